@@ -63,6 +63,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source)
     CoursDonnes = s->CoursDonnes;
     SemainesCoursDonnes = s->SemainesCoursDonnes;
     FServices = s->FServices;
+    ServicesVides = s->ServicesVides;
     // Copied rather than shared: the arrays keep their room, so a warm copy allocates nothing.
     BornesRemises = s->BornesRemises;
     for (size_t i = 0; i < FInfosDJ.size(); ++i) {
@@ -243,7 +244,11 @@ void TContexteContraintesCours::ViderInfosDemiJournee()
     }
 }
 
-void TContexteContraintesCours::ViderServices() { FServices.fill({}); }
+void TContexteContraintesCours::ViderServices()
+{
+    FServices.fill({});
+    ServicesVides = true;
+}
 
 uint32_t TContexteContraintesCours::PlaceCours() const
 {

@@ -111,10 +111,18 @@ public:
         return Tables.Tenues ? Tables.Relations : RelationCoursRessourceCourante();
     }
 
+    // For writing: the services may no longer be all empty.
     TServicesDemiPension& Services(uint32_t jour, int32_t semaine)
+    {
+        ServicesVides = false;
+        return FServices[size_t(jour) * 52 + size_t(semaine - 1)];
+    }
+    const TServicesDemiPension& LireServices(uint32_t jour, int32_t semaine) const
     {
         return FServices[size_t(jour) * 52 + size_t(semaine - 1)];
     }
+    // Every entry of the services is empty: emptied since nobody asked for one to write.
+    bool ServicesVides = true;
     // For writing: the bounds put back last no longer stand for what the entries hold.
     TypeInfoDJ& InfosDemiJournee(uint32_t jour, int32_t semaine)
     {

@@ -204,15 +204,21 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     FDecompositionsUtilisees = 0;
     // A related course adds to a day's counts only where it touches the day (FTouchees): the days touched
     // are cleared, the others still hold 0.
-    for (auto& acc : FAcc)
-        for (size_t j = 0; j < 7 && (j + 1) * 52 <= acc.size(); ++j)
-            if (FTouchees[j] != 0)
-                std::fill_n(acc.begin() + ptrdiff_t(j) * 52, 52, 0);
+    for (size_t k = 0; k < NombreAcc; ++k)
+        if ((FAccEcrits >> k & 1) != 0)
+            for (size_t j = 0; j < 7 && (j + 1) * 52 <= FAcc[k].size(); ++j)
+                if (FTouchees[j] != 0)
+                    std::fill_n(FAcc[k].begin() + ptrdiff_t(j) * 52, 52, 0);
+    FAccEcrits = 0;
     for (auto& comptees : FComptees)
         comptees.clear();
     std::fill(std::begin(FTouchees), std::end(FTouchees), uint64_t{0});
+    FSemainesEvaluees = MotSemaines(semaines) & MasqueSemainesAnnee;
+    FJoursDivers = 0;
+    FAppariement.Valide = false;
     FSemainesDepassees = 0;
     FTablesUniformes = 0;
+    FCapaciteJourEnLigne = false;
     FBornes = {};
     FOccupesRetenus = false;
     FOccupesUniformes = false;
@@ -259,7 +265,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     uint32_t s0 = 0, s1 = 0;
     DebutsAdmis(*c, debuts, s0, s1);
     if (Raccourcis && !matin && !apresMidi) {
-        if (FixerCapacitesDuJour(*c, *cap[3], MotSemaines(semaines), jours, s0, s1))
+        if (FixerCapacitesDuJour(*c, MotSemaines(semaines), jours, s0, s1))
             FTablesUniformes = 1u << 3;
         return;
     }
@@ -304,7 +310,7 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
                     d = info.Decompositions.data();
                     a = info.A;
                     bb = info.B;
-                    affectes = c->Services(j, semaine).Affectes | 0x100u;
+                    affectes = c->LireServices(j, semaine).Affectes | 0x100u;
                 } else {
                     BornesDemiJournee(*c, j, semaine, a, bb);
                     d = Decompositions(occupes, a, bb).data();
@@ -367,12 +373,13 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     });
 }
 
-bool TContrainteCumulDemiJournee::FixerCapacitesDuJour(TContexteContraintesCours& c, TValeursIntermediaires& cap,
-                                                       uint64_t w, uint32_t jours, uint32_t s0, uint32_t s1)
+bool TContrainteCumulDemiJournee::FixerCapacitesDuJour(TContexteContraintesCours& c, uint64_t w, uint32_t jours,
+                                                       uint32_t s0, uint32_t s1)
 {
     // The day alone: a week's capacity hangs on the course's length and share that week, not on the day
-    // nor the start. The weeks are grouped once, and every start of every day admitted gets the same row,
+    // nor the start. The weeks are grouped once, and every start of every day admitted has the same row,
     // as the week-by-week way leaves it: 1 where the course is absent, each group's capacity, then the pairs.
+    // That row is kept once rather than written at every start.
     bool admis = false;
     for (uint32_t j = 0; j < jours && !admis; ++j)
         admis = c.JourAdmis(j);
@@ -386,65 +393,85 @@ bool TContrainteCumulDemiJournee::FixerCapacitesDuJour(TContexteContraintesCours
         };
         TGroupe groupes[52];
         uint32_t n = 0;
-        PourChaqueSemaine(w, [&](int32_t semaine) {
-            ligne[semaine] = 1;
-            const uint64_t occupes = OffsetsOccupes(semaine);
-            if (occupes == 0)
-                return;
-            for (uint32_t g = 0; g < n; ++g)
-                if (groupes[g].Occupes == occupes && MemeContribution(groupes[g].Representant, semaine)) {
-                    groupes[g].Semaines |= MotSemaine(semaine);
+        // The same offsets every week and shares that do not hang on the week: one group.
+        const uint64_t ww = w & MasqueSemainesAnnee;
+        if (Raccourcis && FOccupesUniformes && !ContributionParSemaine() && ww != 0 &&
+            OffsetsOccupes(std::countr_zero(ww)) != 0)
+            groupes[n++] = {ww, std::countr_zero(ww), OffsetsOccupes(std::countr_zero(ww))};
+        else
+            PourChaqueSemaine(w, [&](int32_t semaine) {
+                ligne[semaine] = 1;
+                const uint64_t occupes = OffsetsOccupes(semaine);
+                if (occupes == 0)
                     return;
-                }
-            groupes[n++] = {MotSemaine(semaine), semaine, occupes};
-        });
+                for (uint32_t g = 0; g < n; ++g)
+                    if (groupes[g].Occupes == occupes && MemeContribution(groupes[g].Representant, semaine)) {
+                        groupes[g].Semaines |= MotSemaine(semaine);
+                        return;
+                    }
+                groupes[n++] = {MotSemaine(semaine), semaine, occupes};
+            });
         const bool doubler = FApparie && c.PeriodeCours == PeriodeCours::SemaineAB;
         const int64_t bd = FBornes.Journee;
         for (uint32_t g = 0; g < n; ++g) {
             const TGroupe& e = groupes[g];
             const int32_t v = CapaciteJourSeul(e.Representant, e.Occupes, doubler, bd);
-            PourChaqueSemaine(e.Semaines, [&](int32_t semaine) { ligne[semaine] = v; });
+            for (uint32_t k = 1; k <= 52; ++k)
+                if ((e.Semaines >> k & 1) != 0)
+                    ligne[k] = v;
             // The weeks where the course alone goes beyond the bound: checked even if no related course is met.
             if (v < 1 && ecrire)
                 FSemainesDepassees |= e.Semaines;
         }
     }
-    if (FApparie)
-        // A week and its paired week share one capacity.
-        PourChaqueSemaine(w, [&](int32_t semaine) {
-            const int32_t paire = SemaineAppariee(semaine);
-            if ((w & MotSemaine(paire)) == 0 || paire < semaine)
-                return;
-            if (ecrire)
-                ligne[semaine] = ligne[paire] = Borne(int64_t(ligne[semaine]) + ligne[paire] - 1);
-            const uint64_t deux = MotSemaine(semaine) | MotSemaine(paire);
-            if ((FSemainesDepassees & deux) != 0)
-                FSemainesDepassees |= deux;
-        });
+    if (FApparie) {
+        // A week and its paired week share one capacity. Most evaluations pair the same row over the same
+        // weeks as the one before: its answer is kept.
+        const std::array<uint32_t, 52>& correspondance = CorrespondanceSemaines();
+        TRangeeAppariee& k = FRangeeAppariee;
+        if (k.Valide && k.Semaines == w && k.Ecrire == ecrire && k.Depassees == FSemainesDepassees &&
+            k.Correspondance == correspondance && std::equal(ligne, ligne + 53, k.Avant)) {
+            std::copy(k.Apres, k.Apres + 53, ligne);
+            FSemainesDepassees = k.DepasseesApres;
+        } else {
+            k.Valide = true;
+            k.Semaines = w;
+            k.Ecrire = ecrire;
+            k.Depassees = FSemainesDepassees;
+            k.Correspondance = correspondance;
+            std::copy(ligne, ligne + 53, k.Avant);
+            PourChaqueSemaine(w, [&](int32_t semaine) {
+                const uint32_t t = correspondance[size_t(semaine - 1)];
+                const int32_t paire = t >= 1 && t <= 52 ? int32_t(t) : semaine;
+                if ((w & MotSemaine(paire)) == 0 || paire < semaine)
+                    return;
+                if (ecrire)
+                    ligne[semaine] = ligne[paire] = Borne(int64_t(ligne[semaine]) + ligne[paire] - 1);
+                const uint64_t deux = MotSemaine(semaine) | MotSemaine(paire);
+                if ((FSemainesDepassees & deux) != 0)
+                    FSemainesDepassees |= deux;
+            });
+            std::copy(ligne, ligne + 53, k.Apres);
+            k.DepasseesApres = FSemainesDepassees;
+        }
+    }
     if (!ecrire)
         return false;
-    // The row written value by value: most years hold one or two.
-    struct TValeurLigne {
-        int32_t Valeur;
-        uint64_t Semaines;
-    };
-    TValeurLigne valeurs[52];
-    uint32_t n = 0;
-    PourChaqueSemaine(w, [&](int32_t semaine) {
-        for (uint32_t i = 0; i < n; ++i)
-            if (valeurs[i].Valeur == ligne[semaine]) {
-                valeurs[i].Semaines |= MotSemaine(semaine);
-                return;
-            }
-        valeurs[n++] = {ligne[semaine], MotSemaine(semaine)};
-    });
-    const uint32_t parJour = c.PlacesParJour();
-    for (uint32_t j = 0; j < jours; ++j)
-        if (c.JourAdmis(j))
-            for (uint32_t p = j * parJour + s0; p < j * parJour + s1; ++p)
-                for (uint32_t i = 0; i < n; ++i)
-                    cap.FixerMot(valeurs[i].Semaines, p, valeurs[i].Valeur);
-    return n <= 1;
+    std::copy(ligne + 1, ligne + 53, FCapaciteJour);
+    FCapaciteJourEnLigne = true;
+    const uint64_t ww = w & MasqueSemainesAnnee;
+    if (ww == 0)
+        return true;
+    int32_t masque[52];
+    for (uint32_t k = 0; k < 52; ++k)
+        masque[k] = -int32_t(ww >> (k + 1) & 1);
+    return LigneUniforme(FCapaciteJour, masque, ligne[std::countr_zero(ww)]);
+}
+
+int32_t TContrainteCumulDemiJournee::Capacite(uint32_t t, int32_t semaine, uint32_t place) const
+{
+    return t == 3 && FCapaciteJourEnLigne ? FCapaciteJour[size_t(semaine - 1)]
+                                          : ValeursIntermediaire(t)->Valeur(semaine, place);
 }
 
 // The day alone: the course's length is all that counts.
@@ -584,8 +611,10 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
         const bool paireDonnee = FApparie && (w & MotSemaine(paire)) != 0;
         const int32_t facteur = doubler && paireDonnee ? 2 : 1;
         auto ajouter = [&](int32_t s) {
-            for (size_t k = 0; k < NombreAcc; ++k)
+            for (size_t k = 0; k < NombreAcc; ++k) {
                 acc[k][s - 1] += facteur * ajout[k];
+                FAccEcrits |= uint8_t((ajout[k] != 0) << k);
+            }
             if (apport)
                 FTouchees[jour] |= MotSemaine(s);
         };
@@ -593,11 +622,14 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
         if (paireDonnee)
             ajouter(paire);
     };
-    if (chevauche)
+    const uint32_t jourDivers = 1u << jour;
+    if (chevauche) {
+        FJoursDivers |= jourDivers;
         PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::true_type{}); });
-    else if (FApparie && !Raccourcis)
+    } else if (FApparie && !Raccourcis) {
+        FJoursDivers |= jourDivers;
         PourChaqueSemaine(w, [&](int32_t semaine) { parSemaine(semaine, std::false_type{}); });
-    else {
+    } else {
         // No places already counted (most related courses): the weeks that share the half-day bounds share the
         // shares, and take them into the accumulators at once. Over paired weeks each week adds them to itself
         // and, when its paired week is given, to that week too (twice the shares of an every-week course); where
@@ -609,7 +641,13 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
                 return;
             uint64_t appariees = 0, paires = 0;
             bool distinctes = true;
-            if (FApparie)
+            // The related courses mostly give the same weeks: their pairing is kept for the evaluation.
+            TAppariement& k = FAppariement;
+            if (FApparie && k.Valide && k.Suite == suite && k.Semaines == w) {
+                appariees = k.Appariees;
+                paires = k.Paires;
+                distinctes = k.Distinctes;
+            } else if (FApparie) {
                 PourChaqueSemaine(suite, [&](int32_t semaine) {
                     const uint64_t paire = MotSemaine(SemaineAppariee(semaine));
                     if ((w & paire) == 0)
@@ -618,12 +656,23 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
                     distinctes = distinctes && (paires & paire) == 0;
                     paires |= paire;
                 });
+                k = {true, suite, w, appariees, paires, distinctes};
+            }
             if (!distinctes) {
+                FJoursDivers |= jourDivers;
                 PourChaqueSemaine(suite, [&](int32_t semaine) { parSemaine(semaine, std::false_type{}); });
                 suite = 0;
                 return;
             }
+            // Every week evaluated takes the same (the shares, or twice them over paired weeks), or none.
+            bool rien = true;
+            for (size_t k = 0; k < NombreAcc; ++k)
+                rien = rien && parts[k] == 0;
+            const uint64_t e = FSemainesEvaluees;
+            if (!rien && !(suite == e && ((appariees == 0 && paires == 0) || (appariees == e && paires == e))))
+                FJoursDivers |= jourDivers;
             for (size_t k = 0; k < NombreAcc; ++k) {
+                FAccEcrits |= uint8_t((parts[k] != 0) << k);
                 AjouterAuxSemainesDeLaLigne(acc[k], suite & ~appariees, parts[k]);
                 AjouterAuxSemainesDeLaLigne(acc[k], appariees, facteur * parts[k]);
                 AjouterAuxSemainesDeLaLigne(acc[k], paires, facteur * parts[k]);
@@ -634,33 +683,40 @@ void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& se
             }
             suite = 0;
         };
-        PourChaqueSemaine(w, [&](int32_t semaine) {
-            const TypeInfoDJ& info = c->LireInfosDemiJournee(jour, semaine);
-            const bool defaut = info.A == 0 && info.B == 0;
-            const uint32_t a = defaut ? p : info.A, bb = defaut ? m : info.B;
-            if (a != aPrec || bb != bPrec) {
-                verser();
-                aPrec = a;
-                bPrec = bb;
-                touche = remplir(semaine, PartCoursLie(debut, t, a, bb, m, p), parts);
+        if (Raccourcis && b.Matin == 0 && b.ApresMidi == 0) {
+            // The day alone: the shares do not hang on the half-day bounds, every week takes the same.
+            if (const uint64_t toutes = w & MasqueSemainesAnnee; toutes != 0) {
+                touche = remplir(std::countr_zero(toutes), PartCoursLie(debut, t, 0, 0, m, p), parts);
+                suite = toutes;
             }
-            suite |= MotSemaine(semaine);
-        });
+        } else
+            PourChaqueSemaine(w, [&](int32_t semaine) {
+                const TypeInfoDJ& info = c->LireInfosDemiJournee(jour, semaine);
+                const bool defaut = info.A == 0 && info.B == 0;
+                const uint32_t a = defaut ? p : info.A, bb = defaut ? m : info.B;
+                if (a != aPrec || bb != bPrec) {
+                    verser();
+                    aPrec = a;
+                    bPrec = bb;
+                    touche = remplir(semaine, PartCoursLie(debut, t, a, bb, m, p), parts);
+                }
+                suite |= MotSemaine(semaine);
+            });
         verser();
     }
     if (comptees != nullptr && apportees != 0)
         comptees->push_back({plage, apportees});
 }
 
-void TContrainteCumulDemiJournee::Verifier(TValeursPlaces& valeurs, TValeursIntermediaires* capacite, int32_t semaine,
-                                           uint64_t semaines, uint32_t place, int32_t compte, uint32_t type,
-                                           uint32_t premiere, uint32_t derniere, uint32_t valeur, uint32_t seuil,
-                                           uint8_t plage)
+void TContrainteCumulDemiJournee::Verifier(TValeursPlaces& valeurs, uint32_t t, int32_t semaine, uint64_t semaines,
+                                           uint32_t place, int32_t compte, uint32_t type, uint32_t premiere,
+                                           uint32_t derniere, uint32_t valeur, uint32_t seuil, uint8_t plage)
 {
     const TContexteContraintesCours* c = ContexteCours();
+    const TValeursIntermediaires* capacite = ValeursIntermediaire(t);
     if (capacite == nullptr || c == nullptr || c->TypeEffectif(type) == DiagAucun)
         return;
-    const int64_t reste = int64_t(capacite->Valeur(semaine, place)) - compte;
+    const int64_t reste = int64_t(Capacite(t, semaine, place)) - compte;
     if (reste >= 1)
         return;
     // What is missing, in paired units for the morning of the paired check.
@@ -688,9 +744,13 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
         DebutsAdmis(*c, debuts, s0, s1);
         const bool toutes = c->Option(OptionsContexte::Complet) && !c->Option(OptionsContexte::Permutation);
         const auto& domaines = DomainesJours();
-        TValeursIntermediaires* cap[4] = {ValeursIntermediaire(0), ValeursIntermediaire(1), ValeursIntermediaire(2),
-                                          ValeursIntermediaire(3)};
         const bool matin = b.Matin != 0, apresMidi = b.ApresMidi != 0;
+        // The tables of the bounds checked: the others were not filled and hold what their last user left.
+        TValeursIntermediaires* cap[4] = {matin ? ValeursIntermediaire(0) : nullptr,
+                                          apresMidi ? ValeursIntermediaire(1) : nullptr,
+                                          matin && apresMidi ? ValeursIntermediaire(2) : nullptr,
+                                          b.Journee != 0 ? ValeursIntermediaire(3) : nullptr};
+        const bool ligneJour = cap[3] != nullptr && FCapaciteJourEnLigne;
         const bool jourVerifie = b.Journee != 0 && cap[3] != nullptr && c->TypeEffectif(types[3]) != DiagAucun;
         const uint64_t semainesDonnees = MotSemaines(semaines);
         // The offsets kept for every week, read again for the check.
@@ -737,7 +797,7 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                 return m;
             };
             // The tables that hold one value over the day's weeks at every start need not be compared week
-            // by week (those this evaluation did not fill are compared as well: the groups must stay).
+            // by week.
             bool tablesUniformes = false;
             if (Raccourcis && NombreSemaines(w) > 1) {
                 int32_t masque[52];
@@ -745,10 +805,16 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                     masque[k] = -int32_t(w >> (k + 1) & 1);
                 const size_t premiere = size_t(std::countr_zero(w & MasqueSemainesAnnee)) - 1;
                 tablesUniformes = true;
-                for (uint32_t t = 0; t < 4; ++t)
-                    if (TValeursIntermediaires* vi = cap[t]; vi != nullptr && (FTablesUniformes >> t & 1) == 0)
+                for (uint32_t t = 0; t < 4 && tablesUniformes; ++t) {
+                    TValeursIntermediaires* vi = cap[t];
+                    if (vi == nullptr || (FTablesUniformes >> t & 1) != 0)
+                        continue;
+                    if (t == 3 && ligneJour)
+                        tablesUniformes = LigneUniforme(FCapaciteJour, masque, FCapaciteJour[premiere]);
+                    else
                         for (uint32_t p = d0 + s0; p < d0 + s1 && tablesUniformes; ++p)
                             tablesUniformes = LigneUniforme(vi->Ligne(p), masque, vi->Ligne(p)[premiere]);
+                }
             }
             // `relire`: the offsets read again from the course (the check of those kept).
             auto memes = [&](int32_t t1, int32_t t2, bool relire) {
@@ -760,14 +826,22 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                 const TypeInfoDJ& y = c->LireInfosDemiJournee(j, t2);
                 if (x.A != y.A || x.B != y.B || x.Fenetres.size() != y.Fenetres.size() ||
                     x.Decompositions.size() != y.Decompositions.size() ||
-                    c->Services(j, t1).Affectes != c->Services(j, t2).Affectes)
+                    c->LireServices(j, t1).Affectes != c->LireServices(j, t2).Affectes)
                     return false;
                 if (!tablesUniformes)
-                    for (TValeursIntermediaires* vi : cap)
-                        if (vi != nullptr)
-                            for (uint32_t p = d0 + s0; p < d0 + s1; ++p)
-                                if (vi->Valeur(t1, p) != vi->Valeur(t2, p))
-                                    return false;
+                    for (uint32_t t = 0; t < 4; ++t) {
+                        const TValeursIntermediaires* vi = cap[t];
+                        if (vi == nullptr)
+                            continue;
+                        if (t == 3 && ligneJour) {
+                            if (FCapaciteJour[size_t(t1 - 1)] != FCapaciteJour[size_t(t2 - 1)])
+                                return false;
+                            continue;
+                        }
+                        for (uint32_t p = d0 + s0; p < d0 + s1; ++p)
+                            if (vi->Valeur(t1, p) != vi->Valeur(t2, p))
+                                return false;
+                    }
                 if (relire)
                     return CalculerOffsetsOccupes(t1) == CalculerOffsetsOccupes(t2);
                 return OffsetsOccupes(t1) == OffsetsOccupes(t2);
@@ -794,22 +868,36 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
             if (Raccourcis && aucuneLaissee && tablesUniformes && FOccupesUniformes && ww != 0) {
                 const int32_t premiere = std::countr_zero(ww);
                 const size_t base = size_t(j) * 52;
-                int32_t accPremiere[NombreAcc];
-                for (size_t k = 0; k < NombreAcc; ++k)
-                    accPremiere[k] = FAcc[k][base + size_t(premiere - 1)];
-                const TypeInfoDJ& x = c->LireInfosDemiJournee(j, premiere);
-                const uint32_t affectes = c->Services(j, premiere).Affectes;
+                const uint32_t affectes = c->LireServices(j, premiere).Affectes;
                 bool une = true;
-                for (uint64_t m = ww & (ww - 1); m != 0 && une; m &= m - 1) {
-                    const int32_t semaine = std::countr_zero(m);
-                    const size_t i = base + size_t(semaine - 1);
-                    int32_t ecart = 0;
+                // The counts the related courses left the same in every week evaluated, and the half-day
+                // bounds put back over these weeks since nothing wrote them: the services alone are compared.
+                const TContexteContraintesCours::TBornesRemises& remises = c->BornesRemises;
+                if ((FJoursDivers >> j & 1) == 0 && (ww & ~FSemainesEvaluees) == 0 && remises.Valides &&
+                    (remises.Jours >> j & 1) != 0 && (ww & ~remises.Semaines) == 0) {
+                    if (!c->ServicesVides) {
+                        const TServicesDemiPension* services = &c->LireServices(j, 1);
+                        uint32_t ecart = 0;
+                        for (uint32_t k = 0; k < 52; ++k)
+                            ecart |= (services[k].Affectes ^ affectes) & -uint32_t(ww >> (k + 1) & 1);
+                        une = ecart == 0;
+                    }
+                } else {
+                    int32_t accPremiere[NombreAcc];
                     for (size_t k = 0; k < NombreAcc; ++k)
-                        ecart |= FAcc[k][i] ^ accPremiere[k];
-                    const TypeInfoDJ& y = c->LireInfosDemiJournee(j, semaine);
-                    une = ecart == 0 && x.A == y.A && x.B == y.B && x.Fenetres.size() == y.Fenetres.size() &&
-                          x.Decompositions.size() == y.Decompositions.size() &&
-                          affectes == c->Services(j, semaine).Affectes;
+                        accPremiere[k] = FAcc[k][base + size_t(premiere - 1)];
+                    const TypeInfoDJ& x = c->LireInfosDemiJournee(j, premiere);
+                    for (uint64_t m = ww & (ww - 1); m != 0 && une; m &= m - 1) {
+                        const int32_t semaine = std::countr_zero(m);
+                        const size_t i = base + size_t(semaine - 1);
+                        int32_t ecart = 0;
+                        for (size_t k = 0; k < NombreAcc; ++k)
+                            ecart |= FAcc[k][i] ^ accPremiere[k];
+                        const TypeInfoDJ& y = c->LireInfosDemiJournee(j, semaine);
+                        une = ecart == 0 && x.A == y.A && x.B == y.B && x.Fenetres.size() == y.Fenetres.size() &&
+                              x.Decompositions.size() == y.Decompositions.size() &&
+                              affectes == c->LireServices(j, semaine).Affectes;
+                    }
                 }
                 if (une) {
                     groupes[0] = {ww, premiere, 0};
@@ -850,15 +938,15 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                         const uint32_t x = info.Fenetres[s].X, y = info.Fenetres[s].Y;
                         const auto& k = info.Decompositions[s].Comptes;
                         if (matin && k[CMatinBlocs] != 0 && x != 0)
-                            Verifier(valeurs, cap[0], semaine, mot, d0 + s,
+                            Verifier(valeurs, 0, semaine, mot, d0 + s,
                                      am + (a < x ? ai : 0) + (y < x && a < bb ? ay : 0), types[0], d0, d0 + x - 1,
                                      y, x, 1);
                         if (apresMidi && k[CApresMidiBlocs] != 0 && y < parJour)
-                            Verifier(valeurs, cap[1], semaine, mot, d0 + s,
+                            Verifier(valeurs, 1, semaine, mot, d0 + s,
                                      aa + (y < bb ? ai : 0) + (y < x && a < bb ? ax : 0), types[1], d0 + y,
                                      derniere, y, x, 2);
                         if (matin && apresMidi && x < y && k[CDedans] != 0)
-                            Verifier(valeurs, cap[2], semaine, mot, d0 + s,
+                            Verifier(valeurs, 2, semaine, mot, d0 + s,
                                      am + aa + (2 * ai > 1 ? 2 * ai - 1 : 2 * ai), types[2], d0, derniere, y, x, 3);
                     }
                     if (FJourGroupe && c->TypeEffectif(types[3]) != DiagAucun)
@@ -873,10 +961,10 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                             if (laissee(s))
                                 continue;
                             if (matin && a != 0 && s + f < a)
-                                Verifier(valeurs, cap[0], semaine, mot, d0 + s, am, types[0], d0, d0 + a - 1, bb, a,
+                                Verifier(valeurs, 0, semaine, mot, d0 + s, am, types[0], d0, d0 + a - 1, bb, a,
                                          1);
                             if (apresMidi && bb < parJour && s + l >= bb)
-                                Verifier(valeurs, cap[1], semaine, mot, d0 + s, aa, types[1], d0 + bb, derniere, bb,
+                                Verifier(valeurs, 1, semaine, mot, d0 + s, aa, types[1], d0 + bb, derniere, bb,
                                          a, 2);
                         }
                     }
@@ -884,8 +972,11 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
                 // Verifier's own first tests, made here: most starts keep a capacity.
                 if (jourVerifie)
                     for (uint32_t s = s0; s < s1; ++s)
-                        if (!laissee(s) && int64_t(cap[3]->Valeur(semaine, d0 + s)) - ad < 1)
-                            Verifier(valeurs, cap[3], semaine, mot, d0 + s, ad, types[3], d0, derniere, 0xFFFFFFFFu,
+                        if (!laissee(s) &&
+                            int64_t(ligneJour ? FCapaciteJour[size_t(semaine - 1)] : cap[3]->Valeur(semaine, d0 + s)) -
+                                    ad <
+                                1)
+                            Verifier(valeurs, 3, semaine, mot, d0 + s, ad, types[3], d0, derniere, 0xFFFFFFFFu,
                                      0xFFFFFFFFu, 4);
             }
         }

@@ -6,6 +6,7 @@
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/TypesContraintes.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -51,8 +52,10 @@ protected:
     virtual void TypesCumul(uint32_t types[4]) const;
     // Whether the related course (current in its table) counts for the resource.
     virtual bool CoursLieRetenu() const { return true; }
-    // Whether the course's own shares weigh the same in both weeks.
+    // Whether the course's own shares weigh the same in both weeks; ContributionParSemaine says whether
+    // the kind may answer false.
     virtual bool MemeContribution(int32_t, int32_t) const { return true; }
+    virtual bool ContributionParSemaine() const { return false; }
 
     // The occupied offsets of the course in the week (bit i for offset i); once read while the tables are
     // lent, answered from what was read.
@@ -79,6 +82,8 @@ private:
     // after the end of the morning, before the afternoon, day.
     enum { AccMatin, AccApresMidi, AccDedans, AccApresFinMatin, AccAvantApresMidi, AccJour, NombreAcc };
     std::vector<int32_t> FAcc[NombreAcc];
+    // The accumulators (bit k) a related course may have added to since they were last cleared.
+    uint8_t FAccEcrits = 0;
     // Per day, the places of the day (bit i for place i) the related courses counted so far, and in which weeks.
     struct TPlagesComptees {
         uint64_t Places = 0, Semaines = 0;
@@ -95,6 +100,26 @@ private:
     bool FOccupesUniformes = false;
     // Per day, the weeks a related course added to.
     uint64_t FTouchees[7]{};
+    // The weeks evaluated, and the days (bit d) whose accumulators may differ from one of them to another:
+    // the others hold the same counts in every week evaluated.
+    uint64_t FSemainesEvaluees = 0;
+    uint32_t FJoursDivers = 0;
+    // Over paired weeks, the last weeks of a related course (given and of one group of bounds) with the
+    // weeks among them whose paired week is given, those paired weeks, and whether no two share one.
+    struct TAppariement {
+        bool Valide = false;
+        uint64_t Suite = 0, Semaines = 0, Appariees = 0, Paires = 0;
+        bool Distinctes = true;
+    };
+    TAppariement FAppariement;
+    // The day alone over paired weeks: the last row paired (week w at w), with what it read and gave.
+    struct TRangeeAppariee {
+        bool Valide = false, Ecrire = false;
+        uint64_t Semaines = 0, Depassees = 0, DepasseesApres = 0;
+        std::array<uint32_t, 52> Correspondance{};
+        int32_t Avant[53]{}, Apres[53]{};
+    };
+    TRangeeAppariee FRangeeAppariee;
     // The weeks where a capacity fell below 1 before any related course.
     uint64_t FSemainesDepassees = 0;
     // Decompositions computed once per evaluation, by occupied offsets and bounds.
@@ -109,16 +134,22 @@ private:
     // The capacities of the day alone (no half-day bound) at every start admitted.
     // The capacity of a day bound alone for the course's offsets `occupes` in a week like `representant`.
     int32_t CapaciteJourSeul(int32_t representant, uint64_t occupes, bool doubler, int64_t borne);
-    // Answers whether it wrote every start's row with one value over the weeks.
-    bool FixerCapacitesDuJour(TContexteContraintesCours& c, TValeursIntermediaires& cap, uint64_t w, uint32_t jours,
-                              uint32_t s0, uint32_t s1);
+    // The row of every start into FCapaciteJour; answers whether it holds one value over the weeks.
+    bool FixerCapacitesDuJour(TContexteContraintesCours& c, uint64_t w, uint32_t jours, uint32_t s0, uint32_t s1);
     // The capacity tables (bit i for table i) whose rows at the starts admitted this evaluation wrote with
     // one value over the weeks given: not compared week by week when handed back.
     uint8_t FTablesUniformes = 0;
-    // The count checked at the start against the capacity of the week given, for every week of the word.
-    void Verifier(TValeursPlaces& valeurs, TValeursIntermediaires* capacite, int32_t semaine, uint64_t semaines,
-                  uint32_t place, int32_t compte, uint32_t type, uint32_t premiere, uint32_t derniere,
-                  uint32_t valeur, uint32_t seuil, uint8_t plage);
+    // The day alone gives every start of every day admitted the same row: kept here (week w at w - 1), the
+    // day's table left unwritten.
+    int32_t FCapaciteJour[52]{};
+    bool FCapaciteJourEnLigne = false;
+    // The capacity of table t (0 morning, 1 afternoon, 2 morning or afternoon, 3 day) at the start and week.
+    int32_t Capacite(uint32_t t, int32_t semaine, uint32_t place) const;
+    // The count checked at the start against the capacity of table t in the week given, for every week of
+    // the word.
+    void Verifier(TValeursPlaces& valeurs, uint32_t t, int32_t semaine, uint64_t semaines, uint32_t place,
+                  int32_t compte, uint32_t type, uint32_t premiere, uint32_t derniere, uint32_t valeur,
+                  uint32_t seuil, uint8_t plage);
 };
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
 public:
@@ -150,6 +181,7 @@ protected:
     void TypesCumul(uint32_t types[4]) const override;
     bool CoursLieRetenu() const override;
     bool MemeContribution(int32_t semaine1, int32_t semaine2) const override;
+    bool ContributionParSemaine() const override { return true; }
 
 private:
     // The course's weight at each offset of each week (week - 1) x places per day + offset.

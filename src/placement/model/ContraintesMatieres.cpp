@@ -452,9 +452,15 @@ void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
             FAjouts.emplace_back(k.Cours, k.Relation);
     }
     std::sort(FAjouts.begin(), FAjouts.end());
+    // Both lists sorted by course: one walk through the resource's own courses.
     uint32_t precedent = 0;
+    auto vu = FCoursVus.begin();
     for (const auto& [cours, relation] : FAjouts) {
-        if (cours == precedent || std::binary_search(FCoursVus.begin(), FCoursVus.end(), cours))
+        if (cours == precedent)
+            continue;
+        while (vu != FCoursVus.end() && *vu < cours)
+            ++vu;
+        if (vu != FCoursVus.end() && *vu == cours)
             continue;
         precedent = cours;
         FRelationsEtendues.Numeros.push_back(relation);
