@@ -1,7 +1,7 @@
 #pragma once
 
 // Pieces that the list windows and the information displays beside them share: the bold painter of titles,
-// the creation row's label, the flat information panel with its message, a named title, the display's own
+// the creation row's label, the flat information panel with its message, named panels, lists and titles, the display's own
 // panel over the whole display, a sunken field, a modal button,
 // the list hidden while it is rebuilt, and the class kind's descriptor over a set of content options.
 
@@ -40,7 +40,9 @@ void EcrireLibelleCreation(QPainter& p, QRect& rect, int32_t marge, const QStrin
 
 // The flat panel of a display, named.
 TQxSkinPanel* PanneauPlat(QWidget* parent, const QString& nom);
-// A title panel, named, showing its key's text.
+// A panel and a list, named; a title panel, named, showing its key's text.
+TQxSkinPanel* PanneauNomme(QWidget* parent, const QString& nom);
+TQxSkinListe* ListeNommee(QWidget* parent, const QString& nom);
 TQxSkinPanelTitre* TitreNomme(QWidget* parent, const QString& nom, const char* cle);
 // A display's own panel laid over the whole display while it stands there (not lent to a host).
 void RecouvrirFiche(QWidget* fiche, QWidget* panneau);

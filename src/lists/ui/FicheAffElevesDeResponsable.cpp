@@ -46,8 +46,7 @@ TFicheAffElevesDeResponsable::TFicheAffElevesDeResponsable(QWidget* parent) : TF
     FControleHeberge = FPanelInfos;
     FPanelTitre = new TQxSkinPanelTitre(FPanelInfos);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    FListe = new TQxSkinListe(FPanelInfos);
-    FListe->setObjectName(QStringLiteral("ListeEleves"));
+    FListe = ListeNommee(FPanelInfos, QStringLiteral("ListeEleves"));
     FListe->Liste()->SetFixedCols(0);
     FListe->Liste()->SetFixedRows(0);
     FListe->Liste()->SetDefaultRowHeight(faer::HauteurLigne);

@@ -98,8 +98,7 @@ TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageVOK(parent)
     gras.setBold(true);
     FLabelMessage->setFont(gras);
 
-    FPanelFenetre = new TQxSkinPanel(FPanelEquipe);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreEquipe"));
+    FPanelFenetre = PanneauNomme(FPanelEquipe, QStringLiteral("PanelFenetreEquipe"));
     FTitre = new TQxSkinPanelTitre(FPanelFenetre);
     FTitre->setObjectName(QStringLiteral("TitreListeEquipe"));
     FTitre->SetCaption(QStringLiteral(" ") + TexteTraduit("FicAffEquipePedagogiqueTitreListe"));
@@ -124,8 +123,7 @@ TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageVOK(parent)
     FLabelPP1->setText(TexteTraduit("FicAffEquipePedagogiqueNomDuProf"));
     FLabelPP2 = ligne("LabelProfesseurPrincipal2");
 
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeEquipePedagos"));
+    FListe = ListeNommee(FPanelListe, QStringLiteral("ListeEquipePedagos"));
     FListe->Liste()->SetFixedCols(0);
     FListe->Liste()->SetFixedRows(1);
     FListe->Liste()->SetVokOptions(AvecModification);

@@ -107,20 +107,16 @@ TFicheAffLstParties::TFicheAffLstParties(QWidget* parent) : TFormAffichageVOK(pa
     FPanelTitrePartie = TitreNomme(FPanelPartie, QStringLiteral("PanelTitrePartie"), "FicAffLstPartiesTitreParties");
     FPanelTitreGroupe = TitreNomme(FPanelPartie, QStringLiteral("PanelTitreGroupe"), "FicAffLstPartiesTitreGroupes");
 
-    FPanelListePartie = new TQxSkinPanel(FPanelPartie);
-    FPanelListePartie->setObjectName(QStringLiteral("PanelListePartie"));
+    FPanelListePartie = PanneauNomme(FPanelPartie, QStringLiteral("PanelListePartie"));
     FLabelCommentairePartie = new QLabel(FPanelListePartie);
     FLabelCommentairePartie->setObjectName(QStringLiteral("LabelCommentairePartie"));
     FLabelCommentairePartie->setWordWrap(true);
-    FListePartie = new TQxSkinListe(FPanelListePartie);
-    FListePartie->setObjectName(QStringLiteral("ListePartie"));
-    FPanelListeGroupe = new TQxSkinPanel(FPanelPartie);
-    FPanelListeGroupe->setObjectName(QStringLiteral("PanelListeGroupe"));
+    FListePartie = ListeNommee(FPanelListePartie, QStringLiteral("ListePartie"));
+    FPanelListeGroupe = PanneauNomme(FPanelPartie, QStringLiteral("PanelListeGroupe"));
     FLabelCommentaireGroupe = new QLabel(FPanelListeGroupe);
     FLabelCommentaireGroupe->setObjectName(QStringLiteral("LabelCommentaireGroupe"));
     FLabelCommentaireGroupe->setWordWrap(true);
-    FListeGroupe = new TQxSkinListe(FPanelListeGroupe);
-    FListeGroupe->setObjectName(QStringLiteral("ListeGroupe"));
+    FListeGroupe = ListeNommee(FPanelListeGroupe, QStringLiteral("ListeGroupe"));
 
     // The parts: one column, its creation row opening the parts chooser; deletion of a part row only.
     const bool consultation = flp2::ConsultationLp();

@@ -108,8 +108,7 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageVOK(
     FRBTriParSalle->OnClick = [this](QObject*) { RBTriMouseUp(1); };
     FRBTriParProf->OnClick = [this](QObject*) { RBTriMouseUp(2); };
 
-    FPanelDate = new TQxSkinPanel(FPanelFenetre);
-    FPanelDate->setObjectName(QStringLiteral("PanelDate"));
+    FPanelDate = PanneauNomme(FPanelFenetre, QStringLiteral("PanelDate"));
     FBtnPrecedent = new TQxbsSkinButton(FPanelDate);
     FBtnPrecedent->SetCaption(TexteTraduit("FicAffEtatDebutCoursJourPrecedent"));
     FChoixDate = new TQxbsSkinDateEdit(FPanelDate);
@@ -131,10 +130,8 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageVOK(
             ComboFinChange();
     });
 
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeEtatDebutCours"));
-    FPanelAucunCours = new TQxSkinPanel(FPanelListe);
-    FPanelAucunCours->setObjectName(QStringLiteral("PanelAucunCours"));
+    FPanelListe = PanneauNomme(FPanelFenetre, QStringLiteral("PanelListeEtatDebutCours"));
+    FPanelAucunCours = PanneauNomme(FPanelListe, QStringLiteral("PanelAucunCours"));
     FTexteAucunCours = new QLabel(TexteTraduit("FicAffEtatDebutCoursAucunCours"), FPanelAucunCours);
     FTexteAucunCours->setAlignment(Qt::AlignCenter);
     FTexteAucunCours->setWordWrap(true);
