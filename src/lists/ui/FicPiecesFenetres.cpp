@@ -102,6 +102,19 @@ void RecouvrirFiche(QWidget* fiche, QWidget* panneau)
         panneau->setGeometry(fiche->rect());
 }
 
+void TFormAffichageRecouverte::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
+{
+    TFormAffichageVOK::Placer(tailles, rectangle);
+    Disposer();
+}
+
+void TFormAffichageRecouverte::resizeEvent(QResizeEvent* e)
+{
+    TFormAffichageVOK::resizeEvent(e);
+    RecouvrirFiche(this, PanneauPropre());
+    Disposer();
+}
+
 void ConstruireMessageInfos(QWidget* panneau, QWidget*& zone, QLabel*& etiquette)
 {
     zone = new QWidget(panneau);

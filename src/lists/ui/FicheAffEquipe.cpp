@@ -82,7 +82,7 @@ bool& EquipeAffichee() { return fae::Affichee; }
 
 QWidget* TFicheAffEquipe::PanelFenetreEquipe() const { return FPanelFenetre; }
 
-TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageRecouverte(parent)
 {
     RemplacerInstance(fae::Instance);
     FPanelEquipe = PanneauPlat(this, QStringLiteral("PanelEquipePedagogique"));
@@ -190,19 +190,6 @@ void TFicheAffEquipe::GetTailleNecessaire(const TypeTailleAffichage& tailles, in
     largeur = std::min(largeur, fae::LargeursNecessaires[i]);
 }
 
-void TFicheAffEquipe::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    Disposer();
-}
-
-void TFicheAffEquipe::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelEquipe);
-    Disposer();
-}
-
 void TFicheAffEquipe::Actualiser(int32_t)
 {
     FPanelEquipe->show();
@@ -276,6 +263,8 @@ void TFicheAffEquipe::ActualiserPanelProfPrincipal()
                                                         : "FicAffEquipePedagogiqueCaptionLabelTitre"));
     Disposer();
 }
+
+QWidget* TFicheAffEquipe::PanneauPropre() const { return FPanelEquipe; }
 
 void TFicheAffEquipe::Disposer()
 {

@@ -94,7 +94,7 @@ bool FicheAffLstPartiesActive() { return flp2::Active; }
 
 TFicheAffLstParties* FicheAffLstParties() { return qobject_cast<TFicheAffLstParties*>(flp2::Instance.data()); }
 
-TFicheAffLstParties::TFicheAffLstParties(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffLstParties::TFicheAffLstParties(QWidget* parent) : TFormAffichageRecouverte(parent)
 {
     RemplacerInstance(flp2::Instance);
     FPanelPartie = PanneauPlat(this, QStringLiteral("PanelPartie"));
@@ -426,18 +426,7 @@ void TFicheAffLstParties::GetTailleNecessaire(const TypeTailleAffichage& tailles
     largeur = std::min(largeur, voulue);
 }
 
-void TFicheAffLstParties::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    PanelPartiePreResize();
-}
-
-void TFicheAffLstParties::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelPartie);
-    PanelPartiePreResize();
-}
+QWidget* TFicheAffLstParties::PanneauPropre() const { return FPanelPartie; }
 
 void TFicheAffLstParties::PanelPartiePreResize()
 {

@@ -91,7 +91,7 @@ const std::array<TColonneEtatDebutCours, 4>& ColonnesEtatDebutCours() { return f
 
 TFicheEtatDebutCours* FicheEtatDebutCours() { return qobject_cast<TFicheEtatDebutCours*>(fedc::Instance.data()); }
 
-TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageRecouverte(parent)
 {
     RemplacerInstance(fedc::Instance);
     FPanelFenetre = PanneauPlat(this, QStringLiteral("PanelFenetre"));
@@ -199,19 +199,6 @@ void TFicheEtatDebutCours::Entrer() { AppliquerColonnes(); }
 void TFicheEtatDebutCours::Sortir() { ContenuEtatDebutCours().Liberer(); }
 
 void TFicheEtatDebutCours::Actualiser(int32_t) { ActualiserEx(true); }
-
-void TFicheEtatDebutCours::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    Disposer();
-}
-
-void TFicheEtatDebutCours::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelFenetre);
-    Disposer();
-}
 
 // ---- The choice of day and slots
 
@@ -374,6 +361,8 @@ void TFicheEtatDebutCours::AppliquerTailles()
         FListe->AffecterLargeurColonneNommee(c.Nom, static_cast<int32_t>(c.Largeurs[l]));
     FListe->Liste()->SetDefaultRowHeight(std::max<int32_t>(16, t.HauteurLigne));
 }
+
+QWidget* TFicheEtatDebutCours::PanneauPropre() const { return FPanelFenetre; }
 
 void TFicheEtatDebutCours::Disposer()
 {

@@ -4,6 +4,8 @@
 // slots, when, where and on which site each teacher's first course of the day starts, sorted by room or
 // by teacher. The day and the range outlive the window until the program ends.
 
+#include "lists/ui/FicPiecesFenetres.h"
+
 #include "controls/FormAffichageVOK.h"
 
 #include <QtCore/QPointer>
@@ -46,7 +48,7 @@ struct TColonneEtatDebutCours {
 };
 const std::array<TColonneEtatDebutCours, 4>& ColonnesEtatDebutCours();
 
-class TFicheEtatDebutCours : public TFormAffichageVOK, public IDatesAnneeScolaire {
+class TFicheEtatDebutCours : public TFormAffichageRecouverte, public IDatesAnneeScolaire {
     Q_OBJECT
 
 public:
@@ -58,7 +60,6 @@ public:
     void Actualiser(int32_t argument) override;
     void ActualiserEx(bool complet);
     void GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) override {}
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
     void DatesAnneeScolaireChangees() override;
 
     bool TriParSalle() const { return FTriParSalle; }
@@ -80,9 +81,6 @@ public:
     void ComboDebutChange();
     void ComboFinChange();
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void NormaliserChoix();
     void RemplirCombosCreneaux();
@@ -90,7 +88,8 @@ private:
     void ChoixDateChange();
     void AppliquerColonnes();
     void AppliquerTailles();
-    void Disposer();
+    QWidget* PanneauPropre() const override;
+    void Disposer() override;
 
     bool FTriParSalle = true;
     bool FRemplissage = false;
