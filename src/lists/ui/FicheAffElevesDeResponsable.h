@@ -5,14 +5,8 @@
 
 #include "lists/ui/FicPiecesFenetres.h"
 
-#include "controls/FormAffichageVOK.h"
-
 #include <cstdint>
 #include <vector>
-
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 
 class TFicheAffElevesDeResponsable : public TFormAffichageRecouverte {
     Q_OBJECT

@@ -6,16 +6,10 @@
 
 #include "lists/ui/FicPiecesFenetres.h"
 
-#include "controls/FormAffichageVOK.h"
-
 #include <cstdint>
 #include <memory>
 
-class QLabel;
 class TInfosAffichageListeEquipePedagogique;
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 
 class TFicheAffEquipe : public TFormAffichageRecouverte {
     Q_OBJECT

@@ -6,17 +6,9 @@
 
 #include "lists/ui/FicPiecesFenetres.h"
 
-#include "controls/FormAffichageVOK.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class QLabel;
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
-class TVokStringList;
 
 // One row of the parts list: a partition heading (kind 1) or a part (kind 0) of the student. The first key
 // is the text of the partition's position (so that position 10 comes between 1 and 2), the second the

@@ -6,13 +6,8 @@
 
 #include "lists/ui/FicPiecesFenetres.h"
 
-#include "controls/FormAffichageVOK.h"
-
 #include <cstdint>
 
-class QLabel;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 class TQxbsSkinPageControl;
 class TQxbsSkinTabSheet;
 

@@ -5,14 +5,9 @@
 
 #include "lists/ui/FicPiecesFenetres.h"
 
-#include "controls/FormAffichageVOK.h"
-
 #include <cstdint>
 
-class QLabel;
 class TFrameIdentiteResponsable;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 
 class TFicheAffichageInfosResponsable : public TFormAffichageRecouverte {
     Q_OBJECT

@@ -6,22 +6,14 @@
 
 #include "lists/ui/FicPiecesFenetres.h"
 
-#include "controls/FormAffichageVOK.h"
-
 #include <QtCore/QPointer>
 
 #include <array>
 #include <cstdint>
 
-class QLabel;
-class QWidget;
-class TQxbsSkinButton;
 class TQxbsSkinComboBox;
 class TQxbsSkinDateEdit;
 class TQxRadioButton;
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 
 // A display told that the first or last day of the school year changed.
 class IDatesAnneeScolaire {
