@@ -20,6 +20,7 @@
 #include "lists/WinAffSalle.h"
 #include "lists/ui/ColonnesVSProfesseurs.h"
 #include "lists/ui/FicAffChangementClasse.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
@@ -203,8 +204,7 @@ TFicheSaisieRenseignement::TFicheSaisieRenseignement(uint8_t mode)
 {
     setObjectName(QStringLiteral("FicheSaisieRenseignement"));
     QWidget* zone = ZoneClient();
-    PanelFond = new TQxSkinPanel(zone);
-    PanelFond->setObjectName(QStringLiteral("PanelFond"));
+    PanelFond = PanneauNomme(zone, QStringLiteral("PanelFond"));
     Label1 = new TQxLabel(PanelFond);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->SetWordWrap(true);

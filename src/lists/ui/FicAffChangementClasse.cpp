@@ -15,6 +15,7 @@
 #include "datafile/Xi.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffEleve.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
 #include "model/records/PartiesDeClasse.h"
@@ -60,8 +61,7 @@ TFicheAffChangementClasse::TFicheAffChangementClasse(uint32_t eleve, uint32_t an
         return l;
     };
     auto valeur = [zone](const char* nom, int32_t y) {
-        auto* p = new TQxSkinPanel(zone);
-        p->setObjectName(QString::fromLatin1(nom));
+        auto* p = PanneauNomme(zone, QString::fromLatin1(nom));
         p->setGeometry(130, y - 2, 222, 21);
         return p;
     };
@@ -77,8 +77,7 @@ TFicheAffChangementClasse::TFicheAffChangementClasse(uint32_t eleve, uint32_t an
     titreListe->SetWordWrap(true);
     titreListe->setGeometry(8, 90, 344, 30);
 
-    ListePartiesAffectees = new TQxSkinListe(zone);
-    ListePartiesAffectees->setObjectName(QStringLiteral("ListePartiesAffectees"));
+    ListePartiesAffectees = ListeNommee(zone, QStringLiteral("ListePartiesAffectees"));
     ListePartiesAffectees->setGeometry(8, 122, 344, 214);
     ListePartiesAffectees->Liste()->SetDefaultRowHeight(18);
     ListePartiesAffectees->Liste()->SetFixedRows(1);

@@ -173,8 +173,7 @@ TFicheAffGroupe::TFicheAffGroupe(QWidget* parent) : TFormAffichageVOK(parent)
     FFenetreParties = fag::Panneau(FPanelParties, "PanelFenetrePartiesDeGroupe");
     FTitreParties = TitreNomme(FFenetreParties, QStringLiteral("TitreListePartiesDeGroupe"),
                                 "FicAffGroupeEtComposanteTitreComposantes");
-    FListeParties = new TQxSkinListe(FFenetreParties);
-    FListeParties->setObjectName(QStringLiteral("ListePartiesDeGroupe"));
+    FListeParties = ListeNommee(FFenetreParties, QStringLiteral("ListePartiesDeGroupe"));
     FPanelEleve = fag::Panneau(FPanelParties, "PanelFenetreEleve");
     FPanelEleve->hide();
     // Kind 3.
@@ -183,13 +182,11 @@ TFicheAffGroupe::TFicheAffGroupe(QWidget* parent) : TFormAffichageVOK(parent)
     FFenetreGroupesVS = fag::Panneau(FPanelVS, "PanelFenetreGroupesVS");
     FTitreGroupesVS = TitreNomme(FFenetreGroupesVS, QStringLiteral("TitreListeGroupeVS"),
                                   "FicAffGroupeEtComposanteLesGroupes");
-    FListeGroupesVS = new TQxSkinListe(FFenetreGroupesVS);
-    FListeGroupesVS->setObjectName(QStringLiteral("ListeGroupesVS"));
+    FListeGroupesVS = ListeNommee(FFenetreGroupesVS, QStringLiteral("ListeGroupesVS"));
     FFenetrePartiesVS = fag::Panneau(FPanelVS, "PanelFenetrePartiesVS");
     FTitrePartiesVS = TitreNomme(FFenetrePartiesVS, QStringLiteral("TitreListePartiesVS"),
                                   "FicAffGroupeEtComposantePartiesVS");
-    FListePartiesVS = new TQxSkinListe(FFenetrePartiesVS);
-    FListePartiesVS->setObjectName(QStringLiteral("ListePartiesVS"));
+    FListePartiesVS = ListeNommee(FFenetrePartiesVS, QStringLiteral("ListePartiesVS"));
     FBoutonIdentifier = new TQxbsSkinButton(FPanelVS);
     FBoutonIdentifier->setObjectName(QStringLiteral("BoutonIdentifierGroupes"));
     FBoutonIdentifier->SetCaption(TexteTraduit("FicAffGroupeEtComposanteIdentifierGroupesSelec"));

@@ -211,13 +211,11 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
 
     VokPanelDetailHeures = new QGroupBox(TexteTraduit("FicAffInfosProfesseurEnseignementDetailHeures"), racine);
     PanelListeHeures = new QWidget(VokPanelDetailHeures);
-    ListeDetailHeures = new TQxSkinListe(PanelListeHeures);
-    ListeDetailHeures->setObjectName("ListeDetailHeures");
+    ListeDetailHeures = ListeNommee(PanelListeHeures, "ListeDetailHeures");
     ListeDetailHeures->Liste()->SetFixedCols(0);
     ListeDetailHeures->Liste()->SetFixedRows(1);
     ListeDetailHeures->Liste()->SetVokOptions(0);
-    ListeTotaliteHeures = new TQxSkinListe(PanelListeHeures);
-    ListeTotaliteHeures->setObjectName("ListeTotaliteHeures");
+    ListeTotaliteHeures = ListeNommee(PanelListeHeures, "ListeTotaliteHeures");
     ListeTotaliteHeures->Liste()->SetFixedCols(0);
     ListeTotaliteHeures->Liste()->SetFixedRows(0);
     ListeTotaliteHeures->Liste()->SetVokOptions(0);
@@ -225,8 +223,7 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
 
     VokPanelAHE = new QGroupBox(TexteTraduit("FicAffInfosProfesseurEnseignementACP"), racine);
     PanelAHEProfesseur = new QWidget(VokPanelAHE);
-    ListeAHEProfesseur = new TQxSkinListe(PanelAHEProfesseur);
-    ListeAHEProfesseur->setObjectName("ListeAHEProfesseur");
+    ListeAHEProfesseur = ListeNommee(PanelAHEProfesseur, "ListeAHEProfesseur");
     ListeAHEProfesseur->Liste()->SetFixedCols(0);
     ListeAHEProfesseur->Liste()->SetFixedRows(0);
     ListeAHEProfesseur->Liste()->SetVokOptions(FConsultation ? 0 : AvecModification);

@@ -7,6 +7,7 @@
 #include "lists/WinColon.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/WinAffProfesseur.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxSkinListe.h"
@@ -107,8 +108,7 @@ TFicheChoixFamille::TFicheChoixFamille(uint8_t sorte, std::vector<uint32_t> ress
       FSorte(sorte), FRessources(std::move(ressources))
 {
     QWidget* zone = ZoneClient();
-    ListeFamille = new TQxSkinListe(zone);
-    ListeFamille->setObjectName(QStringLiteral("ListeFamille"));
+    ListeFamille = ListeNommee(zone, QStringLiteral("ListeFamille"));
     ListeFamille->Liste()->SetDefaultRowHeight(HauteurLigneFam);
     ListeFamille->Liste()->SetFixedRows(1);
     ListeFamille->Liste()->SetVokOptions(SansSelection);

@@ -26,6 +26,7 @@
 #include "lists/WinAffFamille.h"
 #include "lists/WinExtra.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Familles.h"
 #include "model/records/WinAffRessource.h"
@@ -287,8 +288,7 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
     etiquette->setObjectName(QStringLiteral("LabelAvecParametres"));
     etiquette->setWordWrap(true);
     etiquette->setGeometry(8, 20, interieur, 44);
-    FListeParametres = new TQxSkinListe(FPanneauParametres);
-    FListeParametres->setObjectName(QStringLiteral("ListeParametres"));
+    FListeParametres = ListeNommee(FPanneauParametres, QStringLiteral("ListeParametres"));
     FListeParametres->setGeometry(8, 68, interieur, Hauteur - 8 - 76);
     if (parametres && FGenre == 0) {
         void* d = cadre::Handle(TableDiscipline);
@@ -313,8 +313,7 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
     auto* choixRubriques = new QLabel(Texte("FicExtRessourceChoixRubriques"), FPanneauFamilles);
     choixRubriques->setObjectName(QStringLiteral("LChoixRubriques"));
     choixRubriques->setGeometry(8, 66, interieur, 16);
-    FListeRubriques = new TQxSkinListe(FPanneauFamilles);
-    FListeRubriques->setObjectName(QStringLiteral("ListeRubriques"));
+    FListeRubriques = ListeNommee(FPanneauFamilles, QStringLiteral("ListeRubriques"));
     FListeRubriques->setGeometry(8, 84, interieur, Hauteur - 8 - 92);
     Remplir(FListeRubriques, 0);
     if (familles)

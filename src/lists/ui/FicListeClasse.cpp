@@ -488,11 +488,10 @@ void TFicheListeClasses::Actualiser(bool etapePropre)
 
 void TFicheListeClasses::Vider()
 {
-    if (GenreCourant() != flc::GenreClasses)
-        return;
-    LibererContenuListeClasses(ContenuListeClasses);
-    FPanneau->Vider();
-    Reprendre();
+    ReprendreSiGenreCourant([this] {
+        LibererContenuListeClasses(ContenuListeClasses);
+        FPanneau->Vider();
+    });
 }
 
 // ---- Handlers

@@ -67,8 +67,7 @@ TFicheListeEtablissement::TFicheListeEtablissement()
     SetClientWidth(489);
     SetClientHeight(439);
     QWidget* zone = ZoneClient();
-    VOKListe = new TQxSkinListe(zone);
-    VOKListe->setObjectName(QStringLiteral("VOKListe"));
+    VOKListe = ListeNommee(zone, QStringLiteral("VOKListe"));
     VOKListe->setGeometry(8, 8, 473, 393);
     VOKListe->Liste()->SetDefaultRowHeight(16);
     VOKListe->Liste()->SetFixedRows(1);

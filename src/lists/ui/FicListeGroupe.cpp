@@ -473,11 +473,10 @@ void TFicheListeGroupes::SelectionGroupesChangee(bool actualiser)
 
 void TFicheListeGroupes::Vider()
 {
-    if (GenreCourant() != flg::GenreGroupes)
-        return;
-    LibererContenuListeGroupes(ContenuListeGroupes);
-    FPanneau->Vider();
-    Reprendre();
+    ReprendreSiGenreCourant([this] {
+        LibererContenuListeGroupes(ContenuListeGroupes);
+        FPanneau->Vider();
+    });
 }
 
 void TFicheListeGroupes::MettreAJourBoutonComposantes()

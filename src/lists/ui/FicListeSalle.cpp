@@ -361,12 +361,11 @@ void TFicheListeSalles::SelectionChangee()
 
 void TFicheListeSalles::Vider()
 {
-    if (GenreCourant() != fls::GenreSalles)
-        return;
-    LibererContenuListeSalles(ContenuListeSalles);
-    FPanelFenetre->hide();
-    DetacherCoursNonPlaces();
-    Reprendre();
+    ReprendreSiGenreCourant([this] {
+        LibererContenuListeSalles(ContenuListeSalles);
+        FPanelFenetre->hide();
+        DetacherCoursNonPlaces();
+    });
 }
 
 void TFicheListeSalles::MettreAJourBoutonComposantes()

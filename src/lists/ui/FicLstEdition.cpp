@@ -104,14 +104,12 @@ TFicheListeEdition::TFicheListeEdition()
     };
     legende(LegendeCompatible, QColor(0, 160, 0), "FicLstEditionAHECompatibleSCONET");
     legende(LegendeIncompatible, QColor(208, 0, 0), "FicLstEditionAHEIncompatibleSCONET");
-    ListeEdition = new TQxSkinListe(PanelListeEdition);
-    ListeEdition->setObjectName(QStringLiteral("ListeEdition"));
+    ListeEdition = ListeNommee(PanelListeEdition, QStringLiteral("ListeEdition"));
     ListeEdition->Liste()->SetDefaultRowHeight(HauteurLigne);
     ListeEdition->SetScrollBars(TScrollStyle::ssVertical);
     QFont police(QStringLiteral("Arial"), 8);
     ListeEdition->Liste()->setFont(police);
-    ListeTotalite = new TQxSkinListe(PanelListeEdition);
-    ListeTotalite->setObjectName(QStringLiteral("ListeTotalite"));
+    ListeTotalite = ListeNommee(PanelListeEdition, QStringLiteral("ListeTotalite"));
     ListeTotalite->Liste()->SetDefaultRowHeight(HauteurLigne);
     ListeTotalite->SetScrollBars(TScrollStyle::ssNone);
     ListeTotalite->Liste()->SetVokOptions(SansSelection);

@@ -98,10 +98,8 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* parent) : TCusto
     setObjectName(QStringLiteral("FicheListeElevesSelection"));
     FPanel = PanneauPlat(this, QStringLiteral("PanelElevesSelection"));
     FPanelTitre = TitreNomme(FPanel, QStringLiteral("PanelTitreElevesSelection"), "FicLstSelectionElevesElevesMaj");
-    FPanelListe = new TQxSkinPanel(FPanel);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeElevesSelection"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeElevesSelection"));
+    FPanelListe = PanneauNomme(FPanel, QStringLiteral("PanelListeElevesSelection"));
+    FListe = ListeNommee(FPanelListe, QStringLiteral("ListeElevesSelection"));
     FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecModification);
     PreparerListeEleves();
     FTitre = TraduireCle("FicLstSelectionElevesElevesMaj");

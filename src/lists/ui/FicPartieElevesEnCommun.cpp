@@ -78,11 +78,9 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TPartiesElevesEnCommun& p
     QuatriemeLigne = label("QuatriemeLigne", QStringLiteral("  ") + TexteTraduit("FicPartieElevesEnCommunQuatriemeLigne"), 64);
     CinquiemeLigne = label("CinquiemeLigne", TexteTraduit("FicPartieElevesEnCommunCinquiemeLigne") + QStringLiteral("."), 82);
 
-    ListeDeParties = new TQxSkinListe(zone);
-    ListeDeParties->setObjectName(QStringLiteral("ListeDeParties"));
+    ListeDeParties = ListeNommee(zone, QStringLiteral("ListeDeParties"));
     ListeDeParties->setGeometry(10, 108, 440, 310);
-    ListeEleves = new TQxSkinListe(zone);
-    ListeEleves->setObjectName(QStringLiteral("ListeEleves"));
+    ListeEleves = ListeNommee(zone, QStringLiteral("ListeEleves"));
     ListeEleves->setGeometry(460, 128, 330, 290);
     TitreEleveConcerne = label("TitreEleveConcerne", QString(), 108);
     TitreEleveConcerne->setGeometry(460, 108, 330, 16);

@@ -74,6 +74,20 @@ TQxSkinPanel* PanneauPlat(QWidget* parent, const QString& nom)
     return panneau;
 }
 
+TQxSkinPanel* PanneauNomme(QWidget* parent, const QString& nom)
+{
+    auto* panneau = new TQxSkinPanel(parent);
+    panneau->setObjectName(nom);
+    return panneau;
+}
+
+TQxSkinListe* ListeNommee(QWidget* parent, const QString& nom)
+{
+    auto* liste = new TQxSkinListe(parent);
+    liste->setObjectName(nom);
+    return liste;
+}
+
 TQxSkinPanelTitre* TitreNomme(QWidget* parent, const QString& nom, const char* cle)
 {
     auto* titre = new TQxSkinPanelTitre(parent);
@@ -86,6 +100,19 @@ void RecouvrirFiche(QWidget* fiche, QWidget* panneau)
 {
     if (panneau->parentWidget() == fiche)
         panneau->setGeometry(fiche->rect());
+}
+
+void TFormAffichageRecouverte::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
+{
+    TFormAffichageVOK::Placer(tailles, rectangle);
+    Disposer();
+}
+
+void TFormAffichageRecouverte::resizeEvent(QResizeEvent* e)
+{
+    TFormAffichageVOK::resizeEvent(e);
+    RecouvrirFiche(this, PanneauPropre());
+    Disposer();
 }
 
 void ConstruireMessageInfos(QWidget* panneau, QWidget*& zone, QLabel*& etiquette)

@@ -1,14 +1,16 @@
 #pragma once
 
 // Pieces that the list windows and the information displays beside them share: the bold painter of titles,
-// the creation row's label, the flat information panel with its message, a named title, the display's own
-// panel over the whole display, a sunken field, a modal button,
-// the list hidden while it is rebuilt, and the class kind's descriptor over a set of content options.
+// the creation row's label, the flat information panel with its message, named panels, lists and titles, the
+// display whose own panel covers it, a sunken field, a modal button, the list hidden while it is rebuilt, and
+// the class kind's descriptor over a set of content options.
 
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicheListeGenre.h"
+
+#include "controls/FormAffichageVOK.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,7 @@
 #include <QtCore/QString>
 
 class QEvent;
+class QResizeEvent;
 class QLabel;
 class QPainter;
 class QRect;
@@ -40,7 +43,9 @@ void EcrireLibelleCreation(QPainter& p, QRect& rect, int32_t marge, const QStrin
 
 // The flat panel of a display, named.
 TQxSkinPanel* PanneauPlat(QWidget* parent, const QString& nom);
-// A title panel, named, showing its key's text.
+// A panel and a list, named; a title panel, named, showing its key's text.
+TQxSkinPanel* PanneauNomme(QWidget* parent, const QString& nom);
+TQxSkinListe* ListeNommee(QWidget* parent, const QString& nom);
 TQxSkinPanelTitre* TitreNomme(QWidget* parent, const QString& nom, const char* cle);
 // A display's own panel laid over the whole display while it stands there (not lent to a host).
 void RecouvrirFiche(QWidget* fiche, QWidget* panneau);
@@ -51,6 +56,20 @@ TVokPanel* ChampEnCreux(QWidget* parent, int32_t x, int32_t y, int32_t largeur);
 // A button of a dialog's button row that closes it with `resultat`.
 TQxbsSkinButton* BoutonModal(QWidget* parent, const char* cle, const char* nom, int32_t resultat, int32_t largeur,
                              int32_t hauteur);
+
+// A display beside the lists whose own panel covers it: laid out again once placed and on each resize, the
+// panel kept over the whole display while it stands there.
+class TFormAffichageRecouverte : public TFormAffichageVOK {
+public:
+    using TFormAffichageVOK::TFormAffichageVOK;
+    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    virtual QWidget* PanneauPropre() const = 0;
+    // The pieces inside the display's panel.
+    virtual void Disposer() = 0;
+};
 
 // The events of the objects it watches handed to a function (true: the event is taken).
 class TFiltreEvenements : public QObject {

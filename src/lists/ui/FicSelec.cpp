@@ -190,8 +190,7 @@ TFicheSelection::TFicheSelection()
     setModal(false);
     SetClientHeight(360);
     QWidget* zone = ZoneClient();
-    ListeSelection = new TQxSkinListe(zone);
-    ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
+    ListeSelection = ListeNommee(zone, QStringLiteral("ListeSelection"));
     ListeSelection->Liste()->SetDefaultRowHeight(17);
     CheckBoxExtrait = new TQxSkinCheckBox(zone);
     CheckBoxExtrait->setObjectName(QStringLiteral("CheckBoxExtrait"));

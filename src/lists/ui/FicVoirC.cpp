@@ -1,4 +1,5 @@
 #include "lists/ui/FicVoirC.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/QxSelecStd.h"
 #include "controls/QxSkinBouton.h"
@@ -70,8 +71,7 @@ TFicheVoirClasses::TFicheVoirClasses()
     SetClientWidth(largeur);
     SetClientHeight(hauteur);
     QWidget* zone = ZoneClient();
-    ListeSelection = new TQxSkinListe(zone);
-    ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
+    ListeSelection = ListeNommee(zone, QStringLiteral("ListeSelection"));
     ListeSelection->Liste()->SetDefaultRowHeight(19);
     ListeSelection->SetAvecBoutonDeploiement(true);
     ListeSelection->SetEstDeployee(true);

@@ -147,10 +147,8 @@ TFicheAffEleves::TFicheAffEleves(QWidget* parent) : TFormAffichageVOK(parent)
     FPanelEleves = PanneauPlat(this, QStringLiteral("PanelEleves"));
     FControleHeberge = FPanelEleves;
     FTitre = TitreNomme(FPanelEleves, QStringLiteral("PanelTitreEleve"), "FicAffElevesBanniere");
-    FPanelListe = new TQxSkinPanel(FPanelEleves);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeEleve"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeEleve"));
+    FPanelListe = PanneauNomme(FPanelEleves, QStringLiteral("PanelListeEleve"));
+    FListe = ListeNommee(FPanelListe, QStringLiteral("ListeEleve"));
     FListe->SetScrollBars(TScrollStyle::ssVertical);
     FListe->Liste()->LibelleCreationCourt = TraduireCle("FicAffElevesCreationCourt");
     FListe->Liste()->LibelleCreationLong = TraduireCle("FicAffElevesCreationLong");

@@ -40,14 +40,13 @@ QString Format(const char* cle, const std::string& valeur)
 } // namespace fiche_aff_eleves_de_responsable
 namespace faer = fiche_aff_eleves_de_responsable;
 
-TFicheAffElevesDeResponsable::TFicheAffElevesDeResponsable(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffElevesDeResponsable::TFicheAffElevesDeResponsable(QWidget* parent) : TFormAffichageRecouverte(parent)
 {
     FPanelInfos = PanneauPlat(this, QStringLiteral("PanelInfosEleve"));
     FControleHeberge = FPanelInfos;
     FPanelTitre = new TQxSkinPanelTitre(FPanelInfos);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    FListe = new TQxSkinListe(FPanelInfos);
-    FListe->setObjectName(QStringLiteral("ListeEleves"));
+    FListe = ListeNommee(FPanelInfos, QStringLiteral("ListeEleves"));
     FListe->Liste()->SetFixedCols(0);
     FListe->Liste()->SetFixedRows(0);
     FListe->Liste()->SetDefaultRowHeight(faer::HauteurLigne);
@@ -131,18 +130,7 @@ void TFicheAffElevesDeResponsable::GetTailleNecessaire(const TypeTailleAffichage
     largeur = tailles.EtapeLargeur >= 1 && tailles.EtapeLargeur <= 7 ? std::min(largeur, 200) : 0;
 }
 
-void TFicheAffElevesDeResponsable::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    Disposer();
-}
-
-void TFicheAffElevesDeResponsable::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelInfos);
-    Disposer();
-}
+QWidget* TFicheAffElevesDeResponsable::PanneauPropre() const { return FPanelInfos; }
 
 void TFicheAffElevesDeResponsable::Disposer()
 {

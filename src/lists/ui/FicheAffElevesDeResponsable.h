@@ -3,16 +3,12 @@
 // The students of the selected guardians, one tall row each (name, birth date, class, national number,
 // repeating); a click on a row opens that student's sheet.
 
-#include "controls/FormAffichageVOK.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include <cstdint>
 #include <vector>
 
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
-
-class TFicheAffElevesDeResponsable : public TFormAffichageVOK {
+class TFicheAffElevesDeResponsable : public TFormAffichageRecouverte {
     Q_OBJECT
 
 public:
@@ -23,7 +19,6 @@ public:
     void Sortir() override;
     void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     // The students shown, in name order.
     const std::vector<uint32_t>& Eleves() const { return FEleves; }
@@ -31,11 +26,9 @@ public:
     // A click on the row of rank `rang` (from 0): that student alone selected, its sheet shown.
     void OuvrirEleve(int32_t rang);
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
-    void Disposer();
+    QWidget* PanneauPropre() const override;
+    void Disposer() override;
 
     std::vector<uint32_t> FEleves;
     TQxSkinPanel* FPanelInfos = nullptr;

@@ -82,7 +82,7 @@ bool& EquipeAffichee() { return fae::Affichee; }
 
 QWidget* TFicheAffEquipe::PanelFenetreEquipe() const { return FPanelFenetre; }
 
-TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageRecouverte(parent)
 {
     RemplacerInstance(fae::Instance);
     FPanelEquipe = PanneauPlat(this, QStringLiteral("PanelEquipePedagogique"));
@@ -98,8 +98,7 @@ TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageVOK(parent)
     gras.setBold(true);
     FLabelMessage->setFont(gras);
 
-    FPanelFenetre = new TQxSkinPanel(FPanelEquipe);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreEquipe"));
+    FPanelFenetre = PanneauNomme(FPanelEquipe, QStringLiteral("PanelFenetreEquipe"));
     FTitre = new TQxSkinPanelTitre(FPanelFenetre);
     FTitre->setObjectName(QStringLiteral("TitreListeEquipe"));
     FTitre->SetCaption(QStringLiteral(" ") + TexteTraduit("FicAffEquipePedagogiqueTitreListe"));
@@ -124,8 +123,7 @@ TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageVOK(parent)
     FLabelPP1->setText(TexteTraduit("FicAffEquipePedagogiqueNomDuProf"));
     FLabelPP2 = ligne("LabelProfesseurPrincipal2");
 
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeEquipePedagos"));
+    FListe = ListeNommee(FPanelListe, QStringLiteral("ListeEquipePedagos"));
     FListe->Liste()->SetFixedCols(0);
     FListe->Liste()->SetFixedRows(1);
     FListe->Liste()->SetVokOptions(AvecModification);
@@ -190,19 +188,6 @@ void TFicheAffEquipe::GetTailleNecessaire(const TypeTailleAffichage& tailles, in
 {
     const size_t i = size_t(std::clamp<int32_t>(tailles.EtapeLargeur, 0, 7));
     largeur = std::min(largeur, fae::LargeursNecessaires[i]);
-}
-
-void TFicheAffEquipe::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    Disposer();
-}
-
-void TFicheAffEquipe::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelEquipe);
-    Disposer();
 }
 
 void TFicheAffEquipe::Actualiser(int32_t)
@@ -278,6 +263,8 @@ void TFicheAffEquipe::ActualiserPanelProfPrincipal()
                                                         : "FicAffEquipePedagogiqueCaptionLabelTitre"));
     Disposer();
 }
+
+QWidget* TFicheAffEquipe::PanneauPropre() const { return FPanelEquipe; }
 
 void TFicheAffEquipe::Disposer()
 {

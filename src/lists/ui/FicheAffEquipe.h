@@ -4,18 +4,14 @@
 // or two main teachers above and the teachers who teach it below, with their hours; a click on the tick
 // column names or un-names a main teacher of a class.
 
-#include "controls/FormAffichageVOK.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include <cstdint>
 #include <memory>
 
-class QLabel;
 class TInfosAffichageListeEquipePedagogique;
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 
-class TFicheAffEquipe : public TFormAffichageVOK {
+class TFicheAffEquipe : public TFormAffichageRecouverte {
     Q_OBJECT
 
 public:
@@ -26,7 +22,6 @@ public:
     void Sortir() override;
     void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     // The tick column's click on a data row (from 0).
     void BasculerProfPrincipalEquipe(int32_t ligne);
@@ -42,14 +37,12 @@ public:
     TQxSkinPanelTitre* TitreListeEquipe() const { return FTitre; }
     TQxSkinListe* ListeEquipePedagos() const { return FListe; }
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void RemplirListeEquipe(int32_t mode);
     void ActualiserPanelProfPrincipal();
     bool AfficherProfPrincipal(bool second);
-    void Disposer();
+    QWidget* PanneauPropre() const override;
+    void Disposer() override;
     void DessinerCellule(int32_t colonne, QRect& rect, bool selectionnee);
 
     std::unique_ptr<TInfosAffichageListeEquipePedagogique> FEquipe;

@@ -86,19 +86,16 @@ TFicheAffLiens::TFicheAffLiens(QWidget* parent) : TFormAffichageVOK(parent)
     FPanelLiens = PanneauPlat(this, QStringLiteral("PanelLiens"));
     FControleHeberge = FPanelLiens;
 
-    FPanelMessage = new TQxSkinPanel(FPanelLiens);
-    FPanelMessage->setObjectName(QStringLiteral("PanelMessageLiens"));
+    FPanelMessage = PanneauNomme(FPanelLiens, QStringLiteral("PanelMessageLiens"));
     FTexteMessage = new QLabel(TexteTraduit("FicAffLiensSelectionnezUnePartie"), FPanelMessage);
     FTexteMessage->setAlignment(Qt::AlignCenter);
     FTexteMessage->setWordWrap(true);
 
     FPanelFenetre = PanneauPlat(FPanelLiens, QStringLiteral("PanelFenetreLiens"));
     FTitre = TitreNomme(FPanelFenetre, QStringLiteral("PanelTitreLiens"), "FicAffLiensPanelTitreLiens");
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeLiens"));
+    FPanelListe = PanneauNomme(FPanelFenetre, QStringLiteral("PanelListeLiens"));
 
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeLiens"));
+    FListe = ListeNommee(FPanelListe, QStringLiteral("ListeLiens"));
     FListe->Liste()->SetFixedCols(0);
     FListe->Liste()->SetFixedRows(1);
     // One click toggles a link: the list edits nothing itself.

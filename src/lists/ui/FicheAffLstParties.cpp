@@ -94,7 +94,7 @@ bool FicheAffLstPartiesActive() { return flp2::Active; }
 
 TFicheAffLstParties* FicheAffLstParties() { return qobject_cast<TFicheAffLstParties*>(flp2::Instance.data()); }
 
-TFicheAffLstParties::TFicheAffLstParties(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffLstParties::TFicheAffLstParties(QWidget* parent) : TFormAffichageRecouverte(parent)
 {
     RemplacerInstance(flp2::Instance);
     FPanelPartie = PanneauPlat(this, QStringLiteral("PanelPartie"));
@@ -107,20 +107,16 @@ TFicheAffLstParties::TFicheAffLstParties(QWidget* parent) : TFormAffichageVOK(pa
     FPanelTitrePartie = TitreNomme(FPanelPartie, QStringLiteral("PanelTitrePartie"), "FicAffLstPartiesTitreParties");
     FPanelTitreGroupe = TitreNomme(FPanelPartie, QStringLiteral("PanelTitreGroupe"), "FicAffLstPartiesTitreGroupes");
 
-    FPanelListePartie = new TQxSkinPanel(FPanelPartie);
-    FPanelListePartie->setObjectName(QStringLiteral("PanelListePartie"));
+    FPanelListePartie = PanneauNomme(FPanelPartie, QStringLiteral("PanelListePartie"));
     FLabelCommentairePartie = new QLabel(FPanelListePartie);
     FLabelCommentairePartie->setObjectName(QStringLiteral("LabelCommentairePartie"));
     FLabelCommentairePartie->setWordWrap(true);
-    FListePartie = new TQxSkinListe(FPanelListePartie);
-    FListePartie->setObjectName(QStringLiteral("ListePartie"));
-    FPanelListeGroupe = new TQxSkinPanel(FPanelPartie);
-    FPanelListeGroupe->setObjectName(QStringLiteral("PanelListeGroupe"));
+    FListePartie = ListeNommee(FPanelListePartie, QStringLiteral("ListePartie"));
+    FPanelListeGroupe = PanneauNomme(FPanelPartie, QStringLiteral("PanelListeGroupe"));
     FLabelCommentaireGroupe = new QLabel(FPanelListeGroupe);
     FLabelCommentaireGroupe->setObjectName(QStringLiteral("LabelCommentaireGroupe"));
     FLabelCommentaireGroupe->setWordWrap(true);
-    FListeGroupe = new TQxSkinListe(FPanelListeGroupe);
-    FListeGroupe->setObjectName(QStringLiteral("ListeGroupe"));
+    FListeGroupe = ListeNommee(FPanelListeGroupe, QStringLiteral("ListeGroupe"));
 
     // The parts: one column, its creation row opening the parts chooser; deletion of a part row only.
     const bool consultation = flp2::ConsultationLp();
@@ -430,18 +426,7 @@ void TFicheAffLstParties::GetTailleNecessaire(const TypeTailleAffichage& tailles
     largeur = std::min(largeur, voulue);
 }
 
-void TFicheAffLstParties::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    PanelPartiePreResize();
-}
-
-void TFicheAffLstParties::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelPartie);
-    PanelPartiePreResize();
-}
+QWidget* TFicheAffLstParties::PanneauPropre() const { return FPanelPartie; }
 
 void TFicheAffLstParties::PanelPartiePreResize()
 {

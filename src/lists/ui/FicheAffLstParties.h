@@ -4,17 +4,11 @@
 // partition and the groups it belongs to through its class or its parts; the parts are changed through
 // the parts chooser of its class, or one part left after a question.
 
-#include "controls/FormAffichageVOK.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class QLabel;
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
-class TVokStringList;
 
 // One row of the parts list: a partition heading (kind 1) or a part (kind 0) of the student. The first key
 // is the text of the partition's position (so that position 10 comes between 1 and 2), the second the
@@ -26,7 +20,7 @@ struct TLignePartieEleve {
     uint8_t Genre = 0;
 };
 
-class TFicheAffLstParties : public TFormAffichageVOK {
+class TFicheAffLstParties : public TFormAffichageRecouverte {
     Q_OBJECT
 
 public:
@@ -37,7 +31,6 @@ public:
     void Sortir() override;
     void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     // The rows shown, in their order; the groups in name order.
     const std::vector<TLignePartieEleve>& LignesParties() const { return FLignes; }
@@ -61,10 +54,9 @@ public:
     void ChangerPartiesEleve();
     void PanelPartiePreResize();
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
+    QWidget* PanneauPropre() const override;
+    void Disposer() override { PanelPartiePreResize(); }
     void ListerParties(uint32_t eleve);
     void ListerGroupes(uint32_t eleve);
     void DessinerPartie(TVokStringList* liste, int32_t ligne, QRect& rect);

@@ -227,8 +227,7 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
         FPartitionCourante = 0;
         RemplirFicheParties(2);
     });
-    FPanelMessage = new TQxSkinPanel(FPanelPartitions);
-    FPanelMessage->setObjectName(QStringLiteral("PanelMessageParties"));
+    FPanelMessage = PanneauNomme(FPanelPartitions, QStringLiteral("PanelMessageParties"));
     FLabelMessage = new QLabel(TexteTraduit("FicAffPartiesMessageParties"), FPanelMessage);
     FLabelMessage->setObjectName(QStringLiteral("LabelMessage"));
     FLabelMessage->setWordWrap(true);
@@ -246,8 +245,7 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageVOK(parent)
     };
     fenetre(FListePartitions, "PanelFenetrePartitions", "FicAffPartiesPartitions", FTitrePartitions, "ListePartitions");
     fenetre(FListeParties, "PanelFenetrePartiesDivision", nullptr, FTitreParties, "ListePartiesDivision");
-    FPanelFenetreEleve = new TQxSkinPanel(FPanelPartitions);
-    FPanelFenetreEleve->setObjectName(QStringLiteral("PanelFenetreEleve"));
+    FPanelFenetreEleve = PanneauNomme(FPanelPartitions, QStringLiteral("PanelFenetreEleve"));
     FPanelFenetreEleve->hide();
 
     // Partitions

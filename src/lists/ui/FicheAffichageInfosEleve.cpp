@@ -39,7 +39,7 @@ TFicheAffichageInfosEleve* FicheAffichageInfosEleve()
 
 bool FicheInfosEleveEntree() { return faie::Entree; }
 
-TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* parent) : TFormAffichageRecouverte(parent)
 {
     RemplacerInstance(faie::Instance);
     FPanelInfos = PanneauPlat(this, QStringLiteral("PanelInfosEleve"));
@@ -136,19 +136,6 @@ void TFicheAffichageInfosEleve::GetTailleNecessaire(const TypeTailleAffichage& t
                   : 0;
 }
 
-void TFicheAffichageInfosEleve::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    Disposer();
-}
-
-void TFicheAffichageInfosEleve::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelInfos);
-    Disposer();
-}
-
 void TFicheAffichageInfosEleve::Actualiser(int32_t)
 {
     FPanelInfos->show();
@@ -172,6 +159,8 @@ void TFicheAffichageInfosEleve::Actualiser(int32_t)
     ActualiserPageResponsables();
     Disposer();
 }
+
+QWidget* TFicheAffichageInfosEleve::PanneauPropre() const { return FPanelInfos; }
 
 void TFicheAffichageInfosEleve::Disposer()
 {

@@ -4,17 +4,14 @@
 // each tab lends its page in turn. In consultation, the identity tab shows only when the personal data of
 // students are allowed.
 
-#include "controls/FormAffichageVOK.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include <cstdint>
 
-class QLabel;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 class TQxbsSkinPageControl;
 class TQxbsSkinTabSheet;
 
-class TFicheAffichageInfosEleve : public TFormAffichageVOK {
+class TFicheAffichageInfosEleve : public TFormAffichageRecouverte {
     Q_OBJECT
 
 public:
@@ -26,7 +23,6 @@ public:
     void Actualiser(int32_t argument) override;
     void MontrerDans(QWidget* parent) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     // The tab shown (0 identity, 1 guardians) lends its page, the other's taken back.
     void OngletInfosEleveChange();
@@ -39,11 +35,9 @@ public:
     QLabel* LabelMessage() const { return FLabelMessage; }
     TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
-    void Disposer();
+    QWidget* PanneauPropre() const override;
+    void Disposer() override;
     bool IdentitePermise() const;
 
     TQxSkinPanel* FPanelInfos = nullptr;

@@ -30,7 +30,7 @@ TFicheAffichageInfosResponsable* FicheAffichageInfosResponsable()
     return qobject_cast<TFicheAffichageInfosResponsable*>(fair::Instance.data());
 }
 
-TFicheAffichageInfosResponsable::TFicheAffichageInfosResponsable(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffichageInfosResponsable::TFicheAffichageInfosResponsable(QWidget* parent) : TFormAffichageRecouverte(parent)
 {
     RemplacerInstance(fair::Instance);
     FPanelInfos = PanneauPlat(this, QStringLiteral("PanelInfosResponsable"));
@@ -58,19 +58,6 @@ void TFicheAffichageInfosResponsable::Sortir() {}
 void TFicheAffichageInfosResponsable::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
 {
     largeur = tailles.EtapeLargeur >= 1 && tailles.EtapeLargeur <= 7 ? std::min(largeur, 350) : 0;
-}
-
-void TFicheAffichageInfosResponsable::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    Disposer();
-}
-
-void TFicheAffichageInfosResponsable::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelInfos);
-    Disposer();
 }
 
 void TFicheAffichageInfosResponsable::Actualiser(int32_t)
@@ -101,6 +88,8 @@ void TFicheAffichageInfosResponsable::ApresModificationResponsable()
     if (const auto& liste = InfosGenre(fair::GenreResponsables).Affichage; liste && liste->Liste() != nullptr)
         InfosGenre(GenreCourant() & 0x7F).Affichage->Actualiser(false);
 }
+
+QWidget* TFicheAffichageInfosResponsable::PanneauPropre() const { return FPanelInfos; }
 
 void TFicheAffichageInfosResponsable::Disposer()
 {

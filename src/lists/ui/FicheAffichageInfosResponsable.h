@@ -3,16 +3,13 @@
 // The guardian sheet of the guardians tab: the identity of the first selected guardian in one frame, edited
 // there; the guardian list follows each change.
 
-#include "controls/FormAffichageVOK.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include <cstdint>
 
-class QLabel;
 class TFrameIdentiteResponsable;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 
-class TFicheAffichageInfosResponsable : public TFormAffichageVOK {
+class TFicheAffichageInfosResponsable : public TFormAffichageRecouverte {
     Q_OBJECT
 
 public:
@@ -23,18 +20,15 @@ public:
     void Sortir() override;
     void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     TFrameIdentiteResponsable* Frame() const { return FFrame; }
     QLabel* LabelMessage() const { return FLabelMessage; }
     TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void ApresModificationResponsable();
-    void Disposer();
+    QWidget* PanneauPropre() const override;
+    void Disposer() override;
 
     TQxSkinPanel* FPanelInfos = nullptr;
     TQxSkinPanelTitre* FPanelTitre = nullptr;

@@ -91,7 +91,7 @@ const std::array<TColonneEtatDebutCours, 4>& ColonnesEtatDebutCours() { return f
 
 TFicheEtatDebutCours* FicheEtatDebutCours() { return qobject_cast<TFicheEtatDebutCours*>(fedc::Instance.data()); }
 
-TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageRecouverte(parent)
 {
     RemplacerInstance(fedc::Instance);
     FPanelFenetre = PanneauPlat(this, QStringLiteral("PanelFenetre"));
@@ -108,8 +108,7 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageVOK(
     FRBTriParSalle->OnClick = [this](QObject*) { RBTriMouseUp(1); };
     FRBTriParProf->OnClick = [this](QObject*) { RBTriMouseUp(2); };
 
-    FPanelDate = new TQxSkinPanel(FPanelFenetre);
-    FPanelDate->setObjectName(QStringLiteral("PanelDate"));
+    FPanelDate = PanneauNomme(FPanelFenetre, QStringLiteral("PanelDate"));
     FBtnPrecedent = new TQxbsSkinButton(FPanelDate);
     FBtnPrecedent->SetCaption(TexteTraduit("FicAffEtatDebutCoursJourPrecedent"));
     FChoixDate = new TQxbsSkinDateEdit(FPanelDate);
@@ -131,10 +130,8 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageVOK(
             ComboFinChange();
     });
 
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeEtatDebutCours"));
-    FPanelAucunCours = new TQxSkinPanel(FPanelListe);
-    FPanelAucunCours->setObjectName(QStringLiteral("PanelAucunCours"));
+    FPanelListe = PanneauNomme(FPanelFenetre, QStringLiteral("PanelListeEtatDebutCours"));
+    FPanelAucunCours = PanneauNomme(FPanelListe, QStringLiteral("PanelAucunCours"));
     FTexteAucunCours = new QLabel(TexteTraduit("FicAffEtatDebutCoursAucunCours"), FPanelAucunCours);
     FTexteAucunCours->setAlignment(Qt::AlignCenter);
     FTexteAucunCours->setWordWrap(true);
@@ -202,19 +199,6 @@ void TFicheEtatDebutCours::Entrer() { AppliquerColonnes(); }
 void TFicheEtatDebutCours::Sortir() { ContenuEtatDebutCours().Liberer(); }
 
 void TFicheEtatDebutCours::Actualiser(int32_t) { ActualiserEx(true); }
-
-void TFicheEtatDebutCours::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    Disposer();
-}
-
-void TFicheEtatDebutCours::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelFenetre);
-    Disposer();
-}
 
 // ---- The choice of day and slots
 
@@ -377,6 +361,8 @@ void TFicheEtatDebutCours::AppliquerTailles()
         FListe->AffecterLargeurColonneNommee(c.Nom, static_cast<int32_t>(c.Largeurs[l]));
     FListe->Liste()->SetDefaultRowHeight(std::max<int32_t>(16, t.HauteurLigne));
 }
+
+QWidget* TFicheEtatDebutCours::PanneauPropre() const { return FPanelFenetre; }
 
 void TFicheEtatDebutCours::Disposer()
 {

@@ -4,22 +4,16 @@
 // slots, when, where and on which site each teacher's first course of the day starts, sorted by room or
 // by teacher. The day and the range outlive the window until the program ends.
 
-#include "controls/FormAffichageVOK.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include <QtCore/QPointer>
 
 #include <array>
 #include <cstdint>
 
-class QLabel;
-class QWidget;
-class TQxbsSkinButton;
 class TQxbsSkinComboBox;
 class TQxbsSkinDateEdit;
 class TQxRadioButton;
-class TQxSkinListe;
-class TQxSkinPanel;
-class TQxSkinPanelTitre;
 
 // A display told that the first or last day of the school year changed.
 class IDatesAnneeScolaire {
@@ -46,7 +40,7 @@ struct TColonneEtatDebutCours {
 };
 const std::array<TColonneEtatDebutCours, 4>& ColonnesEtatDebutCours();
 
-class TFicheEtatDebutCours : public TFormAffichageVOK, public IDatesAnneeScolaire {
+class TFicheEtatDebutCours : public TFormAffichageRecouverte, public IDatesAnneeScolaire {
     Q_OBJECT
 
 public:
@@ -58,7 +52,6 @@ public:
     void Actualiser(int32_t argument) override;
     void ActualiserEx(bool complet);
     void GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) override {}
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
     void DatesAnneeScolaireChangees() override;
 
     bool TriParSalle() const { return FTriParSalle; }
@@ -80,9 +73,6 @@ public:
     void ComboDebutChange();
     void ComboFinChange();
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void NormaliserChoix();
     void RemplirCombosCreneaux();
@@ -90,7 +80,8 @@ private:
     void ChoixDateChange();
     void AppliquerColonnes();
     void AppliquerTailles();
-    void Disposer();
+    QWidget* PanneauPropre() const override;
+    void Disposer() override;
 
     bool FTriParSalle = true;
     bool FRemplissage = false;

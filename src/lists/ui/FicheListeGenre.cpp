@@ -429,6 +429,15 @@ void TFicheListeGenre::DimensionnerLignesFixes()
     l.SetFixedRows((l.VokOptions() & AvecCreation) != 0 ? 2 : 1);
 }
 
+void TFicheListeGenre::ReprendreSiGenreCourant(const std::function<void()>& liberer)
+{
+    if (GenreCourant() != FGenre.GenreRessource)
+        return;
+    if (liberer)
+        liberer();
+    Reprendre();
+}
+
 void TFicheListeGenre::AutoriserSaisie(bool saisie)
 {
     TVokStringList& l = *FListe->Liste();

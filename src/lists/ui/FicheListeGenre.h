@@ -352,6 +352,9 @@ protected:
     void MontrerDans(QWidget* hote, const std::string& titre);
     // The window panel hidden and taken back from its host.
     void Reprendre();
+    // While the kind is the current one: what the window frees (`liberer`, the kind's rows first), then the
+    // window taken back; nothing for another kind.
+    void ReprendreSiGenreCourant(const std::function<void()>& liberer);
     // The title panel at the top of the window panel while it is shown there; the height it takes with the
     // gap under it (0 without it).
     int32_t DisposerTitre(int32_t ecart);

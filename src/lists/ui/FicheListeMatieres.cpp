@@ -253,12 +253,7 @@ void TFicheListeMatieres::Actualiser(bool etapePropre)
         SelectionMatieresChangee();
 }
 
-void TFicheListeMatieres::Vider()
-{
-    if (GenreCourant() != flm::GenreMatieres)
-        return;
-    Reprendre();
-}
+void TFicheListeMatieres::Vider() { ReprendreSiGenreCourant({}); }
 
 void TFicheListeMatieres::ListeMatieresSurTrierColonnes()
 {

@@ -193,12 +193,11 @@ void TFicheListeProfesseurs::Actualiser(bool etapePropre)
 
 void TFicheListeProfesseurs::Vider()
 {
-    if (GenreCourant() != flp::GenreProfesseurs)
-        return;
-    LibererContenuListeProfesseurs(ContenuListeProfesseurs);
-    FPanelFenetre->hide();
-    DetacherCoursNonPlaces();
-    Reprendre();
+    ReprendreSiGenreCourant([this] {
+        LibererContenuListeProfesseurs(ContenuListeProfesseurs);
+        FPanelFenetre->hide();
+        DetacherCoursNonPlaces();
+    });
 }
 
 // ---- Handlers

@@ -155,11 +155,10 @@ void TFicheListeRepartitionClasses::Actualiser(bool etapePropre)
 
 void TFicheListeRepartitionClasses::Vider()
 {
-    if (GenreCourant() != flrc::GenreClasses)
-        return;
-    LibererContenuListeClasses(ContenuListeClasses);
-    FPanelTitre->hide();
-    Reprendre();
+    ReprendreSiGenreCourant([this] {
+        LibererContenuListeClasses(ContenuListeClasses);
+        FPanelTitre->hide();
+    });
 }
 
 void TFicheListeRepartitionClasses::TransmettreSelection(bool actualiser)

@@ -249,10 +249,7 @@ void TFicheListeResponsables::Actualiser(bool etapePropre)
 
 void TFicheListeResponsables::Vider()
 {
-    if (GenreCourant() != flr::GenreResponsables)
-        return;
-    LibererContenuListeResponsables(ContenuResponsables);
-    Reprendre();
+    ReprendreSiGenreCourant([] { LibererContenuListeResponsables(ContenuResponsables); });
 }
 
 void TFicheListeResponsables::ApresSelectionResponsables()

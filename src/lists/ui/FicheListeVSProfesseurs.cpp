@@ -202,15 +202,14 @@ void TFicheListeVSProfesseurs::Actualiser(bool etapePropre)
 
 void TFicheListeVSProfesseurs::Vider()
 {
-    if (GenreCourant() != flvs::GenreProfesseurs)
-        return;
-    LibererContenuListeProfesseurs(ContenuListeProfesseurs);
-    FPanelFenetre->hide();
-    // The timetable workgroup's teacher list finds its own sort column again.
-    if (FIntegree)
-        EtatTriListes().TriProfesseurs = FTriGarde;
-    FIntegree = false;
-    Reprendre();
+    ReprendreSiGenreCourant([this] {
+        LibererContenuListeProfesseurs(ContenuListeProfesseurs);
+        FPanelFenetre->hide();
+        // The timetable workgroup's teacher list finds its own sort column again.
+        if (FIntegree)
+            EtatTriListes().TriProfesseurs = FTriGarde;
+        FIntegree = false;
+    });
 }
 
 // ---- Handlers

@@ -42,8 +42,7 @@ void TFrameChoixPartieEleve::ConstruireControles()
     LabelExplication = new QLabel(TexteTraduit("FrameChoixPartieDEleveExplication"), PanelExplication);
     LabelExplication->setObjectName(QStringLiteral("LabelExplication"));
     LabelExplication->setWordWrap(true);
-    FListeChoix = new TQxSkinListe(this);
-    FListeChoix->setObjectName(QStringLiteral("FListeChoix"));
+    FListeChoix = ListeNommee(this, QStringLiteral("FListeChoix"));
     FListeChoix->Liste()->SetDefaultRowHeight(fcp::HauteurLigne);
     FListeChoix->SurAccederAuPremier = [](QObject*, TListCoord) { return true; };
     FListeChoix->SurAvancer = [](QObject*, TListCoord) { return true; };
