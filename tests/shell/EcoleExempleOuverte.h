@@ -3,8 +3,6 @@
 // The example school of the checkout copied into a user folder of the test's own and opened as the program
 // opens a base, under the main window and its menus.
 
-#include "datafile/BaseCourante.h"
-#include "datafile/FichiersBase.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
@@ -14,15 +12,11 @@
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
 
 #include <filesystem>
 #include <memory>
@@ -60,15 +54,6 @@ protected:
     }
 };
 
-// The posted events and deferred deletions of the displays handled, as the event loop would.
-inline void TraiterEvenementsAffichages()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 // The example school under the started program, whose displays are reached by their paths.
 class EcoleExempleDemarree : public EcoleExempleOuverte {
 protected:
@@ -80,19 +65,7 @@ protected:
     }
     void TearDown() override
     {
-        if (TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail())
-            groupes->ChangerAffichage(nullptr, nullptr);
-        {
-            BaseCouranteGuard base(0);
-            EntreeFichierBase(0).SetModifie(false);
-            ToutesBasesModifiees = false;
-            FermerBase();
-            FixerNomBaseCourante("");
-        }
-        menus.reset();
-        ecran.reset();
-        TraiterEvenementsAffichages();
-        ApplicationVok().Terminer();
+        ArreterProgramme(menus, ecran);
     }
     // The display of `chemin` shown; the path of the display then current.
     std::string Afficher(const std::string& chemin)

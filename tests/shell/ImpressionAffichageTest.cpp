@@ -90,20 +90,7 @@ protected:
     {
         for (const std::string& c : inscrites)
             RetirerFabriqueImpression(c);
-        if (TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail())
-            groupes->ChangerAffichage(nullptr, nullptr);
-        {
-            BaseCouranteGuard base(0);
-            EntreeFichierBase(0).SetModifie(false);
-            ToutesBasesModifiees = false;
-            FermerBase();
-            FixerNomBaseCourante("");
-        }
-        menus.reset();
-        ecran.reset();
-        Traiter();
-        ApplicationVok().Terminer();
-        vok::test::FermerFenetrePrincipale(menus, ecran);
+        vok::test::ArreterProgramme(menus, ecran);
     }
 
     // Shows a display as the workgroup strip does; its path once shown.

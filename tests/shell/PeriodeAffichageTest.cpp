@@ -79,20 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        if (TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail())
-            groupes->ChangerAffichage(nullptr, nullptr);
-        {
-            BaseCouranteGuard base(0);
-            EntreeFichierBase(0).SetModifie(false);
-            ToutesBasesModifiees = false;
-            FermerBase();
-            FixerNomBaseCourante("");
-        }
-        menus.reset();
-        ecran.reset();
-        Traiter();
-        ApplicationVok().Terminer();
-        vok::test::FermerFenetrePrincipale(menus, ecran);
+        vok::test::ArreterProgramme(menus, ecran);
     }
 
     template <class Fiche>

@@ -99,20 +99,7 @@ protected:
     }
     void TearDown() override
     {
-        if (TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail())
-            groupes->ChangerAffichage(nullptr, nullptr);
-        {
-            BaseCouranteGuard base(0);
-            EntreeFichierBase(0).SetModifie(false);
-            ToutesBasesModifiees = false;
-            FermerBase();
-            FixerNomBaseCourante("");
-        }
-        menus.reset();
-        ecran.reset();
-        TraiterEvenementsTRMD();
-        ApplicationVok().Terminer();
-        vok::test::FermerFenetrePrincipale(menus, ecran);
+        vok::test::ArreterProgramme(menus, ecran);
     }
 };
 

@@ -12,9 +12,11 @@
 #include "platform/RegistryStore.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "controls/ApplicationTarvesk.h"
+#include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/FichesFlottantes.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -180,15 +183,42 @@ void PrintTo(const FenetreBandeOnglets::Releve& releve, std::ostream* flux)
         rect(r);
 }
 
+namespace {
+
+void FermerBasePrincipale()
+{
+    BaseCouranteGuard base(0);
+    EntreeFichierBase(0).SetModifie(false);
+    ToutesBasesModifiees = false;
+    FermerBase();
+    FixerNomBaseCourante("");
+}
+
+} // namespace
+
+void TraiterEvenementsAffichages()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void ArreterProgramme(std::unique_ptr<TFicheMenus>& menus, std::unique_ptr<TEcranPrincipal>& ecran)
+{
+    if (TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail())
+        groupes->ChangerAffichage(nullptr, nullptr);
+    FermerBasePrincipale();
+    menus.reset();
+    ecran.reset();
+    TraiterEvenementsAffichages();
+    ApplicationVok().Terminer();
+    FermerFenetrePrincipale(menus, ecran);
+}
+
 void FermerFenetrePrincipale(std::unique_ptr<TFicheMenus>& menus, std::unique_ptr<TEcranPrincipal>& ecran)
 {
-    {
-        BaseCouranteGuard base(0);
-        EntreeFichierBase(0).SetModifie(false);
-        ToutesBasesModifiees = false;
-        FermerBase();
-        FixerNomBaseCourante("");
-    }
+    FermerBasePrincipale();
     menus.reset();
     ecran.reset();
     LibererFichesFlottantes();

@@ -58,5 +58,10 @@ int RepondreAuxModales(const std::function<void()>& action, const std::function<
 // then the window freed, the floating and global forms, the application instance, the archiving, the registry
 // and its user file released.
 void FermerFenetrePrincipale(std::unique_ptr<TFicheMenus>& menus, std::unique_ptr<TEcranPrincipal>& ecran);
+// The posted events and deferred deletions handled, as the event loop would.
+void TraiterEvenementsAffichages();
+// What a test of the started program leaves behind: no display shown, the base of slot 0 closed unmodified, the
+// menus and the window freed, the application ended, then what FermerFenetrePrincipale releases.
+void ArreterProgramme(std::unique_ptr<TFicheMenus>& menus, std::unique_ptr<TEcranPrincipal>& ecran);
 
 } // namespace vok::test
