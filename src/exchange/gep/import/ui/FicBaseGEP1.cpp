@@ -103,7 +103,8 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TQxSkinFormArrondie(owner)
     ListFichiers->verticalHeader()->setVisible(false);
     if (OuvertParMenuGEP) {
         ListFichiers->setColumnCount(4);
-        for (auto [c, w] : {std::pair{0, 25}, {1, 130}, {2, 240}, {3, 220}})
+        // The check column as wide as its title « Choix », as in the other mode.
+        for (auto [c, w] : {std::pair{0, 40}, {1, 115}, {2, 240}, {3, 220}})
             ListFichiers->setColumnWidth(c, w);
     } else {
         ListFichiers->setColumnCount(3);
