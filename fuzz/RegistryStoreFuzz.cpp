@@ -11,12 +11,24 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::filesystem::path dossier = [] {
-        std::string modele = (std::filesystem::temp_directory_path() / "vok-fuzz-registre-XXXXXX").string();
-        if (mkdtemp(modele.data()) == nullptr)
-            std::abort();
-        return std::filesystem::path(modele);
-    }();
+    // Removed when the run ends, so that repeated runs leave nothing in the temporary folder.
+    struct Dossier {
+        std::filesystem::path chemin;
+        Dossier()
+        {
+            std::string modele = (std::filesystem::temp_directory_path() / "vok-fuzz-registre-XXXXXX").string();
+            if (mkdtemp(modele.data()) == nullptr)
+                std::abort();
+            chemin = modele;
+        }
+        ~Dossier()
+        {
+            std::error_code erreur;
+            std::filesystem::remove_all(chemin, erreur);
+        }
+    };
+    static const Dossier lieu;
+    const std::filesystem::path& dossier = lieu.chemin;
     const std::filesystem::path fichier = dossier / "registre.ini";
     {
         std::ofstream f(fichier, std::ios::binary | std::ios::trunc);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 #include <QtTest/QTest>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
@@ -34,8 +37,24 @@ protected:
     std::deque<std::string> noms;
     std::vector<std::string> proposes;
 
-    ChoixFichierPdfTest() { ::setenv("HOME", maison.Chemin().c_str(), 1); }
-    ~ChoixFichierPdfTest() override { ::setenv("HOME", ancienneMaison.c_str(), 1); }
+    // Qt keeps its user settings path from its first use: pointed at the test's home and back, else the file
+    // dialogs' state is written later into a home already removed, which that recreates.
+    ChoixFichierPdfTest()
+    {
+        ::setenv("HOME", maison.Chemin().c_str(), 1);
+        PointerReglagesVers(QString::fromStdString((maison / ".config").string()));
+    }
+    ~ChoixFichierPdfTest() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ::setenv("HOME", ancienneMaison.c_str(), 1);
+        PointerReglagesVers(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    static void PointerReglagesVers(const QString& dossier)
+    {
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, dossier);
+    }
 
     std::string Documents() const { return (maison / "Documents").string(); }
 
