@@ -30,6 +30,9 @@ using namespace octets;
 namespace G = GenreListeColonnes;
 
 TDefinitionColonne* Table = nullptr;
+// Set when a kind enters its columns after the table was made: each unit enters its own at start-up, so the
+// table is made again once, when next read, instead of once per unit.
+bool TableAPerimee = false;
 TDefinitionColonne* Copie = nullptr;
 std::vector<uint32_t> PilePositions;
 
@@ -203,8 +206,11 @@ void CreerTableVide(TDefinitionColonne*& table)
                  ComparerOctet);
 }
 
+void RefaireSiPerimee();
+
 bool Chercher(uint8_t contexte, uint8_t genre, std::string_view nom)
 {
+    RefaireSiPerimee();
     if (Table == nullptr)
         return false;
     Table->Contexte = contexte;
@@ -221,6 +227,7 @@ bool Chercher(uint8_t contexte, uint8_t genre, std::string_view nom)
 template <class Routine>
 void PourChaqueDefinition(Routine routine)
 {
+    RefaireSiPerimee();
     if (Table == nullptr)
         return;
     XiPositionGuard garde(Table);
@@ -471,12 +478,17 @@ CrochetsColonnes& CrochetsDesColonnes()
     return crochets;
 }
 
-TDefinitionColonne* TableColonnes() { return Table; }
+TDefinitionColonne* TableColonnes()
+{
+    RefaireSiPerimee();
+    return Table;
+}
 
 void DetruireTableColonnes()
 {
     XiDetruireTable(Table);
     Table = nullptr;
+    TableAPerimee = false;
     PilePositions.clear();
 }
 
@@ -511,6 +523,14 @@ void CreerTableColonnes(bool avecDefauts)
         }
     XiFinChargement(Table);
 }
+
+namespace colonnes_listes {
+void RefaireSiPerimee()
+{
+    if (TableAPerimee)
+        CreerTableColonnes(true);
+}
+} // namespace colonnes_listes
 
 bool ChercherDefinitionColonne(uint8_t contexte, uint8_t genreListe, std::string_view nom)
 {
@@ -687,11 +707,12 @@ void InscrireColonnesDuGenre(uint8_t genreListe, std::vector<TColonneDefinie> co
     for (const TColonneDefinie& c : e->Colonnes)
         e->NomsDe.push_back(c.Nom);
     if (Table != nullptr)
-        CreerTableColonnes(true);
+        TableAPerimee = true;
 }
 
 void EmpilerColonne()
 {
+    RefaireSiPerimee();
     if (Table != nullptr)
         PilePositions.push_back(XiNumeroCourant(Table));
 }
@@ -709,6 +730,7 @@ void SauvegarderTableColonnes()
 {
     XiDetruireTable(Copie);
     Copie = nullptr;
+    RefaireSiPerimee();
     if (Table == nullptr)
         return;
     CreerTableVide(Copie);
@@ -734,6 +756,7 @@ void RestaurerTableColonnes(bool restaurer)
 
 void ConstruireTableColonnes()
 {
+    RefaireSiPerimee();
     if (Table == nullptr)
         CreerTableColonnes(true);
     const bool uneHeure = DureesEgales(AffecterDuree(InfosBase().DureeHeure), AffecterDuree(1.0 / 24.0));
@@ -896,6 +919,7 @@ bool EcrireColonnes(TBinaryFormatterWithSize* flux)
 {
     if (flux == nullptr)
         return true;
+    RefaireSiPerimee();
     uint8_t nombre[4];
     PutU32(nombre, Table != nullptr ? XiNombreArticles(Table) : 0);
     if (flux->EcrireBloc(nombre, 4) != 4)
@@ -937,6 +961,7 @@ bool LireColonnes(TBinaryFormatterWithSize* flux)
 {
     if (flux == nullptr)
         return true;
+    RefaireSiPerimee();
     if (Table == nullptr)
         CreerTableColonnes(true);
     uint8_t compte[4];
@@ -969,7 +994,8 @@ void InscrireColonnes()
 {
     VOK_UNITE_INSCRITE();
     ContexteForce = 0;
-    CreerTableColonnes(true);
+    CreerTableColonnes(false);
+    TableAPerimee = true;
     InscrireProprietairePreferences(
         ItemPreferences::ColonnesListes,
         {[](TBinaryFormatterWithSize& flux) { return LireColonnes(&flux); },
