@@ -64,7 +64,7 @@ protected:
     uint32_t partie3 = 0, labo = 0;
 };
 
-TEST_F(OccupationRessources, ClassesMeetTheirPartsAndTheGroupsOfThem)
+TEST_F(OccupationRessources, ClassesAndTheirPartsMeetEachOtherAndTheGroupsOfThem)
 {
     // At 32: a course of the first class's first part; at 34 one of the group, which holds its parts.
     const uint32_t surPartie = CoursDe({{GPartie, partie1}}, 32);
@@ -81,6 +81,9 @@ TEST_F(OccupationRessources, ClassesMeetTheirPartsAndTheGroupsOfThem)
         {GClasse, classe2, 34, {surGroupe}},  // a class and the group of one of its parts
         {GClasse, classe1, 34, {surGroupe}},  // the group crosses both classes
         {GPartie, partie2, 34, {}},
+        {GPartie, partie1, 2, {c1}},          // a part and a whole-class lesson of its class, either part
+        {GPartie, partie2, 2, {c1}},
+        {GPartie, partie3, 2, {}},            // a part of the other class
     };
     for (const auto& k : cas) {
         const uint32_t x = CoursDe({{k.Genre, k.Ressource}});

@@ -1050,14 +1050,26 @@ TEST_F(RechercheEjections, TheSearchEndsInTheBestStateItMet)
     EXPECT_EQ(Lire(y).RaisonEchec, 0);
 }
 
-// Three courses in the way of the only start, one more than the bound: the search stalls under it, then places
-// the course there once it may go deeper, every occupant placed elsewhere; without the deeper bound nothing moves.
-TEST_F(RechercheEjections, AStallUnderTheBoundGoesDeeperOnce)
+// Courses in the way of the only start beyond the bound of 2: the search stalls under it, then places the course
+// there once it may go deeper (3 in the way) or wide (8), every occupant placed elsewhere. Without the bound that
+// reaches them, or with an occupant that has no other place, nothing moves.
+TEST_F(RechercheEjections, AStallUnderTheBoundGoesDeeperThenWide)
 {
-    std::vector<uint32_t> occupants;
-    const uint32_t x = CoursBloque(3, occupants);
-    for (const uint32_t approfondis : {0u, 4u}) {
-        SCOPED_TRACE(approfondis);
+    const struct {
+        size_t occupants;
+        uint32_t approfondis, larges;
+        bool occupantBloque, place;
+    } cas[] = {
+        {3, 0, 0, false, false}, {3, 4, 0, false, true},  {8, 4, 0, false, false},
+        {8, 4, 16, false, true}, {8, 0, 16, false, true}, {8, 4, 16, true, false},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.occupants << " in the way, bounds " << k.approfondis << ", " << k.larges
+                                        << (k.occupantBloque ? ", one occupant held" : ""));
+        std::vector<uint32_t> occupants;
+        const uint32_t x = CoursBloque(k.occupants, occupants);
+        if (k.occupantBloque)
+            SeulementA16(occupants[3]);
         const auto avant = ImageTable();
         std::vector<uint32_t> aPlacer{x};
         {
@@ -1066,10 +1078,11 @@ TEST_F(RechercheEjections, AStallUnderTheBoundGoesDeeperOnce)
             TOptionsEjections options;
             options.PasSansProgres = 50;
             options.GenantsMax = 2;
-            options.GenantsApprofondis = approfondis;
+            options.GenantsApprofondis = k.approfondis;
+            options.GenantsLarges = k.larges;
             PlacerParEjections(ContextePlacement(), aPlacer, S::Toutes(), options);
         }
-        if (approfondis == 0) {
+        if (!k.place) {
             EXPECT_EQ(aPlacer, std::vector<uint32_t>{x});
             ImagesEgales(avant);
             continue;

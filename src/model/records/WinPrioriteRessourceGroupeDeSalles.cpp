@@ -206,6 +206,8 @@ bool ParcourirCousinsDuCoursCourant(const TypeDomaineHebdomadaire& semaines, uin
             c->recherche->SemainesCourantes = v.Semaines & *c->semaines;
             DrapeauxParcours drapeaux;
             drapeaux.groupeEntier = true;
+            // A whole-class lesson meets every part of its class.
+            drapeaux.parent = v.Genre == GenreRessource::Partie;
             drapeaux.contenus = c->sallesParGroupe || v.Genre != GenreRessource::Salle;
             AjouterFamille(*c->ensemble, v.Genre, v.Ressource, c->sallesParGroupe, drapeaux,
                            c->recherche->SemainesCourantes);
@@ -233,6 +235,7 @@ void FamilleDuCoursCourant(const TypeDomaineHebdomadaire& semaines, bool sallesP
         [c = &ctx](const TVisiteRessource& v) {
             DrapeauxParcours drapeaux;
             drapeaux.groupeEntier = true;
+            drapeaux.parent = v.Genre == GenreRessource::Partie;
             drapeaux.contenus = c->sallesParGroupe || v.Genre != GenreRessource::Salle;
             AjouterFamille(*c->ensemble, v.Genre, v.Ressource, c->sallesParGroupe, drapeaux, v.Semaines & *c->semaines);
             return 0;

@@ -63,6 +63,7 @@ struct TEspaceEjections {
     std::vector<uint32_t> QuitteAuPas; // 1 + the step it was last ejected at, 0 never
     std::vector<uint32_t> PlaceQuittee;
     std::vector<uint8_t> EtatAPoser;   // a course ejected keeps its placed state wherever it goes
+    std::vector<uint32_t> EjectePar;   // the course whose start last ejected it, 0 none
     std::vector<uint32_t> Attente;     // the pool
     std::vector<uint32_t> MeilleureAttente;
     std::vector<TMouvementEjection> Mouvements;
@@ -150,6 +151,9 @@ private:
     uint32_t FPas = 0;
     // The bound on the courses in a start's way, raised once the search stalls under the options' own.
     uint32_t FGenantsMax = 0;
+    // Under the wide bound; a start beyond the deeper bound taken by the last step.
+    bool FLarge = false;
+    bool FDepartLarge = false;
     bool FJournalAvant = false;
     // Per place, whether it lies in one of the establishment's closed half-days.
     std::vector<uint8_t> FFermees;
@@ -524,6 +528,9 @@ bool TRechercheParEjections::Pas(uint32_t cours)
             for (uint32_t g : genants) {
                 tabou = tabou || g == cours || Tabou(g) || !XiLireArticle(FC, g) || !FC->EstExtrait ||
                         !FC->DansDomaine;
+                // Under the wide bound a course does not eject the one that ejected it: two courses of many
+                // classes would take each other's start in turn.
+                tabou = tabou || (FLarge && g == FEspace.EjectePar[cours]);
                 cout += ParGenant + std::min(FEspace.Poids[g], PoidsMax);
             }
             if (tabou)
@@ -548,8 +555,10 @@ bool TRechercheParEjections::Pas(uint32_t cours)
     std::partial_sort(departs.begin(), departs.begin() + std::ptrdiff_t(essais), departs.end(),
                       [](const TDepartEjection& a, const TDepartEjection& b) { return a.Cout < b.Cout; });
     // A start whose ejected courses all find a free place at once places one course more; failing that, the
-    // first start that takes the course is kept, its ejected courses joining the pool.
+    // first start that takes the course is kept, its ejected courses joining the pool. Under the wide bound,
+    // the start whose ejected courses least often fail to find one, those placed staying there.
     size_t repli = departs.size();
+    uint32_t moinsDEchecs = UINT32_MAX;
     for (size_t i = 0; i < essais; ++i) {
         if (Arret())
             return false;
@@ -559,15 +568,22 @@ bool TRechercheParEjections::Pas(uint32_t cours)
         if (!EssayerDepart(cours, d, semaines, semainesPeriode, MotSemaines(semainesPeriode), fractionnable,
                            chaqueSemaine))
             continue;
-        if (repli == departs.size())
+        if (repli == departs.size() && !FLarge)
             repli = i;
         FEspace.Suivants.assign(FEspace.Ejectes.begin(), FEspace.Ejectes.end());
-        bool tous = true;
-        for (uint32_t g : FEspace.Suivants)
-            if (!PlacerDirectement(g)) {
-                tous = false;
+        uint32_t echecs = 0;
+        for (uint32_t g : FEspace.Suivants) {
+            if (PlacerDirectement(g))
+                continue;
+            ++echecs;
+            if (!FLarge)
                 break;
-            }
+        }
+        const bool tous = echecs == 0;
+        if (FLarge && !tous && echecs < moinsDEchecs) {
+            moinsDEchecs = echecs;
+            repli = i;
+        }
         if (tous) {
             for (uint32_t g : FEspace.Suivants) {
                 ++FEspace.Poids[g];
@@ -583,9 +599,24 @@ bool TRechercheParEjections::Pas(uint32_t cours)
         const S semainesPeriode = SemainesDePeriodeResolution(d.Periode, semaines);
         if (EssayerDepart(cours, d, semaines, semainesPeriode, MotSemaines(semainesPeriode), fractionnable,
                           chaqueSemaine)) {
+            if (FLarge) {
+                // The trial's placements made again: the same state gives the same free places.
+                FEspace.Suivants.assign(FEspace.Ejectes.begin(), FEspace.Ejectes.end());
+                FEspace.Ejectes.clear();
+                for (uint32_t g : FEspace.Suivants) {
+                    if (PlacerDirectement(g)) {
+                        ++FEspace.Poids[g];
+                        FEspace.PoseAuPas[g] = FPas + 1;
+                    } else {
+                        FEspace.Ejectes.push_back(g);
+                    }
+                }
+                FDepartLarge = d.Nombre > std::max(FOptions.GenantsApprofondis, FOptions.GenantsMax);
+            }
             for (uint32_t g : FEspace.Ejectes) {
                 ++FEspace.Poids[g];
                 FEspace.QuitteAuPas[g] = FPas + 1;
+                FEspace.EjectePar[g] = cours;
                 FEspace.Attente.push_back(g);
             }
             return true;
@@ -626,6 +657,7 @@ TBilanEjections TRechercheParEjections::Lancer(std::vector<uint32_t>& aPlacer)
     e.QuitteAuPas.assign(n, 0);
     e.PlaceQuittee.assign(n, FNp);
     e.EtatAPoser.assign(n, EtatCours::Pose);
+    e.EjectePar.assign(n, 0);
     e.MouvementsUtilises = 0;
     e.Attente.clear();
     for (uint32_t cours : aPlacer)
@@ -640,14 +672,34 @@ TBilanEjections TRechercheParEjections::Lancer(std::vector<uint32_t>& aPlacer)
         CreerJournal(FContexte);
     LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
     FGenantsMax = FOptions.GenantsMax;
+    FLarge = false;
+    // Under the wide bound: the rounds begun, the wide starts of the round, the fewest courses left since the
+    // last of them.
+    uint32_t toursLarges = 0, departsLarges = 0, borneLarge = 0;
+    size_t meilleurLocal = meilleur;
+    const uint32_t genantsEtroits = std::max(FOptions.GenantsMax, FOptions.GenantsApprofondis);
     try {
         while (!e.Attente.empty()) {
             // Stalled under the bound: once, the starts with more courses in the way are tried too, from the
-            // state it stands in (the last courses left are those that only such a start takes).
+            // state it stands in (the last courses left are those that only such a start takes); then rounds
+            // from the best state met under a wide bound, doubled each round up to the options' own, so that
+            // the fewest lessons move.
             if (sansProgres >= FOptions.PasSansProgres) {
-                if (FOptions.GenantsApprofondis <= FGenantsMax)
+                if (!FLarge && FOptions.GenantsApprofondis > FGenantsMax) {
+                    FGenantsMax = FOptions.GenantsApprofondis;
+                } else if (FOptions.GenantsLarges > genantsEtroits && toursLarges < FOptions.ToursLarges) {
+                    Annuler(0);
+                    e.Attente = e.MeilleureAttente;
+                    borneLarge = std::min(FOptions.GenantsLarges,
+                                          std::max(genantsEtroits + 1, (FOptions.GenantsLarges >> 2) << toursLarges));
+                    FGenantsMax = borneLarge;
+                    FLarge = true;
+                    meilleurLocal = meilleur;
+                    departsLarges = 0;
+                    ++toursLarges;
+                } else {
                     break;
-                FGenantsMax = FOptions.GenantsApprofondis;
+                }
                 sansProgres = 0;
             }
             if (FOptions.Suivi && FPas % 16 == 0)
@@ -667,11 +719,24 @@ TBilanEjections TRechercheParEjections::Lancer(std::vector<uint32_t>& aPlacer)
                 ++e.Poids[cours];
             }
             ++FPas;
+            if (FDepartLarge) {
+                // Its ejected courses get the steps to go back; past the round's last wide start, the narrower
+                // bound.
+                FDepartLarge = false;
+                meilleurLocal = e.Attente.size();
+                sansProgres = 0;
+                if (++departsLarges >= FOptions.DepartsLarges)
+                    FGenantsMax = genantsEtroits;
+            }
             if (e.Attente.size() < meilleur) {
                 meilleur = e.Attente.size();
+                meilleurLocal = meilleur;
                 e.MeilleureAttente = e.Attente;
                 // The moves that led here are kept whatever follows: only those after it may be undone.
                 e.MouvementsUtilises = 0;
+                sansProgres = 0;
+            } else if (FLarge && e.Attente.size() < meilleurLocal) {
+                meilleurLocal = e.Attente.size();
                 sansProgres = 0;
             } else {
                 ++sansProgres;
@@ -740,6 +805,8 @@ void InscrireRechercheEjections()
         options.Suivi = suivi;
         // Stalled there, two more: the last failures of a large school are held by a start of 3 or 4.
         options.GenantsApprofondis = options.GenantsMax + 2;
+        // Stalled there too, a course of many classes may clear a start of their whole-class lessons.
+        options.GenantsLarges = 64;
         // The light search of the whole timetable first; the ejections take what it leaves.
         PlacerParConflits(contexte, aPlacer, semaines, OptionsConflitsDuSolveur(aPlacer.size(), pasSansProgres, suivi, false));
         if (!aPlacer.empty() && !contexte.Calcul.CalculInterrompu)

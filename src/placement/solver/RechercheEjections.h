@@ -6,7 +6,7 @@
 // with each ejection, a course just placed not ejected again, a course not sent back to the start it just
 // left), and the ejected courses join the pool. The course only goes where its evaluation admits it, so no
 // hard constraint is broken; the best state met (fewest courses left) is the one kept. Stalled under its bound
-// on the courses in a start's way, it may go on once under a deeper one.
+// on the courses in a start's way, it may go on once under a deeper one, then under a wide one.
 
 #include "framework/time/Semaines.h"
 
@@ -27,6 +27,13 @@ struct TOptionsEjections {
     uint32_t GenantsMax = 3;
     // Once the search stalls under that bound, it goes on with this one (0 or no more: it ends).
     uint32_t GenantsApprofondis = 0;
+    // Stalled under that one too, rounds from the best state met under a wide bound (a course of many classes
+    // meets their whole-class lessons at every start): a quarter of this one, doubled each round up to it; 0
+    // none. Of those starts, the one whose ejected courses least often fail to find a free place at once is
+    // taken, each giving the search its steps without progress afresh, at most `DepartsLarges` a round.
+    uint32_t GenantsLarges = 0;
+    uint32_t ToursLarges = 8;
+    uint32_t DepartsLarges = 8;
     // The level of the accomplices taken out of a start that the courses' constraints still refuse (1 by
     // place, 2 by day); 0 none.
     uint8_t NiveauComplices = 0;
