@@ -384,9 +384,12 @@ TEST_F(IdentificationDeGroupes, ClassesDifferentesOuNonNeChangentRien)
 TEST_F(IdentificationDeGroupes, UnCoursOuLeGroupeGardeNeTientPasRendTousLesCoursAuGroupeRemplace)
 {
     namespace GG = GenreRessource;
-    // Class A1 is busy at the second course's place.
+    // Class A1 is busy at the second course's place, through the other part of LV2's partition: a lesson that
+    // meets the kept group but not the replaced one.
+    ASSERT_TRUE(CreerPartieDeClasse("LV1", a, PartitionDePartie(pa), false));
+    const uint32_t autrePartie = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
     const uint32_t occupe = CoursDe(trimestres);
-    Relation(occupe, GG::Classe, a);
+    Relation(occupe, GG::Partie, autrePartie);
     Placer(occupe, 20, S::Toutes());
     const auto avant = Tables();
     MessagesEnregistres messages;
