@@ -64,17 +64,6 @@ bool MemeTexteSansCasse(const std::string& a, const char* b)
     return QString::fromStdString(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
 }
 
-bool DossierExiste(const std::string& dossier)
-{
-    std::error_code e;
-    return !dossier.empty() && fs::is_directory(fs::path(dossier), e);
-}
-
-std::string Dossier(const std::string& fichier)
-{
-    return fichier.empty() ? std::string() : fs::path(fichier).parent_path().string();
-}
-
 // The export's class name as the settings tree keeps it (the section names the kind).
 std::string NomClasse(const TMembreFamilleExports& m)
 {
@@ -126,19 +115,10 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     SetBorderWidth(3);
     QWidget* zone = ZoneClient();
 
-    GroupBoxChoixItems = new TQxSkinGroupBox(zone);
-    GroupBoxChoixItems->SetCaption(Entoure("FicExporChoixDesDonnees"));
-    GroupBoxChoixItems->setGeometry(8, 2, LargeurGauche, 50);
-    ChoixItems = new TQxbsSkinComboBox(GroupBoxChoixItems);
-    ChoixItems->setObjectName(QStringLiteral("ChoixItems"));
-    ChoixItems->setGeometry(10, 20, LargeurGauche - 20, 22);
-
-    GroupBoxChoixPeriode = new TQxSkinGroupBox(zone);
-    GroupBoxChoixPeriode->SetCaption(Entoure("FicExporChoixPeriode"));
-    GroupBoxChoixPeriode->setGeometry(8, 61, LargeurGauche, 50);
-    ComboChoixPeriode = new TQxbsSkinComboBox(GroupBoxChoixPeriode);
-    ComboChoixPeriode->setObjectName(QStringLiteral("ComboChoixPeriode"));
-    ComboChoixPeriode->setGeometry(10, 20, LargeurGauche - 20, 22);
+    ChoixItems =
+        ListeEnBoiteColonnes(zone, GroupBoxChoixItems, "FicExporChoixDesDonnees", "ChoixItems", 8, 2, LargeurGauche);
+    ComboChoixPeriode = ListeEnBoiteColonnes(zone, GroupBoxChoixPeriode, "FicExporChoixPeriode", "ComboChoixPeriode",
+                                             8, 61, LargeurGauche);
 
     GroupBoxFichier = new TQxSkinGroupBox(zone);
     GroupBoxFichier->SetCaption(Entoure("FicExporDestinationdeLExport"));
@@ -389,7 +369,7 @@ void TFicheExportationEnColonnes::ChargerOptions(TProprietes* arbre)
     FAvecEntete = o.LireBooleen("AVECENTETE", false);
     FNomsComplets = o.LireBooleen("EXPORTNOMSCOMPLETS", false);
     FCheminParDefaut = o.LireChaine("CHEMINPARDEFAUT", "");
-    if (!DossierExiste(FCheminParDefaut))
+    if (!DossierColonnesExiste(FCheminParDefaut))
         FCheminParDefaut.clear();
     const std::string separateur = o.LireChaine("SEPARATEUR", "\t");
     FSeparateur = separateur.empty() ? '\0' : separateur[0];
@@ -471,14 +451,7 @@ TProprietes* TFicheExportationEnColonnes::ChoixSauve(const std::string& nomSecti
     const TMembreFamilleExports* m = MembreFamilleExports(nomSection);
     if (FArbre == nullptr || m == nullptr)
         return nullptr;
-    const std::string nom = fic_export_colonnes::NomClasse(*m);
-    TypeValeurPropriete v;
-    if (FArbre->Chercher(nom, v) && v.Genre == tvProprietes && v.Proprietes != nullptr)
-        return v.Proprietes;
-    if (!creer)
-        return nullptr;
-    FArbre->Remplacer(nom, ValeurProprietes(new TProprietes()));
-    return FArbre->Chercher(nom, v) ? v.Proprietes : nullptr;
+    return SousArbreColonnes(*FArbre, fic_export_colonnes::NomClasse(*m), creer);
 }
 
 void TFicheExportationEnColonnes::ChoixItemsChange()
@@ -528,11 +501,11 @@ void TFicheExportationEnColonnes::ProposerNomFichier()
 {
     if (!FExportation)
         return;
-    std::string dossier = fic_export_colonnes::Dossier(EditNomFichier->text().toStdString());
+    std::string dossier = DossierDuFichierColonnes(EditNomFichier->text().toStdString());
     if (dossier.empty())
         dossier = FCheminParDefaut;
     if (dossier.empty())
-        dossier = fic_export_colonnes::Dossier(LireBaseMemorisee(1));
+        dossier = DossierDuFichierColonnes(LireBaseMemorisee(1));
     const std::string nom = FExportation->NomSection() + (RadioExpDbase->Checked() ? ".DBF" : ".TXT");
     const std::string chemin = dossier.empty() ? nom : (std::filesystem::path(dossier) / nom).string();
     EditNomFichier->setText(QString::fromStdString(chemin));
@@ -852,7 +825,7 @@ void TFicheExportationEnColonnes::GoExportClick()
     for (const std::string& remarque : FExportation->Remarques)
         texte += "\n" + remarque;
     Informer(texte, 3);
-    FCheminParDefaut = Dossier(fichier);
+    FCheminParDefaut = DossierDuFichierColonnes(fichier);
 }
 
 void TFicheExportationEnColonnes::BtnParcourirClick()
@@ -889,12 +862,7 @@ void TFicheExportationEnColonnes::BtnFermerClick()
 
 void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TProprietes>& (*place)())
 {
-    const auto arbre = [place]() -> TProprietes& {
-        std::unique_ptr<TProprietes>& a = place();
-        if (!a)
-            a = std::make_unique<TProprietes>();
-        return *a;
-    };
+    const auto arbre = [place]() -> TProprietes& { return ArbreColonnes(place()); };
     InscrireProprietairePreferences(
         item,
         {[arbre](TBinaryFormatterWithSize& flux) {
@@ -926,6 +894,47 @@ void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TPro
          [arbre](bool) { arbre().Vider(); }});
 }
 
+TQxbsSkinComboBox* ListeEnBoiteColonnes(QWidget* zone, TQxSkinGroupBox*& boite, const char* cleTitre, const char* nom,
+                                        int32_t x, int32_t y, int32_t largeur)
+{
+    boite = new TQxSkinGroupBox(zone);
+    boite->SetCaption(fic_export_colonnes::Entoure(cleTitre));
+    boite->setGeometry(x, y, largeur, 50);
+    auto* liste = new TQxbsSkinComboBox(boite);
+    liste->setObjectName(QString::fromUtf8(nom));
+    liste->setGeometry(10, 20, largeur - 20, 22);
+    return liste;
+}
+
+TProprietes& ArbreColonnes(std::unique_ptr<TProprietes>& place)
+{
+    if (!place)
+        place = std::make_unique<TProprietes>();
+    return *place;
+}
+
+TProprietes* SousArbreColonnes(TProprietes& arbre, const std::string& nom, bool creer)
+{
+    TypeValeurPropriete v;
+    if (arbre.Chercher(nom, v) && v.Genre == tvProprietes && v.Proprietes != nullptr)
+        return v.Proprietes;
+    if (!creer)
+        return nullptr;
+    arbre.Remplacer(nom, ValeurProprietes(new TProprietes()));
+    return arbre.Chercher(nom, v) ? v.Proprietes : nullptr;
+}
+
+bool DossierColonnesExiste(const std::string& dossier)
+{
+    std::error_code e;
+    return !dossier.empty() && std::filesystem::is_directory(std::filesystem::path(dossier), e);
+}
+
+std::string DossierDuFichierColonnes(const std::string& fichier)
+{
+    return fichier.empty() ? std::string() : std::filesystem::path(fichier).parent_path().string();
+}
+
 void InscrirePreferencesExportColonnes()
 {
     InscrirePreferencesArbreColonnes(ItemPreferences::OptionsExportColonnes,
@@ -936,10 +945,7 @@ namespace fic_export_colonnes {
 
 TProprietes& ArbrePreferences()
 {
-    std::unique_ptr<TProprietes>& arbre = PreferencesUtilisateur().OptionsExportColonnes;
-    if (!arbre)
-        arbre = std::make_unique<TProprietes>();
-    return *arbre;
+    return ArbreColonnes(PreferencesUtilisateur().OptionsExportColonnes);
 }
 
 } // namespace fic_export_colonnes

@@ -147,5 +147,15 @@ void InscrirePreferencesExportColonnes();
 // empty tree.
 enum class ItemPreferences : uint8_t;
 void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TProprietes>& (*place)());
+// A titled box (the caption's key) holding one drop-down list over its width, as both windows open with.
+TQxbsSkinComboBox* ListeEnBoiteColonnes(QWidget* zone, TQxSkinGroupBox*& boite, const char* cleTitre, const char* nom,
+                                        int32_t x, int32_t y, int32_t largeur);
+// The settings tree kept there, made empty at its first use.
+TProprietes& ArbreColonnes(std::unique_ptr<TProprietes>& place);
+// The sub-tree of a name in a window's settings tree (one per kind of data); made empty when `creer`, else none.
+TProprietes* SousArbreColonnes(TProprietes& arbre, const std::string& nom, bool creer);
+// The default folder of both windows: whether it exists, and the folder of a chosen file (empty for none).
+bool DossierColonnesExiste(const std::string& dossier);
+std::string DossierDuFichierColonnes(const std::string& fichier);
 // Fills the File menu's column export command (the shell's hook).
 void InscrireExportationEnColonnes(std::function<void()>& exporter);

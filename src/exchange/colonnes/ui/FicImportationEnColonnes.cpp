@@ -34,7 +34,6 @@
 #include <QtWidgets/QLabel>
 
 #include <filesystem>
-#include <system_error>
 
 namespace fic_import_colonnes {
 
@@ -43,17 +42,6 @@ namespace fs = std::filesystem;
 constexpr int32_t Largeur = 760;
 
 QString Entoure(const char* cle) { return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" "); }
-
-bool EstDossier(const std::string& dossier)
-{
-    std::error_code e;
-    return !dossier.empty() && fs::is_directory(fs::path(dossier), e);
-}
-
-std::string DossierDe(const std::string& fichier)
-{
-    return fichier.empty() ? std::string() : fs::path(fichier).parent_path().string();
-}
 
 void Informer(const std::string& texte) { AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 3); }
 
@@ -65,10 +53,7 @@ std::unique_ptr<TImportationEnColonnes> Creer()
 
 TProprietes& ArbrePreferences()
 {
-    std::unique_ptr<TProprietes>& arbre = PreferencesUtilisateur().OptionsImportColonnes;
-    if (!arbre)
-        arbre = std::make_unique<TProprietes>();
-    return *arbre;
+    return ArbreColonnes(PreferencesUtilisateur().OptionsImportColonnes);
 }
 
 } // namespace fic_import_colonnes
@@ -100,12 +85,8 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSk
     QWidget* zone = ZoneClient();
     const int32_t gauche = 300, droite = Largeur - gauche - 24;
 
-    GroupBoxChoixDonnees = new TQxSkinGroupBox(zone);
-    GroupBoxChoixDonnees->SetCaption(Entoure("FicImporChoixDesDonnees"));
-    GroupBoxChoixDonnees->setGeometry(8, 2, gauche, 50);
-    CBChoixDonnees = new TQxbsSkinComboBox(GroupBoxChoixDonnees);
-    CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
-    CBChoixDonnees->setGeometry(10, 20, gauche - 20, 22);
+    CBChoixDonnees =
+        ListeEnBoiteColonnes(zone, GroupBoxChoixDonnees, "FicImporChoixDesDonnees", "CBChoixDonnees", 8, 2, gauche);
 
     GroupBoxFichier = new TQxSkinGroupBox(zone);
     GroupBoxFichier->SetCaption(Entoure("FicImporDestinationdeLImport"));
@@ -243,14 +224,14 @@ void TFicheImportationEnColonnes::ChargerOptions(TProprietes* arbre)
         FAvecEntete = o.LireBooleen("AVECENTETE", false);
         FLignesIgnorees = o.LireEntier("LIGNESIGNOREES", 1);
         FCheminParDefaut = o.LireChaine("CHEMINPARDEFAUT", "");
-        if (!EstDossier(FCheminParDefaut))
+        if (!DossierColonnesExiste(FCheminParDefaut))
             FCheminParDefaut.clear();
         const std::string separateur = o.LireChaine("SEPARATEUR", "\t");
         FSeparateur = separateur.empty() ? '\t' : separateur[0];
         FSeparateurRessource = o.LireChaine("SEPARATEURRESSOURCE", "+").substr(0, 2);
     }
     if (FCheminParDefaut.empty())
-        FCheminParDefaut = DossierDe(LireBaseMemorisee(1));
+        FCheminParDefaut = DossierDuFichierColonnes(LireBaseMemorisee(1));
     if (!FTexte)
         LabelNomFichier->setText(QString::fromStdString(FCheminParDefaut));
     // The kind of the current display: teachers, classes, students, rooms, courses, MEF; subjects otherwise.
@@ -296,7 +277,7 @@ bool TFicheImportationEnColonnes::ChoisirFichier()
         Informer(TraduireCleFormat("FicImportOuvertureImpossible_S", {chemin}));
         return false;
     }
-    FCheminParDefaut = DossierDe(chemin);
+    FCheminParDefaut = DossierDuFichierColonnes(chemin);
     FixerTexte(std::move(flux), chemin);
     return true;
 }
@@ -386,15 +367,7 @@ void TFicheImportationEnColonnes::InitSource(bool reconstruire)
 
 TProprietes* TFicheImportationEnColonnes::CorrespondanceSauvee(const std::string& classe, bool creer)
 {
-    if (FArbre == nullptr)
-        return nullptr;
-    TypeValeurPropriete v;
-    if (FArbre->Chercher(classe, v) && v.Genre == tvProprietes && v.Proprietes != nullptr)
-        return v.Proprietes;
-    if (!creer)
-        return nullptr;
-    FArbre->Remplacer(classe, ValeurProprietes(new TProprietes()));
-    return FArbre->Chercher(classe, v) ? v.Proprietes : nullptr;
+    return FArbre != nullptr ? SousArbreColonnes(*FArbre, classe, creer) : nullptr;
 }
 
 void TFicheImportationEnColonnes::CBChoixDonneesChange()

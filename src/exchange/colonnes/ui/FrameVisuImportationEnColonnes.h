@@ -85,6 +85,11 @@ protected:
     // Opens the menu under the title cell of that list position, for that file column.
     void OuvrirMenuSous(int32_t position, const std::string& colonne);
     int32_t NombreLignesSimulees() const;
+    // The name of the list column under (x, y) and its cell's row; empty off the columns and the rows.
+    std::string ColonneAuPoint(int32_t x, int32_t y, int32_t& ligne) const;
+    // A left press over the preview of a mapping: the column pressed (as above), the mouse let go; empty,
+    // nothing done, for another button, without a mapping or off the columns.
+    std::string AppuiSurColonne(Qt::MouseButton bouton, int32_t x, int32_t y, int32_t& ligne);
 
     TSourceImportTxt* FSource = nullptr;
     TCorrespondanceImport* FCorrespondance = nullptr;
