@@ -450,12 +450,7 @@ void Matieres()
         const TMatiereGEP m = Lu<TMatiereGEP>(TableMatiereGEP, g);
         if (m.Etablissement != e || m.Traite)
             continue;
-        const std::string code = PremiersCaracteres(VOK_TEXTE_PASSE(m, TMatiereGEP, Code), 6);
-        const std::string matricule = VOK_TEXTE_PASSE(m, TMatiereGEP, Matricule);
-        std::string libelle = VOK_TEXTE_PASSE(m, TMatiereGEP, Libelle);
-        if (libelle.empty())
-            libelle = VOK_TEXTE_PASSE(m, TMatiereGEP, LibelleLong);
-        libelle = PremiersCaracteres(libelle, 30);
+        const auto [code, matricule, libelle] = TextesMatiereDeGEP(m);
         if (CreerMatiere(code, libelle)) {
             const uint32_t matiere = Courant(TableMatiere);
             CreerRelationMatiereMatiereGEP(matiere, g, code, matricule);
