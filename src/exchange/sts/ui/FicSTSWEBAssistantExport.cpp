@@ -13,6 +13,7 @@
 #include "datafile/Xi.h"
 #include "framework/files/VclFichi.h"
 #include "exchange/gep/export/DBFDeEVS.h"
+#include "exchange/gep/export/ui/FicEtGep.h"
 #include "exchange/sts/DiagnosticsSTS.h"
 #include "exchange/sts/ImportExport.h"
 #include "forecast/WinAHE.h"
@@ -424,15 +425,8 @@ TDefinitionComportementPage* TFicheSTSWEBAssistantExport::PageNommee(const std::
 
 void TFicheSTSWEBAssistantExport::DisposerBoutons()
 {
-    const int32_t y = HauteurPage + 4;
-    int32_t droite = LargeurEtapes + LargeurPage - 10;
-    for (TQxbsSkinButton* b : {BtnSuivant, BtnFermer, BtnRetour}) {
-        if (b->isHidden())
-            continue;
-        const int32_t largeur = std::max(100, b->fontMetrics().horizontalAdvance(b->Caption()) + 24);
-        b->setGeometry(droite - largeur, y, largeur, HauteurBoutons);
-        droite -= largeur + 6;
-    }
+    DisposerBoutonsAssistant({BtnSuivant, BtnFermer, BtnRetour}, LargeurEtapes + LargeurPage - 10, HauteurPage + 4,
+                             HauteurBoutons);
 }
 
 void TFicheSTSWEBAssistantExport::FixerSuivant(const std::string& libelle, std::function<void()> action)

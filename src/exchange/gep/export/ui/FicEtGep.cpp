@@ -328,18 +328,23 @@ void TEtapeGep::FixerTextesIntroduction(uint8_t genre)
     Label0A04->setText(Q(T("FicEtGepPourLeTransfertVers") + " " + Gep() + T("FicEtGepUtilisezVotreCopieDeBase")));
 }
 
-void TEtapeGep::DisposerBoutons()
+void DisposerBoutonsAssistant(std::initializer_list<TQxbsSkinButton*> boutons, int32_t droite, int32_t y,
+                              int32_t hauteur)
 {
-    using namespace fic_et_gep;
-    const int32_t y = HauteurPanel + 4;
-    int32_t droite = LargeurEtapes + LargeurPanel - 10;
-    for (TQxbsSkinButton* b : {BtnSuivant, BtnRetour, BtnFermer}) {
+    for (TQxbsSkinButton* b : boutons) {
         if (b->isHidden())
             continue;
         const int32_t largeur = std::max(100, b->fontMetrics().horizontalAdvance(b->Caption()) + 24);
-        b->setGeometry(droite - largeur, y, largeur, HauteurBoutons);
+        b->setGeometry(droite - largeur, y, largeur, hauteur);
         droite -= largeur + 6;
     }
+}
+
+void TEtapeGep::DisposerBoutons()
+{
+    using namespace fic_et_gep;
+    DisposerBoutonsAssistant({BtnSuivant, BtnRetour, BtnFermer}, LargeurEtapes + LargeurPanel - 10, HauteurPanel + 4,
+                             HauteurBoutons);
 }
 
 void TEtapeGep::Montrer(const std::string& panel, int32_t niveau)
