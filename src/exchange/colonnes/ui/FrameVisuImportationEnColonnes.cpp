@@ -267,13 +267,19 @@ std::string TFrameVisuImportation::ConseilCellule(const std::string& colonne, in
     return TraduireCle(cle) + "\r\n" + c.Message;
 }
 
-void TFrameVisuImportationEnColonnes::Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
-                                               TImportationEnColonnes* import)
+void TFrameVisuImportation::Rattacher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                                      TImportationEnColonnes* import)
 {
     AffListe->SupprimerColonnes();
     FSource = source;
     FCorrespondance = correspondance;
     FImport = import;
+}
+
+void TFrameVisuImportationEnColonnes::Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                                               TImportationEnColonnes* import)
+{
+    Rattacher(source, correspondance, import);
     ConstruireMenu();
     Simuler();
     AffListe->hide();
@@ -305,6 +311,13 @@ void TFrameVisuImportationEnColonnes::Afficher(TSourceImportTxt* source, TCorres
 int32_t TFrameVisuImportation::NombreLignesSimulees() const
 {
     return FSimulation ? FSimulation->NombreLignes() : 0;
+}
+
+void TFrameVisuImportation::RedessinerLignes()
+{
+    AffListe->InitialiserLignes(NombreLignesSimulees(), 0, 0);
+    AffListe->update();
+    AffListe->Liste()->update();
 }
 
 void TFrameVisuImportation::DessinerCellule(QPainter& p, const QRect& rect, const std::string& colonne,
@@ -350,9 +363,7 @@ void TFrameVisuImportationEnColonnes::ApresChoix()
 {
     Simuler();
     AjusterLargeurs();
-    AffListe->InitialiserLignes(NombreLignesSimulees(), 0, 0);
-    AffListe->update();
-    AffListe->Liste()->update();
+    RedessinerLignes();
 }
 
 void TFrameVisuImportation::OuvrirMenuSous(int32_t position, const std::string& colonne)

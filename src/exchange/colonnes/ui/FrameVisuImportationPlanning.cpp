@@ -212,10 +212,7 @@ void TFrameVisuImportationPlanning::CalculerNomsColonnes()
 void TFrameVisuImportationPlanning::Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
                                              TImportationEnColonnes* import)
 {
-    AffListe->SupprimerColonnes();
-    FSource = source;
-    FCorrespondance = correspondance;
-    FImport = import;
+    Rattacher(source, correspondance, import);
     FNombreGrille = Planning() != nullptr ? Planning()->NombreChampsGrille() : 0;
     FNomsColonnes.clear();
     ConstruireMenu();
@@ -234,9 +231,7 @@ void TFrameVisuImportationPlanning::Rafraichir()
 {
     CalculerNomsColonnes();
     Simuler();
-    AffListe->InitialiserLignes(NombreLignesSimulees(), 0, 0);
-    AffListe->update();
-    AffListe->Liste()->update();
+    RedessinerLignes();
 }
 
 void TFrameVisuImportationPlanning::ApresChoix()
