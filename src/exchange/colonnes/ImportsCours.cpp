@@ -71,6 +71,15 @@ void PlacerOuDeplacer(uint32_t cours, uint32_t place, const S& semaines)
     XiModifier(h);
 }
 
+
+// Both course imports count courses and separate a cell's resources with "+" unless the options say otherwise.
+void DeclarerEntiteCours(TImportationEnColonnes& import)
+{
+    import.EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportCours");
+    if (!import.Options.Existe("SEPARATEURRESSOURCE"))
+        import.Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
+}
+
 } // namespace creation_cours_importes
 namespace cci = creation_cours_importes;
 
@@ -81,9 +90,7 @@ std::string TImportEnColonnesCours::NomImport()
 
 void TImportEnColonnesCours::DeclarerChamps()
 {
-    EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportCours");
-    if (!Options.Existe("SEPARATEURRESSOURCE"))
-        Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
+    cci::DeclarerEntiteCours(*this);
     const TypeInfosBase& infos = InfosBase();
     const TypeDuree pas = AffecterDuree(infos.DureePlace);
     const TypeDuree jour = AffecterDuree(infos.DureePlace * std::max(infos.NombrePlacesParJour, 1));
@@ -332,9 +339,7 @@ std::string TImportEnColonnesPlanning::NomImport()
 
 void TImportEnColonnesPlanning::DeclarerChamps()
 {
-    EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportCours");
-    if (!Options.Existe("SEPARATEURRESSOURCE"))
-        Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
+    cci::DeclarerEntiteCours(*this);
     AjouterChampTexte("MAT", true, "", true, 30, TraduireCle("WinImportExportLibelleMatiere"),
                       TraduireCle("WinImportExportLibelleMatiereC"));
     AjouterChampListe("PROF", true, 49, TraduireCle("WinConstEnseignant"));
