@@ -112,14 +112,7 @@ void TImportEnColonnesCours::DeclarerChamps()
     classes->FormesAcceptees = FormesStructures::Groupes | FormesStructures::Classes | FormesStructures::Parties;
     AjouterChampDe(std::move(classes));
     AjouterChampListe("SALLE", false, 15, TraduireCle("WinConstSalle"));
-    AjouterChampMultiple("DISCCL", TraduireCle("WinImportationEnColonnesDataDisciplineCodeLibelle"), false, {8, 15},
-                         {TraduireCle("WinConstCodeC"), TraduireCle("WinConstLibelleC")}, '+',
-                         TraduireCle("WinImportationEnColonnesDataDisciplineCodeLibelleC"));
-    AjouterChampTexte("DISCCODE", true, "", true, 8, TraduireCle("WinImportationEnColonnesDataDisciplineCode"),
-                      TraduireCle("WinImportationEnColonnesDataDisciplineCodeC"));
-    AjouterChampTexte("DISCLIB", false, "", true, 15, TraduireCle("WinImportationEnColonnesDataDisciplineLibelle"),
-                      TraduireCle("WinImportationEnColonnesDataDisciplineLibelleC"));
-    AjouterEnsemble("DISCIPLINE", TraduireCle("WinConstDiscipline"), {"DISCCODE", "DISCLIB"}, true);
+    AjouterChampsDiscipline('+', true, "DISCLIB", "DISCIPLINE");
     AjouterChampFacultatif(std::make_unique<TChampAlternance>("ALT", TraduireCle("WinImportExportAlternance"),
                                                       TraduireCle("WinImportExportAlternanceC"), false));
     AjouterChampTexte("MOD", false, "", true, 2, TraduireCle("WinImportExportModalite"),
