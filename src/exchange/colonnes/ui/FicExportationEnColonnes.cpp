@@ -54,11 +54,6 @@ const char* const NomTexte = "TSourceExportTxtConfigurationExterne";
 const char* const NomFixe = "TSourceExportTxtColonnesFixesConfigurationExterne";
 const char* const NomDBase = "TSourceExportDBaseConfigurationExterne";
 
-QString Entoure(const char* cle)
-{
-    return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" ");
-}
-
 bool MemeTexteSansCasse(const std::string& a, const char* b)
 {
     return QString::fromStdString(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
@@ -120,21 +115,13 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     ComboChoixPeriode = ListeEnBoiteColonnes(zone, GroupBoxChoixPeriode, "FicExporChoixPeriode", "ComboChoixPeriode",
                                              8, 61, LargeurGauche);
 
-    GroupBoxFichier = new TQxSkinGroupBox(zone);
-    GroupBoxFichier->SetCaption(Entoure("FicExporDestinationdeLExport"));
-    GroupBoxFichier->setGeometry(8, 120, LargeurGauche, 74);
+    GroupBoxFichier = BoiteColonnes(zone, "FicExporDestinationdeLExport", 8, 120, LargeurGauche, 74);
     LNomDuFichier = new QLabel(TexteTraduit("FicExporNomDuFichier"), GroupBoxFichier);
     LNomDuFichier->setGeometry(10, 18, LargeurGauche - 20, 18);
-    EditNomFichier = new TQxbsSkinEdit(GroupBoxFichier);
-    EditNomFichier->setObjectName(QStringLiteral("EditNomFichier"));
-    EditNomFichier->setGeometry(10, 40, LargeurGauche - 120, 22);
-    BtnParcourir = new TQxbsSkinButton(GroupBoxFichier);
-    BtnParcourir->SetCaption(TexteTraduit("FicExporParcourir"));
-    BtnParcourir->setGeometry(LargeurGauche - 102, 39, 92, 25);
+    EditNomFichier = SaisieColonnes(GroupBoxFichier, "EditNomFichier", 10, 40, LargeurGauche - 120);
+    BtnParcourir = BoutonColonnes(GroupBoxFichier, "FicExporParcourir", LargeurGauche - 102, 39);
 
-    GroupBoxChamps = new TQxSkinGroupBox(zone);
-    GroupBoxChamps->SetCaption(Entoure("FicExporChampsAExporter"));
-    GroupBoxChamps->setGeometry(XDroite, 2, LargeurDroite, 192);
+    GroupBoxChamps = BoiteColonnes(zone, "FicExporChampsAExporter", XDroite, 2, LargeurDroite, 192);
     Champs = new TQxSkinTransfert(GroupBoxChamps);
     Champs->setObjectName(QStringLiteral("Champs"));
     Champs->setGeometry(6, 18, LargeurDroite - 12, 168);
@@ -146,24 +133,15 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     for (TQxSkinListe* l : {Champs->ListeOrigine, Champs->ListeDestination})
         l->SetScrollBars(TScrollStyle::ssVertical);
 
-    GroupBoxOption = new TQxSkinGroupBox(zone);
-    GroupBoxOption->SetCaption(Entoure("FicExporOption"));
-    GroupBoxOption->setGeometry(8, 202, LargeurGauche, 122);
-    ChampsPremiereLigne = new TQxSkinCheckBox(GroupBoxOption);
-    ChampsPremiereLigne->SetCaption(TexteTraduit("FicExporChampsPremiereLigne"));
-    ChampsPremiereLigne->setGeometry(10, 20, LargeurGauche - 20, 20);
-    CheckBoxNomsComplets = new TQxSkinCheckBox(GroupBoxOption);
-    CheckBoxNomsComplets->SetCaption(TexteTraduit("FicExporNomCompletGroupesEtParties"));
-    CheckBoxNomsComplets->setGeometry(10, 44, LargeurGauche - 20, 20);
+    GroupBoxOption = BoiteColonnes(zone, "FicExporOption", 8, 202, LargeurGauche, 122);
+    ChampsPremiereLigne = CaseColonnes(GroupBoxOption, "FicExporChampsPremiereLigne", 10, 20, LargeurGauche - 20);
+    CheckBoxNomsComplets =
+        CaseColonnes(GroupBoxOption, "FicExporNomCompletGroupesEtParties", 10, 44, LargeurGauche - 20);
     LabelSepRessource = new QLabel(TexteTraduit("FicExporSepRessource"), GroupBoxOption);
     LabelSepRessource->setGeometry(10, 72, LargeurGauche - 70, 20);
-    EditSepRessource = new TQxbsSkinEdit(GroupBoxOption);
-    EditSepRessource->setObjectName(QStringLiteral("EditSepRessource"));
-    EditSepRessource->setGeometry(LargeurGauche - 50, 70, 40, 22);
+    EditSepRessource = SaisieColonnes(GroupBoxOption, "EditSepRessource", LargeurGauche - 50, 70, 40);
 
-    GroupBoxType = new TQxSkinGroupBox(zone);
-    GroupBoxType->SetCaption(Entoure("FicExporSelTypeExport"));
-    GroupBoxType->setGeometry(XDroite, 202, LargeurDroite, 122);
+    GroupBoxType = BoiteColonnes(zone, "FicExporSelTypeExport", XDroite, 202, LargeurDroite, 122);
     const auto radio = [this](const char* cle, int32_t groupe, int32_t x, int32_t y, int32_t l) {
         auto* r = new TQxSkinRadioButton(GroupBoxType);
         r->SetCaption(TexteTraduit(cle));
@@ -178,18 +156,14 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     SelVirgule = radio("FicExporSelVirgule", 1, 242, 58, 90);
     SelEspace = radio("FicExporSelEspace", 1, 28, 78, 100);
     SelAutre = radio("FicExporSelAutre", 1, 130, 78, 70);
-    EditAutre = new TQxbsSkinEdit(GroupBoxType);
-    EditAutre->setObjectName(QStringLiteral("EditAutre"));
+    EditAutre = SaisieColonnes(GroupBoxType, "EditAutre", 202, 77, 30);
     EditAutre->setMaxLength(1);
-    EditAutre->setGeometry(202, 77, 30, 22);
     RadioExpTXTFixe = radio("FicExportFormatTEXTEFixe", 0, 10, 98, LargeurDroite - 20);
     // As designed: text with a tab; showing checks what the options say.
     RadioExpTXT->CocherSansNotification(true);
     SelTab->CocherSansNotification(true);
 
-    GroupBoxVisualisation = new TQxSkinGroupBox(zone);
-    GroupBoxVisualisation->SetCaption(Entoure("FicExporVisualisation"));
-    GroupBoxVisualisation->setGeometry(8, 332, Largeur - 16, 150);
+    GroupBoxVisualisation = BoiteColonnes(zone, "FicExporVisualisation", 8, 332, Largeur - 16, 150);
     AffListe = new TQxSkinListe(GroupBoxVisualisation);
     AffListe->setObjectName(QStringLiteral("AffListe"));
     AffListe->setGeometry(8, 18, Largeur - 32, 124);
@@ -216,15 +190,9 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
         AffListe->InitialiserLignes(0, 0, 0);
     }
 
-    const auto bouton = [zone](const char* cle, int32_t x) {
-        auto* b = new TQxbsSkinButton(zone);
-        b->SetCaption(TexteTraduit(cle));
-        b->setGeometry(x, 486, 92, 25);
-        return b;
-    };
-    GoExport = bouton("FicExporGoExport", Largeur - 300);
-    BoutonVoir = bouton("FicExporBoutonVoir", Largeur - 200);
-    BtnFermer = bouton("FicExporBtnFermer", Largeur - 100);
+    GoExport = BoutonColonnes(zone, "FicExporGoExport", Largeur - 300, 486);
+    BoutonVoir = BoutonColonnes(zone, "FicExporBoutonVoir", Largeur - 200, 486);
+    BtnFermer = BoutonColonnes(zone, "FicExporBtnFermer", Largeur - 100, 486);
     BtnFermer->SetCancel(true);
     SetClientWidth(Largeur);
     SetClientHeight(515);
@@ -894,12 +862,48 @@ void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TPro
          [arbre](bool) { arbre().Vider(); }});
 }
 
+QString TitreBoiteColonnes(const char* cle)
+{
+    return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" ");
+}
+
+TQxSkinGroupBox* BoiteColonnes(QWidget* parent, const char* cleTitre, int32_t x, int32_t y, int32_t largeur,
+                               int32_t hauteur)
+{
+    auto* boite = new TQxSkinGroupBox(parent);
+    boite->SetCaption(TitreBoiteColonnes(cleTitre));
+    boite->setGeometry(x, y, largeur, hauteur);
+    return boite;
+}
+
+TQxSkinCheckBox* CaseColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur)
+{
+    auto* c = new TQxSkinCheckBox(parent);
+    c->SetCaption(TexteTraduit(cle));
+    c->setGeometry(x, y, largeur, 20);
+    return c;
+}
+
+TQxbsSkinEdit* SaisieColonnes(QWidget* parent, const char* nom, int32_t x, int32_t y, int32_t largeur)
+{
+    auto* e = new TQxbsSkinEdit(parent);
+    e->setObjectName(QString::fromUtf8(nom));
+    e->setGeometry(x, y, largeur, 22);
+    return e;
+}
+
+TQxbsSkinButton* BoutonColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y)
+{
+    auto* b = new TQxbsSkinButton(parent);
+    b->SetCaption(TexteTraduit(cle));
+    b->setGeometry(x, y, 92, 25);
+    return b;
+}
+
 TQxbsSkinComboBox* ListeEnBoiteColonnes(QWidget* zone, TQxSkinGroupBox*& boite, const char* cleTitre, const char* nom,
                                         int32_t x, int32_t y, int32_t largeur)
 {
-    boite = new TQxSkinGroupBox(zone);
-    boite->SetCaption(fic_export_colonnes::Entoure(cleTitre));
-    boite->setGeometry(x, y, largeur, 50);
+    boite = BoiteColonnes(zone, cleTitre, x, y, largeur, 50);
     auto* liste = new TQxbsSkinComboBox(boite);
     liste->setObjectName(QString::fromUtf8(nom));
     liste->setGeometry(10, 20, largeur - 20, 22);

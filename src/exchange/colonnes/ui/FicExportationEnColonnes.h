@@ -147,6 +147,14 @@ void InscrirePreferencesExportColonnes();
 // empty tree.
 enum class ItemPreferences : uint8_t;
 void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TProprietes>& (*place)());
+// The controls of both windows: a box titled by its caption's key, a check box, a one-line edit (named, for the
+// settings and the tests), a button of the usual size.
+QString TitreBoiteColonnes(const char* cle);
+TQxSkinGroupBox* BoiteColonnes(QWidget* parent, const char* cleTitre, int32_t x, int32_t y, int32_t largeur,
+                               int32_t hauteur);
+TQxSkinCheckBox* CaseColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur);
+TQxbsSkinEdit* SaisieColonnes(QWidget* parent, const char* nom, int32_t x, int32_t y, int32_t largeur);
+TQxbsSkinButton* BoutonColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y);
 // A titled box (the caption's key) holding one drop-down list over its width, as both windows open with.
 TQxbsSkinComboBox* ListeEnBoiteColonnes(QWidget* zone, TQxSkinGroupBox*& boite, const char* cleTitre, const char* nom,
                                         int32_t x, int32_t y, int32_t largeur);

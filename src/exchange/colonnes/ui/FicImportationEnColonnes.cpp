@@ -41,8 +41,6 @@ namespace fs = std::filesystem;
 
 constexpr int32_t Largeur = 760;
 
-QString Entoure(const char* cle) { return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" "); }
-
 void Informer(const std::string& texte) { AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 3); }
 
 template <class Import>
@@ -88,19 +86,13 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSk
     CBChoixDonnees =
         ListeEnBoiteColonnes(zone, GroupBoxChoixDonnees, "FicImporChoixDesDonnees", "CBChoixDonnees", 8, 2, gauche);
 
-    GroupBoxFichier = new TQxSkinGroupBox(zone);
-    GroupBoxFichier->SetCaption(Entoure("FicImporDestinationdeLImport"));
-    GroupBoxFichier->setGeometry(gauche + 16, 2, droite, 50);
+    GroupBoxFichier = BoiteColonnes(zone, "FicImporDestinationdeLImport", gauche + 16, 2, droite, 50);
     LabelNomFichier = new QLabel(GroupBoxFichier);
     LabelNomFichier->setObjectName(QStringLiteral("LabelNomFichier"));
     LabelNomFichier->setGeometry(10, 22, droite - 122, 20);
-    BtnParcourir = new TQxbsSkinButton(GroupBoxFichier);
-    BtnParcourir->SetCaption(TexteTraduit("FicImporParcourir"));
-    BtnParcourir->setGeometry(droite - 102, 19, 92, 25);
+    BtnParcourir = BoutonColonnes(GroupBoxFichier, "FicImporParcourir", droite - 102, 19);
 
-    GroupBoxType = new TQxSkinGroupBox(zone);
-    GroupBoxType->SetCaption(Entoure("FicImporSelTypeImport"));
-    GroupBoxType->setGeometry(8, 60, gauche, 80);
+    GroupBoxType = BoiteColonnes(zone, "FicImporSelTypeImport", 8, 60, gauche, 80);
     LabelSeparateur = new QLabel(TexteTraduit("FicImportFormatTEXTESeparateur"), GroupBoxType);
     LabelSeparateur->setGeometry(10, 20, gauche - 20, 20);
     const auto radio = [this](const char* cle, int32_t x, int32_t l) {
@@ -113,11 +105,8 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSk
     SelPointVirgule = radio("FicImporSelPointVirgule", 108, 100);
     SelEspace = radio("FicImporSelEspace", 210, 80);
 
-    GroupBoxOption = new TQxSkinGroupBox(zone);
-    GroupBoxOption->SetCaption(Entoure("FicImporOption"));
-    GroupBoxOption->setGeometry(gauche + 16, 60, droite, 80);
-    CBChampPremiereLigne = new TQxSkinCheckBox(GroupBoxOption);
-    CBChampPremiereLigne->SetCaption(TexteTraduit("FicImporChampsPremiereLigne"));
+    GroupBoxOption = BoiteColonnes(zone, "FicImporOption", gauche + 16, 60, droite, 80);
+    CBChampPremiereLigne = CaseColonnes(GroupBoxOption, "FicImporChampsPremiereLigne", 10, 20, 0);
     const int32_t largeurCase = CBChampPremiereLigne->fontMetrics().horizontalAdvance(TexteTraduit("FicImporChampsPremiereLigne")) + 28;
     CBChampPremiereLigne->setGeometry(10, 20, largeurCase, 20);
     ComboLignesIgnorees = new TQxbsSkinComboBox(GroupBoxOption);
@@ -129,34 +118,23 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSk
     LabelLignesIgnorees->setGeometry(ComboLignesIgnorees->geometry().right() + 6, 20, 160, 20);
     LabelSepRessource = new QLabel(TexteTraduit("FicImporSeparateurdeRessources"), GroupBoxOption);
     LabelSepRessource->setGeometry(10, 48, 230, 20);
-    EditSepRessource = new TQxbsSkinEdit(GroupBoxOption);
-    EditSepRessource->setObjectName(QStringLiteral("EditSepRessource"));
+    EditSepRessource = SaisieColonnes(GroupBoxOption, "EditSepRessource", 244, 47, 30);
     EditSepRessource->setMaxLength(1);
-    EditSepRessource->setGeometry(244, 47, 30, 22);
-    CBToutVisualiser = new TQxSkinCheckBox(GroupBoxOption);
-    CBToutVisualiser->SetCaption(TexteTraduit("FicImportToutVisualiser"));
-    CBToutVisualiser->setGeometry(290, 48, droite - 300, 20);
+    CBToutVisualiser = CaseColonnes(GroupBoxOption, "FicImportToutVisualiser", 290, 48, droite - 300);
 
-    GroupBoxVisualisation = new TQxSkinGroupBox(zone);
-    GroupBoxVisualisation->SetCaption(Entoure("FicImporSelVisualisation"));
-    GroupBoxVisualisation->setGeometry(8, 148, Largeur - 16, 330);
+    GroupBoxVisualisation = BoiteColonnes(zone, "FicImporSelVisualisation", 8, 148, Largeur - 16, 330);
     BtnReInitialiser = new TQxbsSkinButton(GroupBoxVisualisation);
     BtnReInitialiser->SetCaption(TexteTraduit("FicImportationEnColonnesParDefaut"));
     // Just right of the group's title.
-    const int32_t titre = GroupBoxVisualisation->fontMetrics().horizontalAdvance(Entoure("FicImporSelVisualisation"));
+    const int32_t titre =
+        GroupBoxVisualisation->fontMetrics().horizontalAdvance(TitreBoiteColonnes("FicImporSelVisualisation"));
     BtnReInitialiser->setGeometry(12 + titre + 10, 0, 92, 20);
     PanelFondVisualisation = new QWidget(GroupBoxVisualisation);
     PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
     PanelFondVisualisation->setGeometry(8, 24, Largeur - 32, 298);
 
-    const auto bouton = [zone](const char* cle, int32_t x) {
-        auto* b = new TQxbsSkinButton(zone);
-        b->SetCaption(TexteTraduit(cle));
-        b->setGeometry(x, 484, 92, 25);
-        return b;
-    };
-    BtnImporter = bouton("FicImporGoImport", Largeur - 200);
-    BtnFermer = bouton("FicImporBtnFermer", Largeur - 100);
+    BtnImporter = BoutonColonnes(zone, "FicImporGoImport", Largeur - 200, 484);
+    BtnFermer = BoutonColonnes(zone, "FicImporBtnFermer", Largeur - 100, 484);
     BtnFermer->SetCancel(true);
     SetClientWidth(Largeur);
     SetClientHeight(513);
