@@ -336,12 +336,7 @@ void TFicheExportationEnColonnes::ChargerOptions(TProprietes* arbre)
     const TProprietes& o = *v.Proprietes;
     FAvecEntete = o.LireBooleen("AVECENTETE", false);
     FNomsComplets = o.LireBooleen("EXPORTNOMSCOMPLETS", false);
-    FCheminParDefaut = o.LireChaine("CHEMINPARDEFAUT", "");
-    if (!DossierColonnesExiste(FCheminParDefaut))
-        FCheminParDefaut.clear();
-    const std::string separateur = o.LireChaine("SEPARATEUR", "\t");
-    FSeparateur = separateur.empty() ? '\0' : separateur[0];
-    FSeparateurRessource = o.LireChaine("SEPARATEURRESSOURCE", "+").substr(0, 2);
+    LireCheminEtSeparateursColonnes(o, '\0', FCheminParDefaut, FSeparateur, FSeparateurRessource);
     const std::string classe = o.LireChaine("CLASSSOURCEEXPORT", NomTexte);
     FCible = MemeTexteSansCasse(classe, NomFixe)    ? TClasseCible::ColonnesFixes
              : MemeTexteSansCasse(classe, NomDBase) ? TClasseCible::DBase
@@ -817,9 +812,7 @@ void TFicheExportationEnColonnes::BtnFermerClick()
         auto* options = new TProprietes();
         options->Ajouter("EXPORTNOMSCOMPLETS", ValeurBooleen(FNomsComplets));
         options->Ajouter("AVECENTETE", ValeurBooleen(FAvecEntete));
-        options->Ajouter("CHEMINPARDEFAUT", ValeurChaine(FCheminParDefaut));
-        options->Ajouter("SEPARATEUR", ValeurChaine(std::string(1, FSeparateur)));
-        options->Ajouter("SEPARATEURRESSOURCE", ValeurChaine(FSeparateurRessource));
+        EcrireCheminEtSeparateursColonnes(*options, FCheminParDefaut, FSeparateur, FSeparateurRessource);
         options->Ajouter("CLASSSOURCEEXPORT", ValeurChaine(FCible == TClasseCible::DBase           ? NomDBase
                                                            : FCible == TClasseCible::ColonnesFixes ? NomFixe
                                                                                                    : NomTexte));
@@ -937,6 +930,25 @@ bool DossierColonnesExiste(const std::string& dossier)
 std::string DossierDuFichierColonnes(const std::string& fichier)
 {
     return fichier.empty() ? std::string() : std::filesystem::path(fichier).parent_path().string();
+}
+
+void LireCheminEtSeparateursColonnes(const TProprietes& options, char vide, std::string& chemin, char& separateur,
+                                     std::string& separateurRessource)
+{
+    chemin = options.LireChaine("CHEMINPARDEFAUT", "");
+    if (!DossierColonnesExiste(chemin))
+        chemin.clear();
+    const std::string texte = options.LireChaine("SEPARATEUR", "\t");
+    separateur = texte.empty() ? vide : texte[0];
+    separateurRessource = options.LireChaine("SEPARATEURRESSOURCE", "+").substr(0, 2);
+}
+
+void EcrireCheminEtSeparateursColonnes(TProprietes& options, const std::string& chemin, char separateur,
+                                       const std::string& separateurRessource)
+{
+    options.Ajouter("CHEMINPARDEFAUT", ValeurChaine(chemin));
+    options.Ajouter("SEPARATEUR", ValeurChaine(std::string(1, separateur)));
+    options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine(separateurRessource));
 }
 
 void InscrirePreferencesExportColonnes()

@@ -165,5 +165,11 @@ TProprietes* SousArbreColonnes(TProprietes& arbre, const std::string& nom, bool 
 // The default folder of both windows: whether it exists, and the folder of a chosen file (empty for none).
 bool DossierColonnesExiste(const std::string& dossier);
 std::string DossierDuFichierColonnes(const std::string& fichier);
+// The options both windows keep in the same words: the default folder (forgotten when it is gone), the separator
+// (an empty one reads as `vide`) and the separator of resources (two characters at most).
+void LireCheminEtSeparateursColonnes(const TProprietes& options, char vide, std::string& chemin, char& separateur,
+                                     std::string& separateurRessource);
+void EcrireCheminEtSeparateursColonnes(TProprietes& options, const std::string& chemin, char separateur,
+                                       const std::string& separateurRessource);
 // Fills the File menu's column export command (the shell's hook).
 void InscrireExportationEnColonnes(std::function<void()>& exporter);

@@ -201,12 +201,7 @@ void TFicheImportationEnColonnes::ChargerOptions(TProprietes* arbre)
         const TProprietes& o = *v.Proprietes;
         FAvecEntete = o.LireBooleen("AVECENTETE", false);
         FLignesIgnorees = o.LireEntier("LIGNESIGNOREES", 1);
-        FCheminParDefaut = o.LireChaine("CHEMINPARDEFAUT", "");
-        if (!DossierColonnesExiste(FCheminParDefaut))
-            FCheminParDefaut.clear();
-        const std::string separateur = o.LireChaine("SEPARATEUR", "\t");
-        FSeparateur = separateur.empty() ? '\t' : separateur[0];
-        FSeparateurRessource = o.LireChaine("SEPARATEURRESSOURCE", "+").substr(0, 2);
+        LireCheminEtSeparateursColonnes(o, '\t', FCheminParDefaut, FSeparateur, FSeparateurRessource);
     }
     if (FCheminParDefaut.empty())
         FCheminParDefaut = DossierDuFichierColonnes(LireBaseMemorisee(1));
@@ -492,9 +487,7 @@ void TFicheImportationEnColonnes::BtnFermerClick()
         auto* options = new TProprietes();
         options->Ajouter("AVECENTETE", ValeurBooleen(FAvecEntete));
         options->Ajouter("LIGNESIGNOREES", ValeurEntier(FLignesIgnorees));
-        options->Ajouter("CHEMINPARDEFAUT", ValeurChaine(FCheminParDefaut));
-        options->Ajouter("SEPARATEUR", ValeurChaine(std::string(1, FSeparateur)));
-        options->Ajouter("SEPARATEURRESSOURCE", ValeurChaine(FSeparateurRessource));
+        EcrireCheminEtSeparateursColonnes(*options, FCheminParDefaut, FSeparateur, FSeparateurRessource);
         FArbre->Remplacer("OPTIONS", ValeurProprietes(options));
     }
     done(1);
