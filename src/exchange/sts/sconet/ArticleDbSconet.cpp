@@ -362,5 +362,5 @@ void TFichierXMLSconet::DeclarerElements(TDbXMLReader& lecteur)
 void InscrireArticleDbSconet()
 {
     VOK_UNITE_INSCRITE();
-    InscrireArticleSconet<TArticleDbSconetBEEParametres>();
+    InscrireArticlesSconet<TArticleDbSconetBEEParametres>();
 }

@@ -241,12 +241,13 @@ private:
     std::vector<TImbricationSconet> FTables;
 };
 
-// The publication and registration of one described class.
-template <class T>
-void InscrireArticleSconet()
+// The publication and registration of described classes, in the order given.
+template <class... T>
+void InscrireArticlesSconet()
 {
-    PublierProprietes<T, TArticleDbXMLSconet>(TArticleDbSconetDecrit::Proprietes(T::Decrite()));
-    InscrireClasseArticle<T>();
+    ((PublierProprietes<T, TArticleDbXMLSconet>(TArticleDbSconetDecrit::Proprietes(T::Decrite())),
+      InscrireClasseArticle<T>()),
+     ...);
 }
 
 void InscrireArticleDbSconet();

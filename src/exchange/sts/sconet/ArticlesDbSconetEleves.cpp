@@ -264,15 +264,10 @@ TFichierXMLSconetResponsable::TFichierXMLSconetResponsable()
 void InscrireArticlesDbSconetEleves()
 {
     VOK_UNITE_INSCRITE();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveEleve>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveScolariteAnDernier>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveOption>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveOptionEleve>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveStructuresEleve>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveStructures>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveBourse>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveAdresse>();
-    InscrireArticleSconet<TArticleDbSconetBEERespPersonne>();
-    InscrireArticleSconet<TArticleDbSconetBEERespResponsableEleve>();
-    InscrireArticleSconet<TArticleDbSconetBEERespAdresse>();
+    InscrireArticlesSconet<TArticleDbSconetBEEEleveEleve, TArticleDbSconetBEEEleveScolariteAnDernier,
+                           TArticleDbSconetBEEEleveOption, TArticleDbSconetBEEEleveOptionEleve,
+                           TArticleDbSconetBEEEleveStructuresEleve, TArticleDbSconetBEEEleveStructures,
+                           TArticleDbSconetBEEEleveBourse, TArticleDbSconetBEEEleveAdresse,
+                           TArticleDbSconetBEERespPersonne, TArticleDbSconetBEERespResponsableEleve,
+                           TArticleDbSconetBEERespAdresse>();
 }

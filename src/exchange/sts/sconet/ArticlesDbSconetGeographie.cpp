@@ -178,13 +178,9 @@ TFichierXMLSconetCommun::TFichierXMLSconetCommun()
 void InscrireArticlesDbSconetGeographie()
 {
     VOK_UNITE_INSCRITE();
-    InscrireArticleSconet<TArticleDbSconetBEEGeoPaysNationalite>();
-    InscrireArticleSconet<TArticleDbSconetBEEGeoDepartement>();
-    InscrireArticleSconet<TArticleDbSconetBEEGeoCommune>();
-    InscrireArticleSconet<TArticleDbSconetBEEEtabmtAcademie>();
-    InscrireArticleSconet<TArticleDbSconetBEEEtabmtEtablissement>();
-    InscrireArticleSconet<TArticleDbSconetBEECommunUAJ>();
-    InscrireArticleSconet<TArticleDbSconetBEECommunAnneeScolaire>();
-    InscrireArticleSconet<TArticleDbSconetBEECommunPeriodePedagogique>();
-    InscrireArticleSconet<TArticleDbSconetBEECommunCalendrierFermeture>();
+    InscrireArticlesSconet<TArticleDbSconetBEEGeoPaysNationalite, TArticleDbSconetBEEGeoDepartement,
+                           TArticleDbSconetBEEGeoCommune, TArticleDbSconetBEEEtabmtAcademie,
+                           TArticleDbSconetBEEEtabmtEtablissement, TArticleDbSconetBEECommunUAJ,
+                           TArticleDbSconetBEECommunAnneeScolaire, TArticleDbSconetBEECommunPeriodePedagogique,
+                           TArticleDbSconetBEECommunCalendrierFermeture>();
 }

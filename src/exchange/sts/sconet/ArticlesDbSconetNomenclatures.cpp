@@ -186,20 +186,12 @@ TFichierXMLSconetNomenclature::TFichierXMLSconetNomenclature()
 void InscrireArticlesDbSconetNomenclatures()
 {
     VOK_UNITE_INSCRITE();
-    InscrireArticleSconet<TArticleDbSconetBEENomencMEF>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencMatiere>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencProgramme>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencOptionObligatoire>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencModaliteElection>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencRegime>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencLienParente>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencBourse>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencProfession>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencSituationEmploi>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencPCSSituation>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencProvenance>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencMotifSortie>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencStatutEleve>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencContrat>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencTypeEtablissement>();
+    InscrireArticlesSconet<TArticleDbSconetBEENomencMEF, TArticleDbSconetBEENomencMatiere,
+                           TArticleDbSconetBEENomencProgramme, TArticleDbSconetBEENomencOptionObligatoire,
+                           TArticleDbSconetBEENomencModaliteElection, TArticleDbSconetBEENomencRegime,
+                           TArticleDbSconetBEENomencLienParente, TArticleDbSconetBEENomencBourse,
+                           TArticleDbSconetBEENomencProfession, TArticleDbSconetBEENomencSituationEmploi,
+                           TArticleDbSconetBEENomencPCSSituation, TArticleDbSconetBEENomencProvenance,
+                           TArticleDbSconetBEENomencMotifSortie, TArticleDbSconetBEENomencStatutEleve,
+                           TArticleDbSconetBEENomencContrat, TArticleDbSconetBEENomencTypeEtablissement>();
 }

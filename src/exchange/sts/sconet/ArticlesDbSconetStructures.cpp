@@ -84,8 +84,6 @@ TFichierXMLSconetStructures::TFichierXMLSconetStructures()
 void InscrireArticlesDbSconetStructures()
 {
     VOK_UNITE_INSCRITE();
-    InscrireArticleSconet<TArticleDbSconetBEEStructDivision>();
-    InscrireArticleSconet<TArticleDbSconetBEEStructMEFAppartenace>();
-    InscrireArticleSconet<TArticleDbSconetBEEStructGroupe>();
-    InscrireArticleSconet<TArticleDbSconetBEEStructDivisionsAppartenance>();
+    InscrireArticlesSconet<TArticleDbSconetBEEStructDivision, TArticleDbSconetBEEStructMEFAppartenace,
+                           TArticleDbSconetBEEStructGroupe, TArticleDbSconetBEEStructDivisionsAppartenance>();
 }
