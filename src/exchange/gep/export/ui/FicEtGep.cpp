@@ -524,25 +524,26 @@ void TEtapeGep::ControleDesCoursNonConformesAuxMEFS()
 
 void TEtapeGep::ControleDesNomsDeGroupes()
 {
-    using namespace fic_et_gep;
     evs::RenommerGroupesPourGEP();
-    FAction = 3;
-    FModifies = evs::GroupesRenommesPourGEP();
-    if (FModifies.empty()) {
+    if (!MontrerNomsModifies(evs::GroupesRenommesPourGEP(), "FicEtGepNBNomsGroupesModifies",
+                             "FicEtGepAfficherGroupesModifies"))
         ControleDesSalles_OuEstLApplication();
-        return;
-    }
-    MontrerNomsModifies("FicEtGepNBNomsGroupesModifies", "FicEtGepAfficherGroupesModifies");
 }
 
-void TEtapeGep::MontrerNomsModifies(const char* cleNombre, const char* cleBouton)
+bool TEtapeGep::MontrerNomsModifies(std::vector<std::pair<std::string, std::string>> modifies, const char* cleNombre,
+                                    const char* cleBouton)
 {
     using namespace fic_et_gep;
+    FAction = 3;
+    FModifies = std::move(modifies);
+    if (FModifies.empty())
+        return false;
     FPosition = 11;
     Montrer("6B", 6);
     NomsModifiesLabel->setText(Q(T(cleNombre) + " " + std::to_string(FModifies.size())));
     Button5->SetCaption(Q(T(cleBouton)));
     GridModifie->setRowCount(int(FModifies.size()) + 1);
+    return true;
 }
 
 void TEtapeGep::LibellesEtapeSalles()
@@ -567,16 +568,12 @@ void TEtapeGep::ControleDesSalles_OuEstLApplication()
 
 void TEtapeGep::ControleDesNomsDeSalles()
 {
-    using namespace fic_et_gep;
     evs::RenommerSallesPourGEP();
-    FAction = 3;
-    FModifies = evs::SallesRenommeesPourGEP();
-    if (FModifies.empty()) {
+    if (MontrerNomsModifies(evs::SallesRenommeesPourGEP(), "FicEtGepNBNomsSallesModifies",
+                            "FicEtGepAfficherSallesModifiees"))
+        LibellesEtapeSalles();
+    else
         AffichePanel(13);
-        return;
-    }
-    MontrerNomsModifies("FicEtGepNBNomsSallesModifies", "FicEtGepAfficherSallesModifiees");
-    LibellesEtapeSalles();
 }
 
 void TEtapeGep::Button5Click()

@@ -118,9 +118,10 @@ private:
     void ControleDesCoursNonConformesAuxMEFS();
     void ControleDesNomsDeGroupes();
     void ControleDesNomsDeSalles();
-    // The page of the names changed for GEP: their count told under `cleNombre`, the button that lists them
-    // captioned `cleBouton`.
-    void MontrerNomsModifies(const char* cleNombre, const char* cleBouton);
+    // Keeps the names the step changed for GEP; false when none changed, else their page: their count told under
+    // `cleNombre`, the button that lists them captioned `cleBouton`.
+    bool MontrerNomsModifies(std::vector<std::pair<std::string, std::string>> modifies, const char* cleNombre,
+                             const char* cleBouton);
     void ControleDesSalles_OuEstLApplication();
     void LibellesEtapeSalles();
     void ChoixCheminApplication();
