@@ -399,11 +399,6 @@ std::string DureeEchangeEnTexte(TypeDuree duree)
     return formateur.DureeEnChaine(duree);
 }
 
-bool TChampStringDuree::EstVide() const
-{
-    return DureesEgales(Valeur, ValeurParDefaut);
-}
-
 std::string TChampStringDuree::Exporter() const
 {
     return DureeEchangeEnTexte(Valeur);

@@ -145,34 +145,39 @@ public:
     char Separateur = ';';
 };
 
-class TChampStringInteger : public TChampImportExport {
+// A field holding one value of its type, empty while that value is the default.
+template <class T>
+class TChampAValeur : public TChampImportExport {
 public:
     using TChampImportExport::TChampImportExport;
 
-    void Importer(std::string_view texte, bool corriger) override;
     void Vider() override { Valeur = ValeurParDefaut; }
     bool EstVide() const override { return Valeur == ValeurParDefaut; }
+
+    T Valeur{};
+    T ValeurParDefaut{};
+};
+
+class TChampStringInteger : public TChampAValeur<int32_t> {
+public:
+    using TChampAValeur::TChampAValeur;
+
+    void Importer(std::string_view texte, bool corriger) override;
     std::string Exporter() const override { return std::to_string(Valeur); }
 
-    int32_t Valeur = 0;
-    int32_t ValeurParDefaut = 0;
     // The extremes of the type stand for no bound.
     int32_t Min = std::numeric_limits<int32_t>::min();
     int32_t Max = std::numeric_limits<int32_t>::max();
 };
 
 // A date in the user's short date format, in days.
-class TChampStringDate : public TChampImportExport {
+class TChampStringDate : public TChampAValeur<double> {
 public:
-    using TChampImportExport::TChampImportExport;
+    using TChampAValeur::TChampAValeur;
 
     void Importer(std::string_view texte, bool corriger) override;
-    void Vider() override { Valeur = ValeurParDefaut; }
-    bool EstVide() const override { return Valeur == ValeurParDefaut; }
     std::string Exporter() const override;
 
-    double Valeur = 0;
-    double ValeurParDefaut = 0;
     // -1: no bound.
     double Min = -1;
     double Max = -1;
@@ -185,20 +190,16 @@ public:
 };
 
 // A duration written 1h15, 1:15, 1,25 (decimal hours) or 75 (hours); a named text may stand for a duration.
-class TChampStringDuree : public TChampImportExport {
+class TChampStringDuree : public TChampAValeur<TypeDuree> {
 public:
-    using TChampImportExport::TChampImportExport;
+    using TChampAValeur::TChampAValeur;
 
     void Importer(std::string_view texte, bool corriger) override;
-    void Vider() override { Valeur = ValeurParDefaut; }
-    bool EstVide() const override;
     std::string Exporter() const override;
     void AjouterDureeNommee(std::string_view texte, TypeDuree duree);
     // The duration of a text, signed; an invalid one gives the default in correcting mode.
     TypeDuree LireDuree(std::string_view texte, bool corriger) const;
 
-    TypeDuree Valeur{};
-    TypeDuree ValeurParDefaut{};
     // Infinite: no minimum, no maximum, no step.
     TypeDuree Min{std::numeric_limits<double>::infinity()};
     TypeDuree Max{std::numeric_limits<double>::infinity()};

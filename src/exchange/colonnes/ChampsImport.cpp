@@ -258,9 +258,10 @@ void TChampStructures::Importer(std::string_view texte, bool corriger)
     throw EExceptionImportExportStructure(1, message, FormesAcceptees);
 }
 
-// ---- TChampAlternance
+// ---- TChampTexteSansEspaces, TChampAlternance
 
-TChampAlternance::TChampAlternance(std::string nom, std::string libelle, std::string titre, bool obligatoire)
+TChampTexteSansEspaces::TChampTexteSansEspaces(std::string nom, std::string libelle, std::string titre,
+                                               bool obligatoire)
     : TChampStdString(std::move(nom), std::move(libelle), std::move(titre), obligatoire)
 {
     SupprimerEspaces = true;
@@ -307,13 +308,6 @@ void TChampAlternance::Importer(std::string_view texte, bool corriger)
 }
 
 // ---- TChampPonderation
-
-TChampPonderation::TChampPonderation(std::string nom, std::string libelle, std::string titre, bool obligatoire)
-    : TChampStdString(std::move(nom), std::move(libelle), std::move(titre), obligatoire)
-{
-    SupprimerEspaces = true;
-    VideAutorise = false;
-}
 
 void TChampPonderation::Vider()
 {

@@ -84,10 +84,16 @@ public:
     std::vector<std::unique_ptr<TStructure>> Structures;
 };
 
-// An alternation: "Q1(26/52)", "Q1", "2" (two weeks), "H" (every week of the year).
-class TChampAlternance : public TChampStdString {
+// A text read without its spaces and never empty.
+class TChampTexteSansEspaces : public TChampStdString {
 public:
-    TChampAlternance(std::string nom, std::string libelle, std::string titre, bool obligatoire);
+    TChampTexteSansEspaces(std::string nom, std::string libelle, std::string titre, bool obligatoire);
+};
+
+// An alternation: "Q1(26/52)", "Q1", "2" (two weeks), "H" (every week of the year).
+class TChampAlternance : public TChampTexteSansEspaces {
+public:
+    using TChampTexteSansEspaces::TChampTexteSansEspaces;
 
     void Importer(std::string_view texte, bool corriger) override;
     void Vider() override;
@@ -97,9 +103,9 @@ public:
 };
 
 // A weighting: "3/2", "1,5"; both terms made positive.
-class TChampPonderation : public TChampStdString {
+class TChampPonderation : public TChampTexteSansEspaces {
 public:
-    TChampPonderation(std::string nom, std::string libelle, std::string titre, bool obligatoire);
+    using TChampTexteSansEspaces::TChampTexteSansEspaces;
 
     void Importer(std::string_view texte, bool corriger) override;
     void Vider() override;

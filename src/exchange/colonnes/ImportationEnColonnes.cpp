@@ -232,6 +232,21 @@ TChampImportExportComposite* TImportationEnColonnes::AjouterEnsemble(const std::
     return AjouterChampDe(std::move(ensemble));
 }
 
+void TImportationEnColonnes::AjouterChampsDiscipline(char separateur, bool supprimerEspaces,
+                                                     const std::string& nomLibelle, const std::string& ensemble)
+{
+    AjouterChampMultiple("DISCCL", TraduireCle("WinImportationEnColonnesDataDisciplineCodeLibelle"), false, {8, 15},
+                         {TraduireCle("WinConstCodeC"), TraduireCle("WinConstLibelleC")}, separateur,
+                         TraduireCle("WinImportationEnColonnesDataDisciplineCodeLibelleC"));
+    AjouterChampTexte("DISCCODE", true, "", supprimerEspaces, 8,
+                      TraduireCle("WinImportationEnColonnesDataDisciplineCode"),
+                      TraduireCle("WinImportationEnColonnesDataDisciplineCodeC"));
+    AjouterChampTexte(nomLibelle, false, "", supprimerEspaces, 15,
+                      TraduireCle("WinImportationEnColonnesDataDisciplineLibelle"),
+                      TraduireCle("WinImportationEnColonnesDataDisciplineLibelleC"));
+    AjouterEnsemble(ensemble, TraduireCle("WinConstDiscipline"), {"DISCCODE", nomLibelle}, true);
+}
+
 // ---- readers
 
 std::string TImportationEnColonnes::TexteDe(std::string_view nom) const

@@ -83,6 +83,10 @@ public:
     // Wraps the named fields (those declared) into a set under `nom`; a member is then "nom.membre".
     TChampImportExportComposite* AjouterEnsemble(const std::string& nom, const std::string& libelle,
                                                  const std::vector<std::string>& noms, bool avecLibelle);
+    // The discipline as one column, its code and label joined by the separator (DISCCL), or as the set
+    // `ensemble` of its code (DISCCODE) and its label (`nomLibelle`).
+    void AjouterChampsDiscipline(char separateur, bool supprimerEspaces, const std::string& nomLibelle,
+                                 const std::string& ensemble);
     // A column that may be left empty, whatever its kind refuses by default.
     template <class Champ>
     Champ* AjouterChampFacultatif(std::unique_ptr<Champ> champ)

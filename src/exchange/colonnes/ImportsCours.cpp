@@ -71,6 +71,15 @@ void PlacerOuDeplacer(uint32_t cours, uint32_t place, const S& semaines)
     XiModifier(h);
 }
 
+
+// Both course imports count courses and separate a cell's resources with "+" unless the options say otherwise.
+void DeclarerEntiteCours(TImportationEnColonnes& import)
+{
+    import.EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportCours");
+    if (!import.Options.Existe("SEPARATEURRESSOURCE"))
+        import.Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
+}
+
 } // namespace creation_cours_importes
 namespace cci = creation_cours_importes;
 
@@ -81,9 +90,7 @@ std::string TImportEnColonnesCours::NomImport()
 
 void TImportEnColonnesCours::DeclarerChamps()
 {
-    EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportCours");
-    if (!Options.Existe("SEPARATEURRESSOURCE"))
-        Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
+    cci::DeclarerEntiteCours(*this);
     const TypeInfosBase& infos = InfosBase();
     const TypeDuree pas = AffecterDuree(infos.DureePlace);
     const TypeDuree jour = AffecterDuree(infos.DureePlace * std::max(infos.NombrePlacesParJour, 1));
@@ -105,14 +112,7 @@ void TImportEnColonnesCours::DeclarerChamps()
     classes->FormesAcceptees = FormesStructures::Groupes | FormesStructures::Classes | FormesStructures::Parties;
     AjouterChampDe(std::move(classes));
     AjouterChampListe("SALLE", false, 15, TraduireCle("WinConstSalle"));
-    AjouterChampMultiple("DISCCL", TraduireCle("WinImportationEnColonnesDataDisciplineCodeLibelle"), false, {8, 15},
-                         {TraduireCle("WinConstCodeC"), TraduireCle("WinConstLibelleC")}, '+',
-                         TraduireCle("WinImportationEnColonnesDataDisciplineCodeLibelleC"));
-    AjouterChampTexte("DISCCODE", true, "", true, 8, TraduireCle("WinImportationEnColonnesDataDisciplineCode"),
-                      TraduireCle("WinImportationEnColonnesDataDisciplineCodeC"));
-    AjouterChampTexte("DISCLIB", false, "", true, 15, TraduireCle("WinImportationEnColonnesDataDisciplineLibelle"),
-                      TraduireCle("WinImportationEnColonnesDataDisciplineLibelleC"));
-    AjouterEnsemble("DISCIPLINE", TraduireCle("WinConstDiscipline"), {"DISCCODE", "DISCLIB"}, true);
+    AjouterChampsDiscipline('+', true, "DISCLIB", "DISCIPLINE");
     AjouterChampFacultatif(std::make_unique<TChampAlternance>("ALT", TraduireCle("WinImportExportAlternance"),
                                                       TraduireCle("WinImportExportAlternanceC"), false));
     AjouterChampTexte("MOD", false, "", true, 2, TraduireCle("WinImportExportModalite"),
@@ -332,9 +332,7 @@ std::string TImportEnColonnesPlanning::NomImport()
 
 void TImportEnColonnesPlanning::DeclarerChamps()
 {
-    EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportCours");
-    if (!Options.Existe("SEPARATEURRESSOURCE"))
-        Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
+    cci::DeclarerEntiteCours(*this);
     AjouterChampTexte("MAT", true, "", true, 30, TraduireCle("WinImportExportLibelleMatiere"),
                       TraduireCle("WinImportExportLibelleMatiereC"));
     AjouterChampListe("PROF", true, 49, TraduireCle("WinConstEnseignant"));

@@ -237,14 +237,7 @@ void TImportEnColonnesProfesseur::DeclarerChamps()
     const TypeDuree apport = AffecterDuree(InfosBase().QuotiteParDefaut);
     AjouterChampDuree("APPORT", false, apport, AffecterDuree(0), AffecterDuree(99.0 / 24), TypeDuree{},
                       TraduireCle("WinConstApportC"));
-    AjouterChampMultiple("DISCCL", TraduireCle("WinImportationEnColonnesDataDisciplineCodeLibelle"), false, {8, 15},
-                         {TraduireCle("WinConstCodeC"), TraduireCle("WinConstLibelleC")}, ' ',
-                         TraduireCle("WinImportationEnColonnesDataDisciplineCodeLibelleC"));
-    AjouterChampTexte("DISCCODE", true, "", true, 8, TraduireCle("WinImportationEnColonnesDataDisciplineCode"),
-                      TraduireCle("WinImportationEnColonnesDataDisciplineCodeC"));
-    texte("DISCLIB", 15, "WinImportationEnColonnesDataDisciplineLibelle",
-          "WinImportationEnColonnesDataDisciplineLibelleC");
-    AjouterEnsemble("DISC", TraduireCle("WinConstDiscipline"), {"DISCCODE", "DISCLIB"}, true);
+    AjouterChampsDiscipline(' ', true, "DISCLIB", "DISC");
     texte("STATUT", 50, "WinImportExportStatutC");
     texte("ABREV", 5, "WinImportExportAbreviation", "WinImportExportAbreviationC");
     texte("EMAIL", 60, "WinImportExportEMail");
@@ -945,14 +938,7 @@ void TImportEnColonnesMEF::DeclarerChamps()
                       k("WinImportExportLibelleMatiereC"));
     AjouterChampFacultatif(std::make_unique<TChampPonderation>("PONDERATION", k("WinConstPonderation"),
                                                        k("WinConstPonderationC"), false));
-    AjouterChampMultiple("DISCCL", k("WinImportationEnColonnesDataDisciplineCodeLibelle"), false, {8, 15},
-                         {k("WinConstCodeC"), k("WinConstLibelleC")}, ' ',
-                         k("WinImportationEnColonnesDataDisciplineCodeLibelleC"));
-    AjouterChampTexte("DISCCODE", true, "", false, 8, k("WinImportationEnColonnesDataDisciplineCode"),
-                      k("WinImportationEnColonnesDataDisciplineCodeC"));
-    AjouterChampTexte("DISCLIBELLE", false, "", false, 15, k("WinImportationEnColonnesDataDisciplineLibelle"),
-                      k("WinImportationEnColonnesDataDisciplineLibelleC"));
-    AjouterEnsemble("DISC", k("WinConstDiscipline"), {"DISCCODE", "DISCLIBELLE"}, true);
+    AjouterChampsDiscipline(' ', false, "DISCLIBELLE", "DISC");
     AjouterChampEntier("EFFECTIFMATMEF", false, 999, 0, 0, k("WinImportExportEffectifMatiere"),
                        k("WinImportExportEffectifMatiereC"));
     AjouterChampEntier("EFFECTIFGROUPEMATMEF", false, 999, 0, 0, k("WinImportExportEffectifParGroupe"),

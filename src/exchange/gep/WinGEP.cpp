@@ -92,6 +92,19 @@ bool DansUnAutreGroupe(uint8_t genre, uint32_t ressource, uint32_t groupeExclu)
            contenant(genre, ressource, [groupeExclu](uint32_t groupe) { return groupe != groupeExclu; });
 }
 
+// The class or part's GEP division (its number given) marked untreated and taken off the resource, unless a group
+// other than the excluded one holds the resource.
+bool RetirerDivision(uint8_t genre, uint32_t ressource, uint32_t groupeExclu, uint32_t division,
+                     const cadre::Table& table, bool (*retirer)(uint32_t))
+{
+    void* h = Handle(table);
+    if (division == 0 || !h || (groupeExclu != 0 && DansUnAutreGroupe(genre, ressource, groupeExclu)))
+        return false;
+    DivisionNonTraitee(division);
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, ressource) && retirer(0);
+}
+
 // Removes what ties the resource to GEP; true when something was removed.
 bool RetirerCorrespondance(uint8_t genre, uint32_t ressource, uint32_t groupeExclu)
 {
@@ -105,25 +118,15 @@ bool RetirerCorrespondance(uint8_t genre, uint32_t ressource, uint32_t groupeExc
         XiPositionGuard garde(h);
         return XiLireArticle(h, ressource) && groupes::ModifierGroupeGEPGroupeCourant(0);
     }
-    case GenreRessource::Classe: {
-        const uint32_t division = DivisionDeClasse(ressource);
-        void* h = Handle(TableClasse);
-        if (division == 0 || !h || (groupeExclu != 0 && DansUnAutreGroupe(genre, ressource, groupeExclu)))
-            return false;
-        DivisionNonTraitee(division);
-        XiPositionGuard garde(h);
-        return XiLireArticle(h, ressource) && ModifierDivisionGEPClasseCourante(0);
-    }
+    case GenreRessource::Classe:
+        return RetirerDivision(genre, ressource, groupeExclu, DivisionDeClasse(ressource), TableClasse,
+                               ModifierDivisionGEPClasseCourante);
     case GenreRessource::Partie: {
         const uint32_t division = ChampDe(TablePartieDeClasse, ressource, [](const void* h) {
             return uint32_t(static_cast<const TPartieDeClasse*>(h)->DivisionGEP);
         });
-        void* h = Handle(TablePartieDeClasse);
-        if (division == 0 || !h || (groupeExclu != 0 && DansUnAutreGroupe(genre, ressource, groupeExclu)))
-            return false;
-        DivisionNonTraitee(division);
-        XiPositionGuard garde(h);
-        return XiLireArticle(h, ressource) && ModifierDivisionGEPPartieDeClasseCourante(0);
+        return RetirerDivision(genre, ressource, groupeExclu, division, TablePartieDeClasse,
+                               ModifierDivisionGEPPartieDeClasseCourante);
     }
     default: return false;
     }

@@ -70,6 +70,17 @@ uint8_t PonderationRefusee(const TCours& c)
     return 0;
 }
 
+// The current course copied, with its table and number: the walks move the table's current record, which each
+// step reads back.
+struct TCoursCourantSTS {
+    TCours* Table = TableCoursCourante();
+    uint32_t Numero = CoursCourant();
+    TCours Copie = Table != nullptr && Numero != 0 ? *Table : TCours{};
+
+    bool Present() const { return Table != nullptr && Numero != 0; }
+    void Revenir() const { XiLireArticle(Table, Numero); }
+};
+
 } // namespace
 } // namespace diagnostics_sts
 
@@ -94,11 +105,10 @@ bool CoEnseignementModaliteSTS(uint32_t modalite)
 bool EstCoEnseignementSTS(bool parClasse, bool& plusieursMatieres)
 {
     plusieursMatieres = false;
-    TCours* h = TableCoursCourante();
-    if (h == nullptr || CoursCourant() == 0)
+    const TCoursCourantSTS cours;
+    if (!cours.Present())
         return false;
-    const TCours c = *h;
-    const uint32_t numero = CoursCourant();
+    const TCours& c = cours.Copie;
     const TypeDomaineHebdomadaire& s = c.DomainePotentiel;
     if (NombreRessourcesDeGenreDuCoursCourant(uint8_t(G::Salle), s) > 1 || !CoEnseignementModaliteSTS(c.Modalite))
         return false;
@@ -126,7 +136,7 @@ bool EstCoEnseignementSTS(bool parClasse, bool& plusieursMatieres)
             return 0;
         },
         nullptr, s, true, true);
-    XiLireArticle(h, numero);
+    cours.Revenir();
     if (relations < 2)
         return false;
     if (avecMatiere == 0)
@@ -138,26 +148,25 @@ bool EstCoEnseignementSTS(bool parClasse, bool& plusieursMatieres)
 TFaitsCoursSTS FaitsCoursCourantSTS(bool plusieursEtablissements, bool coEnseignementParClasse)
 {
     TFaitsCoursSTS f;
-    TCours* h = TableCoursCourante();
-    if (h == nullptr || CoursCourant() == 0)
+    const TCoursCourantSTS cours;
+    if (!cours.Present())
         return f;
-    const TCours c = *h;
-    const uint32_t numero = CoursCourant();
+    const TCours& c = cours.Copie;
     const TypeDomaineHebdomadaire& s = c.DomainePotentiel;
     f.Pere = c.Parente == ParenteCours::Pere;
     const auto& etablissement = CrochetsDesEtatsCours().CoursDEtablissement;
     f.AutreEtablissement = plusieursEtablissements && etablissement && !etablissement(EtablissementCourant());
-    XiLireArticle(h, numero);
+    cours.Revenir();
     f.NombreProfesseurs = int32_t(NombreRessourcesDeGenreDuCoursCourant(uint8_t(G::Professeur), s));
     bool plusieursMatieres = false;
     f.CoEnseignement = EstCoEnseignementSTS(coEnseignementParClasse, plusieursMatieres);
-    XiLireArticle(h, numero);
+    cours.Revenir();
     f.SansEleves = NombreRessourcesDeGenreDuCoursCourant(uint8_t(G::Classe), s) == 0 &&
                    NombreRessourcesDeGenreDuCoursCourant(uint8_t(G::PartieDeClasse), s) == 0;
     f.PonderationRefusee = PonderationRefusee(c);
-    XiLireArticle(h, numero);
+    cours.Revenir();
     f.MEFNonConforme = !f.AutreEtablissement && CoursCourantNonConformeMEF();
-    XiLireArticle(h, numero);
+    cours.Revenir();
     std::string code;
     f.ModaliteTrouvee = ModaliteCoursSTS(c.Modalite, code);
     return f;

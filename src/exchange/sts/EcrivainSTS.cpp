@@ -25,62 +25,62 @@ struct TDefinitionEcrivainSTS {
 const std::vector<TDefinitionEcrivainSTS>& DefinitionsEcrivainsSTS()
 {
     static const std::vector<TDefinitionEcrivainSTS> definitions = {
-        {"EDT_STS", NatureRacine, AR_AUCUN, {}, {}, false},
-        {"UAJ", NatureDansParent, AR_UAJ, {TA("UAJ", true, false, 0)}, {}, false},
-        {"ANNEE_SCOLAIRE", NatureDansParent, AR_ANNEE_SCOLAIRE, {TA("ANNEE_SCOLAIRE", true, false, 0)}, {}, false},
-        {"APPLICATION_SOURCE", NatureConstante, AR_AUCUN, {}, "EDITEUR_PRIVE", false},
+        {"EDT_STS", neRacine, AR_AUCUN, {}, {}, false},
+        {"UAJ", neDansParent, AR_UAJ, {TA("UAJ", true, false, 0)}, {}, false},
+        {"ANNEE_SCOLAIRE", neDansParent, AR_ANNEE_SCOLAIRE, {TA("ANNEE_SCOLAIRE", true, false, 0)}, {}, false},
+        {"APPLICATION_SOURCE", neConstante, AR_AUCUN, {}, "EDITEUR_PRIVE", false},
         {"HORAIRE",
-         NatureArticle,
+         neArticle,
          AR_HORAIRE,
          {TA("JOUR", false, true, 0), TA("DEBUT_COURS", true, false, 1), TA("FIN_COURS", true, false, 2)},
          {},
          false},
         {"ALTERNANCE",
-         NatureArticle,
+         neArticle,
          AR_ALTERNANCE,
          {TA("CODE", false, true, 0), TA("LIBELLE_COURT", true, false, 1), TA("LIBELLE_LONG", true, false, 2)},
          {},
          false},
-        {"DATE_DEBUT_SEMAINE", NatureDansParent, AR_SEMAINE, {TA("DATE_DEBUT_SEMAINE", true, false, 1)}, {}, false},
-        {"INDIVIDU", NatureArticle, AR_INDIVIDU, {TA("ID", false, true, 1)}, {}, false},
+        {"DATE_DEBUT_SEMAINE", neDansParent, AR_SEMAINE, {TA("DATE_DEBUT_SEMAINE", true, false, 1)}, {}, false},
+        {"INDIVIDU", neArticle, AR_INDIVIDU, {TA("ID", false, true, 1)}, {}, false},
         {"INDEMNITE",
-         NatureArticle,
+         neArticle,
          AR_INDEMNITE,
          {TA("CODE_STRUCTURE", true, false, 1), TA("MEFSTAT4", true, false, 2)},
          {},
          false},
-        {"ARE", NatureArticle, AR_ARE, {TA("CODE_ARE", true, false, 1), TA("HEURES", true, false, 2)}, {}, false},
-        {"DIVISION", NatureArticle, AR_DIVISION, {TA("CODE", false, true, 0)}, {}, false},
+        {"ARE", neArticle, AR_ARE, {TA("CODE_ARE", true, false, 1), TA("HEURES", true, false, 2)}, {}, false},
+        {"DIVISION", neArticle, AR_DIVISION, {TA("CODE", false, true, 0)}, {}, false},
         {"GROUPE",
-         NatureArticle,
+         neArticle,
          AR_GROUPE,
          {TA("CODE", false, true, 0), TA("LIBELLE_LONG", true, false, 1), TA("EFFECTIF_PREVU", true, false, 2),
           TA("EFFECTIF_MAX_EDT", true, false, 4), TA("CODE_CONTRAT", false, false, 5)},
          {},
          false},
         {"DIVISION_APPARTENANCE",
-         NatureArticle,
+         neArticle,
          AR_DIVISION_APPARTENANCE,
          {TA("CODE", false, true, 0), TA("EFFECTIF_PREVU", true, false, 2)},
          {},
          false},
         {"SERVICE",
-         NatureArticle,
+         neArticle,
          AR_SERVICE,
          {TA("CODE_MATIERE", false, true, 0), TA("CODE_MOD_COURS", false, true, 1),
           TA("HEURES_STRUCTURE", true, false, 4), TA("CO_ENS", true, false, 5)},
          {},
          false},
         {"ENSEIGNANT",
-         NatureArticle,
+         neArticle,
          AR_ENSEIGNANT,
          {TA("TYPE", false, true, 1), TA("ID", false, true, 2), TA("HEURES_AGENT", true, false, 3),
           TA("TAUX_PONDERATION", false, false, 4)},
          {},
          false},
-        {"COURS_RATTACHES", NatureGroupement, AR_AUCUN, {}, {}, true},
+        {"COURS_RATTACHES", neGroupe, AR_AUCUN, {}, {}, true},
         {"COURS",
-         NatureArticle,
+         neArticle,
          AR_COURS,
          {TA("CODE_ALTERNANCE", true, false, 1), TA("JOUR", true, false, 2), TA("HEURE_DEBUT", true, false, 3),
           TA("DUREE", true, false, 4), TA("CODE_MATIERE_ETABLISSEMENT", false, false, 5),
@@ -160,7 +160,7 @@ bool CheminExportSTSAdmis(const std::string& fichier)
 }
 
 TXMLWriter::TXMLWriter(TImportExport& echange, TXMLWriter* parent, std::string nom)
-    : Echange(echange), NomBalise(std::move(nom)), Nature(NatureGroupement)
+    : Echange(echange), NomBalise(std::move(nom)), Nature(neGroupe)
 {
     if (parent != nullptr)
         Parents.push_back(parent);
@@ -261,9 +261,9 @@ TErreurStatut* TXMLWriter::EcrireDans(TNoeudXML noeud, TArticleEchangeSTS* paren
 {
     ArticleDuParent = parent;
     switch (Nature) {
-    case NatureRacine:
+    case neRacine:
         return EcrireEnfants(noeud, parent);
-    case NatureGroupement: {
+    case neGroupe: {
         TNoeudXML groupe;
         if (TErreurStatut* e = TUtilitaireXML::AjouterNoeud(noeud, NomBalise, groupe))
             return ErreurDansElementSTS(e, NomBalise, parent != nullptr ? parent->Numero() : 0);
@@ -273,7 +273,7 @@ TErreurStatut* TXMLWriter::EcrireDans(TNoeudXML noeud, TArticleEchangeSTS* paren
             return ErreurDansElementSTS(TUtilitaireXML::SupprimerElement(groupe), NomBalise, 0);
         return nullptr;
     }
-    case NatureConstante:
+    case neConstante:
         return ErreurDansElementSTS(TUtilitaireXML::AjouterElement(noeud, NomBalise, TexteConstant), NomBalise, 0);
     default:
         return EcrireArticles(noeud, parent);
@@ -303,7 +303,7 @@ TErreurStatut* TXMLWriter::EcrireArticles(TNoeudXML noeud, TArticleEchangeSTS* p
         }
         if (erreur == nullptr && aExporter) {
             TNoeudXML cible = noeud;
-            if (Nature == NatureArticle)
+            if (Nature == neArticle)
                 erreur = ErreurDansElementSTS(TUtilitaireXML::AjouterNoeud(noeud, NomBalise, cible), NomBalise, numero);
             if (erreur == nullptr)
                 erreur = EcrireChamps(*article, cible);

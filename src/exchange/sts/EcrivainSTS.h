@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/sts/ImportExport.h"
+#include "exchange/sts/NatureElementXML.h"
 #include "framework/files/UtilitaireXML.h"
 
 class IPatience;
@@ -22,17 +23,6 @@ struct TAssociationIDChampNomBalise {
     bool EnAttribut = false;
     // False: left out when the article says the field holds its default value.
     bool Obligatoire = true;
-};
-
-// What a writer does with its element.
-enum TNatureEcrivainSTS : uint8_t {
-    NatureRacine = 1,
-    // One element per article of its table.
-    NatureArticle = 3,
-    NatureGroupement = 4,
-    // The article's fields go into the parent's element.
-    NatureDansParent = 6,
-    NatureConstante = 8,
 };
 
 // The writer of one element name of the EDT_STS file. A writer may stand under several parents (SERVICES under
@@ -56,7 +46,7 @@ public:
     TArticleEchangeSTS* ArticleDuParent = nullptr;
     TImportExport& Echange;
     std::string NomBalise;
-    uint8_t Nature = NatureArticle;
+    uint8_t Nature = neArticle;
     uint8_t Genre = AR_AUCUN;
     std::vector<TAssociationIDChampNomBalise> Champs;
     std::string TexteConstant;

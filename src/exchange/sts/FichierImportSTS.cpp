@@ -43,51 +43,51 @@ const std::vector<TListeImportSTS>& TFichierImportSTS::Listes()
     return listes;
 }
 
-TNatureElementSTS TFichierImportSTS::NatureDansArticle(TGenreArticle parent, std::string_view nom, TGenreArticle& genre)
+TNatureElement TFichierImportSTS::NatureDansArticle(TGenreArticle parent, std::string_view nom, TGenreArticle& genre)
 {
     genre = AR_AUCUN;
     if (parent == AR_AUCUN) {
         if (nom == Racine)
-            return NE_Racine;
+            return neRacine;
         for (const std::string_view g : GroupementsSTS)
             if (nom == g)
-                return NE_Groupement;
+                return neGroupe;
     }
     for (const TListeImportSTS& l : Listes()) {
         if (!APourParentSTS(l, parent))
             continue;
         if (l.Liste.empty() && nom == l.Article) {
             genre = l.Genre;
-            return NE_Unique;
+            return neTableArticle;
         }
         if (!l.Liste.empty() && nom == l.Liste) {
             genre = l.Genre;
-            return NE_Liste;
+            return neTable;
         }
     }
     if (parent != AR_AUCUN && NumeroChamp(parent, nom) >= 0) {
         genre = parent;
-        return NE_Champ;
+        return neChamp;
     }
-    return NE_Inconnu;
+    return neInconnu;
 }
 
-TNatureElementSTS TFichierImportSTS::NatureDansListe(TGenreArticle genreListe, std::string_view nom, TGenreArticle& genre)
+TNatureElement TFichierImportSTS::NatureDansListe(TGenreArticle genreListe, std::string_view nom, TGenreArticle& genre)
 {
     genre = AR_AUCUN;
     for (const TListeImportSTS& l : Listes()) {
         if (l.Genre == genreListe && !l.Liste.empty() && nom == l.Article) {
             genre = l.Genre;
-            return NE_Article;
+            return neArticle;
         }
     }
     for (const TListeImportSTS& l : Listes()) {
         if (!l.Liste.empty() && APourParentSTS(l, genreListe) && nom == l.Liste) {
             genre = l.Genre;
-            return NE_Liste;
+            return neTable;
         }
     }
-    return NE_Inconnu;
+    return neInconnu;
 }
 
 int32_t TFichierImportSTS::NumeroChamp(TGenreArticle genre, std::string_view nom)

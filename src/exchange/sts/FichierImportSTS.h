@@ -5,18 +5,7 @@
 #include <vector>
 
 #include "exchange/sts/ImportExport.h"
-
-// What a name of the STS_EDT file is where it stands.
-enum TNatureElementSTS : uint8_t {
-    NE_Inconnu = 0,
-    NE_Racine,
-    NE_Groupement,
-    // A record standing alone ("UAJ", "ANNEE_SCOLAIRE", "ACADEMIE").
-    NE_Unique,
-    NE_Liste,
-    NE_Article,
-    NE_Champ,
-};
+#include "exchange/sts/NatureElementXML.h"
 
 // One list of the file and the record it holds; a single record has no list name. Parents: the kinds of the
 // records it stands in (none at the top, two for the lists a division or a group holds).
@@ -37,9 +26,9 @@ public:
     static const std::vector<TListeImportSTS>& Listes();
     // A name met at the top or in a grouping element (Parent AR_AUCUN), or inside a record of the kind
     // Parent: its nature and the kind of the list or record it opens.
-    static TNatureElementSTS NatureDansArticle(TGenreArticle parent, std::string_view nom, TGenreArticle& genre);
+    static TNatureElement NatureDansArticle(TGenreArticle parent, std::string_view nom, TGenreArticle& genre);
     // A name met inside a list of records of the kind: the record, or a list that these records hold.
-    static TNatureElementSTS NatureDansListe(TGenreArticle genreListe, std::string_view nom, TGenreArticle& genre);
+    static TNatureElement NatureDansListe(TGenreArticle genreListe, std::string_view nom, TGenreArticle& genre);
     // The number of the article field that a field name fills in a record of the kind; -1 for none.
     static int32_t NumeroChamp(TGenreArticle genre, std::string_view nom);
 };

@@ -79,6 +79,31 @@ T* TravailSTS(const cadre::Table& table)
     return Article<T>(table);
 }
 
+// A GEP code list whose records carry one flag (the article's field 3 beside its code, field 0): the record
+// made with both, or the one of that code found and its flag set by `modifier`.
+template <class T, class Initialiser, class Ajouter, class ChercherCode, class ModifierDrapeau>
+TErreurStatut* IntegrerCodeEtDrapeauSTS(TArticleSTSWeb& article, const cadre::Table& table, uint8_t T::*drapeau,
+                                         Initialiser initialiser, Ajouter ajouter, ChercherCode chercher,
+                                         ModifierDrapeau modifier)
+{
+    const std::string code = article.GetString(0);
+    const bool valeur = article.GetBooleen(3);
+    bool trouve = false;
+    TErreurStatut* e = AjouterOuTrouverSTS(
+        article, table,
+        [&] {
+            initialiser();
+            if (T* m = TravailSTS<T>(table)) {
+                PoserTexte(m, offsetof(T, Code), sizeof(m->Code), code);
+                m->*drapeau = valeur ? 1 : 0;
+            }
+        },
+        ajouter, [&] { return chercher(code); }, &trouve);
+    if (e == nullptr && trouve)
+        modifier(valeur);
+    return e;
+}
+
 uint32_t EtablissementDeLEchange(const TArticleSTSWeb& article)
 {
     const uint32_t e = article.Echange != nullptr ? article.Echange->Etablissement : 0;
@@ -262,42 +287,15 @@ TErreurStatut* IntegrerMatiere(TArticleSTSWeb& article)
 
 TErreurStatut* IntegrerMEFSTAT4(TArticleSTSWeb& article)
 {
-    const std::string code = article.GetString(0);
-    const bool indemnite = article.GetBooleen(3);
-    bool trouve = false;
-    TErreurStatut* e = AjouterOuTrouverSTS(
-        article, TableMEFStat4GEP,
-        [&] {
-            InitialiserMEFStat4GEP();
-            if (TMEFStat4GEP* m = TravailSTS<TMEFStat4GEP>(TableMEFStat4GEP)) {
-                PoserTexte(m, offsetof(TMEFStat4GEP, Code), sizeof(m->Code), code);
-                m->IndemnitePP = indemnite ? 1 : 0;
-            }
-        },
-        AccesMEFStat4GEP::Ajouter, [&] { return ChercherMEFStat4GEPParCode(code); }, &trouve);
-    if (e == nullptr && trouve)
-        ModifierIndemnitePPMEFStat4GEP(indemnite ? 1 : 0);
-    return e;
+    return IntegrerCodeEtDrapeauSTS(article, TableMEFStat4GEP, &TMEFStat4GEP::IndemnitePP, InitialiserMEFStat4GEP,
+                                    AccesMEFStat4GEP::Ajouter, ChercherMEFStat4GEPParCode,
+                                    [](bool indemnite) { ModifierIndemnitePPMEFStat4GEP(indemnite ? 1 : 0); });
 }
 
 TErreurStatut* IntegrerModCours(TArticleSTSWeb& article)
 {
-    const std::string code = article.GetString(0);
-    const bool coEns = article.GetBooleen(3);
-    bool trouve = false;
-    TErreurStatut* e = AjouterOuTrouverSTS(
-        article, TableModaliteGEP,
-        [&] {
-            AccesModaliteGEP::Initialiser();
-            if (TModaliteGEP* m = TravailSTS<TModaliteGEP>(TableModaliteGEP)) {
-                PoserTexte(m, offsetof(TModaliteGEP, Code), sizeof(m->Code), code);
-                m->CoEns = coEns ? 1 : 0;
-            }
-        },
-        AccesModaliteGEP::Ajouter, [&] { return ChercherModaliteGEPParCode(code); }, &trouve);
-    if (e == nullptr && trouve)
-        ModifierCoEnsModaliteGEP(coEns);
-    return e;
+    return IntegrerCodeEtDrapeauSTS(article, TableModaliteGEP, &TModaliteGEP::CoEns, AccesModaliteGEP::Initialiser,
+                                    AccesModaliteGEP::Ajouter, ChercherModaliteGEPParCode, ModifierCoEnsModaliteGEP);
 }
 
 TErreurStatut* IntegrerMEF(TArticleSTSWeb& article)

@@ -164,39 +164,25 @@ std::string TXMLReader::CheminSchema()
     return (DossierDonneesInstallation() / "schema" / std::string(TFichierImportSTS::NomSchema)).string();
 }
 
-TNatureNoeudSTS TXMLReader::Classer(const std::string& nom, uint8_t& genre) const
+TNatureElement TXMLReader::Classer(const std::string& nom, uint8_t& genre) const
 {
     TGenreArticle g = AR_AUCUN;
-    TNatureElementSTS nature = NE_Inconnu;
+    TNatureElement nature = neInconnu;
     if (FGenre == AR_AUCUN) {
         nature = TFichierImportSTS::NatureDansArticle(AR_AUCUN, nom, g);
     } else {
         nature = TFichierImportSTS::NatureDansListe(TGenreArticle(FGenre), nom, g);
-        if (nature == NE_Inconnu)
+        if (nature == neInconnu)
             nature = TFichierImportSTS::NatureDansArticle(TGenreArticle(FGenre), nom, g);
     }
     genre = g;
-    switch (nature) {
-    case NE_Racine:
-        return NN_Racine;
-    case NE_Groupement:
-        return NN_Groupement;
-    case NE_Unique:
-        return NN_Unique;
-    case NE_Liste:
-        return NN_Liste;
-    case NE_Article:
-        return NN_Article;
-    case NE_Champ:
-        return NN_Champ;
-    case NE_Inconnu:
-        break;
-    }
+    if (nature != neInconnu)
+        return nature;
     if (FGenre == AR_AUCUN)
         FDestination.Rapporter(1, Format("Noeud %s non connu", {nom}), false);
     else
         FDestination.Rapporter(1, Format("Table %s = Noeud %s non connu", {NomClasseTableDuGenre(FGenre), nom}), false);
-    return NN_Autre;
+    return neInconnu;
 }
 
 TErreurStatut* TXMLReader::Lire(const std::string& fichier)
@@ -279,7 +265,7 @@ TErreurStatut* TXMLReader::Parcourir(TNoeudXML noeud, bool attributs, std::vecto
             const std::string nom = reinterpret_cast<const char*>(a->name);
             TErreurStatut* e = nullptr;
             uint8_t genre = 0;
-            if (Classer(nom, genre) == NN_Champ) {
+            if (Classer(nom, genre) == neChamp) {
                 xmlChar* valeur = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
                 const std::string texte = valeur != nullptr ? reinterpret_cast<const char*>(valeur) : "";
                 xmlFree(valeur);
@@ -304,17 +290,17 @@ TErreurStatut* TXMLReader::Parcourir(TNoeudXML noeud, bool attributs, std::vecto
         if (!fils.EstElement())
             continue;
         uint8_t genre = 0;
-        const TNatureNoeudSTS nature = Classer(fils.Nom(), genre);
+        const TNatureElement nature = Classer(fils.Nom(), genre);
         TErreurStatut* e = nullptr;
         switch (nature) {
-        case NN_Liste:
-        case NN_Unique:
+        case neTable:
+        case neTableArticle:
             if (differes != nullptr)
                 differes->push_back({fils, nature, genre});
             else
-                e = LireListe(fils, genre, nature == NN_Unique);
+                e = LireListe(fils, genre, nature == neTableArticle);
             break;
-        case NN_Article:
+        case neArticle:
             // A record inside the record being read is no record of the file's structure.
             if (FArticleCourant != nullptr)
                 FDestination.Rapporter(1, Format("Table %s = Noeud %s non connu", {NomClasseTableDuGenre(FGenre), fils.Nom()}),
@@ -322,14 +308,16 @@ TErreurStatut* TXMLReader::Parcourir(TNoeudXML noeud, bool attributs, std::vecto
             else
                 e = LireArticle(fils);
             break;
-        case NN_Groupement:
+        case neGroupe:
             e = Parcourir(fils, false, nullptr);
             break;
-        case NN_Champ:
+        case neChamp:
             e = LireChamp(fils.Nom(), TexteNoeudSTS(fils));
             break;
-        case NN_Racine:
-        case NN_Autre:
+        case neRacine:
+        case neInconnu:
+        case neDansParent:
+        case neConstante:
             break;
         }
         if (e == nullptr)
@@ -338,7 +326,7 @@ TErreurStatut* TXMLReader::Parcourir(TNoeudXML noeud, bool attributs, std::vecto
         RapporterUneFois(e);
         if ((e->Statut & StatutArretLecteurSTS) != 0)
             return garde.release();
-        if (nature == NN_Article || (nature == NN_Champ && e->EstAvertissement() && !e->EstErreur())) {
+        if (nature == neArticle || (nature == neChamp && e->EstAvertissement() && !e->EstErreur())) {
             Abandonner(garde);
             continue;
         }
@@ -449,7 +437,7 @@ TErreurStatut* TXMLReader::LireArticle(TNoeudXML noeud)
                                  StatutSTS::ErreurAffichee);
     }
     for (const TDiffere& d : differes) {
-        TErreurStatut* e = LireListe(d.Noeud, d.Genre, d.Nature == NN_Unique);
+        TErreurStatut* e = LireListe(d.Noeud, d.Genre, d.Nature == neTableArticle);
         if (e != nullptr) {
             FDestination.Rapporter(2, "Erreur lors de lecture de tables filles", false);
             return e;

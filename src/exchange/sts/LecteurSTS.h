@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/sts/ImportExport.h"
+#include "exchange/sts/NatureElementXML.h"
 #include "framework/base/ErreurStatut.h"
 #include "framework/files/UtilitaireXML.h"
 
@@ -92,17 +93,6 @@ private:
     std::vector<std::pair<uint8_t, std::unique_ptr<TTableLecteurSTS>>> FTables;
 };
 
-// Node kinds of the reader's context.
-enum TNatureNoeudSTS : uint8_t {
-    NN_Autre = 0,
-    NN_Racine = 1,
-    NN_Liste = 2,
-    NN_Article = 3,
-    NN_Groupement = 4,
-    NN_Champ = 5,
-    NN_Unique = 7,
-};
-
 // Reads an STS_EDT file into the exchange's tables: one reader per list or single record met, one article per
 // record, linked to the enclosing record's article; every anomaly goes to the destination's report.
 class TXMLReader {
@@ -131,11 +121,11 @@ public:
 private:
     struct TDiffere {
         TNoeudXML Noeud;
-        TNatureNoeudSTS Nature;
+        TNatureElement Nature;
         uint8_t Genre;
     };
 
-    TNatureNoeudSTS Classer(const std::string& nom, uint8_t& genre) const;
+    TNatureElement Classer(const std::string& nom, uint8_t& genre) const;
     TErreurStatut* Parcourir(TNoeudXML noeud, bool attributs, std::vector<TDiffere>* differes);
     TErreurStatut* ParcourirSansException(TNoeudXML noeud, bool attributs, std::vector<TDiffere>* differes);
     TErreurStatut* LireChamp(const std::string& nom, const std::string& texte);

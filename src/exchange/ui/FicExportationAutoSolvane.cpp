@@ -243,19 +243,16 @@ bool TFicheExportationAutoSolvane::BtnValiderClick()
     bool resterOuvert = false;
     auto& octets = InfosBase().ExportationAutoSolvane;
     const bool actif = CheckBoxActiver->Checked();
-    const auto ranger = [&](uint32_t etablissement, const std::string& chemin) {
-        if (chemin.empty() || VerifierDossier(chemin))
+    // An empty folder is taken only where `videAdmis`: no export for that establishment.
+    const auto ranger = [&](uint32_t etablissement, const std::string& chemin, bool videAdmis) {
+        if ((videAdmis && chemin.empty()) || VerifierDossier(chemin))
             ModifierDossier(etablissement, chemin);
         else if (actif)
             resterOuvert = true;
     };
     const auto depuis = [](const TQxbsSkinEdit* champ) { return champ->text().trimmed().toStdString(); };
     if (!FPlusieurs) {
-        const std::string chemin = depuis(EditChemin1Etab);
-        if (VerifierDossier(chemin))
-            ModifierDossier(FPrincipal, chemin);
-        else if (actif)
-            resterOuvert = true;
+        ranger(FPrincipal, depuis(EditChemin1Etab), false);
     } else {
         const uint8_t unJeu = Radio1Jeu->Checked() ? 1 : 0;
         if (octets[3] != unJeu) {
@@ -263,14 +260,10 @@ bool TFicheExportationAutoSolvane::BtnValiderClick()
             MarquerBaseModifiee();
         }
         if (unJeu) {
-            const std::string chemin = depuis(Edit1SeulJeu);
-            if (VerifierDossier(chemin))
-                ModifierDossier(FPrincipal, chemin);
-            else if (actif)
-                resterOuvert = true;
+            ranger(FPrincipal, depuis(Edit1SeulJeu), false);
         } else {
-            ranger(FPrincipal, CheckBoxPrincipal->Checked() ? depuis(EditCheminPrincipal) : std::string());
-            ranger(FSecondaire, CheckBoxSecondaire->Checked() ? depuis(EditCheminSecondaire) : std::string());
+            ranger(FPrincipal, CheckBoxPrincipal->Checked() ? depuis(EditCheminPrincipal) : std::string(), true);
+            ranger(FSecondaire, CheckBoxSecondaire->Checked() ? depuis(EditCheminSecondaire) : std::string(), true);
         }
     }
     if (resterOuvert)

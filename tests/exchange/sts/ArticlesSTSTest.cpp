@@ -406,35 +406,35 @@ TEST_F(ArticlesSTS, TheFileMapGivesTheNatureOfEachNameWhereItStands)
     struct Cas {
         TGenreArticle Parent;
         const char* Nom;
-        TNatureElementSTS Nature;
+        TNatureElement Nature;
         TGenreArticle Genre;
     };
     for (const Cas& c : std::vector<Cas>{
-             {AR_AUCUN, "STS_EDT", NE_Racine, AR_AUCUN},
-             {AR_AUCUN, "NOMENCLATURES", NE_Groupement, AR_AUCUN},
-             {AR_AUCUN, "UAJ", NE_Unique, AR_UAJ},
-             {AR_UAJ, "ACADEMIE", NE_Unique, AR_ACADEMIE},
-             {AR_AUCUN, "ACADEMIE", NE_Inconnu, AR_AUCUN},
-             {AR_AUCUN, "MEFSTATS4", NE_Liste, AR_MEFSTAT4},
-             {AR_MEF, "MEFSTAT4", NE_Champ, AR_MEF},
-             {AR_AUCUN, "SERVICES", NE_Inconnu, AR_AUCUN},
-             {AR_DIVISION, "SERVICES", NE_Liste, AR_SERVICE},
-             {AR_GROUPE, "SERVICES", NE_Liste, AR_SERVICE},
-             {AR_GROUPE, "DIVISIONS_APPARTENANCE", NE_Liste, AR_DIVISION_APPARTENANCE},
-             {AR_DIVISION, "DIVISIONS_APPARTENANCE", NE_Inconnu, AR_AUCUN},
-             {AR_SERVICE, "ENSEIGNANTS", NE_Liste, AR_ENSEIGNANT},
-             {AR_INDIVIDU, "DISCIPLINES", NE_Liste, AR_PROF_DISC},
-             {AR_DIVISION_APPARTENANCE, "CODE", NE_Champ, AR_DIVISION_APPARTENANCE},
+             {AR_AUCUN, "STS_EDT", neRacine, AR_AUCUN},
+             {AR_AUCUN, "NOMENCLATURES", neGroupe, AR_AUCUN},
+             {AR_AUCUN, "UAJ", neTableArticle, AR_UAJ},
+             {AR_UAJ, "ACADEMIE", neTableArticle, AR_ACADEMIE},
+             {AR_AUCUN, "ACADEMIE", neInconnu, AR_AUCUN},
+             {AR_AUCUN, "MEFSTATS4", neTable, AR_MEFSTAT4},
+             {AR_MEF, "MEFSTAT4", neChamp, AR_MEF},
+             {AR_AUCUN, "SERVICES", neInconnu, AR_AUCUN},
+             {AR_DIVISION, "SERVICES", neTable, AR_SERVICE},
+             {AR_GROUPE, "SERVICES", neTable, AR_SERVICE},
+             {AR_GROUPE, "DIVISIONS_APPARTENANCE", neTable, AR_DIVISION_APPARTENANCE},
+             {AR_DIVISION, "DIVISIONS_APPARTENANCE", neInconnu, AR_AUCUN},
+             {AR_SERVICE, "ENSEIGNANTS", neTable, AR_ENSEIGNANT},
+             {AR_INDIVIDU, "DISCIPLINES", neTable, AR_PROF_DISC},
+             {AR_DIVISION_APPARTENANCE, "CODE", neChamp, AR_DIVISION_APPARTENANCE},
          }) {
         TGenreArticle genre = AR_COURS;
         EXPECT_EQ(TFichierImportSTS::NatureDansArticle(c.Parent, c.Nom, genre), c.Nature) << c.Nom;
         EXPECT_EQ(genre, c.Genre) << c.Nom;
     }
     TGenreArticle genre = AR_AUCUN;
-    EXPECT_EQ(TFichierImportSTS::NatureDansListe(AR_DIVISION, "DIVISION", genre), NE_Article);
-    EXPECT_EQ(TFichierImportSTS::NatureDansListe(AR_DIVISION, "SERVICES", genre), NE_Liste);
+    EXPECT_EQ(TFichierImportSTS::NatureDansListe(AR_DIVISION, "DIVISION", genre), neArticle);
+    EXPECT_EQ(TFichierImportSTS::NatureDansListe(AR_DIVISION, "SERVICES", genre), neTable);
     EXPECT_EQ(genre, AR_SERVICE);
-    EXPECT_EQ(TFichierImportSTS::NatureDansListe(AR_DIVISION, "GROUPE", genre), NE_Inconnu);
+    EXPECT_EQ(TFichierImportSTS::NatureDansListe(AR_DIVISION, "GROUPE", genre), neInconnu);
 
     // The 21 records, each name to its field.
     EXPECT_EQ(TFichierImportSTS::Listes().size(), 21u);

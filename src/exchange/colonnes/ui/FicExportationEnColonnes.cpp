@@ -54,25 +54,9 @@ const char* const NomTexte = "TSourceExportTxtConfigurationExterne";
 const char* const NomFixe = "TSourceExportTxtColonnesFixesConfigurationExterne";
 const char* const NomDBase = "TSourceExportDBaseConfigurationExterne";
 
-QString Entoure(const char* cle)
-{
-    return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" ");
-}
-
 bool MemeTexteSansCasse(const std::string& a, const char* b)
 {
     return QString::fromStdString(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
-}
-
-bool DossierExiste(const std::string& dossier)
-{
-    std::error_code e;
-    return !dossier.empty() && fs::is_directory(fs::path(dossier), e);
-}
-
-std::string Dossier(const std::string& fichier)
-{
-    return fichier.empty() ? std::string() : fs::path(fichier).parent_path().string();
 }
 
 // The export's class name as the settings tree keeps it (the section names the kind).
@@ -126,35 +110,18 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     SetBorderWidth(3);
     QWidget* zone = ZoneClient();
 
-    GroupBoxChoixItems = new TQxSkinGroupBox(zone);
-    GroupBoxChoixItems->SetCaption(Entoure("FicExporChoixDesDonnees"));
-    GroupBoxChoixItems->setGeometry(8, 2, LargeurGauche, 50);
-    ChoixItems = new TQxbsSkinComboBox(GroupBoxChoixItems);
-    ChoixItems->setObjectName(QStringLiteral("ChoixItems"));
-    ChoixItems->setGeometry(10, 20, LargeurGauche - 20, 22);
+    ChoixItems =
+        ListeEnBoiteColonnes(zone, GroupBoxChoixItems, "FicExporChoixDesDonnees", "ChoixItems", 8, 2, LargeurGauche);
+    ComboChoixPeriode = ListeEnBoiteColonnes(zone, GroupBoxChoixPeriode, "FicExporChoixPeriode", "ComboChoixPeriode",
+                                             8, 61, LargeurGauche);
 
-    GroupBoxChoixPeriode = new TQxSkinGroupBox(zone);
-    GroupBoxChoixPeriode->SetCaption(Entoure("FicExporChoixPeriode"));
-    GroupBoxChoixPeriode->setGeometry(8, 61, LargeurGauche, 50);
-    ComboChoixPeriode = new TQxbsSkinComboBox(GroupBoxChoixPeriode);
-    ComboChoixPeriode->setObjectName(QStringLiteral("ComboChoixPeriode"));
-    ComboChoixPeriode->setGeometry(10, 20, LargeurGauche - 20, 22);
-
-    GroupBoxFichier = new TQxSkinGroupBox(zone);
-    GroupBoxFichier->SetCaption(Entoure("FicExporDestinationdeLExport"));
-    GroupBoxFichier->setGeometry(8, 120, LargeurGauche, 74);
+    GroupBoxFichier = BoiteColonnes(zone, "FicExporDestinationdeLExport", 8, 120, LargeurGauche, 74);
     LNomDuFichier = new QLabel(TexteTraduit("FicExporNomDuFichier"), GroupBoxFichier);
     LNomDuFichier->setGeometry(10, 18, LargeurGauche - 20, 18);
-    EditNomFichier = new TQxbsSkinEdit(GroupBoxFichier);
-    EditNomFichier->setObjectName(QStringLiteral("EditNomFichier"));
-    EditNomFichier->setGeometry(10, 40, LargeurGauche - 120, 22);
-    BtnParcourir = new TQxbsSkinButton(GroupBoxFichier);
-    BtnParcourir->SetCaption(TexteTraduit("FicExporParcourir"));
-    BtnParcourir->setGeometry(LargeurGauche - 102, 39, 92, 25);
+    EditNomFichier = SaisieColonnes(GroupBoxFichier, "EditNomFichier", 10, 40, LargeurGauche - 120);
+    BtnParcourir = BoutonColonnes(GroupBoxFichier, "FicExporParcourir", LargeurGauche - 102, 39);
 
-    GroupBoxChamps = new TQxSkinGroupBox(zone);
-    GroupBoxChamps->SetCaption(Entoure("FicExporChampsAExporter"));
-    GroupBoxChamps->setGeometry(XDroite, 2, LargeurDroite, 192);
+    GroupBoxChamps = BoiteColonnes(zone, "FicExporChampsAExporter", XDroite, 2, LargeurDroite, 192);
     Champs = new TQxSkinTransfert(GroupBoxChamps);
     Champs->setObjectName(QStringLiteral("Champs"));
     Champs->setGeometry(6, 18, LargeurDroite - 12, 168);
@@ -166,24 +133,15 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     for (TQxSkinListe* l : {Champs->ListeOrigine, Champs->ListeDestination})
         l->SetScrollBars(TScrollStyle::ssVertical);
 
-    GroupBoxOption = new TQxSkinGroupBox(zone);
-    GroupBoxOption->SetCaption(Entoure("FicExporOption"));
-    GroupBoxOption->setGeometry(8, 202, LargeurGauche, 122);
-    ChampsPremiereLigne = new TQxSkinCheckBox(GroupBoxOption);
-    ChampsPremiereLigne->SetCaption(TexteTraduit("FicExporChampsPremiereLigne"));
-    ChampsPremiereLigne->setGeometry(10, 20, LargeurGauche - 20, 20);
-    CheckBoxNomsComplets = new TQxSkinCheckBox(GroupBoxOption);
-    CheckBoxNomsComplets->SetCaption(TexteTraduit("FicExporNomCompletGroupesEtParties"));
-    CheckBoxNomsComplets->setGeometry(10, 44, LargeurGauche - 20, 20);
+    GroupBoxOption = BoiteColonnes(zone, "FicExporOption", 8, 202, LargeurGauche, 122);
+    ChampsPremiereLigne = CaseColonnes(GroupBoxOption, "FicExporChampsPremiereLigne", 10, 20, LargeurGauche - 20);
+    CheckBoxNomsComplets =
+        CaseColonnes(GroupBoxOption, "FicExporNomCompletGroupesEtParties", 10, 44, LargeurGauche - 20);
     LabelSepRessource = new QLabel(TexteTraduit("FicExporSepRessource"), GroupBoxOption);
     LabelSepRessource->setGeometry(10, 72, LargeurGauche - 70, 20);
-    EditSepRessource = new TQxbsSkinEdit(GroupBoxOption);
-    EditSepRessource->setObjectName(QStringLiteral("EditSepRessource"));
-    EditSepRessource->setGeometry(LargeurGauche - 50, 70, 40, 22);
+    EditSepRessource = SaisieColonnes(GroupBoxOption, "EditSepRessource", LargeurGauche - 50, 70, 40);
 
-    GroupBoxType = new TQxSkinGroupBox(zone);
-    GroupBoxType->SetCaption(Entoure("FicExporSelTypeExport"));
-    GroupBoxType->setGeometry(XDroite, 202, LargeurDroite, 122);
+    GroupBoxType = BoiteColonnes(zone, "FicExporSelTypeExport", XDroite, 202, LargeurDroite, 122);
     const auto radio = [this](const char* cle, int32_t groupe, int32_t x, int32_t y, int32_t l) {
         auto* r = new TQxSkinRadioButton(GroupBoxType);
         r->SetCaption(TexteTraduit(cle));
@@ -198,18 +156,14 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     SelVirgule = radio("FicExporSelVirgule", 1, 242, 58, 90);
     SelEspace = radio("FicExporSelEspace", 1, 28, 78, 100);
     SelAutre = radio("FicExporSelAutre", 1, 130, 78, 70);
-    EditAutre = new TQxbsSkinEdit(GroupBoxType);
-    EditAutre->setObjectName(QStringLiteral("EditAutre"));
+    EditAutre = SaisieColonnes(GroupBoxType, "EditAutre", 202, 77, 30);
     EditAutre->setMaxLength(1);
-    EditAutre->setGeometry(202, 77, 30, 22);
     RadioExpTXTFixe = radio("FicExportFormatTEXTEFixe", 0, 10, 98, LargeurDroite - 20);
     // As designed: text with a tab; showing checks what the options say.
     RadioExpTXT->CocherSansNotification(true);
     SelTab->CocherSansNotification(true);
 
-    GroupBoxVisualisation = new TQxSkinGroupBox(zone);
-    GroupBoxVisualisation->SetCaption(Entoure("FicExporVisualisation"));
-    GroupBoxVisualisation->setGeometry(8, 332, Largeur - 16, 150);
+    GroupBoxVisualisation = BoiteColonnes(zone, "FicExporVisualisation", 8, 332, Largeur - 16, 150);
     AffListe = new TQxSkinListe(GroupBoxVisualisation);
     AffListe->setObjectName(QStringLiteral("AffListe"));
     AffListe->setGeometry(8, 18, Largeur - 32, 124);
@@ -236,15 +190,9 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
         AffListe->InitialiserLignes(0, 0, 0);
     }
 
-    const auto bouton = [zone](const char* cle, int32_t x) {
-        auto* b = new TQxbsSkinButton(zone);
-        b->SetCaption(TexteTraduit(cle));
-        b->setGeometry(x, 486, 92, 25);
-        return b;
-    };
-    GoExport = bouton("FicExporGoExport", Largeur - 300);
-    BoutonVoir = bouton("FicExporBoutonVoir", Largeur - 200);
-    BtnFermer = bouton("FicExporBtnFermer", Largeur - 100);
+    GoExport = BoutonColonnes(zone, "FicExporGoExport", Largeur - 300, 486);
+    BoutonVoir = BoutonColonnes(zone, "FicExporBoutonVoir", Largeur - 200, 486);
+    BtnFermer = BoutonColonnes(zone, "FicExporBtnFermer", Largeur - 100, 486);
     BtnFermer->SetCancel(true);
     SetClientWidth(Largeur);
     SetClientHeight(515);
@@ -388,12 +336,7 @@ void TFicheExportationEnColonnes::ChargerOptions(TProprietes* arbre)
     const TProprietes& o = *v.Proprietes;
     FAvecEntete = o.LireBooleen("AVECENTETE", false);
     FNomsComplets = o.LireBooleen("EXPORTNOMSCOMPLETS", false);
-    FCheminParDefaut = o.LireChaine("CHEMINPARDEFAUT", "");
-    if (!DossierExiste(FCheminParDefaut))
-        FCheminParDefaut.clear();
-    const std::string separateur = o.LireChaine("SEPARATEUR", "\t");
-    FSeparateur = separateur.empty() ? '\0' : separateur[0];
-    FSeparateurRessource = o.LireChaine("SEPARATEURRESSOURCE", "+").substr(0, 2);
+    LireCheminEtSeparateursColonnes(o, '\0', FCheminParDefaut, FSeparateur, FSeparateurRessource);
     const std::string classe = o.LireChaine("CLASSSOURCEEXPORT", NomTexte);
     FCible = MemeTexteSansCasse(classe, NomFixe)    ? TClasseCible::ColonnesFixes
              : MemeTexteSansCasse(classe, NomDBase) ? TClasseCible::DBase
@@ -471,14 +414,7 @@ TProprietes* TFicheExportationEnColonnes::ChoixSauve(const std::string& nomSecti
     const TMembreFamilleExports* m = MembreFamilleExports(nomSection);
     if (FArbre == nullptr || m == nullptr)
         return nullptr;
-    const std::string nom = fic_export_colonnes::NomClasse(*m);
-    TypeValeurPropriete v;
-    if (FArbre->Chercher(nom, v) && v.Genre == tvProprietes && v.Proprietes != nullptr)
-        return v.Proprietes;
-    if (!creer)
-        return nullptr;
-    FArbre->Remplacer(nom, ValeurProprietes(new TProprietes()));
-    return FArbre->Chercher(nom, v) ? v.Proprietes : nullptr;
+    return SousArbreColonnes(*FArbre, fic_export_colonnes::NomClasse(*m), creer);
 }
 
 void TFicheExportationEnColonnes::ChoixItemsChange()
@@ -528,11 +464,11 @@ void TFicheExportationEnColonnes::ProposerNomFichier()
 {
     if (!FExportation)
         return;
-    std::string dossier = fic_export_colonnes::Dossier(EditNomFichier->text().toStdString());
+    std::string dossier = DossierDuFichierColonnes(EditNomFichier->text().toStdString());
     if (dossier.empty())
         dossier = FCheminParDefaut;
     if (dossier.empty())
-        dossier = fic_export_colonnes::Dossier(LireBaseMemorisee(1));
+        dossier = DossierDuFichierColonnes(LireBaseMemorisee(1));
     const std::string nom = FExportation->NomSection() + (RadioExpDbase->Checked() ? ".DBF" : ".TXT");
     const std::string chemin = dossier.empty() ? nom : (std::filesystem::path(dossier) / nom).string();
     EditNomFichier->setText(QString::fromStdString(chemin));
@@ -852,7 +788,7 @@ void TFicheExportationEnColonnes::GoExportClick()
     for (const std::string& remarque : FExportation->Remarques)
         texte += "\n" + remarque;
     Informer(texte, 3);
-    FCheminParDefaut = Dossier(fichier);
+    FCheminParDefaut = DossierDuFichierColonnes(fichier);
 }
 
 void TFicheExportationEnColonnes::BtnParcourirClick()
@@ -876,9 +812,7 @@ void TFicheExportationEnColonnes::BtnFermerClick()
         auto* options = new TProprietes();
         options->Ajouter("EXPORTNOMSCOMPLETS", ValeurBooleen(FNomsComplets));
         options->Ajouter("AVECENTETE", ValeurBooleen(FAvecEntete));
-        options->Ajouter("CHEMINPARDEFAUT", ValeurChaine(FCheminParDefaut));
-        options->Ajouter("SEPARATEUR", ValeurChaine(std::string(1, FSeparateur)));
-        options->Ajouter("SEPARATEURRESSOURCE", ValeurChaine(FSeparateurRessource));
+        EcrireCheminEtSeparateursColonnes(*options, FCheminParDefaut, FSeparateur, FSeparateurRessource);
         options->Ajouter("CLASSSOURCEEXPORT", ValeurChaine(FCible == TClasseCible::DBase           ? NomDBase
                                                            : FCible == TClasseCible::ColonnesFixes ? NomFixe
                                                                                                    : NomTexte));
@@ -889,12 +823,7 @@ void TFicheExportationEnColonnes::BtnFermerClick()
 
 void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TProprietes>& (*place)())
 {
-    const auto arbre = [place]() -> TProprietes& {
-        std::unique_ptr<TProprietes>& a = place();
-        if (!a)
-            a = std::make_unique<TProprietes>();
-        return *a;
-    };
+    const auto arbre = [place]() -> TProprietes& { return ArbreColonnes(place()); };
     InscrireProprietairePreferences(
         item,
         {[arbre](TBinaryFormatterWithSize& flux) {
@@ -926,6 +855,102 @@ void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TPro
          [arbre](bool) { arbre().Vider(); }});
 }
 
+QString TitreBoiteColonnes(const char* cle)
+{
+    return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" ");
+}
+
+TQxSkinGroupBox* BoiteColonnes(QWidget* parent, const char* cleTitre, int32_t x, int32_t y, int32_t largeur,
+                               int32_t hauteur)
+{
+    auto* boite = new TQxSkinGroupBox(parent);
+    boite->SetCaption(TitreBoiteColonnes(cleTitre));
+    boite->setGeometry(x, y, largeur, hauteur);
+    return boite;
+}
+
+TQxSkinCheckBox* CaseColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur)
+{
+    auto* c = new TQxSkinCheckBox(parent);
+    c->SetCaption(TexteTraduit(cle));
+    c->setGeometry(x, y, largeur, 20);
+    return c;
+}
+
+TQxbsSkinEdit* SaisieColonnes(QWidget* parent, const char* nom, int32_t x, int32_t y, int32_t largeur)
+{
+    auto* e = new TQxbsSkinEdit(parent);
+    e->setObjectName(QString::fromUtf8(nom));
+    e->setGeometry(x, y, largeur, 22);
+    return e;
+}
+
+TQxbsSkinButton* BoutonColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y)
+{
+    auto* b = new TQxbsSkinButton(parent);
+    b->SetCaption(TexteTraduit(cle));
+    b->setGeometry(x, y, 92, 25);
+    return b;
+}
+
+TQxbsSkinComboBox* ListeEnBoiteColonnes(QWidget* zone, TQxSkinGroupBox*& boite, const char* cleTitre, const char* nom,
+                                        int32_t x, int32_t y, int32_t largeur)
+{
+    boite = BoiteColonnes(zone, cleTitre, x, y, largeur, 50);
+    auto* liste = new TQxbsSkinComboBox(boite);
+    liste->setObjectName(QString::fromUtf8(nom));
+    liste->setGeometry(10, 20, largeur - 20, 22);
+    return liste;
+}
+
+TProprietes& ArbreColonnes(std::unique_ptr<TProprietes>& place)
+{
+    if (!place)
+        place = std::make_unique<TProprietes>();
+    return *place;
+}
+
+TProprietes* SousArbreColonnes(TProprietes& arbre, const std::string& nom, bool creer)
+{
+    TypeValeurPropriete v;
+    if (arbre.Chercher(nom, v) && v.Genre == tvProprietes && v.Proprietes != nullptr)
+        return v.Proprietes;
+    if (!creer)
+        return nullptr;
+    arbre.Remplacer(nom, ValeurProprietes(new TProprietes()));
+    return arbre.Chercher(nom, v) ? v.Proprietes : nullptr;
+}
+
+bool DossierColonnesExiste(const std::string& dossier)
+{
+    std::error_code e;
+    return !dossier.empty() && std::filesystem::is_directory(std::filesystem::path(dossier), e);
+}
+
+std::string DossierDuFichierColonnes(const std::string& fichier)
+{
+    return fichier.empty() ? std::string() : std::filesystem::path(fichier).parent_path().string();
+}
+
+void LireCheminEtSeparateursColonnes(const TProprietes& options, char vide, std::string& chemin, char& separateur,
+                                     std::string& separateurRessource)
+{
+    chemin = options.LireChaine("CHEMINPARDEFAUT", "");
+    if (!DossierColonnesExiste(chemin))
+        chemin.clear();
+    const std::string texte = options.LireChaine("SEPARATEUR", "\t");
+    separateur = texte.empty() ? vide : texte[0];
+    separateurRessource = options.LireChaine("SEPARATEURRESSOURCE", "+").substr(0, 2);
+}
+
+void EcrireCheminEtSeparateursColonnes(TProprietes& options, const std::string& chemin, char separateur,
+                                       const std::string& separateurRessource)
+{
+    options.Ajouter("CHEMINPARDEFAUT", ValeurChaine(chemin));
+    options.Ajouter("SEPARATEUR", ValeurChaine(std::string(1, separateur)));
+    options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine(separateurRessource));
+}
+
 void InscrirePreferencesExportColonnes()
 {
     InscrirePreferencesArbreColonnes(ItemPreferences::OptionsExportColonnes,
@@ -936,10 +961,7 @@ namespace fic_export_colonnes {
 
 TProprietes& ArbrePreferences()
 {
-    std::unique_ptr<TProprietes>& arbre = PreferencesUtilisateur().OptionsExportColonnes;
-    if (!arbre)
-        arbre = std::make_unique<TProprietes>();
-    return *arbre;
+    return ArbreColonnes(PreferencesUtilisateur().OptionsExportColonnes);
 }
 
 } // namespace fic_export_colonnes

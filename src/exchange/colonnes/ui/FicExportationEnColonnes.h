@@ -147,5 +147,29 @@ void InscrirePreferencesExportColonnes();
 // empty tree.
 enum class ItemPreferences : uint8_t;
 void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TProprietes>& (*place)());
+// The controls of both windows: a box titled by its caption's key, a check box, a one-line edit (named, for the
+// settings and the tests), a button of the usual size.
+QString TitreBoiteColonnes(const char* cle);
+TQxSkinGroupBox* BoiteColonnes(QWidget* parent, const char* cleTitre, int32_t x, int32_t y, int32_t largeur,
+                               int32_t hauteur);
+TQxSkinCheckBox* CaseColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur);
+TQxbsSkinEdit* SaisieColonnes(QWidget* parent, const char* nom, int32_t x, int32_t y, int32_t largeur);
+TQxbsSkinButton* BoutonColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y);
+// A titled box (the caption's key) holding one drop-down list over its width, as both windows open with.
+TQxbsSkinComboBox* ListeEnBoiteColonnes(QWidget* zone, TQxSkinGroupBox*& boite, const char* cleTitre, const char* nom,
+                                        int32_t x, int32_t y, int32_t largeur);
+// The settings tree kept there, made empty at its first use.
+TProprietes& ArbreColonnes(std::unique_ptr<TProprietes>& place);
+// The sub-tree of a name in a window's settings tree (one per kind of data); made empty when `creer`, else none.
+TProprietes* SousArbreColonnes(TProprietes& arbre, const std::string& nom, bool creer);
+// The default folder of both windows: whether it exists, and the folder of a chosen file (empty for none).
+bool DossierColonnesExiste(const std::string& dossier);
+std::string DossierDuFichierColonnes(const std::string& fichier);
+// The options both windows keep in the same words: the default folder (forgotten when it is gone), the separator
+// (an empty one reads as `vide`) and the separator of resources (two characters at most).
+void LireCheminEtSeparateursColonnes(const TProprietes& options, char vide, std::string& chemin, char& separateur,
+                                     std::string& separateurRessource);
+void EcrireCheminEtSeparateursColonnes(TProprietes& options, const std::string& chemin, char separateur,
+                                       const std::string& separateurRessource);
 // Fills the File menu's column export command (the shell's hook).
 void InscrireExportationEnColonnes(std::function<void()>& exporter);

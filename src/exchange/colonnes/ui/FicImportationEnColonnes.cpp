@@ -34,26 +34,12 @@
 #include <QtWidgets/QLabel>
 
 #include <filesystem>
-#include <system_error>
 
 namespace fic_import_colonnes {
 
 namespace fs = std::filesystem;
 
 constexpr int32_t Largeur = 760;
-
-QString Entoure(const char* cle) { return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" "); }
-
-bool EstDossier(const std::string& dossier)
-{
-    std::error_code e;
-    return !dossier.empty() && fs::is_directory(fs::path(dossier), e);
-}
-
-std::string DossierDe(const std::string& fichier)
-{
-    return fichier.empty() ? std::string() : fs::path(fichier).parent_path().string();
-}
 
 void Informer(const std::string& texte) { AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 3); }
 
@@ -65,10 +51,7 @@ std::unique_ptr<TImportationEnColonnes> Creer()
 
 TProprietes& ArbrePreferences()
 {
-    std::unique_ptr<TProprietes>& arbre = PreferencesUtilisateur().OptionsImportColonnes;
-    if (!arbre)
-        arbre = std::make_unique<TProprietes>();
-    return *arbre;
+    return ArbreColonnes(PreferencesUtilisateur().OptionsImportColonnes);
 }
 
 } // namespace fic_import_colonnes
@@ -100,26 +83,16 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSk
     QWidget* zone = ZoneClient();
     const int32_t gauche = 300, droite = Largeur - gauche - 24;
 
-    GroupBoxChoixDonnees = new TQxSkinGroupBox(zone);
-    GroupBoxChoixDonnees->SetCaption(Entoure("FicImporChoixDesDonnees"));
-    GroupBoxChoixDonnees->setGeometry(8, 2, gauche, 50);
-    CBChoixDonnees = new TQxbsSkinComboBox(GroupBoxChoixDonnees);
-    CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
-    CBChoixDonnees->setGeometry(10, 20, gauche - 20, 22);
+    CBChoixDonnees =
+        ListeEnBoiteColonnes(zone, GroupBoxChoixDonnees, "FicImporChoixDesDonnees", "CBChoixDonnees", 8, 2, gauche);
 
-    GroupBoxFichier = new TQxSkinGroupBox(zone);
-    GroupBoxFichier->SetCaption(Entoure("FicImporDestinationdeLImport"));
-    GroupBoxFichier->setGeometry(gauche + 16, 2, droite, 50);
+    GroupBoxFichier = BoiteColonnes(zone, "FicImporDestinationdeLImport", gauche + 16, 2, droite, 50);
     LabelNomFichier = new QLabel(GroupBoxFichier);
     LabelNomFichier->setObjectName(QStringLiteral("LabelNomFichier"));
     LabelNomFichier->setGeometry(10, 22, droite - 122, 20);
-    BtnParcourir = new TQxbsSkinButton(GroupBoxFichier);
-    BtnParcourir->SetCaption(TexteTraduit("FicImporParcourir"));
-    BtnParcourir->setGeometry(droite - 102, 19, 92, 25);
+    BtnParcourir = BoutonColonnes(GroupBoxFichier, "FicImporParcourir", droite - 102, 19);
 
-    GroupBoxType = new TQxSkinGroupBox(zone);
-    GroupBoxType->SetCaption(Entoure("FicImporSelTypeImport"));
-    GroupBoxType->setGeometry(8, 60, gauche, 80);
+    GroupBoxType = BoiteColonnes(zone, "FicImporSelTypeImport", 8, 60, gauche, 80);
     LabelSeparateur = new QLabel(TexteTraduit("FicImportFormatTEXTESeparateur"), GroupBoxType);
     LabelSeparateur->setGeometry(10, 20, gauche - 20, 20);
     const auto radio = [this](const char* cle, int32_t x, int32_t l) {
@@ -132,11 +105,8 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSk
     SelPointVirgule = radio("FicImporSelPointVirgule", 108, 100);
     SelEspace = radio("FicImporSelEspace", 210, 80);
 
-    GroupBoxOption = new TQxSkinGroupBox(zone);
-    GroupBoxOption->SetCaption(Entoure("FicImporOption"));
-    GroupBoxOption->setGeometry(gauche + 16, 60, droite, 80);
-    CBChampPremiereLigne = new TQxSkinCheckBox(GroupBoxOption);
-    CBChampPremiereLigne->SetCaption(TexteTraduit("FicImporChampsPremiereLigne"));
+    GroupBoxOption = BoiteColonnes(zone, "FicImporOption", gauche + 16, 60, droite, 80);
+    CBChampPremiereLigne = CaseColonnes(GroupBoxOption, "FicImporChampsPremiereLigne", 10, 20, 0);
     const int32_t largeurCase = CBChampPremiereLigne->fontMetrics().horizontalAdvance(TexteTraduit("FicImporChampsPremiereLigne")) + 28;
     CBChampPremiereLigne->setGeometry(10, 20, largeurCase, 20);
     ComboLignesIgnorees = new TQxbsSkinComboBox(GroupBoxOption);
@@ -148,34 +118,23 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSk
     LabelLignesIgnorees->setGeometry(ComboLignesIgnorees->geometry().right() + 6, 20, 160, 20);
     LabelSepRessource = new QLabel(TexteTraduit("FicImporSeparateurdeRessources"), GroupBoxOption);
     LabelSepRessource->setGeometry(10, 48, 230, 20);
-    EditSepRessource = new TQxbsSkinEdit(GroupBoxOption);
-    EditSepRessource->setObjectName(QStringLiteral("EditSepRessource"));
+    EditSepRessource = SaisieColonnes(GroupBoxOption, "EditSepRessource", 244, 47, 30);
     EditSepRessource->setMaxLength(1);
-    EditSepRessource->setGeometry(244, 47, 30, 22);
-    CBToutVisualiser = new TQxSkinCheckBox(GroupBoxOption);
-    CBToutVisualiser->SetCaption(TexteTraduit("FicImportToutVisualiser"));
-    CBToutVisualiser->setGeometry(290, 48, droite - 300, 20);
+    CBToutVisualiser = CaseColonnes(GroupBoxOption, "FicImportToutVisualiser", 290, 48, droite - 300);
 
-    GroupBoxVisualisation = new TQxSkinGroupBox(zone);
-    GroupBoxVisualisation->SetCaption(Entoure("FicImporSelVisualisation"));
-    GroupBoxVisualisation->setGeometry(8, 148, Largeur - 16, 330);
+    GroupBoxVisualisation = BoiteColonnes(zone, "FicImporSelVisualisation", 8, 148, Largeur - 16, 330);
     BtnReInitialiser = new TQxbsSkinButton(GroupBoxVisualisation);
     BtnReInitialiser->SetCaption(TexteTraduit("FicImportationEnColonnesParDefaut"));
     // Just right of the group's title.
-    const int32_t titre = GroupBoxVisualisation->fontMetrics().horizontalAdvance(Entoure("FicImporSelVisualisation"));
+    const int32_t titre =
+        GroupBoxVisualisation->fontMetrics().horizontalAdvance(TitreBoiteColonnes("FicImporSelVisualisation"));
     BtnReInitialiser->setGeometry(12 + titre + 10, 0, 92, 20);
     PanelFondVisualisation = new QWidget(GroupBoxVisualisation);
     PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
     PanelFondVisualisation->setGeometry(8, 24, Largeur - 32, 298);
 
-    const auto bouton = [zone](const char* cle, int32_t x) {
-        auto* b = new TQxbsSkinButton(zone);
-        b->SetCaption(TexteTraduit(cle));
-        b->setGeometry(x, 484, 92, 25);
-        return b;
-    };
-    BtnImporter = bouton("FicImporGoImport", Largeur - 200);
-    BtnFermer = bouton("FicImporBtnFermer", Largeur - 100);
+    BtnImporter = BoutonColonnes(zone, "FicImporGoImport", Largeur - 200, 484);
+    BtnFermer = BoutonColonnes(zone, "FicImporBtnFermer", Largeur - 100, 484);
     BtnFermer->SetCancel(true);
     SetClientWidth(Largeur);
     SetClientHeight(513);
@@ -242,15 +201,10 @@ void TFicheImportationEnColonnes::ChargerOptions(TProprietes* arbre)
         const TProprietes& o = *v.Proprietes;
         FAvecEntete = o.LireBooleen("AVECENTETE", false);
         FLignesIgnorees = o.LireEntier("LIGNESIGNOREES", 1);
-        FCheminParDefaut = o.LireChaine("CHEMINPARDEFAUT", "");
-        if (!EstDossier(FCheminParDefaut))
-            FCheminParDefaut.clear();
-        const std::string separateur = o.LireChaine("SEPARATEUR", "\t");
-        FSeparateur = separateur.empty() ? '\t' : separateur[0];
-        FSeparateurRessource = o.LireChaine("SEPARATEURRESSOURCE", "+").substr(0, 2);
+        LireCheminEtSeparateursColonnes(o, '\t', FCheminParDefaut, FSeparateur, FSeparateurRessource);
     }
     if (FCheminParDefaut.empty())
-        FCheminParDefaut = DossierDe(LireBaseMemorisee(1));
+        FCheminParDefaut = DossierDuFichierColonnes(LireBaseMemorisee(1));
     if (!FTexte)
         LabelNomFichier->setText(QString::fromStdString(FCheminParDefaut));
     // The kind of the current display: teachers, classes, students, rooms, courses, MEF; subjects otherwise.
@@ -296,7 +250,7 @@ bool TFicheImportationEnColonnes::ChoisirFichier()
         Informer(TraduireCleFormat("FicImportOuvertureImpossible_S", {chemin}));
         return false;
     }
-    FCheminParDefaut = DossierDe(chemin);
+    FCheminParDefaut = DossierDuFichierColonnes(chemin);
     FixerTexte(std::move(flux), chemin);
     return true;
 }
@@ -386,15 +340,7 @@ void TFicheImportationEnColonnes::InitSource(bool reconstruire)
 
 TProprietes* TFicheImportationEnColonnes::CorrespondanceSauvee(const std::string& classe, bool creer)
 {
-    if (FArbre == nullptr)
-        return nullptr;
-    TypeValeurPropriete v;
-    if (FArbre->Chercher(classe, v) && v.Genre == tvProprietes && v.Proprietes != nullptr)
-        return v.Proprietes;
-    if (!creer)
-        return nullptr;
-    FArbre->Remplacer(classe, ValeurProprietes(new TProprietes()));
-    return FArbre->Chercher(classe, v) ? v.Proprietes : nullptr;
+    return FArbre != nullptr ? SousArbreColonnes(*FArbre, classe, creer) : nullptr;
 }
 
 void TFicheImportationEnColonnes::CBChoixDonneesChange()
@@ -541,9 +487,7 @@ void TFicheImportationEnColonnes::BtnFermerClick()
         auto* options = new TProprietes();
         options->Ajouter("AVECENTETE", ValeurBooleen(FAvecEntete));
         options->Ajouter("LIGNESIGNOREES", ValeurEntier(FLignesIgnorees));
-        options->Ajouter("CHEMINPARDEFAUT", ValeurChaine(FCheminParDefaut));
-        options->Ajouter("SEPARATEUR", ValeurChaine(std::string(1, FSeparateur)));
-        options->Ajouter("SEPARATEURRESSOURCE", ValeurChaine(FSeparateurRessource));
+        EcrireCheminEtSeparateursColonnes(*options, FCheminParDefaut, FSeparateur, FSeparateurRessource);
         FArbre->Remplacer("OPTIONS", ValeurProprietes(options));
     }
     done(1);

@@ -116,18 +116,31 @@ TFrameVisuImportation::TFrameVisuImportation(QWidget* owner, int32_t lignesTitre
 
 TFrameVisuImportation::~TFrameVisuImportation() = default;
 
+std::string TFrameVisuImportation::ColonneAuPoint(int32_t x, int32_t y, int32_t& ligne) const
+{
+    ligne = AffListe->Liste()->CelluleAuPoint(x, y).Y;
+    return ligne >= 0 ? AffListe->NomColonneAuPoint(x) : std::string();
+}
+
+std::string TFrameVisuImportation::AppuiSurColonne(Qt::MouseButton bouton, int32_t x, int32_t y, int32_t& ligne)
+{
+    if (bouton != Qt::LeftButton || FCorrespondance == nullptr)
+        return {};
+    std::string colonne = ColonneAuPoint(x, y, ligne);
+    if (!colonne.empty())
+        AffListe->Liste()->releaseMouse();
+    return colonne;
+}
+
 TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* owner) : TFrameVisuImportation(owner, 1)
 {
     AffListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
-        if (bouton != Qt::LeftButton || FCorrespondance == nullptr)
-            return;
-        const TListCoord c = AffListe->Liste()->CelluleAuPoint(x, y);
-        const std::string colonne = AffListe->NomColonneAuPoint(x);
-        if (colonne.empty() || c.Y < 0)
+        int32_t ligne = -1;
+        const std::string colonne = AppuiSurColonne(bouton, x, y, ligne);
+        if (colonne.empty())
             return;
         FColonneMenu = colonne;
-        AffListe->Liste()->releaseMouse();
-        if (c.Y < AffListe->Liste()->FixedRows())
+        if (ligne < AffListe->Liste()->FixedRows())
             OuvrirMenuColonne(colonne);
     };
 }
@@ -254,13 +267,19 @@ std::string TFrameVisuImportation::ConseilCellule(const std::string& colonne, in
     return TraduireCle(cle) + "\r\n" + c.Message;
 }
 
-void TFrameVisuImportationEnColonnes::Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
-                                               TImportationEnColonnes* import)
+void TFrameVisuImportation::Rattacher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                                      TImportationEnColonnes* import)
 {
     AffListe->SupprimerColonnes();
     FSource = source;
     FCorrespondance = correspondance;
     FImport = import;
+}
+
+void TFrameVisuImportationEnColonnes::Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                                               TImportationEnColonnes* import)
+{
+    Rattacher(source, correspondance, import);
     ConstruireMenu();
     Simuler();
     AffListe->hide();
@@ -292,6 +311,13 @@ void TFrameVisuImportationEnColonnes::Afficher(TSourceImportTxt* source, TCorres
 int32_t TFrameVisuImportation::NombreLignesSimulees() const
 {
     return FSimulation ? FSimulation->NombreLignes() : 0;
+}
+
+void TFrameVisuImportation::RedessinerLignes()
+{
+    AffListe->InitialiserLignes(NombreLignesSimulees(), 0, 0);
+    AffListe->update();
+    AffListe->Liste()->update();
 }
 
 void TFrameVisuImportation::DessinerCellule(QPainter& p, const QRect& rect, const std::string& colonne,
@@ -337,9 +363,7 @@ void TFrameVisuImportationEnColonnes::ApresChoix()
 {
     Simuler();
     AjusterLargeurs();
-    AffListe->InitialiserLignes(NombreLignesSimulees(), 0, 0);
-    AffListe->update();
-    AffListe->Liste()->update();
+    RedessinerLignes();
 }
 
 void TFrameVisuImportation::OuvrirMenuSous(int32_t position, const std::string& colonne)

@@ -78,6 +78,8 @@ protected:
     virtual void AjouterChampsAuMenu() = 0;
     // After the mapping changed and the simulation ran again.
     virtual void ApresChoix() = 0;
+    // Empties the list and takes what Afficher is given.
+    void Rattacher(TSourceImportTxt* source, TCorrespondanceImport* correspondance, TImportationEnColonnes* import);
     void ConstruireMenu();
     TQxMenuItem* AjouterItemChamp(TQxMenuItem* parent, TChampImportExport* champ);
     void Simuler();
@@ -85,6 +87,13 @@ protected:
     // Opens the menu under the title cell of that list position, for that file column.
     void OuvrirMenuSous(int32_t position, const std::string& colonne);
     int32_t NombreLignesSimulees() const;
+    // The list takes the simulated rows and is drawn again.
+    void RedessinerLignes();
+    // The name of the list column under (x, y) and its cell's row; empty off the columns and the rows.
+    std::string ColonneAuPoint(int32_t x, int32_t y, int32_t& ligne) const;
+    // A left press over the preview of a mapping: the column pressed (as above), the mouse let go; empty,
+    // nothing done, for another button, without a mapping or off the columns.
+    std::string AppuiSurColonne(Qt::MouseButton bouton, int32_t x, int32_t y, int32_t& ligne);
 
     TSourceImportTxt* FSource = nullptr;
     TCorrespondanceImport* FCorrespondance = nullptr;

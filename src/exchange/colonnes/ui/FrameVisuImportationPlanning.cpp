@@ -35,20 +35,15 @@ TFrameVisuImportationPlanning::TFrameVisuImportationPlanning(QWidget* owner) : T
     AffListe->Liste()->SetCtl3D(false);
     AffListe->Liste()->viewport()->installEventFilter(this);
     AffListe->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
-        if (bouton != Qt::LeftButton || FCorrespondance == nullptr)
-            return;
-        const TListCoord c = AffListe->Liste()->CelluleAuPoint(x, y);
-        const std::string nom = AffListe->NomColonneAuPoint(x);
-        if (nom.empty() || c.Y < 0)
-            return;
-        AffListe->Liste()->releaseMouse();
-        if (c.Y < AffListe->Liste()->FixedRows())
-            PresserTitre(std::stoi(nom), c.Y, false);
+        int32_t ligne = -1;
+        const std::string nom = AppuiSurColonne(bouton, x, y, ligne);
+        if (!nom.empty() && ligne < AffListe->Liste()->FixedRows())
+            PresserTitre(std::stoi(nom), ligne, false);
     };
     AffListe->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t x, int32_t y) {
-        const TListCoord c = AffListe->Liste()->CelluleAuPoint(x, y);
-        const std::string nom = AffListe->NomColonneAuPoint(x);
-        const bool actif = !nom.empty() && c.Y >= 0 && c.Y < AffListe->Liste()->FixedRows() &&
+        int32_t ligne = -1;
+        const std::string nom = ColonneAuPoint(x, y, ligne);
+        const bool actif = !nom.empty() && ligne < AffListe->Liste()->FixedRows() &&
                            ChampGrilleDeColonne(std::stoi(nom)) != nullptr;
         // A double click acts on a day or an hour.
         if (actif)
@@ -65,11 +60,11 @@ bool TFrameVisuImportationPlanning::eventFilter(QObject* objet, QEvent* e)
     if (objet == AffListe->Liste()->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         auto* m = static_cast<QMouseEvent*>(e);
         const QPoint p = m->position().toPoint();
-        const TListCoord c = AffListe->Liste()->CelluleAuPoint(p.x(), p.y());
-        const std::string nom = AffListe->NomColonneAuPoint(p.x());
-        if (m->button() == Qt::LeftButton && FCorrespondance != nullptr && !nom.empty() && c.Y >= 0 &&
-            c.Y < AffListe->Liste()->FixedRows()) {
-            PresserTitre(std::stoi(nom), c.Y, true);
+        int32_t ligne = -1;
+        const std::string nom = ColonneAuPoint(p.x(), p.y(), ligne);
+        if (m->button() == Qt::LeftButton && FCorrespondance != nullptr && !nom.empty() &&
+            ligne < AffListe->Liste()->FixedRows()) {
+            PresserTitre(std::stoi(nom), ligne, true);
             return true;
         }
     }
@@ -217,10 +212,7 @@ void TFrameVisuImportationPlanning::CalculerNomsColonnes()
 void TFrameVisuImportationPlanning::Afficher(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
                                              TImportationEnColonnes* import)
 {
-    AffListe->SupprimerColonnes();
-    FSource = source;
-    FCorrespondance = correspondance;
-    FImport = import;
+    Rattacher(source, correspondance, import);
     FNombreGrille = Planning() != nullptr ? Planning()->NombreChampsGrille() : 0;
     FNomsColonnes.clear();
     ConstruireMenu();
@@ -239,9 +231,7 @@ void TFrameVisuImportationPlanning::Rafraichir()
 {
     CalculerNomsColonnes();
     Simuler();
-    AffListe->InitialiserLignes(NombreLignesSimulees(), 0, 0);
-    AffListe->update();
-    AffListe->Liste()->update();
+    RedessinerLignes();
 }
 
 void TFrameVisuImportationPlanning::ApresChoix()

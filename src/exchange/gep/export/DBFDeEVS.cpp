@@ -5,6 +5,7 @@
 #include "courses/SelectionCours.h"
 #include "datafile/OuvertureBase.h"
 #include "exchange/gep/ConformiteMEF.h"
+#include "exchange/gep/export/FinExport.h"
 #include "exchange/gep/export/WinExpor.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
 #include "exchange/gep/WinGEP.h"
@@ -1383,10 +1384,9 @@ namespace {
 // passing is the one told: one of the end's own is then dropped.
 struct TFinEVS {
     std::vector<uint32_t> Selection;
-    bool Extrait = false, Fait = false;
-    void Terminer()
-    {
-        Fait = true;
+    bool Extrait = false;
+    // Last: ended before the selection it puts back goes.
+    TFinExport Fin{[this] {
         if (!Extrait) {
             TerminerPreparationCoursPourGEP();
             RestaurerSelectionCours(Selection, &ContexteCoursCourant());
@@ -1394,18 +1394,7 @@ struct TFinEVS {
         CalculerCoursDansDomaine();
         if (const auto& actualiser = CrochetsDeLExtraction().ActualiserListeCours)
             actualiser();
-    }
-    ~TFinEVS()
-    {
-        if (!Fait)
-            try {
-                Terminer();
-            } catch (...) {
-            }
-    }
-    TFinEVS() = default;
-    TFinEVS(const TFinEVS&) = delete;
-    TFinEVS& operator=(const TFinEVS&) = delete;
+    }};
 };
 
 TResultatEVS EcrireFichiersEVSEtapes(uint8_t genre, const std::string& dossier, uint32_t periode, TFinEVS& fin);
@@ -1418,7 +1407,7 @@ TResultatEVS EcrireFichiersEVS(uint8_t genre, const std::string& dossier, uint32
     evs::TFinEVS fin;
     SauverSelectionCours(fin.Selection);
     TResultatEVS r = evs::EcrireFichiersEVSEtapes(genre, dossier, periode, fin);
-    fin.Terminer();
+    fin.Fin.Terminer();
     return r;
 }
 

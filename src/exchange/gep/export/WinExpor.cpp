@@ -4,6 +4,7 @@
 #include "datafile/Xi.h"
 #include "exchange/dbase/ConventionsDBase.h"
 #include "exchange/dbase/Vok2DBase.h"
+#include "exchange/gep/export/FinExport.h"
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
@@ -364,37 +365,26 @@ TResultatExportTexte ExporterFichierTexte(const std::string& fichier, uint32_t p
     {
         // The wait window, and the courses' preparation undone and the displays put back, on every way out. An
         // error already passing is the one told: one of the end's own is then dropped.
-        struct TFinExportTexte {
-            std::shared_ptr<IPatience> Patience;
-            bool Prepare = false, Fait = false;
-            void Terminer()
-            {
-                Fait = true;
-                struct TMasque {
-                    IPatience& P;
-                    ~TMasque() { P.Masquer(); }
-                } masque{*Patience};
-                if (Prepare) {
-                    TerminerPreparationCoursPourGEP();
-                    TerminerPreparationCours();
-                }
-                ChangerDomaineAffichage();
+        const std::shared_ptr<IPatience> patience =
+            CreerPatience(TraduireCle("WinExporGenerationBaseCharlemagneEnCours"), QxPOInfinie | QxPOInfoSecondaire);
+        bool prepare = false;
+        TFinExport fin([&] {
+            struct TMasque {
+                IPatience& P;
+                ~TMasque() { P.Masquer(); }
+            } masque{*patience};
+            if (prepare) {
+                TerminerPreparationCoursPourGEP();
+                TerminerPreparationCours();
             }
-            ~TFinExportTexte()
-            {
-                if (!Fait)
-                    try {
-                        Terminer();
-                    } catch (...) {
-                    }
-            }
-        } fin{CreerPatience(TraduireCle("WinExporGenerationBaseCharlemagneEnCours"), QxPOInfinie | QxPOInfoSecondaire)};
-        fin.Patience->Afficher();
-        const auto progression = [&](const std::string& cle) { fin.Patience->FixerTexteInfoProgression(TraduireCle(cle)); };
+            ChangerDomaineAffichage();
+        });
+        patience->Afficher();
+        const auto progression = [&](const std::string& cle) { patience->FixerTexteInfoProgression(TraduireCle(cle)); };
         progression("WinExporPreparationDesDonnees");
         CalculerCoursDansDomainePourPeriode(periode);
         PreparerCoursPourExport(nullptr);
-        fin.Prepare = true;
+        prepare = true;
         for (const std::string& l : LignesExportTexte(semaines, &r.CoursFinCapee, progression))
             contenu += Utf8VersWindows1252(l) + "\r\n";
         errno = 0;

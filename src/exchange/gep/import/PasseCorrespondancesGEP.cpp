@@ -450,12 +450,7 @@ void Matieres()
         const TMatiereGEP m = Lu<TMatiereGEP>(TableMatiereGEP, g);
         if (m.Etablissement != e || m.Traite)
             continue;
-        const std::string code = PremiersCaracteres(VOK_TEXTE_PASSE(m, TMatiereGEP, Code), 6);
-        const std::string matricule = VOK_TEXTE_PASSE(m, TMatiereGEP, Matricule);
-        std::string libelle = VOK_TEXTE_PASSE(m, TMatiereGEP, Libelle);
-        if (libelle.empty())
-            libelle = VOK_TEXTE_PASSE(m, TMatiereGEP, LibelleLong);
-        libelle = PremiersCaracteres(libelle, 30);
+        const auto [code, matricule, libelle] = TextesMatiereDeGEP(m);
         if (CreerMatiere(code, libelle)) {
             const uint32_t matiere = Courant(TableMatiere);
             CreerRelationMatiereMatiereGEP(matiere, g, code, matricule);
@@ -559,18 +554,27 @@ void LierGroupe(uint32_t groupe, uint32_t groupeGEP, const std::vector<std::pair
     ModifierTraiteGroupeGEP(groupeGEP, true);
 }
 
+// The groups in the order of their index 3 with the text `texte` gives each, those whose text is not empty.
+template <class Texte>
+std::vector<std::pair<uint32_t, std::string>> GroupesAvecTexte(Texte texte)
+{
+    std::vector<std::pair<uint32_t, std::string>> retenus;
+    groupes::ParcourirGroupes(3, [&] {
+        std::string t = texte(*cadre::Article<groupes::TGroupe>(groupes::TableGroupe));
+        if (!t.empty())
+            retenus.emplace_back(Courant(groupes::TableGroupe), std::move(t));
+        return false;
+    });
+    return retenus;
+}
+
 // The groups without a GEP group take the one of their name in the current establishment when no other group
 // holds it and the compositions match; the others' components lose the links a group gave them.
 void GroupesSansGroupeGEP()
 {
     const uint32_t e = EtablissementCourant();
-    std::vector<std::pair<uint32_t, std::string>> sansGroupe;
-    groupes::ParcourirGroupes(3, [&] {
-        const groupes::TGroupe* g = cadre::Article<groupes::TGroupe>(groupes::TableGroupe);
-        const std::string nom = VOK_TEXTE_PASSE(*g, groupes::TGroupe, Nom);
-        if (!nom.empty() && g->GroupeGEP == 0)
-            sansGroupe.emplace_back(Courant(groupes::TableGroupe), nom);
-        return false;
+    const auto sansGroupe = GroupesAvecTexte([](const groupes::TGroupe& g) {
+        return g.GroupeGEP == 0 ? VOK_TEXTE_PASSE(g, groupes::TGroupe, Nom) : std::string();
     });
     const auto& compatible = CrochetsDeLaPasseCorrespondancesGEP().GroupeCompatibleAvecGroupeGEP;
     for (const auto& [groupe, nom] : sansGroupe) {
@@ -591,14 +595,8 @@ void GroupesSansGroupeGEP()
 void Groupes()
 {
     const uint32_t courant = EtablissementCourant();
-    std::vector<std::pair<uint32_t, std::string>> groupesNommes;
-    groupes::ParcourirGroupes(3, [&] {
-        const groupes::TGroupe* g = cadre::Article<groupes::TGroupe>(groupes::TableGroupe);
-        const std::string nom = VOK_TEXTE_PASSE(*g, groupes::TGroupe, NomGroupeGEP);
-        if (!nom.empty())
-            groupesNommes.emplace_back(Courant(groupes::TableGroupe), nom);
-        return false;
-    });
+    const auto groupesNommes = GroupesAvecTexte(
+        [](const groupes::TGroupe& g) { return VOK_TEXTE_PASSE(g, groupes::TGroupe, NomGroupeGEP); });
     const std::vector<uint32_t> etablissements = cadre::NumerosDansIndex(TableEtablissement, 0);
     for (const auto& [groupe, nom] : groupesNommes) {
         bool lie = false;

@@ -172,6 +172,15 @@ void ReporterConstantesGEP(std::vector<std::string>* avertissements)
 
 // ---- Subjects ----------------------------------------------------------------------------------
 
+TTextesMatiereDeGEP TextesMatiereDeGEP(const TMatiereGEP& m)
+{
+    std::string libelle = VOK_TEXTE(m, TMatiereGEP, Libelle);
+    if (libelle.empty())
+        libelle = VOK_TEXTE(m, TMatiereGEP, LibelleLong);
+    return {PremiersCaracteres(VOK_TEXTE(m, TMatiereGEP, Code), 6), VOK_TEXTE(m, TMatiereGEP, Matricule),
+            PremiersCaracteres(libelle, 30)};
+}
+
 void CreerMatieresDepuisGEP(TConstructionGEP& run)
 {
     CreerMatiere("", "");
@@ -180,12 +189,7 @@ void CreerMatieresDepuisGEP(TConstructionGEP& run)
         const TMatiereGEP m = vdg::Copie<TMatiereGEP>(TableMatiereGEP, g);
         if (m.Etablissement != etablissement)
             continue;
-        const std::string code = PremiersCaracteres(VOK_TEXTE(m, TMatiereGEP, Code), 6);
-        const std::string matricule = VOK_TEXTE(m, TMatiereGEP, Matricule);
-        std::string libelle = VOK_TEXTE(m, TMatiereGEP, Libelle);
-        if (libelle.empty())
-            libelle = VOK_TEXTE(m, TMatiereGEP, LibelleLong);
-        libelle = PremiersCaracteres(libelle, 30);
+        const auto [code, matricule, libelle] = TextesMatiereDeGEP(m);
         if (CreerMatiere(code, libelle)) {
             const uint32_t matiere = vdg::Courant(TableMatiere);
             if (ModeImportGEP == ModeGEP::SecondeBase)

@@ -46,6 +46,16 @@ struct TConstructionGEP {
 // keeps the base's and warns. Also run by the correspondence pass.
 void ReporterConstantesGEP(std::vector<std::string>* avertissements = nullptr);
 
+// The texts of the subject a GEP subject makes (the construction's and the correspondence pass's): its code cut
+// to 6 characters, its registration number and its label, the long label when it has none, cut to 30.
+struct TTextesMatiereDeGEP {
+    std::string Code;
+    std::string Matricule;
+    std::string Libelle;
+};
+struct TMatiereGEP;
+TTextesMatiereDeGEP TextesMatiereDeGEP(const TMatiereGEP& m);
+
 // The steps, each over the GEP records of the processed establishments in their table's index 0.
 void CreerMatieresDepuisGEP(TConstructionGEP& run);
 void CreerAlternancesDepuisGEP(TConstructionGEP& run);

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,12 @@ int32_t IndexSurChamp(const TDescriptionSconet& d, const std::vector<int32_t>& n
     return 0;
 }
 
+void DeclarerImbrications(TDbXMLReader& lecteur, const std::vector<TImbricationSconet>& imbrications)
+{
+    for (const TImbricationSconet& i : imbrications)
+        lecteur.AjouterAssociation(i.Nom, i.Nature, i.Classe());
+}
+
 const std::vector<int32_t>& AucunIndexSconet()
 {
     static const std::vector<int32_t> aucun;
@@ -64,6 +71,32 @@ const std::vector<int32_t>& AucunIndexSconet()
 }
 
 } // namespace
+
+// ---- Shared descriptions ------------------------------------------------------------------------
+
+std::vector<TChampSconet> sconet::SuiteDeChampsSconet(std::initializer_list<std::vector<TChampSconet>> groupes)
+{
+    std::vector<TChampSconet> champs;
+    for (const std::vector<TChampSconet>& g : groupes)
+        champs.insert(champs.end(), g.begin(), g.end());
+    return champs;
+}
+
+TDescriptionSconet sconet::DescriptionParCodeSconet(const char* element, std::vector<TChampSconet> champs,
+                                                    const char* index, std::vector<TImbricationSconet> imbrications)
+{
+    return {element, std::move(imbrications), std::move(champs), {{index, {0}}}, 0};
+}
+
+TDescriptionSconet sconet::ListeDeCodesSconet(const char* element, TChampSconet code, const char* index,
+                                              std::vector<TChampSconet> suite)
+{
+    return DescriptionParCodeSconet(
+        element,
+        SuiteDeChampsSconet({{code, ChTexte("LIBELLE_COURT", "LibelleCourt"), ChTexte("LIBELLE_LONG", "LibelleLong")},
+                             std::move(suite)}),
+        index);
+}
 
 // ---- Description-driven operations ---------------------------------------------------------------
 
@@ -73,8 +106,7 @@ void TArticleDbSconetDecrit::DeclarerElements(TDbXMLReader& lecteur)
     if (d.Element[0] == '\0')
         return;
     lecteur.AjouterAssociation(d.Element, neArticle);
-    for (const TImbricationSconet& i : d.Imbrications)
-        lecteur.AjouterAssociation(i.Nom, i.Nature, i.Classe());
+    DeclarerImbrications(lecteur, d.Imbrications);
 }
 
 void TArticleDbSconetDecrit::DeclarerChamps(TDbXMLReader& lecteur)
@@ -310,11 +342,19 @@ std::string TFichierXMLSconet::Dossier() const
     return std::filesystem::path(CheminAffiche.empty() ? NomFichier : CheminAffiche).parent_path().string();
 }
 
-void TFichierXMLSconet::DeclarerDebut(TDbXMLReader& lecteur) const
+TFichierXMLSconet::TFichierXMLSconet(const char* racine, const char* schema, std::vector<TImbricationSconet> tables)
+    : FTables(std::move(tables))
+{
+    Racine = racine;
+    NomSchema = schema;
+}
+
+void TFichierXMLSconet::DeclarerElements(TDbXMLReader& lecteur)
 {
     lecteur.AjouterAssociation(Racine, neRacine);
     lecteur.AjouterAssociation("DONNEES", neGroupe);
     lecteur.AjouterAssociation("PARAMETRES", neTableArticle, ClassOf<TArticleDbSconetBEEParametres>());
+    DeclarerImbrications(lecteur, FTables);
 }
 
 // ---- Start-up ------------------------------------------------------------------------------------
@@ -322,5 +362,5 @@ void TFichierXMLSconet::DeclarerDebut(TDbXMLReader& lecteur) const
 void InscrireArticleDbSconet()
 {
     VOK_UNITE_INSCRITE();
-    InscrireArticleSconet<TArticleDbSconetBEEParametres>();
+    InscrireArticlesSconet<TArticleDbSconetBEEParametres>();
 }

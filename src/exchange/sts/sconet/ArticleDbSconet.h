@@ -3,6 +3,7 @@
 #include "exchange/sts/sconet/BaseDbXML.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,18 @@ struct TDescriptionSconet {
     TRetourAdresseSconet RetourAdresse;
 };
 
+// The descriptions that several classes share the shape of.
+namespace sconet {
+// The fields of the groups, one after the other.
+std::vector<TChampSconet> SuiteDeChampsSconet(std::initializer_list<std::vector<TChampSconet>> groupes);
+// A record keyed on its field 0, which the one index `index` runs on.
+TDescriptionSconet DescriptionParCodeSconet(const char* element, std::vector<TChampSconet> champs, const char* index,
+                                            std::vector<TImbricationSconet> imbrications = {});
+// A code list: the code, its short and long labels kept as read, then the further fields.
+TDescriptionSconet ListeDeCodesSconet(const char* element, TChampSconet code, const char* index,
+                                      std::vector<TChampSconet> suite = {});
+} // namespace sconet
+
 // The shared implementation over a class's description.
 class TArticleDbSconetDecrit : public TArticleDbXMLSconet {
 public:
@@ -207,6 +220,8 @@ public:
 // One file of the SCONET set.
 class TFichierXMLSconet : public TFichierXML {
 public:
+    // The root, DONNEES and PARAMETRES, which every file opens with, then the file's own tables.
+    void DeclarerElements(TDbXMLReader& lecteur) override;
     // The folder of the path as the user chose it.
     std::string Dossier() const override;
 
@@ -220,16 +235,19 @@ public:
     std::string CheminAffiche;
 
 protected:
-    // The root, DONNEES and PARAMETRES, which every file opens with.
-    void DeclarerDebut(TDbXMLReader& lecteur) const;
+    TFichierXMLSconet(const char* racine, const char* schema, std::vector<TImbricationSconet> tables);
+
+private:
+    std::vector<TImbricationSconet> FTables;
 };
 
-// The publication and registration of one described class.
-template <class T>
-void InscrireArticleSconet()
+// The publication and registration of described classes, in the order given.
+template <class... T>
+void InscrireArticlesSconet()
 {
-    PublierProprietes<T, TArticleDbXMLSconet>(TArticleDbSconetDecrit::Proprietes(T::Decrite()));
-    InscrireClasseArticle<T>();
+    ((PublierProprietes<T, TArticleDbXMLSconet>(TArticleDbSconetDecrit::Proprietes(T::Decrite())),
+      InscrireClasseArticle<T>()),
+     ...);
 }
 
 void InscrireArticleDbSconet();

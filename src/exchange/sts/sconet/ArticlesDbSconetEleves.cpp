@@ -4,22 +4,12 @@
 #include "exchange/sts/sconet/ArticlesDbSconetNomenclatures.h"
 #include "framework/base/Crochets.h"
 
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
 using namespace sconet;
 
 namespace {
-
-// The fields of the groups, one after the other.
-std::vector<TChampSconet> SuiteDeChampsSconet(std::initializer_list<std::vector<TChampSconet>> groupes)
-{
-    std::vector<TChampSconet> champs;
-    for (const std::vector<TChampSconet>& g : groupes)
-        champs.insert(champs.end(), g.begin(), g.end());
-    return champs;
-}
 
 // The lines of an address, from the first line to the foreign town, kept as read.
 std::vector<TChampSconet> ChampsLignesAdresseSconet()
@@ -48,6 +38,18 @@ TDescriptionSconet DescriptionAdresseSconet(const char* index, TRetourAdresseSco
             -1,
             nullptr,
             retour};
+}
+
+// The two identifiers by which the student's side records name their student.
+std::vector<TChampSconet> ChampsIdentifiantsEleveSconet()
+{
+    return {ChTexte("ELEVE_ID", "EleveId"), ChTexte("ELENOET", "Elenoet")};
+}
+
+// A student's side record that encloses only its one nested record.
+TDescriptionSconet DescriptionEnveloppeEleveSconet(const char* element, TImbricationSconet imbrication)
+{
+    return {element, {imbrication}, ChampsIdentifiantsEleveSconet()};
 }
 
 // A record nested in a student's, linked to it through the student's identifier (its field 0).
@@ -133,11 +135,8 @@ const TDescriptionSconet& TArticleDbSconetBEEEleveScolariteAnDernier::Decrite()
 
 const TDescriptionSconet& TArticleDbSconetBEEEleveOption::Decrite()
 {
-    static const TDescriptionSconet d{
-        "OPTION",
-        {Imbrique<TArticleDbSconetBEEEleveOptionEleve>("OPTIONS_ELEVE")},
-        {ChTexte("ELEVE_ID", "EleveId"), ChTexte("ELENOET", "Elenoet")},
-    };
+    static const TDescriptionSconet d =
+        DescriptionEnveloppeEleveSconet("OPTION", Imbrique<TArticleDbSconetBEEEleveOptionEleve>("OPTIONS_ELEVE"));
     return d;
 }
 
@@ -153,11 +152,8 @@ const TDescriptionSconet& TArticleDbSconetBEEEleveOptionEleve::Decrite()
 
 const TDescriptionSconet& TArticleDbSconetBEEEleveStructuresEleve::Decrite()
 {
-    static const TDescriptionSconet d{
-        "STRUCTURES_ELEVE",
-        {Imbrique<TArticleDbSconetBEEEleveStructures>("STRUCTURE")},
-        {ChTexte("ELEVE_ID", "EleveId"), ChTexte("ELENOET", "Elenoet")},
-    };
+    static const TDescriptionSconet d =
+        DescriptionEnveloppeEleveSconet("STRUCTURES_ELEVE", Imbrique<TArticleDbSconetBEEEleveStructures>("STRUCTURE"));
     return d;
 }
 
@@ -175,8 +171,8 @@ const TDescriptionSconet& TArticleDbSconetBEEEleveBourse::Decrite()
     static const TDescriptionSconet d{
         "BOURSE",
         {},
-        {ChTexte("ELEVE_ID", "EleveId"), ChTexte("ELENOET", "Elenoet"),
-         ChRef<TArticleDbSconetBEENomencBourse>("CODE_BOURSE", "NumeroBourse")},
+        SuiteDeChampsSconet(
+            {ChampsIdentifiantsEleveSconet(), {ChRef<TArticleDbSconetBEENomencBourse>("CODE_BOURSE", "NumeroBourse")}}),
     };
     return d;
 }
@@ -243,36 +239,24 @@ const TDescriptionSconet& TArticleDbSconetBEERespAdresse::Decrite()
 // ---- Files ---------------------------------------------------------------------------------------
 
 TFichierXMLSconetEleve::TFichierXMLSconetEleve()
+    : TFichierXMLSconet("BEE_ELEVES", "BEE_Eleve.xsd",
+                        {Conteneur<TArticleDbSconetBEEEleveEleve>("ELEVES"),
+                         Conteneur<TArticleDbSconetBEEEleveOption>("OPTIONS"),
+                         Conteneur<TArticleDbSconetBEEEleveStructuresEleve>("STRUCTURES"),
+                         Conteneur<TArticleDbSconetBEEEleveBourse>("BOURSES"),
+                         Conteneur<TArticleDbSconetBEEEleveAdresse>("ADRESSES")})
 {
-    Racine = "BEE_ELEVES";
-    NomSchema = "BEE_Eleve.xsd";
     ControleEtablissement = true;
-}
-
-void TFichierXMLSconetEleve::DeclarerElements(TDbXMLReader& lecteur)
-{
-    DeclarerDebut(lecteur);
-    lecteur.AjouterAssociation("ELEVES", neTable, ClassOf<TArticleDbSconetBEEEleveEleve>());
-    lecteur.AjouterAssociation("OPTIONS", neTable, ClassOf<TArticleDbSconetBEEEleveOption>());
-    lecteur.AjouterAssociation("STRUCTURES", neTable, ClassOf<TArticleDbSconetBEEEleveStructuresEleve>());
-    lecteur.AjouterAssociation("BOURSES", neTable, ClassOf<TArticleDbSconetBEEEleveBourse>());
-    lecteur.AjouterAssociation("ADRESSES", neTable, ClassOf<TArticleDbSconetBEEEleveAdresse>());
 }
 
 TFichierXMLSconetResponsable::TFichierXMLSconetResponsable()
+    : TFichierXMLSconet("BEE_RESPONSABLES", "BEE_Responsable.xsd",
+                        {Conteneur<TArticleDbSconetBEERespPersonne>("PERSONNES"),
+                         Conteneur<TArticleDbSconetBEERespResponsableEleve>("RESPONSABLES"),
+                         Conteneur<TArticleDbSconetBEERespAdresse>("ADRESSES")})
 {
-    Racine = "BEE_RESPONSABLES";
-    NomSchema = "BEE_Responsable.xsd";
     ControleEtablissement = true;
     AdressesObligatoires = true;
-}
-
-void TFichierXMLSconetResponsable::DeclarerElements(TDbXMLReader& lecteur)
-{
-    DeclarerDebut(lecteur);
-    lecteur.AjouterAssociation("PERSONNES", neTable, ClassOf<TArticleDbSconetBEERespPersonne>());
-    lecteur.AjouterAssociation("RESPONSABLES", neTable, ClassOf<TArticleDbSconetBEERespResponsableEleve>());
-    lecteur.AjouterAssociation("ADRESSES", neTable, ClassOf<TArticleDbSconetBEERespAdresse>());
 }
 
 // ---- Start-up ------------------------------------------------------------------------------------
@@ -280,15 +264,10 @@ void TFichierXMLSconetResponsable::DeclarerElements(TDbXMLReader& lecteur)
 void InscrireArticlesDbSconetEleves()
 {
     VOK_UNITE_INSCRITE();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveEleve>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveScolariteAnDernier>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveOption>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveOptionEleve>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveStructuresEleve>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveStructures>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveBourse>();
-    InscrireArticleSconet<TArticleDbSconetBEEEleveAdresse>();
-    InscrireArticleSconet<TArticleDbSconetBEERespPersonne>();
-    InscrireArticleSconet<TArticleDbSconetBEERespResponsableEleve>();
-    InscrireArticleSconet<TArticleDbSconetBEERespAdresse>();
+    InscrireArticlesSconet<TArticleDbSconetBEEEleveEleve, TArticleDbSconetBEEEleveScolariteAnDernier,
+                           TArticleDbSconetBEEEleveOption, TArticleDbSconetBEEEleveOptionEleve,
+                           TArticleDbSconetBEEEleveStructuresEleve, TArticleDbSconetBEEEleveStructures,
+                           TArticleDbSconetBEEEleveBourse, TArticleDbSconetBEEEleveAdresse,
+                           TArticleDbSconetBEERespPersonne, TArticleDbSconetBEERespResponsableEleve,
+                           TArticleDbSconetBEERespAdresse>();
 }

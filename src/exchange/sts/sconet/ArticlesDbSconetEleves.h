@@ -17,7 +17,6 @@ VOK_ARTICLE_SCONET(TArticleDbSconetBEEEleveAdresse);
 class TFichierXMLSconetEleve : public TFichierXMLSconet {
 public:
     TFichierXMLSconetEleve();
-    void DeclarerElements(TDbXMLReader& lecteur) override;
 };
 
 // The guardians file: the persons, their links to the students and their addresses.
@@ -29,7 +28,6 @@ VOK_ARTICLE_SCONET(TArticleDbSconetBEERespAdresse);
 class TFichierXMLSconetResponsable : public TFichierXMLSconet {
 public:
     TFichierXMLSconetResponsable();
-    void DeclarerElements(TDbXMLReader& lecteur) override;
 };
 
 void InscrireArticlesDbSconetEleves();

@@ -6,40 +6,28 @@ using namespace sconet;
 
 const TDescriptionSconet& TArticleDbSconetBEEGeoPaysNationalite::Decrite()
 {
-    static const TDescriptionSconet d{
-        "PAYS_NATIONALITE",
-        {},
-        {ChTexte("CODE_PAYS", "CodePays"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"PaysParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("PAYS_NATIONALITE", ChTexte("CODE_PAYS", "CodePays"), "PaysParCode");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEEGeoDepartement::Decrite()
 {
-    static const TDescriptionSconet d{
+    static const TDescriptionSconet d = DescriptionParCodeSconet(
         "DEPARTEMENT",
-        {},
         {ChTexte("CODE_DEPARTEMENT_INSEE", "CodeDepartementInsee"), ChTexte("CODE_DEPARTEMENT_MEN", "CodeDepartementMen"),
          ChTexte("CODE_ACADEMIE", "CodeAcademie"), ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"DepartementParCodeInsee", {0}}},
-        0,
-    };
+        "DepartementParCodeInsee");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEEGeoCommune::Decrite()
 {
-    static const TDescriptionSconet d{
+    static const TDescriptionSconet d = DescriptionParCodeSconet(
         "COMMUNE",
-        {},
         {ChTexte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"), ChTexte("CODE_DEPARTEMENT_INSEE", "CodeDepartementInsee"),
          ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"CommuneParCodeInsee", {0}}},
-        0,
-    };
+        "CommuneParCodeInsee");
     return d;
 }
 
@@ -161,47 +149,28 @@ const TDescriptionSconet& TArticleDbSconetBEECommunCalendrierFermeture::Decrite(
 // ---- Files ---------------------------------------------------------------------------------------
 
 TFichierXMLSconetGeographie::TFichierXMLSconetGeographie()
+    : TFichierXMLSconet("BEE_GEOGRAPHIQUE", "BEE_Geographique.xsd",
+                        {Conteneur<TArticleDbSconetBEEGeoPaysNationalite>("PAYS_NATIONALITES"),
+                         Conteneur<TArticleDbSconetBEEGeoDepartement>("DEPARTEMENTS"),
+                         Conteneur<TArticleDbSconetBEEGeoCommune>("COMMUNES")})
 {
-    Racine = "BEE_GEOGRAPHIQUE";
-    NomSchema = "BEE_Geographique.xsd";
-}
-
-void TFichierXMLSconetGeographie::DeclarerElements(TDbXMLReader& lecteur)
-{
-    DeclarerDebut(lecteur);
-    lecteur.AjouterAssociation("PAYS_NATIONALITES", neTable, ClassOf<TArticleDbSconetBEEGeoPaysNationalite>());
-    lecteur.AjouterAssociation("DEPARTEMENTS", neTable, ClassOf<TArticleDbSconetBEEGeoDepartement>());
-    lecteur.AjouterAssociation("COMMUNES", neTable, ClassOf<TArticleDbSconetBEEGeoCommune>());
 }
 
 TFichierXMLSconetEtablissement::TFichierXMLSconetEtablissement()
+    : TFichierXMLSconet("BEE_ETABLISSEMENTS", "BEE_Etablissement.xsd",
+                        {Conteneur<TArticleDbSconetBEEEtabmtAcademie>("ACADEMIES"),
+                         Conteneur<TArticleDbSconetBEEEtabmtEtablissement>("ETABLISSEMENTS")})
 {
-    Racine = "BEE_ETABLISSEMENTS";
-    NomSchema = "BEE_Etablissement.xsd";
-}
-
-void TFichierXMLSconetEtablissement::DeclarerElements(TDbXMLReader& lecteur)
-{
-    DeclarerDebut(lecteur);
-    lecteur.AjouterAssociation("ACADEMIES", neTable, ClassOf<TArticleDbSconetBEEEtabmtAcademie>());
-    lecteur.AjouterAssociation("ETABLISSEMENTS", neTable, ClassOf<TArticleDbSconetBEEEtabmtEtablissement>());
 }
 
 TFichierXMLSconetCommun::TFichierXMLSconetCommun()
+    : TFichierXMLSconet("BEE_COMMUN", "BEE_Commun.xsd",
+                        {Imbrique<TArticleDbSconetBEECommunUAJ>("UAJ"),
+                         Imbrique<TArticleDbSconetBEECommunAnneeScolaire>("ANNEE_SCOLAIRE"),
+                         Conteneur<TArticleDbSconetBEECommunPeriodePedagogique>("PERIODES_PEDAGOGIQUES"),
+                         Conteneur<TArticleDbSconetBEECommunCalendrierFermeture>("CALENDRIERS_FERMETURES")})
 {
-    Racine = "BEE_COMMUN";
-    NomSchema = "BEE_Commun.xsd";
     ControleEtablissement = true;
-}
-
-void TFichierXMLSconetCommun::DeclarerElements(TDbXMLReader& lecteur)
-{
-    DeclarerDebut(lecteur);
-    lecteur.AjouterAssociation("UAJ", neTableArticle, ClassOf<TArticleDbSconetBEECommunUAJ>());
-    lecteur.AjouterAssociation("ANNEE_SCOLAIRE", neTableArticle, ClassOf<TArticleDbSconetBEECommunAnneeScolaire>());
-    lecteur.AjouterAssociation("PERIODES_PEDAGOGIQUES", neTable, ClassOf<TArticleDbSconetBEECommunPeriodePedagogique>());
-    lecteur.AjouterAssociation("CALENDRIERS_FERMETURES", neTable,
-                               ClassOf<TArticleDbSconetBEECommunCalendrierFermeture>());
 }
 
 // ---- Start-up ------------------------------------------------------------------------------------
@@ -209,13 +178,9 @@ void TFichierXMLSconetCommun::DeclarerElements(TDbXMLReader& lecteur)
 void InscrireArticlesDbSconetGeographie()
 {
     VOK_UNITE_INSCRITE();
-    InscrireArticleSconet<TArticleDbSconetBEEGeoPaysNationalite>();
-    InscrireArticleSconet<TArticleDbSconetBEEGeoDepartement>();
-    InscrireArticleSconet<TArticleDbSconetBEEGeoCommune>();
-    InscrireArticleSconet<TArticleDbSconetBEEEtabmtAcademie>();
-    InscrireArticleSconet<TArticleDbSconetBEEEtabmtEtablissement>();
-    InscrireArticleSconet<TArticleDbSconetBEECommunUAJ>();
-    InscrireArticleSconet<TArticleDbSconetBEECommunAnneeScolaire>();
-    InscrireArticleSconet<TArticleDbSconetBEECommunPeriodePedagogique>();
-    InscrireArticleSconet<TArticleDbSconetBEECommunCalendrierFermeture>();
+    InscrireArticlesSconet<TArticleDbSconetBEEGeoPaysNationalite, TArticleDbSconetBEEGeoDepartement,
+                           TArticleDbSconetBEEGeoCommune, TArticleDbSconetBEEEtabmtAcademie,
+                           TArticleDbSconetBEEEtabmtEtablissement, TArticleDbSconetBEECommunUAJ,
+                           TArticleDbSconetBEECommunAnneeScolaire, TArticleDbSconetBEECommunPeriodePedagogique,
+                           TArticleDbSconetBEECommunCalendrierFermeture>();
 }

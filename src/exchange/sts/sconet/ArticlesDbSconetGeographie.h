@@ -18,19 +18,16 @@ VOK_ARTICLE_SCONET(TArticleDbSconetBEECommunCalendrierFermeture);
 class TFichierXMLSconetGeographie : public TFichierXMLSconet {
 public:
     TFichierXMLSconetGeographie();
-    void DeclarerElements(TDbXMLReader& lecteur) override;
 };
 
 class TFichierXMLSconetEtablissement : public TFichierXMLSconet {
 public:
     TFichierXMLSconetEtablissement();
-    void DeclarerElements(TDbXMLReader& lecteur) override;
 };
 
 class TFichierXMLSconetCommun : public TFichierXMLSconet {
 public:
     TFichierXMLSconetCommun();
-    void DeclarerElements(TDbXMLReader& lecteur) override;
 };
 
 void InscrireArticlesDbSconetGeographie();

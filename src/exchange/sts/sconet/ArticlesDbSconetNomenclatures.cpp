@@ -6,9 +6,8 @@ using namespace sconet;
 
 const TDescriptionSconet& TArticleDbSconetBEENomencMEF::Decrite()
 {
-    static const TDescriptionSconet d{
+    static const TDescriptionSconet d = DescriptionParCodeSconet(
         "MEF",
-        {},
         {
             ChTexte("CODE_MEF", "CodeMEF"),
             ChTexte("FORMATION", "Formation"),
@@ -26,23 +25,18 @@ const TDescriptionSconet& TArticleDbSconetBEENomencMEF::Decrite()
             ChDate("DATE_OUVERTURE", "DateOuverture"),
             ChDate("DATE_FERMETURE", "DateFermeture"),
         },
-        {{"MEFParCode", {0}}},
-        0,
-    };
+        "MEFParCode");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEENomencMatiere::Decrite()
 {
-    static const TDescriptionSconet d{
+    static const TDescriptionSconet d = DescriptionParCodeSconet(
         "MATIERE",
-        {},
         {ChTexte("CODE_MATIERE", "CodeMatiere"), ChRogne("CODE_GESTION", "CodeGestion"),
          ChRogne("LIBELLE_COURT", "LibelleCourt"), ChTexte("LIBELLE_LONG", "LibelleLong"),
          ChTexte("LIBELLE_EDITION", "LibelleEdition"), ChTexte("MATIERE_ETP", "MatiereETP")},
-        {{"MatiereParCode", {0}}},
-        0,
-    };
+        "MatiereParCode");
     return d;
 }
 
@@ -72,79 +66,46 @@ const TDescriptionSconet& TArticleDbSconetBEENomencOptionObligatoire::Decrite()
 
 const TDescriptionSconet& TArticleDbSconetBEENomencModaliteElection::Decrite()
 {
-    static const TDescriptionSconet d{
-        "MODALITE_ELECTION",
-        {},
-        {ChTexte("CODE_MODALITE_ELECT", "CodeModaliteElect"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"ModaliteParCodeParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("MODALITE_ELECTION", ChTexte("CODE_MODALITE_ELECT", "CodeModaliteElect"),
+                           "ModaliteParCodeParCode");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEENomencRegime::Decrite()
 {
-    static const TDescriptionSconet d{
-        "REGIME",
-        {},
-        {ChRogne("CODE_REGIME", "CodeRegime"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"RegimeParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("REGIME", ChRogne("CODE_REGIME", "CodeRegime"), "RegimeParCode");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEENomencLienParente::Decrite()
 {
-    static const TDescriptionSconet d{
-        "LIEN_PARENTE",
-        {},
-        {ChTexte("CODE_PARENTE", "CodeParente"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"ParenteParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("LIEN_PARENTE", ChTexte("CODE_PARENTE", "CodeParente"), "ParenteParCode");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEENomencBourse::Decrite()
 {
-    static const TDescriptionSconet d{
-        "BOURSE",
-        {},
-        {ChTexte("CODE_BOURSE", "CodeBourse"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong"), ChTexte("BOURSE_NATIONALE", "BourseNationale")},
-        {{"BourseParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("BOURSE", ChTexte("CODE_BOURSE", "CodeBourse"), "BourseParCode",
+                           {ChTexte("BOURSE_NATIONALE", "BourseNationale")});
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEENomencProfession::Decrite()
 {
-    static const TDescriptionSconet d{
-        "PROFESSION",
-        {},
-        {ChTexte("CODE_PROFESSION", "CodeProfession"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"ProfessionParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("PROFESSION", ChTexte("CODE_PROFESSION", "CodeProfession"), "ProfessionParCode");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEENomencSituationEmploi::Decrite()
 {
-    static const TDescriptionSconet d{
-        "SITUATION_EMPLOI",
-        {},
-        {ChTexte("CODE_SITUATION", "CodeSituation"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong"), ChTexte("TRANS_SITUATION", "TransSituation")},
-        {{"SituationParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("SITUATION_EMPLOI", ChTexte("CODE_SITUATION", "CodeSituation"), "SituationParCode",
+                           {ChTexte("TRANS_SITUATION", "TransSituation")});
     return d;
 }
 
@@ -163,97 +124,61 @@ const TDescriptionSconet& TArticleDbSconetBEENomencPCSSituation::Decrite()
 
 const TDescriptionSconet& TArticleDbSconetBEENomencProvenance::Decrite()
 {
-    static const TDescriptionSconet d{
-        "PROVENANCE",
-        {},
-        {ChRogne("CODE_PROVENANCE", "CodeProvenance"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"ProvenanceParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("PROVENANCE", ChRogne("CODE_PROVENANCE", "CodeProvenance"), "ProvenanceParCode");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEENomencMotifSortie::Decrite()
 {
-    static const TDescriptionSconet d{
-        "MOTIF_SORTIE",
-        {},
-        {ChTexte("CODE_MOTIF_SORTIE", "CodeMotifSortie"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"MotifSortieParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("MOTIF_SORTIE", ChTexte("CODE_MOTIF_SORTIE", "CodeMotifSortie"), "MotifSortieParCode");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEENomencStatutEleve::Decrite()
 {
-    static const TDescriptionSconet d{
-        "STATUT_ELEVE",
-        {},
-        {ChTexte("CODE_STATUT", "CodeStatut"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"StatutEleveParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("STATUT_ELEVE", ChTexte("CODE_STATUT", "CodeStatut"), "StatutEleveParCode");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEENomencContrat::Decrite()
 {
-    static const TDescriptionSconet d{
-        "CONTRAT",
-        {},
-        {ChTexte("CODE_CONTRAT", "CodeContrat"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"ContratParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("CONTRAT", ChTexte("CODE_CONTRAT", "CodeContrat"), "ContratParCode");
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEENomencTypeEtablissement::Decrite()
 {
-    static const TDescriptionSconet d{
-        "TYPE_ETABLISSEMENT",
-        {},
-        {ChTexte("CODE_TYPE_ETAB", "CodeTypeEtab"), ChTexte("LIBELLE_COURT", "LibelleCourt"),
-         ChTexte("LIBELLE_LONG", "LibelleLong")},
-        {{"TypeEtabParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        ListeDeCodesSconet("TYPE_ETABLISSEMENT", ChTexte("CODE_TYPE_ETAB", "CodeTypeEtab"), "TypeEtabParCode");
     return d;
 }
 
 // ---- File ----------------------------------------------------------------------------------------
 
 TFichierXMLSconetNomenclature::TFichierXMLSconetNomenclature()
+    : TFichierXMLSconet("BEE_NOMENCLATURES", "BEE_Nomenclature.xsd",
+                        {Conteneur<TArticleDbSconetBEENomencMEF>("MEFS"),
+                         Conteneur<TArticleDbSconetBEENomencMatiere>("MATIERES"),
+                         Conteneur<TArticleDbSconetBEENomencProgramme>("PROGRAMMES"),
+                         Conteneur<TArticleDbSconetBEENomencOptionObligatoire>("OPTIONS_OBLIGATOIRES"),
+                         Conteneur<TArticleDbSconetBEENomencModaliteElection>("MODALITES_ELECTION"),
+                         Conteneur<TArticleDbSconetBEENomencRegime>("REGIMES"),
+                         Conteneur<TArticleDbSconetBEENomencLienParente>("LIENS_PARENTE"),
+                         Conteneur<TArticleDbSconetBEENomencBourse>("BOURSES"),
+                         Conteneur<TArticleDbSconetBEENomencProfession>("PROFESSIONS"),
+                         Conteneur<TArticleDbSconetBEENomencSituationEmploi>("SITUATIONS_EMPLOI"),
+                         Conteneur<TArticleDbSconetBEENomencPCSSituation>("PCS_SITUATIONS_EMPLOI"),
+                         Conteneur<TArticleDbSconetBEENomencProvenance>("PROVENANCES"),
+                         Conteneur<TArticleDbSconetBEENomencMotifSortie>("MOTIFS_SORTIE"),
+                         Conteneur<TArticleDbSconetBEENomencStatutEleve>("STATUTS_ELEVE"),
+                         Conteneur<TArticleDbSconetBEENomencContrat>("CONTRATS"),
+                         Conteneur<TArticleDbSconetBEENomencTypeEtablissement>("TYPES_ETABLISSEMENT")})
 {
-    Racine = "BEE_NOMENCLATURES";
-    NomSchema = "BEE_Nomenclature.xsd";
     ControleEtablissement = true;
-}
-
-void TFichierXMLSconetNomenclature::DeclarerElements(TDbXMLReader& lecteur)
-{
-    DeclarerDebut(lecteur);
-    lecteur.AjouterAssociation("MEFS", neTable, ClassOf<TArticleDbSconetBEENomencMEF>());
-    lecteur.AjouterAssociation("MATIERES", neTable, ClassOf<TArticleDbSconetBEENomencMatiere>());
-    lecteur.AjouterAssociation("PROGRAMMES", neTable, ClassOf<TArticleDbSconetBEENomencProgramme>());
-    lecteur.AjouterAssociation("OPTIONS_OBLIGATOIRES", neTable, ClassOf<TArticleDbSconetBEENomencOptionObligatoire>());
-    lecteur.AjouterAssociation("MODALITES_ELECTION", neTable, ClassOf<TArticleDbSconetBEENomencModaliteElection>());
-    lecteur.AjouterAssociation("REGIMES", neTable, ClassOf<TArticleDbSconetBEENomencRegime>());
-    lecteur.AjouterAssociation("LIENS_PARENTE", neTable, ClassOf<TArticleDbSconetBEENomencLienParente>());
-    lecteur.AjouterAssociation("BOURSES", neTable, ClassOf<TArticleDbSconetBEENomencBourse>());
-    lecteur.AjouterAssociation("PROFESSIONS", neTable, ClassOf<TArticleDbSconetBEENomencProfession>());
-    lecteur.AjouterAssociation("SITUATIONS_EMPLOI", neTable, ClassOf<TArticleDbSconetBEENomencSituationEmploi>());
-    lecteur.AjouterAssociation("PCS_SITUATIONS_EMPLOI", neTable, ClassOf<TArticleDbSconetBEENomencPCSSituation>());
-    lecteur.AjouterAssociation("PROVENANCES", neTable, ClassOf<TArticleDbSconetBEENomencProvenance>());
-    lecteur.AjouterAssociation("MOTIFS_SORTIE", neTable, ClassOf<TArticleDbSconetBEENomencMotifSortie>());
-    lecteur.AjouterAssociation("STATUTS_ELEVE", neTable, ClassOf<TArticleDbSconetBEENomencStatutEleve>());
-    lecteur.AjouterAssociation("CONTRATS", neTable, ClassOf<TArticleDbSconetBEENomencContrat>());
-    lecteur.AjouterAssociation("TYPES_ETABLISSEMENT", neTable, ClassOf<TArticleDbSconetBEENomencTypeEtablissement>());
 }
 
 // ---- Start-up ------------------------------------------------------------------------------------
@@ -261,20 +186,12 @@ void TFichierXMLSconetNomenclature::DeclarerElements(TDbXMLReader& lecteur)
 void InscrireArticlesDbSconetNomenclatures()
 {
     VOK_UNITE_INSCRITE();
-    InscrireArticleSconet<TArticleDbSconetBEENomencMEF>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencMatiere>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencProgramme>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencOptionObligatoire>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencModaliteElection>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencRegime>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencLienParente>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencBourse>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencProfession>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencSituationEmploi>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencPCSSituation>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencProvenance>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencMotifSortie>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencStatutEleve>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencContrat>();
-    InscrireArticleSconet<TArticleDbSconetBEENomencTypeEtablissement>();
+    InscrireArticlesSconet<TArticleDbSconetBEENomencMEF, TArticleDbSconetBEENomencMatiere,
+                           TArticleDbSconetBEENomencProgramme, TArticleDbSconetBEENomencOptionObligatoire,
+                           TArticleDbSconetBEENomencModaliteElection, TArticleDbSconetBEENomencRegime,
+                           TArticleDbSconetBEENomencLienParente, TArticleDbSconetBEENomencBourse,
+                           TArticleDbSconetBEENomencProfession, TArticleDbSconetBEENomencSituationEmploi,
+                           TArticleDbSconetBEENomencPCSSituation, TArticleDbSconetBEENomencProvenance,
+                           TArticleDbSconetBEENomencMotifSortie, TArticleDbSconetBEENomencStatutEleve,
+                           TArticleDbSconetBEENomencContrat, TArticleDbSconetBEENomencTypeEtablissement>();
 }

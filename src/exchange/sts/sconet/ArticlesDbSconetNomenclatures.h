@@ -24,7 +24,6 @@ VOK_ARTICLE_SCONET(TArticleDbSconetBEENomencTypeEtablissement);
 class TFichierXMLSconetNomenclature : public TFichierXMLSconet {
 public:
     TFichierXMLSconetNomenclature();
-    void DeclarerElements(TDbXMLReader& lecteur) override;
 };
 
 void InscrireArticlesDbSconetNomenclatures();

@@ -18,26 +18,18 @@ std::vector<TChampSconet> ChampsStructureSconet()
 
 const TDescriptionSconet& TArticleDbSconetBEEStructDivision::Decrite()
 {
-    static const TDescriptionSconet d{
-        "DIVISION",
-        {Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE")},
-        ChampsStructureSconet(),
-        {{"StructureParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        DescriptionParCodeSconet("DIVISION", ChampsStructureSconet(), "StructureParCode",
+                                 {Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE")});
     return d;
 }
 
 const TDescriptionSconet& TArticleDbSconetBEEStructGroupe::Decrite()
 {
-    static const TDescriptionSconet d{
-        "GROUPE",
-        {Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE"),
-         Conteneur<TArticleDbSconetBEEStructDivisionsAppartenance>("DIVISIONS_APPARTENANCE")},
-        ChampsStructureSconet(),
-        {{"GroupeParCode", {0}}},
-        0,
-    };
+    static const TDescriptionSconet d =
+        DescriptionParCodeSconet("GROUPE", ChampsStructureSconet(), "GroupeParCode",
+                                 {Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE"),
+                                  Conteneur<TArticleDbSconetBEEStructDivisionsAppartenance>("DIVISIONS_APPARTENANCE")});
     return d;
 }
 
@@ -77,21 +69,14 @@ const TDescriptionSconet& TArticleDbSconetBEEStructDivisionsAppartenance::Decrit
 // ---- File ----------------------------------------------------------------------------------------
 
 TFichierXMLSconetStructures::TFichierXMLSconetStructures()
+    : TFichierXMLSconet("BEE_STRUCTURES", "BEE_Structure.xsd",
+                        {Conteneur<TArticleDbSconetBEEStructDivision>("DIVISIONS"),
+                         // Memberships met here have no enclosing division or group: they are refused.
+                         Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE"),
+                         Conteneur<TArticleDbSconetBEEStructGroupe>("GROUPES"),
+                         Conteneur<TArticleDbSconetBEEStructDivisionsAppartenance>("DIVISIONS_APPARTENANCE")})
 {
-    Racine = "BEE_STRUCTURES";
-    NomSchema = "BEE_Structure.xsd";
     ControleEtablissement = true;
-}
-
-void TFichierXMLSconetStructures::DeclarerElements(TDbXMLReader& lecteur)
-{
-    DeclarerDebut(lecteur);
-    lecteur.AjouterAssociation("DIVISIONS", neTable, ClassOf<TArticleDbSconetBEEStructDivision>());
-    // Memberships met here have no enclosing division or group: they are refused.
-    lecteur.AjouterAssociation("MEFS_APPARTENANCE", neTable, ClassOf<TArticleDbSconetBEEStructMEFAppartenace>());
-    lecteur.AjouterAssociation("GROUPES", neTable, ClassOf<TArticleDbSconetBEEStructGroupe>());
-    lecteur.AjouterAssociation("DIVISIONS_APPARTENANCE", neTable,
-                               ClassOf<TArticleDbSconetBEEStructDivisionsAppartenance>());
 }
 
 // ---- Start-up ------------------------------------------------------------------------------------
@@ -99,8 +84,6 @@ void TFichierXMLSconetStructures::DeclarerElements(TDbXMLReader& lecteur)
 void InscrireArticlesDbSconetStructures()
 {
     VOK_UNITE_INSCRITE();
-    InscrireArticleSconet<TArticleDbSconetBEEStructDivision>();
-    InscrireArticleSconet<TArticleDbSconetBEEStructMEFAppartenace>();
-    InscrireArticleSconet<TArticleDbSconetBEEStructGroupe>();
-    InscrireArticleSconet<TArticleDbSconetBEEStructDivisionsAppartenance>();
+    InscrireArticlesSconet<TArticleDbSconetBEEStructDivision, TArticleDbSconetBEEStructMEFAppartenace,
+                           TArticleDbSconetBEEStructGroupe, TArticleDbSconetBEEStructDivisionsAppartenance>();
 }

@@ -13,7 +13,6 @@ VOK_ARTICLE_SCONET(TArticleDbSconetBEEStructDivisionsAppartenance);
 class TFichierXMLSconetStructures : public TFichierXMLSconet {
 public:
     TFichierXMLSconetStructures();
-    void DeclarerElements(TDbXMLReader& lecteur) override;
 };
 
 void InscrireArticlesDbSconetStructures();

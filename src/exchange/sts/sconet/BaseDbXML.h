@@ -4,6 +4,7 @@
 #include "datafile/articles/Base.h"
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/Table.h"
+#include "exchange/sts/NatureElementXML.h"
 #include "exchange/sts/sconet/TraitementSax.h"
 #include "framework/base/ErreurStatut.h"
 
@@ -22,17 +23,6 @@
 class TBaseDbXML;
 class TDbXMLReader;
 class TArticleDbXML;
-
-// The kind of an element name inside one reader.
-enum TNatureElement : uint8_t {
-    neInconnu = 0,
-    neRacine = 1,
-    neTable = 2,
-    neArticle = 3,
-    neGroupe = 4,
-    neChamp = 5,
-    neTableArticle = 7,
-};
 
 // Status values of the exchange (flags: 4 error, 8 warning, 16 cancelled, 32 stop, 64 traced, 128 shown).
 namespace StatutDbXML {

@@ -13,6 +13,7 @@
 #include "datafile/Xi.h"
 #include "framework/files/VclFichi.h"
 #include "exchange/gep/export/DBFDeEVS.h"
+#include "exchange/gep/export/ui/FicEtGep.h"
 #include "exchange/sts/DiagnosticsSTS.h"
 #include "exchange/sts/ImportExport.h"
 #include "forecast/WinAHE.h"
@@ -424,15 +425,8 @@ TDefinitionComportementPage* TFicheSTSWEBAssistantExport::PageNommee(const std::
 
 void TFicheSTSWEBAssistantExport::DisposerBoutons()
 {
-    const int32_t y = HauteurPage + 4;
-    int32_t droite = LargeurEtapes + LargeurPage - 10;
-    for (TQxbsSkinButton* b : {BtnSuivant, BtnFermer, BtnRetour}) {
-        if (b->isHidden())
-            continue;
-        const int32_t largeur = std::max(100, b->fontMetrics().horizontalAdvance(b->Caption()) + 24);
-        b->setGeometry(droite - largeur, y, largeur, HauteurBoutons);
-        droite -= largeur + 6;
-    }
+    DisposerBoutonsAssistant({BtnSuivant, BtnFermer, BtnRetour}, LargeurEtapes + LargeurPage - 10, HauteurPage + 4,
+                             HauteurBoutons);
 }
 
 void TFicheSTSWEBAssistantExport::FixerSuivant(const std::string& libelle, std::function<void()> action)
@@ -700,37 +694,35 @@ void TFicheSTSWEBAssistantExport::EntrerControleConformite(TFicheSTSWEBAssistant
 bool TFicheSTSWEBAssistantExport::ControlerConformite(TFicheSTSWEBAssistantExport& f)
 {
     const CrochetsAssistantExportSTS& c = CrochetsDeLAssistantExportSTS();
-    f.MatieresRetenues.clear();
-    const uint32_t matieres = SansFixes(NombreArticles(TableMatiere), 1);
-    uint32_t k = 0;
-    PourChaqueArticle(TableMatiere, 1, [&](uint32_t matiere, uint32_t, uint32_t) {
-        if (MatiereCouranteSansNom())
-            return;
-        FixerJauge(f.JaugeMatiere, ++k, matieres);
-        if (c.MatiereAvecCorrespondant && !c.MatiereAvecCorrespondant(f.Echange, matiere)) {
-            f.MatieresRetenues.push_back(matiere);
-            f.LabelCtrlConformiteMatiereNombre->setText(Q(std::to_string(f.MatieresRetenues.size())));
+    // A record without a correspondent is kept, the count of those kept shown.
+    const auto retenir = [&f](const auto& avecCorrespondant, uint32_t n, std::vector<uint32_t>& retenus,
+                              QLabel* nombre) {
+        if (avecCorrespondant && !avecCorrespondant(f.Echange, n)) {
+            retenus.push_back(n);
+            nombre->setText(Q(std::to_string(retenus.size())));
         }
-    });
+    };
+    // The named records of a table in its index 1, the gauge following.
+    const auto controler = [&](const cadre::Table& table, bool (*sansNom)(), QProgressBar* jauge,
+                               const auto& avecCorrespondant, std::vector<uint32_t>& retenus, QLabel* nombre) {
+        retenus.clear();
+        const uint32_t total = SansFixes(NombreArticles(table), 1);
+        uint32_t k = 0;
+        PourChaqueArticle(table, 1, [&](uint32_t n, uint32_t, uint32_t) {
+            if (sansNom())
+                return;
+            FixerJauge(jauge, ++k, total);
+            retenir(avecCorrespondant, n, retenus, nombre);
+        });
+    };
+    controler(TableMatiere, MatiereCouranteSansNom, f.JaugeMatiere, c.MatiereAvecCorrespondant, f.MatieresRetenues,
+              f.LabelCtrlConformiteMatiereNombre);
     f.ProfesseursRetenus.clear();
     f.PourChaqueProfesseurAControler(f.JaugeProf, [&](uint32_t professeur) {
-        if (c.ProfesseurAvecCorrespondant && !c.ProfesseurAvecCorrespondant(f.Echange, professeur)) {
-            f.ProfesseursRetenus.push_back(professeur);
-            f.LabelCtrlConformiteProfNombre->setText(Q(std::to_string(f.ProfesseursRetenus.size())));
-        }
+        retenir(c.ProfesseurAvecCorrespondant, professeur, f.ProfesseursRetenus, f.LabelCtrlConformiteProfNombre);
     });
-    f.ClassesRetenues.clear();
-    const uint32_t classes = SansFixes(NombreArticles(TableClasse), 1);
-    k = 0;
-    PourChaqueArticle(TableClasse, 1, [&](uint32_t classe, uint32_t, uint32_t) {
-        if (NomClasseCouranteVide())
-            return;
-        FixerJauge(f.JaugeClasse, ++k, classes);
-        if (c.ClasseAvecCorrespondant && !c.ClasseAvecCorrespondant(f.Echange, classe)) {
-            f.ClassesRetenues.push_back(classe);
-            f.LabelCtrlConformiteClasseNombre->setText(Q(std::to_string(f.ClassesRetenues.size())));
-        }
-    });
+    controler(TableClasse, NomClasseCouranteVide, f.JaugeClasse, c.ClasseAvecCorrespondant, f.ClassesRetenues,
+              f.LabelCtrlConformiteClasseNombre);
     if (f.MatieresRetenues.empty() && f.ProfesseursRetenus.empty() && f.ClassesRetenues.empty())
         return true;
     for (QProgressBar* j : {f.JaugeMatiere, f.JaugeProf, f.JaugeClasse})

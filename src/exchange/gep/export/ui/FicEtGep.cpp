@@ -328,18 +328,23 @@ void TEtapeGep::FixerTextesIntroduction(uint8_t genre)
     Label0A04->setText(Q(T("FicEtGepPourLeTransfertVers") + " " + Gep() + T("FicEtGepUtilisezVotreCopieDeBase")));
 }
 
-void TEtapeGep::DisposerBoutons()
+void DisposerBoutonsAssistant(std::initializer_list<TQxbsSkinButton*> boutons, int32_t droite, int32_t y,
+                              int32_t hauteur)
 {
-    using namespace fic_et_gep;
-    const int32_t y = HauteurPanel + 4;
-    int32_t droite = LargeurEtapes + LargeurPanel - 10;
-    for (TQxbsSkinButton* b : {BtnSuivant, BtnRetour, BtnFermer}) {
+    for (TQxbsSkinButton* b : boutons) {
         if (b->isHidden())
             continue;
         const int32_t largeur = std::max(100, b->fontMetrics().horizontalAdvance(b->Caption()) + 24);
-        b->setGeometry(droite - largeur, y, largeur, HauteurBoutons);
+        b->setGeometry(droite - largeur, y, largeur, hauteur);
         droite -= largeur + 6;
     }
+}
+
+void TEtapeGep::DisposerBoutons()
+{
+    using namespace fic_et_gep;
+    DisposerBoutonsAssistant({BtnSuivant, BtnRetour, BtnFermer}, LargeurEtapes + LargeurPanel - 10, HauteurPanel + 4,
+                             HauteurBoutons);
 }
 
 void TEtapeGep::Montrer(const std::string& panel, int32_t niveau)
@@ -519,25 +524,26 @@ void TEtapeGep::ControleDesCoursNonConformesAuxMEFS()
 
 void TEtapeGep::ControleDesNomsDeGroupes()
 {
-    using namespace fic_et_gep;
     evs::RenommerGroupesPourGEP();
-    FAction = 3;
-    FModifies = evs::GroupesRenommesPourGEP();
-    if (FModifies.empty()) {
+    if (!MontrerNomsModifies(evs::GroupesRenommesPourGEP(), "FicEtGepNBNomsGroupesModifies",
+                             "FicEtGepAfficherGroupesModifies"))
         ControleDesSalles_OuEstLApplication();
-        return;
-    }
-    MontrerNomsModifies("FicEtGepNBNomsGroupesModifies", "FicEtGepAfficherGroupesModifies");
 }
 
-void TEtapeGep::MontrerNomsModifies(const char* cleNombre, const char* cleBouton)
+bool TEtapeGep::MontrerNomsModifies(std::vector<std::pair<std::string, std::string>> modifies, const char* cleNombre,
+                                    const char* cleBouton)
 {
     using namespace fic_et_gep;
+    FAction = 3;
+    FModifies = std::move(modifies);
+    if (FModifies.empty())
+        return false;
     FPosition = 11;
     Montrer("6B", 6);
     NomsModifiesLabel->setText(Q(T(cleNombre) + " " + std::to_string(FModifies.size())));
     Button5->SetCaption(Q(T(cleBouton)));
     GridModifie->setRowCount(int(FModifies.size()) + 1);
+    return true;
 }
 
 void TEtapeGep::LibellesEtapeSalles()
@@ -562,16 +568,12 @@ void TEtapeGep::ControleDesSalles_OuEstLApplication()
 
 void TEtapeGep::ControleDesNomsDeSalles()
 {
-    using namespace fic_et_gep;
     evs::RenommerSallesPourGEP();
-    FAction = 3;
-    FModifies = evs::SallesRenommeesPourGEP();
-    if (FModifies.empty()) {
+    if (MontrerNomsModifies(evs::SallesRenommeesPourGEP(), "FicEtGepNBNomsSallesModifies",
+                            "FicEtGepAfficherSallesModifiees"))
+        LibellesEtapeSalles();
+    else
         AffichePanel(13);
-        return;
-    }
-    MontrerNomsModifies("FicEtGepNBNomsSallesModifies", "FicEtGepAfficherSallesModifiees");
-    LibellesEtapeSalles();
 }
 
 void TEtapeGep::Button5Click()

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -42,6 +43,11 @@ std::string SuffixeAnneeScolaireGEP(double premierJour);
 // establishment's folder (the first entry of exactly 8 characters whose 8th is not a digit) with the
 // year's suffix when that exists; else the root; else the home folder. Always ends with "/".
 std::string DossierInitialGEP(const std::string& memorise, const std::string& racine, const std::string& suffixe);
+
+// A wizard's buttons on one row at y, from `droite` leftwards in their order, each as wide as its caption asks
+// (100 at least); the hidden ones take no place. The STS-Web wizard lays its buttons out the same way.
+void DisposerBoutonsAssistant(std::initializer_list<TQxbsSkinButton*> boutons, int32_t droite, int32_t y,
+                              int32_t hauteur);
 
 // The wizard that leads through the checks GEP needs, then writes the Y_*.DBF files into the folder chosen.
 class TEtapeGep : public TQxSkinFormArrondie {
@@ -112,9 +118,10 @@ private:
     void ControleDesCoursNonConformesAuxMEFS();
     void ControleDesNomsDeGroupes();
     void ControleDesNomsDeSalles();
-    // The page of the names changed for GEP: their count told under `cleNombre`, the button that lists them
-    // captioned `cleBouton`.
-    void MontrerNomsModifies(const char* cleNombre, const char* cleBouton);
+    // Keeps the names the step changed for GEP; false when none changed, else their page: their count told under
+    // `cleNombre`, the button that lists them captioned `cleBouton`.
+    bool MontrerNomsModifies(std::vector<std::pair<std::string, std::string>> modifies, const char* cleNombre,
+                             const char* cleBouton);
     void ControleDesSalles_OuEstLApplication();
     void LibellesEtapeSalles();
     void ChoixCheminApplication();
