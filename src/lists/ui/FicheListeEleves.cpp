@@ -288,9 +288,8 @@ void TFicheListeEleves::ComboBoxRessourcesChange()
 
 // ---- Life in a display
 
-void TFicheListeEleves::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeEleves::AvantRemplissageIntegration(uint16_t)
 {
-    FPanelFenetre->hide();
     // Students are typed in the timetable data only.
     const bool editable = ContexteColonnes() == fle::ContexteDonnees;
     FListe->Liste()->Editable = editable;
@@ -304,9 +303,6 @@ void TFicheListeEleves::Integrer(QWidget* hote, uint16_t drapeaux)
         FComboGenre->setCurrentIndex(static_cast<int32_t>(GenreFiltreEleves()) - 1);
     }
     RemplirRessourcesFiltre();
-    Remplir();
-    MontrerDans(hote, Titre(drapeaux));
-    EcrireSelection(InfosGenre(fle::GenreElevesFle).Selection);
 }
 
 void TFicheListeEleves::Actualiser(bool etapePropre)

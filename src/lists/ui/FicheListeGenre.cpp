@@ -408,6 +408,37 @@ void TFicheListeGenre::Remplir()
     FListe->setVisible(visible);
 }
 
+void TFicheListeGenre::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    if (FPanneauSousListe != nullptr)
+        FPanneauSousListe->Preparer((drapeaux & 8u) != 0);
+    AvantRemplissageIntegration(drapeaux);
+    FPanelFenetre->hide();
+    Remplir();
+    if (FPanneauSousListe != nullptr)
+        FPanneauSousListe->Attacher();
+    ApresRemplissageIntegration(drapeaux);
+    MontrerDans(hote, TitreIntegration(drapeaux));
+    if (FGenre.NombreLignes != nullptr)
+        TListeFiche::RemplirLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0);
+    EcrireSelection(InfosGenre(FGenre.GenreRessource).Selection);
+    MettreAJourBoutonComposantes();
+    if (FPanneauSousListe != nullptr)
+        FPanneauSousListe->Montrer();
+    ApresIntegration();
+}
+
+void TFicheListeGenre::Vider()
+{
+    ReprendreSiGenreCourant([this] {
+        if (FGenre.LibererLignes != nullptr)
+            FGenre.LibererLignes();
+        if (FPanneauSousListe != nullptr)
+            FPanneauSousListe->Vider();
+        AvantReprise();
+    });
+}
+
 void TFicheListeGenre::AppliquerColonnes()
 {
     if (TableColonnes() == nullptr)

@@ -135,17 +135,13 @@ void TFicheListeRepartitionClasses::Disposer()
     DisposerListe(4);
 }
 
-void TFicheListeRepartitionClasses::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeRepartitionClasses::AvantRemplissageIntegration(uint16_t)
 {
-    FPanelFenetre->hide();
     // Never an entry: the classes are edited in the class list.
     AutoriserSaisie(false);
-    Remplir();
-    FPanelTitre->show();
-    MontrerDans(hote, Titre(drapeaux));
-    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 0, 0);
-    EcrireSelection(InfosGenre(flrc::GenreClasses).Selection);
 }
+
+void TFicheListeRepartitionClasses::ApresRemplissageIntegration(uint16_t) { FPanelTitre->show(); }
 
 void TFicheListeRepartitionClasses::Actualiser(bool etapePropre)
 {
@@ -153,13 +149,7 @@ void TFicheListeRepartitionClasses::Actualiser(bool etapePropre)
     TransmettreSelection(etapePropre);
 }
 
-void TFicheListeRepartitionClasses::Vider()
-{
-    ReprendreSiGenreCourant([this] {
-        LibererContenuListeClasses(ContenuListeClasses);
-        FPanelTitre->hide();
-    });
-}
+void TFicheListeRepartitionClasses::AvantReprise() { FPanelTitre->hide(); }
 
 void TFicheListeRepartitionClasses::TransmettreSelection(bool actualiser)
 {

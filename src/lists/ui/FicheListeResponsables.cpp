@@ -218,14 +218,6 @@ void TFicheListeResponsables::PanelFenetreResponsablesPreResize()
     DisposerListe(4);
 }
 
-void TFicheListeResponsables::Integrer(QWidget* hote, uint16_t drapeaux)
-{
-    FPanelFenetre->hide();
-    Remplir();
-    MontrerDans(hote, Titre(drapeaux));
-    EcrireSelection(InfosGenre(flr::GenreResponsables).Selection);
-}
-
 void TFicheListeResponsables::Actualiser(bool etapePropre)
 {
     PanelFenetreResponsablesPreResize();
@@ -245,11 +237,6 @@ void TFicheListeResponsables::Actualiser(bool etapePropre)
     }
     FAReconstruire = false;
     SelectionResponsablesChangee(etapePropre);
-}
-
-void TFicheListeResponsables::Vider()
-{
-    ReprendreSiGenreCourant([] { LibererContenuListeResponsables(ContenuResponsables); });
 }
 
 void TFicheListeResponsables::ApresSelectionResponsables()
