@@ -77,21 +77,18 @@ bool FicheAffLiensActive() { return fal::Active; }
 
 TFicheAffLiens* FicheAffLiens() { return qobject_cast<TFicheAffLiens*>(fal::Instance.data()); }
 
-TFicheAffLiens::TFicheAffLiens(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffLiens::TFicheAffLiens(QWidget* parent)
+    : TFicheAffichageUnique(fal::Instance, &fal::Active, QStringLiteral("PanelLiens"), parent)
 {
-    RemplacerInstance(fal::Instance);
     FImageLien = ChargerImageRessource(TClasseGraphique::Png, "LienEntrePartie");
     FImageLienSelection = ChargerImageRessource(TClasseGraphique::Png, "LienEntrePartieSelction");
 
-    FPanelLiens = PanneauPlat(this, QStringLiteral("PanelLiens"));
-    FControleHeberge = FPanelLiens;
-
-    FPanelMessage = PanneauNomme(FPanelLiens, QStringLiteral("PanelMessageLiens"));
-    FTexteMessage = new QLabel(TexteTraduit("FicAffLiensSelectionnezUnePartie"), FPanelMessage);
+    FPanelMessageLiens = PanneauNomme(FPanneau, QStringLiteral("PanelMessageLiens"));
+    FTexteMessage = new QLabel(TexteTraduit("FicAffLiensSelectionnezUnePartie"), FPanelMessageLiens);
     FTexteMessage->setAlignment(Qt::AlignCenter);
     FTexteMessage->setWordWrap(true);
 
-    FPanelFenetre = PanneauPlat(FPanelLiens, QStringLiteral("PanelFenetreLiens"));
+    FPanelFenetre = PanneauPlat(FPanneau, QStringLiteral("PanelFenetreLiens"));
     FTitre = TitreNomme(FPanelFenetre, QStringLiteral("PanelTitreLiens"), "FicAffLiensPanelTitreLiens");
     FPanelListe = PanneauNomme(FPanelFenetre, QStringLiteral("PanelListeLiens"));
 
@@ -149,12 +146,6 @@ TFicheAffLiens::TFicheAffLiens(QWidget* parent) : TFormAffichageVOK(parent)
     Actualiser(0);
 }
 
-TFicheAffLiens::~TFicheAffLiens()
-{
-    if (fal::Instance == this)
-        fal::Active = false;
-}
-
 // ---- Display operations
 
 void TFicheAffLiens::Entrer()
@@ -175,7 +166,7 @@ void TFicheAffLiens::Entrer()
 void TFicheAffLiens::Sortir()
 {
     FAutresParties.clear();
-    fal::Active = false;
+    TFicheAffichageUnique::Sortir();
 }
 
 void TFicheAffLiens::Actualiser(int32_t)
@@ -186,14 +177,14 @@ void TFicheAffLiens::Actualiser(int32_t)
     if (nombre > 1) {
         FNombreParties = nombre;
         FPanelFenetre->show();
-        FPanelMessage->hide();
+        FPanelMessageLiens->hide();
         RemplirAutresParties();
         FixerLignes();
     } else {
         FPartieLiens = 0;
         FAutresParties.clear();
         FPanelFenetre->hide();
-        FPanelMessage->show();
+        FPanelMessageLiens->show();
     }
     Disposer();
 }
@@ -334,25 +325,18 @@ void TFicheAffLiens::Placer(const TypeTailleAffichage& tailles, const TRectangle
     Disposer();
 }
 
-void TFicheAffLiens::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelLiens);
-    Disposer();
-}
-
 void TFicheAffLiens::Disposer()
 {
     const int32_t besoin = FListe->LargeurNecessaire() + 4;
-    const int32_t largeur = std::min(FPanelLiens->width(), std::max(besoin, 0));
-    FPanelFenetre->setGeometry(0, 0, largeur, FPanelLiens->height());
+    const int32_t largeur = std::min(FPanneau->width(), std::max(besoin, 0));
+    FPanelFenetre->setGeometry(0, 0, largeur, FPanneau->height());
     const int32_t hauteurTitre = std::max(FTitre->sizeHint().height(), 22);
     FTitre->setGeometry(0, 0, largeur, hauteurTitre);
     FPanelListe->setGeometry(0, hauteurTitre + 6, largeur, std::max(0, FPanelFenetre->height() - hauteurTitre - 6));
     const int32_t b = FPanelListe->BorderWidth();
     FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b), std::max(0, FPanelListe->height() - 2 * b));
-    FPanelMessage->setGeometry(0, 0, FPanelLiens->width(), std::min(FPanelLiens->height(), 80));
-    FTexteMessage->setGeometry(10, 10, std::max(0, FPanelMessage->width() - 20), std::max(0, FPanelMessage->height() - 20));
+    FPanelMessageLiens->setGeometry(0, 0, FPanneau->width(), std::min(FPanneau->height(), 80));
+    FTexteMessage->setGeometry(10, 10, std::max(0, FPanelMessageLiens->width() - 20), std::max(0, FPanelMessageLiens->height() - 20));
 }
 
 void InscrireFenetreLiens()

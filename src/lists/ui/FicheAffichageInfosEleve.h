@@ -4,21 +4,20 @@
 // each tab lends its page in turn. In consultation, the identity tab shows only when the personal data of
 // students are allowed.
 
-#include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/FicheAffichageUnique.h"
 
 #include <cstdint>
 
 class TQxbsSkinPageControl;
 class TQxbsSkinTabSheet;
 
-class TFicheAffichageInfosEleve : public TFormAffichageRecouverte {
+class TFicheAffichageInfosEleve : public TFicheAffichageUnique {
     Q_OBJECT
 
 public:
     explicit TFicheAffichageInfosEleve(QWidget* parent = nullptr);
     ~TFicheAffichageInfosEleve() override;
 
-    void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t argument) override;
     void MontrerDans(QWidget* parent) override;
@@ -32,18 +31,11 @@ public:
     TQxbsSkinTabSheet* TabResponsable() const { return FTabResponsable; }
     QWidget* PanelIdentiteEleve() const { return FPanelIdentite; }
     QWidget* PanelResponsable() const { return FPanelResponsable; }
-    QLabel* LabelMessage() const { return FLabelMessage; }
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
 
 private:
-    QWidget* PanneauPropre() const override;
     void Disposer() override;
     bool IdentitePermise() const;
 
-    TQxSkinPanel* FPanelInfos = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    QWidget* FPanelMessage = nullptr;
-    QLabel* FLabelMessage = nullptr;
     TQxbsSkinPageControl* FOnglets = nullptr;
     TQxbsSkinTabSheet *FTabIdentite = nullptr, *FTabResponsable = nullptr;
     QWidget *FPanelIdentite = nullptr, *FPanelResponsable = nullptr;
