@@ -117,6 +117,8 @@ TFicheListeRepartitionClasses::~TFicheListeRepartitionClasses() = default;
 
 void TFicheListeRepartitionClasses::Remplir()
 {
+    // Never an entry: the classes are edited in the class list.
+    AutoriserSaisie(false);
     const bool visible = CacherPourRedeclarer(*FListe);
     FListe->SupprimerColonnes();
     for (const auto& c : flrc::Colonnes)
@@ -133,12 +135,6 @@ void TFicheListeRepartitionClasses::Disposer()
 {
     DisposerPanelListe(DisposerTitre(5));
     DisposerListe(4);
-}
-
-void TFicheListeRepartitionClasses::AvantRemplissageIntegration(uint16_t)
-{
-    // Never an entry: the classes are edited in the class list.
-    AutoriserSaisie(false);
 }
 
 void TFicheListeRepartitionClasses::ApresRemplissageIntegration(uint16_t) { FPanelTitre->show(); }

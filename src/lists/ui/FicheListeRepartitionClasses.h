@@ -31,7 +31,6 @@ public:
 
 protected:
     void Disposer() override;
-    void AvantRemplissageIntegration(uint16_t drapeaux) override;
     void ApresRemplissageIntegration(uint16_t drapeaux) override;
     void AvantReprise() override;
 
