@@ -83,7 +83,7 @@ bool& EquipeAffichee() { return fae::Affichee; }
 QWidget* TFicheAffEquipe::PanelFenetreEquipe() const { return FPanelFenetre; }
 
 TFicheAffEquipe::TFicheAffEquipe(QWidget* parent)
-    : TFicheAffichageUnique(fae::Instance, &fae::Affichee, QStringLiteral("PanelEquipePedagogique"), parent)
+    : TFicheAffichagePanneau(&fae::Instance, &fae::Affichee, QStringLiteral("PanelEquipePedagogique"), parent)
 {
 
     FPanelMessage = new QWidget(FPanneau);

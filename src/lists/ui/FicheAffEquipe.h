@@ -4,14 +4,14 @@
 // or two main teachers above and the teachers who teach it below, with their hours; a click on the tick
 // column names or un-names a main teacher of a class.
 
-#include "lists/ui/FicheAffichageUnique.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 #include <memory>
 
 class TInfosAffichageListeEquipePedagogique;
 
-class TFicheAffEquipe : public TFicheAffichageUnique {
+class TFicheAffEquipe : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:

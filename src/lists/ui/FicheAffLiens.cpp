@@ -78,7 +78,7 @@ bool FicheAffLiensActive() { return fal::Active; }
 TFicheAffLiens* FicheAffLiens() { return qobject_cast<TFicheAffLiens*>(fal::Instance.data()); }
 
 TFicheAffLiens::TFicheAffLiens(QWidget* parent)
-    : TFicheAffichageUnique(fal::Instance, &fal::Active, QStringLiteral("PanelLiens"), parent)
+    : TFicheAffichagePanneau(&fal::Instance, &fal::Active, QStringLiteral("PanelLiens"), parent)
 {
     FImageLien = ChargerImageRessource(TClasseGraphique::Png, "LienEntrePartie");
     FImageLienSelection = ChargerImageRessource(TClasseGraphique::Png, "LienEntrePartieSelction");
@@ -166,7 +166,7 @@ void TFicheAffLiens::Entrer()
 void TFicheAffLiens::Sortir()
 {
     FAutresParties.clear();
-    TFicheAffichageUnique::Sortir();
+    TFicheAffichagePanneau::Sortir();
 }
 
 void TFicheAffLiens::Actualiser(int32_t)

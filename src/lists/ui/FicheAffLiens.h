@@ -4,7 +4,7 @@
 // of its class and whether the two are linked (so that their courses may never be at the same time), and
 // links or unlinks them with one click. A link the students make compulsory stays.
 
-#include "lists/ui/FicheAffichageUnique.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +17,7 @@ class TQxSkinPanel;
 class TQxSkinPanelTitre;
 class TVokStringList;
 
-class TFicheAffLiens : public TFicheAffichageUnique {
+class TFicheAffLiens : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:

@@ -95,7 +95,7 @@ bool FicheAffLstPartiesActive() { return flp2::Active; }
 TFicheAffLstParties* FicheAffLstParties() { return qobject_cast<TFicheAffLstParties*>(flp2::Instance.data()); }
 
 TFicheAffLstParties::TFicheAffLstParties(QWidget* parent)
-    : TFicheAffichageUnique(flp2::Instance, &flp2::Active, QStringLiteral("PanelPartie"), parent)
+    : TFicheAffichagePanneau(&flp2::Instance, &flp2::Active, QStringLiteral("PanelPartie"), parent)
 {
     FPanelNomEleve = new TQxSkinPanelTitre(FPanneau);
     FPanelNomEleve->setObjectName(QStringLiteral("PanelNomEleve"));
@@ -179,7 +179,7 @@ void TFicheAffLstParties::Sortir()
     FLignes.clear();
     FGroupes.clear();
     FPartieSelectionnee = 0;
-    TFicheAffichageUnique::Sortir();
+    TFicheAffichagePanneau::Sortir();
 }
 
 void TFicheAffLstParties::Actualiser(int32_t)

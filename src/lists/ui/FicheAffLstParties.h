@@ -4,7 +4,7 @@
 // partition and the groups it belongs to through its class or its parts; the parts are changed through
 // the parts chooser of its class, or one part left after a question.
 
-#include "lists/ui/FicheAffichageUnique.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +20,7 @@ struct TLignePartieEleve {
     uint8_t Genre = 0;
 };
 
-class TFicheAffLstParties : public TFicheAffichageUnique {
+class TFicheAffLstParties : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:

@@ -40,7 +40,7 @@ TFicheAffichageInfosEleve* FicheAffichageInfosEleve()
 bool FicheInfosEleveEntree() { return faie::Entree; }
 
 TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* parent)
-    : TFicheAffichageUnique(faie::Instance, &faie::Entree, QStringLiteral("PanelInfosEleve"), parent)
+    : TFicheAffichagePanneau(&faie::Instance, &faie::Entree, QStringLiteral("PanelInfosEleve"), parent)
 {
     ConstruireTitreEtMessage();
     FOnglets = new TQxbsSkinPageControl(FPanneau);
@@ -78,7 +78,7 @@ bool TFicheAffichageInfosEleve::IdentitePermise() const
 
 void TFicheAffichageInfosEleve::Sortir()
 {
-    TFicheAffichageUnique::Sortir();
+    TFicheAffichagePanneau::Sortir();
     RetirerInfosEleveIdent();
     ReprendrePageResponsables();
 }

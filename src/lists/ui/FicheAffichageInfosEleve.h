@@ -4,14 +4,14 @@
 // each tab lends its page in turn. In consultation, the identity tab shows only when the personal data of
 // students are allowed.
 
-#include "lists/ui/FicheAffichageUnique.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 
 class TQxbsSkinPageControl;
 class TQxbsSkinTabSheet;
 
-class TFicheAffichageInfosEleve : public TFicheAffichageUnique {
+class TFicheAffichageInfosEleve : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:

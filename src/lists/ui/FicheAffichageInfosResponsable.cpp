@@ -31,7 +31,7 @@ TFicheAffichageInfosResponsable* FicheAffichageInfosResponsable()
 }
 
 TFicheAffichageInfosResponsable::TFicheAffichageInfosResponsable(QWidget* parent)
-    : TFicheAffichageUnique(fair::Instance, nullptr, QStringLiteral("PanelInfosResponsable"), parent)
+    : TFicheAffichagePanneau(&fair::Instance, nullptr, QStringLiteral("PanelInfosResponsable"), parent)
 {
     ConstruireTitreEtMessage();
     FFrame = new TFrameIdentiteResponsable(FPanelMessage);

@@ -3,13 +3,13 @@
 // The guardian sheet of the guardians tab: the identity of the first selected guardian in one frame, edited
 // there; the guardian list follows each change.
 
-#include "lists/ui/FicheAffichageUnique.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 
 class TFrameIdentiteResponsable;
 
-class TFicheAffichageInfosResponsable : public TFicheAffichageUnique {
+class TFicheAffichageInfosResponsable : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:

@@ -92,7 +92,7 @@ const std::array<TColonneEtatDebutCours, 4>& ColonnesEtatDebutCours() { return f
 TFicheEtatDebutCours* FicheEtatDebutCours() { return qobject_cast<TFicheEtatDebutCours*>(fedc::Instance.data()); }
 
 TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent)
-    : TFicheAffichageUnique(fedc::Instance, nullptr, QStringLiteral("PanelFenetre"), parent)
+    : TFicheAffichagePanneau(&fedc::Instance, nullptr, QStringLiteral("PanelFenetre"), parent)
 {
     FTitre = new TQxSkinPanelTitre(FPanneau);
     FTitre->SetCaption(TexteTraduit("FicAffEtatDebutCoursEtatDeDebutDesCours"));

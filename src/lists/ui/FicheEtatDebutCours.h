@@ -4,7 +4,7 @@
 // slots, when, where and on which site each teacher's first course of the day starts, sorted by room or
 // by teacher. The day and the range outlive the window until the program ends.
 
-#include "lists/ui/FicheAffichageUnique.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <QtCore/QPointer>
 
@@ -40,7 +40,7 @@ struct TColonneEtatDebutCours {
 };
 const std::array<TColonneEtatDebutCours, 4>& ColonnesEtatDebutCours();
 
-class TFicheEtatDebutCours : public TFicheAffichageUnique, public IDatesAnneeScolaire {
+class TFicheEtatDebutCours : public TFicheAffichagePanneau, public IDatesAnneeScolaire {
     Q_OBJECT
 
 public:

@@ -1,43 +1,49 @@
-#include "lists/ui/FicheAffichageUnique.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 
-TFicheAffichageUnique::TFicheAffichageUnique(QPointer<TFormAffichageVOK>& instance, bool* affichee,
+TFicheAffichagePanneau::TFicheAffichagePanneau(QPointer<TFormAffichageVOK>* instance, bool* affichee,
                                              const QString& panneau, QWidget* parent)
     : TFormAffichageRecouverte(parent), FPanneau(PanneauPlat(this, panneau)), FInstance(instance), FAffichee(affichee)
 {
-    RemplacerInstance(FInstance);
+    if (FInstance != nullptr)
+        RemplacerInstance(*FInstance);
     FControleHeberge = FPanneau;
 }
 
-QWidget* TFicheAffichageUnique::PanneauPropre() const { return FPanneau; }
+QWidget* TFicheAffichagePanneau::PanneauPropre() const { return FPanneau; }
 
-void TFicheAffichageUnique::ConstruireTitreEtMessage()
+void TFicheAffichagePanneau::ConstruireTitre()
 {
     FPanelTitre = new TQxSkinPanelTitre(FPanneau);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+}
+
+void TFicheAffichagePanneau::ConstruireTitreEtMessage()
+{
+    ConstruireTitre();
     ConstruireMessageInfos(FPanneau, FPanelMessage, FLabelMessage);
 }
 
-TFicheAffichageUnique::~TFicheAffichageUnique()
+TFicheAffichagePanneau::~TFicheAffichagePanneau()
 {
-    if (FInstance != this)
+    if (FInstance == nullptr || *FInstance != this)
         return;
-    FInstance = nullptr;
+    *FInstance = nullptr;
     // Gone while shown: no longer shown.
     if (FAffichee != nullptr)
         *FAffichee = false;
 }
 
-void TFicheAffichageUnique::Entrer()
+void TFicheAffichagePanneau::Entrer()
 {
     if (FAffichee != nullptr)
         *FAffichee = true;
     Actualiser(0);
 }
 
-void TFicheAffichageUnique::Sortir()
+void TFicheAffichagePanneau::Sortir()
 {
     if (FAffichee != nullptr)
         *FAffichee = false;

@@ -1,0 +1,42 @@
+#pragma once
+
+// The base of the displays beside the lists, covered by their own flat panel: where the program holds one of
+// them, the newest instance stands for the display (the one before it goes), with the flag that tells the
+// program it is shown, from its entry to its leaving.
+
+#include "lists/ui/FicPiecesFenetres.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+
+class TFicheAffichagePanneau : public TFormAffichageRecouverte {
+public:
+    ~TFicheAffichagePanneau() override;
+
+    // Shown, then filled.
+    void Entrer() override;
+    void Sortir() override;
+
+    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
+    QLabel* LabelMessage() const { return FLabelMessage; }
+
+protected:
+    // The reference the display is reached by and its shown flag (null: none kept), and its panel's name.
+    TFicheAffichagePanneau(QPointer<TFormAffichageVOK>* instance, bool* affichee, const QString& panneau,
+                          QWidget* parent);
+
+    QWidget* PanneauPropre() const override;
+    // The title bar at the top of the panel; with the message area of an information panel under it.
+    void ConstruireTitre();
+    void ConstruireTitreEtMessage();
+
+    // The panel over the whole display, moved into the display's panel.
+    TQxSkinPanel* const FPanneau;
+    TQxSkinPanelTitre* FPanelTitre = nullptr;
+    QWidget* FPanelMessage = nullptr;
+    QLabel* FLabelMessage = nullptr;
+
+private:
+    QPointer<TFormAffichageVOK>* const FInstance;
+    bool* const FAffichee;
+};
