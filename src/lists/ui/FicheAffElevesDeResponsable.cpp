@@ -44,6 +44,7 @@ TFicheAffElevesDeResponsable::TFicheAffElevesDeResponsable(QWidget* parent)
     : TFicheAffichagePanneau(nullptr, nullptr, QStringLiteral("PanelInfosEleve"), parent)
 {
     ConstruireTitre();
+    DemanderLargeur(200);
     FListe = ListeNommee(FPanneau, QStringLiteral("ListeEleves"));
     FListe->Liste()->SetFixedCols(0);
     FListe->Liste()->SetFixedRows(0);
@@ -117,11 +118,6 @@ void TFicheAffElevesDeResponsable::OuvrirEleve(int32_t rang)
     AjouterDansListeTrieeSansDoublon(eleve, InfosGenre(faer::GenreEleves).Selection);
     if (const auto& afficher = CrochetsDesFenetresResponsables().AfficherAffichage)
         afficher("VOK.ELEVE.FICHE");
-}
-
-void TFicheAffElevesDeResponsable::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
-{
-    largeur = tailles.EtapeLargeur >= 1 && tailles.EtapeLargeur <= 7 ? std::min(largeur, 200) : 0;
 }
 
 void TFicheAffElevesDeResponsable::Disposer()

@@ -16,7 +16,6 @@ public:
 
     void Entrer() override;
     void Actualiser(int32_t argument) override;
-    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
 
     // The students shown, in name order.
     const std::vector<uint32_t>& Eleves() const { return FEleves; }

@@ -43,6 +43,7 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* parent)
     : TFicheAffichagePanneau(&faie::Instance, &faie::Entree, QStringLiteral("PanelInfosEleve"), parent)
 {
     ConstruireTitreEtMessage();
+    DemanderLargeurs(faie::Largeurs);
     FOnglets = new TQxbsSkinPageControl(FPanneau);
     FOnglets->setObjectName(QStringLiteral("OngletInfosEleve"));
     FTabIdentite = new TQxbsSkinTabSheet;
@@ -114,13 +115,6 @@ void TFicheAffichageInfosEleve::OngletInfosEleveChange()
         PreterPageResponsables(FPanelResponsable);
     faie::OngletRetenu = onglet;
     Disposer();
-}
-
-void TFicheAffichageInfosEleve::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
-{
-    largeur = tailles.EtapeLargeur >= 1 && tailles.EtapeLargeur <= 7
-                  ? std::min(largeur, faie::Largeurs[size_t(tailles.EtapeLargeur - 1)])
-                  : 0;
 }
 
 void TFicheAffichageInfosEleve::Actualiser(int32_t)

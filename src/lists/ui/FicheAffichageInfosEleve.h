@@ -21,7 +21,6 @@ public:
     void Sortir() override;
     void Actualiser(int32_t argument) override;
     void MontrerDans(QWidget* parent) override;
-    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
 
     // The tab shown (0 identity, 1 guardians) lends its page, the other's taken back.
     void OngletInfosEleveChange();

@@ -34,16 +34,12 @@ TFicheAffichageInfosResponsable::TFicheAffichageInfosResponsable(QWidget* parent
     : TFicheAffichagePanneau(&fair::Instance, nullptr, QStringLiteral("PanelInfosResponsable"), parent)
 {
     ConstruireTitreEtMessage();
+    DemanderLargeur(350);
     FFrame = new TFrameIdentiteResponsable(FPanelMessage);
     FFrame->setObjectName(QStringLiteral("FrameIdentiteResponsable"));
     FFrame->hide();
     FFrame->SurModificationResponsable = [this](TFrameIdentiteResponsable*) { ApresModificationResponsable(); };
     FPanneau->hide();
-}
-
-void TFicheAffichageInfosResponsable::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
-{
-    largeur = tailles.EtapeLargeur >= 1 && tailles.EtapeLargeur <= 7 ? std::min(largeur, 350) : 0;
 }
 
 void TFicheAffichageInfosResponsable::Actualiser(int32_t)

@@ -16,7 +16,6 @@ public:
     explicit TFicheAffichageInfosResponsable(QWidget* parent = nullptr);
 
     void Actualiser(int32_t argument) override;
-    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
 
     TFrameIdentiteResponsable* Frame() const { return FFrame; }
 

@@ -2,6 +2,9 @@
 
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
+#include "controls/WinAffichage.h"
+
+#include <algorithm>
 
 TFicheAffichagePanneau::TFicheAffichagePanneau(QPointer<TFormAffichageVOK>* instance, bool* affichee,
                                              const QString& panneau, QWidget* parent)
@@ -41,6 +44,17 @@ void TFicheAffichagePanneau::Entrer()
     if (FAffichee != nullptr)
         *FAffichee = true;
     Actualiser(0);
+}
+
+void TFicheAffichagePanneau::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur,
+                                                 int32_t& hauteur)
+{
+    if (!FLargeurs) {
+        TFormAffichageRecouverte::GetTailleNecessaire(tailles, largeur, hauteur);
+        return;
+    }
+    const int32_t etape = tailles.EtapeLargeur;
+    largeur = etape >= 1 && etape <= 7 ? std::min(largeur, (*FLargeurs)[size_t(etape - 1)]) : 0;
 }
 
 void TFicheAffichagePanneau::Sortir()

@@ -9,6 +9,10 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 class TFicheAffichagePanneau : public TFormAffichageRecouverte {
 public:
     ~TFicheAffichagePanneau() override;
@@ -16,6 +20,8 @@ public:
     // Shown, then filled.
     void Entrer() override;
     void Sortir() override;
+    // At most the width asked by the display's width step 1..7, none outside them.
+    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
 
     TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
     QLabel* LabelMessage() const { return FLabelMessage; }
@@ -29,6 +35,9 @@ protected:
     // The title bar at the top of the panel; with the message area of an information panel under it.
     void ConstruireTitre();
     void ConstruireTitreEtMessage();
+    // The widths the display asks by width step, or one for every step; without them it asks none of its own.
+    void DemanderLargeurs(const std::array<int32_t, 7>& largeurs) { FLargeurs = largeurs; }
+    void DemanderLargeur(int32_t largeur) { FLargeurs.emplace().fill(largeur); }
 
     // The panel over the whole display, moved into the display's panel.
     TQxSkinPanel* const FPanneau;
@@ -39,4 +48,5 @@ protected:
 private:
     QPointer<TFormAffichageVOK>* const FInstance;
     bool* const FAffichee;
+    std::optional<std::array<int32_t, 7>> FLargeurs;
 };
