@@ -386,30 +386,15 @@ void TFicheAffEleves::Sortir()
 bool TFicheAffEleves::LocaliserPremier(uint32_t code, uint32_t& ressource, uint32_t& element, uint8_t& genre) const
 {
     const uint8_t g = GenreCourant();
-    uint32_t premiere = 0, derniere = 0;
-    uint8_t gp = 0, gd = 0;
-    if (InfosGenre(g).Affichage->LocaliserElement(code, premiere, gp, derniere, gd)) {
-        ressource = premiere;
-        element = derniere;
-        genre = gd;
+    if (TElementLocalise e; LocaliserElementAffiche(g, code, e)) {
+        ressource = e.Ressource;
+        element = e.Element;
+        genre = e.GenreElement;
         return true;
     }
-    // No list shown for the genre: the codes name their elements themselves.
-    if (g == faev::GenreClasses) {
-        uint32_t partie = 0;
-        uint8_t gr = 0;
-        if (!DecoderElementClasse(code, ressource, gr, genre, partie))
-            return false;
-        element = genre == faev::ElementPartie ? partie : ressource;
-        return true;
-    }
-    if (g == faev::GenreGroupes) {
-        uint8_t gl = 0;
-        if (!DecoderCodeGroupe(code, ressource, gl, element, genre))
-            return false;
-        return true;
-    }
-    return false;
+    // No group list shown: a group code names its element itself.
+    uint8_t gl = 0;
+    return g == faev::GenreGroupes && DecoderCodeGroupe(code, ressource, gl, element, genre);
 }
 
 void TFicheAffEleves::Remplir()

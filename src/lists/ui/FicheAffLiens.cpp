@@ -54,20 +54,11 @@ uint32_t PartieSelectionnee()
 {
     const uint8_t genre = GenreCourant();
     const TListeCardinaux& selection = InfosGenre(genre).Selection;
-    if (selection.Nombre != 1)
+    TElementLocalise e;
+    if (selection.Nombre != 1 || !LocaliserElementAffiche(genre, selection.Elements[0], e) ||
+        e.GenreElement != ElementPartie || !cadre::Existe(TablePartieDeClasse, e.Element))
         return 0;
-    const uint32_t element = selection.Elements[0];
-    uint32_t premiere = 0, derniere = 0;
-    uint8_t genrePremiere = 0, genreDerniere = 0;
-    if (InfosGenre(genre).Affichage->LocaliserElement(element, premiere, genrePremiere, derniere, genreDerniere))
-        return genreDerniere == ElementPartie ? derniere : 0;
-    // A class list not shown: the class genre's code names its part itself.
-    uint32_t ressource = 0, partie = 0;
-    uint8_t genreRessource = 0, genreElement = 0;
-    if (genre == GenreClasses && DecoderElementClasse(element, ressource, genreRessource, genreElement, partie) &&
-        genreElement == ElementPartie && cadre::Existe(TablePartieDeClasse, partie))
-        return partie;
-    return 0;
+    return e.Element;
 }
 
 } // namespace fiche_aff_liens

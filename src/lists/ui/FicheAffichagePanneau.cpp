@@ -1,10 +1,27 @@
 #include "lists/ui/FicheAffichagePanneau.h"
 
+#include "lists/WinAffClasse.h"
+
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/WinAffichage.h"
 
 #include <algorithm>
+
+bool LocaliserElementAffiche(uint8_t genre, uint32_t code, TElementLocalise& e)
+{
+    constexpr uint8_t GenreClasses = 3, ElementPartie = 3;
+    e = {};
+    const auto& affichage = InfosGenre(genre).Affichage;
+    if (affichage && affichage->LocaliserElement(code, e.Ressource, e.GenreRessource, e.Element, e.GenreElement))
+        return true;
+    e = {};
+    uint32_t partie = 0;
+    if (genre != GenreClasses || !DecoderElementClasse(code, e.Ressource, e.GenreRessource, e.GenreElement, partie))
+        return false;
+    e.Element = e.GenreElement == ElementPartie ? partie : e.Ressource;
+    return true;
+}
 
 TFicheAffichagePanneau::TFicheAffichagePanneau(QPointer<TFormAffichageVOK>* instance, bool* affichee,
                                              const QString& panneau, QWidget* parent)

@@ -13,6 +13,17 @@
 #include <cstdint>
 #include <optional>
 
+// An element of a display genre's selection located: the resource its row stands under (a class or a group)
+// and the row's own element, each with its genre. With no list shown for the genre, a class code names its
+// class and part itself. False when nothing locates it.
+struct TElementLocalise {
+    uint32_t Ressource = 0;
+    uint8_t GenreRessource = 0;
+    uint32_t Element = 0;
+    uint8_t GenreElement = 0;
+};
+bool LocaliserElementAffiche(uint8_t genre, uint32_t code, TElementLocalise& localise);
+
 class TFicheAffichagePanneau : public TFormAffichageRecouverte {
 public:
     ~TFicheAffichagePanneau() override;
