@@ -184,9 +184,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
     FListe->SurAfficherInfos = [this](QObject*) {
         if (cadre::Handle(TableEleve) == nullptr)
             return;
-        int32_t total = 0, affiches = 0, choisis = 0;
-        Compteurs(total, affiches, choisis);
-        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+        AfficherCompteurs();
     };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserDisposition(); };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserDisposition(); };

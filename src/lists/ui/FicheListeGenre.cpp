@@ -185,6 +185,13 @@ void TFicheListeGenre::MemoriserColonnesChangees()
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };
 }
 
+void TFicheListeGenre::AfficherCompteurs()
+{
+    int32_t total = 0, affiches = 0, choisis = 0;
+    Compteurs(total, affiches, choisis);
+    FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+}
+
 void TFicheListeGenre::TrierSurColonneChoisie(uint8_t& tri, uint8_t (*indice)(std::string_view nom),
                                               void (*trier)(uint8_t liste, bool attendre, bool actualiser))
 {

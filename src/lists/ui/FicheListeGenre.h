@@ -409,6 +409,8 @@ protected:
                                      int32_t (*continuer)(uint32_t ligne, uint8_t colonne), void (*terminer)());
     // The widths and positions the user changes written into the column definitions.
     void MemoriserColonnesChangees();
+    // The list's information line: the shown rows out of the kind's records.
+    void AfficherCompteurs();
     // The sort column clicked in the titles stored (the first column where `indice` does not know it), then
     // the rows sorted again.
     void TrierSurColonneChoisie(uint8_t& tri, uint8_t (*indice)(std::string_view nom),

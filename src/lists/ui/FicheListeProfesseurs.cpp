@@ -97,9 +97,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(0))
             return;
-        int32_t total = 0, affiches = 0, choisis = 0;
-        Compteurs(total, affiches, choisis);
-        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+        AfficherCompteurs();
     };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeurColonne(colonne); };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositionsColonnes(); };

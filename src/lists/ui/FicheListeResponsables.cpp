@@ -95,9 +95,7 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* parent) : TCustomFiche
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(0) || flr::RespListe() == nullptr)
             return;
-        int32_t total = 0, affiches = 0, choisis = 0;
-        Compteurs(total, affiches, choisis);
-        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+        AfficherCompteurs();
     };
     FListe->SurParseur = [](QObject*, const std::string& texte) {
         return static_cast<int32_t>(ChercherLigneResponsable(ContenuResponsables, texte));

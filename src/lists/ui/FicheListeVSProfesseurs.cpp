@@ -104,11 +104,7 @@ TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent) : TCustomFic
         if (EtatTriListes().TriProfesseursEnAttente)
             TrierListeProfesseurs(0, true, true);
     };
-    FListe->SurAfficherInfos = [this](QObject*) {
-        int32_t total = 0, affiches = 0, choisis = 0;
-        Compteurs(total, affiches, choisis);
-        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
-    };
+    FListe->SurAfficherInfos = [this](QObject*) { AfficherCompteurs(); };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserColonnes(); };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };
     FPanelFenetre->hide();
