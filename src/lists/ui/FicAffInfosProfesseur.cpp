@@ -98,10 +98,7 @@ void TFicheAffichageInfosProfesseur::Sortir()
 
 void TFicheAffichageInfosProfesseur::Actualiser(int32_t)
 {
-    bool avec = false;
-    const std::string titre = TitreInfosProfesseur(*this, avec);
-    OngletInfosProfesseur->setVisible(avec);
-    FPanelTitre->SetCaption(QStringLiteral(" ") + QString::fromStdString(titre));
+    OngletInfosProfesseur->setVisible(TitrerInfosProfesseur(*this, *FPanelTitre));
     ActualiserIdentiteProfesseur();
     ActualiserEnseignementProfesseur();
 }
