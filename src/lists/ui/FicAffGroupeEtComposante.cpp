@@ -152,6 +152,16 @@ TQxSkinPanel* Panneau(QWidget* parent, const char* nom)
     return PanneauPlat(parent, QString::fromLatin1(nom));
 }
 
+// A flat window panel in `parent` holding its title (the text of `cle`) above its list, each named.
+TQxSkinPanel* FenetreListe(QWidget* parent, const char* fenetre, const char* titre, const char* cle, const char* liste,
+                           TQxSkinPanelTitre*& titreCree, TQxSkinListe*& listeCreee)
+{
+    TQxSkinPanel* panneau = Panneau(parent, fenetre);
+    titreCree = TitreNomme(panneau, QString::fromLatin1(titre), cle);
+    listeCreee = ListeNommee(panneau, QString::fromLatin1(liste));
+    return panneau;
+}
+
 QLabel* Message(QWidget* parent, const char* nom, const char* cle)
 {
     auto* l = new QLabel(TexteTraduit(cle), parent);
@@ -170,23 +180,20 @@ TFicheAffGroupe::TFicheAffGroupe(QWidget* parent) : TFormAffichageVOK(parent)
     // Kind 5.
     FPanelParties = fag::Panneau(this, "PanelPartiesDeGroupe");
     FMessageParties = fag::Message(FPanelParties, "PanelMessagePartiesDeGroupe", "FicAffGroupeEtComposanteMessagePartiesDeGroupe");
-    FFenetreParties = fag::Panneau(FPanelParties, "PanelFenetrePartiesDeGroupe");
-    FTitreParties = TitreNomme(FFenetreParties, QStringLiteral("TitreListePartiesDeGroupe"),
-                                "FicAffGroupeEtComposanteTitreComposantes");
-    FListeParties = ListeNommee(FFenetreParties, QStringLiteral("ListePartiesDeGroupe"));
+    FFenetreParties = fag::FenetreListe(FPanelParties, "PanelFenetrePartiesDeGroupe", "TitreListePartiesDeGroupe",
+                                        "FicAffGroupeEtComposanteTitreComposantes", "ListePartiesDeGroupe",
+                                        FTitreParties, FListeParties);
     FPanelEleve = fag::Panneau(FPanelParties, "PanelFenetreEleve");
     FPanelEleve->hide();
     // Kind 3.
     FPanelVS = fag::Panneau(this, "PanelAffichageGroupeEtPartiesVS");
     FMessageGroupes = fag::Message(FPanelVS, "PanelMessageGroupeParties", "FicAffGroupeEtComposanteMessageGroupeParties");
-    FFenetreGroupesVS = fag::Panneau(FPanelVS, "PanelFenetreGroupesVS");
-    FTitreGroupesVS = TitreNomme(FFenetreGroupesVS, QStringLiteral("TitreListeGroupeVS"),
-                                  "FicAffGroupeEtComposanteLesGroupes");
-    FListeGroupesVS = ListeNommee(FFenetreGroupesVS, QStringLiteral("ListeGroupesVS"));
-    FFenetrePartiesVS = fag::Panneau(FPanelVS, "PanelFenetrePartiesVS");
-    FTitrePartiesVS = TitreNomme(FFenetrePartiesVS, QStringLiteral("TitreListePartiesVS"),
-                                  "FicAffGroupeEtComposantePartiesVS");
-    FListePartiesVS = ListeNommee(FFenetrePartiesVS, QStringLiteral("ListePartiesVS"));
+    FFenetreGroupesVS = fag::FenetreListe(FPanelVS, "PanelFenetreGroupesVS", "TitreListeGroupeVS",
+                                          "FicAffGroupeEtComposanteLesGroupes", "ListeGroupesVS", FTitreGroupesVS,
+                                          FListeGroupesVS);
+    FFenetrePartiesVS = fag::FenetreListe(FPanelVS, "PanelFenetrePartiesVS", "TitreListePartiesVS",
+                                          "FicAffGroupeEtComposantePartiesVS", "ListePartiesVS", FTitrePartiesVS,
+                                          FListePartiesVS);
     FBoutonIdentifier = new TQxbsSkinButton(FPanelVS);
     FBoutonIdentifier->setObjectName(QStringLiteral("BoutonIdentifierGroupes"));
     FBoutonIdentifier->SetCaption(TexteTraduit("FicAffGroupeEtComposanteIdentifierGroupesSelec"));

@@ -40,16 +40,14 @@ int32_t LargeurNecessaireInfosProfesseur(int32_t classe)
     return largeurs[size_t(std::clamp(classe, 1, 7) - 1)];
 }
 
-std::string TitreInfosProfesseur(const TFormAffichageVOK& fiche, bool& avecProfesseur)
+bool TitrerInfosProfesseur(const TFormAffichageVOK& fiche, TQxSkinPanelTitre& titre)
 {
-    avecProfesseur = false;
-    std::string nom;
-    if (cadre::Handle(TableProfesseur) != nullptr && InfosGenre(fip::GenreProfesseurs).Selection.Nombre > 0 &&
-        LocaliserPremierSelectionne(fip::GenreProfesseurs) && ProfesseurCourant() != 0) {
-        avecProfesseur = true;
-        nom = NomCompletProfesseurCourant(2);
-    }
-    return fiche.TitreAffichage(nom, avecProfesseur ? 1 : 0, "");
+    const bool avecProfesseur = cadre::Handle(TableProfesseur) != nullptr &&
+                                InfosGenre(fip::GenreProfesseurs).Selection.Nombre > 0 &&
+                                LocaliserPremierSelectionne(fip::GenreProfesseurs) && ProfesseurCourant() != 0;
+    const std::string nom = avecProfesseur ? NomCompletProfesseurCourant(2) : std::string();
+    titre.SetCaption(QStringLiteral(" ") + QString::fromStdString(fiche.TitreAffichage(nom, avecProfesseur ? 1 : 0, "")));
+    return avecProfesseur;
 }
 
 TFicheAffichageIdentiteProfesseur* FicheAffichageIdentiteProfesseur()
@@ -85,10 +83,7 @@ void TFicheAffichageIdentiteProfesseur::Sortir() { MasquerIdentiteProfesseur(); 
 
 void TFicheAffichageIdentiteProfesseur::Actualiser(int32_t)
 {
-    bool avec = false;
-    const std::string titre = TitreInfosProfesseur(*this, avec);
-    PanelIdentiteProfesseur->setVisible(avec);
-    PanelTitre->SetCaption(QStringLiteral(" ") + QString::fromStdString(titre));
+    PanelIdentiteProfesseur->setVisible(TitrerInfosProfesseur(*this, *PanelTitre));
     ActualiserIdentiteProfesseur();
 }
 

@@ -18,8 +18,9 @@ void ActualiserIdentiteProfesseur();
 
 // The widths the teacher displays need, by display width class 1..7.
 int32_t LargeurNecessaireInfosProfesseur(int32_t classe);
-// The display title on the first selected teacher's name (form 2); without a name when none is selected.
-std::string TitreInfosProfesseur(const TFormAffichageVOK& fiche, bool& avecProfesseur);
+// The display title on the first selected teacher's name (form 2) written in the title panel; without a name
+// when none is selected. Whether a teacher is selected.
+bool TitrerInfosProfesseur(const TFormAffichageVOK& fiche, TQxSkinPanelTitre& titre);
 
 class TFicheAffichageIdentiteProfesseur : public TFormAffichageVOK {
     Q_OBJECT

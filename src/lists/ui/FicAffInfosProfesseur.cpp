@@ -42,17 +42,14 @@ TFicheAffichageInfosProfesseur* FicheAffichageInfosProfesseur()
 }
 bool InfosProfesseurAffichee() { return fiprof::Affichee; }
 
-TFicheAffichageInfosProfesseur::TFicheAffichageInfosProfesseur(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffichageInfosProfesseur::TFicheAffichageInfosProfesseur(QWidget* parent)
+    : TFicheAffichagePanneau(&fiprof::Instance, &fiprof::Affichee, QStringLiteral("PanelInfosProfesseur"), parent)
 {
-    RemplacerInstance(fiprof::Instance);
-    PanelInfosProfesseur = PanneauPlat(this, QStringLiteral("PanelInfosProfesseur"));
-    PanelInfosProfesseur->hide();
-    FControleHeberge = PanelInfosProfesseur;
-    PanelTitre = new TQxSkinPanelTitre(PanelInfosProfesseur);
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    PanelTitre->SetBoutonConfiguration(true);
-    PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
-    OngletInfosProfesseur = new TQxbsSkinPageControl(PanelInfosProfesseur);
+    FPanneau->hide();
+    ConstruireTitre();
+    FPanelTitre->SetBoutonConfiguration(true);
+    FPanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
+    OngletInfosProfesseur = new TQxbsSkinPageControl(FPanneau);
     OngletInfosProfesseur->setObjectName(QStringLiteral("OngletInfosProfesseur"));
     OngletInfosProfesseur->SetQxRayonCourbure(6);
     TabIdentite = new TQxbsSkinTabSheet;
@@ -72,15 +69,13 @@ TFicheAffichageInfosProfesseur::TFicheAffichageInfosProfesseur(QWidget* parent) 
     // The pages get their size from the tab control after the display is shown: the panels follow it.
     TabIdentite->installEventFilter(this);
     TabEnseignement->installEventFilter(this);
-    PanelInfosProfesseur->OnPostResize = [this](QObject*) { Disposer(); };
+    FPanneau->OnPostResize = [this](QObject*) { Disposer(); };
 }
 
 TFicheAffichageInfosProfesseur::~TFicheAffichageInfosProfesseur()
 {
-    if (fiprof::Instance == this) {
+    if (fiprof::Instance == this)
         RetirerPanneaux();
-        fiprof::Instance = nullptr;
-    }
 }
 
 int32_t* TFicheAffichageInfosProfesseur::PageRetenue() const
@@ -95,32 +90,23 @@ void TFicheAffichageInfosProfesseur::RetirerPanneaux()
     RetirerEnseignementProfesseur();
 }
 
-void TFicheAffichageInfosProfesseur::Entrer()
-{
-    fiprof::Affichee = true;
-    Actualiser(0);
-}
-
 void TFicheAffichageInfosProfesseur::Sortir()
 {
-    fiprof::Affichee = false;
+    TFicheAffichagePanneau::Sortir();
     RetirerPanneaux();
 }
 
 void TFicheAffichageInfosProfesseur::Actualiser(int32_t)
 {
-    bool avec = false;
-    const std::string titre = TitreInfosProfesseur(*this, avec);
-    OngletInfosProfesseur->setVisible(avec);
-    PanelTitre->SetCaption(QStringLiteral(" ") + QString::fromStdString(titre));
+    OngletInfosProfesseur->setVisible(TitrerInfosProfesseur(*this, *FPanelTitre));
     ActualiserIdentiteProfesseur();
     ActualiserEnseignementProfesseur();
 }
 
 void TFicheAffichageInfosProfesseur::MontrerDans(QWidget* parent)
 {
-    TFormAffichageVOK::MontrerDans(parent);
-    PanelInfosProfesseur->show();
+    TFicheAffichagePanneau::MontrerDans(parent);
+    FPanneau->show();
     int32_t page = PageRetenue() != nullptr ? *PageRetenue() : 0;
     if (page == fiprof::OngletIdentite && !OngletInfosProfesseur->tabBar()->isTabVisible(fiprof::OngletIdentite))
         page = fiprof::OngletEnseignement;
@@ -137,8 +123,8 @@ void TFicheAffichageInfosProfesseur::OngletInfosProfesseurChange()
 {
     RetirerPanneaux();
     const int32_t page = OngletInfosProfesseur->currentIndex();
-    PanelTitre->SetBoutonConfiguration(page == fiprof::OngletEnseignement);
-    PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
+    FPanelTitre->SetBoutonConfiguration(page == fiprof::OngletEnseignement);
+    FPanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
     Disposer();
     if (page == fiprof::OngletIdentite)
         AfficherIdentiteProfesseur(PanelIdentiteProfesseur, true);
@@ -169,7 +155,7 @@ bool TFicheAffichageInfosProfesseur::eventFilter(QObject* objet, QEvent* eveneme
         (evenement->type() == QEvent::MouseButtonPress || evenement->type() == QEvent::MouseButtonDblClick) &&
         !OngletInfosProfesseurChanging())
         return true;
-    return TFormAffichageVOK::eventFilter(objet, evenement);
+    return TFicheAffichagePanneau::eventFilter(objet, evenement);
 }
 
 void TFicheAffichageInfosProfesseur::PanelTitreConfigurationClick()
@@ -184,18 +170,11 @@ void TFicheAffichageInfosProfesseur::GetTailleNecessaire(const TypeTailleAfficha
     largeur = std::min(largeur, LargeurNecessaireInfosProfesseur(tailles.EtapeLargeur));
 }
 
-void TFicheAffichageInfosProfesseur::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, PanelInfosProfesseur);
-    Disposer();
-}
-
 void TFicheAffichageInfosProfesseur::Disposer()
 {
-    const int32_t l = PanelInfosProfesseur->width(), h = PanelInfosProfesseur->height();
-    const int32_t ht = std::max(20, PanelTitre->height());
-    PanelTitre->setGeometry(0, 0, l, ht);
+    const int32_t l = FPanneau->width(), h = FPanneau->height();
+    const int32_t ht = std::max(20, FPanelTitre->height());
+    FPanelTitre->setGeometry(0, 0, l, ht);
     OngletInfosProfesseur->setGeometry(0, ht + 3, l, std::max(0, h - ht - 3));
     for (QWidget* p : {PanelIdentiteProfesseur, PanelEnseignementProfesseur})
         if (QWidget* page = p->parentWidget())

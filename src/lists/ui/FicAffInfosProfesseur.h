@@ -4,7 +4,7 @@
 // panel of the first selected teacher. Without the right to personal data in consultation, the identity
 // tab is hidden. The tab shown last comes back with the display.
 
-#include "controls/FormAffichageVOK.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 
@@ -13,14 +13,13 @@ class TQxbsSkinTabSheet;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
 
-class TFicheAffichageInfosProfesseur : public TFormAffichageVOK {
+class TFicheAffichageInfosProfesseur : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:
     explicit TFicheAffichageInfosProfesseur(QWidget* parent = nullptr);
     ~TFicheAffichageInfosProfesseur() override;
 
-    void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t argument) override;
     void MontrerDans(QWidget* parent) override;
@@ -32,18 +31,15 @@ public:
     bool OngletInfosProfesseurChanging();
     void PanelTitreConfigurationClick();
 
-    TQxSkinPanel* PanelInfosProfesseur = nullptr;
-    TQxSkinPanelTitre* PanelTitre = nullptr;
     TQxbsSkinPageControl* OngletInfosProfesseur = nullptr;
     TQxbsSkinTabSheet *TabIdentite, *TabEnseignement;
     QWidget *PanelIdentiteProfesseur, *PanelEnseignementProfesseur;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    void Disposer();
+    void Disposer() override;
     void RetirerPanneaux();
     int32_t* PageRetenue() const;
 

@@ -271,6 +271,7 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
     ConstruirePanneaux({"FicheListeClasses", "PanelFenetreClasses", "PanelListeClasse", "ListeClasses", "PanelTitreClasses"});
     FPanneau = std::make_unique<TPanneauCoursEtEleves>(FPanelFenetre, FPanelTitre, FPanelListe, FListe,
                                                        flc::ReglagesPanneau);
+    FPanneauSousListe = FPanneau.get();
 
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -457,13 +458,10 @@ void TFicheListeClasses::PanelFenetreClassesPreResize() { FPanneau->Disposer(); 
 
 // ---- Life in a display
 
-void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeClasses::AvantRemplissageIntegration(uint16_t) { AutoriserSaisie(ContexteSaisieDesStructures()); }
+
+void TFicheListeClasses::ApresRemplissageIntegration(uint16_t drapeaux)
 {
-    FPanneau->Preparer((drapeaux & 8u) != 0);
-    FPanelFenetre->hide();
-    AutoriserSaisie(ContexteSaisieDesStructures());
-    Remplir();
-    FPanneau->Attacher();
     if ((drapeaux & 2u) != 0) {
         FTitre = TraduireCle("FicListeClasseTitreLongNonDeployee");
         FTitreDeploye = TraduireCle("FicListeClasseTitreLongDeployee");
@@ -471,11 +469,9 @@ void TFicheListeClasses::Integrer(QWidget* hote, uint16_t drapeaux)
         FTitre = TraduireCle("FicListeClasseTitre");
         FTitreDeploye = TraduireCle("FicListeClasseTitreDeployee");
     }
-    MontrerDans(hote, DeploiementClasses ? FTitreDeploye : FTitre);
-    EcrireSelection(InfosGenre(flc::GenreClasses).Selection);
-    MettreAJourBoutonComposantes();
-    FPanneau->Montrer();
 }
+
+std::string TFicheListeClasses::TitreIntegration(uint16_t) const { return DeploiementClasses ? FTitreDeploye : FTitre; }
 
 void TFicheListeClasses::Actualiser(bool etapePropre)
 {
@@ -484,14 +480,6 @@ void TFicheListeClasses::Actualiser(bool etapePropre)
     ActualiserLignes();
     TransmettreSelectionClasses(etapePropre);
     AnnoncerInfosListe(*FListe);
-}
-
-void TFicheListeClasses::Vider()
-{
-    ReprendreSiGenreCourant([this] {
-        LibererContenuListeClasses(ContenuListeClasses);
-        FPanneau->Vider();
-    });
 }
 
 // ---- Handlers

@@ -24,13 +24,10 @@ public:
     explicit TFicheListeClasses(QWidget* parent = nullptr);
     ~TFicheListeClasses() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
     void Remplir() override;
     void AppliquerColonnes() override;
     void Actualiser(bool etapePropre) override;
-    void Vider() override;
     void MettreAJourBoutonComposantes() override;
-
 
     // Handlers reached by the tests.
     bool ListeClassesSurRequeteSelection(int32_t ligne) const;
@@ -52,6 +49,9 @@ protected:
     // The columns the list offers; the lists of other workgroups declare their own set.
     virtual void DeclarerColonnes();
     void Disposer() override;
+    void AvantRemplissageIntegration(uint16_t drapeaux) override;
+    void ApresRemplissageIntegration(uint16_t drapeaux) override;
+    std::string TitreIntegration(uint16_t drapeaux) const override;
 
 private:
     std::unique_ptr<GardePointeursClasses> FGardePointeurs;

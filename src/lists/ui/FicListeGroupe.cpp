@@ -208,6 +208,7 @@ const TGenreFicheListe Genre{
     .RemplirLignes = [](uint8_t tri) { RemplirContenuListeGroupes(ContenuListeGroupes, tri, OptionsListeGroupes::Fenetres); },
     .MettreAJourLignes = [] { PurgerContenuListeGroupes(ContenuListeGroupes); },
     .NombreLignes = [] { return NombreLignesGroupes(ContenuListeGroupes); },
+    .LibererLignes = [] { LibererContenuListeGroupes(ContenuListeGroupes); },
     .Colonnes = Colonnes(),
     .DessinerCellule = DessinerCellule,
     .Saisir = Saisir,
@@ -269,6 +270,7 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     ConstruirePanneaux({"FicheListeGroupes", "PanelFenetreGroupes", "PanelListeGroupes", "ListeGroupes", "PanelTitreGroupes"});
     FPanneau = std::make_unique<TPanneauCoursEtEleves>(FPanelFenetre, FPanelTitre, FPanelListe, FListe,
                                                        flg::ReglagesPanneau);
+    FPanneauSousListe = FPanneau.get();
 
     FListe->SetNombreTris(1);
     FListe->SetAvecBoutonCle(true);
@@ -426,22 +428,20 @@ bool TFicheListeGroupes::ElevesAffichables() { return TPanneauCoursEtEleves::Ele
 
 void TFicheListeGroupes::PanelFenetreGroupesPreResize() { FPanneau->Disposer(); }
 
-void TFicheListeGroupes::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeGroupes::AvantRemplissageIntegration(uint16_t drapeaux) { FDrapeaux = drapeaux; }
+
+void TFicheListeGroupes::ApresRemplissageIntegration(uint16_t drapeaux)
 {
-    FDrapeaux = drapeaux;
-    FPanneau->Preparer((drapeaux & 8) != 0);
-    FPanelFenetre->hide();
-    Remplir();
     if ((drapeaux & 2) != 0) {
         FTitre = TraduireCle("FicListeGroupeTitreLongNonDeployee");
         FTitreDeploye = TraduireCle("FicListeGroupeTitreLongDeployee");
     }
-    FPanneau->Attacher();
     AutoriserSaisie(ContexteSaisieDesStructures());
-    MontrerDans(hote, AfficherComposantesGroupes ? FTitreDeploye : FTitre);
-    EcrireSelection(InfosGenre(flg::GenreGroupes).Selection);
-    MettreAJourBoutonComposantes();
-    FPanneau->Montrer();
+}
+
+std::string TFicheListeGroupes::TitreIntegration(uint16_t) const
+{
+    return AfficherComposantesGroupes ? FTitreDeploye : FTitre;
 }
 
 void TFicheListeGroupes::Actualiser(bool etapePropre)
@@ -469,14 +469,6 @@ void TFicheListeGroupes::SelectionGroupesChangee(bool actualiser)
     if (actualiser)
         if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
             a(1);
-}
-
-void TFicheListeGroupes::Vider()
-{
-    ReprendreSiGenreCourant([this] {
-        LibererContenuListeGroupes(ContenuListeGroupes);
-        FPanneau->Vider();
-    });
 }
 
 void TFicheListeGroupes::MettreAJourBoutonComposantes()

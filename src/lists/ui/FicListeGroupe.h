@@ -33,11 +33,8 @@ public:
     explicit TFicheListeGroupes(QWidget* parent = nullptr);
     ~TFicheListeGroupes() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
     void Actualiser(bool etapePropre) override;
-    void Vider() override;
     void MettreAJourBoutonComposantes() override;
-
 
     // Handlers reached by the tests.
     bool ListeGroupesSurRequeteSelection(int32_t ligne) const;
@@ -60,6 +57,9 @@ public:
 protected:
     void PreparerColonnes() override;
     void Disposer() override;
+    void AvantRemplissageIntegration(uint16_t drapeaux) override;
+    void ApresRemplissageIntegration(uint16_t drapeaux) override;
+    std::string TitreIntegration(uint16_t drapeaux) const override;
 
     std::string FTitreDeploye, FTitreLongDeploye;
     uint16_t FDrapeaux = 0;

@@ -175,6 +175,7 @@ const TGenreFicheListe Genre{
     .RemplirLignes = [](uint8_t tri) { RemplirContenuListeSalles(ContenuListeSalles, tri, OptionsListeSalles::Fenetres); },
     .MettreAJourLignes = [] { MettreAJourContenuListeSalles(ContenuListeSalles); },
     .NombreLignes = [] { return NombreLignesSalles(ContenuListeSalles); },
+    .LibererLignes = [] { LibererContenuListeSalles(ContenuListeSalles); },
     .Colonnes = Colonnes,
     .DessinerCellule = DessinerCellule,
     .Saisir = Saisir,
@@ -316,17 +317,13 @@ void TFicheListeSalles::Disposer()
     FPanneauCoursNonPlaces->Disposer(*FListe, b, b, FPanelListe->width() - 2 * b, FPanelListe->height() - 2 * b - 4);
 }
 
-void TFicheListeSalles::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeSalles::AvantRemplissageIntegration(uint16_t drapeaux)
 {
     AttacherCoursNonPlaces(drapeaux);
-    FPanelFenetre->hide();
     FListe->SetEnabled(true);
-    Remplir();
-    AutoriserSaisie(ContexteSaisieDesStructures());
-    MontrerDans(hote, Titre(drapeaux));
-    EcrireSelection(InfosGenre(fls::GenreSalles).Selection);
-    MettreAJourBoutonComposantes();
 }
+
+void TFicheListeSalles::ApresRemplissageIntegration(uint16_t) { AutoriserSaisie(ContexteSaisieDesStructures()); }
 
 void TFicheListeSalles::Actualiser(bool etapePropre)
 {
@@ -359,13 +356,10 @@ void TFicheListeSalles::SelectionChangee()
     Disposer();
 }
 
-void TFicheListeSalles::Vider()
+void TFicheListeSalles::AvantReprise()
 {
-    ReprendreSiGenreCourant([this] {
-        LibererContenuListeSalles(ContenuListeSalles);
-        FPanelFenetre->hide();
-        DetacherCoursNonPlaces();
-    });
+    FPanelFenetre->hide();
+    DetacherCoursNonPlaces();
 }
 
 void TFicheListeSalles::MettreAJourBoutonComposantes()

@@ -39,9 +39,7 @@ public:
     explicit TFicheListeSalles(QWidget* parent = nullptr);
     ~TFicheListeSalles() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
     void Actualiser(bool etapePropre) override;
-    void Vider() override;
     void MettreAJourBoutonComposantes() override;
     virtual void SelectionChangee();
     virtual void BasculerDeploiement();
@@ -58,7 +56,9 @@ public:
 protected:
     void RemiseEnSelection(bool actualiser);
     void Disposer() override;
-
+    void AvantRemplissageIntegration(uint16_t drapeaux) override;
+    void ApresRemplissageIntegration(uint16_t drapeaux) override;
+    void AvantReprise() override;
 };
 
 // The list of the extracted-rooms window: no creation row, no deletion, not editable.

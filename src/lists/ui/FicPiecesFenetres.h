@@ -108,4 +108,5 @@ inline const TGenreFicheListe GenreFicheClasses{
     .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, Options); },
     .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
     .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
+    .LibererLignes = [] { LibererContenuListeClasses(ContenuListeClasses); },
 };

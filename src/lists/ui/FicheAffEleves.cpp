@@ -140,14 +140,12 @@ std::array<uint32_t, 3>& TFicheAffEleves::RangsOptions()
     return rangs;
 }
 
-TFicheAffEleves::TFicheAffEleves(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffEleves::TFicheAffEleves(QWidget* parent)
+    : TFicheAffichagePanneau(&faev::Instance, &faev::Affichee, QStringLiteral("PanelEleves"), parent)
 {
-    RemplacerInstance(faev::Instance);
     FInterface = std::make_shared<faev::TInterfaceEleves>(this);
-    FPanelEleves = PanneauPlat(this, QStringLiteral("PanelEleves"));
-    FControleHeberge = FPanelEleves;
-    FTitre = TitreNomme(FPanelEleves, QStringLiteral("PanelTitreEleve"), "FicAffElevesBanniere");
-    FPanelListe = PanneauNomme(FPanelEleves, QStringLiteral("PanelListeEleve"));
+    FTitre = TitreNomme(FPanneau, QStringLiteral("PanelTitreEleve"), "FicAffElevesBanniere");
+    FPanelListe = PanneauNomme(FPanneau, QStringLiteral("PanelListeEleve"));
     FListe = ListeNommee(FPanelListe, QStringLiteral("ListeEleve"));
     FListe->SetScrollBars(TScrollStyle::ssVertical);
     FListe->Liste()->LibelleCreationCourt = TraduireCle("FicAffElevesCreationCourt");
@@ -196,11 +194,9 @@ TFicheAffEleves::TFicheAffEleves(QWidget* parent) : TFormAffichageVOK(parent)
 
 TFicheAffEleves::~TFicheAffEleves()
 {
-    if (faev::Instance == this && faev::Affichee) {
-        faev::Affichee = false;
+    if (faev::Instance == this && faev::Affichee)
         if (InfosGenre(faev::GenreEleves).Affichage == FInterface)
             InfosGenre(faev::GenreEleves).Affichage = FAffichagePrecedent ? FAffichagePrecedent : TAffichageListeParDefaut::Instance();
-    }
 }
 
 void TFicheAffEleves::DeclarerColonnes()
@@ -384,36 +380,21 @@ void TFicheAffEleves::Sortir()
     }
     FAffichagePrecedent.reset();
     FEleves.clear();
-    faev::Affichee = false;
+    TFicheAffichagePanneau::Sortir();
 }
 
 bool TFicheAffEleves::LocaliserPremier(uint32_t code, uint32_t& ressource, uint32_t& element, uint8_t& genre) const
 {
     const uint8_t g = GenreCourant();
-    uint32_t premiere = 0, derniere = 0;
-    uint8_t gp = 0, gd = 0;
-    if (InfosGenre(g).Affichage->LocaliserElement(code, premiere, gp, derniere, gd)) {
-        ressource = premiere;
-        element = derniere;
-        genre = gd;
+    if (TElementLocalise e; LocaliserElementAffiche(g, code, e)) {
+        ressource = e.Ressource;
+        element = e.Element;
+        genre = e.GenreElement;
         return true;
     }
-    // No list shown for the genre: the codes name their elements themselves.
-    if (g == faev::GenreClasses) {
-        uint32_t partie = 0;
-        uint8_t gr = 0;
-        if (!DecoderElementClasse(code, ressource, gr, genre, partie))
-            return false;
-        element = genre == faev::ElementPartie ? partie : ressource;
-        return true;
-    }
-    if (g == faev::GenreGroupes) {
-        uint8_t gl = 0;
-        if (!DecoderCodeGroupe(code, ressource, gl, element, genre))
-            return false;
-        return true;
-    }
-    return false;
+    // No group list shown: a group code names its element itself.
+    uint8_t gl = 0;
+    return g == faev::GenreGroupes && DecoderCodeGroupe(code, ressource, gl, element, genre);
 }
 
 void TFicheAffEleves::Remplir()
@@ -632,16 +613,9 @@ void TFicheAffEleves::GetTailleNecessaire(const TypeTailleAffichage& tailles, in
     largeur = std::min(largeur, FListe->LargeurNecessaire());
 }
 
-void TFicheAffEleves::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelEleves);
-    Disposer();
-}
-
 void TFicheAffEleves::Disposer()
 {
-    const int32_t w = FPanelEleves->width(), h = FPanelEleves->height();
+    const int32_t w = FPanneau->width(), h = FPanneau->height();
     FTitre->setGeometry(0, 0, w, 20);
     FPanelListe->setGeometry(0, 26, w, std::max(0, h - 26));
     FListe->setGeometry(FPanelListe->rect());

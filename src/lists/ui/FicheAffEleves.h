@@ -6,7 +6,7 @@
 // or dragging their row away, and moved to another part of their class by dropping the row on that part in
 // the class list. While it is shown it stands as the students' list display.
 
-#include "controls/FormAffichageVOK.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include "framework/base/Crochets.h"
 
@@ -27,7 +27,7 @@ class TQxSkinPanelTitre;
 class TVokStringList;
 class IAffichageListe;
 
-class TFicheAffEleves : public TFormAffichageVOK {
+class TFicheAffEleves : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:
@@ -70,13 +70,10 @@ public:
     TQxSkinPanelTitre* PanelTitreEleve() const { return FTitre; }
     uint32_t EleveSelectionne() const { return FEleveSelectionne; }
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void DeclarerColonnes();
     void Remplir();
-    void Disposer();
+    void Disposer() override;
     void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect);
     void MenuOptions(int32_t x);
     bool LocaliserPremier(uint32_t code, uint32_t& ressource, uint32_t& element, uint8_t& genre) const;
@@ -87,7 +84,6 @@ private:
     uint8_t FGenreListe = 0, FGenreElement = 0;
     int32_t FLigneCourante = 1;
     bool FGlisse = false;
-    TQxSkinPanel* FPanelEleves = nullptr;
     TQxSkinPanelTitre* FTitre = nullptr;
     TQxSkinPanel* FPanelListe = nullptr;
     TQxSkinListe* FListe = nullptr;

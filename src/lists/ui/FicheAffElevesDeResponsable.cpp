@@ -40,23 +40,20 @@ QString Format(const char* cle, const std::string& valeur)
 } // namespace fiche_aff_eleves_de_responsable
 namespace faer = fiche_aff_eleves_de_responsable;
 
-TFicheAffElevesDeResponsable::TFicheAffElevesDeResponsable(QWidget* parent) : TFormAffichageRecouverte(parent)
+TFicheAffElevesDeResponsable::TFicheAffElevesDeResponsable(QWidget* parent)
+    : TFicheAffichagePanneau(nullptr, nullptr, QStringLiteral("PanelInfosEleve"), parent)
 {
-    FPanelInfos = PanneauPlat(this, QStringLiteral("PanelInfosEleve"));
-    FControleHeberge = FPanelInfos;
-    FPanelTitre = new TQxSkinPanelTitre(FPanelInfos);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    FListe = ListeNommee(FPanelInfos, QStringLiteral("ListeEleves"));
+    ConstruireTitre();
+    DemanderLargeur(200);
+    FListe = ListeNommee(FPanneau, QStringLiteral("ListeEleves"));
     FListe->Liste()->SetFixedCols(0);
     FListe->Liste()->SetFixedRows(0);
     FListe->Liste()->SetDefaultRowHeight(faer::HauteurLigne);
     FListe->Liste()->SetVokOptions(AvecModification | SansSelection);
     FListe->SurSauverPointeurs = [](QObject*) { EmpilerPositionEleves(); };
     FListe->SurRestaurerPointeurs = [](QObject*) { DepilerPositionEleves(); };
-    FPanelInfos->hide();
+    FPanneau->hide();
 }
-
-TFicheAffElevesDeResponsable::~TFicheAffElevesDeResponsable() = default;
 
 void TFicheAffElevesDeResponsable::Entrer()
 {
@@ -91,11 +88,9 @@ void TFicheAffElevesDeResponsable::Entrer()
     Actualiser(0);
 }
 
-void TFicheAffElevesDeResponsable::Sortir() {}
-
 void TFicheAffElevesDeResponsable::Actualiser(int32_t)
 {
-    FPanelInfos->show();
+    FPanneau->show();
     std::set<uint32_t> eleves;
     const TListeCardinaux& selection = InfosGenre(faer::GenreResponsables).Selection;
     for (uint32_t i = 0; i < selection.Nombre; ++i)
@@ -125,16 +120,9 @@ void TFicheAffElevesDeResponsable::OuvrirEleve(int32_t rang)
         afficher("VOK.ELEVE.FICHE");
 }
 
-void TFicheAffElevesDeResponsable::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
-{
-    largeur = tailles.EtapeLargeur >= 1 && tailles.EtapeLargeur <= 7 ? std::min(largeur, 200) : 0;
-}
-
-QWidget* TFicheAffElevesDeResponsable::PanneauPropre() const { return FPanelInfos; }
-
 void TFicheAffElevesDeResponsable::Disposer()
 {
-    const int32_t l = FPanelInfos->width(), h = FPanelInfos->height();
+    const int32_t l = FPanneau->width(), h = FPanneau->height();
     FPanelTitre->setGeometry(0, 0, l, 20);
     FListe->setGeometry(0, 23, l, std::max(0, h - 23));
     if (FListe->NombreColonnes() > 0)

@@ -3,22 +3,19 @@
 // The students of the selected guardians, one tall row each (name, birth date, class, national number,
 // repeating); a click on a row opens that student's sheet.
 
-#include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 #include <vector>
 
-class TFicheAffElevesDeResponsable : public TFormAffichageRecouverte {
+class TFicheAffElevesDeResponsable : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:
     explicit TFicheAffElevesDeResponsable(QWidget* parent = nullptr);
-    ~TFicheAffElevesDeResponsable() override;
 
     void Entrer() override;
-    void Sortir() override;
     void Actualiser(int32_t argument) override;
-    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
 
     // The students shown, in name order.
     const std::vector<uint32_t>& Eleves() const { return FEleves; }
@@ -27,11 +24,8 @@ public:
     void OuvrirEleve(int32_t rang);
 
 private:
-    QWidget* PanneauPropre() const override;
     void Disposer() override;
 
     std::vector<uint32_t> FEleves;
-    TQxSkinPanel* FPanelInfos = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
     TQxSkinListe* FListe = nullptr;
 };

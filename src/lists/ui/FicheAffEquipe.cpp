@@ -82,13 +82,11 @@ bool& EquipeAffichee() { return fae::Affichee; }
 
 QWidget* TFicheAffEquipe::PanelFenetreEquipe() const { return FPanelFenetre; }
 
-TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageRecouverte(parent)
+TFicheAffEquipe::TFicheAffEquipe(QWidget* parent)
+    : TFicheAffichagePanneau(&fae::Instance, &fae::Affichee, QStringLiteral("PanelEquipePedagogique"), parent)
 {
-    RemplacerInstance(fae::Instance);
-    FPanelEquipe = PanneauPlat(this, QStringLiteral("PanelEquipePedagogique"));
-    FControleHeberge = FPanelEquipe;
 
-    FPanelMessage = new QWidget(FPanelEquipe);
+    FPanelMessage = new QWidget(FPanneau);
     FPanelMessage->setObjectName(QStringLiteral("PanelMessageEquipe"));
     FLabelMessage = new QLabel(TexteTraduit("FicAffEquipePedagogiqueMessageEquipe"), FPanelMessage);
     FLabelMessage->setObjectName(QStringLiteral("LabelMessage"));
@@ -98,7 +96,7 @@ TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageRecouverte(par
     gras.setBold(true);
     FLabelMessage->setFont(gras);
 
-    FPanelFenetre = PanneauNomme(FPanelEquipe, QStringLiteral("PanelFenetreEquipe"));
+    FPanelFenetre = PanneauNomme(FPanneau, QStringLiteral("PanelFenetreEquipe"));
     FTitre = new TQxSkinPanelTitre(FPanelFenetre);
     FTitre->setObjectName(QStringLiteral("TitreListeEquipe"));
     FTitre->SetCaption(QStringLiteral(" ") + TexteTraduit("FicAffEquipePedagogiqueTitreListe"));
@@ -167,22 +165,10 @@ TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageRecouverte(par
             TraduireCle(fae::Colonnes[i].Conseil));
     }
     FPanelFenetre->hide();
-    FPanelEquipe->hide();
+    FPanneau->hide();
 }
 
-TFicheAffEquipe::~TFicheAffEquipe()
-{
-    if (fae::Instance == this)
-        fae::Instance = nullptr;
-}
-
-void TFicheAffEquipe::Entrer()
-{
-    fae::Affichee = true;
-    Actualiser(0);
-}
-
-void TFicheAffEquipe::Sortir() { fae::Affichee = false; }
+TFicheAffEquipe::~TFicheAffEquipe() = default;
 
 void TFicheAffEquipe::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
 {
@@ -192,7 +178,7 @@ void TFicheAffEquipe::GetTailleNecessaire(const TypeTailleAffichage& tailles, in
 
 void TFicheAffEquipe::Actualiser(int32_t)
 {
-    FPanelEquipe->show();
+    FPanneau->show();
     const uint8_t genre = GenreCourant() & 0x7F;
     const TypeInfosListe& infos = InfosGenre(genre);
     uint32_t ressource = 0, element = 0;
@@ -264,12 +250,10 @@ void TFicheAffEquipe::ActualiserPanelProfPrincipal()
     Disposer();
 }
 
-QWidget* TFicheAffEquipe::PanneauPropre() const { return FPanelEquipe; }
-
 void TFicheAffEquipe::Disposer()
 {
-    FPanelEquipe->setGeometry(FPanelEquipe->parentWidget() == this ? rect() : FPanelEquipe->geometry());
-    const int32_t l = FPanelEquipe->width(), h = FPanelEquipe->height();
+    FPanneau->setGeometry(FPanneau->parentWidget() == this ? rect() : FPanneau->geometry());
+    const int32_t l = FPanneau->width(), h = FPanneau->height();
     FPanelMessage->setGeometry(0, 0, l, h);
     FLabelMessage->setGeometry(5, std::max(0, h / 2 - 30), std::max(0, l - 10), 60);
     FPanelFenetre->setGeometry(0, 0, l, h);

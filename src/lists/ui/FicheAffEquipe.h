@@ -4,22 +4,20 @@
 // or two main teachers above and the teachers who teach it below, with their hours; a click on the tick
 // column names or un-names a main teacher of a class.
 
-#include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 #include <memory>
 
 class TInfosAffichageListeEquipePedagogique;
 
-class TFicheAffEquipe : public TFormAffichageRecouverte {
+class TFicheAffEquipe : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:
     explicit TFicheAffEquipe(QWidget* parent = nullptr);
     ~TFicheAffEquipe() override;
 
-    void Entrer() override;
-    void Sortir() override;
     void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
 
@@ -30,7 +28,6 @@ public:
     QWidget* PanelMessageEquipe() const { return FPanelMessage; }
     QWidget* PanelFenetreEquipe() const;
     QWidget* PanelProfPrincipal() const { return FPanelProfPrincipal; }
-    QLabel* LabelMessage() const { return FLabelMessage; }
     QLabel* LabelTitreProfesseurPrincipal() const { return FLabelTitre; }
     QLabel* LabelProfesseurPrincipal() const { return FLabelPP1; }
     QLabel* LabelProfesseurPrincipal2() const { return FLabelPP2; }
@@ -41,15 +38,11 @@ private:
     void RemplirListeEquipe(int32_t mode);
     void ActualiserPanelProfPrincipal();
     bool AfficherProfPrincipal(bool second);
-    QWidget* PanneauPropre() const override;
     void Disposer() override;
     void DessinerCellule(int32_t colonne, QRect& rect, bool selectionnee);
 
     std::unique_ptr<TInfosAffichageListeEquipePedagogique> FEquipe;
     uint32_t FLigneCourante = 0;
-    TQxSkinPanel* FPanelEquipe = nullptr;
-    QWidget* FPanelMessage = nullptr;
-    QLabel* FLabelMessage = nullptr;
     TQxSkinPanel* FPanelFenetre = nullptr;
     TQxSkinPanelTitre* FTitre = nullptr;
     QWidget* FPanelListe = nullptr;

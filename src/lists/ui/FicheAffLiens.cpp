@@ -54,20 +54,11 @@ uint32_t PartieSelectionnee()
 {
     const uint8_t genre = GenreCourant();
     const TListeCardinaux& selection = InfosGenre(genre).Selection;
-    if (selection.Nombre != 1)
+    TElementLocalise e;
+    if (selection.Nombre != 1 || !LocaliserElementAffiche(genre, selection.Elements[0], e) ||
+        e.GenreElement != ElementPartie || !cadre::Existe(TablePartieDeClasse, e.Element))
         return 0;
-    const uint32_t element = selection.Elements[0];
-    uint32_t premiere = 0, derniere = 0;
-    uint8_t genrePremiere = 0, genreDerniere = 0;
-    if (InfosGenre(genre).Affichage->LocaliserElement(element, premiere, genrePremiere, derniere, genreDerniere))
-        return genreDerniere == ElementPartie ? derniere : 0;
-    // A class list not shown: the class genre's code names its part itself.
-    uint32_t ressource = 0, partie = 0;
-    uint8_t genreRessource = 0, genreElement = 0;
-    if (genre == GenreClasses && DecoderElementClasse(element, ressource, genreRessource, genreElement, partie) &&
-        genreElement == ElementPartie && cadre::Existe(TablePartieDeClasse, partie))
-        return partie;
-    return 0;
+    return e.Element;
 }
 
 } // namespace fiche_aff_liens
@@ -77,21 +68,18 @@ bool FicheAffLiensActive() { return fal::Active; }
 
 TFicheAffLiens* FicheAffLiens() { return qobject_cast<TFicheAffLiens*>(fal::Instance.data()); }
 
-TFicheAffLiens::TFicheAffLiens(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffLiens::TFicheAffLiens(QWidget* parent)
+    : TFicheAffichagePanneau(&fal::Instance, &fal::Active, QStringLiteral("PanelLiens"), parent)
 {
-    RemplacerInstance(fal::Instance);
     FImageLien = ChargerImageRessource(TClasseGraphique::Png, "LienEntrePartie");
     FImageLienSelection = ChargerImageRessource(TClasseGraphique::Png, "LienEntrePartieSelction");
 
-    FPanelLiens = PanneauPlat(this, QStringLiteral("PanelLiens"));
-    FControleHeberge = FPanelLiens;
-
-    FPanelMessage = PanneauNomme(FPanelLiens, QStringLiteral("PanelMessageLiens"));
-    FTexteMessage = new QLabel(TexteTraduit("FicAffLiensSelectionnezUnePartie"), FPanelMessage);
+    FPanelMessageLiens = PanneauNomme(FPanneau, QStringLiteral("PanelMessageLiens"));
+    FTexteMessage = new QLabel(TexteTraduit("FicAffLiensSelectionnezUnePartie"), FPanelMessageLiens);
     FTexteMessage->setAlignment(Qt::AlignCenter);
     FTexteMessage->setWordWrap(true);
 
-    FPanelFenetre = PanneauPlat(FPanelLiens, QStringLiteral("PanelFenetreLiens"));
+    FPanelFenetre = PanneauPlat(FPanneau, QStringLiteral("PanelFenetreLiens"));
     FTitre = TitreNomme(FPanelFenetre, QStringLiteral("PanelTitreLiens"), "FicAffLiensPanelTitreLiens");
     FPanelListe = PanneauNomme(FPanelFenetre, QStringLiteral("PanelListeLiens"));
 
@@ -149,12 +137,6 @@ TFicheAffLiens::TFicheAffLiens(QWidget* parent) : TFormAffichageVOK(parent)
     Actualiser(0);
 }
 
-TFicheAffLiens::~TFicheAffLiens()
-{
-    if (fal::Instance == this)
-        fal::Active = false;
-}
-
 // ---- Display operations
 
 void TFicheAffLiens::Entrer()
@@ -175,7 +157,7 @@ void TFicheAffLiens::Entrer()
 void TFicheAffLiens::Sortir()
 {
     FAutresParties.clear();
-    fal::Active = false;
+    TFicheAffichagePanneau::Sortir();
 }
 
 void TFicheAffLiens::Actualiser(int32_t)
@@ -186,14 +168,14 @@ void TFicheAffLiens::Actualiser(int32_t)
     if (nombre > 1) {
         FNombreParties = nombre;
         FPanelFenetre->show();
-        FPanelMessage->hide();
+        FPanelMessageLiens->hide();
         RemplirAutresParties();
         FixerLignes();
     } else {
         FPartieLiens = 0;
         FAutresParties.clear();
         FPanelFenetre->hide();
-        FPanelMessage->show();
+        FPanelMessageLiens->show();
     }
     Disposer();
 }
@@ -334,25 +316,18 @@ void TFicheAffLiens::Placer(const TypeTailleAffichage& tailles, const TRectangle
     Disposer();
 }
 
-void TFicheAffLiens::resizeEvent(QResizeEvent* e)
-{
-    TFormAffichageVOK::resizeEvent(e);
-    RecouvrirFiche(this, FPanelLiens);
-    Disposer();
-}
-
 void TFicheAffLiens::Disposer()
 {
     const int32_t besoin = FListe->LargeurNecessaire() + 4;
-    const int32_t largeur = std::min(FPanelLiens->width(), std::max(besoin, 0));
-    FPanelFenetre->setGeometry(0, 0, largeur, FPanelLiens->height());
+    const int32_t largeur = std::min(FPanneau->width(), std::max(besoin, 0));
+    FPanelFenetre->setGeometry(0, 0, largeur, FPanneau->height());
     const int32_t hauteurTitre = std::max(FTitre->sizeHint().height(), 22);
     FTitre->setGeometry(0, 0, largeur, hauteurTitre);
     FPanelListe->setGeometry(0, hauteurTitre + 6, largeur, std::max(0, FPanelFenetre->height() - hauteurTitre - 6));
     const int32_t b = FPanelListe->BorderWidth();
     FListe->setGeometry(b, b, std::max(0, FPanelListe->width() - 2 * b), std::max(0, FPanelListe->height() - 2 * b));
-    FPanelMessage->setGeometry(0, 0, FPanelLiens->width(), std::min(FPanelLiens->height(), 80));
-    FTexteMessage->setGeometry(10, 10, std::max(0, FPanelMessage->width() - 20), std::max(0, FPanelMessage->height() - 20));
+    FPanelMessageLiens->setGeometry(0, 0, FPanneau->width(), std::min(FPanneau->height(), 80));
+    FTexteMessage->setGeometry(10, 10, std::max(0, FPanelMessageLiens->width() - 20), std::max(0, FPanelMessageLiens->height() - 20));
 }
 
 void InscrireFenetreLiens()

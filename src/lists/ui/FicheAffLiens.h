@@ -4,7 +4,7 @@
 // of its class and whether the two are linked (so that their courses may never be at the same time), and
 // links or unlinks them with one click. A link the students make compulsory stays.
 
-#include "controls/FormAffichageVOK.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,12 +17,11 @@ class TQxSkinPanel;
 class TQxSkinPanelTitre;
 class TVokStringList;
 
-class TFicheAffLiens : public TFormAffichageVOK {
+class TFicheAffLiens : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:
     explicit TFicheAffLiens(QWidget* parent = nullptr);
-    ~TFicheAffLiens() override;
 
     void Entrer() override;
     void Sortir() override;
@@ -36,20 +35,17 @@ public:
     // The click on the link cell of a data row (1 for the first).
     void BasculerLigne(int32_t ligne);
 
-    TQxSkinPanel* PanelMessageLiens() const { return FPanelMessage; }
+    TQxSkinPanel* PanelMessageLiens() const { return FPanelMessageLiens; }
     TQxSkinPanel* PanelFenetreLiens() const { return FPanelFenetre; }
     TQxSkinPanelTitre* PanelTitreLiens() const { return FTitre; }
     TQxSkinListe* ListeLiens() const { return FListe; }
     QLabel* TexteMessage() const { return FTexteMessage; }
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void RemplirAutresParties();
     void FixerLignes();
     void AppliquerTailles();
-    void Disposer();
+    void Disposer() override;
     void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect);
     void DessinerPartie(TVokStringList* liste, uint32_t partie, bool selectionnee, QRect& rect);
     void DessinerLien(TVokStringList* liste, bool selectionnee, QRect& rect);
@@ -60,8 +56,7 @@ private:
     bool FIgnorerClic = false;
     std::vector<uint32_t> FAutresParties;
     QImage FImageLien, FImageLienSelection;
-    TQxSkinPanel* FPanelLiens = nullptr;
-    TQxSkinPanel* FPanelMessage = nullptr;
+    TQxSkinPanel* FPanelMessageLiens = nullptr;
     QLabel* FTexteMessage = nullptr;
     TQxSkinPanel* FPanelFenetre = nullptr;
     TQxSkinPanelTitre* FTitre = nullptr;

@@ -94,25 +94,23 @@ bool FicheAffLstPartiesActive() { return flp2::Active; }
 
 TFicheAffLstParties* FicheAffLstParties() { return qobject_cast<TFicheAffLstParties*>(flp2::Instance.data()); }
 
-TFicheAffLstParties::TFicheAffLstParties(QWidget* parent) : TFormAffichageRecouverte(parent)
+TFicheAffLstParties::TFicheAffLstParties(QWidget* parent)
+    : TFicheAffichagePanneau(&flp2::Instance, &flp2::Active, QStringLiteral("PanelPartie"), parent)
 {
-    RemplacerInstance(flp2::Instance);
-    FPanelPartie = PanneauPlat(this, QStringLiteral("PanelPartie"));
-    FControleHeberge = FPanelPartie;
-    FPanelNomEleve = new TQxSkinPanelTitre(FPanelPartie);
+    FPanelNomEleve = new TQxSkinPanelTitre(FPanneau);
     FPanelNomEleve->setObjectName(QStringLiteral("PanelNomEleve"));
-    FLabelCommentaire = new QLabel(FPanelPartie);
+    FLabelCommentaire = new QLabel(FPanneau);
     FLabelCommentaire->setObjectName(QStringLiteral("LabelCommentaire"));
     FLabelCommentaire->setWordWrap(true);
-    FPanelTitrePartie = TitreNomme(FPanelPartie, QStringLiteral("PanelTitrePartie"), "FicAffLstPartiesTitreParties");
-    FPanelTitreGroupe = TitreNomme(FPanelPartie, QStringLiteral("PanelTitreGroupe"), "FicAffLstPartiesTitreGroupes");
+    FPanelTitrePartie = TitreNomme(FPanneau, QStringLiteral("PanelTitrePartie"), "FicAffLstPartiesTitreParties");
+    FPanelTitreGroupe = TitreNomme(FPanneau, QStringLiteral("PanelTitreGroupe"), "FicAffLstPartiesTitreGroupes");
 
-    FPanelListePartie = PanneauNomme(FPanelPartie, QStringLiteral("PanelListePartie"));
+    FPanelListePartie = PanneauNomme(FPanneau, QStringLiteral("PanelListePartie"));
     FLabelCommentairePartie = new QLabel(FPanelListePartie);
     FLabelCommentairePartie->setObjectName(QStringLiteral("LabelCommentairePartie"));
     FLabelCommentairePartie->setWordWrap(true);
     FListePartie = ListeNommee(FPanelListePartie, QStringLiteral("ListePartie"));
-    FPanelListeGroupe = PanneauNomme(FPanelPartie, QStringLiteral("PanelListeGroupe"));
+    FPanelListeGroupe = PanneauNomme(FPanneau, QStringLiteral("PanelListeGroupe"));
     FLabelCommentaireGroupe = new QLabel(FPanelListeGroupe);
     FLabelCommentaireGroupe->setObjectName(QStringLiteral("LabelCommentaireGroupe"));
     FLabelCommentaireGroupe->setWordWrap(true);
@@ -170,30 +168,18 @@ TFicheAffLstParties::TFicheAffLstParties(QWidget* parent) : TFormAffichageRecouv
         },
         nullptr, "");
     FListeGroupe->SurSelection = [this](QObject*) { FListeGroupe->ViderSelection(); };
-    FPanelPartie->OnPreResize = [this](QObject*) { PanelPartiePreResize(); };
+    FPanneau->OnPreResize = [this](QObject*) { PanelPartiePreResize(); };
     Actualiser(0);
-}
-
-TFicheAffLstParties::~TFicheAffLstParties()
-{
-    if (flp2::Instance == this)
-        flp2::Active = false;
 }
 
 // ---- Display operations
-
-void TFicheAffLstParties::Entrer()
-{
-    flp2::Active = true;
-    Actualiser(0);
-}
 
 void TFicheAffLstParties::Sortir()
 {
     FLignes.clear();
     FGroupes.clear();
     FPartieSelectionnee = 0;
-    flp2::Active = false;
+    TFicheAffichagePanneau::Sortir();
 }
 
 void TFicheAffLstParties::Actualiser(int32_t)
@@ -426,14 +412,12 @@ void TFicheAffLstParties::GetTailleNecessaire(const TypeTailleAffichage& tailles
     largeur = std::min(largeur, voulue);
 }
 
-QWidget* TFicheAffLstParties::PanneauPropre() const { return FPanelPartie; }
-
 void TFicheAffLstParties::PanelPartiePreResize()
 {
-    const int32_t largeur = FPanelPartie->width();
+    const int32_t largeur = FPanneau->width();
     const int32_t banniere = std::max(FPanelNomEleve->sizeHint().height(), 22);
     FPanelNomEleve->setGeometry(0, 0, largeur, banniere);
-    const int32_t hauteurListe = std::max(0, (FPanelPartie->height() - 3 * banniere - 24) / 2);
+    const int32_t hauteurListe = std::max(0, (FPanneau->height() - 3 * banniere - 24) / 2);
     int32_t haut = banniere + 6;
     FPanelTitrePartie->setGeometry(0, haut, largeur, banniere);
     haut += banniere + 6;
@@ -452,7 +436,7 @@ void TFicheAffLstParties::PanelPartiePreResize()
         label->setGeometry(2, (panel->height() - h) / 2, std::max(0, panel->width() - 4), std::max(h, 0));
     }
     const int32_t h = FLabelCommentaire->heightForWidth(std::max(1, largeur - 10));
-    FLabelCommentaire->setGeometry(5, (FPanelPartie->height() - h) / 2, std::max(0, largeur - 10), std::max(h, 0));
+    FLabelCommentaire->setGeometry(5, (FPanneau->height() - h) / 2, std::max(0, largeur - 10), std::max(h, 0));
 }
 
 void InscrireFicheAffLstParties()

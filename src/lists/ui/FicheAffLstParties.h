@@ -4,7 +4,7 @@
 // partition and the groups it belongs to through its class or its parts; the parts are changed through
 // the parts chooser of its class, or one part left after a question.
 
-#include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 #include <string>
@@ -20,14 +20,12 @@ struct TLignePartieEleve {
     uint8_t Genre = 0;
 };
 
-class TFicheAffLstParties : public TFormAffichageRecouverte {
+class TFicheAffLstParties : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:
     explicit TFicheAffLstParties(QWidget* parent = nullptr);
-    ~TFicheAffLstParties() override;
 
-    void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
@@ -55,7 +53,6 @@ public:
     void PanelPartiePreResize();
 
 private:
-    QWidget* PanneauPropre() const override;
     void Disposer() override { PanelPartiePreResize(); }
     void ListerParties(uint32_t eleve);
     void ListerGroupes(uint32_t eleve);
@@ -68,7 +65,6 @@ private:
     std::vector<uint32_t> FGroupes;
     uint32_t FEleve = 0;
     uint32_t FPartieSelectionnee = 0;
-    TQxSkinPanel* FPanelPartie = nullptr;
     TQxSkinPanelTitre* FPanelNomEleve = nullptr;
     QLabel* FLabelCommentaire = nullptr;
     TQxSkinPanelTitre* FPanelTitrePartie = nullptr;

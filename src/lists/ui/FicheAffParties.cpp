@@ -8,6 +8,7 @@
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicheAffEleves.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/FicPiecesFenetres.h"
@@ -71,29 +72,17 @@ void Refuser(const std::string& cle, const std::string& titre = {})
 // The first selected element of the current display: (class, element genre, element); false when none.
 bool PremierElementSelectionne(uint32_t& classe, uint8_t& genreElement, uint32_t& element, uint8_t& genreRessource)
 {
-    classe = element = 0;
-    genreElement = genreRessource = 0;
     const uint8_t genre = GenreCourant();
     const TListeCardinaux& selection = InfosGenre(genre).Selection;
-    if (selection.Nombre == 0)
-        return false;
-    const uint32_t code = selection.Elements[0];
-    uint32_t premiere = 0, derniere = 0;
-    uint8_t genrePremiere = 0, genreDerniere = 0;
-    if (InfosGenre(genre).Affichage->LocaliserElement(code, premiere, genrePremiere, derniere, genreDerniere)) {
-        classe = premiere;
-        genreRessource = genrePremiere;
-        element = derniere;
-        genreElement = genreDerniere;
-        return true;
-    }
-    // No class list shown: the class genre's code names its class and part itself.
-    uint32_t partie = 0;
-    if (genre == GenreClassesAff && DecoderElementClasse(code, classe, genreRessource, genreElement, partie)) {
-        element = genreElement == ElementPartie ? partie : classe;
-        return true;
-    }
-    return false;
+    TElementLocalise e;
+    const bool localise = selection.Nombre > 0 && LocaliserElementAffiche(genre, selection.Elements[0], e);
+    if (!localise)
+        e = {};
+    classe = e.Ressource;
+    genreRessource = e.GenreRessource;
+    element = e.Element;
+    genreElement = e.GenreElement;
+    return localise;
 }
 
 uint32_t PositionTableau(const std::vector<uint32_t>& v, uint32_t numero)

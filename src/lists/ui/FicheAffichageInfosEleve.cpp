@@ -39,15 +39,12 @@ TFicheAffichageInfosEleve* FicheAffichageInfosEleve()
 
 bool FicheInfosEleveEntree() { return faie::Entree; }
 
-TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* parent) : TFormAffichageRecouverte(parent)
+TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* parent)
+    : TFicheAffichagePanneau(&faie::Instance, &faie::Entree, QStringLiteral("PanelInfosEleve"), parent)
 {
-    RemplacerInstance(faie::Instance);
-    FPanelInfos = PanneauPlat(this, QStringLiteral("PanelInfosEleve"));
-    FControleHeberge = FPanelInfos;
-    FPanelTitre = new TQxSkinPanelTitre(FPanelInfos);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    ConstruireMessageInfos(FPanelInfos, FPanelMessage, FLabelMessage);
-    FOnglets = new TQxbsSkinPageControl(FPanelInfos);
+    ConstruireTitreEtMessage();
+    DemanderLargeurs(faie::Largeurs);
+    FOnglets = new TQxbsSkinPageControl(FPanneau);
     FOnglets->setObjectName(QStringLiteral("OngletInfosEleve"));
     FTabIdentite = new TQxbsSkinTabSheet;
     FTabIdentite->setObjectName(QStringLiteral("TabIdentite"));
@@ -63,16 +60,13 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* parent) : TFormAff
         if (!FChangement && faie::Entree)
             OngletInfosEleveChange();
     });
-    FPanelInfos->hide();
+    FPanneau->hide();
 }
 
 TFicheAffichageInfosEleve::~TFicheAffichageInfosEleve()
 {
-    if (faie::Instance == this) {
-        faie::Instance = nullptr;
-        if (faie::Entree)
-            Sortir();
-    }
+    if (faie::Instance == this && faie::Entree)
+        Sortir();
 }
 
 bool TFicheAffichageInfosEleve::IdentitePermise() const
@@ -83,15 +77,9 @@ bool TFicheAffichageInfosEleve::IdentitePermise() const
     return permises && permises();
 }
 
-void TFicheAffichageInfosEleve::Entrer()
-{
-    faie::Entree = true;
-    Actualiser(0);
-}
-
 void TFicheAffichageInfosEleve::Sortir()
 {
-    faie::Entree = false;
+    TFicheAffichagePanneau::Sortir();
     RetirerInfosEleveIdent();
     ReprendrePageResponsables();
 }
@@ -129,16 +117,9 @@ void TFicheAffichageInfosEleve::OngletInfosEleveChange()
     Disposer();
 }
 
-void TFicheAffichageInfosEleve::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
-{
-    largeur = tailles.EtapeLargeur >= 1 && tailles.EtapeLargeur <= 7
-                  ? std::min(largeur, faie::Largeurs[size_t(tailles.EtapeLargeur - 1)])
-                  : 0;
-}
-
 void TFicheAffichageInfosEleve::Actualiser(int32_t)
 {
-    FPanelInfos->show();
+    FPanneau->show();
     const uint8_t genre = GenreCourant() & 0x7F;
     const bool aMontrer = genre == faie::GenreEleves || InfosGenre(genre).Selection.Nombre > 0;
     std::string nom;
@@ -160,11 +141,9 @@ void TFicheAffichageInfosEleve::Actualiser(int32_t)
     Disposer();
 }
 
-QWidget* TFicheAffichageInfosEleve::PanneauPropre() const { return FPanelInfos; }
-
 void TFicheAffichageInfosEleve::Disposer()
 {
-    const int32_t l = FPanelInfos->width(), h = FPanelInfos->height();
+    const int32_t l = FPanneau->width(), h = FPanneau->height();
     FPanelTitre->setGeometry(0, 0, l, 20);
     const QRect reste(0, 23, l, std::max(0, h - 23));
     FPanelMessage->setGeometry(reste);

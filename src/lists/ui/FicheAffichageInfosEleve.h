@@ -4,25 +4,23 @@
 // each tab lends its page in turn. In consultation, the identity tab shows only when the personal data of
 // students are allowed.
 
-#include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <cstdint>
 
 class TQxbsSkinPageControl;
 class TQxbsSkinTabSheet;
 
-class TFicheAffichageInfosEleve : public TFormAffichageRecouverte {
+class TFicheAffichageInfosEleve : public TFicheAffichagePanneau {
     Q_OBJECT
 
 public:
     explicit TFicheAffichageInfosEleve(QWidget* parent = nullptr);
     ~TFicheAffichageInfosEleve() override;
 
-    void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t argument) override;
     void MontrerDans(QWidget* parent) override;
-    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
 
     // The tab shown (0 identity, 1 guardians) lends its page, the other's taken back.
     void OngletInfosEleveChange();
@@ -32,18 +30,11 @@ public:
     TQxbsSkinTabSheet* TabResponsable() const { return FTabResponsable; }
     QWidget* PanelIdentiteEleve() const { return FPanelIdentite; }
     QWidget* PanelResponsable() const { return FPanelResponsable; }
-    QLabel* LabelMessage() const { return FLabelMessage; }
-    TQxSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
 
 private:
-    QWidget* PanneauPropre() const override;
     void Disposer() override;
     bool IdentitePermise() const;
 
-    TQxSkinPanel* FPanelInfos = nullptr;
-    TQxSkinPanelTitre* FPanelTitre = nullptr;
-    QWidget* FPanelMessage = nullptr;
-    QLabel* FLabelMessage = nullptr;
     TQxbsSkinPageControl* FOnglets = nullptr;
     TQxbsSkinTabSheet *FTabIdentite = nullptr, *FTabResponsable = nullptr;
     QWidget *FPanelIdentite = nullptr, *FPanelResponsable = nullptr;

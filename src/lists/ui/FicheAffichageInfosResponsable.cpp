@@ -30,39 +30,21 @@ TFicheAffichageInfosResponsable* FicheAffichageInfosResponsable()
     return qobject_cast<TFicheAffichageInfosResponsable*>(fair::Instance.data());
 }
 
-TFicheAffichageInfosResponsable::TFicheAffichageInfosResponsable(QWidget* parent) : TFormAffichageRecouverte(parent)
+TFicheAffichageInfosResponsable::TFicheAffichageInfosResponsable(QWidget* parent)
+    : TFicheAffichagePanneau(&fair::Instance, nullptr, QStringLiteral("PanelInfosResponsable"), parent)
 {
-    RemplacerInstance(fair::Instance);
-    FPanelInfos = PanneauPlat(this, QStringLiteral("PanelInfosResponsable"));
-    FControleHeberge = FPanelInfos;
-    FPanelTitre = new TQxSkinPanelTitre(FPanelInfos);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    ConstruireMessageInfos(FPanelInfos, FPanelMessage, FLabelMessage);
+    ConstruireTitreEtMessage();
+    DemanderLargeur(350);
     FFrame = new TFrameIdentiteResponsable(FPanelMessage);
     FFrame->setObjectName(QStringLiteral("FrameIdentiteResponsable"));
     FFrame->hide();
     FFrame->SurModificationResponsable = [this](TFrameIdentiteResponsable*) { ApresModificationResponsable(); };
-    FPanelInfos->hide();
-}
-
-TFicheAffichageInfosResponsable::~TFicheAffichageInfosResponsable()
-{
-    if (fair::Instance == this)
-        fair::Instance = nullptr;
-}
-
-void TFicheAffichageInfosResponsable::Entrer() { Actualiser(0); }
-
-void TFicheAffichageInfosResponsable::Sortir() {}
-
-void TFicheAffichageInfosResponsable::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
-{
-    largeur = tailles.EtapeLargeur >= 1 && tailles.EtapeLargeur <= 7 ? std::min(largeur, 350) : 0;
+    FPanneau->hide();
 }
 
 void TFicheAffichageInfosResponsable::Actualiser(int32_t)
 {
-    FPanelInfos->show();
+    FPanneau->show();
     const TListeCardinaux& selection = InfosGenre(fair::GenreResponsables).Selection;
     const uint32_t responsable = selection.Nombre > 0 ? selection.Elements[0] : 0;
     std::string nom;
@@ -89,11 +71,9 @@ void TFicheAffichageInfosResponsable::ApresModificationResponsable()
         InfosGenre(GenreCourant() & 0x7F).Affichage->Actualiser(false);
 }
 
-QWidget* TFicheAffichageInfosResponsable::PanneauPropre() const { return FPanelInfos; }
-
 void TFicheAffichageInfosResponsable::Disposer()
 {
-    const int32_t l = FPanelInfos->width(), h = FPanelInfos->height();
+    const int32_t l = FPanneau->width(), h = FPanneau->height();
     FPanelTitre->setGeometry(0, 0, l, 20);
     FPanelMessage->setGeometry(0, 23, l, std::max(0, h - 23));
     FLabelMessage->setGeometry(5, std::max(0, FPanelMessage->height() / 2 - 30), std::max(0, l - 10), 60);

@@ -91,13 +91,10 @@ const std::array<TColonneEtatDebutCours, 4>& ColonnesEtatDebutCours() { return f
 
 TFicheEtatDebutCours* FicheEtatDebutCours() { return qobject_cast<TFicheEtatDebutCours*>(fedc::Instance.data()); }
 
-TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageRecouverte(parent)
+TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent)
+    : TFicheAffichagePanneau(&fedc::Instance, nullptr, QStringLiteral("PanelFenetre"), parent)
 {
-    RemplacerInstance(fedc::Instance);
-    FPanelFenetre = PanneauPlat(this, QStringLiteral("PanelFenetre"));
-    FControleHeberge = FPanelFenetre;
-
-    FTitre = new TQxSkinPanelTitre(FPanelFenetre);
+    FTitre = new TQxSkinPanelTitre(FPanneau);
     FTitre->SetCaption(TexteTraduit("FicAffEtatDebutCoursEtatDeDebutDesCours"));
     FPanelTri = new QWidget(FTitre);
     FPanelTri->setObjectName(QStringLiteral("PanelTri"));
@@ -108,7 +105,7 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageReco
     FRBTriParSalle->OnClick = [this](QObject*) { RBTriMouseUp(1); };
     FRBTriParProf->OnClick = [this](QObject*) { RBTriMouseUp(2); };
 
-    FPanelDate = PanneauNomme(FPanelFenetre, QStringLiteral("PanelDate"));
+    FPanelDate = PanneauNomme(FPanneau, QStringLiteral("PanelDate"));
     FBtnPrecedent = new TQxbsSkinButton(FPanelDate);
     FBtnPrecedent->SetCaption(TexteTraduit("FicAffEtatDebutCoursJourPrecedent"));
     FChoixDate = new TQxbsSkinDateEdit(FPanelDate);
@@ -130,7 +127,7 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageReco
             ComboFinChange();
     });
 
-    FPanelListe = PanneauNomme(FPanelFenetre, QStringLiteral("PanelListeEtatDebutCours"));
+    FPanelListe = PanneauNomme(FPanneau, QStringLiteral("PanelListeEtatDebutCours"));
     FPanelAucunCours = PanneauNomme(FPanelListe, QStringLiteral("PanelAucunCours"));
     FTexteAucunCours = new QLabel(TexteTraduit("FicAffEtatDebutCoursAucunCours"), FPanelAucunCours);
     FTexteAucunCours->setAlignment(Qt::AlignCenter);
@@ -186,10 +183,8 @@ TFicheEtatDebutCours::TFicheEtatDebutCours(QWidget* parent) : TFormAffichageReco
 
 TFicheEtatDebutCours::~TFicheEtatDebutCours()
 {
-    if (fedc::Instance == this) {
-        fedc::Instance = nullptr;
+    if (fedc::Instance == this)
         ContenuEtatDebutCours().Liberer();
-    }
 }
 
 // ---- Display operations
@@ -362,14 +357,12 @@ void TFicheEtatDebutCours::AppliquerTailles()
     FListe->Liste()->SetDefaultRowHeight(std::max<int32_t>(16, t.HauteurLigne));
 }
 
-QWidget* TFicheEtatDebutCours::PanneauPropre() const { return FPanelFenetre; }
-
 void TFicheEtatDebutCours::Disposer()
 {
     const bool visible = !FListe->isHidden();
     FListe->hide();
     AppliquerTailles();
-    const int32_t largeurFenetre = FPanelFenetre->width();
+    const int32_t largeurFenetre = FPanneau->width();
     const int32_t besoin = FListe->LargeurNecessaire();
     const int32_t largeur = besoin > 0 ? std::min(largeurFenetre, besoin) : largeurFenetre;
     FListe->setVisible(visible);
@@ -399,7 +392,7 @@ void TFicheEtatDebutCours::Disposer()
     placer(FComboFin, 70);
 
     const int32_t haut = FPanelDate->geometry().bottom() + 1 + 10;
-    FPanelListe->setGeometry(0, haut, largeurFenetre, std::max(0, FPanelFenetre->height() - haut));
+    FPanelListe->setGeometry(0, haut, largeurFenetre, std::max(0, FPanneau->height() - haut));
     const int32_t b = FPanelListe->BorderWidth();
     FListe->setGeometry(b, b, largeur, std::max(0, FPanelListe->height() - 2 * b - 2));
     FPanelAucunCours->setGeometry(10 * b, 10 * b, std::max(largeur, 300), FListe->height());

@@ -4,7 +4,7 @@
 // slots, when, where and on which site each teacher's first course of the day starts, sorted by room or
 // by teacher. The day and the range outlive the window until the program ends.
 
-#include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/FicheAffichagePanneau.h"
 
 #include <QtCore/QPointer>
 
@@ -40,7 +40,7 @@ struct TColonneEtatDebutCours {
 };
 const std::array<TColonneEtatDebutCours, 4>& ColonnesEtatDebutCours();
 
-class TFicheEtatDebutCours : public TFormAffichageRecouverte, public IDatesAnneeScolaire {
+class TFicheEtatDebutCours : public TFicheAffichagePanneau, public IDatesAnneeScolaire {
     Q_OBJECT
 
 public:
@@ -80,12 +80,10 @@ private:
     void ChoixDateChange();
     void AppliquerColonnes();
     void AppliquerTailles();
-    QWidget* PanneauPropre() const override;
     void Disposer() override;
 
     bool FTriParSalle = true;
     bool FRemplissage = false;
-    TQxSkinPanel* FPanelFenetre = nullptr;
     TQxSkinPanel* FPanelDate = nullptr;
     TQxbsSkinButton* FBtnPrecedent = nullptr;
     TQxbsSkinButton* FBtnSuivant = nullptr;

@@ -184,9 +184,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListeEleves(
     FListe->SurAfficherInfos = [this](QObject*) {
         if (cadre::Handle(TableEleve) == nullptr)
             return;
-        int32_t total = 0, affiches = 0, choisis = 0;
-        Compteurs(total, affiches, choisis);
-        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+        AfficherCompteurs();
     };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserDisposition(); };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserDisposition(); };
@@ -288,9 +286,8 @@ void TFicheListeEleves::ComboBoxRessourcesChange()
 
 // ---- Life in a display
 
-void TFicheListeEleves::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeEleves::AvantRemplissageIntegration(uint16_t)
 {
-    FPanelFenetre->hide();
     // Students are typed in the timetable data only.
     const bool editable = ContexteColonnes() == fle::ContexteDonnees;
     FListe->Liste()->Editable = editable;
@@ -304,9 +301,6 @@ void TFicheListeEleves::Integrer(QWidget* hote, uint16_t drapeaux)
         FComboGenre->setCurrentIndex(static_cast<int32_t>(GenreFiltreEleves()) - 1);
     }
     RemplirRessourcesFiltre();
-    Remplir();
-    MontrerDans(hote, Titre(drapeaux));
-    EcrireSelection(InfosGenre(fle::GenreElevesFle).Selection);
 }
 
 void TFicheListeEleves::Actualiser(bool etapePropre)

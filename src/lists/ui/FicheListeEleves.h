@@ -18,7 +18,6 @@ public:
     explicit TFicheListeEleves(QWidget* parent = nullptr);
     ~TFicheListeEleves() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
     void Remplir() override;
     void AppliquerColonnes() override;
     void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
@@ -40,6 +39,7 @@ public:
 
 protected:
     void Disposer() override { PanelFenetreElevesPreResize(); }
+    void AvantRemplissageIntegration(uint16_t drapeaux) override;
 
 private:
     void DeclarerColonnes();

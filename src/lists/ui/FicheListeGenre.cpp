@@ -185,6 +185,13 @@ void TFicheListeGenre::MemoriserColonnesChangees()
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };
 }
 
+void TFicheListeGenre::AfficherCompteurs()
+{
+    int32_t total = 0, affiches = 0, choisis = 0;
+    Compteurs(total, affiches, choisis);
+    FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+}
+
 void TFicheListeGenre::TrierSurColonneChoisie(uint8_t& tri, uint8_t (*indice)(std::string_view nom),
                                               void (*trier)(uint8_t liste, bool attendre, bool actualiser))
 {
@@ -406,6 +413,37 @@ void TFicheListeGenre::Remplir()
     AppliquerColonnes();
     TListeFiche::RemplirLignes(static_cast<int32_t>(g.NombreLignes()), 0);
     FListe->setVisible(visible);
+}
+
+void TFicheListeGenre::Integrer(QWidget* hote, uint16_t drapeaux)
+{
+    if (FPanneauSousListe != nullptr)
+        FPanneauSousListe->Preparer((drapeaux & 8u) != 0);
+    AvantRemplissageIntegration(drapeaux);
+    FPanelFenetre->hide();
+    Remplir();
+    if (FPanneauSousListe != nullptr)
+        FPanneauSousListe->Attacher();
+    ApresRemplissageIntegration(drapeaux);
+    MontrerDans(hote, TitreIntegration(drapeaux));
+    if (FGenre.NombreLignes != nullptr)
+        TListeFiche::RemplirLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0);
+    EcrireSelection(InfosGenre(FGenre.GenreRessource).Selection);
+    MettreAJourBoutonComposantes();
+    if (FPanneauSousListe != nullptr)
+        FPanneauSousListe->Montrer();
+    ApresIntegration();
+}
+
+void TFicheListeGenre::Vider()
+{
+    ReprendreSiGenreCourant([this] {
+        if (FGenre.LibererLignes != nullptr)
+            FGenre.LibererLignes();
+        if (FPanneauSousListe != nullptr)
+            FPanneauSousListe->Vider();
+        AvantReprise();
+    });
 }
 
 void TFicheListeGenre::AppliquerColonnes()

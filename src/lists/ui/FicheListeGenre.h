@@ -60,6 +60,8 @@ struct TGenreFicheListe {
     void (*RemplirLignes)(uint8_t tri) = nullptr;
     void (*MettreAJourLignes)() = nullptr;
     uint32_t (*NombreLignes)() = nullptr;
+    // The rows freed as the window leaves its display; null: nothing to free.
+    void (*LibererLignes)() = nullptr;
     // The declared columns with their cells and entries; left empty by a kind whose window declares its own.
     std::span<const TColonneFicheListe> Colonnes{};
     void (*DessinerCellule)(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect,
@@ -323,6 +325,14 @@ public:
     TFicheListeGenre(const TGenreFicheListe& genre, QWidget* parent);
 
     TQxSkinListe* Liste() override { return FListe; }
+    // Into a display, the steps of every kind's window: made ready (`AvantRemplissageIntegration`), its panel
+    // hidden, the columns and rows filled and what the fill leaves finished (`ApresRemplissageIntegration`),
+    // shown in the host under its title (`TitreIntegration`) with its rows and the kind's selection, its
+    // unfold button set, then what needs it shown (`ApresIntegration`).
+    void Integrer(QWidget* hote, uint16_t drapeaux) override;
+    // Out of a display, while the kind is the current one: the kind's rows freed, what the window holds in the
+    // display given back (`AvantReprise`), then the window taken back.
+    void Vider() override;
     // The selected rows' records, in record order; the rows of the records selected.
     void LireSelection(TListeCardinaux& selection) override;
     void EcrireSelection(const TListeCardinaux& selection) override;
@@ -364,6 +374,12 @@ protected:
     void DisposerListe(int32_t bas);
     // The panels inside the window once it has its size.
     virtual void Disposer() {}
+    // The kind's steps of the integration and of the leaving (see Integrer and Vider).
+    virtual void AvantRemplissageIntegration(uint16_t drapeaux) { (void)drapeaux; }
+    virtual void ApresRemplissageIntegration(uint16_t drapeaux) { (void)drapeaux; }
+    virtual std::string TitreIntegration(uint16_t drapeaux) const { return Titre(drapeaux); }
+    virtual void ApresIntegration() {}
+    virtual void AvantReprise() {}
     // Before the columns are declared again.
     virtual void PreparerColonnes() {}
     // The stored sort column, or the default one where it is not shown.
@@ -393,6 +409,8 @@ protected:
                                      int32_t (*continuer)(uint32_t ligne, uint8_t colonne), void (*terminer)());
     // The widths and positions the user changes written into the column definitions.
     void MemoriserColonnesChangees();
+    // The list's information line: the shown rows out of the kind's records.
+    void AfficherCompteurs();
     // The sort column clicked in the titles stored (the first column where `indice` does not know it), then
     // the rows sorted again.
     void TrierSurColonneChoisie(uint8_t& tri, uint8_t (*indice)(std::string_view nom),
@@ -406,4 +424,7 @@ protected:
     const TGenreFicheListe& FGenre;
     TQxSkinPanel* FPanelFenetre = nullptr;
     TQxSkinPanelTitre* FPanelTitre = nullptr;
+    // The pane of unplaced courses and students under the list, taken into and out of a display with the
+    // window (its flag 8 asks for the courses); null without one.
+    TPanneauCoursEtEleves* FPanneauSousListe = nullptr;
 };

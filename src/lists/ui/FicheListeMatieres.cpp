@@ -116,9 +116,7 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMat
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(0) || flm::Table() == nullptr)
             return;
-        int32_t total = 0, affiches = 0, choisis = 0;
-        Compteurs(total, affiches, choisis);
-        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+        AfficherCompteurs();
     };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) {
         if (flm::Table() != nullptr)
@@ -222,20 +220,19 @@ void TFicheListeMatieres::Disposer()
     DisposerListe(0);
 }
 
-void TFicheListeMatieres::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeMatieres::AvantRemplissageIntegration(uint16_t)
 {
-    FPanelFenetre->hide();
     const uint8_t contexte = ContexteColonnes();
     // Subjects are edited in the forecast, the preparation and the timetable data only.
     AutoriserSaisie(contexte >= 1 && contexte <= 3);
-    Remplir();
+}
+
+void TFicheListeMatieres::ApresRemplissageIntegration(uint16_t)
+{
     FTitreLong = TraduireCle("FicListeMatieresTitreLong");
     FTitre = TraduireCle("FicListeMatieresTitre");
     // The default head counts are the forecast's: its banner alone offers them.
-    FPanelTitre->SetBoutonConfiguration(contexte == 1 && !cadre::ModeConsultation());
-    MontrerDans(hote, Titre(drapeaux));
-    FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0, 0);
-    EcrireSelection(InfosGenre(flm::GenreMatieres).Selection);
+    FPanelTitre->SetBoutonConfiguration(ContexteColonnes() == 1 && !cadre::ModeConsultation());
 }
 
 void TFicheListeMatieres::Actualiser(bool etapePropre)
@@ -252,8 +249,6 @@ void TFicheListeMatieres::Actualiser(bool etapePropre)
     if (etapePropre)
         SelectionMatieresChangee();
 }
-
-void TFicheListeMatieres::Vider() { ReprendreSiGenreCourant({}); }
 
 void TFicheListeMatieres::ListeMatieresSurTrierColonnes()
 {

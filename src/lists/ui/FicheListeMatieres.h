@@ -15,11 +15,9 @@ public:
     explicit TFicheListeMatieres(QWidget* parent = nullptr);
     ~TFicheListeMatieres() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
     void Remplir() override;
     void AppliquerColonnes() override;
     void Actualiser(bool etapePropre) override;
-    void Vider() override;
 
     // The tag of a column (the subject column index the list's printed and typed orders read): set by
     // the shown columns; 0 for an unknown name.
@@ -36,6 +34,8 @@ public:
 
 protected:
     void Disposer() override;
+    void AvantRemplissageIntegration(uint16_t drapeaux) override;
+    void ApresRemplissageIntegration(uint16_t drapeaux) override;
 
 private:
     void DeclarerColonnes();

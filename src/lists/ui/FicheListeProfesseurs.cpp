@@ -97,9 +97,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(0))
             return;
-        int32_t total = 0, affiches = 0, choisis = 0;
-        Compteurs(total, affiches, choisis);
-        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+        AfficherCompteurs();
     };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t colonne) { MemoriserLargeurColonne(colonne); };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserPositionsColonnes(); };
@@ -169,19 +167,14 @@ void TFicheListeProfesseurs::PanelListeProfesseursPreResize()
 
 // ---- Life in a display
 
-void TFicheListeProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeProfesseurs::AvantRemplissageIntegration(uint16_t drapeaux)
 {
     AttacherCoursNonPlaces(drapeaux);
-    FPanelFenetre->hide();
     const uint8_t contexte = ContexteColonnes();
     // Teachers are edited in the forecast and the timetable data only.
     FListe->SetEnabled(true);
     AutoriserSaisie(contexte == 1 || contexte == 3);
     FListe->SetAvecBoutonStat(contexte != flp::ContextePrevisionnel);
-    Remplir();
-    MontrerDans(hote, Titre(drapeaux));
-    FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0, 0);
-    EcrireSelection(InfosGenre(flp::GenreProfesseurs).Selection);
 }
 
 void TFicheListeProfesseurs::Actualiser(bool etapePropre)
@@ -191,13 +184,10 @@ void TFicheListeProfesseurs::Actualiser(bool etapePropre)
     TransmettreSelection(etapePropre);
 }
 
-void TFicheListeProfesseurs::Vider()
+void TFicheListeProfesseurs::AvantReprise()
 {
-    ReprendreSiGenreCourant([this] {
-        LibererContenuListeProfesseurs(ContenuListeProfesseurs);
-        FPanelFenetre->hide();
-        DetacherCoursNonPlaces();
-    });
+    FPanelFenetre->hide();
+    DetacherCoursNonPlaces();
 }
 
 // ---- Handlers

@@ -20,11 +20,9 @@ public:
     explicit TFicheListeProfesseurs(QWidget* parent = nullptr);
     ~TFicheListeProfesseurs() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
     void Remplir() override;
     void AppliquerColonnes() override;
     void Actualiser(bool etapePropre) override;
-    void Vider() override;
 
     // The hint given to a column at declaration.
     std::string ConseilColonne(const std::string& nom) const;
@@ -41,6 +39,8 @@ protected:
     // The columns the list offers; the lists of other workgroups declare their own set.
     virtual void DeclarerColonnes();
     void Disposer() override;
+    void AvantRemplissageIntegration(uint16_t drapeaux) override;
+    void AvantReprise() override;
 
 private:
     void TransmettreSelection(bool actualiser);

@@ -117,6 +117,8 @@ TFicheListeRepartitionClasses::~TFicheListeRepartitionClasses() = default;
 
 void TFicheListeRepartitionClasses::Remplir()
 {
+    // Never an entry: the classes are edited in the class list.
+    AutoriserSaisie(false);
     const bool visible = CacherPourRedeclarer(*FListe);
     FListe->SupprimerColonnes();
     for (const auto& c : flrc::Colonnes)
@@ -135,17 +137,7 @@ void TFicheListeRepartitionClasses::Disposer()
     DisposerListe(4);
 }
 
-void TFicheListeRepartitionClasses::Integrer(QWidget* hote, uint16_t drapeaux)
-{
-    FPanelFenetre->hide();
-    // Never an entry: the classes are edited in the class list.
-    AutoriserSaisie(false);
-    Remplir();
-    FPanelTitre->show();
-    MontrerDans(hote, Titre(drapeaux));
-    FListe->InitialiserLignes(static_cast<int32_t>(NombreLignesClasses(ContenuListeClasses)), 0, 0);
-    EcrireSelection(InfosGenre(flrc::GenreClasses).Selection);
-}
+void TFicheListeRepartitionClasses::ApresRemplissageIntegration(uint16_t) { FPanelTitre->show(); }
 
 void TFicheListeRepartitionClasses::Actualiser(bool etapePropre)
 {
@@ -153,13 +145,7 @@ void TFicheListeRepartitionClasses::Actualiser(bool etapePropre)
     TransmettreSelection(etapePropre);
 }
 
-void TFicheListeRepartitionClasses::Vider()
-{
-    ReprendreSiGenreCourant([this] {
-        LibererContenuListeClasses(ContenuListeClasses);
-        FPanelTitre->hide();
-    });
-}
+void TFicheListeRepartitionClasses::AvantReprise() { FPanelTitre->hide(); }
 
 void TFicheListeRepartitionClasses::TransmettreSelection(bool actualiser)
 {

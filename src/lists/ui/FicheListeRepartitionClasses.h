@@ -22,11 +22,8 @@ public:
     explicit TFicheListeRepartitionClasses(QWidget* parent = nullptr);
     ~TFicheListeRepartitionClasses() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
     void Remplir() override;
     void Actualiser(bool etapePropre) override;
-    void Vider() override;
-
 
     // Handlers reached by the tests.
     void ListeRepartitionClassesSurSelection();
@@ -34,6 +31,8 @@ public:
 
 protected:
     void Disposer() override;
+    void ApresRemplissageIntegration(uint16_t drapeaux) override;
+    void AvantReprise() override;
 
 private:
     void TransmettreSelection(bool actualiser);

@@ -95,9 +95,7 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* parent) : TCustomFiche
     FListe->SurAfficherInfos = [this](QObject*) {
         if (!BaseChargee(0) || flr::RespListe() == nullptr)
             return;
-        int32_t total = 0, affiches = 0, choisis = 0;
-        Compteurs(total, affiches, choisis);
-        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
+        AfficherCompteurs();
     };
     FListe->SurParseur = [](QObject*, const std::string& texte) {
         return static_cast<int32_t>(ChercherLigneResponsable(ContenuResponsables, texte));
@@ -218,14 +216,6 @@ void TFicheListeResponsables::PanelFenetreResponsablesPreResize()
     DisposerListe(4);
 }
 
-void TFicheListeResponsables::Integrer(QWidget* hote, uint16_t drapeaux)
-{
-    FPanelFenetre->hide();
-    Remplir();
-    MontrerDans(hote, Titre(drapeaux));
-    EcrireSelection(InfosGenre(flr::GenreResponsables).Selection);
-}
-
 void TFicheListeResponsables::Actualiser(bool etapePropre)
 {
     PanelFenetreResponsablesPreResize();
@@ -245,11 +235,6 @@ void TFicheListeResponsables::Actualiser(bool etapePropre)
     }
     FAReconstruire = false;
     SelectionResponsablesChangee(etapePropre);
-}
-
-void TFicheListeResponsables::Vider()
-{
-    ReprendreSiGenreCourant([] { LibererContenuListeResponsables(ContenuResponsables); });
 }
 
 void TFicheListeResponsables::ApresSelectionResponsables()

@@ -16,11 +16,9 @@ public:
     explicit TFicheListeResponsables(QWidget* parent = nullptr);
     ~TFicheListeResponsables() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
     void Remplir() override;
     void AppliquerColonnes() override;
     void Actualiser(bool etapePropre) override;
-    void Vider() override;
     void ApresSelectionResponsables();
 
     TQxbsSkinComboBox* ComboClasse() const { return FComboClasse; }

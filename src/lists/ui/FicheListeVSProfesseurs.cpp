@@ -104,11 +104,7 @@ TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent) : TCustomFic
         if (EtatTriListes().TriProfesseursEnAttente)
             TrierListeProfesseurs(0, true, true);
     };
-    FListe->SurAfficherInfos = [this](QObject*) {
-        int32_t total = 0, affiches = 0, choisis = 0;
-        Compteurs(total, affiches, choisis);
-        FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
-    };
+    FListe->SurAfficherInfos = [this](QObject*) { AfficherCompteurs(); };
     FListe->SurTailleColonneChangee = [this](QObject*, int32_t) { MemoriserColonnes(); };
     FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) { MemoriserColonnes(); };
     FPanelFenetre->hide();
@@ -179,18 +175,17 @@ void TFicheListeVSProfesseurs::Disposer()
 
 // ---- Life in a display
 
-void TFicheListeVSProfesseurs::Integrer(QWidget* hote, uint16_t drapeaux)
+void TFicheListeVSProfesseurs::AvantRemplissageIntegration(uint16_t)
 {
-    FPanelFenetre->hide();
     FListe->SetEnabled(ContexteColonnes() == flvs::ContexteServices);
-    Remplir();
+}
+
+void TFicheListeVSProfesseurs::ApresRemplissageIntegration(uint16_t)
+{
     FTriGarde = EtatTriListes().TriProfesseurs;
     FIntegree = true;
     FListe->AffecterColonneDeTri(1, "ColProfNom");
     TrierListeProfesseurs(0, true, false);
-    MontrerDans(hote, Titre(drapeaux));
-    FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 0, 0);
-    EcrireSelection(InfosGenre(flvs::GenreProfesseurs).Selection);
 }
 
 void TFicheListeVSProfesseurs::Actualiser(bool etapePropre)
@@ -200,16 +195,13 @@ void TFicheListeVSProfesseurs::Actualiser(bool etapePropre)
         RemisEnSelection(!ModeActualisation);
 }
 
-void TFicheListeVSProfesseurs::Vider()
+void TFicheListeVSProfesseurs::AvantReprise()
 {
-    ReprendreSiGenreCourant([this] {
-        LibererContenuListeProfesseurs(ContenuListeProfesseurs);
-        FPanelFenetre->hide();
-        // The timetable workgroup's teacher list finds its own sort column again.
-        if (FIntegree)
-            EtatTriListes().TriProfesseurs = FTriGarde;
-        FIntegree = false;
-    });
+    FPanelFenetre->hide();
+    // The timetable workgroup's teacher list finds its own sort column again.
+    if (FIntegree)
+        EtatTriListes().TriProfesseurs = FTriGarde;
+    FIntegree = false;
 }
 
 // ---- Handlers

@@ -15,11 +15,9 @@ public:
     explicit TFicheListeVSProfesseurs(QWidget* parent = nullptr);
     ~TFicheListeVSProfesseurs() override;
 
-    void Integrer(QWidget* hote, uint16_t drapeaux) override;
     void Remplir() override;
     void AppliquerColonnes() override;
     void Actualiser(bool etapePropre) override;
-    void Vider() override;
 
     // The teacher sort column kept at integration, given back when the window is emptied.
     uint8_t TriGarde() const { return FTriGarde; }
@@ -34,6 +32,9 @@ public:
 
 protected:
     void Disposer() override;
+    void AvantRemplissageIntegration(uint16_t drapeaux) override;
+    void ApresRemplissageIntegration(uint16_t drapeaux) override;
+    void AvantReprise() override;
 
 private:
     void DeclarerColonnes();

@@ -468,6 +468,7 @@ const TGenreFicheListe GenreFicheProf{
         [](uint8_t tri) { RemplirContenuListeProfesseurs(ContenuListeProfesseurs, tri, SourceProfesseurs::Extraits); },
     .MettreAJourLignes = [] { VerifierContenuListeProfesseurs(ContenuListeProfesseurs); },
     .NombreLignes = [] { return NombreLignesProfesseurs(ContenuListeProfesseurs); },
+    .LibererLignes = [] { LibererContenuListeProfesseurs(ContenuListeProfesseurs); },
     .ElementDeLigne = [](uint32_t ligne) { return ProfesseurALaPosition(ContenuListeProfesseurs, ligne); },
     .LigneDElement = [](uint32_t element) { return PositionDuProfesseur(ContenuListeProfesseurs, element); },
 };
@@ -519,13 +520,6 @@ bool TCustomFicheListeProfesseurs::LocaliserElement(uint32_t element, uint32_t& 
     premiereRessource = derniereRessource = element;
     AccederProfesseurDeLigne(ContenuListeProfesseurs, position);
     return true;
-}
-
-void TCustomFicheListeProfesseurs::Vider()
-{
-    if (GenreCourant() == GenreProfesseurs)
-        LibererContenuListeProfesseurs(ContenuListeProfesseurs);
-    TCustomFicheListe::Vider();
 }
 
 void TCustomFicheListeProfesseurs::Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes)

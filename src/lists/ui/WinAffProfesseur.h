@@ -31,7 +31,6 @@ public:
 
     bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                           uint32_t& derniereRessource, uint8_t& dernierGenre) override;
-    void Vider() override;
     void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
     int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
     int32_t TousLesElements(std::vector<uint32_t>& elements) override;

@@ -202,6 +202,7 @@ const TGenreFicheListe GenreFicheResp{
                 EpurerContenuListeResponsables(ContenuResponsables);
         },
     .NombreLignes = [] { return NombreLignesResponsables(ContenuResponsables); },
+    .LibererLignes = [] { LibererContenuListeResponsables(ContenuResponsables); },
     .ElementDeLigne = [](uint32_t ligne) { return ResponsableALaPosition(ContenuResponsables, ligne); },
     .LigneDElement = [](uint32_t element) { return PositionDuResponsable(ContenuResponsables, element); },
     .NombreTotal = NombreDeResponsables,

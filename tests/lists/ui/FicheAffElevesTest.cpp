@@ -172,6 +172,22 @@ TEST_F(FicheAffElevesTest, WithoutSelectionTheBannerSaysWhatToSelect)
     EXPECT_EQ(fiche->PanelTitreEleve()->Caption().toStdString(), " " + TraduireCle("FicAffPartiesSelectionnezUnGroupe"));
 }
 
+// Placed again in its host at another size, the banner and the list follow the panel at once.
+TEST_F(FicheAffElevesTest, PlacedInItsHostTheBannerAndTheListFollowThePanel)
+{
+    QWidget hote;
+    hote.resize(700, 500);
+    hote.show();
+    fiche->MontrerDans(&hote);
+    Selectionner(3, {a});
+    fiche->Placer({}, TRectangleAffichage{10, 20, 430, 380});
+    EXPECT_EQ(fiche->ControleHeberge()->geometry(), QRect(10, 20, 420, 360));
+    EXPECT_EQ(fiche->PanelTitreEleve()->width(), 420);
+    EXPECT_EQ(fiche->PanelListeEleve()->geometry(), QRect(0, 26, 420, 334));
+    EXPECT_EQ(fiche->ListeEleve()->size(), QSize(420, 334));
+    fiche->Cacher();
+}
+
 TEST_F(FicheAffElevesTest, SortsPutTheMissingLastAndOptionRanksMove)
 {
     TFicheAffEleves::ColonneDeTri() = C::AutresOptions;

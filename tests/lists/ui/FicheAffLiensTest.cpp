@@ -168,6 +168,27 @@ TEST_F(FicheAffLiensTest, WithoutOnePartOfAClassOfSeveralPartsTheMessageShows)
     EXPECT_FALSE(FicheAffLiensActive());
 }
 
+// With no class list shown, a class code names its class and part itself; without its list another genre's
+// code locates nothing.
+TEST_F(FicheAffLiensTest, WithoutAListAClassCodeLocatesItsClassAndPart)
+{
+    struct Cas {
+        uint8_t Genre;
+        uint32_t Code;
+        bool Localise;
+        TElementLocalise Attendu;
+    };
+    for (const Cas& c : {Cas{3, CodeClasse(a, 0), true, {a, 2, a, 2}}, Cas{3, CodeClasse(a, h1), true, {a, 2, h1, 3}},
+                         Cas{5, CodeClasse(a, h1), false, {}}}) {
+        TElementLocalise e{9, 9, 9, 9};
+        EXPECT_EQ(LocaliserElementAffiche(c.Genre, c.Code, e), c.Localise) << c.Code;
+        EXPECT_EQ(e.Ressource, c.Attendu.Ressource);
+        EXPECT_EQ(e.GenreRessource, c.Attendu.GenreRessource);
+        EXPECT_EQ(e.Element, c.Attendu.Element);
+        EXPECT_EQ(e.GenreElement, c.Attendu.GenreElement);
+    }
+}
+
 TEST_F(FicheAffLiensTest, OneRowPerOtherPartAndAClickLinksOrUnlinks)
 {
     fiche->Entrer();

@@ -265,4 +265,28 @@ TEST_F(FichesElevesResponsablesTest, TheStudentsOfTheSelectedGuardiansAreListedO
     EXPECT_EQ(choisis.Elements[0], aine);
 }
 
+// The width each sheet asks by width step: at most its own, less when less is offered, none outside the steps.
+TEST_F(FichesElevesResponsablesTest, EachSheetAsksItsWidthByWidthStep)
+{
+    TFicheAffichageInfosEleve eleve;
+    TFicheAffichageInfosResponsable responsable;
+    TFicheAffElevesDeResponsable eleves;
+    struct Cas {
+        TFormAffichageVOK* Fiche;
+        uint8_t Etape;
+        int32_t Offerte, Attendue;
+    };
+    for (const Cas& c : {Cas{&eleve, 1, 2000, 640}, Cas{&eleve, 3, 2000, 640}, Cas{&eleve, 4, 2000, 680},
+                         Cas{&eleve, 7, 2000, 680}, Cas{&eleve, 4, 500, 500}, Cas{&eleve, 0, 2000, 0},
+                         Cas{&eleve, 8, 2000, 0}, Cas{&responsable, 1, 2000, 350}, Cas{&responsable, 7, 300, 300},
+                         Cas{&responsable, 0, 2000, 0}, Cas{&eleves, 5, 2000, 200}, Cas{&eleves, 8, 2000, 0}}) {
+        TypeTailleAffichage tailles;
+        tailles.EtapeLargeur = c.Etape;
+        int32_t largeur = c.Offerte, hauteur = 400;
+        c.Fiche->GetTailleNecessaire(tailles, largeur, hauteur);
+        EXPECT_EQ(largeur, c.Attendue) << c.Fiche->metaObject()->className() << " step " << int(c.Etape);
+        EXPECT_EQ(hauteur, 400);
+    }
+}
+
 } // namespace fiches_eleves_responsables_test
