@@ -757,38 +757,40 @@ void CopierEleveEnCreation(uint32_t eleve)
 
 uint32_t DernierEleveCree() { return GDernierCree; }
 
-ResultatSaisieEleve SaisirNomEleve(uint32_t eleve, const std::string& nom)
+namespace aff_eleves {
+
+// A name or first name typed in a row: kept in the creation row's student (row 0 stops there), else given to
+// the row's student by `modifier` (refused: the name is taken) and the delegates' names follow.
+ResultatSaisieEleve SaisirIdentiteEleve(uint32_t eleve, const std::string& texte, size_t decalage, size_t taille,
+                                        bool (*modifier)(std::string_view))
 {
-    if (ConsultationEl() || nom.empty())
+    if (ConsultationEl())
         return ResultatSaisieEleve::Rien;
-    TEleve& buffer = EleveEnCreation();
-    cadre::PoserTexte(&buffer, offsetof(TEleve, Nom), sizeof buffer.Nom, nom);
+    cadre::PoserTexte(&EleveEnCreation(), decalage, taille, texte);
     if (eleve == 0)
         return ResultatSaisieEleve::Fait;
     if (!SurEleveDeLaLigne(eleve))
         return ResultatSaisieEleve::Rien;
-    if (!ModifierNomEleveCourant(nom))
+    if (!modifier(texte))
         return ResultatSaisieEleve::Doublon;
     RenommerDelegueEl(eleve);
     ActualiserEl(false);
     return ResultatSaisieEleve::Fait;
 }
 
+} // namespace aff_eleves
+
+ResultatSaisieEleve SaisirNomEleve(uint32_t eleve, const std::string& nom)
+{
+    if (nom.empty())
+        return ResultatSaisieEleve::Rien;
+    return SaisirIdentiteEleve(eleve, nom, offsetof(TEleve, Nom), sizeof(TEleve::Nom), ModifierNomEleveCourant);
+}
+
 ResultatSaisieEleve SaisirPrenomEleve(uint32_t eleve, const std::string& prenom)
 {
-    if (ConsultationEl())
-        return ResultatSaisieEleve::Rien;
-    TEleve& buffer = EleveEnCreation();
-    cadre::PoserTexte(&buffer, offsetof(TEleve, Prenom), sizeof buffer.Prenom, prenom);
-    if (eleve == 0)
-        return ResultatSaisieEleve::Fait;
-    if (!SurEleveDeLaLigne(eleve))
-        return ResultatSaisieEleve::Rien;
-    if (!ModifierPrenomEleveCourant(prenom))
-        return ResultatSaisieEleve::Doublon;
-    RenommerDelegueEl(eleve);
-    ActualiserEl(false);
-    return ResultatSaisieEleve::Fait;
+    return SaisirIdentiteEleve(eleve, prenom, offsetof(TEleve, Prenom), sizeof(TEleve::Prenom),
+                               ModifierPrenomEleveCourant);
 }
 
 ResultatSaisieEleve SaisirDateEleve(uint32_t eleve, double date)
