@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 
 // The row at a display position, copied, the table's cursor put back; false without such a row.
 template <class Ligne>
@@ -210,6 +211,42 @@ void GarderLignesSi(Ligne* table, int32_t indexAffichage, const std::function<bo
     for (uint32_t position = XiNombreArticles(table); position >= 1; --position)
         if (XiAllerALaPosition(table, indexAffichage, position) && !garder())
             XiSupprimer(table);
+}
+
+// A deletion's list of records filtered from the last to the first, each record read: the gone ones dropped,
+// and those `refuse` (on the record made current) keeps dropped too; answers how many it kept. The table's
+// cursor is left where the walk ends.
+template <class Article, class Refuse>
+uint32_t FiltrerListeSuppression(Article* table, TListeCardinaux& liste, Refuse refuse)
+{
+    uint32_t refuses = 0;
+    for (uint32_t i = liste.Nombre; i-- > 0;) {
+        if (!XiLireArticle(table, liste.Elements[i])) {
+            SupprimerDeListeALaPosition(i + 1, liste);
+            continue;
+        }
+        if (!refuse(liste.Elements[i]))
+            continue;
+        SupprimerDeListeALaPosition(i + 1, liste);
+        ++refuses;
+    }
+    return refuses;
+}
+
+// The same where a record's uses (`usages`, 0: none) refuse it: the bits of the uses met gathered in `bits`,
+// `nom` the name (`nommer`, after the uses) of the last one refused.
+template <class Article, class Usages, class Nommer>
+uint32_t FiltrerListeSuppression(Article* table, TListeCardinaux& liste, uint32_t& bits, std::string& nom,
+                                 Usages usages, Nommer nommer)
+{
+    return FiltrerListeSuppression(table, liste, [&](uint32_t numero) {
+        const uint32_t trouves = usages();
+        if (trouves == 0)
+            return false;
+        bits |= trouves;
+        nom = nommer(numero);
+        return true;
+    });
 }
 
 // The option bits with which a kind's content names where its rows come from.

@@ -210,6 +210,18 @@ CelluleClasse CelluleStatCl(uint8_t genre, uint32_t ressource, uint32_t TStatist
     return Cellule(plus ? PlusCl(texte) : texte, static_cast<int32_t>(std::min<uint32_t>(n, MaxCl)), 2, true, false);
 }
 
+// The cells of a statistics column: the class's count, the part's with a "+".
+template <uint32_t TStatistiquesRessource::*Champ>
+CelluleClasse StatClasseCl(const TClasse&, uint32_t classe, bool)
+{
+    return CelluleStatCl(GenreClasse, classe, Champ, false);
+}
+template <uint32_t TStatistiquesRessource::*Champ>
+CelluleClasse StatPartieCl(const TPartieDeClasse&, uint32_t partie)
+{
+    return CelluleStatCl(GenrePartie, partie, Champ, true);
+}
+
 CelluleClasse CelluleEffectifCl(const TClasse& c, uint32_t, bool)
 {
     return Cellule(c.Effectif == 0 ? std::string("-") : NombreCl(c.Effectif), c.Effectif == 0 ? MaxCl : c.Effectif, 2,
@@ -224,6 +236,15 @@ CelluleClasse PublicationCl(uint8_t genre, uint32_t ressource)
 {
     const auto& f = CrochetsDeLaListeClasses().ValeurPublication;
     return Cellule({}, f ? f(genre, ressource) : 0, 1, false, false);
+}
+
+// The time a class or part spends in courses, as the list writes it; the cursors of the class tables put back.
+std::string TexteDureeCl(uint8_t genre, uint32_t ressource)
+{
+    GardePointeursClasses garde;
+    std::string texte;
+    TexteDureeRessource(genre, ressource, texte);
+    return texte;
 }
 
 std::vector<TColonneClasse> GColonnesCl;
@@ -302,20 +323,11 @@ void ConstruireColonnesCl()
           nullptr, V{9, "FicListeClasseHintJEG"}, E::Choix},
         C{{"ColClasseOcc", Tige("Occ"), Commune, 42, false},
           [](const TClasse&, uint32_t classe, bool) {
-              std::string texte;
-              {
-                  GardePointeursClasses garde;
-                  TexteDureeRessource(GenreClasse, classe, texte);
-              }
-              return Cellule(texte, SecondesCl(OccupationCl(GenreClasse, classe)), 2, true, false);
+              return Cellule(TexteDureeCl(GenreClasse, classe), SecondesCl(OccupationCl(GenreClasse, classe)), 2,
+                             true, false);
           },
           [](const TPartieDeClasse&, uint32_t partie) {
-              std::string texte;
-              {
-                  GardePointeursClasses garde;
-                  TexteDureeRessource(GenrePartie, partie, texte);
-              }
-              return Cellule(texte, 0, 2, true, false);
+              return Cellule(TexteDureeCl(GenrePartie, partie), 0, 2, true, false);
           },
           V{10, "FicListeClasseHintOccupation"}},
         C{{"ColClasseCalendrier", Tige("Decoupage"), Commune, 42, true},
@@ -323,24 +335,15 @@ void ConstruireColonnesCl()
           V{11, "FicListeClasseHintDecoupage"}, E::Choix},
         C{{"ColClasseProfPrincipal", Tige("ProfPrincipal"), Commune, 42, true},
           [](const TClasse&, uint32_t, bool) {
-              std::string noms;
-              {
-                  GardePointeursClasses garde;
-                  noms = NomsProfesseursPrincipauxClasseCourante(5, ", ");
-              }
-              return CelluleTexte(noms);
+              GardePointeursClasses garde;
+              return CelluleTexte(NomsProfesseursPrincipauxClasseCourante(5, ", "));
           },
           nullptr, V{13, "FicListeClasseHintProfPrincipal"}, E::Choix},
         C{{"ColClasseHS", Tige("HS"), Commune, 42, true}, nullptr,
           [](const TPartieDeClasse&, uint32_t) { return Cellule({}, 0, 0, false, false); },
           V{14, "FicListeClasseHintHS", nullptr, "FicListeClasseHintHS2"}, E::Choix},
         C{{"ColClasseTrouGlobal", Tige("TrouGlobal"), Commune, 42, false},
-          [](const TClasse&, uint32_t classe, bool) {
-              return CelluleStatCl(GenreClasse, classe, &S::NombreTrous, false);
-          },
-          [](const TPartieDeClasse&, uint32_t partie) {
-              return CelluleStatCl(GenrePartie, partie, &S::NombreTrous, true);
-          },
+          StatClasseCl<&S::NombreTrous>, StatPartieCl<&S::NombreTrous>,
           V{15, "FicListeClasseHintTrousGlobal"}},
         C{{"ColClasseTrouCumul", Tige("TrouCumul"), Commune, 42, false},
           [](const TClasse&, uint32_t classe, bool) {
@@ -353,36 +356,16 @@ void ConstruireColonnesCl()
           },
           V{16, "FicListeClasseHintTrousCumul"}},
         C{{"ColClasseTrouDemiHeure", TitresTrous[0], Commune, 42, false},
-          [](const TClasse&, uint32_t classe, bool) {
-              return CelluleStatCl(GenreClasse, classe, &S::TrousCourts, false);
-          },
-          [](const TPartieDeClasse&, uint32_t partie) {
-              return CelluleStatCl(GenrePartie, partie, &S::TrousCourts, true);
-          },
+          StatClasseCl<&S::TrousCourts>, StatPartieCl<&S::TrousCourts>,
           V{17, "FicListeClasseHintTrouDemiHeure", "FicListeClasseHintTrouDemiSeq"}},
         C{{"ColClasseTrou1h", TitresTrous[1], Commune, 42, false},
-          [](const TClasse&, uint32_t classe, bool) {
-              return CelluleStatCl(GenreClasse, classe, &S::TrousMoyens, false);
-          },
-          [](const TPartieDeClasse&, uint32_t partie) {
-              return CelluleStatCl(GenrePartie, partie, &S::TrousMoyens, true);
-          },
+          StatClasseCl<&S::TrousMoyens>, StatPartieCl<&S::TrousMoyens>,
           V{18, "FicListeClasseHintTrou1h", "FicListeClasseHintTrou1Seq"}},
         C{{"ColClasseTrouNh", TitresTrous[2], Commune, 42, false},
-          [](const TClasse&, uint32_t classe, bool) {
-              return CelluleStatCl(GenreClasse, classe, &S::TrousLongs, false);
-          },
-          [](const TPartieDeClasse&, uint32_t partie) {
-              return CelluleStatCl(GenrePartie, partie, &S::TrousLongs, true);
-          },
+          StatClasseCl<&S::TrousLongs>, StatPartieCl<&S::TrousLongs>,
           V{19, "FicListeClasseHintTrouNh", "FicListeClasseHintTrouNSequence"}},
         C{{"ColClasseCoursIsoles", Tige("CoursIsoles"), Commune, 42, false},
-          [](const TClasse&, uint32_t classe, bool) {
-              return CelluleStatCl(GenreClasse, classe, &S::NombreCoursIsoles, false);
-          },
-          [](const TPartieDeClasse&, uint32_t partie) {
-              return CelluleStatCl(GenrePartie, partie, &S::NombreCoursIsoles, true);
-          },
+          StatClasseCl<&S::NombreCoursIsoles>, StatPartieCl<&S::NombreCoursIsoles>,
           V{20, "FicListeClasseHintCoursIsoles"}},
         C{{"ColClasseDemiJour", Tige("DemiJour"), Commune, 42, false},
           [](const TClasse&, uint32_t classe, bool) {
@@ -1299,59 +1282,42 @@ void InitialiserSuppressionClasses(TypeMultiEditionListeClasses& demande, const 
     demande.RefusParties.clear();
 }
 
-void VerifierSuppressionClasses(TypeMultiEditionListeClasses& demande)
+namespace aff_classes {
+
+// The classes or the parts of a deletion that may go (`usages` of the current one, 0: none, `nommer` of the
+// refused one); the text of the refusals, by the keys of one refused, of several and of all.
+template <class Article, class Usages, class Nommer>
+std::string FiltrerSuppressionCl(Article* table, TListeCardinaux& liste, Usages usages, Nommer nommer,
+                                 const char* un, const char* plusieurs, const char* tous,
+                                 std::string (*texte)(uint8_t))
 {
-    TClasse* c = ClasseCl();
     uint32_t raisons = 0, refuses = 0;
     std::string nom;
-    if (c != nullptr) {
-        XiPositionGuard garde(c);
-        for (uint32_t i = demande.Classes.Nombre; i-- > 0;) {
-            if (!XiLireArticle(c, demande.Classes.Elements[i])) {
-                SupprimerDeListeALaPosition(i + 1, demande.Classes);
-                continue;
-            }
-            const uint32_t trouvees = RaisonsSuppressionClasseCourante();
-            if (trouvees == 0)
-                continue;
-            raisons |= trouvees;
-            ++refuses;
-            nom = NomClasseCourante();
-            SupprimerDeListeALaPosition(i + 1, demande.Classes);
-        }
+    if (table != nullptr) {
+        XiPositionGuard garde(table);
+        refuses = FiltrerListeSuppression(table, liste, raisons, nom, usages, nommer);
     }
-    demande.RefusClasses = TexteRefus("WinAffClasseSuppressionImpossibleUneClasse",
-                                      "WinAffClasseSuppressionImpossiblePlusieursClasses",
-                                      "WinAffClasseSuppressionImpossibleToutesLesClasses", raisons, refuses,
-                                      demande.Classes.Nombre, nom, TexteReferenceClasse);
+    return TexteRefus(un, plusieurs, tous, raisons, refuses, liste.Nombre, nom, texte);
+}
+
+} // namespace aff_classes
+
+void VerifierSuppressionClasses(TypeMultiEditionListeClasses& demande)
+{
+    demande.RefusClasses = FiltrerSuppressionCl(
+        ClasseCl(), demande.Classes, RaisonsSuppressionClasseCourante, [](uint32_t) { return NomClasseCourante(); },
+        "WinAffClasseSuppressionImpossibleUneClasse", "WinAffClasseSuppressionImpossiblePlusieursClasses",
+        "WinAffClasseSuppressionImpossibleToutesLesClasses", TexteReferenceClasse);
 }
 
 void VerifierSuppressionParties(TypeMultiEditionListeClasses& demande)
 {
-    TPartieDeClasse* p = PartieCl();
-    uint32_t raisons = 0, refuses = 0;
-    std::string nom;
-    if (p != nullptr) {
-        XiPositionGuard garde(p);
-        for (uint32_t i = demande.Parties.Nombre; i-- > 0;) {
-            const uint32_t partie = demande.Parties.Elements[i];
-            if (!XiLireArticle(p, partie)) {
-                SupprimerDeListeALaPosition(i + 1, demande.Parties);
-                continue;
-            }
-            const uint32_t trouvees = UtilisationPartieDeClasseCourante(MasqueSuppressionPartie) & MasqueSuppressionPartie;
-            if (trouvees == 0)
-                continue;
-            raisons |= trouvees;
-            ++refuses;
-            nom = NomPartiePourMessage(partie);
-            SupprimerDeListeALaPosition(i + 1, demande.Parties);
-        }
-    }
-    demande.RefusParties = TexteRefus("WinAffClasseSuppressionImpossibleUnePartieDeClasse",
-                                      "WinAffClasseSuppressionImpossiblePlusieursPartiesDeClasses",
-                                      "WinAffClasseSuppressionImpossibleToutesLesPartiesDeClasses", raisons, refuses,
-                                      demande.Parties.Nombre, nom, TexteReferencePartie);
+    demande.RefusParties = FiltrerSuppressionCl(
+        PartieCl(), demande.Parties,
+        [] { return UtilisationPartieDeClasseCourante(MasqueSuppressionPartie) & MasqueSuppressionPartie; },
+        NomPartiePourMessage, "WinAffClasseSuppressionImpossibleUnePartieDeClasse",
+        "WinAffClasseSuppressionImpossiblePlusieursPartiesDeClasses",
+        "WinAffClasseSuppressionImpossibleToutesLesPartiesDeClasses", TexteReferencePartie);
 }
 
 bool ConfirmerSuppressionClasses(TypeMultiEditionListeClasses& demande)

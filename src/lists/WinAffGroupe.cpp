@@ -1120,21 +1120,13 @@ void SupprimerGroupesSelectionnes()
         }
         LibererListeCardinaux(codes);
     }
-    uint32_t refuses = 0, bits = 0;
+    uint32_t bits = 0;
     std::string nomRefuse;
-    for (uint32_t i = demande.Groupes.Nombre; i-- > 0;) {
-        if (!XiLireArticle(g, demande.Groupes.Elements[i])) {
-            SupprimerDeListeALaPosition(i + 1, demande.Groupes);
-            continue;
-        }
-        const uint32_t usages = UtilisationGroupeCourant(UsagesSuppressionGr);
-        if (usages == 0)
-            continue;
-        SupprimerDeListeALaPosition(i + 1, demande.Groupes);
-        ++refuses;
-        bits |= usages;
-        nomRefuse = NomGroupeCourantVide() ? TraduireCle("WinAffGroupeNomGroupeParDefaut") : NomGroupeCourant();
-    }
+    const uint32_t refuses = FiltrerListeSuppression(
+        g, demande.Groupes, bits, nomRefuse, [] { return UtilisationGroupeCourant(UsagesSuppressionGr); },
+        [](uint32_t) {
+            return NomGroupeCourantVide() ? TraduireCle("WinAffGroupeNomGroupeParDefaut") : NomGroupeCourant();
+        });
     demande.Refus = TexteRefusGr(refuses, demande.Groupes.Nombre, bits, nomRefuse);
     // Component rows of the selection are never deleted by this command.
     ReinitialiserListeCardinaux(demande.Relations);

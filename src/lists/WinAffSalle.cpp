@@ -418,22 +418,9 @@ std::string TexteRefus(uint32_t refuses, uint32_t restants, uint32_t bits, const
 // Refused rooms leave the list; answers the count, with the last name and the uses met.
 uint32_t FiltrerUtilisees(TListeCardinaux& liste, uint32_t& bits, std::string& nom)
 {
-    TSalle* s = Sal();
-    uint32_t refuses = 0;
-    for (uint32_t i = liste.Nombre; i-- > 0;) {
-        if (!XiLireArticle(s, liste.Elements[i])) {
-            SupprimerDeListeALaPosition(i + 1, liste);
-            continue;
-        }
-        const uint32_t usages = DependancesSalleCourante(UsagesSuppression);
-        if (usages == 0)
-            continue;
-        SupprimerDeListeALaPosition(i + 1, liste);
-        ++refuses;
-        bits |= usages;
-        nom = NomSalleCourante();
-    }
-    return refuses;
+    return FiltrerListeSuppression(
+        Sal(), liste, bits, nom, [] { return DependancesSalleCourante(UsagesSuppression); },
+        [](uint32_t) { return NomSalleCourante(); });
 }
 
 void CollecterMembres(uint32_t groupe, TListeCardinaux& membres)
@@ -932,19 +919,47 @@ TResultatSaisieSalle SaisirNomSalle(bool creation, const std::string& saisi)
     return TResultatSaisieSalle::Faite;
 }
 
-TResultatSaisieSalle SaisirSiteSalle(uint32_t site)
+namespace aff_salles {
+
+// An in-place entry on the current room, not the placeholder, out of consultation: `verifier` may refuse it
+// or leave it (any answer but Faite), `modifier` makes it (its failure told); then the base marked, the sort on
+// `colonne` pending, a change of the number of rooms followed, and the lists shown again.
+template <class Verifier, class Modifier>
+TResultatSaisieSalle SaisieSalleCourante(uint8_t colonne, Verifier verifier, Modifier modifier, bool nombre = false)
 {
     const uint32_t salle = SalleCourante();
     if (salle == 0 || NomSalleCouranteVide() || cadre::ModeConsultation())
         return TResultatSaisieSalle::Ignoree;
-    if (!ModifierSiteSalleCourante(site)) {
+    if (const TResultatSaisieSalle avis = verifier(salle); avis != TResultatSaisieSalle::Faite)
+        return avis;
+    if (!modifier()) {
         SignalerEchecModificationSalle(salle);
         return TResultatSaisieSalle::Echouee;
     }
     MarquerBaseModifiee();
-    TriEnAttenteSi(ColonneSalle::Site);
+    TriEnAttenteSi(colonne);
+    if (nombre)
+        SuivreModificationSalle(salle, true);
     ActualiserSurPlace();
     return TResultatSaisieSalle::Faite;
+}
+
+TResultatSaisieSalle SansVerification(uint32_t) { return TResultatSaisieSalle::Faite; }
+
+// An entry in a room's row: the room made current first.
+template <class Saisir>
+TResultatSaisieSalle SaisieSurSalle(uint32_t salle, Saisir saisir)
+{
+    cadre::Chercher(TableSalle, salle);
+    return saisir();
+}
+
+} // namespace aff_salles
+
+TResultatSaisieSalle SaisirSiteSalle(uint32_t site)
+{
+    return SaisieSalleCourante(ColonneSalle::Site, SansVerification,
+                               [site] { return ModifierSiteSalleCourante(site); });
 }
 
 bool VerifierCapaciteSalleCourante(int32_t capacite)
@@ -962,19 +977,13 @@ bool VerifierCapaciteSalleCourante(int32_t capacite)
 
 TResultatSaisieSalle SaisirCapaciteSalle(int32_t capacite)
 {
-    const uint32_t salle = SalleCourante();
-    if (salle == 0 || NomSalleCouranteVide() || cadre::ModeConsultation())
-        return TResultatSaisieSalle::Ignoree;
-    if (!VerifierCapaciteSalleCourante(capacite))
-        return TResultatSaisieSalle::Refusee;
-    if (!ModifierCapaciteSalleCourante(capacite)) {
-        SignalerEchecModificationSalle(salle);
-        return TResultatSaisieSalle::Echouee;
-    }
-    MarquerBaseModifiee();
-    TriEnAttenteSi(ColonneSalle::Capacite);
-    ActualiserSurPlace();
-    return TResultatSaisieSalle::Faite;
+    return SaisieSalleCourante(
+        ColonneSalle::Capacite,
+        [capacite](uint32_t) {
+            return VerifierCapaciteSalleCourante(capacite) ? TResultatSaisieSalle::Faite
+                                                           : TResultatSaisieSalle::Refusee;
+        },
+        [capacite] { return ModifierCapaciteSalleCourante(capacite); });
 }
 
 bool VerifierNombreSallesCourante(uint32_t nombre)
@@ -991,61 +1000,40 @@ bool VerifierNombreSallesCourante(uint32_t nombre)
 
 TResultatSaisieSalle SaisirNombreSalles(uint32_t nombre)
 {
-    const uint32_t salle = SalleCourante();
-    if (salle == 0 || NomSalleCouranteVide() || cadre::ModeConsultation())
-        return TResultatSaisieSalle::Ignoree;
-    if (!Groupe(salle) && GroupeDeSallesDeSalle(salle) != 0)
-        return TResultatSaisieSalle::Ignoree;
-    if (!VerifierNombreSallesCourante(nombre))
-        return TResultatSaisieSalle::Refusee;
-    if (!ModifierNombreDOccurencesSalleCourante(nombre)) {
-        SignalerEchecModificationSalle(salle);
-        return TResultatSaisieSalle::Echouee;
-    }
-    MarquerBaseModifiee();
-    TriEnAttenteSi(ColonneSalle::Nombre);
-    SuivreModificationSalle(salle, true);
-    ActualiserSurPlace();
-    return TResultatSaisieSalle::Faite;
+    return SaisieSalleCourante(
+        ColonneSalle::Nombre,
+        [nombre](uint32_t salle) {
+            if (!Groupe(salle) && GroupeDeSallesDeSalle(salle) != 0)
+                return TResultatSaisieSalle::Ignoree;
+            return VerifierNombreSallesCourante(nombre) ? TResultatSaisieSalle::Faite : TResultatSaisieSalle::Refusee;
+        },
+        [nombre] { return ModifierNombreDOccurencesSalleCourante(nombre); }, true);
 }
 
 TResultatSaisieSalle SaisirInfosSalle(const std::string& texte)
 {
-    const uint32_t salle = SalleCourante();
-    if (salle == 0 || NomSalleCouranteVide() || cadre::ModeConsultation())
-        return TResultatSaisieSalle::Ignoree;
-    if (!ModifierInfosSalleCourante(Rogner(texte))) {
-        SignalerEchecModificationSalle(salle);
-        return TResultatSaisieSalle::Echouee;
-    }
-    MarquerBaseModifiee();
-    TriEnAttenteSi(ColonneSalle::Infos);
-    ActualiserSurPlace();
-    return TResultatSaisieSalle::Faite;
+    return SaisieSalleCourante(ColonneSalle::Infos, SansVerification,
+                               [&texte] { return ModifierInfosSalleCourante(Rogner(texte)); });
 }
 
 TResultatSaisieSalle SaisirSiteSalle(uint32_t salle, uint32_t site)
 {
-    cadre::Chercher(TableSalle, salle);
-    return SaisirSiteSalle(site);
+    return SaisieSurSalle(salle, [site] { return SaisirSiteSalle(site); });
 }
 
 TResultatSaisieSalle SaisirCapaciteSalle(uint32_t salle, int32_t capacite)
 {
-    cadre::Chercher(TableSalle, salle);
-    return SaisirCapaciteSalle(capacite);
+    return SaisieSurSalle(salle, [capacite] { return SaisirCapaciteSalle(capacite); });
 }
 
 TResultatSaisieSalle SaisirNombreSalles(uint32_t salle, uint32_t nombre)
 {
-    cadre::Chercher(TableSalle, salle);
-    return SaisirNombreSalles(nombre);
+    return SaisieSurSalle(salle, [nombre] { return SaisirNombreSalles(nombre); });
 }
 
 TResultatSaisieSalle SaisirInfosSalle(uint32_t salle, const std::string& texte)
 {
-    cadre::Chercher(TableSalle, salle);
-    return SaisirInfosSalle(texte);
+    return SaisieSurSalle(salle, [&texte] { return SaisirInfosSalle(texte); });
 }
 
 void SignalerEchecModificationSalle(uint32_t salle)
