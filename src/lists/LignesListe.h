@@ -8,6 +8,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/ListeCardinaux.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -137,6 +138,22 @@ inline void DepilerPositions(std::initializer_list<void*> tables)
             XiDepiler(*t);
 }
 
+// The records current in some tables of the open base kept while the guard lives, each put back when it goes
+// (in the order given); a table not open then or now is passed over. The lists' guards of a kind's tables.
+class TGardeArticlesCourants {
+public:
+    explicit TGardeArticlesCourants(std::initializer_list<const cadre::Table*> tables);
+    ~TGardeArticlesCourants();
+    TGardeArticlesCourants(const TGardeArticlesCourants&) = delete;
+    TGardeArticlesCourants& operator=(const TGardeArticlesCourants&) = delete;
+
+private:
+    static constexpr size_t Maximum = 4;
+    std::array<const cadre::Table*, Maximum> FTables{};
+    std::array<uint32_t, Maximum> FNumeros{};
+    size_t FNombre = 0;
+};
+
 // The rows of a row table in record order, each made current for `f` (a false answer ends the walk); the
 // table's cursor put back.
 template <class Ligne, class F>
@@ -158,6 +175,15 @@ Valeur SurArticleLu(Article* table, uint32_t numero, Valeur sinon, Lire lire)
         return sinon;
     XiPositionGuard garde(table);
     return XiLireArticle(table, numero) ? lire() : sinon;
+}
+
+// The text of an in-place entry without its leading and trailing blanks and tabs.
+inline std::string RognerSaisie(const std::string& texte)
+{
+    const size_t debut = texte.find_first_not_of(" \t");
+    if (debut == std::string::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
 }
 
 // The displays brought up to date after a change made from a list (the table frame's flags).
@@ -268,6 +294,27 @@ struct TBitsOptionsListe : TBitsSourceListe {
 // out of it are left out, unfolded when it follows the lists' toggle (`deploye`), no period over the year.
 uint16_t NormaliserOptionsListe(uint16_t options, const TBitsOptionsListe& bits, bool deploye);
 
+// The extraction mark (or another yes/no byte) of a table's current record set: false without a current
+// record or when `refuse` keeps the record out; true at once when the mark already says so; else what
+// `ecrire` answers (by default the mark written in place and the record saved).
+template <class Article, class Refuse, class Ecrire>
+bool FixerMarqueCourante(Article* table, uint8_t Article::*marque, bool valeur, Refuse refuse, Ecrire ecrire)
+{
+    if (table == nullptr || XiNumeroCourant(table) == 0 || refuse())
+        return false;
+    if (((table->*marque) != 0) == valeur)
+        return true;
+    return ecrire();
+}
+template <class Article, class Refuse>
+bool FixerMarqueCourante(Article* table, uint8_t Article::*marque, bool valeur, Refuse refuse)
+{
+    return FixerMarqueCourante(table, marque, valeur, refuse, [&] {
+        table->*marque = valeur ? 1 : 0;
+        return XiModifier(table);
+    });
+}
+
 // The same over the records of a selection's codes: `selection` fills the kind's first list of the selections
 // by genre (not asked for mode 0, where it does not count), `numero` gives a code's record.
 template <class Article, class Selection, class Numero, class Etait, class Fixer>
@@ -297,6 +344,18 @@ void ExtraireSelonLeMode(Article* table, uint8_t mode, const TListeCardinaux& ch
         default: fixer(avant); break;
         }
     }
+}
+
+// A kind's extraction by the mode over its extraction mark (`fixer` setting it on the current record); false,
+// nothing done, without the table.
+template <class Article, class Selection, class Numero, class Fixer>
+bool ExtraireGenreSelonLeMode(Article* table, uint8_t Article::*marque, uint8_t mode, Selection selection,
+                              Numero numero, Fixer fixer)
+{
+    if (table == nullptr)
+        return false;
+    ExtraireSelonLeMode(table, mode, selection, numero, [table, marque] { return table->*marque != 0; }, fixer);
+    return true;
 }
 
 template <class Article, class Selection, class Numero, class Etait, class Fixer>

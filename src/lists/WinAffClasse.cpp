@@ -881,20 +881,10 @@ void TerminerEditionClasses()
         TrierListeClasses(0, true, true);
 }
 
+// The statistics table is walked by its own readers, which put it back themselves.
 GardePointeursClasses::GardePointeursClasses()
-    : FClasse(Courant(ClasseCl())), FPartie(Courant(PartieCl())), FPartition(Courant(PartitionCl()))
+    : TGardeArticlesCourants({&TableClasse, &TablePartieDeClasse, &TablePartition})
 {
-}
-
-GardePointeursClasses::~GardePointeursClasses()
-{
-    // The statistics table is walked by its own readers, which put it back themselves.
-    if (TClasse* c = ClasseCl())
-        XiRevenir(c, FClasse);
-    if (TPartieDeClasse* p = PartieCl())
-        XiRevenir(p, FPartie);
-    if (TPartition* p = PartitionCl())
-        XiRevenir(p, FPartition);
 }
 
 bool AccederElementDeLigneClasse(TypeContenuListeClasses& contenu)
@@ -1080,13 +1070,8 @@ bool CreationClasseAutorisee() { return !cadre::ModeConsultation(); }
 
 bool FixerClasseCouranteExtraite(bool extraite)
 {
-    TClasse* c = ClasseCl();
-    if (c == nullptr || Courant(c) == 0 || Courant(c) == ClasseSansNom())
-        return false;
-    if ((c->EstExtraite != 0) == extraite)
-        return true;
-    c->EstExtraite = extraite ? 1 : 0;
-    return XiModifier(c);
+    return FixerMarqueCourante(ClasseCl(), &TClasse::EstExtraite, extraite,
+                               [] { return Courant(ClasseCl()) == ClasseSansNom(); });
 }
 
 bool FixerClasseExtraite(uint32_t classe, bool extraite)
@@ -1096,13 +1081,11 @@ bool FixerClasseExtraite(uint32_t classe, bool extraite)
 
 void ExtraireClasses(uint8_t mode)
 {
-    TClasse* c = ClasseCl();
-    if (c == nullptr)
-        return;
     // The classes of the selection's codes (a part's code names its class).
-    ExtraireSelonLeMode(
-        c, mode, [](TListeCardinaux& choisies) { SelectionCl(1, choisies); },
-        [](uint32_t code) { return code & 0xFFFF; }, [c] { return c->EstExtraite != 0; }, FixerClasseCouranteExtraite);
+    if (!ExtraireGenreSelonLeMode(
+            ClasseCl(), &TClasse::EstExtraite, mode, [](TListeCardinaux& choisies) { SelectionCl(1, choisies); },
+            [](uint32_t code) { return code & 0xFFFF; }, FixerClasseCouranteExtraite))
+        return;
     if (const auto& r = CrochetsDeLaListeClasses().RafraichirClassesLibres)
         r();
     ActualiserAffichagesListes(1);

@@ -10,6 +10,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "lists/ColonnesListe.h"
+#include "lists/LignesListe.h"
 
 #include <cstdint>
 #include <functional>
@@ -172,15 +173,9 @@ void TerminerEditionClasses();
 void AjouterLigneClasseCourante(TypeContenuListeClasses& contenu);
 
 // The class, part and statistics tables kept as they were.
-class GardePointeursClasses {
+class GardePointeursClasses : public TGardeArticlesCourants {
 public:
     GardePointeursClasses();
-    ~GardePointeursClasses();
-    GardePointeursClasses(const GardePointeursClasses&) = delete;
-    GardePointeursClasses& operator=(const GardePointeursClasses&) = delete;
-
-private:
-    uint32_t FClasse, FPartie, FPartition;
 };
 
 bool AccederElementDeLigneClasse(TypeContenuListeClasses& contenu);

@@ -37,6 +37,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <set>
 
@@ -70,12 +71,6 @@ TRelationGroupeComposante* RelationGr()
 }
 TClasse* ClasseGr() { return cadre::Article<TClasse>(TableClasse); }
 TPartieDeClasse* PartieGr() { return cadre::Article<TPartieDeClasse>(TablePartieDeClasse); }
-uint32_t CourantGr(void* h) { return h != nullptr ? XiNumeroCourant(h) : 0; }
-void RevenirGr(void* h, uint32_t n)
-{
-    if (h != nullptr)
-        XiRevenir(h, n);
-}
 
 void EcrireTexteTriGr(LigneListeGroupes& ligne, const std::string& utf8)
 {
@@ -697,17 +692,8 @@ bool LigneDansSelectionGroupes(const TContenuListeGroupes& contenu)
 }
 
 GardePositionsGroupes::GardePositionsGroupes()
-    : FGroupe(CourantGr(GroupeGr())), FRelation(CourantGr(RelationGr())), FClasse(CourantGr(ClasseGr())),
-      FPartie(CourantGr(PartieGr()))
+    : TGardeArticlesCourants({&TableGroupe, &TableRelationGroupeComposante, &TableClasse, &TablePartieDeClasse})
 {
-}
-
-GardePositionsGroupes::~GardePositionsGroupes()
-{
-    RevenirGr(GroupeGr(), FGroupe);
-    RevenirGr(RelationGr(), FRelation);
-    RevenirGr(ClasseGr(), FClasse);
-    RevenirGr(PartieGr(), FPartie);
 }
 
 bool PositionnerSurLigneGroupe(TContenuListeGroupes& contenu)
@@ -950,9 +936,7 @@ TResultatSaisieGroupe SaisirNomGroupe(bool creation, const std::string& saisi)
     TGroupe* g = GroupeGr();
     if (g == nullptr || cadre::ModeConsultation())
         return TResultatSaisieGroupe::Ignoree;
-    std::string texte = saisi;
-    const size_t debut = texte.find_first_not_of(" \t");
-    texte = debut == std::string::npos ? std::string() : texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
+    std::string texte = RognerSaisie(saisi);
     if (texte.empty())
         return TResultatSaisieGroupe::Ignoree;
     if (creation) {
@@ -996,6 +980,27 @@ TResultatSaisieGroupe SaisirNomGroupe(bool creation, const std::string& saisi)
     return TResultatSaisieGroupe::Faite;
 }
 
+namespace aff_groupes {
+
+// The end of an in-place entry of the current group: an unchanged value left, else the change made by
+// `modifier` (refused when it fails), the base marked, the sorts on the columns it changes pending, the lists
+// shown again.
+template <class Modifier>
+TResultatSaisieGroupe AppliquerSaisieGr(bool inchangee, Modifier modifier, std::initializer_list<uint8_t> colonnes)
+{
+    if (inchangee)
+        return TResultatSaisieGroupe::Ignoree;
+    if (!modifier())
+        return TResultatSaisieGroupe::Refusee;
+    MarquerBaseModifiee();
+    for (uint8_t colonne : colonnes)
+        TriEnAttenteSiGr(colonne);
+    ActualiserAffichagesListes(1);
+    return TResultatSaisieGroupe::Faite;
+}
+
+} // namespace aff_groupes
+
 TResultatSaisieGroupe SaisirEffectifGroupe(const std::string& saisi)
 {
     TGroupe* g = GroupeGr();
@@ -1012,15 +1017,8 @@ TResultatSaisieGroupe SaisirEffectifGroupe(const std::string& saisi)
             return TResultatSaisieGroupe::Refusee;
         effectif = std::min(effectif * 10 + (ch - '0'), 999999);
     }
-    if (effectif == g->Effectif)
-        return TResultatSaisieGroupe::Ignoree;
-    if (!ModifierEffectifGroupeCourant(effectif))
-        return TResultatSaisieGroupe::Refusee;
-    MarquerBaseModifiee();
-    TriEnAttenteSiGr(ColonneGroupe::Eff);
-    TriEnAttenteSiGr(ColonneGroupe::EffSaisi);
-    ActualiserAffichagesListes(1);
-    return TResultatSaisieGroupe::Faite;
+    return AppliquerSaisieGr(effectif == g->Effectif, [effectif] { return ModifierEffectifGroupeCourant(effectif); },
+                             {ColonneGroupe::Eff, ColonneGroupe::EffSaisi});
 }
 
 std::vector<uint32_t> NiveauxProposes()
@@ -1043,14 +1041,8 @@ TResultatSaisieGroupe SaisirNiveauGroupe(uint32_t niveau)
         return TResultatSaisieGroupe::Ignoree;
     if (niveau != 0 && !NiveauExiste(niveau))
         return TResultatSaisieGroupe::Refusee;
-    if (niveau == g->Niveau)
-        return TResultatSaisieGroupe::Ignoree;
-    if (!ModifierNiveauGroupeCourant(niveau))
-        return TResultatSaisieGroupe::Refusee;
-    MarquerBaseModifiee();
-    TriEnAttenteSiGr(ColonneGroupe::Niv);
-    ActualiserAffichagesListes(1);
-    return TResultatSaisieGroupe::Faite;
+    return AppliquerSaisieGr(niveau == g->Niveau, [niveau] { return ModifierNiveauGroupeCourant(niveau); },
+                             {ColonneGroupe::Niv});
 }
 
 TResultatSaisieGroupe SaisirContratGroupe(uint32_t contrat)
@@ -1058,14 +1050,8 @@ TResultatSaisieGroupe SaisirContratGroupe(uint32_t contrat)
     TGroupe* g = GroupeGr();
     if (g == nullptr || cadre::ModeConsultation() || XiNumeroCourant(g) == 0 || !ContratGroupeModifiable())
         return TResultatSaisieGroupe::Ignoree;
-    if (contrat == g->Contrat)
-        return TResultatSaisieGroupe::Ignoree;
-    if (!ModifierContratGroupeCourant(contrat))
-        return TResultatSaisieGroupe::Refusee;
-    MarquerBaseModifiee();
-    TriEnAttenteSiGr(ColonneGroupe::Contrat);
-    ActualiserAffichagesListes(1);
-    return TResultatSaisieGroupe::Faite;
+    return AppliquerSaisieGr(contrat == g->Contrat, [contrat] { return ModifierContratGroupeCourant(contrat); },
+                             {ColonneGroupe::Contrat});
 }
 
 bool ContratGroupeModifiable()
@@ -1206,13 +1192,7 @@ void EnleverGroupesSelectionnes()
 
 bool FixerGroupeCourantExtrait(bool extrait)
 {
-    TGroupe* g = GroupeGr();
-    if (g == nullptr || XiNumeroCourant(g) == 0 || NomGroupeCourantVide())
-        return false;
-    if ((g->EstExtrait != 0) == extrait)
-        return true;
-    g->EstExtrait = extrait ? 1 : 0;
-    return XiModifier(g);
+    return FixerMarqueCourante(GroupeGr(), &TGroupe::EstExtrait, extrait, NomGroupeCourantVide);
 }
 
 bool FixerGroupeExtrait(uint32_t groupe, bool extrait)
@@ -1222,18 +1202,14 @@ bool FixerGroupeExtrait(uint32_t groupe, bool extrait)
 
 void ExtraireGroupes(uint8_t mode)
 {
-    TGroupe* g = GroupeGr();
-    if (g == nullptr)
-        return;
     // The groups of the selection's codes (a component's code names its group); the placeholder left alone.
-    ExtraireSelonLeMode(
-        g, mode, [](TListeCardinaux& choisis) { SelectionGr(1, choisis); }, GroupeDuCode,
-        [g] { return g->EstExtrait != 0; },
-        [](bool extrait) {
-            if (!NomGroupeCourantVide())
-                FixerGroupeCourantExtrait(extrait);
-        });
-    ActualiserAffichagesListes(1);
+    if (ExtraireGenreSelonLeMode(GroupeGr(), &TGroupe::EstExtrait, mode,
+                                 [](TListeCardinaux& choisis) { SelectionGr(1, choisis); }, GroupeDuCode,
+                                 [](bool extrait) {
+                                     if (!NomGroupeCourantVide())
+                                         FixerGroupeCourantExtrait(extrait);
+                                 }))
+        ActualiserAffichagesListes(1);
 }
 
 void InscrireWinAffGroupe()

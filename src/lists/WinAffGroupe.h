@@ -10,6 +10,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "lists/ColonnesListe.h"
+#include "lists/LignesListe.h"
 
 #include <cstdint>
 #include <functional>
@@ -94,15 +95,9 @@ void PurgerContenuListeGroupes(TContenuListeGroupes& contenu);
 bool LigneDansSelectionGroupes(const TContenuListeGroupes& contenu);
 
 // The group, relation, class and part tables kept as they were.
-class GardePositionsGroupes {
+class GardePositionsGroupes : public TGardeArticlesCourants {
 public:
     GardePositionsGroupes();
-    ~GardePositionsGroupes();
-    GardePositionsGroupes(const GardePositionsGroupes&) = delete;
-    GardePositionsGroupes& operator=(const GardePositionsGroupes&) = delete;
-
-private:
-    uint32_t FGroupe, FRelation, FClasse, FPartie;
 };
 
 // The current row's objects made current; true when they exist.

@@ -1067,22 +1067,10 @@ uint32_t PositionDuProfesseur(const TypeContenuListeProfesseurs& contenu, uint32
                                IndexLignesProfesseurs::Professeur, IndexLignesProfesseurs::Affichage);
 }
 
+// The statistics table is walked by its own readers, which put it back themselves.
 GardePointeursProfesseurs::GardePointeursProfesseurs()
-    : FProfesseur(NumeroProfLigne()),
-      FInfos([] {
-          auto* i = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
-          return i != nullptr ? XiNumeroCourant(i) : 0;
-      }())
+    : TGardeArticlesCourants({&TableProfesseur, &TableInfosProfesseur})
 {
-}
-
-GardePointeursProfesseurs::~GardePointeursProfesseurs()
-{
-    // The statistics table is walked by its own readers, which put it back themselves.
-    if (TProfesseur* p = ProfLigne())
-        XiRevenir(p, FProfesseur);
-    if (auto* i = cadre::Article<TInfosProfesseur>(TableInfosProfesseur))
-        XiRevenir(i, FInfos);
 }
 
 bool AccederProfesseurLigneCourante(TypeContenuListeProfesseurs& contenu)
@@ -1124,15 +1112,11 @@ bool CreationProfesseurPermise() { return !cadre::ModeConsultation(); }
 
 bool ExtraireProfesseurCourant(bool extrait)
 {
+    // A fictitious teacher's mark is never changed (left as it is, it is done).
     TProfesseur* p = ProfLigne();
-    if (p == nullptr || XiNumeroCourant(p) == 0)
-        return false;
-    if ((p->EstExtrait != 0) == extrait)
-        return true;
-    if (EstProfFictif(XiNumeroCourant(p)))
-        return false;
-    p->EstExtrait = extrait ? 1 : 0;
-    return XiModifier(p);
+    return FixerMarqueCourante(p, &TProfesseur::EstExtrait, extrait, [p, extrait] {
+        return EstProfFictif(XiNumeroCourant(p)) && (p->EstExtrait != 0) != extrait;
+    });
 }
 
 bool ExtraireProfesseur(uint32_t professeur, bool extrait)
@@ -1142,17 +1126,13 @@ bool ExtraireProfesseur(uint32_t professeur, bool extrait)
 
 void ExtraireProfesseurs(uint8_t mode)
 {
-    TProfesseur* p = ProfLigne();
-    if (p == nullptr)
-        return;
-    ExtraireSelonLeMode(
-        p, mode,
-        [](TListeCardinaux& choisis) {
-            if (const auto& s = CrochetsDeLaListeProfesseurs().Selection)
-                s(1, choisis);
-        },
-        [](uint32_t code) { return code; }, [p] { return p->EstExtrait != 0; }, ExtraireProfesseurCourant);
-    ActualiserAffichagesListes(1);
+    const auto selection = [](TListeCardinaux& choisis) {
+        if (const auto& s = CrochetsDeLaListeProfesseurs().Selection)
+            s(1, choisis);
+    };
+    if (ExtraireGenreSelonLeMode(ProfLigne(), &TProfesseur::EstExtrait, mode, selection,
+                                 [](uint32_t code) { return code; }, ExtraireProfesseurCourant))
+        ActualiserAffichagesListes(1);
 }
 
 void InscrireWinAffProfesseur()

@@ -7,6 +7,7 @@
 
 #include "framework/base/Crochets.h"
 #include "lists/ColonnesListe.h"
+#include "lists/LignesListe.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <array>
@@ -172,15 +173,9 @@ uint32_t ProfesseurALaPosition(const TypeContenuListeProfesseurs& contenu, uint3
 uint32_t PositionDuProfesseur(const TypeContenuListeProfesseurs& contenu, uint32_t professeur);
 
 // The teacher table, its information table and the resource statistics kept as they were.
-class GardePointeursProfesseurs {
+class GardePointeursProfesseurs : public TGardeArticlesCourants {
 public:
     GardePointeursProfesseurs();
-    ~GardePointeursProfesseurs();
-    GardePointeursProfesseurs(const GardePointeursProfesseurs&) = delete;
-    GardePointeursProfesseurs& operator=(const GardePointeursProfesseurs&) = delete;
-
-private:
-    uint32_t FProfesseur, FInfos;
 };
 
 bool AccederProfesseurLigneCourante(TypeContenuListeProfesseurs& contenu);

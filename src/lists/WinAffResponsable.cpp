@@ -420,16 +420,11 @@ bool FixerExtractionResponsable(uint32_t responsable, bool extrait)
 void ExtraireResponsables(uint8_t mode)
 {
     TResponsable* r = RespCourant();
-    if (r == nullptr)
+    if (!ExtraireGenreSelonLeMode(
+            r, &TResponsable::EstExtrait, mode, [](TListeCardinaux& selection) { SelectionResp(1, selection); },
+            [](uint32_t responsable) { return responsable; },
+            [r](bool extrait) { FixerExtractionResponsable(XiNumeroCourant(r), extrait); }))
         return;
-    TListeCardinaux selection;
-    InitialiserListeCardinaux(selection);
-    if (mode != 0)
-        SelectionResp(1, selection);
-    TrierListeCardinaux(selection);
-    ExtraireSelonLeMode(r, mode, selection, [r] { return r->EstExtrait != 0; },
-                        [r](bool extrait) { FixerExtractionResponsable(XiNumeroCourant(r), extrait); });
-    LibererListeCardinaux(selection);
     if (mode == 0)
         ClasseFiltreResponsables = ClasseSansNom();
     ActualiserAffichagesListes(7);

@@ -46,14 +46,6 @@ constexpr uint8_t GenreMessageConfirmation = 1, GenreMessageInformation = 3;
 
 TSalle* Sal() { return cadre::Article<TSalle>(TableSalle); }
 
-std::string Rogner(const std::string& texte)
-{
-    const size_t debut = texte.find_first_not_of(" \t");
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
-}
-
 int32_t Boite(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre)
 {
     return AfficherMessage(true, texte, titre, true, 0, boutons, genre);
@@ -885,7 +877,7 @@ TResultatSaisieSalle SaisirNomSalle(bool creation, const std::string& saisi)
     TSalle* s = Sal();
     if (s == nullptr || cadre::ModeConsultation())
         return TResultatSaisieSalle::Ignoree;
-    const std::string texte = Rogner(saisi);
+    const std::string texte = RognerSaisie(saisi);
     if (texte.empty())
         return TResultatSaisieSalle::Ignoree;
     if (creation) {
@@ -1013,7 +1005,7 @@ TResultatSaisieSalle SaisirNombreSalles(uint32_t nombre)
 TResultatSaisieSalle SaisirInfosSalle(const std::string& texte)
 {
     return SaisieSalleCourante(ColonneSalle::Infos, SansVerification,
-                               [&texte] { return ModifierInfosSalleCourante(Rogner(texte)); });
+                               [&texte] { return ModifierInfosSalleCourante(RognerSaisie(texte)); });
 }
 
 TResultatSaisieSalle SaisirSiteSalle(uint32_t salle, uint32_t site)
@@ -1193,12 +1185,8 @@ void ModifierNombreSalles(TListeCardinaux& salles, uint32_t nombre)
 
 bool FixerSalleCouranteExtraite(bool extraite)
 {
-    TSalle* s = Sal();
-    if (s == nullptr || SalleCourante() == 0 || NomSalleCouranteVide())
-        return false;
-    if ((s->EstExtraite != 0) == extraite)
-        return true;
-    return FixerEstExtraiteSalleCourante(extraite);
+    return FixerMarqueCourante(Sal(), &TSalle::EstExtraite, extraite, NomSalleCouranteVide,
+                               [extraite] { return FixerEstExtraiteSalleCourante(extraite); });
 }
 
 bool FixerSalleExtraite(uint32_t salle, bool extraite)
@@ -1220,18 +1208,15 @@ bool SalleCouranteExtraite() { return SalleExtraite(SalleCourante()); }
 
 void ExtraireSalles(uint8_t mode, bool actualiser)
 {
-    TSalle* s = Sal();
-    if (s == nullptr)
-        return;
     // A room of a group of rooms is never extracted on its own; the placeholder is left alone.
-    ExtraireSelonLeMode(
-        s, mode, [](TListeCardinaux& choisies) { SelectionSalles(1, choisies); }, [](uint32_t salle) { return salle; },
-        [s] { return s->EstExtraite != 0; },
-        [s](bool extraite) {
+    const bool faite = ExtraireGenreSelonLeMode(
+        Sal(), &TSalle::EstExtraite, mode, [](TListeCardinaux& choisies) { SelectionSalles(1, choisies); },
+        [](uint32_t salle) { return salle; },
+        [](bool extraite) {
             if (!NomSalleCouranteVide())
-                FixerSalleCouranteExtraite(GroupeDeSallesDeSalle(XiNumeroCourant(s)) == 0 && extraite);
+                FixerSalleCouranteExtraite(GroupeDeSallesDeSalle(SalleCourante()) == 0 && extraite);
         });
-    if (actualiser)
+    if (faite && actualiser)
         ActualiserComplet();
 }
 
