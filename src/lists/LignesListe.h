@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 // The row at a display position, copied, the table's cursor put back; false without such a row.
 template <class Ligne>
@@ -54,6 +55,38 @@ uint32_t PositionDeLaLigneDe(Ligne* table, uint32_t numero, size_t decalage, int
         return 0;
     return XiPositionCourante(table, indexAffichage);
 }
+
+// A kind's table of rows as its list asks it by record (or code): the row's 32-bit field at `DecalageCode`
+// (rows are packed, so it is read and written by bytes) with the table's unique index on it, and the
+// display index.
+template <class Ligne, size_t DecalageCode, int32_t IndexCode, int32_t IndexAffichage>
+struct TTableLignesGenre {
+    static uint32_t Code(const Ligne& ligne)
+    {
+        uint32_t code = 0;
+        std::memcpy(&code, reinterpret_cast<const unsigned char*>(&ligne) + DecalageCode, sizeof code);
+        return code;
+    }
+    static uint32_t Nombre(Ligne* table) { return table != nullptr ? XiNombreArticles(table) : 0; }
+    // The code of the row at a display position (1-based); 0 without such a row.
+    static uint32_t CodeALaPosition(Ligne* table, uint32_t position)
+    {
+        return ChampALaPosition(table, position, IndexAffichage, Code);
+    }
+    // The display position of a code's row; 0 without such a row.
+    static uint32_t PositionDuCode(Ligne* table, uint32_t code)
+    {
+        return PositionDeLaLigneDe(table, code, DecalageCode, IndexCode, IndexAffichage);
+    }
+    // The row of a code made current; false without such a row.
+    static bool Chercher(Ligne* table, uint32_t code)
+    {
+        if (table == nullptr)
+            return false;
+        std::memcpy(reinterpret_cast<unsigned char*>(table) + DecalageCode, &code, sizeof code);
+        return XiChercher(table, IndexCode) != 0 && XiResultat == 1;
+    }
+};
 
 // The display position of the row a typed text reaches in the table's search index: `poser` writes the text
 // into the table's record, `garder` may refuse the row found or move to the row that stands for it. The row
@@ -228,6 +261,22 @@ void CopierContenuEtLignes(const Contenu& source, Contenu& cible)
     cible.Lignes = nullptr;
     if (source.Lignes != nullptr)
         XiDupliquerTable(source.Lignes, cible.Lignes);
+}
+
+// The rows of a table walked in record order, `passes` times (the walk's number given to `garder`, each row
+// made current for it); the rows it refuses deleted, made current again first since `garder` may move the
+// cursor. The first row of `indexPremier` made current after.
+template <class Ligne, class Garder>
+void EpurerLignes(Ligne* table, int32_t indexPremier, int passes, Garder garder)
+{
+    if (table == nullptr)
+        return;
+    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(table, 0);
+    for (int passe = 0; passe < passes; ++passe)
+        for (uint32_t n : lignes)
+            if (XiLireArticle(table, n) && !garder(passe) && XiLireArticle(table, n))
+                XiSupprimer(table);
+    XiPremier(table, indexPremier);
 }
 
 // The rows for which `garder`, each made current in turn, says no, deleted from the last displayed up.

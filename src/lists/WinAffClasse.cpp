@@ -61,6 +61,9 @@ constexpr int32_t SansNiveauCl = static_cast<int32_t>(0x80000001u);
 constexpr int32_t IndexNomClasses = 3, IndexNomParties = 3, IndexNomPartitions = 3;
 constexpr uint8_t GenreClasse = 2, GenrePartie = 3;
 
+using LignesCl = TTableLignesGenre<LigneListeClasses, offsetof(LigneListeClasses, Element),
+                                   IndexLignesClasses::Element, IndexLignesClasses::Affichage>;
+
 TClasse* ClasseCl() { return cadre::Article<TClasse>(TableClasse); }
 TPartieDeClasse* PartieCl() { return cadre::Article<TPartieDeClasse>(TablePartieDeClasse); }
 TPartition* PartitionCl() { return cadre::Article<TPartition>(TablePartition); }
@@ -93,14 +96,7 @@ void CreerLignesCl(TypeContenuListeClasses& c)
     XiDefinirCle(h, IndexLignesClasses::Recherche, 2, &h->ActiveDansPeriode, 1, ComparerOctetInverse);
 }
 
-// The row of a code made current; false without one.
-bool ChercherLigneCl(LigneListeClasses* h, uint32_t code)
-{
-    if (h == nullptr)
-        return false;
-    h->Element = code;
-    return XiChercher(h, IndexLignesClasses::Element) != 0 && XiResultat == 1;
-}
+bool ChercherLigneCl(LigneListeClasses* h, uint32_t code) { return LignesCl::Chercher(h, code); }
 
 std::string NombreCl(int64_t n) { return std::to_string(n); }
 int32_t SecondesCl(double jours)
@@ -842,23 +838,15 @@ void MettreAJourContenuListeClasses(TypeContenuListeClasses& contenu)
     if (h == nullptr)
         return;
     GardePointeursClasses garde;
-    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
-    for (int passe = 0; passe < 2; ++passe)
-        for (uint32_t l : lignes) {
-            if (!XiLireArticle(h, l))
-                continue;
-            bool garder = true;
-            if (h->Sorte == SorteLigneClasse::Classe)
-                garder = passe == 1 || ClasseExiste(h->Element & 0xFFFF);
-            else if (h->Sorte == SorteLigneClasse::Partie && passe == 1) {
-                const uint32_t code = h->Element;
-                garder = PartieDeClasseExiste(code >> 16) && ChercherLigneCl(h, code & 0xFFFF);
-                XiLireArticle(h, l);
-            }
-            if (!garder)
-                XiSupprimer(h);
-        }
-    XiPremier(h, 0);
+    // Class rows first, so that a part sees whether its class row went.
+    EpurerLignes(h, 0, 2, [h](int passe) {
+        const uint32_t code = h->Element;
+        if (h->Sorte == SorteLigneClasse::Classe)
+            return passe == 1 || ClasseExiste(code & 0xFFFF);
+        if (h->Sorte == SorteLigneClasse::Partie && passe == 1)
+            return PartieDeClasseExiste(code >> 16) && ChercherLigneCl(h, code & 0xFFFF);
+        return true;
+    });
 }
 
 void MarquerNouvellesLignesClasses(TypeContenuListeClasses& contenu) { contenu.NouvellesLignes = 1; }
@@ -922,10 +910,7 @@ uint32_t ChercherLigneClasse(std::string_view texte)
         [](LigneListeClasses& l) { return l.Sorte != SorteLigneClasse::Partie || ChercherLigneCl(&l, l.Element & 0xFFFF); });
 }
 
-uint32_t NombreLignesClasses(const TypeContenuListeClasses& contenu)
-{
-    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
-}
+uint32_t NombreLignesClasses(const TypeContenuListeClasses& contenu) { return LignesCl::Nombre(contenu.Lignes); }
 
 bool LigneClasseALaPosition(const TypeContenuListeClasses& contenu, uint32_t position, LigneListeClasses& ligne)
 {
@@ -934,17 +919,11 @@ bool LigneClasseALaPosition(const TypeContenuListeClasses& contenu, uint32_t pos
 
 uint32_t ElementALaPositionClasses(const TypeContenuListeClasses& contenu, uint32_t position)
 {
-    return ChampALaPosition(contenu.Lignes, position, IndexLignesClasses::Affichage,
-                            [](const LigneListeClasses& l) { return l.Element; });
+    return LignesCl::CodeALaPosition(contenu.Lignes, position);
 }
-
 uint32_t PositionElementClasses(const TypeContenuListeClasses& contenu, uint32_t code)
 {
-    LigneListeClasses* h = contenu.Lignes;
-    if (h == nullptr)
-        return 0;
-    XiPositionGuard garde(h);
-    return ChercherLigneCl(h, code) ? XiPositionCourante(h, IndexLignesClasses::Affichage) : 0;
+    return LignesCl::PositionDuCode(contenu.Lignes, code);
 }
 
 CelluleClasse CelluleLigneClasses(TypeContenuListeClasses& contenu, uint8_t colonne, bool relire)

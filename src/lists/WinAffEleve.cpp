@@ -303,7 +303,10 @@ void LibererContenuEleves()
         ContenuListeEleves = nullptr;
 }
 
-uint32_t NombreLignesEleves() { return LignesEleves != nullptr ? XiNombreArticles(LignesEleves) : 0; }
+using LignesEl = TTableLignesGenre<TLigneEleve, offsetof(TLigneEleve, Eleve), IndexLignesEleves::Eleve,
+                                   IndexLignesEleves::Affichage>;
+
+uint32_t NombreLignesEleves() { return LignesEl::Nombre(LignesEleves); }
 
 uint32_t EleveALaPosition(uint32_t position)
 {
@@ -313,11 +316,7 @@ uint32_t EleveALaPosition(uint32_t position)
     return XiAllerALaPosition(LignesEleves, IndexLignesEleves::Affichage, position) ? LignesEleves->Eleve : 0;
 }
 
-uint32_t PositionDeLEleve(uint32_t eleve)
-{
-    return PositionDeLaLigneDe(LignesEleves, eleve, offsetof(TLigneEleve, Eleve), IndexLignesEleves::Eleve,
-                               IndexLignesEleves::Affichage);
-}
+uint32_t PositionDeLEleve(uint32_t eleve) { return LignesEl::PositionDuCode(LignesEleves, eleve); }
 
 bool AccederLigneEleve(uint32_t position)
 {

@@ -58,6 +58,8 @@ constexpr uint8_t GenreConfirmationGr = 1, GenreInformationGr = 3;
 const std::string Blancs(6, ' ');
 
 TGroupe* GroupeGr() { return cadre::Article<TGroupe>(TableGroupe); }
+using LignesGr = TTableLignesGenre<LigneListeGroupes, offsetof(LigneListeGroupes, Code), IndexLignesGroupes::Code,
+                                   IndexLignesGroupes::Affichage>;
 
 // The sources, then the sort, the components, their toggle, the activity in the period and its filter.
 constexpr TBitsOptionsListe BitsOptionsGr{
@@ -95,14 +97,7 @@ void CreerLignesGr(TContenuListeGroupes& c)
     XiDefinirCle(h, IndexLignesGroupes::Recherche, 2, &h->DansPeriode, 1, ComparerOctetInverse);
 }
 
-// The row of a code made current; false without one.
-bool ChercherLigneGr(LigneListeGroupes* h, uint32_t code)
-{
-    if (h == nullptr)
-        return false;
-    h->Code = code;
-    return XiChercher(h, IndexLignesGroupes::Code) != 0 && XiResultat == 1;
-}
+bool ChercherLigneGr(LigneListeGroupes* h, uint32_t code) { return LignesGr::Chercher(h, code); }
 
 uint32_t GroupeDuCode(uint32_t code) { return code & 0xFFFF; }
 uint32_t RelationDuCode(uint32_t code) { return code >> 16; }
@@ -652,7 +647,7 @@ void CopierContenuListeGroupes(const TContenuListeGroupes& source, TContenuListe
 void FixerColonneDeTriListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne)
 {
     contenu.Colonne = colonne;
-    if (contenu.Lignes != nullptr && XiNombreArticles(contenu.Lignes) > 0)
+    if (LignesGr::Nombre(contenu.Lignes) > 0)
         CalculerClesGr(contenu);
 }
 
@@ -662,26 +657,20 @@ void PurgerContenuListeGroupes(TContenuListeGroupes& contenu)
     if (h == nullptr)
         return;
     GardePositionsGroupes garde;
-    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
     // Group rows first, so that a component sees whether its group row went.
-    for (int passe = 0; passe < 2; ++passe)
-        for (uint32_t n : lignes) {
-            if (!XiLireArticle(h, n) || (h->Sorte != SorteLigneGroupe::Groupe) != (passe == 1))
-                continue;
-            const LigneListeGroupes l = *h;
-            bool garder = GroupeExiste(GroupeDuCode(l.Code));
-            if (garder && l.Sorte != SorteLigneGroupe::Groupe) {
-                TRelationGroupeComposante* r = RelationGr();
-                garder = r != nullptr && XiLireArticle(r, RelationDuCode(l.Code)) &&
-                         r->Groupe == GroupeDuCode(l.Code) &&
-                         (l.Sorte == SorteLigneGroupe::Classe ? ClasseExiste(l.Classe) : PartieDeClasseExiste(l.Partie)) &&
-                         ChercherLigneGr(h, CodeGroupe(GroupeDuCode(l.Code), 0));
-                XiLireArticle(h, n);
-            }
-            if (!garder)
-                XiSupprimer(h);
-        }
-    XiPremier(h, 0);
+    EpurerLignes(h, 0, 2, [h](int passe) {
+        const LigneListeGroupes l = *h;
+        if ((l.Sorte != SorteLigneGroupe::Groupe) != (passe == 1))
+            return true;
+        if (!GroupeExiste(GroupeDuCode(l.Code)))
+            return false;
+        if (l.Sorte == SorteLigneGroupe::Groupe)
+            return true;
+        TRelationGroupeComposante* r = RelationGr();
+        return r != nullptr && XiLireArticle(r, RelationDuCode(l.Code)) && r->Groupe == GroupeDuCode(l.Code) &&
+               (l.Sorte == SorteLigneGroupe::Classe ? ClasseExiste(l.Classe) : PartieDeClasseExiste(l.Partie)) &&
+               ChercherLigneGr(h, CodeGroupe(GroupeDuCode(l.Code), 0));
+    });
 }
 
 bool LigneDansSelectionGroupes(const TContenuListeGroupes& contenu)
@@ -717,8 +706,7 @@ bool AccederLigneDuCodeGroupes(TContenuListeGroupes& contenu, uint32_t code)
     if (h == nullptr)
         return false;
     const uint32_t ancienne = XiNumeroCourant(h);
-    h->Code = code;
-    const bool trouvee = code != 0 && XiChercher(h, IndexLignesGroupes::Code) != 0 && XiResultat == 1;
+    const bool trouvee = code != 0 && LignesGr::Chercher(h, code);
     if (!trouvee)
         XiRevenir(h, ancienne);
     if (XiNumeroCourant(h) != 0)
@@ -753,10 +741,7 @@ bool AllerALigneGroupe(TContenuListeGroupes& contenu, uint32_t ligne)
            PositionnerSurLigneGroupe(contenu);
 }
 
-uint32_t NombreLignesGroupes(const TContenuListeGroupes& contenu)
-{
-    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
-}
+uint32_t NombreLignesGroupes(const TContenuListeGroupes& contenu) { return LignesGr::Nombre(contenu.Lignes); }
 
 bool LigneGroupeALaPosition(const TContenuListeGroupes& contenu, uint32_t ligne, LigneListeGroupes& copie)
 {
@@ -765,8 +750,7 @@ bool LigneGroupeALaPosition(const TContenuListeGroupes& contenu, uint32_t ligne,
 
 uint32_t CodeALaLigneGroupes(const TContenuListeGroupes& contenu, uint32_t ligne)
 {
-    return ChampALaPosition(contenu.Lignes, ligne, IndexLignesGroupes::Affichage,
-                            [](const LigneListeGroupes& l) { return l.Code; });
+    return LignesGr::CodeALaPosition(contenu.Lignes, ligne);
 }
 
 uint32_t PositionDuCodeGroupes(const TContenuListeGroupes& contenu, uint32_t code, bool dansPeriode)

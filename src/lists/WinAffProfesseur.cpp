@@ -38,6 +38,8 @@ namespace aff_professeurs {
 
 constexpr int32_t MaxProf = std::numeric_limits<int32_t>::max();
 constexpr int32_t IndexNomProfesseurs = 3;
+using LignesProf = TTableLignesGenre<TypeLigneListeProfesseurs, offsetof(TypeLigneListeProfesseurs, Professeur),
+                                     IndexLignesProfesseurs::Professeur, IndexLignesProfesseurs::Affichage>;
 
 TProfesseur* ProfLigne() { return cadre::Article<TProfesseur>(TableProfesseur); }
 uint32_t NumeroProfLigne()
@@ -1013,16 +1015,11 @@ void AjouterLigneProfesseurCourant(TypeContenuListeProfesseurs& contenu)
 
 void VerifierContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu)
 {
-    TypeLigneListeProfesseurs* h = contenu.Lignes;
-    if (h == nullptr)
+    if (contenu.Lignes == nullptr)
         return;
     GardePointeursProfesseurs garde;
-    for (uint32_t ligne : cadre::NumerosDansIndex(h, 0))
-        if (XiLireArticle(h, ligne) && !AccederProfesseurLigneCourante(contenu)) {
-            XiLireArticle(h, ligne);
-            XiSupprimer(h);
-        }
-    XiPremier(h, IndexLignesProfesseurs::Affichage);
+    EpurerLignes(contenu.Lignes, IndexLignesProfesseurs::Affichage, 1,
+                 [&contenu](int) { return AccederProfesseurLigneCourante(contenu); });
 }
 
 void CopierContenuListeProfesseurs(const TypeContenuListeProfesseurs& contenu, TypeContenuListeProfesseurs& copie)
@@ -1050,21 +1047,14 @@ void ReclasserListeProfesseurs()
         TrierListeProfesseurs(0, true, true);
 }
 
-uint32_t NombreLignesProfesseurs(const TypeContenuListeProfesseurs& contenu)
-{
-    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
-}
-
+uint32_t NombreLignesProfesseurs(const TypeContenuListeProfesseurs& c) { return LignesProf::Nombre(c.Lignes); }
 uint32_t ProfesseurALaPosition(const TypeContenuListeProfesseurs& contenu, uint32_t position)
 {
-    return ChampALaPosition(contenu.Lignes, position, IndexLignesProfesseurs::Affichage,
-                            [](const TypeLigneListeProfesseurs& l) { return l.Professeur; });
+    return LignesProf::CodeALaPosition(contenu.Lignes, position);
 }
-
 uint32_t PositionDuProfesseur(const TypeContenuListeProfesseurs& contenu, uint32_t professeur)
 {
-    return PositionDeLaLigneDe(contenu.Lignes, professeur, offsetof(TypeLigneListeProfesseurs, Professeur),
-                               IndexLignesProfesseurs::Professeur, IndexLignesProfesseurs::Affichage);
+    return LignesProf::PositionDuCode(contenu.Lignes, professeur);
 }
 
 // The statistics table is walked by its own readers, which put it back themselves.

@@ -35,6 +35,8 @@ CrochetsListeResponsables& CrochetsDeLaListeResponsables()
 namespace aff_responsables {
 
 constexpr int32_t IndexIdentiteResponsables = 3;
+using LignesResp = TTableLignesGenre<LigneResponsable, offsetof(LigneResponsable, Responsable),
+                                     IndexLignesResponsables::Responsable, IndexLignesResponsables::Affichage>;
 
 TResponsable* RespCourant() { return cadre::Article<TResponsable>(TableResponsable); }
 uint32_t NumeroRespCourant()
@@ -271,20 +273,10 @@ void TrierContenuListeResponsables(ContenuListeResponsables& contenu, uint8_t pr
 void EpurerContenuListeResponsables(ContenuListeResponsables& contenu)
 {
     LigneResponsable* h = contenu.Lignes;
-    if (h == nullptr)
-        return;
-    for (uint32_t ligne : cadre::NumerosDansIndex(h, 0))
-        if (XiLireArticle(h, ligne) && !ResponsableExiste(h->Responsable)) {
-            XiLireArticle(h, ligne);
-            XiSupprimer(h);
-        }
-    XiPremier(h, IndexLignesResponsables::Affichage);
+    EpurerLignes(h, IndexLignesResponsables::Affichage, 1, [h](int) { return ResponsableExiste(h->Responsable); });
 }
 
-uint32_t NombreLignesResponsables(const ContenuListeResponsables& contenu)
-{
-    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
-}
+uint32_t NombreLignesResponsables(const ContenuListeResponsables& c) { return LignesResp::Nombre(c.Lignes); }
 
 bool AccederLigneResponsable(ContenuListeResponsables& contenu, uint32_t position)
 {
@@ -298,14 +290,11 @@ bool AccederLigneResponsable(ContenuListeResponsables& contenu, uint32_t positio
 
 uint32_t ResponsableALaPosition(const ContenuListeResponsables& contenu, uint32_t position)
 {
-    return ChampALaPosition(contenu.Lignes, position, IndexLignesResponsables::Affichage,
-                            [](const LigneResponsable& l) { return l.Responsable; });
+    return LignesResp::CodeALaPosition(contenu.Lignes, position);
 }
-
 uint32_t PositionDuResponsable(const ContenuListeResponsables& contenu, uint32_t responsable)
 {
-    return PositionDeLaLigneDe(contenu.Lignes, responsable, offsetof(LigneResponsable, Responsable),
-                               IndexLignesResponsables::Responsable, IndexLignesResponsables::Affichage);
+    return LignesResp::PositionDuCode(contenu.Lignes, responsable);
 }
 
 ValeurResponsable ValeurColonneResponsable(ContenuListeResponsables& contenu, uint8_t colonne, bool sauver)

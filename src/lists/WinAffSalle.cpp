@@ -45,6 +45,8 @@ constexpr int32_t IndexNomSalles = 3;
 constexpr uint8_t GenreMessageConfirmation = 1, GenreMessageInformation = 3;
 
 TSalle* Sal() { return cadre::Article<TSalle>(TableSalle); }
+using LignesSal =
+    TTableLignesGenre<TLigneSalle, offsetof(TLigneSalle, Salle), IndexLignesSalles::Salle, IndexLignesSalles::Affichage>;
 
 int32_t Boite(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre)
 {
@@ -113,8 +115,7 @@ void AjouterLigne(TContenuListeSalles& c, uint32_t salle, uint32_t parent, bool 
     uint32_t profondeur = 0;
     if (parent != 0) {
         XiPositionGuard garde(h);
-        h->Salle = parent;
-        if (XiChercher(h, IndexLignesSalles::Salle) != 0 && XiResultat == 1)
+        if (LignesSal::Chercher(h, parent))
             profondeur = h->Profondeur + 1;
     }
     const bool groupe = Groupe(salle);
@@ -655,8 +656,7 @@ void MettreAJourContenuListeSalles(TContenuListeSalles& c)
             bool existe = false;
             {
                 XiPositionGuard gardeLigne(h);
-                h->Salle = ancien;
-                existe = XiChercher(h, IndexLignesSalles::Salle) != 0 && XiResultat == 1;
+                existe = LignesSal::Chercher(h, ancien);
             }
             XiLireArticle(h, numero);
             if (!existe || ancien == salle) {
@@ -697,10 +697,7 @@ void TerminerEditionListeSalles()
         TrierListeSalles(0, true, true);
 }
 
-uint32_t NombreLignesSalles(const TContenuListeSalles& c)
-{
-    return c.Lignes != nullptr ? XiNombreArticles(c.Lignes) : 0;
-}
+uint32_t NombreLignesSalles(const TContenuListeSalles& c) { return LignesSal::Nombre(c.Lignes); }
 
 bool AccederLigneSalle(TContenuListeSalles& c, uint32_t ligne)
 {
@@ -720,16 +717,8 @@ bool LigneSalleALaPosition(const TContenuListeSalles& c, uint32_t ligne, TLigneS
     return CopierLigneALaPosition(c.Lignes, ligne, IndexLignesSalles::Affichage, copie);
 }
 
-uint32_t SalleALaLigne(const TContenuListeSalles& c, uint32_t ligne)
-{
-    return ChampALaPosition(c.Lignes, ligne, IndexLignesSalles::Affichage, [](const TLigneSalle& l) { return l.Salle; });
-}
-
-uint32_t PositionDeSalle(const TContenuListeSalles& c, uint32_t salle)
-{
-    return PositionDeLaLigneDe(c.Lignes, salle, offsetof(TLigneSalle, Salle), IndexLignesSalles::Salle,
-                               IndexLignesSalles::Affichage);
-}
+uint32_t SalleALaLigne(const TContenuListeSalles& c, uint32_t l) { return LignesSal::CodeALaPosition(c.Lignes, l); }
+uint32_t PositionDeSalle(const TContenuListeSalles& c, uint32_t salle) { return LignesSal::PositionDuCode(c.Lignes, salle); }
 
 uint32_t ChercherLigneSalle(std::string_view texte)
 {
@@ -737,13 +726,7 @@ uint32_t ChercherLigneSalle(std::string_view texte)
         ContenuListeSalles.Lignes, IndexLignesSalles::Recherche, IndexLignesSalles::Affichage,
         [&](TLigneSalle& l) { cadre::PoserTexte(l.TexteRecherche, 0, sizeof l.TexteRecherche, texte); },
         // An attached room's row shows its parent's.
-        [](TLigneSalle& l) {
-            if ((l.Genre & GenreLigneSalle::Attachee) == 0)
-                return true;
-            const uint32_t parent = l.Parent;
-            l.Salle = parent;
-            return XiChercher(&l, IndexLignesSalles::Salle) != 0 && XiResultat == 1;
-        });
+        [](TLigneSalle& l) { return (l.Genre & GenreLigneSalle::Attachee) == 0 || LignesSal::Chercher(&l, l.Parent); });
 }
 
 bool LocaliserSalleDansContenu(TContenuListeSalles& contenu, uint32_t salle, uint32_t& groupe)
@@ -753,8 +736,7 @@ bool LocaliserSalleDansContenu(TContenuListeSalles& contenu, uint32_t salle, uin
     if (h == nullptr || salle == 0)
         return false;
     const uint32_t ancienne = XiNumeroCourant(h);
-    h->Salle = salle;
-    if (XiChercher(h, IndexLignesSalles::Salle) != 0 && XiResultat == 1) {
+    if (LignesSal::Chercher(h, salle)) {
         groupe = h->Parent;
         cadre::Chercher(TableSalle, h->Salle);
         return true;
