@@ -199,6 +199,30 @@ void PourChaqueLigneParArticle(Ligne* table, F f)
     }
 }
 
+// What `valeur` reads of the rows `garder` keeps, in record order; the table's cursor put back.
+template <class Ligne, class Garder, class Valeur>
+std::vector<uint32_t> ValeursDesLignes(Ligne* table, Garder garder, Valeur valeur)
+{
+    std::vector<uint32_t> valeurs;
+    PourChaqueLigneParArticle(table, [&](const Ligne& ligne) {
+        if (garder(ligne))
+            valeurs.push_back(valeur(ligne));
+        return true;
+    });
+    return valeurs;
+}
+
+// The offset from an edited display position to the next one whose cell `vide` (given a position) says is
+// empty to fill; past the last of the `nombre` rows when there is none.
+template <class Vide>
+int32_t DecalageVersCelluleVide(uint32_t position, uint32_t nombre, Vide vide)
+{
+    for (uint32_t p = position + 1; p <= nombre; ++p)
+        if (vide(p))
+            return static_cast<int32_t>(p - position);
+    return static_cast<int32_t>(nombre + 1 - position);
+}
+
 // `lire` run on a table's record of a number made current, the table's cursor put back; `sinon` when the
 // record cannot be read.
 template <class Article, class Valeur, class Lire>
@@ -342,6 +366,24 @@ struct TBitsOptionsListe : TBitsSourceListe {
 // The options as a filling applies them: sorted on its column, one source, the period marked wherever rows
 // out of it are left out, unfolded when it follows the lists' toggle (`deploye`), no period over the year.
 uint16_t NormaliserOptionsListe(uint16_t options, const TBitsOptionsListe& bits, bool deploye);
+
+// The end of a kind's filling, by the options asked (`options`) and those the content keeps: without a
+// computed sort, only the rows of the selection the content names (`dansSelection`, on each row made current),
+// and its sort no longer computed; the rows out of the period (`actif` 0) left out when both ask it; the first
+// displayed row made current.
+template <class Contenu, class Ligne, class DansSelection>
+void FinirRemplissageListe(Contenu& contenu, uint16_t options, const TBitsOptionsListe& bits, int32_t indexAffichage,
+                           uint8_t Ligne::*actif, DansSelection dansSelection)
+{
+    Ligne* h = contenu.Lignes;
+    if ((options & bits.TriCalcule) == 0 && (contenu.Options & (bits.Selection | bits.SecondeSelection)) != 0) {
+        contenu.Options &= static_cast<uint16_t>(~bits.TriCalcule);
+        GarderLignesSi(h, indexAffichage, dansSelection);
+    }
+    if ((options & bits.SansHorsPeriode) != 0 && (contenu.Options & bits.SansHorsPeriode) != 0)
+        GarderLignesSi(h, indexAffichage, [h, actif] { return h->*actif != 0; });
+    XiPremier(h, indexAffichage);
+}
 
 // The extraction mark (or another yes/no byte) of a table's current record set: false without a current
 // record or when `refuse` keeps the record out; true at once when the mark already says so; else what

@@ -67,7 +67,6 @@ using LignesCl = TTableLignesGenre<LigneListeClasses, offsetof(LigneListeClasses
 TClasse* ClasseCl() { return cadre::Article<TClasse>(TableClasse); }
 TPartieDeClasse* PartieCl() { return cadre::Article<TPartieDeClasse>(TablePartieDeClasse); }
 TPartition* PartitionCl() { return cadre::Article<TPartition>(TablePartition); }
-uint32_t Courant(void* h) { return h != nullptr ? XiNumeroCourant(h) : 0; }
 
 // The sources, then the sort, the parts, their toggle, the activity in the period and its filter.
 constexpr TBitsOptionsListe BitsOptionsCl{
@@ -419,7 +418,7 @@ CelluleClasse CelluleDeClasse(const TypeContenuListeClasses& contenu, uint8_t co
     const TColonneClasse* c = LigneDeColonne(ColonnesClasses(), colonne);
     if (c == nullptr || c->Classe == nullptr)
         return Cellule({}, 0, 0, true, false);
-    return c->Classe(*ClasseCl(), Courant(ClasseCl()), (contenu.Options & OptionsListeClasses::Niveaux) != 0);
+    return c->Classe(*ClasseCl(), NumeroCourantDe(ClasseCl()), (contenu.Options & OptionsListeClasses::Niveaux) != 0);
 }
 
 CelluleClasse CelluleDePartie(uint8_t colonne)
@@ -427,7 +426,7 @@ CelluleClasse CelluleDePartie(uint8_t colonne)
     const TColonneClasse* c = LigneDeColonne(ColonnesClasses(), colonne);
     if (c == nullptr || c->Partie == nullptr)
         return Cellule({}, 0, 0, true, false);
-    return c->Partie(*PartieCl(), Courant(PartieCl()));
+    return c->Partie(*PartieCl(), NumeroCourantDe(PartieCl()));
 }
 
 // The one text of a level row.
@@ -563,11 +562,6 @@ bool TModeleLignesClasses::CelluleDeLigne(const LigneListeClasses& ligne, uint8_
     return true;
 }
 
-const TColonneClasse* TModeleLignesClasses::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesClasses(), colonne);
-}
-
 TCouleurCelluleClasse TModeleLignesClasses::Couleur(const LigneListeClasses& ligne, uint8_t colonne,
                                                     const CelluleClasse& cellule, uint16_t options) const
 {
@@ -616,11 +610,7 @@ TEditeurClasse TModeleLignesClasses::Editeur(const LigneListeClasses& ligne, uin
     return editeur;
 }
 
-const TModeleLignesClasses& ModeleLignesClasses()
-{
-    static const TModeleLignesClasses modele;
-    return modele;
-}
+const TModeleLignesClasses& ModeleLignesClasses() { return ModeleUniqueDuGenre<TModeleLignesClasses>(); }
 
 CrochetsListeClasses& CrochetsDeLaListeClasses()
 {
@@ -682,7 +672,7 @@ void AjouterLigneClasseCourante(TypeContenuListeClasses& contenu)
     using namespace OptionsListeClasses;
     TClasse* c = ClasseCl();
     LigneListeClasses* h = contenu.Lignes;
-    const uint32_t classe = Courant(c);
+    const uint32_t classe = NumeroCourantDe(c);
     if (h == nullptr || classe == 0)
         return;
     if ((contenu.Options & Extraites) != 0 && c->EstExtraite == 0)
@@ -778,14 +768,8 @@ void RemplirContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonn
                 AjouterLignePartieCl(contenu, p);
     }
     TrierContenuListeClasses(contenu, colonne);
-    LigneListeClasses* h = contenu.Lignes;
-    if ((options & TriCalcule) == 0 && (contenu.Options & (Selection | SecondeSelection)) != 0) {
-        contenu.Options &= ~TriCalcule;
-        GarderLignesSi(h, IndexLignesClasses::Affichage, [&] { return LigneClasseDansSelection(contenu); });
-    }
-    if ((options & SansInactives) != 0 && (contenu.Options & SansInactives) != 0)
-        GarderLignesSi(h, IndexLignesClasses::Affichage, [&] { return h->ActiveDansPeriode != 0; });
-    XiPremier(h, IndexLignesClasses::Affichage);
+    FinirRemplissageListe(contenu, options, BitsOptionsCl, IndexLignesClasses::Affichage,
+                          &LigneListeClasses::ActiveDansPeriode, [&] { return LigneClasseDansSelection(contenu); });
 }
 
 void CopierContenuListeClasses(const TypeContenuListeClasses& contenu, TypeContenuListeClasses& copie)
@@ -982,15 +966,9 @@ void CodesDesLignesClasses(const TypeContenuListeClasses& contenu, const std::ve
 
 std::vector<uint32_t> ClassesAffichees(const TypeContenuListeClasses& contenu)
 {
-    std::vector<uint32_t> classes;
-    LigneListeClasses* h = contenu.Lignes;
-    if (h == nullptr)
-        return classes;
-    XiPositionGuard garde(h);
-    for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0))
-        if (h->Sorte == SorteLigneClasse::Classe)
-            classes.push_back(h->Element & 0xFFFF);
-    return classes;
+    return ValeursDesLignes(
+        contenu.Lignes, [](const LigneListeClasses& l) { return l.Sorte == SorteLigneClasse::Classe; },
+        [](const LigneListeClasses& l) { return l.Element & 0xFFFF; });
 }
 
 std::vector<uint32_t> ToutesLesClassesListees()
@@ -1012,15 +990,11 @@ int32_t DecalageEditionSuivanteClasses(TypeContenuListeClasses& contenu, uint32_
     LigneListeClasses edite{};
     if (!LigneClasseALaPosition(contenu, position, edite))
         return 0;
-    const uint32_t nombre = NombreLignesClasses(contenu);
-    for (uint32_t p = position + 1; p <= nombre; ++p) {
+    return DecalageVersCelluleVide(position, NombreLignesClasses(contenu), [&](uint32_t p) {
         LigneListeClasses l{};
-        if (!LigneClasseALaPosition(contenu, p, l) || l.ActiveDansPeriode == 0 || l.Sorte != edite.Sorte)
-            continue;
-        if (CelluleLigneClassesAPosition(contenu, p, colonne).Vide)
-            return static_cast<int32_t>(p - position);
-    }
-    return static_cast<int32_t>(nombre + 1 - position);
+        return LigneClasseALaPosition(contenu, p, l) && l.ActiveDansPeriode != 0 && l.Sorte == edite.Sorte &&
+               CelluleLigneClassesAPosition(contenu, p, colonne).Vide;
+    });
 }
 
 std::string InfoFantomeClasses()
@@ -1050,7 +1024,7 @@ bool CreationClasseAutorisee() { return !cadre::ModeConsultation(); }
 bool FixerClasseCouranteExtraite(bool extraite)
 {
     return FixerMarqueCourante(ClasseCl(), &TClasse::EstExtraite, extraite,
-                               [] { return Courant(ClasseCl()) == ClasseSansNom(); });
+                               [] { return NumeroCourantDe(ClasseCl()) == ClasseSansNom(); });
 }
 
 bool FixerClasseExtraite(uint32_t classe, bool extraite)
@@ -1074,7 +1048,7 @@ std::string MefsClasseCourante()
 {
     const auto& f = CrochetsDeLaListeClasses().MefsClasse;
     const auto& prep = CrochetsDeLaListeClasses().PreparationServicesAffichee;
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = NumeroCourantDe(ClasseCl());
     return f && classe != 0 ? f(classe, prep && prep()) : std::string();
 }
 
@@ -1082,7 +1056,7 @@ std::string SousFamilleClasseCourante()
 {
     const auto& f = CrochetsDeLaListeClasses().FamilleDuContexte;
     const uint32_t famille = f ? f() : 0;
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = NumeroCourantDe(ClasseCl());
     auto* r = cadre::Article<TRelationFamille>(TableRelationFamille);
     if (famille == 0 || classe == 0 || r == nullptr)
         return {};
@@ -1208,7 +1182,7 @@ uint32_t RaisonsSuppressionClasseCourante()
     // The table's own second kind of courses counts every status but councils; a deletion is refused for
     // the class-council courses, as the teachers' is.
     constexpr uint32_t conseils = 1u << BitUtilisationClasse::Cours2;
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = NumeroCourantDe(ClasseCl());
     uint32_t raisons = UtilisationsClasseCourante(MasqueSuppressionClasse & ~conseils) & MasqueSuppressionClasse;
     if (ParcourirCoursDeRessourceParStatuts(GenreRessource::Classe, classe, 1u << StatutCours::ConseilDeClasse,
                                             TypeDomaineHebdomadaire::Toutes(), {}, [] { return 1; }) != 0)
@@ -1369,9 +1343,9 @@ void SupprimerClassesSelectionnees()
 bool SupprimerPartieCourante()
 {
     TPartieDeClasse* p = PartieCl();
-    if (p == nullptr || Courant(p) == 0)
+    if (p == nullptr || NumeroCourantDe(p) == 0)
         return false;
-    const uint32_t partie = Courant(p);
+    const uint32_t partie = NumeroCourantDe(p);
     const std::string nom = NomPartiePourMessage(partie);
     XiLireArticle(p, partie);
     const uint32_t raisons = UtilisationPartieDeClasseCourante(MasqueSuppressionPartie) & MasqueSuppressionPartie;
@@ -1451,7 +1425,7 @@ bool ConfirmerNominationProfPrincipal(uint32_t professeur, uint32_t classe, uint
 bool NommerProfPrincipal(uint32_t professeur, uint32_t& deposes)
 {
     deposes = 0;
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = NumeroCourantDe(ClasseCl());
     const auto& k = CrochetsDeLaListeClasses();
     if (classe == 0 || professeur == 0 || professeur == ProfesseurSansNom() || !k.VerifierNominationProfPrincipal)
         return true;
@@ -1557,7 +1531,7 @@ void RetirerCorrespondances(uint32_t classe)
 
 bool ConfirmerChangementEtablissement(uint32_t etablissement)
 {
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = NumeroCourantDe(ClasseCl());
     if (classe == 0 || !CorrespondanceARetirer(classe, etablissement))
         return true;
     if (!DemanderOuiNon(QuestionCorrespondance(), false))

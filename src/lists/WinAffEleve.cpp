@@ -707,16 +707,7 @@ bool TModeleLignesEleves::FondListe(uint8_t colonne, bool consultation) const
     return c->Fond == FondColonneEleve::Liste || (c->Fond == FondColonneEleve::ListeHorsConsultation && !consultation);
 }
 
-const TColonneEleve* TModeleLignesEleves::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesEleves(), colonne);
-}
-
-const TModeleLignesEleves& ModeleLignesEleves()
-{
-    static const TModeleLignesEleves modele;
-    return modele;
-}
+const TModeleLignesEleves& ModeleLignesEleves() { return ModeleUniqueDuGenre<TModeleLignesEleves>(); }
 
 // ---- Creation row and entries ------------------------------------------------------------------------
 

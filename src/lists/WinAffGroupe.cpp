@@ -506,16 +506,7 @@ bool TModeleLignesGroupes::CelluleDeLigne(const LigneListeGroupes& ligne, uint8_
     return true;
 }
 
-const TColonneGroupe* TModeleLignesGroupes::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesGroupes(), colonne);
-}
-
-const TModeleLignesGroupes& ModeleLignesGroupes()
-{
-    static const TModeleLignesGroupes modele;
-    return modele;
-}
+const TModeleLignesGroupes& ModeleLignesGroupes() { return ModeleUniqueDuGenre<TModeleLignesGroupes>(); }
 
 CrochetsListeGroupes& CrochetsDeLaListeGroupes()
 {
@@ -598,7 +589,6 @@ void RemplirContenuListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne, 
     contenu.Options = NormaliserOptionsGroupes(options);
     LibererContenuListeGroupes(contenu);
     CreerLignesGr(contenu);
-    LigneListeGroupes* h = contenu.Lignes;
     TGroupe* g = GroupeGr();
     if (g != nullptr) {
         GardePositionsGroupes garde;
@@ -630,13 +620,8 @@ void RemplirContenuListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne, 
     }
     contenu.Colonne = colonne;
     CalculerClesGr(contenu);
-    if ((options & TriCalcule) == 0 && (contenu.Options & (Selection | SecondeSelection)) != 0) {
-        contenu.Options &= ~TriCalcule;
-        GarderLignesSi(h, IndexLignesGroupes::Affichage, [&] { return LigneDansSelectionGroupes(contenu); });
-    }
-    if ((options & SansHorsPeriode) != 0 && (contenu.Options & SansHorsPeriode) != 0)
-        GarderLignesSi(h, IndexLignesGroupes::Affichage, [&] { return h->DansPeriode != 0; });
-    XiPremier(h, IndexLignesGroupes::Affichage);
+    FinirRemplissageListe(contenu, options, BitsOptionsGr, IndexLignesGroupes::Affichage, &LigneListeGroupes::DansPeriode,
+                          [&] { return LigneDansSelectionGroupes(contenu); });
 }
 
 void CopierContenuListeGroupes(const TContenuListeGroupes& source, TContenuListeGroupes& cible)
@@ -777,15 +762,9 @@ uint32_t NombreGroupesListables()
 
 std::vector<uint32_t> CodesDesLignesDeGroupes(const TContenuListeGroupes& contenu)
 {
-    std::vector<uint32_t> codes;
-    LigneListeGroupes* h = contenu.Lignes;
-    if (h == nullptr)
-        return codes;
-    XiPositionGuard garde(h);
-    for (uint32_t n : cadre::NumerosDansIndex(h, 0))
-        if (XiLireArticle(h, n) && h->Sorte == SorteLigneGroupe::Groupe)
-            codes.push_back(uint32_t{h->Code});
-    return codes;
+    return ValeursDesLignes(
+        contenu.Lignes, [](const LigneListeGroupes& l) { return l.Sorte == SorteLigneGroupe::Groupe; },
+        [](const LigneListeGroupes& l) { return uint32_t{l.Code}; });
 }
 
 TCelluleGroupe ValeurColonneGroupe(TContenuListeGroupes& contenu, uint8_t colonne, bool repositionner)
@@ -859,14 +838,11 @@ int32_t ContinuerEditionGroupes(TContenuListeGroupes& contenu, uint32_t ligne, u
     LigneListeGroupes edite{};
     if (!LigneGroupeALaPosition(contenu, ligne, edite))
         return static_cast<int32_t>(nombre + 1 - std::min(ligne, nombre + 1));
-    for (uint32_t l = ligne + 1; l <= nombre; ++l) {
+    return DecalageVersCelluleVide(ligne, nombre, [&](uint32_t l) {
         LigneListeGroupes suivante{};
-        if (!LigneGroupeALaPosition(contenu, l, suivante) || suivante.DansPeriode == 0 || suivante.Sorte != edite.Sorte)
-            continue;
-        if (ValeurCelluleGroupe(contenu, l, colonne).Vide)
-            return static_cast<int32_t>(l - ligne);
-    }
-    return static_cast<int32_t>(nombre + 1 - ligne);
+        return LigneGroupeALaPosition(contenu, l, suivante) && suivante.DansPeriode != 0 &&
+               suivante.Sorte == edite.Sorte && ValeurCelluleGroupe(contenu, l, colonne).Vide;
+    });
 }
 
 void TerminerEditionGroupes()

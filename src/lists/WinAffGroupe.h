@@ -151,13 +151,11 @@ const std::vector<TColonneGroupe>& ColonnesGroupes();
 
 // The row model of the group lists: the cell of a row answered by the records it names (group, component
 // relation, class, part); every cursor of those tables put back.
-class TModeleLignesGroupes {
+class TModeleLignesGroupes : public TModeleColonnesGenre<TColonneGroupe, ColonnesGroupes> {
 public:
     TCelluleGroupe Cellule(const LigneListeGroupes& ligne, uint8_t colonne) const;
     // The same; false when the row's records cannot be read, `cellule` left as it was.
     bool CelluleDeLigne(const LigneListeGroupes& ligne, uint8_t colonne, TCelluleGroupe& cellule) const;
-    // The column's row; null for an unknown column.
-    const TColonneGroupe* Colonne(uint8_t colonne) const;
 };
 const TModeleLignesGroupes& ModeleLignesGroupes();
 // The cell of the current row; with `repositionner` the row's objects are made current first and every

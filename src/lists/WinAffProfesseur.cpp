@@ -42,11 +42,7 @@ using LignesProf = TTableLignesGenre<TypeLigneListeProfesseurs, offsetof(TypeLig
                                      IndexLignesProfesseurs::Professeur, IndexLignesProfesseurs::Affichage>;
 
 TProfesseur* ProfLigne() { return cadre::Article<TProfesseur>(TableProfesseur); }
-uint32_t NumeroProfLigne()
-{
-    TProfesseur* h = ProfLigne();
-    return h != nullptr ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroProfLigne() { return NumeroCourantDe(ProfLigne()); }
 
 int32_t SecondesProf(double jours)
 {
@@ -882,11 +878,7 @@ bool TModeleLignesProfesseurs::FondNormal(uint8_t colonne, uint8_t source) const
 
 const TypeColonneProfesseur* TModeleLignesProfesseurs::Editeur(uint8_t colonne) const { return ColonneProf(colonne); }
 
-const TModeleLignesProfesseurs& ModeleLignesProfesseurs()
-{
-    static const TModeleLignesProfesseurs modele;
-    return modele;
-}
+const TModeleLignesProfesseurs& ModeleLignesProfesseurs() { return ModeleUniqueDuGenre<TModeleLignesProfesseurs>(); }
 
 std::string TexteCelluleProfesseur(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
 {

@@ -39,11 +39,7 @@ using LignesResp = TTableLignesGenre<LigneResponsable, offsetof(LigneResponsable
                                      IndexLignesResponsables::Responsable, IndexLignesResponsables::Affichage>;
 
 TResponsable* RespCourant() { return cadre::Article<TResponsable>(TableResponsable); }
-uint32_t NumeroRespCourant()
-{
-    TResponsable* r = RespCourant();
-    return r != nullptr ? XiNumeroCourant(r) : 0;
-}
+uint32_t NumeroRespCourant() { return NumeroCourantDe(RespCourant()); }
 
 void CreerLignesResp(ContenuListeResponsables& c)
 {
@@ -198,16 +194,7 @@ ValeurResponsable TModeleLignesResponsables::Valeur(uint32_t responsable, uint8_
     return XiLireArticle(r, responsable) ? ValeurRespCourant(colonne) : v;
 }
 
-const TColonneResponsable* TModeleLignesResponsables::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesResponsables(), colonne);
-}
-
-const TModeleLignesResponsables& ModeleLignesResponsables()
-{
-    static const TModeleLignesResponsables modele;
-    return modele;
-}
+const TModeleLignesResponsables& ModeleLignesResponsables() { return ModeleUniqueDuGenre<TModeleLignesResponsables>(); }
 
 uint8_t LongueurSaisieResponsable(uint8_t colonne)
 {

@@ -804,16 +804,7 @@ TCelluleSalle TModeleLignesSalles::CelluleALaPosition(const TContenuListeSalles&
     return LigneSalleALaPosition(contenu, position, copie) ? Cellule(copie, colonne) : TCelluleSalle{};
 }
 
-const TColonneSalle* TModeleLignesSalles::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesSalles(), colonne);
-}
-
-const TModeleLignesSalles& ModeleLignesSalles()
-{
-    static const TModeleLignesSalles modele;
-    return modele;
-}
+const TModeleLignesSalles& ModeleLignesSalles() { return ModeleUniqueDuGenre<TModeleLignesSalles>(); }
 
 TCelluleSalle CelluleSalleDeLigne(TContenuListeSalles& c, uint32_t ligne, uint8_t colonne)
 {
@@ -831,11 +822,8 @@ std::string TexteFantomeSalles(const TListeCardinaux& selection)
 
 int32_t ContinuerEditionSalles(TContenuListeSalles& c, uint32_t ligne, uint8_t colonne)
 {
-    const uint32_t nombre = NombreLignesSalles(c);
-    for (uint32_t l = ligne + 1; l <= nombre; ++l)
-        if (CelluleSalleDeLigne(c, l, colonne).Vide)
-            return static_cast<int32_t>(l - ligne);
-    return static_cast<int32_t>(nombre + 1 - ligne);
+    return DecalageVersCelluleVide(ligne, NombreLignesSalles(c),
+                                   [&](uint32_t l) { return CelluleSalleDeLigne(c, l, colonne).Vide; });
 }
 
 void DecrireSelectionSalles(const TListeCardinaux& selection, bool& plusieurs, bool& dansGroupe)
