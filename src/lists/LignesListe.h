@@ -124,6 +124,19 @@ bool OublierLignesNouvelles(uint8_t& nouvelles, Ligne* table, Marque marque)
     return true;
 }
 
+// The end of an in-place entry in a kind's screen list: its new rows (the content's flag `nouvelles`, each
+// row's `marque`) take their sorted place, which leaves the kind's sort pending (`enAttente`); a pending sort
+// then run by `trier` on the screen list.
+template <class Ligne>
+void ReclasserLignesNouvelles(uint8_t& nouvelles, Ligne* table, uint8_t Ligne::*marque, bool& enAttente,
+                              void (*trier)(uint8_t liste, bool attendre, bool actualiser))
+{
+    if (OublierLignesNouvelles(nouvelles, table, [marque](Ligne& l) -> uint8_t& { return l.*marque; }))
+        enAttente = true;
+    if (enAttente)
+        trier(0, true, true);
+}
+
 // A kind's sorter: the screen content (list 0), else the print's while a print sorts it, re-sorted on a column by
 // `trier`; false without such a content or without rows.
 template <class Contenu, class Trier>

@@ -67,8 +67,7 @@ void EcrireCleEl(uint8_t (&cible)[41], const std::string& utf8)
 
 void CreerLignesEleves()
 {
-    XiDetruireTable(LignesEleves);
-    LignesEleves = nullptr;
+    LibererLignes(LignesEleves);
     XiCreerTable(LignesEleves, -1, sizeof(TLigneEleve), 2);
     TLigneEleve* h = LignesEleves;
     XiDefinirIndex(h, IndexLignesEleves::Affichage, 3, false);
@@ -296,8 +295,7 @@ void RemplirContenuElevesDe(const std::vector<uint32_t>& eleves, uint8_t primair
 
 void LibererContenuEleves()
 {
-    XiDetruireTable(LignesEleves);
-    LignesEleves = nullptr;
+    LibererLignes(LignesEleves);
     GContenu.Table = nullptr;
     if (ContenuListeEleves == &GContenu)
         ContenuListeEleves = nullptr;

@@ -216,6 +216,31 @@ void AjouterColonneProf(const TColonneListe& colonne, uint8_t positionImpression
     ColonnesProfs.push_back(c);
 }
 
+// A column of a text of the teacher's information record (blank without one), edited by its own editor.
+template <std::string (*Texte)()>
+ColP ColonneTexteInfosProf()
+{
+    return ColP{AlG, [] { return TexteInfosProf(Texte); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+}
+
+// A date of the teacher's information record at `Decalage` (0 without one); the record is packed, hence read
+// by bytes.
+template <size_t Decalage>
+double DateInfosProf()
+{
+    double date = 0;
+    if (const TInfosProfesseur* i = InfosProfLigne())
+        std::memcpy(&date, reinterpret_cast<const unsigned char*>(i) + Decalage, sizeof date);
+    return date;
+}
+// A column of such a date, sorted by its day, edited by its own editor.
+template <size_t Decalage>
+ColP ColonneDateInfosProf()
+{
+    return ColP{AlG, [] { return DateProf(DateInfosProf<Decalage>()); },
+                [] { return JourProf(DateInfosProf<Decalage>()); }, nullptr, nullptr, nullptr, EditeurPropreProf};
+}
+
 // What the column definitions take of the teacher columns, entered in the table's order.
 void InscrireColonnesDefiniesProf();
 
@@ -433,12 +458,11 @@ void ConstruireColonnesProf()
     AjouterColonneProf(
         {"ColProfCodeGrade", Tige("ProfCodeGrade"), LargeursColonneCommunes, 42, false}, 45,
         {Substitut(), Dessinee("FicListeVSProfesseurGrade"), {}},
-        ColP{AlG, [] { return TexteInfosProf(GradeInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+        ColonneTexteInfosProf<GradeInfosProfesseurCourant>());
     AjouterColonneProf(
         {"ColProfDateGrade", Tige("ProfDateGrade"), LargeursColonneCommunes, 42, false}, 47,
         {Substitut(), Dessinee("FicListeVSProfesseurDateGrade"), {}},
-        ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateGrade) : std::string(); },
-             [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateGrade) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf});
+        ColonneDateInfosProf<offsetof(TInfosProfesseur, DateGrade)>());
     AjouterColonneProf(
         {"ColProfEchelonGrade", Tige("ProfEchelonGrade"), LargeursColonneCommunes, 42, false}, 4,
         {Substitut(), Dessinee("FicListeVSProfesseurEchGrade"), {}},
@@ -454,33 +478,27 @@ void ConstruireColonnesProf()
     AjouterColonneProf(
         {"ColProfModAffectatuin", Tige("ProfModAffectatuin"), LargeursColonneCommunes, 42, false}, 6,
         {Substitut(), Dessinee("FicListeVSProfesseurModAffectation"), {}},
-        ColP{AlG, [] { return TexteInfosProf(ModaliteAffectationInfosProfesseurCourant); }, nullptr, nullptr, nullptr,
-             nullptr, EditeurPropreProf});
+        ColonneTexteInfosProf<ModaliteAffectationInfosProfesseurCourant>());
     AjouterColonneProf(
         {"ColProfDateAffectation", Tige("ProfDateAffectation"), LargeursColonneCommunes, 42, false}, 8,
         {Substitut(), Dessinee("FicListeVSProfesseurDateAffectation"), {}},
-        ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateAffectation) : std::string(); },
-             [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateAffectation) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf});
+        ColonneDateInfosProf<offsetof(TInfosProfesseur, DateAffectation)>());
     AjouterColonneProf(
         {"ColProfModService", Tige("ProfModService"), LargeursColonneCommunes, 42, false}, 9,
         {Substitut(), Dessinee("FicListeVSProfesseurModService"), {}},
-        ColP{AlG, [] { return TexteInfosProf(ModaliteServiceInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
-             EditeurPropreProf});
+        ColonneTexteInfosProf<ModaliteServiceInfosProfesseurCourant>());
     AjouterColonneProf(
         {"ColProfDateInspection", Tige("ProfDateInspection"), LargeursColonneCommunes, 42, false}, 10,
         {Substitut(), Dessinee("FicListeVSProfesseurDateInspection"), {}},
-        ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateInspection) : std::string(); },
-             [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateInspection) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf});
+        ColonneDateInfosProf<offsetof(TInfosProfesseur, DateInspection)>());
     AjouterColonneProf(
         {"ColProfFonction", Tige("ProfFonction"), LargeursColonneCommunes, 42, false}, 11,
         {Substitut(), Dessinee("FicListeVSProfesseurFonction"), {}},
-        ColP{AlG, [] { return TexteInfosProf(FonctionProfInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
-             EditeurPropreProf});
+        ColonneTexteInfosProf<FonctionProfInfosProfesseurCourant>());
     AjouterColonneProf(
         {"ColProfNatureSupport", Tige("ProfNatureSupport"), LargeursColonneCommunes, 42, false}, 15,
         {Substitut(), Dessinee("FicListeVSProfesseurNatureSupport"), {}},
-        ColP{AlG, [] { return TexteInfosProf(NatureSupportInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
-             EditeurPropreProf});
+        ColonneTexteInfosProf<NatureSupportInfosProfesseurCourant>());
     AjouterColonneProf(
         {"ColProfSupport", Tige("ProfSupport"), LargeursColonneCommunes, 42, false}, 17,
         {Substitut(), Dessinee("FicListeVSProfesseurSupport"), {}},
@@ -915,12 +933,7 @@ uint8_t NormaliserSourceProfesseurs(uint8_t source)
     return static_cast<uint8_t>((source & 0xE0) | SourceProfesseurs::Extraits);
 }
 
-void LibererContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu)
-{
-    if (contenu.Lignes != nullptr)
-        XiDetruireTable(contenu.Lignes);
-    contenu.Lignes = nullptr;
-}
+void LibererContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu) { LibererLignes(contenu.Lignes); }
 
 void RemplirContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu, uint8_t colonne, uint8_t source)
 {
@@ -1016,27 +1029,16 @@ void VerifierContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu)
 
 void CopierContenuListeProfesseurs(const TypeContenuListeProfesseurs& contenu, TypeContenuListeProfesseurs& copie)
 {
-    LibererContenuListeProfesseurs(copie);
-    copie = contenu;
-    copie.Lignes = nullptr;
-    if (contenu.Lignes != nullptr)
-        XiDupliquerTable(contenu.Lignes, copie.Lignes);
+    CopierContenuEtLignes(contenu, copie);
 }
 
 void MarquerLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu) { contenu.Marqueur = 1; }
 
-void OublierLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu)
-{
-    if (OublierLignesNouvelles(contenu.Marqueur, contenu.Lignes,
-                               [](TypeLigneListeProfesseurs& l) -> uint8_t& { return l.Marqueur; }))
-        EtatTriListes().TriProfesseursEnAttente = true;
-}
-
 void ReclasserListeProfesseurs()
 {
-    OublierLignesNouvellesProfesseurs(ContenuListeProfesseurs);
-    if (EtatTriListes().TriProfesseursEnAttente)
-        TrierListeProfesseurs(0, true, true);
+    TypeContenuListeProfesseurs& c = ContenuListeProfesseurs;
+    ReclasserLignesNouvelles(c.Marqueur, c.Lignes, &TypeLigneListeProfesseurs::Marqueur,
+                             EtatTriListes().TriProfesseursEnAttente, TrierListeProfesseurs);
 }
 
 uint32_t NombreLignesProfesseurs(const TypeContenuListeProfesseurs& c) { return LignesProf::Nombre(c.Lignes); }

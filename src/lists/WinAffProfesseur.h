@@ -164,7 +164,6 @@ void AjouterLigneProfesseurCourant(TypeContenuListeProfesseurs& contenu);
 void VerifierContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu);
 void CopierContenuListeProfesseurs(const TypeContenuListeProfesseurs& contenu, TypeContenuListeProfesseurs& copie);
 void MarquerLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu);
-void OublierLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu);
 void ReclasserListeProfesseurs();
 uint32_t NombreLignesProfesseurs(const TypeContenuListeProfesseurs& contenu);
 // The teacher of a display position (1-based); 0 when there is none.

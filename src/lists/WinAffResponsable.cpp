@@ -210,12 +210,7 @@ uint8_t NormaliserFiltreResponsables(uint8_t filtre)
     return FiltreResponsables::Extraits;
 }
 
-void LibererContenuListeResponsables(ContenuListeResponsables& contenu)
-{
-    if (contenu.Lignes != nullptr)
-        XiDetruireTable(contenu.Lignes);
-    contenu.Lignes = nullptr;
-}
+void LibererContenuListeResponsables(ContenuListeResponsables& contenu) { LibererLignes(contenu.Lignes); }
 
 void RemplirContenuListeResponsables(ContenuListeResponsables& contenu, uint8_t primaire, uint8_t secondaire,
                                      uint8_t filtre)

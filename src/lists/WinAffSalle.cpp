@@ -579,12 +579,7 @@ void RemplirContenuListeSalles(TContenuListeSalles& c, uint8_t colonne, uint8_t 
     }
 }
 
-void LibererContenuListeSalles(TContenuListeSalles& c)
-{
-    if (c.Lignes != nullptr)
-        XiDetruireTable(c.Lignes);
-    c.Lignes = nullptr;
-}
+void LibererContenuListeSalles(TContenuListeSalles& c) { LibererLignes(c.Lignes); }
 
 void TrierContenuListeSalles(TContenuListeSalles& c, uint8_t colonne)
 {
@@ -684,17 +679,11 @@ void MettreAJourContenuListeSalles(TContenuListeSalles& c)
 
 void MarquerNouvellesLignesSalles(TContenuListeSalles& c) { c.NouvellesLignes = 1; }
 
-void ReclasserNouvellesLignesSalles(TContenuListeSalles& c)
-{
-    if (OublierLignesNouvelles(c.NouvellesLignes, c.Lignes, [](TLigneSalle& l) -> uint8_t& { return l.Nouvelle; }))
-        EtatTriListes().TriSallesEnAttente = true;
-}
-
 void TerminerEditionListeSalles()
 {
-    ReclasserNouvellesLignesSalles(ContenuListeSalles);
-    if (EtatTriListes().TriSallesEnAttente)
-        TrierListeSalles(0, true, true);
+    TContenuListeSalles& c = ContenuListeSalles;
+    ReclasserLignesNouvelles(c.NouvellesLignes, c.Lignes, &TLigneSalle::Nouvelle, EtatTriListes().TriSallesEnAttente,
+                             TrierListeSalles);
 }
 
 uint32_t NombreLignesSalles(const TContenuListeSalles& c) { return LignesSal::Nombre(c.Lignes); }

@@ -71,7 +71,6 @@ void TrierContenuListeSalles(TContenuListeSalles& contenu, uint8_t colonne);
 // Rows of gone rooms dropped, parents and kinds brought up to date; no row is added.
 void MettreAJourContenuListeSalles(TContenuListeSalles& contenu);
 void MarquerNouvellesLignesSalles(TContenuListeSalles& contenu);
-void ReclasserNouvellesLignesSalles(TContenuListeSalles& contenu);
 // The end of an in-place entry: the new rows take their sorted place, the pending sort runs.
 void TerminerEditionListeSalles();
 
