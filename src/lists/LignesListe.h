@@ -316,6 +316,27 @@ void EpurerLignes(Ligne* table, int32_t indexPremier, int passes, Garder garder)
     XiPremier(table, indexPremier);
 }
 
+// The rows of a table rewritten in record order, `passes` times: `recrire` (the walk's number, a copy of the
+// row made current) changes the copy, written back when it answers true. Rewriting a row moves it in the
+// display order, hence the walk by record number. The table's cursor put back.
+template <class Ligne, class Recrire>
+void RecrireLignes(Ligne* table, int passes, Recrire recrire)
+{
+    XiPositionGuard garde(table);
+    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(table, 0);
+    for (int passe = 0; passe < passes; ++passe)
+        for (uint32_t n : lignes) {
+            if (!XiLireArticle(table, n))
+                continue;
+            Ligne ligne = *table;
+            if (!recrire(passe, ligne))
+                continue;
+            XiLireArticle(table, n);
+            *table = ligne;
+            XiModifier(table);
+        }
+}
+
 // The rows for which `garder`, each made current in turn, says no, deleted from the last displayed up.
 template <class Ligne>
 void GarderLignesSi(Ligne* table, int32_t indexAffichage, const std::function<bool()>& garder)

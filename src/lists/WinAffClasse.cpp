@@ -784,36 +784,29 @@ void TrierContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonne)
     if (h == nullptr || (contenu.Options & OptionsListeClasses::TriCalcule) == 0 || ClasseCl() == nullptr)
         return;
     GardePointeursClasses garde;
-    XiPositionGuard gardeLignes(h);
     const TModeleLignesClasses& modele = ModeleLignesClasses();
     const bool niveaux = (contenu.Options & OptionsListeClasses::Niveaux) != 0;
-    // Rewriting a row moves it in the display order: walk by record number, classes and levels first so
-    // that the parts copy their class's key.
-    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
-    for (int passe = 0; passe < 2; ++passe)
-        for (uint32_t l : lignes) {
-            if (!XiLireArticle(h, l) || (h->Sorte == SorteLigneClasse::Partie) != (passe == 1))
-                continue;
-            LigneListeClasses ligne = *h;
-            if (ligne.Sorte == SorteLigneClasse::Partie) {
-                const uint32_t partie = ligne.Element >> 16;
-                if (!ChercherLigneCl(h, ligne.Element & 0xFFFF))
-                    continue;
-                ligne.ValeurTri = h->ValeurTri;
-                std::memcpy(ligne.TexteTri, h->TexteTri, sizeof ligne.TexteTri);
-                ligne.OrdreClasse = h->OrdreClasse;
-                ligne.OrdrePartition = XiPositionDeArticle(PartitionCl(), PartitionDePartie(partie), IndexNomPartitions);
-                ligne.OrdrePartie = XiPositionDeArticle(PartieCl(), partie, IndexNomParties);
-            } else {
-                CelluleClasse cellule;
-                if (!modele.CelluleDeLigne(ligne, contenu.Colonne, niveaux, cellule))
-                    continue;
-                CleDeTri(ligne, cellule);
-            }
-            XiLireArticle(h, l);
-            *h = ligne;
-            XiModifier(h);
+    // Classes and levels first, so that the parts copy their class's key.
+    RecrireLignes(h, 2, [&](int passe, LigneListeClasses& ligne) {
+        if ((ligne.Sorte == SorteLigneClasse::Partie) != (passe == 1))
+            return false;
+        if (ligne.Sorte != SorteLigneClasse::Partie) {
+            CelluleClasse cellule;
+            if (!modele.CelluleDeLigne(ligne, contenu.Colonne, niveaux, cellule))
+                return false;
+            CleDeTri(ligne, cellule);
+            return true;
         }
+        const uint32_t partie = ligne.Element >> 16;
+        if (!ChercherLigneCl(h, ligne.Element & 0xFFFF))
+            return false;
+        ligne.ValeurTri = h->ValeurTri;
+        std::memcpy(ligne.TexteTri, h->TexteTri, sizeof ligne.TexteTri);
+        ligne.OrdreClasse = h->OrdreClasse;
+        ligne.OrdrePartition = XiPositionDeArticle(PartitionCl(), PartitionDePartie(partie), IndexNomPartitions);
+        ligne.OrdrePartie = XiPositionDeArticle(PartieCl(), partie, IndexNomParties);
+        return true;
+    });
 }
 
 void MettreAJourContenuListeClasses(TypeContenuListeClasses& contenu)

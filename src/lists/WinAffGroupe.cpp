@@ -406,39 +406,33 @@ void CalculerClesGr(TContenuListeGroupes& c)
     if (h == nullptr || (c.Options & OptionsListeGroupes::TriCalcule) == 0 || GroupeGr() == nullptr)
         return;
     GardePositionsGroupes garde;
-    XiPositionGuard gardeLignes(h);
     const TModeleLignesGroupes& modele = ModeleLignesGroupes();
-    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
-    for (int passe = 0; passe < 2; ++passe)
-        for (uint32_t n : lignes) {
-            if (!XiLireArticle(h, n) || (h->Sorte != SorteLigneGroupe::Groupe) != (passe == 1))
-                continue;
-            LigneListeGroupes ligne = *h;
-            if (ligne.Sorte == SorteLigneGroupe::Groupe) {
-                if (ligne.Marquee != 0) {
-                    EcrireTexteTriGr(ligne, {});
-                    ligne.ValeurTri = 0;
-                } else if (TCelluleGroupe cellule; modele.CelluleDeLigne(ligne, c.Colonne, cellule)) {
-                    EcrireTexteTriGr(ligne, cellule.Texte);
-                    ligne.ValeurTri = cellule.Valeur;
-                }
-                ligne.OrdreGroupe = XiPositionDeArticle(GroupeGr(), GroupeDuCode(ligne.Code), IndexNomGroupes);
-                ligne.OrdreComposante = 0;
-            } else {
-                if (!ChercherLigneGr(h, CodeGroupe(GroupeDuCode(ligne.Code), 0)))
-                    continue;
-                std::memcpy(ligne.TexteTri, h->TexteTri, sizeof ligne.TexteTri);
-                ligne.ValeurTri = h->ValeurTri;
-                ligne.OrdreGroupe = h->OrdreGroupe;
-                ligne.Marquee = h->Marquee;
-                ligne.OrdreComposante = ligne.Sorte == SorteLigneGroupe::Classe
-                                            ? XiPositionDeArticle(ClasseGr(), ligne.Classe, IndexNomClassesGr)
-                                            : XiPositionDeArticle(PartieGr(), ligne.Partie, IndexNomPartiesGr) << 16;
+    RecrireLignes(h, 2, [&](int passe, LigneListeGroupes& ligne) {
+        if ((ligne.Sorte != SorteLigneGroupe::Groupe) != (passe == 1))
+            return false;
+        if (ligne.Sorte == SorteLigneGroupe::Groupe) {
+            if (ligne.Marquee != 0) {
+                EcrireTexteTriGr(ligne, {});
+                ligne.ValeurTri = 0;
+            } else if (TCelluleGroupe cellule; modele.CelluleDeLigne(ligne, c.Colonne, cellule)) {
+                EcrireTexteTriGr(ligne, cellule.Texte);
+                ligne.ValeurTri = cellule.Valeur;
             }
-            XiLireArticle(h, n);
-            *h = ligne;
-            XiModifier(h);
+            ligne.OrdreGroupe = XiPositionDeArticle(GroupeGr(), GroupeDuCode(ligne.Code), IndexNomGroupes);
+            ligne.OrdreComposante = 0;
+            return true;
         }
+        if (!ChercherLigneGr(h, CodeGroupe(GroupeDuCode(ligne.Code), 0)))
+            return false;
+        std::memcpy(ligne.TexteTri, h->TexteTri, sizeof ligne.TexteTri);
+        ligne.ValeurTri = h->ValeurTri;
+        ligne.OrdreGroupe = h->OrdreGroupe;
+        ligne.Marquee = h->Marquee;
+        ligne.OrdreComposante = ligne.Sorte == SorteLigneGroupe::Classe
+                                    ? XiPositionDeArticle(ClasseGr(), ligne.Classe, IndexNomClassesGr)
+                                    : XiPositionDeArticle(PartieGr(), ligne.Partie, IndexNomPartiesGr) << 16;
+        return true;
+    });
 }
 
 bool TrierContenuGr(uint8_t liste, uint8_t colonne)
