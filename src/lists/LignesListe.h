@@ -322,6 +322,8 @@ void EpurerLignes(Ligne* table, int32_t indexPremier, int passes, Garder garder)
 template <class Ligne, class Recrire>
 void RecrireLignes(Ligne* table, int passes, Recrire recrire)
 {
+    if (table == nullptr)
+        return;
     XiPositionGuard garde(table);
     const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(table, 0);
     for (int passe = 0; passe < passes; ++passe)
