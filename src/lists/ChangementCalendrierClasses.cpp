@@ -25,6 +25,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -121,6 +122,29 @@ void Rassembler(const TClassesTriees& depuis, Relation relation, TClassesTriees&
     }
 }
 
+// A relation read from the base once: the first time its key is asked, `lire` fills its value (counted in
+// `lectures`); then the value kept.
+template <class Cle, class Valeur, class Lire>
+Valeur& Relation(std::map<Cle, Valeur>& relations, Cle cle, uint32_t& lectures, Lire lire)
+{
+    auto [it, nouvelle] = relations.try_emplace(cle);
+    if (nouvelle) {
+        ++lectures;
+        lire(it->second);
+    }
+    return it->second;
+}
+
+// A list of classes sorted without repeats, the classes of `hors` taken out.
+void NormaliserSans(TClassesTriees& classes, const std::unordered_set<uint32_t>& hors)
+{
+    Normaliser(classes);
+    classes.erase(std::remove_if(classes.begin(), classes.end(), [&](uint32_t c) { return hors.count(c) != 0; }),
+                  classes.end());
+}
+
+uint64_t CleClasseCalendrier(uint32_t classe, uint32_t calendrier) { return (uint64_t(classe) << 32) | calendrier; }
+
 } // namespace calendrier_classes
 
 namespace cc = calendrier_classes;
@@ -135,72 +159,59 @@ CrochetsChangementCalendrierClasses& CrochetsDuChangementCalendrierClasses()
 
 const TClassesTriees& TRelationsCalendrierClasses::ClassesDesGroupes(uint32_t classe)
 {
-    auto [it, nouveau] = FGroupes.try_emplace(classe);
-    if (!nouveau)
-        return it->second;
-    ++FLectures;
-    TClassesTriees& classes = it->second;
-    void* g = cadre::Handle(groupes::TableGroupe);
-    void* c = cadre::Handle(TableClasse);
-    if (g == nullptr || c == nullptr)
-        return classes;
-    TClassesTriees groupesDeClasse;
-    const auto noter = [&] {
-        groupesDeClasse.push_back(XiNumeroCourant(g));
-        return false;
-    };
-    ParcourirGroupesDeComposante(GenreRessource::Classe, classe, noter);
-    for (uint32_t partie : PartiesDeLaClasse(classe))
-        ParcourirGroupesDeComposante(GenreRessource::Partie, partie, noter);
-    cc::Normaliser(groupesDeClasse);
-    for (uint32_t groupe : groupesDeClasse)
-        ParcourirClassesDuGroupe(groupe, [&] {
-            classes.push_back(XiNumeroCourant(c));
+    return cc::Relation(FGroupes, classe, FLectures, [classe](TClassesTriees& classes) {
+        void* g = cadre::Handle(groupes::TableGroupe);
+        void* c = cadre::Handle(TableClasse);
+        if (g == nullptr || c == nullptr)
+            return;
+        TClassesTriees groupesDeClasse;
+        const auto noter = [&] {
+            groupesDeClasse.push_back(XiNumeroCourant(g));
             return false;
-        });
-    cc::Normaliser(classes);
-    return classes;
+        };
+        ParcourirGroupesDeComposante(GenreRessource::Classe, classe, noter);
+        for (uint32_t partie : PartiesDeLaClasse(classe))
+            ParcourirGroupesDeComposante(GenreRessource::Partie, partie, noter);
+        cc::Normaliser(groupesDeClasse);
+        for (uint32_t groupe : groupesDeClasse)
+            ParcourirClassesDuGroupe(groupe, [&] {
+                classes.push_back(XiNumeroCourant(c));
+                return false;
+            });
+        cc::Normaliser(classes);
+    });
 }
 
 const TClassesTriees& TRelationsCalendrierClasses::ClassesCoursCommuns(uint32_t classe)
 {
-    auto [it, nouveau] = FCours.try_emplace(classe);
-    if (!nouveau)
-        return it->second;
-    ++FLectures;
-    TListeCardinaux cours{}, classes{};
-    InitialiserListeCardinaux(cours);
-    InitialiserListeCardinaux(classes);
-    CoursDeClasseEtParties(classe, cours);
-    for (uint32_t i = 0; i < cours.Nombre; ++i)
-        AjouterClassesDuCours(cours.Elements[i], classes);
-    it->second = cc::DeListe(classes);
-    LibererListeCardinaux(cours);
-    LibererListeCardinaux(classes);
-    return it->second;
+    return cc::Relation(FCours, classe, FLectures, [classe](TClassesTriees& communes) {
+        TListeCardinaux cours{}, classes{};
+        InitialiserListeCardinaux(cours);
+        InitialiserListeCardinaux(classes);
+        CoursDeClasseEtParties(classe, cours);
+        for (uint32_t i = 0; i < cours.Nombre; ++i)
+            AjouterClassesDuCours(cours.Elements[i], classes);
+        communes = cc::DeListe(classes);
+        LibererListeCardinaux(cours);
+        LibererListeCardinaux(classes);
+    });
 }
 
 const TClassesTriees& TRelationsCalendrierClasses::ClassesAlignees(uint32_t classe)
 {
-    auto [it, nouveau] = FAlignees.try_emplace(classe);
-    TClassesTriees& classes = it->second;
-    if (!nouveau)
-        return classes;
-    ++FLectures;
-    if (const auto& alignees = CrochetsDuChangementCalendrierClasses().ClassesAlignees)
-        alignees(classe, [&classes](uint32_t x) { classes.push_back(x); });
-    cc::Normaliser(classes);
-    return classes;
+    return cc::Relation(FAlignees, classe, FLectures, [classe](TClassesTriees& classes) {
+        if (const auto& alignees = CrochetsDuChangementCalendrierClasses().ClassesAlignees)
+            alignees(classe, [&classes](uint32_t x) { classes.push_back(x); });
+        cc::Normaliser(classes);
+    });
 }
 
 bool TRelationsCalendrierClasses::Incompatible(uint32_t classe, uint32_t calendrier)
 {
-    const uint64_t cle = (uint64_t(classe) << 32) | calendrier;
-    if (const auto it = FIncompatibles.find(cle); it != FIncompatibles.end())
-        return it->second;
-    ++FLectures;
-    bool incompatible = false;
-    if (TCours* h = TableCoursCourante()) {
+    const auto lire = [classe, calendrier](bool& incompatible) {
+        TCours* h = TableCoursCourante();
+        if (h == nullptr)
+            return;
         XiPositionGuard garde(h);
         TListeCardinaux cours{};
         InitialiserListeCardinaux(cours);
@@ -208,24 +219,20 @@ bool TRelationsCalendrierClasses::Incompatible(uint32_t classe, uint32_t calendr
         for (uint32_t i = 0; i < cours.Nombre && !incompatible; ++i)
             incompatible = XiLireArticle(h, cours.Elements[i]) && CalendrierModifieFamille(calendrier);
         LibererListeCardinaux(cours);
-    }
-    FIncompatibles.emplace(cle, incompatible);
-    return incompatible;
+    };
+    return cc::Relation(FIncompatibles, cc::CleClasseCalendrier(classe, calendrier), FLectures, lire);
 }
 
 bool TRelationsCalendrierClasses::DisponibilitesASupprimer(uint32_t classe, uint32_t calendrier)
 {
-    const uint64_t cle = (uint64_t(classe) << 32) | calendrier;
-    if (const auto it = FDisponibilites.find(cle); it != FDisponibilites.end())
-        return it->second;
-    ++FLectures;
-    const bool aSupprimer =
-        ParcourirToutesDisponibilitesArticleObjet(GA_Classe, classe, TypeDomaineHebdomadaire::Toutes(), true, nullptr,
-                                                  [calendrier](void*) {
-                                                      return DisponibiliteHorsSemainesCalendrier(calendrier) ? 1 : 0;
-                                                  }) != 0;
-    FDisponibilites.emplace(cle, aSupprimer);
-    return aSupprimer;
+    const auto lire = [classe, calendrier](bool& aSupprimer) {
+        aSupprimer =
+            ParcourirToutesDisponibilitesArticleObjet(GA_Classe, classe, TypeDomaineHebdomadaire::Toutes(), true,
+                                                      nullptr, [calendrier](void*) {
+                                                          return DisponibiliteHorsSemainesCalendrier(calendrier) ? 1 : 0;
+                                                      }) != 0;
+    };
+    return cc::Relation(FDisponibilites, cc::CleClasseCalendrier(classe, calendrier), FLectures, lire);
 }
 
 // ---- Analysis -------------------------------------------------------------------------------------------
@@ -239,21 +246,17 @@ void AnalyserClassesLiees(uint32_t calendrier, uint32_t classe, RapportCalendrie
     }
     // Every class met so far (the class, the linked ones, hence every frontier) is visited.
     std::unordered_set<uint32_t> vues{classe};
-    const auto nouvelles = [&](TClassesTriees& n) {
-        cc::Normaliser(n);
-        n.erase(std::remove_if(n.begin(), n.end(), [&](uint32_t c) { return vues.count(c) != 0; }), n.end());
-    };
     TClassesTriees frontiere{classe};
     for (;;) {
         TClassesTriees n;
         cc::Rassembler(frontiere, [&](uint32_t c) -> const TClassesTriees& { return relations.ClassesDesGroupes(c); }, n);
-        nouvelles(n);
+        cc::NormaliserSans(n, vues);
         TClassesTriees partage;
         const auto coursCommuns = [&](uint32_t c) -> const TClassesTriees& { return relations.ClassesCoursCommuns(c); };
         cc::Rassembler(frontiere, coursCommuns, partage);
         cc::Rassembler(n, coursCommuns, partage);
         n.insert(n.end(), partage.begin(), partage.end());
-        nouvelles(n);
+        cc::NormaliserSans(n, vues);
         for (uint32_t c : n)
             if (relations.Incompatible(c, calendrier)) {
                 cc::Inserer(rapport.LieesIncompatibles, c);
@@ -278,25 +281,21 @@ void AnalyserClasseAlignee(uint32_t calendrier, uint32_t classe, uint32_t aligne
     std::unordered_set<uint32_t> exclues{alignee, classe};
     exclues.insert(rapport.Liees.begin(), rapport.Liees.end());
     exclues.insert(rapport.AligneesSuivantes.begin(), rapport.AligneesSuivantes.end());
-    const auto retirer = [&](TClassesTriees& n) {
-        cc::Normaliser(n);
-        n.erase(std::remove_if(n.begin(), n.end(), [&](uint32_t c) { return exclues.count(c) != 0; }), n.end());
-    };
     TClassesTriees frontiere{alignee};
     for (;;) {
         TClassesTriees n;
         cc::Rassembler(frontiere, [&](uint32_t c) -> const TClassesTriees& { return relations.ClassesAlignees(c); }, n);
-        retirer(n);
+        cc::NormaliserSans(n, exclues);
         n.insert(n.end(), frontiere.begin(), frontiere.end());
         TClassesTriees plus;
         cc::Rassembler(n, [&](uint32_t c) -> const TClassesTriees& { return relations.ClassesDesGroupes(c); }, plus);
-        retirer(plus);
+        cc::NormaliserSans(plus, exclues);
         n.insert(n.end(), plus.begin(), plus.end());
         cc::Normaliser(n);
         plus.clear();
         cc::Rassembler(n, [&](uint32_t c) -> const TClassesTriees& { return relations.ClassesCoursCommuns(c); }, plus);
         n.insert(n.end(), plus.begin(), plus.end());
-        retirer(n);
+        cc::NormaliserSans(n, exclues);
         if (std::any_of(n.begin(), n.end(), [&](uint32_t c) { return relations.Incompatible(c, calendrier); })) {
             cc::Inserer(rapport.AligneesBloquees, alignee);
             return;

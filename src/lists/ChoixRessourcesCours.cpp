@@ -1,6 +1,8 @@
 #include "lists/ChoixRessourcesCours.h"
 #include "placement/solver/ContextePlacement.h"
 
+#include "lists/LignesListe.h"
+
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Serialisation.h"
@@ -90,22 +92,16 @@ const TVokAnnuelRessource& Occupation(uint8_t genre, uint32_t ressource, uint32_
 bool LireCours(uint32_t cours, TCours& copie)
 {
     TCours* t = TableCoursCourante();
-    if (t == nullptr)
-        return false;
-    XiPositionGuard garde(t);
-    if (!XiLireArticle(t, cours))
-        return false;
-    copie = *t;
-    return true;
+    return SurArticleLu(t, cours, false, [&] {
+        copie = *t;
+        return true;
+    });
 }
 
 bool EstNonDesigne(uint8_t genre, uint32_t ressource)
 {
     void* h = genre == G::Professeur ? TableDeGenreRessource(genre) : nullptr;
-    if (h == nullptr)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, ressource) && EstProfesseurNonDesigneCourant();
+    return SurArticleLu(h, ressource, false, [] { return EstProfesseurNonDesigneCourant(); });
 }
 
 bool EstPlace(const TCours& c) { return c.Etat != EtatCours::EnEchec && c.Etat != EtatCours::NonPlace; }

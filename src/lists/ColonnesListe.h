@@ -91,6 +91,22 @@ const Ligne* LigneDeColonne(const std::vector<Ligne>& table, uint8_t colonne)
     return colonne < table.size() ? &table[colonne] : nullptr;
 }
 
+// What every kind's row model answers alike: the row of a column in the kind's table (`Colonnes` builds it at
+// its first use); null for an unknown column.
+template <class TColonne, const std::vector<TColonne>& (*Colonnes)()>
+class TModeleColonnesGenre {
+public:
+    const TColonne* Colonne(uint8_t colonne) const { return LigneDeColonne(Colonnes(), colonne); }
+};
+
+// A kind's one row model.
+template <class Modele>
+const Modele& ModeleUniqueDuGenre()
+{
+    static const Modele modele;
+    return modele;
+}
+
 // The index of a name in a kind's table (its first 30 characters, compared exactly); 0, the dummy column's,
 // when unknown.
 template <class Table>

@@ -2,6 +2,24 @@
 
 #include "model/courses/DomaineAffichage.h"
 
+TGardeArticlesCourants::TGardeArticlesCourants(std::initializer_list<const cadre::Table*> tables)
+{
+    for (const cadre::Table* t : tables) {
+        if (FNombre == Maximum)
+            break;
+        FTables[FNombre] = t;
+        FNumeros[FNombre] = NumeroCourantDe(cadre::Handle(*t));
+        ++FNombre;
+    }
+}
+
+TGardeArticlesCourants::~TGardeArticlesCourants()
+{
+    for (size_t i = 0; i < FNombre; ++i)
+        if (void* h = cadre::Handle(*FTables[i]))
+            XiRevenir(h, FNumeros[i]);
+}
+
 uint16_t GarderUneSource(uint16_t options, const TBitsSourceListe& bits)
 {
     uint16_t o = options;

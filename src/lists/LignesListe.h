@@ -8,12 +8,15 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/ListeCardinaux.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <string>
+#include <vector>
 
 // The row at a display position, copied, the table's cursor put back; false without such a row.
 template <class Ligne>
@@ -53,6 +56,38 @@ uint32_t PositionDeLaLigneDe(Ligne* table, uint32_t numero, size_t decalage, int
     return XiPositionCourante(table, indexAffichage);
 }
 
+// A kind's table of rows as its list asks it by record (or code): the row's 32-bit field at `DecalageCode`
+// (rows are packed, so it is read and written by bytes) with the table's unique index on it, and the
+// display index.
+template <class Ligne, size_t DecalageCode, int32_t IndexCode, int32_t IndexAffichage>
+struct TTableLignesGenre {
+    static uint32_t Code(const Ligne& ligne)
+    {
+        uint32_t code = 0;
+        std::memcpy(&code, reinterpret_cast<const unsigned char*>(&ligne) + DecalageCode, sizeof code);
+        return code;
+    }
+    static uint32_t Nombre(Ligne* table) { return table != nullptr ? XiNombreArticles(table) : 0; }
+    // The code of the row at a display position (1-based); 0 without such a row.
+    static uint32_t CodeALaPosition(Ligne* table, uint32_t position)
+    {
+        return ChampALaPosition(table, position, IndexAffichage, Code);
+    }
+    // The display position of a code's row; 0 without such a row.
+    static uint32_t PositionDuCode(Ligne* table, uint32_t code)
+    {
+        return PositionDeLaLigneDe(table, code, DecalageCode, IndexCode, IndexAffichage);
+    }
+    // The row of a code made current; false without such a row.
+    static bool Chercher(Ligne* table, uint32_t code)
+    {
+        if (table == nullptr)
+            return false;
+        std::memcpy(reinterpret_cast<unsigned char*>(table) + DecalageCode, &code, sizeof code);
+        return XiChercher(table, IndexCode) != 0 && XiResultat == 1;
+    }
+};
+
 // The display position of the row a typed text reaches in the table's search index: `poser` writes the text
 // into the table's record, `garder` may refuse the row found or move to the row that stands for it. The row
 // count when no row is reached or kept, 0 without table; the table's cursor put back.
@@ -87,6 +122,19 @@ bool OublierLignesNouvelles(uint8_t& nouvelles, Ligne* table, Marque marque)
             XiModifier(table);
         }
     return true;
+}
+
+// The end of an in-place entry in a kind's screen list: its new rows (the content's flag `nouvelles`, each
+// row's `marque`) take their sorted place, which leaves the kind's sort pending (`enAttente`); a pending sort
+// then run by `trier` on the screen list.
+template <class Ligne>
+void ReclasserLignesNouvelles(uint8_t& nouvelles, Ligne* table, uint8_t Ligne::*marque, bool& enAttente,
+                              void (*trier)(uint8_t liste, bool attendre, bool actualiser))
+{
+    if (OublierLignesNouvelles(nouvelles, table, [marque](Ligne& l) -> uint8_t& { return l.*marque; }))
+        enAttente = true;
+    if (enAttente)
+        trier(0, true, true);
 }
 
 // A kind's sorter: the screen content (list 0), else the print's while a print sorts it, re-sorted on a column by
@@ -136,6 +184,22 @@ inline void DepilerPositions(std::initializer_list<void*> tables)
             XiDepiler(*t);
 }
 
+// The records current in some tables of the open base kept while the guard lives, each put back when it goes
+// (in the order given); a table not open then or now is passed over. The lists' guards of a kind's tables.
+class TGardeArticlesCourants {
+public:
+    explicit TGardeArticlesCourants(std::initializer_list<const cadre::Table*> tables);
+    ~TGardeArticlesCourants();
+    TGardeArticlesCourants(const TGardeArticlesCourants&) = delete;
+    TGardeArticlesCourants& operator=(const TGardeArticlesCourants&) = delete;
+
+private:
+    static constexpr size_t Maximum = 4;
+    std::array<const cadre::Table*, Maximum> FTables{};
+    std::array<uint32_t, Maximum> FNumeros{};
+    size_t FNombre = 0;
+};
+
 // The rows of a row table in record order, each made current for `f` (a false answer ends the walk); the
 // table's cursor put back.
 template <class Ligne, class F>
@@ -148,6 +212,30 @@ void PourChaqueLigneParArticle(Ligne* table, F f)
     }
 }
 
+// What `valeur` reads of the rows `garder` keeps, in record order; the table's cursor put back.
+template <class Ligne, class Garder, class Valeur>
+std::vector<uint32_t> ValeursDesLignes(Ligne* table, Garder garder, Valeur valeur)
+{
+    std::vector<uint32_t> valeurs;
+    PourChaqueLigneParArticle(table, [&](const Ligne& ligne) {
+        if (garder(ligne))
+            valeurs.push_back(valeur(ligne));
+        return true;
+    });
+    return valeurs;
+}
+
+// The offset from an edited display position to the next one whose cell `vide` (given a position) says is
+// empty to fill; past the last of the `nombre` rows when there is none.
+template <class Vide>
+int32_t DecalageVersCelluleVide(uint32_t position, uint32_t nombre, Vide vide)
+{
+    for (uint32_t p = position + 1; p <= nombre; ++p)
+        if (vide(p))
+            return static_cast<int32_t>(p - position);
+    return static_cast<int32_t>(nombre + 1 - position);
+}
+
 // `lire` run on a table's record of a number made current, the table's cursor put back; `sinon` when the
 // record cannot be read.
 template <class Article, class Valeur, class Lire>
@@ -157,6 +245,15 @@ Valeur SurArticleLu(Article* table, uint32_t numero, Valeur sinon, Lire lire)
         return sinon;
     XiPositionGuard garde(table);
     return XiLireArticle(table, numero) ? lire() : sinon;
+}
+
+// The text of an in-place entry without its leading and trailing blanks and tabs.
+inline std::string RognerSaisie(const std::string& texte)
+{
+    const size_t debut = texte.find_first_not_of(" \t");
+    if (debut == std::string::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
 }
 
 // The displays brought up to date after a change made from a list (the table frame's flags).
@@ -203,6 +300,45 @@ void CopierContenuEtLignes(const Contenu& source, Contenu& cible)
         XiDupliquerTable(source.Lignes, cible.Lignes);
 }
 
+// The rows of a table walked in record order, `passes` times (the walk's number given to `garder`, each row
+// made current for it); the rows it refuses deleted, made current again first since `garder` may move the
+// cursor. The first row of `indexPremier` made current after.
+template <class Ligne, class Garder>
+void EpurerLignes(Ligne* table, int32_t indexPremier, int passes, Garder garder)
+{
+    if (table == nullptr)
+        return;
+    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(table, 0);
+    for (int passe = 0; passe < passes; ++passe)
+        for (uint32_t n : lignes)
+            if (XiLireArticle(table, n) && !garder(passe) && XiLireArticle(table, n))
+                XiSupprimer(table);
+    XiPremier(table, indexPremier);
+}
+
+// The rows of a table rewritten in record order, `passes` times: `recrire` (the walk's number, a copy of the
+// row made current) changes the copy, written back when it answers true. Rewriting a row moves it in the
+// display order, hence the walk by record number. The table's cursor put back.
+template <class Ligne, class Recrire>
+void RecrireLignes(Ligne* table, int passes, Recrire recrire)
+{
+    if (table == nullptr)
+        return;
+    XiPositionGuard garde(table);
+    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(table, 0);
+    for (int passe = 0; passe < passes; ++passe)
+        for (uint32_t n : lignes) {
+            if (!XiLireArticle(table, n))
+                continue;
+            Ligne ligne = *table;
+            if (!recrire(passe, ligne))
+                continue;
+            XiLireArticle(table, n);
+            *table = ligne;
+            XiModifier(table);
+        }
+}
+
 // The rows for which `garder`, each made current in turn, says no, deleted from the last displayed up.
 template <class Ligne>
 void GarderLignesSi(Ligne* table, int32_t indexAffichage, const std::function<bool()>& garder)
@@ -210,6 +346,42 @@ void GarderLignesSi(Ligne* table, int32_t indexAffichage, const std::function<bo
     for (uint32_t position = XiNombreArticles(table); position >= 1; --position)
         if (XiAllerALaPosition(table, indexAffichage, position) && !garder())
             XiSupprimer(table);
+}
+
+// A deletion's list of records filtered from the last to the first, each record read: the gone ones dropped,
+// and those `refuse` (on the record made current) keeps dropped too; answers how many it kept. The table's
+// cursor is left where the walk ends.
+template <class Article, class Refuse>
+uint32_t FiltrerListeSuppression(Article* table, TListeCardinaux& liste, Refuse refuse)
+{
+    uint32_t refuses = 0;
+    for (uint32_t i = liste.Nombre; i-- > 0;) {
+        if (!XiLireArticle(table, liste.Elements[i])) {
+            SupprimerDeListeALaPosition(i + 1, liste);
+            continue;
+        }
+        if (!refuse(liste.Elements[i]))
+            continue;
+        SupprimerDeListeALaPosition(i + 1, liste);
+        ++refuses;
+    }
+    return refuses;
+}
+
+// The same where a record's uses (`usages`, 0: none) refuse it: the bits of the uses met gathered in `bits`,
+// `nom` the name (`nommer`, after the uses) of the last one refused.
+template <class Article, class Usages, class Nommer>
+uint32_t FiltrerListeSuppression(Article* table, TListeCardinaux& liste, uint32_t& bits, std::string& nom,
+                                 Usages usages, Nommer nommer)
+{
+    return FiltrerListeSuppression(table, liste, [&](uint32_t numero) {
+        const uint32_t trouves = usages();
+        if (trouves == 0)
+            return false;
+        bits |= trouves;
+        nom = nommer(numero);
+        return true;
+    });
 }
 
 // The option bits with which a kind's content names where its rows come from.
@@ -230,6 +402,45 @@ struct TBitsOptionsListe : TBitsSourceListe {
 // The options as a filling applies them: sorted on its column, one source, the period marked wherever rows
 // out of it are left out, unfolded when it follows the lists' toggle (`deploye`), no period over the year.
 uint16_t NormaliserOptionsListe(uint16_t options, const TBitsOptionsListe& bits, bool deploye);
+
+// The end of a kind's filling, by the options asked (`options`) and those the content keeps: without a
+// computed sort, only the rows of the selection the content names (`dansSelection`, on each row made current),
+// and its sort no longer computed; the rows out of the period (`actif` 0) left out when both ask it; the first
+// displayed row made current.
+template <class Contenu, class Ligne, class DansSelection>
+void FinirRemplissageListe(Contenu& contenu, uint16_t options, const TBitsOptionsListe& bits, int32_t indexAffichage,
+                           uint8_t Ligne::*actif, DansSelection dansSelection)
+{
+    Ligne* h = contenu.Lignes;
+    if ((options & bits.TriCalcule) == 0 && (contenu.Options & (bits.Selection | bits.SecondeSelection)) != 0) {
+        contenu.Options &= static_cast<uint16_t>(~bits.TriCalcule);
+        GarderLignesSi(h, indexAffichage, dansSelection);
+    }
+    if ((options & bits.SansHorsPeriode) != 0 && (contenu.Options & bits.SansHorsPeriode) != 0)
+        GarderLignesSi(h, indexAffichage, [h, actif] { return h->*actif != 0; });
+    XiPremier(h, indexAffichage);
+}
+
+// The extraction mark (or another yes/no byte) of a table's current record set: false without a current
+// record or when `refuse` keeps the record out; true at once when the mark already says so; else what
+// `ecrire` answers (by default the mark written in place and the record saved).
+template <class Article, class Refuse, class Ecrire>
+bool FixerMarqueCourante(Article* table, uint8_t Article::*marque, bool valeur, Refuse refuse, Ecrire ecrire)
+{
+    if (table == nullptr || XiNumeroCourant(table) == 0 || refuse())
+        return false;
+    if (((table->*marque) != 0) == valeur)
+        return true;
+    return ecrire();
+}
+template <class Article, class Refuse>
+bool FixerMarqueCourante(Article* table, uint8_t Article::*marque, bool valeur, Refuse refuse)
+{
+    return FixerMarqueCourante(table, marque, valeur, refuse, [&] {
+        table->*marque = valeur ? 1 : 0;
+        return XiModifier(table);
+    });
+}
 
 // The same over the records of a selection's codes: `selection` fills the kind's first list of the selections
 // by genre (not asked for mode 0, where it does not count), `numero` gives a code's record.
@@ -260,6 +471,18 @@ void ExtraireSelonLeMode(Article* table, uint8_t mode, const TListeCardinaux& ch
         default: fixer(avant); break;
         }
     }
+}
+
+// A kind's extraction by the mode over its extraction mark (`fixer` setting it on the current record); false,
+// nothing done, without the table.
+template <class Article, class Selection, class Numero, class Fixer>
+bool ExtraireGenreSelonLeMode(Article* table, uint8_t Article::*marque, uint8_t mode, Selection selection,
+                              Numero numero, Fixer fixer)
+{
+    if (table == nullptr)
+        return false;
+    ExtraireSelonLeMode(table, mode, selection, numero, [table, marque] { return table->*marque != 0; }, fixer);
+    return true;
 }
 
 template <class Article, class Selection, class Numero, class Etait, class Fixer>

@@ -230,24 +230,19 @@ using namespace nomenclatures_editables;
 
 const DescriptionListeEdition& DescriptionListe(TypeListeEdition type)
 {
+    // The AHE lists of the school and of the academy show the same columns.
+    static const std::vector<ColonneListeEdition> ColonnesAHE{{"0", 41, false, 4, "FicLstEditionCode"},
+                                                             {"1", 90, false, 10, "FicLstEditionLibelleCourt"},
+                                                             {"2", 285, false, 40, "FicLstEditionLibelleLong"},
+                                                             {"3", 55, false, 0, "FicLstEditionHeures"}};
     static const DescriptionListeEdition descriptions[NombreTypesListeEdition] = {
         {"FicLstEditionGrades", {{"0", 25, true, 25, nullptr}}, false, "FicLstEditionAucun", false},
         {"FicLstEditionModalitesAffectation", {{"0", 25, true, 25, nullptr}}, false, "FicLstEditionAucune", false},
         {"FicLstEditionModalitesService", {{"0", 25, true, 25, nullptr}}, false, "FicLstEditionAucune", false},
         {"FicLstEditionFonctions", {{"0", 25, true, 25, nullptr}}, false, "FicLstEditionAucune", false},
         {"FicLstEditionNaturesSupport", {{"0", 25, true, 25, nullptr}}, false, "FicLstEditionAucune", false},
-        {"FicLstEditionDétailAHEEProfesseurs",
-         {{"0", 41, false, 4, "FicLstEditionCode"},
-          {"1", 90, false, 10, "FicLstEditionLibelleCourt"},
-          {"2", 285, false, 40, "FicLstEditionLibelleLong"},
-          {"3", 55, false, 0, "FicLstEditionHeures"}},
-         true, nullptr, true},
-        {"FicLstEditionDétailAHEAProfesseurs",
-         {{"0", 41, false, 4, "FicLstEditionCode"},
-          {"1", 90, false, 10, "FicLstEditionLibelleCourt"},
-          {"2", 285, false, 40, "FicLstEditionLibelleLong"},
-          {"3", 55, false, 0, "FicLstEditionHeures"}},
-         true, nullptr, true},
+        {"FicLstEditionDétailAHEEProfesseurs", ColonnesAHE, true, nullptr, true},
+        {"FicLstEditionDétailAHEAProfesseurs", ColonnesAHE, true, nullptr, true},
         {"FicLstEditionTypesEtablissement", {{"0", 171, false, 25, nullptr}}, false, "FicLstEditionAucun", false},
         {"FicLstEditionLieux", {{"0", 30, true, 30, nullptr}}, false, nullptr, false},
         {"FicLstEditionVille", {{"0", 30, true, 30, nullptr}}, false, nullptr, false},

@@ -164,20 +164,14 @@ void SupprimerProfesseursSelectionnes()
     std::string nomRefuse;
     {
         XiPositionGuard garde(p);
-        for (uint32_t i = m.Liste.Nombre; i-- > 0;) {
-            const uint32_t professeur = m.Liste.Elements[i];
-            if (!XiLireArticle(p, professeur)) {
-                SupprimerDeListeALaPosition(i + 1, m.Liste);
-                continue;
-            }
+        refuses = FiltrerListeSuppression(p, m.Liste, [&](uint32_t) {
             const std::vector<uint8_t> trouves = ReferencesProfesseurCourant();
             if (trouves.empty())
-                continue;
-            SupprimerDeListeALaPosition(i + 1, m.Liste);
-            ++refuses;
+                return false;
             nomRefuse = NomComplet();
             genres.insert(trouves.begin(), trouves.end());
-        }
+            return true;
+        });
     }
     const uint32_t restants = m.Liste.Nombre;
     const std::vector<std::string> textes = TextesDesGenres(genres);

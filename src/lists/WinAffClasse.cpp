@@ -61,10 +61,12 @@ constexpr int32_t SansNiveauCl = static_cast<int32_t>(0x80000001u);
 constexpr int32_t IndexNomClasses = 3, IndexNomParties = 3, IndexNomPartitions = 3;
 constexpr uint8_t GenreClasse = 2, GenrePartie = 3;
 
+using LignesCl = TTableLignesGenre<LigneListeClasses, offsetof(LigneListeClasses, Element),
+                                   IndexLignesClasses::Element, IndexLignesClasses::Affichage>;
+
 TClasse* ClasseCl() { return cadre::Article<TClasse>(TableClasse); }
 TPartieDeClasse* PartieCl() { return cadre::Article<TPartieDeClasse>(TablePartieDeClasse); }
 TPartition* PartitionCl() { return cadre::Article<TPartition>(TablePartition); }
-uint32_t Courant(void* h) { return h != nullptr ? XiNumeroCourant(h) : 0; }
 
 // The sources, then the sort, the parts, their toggle, the activity in the period and its filter.
 constexpr TBitsOptionsListe BitsOptionsCl{
@@ -93,14 +95,7 @@ void CreerLignesCl(TypeContenuListeClasses& c)
     XiDefinirCle(h, IndexLignesClasses::Recherche, 2, &h->ActiveDansPeriode, 1, ComparerOctetInverse);
 }
 
-// The row of a code made current; false without one.
-bool ChercherLigneCl(LigneListeClasses* h, uint32_t code)
-{
-    if (h == nullptr)
-        return false;
-    h->Element = code;
-    return XiChercher(h, IndexLignesClasses::Element) != 0 && XiResultat == 1;
-}
+bool ChercherLigneCl(LigneListeClasses* h, uint32_t code) { return LignesCl::Chercher(h, code); }
 
 std::string NombreCl(int64_t n) { return std::to_string(n); }
 int32_t SecondesCl(double jours)
@@ -210,6 +205,18 @@ CelluleClasse CelluleStatCl(uint8_t genre, uint32_t ressource, uint32_t TStatist
     return Cellule(plus ? PlusCl(texte) : texte, static_cast<int32_t>(std::min<uint32_t>(n, MaxCl)), 2, true, false);
 }
 
+// The cells of a statistics column: the class's count, the part's with a "+".
+template <uint32_t TStatistiquesRessource::*Champ>
+CelluleClasse StatClasseCl(const TClasse&, uint32_t classe, bool)
+{
+    return CelluleStatCl(GenreClasse, classe, Champ, false);
+}
+template <uint32_t TStatistiquesRessource::*Champ>
+CelluleClasse StatPartieCl(const TPartieDeClasse&, uint32_t partie)
+{
+    return CelluleStatCl(GenrePartie, partie, Champ, true);
+}
+
 CelluleClasse CelluleEffectifCl(const TClasse& c, uint32_t, bool)
 {
     return Cellule(c.Effectif == 0 ? std::string("-") : NombreCl(c.Effectif), c.Effectif == 0 ? MaxCl : c.Effectif, 2,
@@ -224,6 +231,15 @@ CelluleClasse PublicationCl(uint8_t genre, uint32_t ressource)
 {
     const auto& f = CrochetsDeLaListeClasses().ValeurPublication;
     return Cellule({}, f ? f(genre, ressource) : 0, 1, false, false);
+}
+
+// The time a class or part spends in courses, as the list writes it; the cursors of the class tables put back.
+std::string TexteDureeCl(uint8_t genre, uint32_t ressource)
+{
+    GardePointeursClasses garde;
+    std::string texte;
+    TexteDureeRessource(genre, ressource, texte);
+    return texte;
 }
 
 std::vector<TColonneClasse> GColonnesCl;
@@ -302,20 +318,11 @@ void ConstruireColonnesCl()
           nullptr, V{9, "FicListeClasseHintJEG"}, E::Choix},
         C{{"ColClasseOcc", Tige("Occ"), Commune, 42, false},
           [](const TClasse&, uint32_t classe, bool) {
-              std::string texte;
-              {
-                  GardePointeursClasses garde;
-                  TexteDureeRessource(GenreClasse, classe, texte);
-              }
-              return Cellule(texte, SecondesCl(OccupationCl(GenreClasse, classe)), 2, true, false);
+              return Cellule(TexteDureeCl(GenreClasse, classe), SecondesCl(OccupationCl(GenreClasse, classe)), 2,
+                             true, false);
           },
           [](const TPartieDeClasse&, uint32_t partie) {
-              std::string texte;
-              {
-                  GardePointeursClasses garde;
-                  TexteDureeRessource(GenrePartie, partie, texte);
-              }
-              return Cellule(texte, 0, 2, true, false);
+              return Cellule(TexteDureeCl(GenrePartie, partie), 0, 2, true, false);
           },
           V{10, "FicListeClasseHintOccupation"}},
         C{{"ColClasseCalendrier", Tige("Decoupage"), Commune, 42, true},
@@ -323,24 +330,15 @@ void ConstruireColonnesCl()
           V{11, "FicListeClasseHintDecoupage"}, E::Choix},
         C{{"ColClasseProfPrincipal", Tige("ProfPrincipal"), Commune, 42, true},
           [](const TClasse&, uint32_t, bool) {
-              std::string noms;
-              {
-                  GardePointeursClasses garde;
-                  noms = NomsProfesseursPrincipauxClasseCourante(5, ", ");
-              }
-              return CelluleTexte(noms);
+              GardePointeursClasses garde;
+              return CelluleTexte(NomsProfesseursPrincipauxClasseCourante(5, ", "));
           },
           nullptr, V{13, "FicListeClasseHintProfPrincipal"}, E::Choix},
         C{{"ColClasseHS", Tige("HS"), Commune, 42, true}, nullptr,
           [](const TPartieDeClasse&, uint32_t) { return Cellule({}, 0, 0, false, false); },
           V{14, "FicListeClasseHintHS", nullptr, "FicListeClasseHintHS2"}, E::Choix},
         C{{"ColClasseTrouGlobal", Tige("TrouGlobal"), Commune, 42, false},
-          [](const TClasse&, uint32_t classe, bool) {
-              return CelluleStatCl(GenreClasse, classe, &S::NombreTrous, false);
-          },
-          [](const TPartieDeClasse&, uint32_t partie) {
-              return CelluleStatCl(GenrePartie, partie, &S::NombreTrous, true);
-          },
+          StatClasseCl<&S::NombreTrous>, StatPartieCl<&S::NombreTrous>,
           V{15, "FicListeClasseHintTrousGlobal"}},
         C{{"ColClasseTrouCumul", Tige("TrouCumul"), Commune, 42, false},
           [](const TClasse&, uint32_t classe, bool) {
@@ -353,36 +351,16 @@ void ConstruireColonnesCl()
           },
           V{16, "FicListeClasseHintTrousCumul"}},
         C{{"ColClasseTrouDemiHeure", TitresTrous[0], Commune, 42, false},
-          [](const TClasse&, uint32_t classe, bool) {
-              return CelluleStatCl(GenreClasse, classe, &S::TrousCourts, false);
-          },
-          [](const TPartieDeClasse&, uint32_t partie) {
-              return CelluleStatCl(GenrePartie, partie, &S::TrousCourts, true);
-          },
+          StatClasseCl<&S::TrousCourts>, StatPartieCl<&S::TrousCourts>,
           V{17, "FicListeClasseHintTrouDemiHeure", "FicListeClasseHintTrouDemiSeq"}},
         C{{"ColClasseTrou1h", TitresTrous[1], Commune, 42, false},
-          [](const TClasse&, uint32_t classe, bool) {
-              return CelluleStatCl(GenreClasse, classe, &S::TrousMoyens, false);
-          },
-          [](const TPartieDeClasse&, uint32_t partie) {
-              return CelluleStatCl(GenrePartie, partie, &S::TrousMoyens, true);
-          },
+          StatClasseCl<&S::TrousMoyens>, StatPartieCl<&S::TrousMoyens>,
           V{18, "FicListeClasseHintTrou1h", "FicListeClasseHintTrou1Seq"}},
         C{{"ColClasseTrouNh", TitresTrous[2], Commune, 42, false},
-          [](const TClasse&, uint32_t classe, bool) {
-              return CelluleStatCl(GenreClasse, classe, &S::TrousLongs, false);
-          },
-          [](const TPartieDeClasse&, uint32_t partie) {
-              return CelluleStatCl(GenrePartie, partie, &S::TrousLongs, true);
-          },
+          StatClasseCl<&S::TrousLongs>, StatPartieCl<&S::TrousLongs>,
           V{19, "FicListeClasseHintTrouNh", "FicListeClasseHintTrouNSequence"}},
         C{{"ColClasseCoursIsoles", Tige("CoursIsoles"), Commune, 42, false},
-          [](const TClasse&, uint32_t classe, bool) {
-              return CelluleStatCl(GenreClasse, classe, &S::NombreCoursIsoles, false);
-          },
-          [](const TPartieDeClasse&, uint32_t partie) {
-              return CelluleStatCl(GenrePartie, partie, &S::NombreCoursIsoles, true);
-          },
+          StatClasseCl<&S::NombreCoursIsoles>, StatPartieCl<&S::NombreCoursIsoles>,
           V{20, "FicListeClasseHintCoursIsoles"}},
         C{{"ColClasseDemiJour", Tige("DemiJour"), Commune, 42, false},
           [](const TClasse&, uint32_t classe, bool) {
@@ -440,7 +418,7 @@ CelluleClasse CelluleDeClasse(const TypeContenuListeClasses& contenu, uint8_t co
     const TColonneClasse* c = LigneDeColonne(ColonnesClasses(), colonne);
     if (c == nullptr || c->Classe == nullptr)
         return Cellule({}, 0, 0, true, false);
-    return c->Classe(*ClasseCl(), Courant(ClasseCl()), (contenu.Options & OptionsListeClasses::Niveaux) != 0);
+    return c->Classe(*ClasseCl(), NumeroCourantDe(ClasseCl()), (contenu.Options & OptionsListeClasses::Niveaux) != 0);
 }
 
 CelluleClasse CelluleDePartie(uint8_t colonne)
@@ -448,7 +426,7 @@ CelluleClasse CelluleDePartie(uint8_t colonne)
     const TColonneClasse* c = LigneDeColonne(ColonnesClasses(), colonne);
     if (c == nullptr || c->Partie == nullptr)
         return Cellule({}, 0, 0, true, false);
-    return c->Partie(*PartieCl(), Courant(PartieCl()));
+    return c->Partie(*PartieCl(), NumeroCourantDe(PartieCl()));
 }
 
 // The one text of a level row.
@@ -584,11 +562,6 @@ bool TModeleLignesClasses::CelluleDeLigne(const LigneListeClasses& ligne, uint8_
     return true;
 }
 
-const TColonneClasse* TModeleLignesClasses::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesClasses(), colonne);
-}
-
 TCouleurCelluleClasse TModeleLignesClasses::Couleur(const LigneListeClasses& ligne, uint8_t colonne,
                                                     const CelluleClasse& cellule, uint16_t options) const
 {
@@ -637,11 +610,7 @@ TEditeurClasse TModeleLignesClasses::Editeur(const LigneListeClasses& ligne, uin
     return editeur;
 }
 
-const TModeleLignesClasses& ModeleLignesClasses()
-{
-    static const TModeleLignesClasses modele;
-    return modele;
-}
+const TModeleLignesClasses& ModeleLignesClasses() { return ModeleUniqueDuGenre<TModeleLignesClasses>(); }
 
 CrochetsListeClasses& CrochetsDeLaListeClasses()
 {
@@ -703,7 +672,7 @@ void AjouterLigneClasseCourante(TypeContenuListeClasses& contenu)
     using namespace OptionsListeClasses;
     TClasse* c = ClasseCl();
     LigneListeClasses* h = contenu.Lignes;
-    const uint32_t classe = Courant(c);
+    const uint32_t classe = NumeroCourantDe(c);
     if (h == nullptr || classe == 0)
         return;
     if ((contenu.Options & Extraites) != 0 && c->EstExtraite == 0)
@@ -799,14 +768,8 @@ void RemplirContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonn
                 AjouterLignePartieCl(contenu, p);
     }
     TrierContenuListeClasses(contenu, colonne);
-    LigneListeClasses* h = contenu.Lignes;
-    if ((options & TriCalcule) == 0 && (contenu.Options & (Selection | SecondeSelection)) != 0) {
-        contenu.Options &= ~TriCalcule;
-        GarderLignesSi(h, IndexLignesClasses::Affichage, [&] { return LigneClasseDansSelection(contenu); });
-    }
-    if ((options & SansInactives) != 0 && (contenu.Options & SansInactives) != 0)
-        GarderLignesSi(h, IndexLignesClasses::Affichage, [&] { return h->ActiveDansPeriode != 0; });
-    XiPremier(h, IndexLignesClasses::Affichage);
+    FinirRemplissageListe(contenu, options, BitsOptionsCl, IndexLignesClasses::Affichage,
+                          &LigneListeClasses::ActiveDansPeriode, [&] { return LigneClasseDansSelection(contenu); });
 }
 
 void CopierContenuListeClasses(const TypeContenuListeClasses& contenu, TypeContenuListeClasses& copie)
@@ -821,36 +784,29 @@ void TrierContenuListeClasses(TypeContenuListeClasses& contenu, uint8_t colonne)
     if (h == nullptr || (contenu.Options & OptionsListeClasses::TriCalcule) == 0 || ClasseCl() == nullptr)
         return;
     GardePointeursClasses garde;
-    XiPositionGuard gardeLignes(h);
     const TModeleLignesClasses& modele = ModeleLignesClasses();
     const bool niveaux = (contenu.Options & OptionsListeClasses::Niveaux) != 0;
-    // Rewriting a row moves it in the display order: walk by record number, classes and levels first so
-    // that the parts copy their class's key.
-    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
-    for (int passe = 0; passe < 2; ++passe)
-        for (uint32_t l : lignes) {
-            if (!XiLireArticle(h, l) || (h->Sorte == SorteLigneClasse::Partie) != (passe == 1))
-                continue;
-            LigneListeClasses ligne = *h;
-            if (ligne.Sorte == SorteLigneClasse::Partie) {
-                const uint32_t partie = ligne.Element >> 16;
-                if (!ChercherLigneCl(h, ligne.Element & 0xFFFF))
-                    continue;
-                ligne.ValeurTri = h->ValeurTri;
-                std::memcpy(ligne.TexteTri, h->TexteTri, sizeof ligne.TexteTri);
-                ligne.OrdreClasse = h->OrdreClasse;
-                ligne.OrdrePartition = XiPositionDeArticle(PartitionCl(), PartitionDePartie(partie), IndexNomPartitions);
-                ligne.OrdrePartie = XiPositionDeArticle(PartieCl(), partie, IndexNomParties);
-            } else {
-                CelluleClasse cellule;
-                if (!modele.CelluleDeLigne(ligne, contenu.Colonne, niveaux, cellule))
-                    continue;
-                CleDeTri(ligne, cellule);
-            }
-            XiLireArticle(h, l);
-            *h = ligne;
-            XiModifier(h);
+    // Classes and levels first, so that the parts copy their class's key.
+    RecrireLignes(h, 2, [&](int passe, LigneListeClasses& ligne) {
+        if ((ligne.Sorte == SorteLigneClasse::Partie) != (passe == 1))
+            return false;
+        if (ligne.Sorte != SorteLigneClasse::Partie) {
+            CelluleClasse cellule;
+            if (!modele.CelluleDeLigne(ligne, contenu.Colonne, niveaux, cellule))
+                return false;
+            CleDeTri(ligne, cellule);
+            return true;
         }
+        const uint32_t partie = ligne.Element >> 16;
+        if (!ChercherLigneCl(h, ligne.Element & 0xFFFF))
+            return false;
+        ligne.ValeurTri = h->ValeurTri;
+        std::memcpy(ligne.TexteTri, h->TexteTri, sizeof ligne.TexteTri);
+        ligne.OrdreClasse = h->OrdreClasse;
+        ligne.OrdrePartition = XiPositionDeArticle(PartitionCl(), PartitionDePartie(partie), IndexNomPartitions);
+        ligne.OrdrePartie = XiPositionDeArticle(PartieCl(), partie, IndexNomParties);
+        return true;
+    });
 }
 
 void MettreAJourContenuListeClasses(TypeContenuListeClasses& contenu)
@@ -859,23 +815,15 @@ void MettreAJourContenuListeClasses(TypeContenuListeClasses& contenu)
     if (h == nullptr)
         return;
     GardePointeursClasses garde;
-    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
-    for (int passe = 0; passe < 2; ++passe)
-        for (uint32_t l : lignes) {
-            if (!XiLireArticle(h, l))
-                continue;
-            bool garder = true;
-            if (h->Sorte == SorteLigneClasse::Classe)
-                garder = passe == 1 || ClasseExiste(h->Element & 0xFFFF);
-            else if (h->Sorte == SorteLigneClasse::Partie && passe == 1) {
-                const uint32_t code = h->Element;
-                garder = PartieDeClasseExiste(code >> 16) && ChercherLigneCl(h, code & 0xFFFF);
-                XiLireArticle(h, l);
-            }
-            if (!garder)
-                XiSupprimer(h);
-        }
-    XiPremier(h, 0);
+    // Class rows first, so that a part sees whether its class row went.
+    EpurerLignes(h, 0, 2, [h](int passe) {
+        const uint32_t code = h->Element;
+        if (h->Sorte == SorteLigneClasse::Classe)
+            return passe == 1 || ClasseExiste(code & 0xFFFF);
+        if (h->Sorte == SorteLigneClasse::Partie && passe == 1)
+            return PartieDeClasseExiste(code >> 16) && ChercherLigneCl(h, code & 0xFFFF);
+        return true;
+    });
 }
 
 void MarquerNouvellesLignesClasses(TypeContenuListeClasses& contenu) { contenu.NouvellesLignes = 1; }
@@ -898,20 +846,10 @@ void TerminerEditionClasses()
         TrierListeClasses(0, true, true);
 }
 
+// The statistics table is walked by its own readers, which put it back themselves.
 GardePointeursClasses::GardePointeursClasses()
-    : FClasse(Courant(ClasseCl())), FPartie(Courant(PartieCl())), FPartition(Courant(PartitionCl()))
+    : TGardeArticlesCourants({&TableClasse, &TablePartieDeClasse, &TablePartition})
 {
-}
-
-GardePointeursClasses::~GardePointeursClasses()
-{
-    // The statistics table is walked by its own readers, which put it back themselves.
-    if (TClasse* c = ClasseCl())
-        XiRevenir(c, FClasse);
-    if (TPartieDeClasse* p = PartieCl())
-        XiRevenir(p, FPartie);
-    if (TPartition* p = PartitionCl())
-        XiRevenir(p, FPartition);
 }
 
 bool AccederElementDeLigneClasse(TypeContenuListeClasses& contenu)
@@ -949,10 +887,7 @@ uint32_t ChercherLigneClasse(std::string_view texte)
         [](LigneListeClasses& l) { return l.Sorte != SorteLigneClasse::Partie || ChercherLigneCl(&l, l.Element & 0xFFFF); });
 }
 
-uint32_t NombreLignesClasses(const TypeContenuListeClasses& contenu)
-{
-    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
-}
+uint32_t NombreLignesClasses(const TypeContenuListeClasses& contenu) { return LignesCl::Nombre(contenu.Lignes); }
 
 bool LigneClasseALaPosition(const TypeContenuListeClasses& contenu, uint32_t position, LigneListeClasses& ligne)
 {
@@ -961,17 +896,11 @@ bool LigneClasseALaPosition(const TypeContenuListeClasses& contenu, uint32_t pos
 
 uint32_t ElementALaPositionClasses(const TypeContenuListeClasses& contenu, uint32_t position)
 {
-    return ChampALaPosition(contenu.Lignes, position, IndexLignesClasses::Affichage,
-                            [](const LigneListeClasses& l) { return l.Element; });
+    return LignesCl::CodeALaPosition(contenu.Lignes, position);
 }
-
 uint32_t PositionElementClasses(const TypeContenuListeClasses& contenu, uint32_t code)
 {
-    LigneListeClasses* h = contenu.Lignes;
-    if (h == nullptr)
-        return 0;
-    XiPositionGuard garde(h);
-    return ChercherLigneCl(h, code) ? XiPositionCourante(h, IndexLignesClasses::Affichage) : 0;
+    return LignesCl::PositionDuCode(contenu.Lignes, code);
 }
 
 CelluleClasse CelluleLigneClasses(TypeContenuListeClasses& contenu, uint8_t colonne, bool relire)
@@ -1030,15 +959,9 @@ void CodesDesLignesClasses(const TypeContenuListeClasses& contenu, const std::ve
 
 std::vector<uint32_t> ClassesAffichees(const TypeContenuListeClasses& contenu)
 {
-    std::vector<uint32_t> classes;
-    LigneListeClasses* h = contenu.Lignes;
-    if (h == nullptr)
-        return classes;
-    XiPositionGuard garde(h);
-    for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0))
-        if (h->Sorte == SorteLigneClasse::Classe)
-            classes.push_back(h->Element & 0xFFFF);
-    return classes;
+    return ValeursDesLignes(
+        contenu.Lignes, [](const LigneListeClasses& l) { return l.Sorte == SorteLigneClasse::Classe; },
+        [](const LigneListeClasses& l) { return l.Element & 0xFFFF; });
 }
 
 std::vector<uint32_t> ToutesLesClassesListees()
@@ -1060,15 +983,11 @@ int32_t DecalageEditionSuivanteClasses(TypeContenuListeClasses& contenu, uint32_
     LigneListeClasses edite{};
     if (!LigneClasseALaPosition(contenu, position, edite))
         return 0;
-    const uint32_t nombre = NombreLignesClasses(contenu);
-    for (uint32_t p = position + 1; p <= nombre; ++p) {
+    return DecalageVersCelluleVide(position, NombreLignesClasses(contenu), [&](uint32_t p) {
         LigneListeClasses l{};
-        if (!LigneClasseALaPosition(contenu, p, l) || l.ActiveDansPeriode == 0 || l.Sorte != edite.Sorte)
-            continue;
-        if (CelluleLigneClassesAPosition(contenu, p, colonne).Vide)
-            return static_cast<int32_t>(p - position);
-    }
-    return static_cast<int32_t>(nombre + 1 - position);
+        return LigneClasseALaPosition(contenu, p, l) && l.ActiveDansPeriode != 0 && l.Sorte == edite.Sorte &&
+               CelluleLigneClassesAPosition(contenu, p, colonne).Vide;
+    });
 }
 
 std::string InfoFantomeClasses()
@@ -1097,13 +1016,8 @@ bool CreationClasseAutorisee() { return !cadre::ModeConsultation(); }
 
 bool FixerClasseCouranteExtraite(bool extraite)
 {
-    TClasse* c = ClasseCl();
-    if (c == nullptr || Courant(c) == 0 || Courant(c) == ClasseSansNom())
-        return false;
-    if ((c->EstExtraite != 0) == extraite)
-        return true;
-    c->EstExtraite = extraite ? 1 : 0;
-    return XiModifier(c);
+    return FixerMarqueCourante(ClasseCl(), &TClasse::EstExtraite, extraite,
+                               [] { return NumeroCourantDe(ClasseCl()) == ClasseSansNom(); });
 }
 
 bool FixerClasseExtraite(uint32_t classe, bool extraite)
@@ -1113,13 +1027,11 @@ bool FixerClasseExtraite(uint32_t classe, bool extraite)
 
 void ExtraireClasses(uint8_t mode)
 {
-    TClasse* c = ClasseCl();
-    if (c == nullptr)
-        return;
     // The classes of the selection's codes (a part's code names its class).
-    ExtraireSelonLeMode(
-        c, mode, [](TListeCardinaux& choisies) { SelectionCl(1, choisies); },
-        [](uint32_t code) { return code & 0xFFFF; }, [c] { return c->EstExtraite != 0; }, FixerClasseCouranteExtraite);
+    if (!ExtraireGenreSelonLeMode(
+            ClasseCl(), &TClasse::EstExtraite, mode, [](TListeCardinaux& choisies) { SelectionCl(1, choisies); },
+            [](uint32_t code) { return code & 0xFFFF; }, FixerClasseCouranteExtraite))
+        return;
     if (const auto& r = CrochetsDeLaListeClasses().RafraichirClassesLibres)
         r();
     ActualiserAffichagesListes(1);
@@ -1129,7 +1041,7 @@ std::string MefsClasseCourante()
 {
     const auto& f = CrochetsDeLaListeClasses().MefsClasse;
     const auto& prep = CrochetsDeLaListeClasses().PreparationServicesAffichee;
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = NumeroCourantDe(ClasseCl());
     return f && classe != 0 ? f(classe, prep && prep()) : std::string();
 }
 
@@ -1137,7 +1049,7 @@ std::string SousFamilleClasseCourante()
 {
     const auto& f = CrochetsDeLaListeClasses().FamilleDuContexte;
     const uint32_t famille = f ? f() : 0;
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = NumeroCourantDe(ClasseCl());
     auto* r = cadre::Article<TRelationFamille>(TableRelationFamille);
     if (famille == 0 || classe == 0 || r == nullptr)
         return {};
@@ -1263,7 +1175,7 @@ uint32_t RaisonsSuppressionClasseCourante()
     // The table's own second kind of courses counts every status but councils; a deletion is refused for
     // the class-council courses, as the teachers' is.
     constexpr uint32_t conseils = 1u << BitUtilisationClasse::Cours2;
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = NumeroCourantDe(ClasseCl());
     uint32_t raisons = UtilisationsClasseCourante(MasqueSuppressionClasse & ~conseils) & MasqueSuppressionClasse;
     if (ParcourirCoursDeRessourceParStatuts(GenreRessource::Classe, classe, 1u << StatutCours::ConseilDeClasse,
                                             TypeDomaineHebdomadaire::Toutes(), {}, [] { return 1; }) != 0)
@@ -1299,59 +1211,42 @@ void InitialiserSuppressionClasses(TypeMultiEditionListeClasses& demande, const 
     demande.RefusParties.clear();
 }
 
-void VerifierSuppressionClasses(TypeMultiEditionListeClasses& demande)
+namespace aff_classes {
+
+// The classes or the parts of a deletion that may go (`usages` of the current one, 0: none, `nommer` of the
+// refused one); the text of the refusals, by the keys of one refused, of several and of all.
+template <class Article, class Usages, class Nommer>
+std::string FiltrerSuppressionCl(Article* table, TListeCardinaux& liste, Usages usages, Nommer nommer,
+                                 const char* un, const char* plusieurs, const char* tous,
+                                 std::string (*texte)(uint8_t))
 {
-    TClasse* c = ClasseCl();
     uint32_t raisons = 0, refuses = 0;
     std::string nom;
-    if (c != nullptr) {
-        XiPositionGuard garde(c);
-        for (uint32_t i = demande.Classes.Nombre; i-- > 0;) {
-            if (!XiLireArticle(c, demande.Classes.Elements[i])) {
-                SupprimerDeListeALaPosition(i + 1, demande.Classes);
-                continue;
-            }
-            const uint32_t trouvees = RaisonsSuppressionClasseCourante();
-            if (trouvees == 0)
-                continue;
-            raisons |= trouvees;
-            ++refuses;
-            nom = NomClasseCourante();
-            SupprimerDeListeALaPosition(i + 1, demande.Classes);
-        }
+    if (table != nullptr) {
+        XiPositionGuard garde(table);
+        refuses = FiltrerListeSuppression(table, liste, raisons, nom, usages, nommer);
     }
-    demande.RefusClasses = TexteRefus("WinAffClasseSuppressionImpossibleUneClasse",
-                                      "WinAffClasseSuppressionImpossiblePlusieursClasses",
-                                      "WinAffClasseSuppressionImpossibleToutesLesClasses", raisons, refuses,
-                                      demande.Classes.Nombre, nom, TexteReferenceClasse);
+    return TexteRefus(un, plusieurs, tous, raisons, refuses, liste.Nombre, nom, texte);
+}
+
+} // namespace aff_classes
+
+void VerifierSuppressionClasses(TypeMultiEditionListeClasses& demande)
+{
+    demande.RefusClasses = FiltrerSuppressionCl(
+        ClasseCl(), demande.Classes, RaisonsSuppressionClasseCourante, [](uint32_t) { return NomClasseCourante(); },
+        "WinAffClasseSuppressionImpossibleUneClasse", "WinAffClasseSuppressionImpossiblePlusieursClasses",
+        "WinAffClasseSuppressionImpossibleToutesLesClasses", TexteReferenceClasse);
 }
 
 void VerifierSuppressionParties(TypeMultiEditionListeClasses& demande)
 {
-    TPartieDeClasse* p = PartieCl();
-    uint32_t raisons = 0, refuses = 0;
-    std::string nom;
-    if (p != nullptr) {
-        XiPositionGuard garde(p);
-        for (uint32_t i = demande.Parties.Nombre; i-- > 0;) {
-            const uint32_t partie = demande.Parties.Elements[i];
-            if (!XiLireArticle(p, partie)) {
-                SupprimerDeListeALaPosition(i + 1, demande.Parties);
-                continue;
-            }
-            const uint32_t trouvees = UtilisationPartieDeClasseCourante(MasqueSuppressionPartie) & MasqueSuppressionPartie;
-            if (trouvees == 0)
-                continue;
-            raisons |= trouvees;
-            ++refuses;
-            nom = NomPartiePourMessage(partie);
-            SupprimerDeListeALaPosition(i + 1, demande.Parties);
-        }
-    }
-    demande.RefusParties = TexteRefus("WinAffClasseSuppressionImpossibleUnePartieDeClasse",
-                                      "WinAffClasseSuppressionImpossiblePlusieursPartiesDeClasses",
-                                      "WinAffClasseSuppressionImpossibleToutesLesPartiesDeClasses", raisons, refuses,
-                                      demande.Parties.Nombre, nom, TexteReferencePartie);
+    demande.RefusParties = FiltrerSuppressionCl(
+        PartieCl(), demande.Parties,
+        [] { return UtilisationPartieDeClasseCourante(MasqueSuppressionPartie) & MasqueSuppressionPartie; },
+        NomPartiePourMessage, "WinAffClasseSuppressionImpossibleUnePartieDeClasse",
+        "WinAffClasseSuppressionImpossiblePlusieursPartiesDeClasses",
+        "WinAffClasseSuppressionImpossibleToutesLesPartiesDeClasses", TexteReferencePartie);
 }
 
 bool ConfirmerSuppressionClasses(TypeMultiEditionListeClasses& demande)
@@ -1441,9 +1336,9 @@ void SupprimerClassesSelectionnees()
 bool SupprimerPartieCourante()
 {
     TPartieDeClasse* p = PartieCl();
-    if (p == nullptr || Courant(p) == 0)
+    if (p == nullptr || NumeroCourantDe(p) == 0)
         return false;
-    const uint32_t partie = Courant(p);
+    const uint32_t partie = NumeroCourantDe(p);
     const std::string nom = NomPartiePourMessage(partie);
     XiLireArticle(p, partie);
     const uint32_t raisons = UtilisationPartieDeClasseCourante(MasqueSuppressionPartie) & MasqueSuppressionPartie;
@@ -1523,7 +1418,7 @@ bool ConfirmerNominationProfPrincipal(uint32_t professeur, uint32_t classe, uint
 bool NommerProfPrincipal(uint32_t professeur, uint32_t& deposes)
 {
     deposes = 0;
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = NumeroCourantDe(ClasseCl());
     const auto& k = CrochetsDeLaListeClasses();
     if (classe == 0 || professeur == 0 || professeur == ProfesseurSansNom() || !k.VerifierNominationProfPrincipal)
         return true;
@@ -1629,7 +1524,7 @@ void RetirerCorrespondances(uint32_t classe)
 
 bool ConfirmerChangementEtablissement(uint32_t etablissement)
 {
-    const uint32_t classe = Courant(ClasseCl());
+    const uint32_t classe = NumeroCourantDe(ClasseCl());
     if (classe == 0 || !CorrespondanceARetirer(classe, etablissement))
         return true;
     if (!DemanderOuiNon(QuestionCorrespondance(), false))

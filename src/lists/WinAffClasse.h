@@ -10,6 +10,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "lists/ColonnesListe.h"
+#include "lists/LignesListe.h"
 
 #include <cstdint>
 #include <functional>
@@ -140,14 +141,12 @@ const std::vector<TColonneClasse>& ColonnesClasses();
 
 // The row model of the class lists: the cell of a class or part code (CodeClasse) answered by its record
 // numbers; every cursor of the class, part and partition tables put back.
-class TModeleLignesClasses {
+class TModeleLignesClasses : public TModeleColonnesGenre<TColonneClasse, ColonnesClasses> {
 public:
     CelluleClasse Cellule(uint32_t code, uint8_t colonne, bool niveaux) const;
     // The cell of a row (a level row's one text from the row itself); false when the row's class or part
     // cannot be read, `cellule` left as it was.
     bool CelluleDeLigne(const LigneListeClasses& ligne, uint8_t colonne, bool niveaux, CelluleClasse& cellule) const;
-    // The column's row; null for an unknown column.
-    const TColonneClasse* Colonne(uint8_t colonne) const;
     // How the row's cell (as `CelluleDeLigne` gave it) looks in a list of these options.
     TCouleurCelluleClasse Couleur(const LigneListeClasses& ligne, uint8_t colonne, const CelluleClasse& cellule,
                                   uint16_t options) const;
@@ -172,15 +171,9 @@ void TerminerEditionClasses();
 void AjouterLigneClasseCourante(TypeContenuListeClasses& contenu);
 
 // The class, part and statistics tables kept as they were.
-class GardePointeursClasses {
+class GardePointeursClasses : public TGardeArticlesCourants {
 public:
     GardePointeursClasses();
-    ~GardePointeursClasses();
-    GardePointeursClasses(const GardePointeursClasses&) = delete;
-    GardePointeursClasses& operator=(const GardePointeursClasses&) = delete;
-
-private:
-    uint32_t FClasse, FPartie, FPartition;
 };
 
 bool AccederElementDeLigneClasse(TypeContenuListeClasses& contenu);

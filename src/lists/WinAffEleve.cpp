@@ -67,8 +67,7 @@ void EcrireCleEl(uint8_t (&cible)[41], const std::string& utf8)
 
 void CreerLignesEleves()
 {
-    XiDetruireTable(LignesEleves);
-    LignesEleves = nullptr;
+    LibererLignes(LignesEleves);
     XiCreerTable(LignesEleves, -1, sizeof(TLigneEleve), 2);
     TLigneEleve* h = LignesEleves;
     XiDefinirIndex(h, IndexLignesEleves::Affichage, 3, false);
@@ -296,14 +295,16 @@ void RemplirContenuElevesDe(const std::vector<uint32_t>& eleves, uint8_t primair
 
 void LibererContenuEleves()
 {
-    XiDetruireTable(LignesEleves);
-    LignesEleves = nullptr;
+    LibererLignes(LignesEleves);
     GContenu.Table = nullptr;
     if (ContenuListeEleves == &GContenu)
         ContenuListeEleves = nullptr;
 }
 
-uint32_t NombreLignesEleves() { return LignesEleves != nullptr ? XiNombreArticles(LignesEleves) : 0; }
+using LignesEl = TTableLignesGenre<TLigneEleve, offsetof(TLigneEleve, Eleve), IndexLignesEleves::Eleve,
+                                   IndexLignesEleves::Affichage>;
+
+uint32_t NombreLignesEleves() { return LignesEl::Nombre(LignesEleves); }
 
 uint32_t EleveALaPosition(uint32_t position)
 {
@@ -313,11 +314,7 @@ uint32_t EleveALaPosition(uint32_t position)
     return XiAllerALaPosition(LignesEleves, IndexLignesEleves::Affichage, position) ? LignesEleves->Eleve : 0;
 }
 
-uint32_t PositionDeLEleve(uint32_t eleve)
-{
-    return PositionDeLaLigneDe(LignesEleves, eleve, offsetof(TLigneEleve, Eleve), IndexLignesEleves::Eleve,
-                               IndexLignesEleves::Affichage);
-}
+uint32_t PositionDeLEleve(uint32_t eleve) { return LignesEl::PositionDuCode(LignesEleves, eleve); }
 
 bool AccederLigneEleve(uint32_t position)
 {
@@ -708,16 +705,7 @@ bool TModeleLignesEleves::FondListe(uint8_t colonne, bool consultation) const
     return c->Fond == FondColonneEleve::Liste || (c->Fond == FondColonneEleve::ListeHorsConsultation && !consultation);
 }
 
-const TColonneEleve* TModeleLignesEleves::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesEleves(), colonne);
-}
-
-const TModeleLignesEleves& ModeleLignesEleves()
-{
-    static const TModeleLignesEleves modele;
-    return modele;
-}
+const TModeleLignesEleves& ModeleLignesEleves() { return ModeleUniqueDuGenre<TModeleLignesEleves>(); }
 
 // ---- Creation row and entries ------------------------------------------------------------------------
 
@@ -757,38 +745,40 @@ void CopierEleveEnCreation(uint32_t eleve)
 
 uint32_t DernierEleveCree() { return GDernierCree; }
 
-ResultatSaisieEleve SaisirNomEleve(uint32_t eleve, const std::string& nom)
+namespace aff_eleves {
+
+// A name or first name typed in a row: kept in the creation row's student (row 0 stops there), else given to
+// the row's student by `modifier` (refused: the name is taken) and the delegates' names follow.
+ResultatSaisieEleve SaisirIdentiteEleve(uint32_t eleve, const std::string& texte, size_t decalage, size_t taille,
+                                        bool (*modifier)(std::string_view))
 {
-    if (ConsultationEl() || nom.empty())
+    if (ConsultationEl())
         return ResultatSaisieEleve::Rien;
-    TEleve& buffer = EleveEnCreation();
-    cadre::PoserTexte(&buffer, offsetof(TEleve, Nom), sizeof buffer.Nom, nom);
+    cadre::PoserTexte(&EleveEnCreation(), decalage, taille, texte);
     if (eleve == 0)
         return ResultatSaisieEleve::Fait;
     if (!SurEleveDeLaLigne(eleve))
         return ResultatSaisieEleve::Rien;
-    if (!ModifierNomEleveCourant(nom))
+    if (!modifier(texte))
         return ResultatSaisieEleve::Doublon;
     RenommerDelegueEl(eleve);
     ActualiserEl(false);
     return ResultatSaisieEleve::Fait;
 }
 
+} // namespace aff_eleves
+
+ResultatSaisieEleve SaisirNomEleve(uint32_t eleve, const std::string& nom)
+{
+    if (nom.empty())
+        return ResultatSaisieEleve::Rien;
+    return SaisirIdentiteEleve(eleve, nom, offsetof(TEleve, Nom), sizeof(TEleve::Nom), ModifierNomEleveCourant);
+}
+
 ResultatSaisieEleve SaisirPrenomEleve(uint32_t eleve, const std::string& prenom)
 {
-    if (ConsultationEl())
-        return ResultatSaisieEleve::Rien;
-    TEleve& buffer = EleveEnCreation();
-    cadre::PoserTexte(&buffer, offsetof(TEleve, Prenom), sizeof buffer.Prenom, prenom);
-    if (eleve == 0)
-        return ResultatSaisieEleve::Fait;
-    if (!SurEleveDeLaLigne(eleve))
-        return ResultatSaisieEleve::Rien;
-    if (!ModifierPrenomEleveCourant(prenom))
-        return ResultatSaisieEleve::Doublon;
-    RenommerDelegueEl(eleve);
-    ActualiserEl(false);
-    return ResultatSaisieEleve::Fait;
+    return SaisirIdentiteEleve(eleve, prenom, offsetof(TEleve, Prenom), sizeof(TEleve::Prenom),
+                               ModifierPrenomEleveCourant);
 }
 
 ResultatSaisieEleve SaisirDateEleve(uint32_t eleve, double date)

@@ -75,7 +75,7 @@ const std::vector<TColonneEleve>& ColonnesEleves();
 
 // The row model of the student lists: a cell answered by the student's record number; the student is read
 // for the column's routine and every cursor put back.
-class TModeleLignesEleves {
+class TModeleLignesEleves : public TModeleColonnesGenre<TColonneEleve, ColonnesEleves> {
 public:
     std::string Texte(uint32_t eleve, uint8_t colonne) const;
     // The hint: the text, or the exit from the school for a student who left (name column).
@@ -84,8 +84,6 @@ public:
     std::string CleTri(uint32_t eleve, uint8_t colonne) const;
     // The cell takes the list's background (outside a selected row).
     bool FondListe(uint8_t colonne, bool consultation) const;
-    // The column's row; null for an unknown column.
-    const TColonneEleve* Colonne(uint8_t colonne) const;
 };
 const TModeleLignesEleves& ModeleLignesEleves();
 

@@ -14,24 +14,27 @@ namespace aff_familles {
 // The display genre of each kind, 0 to 7.
 constexpr uint8_t GenresDesSortes[] = {0, 1, 2, 5, 3, 6, 7, 4};
 
-std::vector<uint32_t> FamillesDeSorte(uint8_t sorte)
+// The records a walk makes current in turn, read by `courant`.
+template <class Parcourir>
+std::vector<uint32_t> NumerosParcourus(Parcourir parcourir, uint32_t (*courant)())
 {
-    std::vector<uint32_t> familles;
-    ParcourirFamillesDeGenre(sorte, [&] {
-        familles.push_back(FamilleCourante());
+    std::vector<uint32_t> numeros;
+    parcourir([&] {
+        numeros.push_back(courant());
         return false;
     });
-    return familles;
+    return numeros;
+}
+
+std::vector<uint32_t> FamillesDeSorte(uint8_t sorte)
+{
+    return NumerosParcourus([sorte](const TRoutineFamille& r) { ParcourirFamillesDeGenre(sorte, r); }, FamilleCourante);
 }
 
 std::vector<uint32_t> SousFamillesDe(uint32_t famille)
 {
-    std::vector<uint32_t> sous;
-    ParcourirSousFamillesDeFamille(famille, [&] {
-        sous.push_back(SousFamilleCourante());
-        return false;
-    });
-    return sous;
+    return NumerosParcourus([famille](const TRoutineFamille& r) { ParcourirSousFamillesDeFamille(famille, r); },
+                            SousFamilleCourante);
 }
 
 } // namespace aff_familles

@@ -37,6 +37,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <set>
 
@@ -57,6 +58,8 @@ constexpr uint8_t GenreConfirmationGr = 1, GenreInformationGr = 3;
 const std::string Blancs(6, ' ');
 
 TGroupe* GroupeGr() { return cadre::Article<TGroupe>(TableGroupe); }
+using LignesGr = TTableLignesGenre<LigneListeGroupes, offsetof(LigneListeGroupes, Code), IndexLignesGroupes::Code,
+                                   IndexLignesGroupes::Affichage>;
 
 // The sources, then the sort, the components, their toggle, the activity in the period and its filter.
 constexpr TBitsOptionsListe BitsOptionsGr{
@@ -70,12 +73,6 @@ TRelationGroupeComposante* RelationGr()
 }
 TClasse* ClasseGr() { return cadre::Article<TClasse>(TableClasse); }
 TPartieDeClasse* PartieGr() { return cadre::Article<TPartieDeClasse>(TablePartieDeClasse); }
-uint32_t CourantGr(void* h) { return h != nullptr ? XiNumeroCourant(h) : 0; }
-void RevenirGr(void* h, uint32_t n)
-{
-    if (h != nullptr)
-        XiRevenir(h, n);
-}
 
 void EcrireTexteTriGr(LigneListeGroupes& ligne, const std::string& utf8)
 {
@@ -100,14 +97,7 @@ void CreerLignesGr(TContenuListeGroupes& c)
     XiDefinirCle(h, IndexLignesGroupes::Recherche, 2, &h->DansPeriode, 1, ComparerOctetInverse);
 }
 
-// The row of a code made current; false without one.
-bool ChercherLigneGr(LigneListeGroupes* h, uint32_t code)
-{
-    if (h == nullptr)
-        return false;
-    h->Code = code;
-    return XiChercher(h, IndexLignesGroupes::Code) != 0 && XiResultat == 1;
-}
+bool ChercherLigneGr(LigneListeGroupes* h, uint32_t code) { return LignesGr::Chercher(h, code); }
 
 uint32_t GroupeDuCode(uint32_t code) { return code & 0xFFFF; }
 uint32_t RelationDuCode(uint32_t code) { return code >> 16; }
@@ -416,39 +406,33 @@ void CalculerClesGr(TContenuListeGroupes& c)
     if (h == nullptr || (c.Options & OptionsListeGroupes::TriCalcule) == 0 || GroupeGr() == nullptr)
         return;
     GardePositionsGroupes garde;
-    XiPositionGuard gardeLignes(h);
     const TModeleLignesGroupes& modele = ModeleLignesGroupes();
-    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
-    for (int passe = 0; passe < 2; ++passe)
-        for (uint32_t n : lignes) {
-            if (!XiLireArticle(h, n) || (h->Sorte != SorteLigneGroupe::Groupe) != (passe == 1))
-                continue;
-            LigneListeGroupes ligne = *h;
-            if (ligne.Sorte == SorteLigneGroupe::Groupe) {
-                if (ligne.Marquee != 0) {
-                    EcrireTexteTriGr(ligne, {});
-                    ligne.ValeurTri = 0;
-                } else if (TCelluleGroupe cellule; modele.CelluleDeLigne(ligne, c.Colonne, cellule)) {
-                    EcrireTexteTriGr(ligne, cellule.Texte);
-                    ligne.ValeurTri = cellule.Valeur;
-                }
-                ligne.OrdreGroupe = XiPositionDeArticle(GroupeGr(), GroupeDuCode(ligne.Code), IndexNomGroupes);
-                ligne.OrdreComposante = 0;
-            } else {
-                if (!ChercherLigneGr(h, CodeGroupe(GroupeDuCode(ligne.Code), 0)))
-                    continue;
-                std::memcpy(ligne.TexteTri, h->TexteTri, sizeof ligne.TexteTri);
-                ligne.ValeurTri = h->ValeurTri;
-                ligne.OrdreGroupe = h->OrdreGroupe;
-                ligne.Marquee = h->Marquee;
-                ligne.OrdreComposante = ligne.Sorte == SorteLigneGroupe::Classe
-                                            ? XiPositionDeArticle(ClasseGr(), ligne.Classe, IndexNomClassesGr)
-                                            : XiPositionDeArticle(PartieGr(), ligne.Partie, IndexNomPartiesGr) << 16;
+    RecrireLignes(h, 2, [&](int passe, LigneListeGroupes& ligne) {
+        if ((ligne.Sorte != SorteLigneGroupe::Groupe) != (passe == 1))
+            return false;
+        if (ligne.Sorte == SorteLigneGroupe::Groupe) {
+            if (ligne.Marquee != 0) {
+                EcrireTexteTriGr(ligne, {});
+                ligne.ValeurTri = 0;
+            } else if (TCelluleGroupe cellule; modele.CelluleDeLigne(ligne, c.Colonne, cellule)) {
+                EcrireTexteTriGr(ligne, cellule.Texte);
+                ligne.ValeurTri = cellule.Valeur;
             }
-            XiLireArticle(h, n);
-            *h = ligne;
-            XiModifier(h);
+            ligne.OrdreGroupe = XiPositionDeArticle(GroupeGr(), GroupeDuCode(ligne.Code), IndexNomGroupes);
+            ligne.OrdreComposante = 0;
+            return true;
         }
+        if (!ChercherLigneGr(h, CodeGroupe(GroupeDuCode(ligne.Code), 0)))
+            return false;
+        std::memcpy(ligne.TexteTri, h->TexteTri, sizeof ligne.TexteTri);
+        ligne.ValeurTri = h->ValeurTri;
+        ligne.OrdreGroupe = h->OrdreGroupe;
+        ligne.Marquee = h->Marquee;
+        ligne.OrdreComposante = ligne.Sorte == SorteLigneGroupe::Classe
+                                    ? XiPositionDeArticle(ClasseGr(), ligne.Classe, IndexNomClassesGr)
+                                    : XiPositionDeArticle(PartieGr(), ligne.Partie, IndexNomPartiesGr) << 16;
+        return true;
+    });
 }
 
 bool TrierContenuGr(uint8_t liste, uint8_t colonne)
@@ -516,16 +500,7 @@ bool TModeleLignesGroupes::CelluleDeLigne(const LigneListeGroupes& ligne, uint8_
     return true;
 }
 
-const TColonneGroupe* TModeleLignesGroupes::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesGroupes(), colonne);
-}
-
-const TModeleLignesGroupes& ModeleLignesGroupes()
-{
-    static const TModeleLignesGroupes modele;
-    return modele;
-}
+const TModeleLignesGroupes& ModeleLignesGroupes() { return ModeleUniqueDuGenre<TModeleLignesGroupes>(); }
 
 CrochetsListeGroupes& CrochetsDeLaListeGroupes()
 {
@@ -608,7 +583,6 @@ void RemplirContenuListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne, 
     contenu.Options = NormaliserOptionsGroupes(options);
     LibererContenuListeGroupes(contenu);
     CreerLignesGr(contenu);
-    LigneListeGroupes* h = contenu.Lignes;
     TGroupe* g = GroupeGr();
     if (g != nullptr) {
         GardePositionsGroupes garde;
@@ -640,13 +614,8 @@ void RemplirContenuListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne, 
     }
     contenu.Colonne = colonne;
     CalculerClesGr(contenu);
-    if ((options & TriCalcule) == 0 && (contenu.Options & (Selection | SecondeSelection)) != 0) {
-        contenu.Options &= ~TriCalcule;
-        GarderLignesSi(h, IndexLignesGroupes::Affichage, [&] { return LigneDansSelectionGroupes(contenu); });
-    }
-    if ((options & SansHorsPeriode) != 0 && (contenu.Options & SansHorsPeriode) != 0)
-        GarderLignesSi(h, IndexLignesGroupes::Affichage, [&] { return h->DansPeriode != 0; });
-    XiPremier(h, IndexLignesGroupes::Affichage);
+    FinirRemplissageListe(contenu, options, BitsOptionsGr, IndexLignesGroupes::Affichage, &LigneListeGroupes::DansPeriode,
+                          [&] { return LigneDansSelectionGroupes(contenu); });
 }
 
 void CopierContenuListeGroupes(const TContenuListeGroupes& source, TContenuListeGroupes& cible)
@@ -657,7 +626,7 @@ void CopierContenuListeGroupes(const TContenuListeGroupes& source, TContenuListe
 void FixerColonneDeTriListeGroupes(TContenuListeGroupes& contenu, uint8_t colonne)
 {
     contenu.Colonne = colonne;
-    if (contenu.Lignes != nullptr && XiNombreArticles(contenu.Lignes) > 0)
+    if (LignesGr::Nombre(contenu.Lignes) > 0)
         CalculerClesGr(contenu);
 }
 
@@ -667,26 +636,20 @@ void PurgerContenuListeGroupes(TContenuListeGroupes& contenu)
     if (h == nullptr)
         return;
     GardePositionsGroupes garde;
-    const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(h, 0);
     // Group rows first, so that a component sees whether its group row went.
-    for (int passe = 0; passe < 2; ++passe)
-        for (uint32_t n : lignes) {
-            if (!XiLireArticle(h, n) || (h->Sorte != SorteLigneGroupe::Groupe) != (passe == 1))
-                continue;
-            const LigneListeGroupes l = *h;
-            bool garder = GroupeExiste(GroupeDuCode(l.Code));
-            if (garder && l.Sorte != SorteLigneGroupe::Groupe) {
-                TRelationGroupeComposante* r = RelationGr();
-                garder = r != nullptr && XiLireArticle(r, RelationDuCode(l.Code)) &&
-                         r->Groupe == GroupeDuCode(l.Code) &&
-                         (l.Sorte == SorteLigneGroupe::Classe ? ClasseExiste(l.Classe) : PartieDeClasseExiste(l.Partie)) &&
-                         ChercherLigneGr(h, CodeGroupe(GroupeDuCode(l.Code), 0));
-                XiLireArticle(h, n);
-            }
-            if (!garder)
-                XiSupprimer(h);
-        }
-    XiPremier(h, 0);
+    EpurerLignes(h, 0, 2, [h](int passe) {
+        const LigneListeGroupes l = *h;
+        if ((l.Sorte != SorteLigneGroupe::Groupe) != (passe == 1))
+            return true;
+        if (!GroupeExiste(GroupeDuCode(l.Code)))
+            return false;
+        if (l.Sorte == SorteLigneGroupe::Groupe)
+            return true;
+        TRelationGroupeComposante* r = RelationGr();
+        return r != nullptr && XiLireArticle(r, RelationDuCode(l.Code)) && r->Groupe == GroupeDuCode(l.Code) &&
+               (l.Sorte == SorteLigneGroupe::Classe ? ClasseExiste(l.Classe) : PartieDeClasseExiste(l.Partie)) &&
+               ChercherLigneGr(h, CodeGroupe(GroupeDuCode(l.Code), 0));
+    });
 }
 
 bool LigneDansSelectionGroupes(const TContenuListeGroupes& contenu)
@@ -697,17 +660,8 @@ bool LigneDansSelectionGroupes(const TContenuListeGroupes& contenu)
 }
 
 GardePositionsGroupes::GardePositionsGroupes()
-    : FGroupe(CourantGr(GroupeGr())), FRelation(CourantGr(RelationGr())), FClasse(CourantGr(ClasseGr())),
-      FPartie(CourantGr(PartieGr()))
+    : TGardeArticlesCourants({&TableGroupe, &TableRelationGroupeComposante, &TableClasse, &TablePartieDeClasse})
 {
-}
-
-GardePositionsGroupes::~GardePositionsGroupes()
-{
-    RevenirGr(GroupeGr(), FGroupe);
-    RevenirGr(RelationGr(), FRelation);
-    RevenirGr(ClasseGr(), FClasse);
-    RevenirGr(PartieGr(), FPartie);
 }
 
 bool PositionnerSurLigneGroupe(TContenuListeGroupes& contenu)
@@ -731,8 +685,7 @@ bool AccederLigneDuCodeGroupes(TContenuListeGroupes& contenu, uint32_t code)
     if (h == nullptr)
         return false;
     const uint32_t ancienne = XiNumeroCourant(h);
-    h->Code = code;
-    const bool trouvee = code != 0 && XiChercher(h, IndexLignesGroupes::Code) != 0 && XiResultat == 1;
+    const bool trouvee = code != 0 && LignesGr::Chercher(h, code);
     if (!trouvee)
         XiRevenir(h, ancienne);
     if (XiNumeroCourant(h) != 0)
@@ -767,10 +720,7 @@ bool AllerALigneGroupe(TContenuListeGroupes& contenu, uint32_t ligne)
            PositionnerSurLigneGroupe(contenu);
 }
 
-uint32_t NombreLignesGroupes(const TContenuListeGroupes& contenu)
-{
-    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
-}
+uint32_t NombreLignesGroupes(const TContenuListeGroupes& contenu) { return LignesGr::Nombre(contenu.Lignes); }
 
 bool LigneGroupeALaPosition(const TContenuListeGroupes& contenu, uint32_t ligne, LigneListeGroupes& copie)
 {
@@ -779,8 +729,7 @@ bool LigneGroupeALaPosition(const TContenuListeGroupes& contenu, uint32_t ligne,
 
 uint32_t CodeALaLigneGroupes(const TContenuListeGroupes& contenu, uint32_t ligne)
 {
-    return ChampALaPosition(contenu.Lignes, ligne, IndexLignesGroupes::Affichage,
-                            [](const LigneListeGroupes& l) { return l.Code; });
+    return LignesGr::CodeALaPosition(contenu.Lignes, ligne);
 }
 
 uint32_t PositionDuCodeGroupes(const TContenuListeGroupes& contenu, uint32_t code, bool dansPeriode)
@@ -807,15 +756,9 @@ uint32_t NombreGroupesListables()
 
 std::vector<uint32_t> CodesDesLignesDeGroupes(const TContenuListeGroupes& contenu)
 {
-    std::vector<uint32_t> codes;
-    LigneListeGroupes* h = contenu.Lignes;
-    if (h == nullptr)
-        return codes;
-    XiPositionGuard garde(h);
-    for (uint32_t n : cadre::NumerosDansIndex(h, 0))
-        if (XiLireArticle(h, n) && h->Sorte == SorteLigneGroupe::Groupe)
-            codes.push_back(uint32_t{h->Code});
-    return codes;
+    return ValeursDesLignes(
+        contenu.Lignes, [](const LigneListeGroupes& l) { return l.Sorte == SorteLigneGroupe::Groupe; },
+        [](const LigneListeGroupes& l) { return uint32_t{l.Code}; });
 }
 
 TCelluleGroupe ValeurColonneGroupe(TContenuListeGroupes& contenu, uint8_t colonne, bool repositionner)
@@ -889,14 +832,11 @@ int32_t ContinuerEditionGroupes(TContenuListeGroupes& contenu, uint32_t ligne, u
     LigneListeGroupes edite{};
     if (!LigneGroupeALaPosition(contenu, ligne, edite))
         return static_cast<int32_t>(nombre + 1 - std::min(ligne, nombre + 1));
-    for (uint32_t l = ligne + 1; l <= nombre; ++l) {
+    return DecalageVersCelluleVide(ligne, nombre, [&](uint32_t l) {
         LigneListeGroupes suivante{};
-        if (!LigneGroupeALaPosition(contenu, l, suivante) || suivante.DansPeriode == 0 || suivante.Sorte != edite.Sorte)
-            continue;
-        if (ValeurCelluleGroupe(contenu, l, colonne).Vide)
-            return static_cast<int32_t>(l - ligne);
-    }
-    return static_cast<int32_t>(nombre + 1 - ligne);
+        return LigneGroupeALaPosition(contenu, l, suivante) && suivante.DansPeriode != 0 &&
+               suivante.Sorte == edite.Sorte && ValeurCelluleGroupe(contenu, l, colonne).Vide;
+    });
 }
 
 void TerminerEditionGroupes()
@@ -950,9 +890,7 @@ TResultatSaisieGroupe SaisirNomGroupe(bool creation, const std::string& saisi)
     TGroupe* g = GroupeGr();
     if (g == nullptr || cadre::ModeConsultation())
         return TResultatSaisieGroupe::Ignoree;
-    std::string texte = saisi;
-    const size_t debut = texte.find_first_not_of(" \t");
-    texte = debut == std::string::npos ? std::string() : texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
+    std::string texte = RognerSaisie(saisi);
     if (texte.empty())
         return TResultatSaisieGroupe::Ignoree;
     if (creation) {
@@ -996,6 +934,27 @@ TResultatSaisieGroupe SaisirNomGroupe(bool creation, const std::string& saisi)
     return TResultatSaisieGroupe::Faite;
 }
 
+namespace aff_groupes {
+
+// The end of an in-place entry of the current group: an unchanged value left, else the change made by
+// `modifier` (refused when it fails), the base marked, the sorts on the columns it changes pending, the lists
+// shown again.
+template <class Modifier>
+TResultatSaisieGroupe AppliquerSaisieGr(bool inchangee, Modifier modifier, std::initializer_list<uint8_t> colonnes)
+{
+    if (inchangee)
+        return TResultatSaisieGroupe::Ignoree;
+    if (!modifier())
+        return TResultatSaisieGroupe::Refusee;
+    MarquerBaseModifiee();
+    for (uint8_t colonne : colonnes)
+        TriEnAttenteSiGr(colonne);
+    ActualiserAffichagesListes(1);
+    return TResultatSaisieGroupe::Faite;
+}
+
+} // namespace aff_groupes
+
 TResultatSaisieGroupe SaisirEffectifGroupe(const std::string& saisi)
 {
     TGroupe* g = GroupeGr();
@@ -1012,15 +971,8 @@ TResultatSaisieGroupe SaisirEffectifGroupe(const std::string& saisi)
             return TResultatSaisieGroupe::Refusee;
         effectif = std::min(effectif * 10 + (ch - '0'), 999999);
     }
-    if (effectif == g->Effectif)
-        return TResultatSaisieGroupe::Ignoree;
-    if (!ModifierEffectifGroupeCourant(effectif))
-        return TResultatSaisieGroupe::Refusee;
-    MarquerBaseModifiee();
-    TriEnAttenteSiGr(ColonneGroupe::Eff);
-    TriEnAttenteSiGr(ColonneGroupe::EffSaisi);
-    ActualiserAffichagesListes(1);
-    return TResultatSaisieGroupe::Faite;
+    return AppliquerSaisieGr(effectif == g->Effectif, [effectif] { return ModifierEffectifGroupeCourant(effectif); },
+                             {ColonneGroupe::Eff, ColonneGroupe::EffSaisi});
 }
 
 std::vector<uint32_t> NiveauxProposes()
@@ -1043,14 +995,8 @@ TResultatSaisieGroupe SaisirNiveauGroupe(uint32_t niveau)
         return TResultatSaisieGroupe::Ignoree;
     if (niveau != 0 && !NiveauExiste(niveau))
         return TResultatSaisieGroupe::Refusee;
-    if (niveau == g->Niveau)
-        return TResultatSaisieGroupe::Ignoree;
-    if (!ModifierNiveauGroupeCourant(niveau))
-        return TResultatSaisieGroupe::Refusee;
-    MarquerBaseModifiee();
-    TriEnAttenteSiGr(ColonneGroupe::Niv);
-    ActualiserAffichagesListes(1);
-    return TResultatSaisieGroupe::Faite;
+    return AppliquerSaisieGr(niveau == g->Niveau, [niveau] { return ModifierNiveauGroupeCourant(niveau); },
+                             {ColonneGroupe::Niv});
 }
 
 TResultatSaisieGroupe SaisirContratGroupe(uint32_t contrat)
@@ -1058,14 +1004,8 @@ TResultatSaisieGroupe SaisirContratGroupe(uint32_t contrat)
     TGroupe* g = GroupeGr();
     if (g == nullptr || cadre::ModeConsultation() || XiNumeroCourant(g) == 0 || !ContratGroupeModifiable())
         return TResultatSaisieGroupe::Ignoree;
-    if (contrat == g->Contrat)
-        return TResultatSaisieGroupe::Ignoree;
-    if (!ModifierContratGroupeCourant(contrat))
-        return TResultatSaisieGroupe::Refusee;
-    MarquerBaseModifiee();
-    TriEnAttenteSiGr(ColonneGroupe::Contrat);
-    ActualiserAffichagesListes(1);
-    return TResultatSaisieGroupe::Faite;
+    return AppliquerSaisieGr(contrat == g->Contrat, [contrat] { return ModifierContratGroupeCourant(contrat); },
+                             {ColonneGroupe::Contrat});
 }
 
 bool ContratGroupeModifiable()
@@ -1120,21 +1060,13 @@ void SupprimerGroupesSelectionnes()
         }
         LibererListeCardinaux(codes);
     }
-    uint32_t refuses = 0, bits = 0;
+    uint32_t bits = 0;
     std::string nomRefuse;
-    for (uint32_t i = demande.Groupes.Nombre; i-- > 0;) {
-        if (!XiLireArticle(g, demande.Groupes.Elements[i])) {
-            SupprimerDeListeALaPosition(i + 1, demande.Groupes);
-            continue;
-        }
-        const uint32_t usages = UtilisationGroupeCourant(UsagesSuppressionGr);
-        if (usages == 0)
-            continue;
-        SupprimerDeListeALaPosition(i + 1, demande.Groupes);
-        ++refuses;
-        bits |= usages;
-        nomRefuse = NomGroupeCourantVide() ? TraduireCle("WinAffGroupeNomGroupeParDefaut") : NomGroupeCourant();
-    }
+    const uint32_t refuses = FiltrerListeSuppression(
+        g, demande.Groupes, bits, nomRefuse, [] { return UtilisationGroupeCourant(UsagesSuppressionGr); },
+        [](uint32_t) {
+            return NomGroupeCourantVide() ? TraduireCle("WinAffGroupeNomGroupeParDefaut") : NomGroupeCourant();
+        });
     demande.Refus = TexteRefusGr(refuses, demande.Groupes.Nombre, bits, nomRefuse);
     // Component rows of the selection are never deleted by this command.
     ReinitialiserListeCardinaux(demande.Relations);
@@ -1214,13 +1146,7 @@ void EnleverGroupesSelectionnes()
 
 bool FixerGroupeCourantExtrait(bool extrait)
 {
-    TGroupe* g = GroupeGr();
-    if (g == nullptr || XiNumeroCourant(g) == 0 || NomGroupeCourantVide())
-        return false;
-    if ((g->EstExtrait != 0) == extrait)
-        return true;
-    g->EstExtrait = extrait ? 1 : 0;
-    return XiModifier(g);
+    return FixerMarqueCourante(GroupeGr(), &TGroupe::EstExtrait, extrait, NomGroupeCourantVide);
 }
 
 bool FixerGroupeExtrait(uint32_t groupe, bool extrait)
@@ -1230,18 +1156,14 @@ bool FixerGroupeExtrait(uint32_t groupe, bool extrait)
 
 void ExtraireGroupes(uint8_t mode)
 {
-    TGroupe* g = GroupeGr();
-    if (g == nullptr)
-        return;
     // The groups of the selection's codes (a component's code names its group); the placeholder left alone.
-    ExtraireSelonLeMode(
-        g, mode, [](TListeCardinaux& choisis) { SelectionGr(1, choisis); }, GroupeDuCode,
-        [g] { return g->EstExtrait != 0; },
-        [](bool extrait) {
-            if (!NomGroupeCourantVide())
-                FixerGroupeCourantExtrait(extrait);
-        });
-    ActualiserAffichagesListes(1);
+    if (ExtraireGenreSelonLeMode(GroupeGr(), &TGroupe::EstExtrait, mode,
+                                 [](TListeCardinaux& choisis) { SelectionGr(1, choisis); }, GroupeDuCode,
+                                 [](bool extrait) {
+                                     if (!NomGroupeCourantVide())
+                                         FixerGroupeCourantExtrait(extrait);
+                                 }))
+        ActualiserAffichagesListes(1);
 }
 
 void InscrireWinAffGroupe()

@@ -10,6 +10,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "lists/ColonnesListe.h"
+#include "lists/LignesListe.h"
 
 #include <cstdint>
 #include <functional>
@@ -94,15 +95,9 @@ void PurgerContenuListeGroupes(TContenuListeGroupes& contenu);
 bool LigneDansSelectionGroupes(const TContenuListeGroupes& contenu);
 
 // The group, relation, class and part tables kept as they were.
-class GardePositionsGroupes {
+class GardePositionsGroupes : public TGardeArticlesCourants {
 public:
     GardePositionsGroupes();
-    ~GardePositionsGroupes();
-    GardePositionsGroupes(const GardePositionsGroupes&) = delete;
-    GardePositionsGroupes& operator=(const GardePositionsGroupes&) = delete;
-
-private:
-    uint32_t FGroupe, FRelation, FClasse, FPartie;
 };
 
 // The current row's objects made current; true when they exist.
@@ -156,13 +151,11 @@ const std::vector<TColonneGroupe>& ColonnesGroupes();
 
 // The row model of the group lists: the cell of a row answered by the records it names (group, component
 // relation, class, part); every cursor of those tables put back.
-class TModeleLignesGroupes {
+class TModeleLignesGroupes : public TModeleColonnesGenre<TColonneGroupe, ColonnesGroupes> {
 public:
     TCelluleGroupe Cellule(const LigneListeGroupes& ligne, uint8_t colonne) const;
     // The same; false when the row's records cannot be read, `cellule` left as it was.
     bool CelluleDeLigne(const LigneListeGroupes& ligne, uint8_t colonne, TCelluleGroupe& cellule) const;
-    // The column's row; null for an unknown column.
-    const TColonneGroupe* Colonne(uint8_t colonne) const;
 };
 const TModeleLignesGroupes& ModeleLignesGroupes();
 // The cell of the current row; with `repositionner` the row's objects are made current first and every

@@ -120,13 +120,9 @@ void ListerComposantesDuGroupe(uint32_t groupe)
 uint32_t TeteDeCours(uint32_t cours)
 {
     TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return cours;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return cours;
     // A son names its father; anything else, or a father left empty, stands for itself.
-    return c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? c->CoursPere : cours;
+    return SurArticleLu(c, cours, cours,
+                        [&] { return c->Parente == ParenteCours::Fils && c->CoursPere != 0 ? c->CoursPere : cours; });
 }
 
 bool ConfirmerSuppressionSubstituts(const std::vector<std::pair<uint8_t, uint32_t>>& composantes, uint32_t groupe)

@@ -38,13 +38,11 @@ namespace aff_professeurs {
 
 constexpr int32_t MaxProf = std::numeric_limits<int32_t>::max();
 constexpr int32_t IndexNomProfesseurs = 3;
+using LignesProf = TTableLignesGenre<TypeLigneListeProfesseurs, offsetof(TypeLigneListeProfesseurs, Professeur),
+                                     IndexLignesProfesseurs::Professeur, IndexLignesProfesseurs::Affichage>;
 
 TProfesseur* ProfLigne() { return cadre::Article<TProfesseur>(TableProfesseur); }
-uint32_t NumeroProfLigne()
-{
-    TProfesseur* h = ProfLigne();
-    return h != nullptr ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroProfLigne() { return NumeroCourantDe(ProfLigne()); }
 
 int32_t SecondesProf(double jours)
 {
@@ -216,6 +214,31 @@ void AjouterColonneProf(const TColonneListe& colonne, uint8_t positionImpression
     c.PositionImpressionServices = positionImpressionServices;
     c.Vues = vues;
     ColonnesProfs.push_back(c);
+}
+
+// A column of a text of the teacher's information record (blank without one), edited by its own editor.
+template <std::string (*Texte)()>
+ColP ColonneTexteInfosProf()
+{
+    return ColP{AlG, [] { return TexteInfosProf(Texte); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf};
+}
+
+// A date of the teacher's information record at `Decalage` (0 without one); the record is packed, hence read
+// by bytes.
+template <size_t Decalage>
+double DateInfosProf()
+{
+    double date = 0;
+    if (const TInfosProfesseur* i = InfosProfLigne())
+        std::memcpy(&date, reinterpret_cast<const unsigned char*>(i) + Decalage, sizeof date);
+    return date;
+}
+// A column of such a date, sorted by its day, edited by its own editor.
+template <size_t Decalage>
+ColP ColonneDateInfosProf()
+{
+    return ColP{AlG, [] { return DateProf(DateInfosProf<Decalage>()); },
+                [] { return JourProf(DateInfosProf<Decalage>()); }, nullptr, nullptr, nullptr, EditeurPropreProf};
 }
 
 // What the column definitions take of the teacher columns, entered in the table's order.
@@ -435,12 +458,11 @@ void ConstruireColonnesProf()
     AjouterColonneProf(
         {"ColProfCodeGrade", Tige("ProfCodeGrade"), LargeursColonneCommunes, 42, false}, 45,
         {Substitut(), Dessinee("FicListeVSProfesseurGrade"), {}},
-        ColP{AlG, [] { return TexteInfosProf(GradeInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr, EditeurPropreProf});
+        ColonneTexteInfosProf<GradeInfosProfesseurCourant>());
     AjouterColonneProf(
         {"ColProfDateGrade", Tige("ProfDateGrade"), LargeursColonneCommunes, 42, false}, 47,
         {Substitut(), Dessinee("FicListeVSProfesseurDateGrade"), {}},
-        ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateGrade) : std::string(); },
-             [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateGrade) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf});
+        ColonneDateInfosProf<offsetof(TInfosProfesseur, DateGrade)>());
     AjouterColonneProf(
         {"ColProfEchelonGrade", Tige("ProfEchelonGrade"), LargeursColonneCommunes, 42, false}, 4,
         {Substitut(), Dessinee("FicListeVSProfesseurEchGrade"), {}},
@@ -456,33 +478,27 @@ void ConstruireColonnesProf()
     AjouterColonneProf(
         {"ColProfModAffectatuin", Tige("ProfModAffectatuin"), LargeursColonneCommunes, 42, false}, 6,
         {Substitut(), Dessinee("FicListeVSProfesseurModAffectation"), {}},
-        ColP{AlG, [] { return TexteInfosProf(ModaliteAffectationInfosProfesseurCourant); }, nullptr, nullptr, nullptr,
-             nullptr, EditeurPropreProf});
+        ColonneTexteInfosProf<ModaliteAffectationInfosProfesseurCourant>());
     AjouterColonneProf(
         {"ColProfDateAffectation", Tige("ProfDateAffectation"), LargeursColonneCommunes, 42, false}, 8,
         {Substitut(), Dessinee("FicListeVSProfesseurDateAffectation"), {}},
-        ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateAffectation) : std::string(); },
-             [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateAffectation) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf});
+        ColonneDateInfosProf<offsetof(TInfosProfesseur, DateAffectation)>());
     AjouterColonneProf(
         {"ColProfModService", Tige("ProfModService"), LargeursColonneCommunes, 42, false}, 9,
         {Substitut(), Dessinee("FicListeVSProfesseurModService"), {}},
-        ColP{AlG, [] { return TexteInfosProf(ModaliteServiceInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
-             EditeurPropreProf});
+        ColonneTexteInfosProf<ModaliteServiceInfosProfesseurCourant>());
     AjouterColonneProf(
         {"ColProfDateInspection", Tige("ProfDateInspection"), LargeursColonneCommunes, 42, false}, 10,
         {Substitut(), Dessinee("FicListeVSProfesseurDateInspection"), {}},
-        ColP{AlG, [] { return InfosProfLigne() != nullptr ? DateProf(InfosProfLigne()->DateInspection) : std::string(); },
-             [] { return InfosProfLigne() != nullptr ? JourProf(InfosProfLigne()->DateInspection) : 0; }, nullptr, nullptr, nullptr, EditeurPropreProf});
+        ColonneDateInfosProf<offsetof(TInfosProfesseur, DateInspection)>());
     AjouterColonneProf(
         {"ColProfFonction", Tige("ProfFonction"), LargeursColonneCommunes, 42, false}, 11,
         {Substitut(), Dessinee("FicListeVSProfesseurFonction"), {}},
-        ColP{AlG, [] { return TexteInfosProf(FonctionProfInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
-             EditeurPropreProf});
+        ColonneTexteInfosProf<FonctionProfInfosProfesseurCourant>());
     AjouterColonneProf(
         {"ColProfNatureSupport", Tige("ProfNatureSupport"), LargeursColonneCommunes, 42, false}, 15,
         {Substitut(), Dessinee("FicListeVSProfesseurNatureSupport"), {}},
-        ColP{AlG, [] { return TexteInfosProf(NatureSupportInfosProfesseurCourant); }, nullptr, nullptr, nullptr, nullptr,
-             EditeurPropreProf});
+        ColonneTexteInfosProf<NatureSupportInfosProfesseurCourant>());
     AjouterColonneProf(
         {"ColProfSupport", Tige("ProfSupport"), LargeursColonneCommunes, 42, false}, 17,
         {Substitut(), Dessinee("FicListeVSProfesseurSupport"), {}},
@@ -880,11 +896,7 @@ bool TModeleLignesProfesseurs::FondNormal(uint8_t colonne, uint8_t source) const
 
 const TypeColonneProfesseur* TModeleLignesProfesseurs::Editeur(uint8_t colonne) const { return ColonneProf(colonne); }
 
-const TModeleLignesProfesseurs& ModeleLignesProfesseurs()
-{
-    static const TModeleLignesProfesseurs modele;
-    return modele;
-}
+const TModeleLignesProfesseurs& ModeleLignesProfesseurs() { return ModeleUniqueDuGenre<TModeleLignesProfesseurs>(); }
 
 std::string TexteCelluleProfesseur(TypeContenuListeProfesseurs& contenu, uint8_t colonne, bool chercher)
 {
@@ -921,12 +933,7 @@ uint8_t NormaliserSourceProfesseurs(uint8_t source)
     return static_cast<uint8_t>((source & 0xE0) | SourceProfesseurs::Extraits);
 }
 
-void LibererContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu)
-{
-    if (contenu.Lignes != nullptr)
-        XiDetruireTable(contenu.Lignes);
-    contenu.Lignes = nullptr;
-}
+void LibererContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu) { LibererLignes(contenu.Lignes); }
 
 void RemplirContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu, uint8_t colonne, uint8_t source)
 {
@@ -1013,76 +1020,41 @@ void AjouterLigneProfesseurCourant(TypeContenuListeProfesseurs& contenu)
 
 void VerifierContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu)
 {
-    TypeLigneListeProfesseurs* h = contenu.Lignes;
-    if (h == nullptr)
+    if (contenu.Lignes == nullptr)
         return;
     GardePointeursProfesseurs garde;
-    for (uint32_t ligne : cadre::NumerosDansIndex(h, 0))
-        if (XiLireArticle(h, ligne) && !AccederProfesseurLigneCourante(contenu)) {
-            XiLireArticle(h, ligne);
-            XiSupprimer(h);
-        }
-    XiPremier(h, IndexLignesProfesseurs::Affichage);
+    EpurerLignes(contenu.Lignes, IndexLignesProfesseurs::Affichage, 1,
+                 [&contenu](int) { return AccederProfesseurLigneCourante(contenu); });
 }
 
 void CopierContenuListeProfesseurs(const TypeContenuListeProfesseurs& contenu, TypeContenuListeProfesseurs& copie)
 {
-    LibererContenuListeProfesseurs(copie);
-    copie = contenu;
-    copie.Lignes = nullptr;
-    if (contenu.Lignes != nullptr)
-        XiDupliquerTable(contenu.Lignes, copie.Lignes);
+    CopierContenuEtLignes(contenu, copie);
 }
 
 void MarquerLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu) { contenu.Marqueur = 1; }
 
-void OublierLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu)
-{
-    if (OublierLignesNouvelles(contenu.Marqueur, contenu.Lignes,
-                               [](TypeLigneListeProfesseurs& l) -> uint8_t& { return l.Marqueur; }))
-        EtatTriListes().TriProfesseursEnAttente = true;
-}
-
 void ReclasserListeProfesseurs()
 {
-    OublierLignesNouvellesProfesseurs(ContenuListeProfesseurs);
-    if (EtatTriListes().TriProfesseursEnAttente)
-        TrierListeProfesseurs(0, true, true);
+    TypeContenuListeProfesseurs& c = ContenuListeProfesseurs;
+    ReclasserLignesNouvelles(c.Marqueur, c.Lignes, &TypeLigneListeProfesseurs::Marqueur,
+                             EtatTriListes().TriProfesseursEnAttente, TrierListeProfesseurs);
 }
 
-uint32_t NombreLignesProfesseurs(const TypeContenuListeProfesseurs& contenu)
-{
-    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
-}
-
+uint32_t NombreLignesProfesseurs(const TypeContenuListeProfesseurs& c) { return LignesProf::Nombre(c.Lignes); }
 uint32_t ProfesseurALaPosition(const TypeContenuListeProfesseurs& contenu, uint32_t position)
 {
-    return ChampALaPosition(contenu.Lignes, position, IndexLignesProfesseurs::Affichage,
-                            [](const TypeLigneListeProfesseurs& l) { return l.Professeur; });
+    return LignesProf::CodeALaPosition(contenu.Lignes, position);
 }
-
 uint32_t PositionDuProfesseur(const TypeContenuListeProfesseurs& contenu, uint32_t professeur)
 {
-    return PositionDeLaLigneDe(contenu.Lignes, professeur, offsetof(TypeLigneListeProfesseurs, Professeur),
-                               IndexLignesProfesseurs::Professeur, IndexLignesProfesseurs::Affichage);
+    return LignesProf::PositionDuCode(contenu.Lignes, professeur);
 }
 
+// The statistics table is walked by its own readers, which put it back themselves.
 GardePointeursProfesseurs::GardePointeursProfesseurs()
-    : FProfesseur(NumeroProfLigne()),
-      FInfos([] {
-          auto* i = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
-          return i != nullptr ? XiNumeroCourant(i) : 0;
-      }())
+    : TGardeArticlesCourants({&TableProfesseur, &TableInfosProfesseur})
 {
-}
-
-GardePointeursProfesseurs::~GardePointeursProfesseurs()
-{
-    // The statistics table is walked by its own readers, which put it back themselves.
-    if (TProfesseur* p = ProfLigne())
-        XiRevenir(p, FProfesseur);
-    if (auto* i = cadre::Article<TInfosProfesseur>(TableInfosProfesseur))
-        XiRevenir(i, FInfos);
 }
 
 bool AccederProfesseurLigneCourante(TypeContenuListeProfesseurs& contenu)
@@ -1124,15 +1096,11 @@ bool CreationProfesseurPermise() { return !cadre::ModeConsultation(); }
 
 bool ExtraireProfesseurCourant(bool extrait)
 {
+    // A fictitious teacher's mark is never changed (left as it is, it is done).
     TProfesseur* p = ProfLigne();
-    if (p == nullptr || XiNumeroCourant(p) == 0)
-        return false;
-    if ((p->EstExtrait != 0) == extrait)
-        return true;
-    if (EstProfFictif(XiNumeroCourant(p)))
-        return false;
-    p->EstExtrait = extrait ? 1 : 0;
-    return XiModifier(p);
+    return FixerMarqueCourante(p, &TProfesseur::EstExtrait, extrait, [p, extrait] {
+        return EstProfFictif(XiNumeroCourant(p)) && (p->EstExtrait != 0) != extrait;
+    });
 }
 
 bool ExtraireProfesseur(uint32_t professeur, bool extrait)
@@ -1142,17 +1110,13 @@ bool ExtraireProfesseur(uint32_t professeur, bool extrait)
 
 void ExtraireProfesseurs(uint8_t mode)
 {
-    TProfesseur* p = ProfLigne();
-    if (p == nullptr)
-        return;
-    ExtraireSelonLeMode(
-        p, mode,
-        [](TListeCardinaux& choisis) {
-            if (const auto& s = CrochetsDeLaListeProfesseurs().Selection)
-                s(1, choisis);
-        },
-        [](uint32_t code) { return code; }, [p] { return p->EstExtrait != 0; }, ExtraireProfesseurCourant);
-    ActualiserAffichagesListes(1);
+    const auto selection = [](TListeCardinaux& choisis) {
+        if (const auto& s = CrochetsDeLaListeProfesseurs().Selection)
+            s(1, choisis);
+    };
+    if (ExtraireGenreSelonLeMode(ProfLigne(), &TProfesseur::EstExtrait, mode, selection,
+                                 [](uint32_t code) { return code; }, ExtraireProfesseurCourant))
+        ActualiserAffichagesListes(1);
 }
 
 void InscrireWinAffProfesseur()

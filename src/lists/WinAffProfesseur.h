@@ -7,6 +7,7 @@
 
 #include "framework/base/Crochets.h"
 #include "lists/ColonnesListe.h"
+#include "lists/LignesListe.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <array>
@@ -163,7 +164,6 @@ void AjouterLigneProfesseurCourant(TypeContenuListeProfesseurs& contenu);
 void VerifierContenuListeProfesseurs(TypeContenuListeProfesseurs& contenu);
 void CopierContenuListeProfesseurs(const TypeContenuListeProfesseurs& contenu, TypeContenuListeProfesseurs& copie);
 void MarquerLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu);
-void OublierLignesNouvellesProfesseurs(TypeContenuListeProfesseurs& contenu);
 void ReclasserListeProfesseurs();
 uint32_t NombreLignesProfesseurs(const TypeContenuListeProfesseurs& contenu);
 // The teacher of a display position (1-based); 0 when there is none.
@@ -172,15 +172,9 @@ uint32_t ProfesseurALaPosition(const TypeContenuListeProfesseurs& contenu, uint3
 uint32_t PositionDuProfesseur(const TypeContenuListeProfesseurs& contenu, uint32_t professeur);
 
 // The teacher table, its information table and the resource statistics kept as they were.
-class GardePointeursProfesseurs {
+class GardePointeursProfesseurs : public TGardeArticlesCourants {
 public:
     GardePointeursProfesseurs();
-    ~GardePointeursProfesseurs();
-    GardePointeursProfesseurs(const GardePointeursProfesseurs&) = delete;
-    GardePointeursProfesseurs& operator=(const GardePointeursProfesseurs&) = delete;
-
-private:
-    uint32_t FProfesseur, FInfos;
 };
 
 bool AccederProfesseurLigneCourante(TypeContenuListeProfesseurs& contenu);

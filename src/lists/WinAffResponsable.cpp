@@ -35,13 +35,11 @@ CrochetsListeResponsables& CrochetsDeLaListeResponsables()
 namespace aff_responsables {
 
 constexpr int32_t IndexIdentiteResponsables = 3;
+using LignesResp = TTableLignesGenre<LigneResponsable, offsetof(LigneResponsable, Responsable),
+                                     IndexLignesResponsables::Responsable, IndexLignesResponsables::Affichage>;
 
 TResponsable* RespCourant() { return cadre::Article<TResponsable>(TableResponsable); }
-uint32_t NumeroRespCourant()
-{
-    TResponsable* r = RespCourant();
-    return r != nullptr ? XiNumeroCourant(r) : 0;
-}
+uint32_t NumeroRespCourant() { return NumeroCourantDe(RespCourant()); }
 
 void CreerLignesResp(ContenuListeResponsables& c)
 {
@@ -196,16 +194,7 @@ ValeurResponsable TModeleLignesResponsables::Valeur(uint32_t responsable, uint8_
     return XiLireArticle(r, responsable) ? ValeurRespCourant(colonne) : v;
 }
 
-const TColonneResponsable* TModeleLignesResponsables::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesResponsables(), colonne);
-}
-
-const TModeleLignesResponsables& ModeleLignesResponsables()
-{
-    static const TModeleLignesResponsables modele;
-    return modele;
-}
+const TModeleLignesResponsables& ModeleLignesResponsables() { return ModeleUniqueDuGenre<TModeleLignesResponsables>(); }
 
 uint8_t LongueurSaisieResponsable(uint8_t colonne)
 {
@@ -221,12 +210,7 @@ uint8_t NormaliserFiltreResponsables(uint8_t filtre)
     return FiltreResponsables::Extraits;
 }
 
-void LibererContenuListeResponsables(ContenuListeResponsables& contenu)
-{
-    if (contenu.Lignes != nullptr)
-        XiDetruireTable(contenu.Lignes);
-    contenu.Lignes = nullptr;
-}
+void LibererContenuListeResponsables(ContenuListeResponsables& contenu) { LibererLignes(contenu.Lignes); }
 
 void RemplirContenuListeResponsables(ContenuListeResponsables& contenu, uint8_t primaire, uint8_t secondaire,
                                      uint8_t filtre)
@@ -271,20 +255,10 @@ void TrierContenuListeResponsables(ContenuListeResponsables& contenu, uint8_t pr
 void EpurerContenuListeResponsables(ContenuListeResponsables& contenu)
 {
     LigneResponsable* h = contenu.Lignes;
-    if (h == nullptr)
-        return;
-    for (uint32_t ligne : cadre::NumerosDansIndex(h, 0))
-        if (XiLireArticle(h, ligne) && !ResponsableExiste(h->Responsable)) {
-            XiLireArticle(h, ligne);
-            XiSupprimer(h);
-        }
-    XiPremier(h, IndexLignesResponsables::Affichage);
+    EpurerLignes(h, IndexLignesResponsables::Affichage, 1, [h](int) { return ResponsableExiste(h->Responsable); });
 }
 
-uint32_t NombreLignesResponsables(const ContenuListeResponsables& contenu)
-{
-    return contenu.Lignes != nullptr ? XiNombreArticles(contenu.Lignes) : 0;
-}
+uint32_t NombreLignesResponsables(const ContenuListeResponsables& c) { return LignesResp::Nombre(c.Lignes); }
 
 bool AccederLigneResponsable(ContenuListeResponsables& contenu, uint32_t position)
 {
@@ -298,14 +272,11 @@ bool AccederLigneResponsable(ContenuListeResponsables& contenu, uint32_t positio
 
 uint32_t ResponsableALaPosition(const ContenuListeResponsables& contenu, uint32_t position)
 {
-    return ChampALaPosition(contenu.Lignes, position, IndexLignesResponsables::Affichage,
-                            [](const LigneResponsable& l) { return l.Responsable; });
+    return LignesResp::CodeALaPosition(contenu.Lignes, position);
 }
-
 uint32_t PositionDuResponsable(const ContenuListeResponsables& contenu, uint32_t responsable)
 {
-    return PositionDeLaLigneDe(contenu.Lignes, responsable, offsetof(LigneResponsable, Responsable),
-                               IndexLignesResponsables::Responsable, IndexLignesResponsables::Affichage);
+    return LignesResp::PositionDuCode(contenu.Lignes, responsable);
 }
 
 ValeurResponsable ValeurColonneResponsable(ContenuListeResponsables& contenu, uint8_t colonne, bool sauver)
@@ -420,16 +391,11 @@ bool FixerExtractionResponsable(uint32_t responsable, bool extrait)
 void ExtraireResponsables(uint8_t mode)
 {
     TResponsable* r = RespCourant();
-    if (r == nullptr)
+    if (!ExtraireGenreSelonLeMode(
+            r, &TResponsable::EstExtrait, mode, [](TListeCardinaux& selection) { SelectionResp(1, selection); },
+            [](uint32_t responsable) { return responsable; },
+            [r](bool extrait) { FixerExtractionResponsable(XiNumeroCourant(r), extrait); }))
         return;
-    TListeCardinaux selection;
-    InitialiserListeCardinaux(selection);
-    if (mode != 0)
-        SelectionResp(1, selection);
-    TrierListeCardinaux(selection);
-    ExtraireSelonLeMode(r, mode, selection, [r] { return r->EstExtrait != 0; },
-                        [r](bool extrait) { FixerExtractionResponsable(XiNumeroCourant(r), extrait); });
-    LibererListeCardinaux(selection);
     if (mode == 0)
         ClasseFiltreResponsables = ClasseSansNom();
     ActualiserAffichagesListes(7);

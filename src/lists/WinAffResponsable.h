@@ -73,10 +73,9 @@ const std::vector<TColonneResponsable>& ColonnesResponsables();
 
 // The row model of the guardian lists: a cell answered by the guardian's record number, every cursor of
 // the guardian table put back; an unknown column has no value.
-class TModeleLignesResponsables {
+class TModeleLignesResponsables : public TModeleColonnesGenre<TColonneResponsable, ColonnesResponsables> {
 public:
     ValeurResponsable Valeur(uint32_t responsable, uint8_t colonne) const;
-    const TColonneResponsable* Colonne(uint8_t colonne) const;
 };
 const TModeleLignesResponsables& ModeleLignesResponsables();
 

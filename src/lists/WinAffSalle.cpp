@@ -45,14 +45,8 @@ constexpr int32_t IndexNomSalles = 3;
 constexpr uint8_t GenreMessageConfirmation = 1, GenreMessageInformation = 3;
 
 TSalle* Sal() { return cadre::Article<TSalle>(TableSalle); }
-
-std::string Rogner(const std::string& texte)
-{
-    const size_t debut = texte.find_first_not_of(" \t");
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
-}
+using LignesSal =
+    TTableLignesGenre<TLigneSalle, offsetof(TLigneSalle, Salle), IndexLignesSalles::Salle, IndexLignesSalles::Affichage>;
 
 int32_t Boite(const std::string& texte, const std::string& titre, int32_t boutons, int32_t genre)
 {
@@ -121,8 +115,7 @@ void AjouterLigne(TContenuListeSalles& c, uint32_t salle, uint32_t parent, bool 
     uint32_t profondeur = 0;
     if (parent != 0) {
         XiPositionGuard garde(h);
-        h->Salle = parent;
-        if (XiChercher(h, IndexLignesSalles::Salle) != 0 && XiResultat == 1)
+        if (LignesSal::Chercher(h, parent))
             profondeur = h->Profondeur + 1;
     }
     const bool groupe = Groupe(salle);
@@ -418,22 +411,9 @@ std::string TexteRefus(uint32_t refuses, uint32_t restants, uint32_t bits, const
 // Refused rooms leave the list; answers the count, with the last name and the uses met.
 uint32_t FiltrerUtilisees(TListeCardinaux& liste, uint32_t& bits, std::string& nom)
 {
-    TSalle* s = Sal();
-    uint32_t refuses = 0;
-    for (uint32_t i = liste.Nombre; i-- > 0;) {
-        if (!XiLireArticle(s, liste.Elements[i])) {
-            SupprimerDeListeALaPosition(i + 1, liste);
-            continue;
-        }
-        const uint32_t usages = DependancesSalleCourante(UsagesSuppression);
-        if (usages == 0)
-            continue;
-        SupprimerDeListeALaPosition(i + 1, liste);
-        ++refuses;
-        bits |= usages;
-        nom = NomSalleCourante();
-    }
-    return refuses;
+    return FiltrerListeSuppression(
+        Sal(), liste, bits, nom, [] { return DependancesSalleCourante(UsagesSuppression); },
+        [](uint32_t) { return NomSalleCourante(); });
 }
 
 void CollecterMembres(uint32_t groupe, TListeCardinaux& membres)
@@ -599,12 +579,7 @@ void RemplirContenuListeSalles(TContenuListeSalles& c, uint8_t colonne, uint8_t 
     }
 }
 
-void LibererContenuListeSalles(TContenuListeSalles& c)
-{
-    if (c.Lignes != nullptr)
-        XiDetruireTable(c.Lignes);
-    c.Lignes = nullptr;
-}
+void LibererContenuListeSalles(TContenuListeSalles& c) { LibererLignes(c.Lignes); }
 
 void TrierContenuListeSalles(TContenuListeSalles& c, uint8_t colonne)
 {
@@ -676,8 +651,7 @@ void MettreAJourContenuListeSalles(TContenuListeSalles& c)
             bool existe = false;
             {
                 XiPositionGuard gardeLigne(h);
-                h->Salle = ancien;
-                existe = XiChercher(h, IndexLignesSalles::Salle) != 0 && XiResultat == 1;
+                existe = LignesSal::Chercher(h, ancien);
             }
             XiLireArticle(h, numero);
             if (!existe || ancien == salle) {
@@ -705,23 +679,14 @@ void MettreAJourContenuListeSalles(TContenuListeSalles& c)
 
 void MarquerNouvellesLignesSalles(TContenuListeSalles& c) { c.NouvellesLignes = 1; }
 
-void ReclasserNouvellesLignesSalles(TContenuListeSalles& c)
-{
-    if (OublierLignesNouvelles(c.NouvellesLignes, c.Lignes, [](TLigneSalle& l) -> uint8_t& { return l.Nouvelle; }))
-        EtatTriListes().TriSallesEnAttente = true;
-}
-
 void TerminerEditionListeSalles()
 {
-    ReclasserNouvellesLignesSalles(ContenuListeSalles);
-    if (EtatTriListes().TriSallesEnAttente)
-        TrierListeSalles(0, true, true);
+    TContenuListeSalles& c = ContenuListeSalles;
+    ReclasserLignesNouvelles(c.NouvellesLignes, c.Lignes, &TLigneSalle::Nouvelle, EtatTriListes().TriSallesEnAttente,
+                             TrierListeSalles);
 }
 
-uint32_t NombreLignesSalles(const TContenuListeSalles& c)
-{
-    return c.Lignes != nullptr ? XiNombreArticles(c.Lignes) : 0;
-}
+uint32_t NombreLignesSalles(const TContenuListeSalles& c) { return LignesSal::Nombre(c.Lignes); }
 
 bool AccederLigneSalle(TContenuListeSalles& c, uint32_t ligne)
 {
@@ -741,16 +706,8 @@ bool LigneSalleALaPosition(const TContenuListeSalles& c, uint32_t ligne, TLigneS
     return CopierLigneALaPosition(c.Lignes, ligne, IndexLignesSalles::Affichage, copie);
 }
 
-uint32_t SalleALaLigne(const TContenuListeSalles& c, uint32_t ligne)
-{
-    return ChampALaPosition(c.Lignes, ligne, IndexLignesSalles::Affichage, [](const TLigneSalle& l) { return l.Salle; });
-}
-
-uint32_t PositionDeSalle(const TContenuListeSalles& c, uint32_t salle)
-{
-    return PositionDeLaLigneDe(c.Lignes, salle, offsetof(TLigneSalle, Salle), IndexLignesSalles::Salle,
-                               IndexLignesSalles::Affichage);
-}
+uint32_t SalleALaLigne(const TContenuListeSalles& c, uint32_t l) { return LignesSal::CodeALaPosition(c.Lignes, l); }
+uint32_t PositionDeSalle(const TContenuListeSalles& c, uint32_t salle) { return LignesSal::PositionDuCode(c.Lignes, salle); }
 
 uint32_t ChercherLigneSalle(std::string_view texte)
 {
@@ -758,13 +715,7 @@ uint32_t ChercherLigneSalle(std::string_view texte)
         ContenuListeSalles.Lignes, IndexLignesSalles::Recherche, IndexLignesSalles::Affichage,
         [&](TLigneSalle& l) { cadre::PoserTexte(l.TexteRecherche, 0, sizeof l.TexteRecherche, texte); },
         // An attached room's row shows its parent's.
-        [](TLigneSalle& l) {
-            if ((l.Genre & GenreLigneSalle::Attachee) == 0)
-                return true;
-            const uint32_t parent = l.Parent;
-            l.Salle = parent;
-            return XiChercher(&l, IndexLignesSalles::Salle) != 0 && XiResultat == 1;
-        });
+        [](TLigneSalle& l) { return (l.Genre & GenreLigneSalle::Attachee) == 0 || LignesSal::Chercher(&l, l.Parent); });
 }
 
 bool LocaliserSalleDansContenu(TContenuListeSalles& contenu, uint32_t salle, uint32_t& groupe)
@@ -774,8 +725,7 @@ bool LocaliserSalleDansContenu(TContenuListeSalles& contenu, uint32_t salle, uin
     if (h == nullptr || salle == 0)
         return false;
     const uint32_t ancienne = XiNumeroCourant(h);
-    h->Salle = salle;
-    if (XiChercher(h, IndexLignesSalles::Salle) != 0 && XiResultat == 1) {
+    if (LignesSal::Chercher(h, salle)) {
         groupe = h->Parent;
         cadre::Chercher(TableSalle, h->Salle);
         return true;
@@ -843,16 +793,7 @@ TCelluleSalle TModeleLignesSalles::CelluleALaPosition(const TContenuListeSalles&
     return LigneSalleALaPosition(contenu, position, copie) ? Cellule(copie, colonne) : TCelluleSalle{};
 }
 
-const TColonneSalle* TModeleLignesSalles::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesSalles(), colonne);
-}
-
-const TModeleLignesSalles& ModeleLignesSalles()
-{
-    static const TModeleLignesSalles modele;
-    return modele;
-}
+const TModeleLignesSalles& ModeleLignesSalles() { return ModeleUniqueDuGenre<TModeleLignesSalles>(); }
 
 TCelluleSalle CelluleSalleDeLigne(TContenuListeSalles& c, uint32_t ligne, uint8_t colonne)
 {
@@ -870,11 +811,8 @@ std::string TexteFantomeSalles(const TListeCardinaux& selection)
 
 int32_t ContinuerEditionSalles(TContenuListeSalles& c, uint32_t ligne, uint8_t colonne)
 {
-    const uint32_t nombre = NombreLignesSalles(c);
-    for (uint32_t l = ligne + 1; l <= nombre; ++l)
-        if (CelluleSalleDeLigne(c, l, colonne).Vide)
-            return static_cast<int32_t>(l - ligne);
-    return static_cast<int32_t>(nombre + 1 - ligne);
+    return DecalageVersCelluleVide(ligne, NombreLignesSalles(c),
+                                   [&](uint32_t l) { return CelluleSalleDeLigne(c, l, colonne).Vide; });
 }
 
 void DecrireSelectionSalles(const TListeCardinaux& selection, bool& plusieurs, bool& dansGroupe)
@@ -898,7 +836,7 @@ TResultatSaisieSalle SaisirNomSalle(bool creation, const std::string& saisi)
     TSalle* s = Sal();
     if (s == nullptr || cadre::ModeConsultation())
         return TResultatSaisieSalle::Ignoree;
-    const std::string texte = Rogner(saisi);
+    const std::string texte = RognerSaisie(saisi);
     if (texte.empty())
         return TResultatSaisieSalle::Ignoree;
     if (creation) {
@@ -932,19 +870,47 @@ TResultatSaisieSalle SaisirNomSalle(bool creation, const std::string& saisi)
     return TResultatSaisieSalle::Faite;
 }
 
-TResultatSaisieSalle SaisirSiteSalle(uint32_t site)
+namespace aff_salles {
+
+// An in-place entry on the current room, not the placeholder, out of consultation: `verifier` may refuse it
+// or leave it (any answer but Faite), `modifier` makes it (its failure told); then the base marked, the sort on
+// `colonne` pending, a change of the number of rooms followed, and the lists shown again.
+template <class Verifier, class Modifier>
+TResultatSaisieSalle SaisieSalleCourante(uint8_t colonne, Verifier verifier, Modifier modifier, bool nombre = false)
 {
     const uint32_t salle = SalleCourante();
     if (salle == 0 || NomSalleCouranteVide() || cadre::ModeConsultation())
         return TResultatSaisieSalle::Ignoree;
-    if (!ModifierSiteSalleCourante(site)) {
+    if (const TResultatSaisieSalle avis = verifier(salle); avis != TResultatSaisieSalle::Faite)
+        return avis;
+    if (!modifier()) {
         SignalerEchecModificationSalle(salle);
         return TResultatSaisieSalle::Echouee;
     }
     MarquerBaseModifiee();
-    TriEnAttenteSi(ColonneSalle::Site);
+    TriEnAttenteSi(colonne);
+    if (nombre)
+        SuivreModificationSalle(salle, true);
     ActualiserSurPlace();
     return TResultatSaisieSalle::Faite;
+}
+
+TResultatSaisieSalle SansVerification(uint32_t) { return TResultatSaisieSalle::Faite; }
+
+// An entry in a room's row: the room made current first.
+template <class Saisir>
+TResultatSaisieSalle SaisieSurSalle(uint32_t salle, Saisir saisir)
+{
+    cadre::Chercher(TableSalle, salle);
+    return saisir();
+}
+
+} // namespace aff_salles
+
+TResultatSaisieSalle SaisirSiteSalle(uint32_t site)
+{
+    return SaisieSalleCourante(ColonneSalle::Site, SansVerification,
+                               [site] { return ModifierSiteSalleCourante(site); });
 }
 
 bool VerifierCapaciteSalleCourante(int32_t capacite)
@@ -962,19 +928,13 @@ bool VerifierCapaciteSalleCourante(int32_t capacite)
 
 TResultatSaisieSalle SaisirCapaciteSalle(int32_t capacite)
 {
-    const uint32_t salle = SalleCourante();
-    if (salle == 0 || NomSalleCouranteVide() || cadre::ModeConsultation())
-        return TResultatSaisieSalle::Ignoree;
-    if (!VerifierCapaciteSalleCourante(capacite))
-        return TResultatSaisieSalle::Refusee;
-    if (!ModifierCapaciteSalleCourante(capacite)) {
-        SignalerEchecModificationSalle(salle);
-        return TResultatSaisieSalle::Echouee;
-    }
-    MarquerBaseModifiee();
-    TriEnAttenteSi(ColonneSalle::Capacite);
-    ActualiserSurPlace();
-    return TResultatSaisieSalle::Faite;
+    return SaisieSalleCourante(
+        ColonneSalle::Capacite,
+        [capacite](uint32_t) {
+            return VerifierCapaciteSalleCourante(capacite) ? TResultatSaisieSalle::Faite
+                                                           : TResultatSaisieSalle::Refusee;
+        },
+        [capacite] { return ModifierCapaciteSalleCourante(capacite); });
 }
 
 bool VerifierNombreSallesCourante(uint32_t nombre)
@@ -991,61 +951,40 @@ bool VerifierNombreSallesCourante(uint32_t nombre)
 
 TResultatSaisieSalle SaisirNombreSalles(uint32_t nombre)
 {
-    const uint32_t salle = SalleCourante();
-    if (salle == 0 || NomSalleCouranteVide() || cadre::ModeConsultation())
-        return TResultatSaisieSalle::Ignoree;
-    if (!Groupe(salle) && GroupeDeSallesDeSalle(salle) != 0)
-        return TResultatSaisieSalle::Ignoree;
-    if (!VerifierNombreSallesCourante(nombre))
-        return TResultatSaisieSalle::Refusee;
-    if (!ModifierNombreDOccurencesSalleCourante(nombre)) {
-        SignalerEchecModificationSalle(salle);
-        return TResultatSaisieSalle::Echouee;
-    }
-    MarquerBaseModifiee();
-    TriEnAttenteSi(ColonneSalle::Nombre);
-    SuivreModificationSalle(salle, true);
-    ActualiserSurPlace();
-    return TResultatSaisieSalle::Faite;
+    return SaisieSalleCourante(
+        ColonneSalle::Nombre,
+        [nombre](uint32_t salle) {
+            if (!Groupe(salle) && GroupeDeSallesDeSalle(salle) != 0)
+                return TResultatSaisieSalle::Ignoree;
+            return VerifierNombreSallesCourante(nombre) ? TResultatSaisieSalle::Faite : TResultatSaisieSalle::Refusee;
+        },
+        [nombre] { return ModifierNombreDOccurencesSalleCourante(nombre); }, true);
 }
 
 TResultatSaisieSalle SaisirInfosSalle(const std::string& texte)
 {
-    const uint32_t salle = SalleCourante();
-    if (salle == 0 || NomSalleCouranteVide() || cadre::ModeConsultation())
-        return TResultatSaisieSalle::Ignoree;
-    if (!ModifierInfosSalleCourante(Rogner(texte))) {
-        SignalerEchecModificationSalle(salle);
-        return TResultatSaisieSalle::Echouee;
-    }
-    MarquerBaseModifiee();
-    TriEnAttenteSi(ColonneSalle::Infos);
-    ActualiserSurPlace();
-    return TResultatSaisieSalle::Faite;
+    return SaisieSalleCourante(ColonneSalle::Infos, SansVerification,
+                               [&texte] { return ModifierInfosSalleCourante(RognerSaisie(texte)); });
 }
 
 TResultatSaisieSalle SaisirSiteSalle(uint32_t salle, uint32_t site)
 {
-    cadre::Chercher(TableSalle, salle);
-    return SaisirSiteSalle(site);
+    return SaisieSurSalle(salle, [site] { return SaisirSiteSalle(site); });
 }
 
 TResultatSaisieSalle SaisirCapaciteSalle(uint32_t salle, int32_t capacite)
 {
-    cadre::Chercher(TableSalle, salle);
-    return SaisirCapaciteSalle(capacite);
+    return SaisieSurSalle(salle, [capacite] { return SaisirCapaciteSalle(capacite); });
 }
 
 TResultatSaisieSalle SaisirNombreSalles(uint32_t salle, uint32_t nombre)
 {
-    cadre::Chercher(TableSalle, salle);
-    return SaisirNombreSalles(nombre);
+    return SaisieSurSalle(salle, [nombre] { return SaisirNombreSalles(nombre); });
 }
 
 TResultatSaisieSalle SaisirInfosSalle(uint32_t salle, const std::string& texte)
 {
-    cadre::Chercher(TableSalle, salle);
-    return SaisirInfosSalle(texte);
+    return SaisieSurSalle(salle, [&texte] { return SaisirInfosSalle(texte); });
 }
 
 void SignalerEchecModificationSalle(uint32_t salle)
@@ -1205,12 +1144,8 @@ void ModifierNombreSalles(TListeCardinaux& salles, uint32_t nombre)
 
 bool FixerSalleCouranteExtraite(bool extraite)
 {
-    TSalle* s = Sal();
-    if (s == nullptr || SalleCourante() == 0 || NomSalleCouranteVide())
-        return false;
-    if ((s->EstExtraite != 0) == extraite)
-        return true;
-    return FixerEstExtraiteSalleCourante(extraite);
+    return FixerMarqueCourante(Sal(), &TSalle::EstExtraite, extraite, NomSalleCouranteVide,
+                               [extraite] { return FixerEstExtraiteSalleCourante(extraite); });
 }
 
 bool FixerSalleExtraite(uint32_t salle, bool extraite)
@@ -1232,18 +1167,15 @@ bool SalleCouranteExtraite() { return SalleExtraite(SalleCourante()); }
 
 void ExtraireSalles(uint8_t mode, bool actualiser)
 {
-    TSalle* s = Sal();
-    if (s == nullptr)
-        return;
     // A room of a group of rooms is never extracted on its own; the placeholder is left alone.
-    ExtraireSelonLeMode(
-        s, mode, [](TListeCardinaux& choisies) { SelectionSalles(1, choisies); }, [](uint32_t salle) { return salle; },
-        [s] { return s->EstExtraite != 0; },
-        [s](bool extraite) {
+    const bool faite = ExtraireGenreSelonLeMode(
+        Sal(), &TSalle::EstExtraite, mode, [](TListeCardinaux& choisies) { SelectionSalles(1, choisies); },
+        [](uint32_t salle) { return salle; },
+        [](bool extraite) {
             if (!NomSalleCouranteVide())
-                FixerSalleCouranteExtraite(GroupeDeSallesDeSalle(XiNumeroCourant(s)) == 0 && extraite);
+                FixerSalleCouranteExtraite(GroupeDeSallesDeSalle(SalleCourante()) == 0 && extraite);
         });
-    if (actualiser)
+    if (faite && actualiser)
         ActualiserComplet();
 }
 

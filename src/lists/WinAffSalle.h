@@ -71,7 +71,6 @@ void TrierContenuListeSalles(TContenuListeSalles& contenu, uint8_t colonne);
 // Rows of gone rooms dropped, parents and kinds brought up to date; no row is added.
 void MettreAJourContenuListeSalles(TContenuListeSalles& contenu);
 void MarquerNouvellesLignesSalles(TContenuListeSalles& contenu);
-void ReclasserNouvellesLignesSalles(TContenuListeSalles& contenu);
 // The end of an in-place entry: the new rows take their sorted place, the pending sort runs.
 void TerminerEditionListeSalles();
 
@@ -118,12 +117,11 @@ const std::vector<TColonneSalle>& ColonnesSalles();
 // The row model of the room lists: a cell answered by the row's room record number (the row gives its
 // kind and depth), every cursor of the room table put back; an unknown column, or a row without room,
 // answers an empty read-only cell.
-class TModeleLignesSalles {
+class TModeleLignesSalles : public TModeleColonnesGenre<TColonneSalle, ColonnesSalles> {
 public:
     TCelluleSalle Cellule(const TLigneSalle& ligne, uint8_t colonne) const;
     // The cell of a display position (1-based) of a content.
     TCelluleSalle CelluleALaPosition(const TContenuListeSalles& contenu, uint32_t position, uint8_t colonne) const;
-    const TColonneSalle* Colonne(uint8_t colonne) const;
 };
 const TModeleLignesSalles& ModeleLignesSalles();
 

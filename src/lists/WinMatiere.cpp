@@ -311,11 +311,6 @@ uint32_t TModeleLignesMatieres::Couleur(uint32_t matiere) const
     return SurArticleLu(Mat(), matiere, uint32_t(0), [] { return uint32_t(Mat()->CouleurMatiere); });
 }
 
-const TColonneMatiere* TModeleLignesMatieres::Colonne(uint8_t colonne) const
-{
-    return LigneDeColonne(ColonnesMatieres(), colonne);
-}
-
 uint32_t MatiereCourante() { return NumeroCourantDe(cadre::Handle(TableMatiere)); }
 
 bool RendreMatiereCourante(uint32_t matiere) { return RendreCourantDe(cadre::Handle(TableMatiere), matiere); }
@@ -359,11 +354,7 @@ void AppliquerCouleurAuxMatieres(const TListeCardinaux& matieres, uint32_t coule
             ModifierCouleurMatiereCourante(couleur);
 }
 
-const TModeleLignesMatieres& ModeleLignesMatieres()
-{
-    static const TModeleLignesMatieres modele;
-    return modele;
-}
+const TModeleLignesMatieres& ModeleLignesMatieres() { return ModeleUniqueDuGenre<TModeleLignesMatieres>(); }
 
 void InscrireWinMatiere()
 {

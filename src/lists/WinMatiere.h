@@ -45,13 +45,12 @@ const std::vector<TColonneMatiere>& ColonnesMatieres();
 
 // The row model of the subject lists: a cell answered by the subject's record number, every cursor of the
 // subject table put back; an unknown column or subject has no text and is never unset.
-class TModeleLignesMatieres {
+class TModeleLignesMatieres : public TModeleColonnesGenre<TColonneMatiere, ColonnesMatieres> {
 public:
     std::string Texte(uint32_t matiere, uint8_t colonne) const;
     bool NonRenseignee(uint32_t matiere, uint8_t colonne) const;
     // The subject's colour (the colour column's cell); 0 for an unknown subject.
     uint32_t Couleur(uint32_t matiere) const;
-    const TColonneMatiere* Colonne(uint8_t colonne) const;
 };
 const TModeleLignesMatieres& ModeleLignesMatieres();
 
