@@ -21,6 +21,7 @@
 #include "lists/ui/ColonnesVSProfesseurs.h"
 #include "lists/ui/FicAffChangementClasse.h"
 #include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/PiecesDialogues.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
@@ -118,8 +119,6 @@ TQxbsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, int32
     return b;
 }
 
-TQxbsSkinData* Skin() { return CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr; }
-
 std::vector<uint32_t> ProfesseursSelectionnes()
 {
     const TListeCardinaux& l = InfosGenre(GenreAffichage::Professeurs).Selection;
@@ -197,7 +196,7 @@ void CentrerHorizontalementSurControle(QWidget* controle, const QWidget* referen
 // ---- Information or abbreviation ---------------------------------------------------------------------------
 
 TFicheSaisieRenseignement::TFicheSaisieRenseignement(uint8_t mode)
-    : TQxSkinFormArrondie(nullptr, nullptr, fe::Skin(),
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(),
                           TexteTraduit(mode == ModeRenseignement::Abreviation ? "FicSaisieRenseignementAbreviation"
                                                                               : "FicSaisieRenseignementInfoLibre")),
       FMode(mode)
@@ -304,7 +303,7 @@ void SaisirRenseignement(uint8_t mode)
 // ---- Rooms ---------------------------------------------------------------------------------------------------
 
 TFicheSaisieSalle::TFicheSaisieSalle(bool capacite)
-    : TQxSkinFormArrondie(nullptr, nullptr, fe::Skin(), TexteTraduit("FicSalleModifierLaSelection")),
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), TexteTraduit("FicSalleModifierLaSelection")),
       FCapacite(capacite)
 {
     setObjectName(QStringLiteral("FicheSaisieSalle"));
@@ -381,7 +380,7 @@ bool& AffecterMatieresEnseignees()
 }
 
 TFicheStatutRemplacant::TFicheStatutRemplacant()
-    : TQxSkinFormArrondie(nullptr, nullptr, fe::Skin(), TexteTraduit("FicheStatutRemplacantTitreFiche"))
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), TexteTraduit("FicheStatutRemplacantTitreFiche"))
 {
     setObjectName(QStringLiteral("FicheStatutRemplacant"));
     SetClientWidth(420);

@@ -27,6 +27,7 @@
 #include "lists/WinExtra.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/PiecesDialogues.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Familles.h"
 #include "model/records/WinAffRessource.h"
@@ -118,9 +119,7 @@ TPeintureExtraction& PeintureExtraction()
 }
 
 TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWidget* parent)
-    : TQxSkinFormArrondie(parent, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
-                          Texte("FicExtRessourceTitre")),
+    : TQxSkinFormArrondie(parent, nullptr, SkinDesSaisies(), Texte("FicExtRessourceTitre")),
       FGenreAffichage(genreAffichage), FGenre(GenreRessourceDeAffichage(genreAffichage)),
       FPeintureSauvee(PeintureExtraction())
 {

@@ -5,6 +5,7 @@
 #include "lists/WinTri.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/PanneauCoursNonPlaces.h"
+#include "lists/ui/PiecesDialogues.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/FormAffichageVOK.h"
@@ -430,23 +431,12 @@ void TListeSalleExtraite::BasculerDeploiement()
 }
 
 TFormSalleExtraite::TFormSalleExtraite()
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
-                          TexteTraduit("FicListeSalleExtraiteTitre"))
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), TexteTraduit("FicListeSalleExtraiteTitre"))
 {
-    setObjectName(QStringLiteral("FormSalleExtraite"));
-    SetClientWidth(520);
-    SetClientHeight(345);
-    QWidget* zone = ZoneClient();
-    FPanelListe = new QWidget(zone);
-    FPanelListe->setObjectName(QStringLiteral("PanelListe"));
-    FPanelListe->setGeometry(0, 0, 520, 300);
+    QWidget* zone = ZoneClientDimensionnee(*this, "FormSalleExtraite", 520, 345);
+    FPanelListe = WidgetPlace<QWidget>(zone, "PanelListe", QRect(0, 0, 520, 300));
     auto bouton = [zone](const char* cle, const char* nom, int32_t x, int32_t largeur) {
-        auto* b = new TQxbsSkinButton(zone);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(TexteTraduit(cle));
-        b->setGeometry(x, 310, largeur, 25);
-        return b;
+        return BoutonPlace(zone, cle, nom, QRect(x, 310, largeur, 25));
     };
     BtnEnleverSelec = bouton("FicListeSalleExtraiteEnleverSelec", "BtnEnleverSelec", 8, 130);
     BtnExtraireSelec = bouton("FicListeSalleExtraiteExtraireSelec", "BtnExtraireSelec", 144, 130);
@@ -544,8 +534,7 @@ std::unique_ptr<TQxConfirmationPBSalle> CreerConfirmationPBSalle(const std::stri
                                                                  const std::string& capacite,
                                                                  const std::string& nombreProfs)
 {
-    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
-    auto boite = std::make_unique<TQxConfirmationPBSalle>(skin ? skin() : nullptr);
+    auto boite = std::make_unique<TQxConfirmationPBSalle>(SkinDesBoites());
     TQxConfirmationPBSalle* b = boite.get();
     b->SetTitreMessage(TexteTraduit("FicConfiTitreFiche"));
     b->SetMessage(QString::fromStdString(message));

@@ -3,6 +3,7 @@
 #include "lists/NomenclaturesEditables.h"
 
 #include "lists/ChoixRessourcesCours.h"
+#include "lists/ui/PiecesDialogues.h"
 
 #include "controls/Application.h"
 #include "controls/ApplicationTarvesk.h"
@@ -182,8 +183,7 @@ bool& PlacerAuProchainAffichage() { return fic_selec::Placer; }
 bool& RetourApresDesactivation() { return fic_selec::Retour; }
 
 TFicheSelection::TFicheSelection()
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr, QString())
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), QString())
 {
     // Above the program's windows, without the modal mechanism: menus and timers keep working.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

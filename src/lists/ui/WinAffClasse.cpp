@@ -24,6 +24,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ui/FicListeEtablissement.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/PiecesDialogues.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
@@ -386,12 +387,6 @@ ProfsPrincipaux LireProfsPrincipaux(uint32_t classe)
     return {c->ProfPrincipal, c->ProfPrincipal2};
 }
 
-TQxbsSkinData* SkinDesBoitesCl()
-{
-    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
-    return skin ? skin() : nullptr;
-}
-
 QRect RectangleEcranCl(const QWidget* controle)
 {
     return controle != nullptr ? QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size()) : QRect();
@@ -689,7 +684,7 @@ void InscrireWinAffClasseInterface(const TEditionClassesShell& edition)
     };
     k.ConfirmerAvecCase = [](const std::string& titre, const std::string& texte, const std::string& caseACocher,
                              bool& coche) {
-        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoitesCl());
+        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoites());
         boite.SetTitreMessage(QString::fromStdString(titre));
         boite.SetMessage(QString::fromStdString(texte));
         boite.AjouterCaseACocher(QString::fromStdString(caseACocher), 0, QStringLiteral("Case"), -1, coche, nullptr);
@@ -699,7 +694,7 @@ void InscrireWinAffClasseInterface(const TEditionClassesShell& edition)
     };
     k.ConfirmerAvecDeuxChoix = [](const std::string& titre, const std::string& question, const std::string& ligne,
                                   const std::string& choix1, const std::string& choix2, bool& premier) {
-        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoitesCl());
+        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoites());
         boite.SetTitreMessage(QString::fromStdString(titre));
         boite.SetMessage(QString::fromStdString(question));
         boite.SetMessageQuestion(QString::fromStdString(ligne));
