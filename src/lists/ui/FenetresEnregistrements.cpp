@@ -109,14 +109,29 @@ struct ListeTemporaire {
     ListeTemporaire& operator=(const ListeTemporaire&) = delete;
 };
 
-TQxbsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, int32_t resultat)
+// The window's OK (the default, result 1) and Cancel (result 2) buttons, each closing it with its result.
+void BoutonsValiderAnnuler(QDialog* fiche, QWidget* zone, const char* cleValider, const char* cleAnnuler,
+                           TQxbsSkinButton*& valider, TQxbsSkinButton*& annuler)
 {
-    auto* b = new TQxbsSkinButton(parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->SetCaption(TexteTraduit(cle));
-    b->resize(75, 25);
-    b->SetModalResult(resultat);
-    return b;
+    valider = BoutonModal(zone, cleValider, "BtnValider", 1, 75, 25);
+    valider->SetDefault(true);
+    annuler = BoutonModal(zone, cleAnnuler, "BtnAnnuler", 2, 75, 25);
+    annuler->SetCancel(true);
+    annuler->OnClick = [fiche](QObject*) { fiche->done(2); };
+}
+
+// Where a control starts once centred on the reference along one axis (on its parent's contents without a
+// reference); the integer division truncates toward zero, as the rule wants.
+int32_t DebutCentre(const QWidget* controle, const QWidget* reference, bool vertical)
+{
+    int32_t debut = 0, longueur = 0;
+    if (reference) {
+        debut = vertical ? reference->y() : reference->x();
+        longueur = vertical ? reference->height() : reference->width();
+    } else if (const QWidget* parent = controle->parentWidget()) {
+        longueur = vertical ? parent->contentsRect().height() : parent->contentsRect().width();
+    }
+    return debut + (longueur - (vertical ? controle->height() : controle->width())) / 2;
 }
 
 std::vector<uint32_t> ProfesseursSelectionnes()
@@ -166,31 +181,14 @@ void AlignerHautSurControle(QWidget* controle, const QWidget* reference, int32_t
 
 void CentrerVerticalementSurControle(QWidget* controle, const QWidget* reference)
 {
-    if (controle == nullptr)
-        return;
-    int32_t haut = 0, hauteur = 0;
-    if (reference) {
-        haut = reference->y();
-        hauteur = reference->height();
-    } else if (const QWidget* parent = controle->parentWidget()) {
-        hauteur = parent->contentsRect().height();
-    }
-    // Integer division truncates toward zero, as the rule wants.
-    controle->move(controle->x(), haut + (hauteur - controle->height()) / 2);
+    if (controle != nullptr)
+        controle->move(controle->x(), fe::DebutCentre(controle, reference, true));
 }
 
 void CentrerHorizontalementSurControle(QWidget* controle, const QWidget* reference)
 {
-    if (controle == nullptr)
-        return;
-    int32_t gauche = 0, largeur = 0;
-    if (reference) {
-        gauche = reference->x();
-        largeur = reference->width();
-    } else if (const QWidget* parent = controle->parentWidget()) {
-        largeur = parent->contentsRect().width();
-    }
-    controle->move(gauche + (largeur - controle->width()) / 2, controle->y());
+    if (controle != nullptr)
+        controle->move(fe::DebutCentre(controle, reference, false), controle->y());
 }
 
 // ---- Information or abbreviation ---------------------------------------------------------------------------
@@ -210,12 +208,9 @@ TFicheSaisieRenseignement::TFicheSaisieRenseignement(uint8_t mode)
     EditRenseignement = new TQxbsSkinEdit(PanelFond);
     EditRenseignement->setObjectName(QStringLiteral("EditRenseignement"));
     EditRenseignement->installEventFilter(this);
-    BtnValider = fe::Bouton(zone, "BtnValider", "FicSaisieRenseignementValider", 1);
-    BtnValider->SetDefault(true);
-    BtnAnnuler = fe::Bouton(zone, "BtnAnnuler", "FicSaisieRenseignementAnnuler", 2);
-    BtnAnnuler->SetCancel(true);
+    fe::BoutonsValiderAnnuler(this, zone, "FicSaisieRenseignementValider", "FicSaisieRenseignementAnnuler",
+                              BtnValider, BtnAnnuler);
     BtnValider->OnClick = [this](QObject*) { done(1); };
-    BtnAnnuler->OnClick = [this](QObject*) { done(2); };
     FormShow();
 }
 
@@ -316,10 +311,7 @@ TFicheSaisieSalle::TFicheSaisieSalle(bool capacite)
     Saisie->setObjectName(QStringLiteral("Saisie"));
     Saisie->setRange(capacite ? 0 : 1, capacite ? 99999 : int(NombreMaxOccurencesSalle));
     Saisie->setGeometry(60, 34, 80, 21);
-    BtnValider = fe::Bouton(zone, "BtnValider", "FicSalleValider", 1);
-    BtnValider->SetDefault(true);
-    BtnAnnuler = fe::Bouton(zone, "BtnAnnuler", "FicSalleAnnuler", 2);
-    BtnAnnuler->SetCancel(true);
+    fe::BoutonsValiderAnnuler(this, zone, "FicSalleValider", "FicSalleAnnuler", BtnValider, BtnAnnuler);
     BtnAnnuler->move(20, 66);
     BtnValider->move(105, 66);
     SetClientHeight(98);
@@ -327,7 +319,6 @@ TFicheSaisieSalle::TFicheSaisieSalle(bool capacite)
         BtnValiderClick();
         done(1);
     };
-    BtnAnnuler->OnClick = [this](QObject*) { done(2); };
     FormShow();
 }
 
@@ -404,10 +395,8 @@ TFicheStatutRemplacant::TFicheStatutRemplacant()
     RdBtnEnlever->setObjectName(QStringLiteral("RdBtnEnlever"));
     RdBtnEnlever->SetCaption(TexteTraduit("FicheStatutRemplacantEnlever"));
     RdBtnEnlever->setGeometry(10, 42, 380, 17);
-    BtnValider = fe::Bouton(zone, "BtnValider", "FicheStatutRemplacantValider", 1);
-    BtnValider->SetDefault(true);
-    BtnAnnuler = fe::Bouton(zone, "BtnAnnuler", "FicheStatutRemplacantAnnuler", 2);
-    BtnAnnuler->SetCancel(true);
+    fe::BoutonsValiderAnnuler(this, zone, "FicheStatutRemplacantValider", "FicheStatutRemplacantAnnuler",
+                              BtnValider, BtnAnnuler);
     BtnValider->move(335, 110);
     BtnAnnuler->move(255, 110);
     SetClientHeight(142);
@@ -426,7 +415,6 @@ TFicheStatutRemplacant::TFicheStatutRemplacant()
             RdBtnEnleverMouseUp();
     };
     BtnValider->OnClick = [this](QObject*) { done(1); };
-    BtnAnnuler->OnClick = [this](QObject*) { done(2); };
 
     bool tous = !professeurs.empty(), aucun = true;
     for (uint32_t p : professeurs) {
@@ -488,21 +476,16 @@ void TFicheStatutRemplacant::CheckBoxRemplacantMouseUp()
     ActualiserInterface();
 }
 
-void TFicheStatutRemplacant::RdBtnAffecterMouseUp()
-{
-    AffecterMatieresEnseignees() = true;
-    FMiseAJour = true;
-    RdBtnAffecter->SetChecked(true);
-    RdBtnEnlever->SetChecked(false);
-    FMiseAJour = false;
-}
+void TFicheStatutRemplacant::RdBtnAffecterMouseUp() { ChoisirAffectation(true); }
 
-void TFicheStatutRemplacant::RdBtnEnleverMouseUp()
+void TFicheStatutRemplacant::RdBtnEnleverMouseUp() { ChoisirAffectation(false); }
+
+void TFicheStatutRemplacant::ChoisirAffectation(bool affecter)
 {
-    AffecterMatieresEnseignees() = false;
+    AffecterMatieresEnseignees() = affecter;
     FMiseAJour = true;
-    RdBtnEnlever->SetChecked(true);
-    RdBtnAffecter->SetChecked(false);
+    (affecter ? RdBtnAffecter : RdBtnEnlever)->SetChecked(true);
+    (affecter ? RdBtnEnlever : RdBtnAffecter)->SetChecked(false);
     FMiseAJour = false;
 }
 

@@ -7,6 +7,7 @@
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/PanneauCoursNonPlaces.h"
+#include "lists/ui/LignesImpressionListes.h"
 
 #include "controls/FormAffichageVOK.h"
 #include "controls/QxSkinListe.h"
@@ -232,6 +233,18 @@ const TGenreFicheListe Genre{
             return codes;
         },
 };
+
+// The prints' kinds: 0 a group row, 1 a class component, 2 a part component.
+bool LigneImpression(const LigneListeGroupes& l, TLigneContenuListeImp& imp)
+{
+    if (l.Sorte == SorteLigneGroupe::Groupe)
+        imp = {0, l.Code & 0xFFFF, 0};
+    else if (l.Sorte == SorteLigneGroupe::Classe)
+        imp = {1, l.Classe, 0};
+    else
+        imp = {2, l.Partie, 0};
+    return true;
+}
 
 } // namespace fic_liste_groupe
 namespace flg = fic_liste_groupe;
@@ -541,22 +554,9 @@ void InscrireListeGroupes(const TFaitsMenusGroupes& faits)
     flg::Personnaliser = &faits.PersonnaliserColonnes;
     // The prints take their own content, filled with the flags of their scope.
     CrochetsDeImpressionCommun().RemplirContenuListeGroupes = [](uint32_t drapeaux, TLignesContenuListeImp& lignes) {
-        lignes.clear();
-        TContenuListeGroupes& contenu = ContenuListeGroupesImpression;
-        RemplirContenuListeGroupes(contenu, EtatTriListes().TriGroupesImpression, static_cast<uint16_t>(drapeaux));
-        const uint32_t n = NombreLignesGroupes(contenu);
-        for (uint32_t i = 1; i <= n; ++i) {
-            LigneListeGroupes l{};
-            if (!LigneGroupeALaPosition(contenu, i, l))
-                continue;
-            if (l.Sorte == SorteLigneGroupe::Groupe)
-                lignes.push_back({0, l.Code & 0xFFFF, 0});
-            else if (l.Sorte == SorteLigneGroupe::Classe)
-                lignes.push_back({1, l.Classe, 0});
-            else
-                lignes.push_back({2, l.Partie, 0});
-        }
-        LibererContenuListeGroupes(contenu);
+        LignesImpressionDesCopies(ContenuListeGroupesImpression, lignes, RemplirContenuListeGroupes,
+                                  EtatTriListes().TriGroupesImpression, drapeaux, NombreLignesGroupes,
+                                  LigneGroupeALaPosition, flg::LigneImpression, LibererContenuListeGroupes);
     };
     CrochetsDesListesPlanning().GroupesAvecComposantes = [] { return AfficherComposantesGroupes; };
     InscrireClasseAffichage("TFicheListeGroupes", [] { return std::make_unique<TFicheListeGroupes>(); });

@@ -6,6 +6,7 @@
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/PanneauCoursNonPlaces.h"
 #include "lists/ui/PiecesDialogues.h"
+#include "lists/ui/LignesImpressionListes.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/FormAffichageVOK.h"
@@ -188,6 +189,15 @@ const TGenreFicheListe Genre{
     .ElementDeLigne = [](uint32_t ligne) { return SalleALaLigne(ContenuListeSalles, ligne); },
     .LigneDElement = [](uint32_t salle) { return PositionDeSalle(ContenuListeSalles, salle); },
 };
+
+// The print row of a room: its flags 1 a room group, 2 a room of a group.
+bool LigneImpression(const TLigneSalle& l, TLigneContenuListeImp& imp)
+{
+    imp = {0, l.Salle,
+           static_cast<uint8_t>(((l.Genre & GenreLigneSalle::Groupe) ? 1 : 0) |
+                                ((l.Genre & GenreLigneSalle::Attachee) ? 2 : 0))};
+    return true;
+}
 
 } // namespace fic_liste_salle
 namespace fls = fic_liste_salle;
@@ -510,25 +520,26 @@ TQxConfirmationPBSalle::TQxConfirmationPBSalle(TQxbsSkinData* skin)
 {
 }
 
-void TQxConfirmationPBSalle::SurCBCapaciteSalleClick()
+namespace fic_liste_salle {
+
+// The box of a problem (bit 1 capacity, 2 teacher count) clicked: the other one ticked again when neither is left.
+void CaseProblemeCliquee(TQxConfirmationPBSalle& boite, uint8_t bit)
 {
+    const QString capacite = QStringLiteral("Effectif"), professeurs = QStringLiteral("NombreProf");
+    const uint8_t autre = bit == 1 ? 2 : 1;
     uint8_t& o = OptionsProblemesSalles();
-    o = static_cast<uint8_t>(CaseCochee(QStringLiteral("Effectif")) ? (o | 1) : (o & ~1));
+    o = static_cast<uint8_t>(boite.CaseCochee(bit == 1 ? capacite : professeurs) ? (o | bit) : (o & ~bit));
     if ((o & 3) == 0) {
-        SetCaseCochee(QStringLiteral("NombreProf"), true);
-        o |= 2;
+        boite.SetCaseCochee(autre == 1 ? capacite : professeurs, true);
+        o |= autre;
     }
 }
 
-void TQxConfirmationPBSalle::SurCBNombreProfsClick()
-{
-    uint8_t& o = OptionsProblemesSalles();
-    o = static_cast<uint8_t>(CaseCochee(QStringLiteral("NombreProf")) ? (o | 2) : (o & ~2));
-    if ((o & 3) == 0) {
-        SetCaseCochee(QStringLiteral("Effectif"), true);
-        o |= 1;
-    }
-}
+} // namespace fic_liste_salle
+
+void TQxConfirmationPBSalle::SurCBCapaciteSalleClick() { fls::CaseProblemeCliquee(*this, 1); }
+
+void TQxConfirmationPBSalle::SurCBNombreProfsClick() { fls::CaseProblemeCliquee(*this, 2); }
 
 std::unique_ptr<TQxConfirmationPBSalle> CreerConfirmationPBSalle(const std::string& message,
                                                                  const std::string& capacite,
@@ -591,18 +602,10 @@ void InscrireListeSalles(const TFaitsMenusSalles& faits)
     fls::Personnaliser = &faits.PersonnaliserColonnes;
     // The prints take their own content, filled with the flags of their scope.
     CrochetsDeImpressionCommun().RemplirContenuListeSalles = [](uint32_t drapeaux, TLignesContenuListeImp& lignes) {
-        lignes.clear();
         TContenuListeSalles contenu;
-        RemplirContenuListeSalles(contenu, EtatTriListes().TriSallesImpression, static_cast<uint8_t>(drapeaux));
-        const uint32_t n = NombreLignesSalles(contenu);
-        for (uint32_t i = 1; i <= n; ++i) {
-            TLigneSalle l{};
-            if (LigneSalleALaPosition(contenu, i, l))
-                lignes.push_back({0, l.Salle,
-                                  static_cast<uint8_t>(((l.Genre & GenreLigneSalle::Groupe) ? 1 : 0) |
-                                                       ((l.Genre & GenreLigneSalle::Attachee) ? 2 : 0))});
-        }
-        LibererContenuListeSalles(contenu);
+        LignesImpressionDesCopies(contenu, lignes, RemplirContenuListeSalles, EtatTriListes().TriSallesImpression,
+                                  drapeaux, NombreLignesSalles, LigneSalleALaPosition, fls::LigneImpression,
+                                  LibererContenuListeSalles);
     };
     InscrireClasseAffichage("TFicheListeSalles", [] { return std::make_unique<TFicheListeSalles>(); });
 }

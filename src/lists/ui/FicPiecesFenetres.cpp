@@ -146,6 +146,20 @@ TQxbsSkinButton* BoutonModal(QWidget* parent, const char* cle, const char* nom, 
     return b;
 }
 
+bool SaisirNombreDansListe(TVokCustomList* liste, int32_t colonne, int32_t ligne, int32_t longueurMax,
+                           TFonctionTouche fonctionTouche, TypeToucheDeValidation& finale, std::string texte,
+                           uint32_t& nombre)
+{
+    if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonne, ligne, longueurMax, true, false, fonctionTouche,
+                              finale, texte))
+        return false;
+    nombre = 0;
+    for (char ch : texte)
+        if (ch >= '0' && ch <= '9')
+            nombre = nombre * 10 + static_cast<uint32_t>(ch - '0');
+    return true;
+}
+
 bool CacherListe(TQxSkinListe& liste)
 {
     const bool visible = !liste.isHidden();

@@ -11,6 +11,7 @@
 #include "lists/ui/FicheListeGenre.h"
 
 #include "controls/FormAffichageVOK.h"
+#include "controls/Saisies.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,12 @@ TVokPanel* ChampEnCreux(QWidget* parent, int32_t x, int32_t y, int32_t largeur);
 // A button of a dialog's button row that closes it with `resultat`.
 TQxbsSkinButton* BoutonModal(QWidget* parent, const char* cle, const char* nom, int32_t resultat, int32_t largeur,
                              int32_t hauteur);
+
+// A whole number typed in a list's cell over `texte`, its digits read and anything else passed over; false
+// when the entry is not validated.
+bool SaisirNombreDansListe(TVokCustomList* liste, int32_t colonne, int32_t ligne, int32_t longueurMax,
+                           TFonctionTouche fonctionTouche, TypeToucheDeValidation& finale, std::string texte,
+                           uint32_t& nombre);
 
 // A display beside the lists whose own panel covers it: laid out again once placed and on each resize, the
 // panel kept over the whole display while it stands there.

@@ -22,9 +22,11 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicListeEtablissement.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/PiecesDialogues.h"
+#include "lists/ui/LignesImpressionListes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
@@ -124,24 +126,22 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
 
 std::shared_ptr<IAffichageListe> ListeClassesAffichee() { return InfosGenre(GenreClasses).Affichage; }
 
+// The prints' kinds: 0 a class row, 1 a part row; the level rows left out.
+bool LigneImpressionCl(const LigneListeClasses& l, TLigneContenuListeImp& imp)
+{
+    if (l.Sorte == SorteLigneClasse::Niveau)
+        return false;
+    const bool partie = l.Sorte == SorteLigneClasse::Partie;
+    imp = {uint8_t(partie ? 1 : 0), partie ? l.Element >> 16 : l.Element & 0xFFFF, 0};
+    return true;
+}
+
 void RemplirImpressionCl(uint32_t drapeaux, TLignesContenuListeImp& lignes)
 {
-    lignes.clear();
     TypeContenuListeClasses contenu;
-    RemplirContenuListeClasses(contenu, EtatTriListes().TriClassesImpression, static_cast<uint16_t>(drapeaux));
-    const uint32_t n = NombreLignesClasses(contenu);
-    lignes.reserve(n);
-    for (uint32_t i = 1; i <= n; ++i) {
-        LigneListeClasses l{};
-        if (!LigneClasseALaPosition(contenu, i, l) || l.Sorte == SorteLigneClasse::Niveau)
-            continue;
-        // The prints' kinds: 0 a class row, 1 a part row.
-        if (l.Sorte == SorteLigneClasse::Partie)
-            lignes.push_back({1, l.Element >> 16, 0});
-        else
-            lignes.push_back({0, l.Element & 0xFFFF, 0});
-    }
-    LibererContenuListeClasses(contenu);
+    LignesImpressionDesCopies(contenu, lignes, RemplirContenuListeClasses, EtatTriListes().TriClassesImpression,
+                              drapeaux, NombreLignesClasses, LigneClasseALaPosition, LigneImpressionCl,
+                              LibererContenuListeClasses);
 }
 
 // ---- Entries ----
@@ -230,14 +230,11 @@ void SaisirEffectifClasse(TVokStringList* liste, int32_t colonneGrille, int32_t 
     }
     const bool partie = l.Sorte == SorteLigneClasse::Partie;
     const int32_t ancien = partie ? cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->Effectif : ClasseUi()->Effectif;
-    std::string texte = ancien == 0 ? std::string() : std::to_string(ancien);
-    if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne, 3, true, false,
-                              ToucheValidationRetourTabulation, finale, texte))
+    uint32_t lu = 0;
+    if (!SaisirNombreDansListe(liste, colonneGrille, ligne, 3, ToucheValidationRetourTabulation, finale,
+                               ancien == 0 ? std::string() : std::to_string(ancien), lu))
         return;
-    int32_t effectif = 0;
-    for (char ch : texte)
-        if (ch >= '0' && ch <= '9')
-            effectif = effectif * 10 + (ch - '0');
+    const auto effectif = static_cast<int32_t>(lu);
     AccederLigneClasse(ContenuListeClasses, PositionDeLigne(liste, ligne));
     if (partie)
         ModifierEffectifPartieDeClasseCourante(effectif);

@@ -185,12 +185,30 @@ void ApresModificationEl(uint8_t colonne)
     ActualiserAffichages(true, false, false, 0);
 }
 
+// The student of an edited row, 0 on the creation row; false where nothing can be entered (consultation, a
+// row without student).
+bool EleveEditable(TVokStringList* liste, int32_t ligne, bool& creation, uint32_t& eleve)
+{
+    creation = EstLigneCreationEl(liste, ligne);
+    eleve = EleveDeLaLigne(liste, ligne);
+    return !cadre::ModeConsultation() && (creation || eleve != 0);
+}
+
+// After an entry: the sort and the displays on a student's row, the list repainted on the creation row.
+void ApresSaisieEl(TVokStringList* liste, bool creation, uint8_t colonne)
+{
+    if (!creation)
+        ApresModificationEl(colonne);
+    else
+        liste->update();
+}
+
 void SaisirTexteEl(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
                    TypeToucheDeValidation& finale, bool& continuer)
 {
-    const bool creation = EstLigneCreationEl(liste, ligne);
-    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
-    if (cadre::ModeConsultation() || (!creation && eleve == 0))
+    bool creation = false;
+    uint32_t eleve = 0;
+    if (!EleveEditable(liste, ligne, creation, eleve))
         return;
     const TEleve& b = EleveEnCreation();
     const bool nom = colonne == ColonneEleve::Nom;
@@ -210,17 +228,14 @@ void SaisirTexteEl(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne
         return;
     // Validated from the keyboard: the entry goes on, down the column on a row (the list says where).
     continuer = (FinsSaisie() & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
-    if (!creation)
-        ApresModificationEl(colonne);
-    else
-        liste->update();
+    ApresSaisieEl(liste, creation, colonne);
 }
 
 void SaisirDateEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, bool& continuer)
 {
-    const bool creation = EstLigneCreationEl(liste, ligne);
-    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
-    if (cadre::ModeConsultation() || (!creation && eleve == 0))
+    bool creation = false;
+    uint32_t eleve = 0;
+    if (!EleveEditable(liste, ligne, creation, eleve))
         return;
     double date = creation ? EleveEnCreation().Date : 0;
     if (!creation && RendreEleveCourant(eleve))
@@ -233,17 +248,14 @@ void SaisirDateEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, b
     if (!SignalerEl(SaisirDateEleve(eleve, date), DateToStr(date)))
         return;
     continuer = true;
-    if (!creation)
-        ApresModificationEl(ColonneEleve::Naissance);
-    else
-        liste->update();
+    ApresSaisieEl(liste, creation, ColonneEleve::Naissance);
 }
 
 void SaisirSexeEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale)
 {
-    const bool creation = EstLigneCreationEl(liste, ligne);
-    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
-    if (cadre::ModeConsultation() || (!creation && eleve == 0))
+    bool creation = false;
+    uint32_t eleve = 0;
+    if (!EleveEditable(liste, ligne, creation, eleve))
         return;
     if (!creation) {
         if (SaisirSexeEleve(eleve, {}) == ResultatSaisieEleve::Fait)
@@ -579,22 +591,29 @@ void ChangerClasseElevesSelectionnes()
     ActualiserAffichages(false, false, false, 1);
 }
 
-void ChangerRegimeElevesSelectionnes()
+namespace aff_eleves_ui {
+
+// A regime chosen and given to the selected students, the displays refreshed when it was.
+template <class Choisir, class Appliquer>
+void ChangerRegimeDeLaSelection(Choisir choisir, Appliquer appliquer)
 {
     uint32_t regime = 0;
-    if (cadre::ModeConsultation() || !ChoisirRegimeDansSelection(regime))
+    if (cadre::ModeConsultation() || !choisir(regime))
         return;
-    if (AppliquerRegimeEleves(InfosGenre(GenreElevesEl).Selection, regime))
+    if (appliquer(InfosGenre(GenreElevesEl).Selection, regime))
         ActualiserAffichages(true, false, false, 0);
+}
+
+} // namespace aff_eleves_ui
+
+void ChangerRegimeElevesSelectionnes()
+{
+    aff_eleves_ui::ChangerRegimeDeLaSelection(ChoisirRegimeDansSelection, AppliquerRegimeEleves);
 }
 
 void ChangerRegimeSortieElevesSelectionnes()
 {
-    uint32_t regime = 0;
-    if (cadre::ModeConsultation() || !ChoisirRegimeSortieDansSelection(regime))
-        return;
-    if (AppliquerRegimeSortieEleves(InfosGenre(GenreElevesEl).Selection, regime))
-        ActualiserAffichages(true, false, false, 0);
+    aff_eleves_ui::ChangerRegimeDeLaSelection(ChoisirRegimeSortieDansSelection, AppliquerRegimeSortieEleves);
 }
 
 void SelectionnerTousLesEleves()

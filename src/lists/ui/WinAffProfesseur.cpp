@@ -24,7 +24,9 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinMatiere.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/LignesImpressionListes.h"
 #include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"
@@ -189,14 +191,14 @@ std::shared_ptr<IAffichageListe> ListeProfesseursAffichee() { return InfosGenre(
 
 void RemplirImpressionProf(uint32_t drapeaux, TLignesContenuListeImp& lignes)
 {
-    lignes.clear();
     TypeContenuListeProfesseurs contenu;
-    RemplirContenuListeProfesseurs(contenu, EtatTriListes().TriProfesseursImpression, static_cast<uint8_t>(drapeaux));
-    const uint32_t n = NombreLignesProfesseurs(contenu);
-    lignes.reserve(n);
-    for (uint32_t i = 1; i <= n; ++i)
-        lignes.push_back({0, ProfesseurALaPosition(contenu, i), 0});
-    LibererContenuListeProfesseurs(contenu);
+    LignesImpressionDuContenu(contenu, lignes, RemplirContenuListeProfesseurs,
+                              EtatTriListes().TriProfesseursImpression, drapeaux, NombreLignesProfesseurs,
+                              [](const TypeContenuListeProfesseurs& c, uint32_t position, TLigneContenuListeImp& imp) {
+                                  imp = {0, ProfesseurALaPosition(c, position), 0};
+                                  return true;
+                              },
+                              LibererContenuListeProfesseurs);
 }
 
 
@@ -317,13 +319,13 @@ void CommandeSurSelection(const char* cle, uint8_t colonne, Choisir choisir, Mod
     LibererListeCardinaux(liste);
 }
 
-uint32_t ReferenceCourante(uint32_t (*champ)(const TProfesseur&))
+uint32_t ReferenceCourante(uint32_t TProfesseur::*champ)
 {
     TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
     const uint32_t premier = InfosGenre(GenreProfesseurs).Selection.Nombre > 0
                                  ? InfosGenre(GenreProfesseurs).Selection.Elements[0]
                                  : 0;
-    return SurArticleLu(p, premier, 0u, [&] { return champ(*p); });
+    return SurArticleLu(p, premier, 0u, [&] { return (*p).*champ; });
 }
 
 void SaisirTexte(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
@@ -419,14 +421,10 @@ void SaisirChoix(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
         break;
     case 31: {
         const uint32_t ancien = p->NombreHeuresP1;
-        std::string texte = std::to_string(ancien);
-        if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne, 3, true, false,
-                                  ToucheValidationRetour, finale, texte))
-            break;
         uint32_t nombre = 0;
-        for (char ch : texte)
-            if (ch >= '0' && ch <= '9')
-                nombre = nombre * 10 + static_cast<uint32_t>(ch - '0');
+        if (!SaisirNombreDansListe(liste, colonneGrille, ligne, 3, ToucheValidationRetour, finale,
+                                   std::to_string(ancien), nombre))
+            break;
         RendreProfesseurCourant(professeur);
         if (ModifierNombreHeuresP1ProfesseurCourant(nombre) && nombre != 0)
             ModifierRemplacantPotentielProfesseurCourant(true);
@@ -577,28 +575,55 @@ bool ChangerProfesseurCourant(uint8_t colonne, Choisir choisir, Ecrire ecrire)
     return true;
 }
 
+// A reference of the teachers chosen in its list: its column, the question of the Edit menu's command, the
+// field, the chooser and the writes on the current teacher and on a list of teachers.
+struct TReferenceProfesseur {
+    uint8_t Colonne;
+    const char* CleConfirmation;
+    uint32_t TProfesseur::*Champ;
+    bool (*Choisir)(uint32_t courant, uint32_t& choisi);
+    bool (*ModifierCourant)(uint32_t valeur);
+    bool (*ModifierTableau)(TListeCardinaux& liste, uint32_t valeur);
+    // The question asked even for one teacher.
+    bool Toujours = false;
+};
+
+const TReferenceProfesseur ReferenceCivilite{1, "WinAffRessourceConfirmerModifCivilite", &TProfesseur::Civilite,
+                                             ChoisirCivilite, ModifierCiviliteProfesseurCourant,
+                                             ModifierCiviliteTableauProfesseurs};
+const TReferenceProfesseur ReferenceDiscipline{19, "WinAffRessourceConfirmerModifDiscipline", &TProfesseur::Discipline,
+                                               ChoisirDiscipline, ModifierDisciplineProfesseurCourant,
+                                               ModifierDisciplineTableauProfesseurs};
+const TReferenceProfesseur ReferenceStatut{25, "WinAffRessourceConfirmerModifStatut", &TProfesseur::Statut,
+                                           ChoisirStatut, ModifierStatutProfesseurCourant,
+                                           ModifierStatutTableauProfesseurs};
+const TReferenceProfesseur ReferenceMatierePref{52, "WinAffProfesseurConfirmerModifMatierePref", &TProfesseur::Matiere,
+                                                ChoisirMatierePref, ModifierMatierePrefProfesseurCourant,
+                                                ModifierMatierePrefTableauProfesseurs, true};
+
+bool ChoisirReferenceProfesseur(const TReferenceProfesseur& r)
+{
+    return ChangerProfesseurCourant<uint32_t>(
+        r.Colonne, [&r](const TProfesseur& p, uint32_t& v) { return r.Choisir(p.*r.Champ, v); }, r.ModifierCourant);
+}
+
+// The reference chosen from the first selected teacher's and written to the selected teachers.
+void AffecterReferenceProfesseurs(const TReferenceProfesseur& r)
+{
+    uint32_t valeur = 0;
+    CommandeSurSelection(
+        r.CleConfirmation, r.Colonne,
+        [&] { return r.Choisir(ReferenceCourante(r.Champ), valeur); },
+        [&](TListeCardinaux& l) { r.ModifierTableau(l, valeur); }, r.Toujours);
+}
+
 } // namespace aff_professeurs_ui
 
-bool ChoisirCiviliteProfesseur()
-{
-    return ChangerProfesseurCourant<uint32_t>(
-        1, [](const TProfesseur& p, uint32_t& v) { return ChoisirCivilite(p.Civilite, v); },
-        ModifierCiviliteProfesseurCourant);
-}
+bool ChoisirCiviliteProfesseur() { return ChoisirReferenceProfesseur(ReferenceCivilite); }
 
-bool ChoisirDisciplineProfesseur()
-{
-    return ChangerProfesseurCourant<uint32_t>(
-        19, [](const TProfesseur& p, uint32_t& v) { return ChoisirDiscipline(p.Discipline, v); },
-        ModifierDisciplineProfesseurCourant);
-}
+bool ChoisirDisciplineProfesseur() { return ChoisirReferenceProfesseur(ReferenceDiscipline); }
 
-bool ChoisirStatutProfesseur()
-{
-    return ChangerProfesseurCourant<uint32_t>(
-        25, [](const TProfesseur& p, uint32_t& v) { return ChoisirStatut(p.Statut, v); },
-        ModifierStatutProfesseurCourant);
-}
+bool ChoisirStatutProfesseur() { return ChoisirReferenceProfesseur(ReferenceStatut); }
 
 bool ChoisirHSMaxProfesseur()
 {
@@ -656,32 +681,11 @@ void ContinuerEditionProfesseurs(TVokCustomList* liste, TListCoord cellule, Type
     suivant = {0, static_cast<int32_t>(lignes) + fixes - cellule.Y};
 }
 
-void AffecterCiviliteProfesseurs()
-{
-    uint32_t civilite = 0;
-    CommandeSurSelection(
-        "WinAffRessourceConfirmerModifCivilite", 1,
-        [&] { return ChoisirCivilite(ReferenceCourante([](const TProfesseur& t) { return t.Civilite; }), civilite); },
-        [&](TListeCardinaux& l) { ModifierCiviliteTableauProfesseurs(l, civilite); });
-}
+void AffecterCiviliteProfesseurs() { AffecterReferenceProfesseurs(ReferenceCivilite); }
 
-void AffecterDisciplineProfesseurs()
-{
-    uint32_t discipline = 0;
-    CommandeSurSelection(
-        "WinAffRessourceConfirmerModifDiscipline", 19,
-        [&] { return ChoisirDiscipline(ReferenceCourante([](const TProfesseur& t) { return t.Discipline; }), discipline); },
-        [&](TListeCardinaux& l) { ModifierDisciplineTableauProfesseurs(l, discipline); });
-}
+void AffecterDisciplineProfesseurs() { AffecterReferenceProfesseurs(ReferenceDiscipline); }
 
-void ModifierStatutProfesseurs()
-{
-    uint32_t statut = 0;
-    CommandeSurSelection(
-        "WinAffRessourceConfirmerModifStatut", 25,
-        [&] { return ChoisirStatut(ReferenceCourante([](const TProfesseur& t) { return t.Statut; }), statut); },
-        [&](TListeCardinaux& l) { ModifierStatutTableauProfesseurs(l, statut); });
-}
+void ModifierStatutProfesseurs() { AffecterReferenceProfesseurs(ReferenceStatut); }
 
 void AffecterHSMaxProfesseurs()
 {
@@ -691,14 +695,7 @@ void AffecterHSMaxProfesseurs()
         [&](TListeCardinaux& l) { ModifierMaxHeuresServicesTableauProfesseurs(l, duree); });
 }
 
-void ModifierMatierePrefProfesseurs()
-{
-    uint32_t matiere = 0;
-    CommandeSurSelection(
-        "WinAffProfesseurConfirmerModifMatierePref", 52,
-        [&] { return ChoisirMatierePref(ReferenceCourante([](const TProfesseur& t) { return t.Matiere; }), matiere); },
-        [&](TListeCardinaux& l) { ModifierMatierePrefTableauProfesseurs(l, matiere); }, true);
-}
+void ModifierMatierePrefProfesseurs() { AffecterReferenceProfesseurs(ReferenceMatierePref); }
 
 void SupprimerSelectionProfesseurs()
 {
