@@ -17,6 +17,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffSalle.h"
 #include "lists/ui/ColonnesVSProfesseurs.h"
 #include "lists/ui/FicAffChangementClasse.h"
@@ -101,13 +102,7 @@ void Actualiser()
         s->Actualiser();
 }
 
-struct ListeTemporaire {
-    TListeCardinaux L{};
-    ListeTemporaire() { InitialiserListeCardinaux(L); }
-    ~ListeTemporaire() { LibererListeCardinaux(L); }
-    ListeTemporaire(const ListeTemporaire&) = delete;
-    ListeTemporaire& operator=(const ListeTemporaire&) = delete;
-};
+using ListeTemporaire = TListeCardinauxTemporaire;
 
 // The window's OK (the default, result 1) and Cancel (result 2) buttons, each closing it with its result.
 void BoutonsValiderAnnuler(QDialog* fiche, QWidget* zone, const char* cleValider, const char* cleAnnuler,
@@ -277,9 +272,9 @@ void TFicheSaisieRenseignement::FormClose(int32_t resultat)
         void* classes = cadre::Handle(TableClasse);
         void* salles = cadre::Handle(TableSalle);
         for (const fe::RessourceSelectionnee& r : ressources) {
-            if (r.Genre == GenreRessource::Classe && classes && XiLireArticle(classes, r.Ressource))
+            if (r.Genre == GenreRessource::Classe && RendreCourantDe(classes, r.Ressource))
                 ModifierInfosClasseCourante(texte);
-            else if (r.Genre == GenreRessource::Salle && salles && XiLireArticle(salles, r.Ressource))
+            else if (r.Genre == GenreRessource::Salle && RendreCourantDe(salles, r.Ressource))
                 ModifierInfosSalleCourante(texte);
         }
         fe::TrierSiColonne(GenreAffichage::Professeurs, fe::ColonneInfosProfesseurs);
@@ -512,7 +507,7 @@ bool ModifierStatutRemplacantProfesseurs(bool tous, bool aucun, bool affecter)
         else if (!RemplacantPotentielProfesseur(p))
             continue;
         fe::EnleverMatieresRemplacant(p);
-        if (!aucun && affecter && XiLireArticle(table, p))
+        if (!aucun && affecter && RendreCourantDe(table, p))
             AffecterMatieresEnseigneesAuRemplacantCourant();
     }
     MarquerBaseModifiee();

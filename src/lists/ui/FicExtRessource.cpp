@@ -110,6 +110,16 @@ void Basculer(std::vector<uint32_t>& triee, uint32_t valeur)
         triee.insert(i, valeur);
 }
 
+// A click on a row of a ticked list: the row's value ticked or unticked, the row repainted.
+void BasculerLigne(TQxSkinListe* liste, const std::vector<uint32_t>& valeurs, std::vector<uint32_t>& choisies,
+                   int32_t ligne)
+{
+    if (ligne < 0 || size_t(ligne) >= valeurs.size())
+        return;
+    Basculer(choisies, valeurs[size_t(ligne)]);
+    liste->RedessinerLigne(ligne + liste->Liste()->FixedRows());
+}
+
 } // namespace
 
 TPeintureExtraction& PeintureExtraction()
@@ -290,10 +300,8 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
     FListeParametres = ListeNommee(FPanneauParametres, QStringLiteral("ListeParametres"));
     FListeParametres->setGeometry(8, 68, interieur, Hauteur - 8 - 76);
     if (parametres && FGenre == 0) {
-        void* d = cadre::Handle(TableDiscipline);
-        XiPositionGuard garde(d);
-        for (uint32_t n : cadre::NumerosDansIndex(d, 3))
-            if (XiLireArticle(d, n))
+        for (uint32_t n : cadre::NumerosDansIndex(TableDiscipline, 3))
+            if (cadre::Existe(TableDiscipline, n))
                 FParametres.push_back(n);
     } else if (parametres) {
         for (uint32_t n : cadre::NumerosDansIndex(HandleSites(), 3))
@@ -420,16 +428,11 @@ void TFicheExtractionRessource::DessinerLigne(TVokStringList* liste, int32_t lig
         choisi = std::binary_search(FRubriquesChoisies.begin(), FRubriquesChoisies.end(), FRubriques[l]);
     } else if (!rubriques && l < FParametres.size()) {
         if (FGenre == 0) {
-            void* d = cadre::Handle(TableDiscipline);
-            XiPositionGuard garde(d);
-            nom = XiLireArticle(d, FParametres[l]) ? NomDisciplineCourante() : std::string();
+            nom = NomDeDiscipline(FParametres[l]);
             if (nom.empty())
                 nom = TraduireCle("FicExtRessourceAucune");
         } else {
-            void* s = HandleSites();
-            XiPositionGuard garde(s);
-            if (XiLireArticle(s, FParametres[l]))
-                nom = NomDuSiteCourant();
+            nom = NomDuSite(FParametres[l]);
         }
         choisi = std::binary_search(FParametresChoisis.begin(), FParametresChoisis.end(), FParametres[l]);
     }
@@ -558,10 +561,7 @@ void TFicheExtractionRessource::SourisRelachee()
 
 void TFicheExtractionRessource::ParametreClick(int32_t ligne)
 {
-    if (ligne < 0 || size_t(ligne) >= FParametres.size())
-        return;
-    Basculer(FParametresChoisis, FParametres[size_t(ligne)]);
-    FListeParametres->RedessinerLigne(ligne + FListeParametres->Liste()->FixedRows());
+    BasculerLigne(FListeParametres, FParametres, FParametresChoisis, ligne);
 }
 
 void TFicheExtractionRessource::FamilleChoisie(int32_t entree)
@@ -580,10 +580,7 @@ void TFicheExtractionRessource::FamilleChoisie(int32_t entree)
 
 void TFicheExtractionRessource::RubriqueClick(int32_t ligne)
 {
-    if (ligne < 0 || size_t(ligne) >= FRubriques.size())
-        return;
-    Basculer(FRubriquesChoisies, FRubriques[size_t(ligne)]);
-    FListeRubriques->RedessinerLigne(ligne + FListeRubriques->Liste()->FixedRows());
+    BasculerLigne(FListeRubriques, FRubriques, FRubriquesChoisies, ligne);
 }
 
 void TFicheExtractionRessource::Extraire(uint8_t mode)

@@ -1,6 +1,7 @@
 #include "lists/ui/FicListeClasse.h"
 
 #include "lists/ElevesEtLiens.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -123,11 +124,7 @@ std::string NomFamilleDuContexte()
 {
     const auto& f = CrochetsDeLaListeClasses().FamilleDuContexte;
     const uint32_t famille = f ? f() : 0;
-    void* t = cadre::Handle(TableFamille);
-    if (famille == 0 || t == nullptr)
-        return {};
-    XiPositionGuard garde(t);
-    return XiLireArticle(t, famille) ? NomFamilleCourante() : std::string();
+    return cadre::SurArticle(TableFamille, famille, std::string(), [](void*) { return NomFamilleCourante(); });
 }
 
 // The titles: the long title of the column table when it fits, else the short one; the family column shows
@@ -294,12 +291,10 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
     FListe->SurAvancer = FListe->SurAccederAuPremier;
     FListe->SurSauverPointeurs = [this](QObject*) {
         FGardePointeurs = std::make_unique<GardePointeursClasses>();
-        if (ContenuListeClasses.Lignes != nullptr)
-            XiEmpiler(ContenuListeClasses.Lignes);
+        EmpilerPositions({ContenuListeClasses.Lignes});
     };
     FListe->SurRestaurerPointeurs = [this](QObject*) {
-        if (ContenuListeClasses.Lignes != nullptr)
-            XiDepiler(ContenuListeClasses.Lignes);
+        DepilerPositions({ContenuListeClasses.Lignes});
         FGardePointeurs.reset();
     };
     FListe->SurParseur = [](QObject*, const std::string& texte) {

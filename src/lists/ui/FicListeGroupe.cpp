@@ -1,6 +1,7 @@
 #include "lists/ui/FicListeGroupe.h"
 
 #include "lists/ElevesEtLiens.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -25,7 +26,6 @@
 #include "datafile/CadreTables.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
@@ -122,8 +122,9 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
         return;
     if (!creation && !AccederLigne(liste, ligne))
         return;
-    const uint32_t groupe = creation ? 0 : XiNumeroCourant(GroupeTable());
-    const auto reprendre = [groupe] { return groupe != 0 && XiLireArticle(GroupeTable(), groupe); };
+    LigneListeGroupes l{};
+    const uint32_t groupe = creation || !LigneGroupeALaPosition(ContenuListeGroupes, donnees, l) ? 0 : l.Code & 0xFFFF;
+    const auto reprendre = [groupe] { return groupe != 0 && RendreCourantDe(GroupeTable(), groupe); };
     switch (colonne) {
     case ColonneGroupe::Nom: {
         std::string texte = creation ? std::string() : groupes::NomGroupeCourant();
@@ -134,7 +135,7 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
             return;
         if (creation && groupes::ChercherGroupeDeNom(texte))
             QApplication::beep();
-        else if (!creation && groupes::ChercherGroupeDeNom(texte) && XiNumeroCourant(GroupeTable()) != groupe)
+        else if (!creation && groupes::ChercherGroupeDeNom(texte) && NumeroCourantDe(GroupeTable()) != groupe)
             QApplication::beep();
         if (!creation)
             reprendre();

@@ -36,6 +36,24 @@ QPainter* PinceauGras(TVokStringList* liste)
     return p;
 }
 
+QPainter* PinceauDeTitre(TVokStringList* liste, int32_t colonne, std::string& nom)
+{
+    if (liste->Canvas() == nullptr)
+        return nullptr;
+    nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    return PinceauGras(liste);
+}
+
+bool TitresDeColonne(uint8_t genreListe, const std::string& nom, QString& court, QString& longue)
+{
+    if (!ChercherDefinitionColonne(ContexteCourantColonnes(), genreListe, nom))
+        return false;
+    const TDefinitionColonne& d = *TableColonnes();
+    court = QString::fromStdString(TitreCourtColonne(d));
+    longue = QString::fromStdString(TitreLongColonne(d));
+    return true;
+}
+
 void DessinerTitreGras(TVokStringList* liste, const QRect& rect, const QString& texte)
 {
     QPainter* p = PinceauGras(liste);

@@ -12,6 +12,7 @@
 
 #include "controls/FormAffichageVOK.h"
 #include "controls/Saisies.h"
+#include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,11 @@ class TVokStringList;
 // The list's painter while it paints, its state saved and its font made bold (the caller restores it);
 // null outside a paint.
 QPainter* PinceauGras(TVokStringList* liste);
+// The painter of a title cell, saved and made bold (the caller restores it), and the stored name of the cell's
+// column; null outside a paint.
+QPainter* PinceauDeTitre(TVokStringList* liste, int32_t colonne, std::string& nom);
+// The short and long titles of a kind's column from the column definitions; false where they hold none.
+bool TitresDeColonne(uint8_t genreListe, const std::string& nom, QString& court, QString& longue);
 // A title in bold, centred on one line: over the cell's brush (`DessinerTitreGras`, through the list's
 // painter) or on what is there, cut with "…" where it is too long (`EcrireTitreGras`).
 void DessinerTitreGras(TVokStringList* liste, const QRect& rect, const QString& texte);
@@ -88,6 +94,15 @@ protected:
 
 private:
     std::function<bool(QObject*, QEvent*)> FFiltre;
+};
+
+// A list of numbers made and freed with its scope.
+struct TListeCardinauxTemporaire {
+    TListeCardinaux L{};
+    TListeCardinauxTemporaire() { InitialiserListeCardinaux(L); }
+    ~TListeCardinauxTemporaire() { LibererListeCardinaux(L); }
+    TListeCardinauxTemporaire(const TListeCardinauxTemporaire&) = delete;
+    TListeCardinauxTemporaire& operator=(const TListeCardinauxTemporaire&) = delete;
 };
 
 // The list hidden while its rows or columns are rebuilt (one repaint at the end); whether it was shown.

@@ -297,7 +297,7 @@ void SaisirChoixClasse(TVokStringList* liste, uint8_t colonne, int32_t ligne, bo
         const bool reporter =
             groupes && AfficherMessage(true, TraduireCle("WinAffClasseConfirmerRepercuterNiveauGroupes"), "", true, 0,
                                        BoutonsMessage::Oui | BoutonsMessage::Non, 0) == ResultatMessage::Oui;
-        if (XiLireArticle(ClasseUi(), classe) &&
+        if (RendreCourantDe(ClasseUi(), classe) &&
             ModifierNiveauClasseCourante(NiveauDeRang(static_cast<uint32_t>(choisie)), reporter)) {
             TriClEnAttenteSi(ColonneClasse::Niv);
             RafraichirCl((ContenuListeClasses.Options & OptionsListeClasses::Niveaux) != 0);
@@ -347,8 +347,8 @@ void SaisirChoixClasse(TVokStringList* liste, uint8_t colonne, int32_t ligne, bo
         continuer = true;
         uint32_t etablissement = ClasseUi()->Etablissement;
         if (!ChoisirEtablissement(etablissement, TraduireCle("WinAffClasseChoixEtablissement")) ||
-            !XiLireArticle(ClasseUi(), classe) || !ConfirmerChangementEtablissement(etablissement) ||
-            !XiLireArticle(ClasseUi(), classe) || !ModifierEtablissementClasseCourante(etablissement)) {
+            !RendreCourantDe(ClasseUi(), classe) || !ConfirmerChangementEtablissement(etablissement) ||
+            !RendreCourantDe(ClasseUi(), classe) || !ModifierEtablissementClasseCourante(etablissement)) {
             continuer = false;
             return;
         }
@@ -376,12 +376,13 @@ void EcrireProfsPrincipaux(uint32_t classe, const ProfsPrincipaux& pp)
     XiModifier(c);
 }
 
+// Read by the record number, the current class kept: the chooser's ticks ask it while they paint.
 ProfsPrincipaux LireProfsPrincipaux(uint32_t classe)
 {
-    TClasse* c = ClasseUi();
-    if (c == nullptr || !XiLireArticle(c, classe))
-        return {};
-    return {c->ProfPrincipal, c->ProfPrincipal2};
+    return cadre::SurArticle(TableClasse, classe, ProfsPrincipaux{}, [](void* h) {
+        const auto* c = static_cast<const TClasse*>(h);
+        return ProfsPrincipaux{c->ProfPrincipal, c->ProfPrincipal2};
+    });
 }
 
 QRect RectangleEcranCl(const QWidget* controle)

@@ -5,6 +5,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicChoixFamille.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 
 #include "controls/QxSkinListe.h"
@@ -142,14 +143,10 @@ void DessinerCreationEl(TVokStringList* liste, uint8_t colonne, QRect& rect)
 
 void DessinerTitreEl(TVokStringList* liste, int32_t colonne, QRect& rect)
 {
-    QPainter* p = liste->Canvas();
+    std::string nom;
+    QPainter* p = PinceauDeTitre(liste, colonne, nom);
     if (p == nullptr)
         return;
-    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
-    p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
     if (IndiceColonneEleves(nom) == ColonneEleve::Famille) {
         static const QImage crayon = ChargerImageRessource(TClasseGraphique::Png, "crayon");
         p->drawImage(rect.left() + 2, rect.top() + (rect.height() - crayon.height()) / 2, crayon);
@@ -164,11 +161,7 @@ void DessinerTitreEl(TVokStringList* liste, int32_t colonne, QRect& rect)
         return;
     }
     QString court, longue;
-    if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Eleves, nom)) {
-        const TDefinitionColonne& d = *TableColonnes();
-        court = QString::fromStdString(TitreCourtColonne(d));
-        longue = QString::fromStdString(TitreLongColonne(d));
-    }
+    TitresDeColonne(GenreListeColonnes::Eleves, nom, court, longue);
     const bool tient = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 8;
     EcrireTexteCellule(*p, rect, 2, 2, tient ? longue : court, DT_CENTER | DT_SINGLELINE);
     p->restore();

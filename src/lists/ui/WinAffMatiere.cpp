@@ -4,6 +4,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 
 #include "controls/QxSkinBouton.h"
@@ -96,15 +97,12 @@ void DessinerCreationMatiere(TVokStringList* liste, uint8_t colonne, QRect& rect
 
 void DessinerTitreMatiere(TVokStringList* liste, int32_t colonne, QRect& rect)
 {
-    QPainter* p = liste->Canvas();
+    std::string nom;
+    QPainter* p = PinceauDeTitre(liste, colonne, nom);
     if (p == nullptr)
         return;
-    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
     const uint8_t indice = IndiceColonneMatieres(nom);
-    p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
+    QString court, longue;
     if (indice == ColonneMatiere::Couleur) {
         const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "PaletteDesCouleurs");
         if (!image.isNull())
@@ -119,10 +117,7 @@ void DessinerTitreMatiere(TVokStringList* liste, int32_t colonne, QRect& rect)
         const auto& t = CrochetsDeLaListeMatieresUI().TitreFamilleMatieres;
         EcrireTexteCellule(*p, QRect(x, rect.top(), std::max(rect.right() - x, 0), rect.height()), 3, 2,
                            QString::fromStdString(t ? t() : std::string()), DT_LEFT | DT_SINGLELINE);
-    } else if (indice != 0 &&
-               ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Matieres, nom)) {
-        const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
-        const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
+    } else if (indice != 0 && TitresDeColonne(GenreListeColonnes::Matieres, nom, court, longue)) {
         const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() ? longue : court;
         // The code's title keeps the margin of its cells.
         const bool code = indice == ColonneMatiere::Code;

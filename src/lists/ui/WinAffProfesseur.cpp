@@ -129,28 +129,15 @@ void DessinerCelluleProf(TVokStringList* liste, uint8_t colonne, int32_t ligne, 
     p->restore();
 }
 
-QFont GrasProf(const QPainter& p)
-{
-    QFont f = p.font();
-    f.setBold(true);
-    return f;
-}
-
 void DessinerTitreProf(TVokStringList* liste, int32_t colonne, QRect& rect, bool ajout)
 {
-    QPainter* p = liste->Canvas();
+    std::string nom;
+    QPainter* p = PinceauDeTitre(liste, colonne, nom);
     if (p == nullptr)
         return;
-    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
     const uint8_t indice = IndiceColonneProfesseurs(nom);
-    p->save();
-    p->setFont(GrasProf(*p));
     QString court, longue;
-    if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Professeurs, nom)) {
-        const TDefinitionColonne& d = *TableColonnes();
-        court = QString::fromStdString(TitreCourtColonne(d));
-        longue = QString::fromStdString(TitreLongColonne(d));
-    }
+    TitresDeColonne(GenreListeColonnes::Professeurs, nom, court, longue);
     if (indice == 4 || indice == 27) {
         const QImage image =
             ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, ajout && indice == 27 ? "+AjoutItem" : "crayon"));
@@ -319,13 +306,13 @@ void CommandeSurSelection(const char* cle, uint8_t colonne, Choisir choisir, Mod
     LibererListeCardinaux(liste);
 }
 
-uint32_t ReferenceCourante(uint32_t TProfesseur::*champ)
+uint32_t ReferenceCourante(uint32_t (*champ)(const TProfesseur&))
 {
     TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
     const uint32_t premier = InfosGenre(GenreProfesseurs).Selection.Nombre > 0
                                  ? InfosGenre(GenreProfesseurs).Selection.Elements[0]
                                  : 0;
-    return SurArticleLu(p, premier, 0u, [&] { return (*p).*champ; });
+    return SurArticleLu(p, premier, 0u, [&] { return champ(*p); });
 }
 
 void SaisirTexte(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
@@ -580,7 +567,8 @@ bool ChangerProfesseurCourant(uint8_t colonne, Choisir choisir, Ecrire ecrire)
 struct TReferenceProfesseur {
     uint8_t Colonne;
     const char* CleConfirmation;
-    uint32_t TProfesseur::*Champ;
+    // Read through a function: the record is packed.
+    uint32_t (*Champ)(const TProfesseur&);
     bool (*Choisir)(uint32_t courant, uint32_t& choisi);
     bool (*ModifierCourant)(uint32_t valeur);
     bool (*ModifierTableau)(TListeCardinaux& liste, uint32_t valeur);
@@ -588,23 +576,23 @@ struct TReferenceProfesseur {
     bool Toujours = false;
 };
 
-const TReferenceProfesseur ReferenceCivilite{1, "WinAffRessourceConfirmerModifCivilite", &TProfesseur::Civilite,
-                                             ChoisirCivilite, ModifierCiviliteProfesseurCourant,
-                                             ModifierCiviliteTableauProfesseurs};
-const TReferenceProfesseur ReferenceDiscipline{19, "WinAffRessourceConfirmerModifDiscipline", &TProfesseur::Discipline,
-                                               ChoisirDiscipline, ModifierDisciplineProfesseurCourant,
-                                               ModifierDisciplineTableauProfesseurs};
-const TReferenceProfesseur ReferenceStatut{25, "WinAffRessourceConfirmerModifStatut", &TProfesseur::Statut,
-                                           ChoisirStatut, ModifierStatutProfesseurCourant,
-                                           ModifierStatutTableauProfesseurs};
-const TReferenceProfesseur ReferenceMatierePref{52, "WinAffProfesseurConfirmerModifMatierePref", &TProfesseur::Matiere,
-                                                ChoisirMatierePref, ModifierMatierePrefProfesseurCourant,
-                                                ModifierMatierePrefTableauProfesseurs, true};
+const TReferenceProfesseur ReferenceCivilite{
+    1, "WinAffRessourceConfirmerModifCivilite", [](const TProfesseur& t) { return t.Civilite; }, ChoisirCivilite,
+    ModifierCiviliteProfesseurCourant, ModifierCiviliteTableauProfesseurs};
+const TReferenceProfesseur ReferenceDiscipline{
+    19, "WinAffRessourceConfirmerModifDiscipline", [](const TProfesseur& t) { return t.Discipline; },
+    ChoisirDiscipline, ModifierDisciplineProfesseurCourant, ModifierDisciplineTableauProfesseurs};
+const TReferenceProfesseur ReferenceStatut{
+    25, "WinAffRessourceConfirmerModifStatut", [](const TProfesseur& t) { return t.Statut; }, ChoisirStatut,
+    ModifierStatutProfesseurCourant, ModifierStatutTableauProfesseurs};
+const TReferenceProfesseur ReferenceMatierePref{
+    52, "WinAffProfesseurConfirmerModifMatierePref", [](const TProfesseur& t) { return t.Matiere; },
+    ChoisirMatierePref, ModifierMatierePrefProfesseurCourant, ModifierMatierePrefTableauProfesseurs, true};
 
 bool ChoisirReferenceProfesseur(const TReferenceProfesseur& r)
 {
     return ChangerProfesseurCourant<uint32_t>(
-        r.Colonne, [&r](const TProfesseur& p, uint32_t& v) { return r.Choisir(p.*r.Champ, v); }, r.ModifierCourant);
+        r.Colonne, [&r](const TProfesseur& p, uint32_t& v) { return r.Choisir(r.Champ(p), v); }, r.ModifierCourant);
 }
 
 // The reference chosen from the first selected teacher's and written to the selected teachers.

@@ -52,15 +52,11 @@ TResponsable* RespUI() { return cadre::Article<TResponsable>(TableResponsable); 
 void DessinerCelluleResp(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
 {
     QPainter* p = liste->Canvas();
-    TResponsable* r = RespUI();
-    if (p == nullptr || r == nullptr)
+    if (p == nullptr || RespUI() == nullptr)
         return;
-    XiPositionGuard garde(r);
-    ValeurResponsable v;
-    if (AccederLigneResponsable(ContenuResponsables, PositionDeLigneResp(liste, ligne)))
-        v = ValeurColonneResponsable(ContenuResponsables, colonne, false);
-    else
-        v.SansValeur = true;
+    // Read by the row's guardian, every cursor kept: painting moves none.
+    const ValeurResponsable v =
+        ValeurColonneLigneResponsable(ContenuResponsables, PositionDeLigneResp(liste, ligne), colonne);
     p->save();
     if (!cadre::ModeConsultation() && (etat & gdSelected) == 0 && v.SansValeur)
         p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
