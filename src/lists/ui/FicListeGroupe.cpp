@@ -60,17 +60,10 @@ constexpr uint8_t GenreGroupes = 5;
 std::span<const TColonneFicheListe> Colonnes()
 {
     static const std::vector<TColonneFicheListe> colonnes = [] {
-        std::vector<std::pair<uint8_t, TColonneFicheListe>> rangs;
         const auto& table = ColonnesGroupes();
-        for (size_t i = 0; i < table.size(); ++i)
-            if (table[i].Vue.Rang != 0)
-                rangs.push_back({table[i].Vue.Rang,
-                                 {table[i].Nom.data(), table[i].LargeurDeclaree, table[i].Vue.Conseil,
-                                  static_cast<uint8_t>(i)}});
-        std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<TColonneFicheListe> v;
-        for (const auto& r : rangs)
-            v.push_back(r.second);
+        for (size_t i : IndicesParRang(table))
+            v.push_back({table[i].Nom.data(), table[i].LargeurDeclaree, table[i].Vue.Conseil, static_cast<uint8_t>(i)});
         return v;
     }();
     return colonnes;
@@ -99,9 +92,7 @@ void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRec
                        (colonne == ColonneGroupe::Contrat && c.Texte == TraduireCle("WinAffGroupeContratIncorrect"));
     if (rouge && (etat & gdSelected) == 0)
         p->setPen(QColor(255, 0, 0));
-    const uint16_t format = static_cast<uint16_t>(
-        (c.Alignement == 2 ? DT_RIGHT : c.Alignement == 1 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE);
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), format);
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), FormatAlignement(c.Alignement));
     if (colonne == ColonneGroupe::Nom && l.Sorte == SorteLigneGroupe::Partie) {
         // The part's mark: fuchsia for the partition colour of the palette's light yellow, lime otherwise.
         const bool fuchsia = CouleurPartiesPartition(PartitionDePartie(l.Partie)) == 0xFFFF80u;
@@ -188,9 +179,6 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
     const uint8_t fins = FinsSaisie();
     continuer = (fins & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
 }
-
-// The column chooser of the shell, given at registration.
-const TPersonnalisationColonnesGroupes* Personnaliser = nullptr;
 
 
 TFicheListeGroupes* ListeGroupesAffichee()
@@ -284,12 +272,8 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     FPanneau = std::make_unique<TPanneauCoursEtEleves>(FPanelFenetre, FPanelTitre, FPanelListe, FListe,
                                                        flg::ReglagesPanneau);
 
-    FListe->SetNombreTris(1);
-    FListe->SetAvecBoutonCle(true);
-    FListe->SetAvecBoutonDeploiement(true);
-    FListe->Liste()->LibelleCreationCourt = TraduireCle("FicListeGroupeNouveauCourt");
-    FListe->Liste()->LibelleCreationLong = TraduireCle("FicListeGroupeNouveauLong");
-    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeGroupeHintPersonnaliserListe"));
+    PreparerListeRessources(*FListe, "FicListeGroupeNouveauCourt", "FicListeGroupeNouveauLong",
+                            "FicListeGroupeHintPersonnaliserListe");
     FTitre = TraduireCle("FicListeGroupeTitre");
     FTitreLong = TraduireCle("FicListeGroupeTitreLongNonDeployee");
     FTitreDeploye = TraduireCle("FicListeGroupeTitreDeployee");
@@ -336,9 +320,7 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
         LigneListeGroupes l{};
         if (!LigneGroupeALaPosition(ContenuListeGroupes, ligne, l))
             return false;
-        const std::string texte = ModeleLignesGroupes().Cellule(l, indice).Texte;
-        return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >
-               FListe->LargeurColonneNommee(nom) - 4;
+        return TexteDepasseColonne(*FListe, ModeleLignesGroupes().Cellule(l, indice).Texte, nom);
     };
     ContinuerEditionDansColonne(
         IndiceColonneGroupes,
@@ -390,10 +372,7 @@ void TFicheListeGroupes::ListeGroupesSurSelection()
     CopierListeCardinaux(infos.Selection, infos.ASelectionner);
     SelectionGroupesChangee(true);
     // Deletion is offered only while a group is located.
-    const TVokOptions options = FListe->Liste()->VokOptions();
-    const bool groupe = RessourceCourante().Genre == 1 && FListe->NombreLignesSelectionnees() > 0;
-    if (!cadre::ModeConsultation())
-        FListe->Liste()->SetVokOptions(groupe ? (options | AvecSuppression) : (options & ~AvecSuppression));
+    OffrirSuppression(*FListe, RessourceCourante().Genre == 1 && FListe->NombreLignesSelectionnees() > 0);
     PanelFenetreGroupesPreResize();
 }
 
@@ -421,8 +400,7 @@ void TFicheListeGroupes::ListeGroupesBoutonDeploiementClick()
 
 void TFicheListeGroupes::SButtonEditerColonnesGroupesClick()
 {
-    if (flg::Personnaliser != nullptr && *flg::Personnaliser)
-        (*flg::Personnaliser)(FListe, GenreListeColonnes::Groupes, [this] { AppliquerColonnes(); });
+    PersonnaliserColonnes();
 }
 
 void TFicheListeGroupes::PreparerColonnes()
@@ -480,9 +458,7 @@ void TFicheListeGroupes::SelectionGroupesChangee(bool actualiser)
     if (element == 0 || !RendreCourantElement(*this, element))
         RessourceCourante() = {0, 0};
     FPanneau->SelectionChangee();
-    if (actualiser)
-        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
-            a(1);
+    ActualiserAffichageCourantSi(actualiser, 1);
 }
 
 void TFicheListeGroupes::Vider()
@@ -505,9 +481,7 @@ void InscrireListeGroupes(const TFaitsMenusGroupes& faits)
 {
     VOK_UNITE_INSCRITE();
     CrochetsListeGroupes& k = CrochetsDeLaListeGroupes();
-    k.Selection = [](uint8_t liste, TListeCardinaux& selection) { SelectionDuGenre(flg::GenreGroupes, liste, selection); };
-    k.LignesSelectionnees = [](TListeCardinaux& codes) { LignesSelectionneesDuGenre(flg::GenreGroupes, codes); };
-    k.Selectionner = [](const TListeCardinaux& codes) { SelectionnerDansGenre(flg::GenreGroupes, codes); };
+    BrancherSelectionDuGenre(k, flg::GenreGroupes);
     // The course selection kept across a removal, given back without the removed groups' courses.
     static std::vector<uint32_t> coursSauves;
     k.AvantEnlevement = [] { SauverSelectionCours(coursSauves); };
@@ -552,7 +526,6 @@ void InscrireListeGroupes(const TFaitsMenusGroupes& faits)
         }
         SupprimerGroupesSelectionnes();
     };
-    flg::Personnaliser = &faits.PersonnaliserColonnes;
     // The prints take their own content, filled with the flags of their scope.
     CrochetsDeImpressionCommun().RemplirContenuListeGroupes = [](uint32_t drapeaux, TLignesContenuListeImp& lignes) {
         LignesImpressionDesCopies(ContenuListeGroupesImpression, lignes, RemplirContenuListeGroupes,

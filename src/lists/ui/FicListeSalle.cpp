@@ -3,6 +3,7 @@
 #include "lists/WinAffSalle.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/PanneauCoursNonPlaces.h"
 #include "lists/ui/PiecesDialogues.h"
@@ -70,9 +71,7 @@ void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRec
         police.setItalic((genre & GenreLigneSalle::Attachee) != 0);
         p->setFont(police);
     }
-    const uint16_t format = static_cast<uint16_t>(
-        (c.Alignement == 2 ? DT_RIGHT : c.Alignement == 1 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE);
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), format);
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), FormatAlignement(c.Alignement));
     p->restore();
 }
 
@@ -160,9 +159,6 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
     continuer = colonne != ColonneSalle::Site && (fins & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
 }
 
-// The column chooser of the shell, given at registration.
-const TPersonnalisationColonnes* Personnaliser = nullptr;
-
 
 TFicheListeSalles* ListeSallesAffichee()
 {
@@ -245,12 +241,8 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
     FPanneauCoursNonPlaces =
         std::make_unique<TPanneauCoursNonPlaces>(FPanelListe, CoursNonPlacesDeploye(), [this] { Disposer(); });
 
-    FListe->SetNombreTris(1);
-    FListe->SetAvecBoutonCle(true);
-    FListe->SetAvecBoutonDeploiement(true);
-    FListe->Liste()->LibelleCreationCourt = TraduireCle("FicListeSalleNouveauCourt");
-    FListe->Liste()->LibelleCreationLong = TraduireCle("FicListeSalleNouveauLong");
-    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeSalleHintPersonnaliserListe"));
+    PreparerListeRessources(*FListe, "FicListeSalleNouveauCourt", "FicListeSalleNouveauLong",
+                            "FicListeSalleHintPersonnaliserListe");
     if (QLabel* label = FListe->AscenseurH() != nullptr ? FListe->AscenseurH()->LabelExtraction() : nullptr)
         label->setToolTip(TexteTraduit("FicListeSalleHintExtraction"));
     FTitreLong = TraduireCle("FicListeSalleTitreLong");
@@ -316,8 +308,7 @@ void TFicheListeSalles::ListeSallesSurTrierColonnes()
 
 void TFicheListeSalles::SButtonEditerColonnesSallesClick()
 {
-    if (fls::Personnaliser != nullptr && *fls::Personnaliser)
-        (*fls::Personnaliser)(FListe, GenreListeColonnes::Salles, [this] { AppliquerColonnes(); });
+    PersonnaliserColonnes();
 }
 
 void TFicheListeSalles::Disposer()
@@ -356,9 +347,7 @@ void TFicheListeSalles::RemiseEnSelection(bool actualiser)
         RessourceCourante() = {source.Elements[0], 4};
     else
         RessourceCourante() = {0, 0};
-    if (actualiser)
-        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
-            a(0);
+    ActualiserAffichageCourantSi(actualiser, 0);
 }
 
 void TFicheListeSalles::SelectionChangee()
@@ -389,12 +378,8 @@ void TFicheListeSalles::BasculerDeploiement()
     DeploiementSalles = !DeploiementSalles;
     if (Composition() != nullptr)
         ActualiserAffichages(true, false, true, 1);
-    else {
-        const bool ancien = ModeActualisation;
-        ModeActualisation = false;
-        Actualiser(false);
-        ModeActualisation = ancien;
-    }
+    else
+        ActualiserEnEntier(*this);
     MettreAJourBoutonComposantes();
 }
 
@@ -489,10 +474,7 @@ void TFormSalleExtraite::Rafraichir()
 {
     if (!FListe)
         return;
-    const bool ancien = ModeActualisation;
-    ModeActualisation = false;
-    FListe->Actualiser(false);
-    ModeActualisation = ancien;
+    ActualiserEnEntier(*FListe);
     const bool selection = InfosGenre(fls::GenreSalles).Selection.Nombre > 0;
     BtnEnleverSelec->setEnabled(selection);
     BtnExtraireSelec->setEnabled(selection);
@@ -573,9 +555,7 @@ void InscrireListeSalles(const TFaitsMenusSalles& faits)
 {
     VOK_UNITE_INSCRITE();
     CrochetsListeSalles& k = CrochetsDeLaListeSalles();
-    k.Selection = [](uint8_t liste, TListeCardinaux& selection) { SelectionDuGenre(fls::GenreSalles, liste, selection); };
-    k.LignesSelectionnees = [](TListeCardinaux& salles) { LignesSelectionneesDuGenre(fls::GenreSalles, salles); };
-    k.Selectionner = [](const TListeCardinaux& salles) { SelectionnerDansGenre(fls::GenreSalles, salles); };
+    BrancherSelectionDuGenre(k, fls::GenreSalles);
     k.ActualiserListe = [] { InfosGenre(fls::GenreSalles).Affichage->Actualiser(false); };
     k.ConfirmerProblemesSalles = ConfirmerProblemesSalles;
     // The room genre's element codes are the rooms themselves.
@@ -599,7 +579,6 @@ void InscrireListeSalles(const TFaitsMenusSalles& faits)
     };
     faits.ModifierSiteSalles = ModifierSiteDeLaSelection;
     faits.LibererSalles = LibererSallesDeLaSelection;
-    fls::Personnaliser = &faits.PersonnaliserColonnes;
     // The prints take their own content, filled with the flags of their scope.
     CrochetsDeImpressionCommun().RemplirContenuListeSalles = [](uint32_t drapeaux, TLignesContenuListeImp& lignes) {
         TContenuListeSalles contenu;

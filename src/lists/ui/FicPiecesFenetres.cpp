@@ -10,8 +10,12 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "framework/translation/Dictionnaire.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
@@ -34,6 +38,24 @@ QPainter* PinceauGras(TVokStringList* liste)
     p->save();
     fic_pieces_fenetres::MettreEnGras(*p);
     return p;
+}
+
+int32_t DessinerImageDeTitre(QPainter& p, const QRect& rect, const char* image)
+{
+    const QImage i = ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, image));
+    int32_t x = rect.left() + 2;
+    if (!i.isNull()) {
+        p.drawImage(x, rect.top() + (rect.height() - i.height()) / 2, i);
+        x += i.width();
+    }
+    return x;
+}
+
+void EcrireTitreAuCrayon(QPainter& p, const QRect& rect, const std::string& texte)
+{
+    const int32_t x = DessinerImageDeTitre(p, rect, "crayon");
+    EcrireTexteCellule(p, QRect(x, rect.top(), rect.right() - x, rect.height()), 3, 2, QString::fromStdString(texte),
+                       DT_LEFT | DT_SINGLELINE);
 }
 
 QPainter* PinceauDeTitre(TVokStringList* liste, int32_t colonne, std::string& nom)
@@ -222,4 +244,41 @@ void ActualiserEnEntier(TCustomFicheListe& fiche)
     ModeActualisation = false;
     fiche.Actualiser(false);
     ModeActualisation = ancien;
+}
+
+void PreparerListeRessources(TQxSkinListe& liste, const char* creationCourt, const char* creationLong,
+                             const char* conseilCle)
+{
+    liste.SetNombreTris(1);
+    liste.SetAvecBoutonCle(true);
+    liste.SetAvecBoutonDeploiement(true);
+    liste.Liste()->LibelleCreationCourt = TraduireCle(creationCourt);
+    liste.Liste()->LibelleCreationLong = TraduireCle(creationLong);
+    liste.AffecterConseilBoutonCle(TexteTraduit(conseilCle));
+}
+
+bool TexteDepasseColonne(TQxSkinListe& liste, const std::string& texte, const std::string& nom)
+{
+    return QFontMetrics(liste.font()).horizontalAdvance(QString::fromStdString(texte)) >
+           liste.LargeurColonneNommee(nom) - 4;
+}
+
+void OffrirSuppression(TQxSkinListe& liste, bool offerte)
+{
+    if (cadre::ModeConsultation())
+        return;
+    const TVokOptions options = liste.Liste()->VokOptions();
+    liste.Liste()->SetVokOptions(offerte ? (options | AvecSuppression) : (options & ~AvecSuppression));
+}
+
+void ActualiserAffichageCourantSi(bool actualiser, int32_t argument)
+{
+    if (actualiser)
+        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
+            a(argument);
+}
+
+uint16_t FormatAlignement(uint8_t alignement)
+{
+    return static_cast<uint16_t>((alignement == 1 ? DT_CENTER : alignement == 2 ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE);
 }

@@ -14,8 +14,11 @@
 #include "controls/Saisies.h"
 #include "framework/time/ListeCardinaux.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -45,6 +48,11 @@ bool TitresDeColonne(uint8_t genreListe, const std::string& nom, QString& court,
 // painter) or on what is there, cut with "…" where it is too long (`EcrireTitreGras`).
 void DessinerTitreGras(TVokStringList* liste, const QRect& rect, const QString& texte);
 void EcrireTitreGras(QPainter& p, const QRect& rect, const QString& texte);
+// A title's image (a bitmap of the resources, its fuchsia made transparent) at the cell's left, centred upright;
+// where the text after it begins.
+int32_t DessinerImageDeTitre(QPainter& p, const QRect& rect, const char* image);
+// A family column's title: the pencil, then the family's name on one line.
+void EcrireTitreAuCrayon(QPainter& p, const QRect& rect, const std::string& texte);
 // The creation row's label: small bold navy text, centred, `marge` pixels in from each side.
 void EcrireLibelleCreation(QPainter& p, QRect& rect, int32_t marge, const QString& texte, int32_t taille = 7);
 
@@ -104,6 +112,42 @@ struct TListeCardinauxTemporaire {
     TListeCardinauxTemporaire(const TListeCardinauxTemporaire&) = delete;
     TListeCardinauxTemporaire& operator=(const TListeCardinauxTemporaire&) = delete;
 };
+
+// A resource list's stock set-up: one sort, the key and unfold buttons, the creation row's short and long labels
+// and the key button's hint, from their keys.
+void PreparerListeRessources(TQxSkinListe& liste, const char* creationCourt, const char* creationLong,
+                             const char* conseilCle);
+// A cell's text wider than its named column less its margins: only then does the hint show it.
+bool TexteDepasseColonne(TQxSkinListe& liste, const std::string& texte, const std::string& nom);
+// Deletion offered by the list while `offerte`; in consultation mode the list's options stay as they are.
+void OffrirSuppression(TQxSkinListe& liste, bool offerte);
+// The display beside the lists brought up to date (`argument` as its hook takes it) when `actualiser`.
+void ActualiserAffichageCourantSi(bool actualiser, int32_t argument);
+// A cell's alignment (0 left, 1 centred, 2 right) on one line, as the cell painters take it.
+uint16_t FormatAlignement(uint8_t alignement);
+
+// The rows of a column table that hold a rank in the window (`Vue.Rang`), by their index in the table, in the
+// order of their ranks (equal ranks in the table's order).
+template <class Table>
+std::vector<size_t> IndicesParRang(const Table& table)
+{
+    std::vector<size_t> indices;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].Vue.Rang != 0)
+            indices.push_back(i);
+    std::stable_sort(indices.begin(), indices.end(),
+                     [&table](size_t a, size_t b) { return table[a].Vue.Rang < table[b].Vue.Rang; });
+    return indices;
+}
+
+// A kind's content hooks answered by its list window's selection.
+template <class Crochets>
+void BrancherSelectionDuGenre(Crochets& k, uint8_t genre)
+{
+    k.Selection = [genre](uint8_t liste, TListeCardinaux& selection) { SelectionDuGenre(genre, liste, selection); };
+    k.LignesSelectionnees = [genre](TListeCardinaux& codes) { LignesSelectionneesDuGenre(genre, codes); };
+    k.Selectionner = [genre](const TListeCardinaux& codes) { SelectionnerDansGenre(genre, codes); };
+}
 
 // The list hidden while its rows or columns are rebuilt (one repaint at the end); whether it was shown.
 bool CacherListe(TQxSkinListe& liste);

@@ -3,6 +3,7 @@
 #include "lists/NomenclaturesEditables.h"
 
 #include "lists/ChoixRessourcesCours.h"
+#include "lists/LignesListe.h"
 #include "lists/ui/PiecesDialogues.h"
 
 #include "controls/Application.h"
@@ -1123,13 +1124,11 @@ void InscrireFicSelec(std::function<bool()>& selectionVisible, std::function<voi
                                                        uint32_t actuelle) -> std::optional<uint32_t> {
         std::vector<std::string> codes;
         int32_t preselection = -1;
-        if (TAlternance* h = HandleAlternances()) {
-            XiPositionGuard garde(h);
-            for (uint32_t a : alternances) {
-                if (a == actuelle)
-                    preselection = static_cast<int32_t>(codes.size());
-                codes.push_back(XiLireArticle(h, a) ? CodeAlternanceCourante() : std::string());
-            }
+        TAlternance* h = HandleAlternances();
+        for (uint32_t a : alternances) {
+            if (a == actuelle)
+                preselection = static_cast<int32_t>(codes.size());
+            codes.push_back(SurArticleLu(h, a, std::string(), [] { return CodeAlternanceCourante(); }));
         }
         int32_t choisie = -1;
         if (ChoisirTexteDansLaSelection(TraduireCle("FicSelecAlternance"), {}, codes, choisie, preselection) != 1 ||

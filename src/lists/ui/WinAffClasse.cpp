@@ -51,20 +51,6 @@ namespace aff_classes_ui {
 
 constexpr uint8_t GenreClasses = 3;
 
-bool EstLigneCreationCl(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
-uint32_t PositionDeLigne(const TVokCustomList* liste, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-}
-
-uint16_t FormatCl(uint8_t alignement)
-{
-    return static_cast<uint16_t>((alignement == 1 ? DT_CENTER : alignement == 2 ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE);
-}
-
 TClasse* ClasseUi() { return cadre::Article<TClasse>(TableClasse); }
 
 void RafraichirCl(bool remplir = false) { ActualiserAffichages(true, remplir, false, 0); }
@@ -85,7 +71,7 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     const bool niveaux = (contenu.Options & OptionsListeClasses::Niveaux) != 0;
     LigneListeClasses l{};
     CelluleClasse c;
-    if (!LigneClasseALaPosition(contenu, PositionDeLigne(liste, ligne), l) ||
+    if (!LigneClasseALaPosition(contenu, LigneDeDonneesFicheListe(liste, ligne), l) ||
         !modele.CelluleDeLigne(l, l.Sorte == SorteLigneClasse::Niveau ? ColonneClasse::Niv : colonne, niveaux, c))
         return;
     const TCouleurCelluleClasse couleur = modele.Couleur(l, colonne, c, contenu.Options);
@@ -113,7 +99,7 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     // A part's name stands six blanks in, beside its mark, as in the group list.
     const bool nomDePartie = couleur.Marque != 0;
     DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(nomDePartie ? "      " + c.Texte : c.Texte),
-                         FormatCl(c.Alignement));
+                         FormatAlignement(c.Alignement));
     if (nomDePartie)
         p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 7), QColor::fromRgb(couleur.Marque));
     if (couleur.HorsEnseignement) {
@@ -149,7 +135,8 @@ void RemplirImpressionCl(uint32_t drapeaux, TLignesContenuListeImp& lignes)
 // The row's record made current; false on the creation row, a level row or an inactive row.
 bool AccederLigneEditee(TVokStringList* liste, int32_t ligne, LigneListeClasses& l)
 {
-    if (EstLigneCreationCl(liste, ligne) || !AccederLigneClasse(ContenuListeClasses, PositionDeLigne(liste, ligne)))
+    if (EstLigneCreationFicheListe(liste, ligne) ||
+        !AccederLigneClasse(ContenuListeClasses, LigneDeDonneesFicheListe(liste, ligne)))
         return false;
     l = *ContenuListeClasses.Lignes;
     return l.Sorte != SorteLigneClasse::Niveau && l.ActiveDansPeriode != 0;
@@ -173,11 +160,11 @@ void SaisirNomClasse(TVokStringList* liste, int32_t colonneGrille, int32_t ligne
     continuer = false;
     if (cadre::ModeConsultation())
         return;
-    const bool creation = EstLigneCreationCl(liste, ligne);
+    const bool creation = EstLigneCreationFicheListe(liste, ligne);
     LigneListeClasses l{};
     std::string texte;
     if (!creation) {
-        if (!AccederLigneClasse(ContenuListeClasses, PositionDeLigne(liste, ligne)))
+        if (!AccederLigneClasse(ContenuListeClasses, LigneDeDonneesFicheListe(liste, ligne)))
             return;
         l = *ContenuListeClasses.Lignes;
         if (l.Sorte == SorteLigneClasse::Niveau)
@@ -222,7 +209,7 @@ void SaisirEffectifClasse(TVokStringList* liste, int32_t colonneGrille, int32_t 
 {
     continuer = false;
     LigneListeClasses l{};
-    if (cadre::ModeConsultation() || EstLigneCreationCl(liste, ligne))
+    if (cadre::ModeConsultation() || EstLigneCreationFicheListe(liste, ligne))
         return;
     if (!AccederLigneEditee(liste, ligne, l)) {
         continuer = l.Sorte != SorteLigneClasse::Niveau && l.ActiveDansPeriode == 0 && l.Element != 0;
@@ -235,7 +222,7 @@ void SaisirEffectifClasse(TVokStringList* liste, int32_t colonneGrille, int32_t 
                                ancien == 0 ? std::string() : std::to_string(ancien), lu))
         return;
     const auto effectif = static_cast<int32_t>(lu);
-    AccederLigneClasse(ContenuListeClasses, PositionDeLigne(liste, ligne));
+    AccederLigneClasse(ContenuListeClasses, LigneDeDonneesFicheListe(liste, ligne));
     if (partie)
         ModifierEffectifPartieDeClasseCourante(effectif);
     else
@@ -259,7 +246,7 @@ void SaisirInfosClasse(TVokStringList* liste, int32_t colonneGrille, int32_t lig
     if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, 40, true, false, ToucheValidationRetour,
                               finale, texte))
         return;
-    AccederLigneClasse(ContenuListeClasses, PositionDeLigne(liste, ligne));
+    AccederLigneClasse(ContenuListeClasses, LigneDeDonneesFicheListe(liste, ligne));
     ModifierInfosClasseCourante(RognerCl(texte));
     TriClEnAttenteSi(ColonneClasse::Infos);
     RafraichirCl();
@@ -534,12 +521,13 @@ TRoutineSaisieColonne RoutineSaisieClasse(uint8_t colonne)
 void ContinuerEditionClasses(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation, TListCoord& suivant)
 {
     auto* l = dynamic_cast<TVokStringList*>(liste);
-    if (l == nullptr || EstLigneCreationCl(l, cellule.Y))
+    if (l == nullptr || EstLigneCreationFicheListe(l, cellule.Y))
         return;
     const uint8_t colonne = IndiceColonneClasses(l->NomColonneVisible(cellule.X + 1));
     suivant = {0, 0};
     if (colonne != 0)
-        suivant.Y = DecalageEditionSuivanteClasses(ContenuListeClasses, PositionDeLigne(l, cellule.Y), colonne);
+        suivant.Y =
+            DecalageEditionSuivanteClasses(ContenuListeClasses, LigneDeDonneesFicheListe(l, cellule.Y), colonne);
 }
 
 bool ChoisirProfsPrincipauxDeClasse(uint32_t classe, const QWidget* origine)

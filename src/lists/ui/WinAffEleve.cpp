@@ -45,20 +45,10 @@ constexpr uint8_t GenreElevesEl = 4;
 
 TEleve* EleveTable() { return cadre::Article<TEleve>(TableEleve); }
 
-uint32_t PositionDeLigneEl(const TVokCustomList* liste, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-}
-
-bool EstLigneCreationEl(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
-
 // The student of a grid row, 0 for the creation row or past the rows.
 uint32_t EleveDeLaLigne(const TVokCustomList* liste, int32_t ligne)
 {
-    return EstLigneCreationEl(liste, ligne) ? 0 : EleveALaPosition(PositionDeLigneEl(liste, ligne));
+    return EstLigneCreationFicheListe(liste, ligne) ? 0 : EleveALaPosition(LigneDeDonneesFicheListe(liste, ligne));
 }
 
 void RefuserEl(const std::string& texte)
@@ -87,7 +77,7 @@ void DessinerCelluleEl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     if (p == nullptr || e == nullptr)
         return;
     XiPositionGuard garde(e);
-    if (LignesEleves == nullptr || !AccederLigneEleve(PositionDeLigneEl(liste, ligne)))
+    if (LignesEleves == nullptr || !AccederLigneEleve(LigneDeDonneesFicheListe(liste, ligne)))
         return;
     XiPositionGuard gardeLignes(LignesEleves);
     namespace C = ColonneEleve;
@@ -182,7 +172,7 @@ void ApresModificationEl(uint8_t colonne)
 // row without student).
 bool EleveEditable(TVokStringList* liste, int32_t ligne, bool& creation, uint32_t& eleve)
 {
-    creation = EstLigneCreationEl(liste, ligne);
+    creation = EstLigneCreationFicheListe(liste, ligne);
     eleve = EleveDeLaLigne(liste, ligne);
     return !cadre::ModeConsultation() && (creation || eleve != 0);
 }
@@ -488,7 +478,6 @@ bool TCustomFicheListeEleves::LocaliserElement(uint32_t element, uint32_t& premi
     LocaliserLigneEleve(position);
     return position != 0;
 }
-
 
 void DeclarerColonnesEleves(TQxSkinListe& liste, size_t vue)
 {

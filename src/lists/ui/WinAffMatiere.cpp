@@ -35,31 +35,22 @@
 namespace aff_matieres_ui {
 
 // The creation row: the fixed row just above the data, when the list has one.
-bool EstLigneCreationMatiere(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
 
 constexpr uint8_t GenreMatieres = 1;
 
 TMatiere* MatiereTable() { return cadre::Article<TMatiere>(TableMatiere); }
 
-uint32_t LigneDeDonnees(const TVokStringList* liste, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-}
-
 // The subject of a list row made current; false when the row shows none.
 bool AccederMatiereDeLigne(const TVokStringList* liste, int32_t ligne)
 {
-    const uint32_t matiere = MatiereALaLigne(LigneDeDonnees(liste, ligne));
+    const uint32_t matiere = MatiereALaLigne(LigneDeDonneesFicheListe(liste, ligne));
     return matiere != 0 && RendreMatiereCourante(matiere);
 }
 
 void DessinerCelluleMatiere(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
 {
     QPainter* p = liste->Canvas();
-    const uint32_t matiere = MatiereALaLigne(LigneDeDonnees(liste, ligne));
+    const uint32_t matiere = MatiereALaLigne(LigneDeDonneesFicheListe(liste, ligne));
     if (p == nullptr || matiere == 0)
         return;
     const TModeleLignesMatieres& modele = ModeleLignesMatieres();
@@ -152,7 +143,7 @@ void SaisirTexteMatiere(TVokStringList* liste, int32_t colonneGrille, uint8_t co
                         TypeToucheDeValidation& finale, bool& continuer)
 {
     continuer = false;
-    const bool creation = EstLigneCreationMatiere(liste, ligne);
+    const bool creation = EstLigneCreationFicheListe(liste, ligne);
     TMatiereEnAttente& attente = MatiereEnAttente();
     std::string texte;
     if (creation) {
@@ -182,7 +173,7 @@ void SaisirEffectif(TVokStringList* liste, int32_t colonneGrille, int32_t ligne,
                     bool& continuer)
 {
     continuer = false;
-    if (EstLigneCreationMatiere(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
+    if (EstLigneCreationFicheListe(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
         return;
     TMatiere* h = MatiereTable();
     const int32_t ancien = h->EffectifParGroupe;
@@ -206,7 +197,7 @@ void SaisirEffectif(TVokStringList* liste, int32_t colonneGrille, int32_t ligne,
 void SaisirCouleur(TVokStringList* liste, int32_t ligne, bool& continuer)
 {
     continuer = false;
-    if (EstLigneCreationMatiere(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
+    if (EstLigneCreationFicheListe(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
         return;
     uint32_t couleur = MatiereTable()->CouleurMatiere;
     const auto& choisir = CrochetsDeLaListeMatieresUI().ChoisirCouleur;
@@ -218,7 +209,7 @@ void SaisirCouleur(TVokStringList* liste, int32_t ligne, bool& continuer)
 void SaisirDiscipline(TVokStringList* liste, int32_t ligne, bool& continuer)
 {
     continuer = false;
-    if (EstLigneCreationMatiere(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
+    if (EstLigneCreationFicheListe(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
         return;
     TMatiere* h = MatiereTable();
     const uint32_t matiere = MatiereCourante();

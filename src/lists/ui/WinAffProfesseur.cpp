@@ -47,17 +47,8 @@
 namespace aff_professeurs_ui {
 
 // The creation row: the fixed row just above the data, when the list has one.
-bool EstLigneCreationProf(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
 
 constexpr uint8_t GenreProfesseurs = 2;
-
-uint16_t FormatProf(int16_t alignement)
-{
-    return static_cast<uint16_t>((alignement == 1 ? DT_CENTER : alignement == 2 ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE);
-}
 
 // Step 1 of every cell: the plain background unless consulted, selected or an edited column.
 void FondProf(TVokStringList* liste, QPainter& p, uint8_t colonne, TListVokDrawState etat)
@@ -108,7 +99,7 @@ void DessinerCelluleProf(TVokStringList* liste, uint8_t colonne, int32_t ligne, 
     QPainter* p = liste->Canvas();
     if (p == nullptr)
         return;
-    const uint32_t position = static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
+    const uint32_t position = LigneDeDonneesFicheListe(liste, ligne);
     const uint32_t professeur = ProfesseurALaPosition(ContenuListeProfesseurs, position);
     if (professeur == 0)
         return;
@@ -121,7 +112,7 @@ void DessinerCelluleProf(TVokStringList* liste, uint8_t colonne, int32_t ligne, 
         DessinerTauxRencontreProf(*p, rect, professeur);
     else if (const TypeColonneProfesseur* c = modele.Editeur(colonne)) {
         const TCelluleProfesseur cellule = modele.Cellule(professeur, colonne);
-        DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(cellule.Texte), FormatProf(c->Alignement));
+        DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(cellule.Texte), FormatAlignement(c->Alignement));
         // The two ticked columns: a tick where the teacher has the mark.
         if ((colonne == 24 || colonne == 30) && !cellule.Vide)
             CocheProf(*p, rect);
@@ -136,40 +127,33 @@ void DessinerTitreProf(TVokStringList* liste, int32_t colonne, QRect& rect, bool
     if (p == nullptr)
         return;
     const uint8_t indice = IndiceColonneProfesseurs(nom);
-    QString court, longue;
-    TitresDeColonne(GenreListeColonnes::Professeurs, nom, court, longue);
-    if (indice == 4 || indice == 27) {
-        const QImage image =
-            ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, ajout && indice == 27 ? "+AjoutItem" : "crayon"));
-        int32_t x = rect.left() + 2;
-        if (!image.isNull()) {
-            p->drawImage(x, rect.top() + (rect.height() - image.height()) / 2, image);
-            x += image.width();
-        }
-        if (indice == 4) {
-            const auto& t = CrochetsDuDessinProfesseurs().TitreFamille;
-            EcrireTexteCellule(*p, QRect(x, rect.top(), rect.right() - x, rect.height()), 3, 2,
-                               QString::fromStdString(t ? t() : std::string()), DT_LEFT | DT_SINGLELINE);
-        } else {
-            const int32_t fin = std::min<int32_t>(x + QFontMetrics(p->font()).horizontalAdvance(court) + 15, rect.right());
-            QFont petite = p->font();
-            petite.setPointSize(std::max(petite.pointSize() - 2, 1));
-            p->setFont(petite);
-            EcrireTexteCellule(*p, QRect(x, rect.top(), fin - x, rect.height()), 0, 2, court,
-                               DT_CENTER | DT_SINGLELINE);
-            if (!ajout) {
-                const auto& s = CrochetsDuDessinProfesseurs().NomSessionConseils;
-                const std::string session = s ? s() : std::string();
-                const QString code = session.empty() ? TexteTraduit("FicRessoTous")
-                                                     : QString::fromStdString(session).left(2);
-                const QRect boite = QRect(QPoint(fin, rect.top()), rect.bottomRight()).adjusted(2, 2, -2, -2);
-                p->setBrush(Qt::white);
-                DessinerTexteCellule(*p, boite, 0, 0, code, DT_CENTER | DT_SINGLELINE);
-            }
-        }
+    if (indice != 4 && indice != 27) {
+        p->restore();
+        DessinerTitreFicheListe(liste, GenreListeColonnes::Professeurs, colonne, rect);
+        return;
+    }
+    if (indice == 4) {
+        const auto& t = CrochetsDuDessinProfesseurs().TitreFamille;
+        EcrireTitreAuCrayon(*p, rect, t ? t() : std::string());
     } else {
-        const bool tient = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10;
-        EcrireTexteCellule(*p, rect, 3, 2, tient ? longue : court, DT_CENTER | DT_SINGLELINE);
+        QString court, longue;
+        TitresDeColonne(GenreListeColonnes::Professeurs, nom, court, longue);
+        const int32_t x = DessinerImageDeTitre(*p, rect, ajout ? "+AjoutItem" : "crayon");
+        const int32_t fin = std::min<int32_t>(x + QFontMetrics(p->font()).horizontalAdvance(court) + 15, rect.right());
+        QFont petite = p->font();
+        petite.setPointSize(std::max(petite.pointSize() - 2, 1));
+        p->setFont(petite);
+        EcrireTexteCellule(*p, QRect(x, rect.top(), fin - x, rect.height()), 0, 2, court,
+                           DT_CENTER | DT_SINGLELINE);
+        if (!ajout) {
+            const auto& s = CrochetsDuDessinProfesseurs().NomSessionConseils;
+            const std::string session = s ? s() : std::string();
+            const QString code = session.empty() ? TexteTraduit("FicRessoTous")
+                                                 : QString::fromStdString(session).left(2);
+            const QRect boite = QRect(QPoint(fin, rect.top()), rect.bottomRight()).adjusted(2, 2, -2, -2);
+            p->setBrush(Qt::white);
+            DessinerTexteCellule(*p, boite, 0, 0, code, DT_CENTER | DT_SINGLELINE);
+        }
     }
     p->restore();
 }
@@ -187,7 +171,6 @@ void RemplirImpressionProf(uint32_t drapeaux, TLignesContenuListeImp& lignes)
                               },
                               LibererContenuListeProfesseurs);
 }
-
 
 // ---- Editing ----
 
@@ -320,7 +303,7 @@ void SaisirTexte(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
 {
     continuer = false;
     const TypeColonneProfesseur& c = ColonnesProfesseurs()[colonne];
-    const bool creation = EstLigneCreationProf(liste, ligne);
+    const bool creation = EstLigneCreationFicheListe(liste, ligne);
     TypeContenuListeProfesseurs& contenu = ContenuListeProfesseurs;
     std::string texte;
     bool vide = true;
@@ -328,7 +311,7 @@ void SaisirTexte(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
         if (c.Creation == nullptr || !CreationProfesseurPermise())
             return;
     } else {
-        if (!AccederProfesseurDeLigne(contenu, static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0))))
+        if (!AccederProfesseurDeLigne(contenu, LigneDeDonneesFicheListe(liste, ligne)))
             return;
         texte = TexteCelluleProfesseur(contenu, colonne, false);
         vide = CelluleProfesseurVide(contenu, colonne, false);
@@ -365,9 +348,9 @@ void SaisirChoix(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
                  TypeToucheDeValidation& finale, bool& continuer)
 {
     continuer = false;
-    if (EstLigneCreationProf(liste, ligne) ||
+    if (EstLigneCreationFicheListe(liste, ligne) ||
         !AccederProfesseurDeLigne(ContenuListeProfesseurs,
-                                  static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0))))
+                                  LigneDeDonneesFicheListe(liste, ligne)))
         return;
     TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
     const uint32_t professeur = ProfesseurCourant();
@@ -543,7 +526,6 @@ int32_t TCustomFicheListeProfesseurs::TousLesElements(std::vector<uint32_t>& ele
     return static_cast<int32_t>(elements.size());
 }
 
-
 double DureeHSMaxDeLigne(int32_t ligne) { return std::clamp(ligne - 1, 0, 20) * 30.0 / (24 * 60); }
 
 namespace aff_professeurs_ui {
@@ -647,7 +629,7 @@ void ContinuerEditionProfesseurs(TVokCustomList* liste, TListCoord cellule, Type
     if (l == nullptr)
         return;
     // In the creation row the list's own rule: from the surname on to the first name.
-    if (EstLigneCreationProf(l, cellule.Y)) {
+    if (EstLigneCreationFicheListe(l, cellule.Y)) {
         suivant = DecalageParDefaut(finale, true);
         return;
     }
