@@ -288,10 +288,8 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
         ListeClassesSurDeplacement();
     };
     FListe->SurSelection = [this](QObject*) { ListeClassesSurSelection(); };
-    FListe->SurSuppression = [this](QObject*) {
-        const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeClassesSurSuppression(clavier, !clavier && flc::DeposerSelectionSurGrille());
-    };
+    BrancherSuppression(*FListe, flc::DeposerSelectionSurGrille,
+                        [this](bool clavier, bool deposee) { ListeClassesSurSuppression(clavier, deposee); });
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeClassesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         return HintListeClasses(*FListe, static_cast<int32_t>(colonne), ligne);
@@ -329,12 +327,7 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
         FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
         FListe->LibelleSelection().SetCaption(QString::number(choisis));
     };
-    FListe->SurTailleColonneChangee = [this](QObject*, int32_t) {
-        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
-    };
-    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) {
-        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
-    };
+    MemoriserColonnesChangees();
     FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesClassesClick(); };
     FListe->OnBoutonDeploiementClick = [this](QObject*) { ListeClassesBoutonDeploiementClick(); };
     FListe->OnBoutonStatClick = [this](QObject*) { ListeClassesBoutonStatClick(); };

@@ -289,10 +289,8 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     };
     FListe->SurRequeteSelection = [this](QObject*, TListCoord cellule) { return ListeGroupesSurRequeteSelection(cellule.Y); };
     FListe->SurSelection = [this](QObject*) { ListeGroupesSurSelection(); };
-    FListe->SurSuppression = [this](QObject*) {
-        const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeGroupesSurSuppression(clavier, !clavier && CurseurSurUneGrilleOuverte());
-    };
+    BrancherSuppression(*FListe, CurseurSurUneGrilleOuverte,
+                        [this](bool clavier, bool deposee) { ListeGroupesSurSuppression(clavier, deposee); });
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeGroupesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const uint8_t indice = IndiceColonneGroupes(FListe->NomColonneVisible(static_cast<int32_t>(colonne)));

@@ -255,10 +255,8 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
     FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeSallesSurRequeteEdition(); };
     FListe->SurRequeteModification = FListe->SurRequeteCreation;
     FListe->SurSelection = [this](QObject*) { SelectionChangee(); };
-    FListe->SurSuppression = [this](QObject*) {
-        const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeSallesSurSuppression(clavier, !clavier && CurseurSurUneGrilleOuverte());
-    };
+    BrancherSuppression(*FListe, CurseurSurUneGrilleOuverte,
+                        [this](bool clavier, bool deposee) { ListeSallesSurSuppression(clavier, deposee); });
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeSallesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const std::string nom = FListe->NomColonneVisible(static_cast<int32_t>(colonne));

@@ -263,6 +263,15 @@ bool TexteDepasseColonne(TQxSkinListe& liste, const std::string& texte, const st
            liste.LargeurColonneNommee(nom) - 4;
 }
 
+void BrancherSuppression(TQxSkinListe& liste, bool (*deposer)(),
+                         std::function<void(bool clavier, bool deposeeSurGrille)> supprimer)
+{
+    liste.SurSuppression = [l = &liste, deposer, supprimer = std::move(supprimer)](QObject*) {
+        const bool clavier = l->Liste()->ActionEnCours();
+        supprimer(clavier, !clavier && deposer());
+    };
+}
+
 void OffrirSuppression(TQxSkinListe& liste, bool offerte)
 {
     if (cadre::ModeConsultation())

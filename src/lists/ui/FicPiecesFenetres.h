@@ -119,6 +119,10 @@ void PreparerListeRessources(TQxSkinListe& liste, const char* creationCourt, con
                              const char* conseilCle);
 // A cell's text wider than its named column less its margins: only then does the hint show it.
 bool TexteDepasseColonne(TQxSkinListe& liste, const std::string& texte, const std::string& nom);
+// A list's deletion handed to `supprimer` with how it was asked: from the keyboard, else by rows dragged out and
+// dropped where `deposer` tells (true: laid on a timetable grid there, which shows them instead).
+void BrancherSuppression(TQxSkinListe& liste, bool (*deposer)(),
+                         std::function<void(bool clavier, bool deposeeSurGrille)> supprimer);
 // Deletion offered by the list while `offerte`; in consultation mode the list's options stay as they are.
 void OffrirSuppression(TQxSkinListe& liste, bool offerte);
 // The display beside the lists brought up to date (`argument` as its hook takes it) when `actualiser`.

@@ -112,12 +112,7 @@ void DessinerCreationEl(TVokStringList* liste, uint8_t colonne, QRect& rect)
     p->save();
     namespace C = ColonneEleve;
     if (colonne == C::Nom && nom.empty()) {
-        QFont police = p->font();
-        police.setBold(true);
-        police.setPointSize(7);
-        p->setFont(police);
-        p->setPen(QColor(0, 0, 128));
-        EcrireTexteCellule(*p, rect, 2, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+        EcrireLibelleCreation(*p, rect, 2, TexteTraduit("WinConstNouveau"));
     } else {
         std::string texte;
         if (colonne == C::Nom)
