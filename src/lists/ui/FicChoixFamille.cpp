@@ -24,7 +24,6 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"

@@ -2,7 +2,6 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "controls/ApplicationTarvesk.h"

@@ -294,19 +294,16 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         return HintListeClasses(*FListe, static_cast<int32_t>(colonne), ligne);
     };
-    FListe->SurAutoriserHint = [this](QObject*, uint32_t ligne, const TypeNomColonne& nom) {
-        const uint8_t indice = IndiceColonneClasses(nom);
-        if (ligne == 0 || indice == 0)
-            return false;
-        LigneListeClasses l{};
-        if (!LigneClasseALaPosition(ContenuListeClasses, ligne, l))
-            return false;
-        // The window shows no level rows.
-        std::string texte = ModeleLignesClasses().Cellule(l.Element, indice, false).Texte;
-        if (indice == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Partie)
-            texte += "      ";
-        return TexteDepasseColonne(*FListe, texte, nom);
-    };
+    HintSiTexteDepasse<LigneListeClasses>(
+        *FListe, IndiceColonneClasses,
+        [](uint32_t ligne, LigneListeClasses& l) { return LigneClasseALaPosition(ContenuListeClasses, ligne, l); },
+        [](const LigneListeClasses& l, uint8_t colonne) {
+            // The window shows no level rows.
+            std::string texte = ModeleLignesClasses().Cellule(l.Element, colonne, false).Texte;
+            if (colonne == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Partie)
+                texte += "      ";
+            return texte;
+        });
     FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) {
         GardePointeursClasses garde;
         return InfoFantomeClasses();

@@ -311,15 +311,10 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
         return texte;
     };
     // A hint only where the cell's text does not fit its column.
-    FListe->SurAutoriserHint = [this](QObject*, uint32_t ligne, const TypeNomColonne& nom) {
-        const uint8_t indice = IndiceColonneGroupes(nom);
-        if (ligne == 0 || indice == 0)
-            return false;
-        LigneListeGroupes l{};
-        if (!LigneGroupeALaPosition(ContenuListeGroupes, ligne, l))
-            return false;
-        return TexteDepasseColonne(*FListe, ModeleLignesGroupes().Cellule(l, indice).Texte, nom);
-    };
+    HintSiTexteDepasse<LigneListeGroupes>(
+        *FListe, IndiceColonneGroupes,
+        [](uint32_t ligne, LigneListeGroupes& l) { return LigneGroupeALaPosition(ContenuListeGroupes, ligne, l); },
+        [](const LigneListeGroupes& l, uint8_t colonne) { return ModeleLignesGroupes().Cellule(l, colonne).Texte; });
     ContinuerEditionDansColonne(
         IndiceColonneGroupes,
         [](uint32_t ligne, uint8_t colonne) { return ContinuerEditionGroupes(ContenuListeGroupes, ligne, colonne); },

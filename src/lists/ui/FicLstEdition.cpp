@@ -22,7 +22,6 @@
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
-#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"

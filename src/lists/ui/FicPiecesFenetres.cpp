@@ -272,6 +272,15 @@ void BrancherSuppression(TQxSkinListe& liste, bool (*deposer)(),
     };
 }
 
+void AutoriserHintSi(TQxSkinListe& liste,
+                     std::function<bool(TQxSkinListe& liste, uint32_t ligne, const std::string& nom)> autoriser)
+{
+    liste.SurAutoriserHint = [l = &liste, autoriser = std::move(autoriser)](QObject*, uint32_t ligne,
+                                                                            const TypeNomColonne& nom) {
+        return autoriser(*l, ligne, nom);
+    };
+}
+
 void OffrirSuppression(TQxSkinListe& liste, bool offerte)
 {
     if (cadre::ModeConsultation())

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QtCore/QObject>
@@ -123,6 +124,22 @@ bool TexteDepasseColonne(TQxSkinListe& liste, const std::string& texte, const st
 // dropped where `deposer` tells (true: laid on a timetable grid there, which shows them instead).
 void BrancherSuppression(TQxSkinListe& liste, bool (*deposer)(),
                          std::function<void(bool clavier, bool deposeeSurGrille)> supprimer);
+// Whether the list shows the hint of a data row's cell in a named column, as `autoriser` answers.
+void AutoriserHintSi(TQxSkinListe& liste,
+                     std::function<bool(TQxSkinListe& liste, uint32_t ligne, const std::string& nom)> autoriser);
+// The list's hints only where a data cell's text does not fit its column: `copier` gives the row at a data
+// position of the kind's content, `texte` the text of its cell in a column of the kind.
+template <class Ligne, class Copier, class Texte>
+void HintSiTexteDepasse(TQxSkinListe& liste, uint8_t (*indice)(std::string_view nom), Copier copier, Texte texte)
+{
+    AutoriserHintSi(liste, [indice, copier, texte](TQxSkinListe& l, uint32_t ligne, const std::string& nom) {
+        const uint8_t colonne = indice(nom);
+        Ligne copie{};
+        if (ligne == 0 || colonne == 0 || !copier(ligne, copie))
+            return false;
+        return TexteDepasseColonne(l, texte(copie, colonne), nom);
+    });
+}
 // Deletion offered by the list while `offerte`; in consultation mode the list's options stay as they are.
 void OffrirSuppression(TQxSkinListe& liste, bool offerte);
 // The display beside the lists brought up to date (`argument` as its hook takes it) when `actualiser`.

@@ -22,7 +22,6 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffPlanning.h"

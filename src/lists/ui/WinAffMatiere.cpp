@@ -18,7 +18,6 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
-#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/translation/Dictionnaire.h"
