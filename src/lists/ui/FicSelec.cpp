@@ -1123,12 +1123,12 @@ void InscrireFicSelec(std::function<bool()>& selectionVisible, std::function<voi
                                                        uint32_t actuelle) -> std::optional<uint32_t> {
         std::vector<std::string> codes;
         int32_t preselection = -1;
-        TAlternance* h = HandleAlternances();
-        for (uint32_t a : alternances) {
-            if (a == actuelle)
-                preselection = static_cast<int32_t>(codes.size());
-            codes.push_back(SurArticleLu(h, a, std::string(), [] { return CodeAlternanceCourante(); }));
-        }
+        if (TAlternance* h = HandleAlternances())
+            for (uint32_t a : alternances) {
+                if (a == actuelle)
+                    preselection = static_cast<int32_t>(codes.size());
+                codes.push_back(SurArticleLu(h, a, std::string(), [] { return CodeAlternanceCourante(); }));
+            }
         int32_t choisie = -1;
         if (ChoisirTexteDansLaSelection(TraduireCle("FicSelecAlternance"), {}, codes, choisie, preselection) != 1 ||
             choisie < 0 || choisie >= static_cast<int32_t>(alternances.size()))
