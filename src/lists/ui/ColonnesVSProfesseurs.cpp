@@ -16,6 +16,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/NomenclaturesProfesseurs.h"
@@ -40,13 +41,7 @@ constexpr int32_t EchelonMax = 11;
 
 double DerniereDate = 0;
 
-struct Liste {
-    TListeCardinaux L{};
-    Liste() { InitialiserListeCardinaux(L); }
-    ~Liste() { LibererListeCardinaux(L); }
-    Liste(const Liste&) = delete;
-    Liste& operator=(const Liste&) = delete;
-};
+using Liste = TListeCardinauxTemporaire;
 
 void* Profs() { return cadre::Handle(TableProfesseur); }
 void* Infos() { return cadre::Handle(TableInfosProfesseur); }

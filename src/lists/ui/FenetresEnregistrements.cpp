@@ -17,10 +17,12 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffSalle.h"
 #include "lists/ui/ColonnesVSProfesseurs.h"
 #include "lists/ui/FicAffChangementClasse.h"
 #include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/PiecesDialogues.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
@@ -100,25 +102,32 @@ void Actualiser()
         s->Actualiser();
 }
 
-struct ListeTemporaire {
-    TListeCardinaux L{};
-    ListeTemporaire() { InitialiserListeCardinaux(L); }
-    ~ListeTemporaire() { LibererListeCardinaux(L); }
-    ListeTemporaire(const ListeTemporaire&) = delete;
-    ListeTemporaire& operator=(const ListeTemporaire&) = delete;
-};
+using ListeTemporaire = TListeCardinauxTemporaire;
 
-TQxbsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, int32_t resultat)
+// The window's OK (the default, result 1) and Cancel (result 2) buttons, each closing it with its result.
+void BoutonsValiderAnnuler(QDialog* fiche, QWidget* zone, const char* cleValider, const char* cleAnnuler,
+                           TQxbsSkinButton*& valider, TQxbsSkinButton*& annuler)
 {
-    auto* b = new TQxbsSkinButton(parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->SetCaption(TexteTraduit(cle));
-    b->resize(75, 25);
-    b->SetModalResult(resultat);
-    return b;
+    valider = BoutonModal(zone, cleValider, "BtnValider", 1, 75, 25);
+    valider->SetDefault(true);
+    annuler = BoutonModal(zone, cleAnnuler, "BtnAnnuler", 2, 75, 25);
+    annuler->SetCancel(true);
+    annuler->OnClick = [fiche](QObject*) { fiche->done(2); };
 }
 
-TQxbsSkinData* Skin() { return CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr; }
+// Where a control starts once centred on the reference along one axis (on its parent's contents without a
+// reference); the integer division truncates toward zero, as the rule wants.
+int32_t DebutCentre(const QWidget* controle, const QWidget* reference, bool vertical)
+{
+    int32_t debut = 0, longueur = 0;
+    if (reference) {
+        debut = vertical ? reference->y() : reference->x();
+        longueur = vertical ? reference->height() : reference->width();
+    } else if (const QWidget* parent = controle->parentWidget()) {
+        longueur = vertical ? parent->contentsRect().height() : parent->contentsRect().width();
+    }
+    return debut + (longueur - (vertical ? controle->height() : controle->width())) / 2;
+}
 
 std::vector<uint32_t> ProfesseursSelectionnes()
 {
@@ -167,37 +176,20 @@ void AlignerHautSurControle(QWidget* controle, const QWidget* reference, int32_t
 
 void CentrerVerticalementSurControle(QWidget* controle, const QWidget* reference)
 {
-    if (controle == nullptr)
-        return;
-    int32_t haut = 0, hauteur = 0;
-    if (reference) {
-        haut = reference->y();
-        hauteur = reference->height();
-    } else if (const QWidget* parent = controle->parentWidget()) {
-        hauteur = parent->contentsRect().height();
-    }
-    // Integer division truncates toward zero, as the rule wants.
-    controle->move(controle->x(), haut + (hauteur - controle->height()) / 2);
+    if (controle != nullptr)
+        controle->move(controle->x(), fe::DebutCentre(controle, reference, true));
 }
 
 void CentrerHorizontalementSurControle(QWidget* controle, const QWidget* reference)
 {
-    if (controle == nullptr)
-        return;
-    int32_t gauche = 0, largeur = 0;
-    if (reference) {
-        gauche = reference->x();
-        largeur = reference->width();
-    } else if (const QWidget* parent = controle->parentWidget()) {
-        largeur = parent->contentsRect().width();
-    }
-    controle->move(gauche + (largeur - controle->width()) / 2, controle->y());
+    if (controle != nullptr)
+        controle->move(fe::DebutCentre(controle, reference, false), controle->y());
 }
 
 // ---- Information or abbreviation ---------------------------------------------------------------------------
 
 TFicheSaisieRenseignement::TFicheSaisieRenseignement(uint8_t mode)
-    : TQxSkinFormArrondie(nullptr, nullptr, fe::Skin(),
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(),
                           TexteTraduit(mode == ModeRenseignement::Abreviation ? "FicSaisieRenseignementAbreviation"
                                                                               : "FicSaisieRenseignementInfoLibre")),
       FMode(mode)
@@ -211,12 +203,9 @@ TFicheSaisieRenseignement::TFicheSaisieRenseignement(uint8_t mode)
     EditRenseignement = new TQxbsSkinEdit(PanelFond);
     EditRenseignement->setObjectName(QStringLiteral("EditRenseignement"));
     EditRenseignement->installEventFilter(this);
-    BtnValider = fe::Bouton(zone, "BtnValider", "FicSaisieRenseignementValider", 1);
-    BtnValider->SetDefault(true);
-    BtnAnnuler = fe::Bouton(zone, "BtnAnnuler", "FicSaisieRenseignementAnnuler", 2);
-    BtnAnnuler->SetCancel(true);
+    fe::BoutonsValiderAnnuler(this, zone, "FicSaisieRenseignementValider", "FicSaisieRenseignementAnnuler",
+                              BtnValider, BtnAnnuler);
     BtnValider->OnClick = [this](QObject*) { done(1); };
-    BtnAnnuler->OnClick = [this](QObject*) { done(2); };
     FormShow();
 }
 
@@ -283,9 +272,9 @@ void TFicheSaisieRenseignement::FormClose(int32_t resultat)
         void* classes = cadre::Handle(TableClasse);
         void* salles = cadre::Handle(TableSalle);
         for (const fe::RessourceSelectionnee& r : ressources) {
-            if (r.Genre == GenreRessource::Classe && classes && XiLireArticle(classes, r.Ressource))
+            if (r.Genre == GenreRessource::Classe && RendreCourantDe(classes, r.Ressource))
                 ModifierInfosClasseCourante(texte);
-            else if (r.Genre == GenreRessource::Salle && salles && XiLireArticle(salles, r.Ressource))
+            else if (r.Genre == GenreRessource::Salle && RendreCourantDe(salles, r.Ressource))
                 ModifierInfosSalleCourante(texte);
         }
         fe::TrierSiColonne(GenreAffichage::Professeurs, fe::ColonneInfosProfesseurs);
@@ -304,7 +293,7 @@ void SaisirRenseignement(uint8_t mode)
 // ---- Rooms ---------------------------------------------------------------------------------------------------
 
 TFicheSaisieSalle::TFicheSaisieSalle(bool capacite)
-    : TQxSkinFormArrondie(nullptr, nullptr, fe::Skin(), TexteTraduit("FicSalleModifierLaSelection")),
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), TexteTraduit("FicSalleModifierLaSelection")),
       FCapacite(capacite)
 {
     setObjectName(QStringLiteral("FicheSaisieSalle"));
@@ -317,10 +306,7 @@ TFicheSaisieSalle::TFicheSaisieSalle(bool capacite)
     Saisie->setObjectName(QStringLiteral("Saisie"));
     Saisie->setRange(capacite ? 0 : 1, capacite ? 99999 : int(NombreMaxOccurencesSalle));
     Saisie->setGeometry(60, 34, 80, 21);
-    BtnValider = fe::Bouton(zone, "BtnValider", "FicSalleValider", 1);
-    BtnValider->SetDefault(true);
-    BtnAnnuler = fe::Bouton(zone, "BtnAnnuler", "FicSalleAnnuler", 2);
-    BtnAnnuler->SetCancel(true);
+    fe::BoutonsValiderAnnuler(this, zone, "FicSalleValider", "FicSalleAnnuler", BtnValider, BtnAnnuler);
     BtnAnnuler->move(20, 66);
     BtnValider->move(105, 66);
     SetClientHeight(98);
@@ -328,7 +314,6 @@ TFicheSaisieSalle::TFicheSaisieSalle(bool capacite)
         BtnValiderClick();
         done(1);
     };
-    BtnAnnuler->OnClick = [this](QObject*) { done(2); };
     FormShow();
 }
 
@@ -381,7 +366,7 @@ bool& AffecterMatieresEnseignees()
 }
 
 TFicheStatutRemplacant::TFicheStatutRemplacant()
-    : TQxSkinFormArrondie(nullptr, nullptr, fe::Skin(), TexteTraduit("FicheStatutRemplacantTitreFiche"))
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), TexteTraduit("FicheStatutRemplacantTitreFiche"))
 {
     setObjectName(QStringLiteral("FicheStatutRemplacant"));
     SetClientWidth(420);
@@ -405,10 +390,8 @@ TFicheStatutRemplacant::TFicheStatutRemplacant()
     RdBtnEnlever->setObjectName(QStringLiteral("RdBtnEnlever"));
     RdBtnEnlever->SetCaption(TexteTraduit("FicheStatutRemplacantEnlever"));
     RdBtnEnlever->setGeometry(10, 42, 380, 17);
-    BtnValider = fe::Bouton(zone, "BtnValider", "FicheStatutRemplacantValider", 1);
-    BtnValider->SetDefault(true);
-    BtnAnnuler = fe::Bouton(zone, "BtnAnnuler", "FicheStatutRemplacantAnnuler", 2);
-    BtnAnnuler->SetCancel(true);
+    fe::BoutonsValiderAnnuler(this, zone, "FicheStatutRemplacantValider", "FicheStatutRemplacantAnnuler",
+                              BtnValider, BtnAnnuler);
     BtnValider->move(335, 110);
     BtnAnnuler->move(255, 110);
     SetClientHeight(142);
@@ -427,7 +410,6 @@ TFicheStatutRemplacant::TFicheStatutRemplacant()
             RdBtnEnleverMouseUp();
     };
     BtnValider->OnClick = [this](QObject*) { done(1); };
-    BtnAnnuler->OnClick = [this](QObject*) { done(2); };
 
     bool tous = !professeurs.empty(), aucun = true;
     for (uint32_t p : professeurs) {
@@ -489,21 +471,16 @@ void TFicheStatutRemplacant::CheckBoxRemplacantMouseUp()
     ActualiserInterface();
 }
 
-void TFicheStatutRemplacant::RdBtnAffecterMouseUp()
-{
-    AffecterMatieresEnseignees() = true;
-    FMiseAJour = true;
-    RdBtnAffecter->SetChecked(true);
-    RdBtnEnlever->SetChecked(false);
-    FMiseAJour = false;
-}
+void TFicheStatutRemplacant::RdBtnAffecterMouseUp() { ChoisirAffectation(true); }
 
-void TFicheStatutRemplacant::RdBtnEnleverMouseUp()
+void TFicheStatutRemplacant::RdBtnEnleverMouseUp() { ChoisirAffectation(false); }
+
+void TFicheStatutRemplacant::ChoisirAffectation(bool affecter)
 {
-    AffecterMatieresEnseignees() = false;
+    AffecterMatieresEnseignees() = affecter;
     FMiseAJour = true;
-    RdBtnEnlever->SetChecked(true);
-    RdBtnAffecter->SetChecked(false);
+    (affecter ? RdBtnAffecter : RdBtnEnlever)->SetChecked(true);
+    (affecter ? RdBtnEnlever : RdBtnAffecter)->SetChecked(false);
     FMiseAJour = false;
 }
 
@@ -530,7 +507,7 @@ bool ModifierStatutRemplacantProfesseurs(bool tous, bool aucun, bool affecter)
         else if (!RemplacantPotentielProfesseur(p))
             continue;
         fe::EnleverMatieresRemplacant(p);
-        if (!aucun && affecter && XiLireArticle(table, p))
+        if (!aucun && affecter && RendreCourantDe(table, p))
             AffecterMatieresEnseigneesAuRemplacantCourant();
     }
     MarquerBaseModifiee();

@@ -116,6 +116,9 @@ protected:
     void showEvent(QShowEvent* evenement) override;
 
 private:
+    // The given or removed option ticked, the other unticked, without running the handlers.
+    void ChoisirAffectation(bool affecter);
+
     bool FTous = false, FAucun = false;
     bool FMiseAJour = false;
 };

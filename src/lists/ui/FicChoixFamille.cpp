@@ -8,6 +8,7 @@
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/PiecesDialogues.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxSkinListe.h"
@@ -23,7 +24,6 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
@@ -102,9 +102,7 @@ uint32_t FamilleAfficheeColonne(uint8_t contexte, uint8_t genre)
 }
 
 TFicheChoixFamille::TFicheChoixFamille(uint8_t sorte, std::vector<uint32_t> ressources, std::string caption)
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
-                          QString::fromStdString(caption)),
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), QString::fromStdString(caption)),
       FSorte(sorte), FRessources(std::move(ressources))
 {
     QWidget* zone = ZoneClient();

@@ -2,7 +2,6 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "controls/ApplicationTarvesk.h"
@@ -27,6 +26,7 @@
 #include "lists/WinExtra.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/PiecesDialogues.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Familles.h"
 #include "model/records/WinAffRessource.h"
@@ -109,6 +109,16 @@ void Basculer(std::vector<uint32_t>& triee, uint32_t valeur)
         triee.insert(i, valeur);
 }
 
+// A click on a row of a ticked list: the row's value ticked or unticked, the row repainted.
+void BasculerLigne(TQxSkinListe* liste, const std::vector<uint32_t>& valeurs, std::vector<uint32_t>& choisies,
+                   int32_t ligne)
+{
+    if (ligne < 0 || size_t(ligne) >= valeurs.size())
+        return;
+    Basculer(choisies, valeurs[size_t(ligne)]);
+    liste->RedessinerLigne(ligne + liste->Liste()->FixedRows());
+}
+
 } // namespace
 
 TPeintureExtraction& PeintureExtraction()
@@ -118,9 +128,7 @@ TPeintureExtraction& PeintureExtraction()
 }
 
 TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWidget* parent)
-    : TQxSkinFormArrondie(parent, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
-                          Texte("FicExtRessourceTitre")),
+    : TQxSkinFormArrondie(parent, nullptr, SkinDesSaisies(), Texte("FicExtRessourceTitre")),
       FGenreAffichage(genreAffichage), FGenre(GenreRessourceDeAffichage(genreAffichage)),
       FPeintureSauvee(PeintureExtraction())
 {
@@ -291,10 +299,8 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
     FListeParametres = ListeNommee(FPanneauParametres, QStringLiteral("ListeParametres"));
     FListeParametres->setGeometry(8, 68, interieur, Hauteur - 8 - 76);
     if (parametres && FGenre == 0) {
-        void* d = cadre::Handle(TableDiscipline);
-        XiPositionGuard garde(d);
-        for (uint32_t n : cadre::NumerosDansIndex(d, 3))
-            if (XiLireArticle(d, n))
+        for (uint32_t n : cadre::NumerosDansIndex(TableDiscipline, 3))
+            if (cadre::Existe(TableDiscipline, n))
                 FParametres.push_back(n);
     } else if (parametres) {
         for (uint32_t n : cadre::NumerosDansIndex(HandleSites(), 3))
@@ -421,16 +427,11 @@ void TFicheExtractionRessource::DessinerLigne(TVokStringList* liste, int32_t lig
         choisi = std::binary_search(FRubriquesChoisies.begin(), FRubriquesChoisies.end(), FRubriques[l]);
     } else if (!rubriques && l < FParametres.size()) {
         if (FGenre == 0) {
-            void* d = cadre::Handle(TableDiscipline);
-            XiPositionGuard garde(d);
-            nom = XiLireArticle(d, FParametres[l]) ? NomDisciplineCourante() : std::string();
+            nom = NomDeDiscipline(FParametres[l]);
             if (nom.empty())
                 nom = TraduireCle("FicExtRessourceAucune");
         } else {
-            void* s = HandleSites();
-            XiPositionGuard garde(s);
-            if (XiLireArticle(s, FParametres[l]))
-                nom = NomDuSiteCourant();
+            nom = NomDuSite(FParametres[l]);
         }
         choisi = std::binary_search(FParametresChoisis.begin(), FParametresChoisis.end(), FParametres[l]);
     }
@@ -559,10 +560,7 @@ void TFicheExtractionRessource::SourisRelachee()
 
 void TFicheExtractionRessource::ParametreClick(int32_t ligne)
 {
-    if (ligne < 0 || size_t(ligne) >= FParametres.size())
-        return;
-    Basculer(FParametresChoisis, FParametres[size_t(ligne)]);
-    FListeParametres->RedessinerLigne(ligne + FListeParametres->Liste()->FixedRows());
+    BasculerLigne(FListeParametres, FParametres, FParametresChoisis, ligne);
 }
 
 void TFicheExtractionRessource::FamilleChoisie(int32_t entree)
@@ -581,10 +579,7 @@ void TFicheExtractionRessource::FamilleChoisie(int32_t entree)
 
 void TFicheExtractionRessource::RubriqueClick(int32_t ligne)
 {
-    if (ligne < 0 || size_t(ligne) >= FRubriques.size())
-        return;
-    Basculer(FRubriquesChoisies, FRubriques[size_t(ligne)]);
-    FListeRubriques->RedessinerLigne(ligne + FListeRubriques->Liste()->FixedRows());
+    BasculerLigne(FListeRubriques, FRubriques, FRubriquesChoisies, ligne);
 }
 
 void TFicheExtractionRessource::Extraire(uint8_t mode)

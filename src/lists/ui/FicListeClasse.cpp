@@ -1,6 +1,7 @@
 #include "lists/ui/FicListeClasse.h"
 
 #include "lists/ElevesEtLiens.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -67,18 +68,9 @@ constexpr uint16_t OptionsContenu = OptionsListeClasses::Extraites | OptionsList
                                     OptionsListeClasses::ActiviteDansPeriode | OptionsListeClasses::NomsEnGras;
 
 // The rows of the class table that the window declares, in its order.
-const std::vector<const TColonneClasse*>& ColonnesDeclarees()
+const std::vector<size_t>& ColonnesDeclarees()
 {
-    static const std::vector<const TColonneClasse*> colonnes = [] {
-        std::vector<const TColonneClasse*> v;
-        for (const TColonneClasse& c : ColonnesClasses())
-            if (c.Vue.Rang != 0)
-                v.push_back(&c);
-        std::stable_sort(v.begin(), v.end(), [](const TColonneClasse* a, const TColonneClasse* b) {
-            return a->Vue.Rang < b->Vue.Rang;
-        });
-        return v;
-    }();
+    static const std::vector<size_t> colonnes = IndicesParRang(ColonnesClasses());
     return colonnes;
 }
 
@@ -114,20 +106,11 @@ bool PlacesDUneHeure() { return DureesEgales(TypeDuree{InfosBase().DureePlace}, 
 
 bool EnConsultation() { return cadre::ModeConsultation(); }
 
-uint32_t LigneDeDonnees(const TVokCustomList* liste, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-}
-
 std::string NomFamilleDuContexte()
 {
     const auto& f = CrochetsDeLaListeClasses().FamilleDuContexte;
     const uint32_t famille = f ? f() : 0;
-    void* t = cadre::Handle(TableFamille);
-    if (famille == 0 || t == nullptr)
-        return {};
-    XiPositionGuard garde(t);
-    return XiLireArticle(t, famille) ? NomFamilleCourante() : std::string();
+    return cadre::SurArticle(TableFamille, famille, std::string(), [](void*) { return NomFamilleCourante(); });
 }
 
 // The titles: the long title of the column table when it fits, else the short one; the family column shows
@@ -139,14 +122,7 @@ void DessinerTitre(TVokStringList* liste, int32_t colonne, QRect& rect)
         return;
     const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
     if (nom == "ColClasseFamille") {
-        const QImage image = ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, "crayon"));
-        int32_t x = rect.left() + 2;
-        if (!image.isNull()) {
-            p->drawImage(x, rect.top() + (rect.height() - image.height()) / 2, image);
-            x += image.width();
-        }
-        EcrireTexteCellule(*p, QRect(x, rect.top(), rect.right() - x, rect.height()), 3, 2,
-                           QString::fromStdString(NomFamilleDuContexte()), DT_LEFT | DT_SINGLELINE);
+        EcrireTitreAuCrayon(*p, rect, NomFamilleDuContexte());
         p->restore();
         return;
     }
@@ -275,13 +251,9 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
 
     TVokStringList& l = *FListe->Liste();
     l.SetVokOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
-    FListe->SetNombreTris(1);
-    FListe->SetAvecBoutonCle(true);
-    FListe->SetAvecBoutonDeploiement(true);
+    PreparerListeRessources(*FListe, "FicListeClasseNouveauCourt", "FicListeClasseNouveauLong",
+                            "FicListeClasseHintPersonnaliserListe");
     FListe->SetAvecBoutonStat(true);
-    l.LibelleCreationCourt = TraduireCle("FicListeClasseNouveauCourt");
-    l.LibelleCreationLong = TraduireCle("FicListeClasseNouveauLong");
-    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeClasseHintPersonnaliserListe"));
     FTitre = TraduireCle("FicListeClasseTitre");
     FTitreDeploye = TraduireCle("FicListeClasseTitreDeployee");
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
@@ -295,12 +267,10 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
     FListe->SurAvancer = FListe->SurAccederAuPremier;
     FListe->SurSauverPointeurs = [this](QObject*) {
         FGardePointeurs = std::make_unique<GardePointeursClasses>();
-        if (ContenuListeClasses.Lignes != nullptr)
-            XiEmpiler(ContenuListeClasses.Lignes);
+        EmpilerPositions({ContenuListeClasses.Lignes});
     };
     FListe->SurRestaurerPointeurs = [this](QObject*) {
-        if (ContenuListeClasses.Lignes != nullptr)
-            XiDepiler(ContenuListeClasses.Lignes);
+        DepilerPositions({ContenuListeClasses.Lignes});
         FGardePointeurs.reset();
     };
     FListe->SurParseur = [](QObject*, const std::string& texte) {
@@ -319,28 +289,22 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
         ListeClassesSurDeplacement();
     };
     FListe->SurSelection = [this](QObject*) { ListeClassesSurSelection(); };
-    FListe->SurSuppression = [this](QObject*) {
-        const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeClassesSurSuppression(clavier, !clavier && flc::DeposerSelectionSurGrille());
-    };
+    BrancherSuppression(*FListe, flc::DeposerSelectionSurGrille,
+                        [this](bool clavier, bool deposee) { ListeClassesSurSuppression(clavier, deposee); });
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeClassesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         return HintListeClasses(*FListe, static_cast<int32_t>(colonne), ligne);
     };
-    FListe->SurAutoriserHint = [this](QObject*, uint32_t ligne, const TypeNomColonne& nom) {
-        const uint8_t indice = IndiceColonneClasses(nom);
-        if (ligne == 0 || indice == 0)
-            return false;
-        LigneListeClasses l{};
-        if (!LigneClasseALaPosition(ContenuListeClasses, ligne, l))
-            return false;
-        // The window shows no level rows.
-        std::string texte = ModeleLignesClasses().Cellule(l.Element, indice, false).Texte;
-        if (indice == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Partie)
-            texte += "      ";
-        return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >
-               FListe->LargeurColonneNommee(nom) - 4;
-    };
+    HintSiTexteDepasse<LigneListeClasses>(
+        *FListe, IndiceColonneClasses,
+        [](uint32_t ligne, LigneListeClasses& l) { return LigneClasseALaPosition(ContenuListeClasses, ligne, l); },
+        [](const LigneListeClasses& l, uint8_t colonne) {
+            // The window shows no level rows.
+            std::string texte = ModeleLignesClasses().Cellule(l.Element, colonne, false).Texte;
+            if (colonne == ColonneClasse::Nom && l.Sorte == SorteLigneClasse::Partie)
+                texte += "      ";
+            return texte;
+        });
     FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) {
         GardePointeursClasses garde;
         return InfoFantomeClasses();
@@ -361,12 +325,7 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
         FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2").arg(affiches).arg(total));
         FListe->LibelleSelection().SetCaption(QString::number(choisis));
     };
-    FListe->SurTailleColonneChangee = [this](QObject*, int32_t) {
-        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
-    };
-    FListe->OnColumnMoved = [this](QObject*, int32_t, int32_t) {
-        MemoriserDefinitionsColonnes(*FListe, GenreListeColonnes::Classes);
-    };
+    MemoriserColonnesChangees();
     FListe->OnBoutonCleClick = [this](QObject*) { SButtonEditerColonnesClassesClick(); };
     FListe->OnBoutonDeploiementClick = [this](QObject*) { ListeClassesBoutonDeploiementClick(); };
     FListe->OnBoutonStatClick = [this](QObject*) { ListeClassesBoutonStatClick(); };
@@ -389,13 +348,13 @@ void TFicheListeClasses::DeclarerColonnes()
     const TRoutineDessinColonne titre = [](TVokStringList* l, int32_t col, int32_t, QRect& r, TListVokDrawState) {
         flc::DessinerTitre(l, col, r);
     };
-    for (const TColonneClasse* colonne : flc::ColonnesDeclarees()) {
-        const TColonneClasse& c = *colonne;
+    for (size_t i : flc::ColonnesDeclarees()) {
+        const TColonneClasse& c = ColonnesClasses()[i];
         const TVueColonneClasse& vue = c.Vue;
         if (!flc::ColonnePresente(vue.Presence))
             continue;
         // The entered head count is drawn as the single head count's cell.
-        const uint8_t indice = static_cast<uint8_t>(colonne - ColonnesClasses().data());
+        const uint8_t indice = static_cast<uint8_t>(i);
         const uint8_t dessin = indice == ColonneClasse::EffSaisi ? ColonneClasse::Eff : indice;
         std::string conseil =
             TraduireCle(!uneHeure && vue.ConseilSequences != nullptr ? vue.ConseilSequences : vue.Conseil);
@@ -410,7 +369,7 @@ void TFicheListeClasses::DeclarerColonnes()
                 saisie = [](TVokStringList* l, int32_t col, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
                     continuer = false;
                     LigneListeClasses r{};
-                    if (!LigneClasseALaPosition(ContenuListeClasses, flc::LigneDeDonnees(l, ligne), r) ||
+                    if (!LigneClasseALaPosition(ContenuListeClasses, LigneDeDonneesFicheListe(l, ligne), r) ||
                         r.Sorte != SorteLigneClasse::Classe)
                         return;
                     EditerFamilleDansListe(l, col, ligne, flc::GenreClasses, r.Element & 0xFFFF, continuer);
@@ -491,15 +450,13 @@ void TFicheListeClasses::TransmettreSelectionClasses(bool actualiser)
     if ((element == 0 || !RendreCourantElement(*this, element)) && infos.ASelectionner.Nombre == 0)
         RessourceCourante() = {0, 0};
     // The display beside the list follows the selection (the list itself is up to date).
-    if (actualiser)
-        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
-            a(1);
+    ActualiserAffichageCourantSi(actualiser, 1);
 }
 
 bool TFicheListeClasses::ListeClassesSurRequeteSelection(int32_t ligne) const
 {
     LigneListeClasses l{};
-    return LigneClasseALaPosition(ContenuListeClasses, flc::LigneDeDonnees(FListe->Liste(), ligne), l) &&
+    return LigneClasseALaPosition(ContenuListeClasses, LigneDeDonneesFicheListe(FListe->Liste(), ligne), l) &&
            l.ActiveDansPeriode != 0;
 }
 
@@ -515,7 +472,7 @@ bool TFicheListeClasses::ListeClassesSurRequeteModification(int32_t ligne) const
 
 bool TFicheListeClasses::ListeClassesSurRequeteDeplacement(int32_t ligne)
 {
-    FLigneDeplacee = flc::LigneDeDonnees(FListe->Liste(), ligne);
+    FLigneDeplacee = LigneDeDonneesFicheListe(FListe->Liste(), ligne);
     LigneListeClasses l{};
     return FListe->NombreLignesSelectionnees() == 1 && !flc::EnConsultation() &&
            LigneClasseALaPosition(ContenuListeClasses, FLigneDeplacee, l) && l.Sorte == SorteLigneClasse::Classe;
@@ -541,10 +498,7 @@ void TFicheListeClasses::ListeClassesSurSelection()
     CopierListeCardinaux(infos.Selection, infos.ASelectionner);
     TransmettreSelectionClasses(true);
     // Deletion is offered only while a row is selected.
-    const TVokOptions options = FListe->Liste()->VokOptions();
-    if (!flc::EnConsultation())
-        FListe->Liste()->SetVokOptions(FListe->NombreLignesSelectionnees() > 0 ? (options | AvecSuppression)
-                                                                                : (options & ~AvecSuppression));
+    OffrirSuppression(*FListe, FListe->NombreLignesSelectionnees() > 0);
     PanelFenetreClassesPreResize();
 }
 

@@ -1,6 +1,7 @@
 #include "lists/ui/FicListeEtablissement.h"
 
 #include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/PiecesDialogues.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxSelecStd.h"
@@ -60,13 +61,9 @@ std::string TexteCelluleEtablissementCourant(int32_t colonne)
 }
 
 TFicheListeEtablissement::TFicheListeEtablissement()
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
-                          TexteTraduit("FicListeEtablissementTitre"))
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), TexteTraduit("FicListeEtablissementTitre"))
 {
-    SetClientWidth(489);
-    SetClientHeight(439);
-    QWidget* zone = ZoneClient();
+    QWidget* zone = ZoneClientDimensionnee(*this, nullptr, 489, 439);
     VOKListe = ListeNommee(zone, QStringLiteral("VOKListe"));
     VOKListe->setGeometry(8, 8, 473, 393);
     VOKListe->Liste()->SetDefaultRowHeight(16);
@@ -78,10 +75,7 @@ TFicheListeEtablissement::TFicheListeEtablissement()
     VOKListe->InitialiserLignes(static_cast<int32_t>(cadre::Nombre(TableEtablissement)), 0, 0);
 
     auto bouton = [zone](const char* cle, const char* nom, int32_t resultat, int32_t x) {
-        auto* b = new TQxbsSkinButton(zone);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(TexteTraduit(cle));
-        b->setGeometry(x, 408, 75, 25);
+        auto* b = BoutonPlace(zone, cle, nom, QRect(x, 408, 75, 25));
         b->SetModalResult(resultat);
         return b;
     };

@@ -1,12 +1,14 @@
 #include "lists/ui/FicListeGroupe.h"
 
 #include "lists/ElevesEtLiens.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/PanneauCoursNonPlaces.h"
+#include "lists/ui/LignesImpressionListes.h"
 
 #include "controls/FormAffichageVOK.h"
 #include "controls/QxSkinListe.h"
@@ -24,7 +26,6 @@
 #include "datafile/CadreTables.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
@@ -59,17 +60,10 @@ constexpr uint8_t GenreGroupes = 5;
 std::span<const TColonneFicheListe> Colonnes()
 {
     static const std::vector<TColonneFicheListe> colonnes = [] {
-        std::vector<std::pair<uint8_t, TColonneFicheListe>> rangs;
         const auto& table = ColonnesGroupes();
-        for (size_t i = 0; i < table.size(); ++i)
-            if (table[i].Vue.Rang != 0)
-                rangs.push_back({table[i].Vue.Rang,
-                                 {table[i].Nom.data(), table[i].LargeurDeclaree, table[i].Vue.Conseil,
-                                  static_cast<uint8_t>(i)}});
-        std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<TColonneFicheListe> v;
-        for (const auto& r : rangs)
-            v.push_back(r.second);
+        for (size_t i : IndicesParRang(table))
+            v.push_back({table[i].Nom.data(), table[i].LargeurDeclaree, table[i].Vue.Conseil, static_cast<uint8_t>(i)});
         return v;
     }();
     return colonnes;
@@ -98,9 +92,7 @@ void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRec
                        (colonne == ColonneGroupe::Contrat && c.Texte == TraduireCle("WinAffGroupeContratIncorrect"));
     if (rouge && (etat & gdSelected) == 0)
         p->setPen(QColor(255, 0, 0));
-    const uint16_t format = static_cast<uint16_t>(
-        (c.Alignement == 2 ? DT_RIGHT : c.Alignement == 1 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE);
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), format);
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), FormatAlignement(c.Alignement));
     if (colonne == ColonneGroupe::Nom && l.Sorte == SorteLigneGroupe::Partie) {
         // The part's mark: fuchsia for the partition colour of the palette's light yellow, lime otherwise.
         const bool fuchsia = CouleurPartiesPartition(PartitionDePartie(l.Partie)) == 0xFFFF80u;
@@ -121,8 +113,9 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
         return;
     if (!creation && !AccederLigne(liste, ligne))
         return;
-    const uint32_t groupe = creation ? 0 : XiNumeroCourant(GroupeTable());
-    const auto reprendre = [groupe] { return groupe != 0 && XiLireArticle(GroupeTable(), groupe); };
+    LigneListeGroupes l{};
+    const uint32_t groupe = creation || !LigneGroupeALaPosition(ContenuListeGroupes, donnees, l) ? 0 : l.Code & 0xFFFF;
+    const auto reprendre = [groupe] { return groupe != 0 && RendreCourantDe(GroupeTable(), groupe); };
     switch (colonne) {
     case ColonneGroupe::Nom: {
         std::string texte = creation ? std::string() : groupes::NomGroupeCourant();
@@ -133,7 +126,7 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
             return;
         if (creation && groupes::ChercherGroupeDeNom(texte))
             QApplication::beep();
-        else if (!creation && groupes::ChercherGroupeDeNom(texte) && XiNumeroCourant(GroupeTable()) != groupe)
+        else if (!creation && groupes::ChercherGroupeDeNom(texte) && NumeroCourantDe(GroupeTable()) != groupe)
             QApplication::beep();
         if (!creation)
             reprendre();
@@ -187,9 +180,6 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
     continuer = (fins & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
 }
 
-// The column chooser of the shell, given at registration.
-const TPersonnalisationColonnesGroupes* Personnaliser = nullptr;
-
 
 TFicheListeGroupes* ListeGroupesAffichee()
 {
@@ -234,6 +224,18 @@ const TGenreFicheListe Genre{
         },
 };
 
+// The prints' kinds: 0 a group row, 1 a class component, 2 a part component.
+bool LigneImpression(const LigneListeGroupes& l, TLigneContenuListeImp& imp)
+{
+    if (l.Sorte == SorteLigneGroupe::Groupe)
+        imp = {0, l.Code & 0xFFFF, 0};
+    else if (l.Sorte == SorteLigneGroupe::Classe)
+        imp = {1, l.Classe, 0};
+    else
+        imp = {2, l.Partie, 0};
+    return true;
+}
+
 } // namespace fic_liste_groupe
 namespace flg = fic_liste_groupe;
 
@@ -272,12 +274,8 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
                                                        flg::ReglagesPanneau);
     FPanneauSousListe = FPanneau.get();
 
-    FListe->SetNombreTris(1);
-    FListe->SetAvecBoutonCle(true);
-    FListe->SetAvecBoutonDeploiement(true);
-    FListe->Liste()->LibelleCreationCourt = TraduireCle("FicListeGroupeNouveauCourt");
-    FListe->Liste()->LibelleCreationLong = TraduireCle("FicListeGroupeNouveauLong");
-    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeGroupeHintPersonnaliserListe"));
+    PreparerListeRessources(*FListe, "FicListeGroupeNouveauCourt", "FicListeGroupeNouveauLong",
+                            "FicListeGroupeHintPersonnaliserListe");
     FTitre = TraduireCle("FicListeGroupeTitre");
     FTitreLong = TraduireCle("FicListeGroupeTitreLongNonDeployee");
     FTitreDeploye = TraduireCle("FicListeGroupeTitreDeployee");
@@ -293,10 +291,8 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     };
     FListe->SurRequeteSelection = [this](QObject*, TListCoord cellule) { return ListeGroupesSurRequeteSelection(cellule.Y); };
     FListe->SurSelection = [this](QObject*) { ListeGroupesSurSelection(); };
-    FListe->SurSuppression = [this](QObject*) {
-        const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeGroupesSurSuppression(clavier, !clavier && CurseurSurUneGrilleOuverte());
-    };
+    BrancherSuppression(*FListe, CurseurSurUneGrilleOuverte,
+                        [this](bool clavier, bool deposee) { ListeGroupesSurSuppression(clavier, deposee); });
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeGroupesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const uint8_t indice = IndiceColonneGroupes(FListe->NomColonneVisible(static_cast<int32_t>(colonne)));
@@ -317,17 +313,10 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
         return texte;
     };
     // A hint only where the cell's text does not fit its column.
-    FListe->SurAutoriserHint = [this](QObject*, uint32_t ligne, const TypeNomColonne& nom) {
-        const uint8_t indice = IndiceColonneGroupes(nom);
-        if (ligne == 0 || indice == 0)
-            return false;
-        LigneListeGroupes l{};
-        if (!LigneGroupeALaPosition(ContenuListeGroupes, ligne, l))
-            return false;
-        const std::string texte = ModeleLignesGroupes().Cellule(l, indice).Texte;
-        return QFontMetrics(FListe->font()).horizontalAdvance(QString::fromStdString(texte)) >
-               FListe->LargeurColonneNommee(nom) - 4;
-    };
+    HintSiTexteDepasse<LigneListeGroupes>(
+        *FListe, IndiceColonneGroupes,
+        [](uint32_t ligne, LigneListeGroupes& l) { return LigneGroupeALaPosition(ContenuListeGroupes, ligne, l); },
+        [](const LigneListeGroupes& l, uint8_t colonne) { return ModeleLignesGroupes().Cellule(l, colonne).Texte; });
     ContinuerEditionDansColonne(
         IndiceColonneGroupes,
         [](uint32_t ligne, uint8_t colonne) { return ContinuerEditionGroupes(ContenuListeGroupes, ligne, colonne); },
@@ -378,10 +367,7 @@ void TFicheListeGroupes::ListeGroupesSurSelection()
     CopierListeCardinaux(infos.Selection, infos.ASelectionner);
     SelectionGroupesChangee(true);
     // Deletion is offered only while a group is located.
-    const TVokOptions options = FListe->Liste()->VokOptions();
-    const bool groupe = RessourceCourante().Genre == 1 && FListe->NombreLignesSelectionnees() > 0;
-    if (!cadre::ModeConsultation())
-        FListe->Liste()->SetVokOptions(groupe ? (options | AvecSuppression) : (options & ~AvecSuppression));
+    OffrirSuppression(*FListe, RessourceCourante().Genre == 1 && FListe->NombreLignesSelectionnees() > 0);
     PanelFenetreGroupesPreResize();
 }
 
@@ -409,8 +395,7 @@ void TFicheListeGroupes::ListeGroupesBoutonDeploiementClick()
 
 void TFicheListeGroupes::SButtonEditerColonnesGroupesClick()
 {
-    if (flg::Personnaliser != nullptr && *flg::Personnaliser)
-        (*flg::Personnaliser)(FListe, GenreListeColonnes::Groupes, [this] { AppliquerColonnes(); });
+    PersonnaliserColonnes();
 }
 
 void TFicheListeGroupes::PreparerColonnes()
@@ -466,9 +451,7 @@ void TFicheListeGroupes::SelectionGroupesChangee(bool actualiser)
     if (element == 0 || !RendreCourantElement(*this, element))
         RessourceCourante() = {0, 0};
     FPanneau->SelectionChangee();
-    if (actualiser)
-        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
-            a(1);
+    ActualiserAffichageCourantSi(actualiser, 1);
 }
 
 void TFicheListeGroupes::MettreAJourBoutonComposantes()
@@ -483,9 +466,7 @@ void InscrireListeGroupes(const TFaitsMenusGroupes& faits)
 {
     VOK_UNITE_INSCRITE();
     CrochetsListeGroupes& k = CrochetsDeLaListeGroupes();
-    k.Selection = [](uint8_t liste, TListeCardinaux& selection) { SelectionDuGenre(flg::GenreGroupes, liste, selection); };
-    k.LignesSelectionnees = [](TListeCardinaux& codes) { LignesSelectionneesDuGenre(flg::GenreGroupes, codes); };
-    k.Selectionner = [](const TListeCardinaux& codes) { SelectionnerDansGenre(flg::GenreGroupes, codes); };
+    BrancherSelectionDuGenre(k, flg::GenreGroupes);
     // The course selection kept across a removal, given back without the removed groups' courses.
     static std::vector<uint32_t> coursSauves;
     k.AvantEnlevement = [] { SauverSelectionCours(coursSauves); };
@@ -530,25 +511,11 @@ void InscrireListeGroupes(const TFaitsMenusGroupes& faits)
         }
         SupprimerGroupesSelectionnes();
     };
-    flg::Personnaliser = &faits.PersonnaliserColonnes;
     // The prints take their own content, filled with the flags of their scope.
     CrochetsDeImpressionCommun().RemplirContenuListeGroupes = [](uint32_t drapeaux, TLignesContenuListeImp& lignes) {
-        lignes.clear();
-        TContenuListeGroupes& contenu = ContenuListeGroupesImpression;
-        RemplirContenuListeGroupes(contenu, EtatTriListes().TriGroupesImpression, static_cast<uint16_t>(drapeaux));
-        const uint32_t n = NombreLignesGroupes(contenu);
-        for (uint32_t i = 1; i <= n; ++i) {
-            LigneListeGroupes l{};
-            if (!LigneGroupeALaPosition(contenu, i, l))
-                continue;
-            if (l.Sorte == SorteLigneGroupe::Groupe)
-                lignes.push_back({0, l.Code & 0xFFFF, 0});
-            else if (l.Sorte == SorteLigneGroupe::Classe)
-                lignes.push_back({1, l.Classe, 0});
-            else
-                lignes.push_back({2, l.Partie, 0});
-        }
-        LibererContenuListeGroupes(contenu);
+        LignesImpressionDesCopies(ContenuListeGroupesImpression, lignes, RemplirContenuListeGroupes,
+                                  EtatTriListes().TriGroupesImpression, drapeaux, NombreLignesGroupes,
+                                  LigneGroupeALaPosition, flg::LigneImpression, LibererContenuListeGroupes);
     };
     CrochetsDesListesPlanning().GroupesAvecComposantes = [] { return AfficherComposantesGroupes; };
     InscrireClasseAffichage("TFicheListeGroupes", [] { return std::make_unique<TFicheListeGroupes>(); });

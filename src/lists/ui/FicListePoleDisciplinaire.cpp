@@ -40,11 +40,6 @@ constexpr uint8_t GenrePoles = 14;
 // The stored widths of both columns by font-size index.
 constexpr std::array<uint32_t, 10> Largeurs{110, 120, 120, 120, 130, 140, 150, 180, 180, 180};
 
-bool EstLigneCreation(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
-
 int32_t LigneDonnees(const TVokCustomList* liste, int32_t ligne) { return ligne - liste->FixedRows() + 1; }
 
 void RefuserLibelle()
@@ -153,7 +148,7 @@ void TFicheListePoleDisciplinaire::Remplir()
                            [this](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&,
                                   bool& continuer) {
                                continuer = false;
-                               if (!lp::EstLigneCreation(liste, ligne))
+                               if (!EstLigneCreationFicheListe(liste, ligne))
                                    ChoisirCoordinateurPole(lp::LigneDonnees(liste, ligne));
                            },
                            "");
@@ -242,7 +237,7 @@ bool TFicheListePoleDisciplinaire::ValiderLibellePole(int32_t ligne, const std::
     if (cadre::ModeConsultation())
         return false;
     const std::string libelle = QString::fromStdString(texte).trimmed().toStdString();
-    const bool creation = lp::EstLigneCreation(FListe->Liste(), ligne);
+    const bool creation = EstLigneCreationFicheListe(FListe->Liste(), ligne);
     const uint32_t pole = creation ? 0 : PoleDeLigne(lp::LigneDonnees(FListe->Liste(), ligne));
     if (!creation && pole == 0)
         return false;
@@ -260,7 +255,7 @@ void TFicheListePoleDisciplinaire::SaisirLibellePole(TVokStringList* liste, int3
     continuer = false;
     if (cadre::ModeConsultation())
         return;
-    const bool creation = lp::EstLigneCreation(liste, ligne);
+    const bool creation = EstLigneCreationFicheListe(liste, ligne);
     const uint32_t pole = creation ? 0 : PoleDeLigne(lp::LigneDonnees(liste, ligne));
     if (!creation && pole == 0)
         return;

@@ -3,8 +3,11 @@
 #include "lists/WinAffSalle.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/PanneauCoursNonPlaces.h"
+#include "lists/ui/PiecesDialogues.h"
+#include "lists/ui/LignesImpressionListes.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/FormAffichageVOK.h"
@@ -68,9 +71,7 @@ void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRec
         police.setItalic((genre & GenreLigneSalle::Attachee) != 0);
         p->setFont(police);
     }
-    const uint16_t format = static_cast<uint16_t>(
-        (c.Alignement == 2 ? DT_RIGHT : c.Alignement == 1 ? DT_CENTER : DT_LEFT) | DT_SINGLELINE);
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), format);
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(c.Texte), FormatAlignement(c.Alignement));
     p->restore();
 }
 
@@ -158,9 +159,6 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
     continuer = colonne != ColonneSalle::Site && (fins & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
 }
 
-// The column chooser of the shell, given at registration.
-const TPersonnalisationColonnes* Personnaliser = nullptr;
-
 
 TFicheListeSalles* ListeSallesAffichee()
 {
@@ -188,6 +186,15 @@ const TGenreFicheListe Genre{
     .ElementDeLigne = [](uint32_t ligne) { return SalleALaLigne(ContenuListeSalles, ligne); },
     .LigneDElement = [](uint32_t salle) { return PositionDeSalle(ContenuListeSalles, salle); },
 };
+
+// The print row of a room: its flags 1 a room group, 2 a room of a group.
+bool LigneImpression(const TLigneSalle& l, TLigneContenuListeImp& imp)
+{
+    imp = {0, l.Salle,
+           static_cast<uint8_t>(((l.Genre & GenreLigneSalle::Groupe) ? 1 : 0) |
+                                ((l.Genre & GenreLigneSalle::Attachee) ? 2 : 0))};
+    return true;
+}
 
 } // namespace fic_liste_salle
 namespace fls = fic_liste_salle;
@@ -235,12 +242,8 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
     FPanneauCoursNonPlaces =
         std::make_unique<TPanneauCoursNonPlaces>(FPanelListe, CoursNonPlacesDeploye(), [this] { Disposer(); });
 
-    FListe->SetNombreTris(1);
-    FListe->SetAvecBoutonCle(true);
-    FListe->SetAvecBoutonDeploiement(true);
-    FListe->Liste()->LibelleCreationCourt = TraduireCle("FicListeSalleNouveauCourt");
-    FListe->Liste()->LibelleCreationLong = TraduireCle("FicListeSalleNouveauLong");
-    FListe->AffecterConseilBoutonCle(TexteTraduit("FicListeSalleHintPersonnaliserListe"));
+    PreparerListeRessources(*FListe, "FicListeSalleNouveauCourt", "FicListeSalleNouveauLong",
+                            "FicListeSalleHintPersonnaliserListe");
     if (QLabel* label = FListe->AscenseurH() != nullptr ? FListe->AscenseurH()->LabelExtraction() : nullptr)
         label->setToolTip(TexteTraduit("FicListeSalleHintExtraction"));
     FTitreLong = TraduireCle("FicListeSalleTitreLong");
@@ -253,10 +256,8 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(
     FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeSallesSurRequeteEdition(); };
     FListe->SurRequeteModification = FListe->SurRequeteCreation;
     FListe->SurSelection = [this](QObject*) { SelectionChangee(); };
-    FListe->SurSuppression = [this](QObject*) {
-        const bool clavier = FListe->Liste()->ActionEnCours();
-        ListeSallesSurSuppression(clavier, !clavier && CurseurSurUneGrilleOuverte());
-    };
+    BrancherSuppression(*FListe, CurseurSurUneGrilleOuverte,
+                        [this](bool clavier, bool deposee) { ListeSallesSurSuppression(clavier, deposee); });
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeSallesSurTrierColonnes(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const std::string nom = FListe->NomColonneVisible(static_cast<int32_t>(colonne));
@@ -306,8 +307,7 @@ void TFicheListeSalles::ListeSallesSurTrierColonnes()
 
 void TFicheListeSalles::SButtonEditerColonnesSallesClick()
 {
-    if (fls::Personnaliser != nullptr && *fls::Personnaliser)
-        (*fls::Personnaliser)(FListe, GenreListeColonnes::Salles, [this] { AppliquerColonnes(); });
+    PersonnaliserColonnes();
 }
 
 void TFicheListeSalles::Disposer()
@@ -342,9 +342,7 @@ void TFicheListeSalles::RemiseEnSelection(bool actualiser)
         RessourceCourante() = {source.Elements[0], 4};
     else
         RessourceCourante() = {0, 0};
-    if (actualiser)
-        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
-            a(0);
+    ActualiserAffichageCourantSi(actualiser, 0);
 }
 
 void TFicheListeSalles::SelectionChangee()
@@ -372,12 +370,8 @@ void TFicheListeSalles::BasculerDeploiement()
     DeploiementSalles = !DeploiementSalles;
     if (Composition() != nullptr)
         ActualiserAffichages(true, false, true, 1);
-    else {
-        const bool ancien = ModeActualisation;
-        ModeActualisation = false;
-        Actualiser(false);
-        ModeActualisation = ancien;
-    }
+    else
+        ActualiserEnEntier(*this);
     MettreAJourBoutonComposantes();
 }
 
@@ -424,23 +418,12 @@ void TListeSalleExtraite::BasculerDeploiement()
 }
 
 TFormSalleExtraite::TFormSalleExtraite()
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
-                          TexteTraduit("FicListeSalleExtraiteTitre"))
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), TexteTraduit("FicListeSalleExtraiteTitre"))
 {
-    setObjectName(QStringLiteral("FormSalleExtraite"));
-    SetClientWidth(520);
-    SetClientHeight(345);
-    QWidget* zone = ZoneClient();
-    FPanelListe = new QWidget(zone);
-    FPanelListe->setObjectName(QStringLiteral("PanelListe"));
-    FPanelListe->setGeometry(0, 0, 520, 300);
+    QWidget* zone = ZoneClientDimensionnee(*this, "FormSalleExtraite", 520, 345);
+    FPanelListe = WidgetPlace<QWidget>(zone, "PanelListe", QRect(0, 0, 520, 300));
     auto bouton = [zone](const char* cle, const char* nom, int32_t x, int32_t largeur) {
-        auto* b = new TQxbsSkinButton(zone);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(TexteTraduit(cle));
-        b->setGeometry(x, 310, largeur, 25);
-        return b;
+        return BoutonPlace(zone, cle, nom, QRect(x, 310, largeur, 25));
     };
     BtnEnleverSelec = bouton("FicListeSalleExtraiteEnleverSelec", "BtnEnleverSelec", 8, 130);
     BtnExtraireSelec = bouton("FicListeSalleExtraiteExtraireSelec", "BtnExtraireSelec", 144, 130);
@@ -483,10 +466,7 @@ void TFormSalleExtraite::Rafraichir()
 {
     if (!FListe)
         return;
-    const bool ancien = ModeActualisation;
-    ModeActualisation = false;
-    FListe->Actualiser(false);
-    ModeActualisation = ancien;
+    ActualiserEnEntier(*FListe);
     const bool selection = InfosGenre(fls::GenreSalles).Selection.Nombre > 0;
     BtnEnleverSelec->setEnabled(selection);
     BtnExtraireSelec->setEnabled(selection);
@@ -514,32 +494,32 @@ TQxConfirmationPBSalle::TQxConfirmationPBSalle(TQxbsSkinData* skin)
 {
 }
 
-void TQxConfirmationPBSalle::SurCBCapaciteSalleClick()
+namespace fic_liste_salle {
+
+// The box of a problem (bit 1 capacity, 2 teacher count) clicked: the other one ticked again when neither is left.
+void CaseProblemeCliquee(TQxConfirmationPBSalle& boite, uint8_t bit)
 {
+    const QString capacite = QStringLiteral("Effectif"), professeurs = QStringLiteral("NombreProf");
+    const uint8_t autre = bit == 1 ? 2 : 1;
     uint8_t& o = OptionsProblemesSalles();
-    o = static_cast<uint8_t>(CaseCochee(QStringLiteral("Effectif")) ? (o | 1) : (o & ~1));
+    o = static_cast<uint8_t>(boite.CaseCochee(bit == 1 ? capacite : professeurs) ? (o | bit) : (o & ~bit));
     if ((o & 3) == 0) {
-        SetCaseCochee(QStringLiteral("NombreProf"), true);
-        o |= 2;
+        boite.SetCaseCochee(autre == 1 ? capacite : professeurs, true);
+        o |= autre;
     }
 }
 
-void TQxConfirmationPBSalle::SurCBNombreProfsClick()
-{
-    uint8_t& o = OptionsProblemesSalles();
-    o = static_cast<uint8_t>(CaseCochee(QStringLiteral("NombreProf")) ? (o | 2) : (o & ~2));
-    if ((o & 3) == 0) {
-        SetCaseCochee(QStringLiteral("Effectif"), true);
-        o |= 1;
-    }
-}
+} // namespace fic_liste_salle
+
+void TQxConfirmationPBSalle::SurCBCapaciteSalleClick() { fls::CaseProblemeCliquee(*this, 1); }
+
+void TQxConfirmationPBSalle::SurCBNombreProfsClick() { fls::CaseProblemeCliquee(*this, 2); }
 
 std::unique_ptr<TQxConfirmationPBSalle> CreerConfirmationPBSalle(const std::string& message,
                                                                  const std::string& capacite,
                                                                  const std::string& nombreProfs)
 {
-    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
-    auto boite = std::make_unique<TQxConfirmationPBSalle>(skin ? skin() : nullptr);
+    auto boite = std::make_unique<TQxConfirmationPBSalle>(SkinDesBoites());
     TQxConfirmationPBSalle* b = boite.get();
     b->SetTitreMessage(TexteTraduit("FicConfiTitreFiche"));
     b->SetMessage(QString::fromStdString(message));
@@ -567,9 +547,7 @@ void InscrireListeSalles(const TFaitsMenusSalles& faits)
 {
     VOK_UNITE_INSCRITE();
     CrochetsListeSalles& k = CrochetsDeLaListeSalles();
-    k.Selection = [](uint8_t liste, TListeCardinaux& selection) { SelectionDuGenre(fls::GenreSalles, liste, selection); };
-    k.LignesSelectionnees = [](TListeCardinaux& salles) { LignesSelectionneesDuGenre(fls::GenreSalles, salles); };
-    k.Selectionner = [](const TListeCardinaux& salles) { SelectionnerDansGenre(fls::GenreSalles, salles); };
+    BrancherSelectionDuGenre(k, fls::GenreSalles);
     k.ActualiserListe = [] { InfosGenre(fls::GenreSalles).Affichage->Actualiser(false); };
     k.ConfirmerProblemesSalles = ConfirmerProblemesSalles;
     // The room genre's element codes are the rooms themselves.
@@ -593,21 +571,12 @@ void InscrireListeSalles(const TFaitsMenusSalles& faits)
     };
     faits.ModifierSiteSalles = ModifierSiteDeLaSelection;
     faits.LibererSalles = LibererSallesDeLaSelection;
-    fls::Personnaliser = &faits.PersonnaliserColonnes;
     // The prints take their own content, filled with the flags of their scope.
     CrochetsDeImpressionCommun().RemplirContenuListeSalles = [](uint32_t drapeaux, TLignesContenuListeImp& lignes) {
-        lignes.clear();
         TContenuListeSalles contenu;
-        RemplirContenuListeSalles(contenu, EtatTriListes().TriSallesImpression, static_cast<uint8_t>(drapeaux));
-        const uint32_t n = NombreLignesSalles(contenu);
-        for (uint32_t i = 1; i <= n; ++i) {
-            TLigneSalle l{};
-            if (LigneSalleALaPosition(contenu, i, l))
-                lignes.push_back({0, l.Salle,
-                                  static_cast<uint8_t>(((l.Genre & GenreLigneSalle::Groupe) ? 1 : 0) |
-                                                       ((l.Genre & GenreLigneSalle::Attachee) ? 2 : 0))});
-        }
-        LibererContenuListeSalles(contenu);
+        LignesImpressionDesCopies(contenu, lignes, RemplirContenuListeSalles, EtatTriListes().TriSallesImpression,
+                                  drapeaux, NombreLignesSalles, LigneSalleALaPosition, fls::LigneImpression,
+                                  LibererContenuListeSalles);
     };
     InscrireClasseAffichage("TFicheListeSalles", [] { return std::make_unique<TFicheListeSalles>(); });
 }

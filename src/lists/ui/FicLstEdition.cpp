@@ -6,6 +6,7 @@
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/PiecesDialogues.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/FichesFlottantes.h"
@@ -21,7 +22,6 @@
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
-#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
@@ -74,13 +74,9 @@ void Informer(const std::string& texte, const std::string& titre, bool bip)
 using namespace fic_lst_edition;
 
 TFicheListeEdition::TFicheListeEdition()
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr, QString())
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), QString())
 {
-    setObjectName(QStringLiteral("FicheListeEdition"));
-    SetClientWidth(211);
-    SetClientHeight(330);
-    QWidget* zone = ZoneClient();
+    QWidget* zone = ZoneClientDimensionnee(*this, "FicheListeEdition", 211, 330);
     PanelListeEdition = new QWidget(zone);
     PanelListeEdition->setObjectName(QStringLiteral("PanelListeEdition"));
     PanelHaut = new QWidget(PanelListeEdition);

@@ -12,6 +12,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "lists/GestionEleves.h"
+#include "lists/ui/PiecesDialogues.h"
 #include "model/records/Classes.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/PartiesDeClasse.h"
@@ -50,8 +51,7 @@ QString NomDePartie(const Paires::Ligne& l, bool premiere)
 namespace fpe = fic_partie_eleves_en_commun;
 
 TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TPartiesElevesEnCommun& paires)
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(),
                           QStringLiteral("  ") + TexteTraduit("FicPartieElevesEnCommunTitre")),
       FPaires(paires)
 {

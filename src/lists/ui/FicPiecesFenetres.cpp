@@ -10,8 +10,12 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
+#include "framework/translation/Dictionnaire.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
@@ -34,6 +38,42 @@ QPainter* PinceauGras(TVokStringList* liste)
     p->save();
     fic_pieces_fenetres::MettreEnGras(*p);
     return p;
+}
+
+int32_t DessinerImageDeTitre(QPainter& p, const QRect& rect, const char* image)
+{
+    const QImage i = ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, image));
+    int32_t x = rect.left() + 2;
+    if (!i.isNull()) {
+        p.drawImage(x, rect.top() + (rect.height() - i.height()) / 2, i);
+        x += i.width();
+    }
+    return x;
+}
+
+void EcrireTitreAuCrayon(QPainter& p, const QRect& rect, const std::string& texte)
+{
+    const int32_t x = DessinerImageDeTitre(p, rect, "crayon");
+    EcrireTexteCellule(p, QRect(x, rect.top(), rect.right() - x, rect.height()), 3, 2, QString::fromStdString(texte),
+                       DT_LEFT | DT_SINGLELINE);
+}
+
+QPainter* PinceauDeTitre(TVokStringList* liste, int32_t colonne, std::string& nom)
+{
+    if (liste->Canvas() == nullptr)
+        return nullptr;
+    nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
+    return PinceauGras(liste);
+}
+
+bool TitresDeColonne(uint8_t genreListe, const std::string& nom, QString& court, QString& longue)
+{
+    if (!ChercherDefinitionColonne(ContexteCourantColonnes(), genreListe, nom))
+        return false;
+    const TDefinitionColonne& d = *TableColonnes();
+    court = QString::fromStdString(TitreCourtColonne(d));
+    longue = QString::fromStdString(TitreLongColonne(d));
+    return true;
 }
 
 void DessinerTitreGras(TVokStringList* liste, const QRect& rect, const QString& texte)
@@ -146,6 +186,20 @@ TQxbsSkinButton* BoutonModal(QWidget* parent, const char* cle, const char* nom, 
     return b;
 }
 
+bool SaisirNombreDansListe(TVokCustomList* liste, int32_t colonne, int32_t ligne, int32_t longueurMax,
+                           TFonctionTouche fonctionTouche, TypeToucheDeValidation& finale, std::string texte,
+                           uint32_t& nombre)
+{
+    if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonne, ligne, longueurMax, true, false, fonctionTouche,
+                              finale, texte))
+        return false;
+    nombre = 0;
+    for (char ch : texte)
+        if (ch >= '0' && ch <= '9')
+            nombre = nombre * 10 + static_cast<uint32_t>(ch - '0');
+    return true;
+}
+
 bool CacherListe(TQxSkinListe& liste)
 {
     const bool visible = !liste.isHidden();
@@ -190,4 +244,59 @@ void ActualiserEnEntier(TCustomFicheListe& fiche)
     ModeActualisation = false;
     fiche.Actualiser(false);
     ModeActualisation = ancien;
+}
+
+void PreparerListeRessources(TQxSkinListe& liste, const char* creationCourt, const char* creationLong,
+                             const char* conseilCle)
+{
+    liste.SetNombreTris(1);
+    liste.SetAvecBoutonCle(true);
+    liste.SetAvecBoutonDeploiement(true);
+    liste.Liste()->LibelleCreationCourt = TraduireCle(creationCourt);
+    liste.Liste()->LibelleCreationLong = TraduireCle(creationLong);
+    liste.AffecterConseilBoutonCle(TexteTraduit(conseilCle));
+}
+
+bool TexteDepasseColonne(TQxSkinListe& liste, const std::string& texte, const std::string& nom)
+{
+    return QFontMetrics(liste.font()).horizontalAdvance(QString::fromStdString(texte)) >
+           liste.LargeurColonneNommee(nom) - 4;
+}
+
+void BrancherSuppression(TQxSkinListe& liste, bool (*deposer)(),
+                         std::function<void(bool clavier, bool deposeeSurGrille)> supprimer)
+{
+    liste.SurSuppression = [l = &liste, deposer, supprimer = std::move(supprimer)](QObject*) {
+        const bool clavier = l->Liste()->ActionEnCours();
+        supprimer(clavier, !clavier && deposer());
+    };
+}
+
+void AutoriserHintSi(TQxSkinListe& liste,
+                     std::function<bool(TQxSkinListe& liste, uint32_t ligne, const std::string& nom)> autoriser)
+{
+    liste.SurAutoriserHint = [l = &liste, autoriser = std::move(autoriser)](QObject*, uint32_t ligne,
+                                                                            const TypeNomColonne& nom) {
+        return autoriser(*l, ligne, nom);
+    };
+}
+
+void OffrirSuppression(TQxSkinListe& liste, bool offerte)
+{
+    if (cadre::ModeConsultation())
+        return;
+    const TVokOptions options = liste.Liste()->VokOptions();
+    liste.Liste()->SetVokOptions(offerte ? (options | AvecSuppression) : (options & ~AvecSuppression));
+}
+
+void ActualiserAffichageCourantSi(bool actualiser, int32_t argument)
+{
+    if (actualiser)
+        if (const auto& a = CrochetsDesAffichages().ActualiserAffichageCourant)
+            a(argument);
+}
+
+uint16_t FormatAlignement(uint8_t alignement)
+{
+    return static_cast<uint16_t>((alignement == 1 ? DT_CENTER : alignement == 2 ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE);
 }

@@ -3,6 +3,8 @@
 #include "lists/NomenclaturesEditables.h"
 
 #include "lists/ChoixRessourcesCours.h"
+#include "lists/LignesListe.h"
+#include "lists/ui/PiecesDialogues.h"
 
 #include "controls/Application.h"
 #include "controls/ApplicationTarvesk.h"
@@ -20,7 +22,6 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffPlanning.h"
@@ -182,8 +183,7 @@ bool& PlacerAuProchainAffichage() { return fic_selec::Placer; }
 bool& RetourApresDesactivation() { return fic_selec::Retour; }
 
 TFicheSelection::TFicheSelection()
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr, QString())
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), QString())
 {
     // Above the program's windows, without the modal mechanism: menus and timers keep working.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -1123,14 +1123,12 @@ void InscrireFicSelec(std::function<bool()>& selectionVisible, std::function<voi
                                                        uint32_t actuelle) -> std::optional<uint32_t> {
         std::vector<std::string> codes;
         int32_t preselection = -1;
-        if (TAlternance* h = HandleAlternances()) {
-            XiPositionGuard garde(h);
+        if (TAlternance* h = HandleAlternances())
             for (uint32_t a : alternances) {
                 if (a == actuelle)
                     preselection = static_cast<int32_t>(codes.size());
-                codes.push_back(XiLireArticle(h, a) ? CodeAlternanceCourante() : std::string());
+                codes.push_back(SurArticleLu(h, a, std::string(), [] { return CodeAlternanceCourante(); }));
             }
-        }
         int32_t choisie = -1;
         if (ChoisirTexteDansLaSelection(TraduireCle("FicSelecAlternance"), {}, codes, choisie, preselection) != 1 ||
             choisie < 0 || choisie >= static_cast<int32_t>(alternances.size()))

@@ -1,5 +1,6 @@
 #include "lists/ui/FicVoirC.h"
 #include "lists/ui/FicPiecesFenetres.h"
+#include "lists/ui/PiecesDialogues.h"
 
 #include "controls/QxSelecStd.h"
 #include "controls/QxSkinBouton.h"
@@ -62,8 +63,7 @@ void DessinerTitre(TVokStringList* liste, const char* cle, QRect& rect)
 } // namespace fic_voir_c
 
 TFicheVoirClasses::TFicheVoirClasses()
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr, QString())
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), QString())
 {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setModal(false);

@@ -2,6 +2,7 @@
 
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/PiecesDialogues.h"
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxSelecStd.h"
@@ -77,21 +78,13 @@ bool EstTri(uint8_t genreListe, uint8_t indice, const std::string& nom)
 namespace fcol = fic_colon;
 
 TFicheEditionDesListes::TFicheEditionDesListes(TQxSkinListe* liste, uint8_t genreListe, std::function<void()> appliquer)
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
-                          TexteTraduit("FicColonFicheEditionDesListes")),
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), TexteTraduit("FicColonFicheEditionDesListes")),
       FListe(liste), FGenreListe(genreListe), FAppliquer(std::move(appliquer))
 {
-    setObjectName(QStringLiteral("FicheEditionDesListes"));
-    SetClientWidth(480);
-    SetClientHeight(300);
-    QWidget* zone = ZoneClient();
-    PanelTitreListe = new TQxSkinPanelTitre(zone);
-    PanelTitreListe->setObjectName(QStringLiteral("PanelTitreListe"));
-    PanelTitreListe->setGeometry(4, 4, 472, 22);
-    VokSelectionColonnes = new TQxSkinTransfert(zone);
-    VokSelectionColonnes->setObjectName(QStringLiteral("VokSelectionColonnes"));
-    VokSelectionColonnes->setGeometry(4, 30, 472, fcol::HauteurPetitPanneau);
+    QWidget* zone = ZoneClientDimensionnee(*this, "FicheEditionDesListes", 480, 300);
+    PanelTitreListe = WidgetPlace<TQxSkinPanelTitre>(zone, "PanelTitreListe", QRect(4, 4, 472, 22));
+    VokSelectionColonnes =
+        WidgetPlace<TQxSkinTransfert>(zone, "VokSelectionColonnes", QRect(4, 30, 472, fcol::HauteurPetitPanneau));
     VokSelectionColonnes->SetPanelUpDownVisible(true);
     VokSelectionColonnes->SetBtnTousCaption(TexteTraduit("FicColonBtnTousCaption"));
     VokSelectionColonnes->SetBtnAucunCaption(TexteTraduit("FicColonBtnAucunCaption"));

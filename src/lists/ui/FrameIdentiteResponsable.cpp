@@ -11,7 +11,6 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
-#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Civilites.h"

@@ -12,6 +12,7 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
+#include "lists/LignesListe.h"
 #include "lists/WinColon.h"
 #include "model/records/Civilites.h"
 #include "model/records/Eleves.h"
@@ -250,8 +251,7 @@ bool AfficherRessourceSousCurseurDansZoom()
         const uint8_t genre = GenreCourant();
         if (genre == GenreEleves) {
             const TListeCardinaux& s = InfosGenre(GenreEleves).Selection;
-            void* eleves = cadre::Handle(TableEleve);
-            if (s.Nombre > 0 && eleves != nullptr && XiLireArticle(eleves, s.Elements[0])) {
+            if (s.Nombre > 0 && RendreCourantDe(cadre::Handle(TableEleve), s.Elements[0])) {
                 volet->FixerTypeGrille(TypeGrilleEleve);
                 volet->AfficherRessource(s.Elements[0]);
                 ClasseDeEleveCourant();

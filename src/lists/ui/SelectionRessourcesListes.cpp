@@ -67,6 +67,23 @@ void Reselectionner(uint8_t genreAffichage)
     ListeDuGenre(genreAffichage).EcrireSelection(InfosGenre(genreAffichage).Selection);
 }
 
+// The lists re-sorted when the column they are sorted on changes: their sort columns and their sort.
+struct TTriDeListe {
+    uint8_t Genre;
+    uint8_t TEtatTriListes::*Colonne;
+    uint8_t TEtatTriListes::*Seconde;
+    void (*Trier)(uint8_t liste, bool attendre, bool actualiser);
+};
+constexpr TTriDeListe TrisDesListes[] = {
+    {GenreAffichage::Matieres, &TEtatTriListes::TriMatieres, nullptr, TrierListeMatieres},
+    {GenreAffichage::Professeurs, &TEtatTriListes::TriProfesseurs, nullptr, TrierListeProfesseurs},
+    {GenreAffichage::Classes, &TEtatTriListes::TriClasses, nullptr, TrierListeClasses},
+    {GenreAffichage::Groupes, &TEtatTriListes::TriGroupes, nullptr, TrierListeGroupes},
+    {GenreAffichage::Salles, &TEtatTriListes::TriSalles, nullptr, TrierListeSalles},
+    {GenreAffichage::Responsables, &TEtatTriListes::TriResponsables1, &TEtatTriListes::TriResponsables2,
+     TrierListeResponsables},
+};
+
 class TSelectionDesListes final : public TSelectionRessources {
 public:
     uint8_t GenreCourant() override { return ::GenreCourant(); }
@@ -138,34 +155,12 @@ public:
     void TrierSiColonneTriee(uint8_t genreAffichage, int32_t colonne) override
     {
         const TEtatTriListes& tris = EtatTriListes();
-        switch (genreAffichage) {
-        case GenreAffichage::Matieres:
-            if (tris.TriMatieres == colonne)
-                TrierListeMatieres(0, true, false);
-            break;
-        case GenreAffichage::Professeurs:
-            if (tris.TriProfesseurs == colonne)
-                TrierListeProfesseurs(0, true, false);
-            break;
-        case GenreAffichage::Classes:
-            if (tris.TriClasses == colonne)
-                TrierListeClasses(0, true, false);
-            break;
-        case GenreAffichage::Groupes:
-            if (tris.TriGroupes == colonne)
-                TrierListeGroupes(0, true, false);
-            break;
-        case GenreAffichage::Salles:
-            if (tris.TriSalles == colonne)
-                TrierListeSalles(0, true, false);
-            break;
-        case GenreAffichage::Responsables:
-            if (tris.TriResponsables1 == colonne || tris.TriResponsables2 == colonne)
-                TrierListeResponsables(0, true, false);
-            break;
-        default:
-            break;
-        }
+        for (const TTriDeListe& t : TrisDesListes)
+            if (t.Genre == genreAffichage) {
+                if (tris.*t.Colonne == colonne || (t.Seconde != nullptr && tris.*t.Seconde == colonne))
+                    t.Trier(0, true, false);
+                return;
+            }
     }
 
     void Actualiser() override { ActualiserAffichages(true, true, true, 0); }
@@ -238,14 +233,8 @@ public:
     // The ticks of the resource selection are the rows selected in the list of the resource's genre.
     bool EstRessourceCochee(uint8_t genre, uint32_t ressource) override
     {
-        void* table = TableDeGenreRessource(genre);
-        if (table == nullptr || ressource == 0)
+        if (ressource == 0 || !RessourceExiste(genre, ressource))
             return false;
-        {
-            XiPositionGuard garde(table);
-            if (!XiLireArticle(table, ressource))
-                return false;
-        }
         return RessourceDansLaSelection(GenreAffichageDeRessource(genre), genre, ressource);
     }
 };

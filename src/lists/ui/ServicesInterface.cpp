@@ -1,5 +1,7 @@
 #include "lists/ui/ServicesInterface.h"
 
+#include "lists/ui/PiecesDialogues.h"
+
 #include "controls/Patience.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSelecStd.h"
@@ -47,30 +49,15 @@ protected:
 
 QPointer<TEtatRetourArriere> EtatRetourArriere;
 
-TQxbsSkinData* SkinDesBoites()
-{
-    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
-    return skin ? skin() : nullptr;
-}
-
 } // namespace services_interface
 
 TFicheChangementDate::TFicheChangementDate()
-    : TQxSkinFormArrondie(nullptr, nullptr,
-                          CrochetsDeLaSaisie().DonneesSkin ? CrochetsDeLaSaisie().DonneesSkin() : nullptr,
-                          TexteTraduit("FicChangementDateTitre"))
+    : TQxSkinFormArrondie(nullptr, nullptr, SkinDesSaisies(), TexteTraduit("FicChangementDateTitre"))
 {
-    SetClientWidth(234);
-    SetClientHeight(224);
-    QWidget* zone = ZoneClient();
-    Calendrier = new TQxbsSkinMonthCalendar(zone);
-    Calendrier->setObjectName(QStringLiteral("Calendrier"));
-    Calendrier->setGeometry(8, 8, 218, 183);
+    QWidget* zone = ZoneClientDimensionnee(*this, nullptr, 234, 224);
+    Calendrier = WidgetPlace<TQxbsSkinMonthCalendar>(zone, "Calendrier", QRect(8, 8, 218, 183));
     auto bouton = [zone](const char* cle, const char* nom, QRect place, int32_t resultat) {
-        auto* b = new TQxbsSkinButton(zone);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(TexteTraduit(cle));
-        b->setGeometry(place);
+        auto* b = BoutonPlace(zone, cle, nom, place);
         b->SetModalResult(resultat);
         b->SetCanFocused(true);
         return b;
@@ -120,7 +107,7 @@ bool MessageCaseACocher(const std::string& texte, const std::string& caseACocher
 int32_t MessageAvecChoix(const std::string& titre, const std::string& message,
                          std::vector<std::pair<std::string, bool>>& choix)
 {
-    TQxConfirmationNCheckBox boite(nullptr, {QxBOK, QxBCancel}, services_interface::SkinDesBoites());
+    TQxConfirmationNCheckBox boite(nullptr, {QxBOK, QxBCancel}, SkinDesBoites());
     boite.SetTitreMessage(QString::fromStdString(titre));
     boite.SetMessage(QString::fromStdString(message));
     // One choice only: the first ticked one (the first when none is) starts ticked.
@@ -144,7 +131,7 @@ int32_t MessageAvecChoix(const std::string& titre, const std::string& message,
 
 int32_t ConfirmationModeOuverture(const TDemandeModeOuverture& demande)
 {
-    TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, services_interface::SkinDesBoites());
+    TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoites());
     boite.SetTitreMessage(QString::fromStdString(demande.Titre));
     QStringList lignes;
     for (const std::string& ligne : demande.Lignes)

@@ -22,8 +22,11 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicListeEtablissement.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/PiecesDialogues.h"
+#include "lists/ui/LignesImpressionListes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
@@ -48,20 +51,6 @@ namespace aff_classes_ui {
 
 constexpr uint8_t GenreClasses = 3;
 
-bool EstLigneCreationCl(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
-uint32_t PositionDeLigne(const TVokCustomList* liste, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-}
-
-uint16_t FormatCl(uint8_t alignement)
-{
-    return static_cast<uint16_t>((alignement == 1 ? DT_CENTER : alignement == 2 ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE);
-}
-
 TClasse* ClasseUi() { return cadre::Article<TClasse>(TableClasse); }
 
 void RafraichirCl(bool remplir = false) { ActualiserAffichages(true, remplir, false, 0); }
@@ -82,7 +71,7 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     const bool niveaux = (contenu.Options & OptionsListeClasses::Niveaux) != 0;
     LigneListeClasses l{};
     CelluleClasse c;
-    if (!LigneClasseALaPosition(contenu, PositionDeLigne(liste, ligne), l) ||
+    if (!LigneClasseALaPosition(contenu, LigneDeDonneesFicheListe(liste, ligne), l) ||
         !modele.CelluleDeLigne(l, l.Sorte == SorteLigneClasse::Niveau ? ColonneClasse::Niv : colonne, niveaux, c))
         return;
     const TCouleurCelluleClasse couleur = modele.Couleur(l, colonne, c, contenu.Options);
@@ -110,7 +99,7 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     // A part's name stands six blanks in, beside its mark, as in the group list.
     const bool nomDePartie = couleur.Marque != 0;
     DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(nomDePartie ? "      " + c.Texte : c.Texte),
-                         FormatCl(c.Alignement));
+                         FormatAlignement(c.Alignement));
     if (nomDePartie)
         p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 7), QColor::fromRgb(couleur.Marque));
     if (couleur.HorsEnseignement) {
@@ -123,24 +112,22 @@ void DessinerCelluleCl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
 
 std::shared_ptr<IAffichageListe> ListeClassesAffichee() { return InfosGenre(GenreClasses).Affichage; }
 
+// The prints' kinds: 0 a class row, 1 a part row; the level rows left out.
+bool LigneImpressionCl(const LigneListeClasses& l, TLigneContenuListeImp& imp)
+{
+    if (l.Sorte == SorteLigneClasse::Niveau)
+        return false;
+    const bool partie = l.Sorte == SorteLigneClasse::Partie;
+    imp = {uint8_t(partie ? 1 : 0), partie ? l.Element >> 16 : l.Element & 0xFFFF, 0};
+    return true;
+}
+
 void RemplirImpressionCl(uint32_t drapeaux, TLignesContenuListeImp& lignes)
 {
-    lignes.clear();
     TypeContenuListeClasses contenu;
-    RemplirContenuListeClasses(contenu, EtatTriListes().TriClassesImpression, static_cast<uint16_t>(drapeaux));
-    const uint32_t n = NombreLignesClasses(contenu);
-    lignes.reserve(n);
-    for (uint32_t i = 1; i <= n; ++i) {
-        LigneListeClasses l{};
-        if (!LigneClasseALaPosition(contenu, i, l) || l.Sorte == SorteLigneClasse::Niveau)
-            continue;
-        // The prints' kinds: 0 a class row, 1 a part row.
-        if (l.Sorte == SorteLigneClasse::Partie)
-            lignes.push_back({1, l.Element >> 16, 0});
-        else
-            lignes.push_back({0, l.Element & 0xFFFF, 0});
-    }
-    LibererContenuListeClasses(contenu);
+    LignesImpressionDesCopies(contenu, lignes, RemplirContenuListeClasses, EtatTriListes().TriClassesImpression,
+                              drapeaux, NombreLignesClasses, LigneClasseALaPosition, LigneImpressionCl,
+                              LibererContenuListeClasses);
 }
 
 // ---- Entries ----
@@ -148,7 +135,8 @@ void RemplirImpressionCl(uint32_t drapeaux, TLignesContenuListeImp& lignes)
 // The row's record made current; false on the creation row, a level row or an inactive row.
 bool AccederLigneEditee(TVokStringList* liste, int32_t ligne, LigneListeClasses& l)
 {
-    if (EstLigneCreationCl(liste, ligne) || !AccederLigneClasse(ContenuListeClasses, PositionDeLigne(liste, ligne)))
+    if (EstLigneCreationFicheListe(liste, ligne) ||
+        !AccederLigneClasse(ContenuListeClasses, LigneDeDonneesFicheListe(liste, ligne)))
         return false;
     l = *ContenuListeClasses.Lignes;
     return l.Sorte != SorteLigneClasse::Niveau && l.ActiveDansPeriode != 0;
@@ -172,11 +160,11 @@ void SaisirNomClasse(TVokStringList* liste, int32_t colonneGrille, int32_t ligne
     continuer = false;
     if (cadre::ModeConsultation())
         return;
-    const bool creation = EstLigneCreationCl(liste, ligne);
+    const bool creation = EstLigneCreationFicheListe(liste, ligne);
     LigneListeClasses l{};
     std::string texte;
     if (!creation) {
-        if (!AccederLigneClasse(ContenuListeClasses, PositionDeLigne(liste, ligne)))
+        if (!AccederLigneClasse(ContenuListeClasses, LigneDeDonneesFicheListe(liste, ligne)))
             return;
         l = *ContenuListeClasses.Lignes;
         if (l.Sorte == SorteLigneClasse::Niveau)
@@ -221,7 +209,7 @@ void SaisirEffectifClasse(TVokStringList* liste, int32_t colonneGrille, int32_t 
 {
     continuer = false;
     LigneListeClasses l{};
-    if (cadre::ModeConsultation() || EstLigneCreationCl(liste, ligne))
+    if (cadre::ModeConsultation() || EstLigneCreationFicheListe(liste, ligne))
         return;
     if (!AccederLigneEditee(liste, ligne, l)) {
         continuer = l.Sorte != SorteLigneClasse::Niveau && l.ActiveDansPeriode == 0 && l.Element != 0;
@@ -229,15 +217,12 @@ void SaisirEffectifClasse(TVokStringList* liste, int32_t colonneGrille, int32_t 
     }
     const bool partie = l.Sorte == SorteLigneClasse::Partie;
     const int32_t ancien = partie ? cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->Effectif : ClasseUi()->Effectif;
-    std::string texte = ancien == 0 ? std::string() : std::to_string(ancien);
-    if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne, 3, true, false,
-                              ToucheValidationRetourTabulation, finale, texte))
+    uint32_t lu = 0;
+    if (!SaisirNombreDansListe(liste, colonneGrille, ligne, 3, ToucheValidationRetourTabulation, finale,
+                               ancien == 0 ? std::string() : std::to_string(ancien), lu))
         return;
-    int32_t effectif = 0;
-    for (char ch : texte)
-        if (ch >= '0' && ch <= '9')
-            effectif = effectif * 10 + (ch - '0');
-    AccederLigneClasse(ContenuListeClasses, PositionDeLigne(liste, ligne));
+    const auto effectif = static_cast<int32_t>(lu);
+    AccederLigneClasse(ContenuListeClasses, LigneDeDonneesFicheListe(liste, ligne));
     if (partie)
         ModifierEffectifPartieDeClasseCourante(effectif);
     else
@@ -261,7 +246,7 @@ void SaisirInfosClasse(TVokStringList* liste, int32_t colonneGrille, int32_t lig
     if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, 40, true, false, ToucheValidationRetour,
                               finale, texte))
         return;
-    AccederLigneClasse(ContenuListeClasses, PositionDeLigne(liste, ligne));
+    AccederLigneClasse(ContenuListeClasses, LigneDeDonneesFicheListe(liste, ligne));
     ModifierInfosClasseCourante(RognerCl(texte));
     TriClEnAttenteSi(ColonneClasse::Infos);
     RafraichirCl();
@@ -299,7 +284,7 @@ void SaisirChoixClasse(TVokStringList* liste, uint8_t colonne, int32_t ligne, bo
         const bool reporter =
             groupes && AfficherMessage(true, TraduireCle("WinAffClasseConfirmerRepercuterNiveauGroupes"), "", true, 0,
                                        BoutonsMessage::Oui | BoutonsMessage::Non, 0) == ResultatMessage::Oui;
-        if (XiLireArticle(ClasseUi(), classe) &&
+        if (RendreCourantDe(ClasseUi(), classe) &&
             ModifierNiveauClasseCourante(NiveauDeRang(static_cast<uint32_t>(choisie)), reporter)) {
             TriClEnAttenteSi(ColonneClasse::Niv);
             RafraichirCl((ContenuListeClasses.Options & OptionsListeClasses::Niveaux) != 0);
@@ -349,8 +334,8 @@ void SaisirChoixClasse(TVokStringList* liste, uint8_t colonne, int32_t ligne, bo
         continuer = true;
         uint32_t etablissement = ClasseUi()->Etablissement;
         if (!ChoisirEtablissement(etablissement, TraduireCle("WinAffClasseChoixEtablissement")) ||
-            !XiLireArticle(ClasseUi(), classe) || !ConfirmerChangementEtablissement(etablissement) ||
-            !XiLireArticle(ClasseUi(), classe) || !ModifierEtablissementClasseCourante(etablissement)) {
+            !RendreCourantDe(ClasseUi(), classe) || !ConfirmerChangementEtablissement(etablissement) ||
+            !RendreCourantDe(ClasseUi(), classe) || !ModifierEtablissementClasseCourante(etablissement)) {
             continuer = false;
             return;
         }
@@ -378,18 +363,13 @@ void EcrireProfsPrincipaux(uint32_t classe, const ProfsPrincipaux& pp)
     XiModifier(c);
 }
 
+// Read by the record number, the current class kept: the chooser's ticks ask it while they paint.
 ProfsPrincipaux LireProfsPrincipaux(uint32_t classe)
 {
-    TClasse* c = ClasseUi();
-    if (c == nullptr || !XiLireArticle(c, classe))
-        return {};
-    return {c->ProfPrincipal, c->ProfPrincipal2};
-}
-
-TQxbsSkinData* SkinDesBoitesCl()
-{
-    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
-    return skin ? skin() : nullptr;
+    return cadre::SurArticle(TableClasse, classe, ProfsPrincipaux{}, [](void* h) {
+        const auto* c = static_cast<const TClasse*>(h);
+        return ProfsPrincipaux{c->ProfPrincipal, c->ProfPrincipal2};
+    });
 }
 
 QRect RectangleEcranCl(const QWidget* controle)
@@ -541,12 +521,13 @@ TRoutineSaisieColonne RoutineSaisieClasse(uint8_t colonne)
 void ContinuerEditionClasses(TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation, TListCoord& suivant)
 {
     auto* l = dynamic_cast<TVokStringList*>(liste);
-    if (l == nullptr || EstLigneCreationCl(l, cellule.Y))
+    if (l == nullptr || EstLigneCreationFicheListe(l, cellule.Y))
         return;
     const uint8_t colonne = IndiceColonneClasses(l->NomColonneVisible(cellule.X + 1));
     suivant = {0, 0};
     if (colonne != 0)
-        suivant.Y = DecalageEditionSuivanteClasses(ContenuListeClasses, PositionDeLigne(l, cellule.Y), colonne);
+        suivant.Y =
+            DecalageEditionSuivanteClasses(ContenuListeClasses, LigneDeDonneesFicheListe(l, cellule.Y), colonne);
 }
 
 bool ChoisirProfsPrincipauxDeClasse(uint32_t classe, const QWidget* origine)
@@ -689,7 +670,7 @@ void InscrireWinAffClasseInterface(const TEditionClassesShell& edition)
     };
     k.ConfirmerAvecCase = [](const std::string& titre, const std::string& texte, const std::string& caseACocher,
                              bool& coche) {
-        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoitesCl());
+        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoites());
         boite.SetTitreMessage(QString::fromStdString(titre));
         boite.SetMessage(QString::fromStdString(texte));
         boite.AjouterCaseACocher(QString::fromStdString(caseACocher), 0, QStringLiteral("Case"), -1, coche, nullptr);
@@ -699,7 +680,7 @@ void InscrireWinAffClasseInterface(const TEditionClassesShell& edition)
     };
     k.ConfirmerAvecDeuxChoix = [](const std::string& titre, const std::string& question, const std::string& ligne,
                                   const std::string& choix1, const std::string& choix2, bool& premier) {
-        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoitesCl());
+        TQxConfirmationNCheckBox boite(nullptr, {QxBYes, QxBNo}, SkinDesBoites());
         boite.SetTitreMessage(QString::fromStdString(titre));
         boite.SetMessage(QString::fromStdString(question));
         boite.SetMessageQuestion(QString::fromStdString(ligne));

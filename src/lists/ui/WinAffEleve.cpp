@@ -5,6 +5,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicChoixFamille.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 
 #include "controls/QxSkinListe.h"
@@ -44,20 +45,10 @@ constexpr uint8_t GenreElevesEl = 4;
 
 TEleve* EleveTable() { return cadre::Article<TEleve>(TableEleve); }
 
-uint32_t PositionDeLigneEl(const TVokCustomList* liste, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-}
-
-bool EstLigneCreationEl(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
-
 // The student of a grid row, 0 for the creation row or past the rows.
 uint32_t EleveDeLaLigne(const TVokCustomList* liste, int32_t ligne)
 {
-    return EstLigneCreationEl(liste, ligne) ? 0 : EleveALaPosition(PositionDeLigneEl(liste, ligne));
+    return EstLigneCreationFicheListe(liste, ligne) ? 0 : EleveALaPosition(LigneDeDonneesFicheListe(liste, ligne));
 }
 
 void RefuserEl(const std::string& texte)
@@ -86,7 +77,7 @@ void DessinerCelluleEl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
     if (p == nullptr || e == nullptr)
         return;
     XiPositionGuard garde(e);
-    if (LignesEleves == nullptr || !AccederLigneEleve(PositionDeLigneEl(liste, ligne)))
+    if (LignesEleves == nullptr || !AccederLigneEleve(LigneDeDonneesFicheListe(liste, ligne)))
         return;
     XiPositionGuard gardeLignes(LignesEleves);
     namespace C = ColonneEleve;
@@ -121,12 +112,7 @@ void DessinerCreationEl(TVokStringList* liste, uint8_t colonne, QRect& rect)
     p->save();
     namespace C = ColonneEleve;
     if (colonne == C::Nom && nom.empty()) {
-        QFont police = p->font();
-        police.setBold(true);
-        police.setPointSize(7);
-        p->setFont(police);
-        p->setPen(QColor(0, 0, 128));
-        EcrireTexteCellule(*p, rect, 2, 2, TexteTraduit("WinConstNouveau"), DT_CENTER | DT_SINGLELINE);
+        EcrireLibelleCreation(*p, rect, 2, TexteTraduit("WinConstNouveau"));
     } else {
         std::string texte;
         if (colonne == C::Nom)
@@ -142,14 +128,10 @@ void DessinerCreationEl(TVokStringList* liste, uint8_t colonne, QRect& rect)
 
 void DessinerTitreEl(TVokStringList* liste, int32_t colonne, QRect& rect)
 {
-    QPainter* p = liste->Canvas();
+    std::string nom;
+    QPainter* p = PinceauDeTitre(liste, colonne, nom);
     if (p == nullptr)
         return;
-    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
-    p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
     if (IndiceColonneEleves(nom) == ColonneEleve::Famille) {
         static const QImage crayon = ChargerImageRessource(TClasseGraphique::Png, "crayon");
         p->drawImage(rect.left() + 2, rect.top() + (rect.height() - crayon.height()) / 2, crayon);
@@ -164,11 +146,7 @@ void DessinerTitreEl(TVokStringList* liste, int32_t colonne, QRect& rect)
         return;
     }
     QString court, longue;
-    if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Eleves, nom)) {
-        const TDefinitionColonne& d = *TableColonnes();
-        court = QString::fromStdString(TitreCourtColonne(d));
-        longue = QString::fromStdString(TitreLongColonne(d));
-    }
+    TitresDeColonne(GenreListeColonnes::Eleves, nom, court, longue);
     const bool tient = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 8;
     EcrireTexteCellule(*p, rect, 2, 2, tient ? longue : court, DT_CENTER | DT_SINGLELINE);
     p->restore();
@@ -185,12 +163,30 @@ void ApresModificationEl(uint8_t colonne)
     ActualiserAffichages(true, false, false, 0);
 }
 
+// The student of an edited row, 0 on the creation row; false where nothing can be entered (consultation, a
+// row without student).
+bool EleveEditable(TVokStringList* liste, int32_t ligne, bool& creation, uint32_t& eleve)
+{
+    creation = EstLigneCreationFicheListe(liste, ligne);
+    eleve = EleveDeLaLigne(liste, ligne);
+    return !cadre::ModeConsultation() && (creation || eleve != 0);
+}
+
+// After an entry: the sort and the displays on a student's row, the list repainted on the creation row.
+void ApresSaisieEl(TVokStringList* liste, bool creation, uint8_t colonne)
+{
+    if (!creation)
+        ApresModificationEl(colonne);
+    else
+        liste->update();
+}
+
 void SaisirTexteEl(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, int32_t ligne,
                    TypeToucheDeValidation& finale, bool& continuer)
 {
-    const bool creation = EstLigneCreationEl(liste, ligne);
-    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
-    if (cadre::ModeConsultation() || (!creation && eleve == 0))
+    bool creation = false;
+    uint32_t eleve = 0;
+    if (!EleveEditable(liste, ligne, creation, eleve))
         return;
     const TEleve& b = EleveEnCreation();
     const bool nom = colonne == ColonneEleve::Nom;
@@ -210,17 +206,14 @@ void SaisirTexteEl(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne
         return;
     // Validated from the keyboard: the entry goes on, down the column on a row (the list says where).
     continuer = (FinsSaisie() & (FinSaisie::Annulee | FinSaisie::DeLExterieur)) == 0;
-    if (!creation)
-        ApresModificationEl(colonne);
-    else
-        liste->update();
+    ApresSaisieEl(liste, creation, colonne);
 }
 
 void SaisirDateEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, bool& continuer)
 {
-    const bool creation = EstLigneCreationEl(liste, ligne);
-    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
-    if (cadre::ModeConsultation() || (!creation && eleve == 0))
+    bool creation = false;
+    uint32_t eleve = 0;
+    if (!EleveEditable(liste, ligne, creation, eleve))
         return;
     double date = creation ? EleveEnCreation().Date : 0;
     if (!creation && RendreEleveCourant(eleve))
@@ -233,17 +226,14 @@ void SaisirDateEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, b
     if (!SignalerEl(SaisirDateEleve(eleve, date), DateToStr(date)))
         return;
     continuer = true;
-    if (!creation)
-        ApresModificationEl(ColonneEleve::Naissance);
-    else
-        liste->update();
+    ApresSaisieEl(liste, creation, ColonneEleve::Naissance);
 }
 
 void SaisirSexeEl(TVokStringList* liste, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale)
 {
-    const bool creation = EstLigneCreationEl(liste, ligne);
-    const uint32_t eleve = EleveDeLaLigne(liste, ligne);
-    if (cadre::ModeConsultation() || (!creation && eleve == 0))
+    bool creation = false;
+    uint32_t eleve = 0;
+    if (!EleveEditable(liste, ligne, creation, eleve))
         return;
     if (!creation) {
         if (SaisirSexeEleve(eleve, {}) == ResultatSaisieEleve::Fait)
@@ -484,7 +474,6 @@ bool TCustomFicheListeEleves::LocaliserElement(uint32_t element, uint32_t& premi
     return position != 0;
 }
 
-
 void DeclarerColonnesEleves(TQxSkinListe& liste, size_t vue)
 {
     std::vector<std::pair<uint8_t, uint8_t>> rangs; // rank, column
@@ -579,22 +568,29 @@ void ChangerClasseElevesSelectionnes()
     ActualiserAffichages(false, false, false, 1);
 }
 
-void ChangerRegimeElevesSelectionnes()
+namespace aff_eleves_ui {
+
+// A regime chosen and given to the selected students, the displays refreshed when it was.
+template <class Choisir, class Appliquer>
+void ChangerRegimeDeLaSelection(Choisir choisir, Appliquer appliquer)
 {
     uint32_t regime = 0;
-    if (cadre::ModeConsultation() || !ChoisirRegimeDansSelection(regime))
+    if (cadre::ModeConsultation() || !choisir(regime))
         return;
-    if (AppliquerRegimeEleves(InfosGenre(GenreElevesEl).Selection, regime))
+    if (appliquer(InfosGenre(GenreElevesEl).Selection, regime))
         ActualiserAffichages(true, false, false, 0);
+}
+
+} // namespace aff_eleves_ui
+
+void ChangerRegimeElevesSelectionnes()
+{
+    aff_eleves_ui::ChangerRegimeDeLaSelection(ChoisirRegimeDansSelection, AppliquerRegimeEleves);
 }
 
 void ChangerRegimeSortieElevesSelectionnes()
 {
-    uint32_t regime = 0;
-    if (cadre::ModeConsultation() || !ChoisirRegimeSortieDansSelection(regime))
-        return;
-    if (AppliquerRegimeSortieEleves(InfosGenre(GenreElevesEl).Selection, regime))
-        ActualiserAffichages(true, false, false, 0);
+    aff_eleves_ui::ChangerRegimeDeLaSelection(ChoisirRegimeSortieDansSelection, AppliquerRegimeSortieEleves);
 }
 
 void SelectionnerTousLesEleves()

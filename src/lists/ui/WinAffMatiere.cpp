@@ -4,6 +4,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 
 #include "controls/QxSkinBouton.h"
@@ -17,7 +18,6 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
-#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/translation/Dictionnaire.h"
@@ -34,31 +34,22 @@
 namespace aff_matieres_ui {
 
 // The creation row: the fixed row just above the data, when the list has one.
-bool EstLigneCreationMatiere(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
 
 constexpr uint8_t GenreMatieres = 1;
 
 TMatiere* MatiereTable() { return cadre::Article<TMatiere>(TableMatiere); }
 
-uint32_t LigneDeDonnees(const TVokStringList* liste, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-}
-
 // The subject of a list row made current; false when the row shows none.
 bool AccederMatiereDeLigne(const TVokStringList* liste, int32_t ligne)
 {
-    const uint32_t matiere = MatiereALaLigne(LigneDeDonnees(liste, ligne));
+    const uint32_t matiere = MatiereALaLigne(LigneDeDonneesFicheListe(liste, ligne));
     return matiere != 0 && RendreMatiereCourante(matiere);
 }
 
 void DessinerCelluleMatiere(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
 {
     QPainter* p = liste->Canvas();
-    const uint32_t matiere = MatiereALaLigne(LigneDeDonnees(liste, ligne));
+    const uint32_t matiere = MatiereALaLigne(LigneDeDonneesFicheListe(liste, ligne));
     if (p == nullptr || matiere == 0)
         return;
     const TModeleLignesMatieres& modele = ModeleLignesMatieres();
@@ -96,15 +87,12 @@ void DessinerCreationMatiere(TVokStringList* liste, uint8_t colonne, QRect& rect
 
 void DessinerTitreMatiere(TVokStringList* liste, int32_t colonne, QRect& rect)
 {
-    QPainter* p = liste->Canvas();
+    std::string nom;
+    QPainter* p = PinceauDeTitre(liste, colonne, nom);
     if (p == nullptr)
         return;
-    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
     const uint8_t indice = IndiceColonneMatieres(nom);
-    p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
+    QString court, longue;
     if (indice == ColonneMatiere::Couleur) {
         const QImage image = ChargerImageRessource(TClasseGraphique::Bitmap, "PaletteDesCouleurs");
         if (!image.isNull())
@@ -119,10 +107,7 @@ void DessinerTitreMatiere(TVokStringList* liste, int32_t colonne, QRect& rect)
         const auto& t = CrochetsDeLaListeMatieresUI().TitreFamilleMatieres;
         EcrireTexteCellule(*p, QRect(x, rect.top(), std::max(rect.right() - x, 0), rect.height()), 3, 2,
                            QString::fromStdString(t ? t() : std::string()), DT_LEFT | DT_SINGLELINE);
-    } else if (indice != 0 &&
-               ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Matieres, nom)) {
-        const QString longue = QString::fromStdString(TitreLongColonne(*TableColonnes()));
-        const QString court = QString::fromStdString(TitreCourtColonne(*TableColonnes()));
+    } else if (indice != 0 && TitresDeColonne(GenreListeColonnes::Matieres, nom, court, longue)) {
         const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() ? longue : court;
         // The code's title keeps the margin of its cells.
         const bool code = indice == ColonneMatiere::Code;
@@ -157,7 +142,7 @@ void SaisirTexteMatiere(TVokStringList* liste, int32_t colonneGrille, uint8_t co
                         TypeToucheDeValidation& finale, bool& continuer)
 {
     continuer = false;
-    const bool creation = EstLigneCreationMatiere(liste, ligne);
+    const bool creation = EstLigneCreationFicheListe(liste, ligne);
     TMatiereEnAttente& attente = MatiereEnAttente();
     std::string texte;
     if (creation) {
@@ -187,7 +172,7 @@ void SaisirEffectif(TVokStringList* liste, int32_t colonneGrille, int32_t ligne,
                     bool& continuer)
 {
     continuer = false;
-    if (EstLigneCreationMatiere(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
+    if (EstLigneCreationFicheListe(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
         return;
     TMatiere* h = MatiereTable();
     const int32_t ancien = h->EffectifParGroupe;
@@ -211,7 +196,7 @@ void SaisirEffectif(TVokStringList* liste, int32_t colonneGrille, int32_t ligne,
 void SaisirCouleur(TVokStringList* liste, int32_t ligne, bool& continuer)
 {
     continuer = false;
-    if (EstLigneCreationMatiere(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
+    if (EstLigneCreationFicheListe(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
         return;
     uint32_t couleur = MatiereTable()->CouleurMatiere;
     const auto& choisir = CrochetsDeLaListeMatieresUI().ChoisirCouleur;
@@ -223,7 +208,7 @@ void SaisirCouleur(TVokStringList* liste, int32_t ligne, bool& continuer)
 void SaisirDiscipline(TVokStringList* liste, int32_t ligne, bool& continuer)
 {
     continuer = false;
-    if (EstLigneCreationMatiere(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
+    if (EstLigneCreationFicheListe(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
         return;
     TMatiere* h = MatiereTable();
     const uint32_t matiere = MatiereCourante();

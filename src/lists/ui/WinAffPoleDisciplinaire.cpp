@@ -4,7 +4,6 @@
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
-#include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/PolesDisciplinaires.h"
@@ -37,20 +36,18 @@ void RemplirContenuListePoles()
 {
     CreerContenuListePoles();
     std::vector<TLigneContenuPole>& lignes = ContenuListePoles();
-    void* h = cadre::Handle(TablePoleDisciplinaire);
-    if (h == nullptr)
+    if (cadre::Handle(TablePoleDisciplinaire) == nullptr)
         return;
-    {
-        XiPositionGuard garde(h);
-        for (bool encore = XiPremier(h, 3); encore; encore = XiSuivant(h, 3)) {
-            TLigneContenuPole l;
-            l.Pole = XiNumeroCourant(h);
-            l.PositionPole = XiPositionCourante(h, 3);
-            const uint32_t coordinateur = CoordinateurPole(l.Pole);
-            l.PositionCoordinateur = coordinateur != 0 ? PositionDeRessource(0, coordinateur) : 0;
-            l.Cle = static_cast<int32_t>(l.PositionPole);
-            lignes.push_back(l);
-        }
+    // The departments in the order of their label index: a department's position there is its rank.
+    const std::vector<uint32_t> poles = cadre::NumerosDansIndex(TablePoleDisciplinaire, 3);
+    for (size_t i = 0; i < poles.size(); ++i) {
+        TLigneContenuPole l;
+        l.Pole = poles[i];
+        l.PositionPole = static_cast<uint32_t>(i + 1);
+        const uint32_t coordinateur = CoordinateurPole(l.Pole);
+        l.PositionCoordinateur = coordinateur != 0 ? PositionDeRessource(0, coordinateur) : 0;
+        l.Cle = static_cast<int32_t>(l.PositionPole);
+        lignes.push_back(l);
     }
     TrierListePoles(0, false);
 }

@@ -24,7 +24,9 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinMatiere.h"
+#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/LignesImpressionListes.h"
 #include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"
@@ -45,17 +47,8 @@
 namespace aff_professeurs_ui {
 
 // The creation row: the fixed row just above the data, when the list has one.
-bool EstLigneCreationProf(const TVokCustomList* liste, int32_t ligne)
-{
-    return (liste->VokOptions() & AvecCreation) != 0 && ligne == liste->FixedRows() - 1;
-}
 
 constexpr uint8_t GenreProfesseurs = 2;
-
-uint16_t FormatProf(int16_t alignement)
-{
-    return static_cast<uint16_t>((alignement == 1 ? DT_CENTER : alignement == 2 ? DT_RIGHT : DT_LEFT) | DT_SINGLELINE);
-}
 
 // Step 1 of every cell: the plain background unless consulted, selected or an edited column.
 void FondProf(TVokStringList* liste, QPainter& p, uint8_t colonne, TListVokDrawState etat)
@@ -106,7 +99,7 @@ void DessinerCelluleProf(TVokStringList* liste, uint8_t colonne, int32_t ligne, 
     QPainter* p = liste->Canvas();
     if (p == nullptr)
         return;
-    const uint32_t position = static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
+    const uint32_t position = LigneDeDonneesFicheListe(liste, ligne);
     const uint32_t professeur = ProfesseurALaPosition(ContenuListeProfesseurs, position);
     if (professeur == 0)
         return;
@@ -119,7 +112,7 @@ void DessinerCelluleProf(TVokStringList* liste, uint8_t colonne, int32_t ligne, 
         DessinerTauxRencontreProf(*p, rect, professeur);
     else if (const TypeColonneProfesseur* c = modele.Editeur(colonne)) {
         const TCelluleProfesseur cellule = modele.Cellule(professeur, colonne);
-        DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(cellule.Texte), FormatProf(c->Alignement));
+        DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(cellule.Texte), FormatAlignement(c->Alignement));
         // The two ticked columns: a tick where the teacher has the mark.
         if ((colonne == 24 || colonne == 30) && !cellule.Vide)
             CocheProf(*p, rect);
@@ -127,60 +120,40 @@ void DessinerCelluleProf(TVokStringList* liste, uint8_t colonne, int32_t ligne, 
     p->restore();
 }
 
-QFont GrasProf(const QPainter& p)
-{
-    QFont f = p.font();
-    f.setBold(true);
-    return f;
-}
-
 void DessinerTitreProf(TVokStringList* liste, int32_t colonne, QRect& rect, bool ajout)
 {
-    QPainter* p = liste->Canvas();
+    std::string nom;
+    QPainter* p = PinceauDeTitre(liste, colonne, nom);
     if (p == nullptr)
         return;
-    const std::string nom = liste->NomColonne(liste->ColonneVisible(colonne + 1));
     const uint8_t indice = IndiceColonneProfesseurs(nom);
-    p->save();
-    p->setFont(GrasProf(*p));
-    QString court, longue;
-    if (ChercherDefinitionColonne(ContexteCourantColonnes(), GenreListeColonnes::Professeurs, nom)) {
-        const TDefinitionColonne& d = *TableColonnes();
-        court = QString::fromStdString(TitreCourtColonne(d));
-        longue = QString::fromStdString(TitreLongColonne(d));
+    if (indice != 4 && indice != 27) {
+        p->restore();
+        DessinerTitreFicheListe(liste, GenreListeColonnes::Professeurs, colonne, rect);
+        return;
     }
-    if (indice == 4 || indice == 27) {
-        const QImage image =
-            ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Bitmap, ajout && indice == 27 ? "+AjoutItem" : "crayon"));
-        int32_t x = rect.left() + 2;
-        if (!image.isNull()) {
-            p->drawImage(x, rect.top() + (rect.height() - image.height()) / 2, image);
-            x += image.width();
-        }
-        if (indice == 4) {
-            const auto& t = CrochetsDuDessinProfesseurs().TitreFamille;
-            EcrireTexteCellule(*p, QRect(x, rect.top(), rect.right() - x, rect.height()), 3, 2,
-                               QString::fromStdString(t ? t() : std::string()), DT_LEFT | DT_SINGLELINE);
-        } else {
-            const int32_t fin = std::min<int32_t>(x + QFontMetrics(p->font()).horizontalAdvance(court) + 15, rect.right());
-            QFont petite = p->font();
-            petite.setPointSize(std::max(petite.pointSize() - 2, 1));
-            p->setFont(petite);
-            EcrireTexteCellule(*p, QRect(x, rect.top(), fin - x, rect.height()), 0, 2, court,
-                               DT_CENTER | DT_SINGLELINE);
-            if (!ajout) {
-                const auto& s = CrochetsDuDessinProfesseurs().NomSessionConseils;
-                const std::string session = s ? s() : std::string();
-                const QString code = session.empty() ? TexteTraduit("FicRessoTous")
-                                                     : QString::fromStdString(session).left(2);
-                const QRect boite = QRect(QPoint(fin, rect.top()), rect.bottomRight()).adjusted(2, 2, -2, -2);
-                p->setBrush(Qt::white);
-                DessinerTexteCellule(*p, boite, 0, 0, code, DT_CENTER | DT_SINGLELINE);
-            }
-        }
+    if (indice == 4) {
+        const auto& t = CrochetsDuDessinProfesseurs().TitreFamille;
+        EcrireTitreAuCrayon(*p, rect, t ? t() : std::string());
     } else {
-        const bool tient = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() - 10;
-        EcrireTexteCellule(*p, rect, 3, 2, tient ? longue : court, DT_CENTER | DT_SINGLELINE);
+        QString court, longue;
+        TitresDeColonne(GenreListeColonnes::Professeurs, nom, court, longue);
+        const int32_t x = DessinerImageDeTitre(*p, rect, ajout ? "+AjoutItem" : "crayon");
+        const int32_t fin = std::min<int32_t>(x + QFontMetrics(p->font()).horizontalAdvance(court) + 15, rect.right());
+        QFont petite = p->font();
+        petite.setPointSize(std::max(petite.pointSize() - 2, 1));
+        p->setFont(petite);
+        EcrireTexteCellule(*p, QRect(x, rect.top(), fin - x, rect.height()), 0, 2, court,
+                           DT_CENTER | DT_SINGLELINE);
+        if (!ajout) {
+            const auto& s = CrochetsDuDessinProfesseurs().NomSessionConseils;
+            const std::string session = s ? s() : std::string();
+            const QString code = session.empty() ? TexteTraduit("FicRessoTous")
+                                                 : QString::fromStdString(session).left(2);
+            const QRect boite = QRect(QPoint(fin, rect.top()), rect.bottomRight()).adjusted(2, 2, -2, -2);
+            p->setBrush(Qt::white);
+            DessinerTexteCellule(*p, boite, 0, 0, code, DT_CENTER | DT_SINGLELINE);
+        }
     }
     p->restore();
 }
@@ -189,16 +162,15 @@ std::shared_ptr<IAffichageListe> ListeProfesseursAffichee() { return InfosGenre(
 
 void RemplirImpressionProf(uint32_t drapeaux, TLignesContenuListeImp& lignes)
 {
-    lignes.clear();
     TypeContenuListeProfesseurs contenu;
-    RemplirContenuListeProfesseurs(contenu, EtatTriListes().TriProfesseursImpression, static_cast<uint8_t>(drapeaux));
-    const uint32_t n = NombreLignesProfesseurs(contenu);
-    lignes.reserve(n);
-    for (uint32_t i = 1; i <= n; ++i)
-        lignes.push_back({0, ProfesseurALaPosition(contenu, i), 0});
-    LibererContenuListeProfesseurs(contenu);
+    LignesImpressionDuContenu(contenu, lignes, RemplirContenuListeProfesseurs,
+                              EtatTriListes().TriProfesseursImpression, drapeaux, NombreLignesProfesseurs,
+                              [](const TypeContenuListeProfesseurs& c, uint32_t position, TLigneContenuListeImp& imp) {
+                                  imp = {0, ProfesseurALaPosition(c, position), 0};
+                                  return true;
+                              },
+                              LibererContenuListeProfesseurs);
 }
-
 
 // ---- Editing ----
 
@@ -331,7 +303,7 @@ void SaisirTexte(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
 {
     continuer = false;
     const TypeColonneProfesseur& c = ColonnesProfesseurs()[colonne];
-    const bool creation = EstLigneCreationProf(liste, ligne);
+    const bool creation = EstLigneCreationFicheListe(liste, ligne);
     TypeContenuListeProfesseurs& contenu = ContenuListeProfesseurs;
     std::string texte;
     bool vide = true;
@@ -339,7 +311,7 @@ void SaisirTexte(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
         if (c.Creation == nullptr || !CreationProfesseurPermise())
             return;
     } else {
-        if (!AccederProfesseurDeLigne(contenu, static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0))))
+        if (!AccederProfesseurDeLigne(contenu, LigneDeDonneesFicheListe(liste, ligne)))
             return;
         texte = TexteCelluleProfesseur(contenu, colonne, false);
         vide = CelluleProfesseurVide(contenu, colonne, false);
@@ -376,9 +348,9 @@ void SaisirChoix(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
                  TypeToucheDeValidation& finale, bool& continuer)
 {
     continuer = false;
-    if (EstLigneCreationProf(liste, ligne) ||
+    if (EstLigneCreationFicheListe(liste, ligne) ||
         !AccederProfesseurDeLigne(ContenuListeProfesseurs,
-                                  static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0))))
+                                  LigneDeDonneesFicheListe(liste, ligne)))
         return;
     TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
     const uint32_t professeur = ProfesseurCourant();
@@ -419,14 +391,10 @@ void SaisirChoix(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, 
         break;
     case 31: {
         const uint32_t ancien = p->NombreHeuresP1;
-        std::string texte = std::to_string(ancien);
-        if (!SaisirTexteDansListe(liste, TypeDonnee::Entier, colonneGrille, ligne, 3, true, false,
-                                  ToucheValidationRetour, finale, texte))
-            break;
         uint32_t nombre = 0;
-        for (char ch : texte)
-            if (ch >= '0' && ch <= '9')
-                nombre = nombre * 10 + static_cast<uint32_t>(ch - '0');
+        if (!SaisirNombreDansListe(liste, colonneGrille, ligne, 3, ToucheValidationRetour, finale,
+                                   std::to_string(ancien), nombre))
+            break;
         RendreProfesseurCourant(professeur);
         if (ModifierNombreHeuresP1ProfesseurCourant(nombre) && nombre != 0)
             ModifierRemplacantPotentielProfesseurCourant(true);
@@ -552,7 +520,6 @@ int32_t TCustomFicheListeProfesseurs::TousLesElements(std::vector<uint32_t>& ele
     return static_cast<int32_t>(elements.size());
 }
 
-
 double DureeHSMaxDeLigne(int32_t ligne) { return std::clamp(ligne - 1, 0, 20) * 30.0 / (24 * 60); }
 
 namespace aff_professeurs_ui {
@@ -571,28 +538,56 @@ bool ChangerProfesseurCourant(uint8_t colonne, Choisir choisir, Ecrire ecrire)
     return true;
 }
 
+// A reference of the teachers chosen in its list: its column, the question of the Edit menu's command, the
+// field, the chooser and the writes on the current teacher and on a list of teachers.
+struct TReferenceProfesseur {
+    uint8_t Colonne;
+    const char* CleConfirmation;
+    // Read through a function: the record is packed.
+    uint32_t (*Champ)(const TProfesseur&);
+    bool (*Choisir)(uint32_t courant, uint32_t& choisi);
+    bool (*ModifierCourant)(uint32_t valeur);
+    bool (*ModifierTableau)(TListeCardinaux& liste, uint32_t valeur);
+    // The question asked even for one teacher.
+    bool Toujours = false;
+};
+
+const TReferenceProfesseur ReferenceCivilite{
+    1, "WinAffRessourceConfirmerModifCivilite", [](const TProfesseur& t) { return t.Civilite; }, ChoisirCivilite,
+    ModifierCiviliteProfesseurCourant, ModifierCiviliteTableauProfesseurs};
+const TReferenceProfesseur ReferenceDiscipline{
+    19, "WinAffRessourceConfirmerModifDiscipline", [](const TProfesseur& t) { return t.Discipline; },
+    ChoisirDiscipline, ModifierDisciplineProfesseurCourant, ModifierDisciplineTableauProfesseurs};
+const TReferenceProfesseur ReferenceStatut{
+    25, "WinAffRessourceConfirmerModifStatut", [](const TProfesseur& t) { return t.Statut; }, ChoisirStatut,
+    ModifierStatutProfesseurCourant, ModifierStatutTableauProfesseurs};
+const TReferenceProfesseur ReferenceMatierePref{
+    52, "WinAffProfesseurConfirmerModifMatierePref", [](const TProfesseur& t) { return t.Matiere; },
+    ChoisirMatierePref, ModifierMatierePrefProfesseurCourant, ModifierMatierePrefTableauProfesseurs, true};
+
+bool ChoisirReferenceProfesseur(const TReferenceProfesseur& r)
+{
+    return ChangerProfesseurCourant<uint32_t>(
+        r.Colonne, [&r](const TProfesseur& p, uint32_t& v) { return r.Choisir(r.Champ(p), v); }, r.ModifierCourant);
+}
+
+// The reference chosen from the first selected teacher's and written to the selected teachers.
+void AffecterReferenceProfesseurs(const TReferenceProfesseur& r)
+{
+    uint32_t valeur = 0;
+    CommandeSurSelection(
+        r.CleConfirmation, r.Colonne,
+        [&] { return r.Choisir(ReferenceCourante(r.Champ), valeur); },
+        [&](TListeCardinaux& l) { r.ModifierTableau(l, valeur); }, r.Toujours);
+}
+
 } // namespace aff_professeurs_ui
 
-bool ChoisirCiviliteProfesseur()
-{
-    return ChangerProfesseurCourant<uint32_t>(
-        1, [](const TProfesseur& p, uint32_t& v) { return ChoisirCivilite(p.Civilite, v); },
-        ModifierCiviliteProfesseurCourant);
-}
+bool ChoisirCiviliteProfesseur() { return ChoisirReferenceProfesseur(ReferenceCivilite); }
 
-bool ChoisirDisciplineProfesseur()
-{
-    return ChangerProfesseurCourant<uint32_t>(
-        19, [](const TProfesseur& p, uint32_t& v) { return ChoisirDiscipline(p.Discipline, v); },
-        ModifierDisciplineProfesseurCourant);
-}
+bool ChoisirDisciplineProfesseur() { return ChoisirReferenceProfesseur(ReferenceDiscipline); }
 
-bool ChoisirStatutProfesseur()
-{
-    return ChangerProfesseurCourant<uint32_t>(
-        25, [](const TProfesseur& p, uint32_t& v) { return ChoisirStatut(p.Statut, v); },
-        ModifierStatutProfesseurCourant);
-}
+bool ChoisirStatutProfesseur() { return ChoisirReferenceProfesseur(ReferenceStatut); }
 
 bool ChoisirHSMaxProfesseur()
 {
@@ -628,7 +623,7 @@ void ContinuerEditionProfesseurs(TVokCustomList* liste, TListCoord cellule, Type
     if (l == nullptr)
         return;
     // In the creation row the list's own rule: from the surname on to the first name.
-    if (EstLigneCreationProf(l, cellule.Y)) {
+    if (EstLigneCreationFicheListe(l, cellule.Y)) {
         suivant = DecalageParDefaut(finale, true);
         return;
     }
@@ -650,32 +645,11 @@ void ContinuerEditionProfesseurs(TVokCustomList* liste, TListCoord cellule, Type
     suivant = {0, static_cast<int32_t>(lignes) + fixes - cellule.Y};
 }
 
-void AffecterCiviliteProfesseurs()
-{
-    uint32_t civilite = 0;
-    CommandeSurSelection(
-        "WinAffRessourceConfirmerModifCivilite", 1,
-        [&] { return ChoisirCivilite(ReferenceCourante([](const TProfesseur& t) { return t.Civilite; }), civilite); },
-        [&](TListeCardinaux& l) { ModifierCiviliteTableauProfesseurs(l, civilite); });
-}
+void AffecterCiviliteProfesseurs() { AffecterReferenceProfesseurs(ReferenceCivilite); }
 
-void AffecterDisciplineProfesseurs()
-{
-    uint32_t discipline = 0;
-    CommandeSurSelection(
-        "WinAffRessourceConfirmerModifDiscipline", 19,
-        [&] { return ChoisirDiscipline(ReferenceCourante([](const TProfesseur& t) { return t.Discipline; }), discipline); },
-        [&](TListeCardinaux& l) { ModifierDisciplineTableauProfesseurs(l, discipline); });
-}
+void AffecterDisciplineProfesseurs() { AffecterReferenceProfesseurs(ReferenceDiscipline); }
 
-void ModifierStatutProfesseurs()
-{
-    uint32_t statut = 0;
-    CommandeSurSelection(
-        "WinAffRessourceConfirmerModifStatut", 25,
-        [&] { return ChoisirStatut(ReferenceCourante([](const TProfesseur& t) { return t.Statut; }), statut); },
-        [&](TListeCardinaux& l) { ModifierStatutTableauProfesseurs(l, statut); });
-}
+void ModifierStatutProfesseurs() { AffecterReferenceProfesseurs(ReferenceStatut); }
 
 void AffecterHSMaxProfesseurs()
 {
@@ -685,14 +659,7 @@ void AffecterHSMaxProfesseurs()
         [&](TListeCardinaux& l) { ModifierMaxHeuresServicesTableauProfesseurs(l, duree); });
 }
 
-void ModifierMatierePrefProfesseurs()
-{
-    uint32_t matiere = 0;
-    CommandeSurSelection(
-        "WinAffProfesseurConfirmerModifMatierePref", 52,
-        [&] { return ChoisirMatierePref(ReferenceCourante([](const TProfesseur& t) { return t.Matiere; }), matiere); },
-        [&](TListeCardinaux& l) { ModifierMatierePrefTableauProfesseurs(l, matiere); }, true);
-}
+void ModifierMatierePrefProfesseurs() { AffecterReferenceProfesseurs(ReferenceMatierePref); }
 
 void SupprimerSelectionProfesseurs()
 {

@@ -6,6 +6,7 @@
 #include "lists/WinTri.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/WinAffProfesseur.h"
 
 #include "controls/QxSkinListe.h"
@@ -16,7 +17,6 @@
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/CadreTables.h"
-#include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Civilites.h"
@@ -42,25 +42,16 @@ namespace aff_responsables_ui {
 constexpr uint8_t GenreResponsables = 17;
 constexpr int32_t TailleCoche = 16;
 
-uint32_t PositionDeLigneResp(const TVokCustomList* liste, int32_t ligne)
-{
-    return static_cast<uint32_t>(std::max(ligne - liste->FixedRows() + 1, 0));
-}
-
 TResponsable* RespUI() { return cadre::Article<TResponsable>(TableResponsable); }
 
 void DessinerCelluleResp(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
 {
     QPainter* p = liste->Canvas();
-    TResponsable* r = RespUI();
-    if (p == nullptr || r == nullptr)
+    if (p == nullptr || RespUI() == nullptr)
         return;
-    XiPositionGuard garde(r);
-    ValeurResponsable v;
-    if (AccederLigneResponsable(ContenuResponsables, PositionDeLigneResp(liste, ligne)))
-        v = ValeurColonneResponsable(ContenuResponsables, colonne, false);
-    else
-        v.SansValeur = true;
+    // Read by the row's guardian, every cursor kept: painting moves none.
+    const ValeurResponsable v =
+        ValeurColonneLigneResponsable(ContenuResponsables, LigneDeDonneesFicheListe(liste, ligne), colonne);
     p->save();
     if (!cadre::ModeConsultation() && (etat & gdSelected) == 0 && v.SansValeur)
         p->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(liste)));
@@ -160,7 +151,7 @@ void SaisirResp(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, i
                 TypeToucheDeValidation& finale, bool& continuer)
 {
     continuer = false;
-    if (RespUI() == nullptr || !AccederLigneResponsable(ContenuResponsables, PositionDeLigneResp(liste, ligne)))
+    if (RespUI() == nullptr || !AccederLigneResponsable(ContenuResponsables, LigneDeDonneesFicheListe(liste, ligne)))
         return;
     namespace C = ColonneResponsable;
     bool fait = false;

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -175,6 +176,18 @@ TEST_F(ListeSallesTest, KeyboardDeletionDeletesTheSelectedRow)
     Ouvrir();
     fiche->Liste()->SelectionnerLigne(2); // B
     fiche->ListeSallesSurSuppression(true, false);
+    EXPECT_FALSE(SalleExiste(salles[1]));
+    EXPECT_TRUE(SalleExiste(salles[0]));
+}
+
+// The Delete key takes the list's own road to the deletion: from the keyboard, the pointer over no grid.
+TEST_F(ListeSallesTest, DeleteKeyOnTheListDeletesTheSelectedRow)
+{
+    Ouvrir();
+    fiche->Liste()->SelectionnerLigne(2); // B
+    TVokStringList* l = fiche->Liste()->Liste();
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Delete);
     EXPECT_FALSE(SalleExiste(salles[1]));
     EXPECT_TRUE(SalleExiste(salles[0]));
 }
