@@ -427,6 +427,16 @@ CrochetsDessinProfesseurs& CrochetsDuDessinProfesseurs()
 
 namespace aff_professeurs_ui {
 
+// The teachers of a content's rows, in row order.
+std::vector<uint32_t> ProfesseursDesLignes(const TypeContenuListeProfesseurs& contenu)
+{
+    std::vector<uint32_t> elements;
+    const uint32_t n = NombreLignesProfesseurs(contenu);
+    for (uint32_t i = 1; i <= n; ++i)
+        elements.push_back(ProfesseurALaPosition(contenu, i));
+    return elements;
+}
+
 const TGenreFicheListe GenreFicheProf{
     .GenreRessource = GenreProfesseurs,
     .GenreColonnes = GenreListeColonnes::Professeurs,
@@ -439,6 +449,15 @@ const TGenreFicheListe GenreFicheProf{
     .LibererLignes = [] { LibererContenuListeProfesseurs(ContenuListeProfesseurs); },
     .ElementDeLigne = [](uint32_t ligne) { return ProfesseurALaPosition(ContenuListeProfesseurs, ligne); },
     .LigneDElement = [](uint32_t element) { return PositionDuProfesseur(ContenuListeProfesseurs, element); },
+    .ElementsDesLignes = [] { return ProfesseursDesLignes(ContenuListeProfesseurs); },
+    .TousLesElements =
+        [] {
+            TypeContenuListeProfesseurs tous;
+            RemplirContenuListeProfesseurs(tous, 2, SourceProfesseurs::Tous);
+            std::vector<uint32_t> elements = ProfesseursDesLignes(tous);
+            LibererContenuListeProfesseurs(tous);
+            return elements;
+        },
 };
 
 } // namespace aff_professeurs_ui
@@ -499,26 +518,6 @@ void TCustomFicheListeProfesseurs::Compteurs(int32_t& total, int32_t& affiches, 
     selectionnes = Liste() != nullptr ? Liste()->NombreLignesSelectionnees() : 0;
 }
 
-int32_t TCustomFicheListeProfesseurs::ElementsAffiches(std::vector<uint32_t>& elements)
-{
-    elements.clear();
-    const uint32_t n = NombreLignesProfesseurs(ContenuListeProfesseurs);
-    for (uint32_t i = 1; i <= n; ++i)
-        elements.push_back(ProfesseurALaPosition(ContenuListeProfesseurs, i));
-    return static_cast<int32_t>(elements.size());
-}
-
-int32_t TCustomFicheListeProfesseurs::TousLesElements(std::vector<uint32_t>& elements)
-{
-    elements.clear();
-    TypeContenuListeProfesseurs tous;
-    RemplirContenuListeProfesseurs(tous, 2, SourceProfesseurs::Tous);
-    const uint32_t n = NombreLignesProfesseurs(tous);
-    for (uint32_t i = 1; i <= n; ++i)
-        elements.push_back(ProfesseurALaPosition(tous, i));
-    LibererContenuListeProfesseurs(tous);
-    return static_cast<int32_t>(elements.size());
-}
 
 double DureeHSMaxDeLigne(int32_t ligne) { return std::clamp(ligne - 1, 0, 20) * 30.0 / (24 * 60); }
 

@@ -31,9 +31,8 @@ public:
 
     bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                           uint32_t& derniereRessource, uint8_t& dernierGenre) override;
+    // Only while the teachers are the current kind and their rows exist: the caller's counts are kept otherwise.
     void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;
-    int32_t ElementsAffiches(std::vector<uint32_t>& elements) override;
-    int32_t TousLesElements(std::vector<uint32_t>& elements) override;
 
 protected:
     // The list's row access, saved and restored records, typed search and hints, over the teacher content.
