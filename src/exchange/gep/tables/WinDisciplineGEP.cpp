@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -58,21 +59,14 @@ void InstallerCrochets()
 
 } // namespace
 
-const Table TableDisciplineGEP{
+constinit const Table TableDisciplineGEP = TableMiroirGEP<D>({
     .nom = "DISCIPLINEGEP",
     .module = 0x40,
-    .tailleArticle = sizeof(D),
     .index = IndexDisciplineGEP,
     .dispositions = DispositionsDisciplineGEP,
-    .membreCle = MNom,
-    .largeurCle = LNom,
     .libelle = "DisciplineGEP",
     .trace = TraceDisciplineGEP,
-    .champsIdentifiants = 1,
-    // No default content: only the module's code goes by.
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<D>,
-};
+});
 
 void InscrireTableDisciplineGEP()
 {

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -394,26 +395,20 @@ constexpr Lien LiensEleveGEP[] = {
 
 } // namespace
 
-const Table TableEleveGEP{
+constinit const Table TableEleveGEP = TableMiroirGEP<E>({
     .nom = "ELEVEGEP",
     .module = 0x4A,
-    .tailleArticle = sizeof(E),
+    // Merges take the destination's student of the same name, first name and birth date.
     .index = IndexEleveGEP,
     .dispositions = DispositionsEleveGEP,
-    // Merges take the destination's student of the same name, first name and birth date.
-    .membreCle = M(Nom),
-    .largeurCle = L(Nom),
     .libelle = "EleveGEP",
     .trace = TraceEleveGEP,
-    .champsIdentifiants = 1,
     .liens = LiensEleveGEP,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,
-    .etat = EtatDe<E>,
     .verifierCourant = VerifierEleveGEPCourant,
-};
+});
 
 void InscrireTableEleveGEP()
 {

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/Xi.h"
@@ -108,24 +109,18 @@ bool VerifierMEFGEP(bool reparer, bool signaler)
 
 } // namespace
 
-const Table TableMEFGEP{
+constinit const Table TableMEFGEP = TableMiroirGEP<M>({
     .nom = "MEFGEP",
     .module = 0x46,
-    .tailleArticle = sizeof(M),
+    // Merges take the destination's MEF of the same two codes.
     .index = IndexMEFGEP,
     .dispositions = DispositionsMEFGEP,
-    // Merges take the destination's MEF of the same two codes.
-    .membreCle = MCodeMEF,
-    .largeurCle = LCodeMEF,
     .libelle = "MEFGEP",
     .trace = TraceMEFGEP,
-    .champsIdentifiants = 1,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionMEF,
     .apresLecture = ApresLectureMEF,
-    .etat = EtatDe<M>,
     .verifier = VerifierMEFGEP,
-};
+});
 
 void InscrireTableMEFGEP()
 {

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -153,25 +154,19 @@ void InstallerCrochetsMatiere()
 
 } // namespace
 
-const Table TableMatiereGEP{
+constinit const Table TableMatiereGEP = TableMiroirGEP<MatGEP>({
     .nom = "MATIEREGEP",
     .module = 0x49,
-    .tailleArticle = sizeof(MatGEP),
+    // Merges take the destination's subject of the same establishment and code, else number.
     .index = IndexMatiereGEP,
     .dispositions = DispositionsMatiereGEP,
-    // Merges take the destination's subject of the same establishment and code, else number.
-    .membreCle = MEtablissement,
-    .largeurCle = 4,
     .indexCleSecours = 4,
     .libelle = "MatiereGEP",
     .trace = TraceMatiereGEP,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour a Matiere GEP ",
     .references = ReferencesMatiereGEP,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureMatiere,
-    .etat = EtatDe<MatGEP>,
-};
+});
 
 bool AvecRelationsMatieresEnSuppression() { return RelationsMatieresEnSuppression(); }
 

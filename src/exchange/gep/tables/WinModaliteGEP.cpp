@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -53,21 +54,15 @@ void InstallerCrochetsModalite()
 
 } // namespace
 
-const Table TableModaliteGEP{
+constinit const Table TableModaliteGEP = TableMiroirGEP<TModaliteGEP>({
     .nom = "MODALITEGEP",
     .module = 0x3D,
-    .tailleArticle = sizeof(TModaliteGEP),
+    // Merges take the destination's modality of the same code.
     .index = IndexModaliteGEP,
     .dispositions = DispositionsModaliteGEP,
-    // Merges take the destination's modality of the same code.
-    .membreCle = MCodeModalite,
-    .largeurCle = LCodeModalite,
     .libelle = "ModaliteGEP",
     .trace = TraceModaliteGEP,
-    .champsIdentifiants = 1,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TModaliteGEP>,
-};
+});
 
 void InscrireTableModaliteGEP()
 {

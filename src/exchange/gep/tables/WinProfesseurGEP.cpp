@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -204,26 +205,20 @@ void InstallerCrochetsProfesseur()
 
 } // namespace
 
-const Table TableProfesseurGEP{
+constinit const Table TableProfesseurGEP = TableMiroirGEP<P>({
     .nom = "PROFESSEURGEP",
     .module = 0x41,
-    .tailleArticle = sizeof(P),
+    // Merges take the destination's teacher of the same establishment and number.
     .index = IndexProfesseurGEP,
     .dispositions = DispositionsProfesseurGEP,
-    // Merges take the destination's teacher of the same establishment and number.
-    .membreCle = MEtablissementProfesseur,
-    .largeurCle = 4,
     .indexCle = 4,
     .libelle = "ProfesseurGEP",
     .trace = TraceProfesseurGEP,
-    .champsIdentifiants = 1,
     .references = ReferencesProfesseurGEP,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionProfesseur,
     .apresLecture = ApresLectureProfesseur,
-    .etat = EtatDe<P>,
     .verifierCourant = VerifierProfesseurGEPCourant,
-};
+});
 
 bool AvecRelationsEnSuppression() { return RelationsEnSuppression(); }
 

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -106,24 +107,18 @@ void CopierLiens(uint32_t source, uint32_t copie)
 
 } // namespace
 
-const Table TableRelationCoursServiceGEP{
+constinit const Table TableRelationCoursServiceGEP = TableMiroirGEP<R>({
     .nom = "RELATIONCOURSSERVICEGEP",
     .module = 0x50,
-    .tailleArticle = sizeof(R),
+    // Merges take the destination's link of the same pair.
     .index = IndexRelation,
     .dispositions = DispositionsRelation,
-    // Merges take the destination's link of the same pair.
-    .membreCle = MCours,
-    .largeurCle = 4,
     .libelle = "RelationCoursServiceGEP",
     .trace = TraceRelation,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationCoursServiceGEP ",
     .references = ReferencesRelation,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationCoursService,
-    .etat = EtatDe<R>,
-};
+});
 
 void InscrireTableRelationCoursServiceGEP()
 {

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -99,24 +100,18 @@ void SupprimerRelationsOu(uint16_t membre, uint32_t numero)
 
 } // namespace
 
-const Table TableRelationDivisionMEFGEP{
+constinit const Table TableRelationDivisionMEFGEP = TableMiroirGEP<TRelationDivisionMEFGEP>({
     .nom = "RELATIONDIVISIONMEFGEP",
     .module = 0x4F,
-    .tailleArticle = sizeof(TRelationDivisionMEFGEP),
+    // Merges take the destination's relation of the same pair.
     .index = IndexRelationDivisionMEF,
     .dispositions = DispositionsRelationDivisionMEF,
-    // Merges take the destination's relation of the same pair.
-    .membreCle = MDivision,
-    .largeurCle = 4,
     .libelle = "RelationDivisionMEFGEP",
     .trace = TraceRelationDivisionMEF,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationDivisionMEFGEP ",
     .references = ReferencesRelationDivisionMEF,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationDivisionMEF,
-    .etat = EtatDe<TRelationDivisionMEFGEP>,
-};
+});
 
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()
 {

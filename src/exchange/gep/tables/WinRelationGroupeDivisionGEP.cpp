@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -178,27 +179,21 @@ constexpr Lien LiensRelation[] = {{.nom = "GroupeGEP",
 
 } // namespace
 
-const Table TableRelationGroupeDivisionGEP{
+constinit const Table TableRelationGroupeDivisionGEP = TableMiroirGEP<TRelationGroupeDivisionGEP>({
     .nom = "RELATIONGROUPEDIVISIONGEP",
     .module = 0x56,
-    .tailleArticle = sizeof(TRelationGroupeDivisionGEP),
+    // Merges take the destination's relation of the same key.
     .index = IndexRelationGroupeDivision,
     .dispositions = DispositionsRelationGroupeDivision,
-    // Merges take the destination's relation of the same key.
-    .membreCle = MEstGroupe,
-    .largeurCle = 1,
     .libelle = "RelationGroupeDivisionGEP",
     .trace = TraceRelationGroupeDivision,
-    .champsIdentifiants = 1,
     .references = ReferencesRelationGroupeDivision,
     .liens = LiensRelation,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationGroupeDivision,
     .apresLecture = ApresLectureRelationGroupeDivision,
     .apresEcriture = ApresEcritureRelationGroupeDivision,
-    .etat = EtatDe<TRelationGroupeDivisionGEP>,
     .verifierCourant = VerifierRelationGroupeDivisionGEP,
-};
+});
 
 void InscrireTableRelationGroupeDivisionGEP()
 {

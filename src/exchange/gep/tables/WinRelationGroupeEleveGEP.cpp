@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/Xi.h"
@@ -60,23 +61,17 @@ void SupprimerLiensRelationGroupeEleve(int32_t index, uint16_t membre, uint32_t 
 
 } // namespace
 
-const Table TableRelationGroupeEleveGEP{
+constinit const Table TableRelationGroupeEleveGEP = TableMiroirGEP<TRelationGroupeEleveGEP>({
     .nom = "RELATIONGROUPEELEVEGEP",
     .module = 0x52,
-    .tailleArticle = sizeof(TRelationGroupeEleveGEP),
+    // Merges take the destination's link of the same pair.
     .index = IndexRelationGroupeEleve,
     .dispositions = DispositionsRelationGroupeEleve,
-    // Merges take the destination's link of the same pair.
-    .membreCle = MEleve,
-    .largeurCle = 4,
     .libelle = "RelationGroupeEleveGEP",
     .trace = TraceRelationGroupeEleve,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationGroupeEleveGEP ",
     .references = ReferencesRelationGroupeEleve,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRelationGroupeEleveGEP>,
-};
+});
 
 void InscrireTableRelationGroupeEleveGEP()
 {

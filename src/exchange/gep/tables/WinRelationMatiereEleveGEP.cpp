@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -104,25 +105,19 @@ void SupprimerRelationsRelationMatiereEleve(const std::vector<uint32_t>& relatio
 
 } // namespace
 
-const Table TableRelationMatiereEleveGEP{
+constinit const Table TableRelationMatiereEleveGEP = TableMiroirGEP<TRelationMatiereEleveGEP>({
     .nom = "RELATIONMATIEREELEVEGEP",
     .module = 0x51,
-    .tailleArticle = sizeof(TRelationMatiereEleveGEP),
+    // Merges take the destination's option of the same student, rank and subject.
     .index = IndexRelationMatiereEleve,
     .dispositions = DispositionsRelationMatiereEleve,
-    // Merges take the destination's option of the same student, rank and subject.
-    .membreCle = MEleveRelationMatiereEleve,
-    .largeurCle = 4,
     .libelle = "RelationMatiereEleveGEP",
     .trace = TraceRelationMatiereEleve,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereEleveGEP ",
     .references = ReferencesRelationMatiereEleve,
     .passesFusion = 0b1000,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationMatiereEleve,
-    .etat = EtatDe<TRelationMatiereEleveGEP>,
-};
+});
 
 void InscrireTableRelationMatiereEleveGEP()
 {

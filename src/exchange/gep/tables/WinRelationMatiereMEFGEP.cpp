@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -132,24 +133,18 @@ bool ModifierDuree(uint8_t variante, uint16_t membre, uint32_t duree)
 
 } // namespace
 
-const Table TableRelationMatiereMEFGEP{
+constinit const Table TableRelationMatiereMEFGEP = TableMiroirGEP<RelMatMEF>({
     .nom = "RELATIONMATIEREMEFGEP",
     .module = 0x53,
-    .tailleArticle = sizeof(RelMatMEF),
+    // Merges take the destination's relation of the same subject, MEF and modality.
     .index = IndexRelationMatiereMEF,
     .dispositions = DispositionsRelationMatiereMEF,
-    // Merges take the destination's relation of the same subject, MEF and modality.
-    .membreCle = MMatiereRelationMatiereMEFGEP,
-    .largeurCle = 4,
     .libelle = "RelationMatiereMEFGEP",
     .trace = TraceRelationMatiereMEF,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereMEFGEP ",
     .references = ReferencesRelationMatiereMEF,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationMatiereMEF,
-    .etat = EtatDe<RelMatMEF>,
-};
+});
 
 void InscrireTableRelationMatiereMEFGEP()
 {

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
@@ -72,23 +73,17 @@ uint32_t Compter(int32_t index, uint16_t membre, uint32_t valeur)
 
 } // namespace
 
-const Table TableRelationMatiereMatiereGEP{
+constinit const Table TableRelationMatiereMatiereGEP = TableMiroirGEP<TRelationMatiereMatiereGEP>({
     .nom = "RELATIONMATIEREMATIEREGEP",
     .module = 0x7F,
-    .tailleArticle = sizeof(TRelationMatiereMatiereGEP),
+    // Merges map a pair already linked onto the destination's link.
     .index = IndexRelationMatiereMatiere,
     .dispositions = DispositionsRelationMatiereMatiere,
-    // Merges map a pair already linked onto the destination's link.
-    .membreCle = MMatiereRelationMatiereMatiere,
-    .largeurCle = 4,
     .libelle = "RelationMatiereMatiereGEP",
     .trace = TraceRelationMatiereMatiere,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereMatiereGEP ",
     .references = ReferencesRelationMatiereMatiere,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRelationMatiereMatiereGEP>,
-};
+});
 
 void InscrireTableRelationMatiereMatiereGEP()
 {

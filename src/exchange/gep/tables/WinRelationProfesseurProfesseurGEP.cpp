@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
@@ -84,26 +85,20 @@ bool SupprimerSansTest() { return SupprimerCourant(TableRelationProfesseurProfes
 
 } // namespace
 
-const Table TableRelationProfesseurProfesseurGEP{
+constinit const Table TableRelationProfesseurProfesseurGEP = TableMiroirGEP<TRelationProfesseurProfesseurGEP>({
     .nom = "RELATIONPROFESSEURPROFESSEURGEP",
     .module = 0x84,
-    .tailleArticle = sizeof(TRelationProfesseurProfesseurGEP),
+    // Merges take the destination's link of the same pair.
     .index = IndexRelationProfesseurProfesseur,
     .dispositions = DispositionsRelationProfesseurProfesseur,
-    // Merges take the destination's link of the same pair.
-    .membreCle = MProfesseur,
-    .largeurCle = 4,
     .indexCle = IndexProfesseur,
     .libelle = "RelationProfesseurProfesseurGEP",
     .trace = TraceRelationProfesseurProfesseur,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationProfesseurProfesseurGEP ",
     .references = ReferencesRelationProfesseurProfesseur,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationProfesseurProfesseur,
-    .etat = EtatDe<TRelationProfesseurProfesseurGEP>,
     .verifierCourant = VerifierRelationProfesseurProfesseurGEP,
-};
+});
 
 void InscrireTableRelationProfesseurProfesseurGEP()
 {

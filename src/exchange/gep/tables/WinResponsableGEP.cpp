@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
@@ -111,27 +112,21 @@ constexpr Lien LiensResponsableGEP[] = {{.nom = "Pays", .membre = M(Pays), .exis
 
 } // namespace
 
-const Table TableResponsableGEP{
+constinit const Table TableResponsableGEP = TableMiroirGEP<TResponsableGEP>({
     .nom = "RESPONSABLEGEP",
     .module = 0x4B,
-    .tailleArticle = sizeof(TResponsableGEP),
+    // Merges take the destination's guardian of the same name, first names, address line and civility.
     .index = IndexResponsableGEP,
     .dispositions = DispositionsResponsableGEP,
-    // Merges take the destination's guardian of the same name, first names, address line and civility.
-    .membreCle = M(Nom),
-    .largeurCle = L(Nom),
     .libelle = "ResponsableGEP",
     .trace = TraceResponsableGEP,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le responsableGEP ",
     .references = ReferencesResponsableGEP,
     .liens = LiensResponsableGEP,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionResponsable,
     .apresLecture = ApresLectureResponsable,
     .apresEcriture = ApresEcritureResponsable,
-    .etat = EtatDe<TResponsableGEP>,
-};
+});
 
 void InscrireTableResponsableGEP()
 {

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
@@ -79,23 +80,17 @@ void RetirerResponsable(uint32_t responsable)
 
 } // namespace
 
-const Table TableResponsablesEleveGEP{
+constinit const Table TableResponsablesEleveGEP = TableMiroirGEP<RespGEP>({
     .nom = "RESPONSABLESELEVEGEP",
     .module = 0x4C,
-    .tailleArticle = sizeof(RespGEP),
+    // Merges take the destination's pair of the same number.
     .index = IndexResponsablesEleveGEP,
     .dispositions = DispositionsResponsablesEleveGEP,
-    // Merges take the destination's pair of the same number.
-    .membreCle = MNumeroResponsablesEleve,
-    .largeurCle = 4,
     .libelle = "ResponsablesEleveGEP",
     .trace = TraceResponsablesEleveGEP,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le responsablesEleveGEP ",
     .references = ReferencesResponsablesEleveGEP,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<RespGEP>,
-};
+});
 
 void InscrireTableResponsablesEleveGEP()
 {

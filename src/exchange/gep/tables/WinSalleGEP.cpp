@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinSalleGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -41,21 +42,15 @@ constexpr auto TraceSalleGEP = JoindreTrace(TraceNom<S>(), TraceTraiteSalleGEP);
 
 } // namespace
 
-const Table TableSalleGEP{
+constinit const Table TableSalleGEP = TableMiroirGEP<S>({
     .nom = "SALLEGEP",
     .module = 0x3C,
-    .tailleArticle = sizeof(S),
+    // Merges take the destination's room of the same name.
     .index = IndexSalleGEP,
     .dispositions = DispositionsSalleGEP,
-    // Merges take the destination's room of the same name.
-    .membreCle = MNomSalleGEP,
-    .largeurCle = LNomSalleGEP,
     .libelle = "SalleGEP",
     .trace = TraceSalleGEP,
-    .champsIdentifiants = 1,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<S>,
-};
+});
 
 void InscrireTableSalleGEP()
 {

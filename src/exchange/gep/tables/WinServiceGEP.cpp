@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -249,29 +250,23 @@ constexpr Lien LiensServiceGEP[] = {{.nom = "GroupeOuDivision",
 
 } // namespace
 
-const Table TableServiceGEP{
+constinit const Table TableServiceGEP = TableMiroirGEP<TServiceGEP>({
     .nom = "SERVICEGEP",
     .module = 0x4E,
-    .tailleArticle = sizeof(TServiceGEP),
+    // Merges take the destination's service of the same key, else of the same number.
     .index = IndexServiceGEP,
     .dispositions = DispositionsServiceGEP,
-    // Merges take the destination's service of the same key, else of the same number.
-    .membreCle = MEtablissementServiceGEP,
-    .largeurCle = 4,
     .indexCle = 4,
     .indexCleSecours = 5,
     .libelle = "ServiceGEP",
     .trace = TraceServiceGEP,
-    .champsIdentifiants = 1,
     .references = ReferencesServiceGEP,
     .liens = LiensServiceGEP,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionService,
     .apresLecture = ApresLectureService,
     .apresEcriture = ApresEcritureService,
-    .etat = EtatDe<TServiceGEP>,
     .verifierCourant = VerifierServiceGEP,
-};
+});
 
 void InscrireTableServiceGEP()
 {
