@@ -276,7 +276,7 @@ void InscrireCascades()
 {
     VOK_UNITE_INSCRITE();
     InscrireEtapeSuppression(TableRegime, RangSuppression::RegimeElevesGEP, [](uint32_t regime) {
-        PourChaqueEleveGEPDeRegime(regime, [] {
+        ParcourirChamp(M(Regime), regime, 0, [] {
             const uint32_t sansLibelle = RegimeSansLibelle();
             if (RegimeExiste(sansLibelle))
                 ModifierRegimeEleveGEPCourant(sansLibelle);
@@ -284,29 +284,29 @@ void InscrireCascades()
         });
     });
     InscrireSondeUtilisation(TableRegime, 2, [](uint32_t regime) {
-        return PourChaqueEleveGEPDeRegime(regime, [] { return true; });
+        return ParcourirChamp(M(Regime), regime, 0, [] { return true; });
     });
     InscrireEtapeSuppression(TableVille, RangSuppression::VilleElevesGEP, [](uint32_t ville) {
-        PourChaqueEleveGEPDeVille(ville, [] {
+        ParcourirChamp(M(Ville), ville, 3, [] {
             ModifierVilleEleveGEPCourant(VilleSansLibelle());
             return false;
         });
     });
     InscrireSondeUtilisation(TableVille, 4, [](uint32_t ville) {
-        return PourChaqueEleveGEPDeVille(ville, [] { return true; });
+        return ParcourirChamp(M(Ville), ville, 3, [] { return true; });
     });
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::ElevesGEP, [](uint32_t division) {
-        PourChaqueEleveGEPDeDivisionGEP(division, [] {
+        ParcourirChamp(M(DivisionGEP), division, 0, [] {
             ModifierDivisionGEPEleveGEPCourant(DivisionGEPSansNom());
             return false;
         });
     });
     InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::ElevesGEP, [](uint32_t mef) {
-        PourChaqueEleveGEPDeInfoAnneeMEFGEP(mef, [] {
+        ParcourirChamp(M(InfoAnneeMEFGEP), mef, 0, [] {
             ModifierInfoAnneeMEFGEPEleveGEPCourant(MEFGEPSansNom());
             return false;
         });
-        PourChaqueEleveGEPDeMEFGEP(mef, [] {
+        ParcourirChamp(M(MEFGEP), mef, 0, [] {
             ModifierMEFGEPEleveGEPCourant(MEFGEPSansNom());
             return false;
         });
@@ -356,23 +356,23 @@ void InscrirePaysLieuxDesElevesGEP()
 {
     VOK_UNITE_INSCRITE();
     InscrireSondeUtilisation(TablePays, BitUtilisationPays::EleveGEPNationalite, [](uint32_t pays) {
-        return PourChaqueEleveGEPDeNationalite(pays, [] { return true; });
+        return ParcourirChamp(M(Nationalite), pays, 0, [] { return true; });
     });
     InscrireEtapeSuppression(TablePays, RangSuppressionPays::ElevesGEP, [](uint32_t pays) {
-        PourChaqueEleveGEPDeNationalite(pays, [] {
+        ParcourirChamp(M(Nationalite), pays, 0, [] {
             ModifierNationaliteEleveGEPCourant(PaysSansNom());
             return false;
         });
-        PourChaqueEleveGEPDePays(pays, [] {
+        ParcourirChamp(M(Pays), pays, 3, [] {
             ModifierPaysEleveGEPCourant(PaysSansNom());
             return false;
         });
     });
     InscrireSondeUtilisation(TableLieu, BitUtilisationLieu::EleveGEP, [](uint32_t lieu) {
-        return PourChaqueEleveGEPDeLieu(lieu, [] { return true; });
+        return ParcourirChamp(M(Lieu), lieu, 0, [] { return true; });
     });
     InscrireEtapeSuppression(TableLieu, RangSuppressionLieu::ElevesGEP, [](uint32_t lieu) {
-        PourChaqueEleveGEPDeLieu(lieu, [] {
+        ParcourirChamp(M(Lieu), lieu, 0, [] {
             ModifierLieuEleveGEPCourant(LieuSansNom());
             return false;
         });
@@ -564,51 +564,37 @@ bool ModifierAvecSMSEleveGEPCourant(uint8_t avecSMS)
 
 bool ModifierResponsablesEleveGEPCourant(uint32_t paire)
 {
-    if (paire != 0 && !AccesResponsablesEleveGEP::Existe(paire))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x06, M(ResponsablesEleveGEP), paire);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x06, M(ResponsablesEleveGEP), paire, AccesResponsablesEleveGEP::Existe);
 }
 
 bool ModifierLieuEleveGEPCourant(uint32_t lieu)
 {
-    if (lieu != 0 && !paysLieuxGEP::LieuExiste(lieu))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x0C, M(Lieu), lieu);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x0C, M(Lieu), lieu, paysLieuxGEP::LieuExiste);
 }
 
 bool ModifierNationaliteEleveGEPCourant(uint32_t pays)
 {
-    if (pays != 0 && !paysLieuxGEP::PaysExiste(pays))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x0E, M(Nationalite), pays);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x0E, M(Nationalite), pays, paysLieuxGEP::PaysExiste);
 }
 
 bool ModifierInfoAnneeMEFGEPEleveGEPCourant(uint32_t mef)
 {
-    if (mef != 0 && !AccesMEFGEP::Existe(mef))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x12, M(InfoAnneeMEFGEP), mef);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x12, M(InfoAnneeMEFGEP), mef, AccesMEFGEP::Existe);
 }
 
 bool ModifierMEFGEPEleveGEPCourant(uint32_t mef)
 {
-    if (mef != 0 && !AccesMEFGEP::Existe(mef))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x18, M(MEFGEP), mef);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x18, M(MEFGEP), mef, AccesMEFGEP::Existe);
 }
 
 bool ModifierDivisionGEPEleveGEPCourant(uint32_t division)
 {
-    if (division != 0 && !DivisionGEPExiste(division))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x16, M(DivisionGEP), division);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x16, M(DivisionGEP), division, DivisionGEPExiste);
 }
 
 bool ModifierRegimeEleveGEPCourant(uint32_t regime)
 {
-    if (!RegimeExiste(regime))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x1A, M(Regime), regime);
+    return AccesEleveGEP::ModifierReferenceRequise(0x1A, M(Regime), regime, RegimeExiste);
 }
 
 // Only none can be checked here (any value is taken).
@@ -643,32 +629,6 @@ std::string SexeEleveGEPCourant()
     return TexteSexe(e ? e->Sexe : 0);
 }
 
-bool PourChaqueEleveGEPDeLieu(uint32_t lieu, const std::function<bool()>& r) { return ParcourirChamp(M(Lieu), lieu, 0, r); }
-bool PourChaqueEleveGEPDeNationalite(uint32_t pays, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(Nationalite), pays, 0, r);
-}
-bool PourChaqueEleveGEPDeInfoAnneeMEFGEP(uint32_t mef, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(InfoAnneeMEFGEP), mef, 0, r);
-}
-bool PourChaqueEleveGEPDeDivisionGEP(uint32_t division, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(DivisionGEP), division, 0, r);
-}
-bool PourChaqueEleveGEPDeMEFGEP(uint32_t mef, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(MEFGEP), mef, 0, r);
-}
-bool PourChaqueEleveGEPDeRegime(uint32_t regime, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(Regime), regime, 0, r);
-}
-bool PourChaqueEleveGEPDeVille(uint32_t ville, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(Ville), ville, 3, r);
-}
-bool PourChaqueEleveGEPDePays(uint32_t pays, const std::function<bool()>& r) { return ParcourirChamp(M(Pays), pays, 3, r); }
 bool PourChaqueEleveGEPDeResponsables(uint32_t paire, const std::function<bool()>& r)
 {
     return paire != 0 && ParcourirValeur(TableEleveGEP, 5, M(ResponsablesEleveGEP), paire, r);

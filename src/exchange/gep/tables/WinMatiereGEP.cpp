@@ -295,9 +295,7 @@ bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee)
 
 bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement)
 {
-    if (!EtablissementExiste(etablissement))
-        return false;
-    return AccesMatiereGEP::Modifier(0x0C, [&](MatGEP& m) { m.Etablissement = etablissement; });
+    return AccesMatiereGEP::ModifierReferenceRequise(0x0C, offsetof(MatGEP, Etablissement), etablissement, EtablissementExiste);
 }
 
 std::string MatriculeMatiereGEP() { return TexteCourant(TableMatiereGEP, MMatriculeMatiereGEP, LMatriculeMatiereGEP); }

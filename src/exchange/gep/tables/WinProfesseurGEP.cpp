@@ -302,9 +302,7 @@ bool SupprimerProfesseurGEP(uint32_t professeur)
 
 bool ModifierDisciplineProfesseurGEPCourant(uint32_t discipline)
 {
-    if (discipline != 0 && !AccesDisciplineGEP::Existe(discipline))
-        return false;
-    return AccesProfesseurGEP::Modifier(0x02, [&](P& p) { p.DisciplineGEP = discipline; });
+    return AccesProfesseurGEP::ModifierReferenceOptionnelle(0x02, offsetof(P, DisciplineGEP), discipline, AccesDisciplineGEP::Existe);
 }
 
 bool ModifierTraiteProfesseurGEPCourant(bool traite)
@@ -319,9 +317,7 @@ bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite)
 
 bool ModifierEtablissementProfesseurGEPCourant(uint32_t etablissement)
 {
-    if (!EtablissementExiste(etablissement))
-        return false;
-    return AccesProfesseurGEP::Modifier(0x0E, [&](P& p) { p.Etablissement = etablissement; });
+    return AccesProfesseurGEP::ModifierReferenceRequise(0x0E, offsetof(P, Etablissement), etablissement, EtablissementExiste);
 }
 
 uint32_t CiviliteProfesseurGEPCourant()

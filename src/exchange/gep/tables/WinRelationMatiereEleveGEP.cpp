@@ -169,10 +169,8 @@ void RedirigerRelationsMatiereEleveGEP(uint32_t ancienne, uint32_t nouvelle)
 
 bool ModifierMatiereGEPDeRelationMatiereEleveGEP(uint32_t matiere)
 {
-    if (!MatiereGEPExiste(matiere))
-        return false;
-    return ModifierCourant(TableRelationMatiereEleveGEP, 0x02,
-                           [matiere](void* a) { static_cast<TRelationMatiereEleveGEP*>(a)->MatiereGEP = matiere; });
+    return AccesRelationMatiereEleveGEP::ModifierReferenceRequise(0x02, offsetof(TRelationMatiereEleveGEP, MatiereGEP), matiere,
+                                                                  MatiereGEPExiste);
 }
 
 bool PourChaqueEleveGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine)

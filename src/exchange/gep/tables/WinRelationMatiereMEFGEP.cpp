@@ -185,10 +185,7 @@ bool SupprimerRelationMatiereMEFGEPCourante(bool)
 
 bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere)
 {
-    if (!MatiereGEPExiste(matiere))
-        return false;
-    return ModifierCourant(TableRelationMatiereMEFGEP, 0x00,
-                           [matiere](void* a) { static_cast<RelMatMEF*>(a)->MatiereGEP = matiere; });
+    return AccesRelationMatiereMEFGEP::ModifierReferenceRequise(0x00, offsetof(RelMatMEF, MatiereGEP), matiere, MatiereGEPExiste);
 }
 
 bool ModifierDureeServiceMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x02, MServiceRelationMatiereMEFGEP, duree); }

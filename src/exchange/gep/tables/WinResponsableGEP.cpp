@@ -213,16 +213,12 @@ bool ModifierAutreTelephoneResponsableGEPCourant(std::string_view t)
 
 bool ModifierPaysResponsableGEPCourant(uint32_t pays)
 {
-    if (!paysLieuxGEP::PaysExiste(pays))
-        return false;
-    return ModifierCourant(TableResponsableGEP, 0x11, [&](void* a) { static_cast<TResponsableGEP*>(a)->Pays = pays; });
+    return AccesResponsableGEP::ModifierReferenceRequise(0x11, M(Pays), pays, paysLieuxGEP::PaysExiste);
 }
 
 bool ModifierCiviliteResponsableGEPCourant(uint32_t civilite)
 {
-    if (!CiviliteExiste(civilite))
-        return false;
-    return ModifierCourant(TableResponsableGEP, 0x19, [&](void* a) { static_cast<TResponsableGEP*>(a)->Civilite = civilite; });
+    return AccesResponsableGEP::ModifierReferenceRequise(0x19, M(Civilite), civilite, CiviliteExiste);
 }
 
 bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite)

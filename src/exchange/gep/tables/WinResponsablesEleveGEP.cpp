@@ -58,13 +58,6 @@ constexpr ControleReference ReferencesResponsablesEleveGEP[] = {
      nullptr, Retirer2},
 };
 
-bool ChangerResponsable(uint8_t variante, uint16_t membre, uint32_t responsable)
-{
-    if (responsable != 0 && !AccesResponsableGEP::Existe(responsable))
-        return false;
-    return ModifierChamp32(TableResponsablesEleveGEP, variante, membre, responsable);
-}
-
 // A guardian going: the pairs lose it where it is second, then where it is first.
 void RetirerResponsable(uint32_t responsable)
 {
@@ -133,8 +126,16 @@ bool SupprimerTousLesResponsablesElevesGEP()
     return ViderTable(TableResponsablesEleveGEP, [] { return SupprimerResponsablesEleveGEPCourant(); });
 }
 
-bool ModifierResponsableGEP1Courant(uint32_t responsable) { return ChangerResponsable(0x02, MResponsable1, responsable); }
-bool ModifierResponsableGEP2Courant(uint32_t responsable) { return ChangerResponsable(0x04, MResponsable2, responsable); }
+bool ModifierResponsableGEP1Courant(uint32_t responsable)
+{
+    return AccesResponsablesEleveGEP::ModifierReferenceOptionnelle(0x02, offsetof(RespGEP, ResponsableGEP1), responsable,
+                                                                   AccesResponsableGEP::Existe);
+}
+bool ModifierResponsableGEP2Courant(uint32_t responsable)
+{
+    return AccesResponsablesEleveGEP::ModifierReferenceOptionnelle(0x04, offsetof(RespGEP, ResponsableGEP2), responsable,
+                                                                   AccesResponsableGEP::Existe);
+}
 
 bool PourChaqueResponsablesEleveGEPDeResponsable1(uint32_t responsable, const std::function<bool()>& routine)
 {

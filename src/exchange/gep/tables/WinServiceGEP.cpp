@@ -341,23 +341,17 @@ bool SupprimerServiceGEP(uint32_t service)
 
 bool ModifierMatiereGEPDuService(uint32_t matiere)
 {
-    if (!MatiereGEPExiste(matiere))
-        return false;
-    return AccesServiceGEP::Modifier(0x08, [&](TServiceGEP& s) { s.MatiereGEP = matiere; });
+    return AccesServiceGEP::ModifierReferenceRequise(0x08, offsetof(TServiceGEP, MatiereGEP), matiere, MatiereGEPExiste);
 }
 
 bool ModifierProfesseurGEPDuService(uint32_t professeur)
 {
-    if (professeur != 0 && !AccesProfesseurGEP::Existe(professeur))
-        return false;
-    return AccesServiceGEP::Modifier(0x0A, [&](TServiceGEP& s) { s.ProfesseurGEP = professeur; });
+    return AccesServiceGEP::ModifierReferenceOptionnelle(0x0A, offsetof(TServiceGEP, ProfesseurGEP), professeur, AccesProfesseurGEP::Existe);
 }
 
 bool ModifierDisciplineGEPDuService(uint32_t discipline)
 {
-    if (discipline != 0 && !AccesDisciplineGEP::Existe(discipline))
-        return false;
-    return AccesServiceGEP::Modifier(0x10, [&](TServiceGEP& s) { s.DisciplineGEP = discipline; });
+    return AccesServiceGEP::ModifierReferenceOptionnelle(0x10, offsetof(TServiceGEP, DisciplineGEP), discipline, AccesDisciplineGEP::Existe);
 }
 
 bool ModifierServiceGEPTraite(bool traite)
@@ -367,9 +361,7 @@ bool ModifierServiceGEPTraite(bool traite)
 
 bool ModifierEtablissementDuServiceGEP(uint32_t etablissement)
 {
-    if (!EtablissementExiste(etablissement))
-        return false;
-    return AccesServiceGEP::Modifier(0x1E, [&](TServiceGEP& s) { s.Etablissement = etablissement; });
+    return AccesServiceGEP::ModifierReferenceRequise(0x1E, offsetof(TServiceGEP, Etablissement), etablissement, EtablissementExiste);
 }
 
 std::string NumeroAgentServiceGEP() { return TexteCourant(TableServiceGEP, MAgent, LAgent); }
