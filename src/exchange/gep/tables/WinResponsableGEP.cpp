@@ -103,11 +103,6 @@ void ReparerCivilite() { ModifierCiviliteResponsableGEPCourant(CiviliteSansLibel
 constexpr ControleReference ReferencesResponsableGEP[] = {
     {M(Civilite), &TableCivilite, false, "NumeroCivilite incorrect pour le responsableGEP ", nullptr, ReparerCivilite}};
 
-bool ChangerTexteResponsable(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
-{
-    return ModifierCourant(TableResponsableGEP, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
-}
-
 constexpr Lien LiensResponsableGEP[] = {{.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste}};
 
 } // namespace
@@ -188,28 +183,24 @@ bool SupprimerTousLesResponsablesGEP()
     return ViderTable(TableResponsableGEP, [] { return SupprimerResponsableGEPCourant(); });
 }
 
-bool ModifierAdresse1ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x04, M(Adresse1), L(Adresse1), t); }
-bool ModifierAdresse2ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x06, M(Adresse2), L(Adresse2), t); }
-bool ModifierAdresse3ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x08, M(Adresse3), L(Adresse3), t); }
-bool ModifierAdresse4ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x0A, M(Adresse4), L(Adresse4), t); }
-bool ModifierCodePostalResponsableGEPCourant(std::string_view t)
-{
-    return ChangerTexteResponsable(0x0C, M(CodePostal), L(CodePostal), t);
-}
-bool ModifierVilleResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x0E, M(Ville), L(Ville), t); }
-bool ModifierEMailResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x13, M(EMail), L(EMail), t); }
-bool ModifierTelephoneResponsableGEPCourant(std::string_view t)
-{
-    return ChangerTexteResponsable(0x15, M(Telephone), L(Telephone), t);
-}
+#define TEXTE_DE(champ) VOK_CHAMP_TEXTE(TResponsableGEP, champ)
+bool ModifierAdresse1ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x04, TEXTE_DE(Adresse1), t); }
+bool ModifierAdresse2ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x06, TEXTE_DE(Adresse2), t); }
+bool ModifierAdresse3ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x08, TEXTE_DE(Adresse3), t); }
+bool ModifierAdresse4ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x0A, TEXTE_DE(Adresse4), t); }
+bool ModifierCodePostalResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x0C, TEXTE_DE(CodePostal), t); }
+bool ModifierVilleResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x0E, TEXTE_DE(Ville), t); }
+bool ModifierEMailResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x13, TEXTE_DE(EMail), t); }
+bool ModifierTelephoneResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x15, TEXTE_DE(Telephone), t); }
 bool ModifierTelephonePortableResponsableGEPCourant(std::string_view t)
 {
-    return ChangerTexteResponsable(0x17, M(TelephonePortable), L(TelephonePortable), t);
+    return AccesResponsableGEP::ModifierTexte(0x17, TEXTE_DE(TelephonePortable), t);
 }
 bool ModifierAutreTelephoneResponsableGEPCourant(std::string_view t)
 {
-    return ChangerTexteResponsable(0x1B, M(AutreTelephone), L(AutreTelephone), t);
+    return AccesResponsableGEP::ModifierTexte(0x1B, TEXTE_DE(AutreTelephone), t);
 }
+#undef TEXTE_DE
 
 bool ModifierPaysResponsableGEPCourant(uint32_t pays)
 {
