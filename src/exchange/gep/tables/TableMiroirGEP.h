@@ -6,6 +6,9 @@
 // of the index they search (`indexCle`). Each table's own description keeps the rest.
 
 #include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
+
+#include <cstdint>
 
 namespace cadre {
 
@@ -23,5 +26,16 @@ constexpr Table TableMiroirGEP(Table d)
     }
     return d;
 }
+
+// The mark that several mirror tables set once a record of the base was built from, or matched with, one of
+// theirs (member `Traite`): its edit of the current record, stored 1 or 0, and its dump line.
+template <class Acces>
+bool ModifierMarqueTraite(uint8_t variante, bool traite)
+{
+    return Acces::Modifier(variante, [&](typename Acces::Article& a) { a.Traite = traite ? 1 : 0; });
+}
+template <class T>
+constexpr ChampTrace TraceTraite{"Traite = %s;", 0, 0, GenreTrace::Texte,
+                                 [](const void* a) { return TexteVraiFaux(static_cast<const T*>(a)->Traite != 0); }};
 
 } // namespace cadre

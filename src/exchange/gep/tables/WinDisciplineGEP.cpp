@@ -36,11 +36,9 @@ constexpr Champ Champs7[] = {{0, 6, MNom, LNom, Conversion::Texte}, {6, 1, MTrai
 constexpr Disposition DispositionFlux18{18, Champs18};
 constexpr Disposition DispositionFlux7{7, Champs7};
 
-const D& Dv(const void* a) { return *static_cast<const D*>(a); }
-
 constexpr ChampTrace TraceSuiteDisciplineGEP[] = {
     {"Libelle = '%s';", MLibelle, LLibelle},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Dv(a).Traite != 0); }},
+    TraceTraite<D>,
 };
 constexpr auto TraceDisciplineGEP = JoindreTrace(TraceNom<D>(), TraceSuiteDisciplineGEP);
 

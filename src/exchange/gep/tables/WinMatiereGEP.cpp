@@ -96,7 +96,7 @@ constexpr ChampTrace TraceMatriculeMatiereGEP[] = {{"Matricule = '%s';", MMatric
 constexpr ChampTrace TraceSuiteMatiereGEP[] = {
     {"LibelleLong = '%s';", MLibelleLongMatiereGEP, LLibelleLongMatiereGEP},
     {"ETP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).ETP != 0); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).Traite != 0); }},
+    TraceTraite<MatGEP>,
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomEtablissement(MvMatiere(a).Etablissement); }},
 };
@@ -285,7 +285,7 @@ bool ModifierETPMatiereGEP(bool etp)
 
 bool ModifierMatiereGEPTraitee(bool traitee)
 {
-    return AccesMatiereGEP::Modifier(0x0A, [&](MatGEP& m) { m.Traite = traitee ? 1 : 0; });
+    return ModifierMarqueTraite<AccesMatiereGEP>(0x0A, traitee);
 }
 
 bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee)

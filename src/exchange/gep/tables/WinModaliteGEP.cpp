@@ -37,7 +37,7 @@ const TModaliteGEP& MvModalite(const void* a) { return *static_cast<const TModal
 constexpr ChampTrace TraceModaliteGEP[] = {
     {"Code = '%s';", MCodeModalite, LCodeModalite},
     {"CoEns = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvModalite(a).CoEns != 0); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvModalite(a).Traite != 0); }},
+    TraceTraite<TModaliteGEP>,
 };
 
 void InstallerCrochetsModalite()
@@ -81,7 +81,7 @@ bool CreerModaliteGEP(std::string_view code)
 
 bool ModifierTraiteModaliteGEP(bool traite)
 {
-    return ModifierCourant(TableModaliteGEP, 0x02, [&](void* a) { static_cast<TModaliteGEP*>(a)->Traite = traite ? 1 : 0; });
+    return ModifierMarqueTraite<AccesModaliteGEP>(0x02, traite);
 }
 
 bool ModifierCoEnsModaliteGEP(bool coEns)

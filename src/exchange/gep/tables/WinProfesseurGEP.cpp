@@ -123,8 +123,7 @@ constexpr ChampTrace TraceTeteProfesseurGEP[] = {
 };
 constexpr ChampTrace TraceSuiteProfesseurGEP[] = {
     {"Sexe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(Pv(a).Sexe); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TraduireCle(Pv(a).Traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }},
+    TraceTraite<P>,
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Pv(a).Etablissement); }},
     {"TypeRessourceProf = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteType(Pv(a).TypeRessourceProf); }},
     {"Fonction = %s;", MFonction, LFonction},
@@ -307,7 +306,7 @@ bool ModifierDisciplineProfesseurGEPCourant(uint32_t discipline)
 
 bool ModifierTraiteProfesseurGEPCourant(bool traite)
 {
-    return AccesProfesseurGEP::Modifier(0x0C, [&](P& p) { p.Traite = traite ? 1 : 0; });
+    return ModifierMarqueTraite<AccesProfesseurGEP>(0x0C, traite);
 }
 
 bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite)

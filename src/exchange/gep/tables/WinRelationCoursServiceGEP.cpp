@@ -161,8 +161,7 @@ bool CreerRelationCoursServiceGEP(uint32_t cours, uint32_t service)
 {
     if (!Existe(TableCours, cours) || !ServiceGEPExiste(service))
         return false;
-    return Creer(TableRelationCoursServiceGEP, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+    return AccesRelationCoursServiceGEP::Creer([&](R& r) {
         r.Cours = cours;
         r.ServiceGEP = service;
     });

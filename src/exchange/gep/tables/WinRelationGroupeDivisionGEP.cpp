@@ -226,8 +226,7 @@ bool CreerRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t di
     const bool groupeValide = estGroupe ? GroupeGEPExiste(groupe) : DivisionGEPExiste(groupe);
     if (!groupeValide || !DivisionGEPExiste(division))
         return false;
-    return Creer(TableRelationGroupeDivisionGEP, [&](void* a) {
-        TRelationGroupeDivisionGEP& r = *static_cast<TRelationGroupeDivisionGEP*>(a);
+    return AccesRelationGroupeDivisionGEP::Creer([&](TRelationGroupeDivisionGEP& r) {
         r.EstGroupe = estGroupe ? 1 : 0;
         r.GroupeGEP = groupe;
         r.DivisionGEP = division;
@@ -236,8 +235,7 @@ bool CreerRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t di
 
 bool SupprimerRelationGroupeDivisionGEPCourante(bool)
 {
-    TRelationGroupeDivisionGEP* r = AccesRelationGroupeDivisionGEP::Courant();
-    return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationGroupeDivisionGEP, true);
+    return AccesRelationGroupeDivisionGEP::SupprimerLeCourant(true);
 }
 
 bool PourChaqueDivisionGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)

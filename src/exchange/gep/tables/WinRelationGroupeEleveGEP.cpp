@@ -87,8 +87,7 @@ bool CreerRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe)
 {
     if (!Existe(TableEleveGEP, eleve) || !GroupeGEPExiste(groupe))
         return false;
-    return Creer(TableRelationGroupeEleveGEP, [&](void* a) {
-        TRelationGroupeEleveGEP& r = *static_cast<TRelationGroupeEleveGEP*>(a);
+    return AccesRelationGroupeEleveGEP::Creer([&](TRelationGroupeEleveGEP& r) {
         r.EleveGEP = eleve;
         r.GroupeGEP = groupe;
     });
@@ -107,8 +106,7 @@ bool ChercherRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe)
 
 bool SupprimerRelationGroupeEleveGEPCourante(bool)
 {
-    void* h = Handle(TableRelationGroupeEleveGEP);
-    return h && XiNumeroCourant(h) != 0 && SupprimerCourant(TableRelationGroupeEleveGEP, true);
+    return AccesRelationGroupeEleveGEP::SupprimerLeCourant(true);
 }
 
 bool PourChaqueEleveGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)

@@ -142,8 +142,7 @@ bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere
 {
     if (!AccesEleveGEP::Existe(eleve) || !MatiereGEPExiste(matiere))
         return false;
-    return Creer(TableRelationMatiereEleveGEP, [&](void* a) {
-        TRelationMatiereEleveGEP& r = *static_cast<TRelationMatiereEleveGEP*>(a);
+    return AccesRelationMatiereEleveGEP::Creer([&](TRelationMatiereEleveGEP& r) {
         r.Rang = rang;
         r.EleveGEP = eleve;
         r.MatiereGEP = matiere;
@@ -152,8 +151,7 @@ bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere
 
 bool SupprimerRelationMatiereEleveGEPCourante(bool)
 {
-    TRelationMatiereEleveGEP* r = AccesRelationMatiereEleveGEP::Courant();
-    return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereEleveGEP, true);
+    return AccesRelationMatiereEleveGEP::SupprimerLeCourant(true);
 }
 
 void RedirigerRelationsMatiereEleveGEP(uint32_t ancienne, uint32_t nouvelle)

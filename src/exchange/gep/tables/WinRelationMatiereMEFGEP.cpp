@@ -169,8 +169,7 @@ bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite
 {
     if (!MatiereGEPExiste(matiere) || !AccesMEFGEP::Existe(mef))
         return false;
-    return Creer(TableRelationMatiereMEFGEP, [&](void* a) {
-        RelMatMEF& r = *static_cast<RelMatMEF*>(a);
+    return AccesRelationMatiereMEFGEP::Creer([&](RelMatMEF& r) {
         r.MatiereGEP = matiere;
         r.MEFGEP = mef;
         r.ModaliteDElection = modalite;
@@ -179,8 +178,7 @@ bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite
 
 bool SupprimerRelationMatiereMEFGEPCourante(bool)
 {
-    RelMatMEF* r = AccesRelationMatiereMEFGEP::Courant();
-    return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereMEFGEP, true);
+    return AccesRelationMatiereMEFGEP::SupprimerLeCourant(true);
 }
 
 bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere)

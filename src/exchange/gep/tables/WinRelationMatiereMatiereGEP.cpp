@@ -219,12 +219,11 @@ bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::
 {
     if (!MatiereExiste(matiere) || !MatiereGEPExiste(matiereGEP))
         return false;
-    return Creer(TableRelationMatiereMatiereGEP, [&](void* a) {
-        TRelationMatiereMatiereGEP& r = *static_cast<TRelationMatiereMatiereGEP*>(a);
+    return AccesRelationMatiereMatiereGEP::Creer([&](TRelationMatiereMatiereGEP& r) {
         r.Matiere = matiere;
         r.MatiereGEP = matiereGEP;
-        PoserTexte(a, MCodeRelationMatiereMatiereGEP, 7, code);
-        PoserTexte(a, MMatriculeRelationMatiereMatiereGEP, 7, matricule);
+        PoserTexte(&r, MCodeRelationMatiereMatiereGEP, 7, code);
+        PoserTexte(&r, MMatriculeRelationMatiereMatiereGEP, 7, matricule);
     });
 }
 
@@ -244,8 +243,7 @@ bool ChercherRelationMatiereMatiereGEPDEtablissement(uint32_t matiere, uint32_t 
 
 bool SupprimerRelationMatiereMatiereGEPCourante(bool)
 {
-    void* h = Handle(TableRelationMatiereMatiereGEP);
-    return h && XiNumeroCourant(h) != 0 && SupprimerCourant(TableRelationMatiereMatiereGEP, true);
+    return AccesRelationMatiereMatiereGEP::SupprimerLeCourant(true);
 }
 
 uint32_t MatiereGEPAssociee(uint32_t matiere, uint32_t etablissement)

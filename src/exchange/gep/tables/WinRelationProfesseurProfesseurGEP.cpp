@@ -139,11 +139,10 @@ bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professe
 {
     if (!ProfesseurExiste(professeur) || !AccesProfesseurGEP::Existe(professeurGEP))
         return false;
-    return Creer(TableRelationProfesseurProfesseurGEP, [&](void* a) {
-        TRelationProfesseurProfesseurGEP& r = *static_cast<TRelationProfesseurProfesseurGEP*>(a);
+    return AccesRelationProfesseurProfesseurGEP::Creer([&](TRelationProfesseurProfesseurGEP& r) {
         r.Professeur = professeur;
         r.ProfesseurGEP = professeurGEP;
-        PoserTexte(a, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, numero);
+        PoserTexte(&r, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, numero);
     });
 }
 

@@ -34,10 +34,7 @@ constexpr Disposition DispositionFlux17{17, Champs17};
 
 std::string TexteTraite(uint8_t traite) { return TraduireCle(traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
 
-constexpr ChampTrace TraceTraiteSalleGEP[] = {
-    {"Traite = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteTraite(static_cast<const S*>(a)->Traite); }},
-};
+constexpr ChampTrace TraceTraiteSalleGEP[] = {TraceTraite<S>};
 constexpr auto TraceSalleGEP = JoindreTrace(TraceNom<S>(), TraceTraiteSalleGEP);
 
 } // namespace
@@ -81,7 +78,7 @@ bool CreerSalleGEP(std::string_view nom)
 
 bool ModifierTraiteSalleGEPCourant(bool traite)
 {
-    return ModifierCourant(TableSalleGEP, 0x03, [&](void* a) { static_cast<S*>(a)->Traite = traite ? 1 : 0; });
+    return ModifierMarqueTraite<AccesSalleGEP>(0x03, traite);
 }
 
 std::string NomSalleGEPCourant() { return TexteCourant(TableSalleGEP, MNomSalleGEP, LNomSalleGEP); }

@@ -190,7 +190,7 @@ constexpr ChampTrace TraceServiceGEP[] = {
     {"DureePonderee = %d;", MDuree4, 4, GenreTrace::Entier},
     {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomModaliteDElection(Sv(a).ModaliteDElection); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).Traite != 0); }},
+    TraceTraite<TServiceGEP>,
     {"Etablissement = %s", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Sv(a).Etablissement); }},
 };
 
@@ -356,7 +356,7 @@ bool ModifierDisciplineGEPDuService(uint32_t discipline)
 
 bool ModifierServiceGEPTraite(bool traite)
 {
-    return AccesServiceGEP::Modifier(0x1C, [&](TServiceGEP& s) { s.Traite = traite ? 1 : 0; });
+    return ModifierMarqueTraite<AccesServiceGEP>(0x1C, traite);
 }
 
 bool ModifierEtablissementDuServiceGEP(uint32_t etablissement)
