@@ -21,8 +21,9 @@ namespace cadre {
 // The width counts the closing NUL and is the member's and the file's; the lists below make of it the
 // members of a packed memory record (VOK_MEMBRES_...), the layout (Champs...), the dump (Trace...) named as
 // the member, and the exported files' fields (see the exchange's dBase conventions).
-#define VOK_GROUPE_NOM_ET_PRENOMS(X)                                                                                  \
-    X(Nom, 26, "NOM") X(Prenom, 26, "PRENOM") X(Prenom2, 26, "PRENOM2") X(Prenom3, 26, "PRENOM3")
+// A student's names; the older layouts hold only the name and the first first name.
+#define VOK_GROUPE_NOM_PREMIER_PRENOM(X) X(Nom, 26, "NOM") X(Prenom, 26, "PRENOM")
+#define VOK_GROUPE_NOM_ET_PRENOMS(X) VOK_GROUPE_NOM_PREMIER_PRENOM(X) X(Prenom2, 26, "PRENOM2") X(Prenom3, 26, "PRENOM3")
 #define VOK_GROUPE_NOM_PRENOMS(X) X(Nom, 21, "NOM") X(Prenoms, 26, "PRENOMS")
 #define VOK_GROUPE_NOM_PRENOM(X) X(Nom, 31, "NOM") X(Prenom, 17, "PRENOM")
 #define VOK_GROUPE_NOM_PRENOM_ABREVIATION(X) VOK_GROUPE_NOM_PRENOM(X) X(Abreviation, 6, "ABREVIAT")
@@ -102,8 +103,9 @@ constexpr auto JoindreCle(const Listes&... parties)
         return std::array<Champ, VOK_TAILLE_GROUPE(GROUPE)>{GROUPE(VOK_X_CHAMP)};                                     \
     }
 
-// A student's names: the name and three first names of 25 characters.
+// A student's names: the name and three first names of 25 characters; in the older layouts, the first only.
 VOK_CHAMPS_GROUPE(ChampsNomEtPrenoms, VOK_GROUPE_NOM_ET_PRENOMS)
+VOK_CHAMPS_GROUPE(ChampsNomPremierPrenom, VOK_GROUPE_NOM_PREMIER_PRENOM)
 // A guardian's names: the name of 20 characters and the first names of 25.
 VOK_CHAMPS_GROUPE(ChampsNomPrenoms, VOK_GROUPE_NOM_PRENOMS)
 // A teacher's names: the name of 30 characters and the first name of 16; then the abbreviation of 5.

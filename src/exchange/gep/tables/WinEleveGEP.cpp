@@ -54,12 +54,13 @@ constexpr Index IndexEleveGEP[] = {
 // Places and countries are read as their Idents and looked up once the record is read (ApresLecture).
 // Up to the 280-byte layout the number in the establishment is a number, read into the first bytes of
 // its text and written out as text there too.
-#define IDENTITE {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}
-constexpr Champ Numeros56EleveGEP[] = {
-    IDENTITE,
+constexpr Champ ChampIdentEleveGEP[] = {{0, 4, MembreIdent, 4}};
+constexpr auto IdentiteEleveGEP = JoindreChamps(ChampIdentEleveGEP, ChampsNomPremierPrenom<E>(4));
+constexpr Champ Numeros56Propres[] = {
     {56, 4, M(NumeroDansEtablissement), 4},
     {60, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},
     {64, 17, TEXTE(NumeroNational)}};
+constexpr auto Numeros56EleveGEP = JoindreChamps(IdentiteEleveGEP, Numeros56Propres);
 template <uint16_t d>
 constexpr Champ Scolarite104EleveGEP[] = {{104 + d, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
                                           {108 + d, 1, M(Redoublant), 1}};
@@ -95,11 +96,9 @@ constexpr Champ Scolarite168EleveGEP[] = {{168, 4, REF(InfoAnneeMEFGEP, TableMEF
                                           {209, 1, M(AvecSMS), 1}};
 constexpr auto Milieu424EleveGEP =
     JoindreChamps(Numeros108EleveGEP, ChampsNaissance<E>(144, M(Nationalite)), Scolarite168EleveGEP);
-constexpr Champ Identite336EleveGEP[] = {IDENTITE};
-constexpr auto Debut336EleveGEP = JoindreChamps(Identite336EleveGEP, Milieu424EleveGEP);
+constexpr auto Debut336EleveGEP = JoindreChamps(IdentiteEleveGEP, Milieu424EleveGEP);
 constexpr Champ Fin336EleveGEP[] = {{268, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {272, 61, TEXTE(EMail)}};
 constexpr auto Champs336 = JoindreChamps(Debut336EleveGEP, ChampsAdresseCourte<E>(210), Fin336EleveGEP);
-constexpr Champ ChampIdentEleveGEP[] = {{0, 4, MembreIdent, 4}};
 constexpr Champ Fin424EleveGEP[] = {{348, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
                                     {352, 4, M(Pays), 4},
                                     {356, 61, TEXTE(EMail)}};
@@ -107,7 +106,6 @@ constexpr auto Champs424 = JoindreChamps(ChampIdentEleveGEP, ChampsNomEtPrenoms<
                                          ChampsAdresse<E>(210), Fin424EleveGEP);
 constexpr Champ SortieEleveGEP[] = {{424, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
 constexpr auto Champs432 = JoindreChamps(Champs424, SortieEleveGEP);
-#undef IDENTITE
 constexpr Disposition DispositionsEleveGEP[] = {
     {120, Champs120, {11, 0, 0, 0}, 1},  {128, Champs128, {12, 0, 0, 0}, 1}, {160, Champs160, {12, 0, 2, 0}, 3},
     {280, Champs280, {12, 0, 7, 0}, 3},  {336, Champs336, {13, 0, 0, 0}, 1}, {424, Champs424, {13, 0, 5, 0}, 3},
@@ -115,8 +113,8 @@ constexpr Disposition DispositionsEleveGEP[] = {
 };
 
 // Old single streams: no Ident, each reference the rank of its record in the stream.
-constexpr Champ NomsFlux112EleveGEP[] = {
-    {0, 26, TEXTE(Nom)}, {26, 26, TEXTE(Prenom)}, {52, 17, TEXTE(NumeroNational)}};
+constexpr Champ NumeroNationalFlux112EleveGEP[] = {{52, 17, TEXTE(NumeroNational)}};
+constexpr auto NomsFlux112EleveGEP = JoindreChamps(ChampsNomPremierPrenom<E>(0), NumeroNationalFlux112EleveGEP);
 constexpr Champ SuiteFlux112EleveGEP[] = {{96, 4, M(InfoAnneeMEFGEP), 4},
                                           {100, 1, M(Redoublant), 1},
                                           {104, 4, M(DivisionGEP), 4},
