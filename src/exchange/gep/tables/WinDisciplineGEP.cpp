@@ -7,7 +7,6 @@
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/Xi.h"
 #include "forecast/WinRelationMatiereMEF.h"
-#include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Disciplines.h"
@@ -33,8 +32,9 @@ constexpr Disposition DispositionsDisciplineGEP[] = {{24, Champs24}};
 constexpr Champ Champs18[] = {
     {0, 6, MNom, LNom, Conversion::Texte}, {6, 11, MLibelle, LLibelle, Conversion::Texte}, {17, 1, MTraiteDiscipline, 1}};
 constexpr Champ Champs7[] = {{0, 6, MNom, LNom, Conversion::Texte}, {6, 1, MTraiteDiscipline, 1}};
-constexpr Disposition DispositionFlux18{18, Champs18};
-constexpr Disposition DispositionFlux7{7, Champs7};
+constexpr Disposition DispositionFlux7{7, Champs7, {7, 0, 0, 0}, 1};
+constexpr Disposition DispositionFlux18{18, Champs18, {10, 0, 0, 0}, 1};
+constexpr const Disposition* FluxDisciplineGEP[] = {&DispositionFlux7, &DispositionFlux18};
 
 constexpr ChampTrace TraceSuiteDisciplineGEP[] = {
     {"Libelle = '%s';", MLibelle, LLibelle},
@@ -107,8 +107,5 @@ std::string NomDisciplineGEP(uint32_t discipline) { return Texte(TableDiscipline
 
 void LireDisciplinesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const Disposition& l = VersionAnterieureA(EnteteBaseCourante(), 7, 0, 0, 0, 1)    ? DispositionFlux7
-                           : VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? DispositionFlux18
-                                                                                    : DispositionCourante(TableDisciplineGEP);
-    LireBlocAncienFormat(TableDisciplineGEP, flux, nombre, ajouter, l);
+    LireBlocSelonVersion(TableDisciplineGEP, flux, nombre, ajouter, FluxDisciplineGEP);
 }

@@ -74,10 +74,12 @@ constexpr Champ Champs83[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP,
                               {40, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
                               {81, 1, METP, 1},
                               {82, 1, MTraiteMatiereGEP, 1}};
-constexpr Disposition DispositionFlux69{69, Champs69};
-constexpr Disposition DispositionFlux70{70, Champs70};
-constexpr Disposition DispositionFlux78Matiere{78, Champs78MatiereGEP};
-constexpr Disposition DispositionFlux83{83, Champs83};
+constexpr Disposition DispositionFlux69{69, Champs69, {7, 0, 0, 0}, 1};
+constexpr Disposition DispositionFlux70{70, Champs70, {8, 0, 3, 0}, 4};
+constexpr Disposition DispositionFlux78Matiere{78, Champs78MatiereGEP, {8, 5, 1, 0}, 4};
+constexpr Disposition DispositionFlux83{83, Champs83, {10, 0, 0, 0}, 1};
+constexpr const Disposition* FluxMatiereGEP[] = {&DispositionFlux69, &DispositionFlux70, &DispositionFlux78Matiere,
+                                                 &DispositionFlux83};
 
 const MatGEP& MvMatiere(const void* a) { return *static_cast<const MatGEP*>(a); }
 
@@ -347,15 +349,5 @@ bool VerifierMatiereGEP(bool reparer, bool signaler)
 
 void LireMatieresGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante();
-    const Disposition* l = &DispositionCourante(TableMatiereGEP);
-    if (VersionAnterieureA(v, 7, 0, 0, 0, 1))
-        l = &DispositionFlux69;
-    else if (VersionAnterieureA(v, 8, 0, 3, 0, 4))
-        l = &DispositionFlux70;
-    else if (VersionAnterieureA(v, 8, 5, 1, 0, 4))
-        l = &DispositionFlux78Matiere;
-    else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
-        l = &DispositionFlux83;
-    LireBlocAncienFormat(TableMatiereGEP, flux, nombre, ajouter, *l);
+    LireBlocSelonVersion(TableMatiereGEP, flux, nombre, ajouter, FluxMatiereGEP);
 }

@@ -20,6 +20,7 @@
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -71,9 +72,10 @@ constexpr Champ SexeTraite72[] = {{64, 4, MSexe, 4}, {68, 1, MTraiteProfesseur, 
 constexpr Champ SexeTraite80[] = {{72, 4, MSexe, 4}, {76, 1, MTraiteProfesseur, 1}};
 constexpr auto Champs72 = JoindreChamps(NumeroDisciplineFlux, ChampsNomPrenom<P>(16), SexeTraite72);
 constexpr auto Champs80 = JoindreChamps(NumeroDisciplineFlux, ChampsNomPrenomAbreviation<P>(16), SexeTraite80);
-constexpr Disposition DispositionFlux56{56, Champs56};
-constexpr Disposition DispositionFlux72{72, Champs72};
-constexpr Disposition DispositionFlux80{80, Champs80};
+constexpr Disposition DispositionFlux56{56, Champs56, {8, 0, 4, 0}, 4};
+constexpr Disposition DispositionFlux72{72, Champs72, {8, 5, 1, 0}, 4};
+constexpr Disposition DispositionFlux80{80, Champs80, {10, 0, 0, 0}, 1};
+constexpr const Disposition* FluxProfesseurGEP[] = {&DispositionFlux56, &DispositionFlux72, &DispositionFlux80};
 
 constexpr ControleReference ReferencesProfesseurGEP[] = {
     {MEtablissementProfesseur, &TableEtablissement, false, "NumeroEtablissement incorrect pour le professeur GEP "}};
@@ -82,7 +84,7 @@ const P& Pv(const void* a) { return *static_cast<const P*>(a); }
 
 bool FluxAncien(const Disposition& l)
 {
-    return &l == &DispositionFlux56 || &l == &DispositionFlux72 || &l == &DispositionFlux80;
+    return std::ranges::find(FluxProfesseurGEP, &l) != std::end(FluxProfesseurGEP);
 }
 
 bool ApresLectureProfesseur(void* article, const Disposition& lue)
@@ -376,15 +378,7 @@ std::string TypeRessourceProfesseurGEPCourant()
 
 void LireProfesseursGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante();
-    const Disposition* l = &DispositionCourante(TableProfesseurGEP);
-    if (VersionAnterieureA(v, 8, 0, 4, 0, 4))
-        l = &DispositionFlux56;
-    else if (VersionAnterieureA(v, 8, 5, 1, 0, 4))
-        l = &DispositionFlux72;
-    else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
-        l = &DispositionFlux80;
-    LireBlocAncienFormat(TableProfesseurGEP, flux, nombre, ajouter, *l);
+    LireBlocSelonVersion(TableProfesseurGEP, flux, nombre, ajouter, FluxProfesseurGEP);
 }
 
 void TraduireReferencesProfesseursGEP()
