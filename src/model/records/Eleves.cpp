@@ -342,18 +342,11 @@ void LireElevesFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 
 void TraduireLieuxEtPaysEleves()
 {
-    // From version 10 the stream holds Idents, already looked up.
-    void* h = Handle(TableEleve);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        return;
-    XiPositionGuard garde(h);
-    for (uint32_t n : NumerosDansIndex(TableEleve, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
+    TraduireApresFluxAncien(TableEleve, [](void* h) {
         Poser32(h, M(PaysNat), ReferenceTraduite(Lire32(h, M(PaysNat)), "PAYS"));
         Poser32(h, M(Lieu), ReferenceTraduite(Lire32(h, M(Lieu)), "LIEU"));
         XiModifier(h);
-    }
+    });
 }
 
 bool VerifierEleveCourant(bool reparer, bool signaler)

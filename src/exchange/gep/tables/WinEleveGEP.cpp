@@ -665,29 +665,17 @@ void LireElevesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 
 void TraduireReferencesElevesGEP()
 {
-    // From version 10 the stream holds Idents, already looked up.
-    void* h = Handle(TableEleveGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        return;
-    XiPositionGuard garde(h);
-    const uint32_t pays = ContexteTable("PAYS"), lieux = ContexteTable("LIEU"),
-                   paires = ContexteTable(TableResponsablesEleveGEP.nom), mef = ContexteTable(TableMEFGEP.nom);
-    const auto traduire = [h](uint16_t membre, uint32_t contexte) {
-        uint32_t valeur = Lire32(h, membre);
-        if (valeur != 0 && !AppliquerTranslation(valeur, contexte))
-            valeur = 0;
-        Poser32(h, membre, valeur);
-    };
-    for (uint32_t n : NumerosDansIndex(TableEleveGEP, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
-        traduire(M(Nationalite), pays);
-        traduire(M(Lieu), lieux);
-        traduire(M(ResponsablesEleveGEP), paires);
-        traduire(M(InfoAnneeMEFGEP), mef);
-        traduire(M(MEFGEP), mef);
+    TraduireApresFluxAncien(TableEleveGEP, [](void* h) {
+        const auto traduire = [h](uint16_t membre, std::string_view table) {
+            Poser32(h, membre, ReferenceTraduite(Lire32(h, membre), table));
+        };
+        traduire(M(Nationalite), "PAYS");
+        traduire(M(Lieu), "LIEU");
+        traduire(M(ResponsablesEleveGEP), TableResponsablesEleveGEP.nom);
+        traduire(M(InfoAnneeMEFGEP), TableMEFGEP.nom);
+        traduire(M(MEFGEP), TableMEFGEP.nom);
         XiModifier(h);
-    }
+    });
 }
 
 bool VerifierEleveGEPCourant(bool reparer, bool signaler)

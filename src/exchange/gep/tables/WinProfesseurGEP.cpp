@@ -385,21 +385,12 @@ void TraduireReferencesProfesseursGEP()
 {
     // From version 10 the stream holds Idents, already looked up: translating them again as ranks would
     // point teachers at other disciplines or drop them.
-    void* h = Handle(TableProfesseurGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        return;
-    XiPositionGuard garde(h);
-    const uint32_t contexte = ContexteTable(TableDisciplineGEP.nom);
-    for (uint32_t n : NumerosDansIndex(TableProfesseurGEP, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
-        P& p = *AccesProfesseurGEP::Courant();
-        if (p.DisciplineGEP != 0) {
-            uint32_t discipline = p.DisciplineGEP;
-            p.DisciplineGEP = AppliquerTranslation(discipline, contexte) ? discipline : DisciplineGEPSansNom();
-        }
+    TraduireApresFluxAncien(TableProfesseurGEP, [](void* h) {
+        P& p = *static_cast<P*>(h);
+        if (p.DisciplineGEP != 0)
+            p.DisciplineGEP = ReferenceTraduite(p.DisciplineGEP, TableDisciplineGEP.nom, DisciplineGEPSansNom());
         XiModifier(h);
-    }
+    });
 }
 
 bool VerifierProfesseurGEPCourant(bool reparer, bool signaler)

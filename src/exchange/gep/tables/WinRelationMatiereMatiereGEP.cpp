@@ -179,25 +179,19 @@ bool PourChaqueMatiereGEPDeMatiere(uint32_t matiere, const std::function<bool()>
 
 void RecalerMatieresGEPDesRelations()
 {
-    // From version 10 old streams hold no such ranks.
-    void* h = Handle(TableRelationMatiereMatiereGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        return;
-    XiPositionGuard garde(h);
-    const uint32_t contexte = ContexteTable(TableMatiereGEP.nom);
-    for (uint32_t n : NumerosDansIndex(TableRelationMatiereMatiereGEP, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
-        uint32_t matiereGEP = AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP;
+    TraduireApresFluxAncien(TableRelationMatiereMatiereGEP, [](void* h) {
+        auto& r = *static_cast<TRelationMatiereMatiereGEP*>(h);
+        uint32_t matiereGEP = r.MatiereGEP;
         // Left as a rank, the relation would name whatever GEP subject holds that record number.
-        if (!AppliquerTranslation(matiereGEP, contexte)) {
+        if (!TraduireReference(matiereGEP, TableMatiereGEP)) {
             XiSupprimer(h);
-            continue;
+            return;
         }
-        AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP = matiereGEP;
+        r.MatiereGEP = matiereGEP;
+        const uint32_t n = XiNumeroCourant(h);
         if (!XiModifier(h) && XiLireArticle(h, n))
             XiSupprimer(h);
-    }
+    });
 }
 
 void RedirigerRelationsMatiereMatiereGEP(uint32_t ancienne, uint32_t nouvelle)

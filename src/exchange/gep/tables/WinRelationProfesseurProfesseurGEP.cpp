@@ -254,25 +254,18 @@ bool PourChaqueProfesseurGEPDuProfesseur(uint32_t professeur, const std::functio
 
 void RecalerProfesseursGEPDesRelations()
 {
-    // From version 10 the GEP teacher is a record already.
-    void* h = Handle(TableRelationProfesseurProfesseurGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        return;
-    XiPositionGuard garde(h);
-    const uint32_t contexte = ContexteTable(TableProfesseurGEP.nom);
-    for (uint32_t n : NumerosDansIndex(TableRelationProfesseurProfesseurGEP, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
-        uint32_t professeurGEP = AccesRelationProfesseurProfesseurGEP::Courant()->ProfesseurGEP;
+    TraduireApresFluxAncien(TableRelationProfesseurProfesseurGEP, [](void* h) {
+        auto& r = *static_cast<TRelationProfesseurProfesseurGEP*>(h);
         // Left with none, the link would only be dropped at the next load, after counting as a
         // use of its number until then.
-        if (professeurGEP == 0 || !AppliquerTranslation(professeurGEP, contexte)) {
+        const uint32_t professeurGEP = ReferenceTraduite(r.ProfesseurGEP, TableProfesseurGEP.nom);
+        if (professeurGEP == 0) {
             XiSupprimer(h);
-            continue;
+            return;
         }
-        AccesRelationProfesseurProfesseurGEP::Courant()->ProfesseurGEP = professeurGEP;
+        r.ProfesseurGEP = professeurGEP;
         XiModifier(h);
-    }
+    });
 }
 
 bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
