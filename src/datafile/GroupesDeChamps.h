@@ -153,6 +153,20 @@ constexpr std::array<Champ, 2> ChampsCodeLibelle(uint16_t p)
 
 #undef VOK_GROUPE_TEXTE
 
+// A link of two records (the 32-bit members `premier` and `second`): its Ident and the two references from
+// file position 4, a record whose reference finds nothing left out; its key on the first then the second.
+constexpr std::array<Champ, 3> ChampsIdentLien(uint16_t premier, const Table& tablePremier, uint16_t second,
+                                               const Table& tableSecond)
+{
+    return {Champ{0, 4, MembreIdent, 4},
+            Champ{4, 4, premier, 4, Conversion::Reference, &tablePremier, RegleReference::Abandonner},
+            Champ{8, 4, second, 4, Conversion::Reference, &tableSecond, RegleReference::Abandonner}};
+}
+constexpr std::array<PartieCle, 2> CleLien(uint16_t premier, uint16_t second)
+{
+    return {PartieCle{premier, 4, ComparerCardinaux}, PartieCle{second, 4, ComparerCardinaux}};
+}
+
 #define VOK_TRACE_TEXTE(format, T, champ)                                                                             \
     ChampTrace { format, uint16_t(offsetof(T, champ)), uint16_t(sizeof(T::champ)) }
 

@@ -4,6 +4,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -32,15 +33,11 @@ using R = TRelationCoursServiceGEP;
 constexpr uint16_t MCours = offsetof(R, Cours), MService = offsetof(R, ServiceGEP);
 constexpr int32_t IndexLienCours = 3, IndexLienService = 4;
 
-constexpr PartieCle CleCours[] = {{MCours, 4, ComparerCardinaux}, {MService, 4, ComparerCardinaux}};
-constexpr PartieCle CleService[] = {{MService, 4, ComparerCardinaux}, {MCours, 4, ComparerCardinaux}};
+constexpr auto CleCours = CleLien(MCours, MService);
+constexpr auto CleService = CleLien(MService, MCours);
 constexpr Index IndexRelation[] = {{true, CleCours}, {false, CleService}};
 
-constexpr Champ Champs12RelationCoursService[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MCours, 4, Conversion::Reference, &TableCours, RegleReference::Abandonner},
-    {8, 4, MService, 4, Conversion::Reference, &TableServiceGEP, RegleReference::Abandonner},
-};
+constexpr auto Champs12RelationCoursService = ChampsIdentLien(MCours, TableCours, MService, TableServiceGEP);
 constexpr Disposition DispositionsRelation[] = {{12, Champs12RelationCoursService}};
 constexpr Champ Champs8RelationCoursService[] = {{0, 4, MCours, 4}, {4, 4, MService, 4}};
 constexpr Disposition DispositionFlux8{8, Champs8RelationCoursService};

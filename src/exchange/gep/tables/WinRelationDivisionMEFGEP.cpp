@@ -4,6 +4,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -25,14 +26,11 @@ namespace {
 
 constexpr uint16_t MDivision = offsetof(TRelationDivisionMEFGEP, DivisionGEP), MMEF = offsetof(TRelationDivisionMEFGEP, MEFGEP);
 
-constexpr PartieCle CleDivisionMEF[] = {{MDivision, 4, ComparerCardinaux}, {MMEF, 4, ComparerCardinaux}};
-constexpr PartieCle CleMEFDivision[] = {{MMEF, 4, ComparerCardinaux}, {MDivision, 4, ComparerCardinaux}};
+constexpr auto CleDivisionMEF = CleLien(MDivision, MMEF);
+constexpr auto CleMEFDivision = CleLien(MMEF, MDivision);
 constexpr Index IndexRelationDivisionMEF[] = {{true, CleDivisionMEF}, {false, CleMEFDivision}};
 
-constexpr Champ Champs12RelationDivisionMEF[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MDivision, 4, Conversion::Reference, &TableDivisionGEP, RegleReference::Abandonner},
-    {8, 4, MMEF, 4, Conversion::Reference, &TableMEFGEP, RegleReference::Abandonner}};
+constexpr auto Champs12RelationDivisionMEF = ChampsIdentLien(MDivision, TableDivisionGEP, MMEF, TableMEFGEP);
 constexpr Disposition DispositionsRelationDivisionMEF[] = {{12, Champs12RelationDivisionMEF}};
 constexpr Champ Champs8RelationDivisionMEF[] = {{0, 4, MDivision, 4}, {4, 4, MMEF, 4}};
 constexpr Disposition DispositionFlux8RelationDivisionMEF{8, Champs8RelationDivisionMEF};

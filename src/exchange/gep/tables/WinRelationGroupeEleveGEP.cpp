@@ -2,6 +2,7 @@
 #include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "framework/codes/WinTraitement.h"
@@ -17,14 +18,12 @@ namespace {
 
 constexpr uint16_t MEleve = offsetof(TRelationGroupeEleveGEP, EleveGEP), MGroupeRelationGroupeEleve = offsetof(TRelationGroupeEleveGEP, GroupeGEP);
 
-constexpr PartieCle CleEleve[] = {{MEleve, 4, ComparerCardinaux}, {MGroupeRelationGroupeEleve, 4, ComparerCardinaux}};
-constexpr PartieCle CleGroupeRelationGroupeEleve[] = {{MGroupeRelationGroupeEleve, 4, ComparerCardinaux}, {MEleve, 4, ComparerCardinaux}};
+constexpr auto CleEleve = CleLien(MEleve, MGroupeRelationGroupeEleve);
+constexpr auto CleGroupeRelationGroupeEleve = CleLien(MGroupeRelationGroupeEleve, MEleve);
 constexpr Index IndexRelationGroupeEleve[] = {{true, CleEleve}, {false, CleGroupeRelationGroupeEleve}};
 
-constexpr Champ Champs12RelationGroupeEleve[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MEleve, 4, Conversion::Reference, &TableEleveGEP, RegleReference::Abandonner},
-    {8, 4, MGroupeRelationGroupeEleve, 4, Conversion::Reference, &TableGroupeGEP, RegleReference::Abandonner}};
+constexpr auto Champs12RelationGroupeEleve =
+    ChampsIdentLien(MEleve, TableEleveGEP, MGroupeRelationGroupeEleve, TableGroupeGEP);
 constexpr Disposition DispositionsRelationGroupeEleve[] = {{12, Champs12RelationGroupeEleve}};
 
 // No repair: a link to a record gone is deleted.

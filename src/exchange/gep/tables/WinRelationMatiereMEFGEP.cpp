@@ -4,6 +4,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -36,16 +37,15 @@ constexpr PartieCle CleMatiere[] = {
 constexpr PartieCle CleMEF[] = {{MMEFRelationMatiereMEFGEP, 4, ComparerCardinaux}};
 constexpr Index IndexRelationMatiereMEF[] = {{true, CleMatiere}, {false, CleMEF}};
 
-constexpr Champ Champs32[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MMatiereRelationMatiereMEFGEP, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
-    {8, 4, MMEFRelationMatiereMEFGEP, 4, Conversion::Reference, &TableMEFGEP, RegleReference::Abandonner},
+constexpr Champ DureesModalite12[] = {
     {12, 4, MServiceRelationMatiereMEFGEP, 4},
     {16, 4, MMinimum, 4},
     {20, 4, MMaximum, 4},
     {24, 4, MDedoublee, 4},
     {28, 1, MModalite, 1},
 };
+constexpr auto Champs32 = JoindreChamps(
+    ChampsIdentLien(MMatiereRelationMatiereMEFGEP, TableMatiereGEP, MMEFRelationMatiereMEFGEP, TableMEFGEP), DureesModalite12);
 constexpr Disposition DispositionsRelationMatiereMEF[] = {{32, Champs32}};
 // The same records read from an old single stream, where a modality out of range is mended.
 constexpr Disposition DispositionFlux32{32, Champs32};

@@ -3,6 +3,7 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "forecast/WinRelationMatiereMEF.h"
@@ -23,17 +24,17 @@ namespace {
 constexpr uint16_t MMatiereRelationMatiereMatiere = offsetof(TRelationMatiereMatiereGEP, Matiere), MMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatiereGEP),
                    MCodeRelationMatiereMatiereGEP = offsetof(TRelationMatiereMatiereGEP, CodeMatiereGEP), MMatriculeRelationMatiereMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatriculeMatiereGEP);
 
-constexpr PartieCle CleMatiereRelationMatiereMatiere[] = {{MMatiereRelationMatiereMatiere, 4, ComparerCardinaux}, {MMatiereGEP, 4, ComparerCardinaux}};
-constexpr PartieCle CleMatiereGEP[] = {{MMatiereGEP, 4, ComparerCardinaux}, {MMatiereRelationMatiereMatiere, 4, ComparerCardinaux}};
+constexpr auto CleMatiereRelationMatiereMatiere = CleLien(MMatiereRelationMatiereMatiere, MMatiereGEP);
+constexpr auto CleMatiereGEP = CleLien(MMatiereGEP, MMatiereRelationMatiereMatiere);
 constexpr Index IndexRelationMatiereMatiere[] = {{true, CleMatiereRelationMatiereMatiere}, {true, CleMatiereGEP}};
 
-constexpr Champ Champs28RelationMatiereMatiere[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MMatiereRelationMatiereMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
-    {8, 4, MMatiereGEP, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
+constexpr Champ CodeMatriculeRelationMatiereMatiere[] = {
     {12, 7, MCodeRelationMatiereMatiereGEP, 7, Conversion::Texte},
     {19, 7, MMatriculeRelationMatiereMatiereGEP, 7, Conversion::Texte},
 };
+constexpr auto Champs28RelationMatiereMatiere =
+    JoindreChamps(ChampsIdentLien(MMatiereRelationMatiereMatiere, TableMatiere, MMatiereGEP, TableMatiereGEP),
+                  CodeMatriculeRelationMatiereMatiere);
 constexpr Disposition DispositionsRelationMatiereMatiere[] = {{28, Champs28RelationMatiereMatiere}};
 
 // No repair: a link to a record gone is deleted.

@@ -3,6 +3,7 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -25,16 +26,14 @@ constexpr uint16_t MProfesseur = offsetof(TRelationProfesseurProfesseurGEP, Prof
 constexpr uint16_t LNumeroRelationProfesseurProfesseurGEP = sizeof(TRelationProfesseurProfesseurGEP::NumeroIndividuGEP);
 
 constexpr PartieCle CleProfesseurGEP[] = {{MProfesseurGEP, 4, ComparerCardinaux}};
-constexpr PartieCle CleProfesseur[] = {{MProfesseur, 4, ComparerCardinaux}, {MProfesseurGEP, 4, ComparerCardinaux}};
+constexpr auto CleProfesseur = CleLien(MProfesseur, MProfesseurGEP);
 constexpr int32_t IndexProfesseurGEPRelationProfesseurProfesseurGEP = 3, IndexProfesseur = 4;
 constexpr Index IndexRelationProfesseurProfesseur[] = {{false, CleProfesseurGEP}, {true, CleProfesseur}};
 
-constexpr Champ Champs24RelationProfesseurProfesseurGEP[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MProfesseur, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner},
-    {8, 4, MProfesseurGEP, 4, Conversion::Reference, &TableProfesseurGEP, RegleReference::Abandonner},
-    {12, 11, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, Conversion::Texte},
-};
+constexpr Champ NumeroRelationProfesseurProfesseurGEP[] = {
+    {12, 11, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, Conversion::Texte}};
+constexpr auto Champs24RelationProfesseurProfesseurGEP = JoindreChamps(
+    ChampsIdentLien(MProfesseur, TableProfesseur, MProfesseurGEP, TableProfesseurGEP), NumeroRelationProfesseurProfesseurGEP);
 constexpr Disposition DispositionsRelationProfesseurProfesseur[] = {{24, Champs24RelationProfesseurProfesseurGEP}};
 
 // The merge translates both; the checks are the unit's own.
