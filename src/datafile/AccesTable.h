@@ -78,6 +78,18 @@ struct AccesTable {
     {
         return ModifierChamp32(D, variante, membre, valeur);
     }
+    // A reference of the current record changed (see ModifierChamp32), refused before anything is pushed unless
+    // `existe` knows the record named, or, for one that may name none, it is 0.
+    template <class Existe>
+    static bool ModifierReferenceRequise(uint8_t variante, uint16_t membre, uint32_t valeur, Existe existe)
+    {
+        return existe(valeur) && ModifierReference(variante, membre, valeur);
+    }
+    template <class Existe>
+    static bool ModifierReferenceOptionnelle(uint8_t variante, uint16_t membre, uint32_t valeur, Existe existe)
+    {
+        return (valeur == 0 || existe(valeur)) && ModifierReference(variante, membre, valeur);
+    }
     static bool SupprimerLeCourant(bool forcer) { return SupprimerCourant(D, forcer); }
     static bool SupprimerNumero(uint32_t numero, bool forcer) { return Supprimer(D, numero, forcer); }
 

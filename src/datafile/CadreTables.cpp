@@ -529,6 +529,19 @@ void LireBlocParVersion(const Table& d, TFluxAncienFormat& flux, uint32_t nombre
     LireBlocAncienFormat(d, flux, nombre, ajouter, ancienne ? avant10 : DispositionCourante(d));
 }
 
+void LireBlocSelonVersion(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
+                          std::span<const Disposition* const> anciennes)
+{
+    const TypeVersion& v = EnteteBaseCourante();
+    const Disposition* l = &DispositionCourante(d);
+    for (const Disposition* a : anciennes)
+        if (VersionAnterieureA(v, a->avant[0], a->avant[1], a->avant[2], a->avant[3], a->nombre)) {
+            l = a;
+            break;
+        }
+    LireBlocAncienFormat(d, flux, nombre, ajouter, *l);
+}
+
 namespace {
 // Those of the base of the current slot.
 std::map<std::string, uint32_t, std::less<>>& ComptesAncienFormat()

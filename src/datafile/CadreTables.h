@@ -302,6 +302,10 @@ void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nomb
 // current layout.
 void LireBlocParVersion(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
                         const Disposition& avant10);
+// The same in the first of `anciennes` (old streams' layouts, oldest first) whose version `avant` the base is
+// older than (compared on `nombre` numbers), else in the current layout.
+void LireBlocSelonVersion(const Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter,
+                          std::span<const Disposition* const> anciennes);
 // The record counts of an old-format file, set by the reader of its header, by table name.
 void FixerCompteAncienFormat(std::string_view table, uint32_t nombre);
 uint32_t CompteAncienFormat(std::string_view table);

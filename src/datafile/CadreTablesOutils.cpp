@@ -4,6 +4,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
@@ -38,6 +39,17 @@ bool TraduireChamp(void* article, uint16_t membre, std::string_view table)
 uint32_t ReferenceTraduite(uint32_t numero, std::string_view table, uint32_t defaut)
 {
     return numero != 0 && TraduireReference(numero, table) ? numero : defaut;
+}
+
+void TraduireApresFluxAncien(const Table& d, const std::function<void(void* h)>& traduire)
+{
+    void* h = Handle(d);
+    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
+        return;
+    XiPositionGuard garde(h);
+    for (uint32_t n : NumerosDansIndex(d, 0))
+        if (XiLireArticle(h, n))
+            traduire(h);
 }
 
 bool ChampTraduit(void* article, uint16_t membre, const Table& t) { return ChampTraduit(article, membre, t.nom); }

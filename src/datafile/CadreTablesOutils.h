@@ -29,6 +29,10 @@ bool TraduireOptionnelle(uint32_t& numero, std::string_view table);
 bool TraduireChamp(void* article, uint16_t membre, std::string_view table);
 // The translated reference, or `defaut` for 0 and for a record the merge did not bring.
 uint32_t ReferenceTraduite(uint32_t numero, std::string_view table, uint32_t defaut = 0);
+// Once every block of an old single stream is read (a base older than version 10, whose references are the
+// ranks of their records in the stream): each record of the table current in record-number order, for
+// `traduire` to turn its references and write or delete it, the current record kept. Nothing for a newer base.
+void TraduireApresFluxAncien(const Table& d, const std::function<void(void* h)>& traduire);
 
 // ---- After a read and before a merge (Table::apresLecture, preparerFusion): a record that answers false
 // is left out, so a field already turned need not be put back when a later one fails.

@@ -13,39 +13,47 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace cadre {
 
-// The members of the groups in a packed memory record, declared where the record is: the groups' layouts
-// below name them.
-#define VOK_MEMBRES_NOM_ET_PRENOMS                                                                                    \
-    uint8_t Nom[26];                                                                                                  \
-    uint8_t Prenom[26];                                                                                               \
-    uint8_t Prenom2[26];                                                                                              \
-    uint8_t Prenom3[26]
-#define VOK_MEMBRES_NOM_PRENOMS                                                                                       \
-    uint8_t Nom[21];                                                                                                  \
-    uint8_t Prenoms[26]
-#define VOK_MEMBRES_ADRESSE                                                                                           \
-    uint8_t Adresse1[33];                                                                                             \
-    uint8_t Adresse2[33];                                                                                             \
-    uint8_t Adresse3[33];                                                                                             \
-    uint8_t Adresse4[33];                                                                                             \
-    uint8_t CodePostal[6]
-#define VOK_MEMBRES_NOM_PRENOM_ABREVIATION                                                                            \
-    uint8_t Nom[31];                                                                                                  \
-    uint8_t Prenom[17];                                                                                               \
-    uint8_t Abreviation[6]
+// Each group of texts declared once, as X(member, width, name in the exported files) per field in file order.
+// The width counts the closing NUL and is the member's and the file's; the lists below make of it the
+// members of a packed memory record (VOK_MEMBRES_...), the layout (Champs...), the dump (Trace...) named as
+// the member, and the exported files' fields (see the exchange's dBase conventions).
+// A student's names; the older layouts hold only the name and the first first name.
+#define VOK_GROUPE_NOM_PREMIER_PRENOM(X) X(Nom, 26, "NOM") X(Prenom, 26, "PRENOM")
+#define VOK_GROUPE_NOM_ET_PRENOMS(X) VOK_GROUPE_NOM_PREMIER_PRENOM(X) X(Prenom2, 26, "PRENOM2") X(Prenom3, 26, "PRENOM3")
+#define VOK_GROUPE_NOM_PRENOMS(X) X(Nom, 21, "NOM") X(Prenoms, 26, "PRENOMS")
+#define VOK_GROUPE_NOM_PRENOM(X) X(Nom, 31, "NOM") X(Prenom, 17, "PRENOM")
+#define VOK_GROUPE_NOM_PRENOM_ABREVIATION(X) VOK_GROUPE_NOM_PRENOM(X) X(Abreviation, 6, "ABREVIAT")
+// The files name the postal code apart (CODEPOST, CODEPOSTAL): they give theirs.
+#define VOK_GROUPE_ADRESSE(X)                                                                                         \
+    X(Adresse1, 33, "ADRESSE1") X(Adresse2, 33, "ADRESSE2") X(Adresse3, 33, "ADRESSE3") X(Adresse4, 33, "ADRESSE4")   \
+    X(CodePostal, 6, "CODEPOSTAL")
+// The address of the older layouts: the full group's members, two lines stored at 25 characters.
+#define VOK_GROUPE_ADRESSE_COURTE(X) X(Adresse1, 26, "ADRESSE1") X(Adresse2, 26, "ADRESSE2") X(CodePostal, 6, "CODEPOSTAL")
+#define VOK_GROUPE_TELEPHONES(X)                                                                                      \
+    X(Telephone, 21, "TELEPHON") X(TelephonePortable, 21, "PORTABLE") X(AutreTelephone, 21, "TELBUR")
+
+// The members of a group in a packed memory record, declared where the record is; the static_assert takes
+// the semicolon that follows the macro.
+#define VOK_X_MEMBRE(champ, largeur, nom) uint8_t champ[largeur];
+#define VOK_MEMBRES_NOM_ET_PRENOMS VOK_GROUPE_NOM_ET_PRENOMS(VOK_X_MEMBRE) static_assert(true)
+#define VOK_MEMBRES_NOM_PRENOMS VOK_GROUPE_NOM_PRENOMS(VOK_X_MEMBRE) static_assert(true)
+#define VOK_MEMBRES_ADRESSE VOK_GROUPE_ADRESSE(VOK_X_MEMBRE) static_assert(true)
+#define VOK_MEMBRES_NOM_PRENOM_ABREVIATION VOK_GROUPE_NOM_PRENOM_ABREVIATION(VOK_X_MEMBRE) static_assert(true)
+#define VOK_MEMBRES_TELEPHONES VOK_GROUPE_TELEPHONES(VOK_X_MEMBRE) static_assert(true)
 // A student's birth and sex (ChampsNaissance); the nationality's member is named by the table.
 #define VOK_MEMBRES_NAISSANCE(nationalite)                                                                            \
     double Date; /* birth date, 0 not set */                                                                          \
     uint32_t Lieu;                                                                                                    \
     uint32_t nationalite;                                                                                             \
     uint8_t Sexe /* 0 male, other female */
-#define VOK_MEMBRES_TELEPHONES                                                                                        \
-    uint8_t Telephone[21];                                                                                            \
-    uint8_t TelephonePortable[21];                                                                                    \
-    uint8_t AutreTelephone[21]
+
+// How many fields a group has.
+#define VOK_X_COMPTE(champ, largeur, nom) +1
+#define VOK_TAILLE_GROUPE(GROUPE) (0 GROUPE(VOK_X_COMPTE))
 
 template <class T>
 struct LongueurListe;
@@ -83,62 +91,34 @@ constexpr auto JoindreCle(const Listes&... parties)
     return JoindreListes<PartieCle>(parties...);
 }
 
-#define VOK_GROUPE_TEXTE(position, T, champ, largeur)                                                                 \
-    Champ { uint16_t(position), uint16_t(largeur), uint16_t(offsetof(T, champ)), uint16_t(sizeof(T::champ)),          \
-            Conversion::Texte }
+// A group's texts placed end to end from file position p (in `p`, a uint16_t the list moves on).
+#define VOK_X_CHAMP(champ, largeur, nom)                                                                              \
+    Champ{std::exchange(p, uint16_t(p + largeur)), largeur, uint16_t(offsetof(T, champ)), uint16_t(sizeof(T::champ)), \
+          Conversion::Texte},
+// `nom<T>(p)`, the layout of a group placed from file position p.
+#define VOK_CHAMPS_GROUPE(nom, GROUPE)                                                                                \
+    template <class T>                                                                                                \
+    constexpr auto nom(uint16_t p)                                                                                    \
+    {                                                                                                                 \
+        return std::array<Champ, VOK_TAILLE_GROUPE(GROUPE)>{GROUPE(VOK_X_CHAMP)};                                     \
+    }
 
-// A student's names: the name and three first names of 25 characters.
-template <class T>
-constexpr std::array<Champ, 4> ChampsNomEtPrenoms(uint16_t p)
-{
-    return {VOK_GROUPE_TEXTE(p, T, Nom, 26), VOK_GROUPE_TEXTE(p + 26, T, Prenom, 26),
-            VOK_GROUPE_TEXTE(p + 52, T, Prenom2, 26), VOK_GROUPE_TEXTE(p + 78, T, Prenom3, 26)};
-}
-
+// A student's names: the name and three first names of 25 characters; in the older layouts, the first only.
+VOK_CHAMPS_GROUPE(ChampsNomEtPrenoms, VOK_GROUPE_NOM_ET_PRENOMS)
+VOK_CHAMPS_GROUPE(ChampsNomPremierPrenom, VOK_GROUPE_NOM_PREMIER_PRENOM)
 // A guardian's names: the name of 20 characters and the first names of 25.
-template <class T>
-constexpr std::array<Champ, 2> ChampsNomPrenoms(uint16_t p)
-{
-    return {VOK_GROUPE_TEXTE(p, T, Nom, 21), VOK_GROUPE_TEXTE(p + 21, T, Prenoms, 26)};
-}
-
+VOK_CHAMPS_GROUPE(ChampsNomPrenoms, VOK_GROUPE_NOM_PRENOMS)
 // A teacher's names: the name of 30 characters and the first name of 16; then the abbreviation of 5.
-template <class T>
-constexpr std::array<Champ, 2> ChampsNomPrenom(uint16_t p)
-{
-    return {VOK_GROUPE_TEXTE(p, T, Nom, 31), VOK_GROUPE_TEXTE(p + 31, T, Prenom, 17)};
-}
-template <class T>
-constexpr std::array<Champ, 3> ChampsNomPrenomAbreviation(uint16_t p)
-{
-    const std::array<Champ, 2> noms = ChampsNomPrenom<T>(p);
-    return {noms[0], noms[1], VOK_GROUPE_TEXTE(p + 48, T, Abreviation, 6)};
-}
-
-// A postal address: four lines of 32 characters and a postal code of 5.
-template <class T>
-constexpr std::array<Champ, 5> ChampsAdresse(uint16_t p)
-{
-    return {VOK_GROUPE_TEXTE(p, T, Adresse1, 33), VOK_GROUPE_TEXTE(p + 33, T, Adresse2, 33),
-            VOK_GROUPE_TEXTE(p + 66, T, Adresse3, 33), VOK_GROUPE_TEXTE(p + 99, T, Adresse4, 33),
-            VOK_GROUPE_TEXTE(p + 132, T, CodePostal, 6)};
-}
-
-// The address of the older layouts: two lines of 25 characters and a postal code of 5.
-template <class T>
-constexpr std::array<Champ, 3> ChampsAdresseCourte(uint16_t p)
-{
-    return {VOK_GROUPE_TEXTE(p, T, Adresse1, 26), VOK_GROUPE_TEXTE(p + 26, T, Adresse2, 26),
-            VOK_GROUPE_TEXTE(p + 52, T, CodePostal, 6)};
-}
-
+VOK_CHAMPS_GROUPE(ChampsNomPrenom, VOK_GROUPE_NOM_PRENOM)
+VOK_CHAMPS_GROUPE(ChampsNomPrenomAbreviation, VOK_GROUPE_NOM_PRENOM_ABREVIATION)
+// A postal address: four lines of 32 characters and a postal code of 5; the older one, two lines of 25.
+VOK_CHAMPS_GROUPE(ChampsAdresse, VOK_GROUPE_ADRESSE)
+VOK_CHAMPS_GROUPE(ChampsAdresseCourte, VOK_GROUPE_ADRESSE_COURTE)
 // A guardian's telephones: fixed, mobile and other, 20 characters each.
-template <class T>
-constexpr std::array<Champ, 3> ChampsTelephones(uint16_t p)
-{
-    return {VOK_GROUPE_TEXTE(p, T, Telephone, 21), VOK_GROUPE_TEXTE(p + 21, T, TelephonePortable, 21),
-            VOK_GROUPE_TEXTE(p + 42, T, AutreTelephone, 21)};
-}
+VOK_CHAMPS_GROUPE(ChampsTelephones, VOK_GROUPE_TELEPHONES)
+
+#undef VOK_CHAMPS_GROUPE
+#undef VOK_X_CHAMP
 
 // A student's birth and sex: the birth date (8 bytes), the places of birth and of nationality (their Idents on
 // file, looked up by the table once the record is read) and the sex byte, at p, p + 8, p + 12 and p + 16. The
@@ -151,6 +131,10 @@ constexpr std::array<Champ, 4> ChampsNaissance(uint16_t p, uint16_t membreNation
             Champ{uint16_t(p + 12), 4, membreNationalite, 4},
             Champ{uint16_t(p + 16), 1, uint16_t(offsetof(T, Sexe)), 1}};
 }
+
+#define VOK_GROUPE_TEXTE(position, T, champ, largeur)                                                                 \
+    Champ { uint16_t(position), uint16_t(largeur), uint16_t(offsetof(T, champ)), uint16_t(sizeof(T::champ)),          \
+            Conversion::Texte }
 
 // The Ident and the name of a room or a discipline, at the head of the record, the name stored at its own width.
 template <class T>
@@ -169,43 +153,60 @@ constexpr std::array<Champ, 2> ChampsCodeLibelle(uint16_t p)
 
 #undef VOK_GROUPE_TEXTE
 
+// A link of two records (the 32-bit members `premier` and `second`): its Ident and the two references from
+// file position 4, a record whose reference finds nothing left out; its key on the first then the second.
+constexpr std::array<Champ, 3> ChampsIdentLien(uint16_t premier, const Table& tablePremier, uint16_t second,
+                                               const Table& tableSecond)
+{
+    return {Champ{0, 4, MembreIdent, 4},
+            Champ{4, 4, premier, 4, Conversion::Reference, &tablePremier, RegleReference::Abandonner},
+            Champ{8, 4, second, 4, Conversion::Reference, &tableSecond, RegleReference::Abandonner}};
+}
+constexpr std::array<PartieCle, 2> CleLien(uint16_t premier, uint16_t second)
+{
+    return {PartieCle{premier, 4, ComparerCardinaux}, PartieCle{second, 4, ComparerCardinaux}};
+}
+
 #define VOK_TRACE_TEXTE(format, T, champ)                                                                             \
     ChampTrace { format, uint16_t(offsetof(T, champ)), uint16_t(sizeof(T::champ)) }
 
+// A group's dump, each field under its member's name.
+#define VOK_X_TRACE(champ, largeur, nom) VOK_TRACE_TEXTE(#champ " = '%s';", T, champ),
+
 // The dump of a student's names.
 template <class T>
-constexpr std::array<ChampTrace, 4> TraceNomEtPrenoms()
+constexpr auto TraceNomEtPrenoms()
 {
-    return {VOK_TRACE_TEXTE("Nom = '%s';", T, Nom), VOK_TRACE_TEXTE("Prenom = '%s';", T, Prenom),
-            VOK_TRACE_TEXTE("Prenom2 = '%s';", T, Prenom2), VOK_TRACE_TEXTE("Prenom3 = '%s';", T, Prenom3)};
+    return std::array<ChampTrace, VOK_TAILLE_GROUPE(VOK_GROUPE_NOM_ET_PRENOMS)>{VOK_GROUPE_NOM_ET_PRENOMS(VOK_X_TRACE)};
 }
 
 // The dump of a guardian's names and address.
 template <class T>
-constexpr std::array<ChampTrace, 7> TraceNomPrenomsAdresse()
+constexpr auto TraceNomPrenomsAdresse()
 {
-    return {VOK_TRACE_TEXTE("Nom = '%s';", T, Nom),           VOK_TRACE_TEXTE("Prenoms = '%s';", T, Prenoms),
-            VOK_TRACE_TEXTE("Adresse1 = '%s';", T, Adresse1), VOK_TRACE_TEXTE("Adresse2 = '%s';", T, Adresse2),
-            VOK_TRACE_TEXTE("Adresse3 = '%s';", T, Adresse3), VOK_TRACE_TEXTE("Adresse4 = '%s';", T, Adresse4),
-            VOK_TRACE_TEXTE("CodePostal = '%s';", T, CodePostal)};
+    return std::array<ChampTrace, VOK_TAILLE_GROUPE(VOK_GROUPE_NOM_PRENOMS) + VOK_TAILLE_GROUPE(VOK_GROUPE_ADRESSE)>{
+        VOK_GROUPE_NOM_PRENOMS(VOK_X_TRACE) VOK_GROUPE_ADRESSE(VOK_X_TRACE)};
 }
 
 // The dump of a guardian's telephones.
 template <class T>
-constexpr std::array<ChampTrace, 3> TraceTelephones()
+constexpr auto TraceTelephones()
 {
-    return {VOK_TRACE_TEXTE("Telephone = '%s';", T, Telephone),
-            VOK_TRACE_TEXTE("TelephonePortable = '%s';", T, TelephonePortable),
-            VOK_TRACE_TEXTE("AutreTelephone = '%s';", T, AutreTelephone)};
+    return std::array<ChampTrace, VOK_TAILLE_GROUPE(VOK_GROUPE_TELEPHONES)>{VOK_GROUPE_TELEPHONES(VOK_X_TRACE)};
 }
 
 // The dump of a teacher's names and abbreviation; the two tables that hold them word the last two apart.
 template <class T>
-constexpr std::array<ChampTrace, 3> TraceNomPrenomAbreviation(const char* prenom, const char* abreviation)
+constexpr auto TraceNomPrenomAbreviation(const char* prenom, const char* abreviation)
 {
-    return {VOK_TRACE_TEXTE("Nom = '%s';", T, Nom), VOK_TRACE_TEXTE(prenom, T, Prenom),
-            VOK_TRACE_TEXTE(abreviation, T, Abreviation)};
+    auto trace = std::array<ChampTrace, VOK_TAILLE_GROUPE(VOK_GROUPE_NOM_PRENOM_ABREVIATION)>{
+        VOK_GROUPE_NOM_PRENOM_ABREVIATION(VOK_X_TRACE)};
+    trace[1].format = prenom;
+    trace[2].format = abreviation;
+    return trace;
 }
+
+#undef VOK_X_TRACE
 
 // The dump of a name, and of a subject's code and label.
 template <class T>

@@ -4,6 +4,7 @@
 // minutes, council-session conversions, enumeration texts, the walk of a table into a file) and the state of
 // the export running, shared by the export's driver and its file writers.
 
+#include "datafile/GroupesDeChamps.h"
 #include "exchange/DBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
@@ -167,31 +168,29 @@ struct TTexteExporte {
 void Textes(TFichierDBase& f, const void* article, std::span<const TTexteExporte> textes);
 
 // The table frame's field groups (GroupesDeChamps) under the names the files give them.
-template <class T>
-constexpr std::array<TTexteExporte, 4> TextesNomEtPrenoms()
-{
-    return {VOK_TEXTE_EXPORTE("NOM", T, Nom), VOK_TEXTE_EXPORTE("PRENOM", T, Prenom),
-            VOK_TEXTE_EXPORTE("PRENOM2", T, Prenom2), VOK_TEXTE_EXPORTE("PRENOM3", T, Prenom3)};
-}
-template <class T>
-constexpr std::array<TTexteExporte, 2> TextesNomPrenoms()
-{
-    return {VOK_TEXTE_EXPORTE("NOM", T, Nom), VOK_TEXTE_EXPORTE("PRENOMS", T, Prenoms)};
-}
-template <class T>
-constexpr std::array<TTexteExporte, 3> TextesNomPrenomAbreviation()
-{
-    return {VOK_TEXTE_EXPORTE("NOM", T, Nom), VOK_TEXTE_EXPORTE("PRENOM", T, Prenom),
-            VOK_TEXTE_EXPORTE("ABREVIAT", T, Abreviation)};
-}
+#define VOK_X_TEXTE_EXPORTE(champ, largeur, nom) VOK_TEXTE_EXPORTE(nom, T, champ),
+#define VOK_TEXTES_GROUPE(GROUPE) std::array<TTexteExporte, VOK_TAILLE_GROUPE(GROUPE)>{GROUPE(VOK_X_TEXTE_EXPORTE)}
+#define VOK_TEXTES(nom, GROUPE)                                                                                       \
+    template <class T>                                                                                                \
+    constexpr auto nom()                                                                                              \
+    {                                                                                                                 \
+        return VOK_TEXTES_GROUPE(GROUPE);                                                                             \
+    }
+VOK_TEXTES(TextesNomEtPrenoms, VOK_GROUPE_NOM_ET_PRENOMS)
+VOK_TEXTES(TextesNomPrenoms, VOK_GROUPE_NOM_PRENOMS)
+VOK_TEXTES(TextesNomPrenomAbreviation, VOK_GROUPE_NOM_PRENOM_ABREVIATION)
+VOK_TEXTES(TextesTelephones, VOK_GROUPE_TELEPHONES)
+#undef VOK_TEXTES
 // The files name the postal code apart (CODEPOST, CODEPOSTAL).
 template <class T>
-constexpr std::array<TTexteExporte, 5> TextesAdresse(const char* codePostal)
+constexpr auto TextesAdresse(const char* codePostal)
 {
-    return {VOK_TEXTE_EXPORTE("ADRESSE1", T, Adresse1), VOK_TEXTE_EXPORTE("ADRESSE2", T, Adresse2),
-            VOK_TEXTE_EXPORTE("ADRESSE3", T, Adresse3), VOK_TEXTE_EXPORTE("ADRESSE4", T, Adresse4),
-            VOK_TEXTE_EXPORTE(codePostal, T, CodePostal)};
+    auto textes = VOK_TEXTES_GROUPE(VOK_GROUPE_ADRESSE);
+    textes.back().Champ = codePostal;
+    return textes;
 }
+#undef VOK_TEXTES_GROUPE
+#undef VOK_X_TEXTE_EXPORTE
 template <class T>
 constexpr std::array<TTexteExporte, 2> TextesCodeLibelle()
 {

@@ -274,9 +274,7 @@ void EcrireResponsablesExport(TFichierDBase& fichier)
         // The coded form as stored: the school-life product reads it so, and it is never decoded here.
         const std::string code = TCustomCodage::CodeBrutEnTexte(r->MotDePasse, sizeof r->MotDePasse);
         OctetsBruts(f, "MOTPASSE", code);
-        Chaine(f, "TELEPHON", Texte(r->Telephone));
-        Chaine(f, "PORTABLE", Texte(r->TelephonePortable));
-        Chaine(f, "TELBUR", Texte(r->AutreTelephone));
+        Textes(f, r, TextesTelephones<TResponsable>());
         Nombre(f, "SMS", r->AvecSMS);
         Nombre(f, "ISITUAT", uint32_t(r->NumeroSituation));
         Nombre(f, "ICATSOC", uint32_t(r->NumeroCategorieSociale));

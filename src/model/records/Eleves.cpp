@@ -55,16 +55,18 @@ constexpr Index IndexEleve[] = {
 // read (ApresLecture): their tables are kept by other units.
 #define REGIMES(p)                                                                                                    \
     {p, 4, REF(Regime, TableRegime, Abandonner)}, { p + 4, 4, REF(RegimeSortie, TableRegimeSortie, Abandonner) }
-constexpr Champ IdentNomsAEleve[] = {
-    {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}, {56, 16, TEXTE(NumeroNational)}};
+constexpr Champ ChampIdentEleve[] = {{0, 4, MembreIdent, 4}};
+constexpr auto IdentiteEleve = JoindreChamps(ChampIdentEleve, ChampsNomPremierPrenom<E>(4));
+constexpr Champ NumeroNationalAEleve[] = {{56, 16, TEXTE(NumeroNational)}};
+constexpr auto IdentNomsAEleve = JoindreChamps(IdentiteEleve, NumeroNationalAEleve);
 constexpr Champ SuiteAEleve[] = {{96, 4, M(MEF), 4},
                                  {100, 1, M(Redoublant), 1},
                                  {104, 17, TEXTE(NomDivisionGEP)},
                                  {124, 4, M(EleveGEP), 4},
                                  {128, 61, TEXTE(Email)}};
 constexpr auto ChampsA = JoindreChamps(IdentNomsAEleve, ChampsNaissance<E>(72, M(PaysNat)), SuiteAEleve);
-constexpr Champ IdentNomsDEleve[] = {
-    {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}, {56, 17, TEXTE(NumeroNational)}};
+constexpr Champ NumeroNationalDEleve[] = {{56, 17, TEXTE(NumeroNational)}};
+constexpr auto IdentNomsDEleve = JoindreChamps(IdentiteEleve, NumeroNationalDEleve);
 constexpr Champ ScolariteDEleve[] = {{104, 4, M(MEF), 4}, {108, 1, M(Redoublant), 1}};
 constexpr auto DebutDEleve = JoindreChamps(IdentNomsDEleve, ChampsNaissance<E>(80, M(PaysNat)), ScolariteDEleve);
 constexpr Champ SuiteBEleve[] = {{112, 17, TEXTE(NomDivisionGEP)}, {132, 4, M(EleveGEP), 4}, {136, 61, TEXTE(Email)}};
@@ -81,7 +83,6 @@ constexpr auto ChampsD = JoindreChamps(ChampsC, ChampsAdresseCourte<E>(227), Vil
 #define SUITE_E                                                                                                       \
     {152, 4, M(MEF), 4}, {156, 1, M(Redoublant), 1}, REGIMES(160), {168, 17, TEXTE(NomDivisionGEP)}, {188, 4, M(EleveGEP), 4}, {192, 61, TEXTE(Email)},           \
         {253, 21, TEXTE(Telephone)}, {274, 1, M(AvecSMS), 1}
-constexpr Champ ChampIdentEleve[] = {{0, 4, MembreIdent, 4}};
 constexpr Champ NumeroNationalEEleve[] = {{108, 17, TEXTE(NumeroNational)}};
 constexpr Champ SuiteEEleve[] = {SUITE_E};
 constexpr auto DebutEEleve = JoindreChamps(ChampIdentEleve, ChampsNomEtPrenoms<E>(4), NumeroNationalEEleve,
@@ -104,7 +105,8 @@ constexpr Disposition DispositionsEleve[] = {
 };
 
 // Old single streams before version 10: no Ident, the references record numbers of the old base.
-constexpr Champ NomsFluxEleve[] = {{0, 26, TEXTE(Nom)}, {26, 26, TEXTE(Prenom)}, {52, 17, TEXTE(NumeroNational)}};
+constexpr Champ NumeroNationalFluxEleve[] = {{52, 17, TEXTE(NumeroNational)}};
+constexpr auto NomsFluxEleve = JoindreChamps(ChampsNomPremierPrenom<E>(0), NumeroNationalFluxEleve);
 constexpr Champ SuiteFluxEleve[] = {{96, 4, M(MEF), 4},
                                 {100, 1, M(Redoublant), 1},
                                 {104, 17, TEXTE(NomDivisionGEP)},
@@ -340,18 +342,11 @@ void LireElevesFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 
 void TraduireLieuxEtPaysEleves()
 {
-    // From version 10 the stream holds Idents, already looked up.
-    void* h = Handle(TableEleve);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        return;
-    XiPositionGuard garde(h);
-    for (uint32_t n : NumerosDansIndex(TableEleve, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
+    TraduireApresFluxAncien(TableEleve, [](void* h) {
         Poser32(h, M(PaysNat), ReferenceTraduite(Lire32(h, M(PaysNat)), "PAYS"));
         Poser32(h, M(Lieu), ReferenceTraduite(Lire32(h, M(Lieu)), "LIEU"));
         XiModifier(h);
-    }
+    });
 }
 
 bool VerifierEleveCourant(bool reparer, bool signaler)

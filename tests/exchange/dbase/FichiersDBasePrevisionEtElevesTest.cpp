@@ -272,7 +272,8 @@ TEST_F(FichiersDBasePrevisionEtElevesTest, TextesDesGroupesOctetParOctet)
     poser(TableResponsable, d.Responsable,
           {VOK_T(TResponsable, Prenoms, "Anne Marie"), VOK_T(TResponsable, Adresse2, "Batiment C"),
            VOK_T(TResponsable, Adresse3, "Escalier 2"), VOK_T(TResponsable, Adresse4, "BP 12"),
-           VOK_T(TResponsable, CodePostal, "69001")});
+           VOK_T(TResponsable, CodePostal, "69001"), VOK_T(TResponsable, Telephone, "0401020304"),
+           VOK_T(TResponsable, TelephonePortable, "0611223344"), VOK_T(TResponsable, AutreTelephone, "0478787878")});
     const uint32_t eleve = d.Eleves.front();
     poser(TableEleve, eleve,
           {VOK_T(TEleve, Prenom2, "Paul"), VOK_T(TEleve, Prenom3, "Louis"), VOK_T(TEleve, Adresse1, "2 quai Nord"),
@@ -320,6 +321,9 @@ TEST_F(FichiersDBasePrevisionEtElevesTest, TextesDesGroupesOctetParOctet)
         {"VOK_RESPONSABLE.DBF", 0, "ADRESSE3", bloc("Escalier 2", 32)},
         {"VOK_RESPONSABLE.DBF", 0, "ADRESSE4", bloc("BP 12", 32)},
         {"VOK_RESPONSABLE.DBF", 0, "CODEPOST", bloc("69001", 5)},
+        {"VOK_RESPONSABLE.DBF", 0, "TELEPHON", bloc("0401020304", 20)},
+        {"VOK_RESPONSABLE.DBF", 0, "PORTABLE", bloc("0611223344", 20)},
+        {"VOK_RESPONSABLE.DBF", 0, "TELBUR", bloc("0478787878", 20)},
         {"VOK_ELEVE.DBF", rangEleve, "PRENOM2", bloc("Paul", 25)},
         {"VOK_ELEVE.DBF", rangEleve, "PRENOM3", bloc("Louis", 25)},
         {"VOK_ELEVE.DBF", rangEleve, "ADRESSE1", bloc("2 quai Nord", 32)},

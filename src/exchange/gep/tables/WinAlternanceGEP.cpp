@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/NetBase.h"
@@ -51,19 +52,14 @@ bool AlternanceAncienneRetenue(const uint8_t* fiche)
 
 } // namespace
 
-const Table TableAlternanceGEP{
+constinit const Table TableAlternanceGEP = TableMiroirGEP<A>({
     .nom = "ALTERNANCEGEP",
     .module = 0x36,
-    .tailleArticle = sizeof(A),
+    // Merges take the destination's alternation of the same code.
     .index = IndexAlternanceGEP,
     .dispositions = DispositionsAlternanceGEP,
-    // Merges take the destination's alternation of the same code.
-    .membreCle = MCode,
-    .largeurCle = LCode,
     .libelle = "AlternanceGEP",
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<A>,
-};
+});
 
 void InscrireTableAlternanceGEP() { InscrireDeclaration(TableAlternanceGEP); }
 

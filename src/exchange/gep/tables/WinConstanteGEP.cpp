@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinConstanteGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/Xi.h"
@@ -33,16 +34,13 @@ constexpr Disposition DispositionFlux212{212, std::span<const Champ>(Champs212.d
 
 } // namespace
 
-const Table TableConstanteGEP{
+constinit const Table TableConstanteGEP = TableMiroirGEP<K>({
     .nom = "CONSTANTEGEP",
     .module = 0x3B,
-    .tailleArticle = sizeof(K),
     .dispositions = DispositionsConstanteGEP,
     .libelle = "ConstanteGEP",
     .passesFusion = 0b1000,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<K>,
-};
+});
 
 void InscrireTableConstanteGEP() { InscrireDeclaration(TableConstanteGEP); }
 

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -6,7 +7,6 @@
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/Xi.h"
 #include "forecast/WinRelationMatiereMEF.h"
-#include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Disciplines.h"
@@ -32,14 +32,13 @@ constexpr Disposition DispositionsDisciplineGEP[] = {{24, Champs24}};
 constexpr Champ Champs18[] = {
     {0, 6, MNom, LNom, Conversion::Texte}, {6, 11, MLibelle, LLibelle, Conversion::Texte}, {17, 1, MTraiteDiscipline, 1}};
 constexpr Champ Champs7[] = {{0, 6, MNom, LNom, Conversion::Texte}, {6, 1, MTraiteDiscipline, 1}};
-constexpr Disposition DispositionFlux18{18, Champs18};
-constexpr Disposition DispositionFlux7{7, Champs7};
-
-const D& Dv(const void* a) { return *static_cast<const D*>(a); }
+constexpr Disposition DispositionFlux7{7, Champs7, {7, 0, 0, 0}, 1};
+constexpr Disposition DispositionFlux18{18, Champs18, {10, 0, 0, 0}, 1};
+constexpr const Disposition* FluxDisciplineGEP[] = {&DispositionFlux7, &DispositionFlux18};
 
 constexpr ChampTrace TraceSuiteDisciplineGEP[] = {
     {"Libelle = '%s';", MLibelle, LLibelle},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Dv(a).Traite != 0); }},
+    TraceTraite<D>,
 };
 constexpr auto TraceDisciplineGEP = JoindreTrace(TraceNom<D>(), TraceSuiteDisciplineGEP);
 
@@ -58,21 +57,14 @@ void InstallerCrochets()
 
 } // namespace
 
-const Table TableDisciplineGEP{
+constinit const Table TableDisciplineGEP = TableMiroirGEP<D>({
     .nom = "DISCIPLINEGEP",
     .module = 0x40,
-    .tailleArticle = sizeof(D),
     .index = IndexDisciplineGEP,
     .dispositions = DispositionsDisciplineGEP,
-    .membreCle = MNom,
-    .largeurCle = LNom,
     .libelle = "DisciplineGEP",
     .trace = TraceDisciplineGEP,
-    .champsIdentifiants = 1,
-    // No default content: only the module's code goes by.
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<D>,
-};
+});
 
 void InscrireTableDisciplineGEP()
 {
@@ -115,8 +107,5 @@ std::string NomDisciplineGEP(uint32_t discipline) { return Texte(TableDiscipline
 
 void LireDisciplinesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const Disposition& l = VersionAnterieureA(EnteteBaseCourante(), 7, 0, 0, 0, 1)    ? DispositionFlux7
-                           : VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1) ? DispositionFlux18
-                                                                                    : DispositionCourante(TableDisciplineGEP);
-    LireBlocAncienFormat(TableDisciplineGEP, flux, nombre, ajouter, l);
+    LireBlocSelonVersion(TableDisciplineGEP, flux, nombre, ajouter, FluxDisciplineGEP);
 }

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinEleveGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -53,12 +54,13 @@ constexpr Index IndexEleveGEP[] = {
 // Places and countries are read as their Idents and looked up once the record is read (ApresLecture).
 // Up to the 280-byte layout the number in the establishment is a number, read into the first bytes of
 // its text and written out as text there too.
-#define IDENTITE {0, 4, MembreIdent, 4}, {4, 26, TEXTE(Nom)}, {30, 26, TEXTE(Prenom)}
-constexpr Champ Numeros56EleveGEP[] = {
-    IDENTITE,
+constexpr Champ ChampIdentEleveGEP[] = {{0, 4, MembreIdent, 4}};
+constexpr auto IdentiteEleveGEP = JoindreChamps(ChampIdentEleveGEP, ChampsNomPremierPrenom<E>(4));
+constexpr Champ Numeros56Propres[] = {
     {56, 4, M(NumeroDansEtablissement), 4},
     {60, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},
     {64, 17, TEXTE(NumeroNational)}};
+constexpr auto Numeros56EleveGEP = JoindreChamps(IdentiteEleveGEP, Numeros56Propres);
 template <uint16_t d>
 constexpr Champ Scolarite104EleveGEP[] = {{104 + d, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
                                           {108 + d, 1, M(Redoublant), 1}};
@@ -94,11 +96,9 @@ constexpr Champ Scolarite168EleveGEP[] = {{168, 4, REF(InfoAnneeMEFGEP, TableMEF
                                           {209, 1, M(AvecSMS), 1}};
 constexpr auto Milieu424EleveGEP =
     JoindreChamps(Numeros108EleveGEP, ChampsNaissance<E>(144, M(Nationalite)), Scolarite168EleveGEP);
-constexpr Champ Identite336EleveGEP[] = {IDENTITE};
-constexpr auto Debut336EleveGEP = JoindreChamps(Identite336EleveGEP, Milieu424EleveGEP);
+constexpr auto Debut336EleveGEP = JoindreChamps(IdentiteEleveGEP, Milieu424EleveGEP);
 constexpr Champ Fin336EleveGEP[] = {{268, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {272, 61, TEXTE(EMail)}};
 constexpr auto Champs336 = JoindreChamps(Debut336EleveGEP, ChampsAdresseCourte<E>(210), Fin336EleveGEP);
-constexpr Champ ChampIdentEleveGEP[] = {{0, 4, MembreIdent, 4}};
 constexpr Champ Fin424EleveGEP[] = {{348, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
                                     {352, 4, M(Pays), 4},
                                     {356, 61, TEXTE(EMail)}};
@@ -106,7 +106,6 @@ constexpr auto Champs424 = JoindreChamps(ChampIdentEleveGEP, ChampsNomEtPrenoms<
                                          ChampsAdresse<E>(210), Fin424EleveGEP);
 constexpr Champ SortieEleveGEP[] = {{424, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
 constexpr auto Champs432 = JoindreChamps(Champs424, SortieEleveGEP);
-#undef IDENTITE
 constexpr Disposition DispositionsEleveGEP[] = {
     {120, Champs120, {11, 0, 0, 0}, 1},  {128, Champs128, {12, 0, 0, 0}, 1}, {160, Champs160, {12, 0, 2, 0}, 3},
     {280, Champs280, {12, 0, 7, 0}, 3},  {336, Champs336, {13, 0, 0, 0}, 1}, {424, Champs424, {13, 0, 5, 0}, 3},
@@ -114,8 +113,8 @@ constexpr Disposition DispositionsEleveGEP[] = {
 };
 
 // Old single streams: no Ident, each reference the rank of its record in the stream.
-constexpr Champ NomsFlux112EleveGEP[] = {
-    {0, 26, TEXTE(Nom)}, {26, 26, TEXTE(Prenom)}, {52, 17, TEXTE(NumeroNational)}};
+constexpr Champ NumeroNationalFlux112EleveGEP[] = {{52, 17, TEXTE(NumeroNational)}};
+constexpr auto NomsFlux112EleveGEP = JoindreChamps(ChampsNomPremierPrenom<E>(0), NumeroNationalFlux112EleveGEP);
 constexpr Champ SuiteFlux112EleveGEP[] = {{96, 4, M(InfoAnneeMEFGEP), 4},
                                           {100, 1, M(Redoublant), 1},
                                           {104, 4, M(DivisionGEP), 4},
@@ -275,7 +274,7 @@ void InscrireCascades()
 {
     VOK_UNITE_INSCRITE();
     InscrireEtapeSuppression(TableRegime, RangSuppression::RegimeElevesGEP, [](uint32_t regime) {
-        PourChaqueEleveGEPDeRegime(regime, [] {
+        ParcourirChamp(M(Regime), regime, 0, [] {
             const uint32_t sansLibelle = RegimeSansLibelle();
             if (RegimeExiste(sansLibelle))
                 ModifierRegimeEleveGEPCourant(sansLibelle);
@@ -283,29 +282,29 @@ void InscrireCascades()
         });
     });
     InscrireSondeUtilisation(TableRegime, 2, [](uint32_t regime) {
-        return PourChaqueEleveGEPDeRegime(regime, [] { return true; });
+        return ParcourirChamp(M(Regime), regime, 0, [] { return true; });
     });
     InscrireEtapeSuppression(TableVille, RangSuppression::VilleElevesGEP, [](uint32_t ville) {
-        PourChaqueEleveGEPDeVille(ville, [] {
+        ParcourirChamp(M(Ville), ville, 3, [] {
             ModifierVilleEleveGEPCourant(VilleSansLibelle());
             return false;
         });
     });
     InscrireSondeUtilisation(TableVille, 4, [](uint32_t ville) {
-        return PourChaqueEleveGEPDeVille(ville, [] { return true; });
+        return ParcourirChamp(M(Ville), ville, 3, [] { return true; });
     });
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::ElevesGEP, [](uint32_t division) {
-        PourChaqueEleveGEPDeDivisionGEP(division, [] {
+        ParcourirChamp(M(DivisionGEP), division, 0, [] {
             ModifierDivisionGEPEleveGEPCourant(DivisionGEPSansNom());
             return false;
         });
     });
     InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::ElevesGEP, [](uint32_t mef) {
-        PourChaqueEleveGEPDeInfoAnneeMEFGEP(mef, [] {
+        ParcourirChamp(M(InfoAnneeMEFGEP), mef, 0, [] {
             ModifierInfoAnneeMEFGEPEleveGEPCourant(MEFGEPSansNom());
             return false;
         });
-        PourChaqueEleveGEPDeMEFGEP(mef, [] {
+        ParcourirChamp(M(MEFGEP), mef, 0, [] {
             ModifierMEFGEPEleveGEPCourant(MEFGEPSansNom());
             return false;
         });
@@ -355,23 +354,23 @@ void InscrirePaysLieuxDesElevesGEP()
 {
     VOK_UNITE_INSCRITE();
     InscrireSondeUtilisation(TablePays, BitUtilisationPays::EleveGEPNationalite, [](uint32_t pays) {
-        return PourChaqueEleveGEPDeNationalite(pays, [] { return true; });
+        return ParcourirChamp(M(Nationalite), pays, 0, [] { return true; });
     });
     InscrireEtapeSuppression(TablePays, RangSuppressionPays::ElevesGEP, [](uint32_t pays) {
-        PourChaqueEleveGEPDeNationalite(pays, [] {
+        ParcourirChamp(M(Nationalite), pays, 0, [] {
             ModifierNationaliteEleveGEPCourant(PaysSansNom());
             return false;
         });
-        PourChaqueEleveGEPDePays(pays, [] {
+        ParcourirChamp(M(Pays), pays, 3, [] {
             ModifierPaysEleveGEPCourant(PaysSansNom());
             return false;
         });
     });
     InscrireSondeUtilisation(TableLieu, BitUtilisationLieu::EleveGEP, [](uint32_t lieu) {
-        return PourChaqueEleveGEPDeLieu(lieu, [] { return true; });
+        return ParcourirChamp(M(Lieu), lieu, 0, [] { return true; });
     });
     InscrireEtapeSuppression(TableLieu, RangSuppressionLieu::ElevesGEP, [](uint32_t lieu) {
-        PourChaqueEleveGEPDeLieu(lieu, [] {
+        ParcourirChamp(M(Lieu), lieu, 0, [] {
             ModifierLieuEleveGEPCourant(LieuSansNom());
             return false;
         });
@@ -394,26 +393,20 @@ constexpr Lien LiensEleveGEP[] = {
 
 } // namespace
 
-const Table TableEleveGEP{
+constinit const Table TableEleveGEP = TableMiroirGEP<E>({
     .nom = "ELEVEGEP",
     .module = 0x4A,
-    .tailleArticle = sizeof(E),
+    // Merges take the destination's student of the same name, first name and birth date.
     .index = IndexEleveGEP,
     .dispositions = DispositionsEleveGEP,
-    // Merges take the destination's student of the same name, first name and birth date.
-    .membreCle = M(Nom),
-    .largeurCle = L(Nom),
     .libelle = "EleveGEP",
     .trace = TraceEleveGEP,
-    .champsIdentifiants = 1,
     .liens = LiensEleveGEP,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusion,
     .apresLecture = ApresLecture,
     .apresEcriture = ApresEcriture,
-    .etat = EtatDe<E>,
     .verifierCourant = VerifierEleveGEPCourant,
-};
+});
 
 void InscrireTableEleveGEP()
 {
@@ -569,51 +562,37 @@ bool ModifierAvecSMSEleveGEPCourant(uint8_t avecSMS)
 
 bool ModifierResponsablesEleveGEPCourant(uint32_t paire)
 {
-    if (paire != 0 && !AccesResponsablesEleveGEP::Existe(paire))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x06, M(ResponsablesEleveGEP), paire);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x06, M(ResponsablesEleveGEP), paire, AccesResponsablesEleveGEP::Existe);
 }
 
 bool ModifierLieuEleveGEPCourant(uint32_t lieu)
 {
-    if (lieu != 0 && !paysLieuxGEP::LieuExiste(lieu))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x0C, M(Lieu), lieu);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x0C, M(Lieu), lieu, paysLieuxGEP::LieuExiste);
 }
 
 bool ModifierNationaliteEleveGEPCourant(uint32_t pays)
 {
-    if (pays != 0 && !paysLieuxGEP::PaysExiste(pays))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x0E, M(Nationalite), pays);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x0E, M(Nationalite), pays, paysLieuxGEP::PaysExiste);
 }
 
 bool ModifierInfoAnneeMEFGEPEleveGEPCourant(uint32_t mef)
 {
-    if (mef != 0 && !AccesMEFGEP::Existe(mef))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x12, M(InfoAnneeMEFGEP), mef);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x12, M(InfoAnneeMEFGEP), mef, AccesMEFGEP::Existe);
 }
 
 bool ModifierMEFGEPEleveGEPCourant(uint32_t mef)
 {
-    if (mef != 0 && !AccesMEFGEP::Existe(mef))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x18, M(MEFGEP), mef);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x18, M(MEFGEP), mef, AccesMEFGEP::Existe);
 }
 
 bool ModifierDivisionGEPEleveGEPCourant(uint32_t division)
 {
-    if (division != 0 && !DivisionGEPExiste(division))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x16, M(DivisionGEP), division);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x16, M(DivisionGEP), division, DivisionGEPExiste);
 }
 
 bool ModifierRegimeEleveGEPCourant(uint32_t regime)
 {
-    if (!RegimeExiste(regime))
-        return false;
-    return AccesEleveGEP::ModifierReference(0x1A, M(Regime), regime);
+    return AccesEleveGEP::ModifierReferenceRequise(0x1A, M(Regime), regime, RegimeExiste);
 }
 
 // Only none can be checked here (any value is taken).
@@ -648,32 +627,6 @@ std::string SexeEleveGEPCourant()
     return TexteSexe(e ? e->Sexe : 0);
 }
 
-bool PourChaqueEleveGEPDeLieu(uint32_t lieu, const std::function<bool()>& r) { return ParcourirChamp(M(Lieu), lieu, 0, r); }
-bool PourChaqueEleveGEPDeNationalite(uint32_t pays, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(Nationalite), pays, 0, r);
-}
-bool PourChaqueEleveGEPDeInfoAnneeMEFGEP(uint32_t mef, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(InfoAnneeMEFGEP), mef, 0, r);
-}
-bool PourChaqueEleveGEPDeDivisionGEP(uint32_t division, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(DivisionGEP), division, 0, r);
-}
-bool PourChaqueEleveGEPDeMEFGEP(uint32_t mef, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(MEFGEP), mef, 0, r);
-}
-bool PourChaqueEleveGEPDeRegime(uint32_t regime, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(Regime), regime, 0, r);
-}
-bool PourChaqueEleveGEPDeVille(uint32_t ville, const std::function<bool()>& r)
-{
-    return ParcourirChamp(M(Ville), ville, 3, r);
-}
-bool PourChaqueEleveGEPDePays(uint32_t pays, const std::function<bool()>& r) { return ParcourirChamp(M(Pays), pays, 3, r); }
 bool PourChaqueEleveGEPDeResponsables(uint32_t paire, const std::function<bool()>& r)
 {
     return paire != 0 && ParcourirValeur(TableEleveGEP, 5, M(ResponsablesEleveGEP), paire, r);
@@ -712,29 +665,17 @@ void LireElevesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 
 void TraduireReferencesElevesGEP()
 {
-    // From version 10 the stream holds Idents, already looked up.
-    void* h = Handle(TableEleveGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        return;
-    XiPositionGuard garde(h);
-    const uint32_t pays = ContexteTable("PAYS"), lieux = ContexteTable("LIEU"),
-                   paires = ContexteTable(TableResponsablesEleveGEP.nom), mef = ContexteTable(TableMEFGEP.nom);
-    const auto traduire = [h](uint16_t membre, uint32_t contexte) {
-        uint32_t valeur = Lire32(h, membre);
-        if (valeur != 0 && !AppliquerTranslation(valeur, contexte))
-            valeur = 0;
-        Poser32(h, membre, valeur);
-    };
-    for (uint32_t n : NumerosDansIndex(TableEleveGEP, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
-        traduire(M(Nationalite), pays);
-        traduire(M(Lieu), lieux);
-        traduire(M(ResponsablesEleveGEP), paires);
-        traduire(M(InfoAnneeMEFGEP), mef);
-        traduire(M(MEFGEP), mef);
+    TraduireApresFluxAncien(TableEleveGEP, [](void* h) {
+        const auto traduire = [h](uint16_t membre, std::string_view table) {
+            Poser32(h, membre, ReferenceTraduite(Lire32(h, membre), table));
+        };
+        traduire(M(Nationalite), "PAYS");
+        traduire(M(Lieu), "LIEU");
+        traduire(M(ResponsablesEleveGEP), TableResponsablesEleveGEP.nom);
+        traduire(M(InfoAnneeMEFGEP), TableMEFGEP.nom);
+        traduire(M(MEFGEP), TableMEFGEP.nom);
         XiModifier(h);
-    }
+    });
 }
 
 bool VerifierEleveGEPCourant(bool reparer, bool signaler)

@@ -117,16 +117,8 @@ std::string NumeroDansEtablissementEleveGEP(uint32_t eleve);
 std::string DateEleveGEPCourant();
 std::string SexeEleveGEPCourant();
 
-// The students of a record of another table, each current, in record-number order; the routine may
-// change or delete it. Stops at the first true answer and gives it.
-bool PourChaqueEleveGEPDeLieu(uint32_t lieu, const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeNationalite(uint32_t pays, const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeInfoAnneeMEFGEP(uint32_t mef, const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeDivisionGEP(uint32_t division, const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeMEFGEP(uint32_t mef, const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeRegime(uint32_t regime, const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDeVille(uint32_t ville, const std::function<bool()>& routine);
-bool PourChaqueEleveGEPDePays(uint32_t pays, const std::function<bool()>& routine);
+// The students of a pair of guardians, each current, in record-number order; the routine may change or
+// delete it. Stops at the first true answer and gives it.
 bool PourChaqueEleveGEPDeResponsables(uint32_t paire, const std::function<bool()>& routine);
 
 // `defaut` for a student without GEP division.

@@ -1,11 +1,11 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "forecast/WinMEF.h"
 #include "framework/base/Crochets.h"
-#include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 
 #include <cstddef>
@@ -43,9 +43,10 @@ constexpr Champ Champs73[] = {CHAMPS_FLUX_73};
 constexpr Champ Champs78[] = {CHAMPS_FLUX_73, {73, 5, MStat4, LStat4, Conversion::Texte}};
 constexpr Champ Champs84[] = {CHAMPS_FLUX_73, {73, 5, MStat4, LStat4, Conversion::Texte}, {80, 4, MEffectif, 4}};
 #undef CHAMPS_FLUX_73
-constexpr Disposition DispositionFlux73{73, Champs73};
-constexpr Disposition DispositionFlux78{78, Champs78};
-constexpr Disposition DispositionFlux84{84, Champs84};
+constexpr Disposition DispositionFlux73{73, Champs73, {8, 1, 0, 0}, 2};
+constexpr Disposition DispositionFlux78{78, Champs78, {9, 0, 0, 0}, 1};
+constexpr Disposition DispositionFlux84{84, Champs84, {10, 0, 0, 0}, 1};
+constexpr const Disposition* FluxMEFGEP[] = {&DispositionFlux73, &DispositionFlux78, &DispositionFlux84};
 
 
 bool CodeStat4Valide(const M& m)
@@ -108,24 +109,18 @@ bool VerifierMEFGEP(bool reparer, bool signaler)
 
 } // namespace
 
-const Table TableMEFGEP{
+constinit const Table TableMEFGEP = TableMiroirGEP<M>({
     .nom = "MEFGEP",
     .module = 0x46,
-    .tailleArticle = sizeof(M),
+    // Merges take the destination's MEF of the same two codes.
     .index = IndexMEFGEP,
     .dispositions = DispositionsMEFGEP,
-    // Merges take the destination's MEF of the same two codes.
-    .membreCle = MCodeMEF,
-    .largeurCle = LCodeMEF,
     .libelle = "MEFGEP",
     .trace = TraceMEFGEP,
-    .champsIdentifiants = 1,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionMEF,
     .apresLecture = ApresLectureMEF,
-    .etat = EtatDe<M>,
     .verifier = VerifierMEFGEP,
-};
+});
 
 void InscrireTableMEFGEP()
 {
@@ -218,13 +213,5 @@ std::string TracerMEFGEP(uint32_t mef, uint64_t champs, const std::string& suffi
 
 void LireMEFGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante();
-    const Disposition* l = &DispositionCourante(TableMEFGEP);
-    if (VersionAnterieureA(v, 8, 1, 0, 0, 2))
-        l = &DispositionFlux73;
-    else if (VersionAnterieureA(v, 9, 0, 0, 0, 1))
-        l = &DispositionFlux78;
-    else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
-        l = &DispositionFlux84;
-    LireBlocAncienFormat(TableMEFGEP, flux, nombre, ajouter, *l);
+    LireBlocSelonVersion(TableMEFGEP, flux, nombre, ajouter, FluxMEFGEP);
 }

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/Xi.h"
@@ -41,21 +42,15 @@ constexpr ChampTrace TraceMEFStat4GEP[] = {
 
 } // namespace
 
-const Table TableMEFStat4GEP{
+constinit const Table TableMEFStat4GEP = TableMiroirGEP<TMEFStat4GEP>({
     .nom = "MEFSTAT4GEP",
     .module = 0x3E,
-    .tailleArticle = sizeof(TMEFStat4GEP),
     .index = IndexMEFStat4GEP,
     .dispositions = DispositionsMEFStat4GEP,
-    .membreCle = MCodeMEFStat4,
-    .largeurCle = LCodeMEFStat4,
     .libelle = "MEFStat4GEP",
     .trace = TraceMEFStat4GEP,
-    .champsIdentifiants = 1,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureMEFStat4,
-    .etat = EtatDe<TMEFStat4GEP>,
-};
+});
 
 void InscrireTableMEFStat4GEP() { InscrireDeclaration(TableMEFStat4GEP); }
 

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -73,10 +74,12 @@ constexpr Champ Champs83[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP,
                               {40, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
                               {81, 1, METP, 1},
                               {82, 1, MTraiteMatiereGEP, 1}};
-constexpr Disposition DispositionFlux69{69, Champs69};
-constexpr Disposition DispositionFlux70{70, Champs70};
-constexpr Disposition DispositionFlux78Matiere{78, Champs78MatiereGEP};
-constexpr Disposition DispositionFlux83{83, Champs83};
+constexpr Disposition DispositionFlux69{69, Champs69, {7, 0, 0, 0}, 1};
+constexpr Disposition DispositionFlux70{70, Champs70, {8, 0, 3, 0}, 4};
+constexpr Disposition DispositionFlux78Matiere{78, Champs78MatiereGEP, {8, 5, 1, 0}, 4};
+constexpr Disposition DispositionFlux83{83, Champs83, {10, 0, 0, 0}, 1};
+constexpr const Disposition* FluxMatiereGEP[] = {&DispositionFlux69, &DispositionFlux70, &DispositionFlux78Matiere,
+                                                 &DispositionFlux83};
 
 const MatGEP& MvMatiere(const void* a) { return *static_cast<const MatGEP*>(a); }
 
@@ -95,7 +98,7 @@ constexpr ChampTrace TraceMatriculeMatiereGEP[] = {{"Matricule = '%s';", MMatric
 constexpr ChampTrace TraceSuiteMatiereGEP[] = {
     {"LibelleLong = '%s';", MLibelleLongMatiereGEP, LLibelleLongMatiereGEP},
     {"ETP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).ETP != 0); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).Traite != 0); }},
+    TraceTraite<MatGEP>,
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomEtablissement(MvMatiere(a).Etablissement); }},
 };
@@ -153,25 +156,19 @@ void InstallerCrochetsMatiere()
 
 } // namespace
 
-const Table TableMatiereGEP{
+constinit const Table TableMatiereGEP = TableMiroirGEP<MatGEP>({
     .nom = "MATIEREGEP",
     .module = 0x49,
-    .tailleArticle = sizeof(MatGEP),
+    // Merges take the destination's subject of the same establishment and code, else number.
     .index = IndexMatiereGEP,
     .dispositions = DispositionsMatiereGEP,
-    // Merges take the destination's subject of the same establishment and code, else number.
-    .membreCle = MEtablissement,
-    .largeurCle = 4,
     .indexCleSecours = 4,
     .libelle = "MatiereGEP",
     .trace = TraceMatiereGEP,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour a Matiere GEP ",
     .references = ReferencesMatiereGEP,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureMatiere,
-    .etat = EtatDe<MatGEP>,
-};
+});
 
 bool AvecRelationsMatieresEnSuppression() { return RelationsMatieresEnSuppression(); }
 
@@ -290,7 +287,7 @@ bool ModifierETPMatiereGEP(bool etp)
 
 bool ModifierMatiereGEPTraitee(bool traitee)
 {
-    return AccesMatiereGEP::Modifier(0x0A, [&](MatGEP& m) { m.Traite = traitee ? 1 : 0; });
+    return ModifierMarqueTraite<AccesMatiereGEP>(0x0A, traitee);
 }
 
 bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee)
@@ -300,9 +297,7 @@ bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee)
 
 bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement)
 {
-    if (!EtablissementExiste(etablissement))
-        return false;
-    return AccesMatiereGEP::Modifier(0x0C, [&](MatGEP& m) { m.Etablissement = etablissement; });
+    return AccesMatiereGEP::ModifierReferenceRequise(0x0C, offsetof(MatGEP, Etablissement), etablissement, EtablissementExiste);
 }
 
 std::string MatriculeMatiereGEP() { return TexteCourant(TableMatiereGEP, MMatriculeMatiereGEP, LMatriculeMatiereGEP); }
@@ -354,15 +349,5 @@ bool VerifierMatiereGEP(bool reparer, bool signaler)
 
 void LireMatieresGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante();
-    const Disposition* l = &DispositionCourante(TableMatiereGEP);
-    if (VersionAnterieureA(v, 7, 0, 0, 0, 1))
-        l = &DispositionFlux69;
-    else if (VersionAnterieureA(v, 8, 0, 3, 0, 4))
-        l = &DispositionFlux70;
-    else if (VersionAnterieureA(v, 8, 5, 1, 0, 4))
-        l = &DispositionFlux78Matiere;
-    else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
-        l = &DispositionFlux83;
-    LireBlocAncienFormat(TableMatiereGEP, flux, nombre, ajouter, *l);
+    LireBlocSelonVersion(TableMatiereGEP, flux, nombre, ajouter, FluxMatiereGEP);
 }

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinModaliteGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -36,7 +37,7 @@ const TModaliteGEP& MvModalite(const void* a) { return *static_cast<const TModal
 constexpr ChampTrace TraceModaliteGEP[] = {
     {"Code = '%s';", MCodeModalite, LCodeModalite},
     {"CoEns = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvModalite(a).CoEns != 0); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvModalite(a).Traite != 0); }},
+    TraceTraite<TModaliteGEP>,
 };
 
 void InstallerCrochetsModalite()
@@ -53,21 +54,15 @@ void InstallerCrochetsModalite()
 
 } // namespace
 
-const Table TableModaliteGEP{
+constinit const Table TableModaliteGEP = TableMiroirGEP<TModaliteGEP>({
     .nom = "MODALITEGEP",
     .module = 0x3D,
-    .tailleArticle = sizeof(TModaliteGEP),
+    // Merges take the destination's modality of the same code.
     .index = IndexModaliteGEP,
     .dispositions = DispositionsModaliteGEP,
-    // Merges take the destination's modality of the same code.
-    .membreCle = MCodeModalite,
-    .largeurCle = LCodeModalite,
     .libelle = "ModaliteGEP",
     .trace = TraceModaliteGEP,
-    .champsIdentifiants = 1,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TModaliteGEP>,
-};
+});
 
 void InscrireTableModaliteGEP()
 {
@@ -86,7 +81,7 @@ bool CreerModaliteGEP(std::string_view code)
 
 bool ModifierTraiteModaliteGEP(bool traite)
 {
-    return ModifierCourant(TableModaliteGEP, 0x02, [&](void* a) { static_cast<TModaliteGEP*>(a)->Traite = traite ? 1 : 0; });
+    return ModifierMarqueTraite<AccesModaliteGEP>(0x02, traite);
 }
 
 bool ModifierCoEnsModaliteGEP(bool coEns)

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -19,6 +20,7 @@
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -70,9 +72,10 @@ constexpr Champ SexeTraite72[] = {{64, 4, MSexe, 4}, {68, 1, MTraiteProfesseur, 
 constexpr Champ SexeTraite80[] = {{72, 4, MSexe, 4}, {76, 1, MTraiteProfesseur, 1}};
 constexpr auto Champs72 = JoindreChamps(NumeroDisciplineFlux, ChampsNomPrenom<P>(16), SexeTraite72);
 constexpr auto Champs80 = JoindreChamps(NumeroDisciplineFlux, ChampsNomPrenomAbreviation<P>(16), SexeTraite80);
-constexpr Disposition DispositionFlux56{56, Champs56};
-constexpr Disposition DispositionFlux72{72, Champs72};
-constexpr Disposition DispositionFlux80{80, Champs80};
+constexpr Disposition DispositionFlux56{56, Champs56, {8, 0, 4, 0}, 4};
+constexpr Disposition DispositionFlux72{72, Champs72, {8, 5, 1, 0}, 4};
+constexpr Disposition DispositionFlux80{80, Champs80, {10, 0, 0, 0}, 1};
+constexpr const Disposition* FluxProfesseurGEP[] = {&DispositionFlux56, &DispositionFlux72, &DispositionFlux80};
 
 constexpr ControleReference ReferencesProfesseurGEP[] = {
     {MEtablissementProfesseur, &TableEtablissement, false, "NumeroEtablissement incorrect pour le professeur GEP "}};
@@ -81,7 +84,7 @@ const P& Pv(const void* a) { return *static_cast<const P*>(a); }
 
 bool FluxAncien(const Disposition& l)
 {
-    return &l == &DispositionFlux56 || &l == &DispositionFlux72 || &l == &DispositionFlux80;
+    return std::ranges::find(FluxProfesseurGEP, &l) != std::end(FluxProfesseurGEP);
 }
 
 bool ApresLectureProfesseur(void* article, const Disposition& lue)
@@ -122,8 +125,7 @@ constexpr ChampTrace TraceTeteProfesseurGEP[] = {
 };
 constexpr ChampTrace TraceSuiteProfesseurGEP[] = {
     {"Sexe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(Pv(a).Sexe); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TraduireCle(Pv(a).Traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }},
+    TraceTraite<P>,
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Pv(a).Etablissement); }},
     {"TypeRessourceProf = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteType(Pv(a).TypeRessourceProf); }},
     {"Fonction = %s;", MFonction, LFonction},
@@ -204,26 +206,20 @@ void InstallerCrochetsProfesseur()
 
 } // namespace
 
-const Table TableProfesseurGEP{
+constinit const Table TableProfesseurGEP = TableMiroirGEP<P>({
     .nom = "PROFESSEURGEP",
     .module = 0x41,
-    .tailleArticle = sizeof(P),
+    // Merges take the destination's teacher of the same establishment and number.
     .index = IndexProfesseurGEP,
     .dispositions = DispositionsProfesseurGEP,
-    // Merges take the destination's teacher of the same establishment and number.
-    .membreCle = MEtablissementProfesseur,
-    .largeurCle = 4,
     .indexCle = 4,
     .libelle = "ProfesseurGEP",
     .trace = TraceProfesseurGEP,
-    .champsIdentifiants = 1,
     .references = ReferencesProfesseurGEP,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionProfesseur,
     .apresLecture = ApresLectureProfesseur,
-    .etat = EtatDe<P>,
     .verifierCourant = VerifierProfesseurGEPCourant,
-};
+});
 
 bool AvecRelationsEnSuppression() { return RelationsEnSuppression(); }
 
@@ -307,14 +303,12 @@ bool SupprimerProfesseurGEP(uint32_t professeur)
 
 bool ModifierDisciplineProfesseurGEPCourant(uint32_t discipline)
 {
-    if (discipline != 0 && !AccesDisciplineGEP::Existe(discipline))
-        return false;
-    return AccesProfesseurGEP::Modifier(0x02, [&](P& p) { p.DisciplineGEP = discipline; });
+    return AccesProfesseurGEP::ModifierReferenceOptionnelle(0x02, offsetof(P, DisciplineGEP), discipline, AccesDisciplineGEP::Existe);
 }
 
 bool ModifierTraiteProfesseurGEPCourant(bool traite)
 {
-    return AccesProfesseurGEP::Modifier(0x0C, [&](P& p) { p.Traite = traite ? 1 : 0; });
+    return ModifierMarqueTraite<AccesProfesseurGEP>(0x0C, traite);
 }
 
 bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite)
@@ -324,9 +318,7 @@ bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite)
 
 bool ModifierEtablissementProfesseurGEPCourant(uint32_t etablissement)
 {
-    if (!EtablissementExiste(etablissement))
-        return false;
-    return AccesProfesseurGEP::Modifier(0x0E, [&](P& p) { p.Etablissement = etablissement; });
+    return AccesProfesseurGEP::ModifierReferenceRequise(0x0E, offsetof(P, Etablissement), etablissement, EtablissementExiste);
 }
 
 uint32_t CiviliteProfesseurGEPCourant()
@@ -386,36 +378,19 @@ std::string TypeRessourceProfesseurGEPCourant()
 
 void LireProfesseursGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    const TypeVersion& v = EnteteBaseCourante();
-    const Disposition* l = &DispositionCourante(TableProfesseurGEP);
-    if (VersionAnterieureA(v, 8, 0, 4, 0, 4))
-        l = &DispositionFlux56;
-    else if (VersionAnterieureA(v, 8, 5, 1, 0, 4))
-        l = &DispositionFlux72;
-    else if (VersionAnterieureA(v, 10, 0, 0, 0, 1))
-        l = &DispositionFlux80;
-    LireBlocAncienFormat(TableProfesseurGEP, flux, nombre, ajouter, *l);
+    LireBlocSelonVersion(TableProfesseurGEP, flux, nombre, ajouter, FluxProfesseurGEP);
 }
 
 void TraduireReferencesProfesseursGEP()
 {
     // From version 10 the stream holds Idents, already looked up: translating them again as ranks would
     // point teachers at other disciplines or drop them.
-    void* h = Handle(TableProfesseurGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        return;
-    XiPositionGuard garde(h);
-    const uint32_t contexte = ContexteTable(TableDisciplineGEP.nom);
-    for (uint32_t n : NumerosDansIndex(TableProfesseurGEP, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
-        P& p = *AccesProfesseurGEP::Courant();
-        if (p.DisciplineGEP != 0) {
-            uint32_t discipline = p.DisciplineGEP;
-            p.DisciplineGEP = AppliquerTranslation(discipline, contexte) ? discipline : DisciplineGEPSansNom();
-        }
+    TraduireApresFluxAncien(TableProfesseurGEP, [](void* h) {
+        P& p = *static_cast<P*>(h);
+        if (p.DisciplineGEP != 0)
+            p.DisciplineGEP = ReferenceTraduite(p.DisciplineGEP, TableDisciplineGEP.nom, DisciplineGEPSansNom());
         XiModifier(h);
-    }
+    });
 }
 
 bool VerifierProfesseurGEPCourant(bool reparer, bool signaler)

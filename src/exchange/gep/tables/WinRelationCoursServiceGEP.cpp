@@ -1,8 +1,10 @@
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -31,15 +33,11 @@ using R = TRelationCoursServiceGEP;
 constexpr uint16_t MCours = offsetof(R, Cours), MService = offsetof(R, ServiceGEP);
 constexpr int32_t IndexLienCours = 3, IndexLienService = 4;
 
-constexpr PartieCle CleCours[] = {{MCours, 4, ComparerCardinaux}, {MService, 4, ComparerCardinaux}};
-constexpr PartieCle CleService[] = {{MService, 4, ComparerCardinaux}, {MCours, 4, ComparerCardinaux}};
+constexpr auto CleCours = CleLien(MCours, MService);
+constexpr auto CleService = CleLien(MService, MCours);
 constexpr Index IndexRelation[] = {{true, CleCours}, {false, CleService}};
 
-constexpr Champ Champs12RelationCoursService[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MCours, 4, Conversion::Reference, &TableCours, RegleReference::Abandonner},
-    {8, 4, MService, 4, Conversion::Reference, &TableServiceGEP, RegleReference::Abandonner},
-};
+constexpr auto Champs12RelationCoursService = ChampsIdentLien(MCours, TableCours, MService, TableServiceGEP);
 constexpr Disposition DispositionsRelation[] = {{12, Champs12RelationCoursService}};
 constexpr Champ Champs8RelationCoursService[] = {{0, 4, MCours, 4}, {4, 4, MService, 4}};
 constexpr Disposition DispositionFlux8{8, Champs8RelationCoursService};
@@ -106,24 +104,18 @@ void CopierLiens(uint32_t source, uint32_t copie)
 
 } // namespace
 
-const Table TableRelationCoursServiceGEP{
+constinit const Table TableRelationCoursServiceGEP = TableMiroirGEP<R>({
     .nom = "RELATIONCOURSSERVICEGEP",
     .module = 0x50,
-    .tailleArticle = sizeof(R),
+    // Merges take the destination's link of the same pair.
     .index = IndexRelation,
     .dispositions = DispositionsRelation,
-    // Merges take the destination's link of the same pair.
-    .membreCle = MCours,
-    .largeurCle = 4,
     .libelle = "RelationCoursServiceGEP",
     .trace = TraceRelation,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationCoursServiceGEP ",
     .references = ReferencesRelation,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationCoursService,
-    .etat = EtatDe<R>,
-};
+});
 
 void InscrireTableRelationCoursServiceGEP()
 {
@@ -166,8 +158,7 @@ bool CreerRelationCoursServiceGEP(uint32_t cours, uint32_t service)
 {
     if (!Existe(TableCours, cours) || !ServiceGEPExiste(service))
         return false;
-    return Creer(TableRelationCoursServiceGEP, [&](void* a) {
-        R& r = *static_cast<R*>(a);
+    return AccesRelationCoursServiceGEP::Creer([&](R& r) {
         r.Cours = cours;
         r.ServiceGEP = service;
     });

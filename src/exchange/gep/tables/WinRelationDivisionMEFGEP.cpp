@@ -1,8 +1,10 @@
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -24,14 +26,11 @@ namespace {
 
 constexpr uint16_t MDivision = offsetof(TRelationDivisionMEFGEP, DivisionGEP), MMEF = offsetof(TRelationDivisionMEFGEP, MEFGEP);
 
-constexpr PartieCle CleDivisionMEF[] = {{MDivision, 4, ComparerCardinaux}, {MMEF, 4, ComparerCardinaux}};
-constexpr PartieCle CleMEFDivision[] = {{MMEF, 4, ComparerCardinaux}, {MDivision, 4, ComparerCardinaux}};
+constexpr auto CleDivisionMEF = CleLien(MDivision, MMEF);
+constexpr auto CleMEFDivision = CleLien(MMEF, MDivision);
 constexpr Index IndexRelationDivisionMEF[] = {{true, CleDivisionMEF}, {false, CleMEFDivision}};
 
-constexpr Champ Champs12RelationDivisionMEF[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MDivision, 4, Conversion::Reference, &TableDivisionGEP, RegleReference::Abandonner},
-    {8, 4, MMEF, 4, Conversion::Reference, &TableMEFGEP, RegleReference::Abandonner}};
+constexpr auto Champs12RelationDivisionMEF = ChampsIdentLien(MDivision, TableDivisionGEP, MMEF, TableMEFGEP);
 constexpr Disposition DispositionsRelationDivisionMEF[] = {{12, Champs12RelationDivisionMEF}};
 constexpr Champ Champs8RelationDivisionMEF[] = {{0, 4, MDivision, 4}, {4, 4, MMEF, 4}};
 constexpr Disposition DispositionFlux8RelationDivisionMEF{8, Champs8RelationDivisionMEF};
@@ -99,24 +98,18 @@ void SupprimerRelationsOu(uint16_t membre, uint32_t numero)
 
 } // namespace
 
-const Table TableRelationDivisionMEFGEP{
+constinit const Table TableRelationDivisionMEFGEP = TableMiroirGEP<TRelationDivisionMEFGEP>({
     .nom = "RELATIONDIVISIONMEFGEP",
     .module = 0x4F,
-    .tailleArticle = sizeof(TRelationDivisionMEFGEP),
+    // Merges take the destination's relation of the same pair.
     .index = IndexRelationDivisionMEF,
     .dispositions = DispositionsRelationDivisionMEF,
-    // Merges take the destination's relation of the same pair.
-    .membreCle = MDivision,
-    .largeurCle = 4,
     .libelle = "RelationDivisionMEFGEP",
     .trace = TraceRelationDivisionMEF,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationDivisionMEFGEP ",
     .references = ReferencesRelationDivisionMEF,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationDivisionMEF,
-    .etat = EtatDe<TRelationDivisionMEFGEP>,
-};
+});
 
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()
 {

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -178,27 +179,21 @@ constexpr Lien LiensRelation[] = {{.nom = "GroupeGEP",
 
 } // namespace
 
-const Table TableRelationGroupeDivisionGEP{
+constinit const Table TableRelationGroupeDivisionGEP = TableMiroirGEP<TRelationGroupeDivisionGEP>({
     .nom = "RELATIONGROUPEDIVISIONGEP",
     .module = 0x56,
-    .tailleArticle = sizeof(TRelationGroupeDivisionGEP),
+    // Merges take the destination's relation of the same key.
     .index = IndexRelationGroupeDivision,
     .dispositions = DispositionsRelationGroupeDivision,
-    // Merges take the destination's relation of the same key.
-    .membreCle = MEstGroupe,
-    .largeurCle = 1,
     .libelle = "RelationGroupeDivisionGEP",
     .trace = TraceRelationGroupeDivision,
-    .champsIdentifiants = 1,
     .references = ReferencesRelationGroupeDivision,
     .liens = LiensRelation,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationGroupeDivision,
     .apresLecture = ApresLectureRelationGroupeDivision,
     .apresEcriture = ApresEcritureRelationGroupeDivision,
-    .etat = EtatDe<TRelationGroupeDivisionGEP>,
     .verifierCourant = VerifierRelationGroupeDivisionGEP,
-};
+});
 
 void InscrireTableRelationGroupeDivisionGEP()
 {
@@ -231,8 +226,7 @@ bool CreerRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t di
     const bool groupeValide = estGroupe ? GroupeGEPExiste(groupe) : DivisionGEPExiste(groupe);
     if (!groupeValide || !DivisionGEPExiste(division))
         return false;
-    return Creer(TableRelationGroupeDivisionGEP, [&](void* a) {
-        TRelationGroupeDivisionGEP& r = *static_cast<TRelationGroupeDivisionGEP*>(a);
+    return AccesRelationGroupeDivisionGEP::Creer([&](TRelationGroupeDivisionGEP& r) {
         r.EstGroupe = estGroupe ? 1 : 0;
         r.GroupeGEP = groupe;
         r.DivisionGEP = division;
@@ -241,8 +235,7 @@ bool CreerRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t di
 
 bool SupprimerRelationGroupeDivisionGEPCourante(bool)
 {
-    TRelationGroupeDivisionGEP* r = AccesRelationGroupeDivisionGEP::Courant();
-    return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationGroupeDivisionGEP, true);
+    return AccesRelationGroupeDivisionGEP::SupprimerLeCourant(true);
 }
 
 bool PourChaqueDivisionGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)

@@ -1,6 +1,8 @@
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "framework/codes/WinTraitement.h"
@@ -16,14 +18,12 @@ namespace {
 
 constexpr uint16_t MEleve = offsetof(TRelationGroupeEleveGEP, EleveGEP), MGroupeRelationGroupeEleve = offsetof(TRelationGroupeEleveGEP, GroupeGEP);
 
-constexpr PartieCle CleEleve[] = {{MEleve, 4, ComparerCardinaux}, {MGroupeRelationGroupeEleve, 4, ComparerCardinaux}};
-constexpr PartieCle CleGroupeRelationGroupeEleve[] = {{MGroupeRelationGroupeEleve, 4, ComparerCardinaux}, {MEleve, 4, ComparerCardinaux}};
+constexpr auto CleEleve = CleLien(MEleve, MGroupeRelationGroupeEleve);
+constexpr auto CleGroupeRelationGroupeEleve = CleLien(MGroupeRelationGroupeEleve, MEleve);
 constexpr Index IndexRelationGroupeEleve[] = {{true, CleEleve}, {false, CleGroupeRelationGroupeEleve}};
 
-constexpr Champ Champs12RelationGroupeEleve[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MEleve, 4, Conversion::Reference, &TableEleveGEP, RegleReference::Abandonner},
-    {8, 4, MGroupeRelationGroupeEleve, 4, Conversion::Reference, &TableGroupeGEP, RegleReference::Abandonner}};
+constexpr auto Champs12RelationGroupeEleve =
+    ChampsIdentLien(MEleve, TableEleveGEP, MGroupeRelationGroupeEleve, TableGroupeGEP);
 constexpr Disposition DispositionsRelationGroupeEleve[] = {{12, Champs12RelationGroupeEleve}};
 
 // No repair: a link to a record gone is deleted.
@@ -60,23 +60,17 @@ void SupprimerLiensRelationGroupeEleve(int32_t index, uint16_t membre, uint32_t 
 
 } // namespace
 
-const Table TableRelationGroupeEleveGEP{
+constinit const Table TableRelationGroupeEleveGEP = TableMiroirGEP<TRelationGroupeEleveGEP>({
     .nom = "RELATIONGROUPEELEVEGEP",
     .module = 0x52,
-    .tailleArticle = sizeof(TRelationGroupeEleveGEP),
+    // Merges take the destination's link of the same pair.
     .index = IndexRelationGroupeEleve,
     .dispositions = DispositionsRelationGroupeEleve,
-    // Merges take the destination's link of the same pair.
-    .membreCle = MEleve,
-    .largeurCle = 4,
     .libelle = "RelationGroupeEleveGEP",
     .trace = TraceRelationGroupeEleve,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationGroupeEleveGEP ",
     .references = ReferencesRelationGroupeEleve,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRelationGroupeEleveGEP>,
-};
+});
 
 void InscrireTableRelationGroupeEleveGEP()
 {
@@ -92,8 +86,7 @@ bool CreerRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe)
 {
     if (!Existe(TableEleveGEP, eleve) || !GroupeGEPExiste(groupe))
         return false;
-    return Creer(TableRelationGroupeEleveGEP, [&](void* a) {
-        TRelationGroupeEleveGEP& r = *static_cast<TRelationGroupeEleveGEP*>(a);
+    return AccesRelationGroupeEleveGEP::Creer([&](TRelationGroupeEleveGEP& r) {
         r.EleveGEP = eleve;
         r.GroupeGEP = groupe;
     });
@@ -112,8 +105,7 @@ bool ChercherRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe)
 
 bool SupprimerRelationGroupeEleveGEPCourante(bool)
 {
-    void* h = Handle(TableRelationGroupeEleveGEP);
-    return h && XiNumeroCourant(h) != 0 && SupprimerCourant(TableRelationGroupeEleveGEP, true);
+    return AccesRelationGroupeEleveGEP::SupprimerLeCourant(true);
 }
 
 bool PourChaqueEleveGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)

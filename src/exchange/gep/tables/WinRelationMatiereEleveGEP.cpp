@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -104,25 +105,19 @@ void SupprimerRelationsRelationMatiereEleve(const std::vector<uint32_t>& relatio
 
 } // namespace
 
-const Table TableRelationMatiereEleveGEP{
+constinit const Table TableRelationMatiereEleveGEP = TableMiroirGEP<TRelationMatiereEleveGEP>({
     .nom = "RELATIONMATIEREELEVEGEP",
     .module = 0x51,
-    .tailleArticle = sizeof(TRelationMatiereEleveGEP),
+    // Merges take the destination's option of the same student, rank and subject.
     .index = IndexRelationMatiereEleve,
     .dispositions = DispositionsRelationMatiereEleve,
-    // Merges take the destination's option of the same student, rank and subject.
-    .membreCle = MEleveRelationMatiereEleve,
-    .largeurCle = 4,
     .libelle = "RelationMatiereEleveGEP",
     .trace = TraceRelationMatiereEleve,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereEleveGEP ",
     .references = ReferencesRelationMatiereEleve,
     .passesFusion = 0b1000,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationMatiereEleve,
-    .etat = EtatDe<TRelationMatiereEleveGEP>,
-};
+});
 
 void InscrireTableRelationMatiereEleveGEP()
 {
@@ -147,8 +142,7 @@ bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere
 {
     if (!AccesEleveGEP::Existe(eleve) || !MatiereGEPExiste(matiere))
         return false;
-    return Creer(TableRelationMatiereEleveGEP, [&](void* a) {
-        TRelationMatiereEleveGEP& r = *static_cast<TRelationMatiereEleveGEP*>(a);
+    return AccesRelationMatiereEleveGEP::Creer([&](TRelationMatiereEleveGEP& r) {
         r.Rang = rang;
         r.EleveGEP = eleve;
         r.MatiereGEP = matiere;
@@ -157,8 +151,7 @@ bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere
 
 bool SupprimerRelationMatiereEleveGEPCourante(bool)
 {
-    TRelationMatiereEleveGEP* r = AccesRelationMatiereEleveGEP::Courant();
-    return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereEleveGEP, true);
+    return AccesRelationMatiereEleveGEP::SupprimerLeCourant(true);
 }
 
 void RedirigerRelationsMatiereEleveGEP(uint32_t ancienne, uint32_t nouvelle)
@@ -174,10 +167,8 @@ void RedirigerRelationsMatiereEleveGEP(uint32_t ancienne, uint32_t nouvelle)
 
 bool ModifierMatiereGEPDeRelationMatiereEleveGEP(uint32_t matiere)
 {
-    if (!MatiereGEPExiste(matiere))
-        return false;
-    return ModifierCourant(TableRelationMatiereEleveGEP, 0x02,
-                           [matiere](void* a) { static_cast<TRelationMatiereEleveGEP*>(a)->MatiereGEP = matiere; });
+    return AccesRelationMatiereEleveGEP::ModifierReferenceRequise(0x02, offsetof(TRelationMatiereEleveGEP, MatiereGEP), matiere,
+                                                                  MatiereGEPExiste);
 }
 
 bool PourChaqueEleveGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine)

@@ -1,8 +1,10 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -35,16 +37,15 @@ constexpr PartieCle CleMatiere[] = {
 constexpr PartieCle CleMEF[] = {{MMEFRelationMatiereMEFGEP, 4, ComparerCardinaux}};
 constexpr Index IndexRelationMatiereMEF[] = {{true, CleMatiere}, {false, CleMEF}};
 
-constexpr Champ Champs32[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MMatiereRelationMatiereMEFGEP, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
-    {8, 4, MMEFRelationMatiereMEFGEP, 4, Conversion::Reference, &TableMEFGEP, RegleReference::Abandonner},
+constexpr Champ DureesModalite12[] = {
     {12, 4, MServiceRelationMatiereMEFGEP, 4},
     {16, 4, MMinimum, 4},
     {20, 4, MMaximum, 4},
     {24, 4, MDedoublee, 4},
     {28, 1, MModalite, 1},
 };
+constexpr auto Champs32 = JoindreChamps(
+    ChampsIdentLien(MMatiereRelationMatiereMEFGEP, TableMatiereGEP, MMEFRelationMatiereMEFGEP, TableMEFGEP), DureesModalite12);
 constexpr Disposition DispositionsRelationMatiereMEF[] = {{32, Champs32}};
 // The same records read from an old single stream, where a modality out of range is mended.
 constexpr Disposition DispositionFlux32{32, Champs32};
@@ -132,24 +133,18 @@ bool ModifierDuree(uint8_t variante, uint16_t membre, uint32_t duree)
 
 } // namespace
 
-const Table TableRelationMatiereMEFGEP{
+constinit const Table TableRelationMatiereMEFGEP = TableMiroirGEP<RelMatMEF>({
     .nom = "RELATIONMATIEREMEFGEP",
     .module = 0x53,
-    .tailleArticle = sizeof(RelMatMEF),
+    // Merges take the destination's relation of the same subject, MEF and modality.
     .index = IndexRelationMatiereMEF,
     .dispositions = DispositionsRelationMatiereMEF,
-    // Merges take the destination's relation of the same subject, MEF and modality.
-    .membreCle = MMatiereRelationMatiereMEFGEP,
-    .largeurCle = 4,
     .libelle = "RelationMatiereMEFGEP",
     .trace = TraceRelationMatiereMEF,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereMEFGEP ",
     .references = ReferencesRelationMatiereMEF,
-    .parDefaut = ModeDefauts::Vide,
     .apresLecture = ApresLectureRelationMatiereMEF,
-    .etat = EtatDe<RelMatMEF>,
-};
+});
 
 void InscrireTableRelationMatiereMEFGEP()
 {
@@ -174,8 +169,7 @@ bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite
 {
     if (!MatiereGEPExiste(matiere) || !AccesMEFGEP::Existe(mef))
         return false;
-    return Creer(TableRelationMatiereMEFGEP, [&](void* a) {
-        RelMatMEF& r = *static_cast<RelMatMEF*>(a);
+    return AccesRelationMatiereMEFGEP::Creer([&](RelMatMEF& r) {
         r.MatiereGEP = matiere;
         r.MEFGEP = mef;
         r.ModaliteDElection = modalite;
@@ -184,16 +178,12 @@ bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite
 
 bool SupprimerRelationMatiereMEFGEPCourante(bool)
 {
-    RelMatMEF* r = AccesRelationMatiereMEFGEP::Courant();
-    return r && XiNumeroCourant(r) != 0 && SupprimerCourant(TableRelationMatiereMEFGEP, true);
+    return AccesRelationMatiereMEFGEP::SupprimerLeCourant(true);
 }
 
 bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere)
 {
-    if (!MatiereGEPExiste(matiere))
-        return false;
-    return ModifierCourant(TableRelationMatiereMEFGEP, 0x00,
-                           [matiere](void* a) { static_cast<RelMatMEF*>(a)->MatiereGEP = matiere; });
+    return AccesRelationMatiereMEFGEP::ModifierReferenceRequise(0x00, offsetof(RelMatMEF, MatiereGEP), matiere, MatiereGEPExiste);
 }
 
 bool ModifierDureeServiceMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x02, MServiceRelationMatiereMEFGEP, duree); }

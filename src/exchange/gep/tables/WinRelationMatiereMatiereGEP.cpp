@@ -1,7 +1,9 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "forecast/WinRelationMatiereMEF.h"
@@ -22,17 +24,17 @@ namespace {
 constexpr uint16_t MMatiereRelationMatiereMatiere = offsetof(TRelationMatiereMatiereGEP, Matiere), MMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatiereGEP),
                    MCodeRelationMatiereMatiereGEP = offsetof(TRelationMatiereMatiereGEP, CodeMatiereGEP), MMatriculeRelationMatiereMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatriculeMatiereGEP);
 
-constexpr PartieCle CleMatiereRelationMatiereMatiere[] = {{MMatiereRelationMatiereMatiere, 4, ComparerCardinaux}, {MMatiereGEP, 4, ComparerCardinaux}};
-constexpr PartieCle CleMatiereGEP[] = {{MMatiereGEP, 4, ComparerCardinaux}, {MMatiereRelationMatiereMatiere, 4, ComparerCardinaux}};
+constexpr auto CleMatiereRelationMatiereMatiere = CleLien(MMatiereRelationMatiereMatiere, MMatiereGEP);
+constexpr auto CleMatiereGEP = CleLien(MMatiereGEP, MMatiereRelationMatiereMatiere);
 constexpr Index IndexRelationMatiereMatiere[] = {{true, CleMatiereRelationMatiereMatiere}, {true, CleMatiereGEP}};
 
-constexpr Champ Champs28RelationMatiereMatiere[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MMatiereRelationMatiereMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
-    {8, 4, MMatiereGEP, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
+constexpr Champ CodeMatriculeRelationMatiereMatiere[] = {
     {12, 7, MCodeRelationMatiereMatiereGEP, 7, Conversion::Texte},
     {19, 7, MMatriculeRelationMatiereMatiereGEP, 7, Conversion::Texte},
 };
+constexpr auto Champs28RelationMatiereMatiere =
+    JoindreChamps(ChampsIdentLien(MMatiereRelationMatiereMatiere, TableMatiere, MMatiereGEP, TableMatiereGEP),
+                  CodeMatriculeRelationMatiereMatiere);
 constexpr Disposition DispositionsRelationMatiereMatiere[] = {{28, Champs28RelationMatiereMatiere}};
 
 // No repair: a link to a record gone is deleted.
@@ -72,23 +74,17 @@ uint32_t Compter(int32_t index, uint16_t membre, uint32_t valeur)
 
 } // namespace
 
-const Table TableRelationMatiereMatiereGEP{
+constinit const Table TableRelationMatiereMatiereGEP = TableMiroirGEP<TRelationMatiereMatiereGEP>({
     .nom = "RELATIONMATIEREMATIEREGEP",
     .module = 0x7F,
-    .tailleArticle = sizeof(TRelationMatiereMatiereGEP),
+    // Merges map a pair already linked onto the destination's link.
     .index = IndexRelationMatiereMatiere,
     .dispositions = DispositionsRelationMatiereMatiere,
-    // Merges map a pair already linked onto the destination's link.
-    .membreCle = MMatiereRelationMatiereMatiere,
-    .largeurCle = 4,
     .libelle = "RelationMatiereMatiereGEP",
     .trace = TraceRelationMatiereMatiere,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationMatiereMatiereGEP ",
     .references = ReferencesRelationMatiereMatiere,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRelationMatiereMatiereGEP>,
-};
+});
 
 void InscrireTableRelationMatiereMatiereGEP()
 {
@@ -184,25 +180,19 @@ bool PourChaqueMatiereGEPDeMatiere(uint32_t matiere, const std::function<bool()>
 
 void RecalerMatieresGEPDesRelations()
 {
-    // From version 10 old streams hold no such ranks.
-    void* h = Handle(TableRelationMatiereMatiereGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        return;
-    XiPositionGuard garde(h);
-    const uint32_t contexte = ContexteTable(TableMatiereGEP.nom);
-    for (uint32_t n : NumerosDansIndex(TableRelationMatiereMatiereGEP, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
-        uint32_t matiereGEP = AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP;
+    TraduireApresFluxAncien(TableRelationMatiereMatiereGEP, [](void* h) {
+        auto& r = *static_cast<TRelationMatiereMatiereGEP*>(h);
+        uint32_t matiereGEP = r.MatiereGEP;
         // Left as a rank, the relation would name whatever GEP subject holds that record number.
-        if (!AppliquerTranslation(matiereGEP, contexte)) {
+        if (!TraduireReference(matiereGEP, TableMatiereGEP)) {
             XiSupprimer(h);
-            continue;
+            return;
         }
-        AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP = matiereGEP;
+        r.MatiereGEP = matiereGEP;
+        const uint32_t n = XiNumeroCourant(h);
         if (!XiModifier(h) && XiLireArticle(h, n))
             XiSupprimer(h);
-    }
+    });
 }
 
 void RedirigerRelationsMatiereMatiereGEP(uint32_t ancienne, uint32_t nouvelle)
@@ -224,12 +214,11 @@ bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::
 {
     if (!MatiereExiste(matiere) || !MatiereGEPExiste(matiereGEP))
         return false;
-    return Creer(TableRelationMatiereMatiereGEP, [&](void* a) {
-        TRelationMatiereMatiereGEP& r = *static_cast<TRelationMatiereMatiereGEP*>(a);
+    return AccesRelationMatiereMatiereGEP::Creer([&](TRelationMatiereMatiereGEP& r) {
         r.Matiere = matiere;
         r.MatiereGEP = matiereGEP;
-        PoserTexte(a, MCodeRelationMatiereMatiereGEP, 7, code);
-        PoserTexte(a, MMatriculeRelationMatiereMatiereGEP, 7, matricule);
+        PoserTexte(&r, MCodeRelationMatiereMatiereGEP, 7, code);
+        PoserTexte(&r, MMatriculeRelationMatiereMatiereGEP, 7, matricule);
     });
 }
 
@@ -249,8 +238,7 @@ bool ChercherRelationMatiereMatiereGEPDEtablissement(uint32_t matiere, uint32_t 
 
 bool SupprimerRelationMatiereMatiereGEPCourante(bool)
 {
-    void* h = Handle(TableRelationMatiereMatiereGEP);
-    return h && XiNumeroCourant(h) != 0 && SupprimerCourant(TableRelationMatiereMatiereGEP, true);
+    return AccesRelationMatiereMatiereGEP::SupprimerLeCourant(true);
 }
 
 uint32_t MatiereGEPAssociee(uint32_t matiere, uint32_t etablissement)

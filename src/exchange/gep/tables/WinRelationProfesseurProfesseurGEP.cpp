@@ -1,7 +1,9 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -24,16 +26,14 @@ constexpr uint16_t MProfesseur = offsetof(TRelationProfesseurProfesseurGEP, Prof
 constexpr uint16_t LNumeroRelationProfesseurProfesseurGEP = sizeof(TRelationProfesseurProfesseurGEP::NumeroIndividuGEP);
 
 constexpr PartieCle CleProfesseurGEP[] = {{MProfesseurGEP, 4, ComparerCardinaux}};
-constexpr PartieCle CleProfesseur[] = {{MProfesseur, 4, ComparerCardinaux}, {MProfesseurGEP, 4, ComparerCardinaux}};
+constexpr auto CleProfesseur = CleLien(MProfesseur, MProfesseurGEP);
 constexpr int32_t IndexProfesseurGEPRelationProfesseurProfesseurGEP = 3, IndexProfesseur = 4;
 constexpr Index IndexRelationProfesseurProfesseur[] = {{false, CleProfesseurGEP}, {true, CleProfesseur}};
 
-constexpr Champ Champs24RelationProfesseurProfesseurGEP[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MProfesseur, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner},
-    {8, 4, MProfesseurGEP, 4, Conversion::Reference, &TableProfesseurGEP, RegleReference::Abandonner},
-    {12, 11, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, Conversion::Texte},
-};
+constexpr Champ NumeroRelationProfesseurProfesseurGEP[] = {
+    {12, 11, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, Conversion::Texte}};
+constexpr auto Champs24RelationProfesseurProfesseurGEP = JoindreChamps(
+    ChampsIdentLien(MProfesseur, TableProfesseur, MProfesseurGEP, TableProfesseurGEP), NumeroRelationProfesseurProfesseurGEP);
 constexpr Disposition DispositionsRelationProfesseurProfesseur[] = {{24, Champs24RelationProfesseurProfesseurGEP}};
 
 // The merge translates both; the checks are the unit's own.
@@ -84,26 +84,20 @@ bool SupprimerSansTest() { return SupprimerCourant(TableRelationProfesseurProfes
 
 } // namespace
 
-const Table TableRelationProfesseurProfesseurGEP{
+constinit const Table TableRelationProfesseurProfesseurGEP = TableMiroirGEP<TRelationProfesseurProfesseurGEP>({
     .nom = "RELATIONPROFESSEURPROFESSEURGEP",
     .module = 0x84,
-    .tailleArticle = sizeof(TRelationProfesseurProfesseurGEP),
+    // Merges take the destination's link of the same pair.
     .index = IndexRelationProfesseurProfesseur,
     .dispositions = DispositionsRelationProfesseurProfesseur,
-    // Merges take the destination's link of the same pair.
-    .membreCle = MProfesseur,
-    .largeurCle = 4,
     .indexCle = IndexProfesseur,
     .libelle = "RelationProfesseurProfesseurGEP",
     .trace = TraceRelationProfesseurProfesseur,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour la relationProfesseurProfesseurGEP ",
     .references = ReferencesRelationProfesseurProfesseur,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionRelationProfesseurProfesseur,
-    .etat = EtatDe<TRelationProfesseurProfesseurGEP>,
     .verifierCourant = VerifierRelationProfesseurProfesseurGEP,
-};
+});
 
 void InscrireTableRelationProfesseurProfesseurGEP()
 {
@@ -144,11 +138,10 @@ bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professe
 {
     if (!ProfesseurExiste(professeur) || !AccesProfesseurGEP::Existe(professeurGEP))
         return false;
-    return Creer(TableRelationProfesseurProfesseurGEP, [&](void* a) {
-        TRelationProfesseurProfesseurGEP& r = *static_cast<TRelationProfesseurProfesseurGEP*>(a);
+    return AccesRelationProfesseurProfesseurGEP::Creer([&](TRelationProfesseurProfesseurGEP& r) {
         r.Professeur = professeur;
         r.ProfesseurGEP = professeurGEP;
-        PoserTexte(a, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, numero);
+        PoserTexte(&r, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, numero);
     });
 }
 
@@ -260,25 +253,18 @@ bool PourChaqueProfesseurGEPDuProfesseur(uint32_t professeur, const std::functio
 
 void RecalerProfesseursGEPDesRelations()
 {
-    // From version 10 the GEP teacher is a record already.
-    void* h = Handle(TableRelationProfesseurProfesseurGEP);
-    if (!h || !VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        return;
-    XiPositionGuard garde(h);
-    const uint32_t contexte = ContexteTable(TableProfesseurGEP.nom);
-    for (uint32_t n : NumerosDansIndex(TableRelationProfesseurProfesseurGEP, 0)) {
-        if (!XiLireArticle(h, n))
-            continue;
-        uint32_t professeurGEP = AccesRelationProfesseurProfesseurGEP::Courant()->ProfesseurGEP;
+    TraduireApresFluxAncien(TableRelationProfesseurProfesseurGEP, [](void* h) {
+        auto& r = *static_cast<TRelationProfesseurProfesseurGEP*>(h);
         // Left with none, the link would only be dropped at the next load, after counting as a
         // use of its number until then.
-        if (professeurGEP == 0 || !AppliquerTranslation(professeurGEP, contexte)) {
+        const uint32_t professeurGEP = ReferenceTraduite(r.ProfesseurGEP, TableProfesseurGEP.nom);
+        if (professeurGEP == 0) {
             XiSupprimer(h);
-            continue;
+            return;
         }
-        AccesRelationProfesseurProfesseurGEP::Courant()->ProfesseurGEP = professeurGEP;
+        r.ProfesseurGEP = professeurGEP;
         XiModifier(h);
-    }
+    });
 }
 
 bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)

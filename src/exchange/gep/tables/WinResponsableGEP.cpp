@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinResponsableGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
@@ -102,36 +103,25 @@ void ReparerCivilite() { ModifierCiviliteResponsableGEPCourant(CiviliteSansLibel
 constexpr ControleReference ReferencesResponsableGEP[] = {
     {M(Civilite), &TableCivilite, false, "NumeroCivilite incorrect pour le responsableGEP ", nullptr, ReparerCivilite}};
 
-bool ChangerTexteResponsable(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
-{
-    return ModifierCourant(TableResponsableGEP, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
-}
-
 constexpr Lien LiensResponsableGEP[] = {{.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste}};
 
 } // namespace
 
-const Table TableResponsableGEP{
+constinit const Table TableResponsableGEP = TableMiroirGEP<TResponsableGEP>({
     .nom = "RESPONSABLEGEP",
     .module = 0x4B,
-    .tailleArticle = sizeof(TResponsableGEP),
+    // Merges take the destination's guardian of the same name, first names, address line and civility.
     .index = IndexResponsableGEP,
     .dispositions = DispositionsResponsableGEP,
-    // Merges take the destination's guardian of the same name, first names, address line and civility.
-    .membreCle = M(Nom),
-    .largeurCle = L(Nom),
     .libelle = "ResponsableGEP",
     .trace = TraceResponsableGEP,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le responsableGEP ",
     .references = ReferencesResponsableGEP,
     .liens = LiensResponsableGEP,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionResponsable,
     .apresLecture = ApresLectureResponsable,
     .apresEcriture = ApresEcritureResponsable,
-    .etat = EtatDe<TResponsableGEP>,
-};
+});
 
 void InscrireTableResponsableGEP()
 {
@@ -193,41 +183,33 @@ bool SupprimerTousLesResponsablesGEP()
     return ViderTable(TableResponsableGEP, [] { return SupprimerResponsableGEPCourant(); });
 }
 
-bool ModifierAdresse1ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x04, M(Adresse1), L(Adresse1), t); }
-bool ModifierAdresse2ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x06, M(Adresse2), L(Adresse2), t); }
-bool ModifierAdresse3ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x08, M(Adresse3), L(Adresse3), t); }
-bool ModifierAdresse4ResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x0A, M(Adresse4), L(Adresse4), t); }
-bool ModifierCodePostalResponsableGEPCourant(std::string_view t)
-{
-    return ChangerTexteResponsable(0x0C, M(CodePostal), L(CodePostal), t);
-}
-bool ModifierVilleResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x0E, M(Ville), L(Ville), t); }
-bool ModifierEMailResponsableGEPCourant(std::string_view t) { return ChangerTexteResponsable(0x13, M(EMail), L(EMail), t); }
-bool ModifierTelephoneResponsableGEPCourant(std::string_view t)
-{
-    return ChangerTexteResponsable(0x15, M(Telephone), L(Telephone), t);
-}
+#define TEXTE_DE(champ) VOK_CHAMP_TEXTE(TResponsableGEP, champ)
+bool ModifierAdresse1ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x04, TEXTE_DE(Adresse1), t); }
+bool ModifierAdresse2ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x06, TEXTE_DE(Adresse2), t); }
+bool ModifierAdresse3ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x08, TEXTE_DE(Adresse3), t); }
+bool ModifierAdresse4ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x0A, TEXTE_DE(Adresse4), t); }
+bool ModifierCodePostalResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x0C, TEXTE_DE(CodePostal), t); }
+bool ModifierVilleResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x0E, TEXTE_DE(Ville), t); }
+bool ModifierEMailResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x13, TEXTE_DE(EMail), t); }
+bool ModifierTelephoneResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x15, TEXTE_DE(Telephone), t); }
 bool ModifierTelephonePortableResponsableGEPCourant(std::string_view t)
 {
-    return ChangerTexteResponsable(0x17, M(TelephonePortable), L(TelephonePortable), t);
+    return AccesResponsableGEP::ModifierTexte(0x17, TEXTE_DE(TelephonePortable), t);
 }
 bool ModifierAutreTelephoneResponsableGEPCourant(std::string_view t)
 {
-    return ChangerTexteResponsable(0x1B, M(AutreTelephone), L(AutreTelephone), t);
+    return AccesResponsableGEP::ModifierTexte(0x1B, TEXTE_DE(AutreTelephone), t);
 }
+#undef TEXTE_DE
 
 bool ModifierPaysResponsableGEPCourant(uint32_t pays)
 {
-    if (!paysLieuxGEP::PaysExiste(pays))
-        return false;
-    return ModifierCourant(TableResponsableGEP, 0x11, [&](void* a) { static_cast<TResponsableGEP*>(a)->Pays = pays; });
+    return AccesResponsableGEP::ModifierReferenceRequise(0x11, M(Pays), pays, paysLieuxGEP::PaysExiste);
 }
 
 bool ModifierCiviliteResponsableGEPCourant(uint32_t civilite)
 {
-    if (!CiviliteExiste(civilite))
-        return false;
-    return ModifierCourant(TableResponsableGEP, 0x19, [&](void* a) { static_cast<TResponsableGEP*>(a)->Civilite = civilite; });
+    return AccesResponsableGEP::ModifierReferenceRequise(0x19, M(Civilite), civilite, CiviliteExiste);
 }
 
 bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite)

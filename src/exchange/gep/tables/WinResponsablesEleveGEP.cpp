@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
@@ -57,13 +58,6 @@ constexpr ControleReference ReferencesResponsablesEleveGEP[] = {
      nullptr, Retirer2},
 };
 
-bool ChangerResponsable(uint8_t variante, uint16_t membre, uint32_t responsable)
-{
-    if (responsable != 0 && !AccesResponsableGEP::Existe(responsable))
-        return false;
-    return ModifierChamp32(TableResponsablesEleveGEP, variante, membre, responsable);
-}
-
 // A guardian going: the pairs lose it where it is second, then where it is first.
 void RetirerResponsable(uint32_t responsable)
 {
@@ -79,23 +73,17 @@ void RetirerResponsable(uint32_t responsable)
 
 } // namespace
 
-const Table TableResponsablesEleveGEP{
+constinit const Table TableResponsablesEleveGEP = TableMiroirGEP<RespGEP>({
     .nom = "RESPONSABLESELEVEGEP",
     .module = 0x4C,
-    .tailleArticle = sizeof(RespGEP),
+    // Merges take the destination's pair of the same number.
     .index = IndexResponsablesEleveGEP,
     .dispositions = DispositionsResponsablesEleveGEP,
-    // Merges take the destination's pair of the same number.
-    .membreCle = MNumeroResponsablesEleve,
-    .largeurCle = 4,
     .libelle = "ResponsablesEleveGEP",
     .trace = TraceResponsablesEleveGEP,
-    .champsIdentifiants = 1,
     .correctionImpossible = "Correction impossible pour le responsablesEleveGEP ",
     .references = ReferencesResponsablesEleveGEP,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<RespGEP>,
-};
+});
 
 void InscrireTableResponsablesEleveGEP()
 {
@@ -138,8 +126,16 @@ bool SupprimerTousLesResponsablesElevesGEP()
     return ViderTable(TableResponsablesEleveGEP, [] { return SupprimerResponsablesEleveGEPCourant(); });
 }
 
-bool ModifierResponsableGEP1Courant(uint32_t responsable) { return ChangerResponsable(0x02, MResponsable1, responsable); }
-bool ModifierResponsableGEP2Courant(uint32_t responsable) { return ChangerResponsable(0x04, MResponsable2, responsable); }
+bool ModifierResponsableGEP1Courant(uint32_t responsable)
+{
+    return AccesResponsablesEleveGEP::ModifierReferenceOptionnelle(0x02, offsetof(RespGEP, ResponsableGEP1), responsable,
+                                                                   AccesResponsableGEP::Existe);
+}
+bool ModifierResponsableGEP2Courant(uint32_t responsable)
+{
+    return AccesResponsablesEleveGEP::ModifierReferenceOptionnelle(0x04, offsetof(RespGEP, ResponsableGEP2), responsable,
+                                                                   AccesResponsableGEP::Existe);
+}
 
 bool PourChaqueResponsablesEleveGEPDeResponsable1(uint32_t responsable, const std::function<bool()>& routine)
 {

@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinSalleGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -33,29 +34,20 @@ constexpr Disposition DispositionFlux17{17, Champs17};
 
 std::string TexteTraite(uint8_t traite) { return TraduireCle(traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
 
-constexpr ChampTrace TraceTraiteSalleGEP[] = {
-    {"Traite = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteTraite(static_cast<const S*>(a)->Traite); }},
-};
+constexpr ChampTrace TraceTraiteSalleGEP[] = {TraceTraite<S>};
 constexpr auto TraceSalleGEP = JoindreTrace(TraceNom<S>(), TraceTraiteSalleGEP);
 
 } // namespace
 
-const Table TableSalleGEP{
+constinit const Table TableSalleGEP = TableMiroirGEP<S>({
     .nom = "SALLEGEP",
     .module = 0x3C,
-    .tailleArticle = sizeof(S),
+    // Merges take the destination's room of the same name.
     .index = IndexSalleGEP,
     .dispositions = DispositionsSalleGEP,
-    // Merges take the destination's room of the same name.
-    .membreCle = MNomSalleGEP,
-    .largeurCle = LNomSalleGEP,
     .libelle = "SalleGEP",
     .trace = TraceSalleGEP,
-    .champsIdentifiants = 1,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<S>,
-};
+});
 
 void InscrireTableSalleGEP()
 {
@@ -86,7 +78,7 @@ bool CreerSalleGEP(std::string_view nom)
 
 bool ModifierTraiteSalleGEPCourant(bool traite)
 {
-    return ModifierCourant(TableSalleGEP, 0x03, [&](void* a) { static_cast<S*>(a)->Traite = traite ? 1 : 0; });
+    return ModifierMarqueTraite<AccesSalleGEP>(0x03, traite);
 }
 
 std::string NomSalleGEPCourant() { return TexteCourant(TableSalleGEP, MNomSalleGEP, LNomSalleGEP); }

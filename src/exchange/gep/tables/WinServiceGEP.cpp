@@ -1,4 +1,5 @@
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
@@ -189,7 +190,7 @@ constexpr ChampTrace TraceServiceGEP[] = {
     {"DureePonderee = %d;", MDuree4, 4, GenreTrace::Entier},
     {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomModaliteDElection(Sv(a).ModaliteDElection); }},
-    {"Traite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).Traite != 0); }},
+    TraceTraite<TServiceGEP>,
     {"Etablissement = %s", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Sv(a).Etablissement); }},
 };
 
@@ -249,29 +250,23 @@ constexpr Lien LiensServiceGEP[] = {{.nom = "GroupeOuDivision",
 
 } // namespace
 
-const Table TableServiceGEP{
+constinit const Table TableServiceGEP = TableMiroirGEP<TServiceGEP>({
     .nom = "SERVICEGEP",
     .module = 0x4E,
-    .tailleArticle = sizeof(TServiceGEP),
+    // Merges take the destination's service of the same key, else of the same number.
     .index = IndexServiceGEP,
     .dispositions = DispositionsServiceGEP,
-    // Merges take the destination's service of the same key, else of the same number.
-    .membreCle = MEtablissementServiceGEP,
-    .largeurCle = 4,
     .indexCle = 4,
     .indexCleSecours = 5,
     .libelle = "ServiceGEP",
     .trace = TraceServiceGEP,
-    .champsIdentifiants = 1,
     .references = ReferencesServiceGEP,
     .liens = LiensServiceGEP,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionService,
     .apresLecture = ApresLectureService,
     .apresEcriture = ApresEcritureService,
-    .etat = EtatDe<TServiceGEP>,
     .verifierCourant = VerifierServiceGEP,
-};
+});
 
 void InscrireTableServiceGEP()
 {
@@ -346,35 +341,27 @@ bool SupprimerServiceGEP(uint32_t service)
 
 bool ModifierMatiereGEPDuService(uint32_t matiere)
 {
-    if (!MatiereGEPExiste(matiere))
-        return false;
-    return AccesServiceGEP::Modifier(0x08, [&](TServiceGEP& s) { s.MatiereGEP = matiere; });
+    return AccesServiceGEP::ModifierReferenceRequise(0x08, offsetof(TServiceGEP, MatiereGEP), matiere, MatiereGEPExiste);
 }
 
 bool ModifierProfesseurGEPDuService(uint32_t professeur)
 {
-    if (professeur != 0 && !AccesProfesseurGEP::Existe(professeur))
-        return false;
-    return AccesServiceGEP::Modifier(0x0A, [&](TServiceGEP& s) { s.ProfesseurGEP = professeur; });
+    return AccesServiceGEP::ModifierReferenceOptionnelle(0x0A, offsetof(TServiceGEP, ProfesseurGEP), professeur, AccesProfesseurGEP::Existe);
 }
 
 bool ModifierDisciplineGEPDuService(uint32_t discipline)
 {
-    if (discipline != 0 && !AccesDisciplineGEP::Existe(discipline))
-        return false;
-    return AccesServiceGEP::Modifier(0x10, [&](TServiceGEP& s) { s.DisciplineGEP = discipline; });
+    return AccesServiceGEP::ModifierReferenceOptionnelle(0x10, offsetof(TServiceGEP, DisciplineGEP), discipline, AccesDisciplineGEP::Existe);
 }
 
 bool ModifierServiceGEPTraite(bool traite)
 {
-    return AccesServiceGEP::Modifier(0x1C, [&](TServiceGEP& s) { s.Traite = traite ? 1 : 0; });
+    return ModifierMarqueTraite<AccesServiceGEP>(0x1C, traite);
 }
 
 bool ModifierEtablissementDuServiceGEP(uint32_t etablissement)
 {
-    if (!EtablissementExiste(etablissement))
-        return false;
-    return AccesServiceGEP::Modifier(0x1E, [&](TServiceGEP& s) { s.Etablissement = etablissement; });
+    return AccesServiceGEP::ModifierReferenceRequise(0x1E, offsetof(TServiceGEP, Etablissement), etablissement, EtablissementExiste);
 }
 
 std::string NumeroAgentServiceGEP() { return TexteCourant(TableServiceGEP, MAgent, LAgent); }
