@@ -232,6 +232,16 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     if (FOccupesUniformes) {
         std::fill(std::begin(FOccupes), std::end(FOccupes), Bits(c->Duree));
         FOccupesLus = MasqueSemainesAnnee;
+    } else if (Raccourcis) {
+        // A complex course: the weeks evaluated read at once, position by position, rather than each week
+        // walking every position.
+        const TMasqueCours& masque = *c->MasqueCours;
+        const uint64_t ww = MotSemaines(semaines) & MasqueSemainesAnnee;
+        std::fill(std::begin(FOccupes), std::end(FOccupes), uint64_t{0});
+        for (uint32_t i = 0; i < std::min<uint32_t>(masque.NombrePositions, 64); ++i)
+            for (uint64_t m = MotSemaines(masque.SemainesDePosition(i)) & ww; m != 0; m &= m - 1)
+                FOccupes[size_t(std::countr_zero(m) - 1)] |= uint64_t{1} << i;
+        FOccupesLus = ww;
     }
     const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
     // Days added are 0, like every day kept.
