@@ -735,4 +735,40 @@ TEST_F(ContraintesMatieresPlacement, TwoHalvesAtTheSameTimeCountOnceTowardsTheCl
     }
 }
 
+// A course shared by many classes is asked its subjects once for each of them: over a keeper, the classes'
+// evaluations taken again find every answer kept, however many classes share it.
+TEST_F(ContraintesMatieresPlacement, SubjectsOfACourseSharedByManyClassesStayKept)
+{
+    std::vector<uint32_t> classes{classe};
+    for (int i = 1; i < 24; ++i)
+        classes.push_back(Classe("4E" + std::to_string(i)));
+    for (uint32_t c : classes)
+        ASSERT_TRUE(DefinirContrainteMatieresClasse(c, ma, mb, false, true, 0, MemeJournee));
+    const uint32_t partage = CoursDe(ma, 1);
+    for (size_t i = 1; i < classes.size(); ++i)
+        ASSERT_TRUE(AjouterRessourceAuCours(partage, classes[i], GClasse, S::Toutes()));
+    Placer(partage, 2, S::Toutes());
+    std::vector<uint32_t> evalues;
+    for (uint32_t c : classes) {
+        evalues.push_back(Cours(1, {{GProf, prof}, {GClasse, c}}));
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, evalues.back()));
+        t->Matiere = mb;
+        ASSERT_TRUE(XiModifier(t));
+    }
+    const TVerificationMatieresGardees& v = ContextePlacement().Verifications.MatieresGardees;
+    TGardeFiguresEvaluation garde(ContextePlacement());
+    for (uint32_t k : evalues) {
+        Evaluer(k);
+        EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), Plage(0, 7));
+    }
+    const uint64_t calculees = v.Calculees, gardees = v.Gardees;
+    for (uint32_t k : evalues) {
+        Evaluer(k);
+        EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), Plage(0, 7));
+    }
+    EXPECT_EQ(v.Calculees, calculees) << "une réponse perdue en route";
+    EXPECT_GE(v.Gardees - gardees, 2 * evalues.size());
+}
+
 } // namespace test_contraintes_matieres_placement

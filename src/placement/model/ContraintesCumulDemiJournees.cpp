@@ -232,6 +232,16 @@ void TContrainteCumulDemiJournee::AllouerValeursIntermediaires(TValeursPlaces& v
     if (FOccupesUniformes) {
         std::fill(std::begin(FOccupes), std::end(FOccupes), Bits(c->Duree));
         FOccupesLus = MasqueSemainesAnnee;
+    } else if (Raccourcis) {
+        // A complex course: the weeks evaluated read at once, position by position, rather than each week
+        // walking every position.
+        const TMasqueCours& masque = *c->MasqueCours;
+        const uint64_t ww = MotSemaines(semaines) & MasqueSemainesAnnee;
+        std::fill(std::begin(FOccupes), std::end(FOccupes), uint64_t{0});
+        for (uint32_t i = 0; i < std::min<uint32_t>(masque.NombrePositions, 64); ++i)
+            for (uint64_t m = MotSemaines(masque.SemainesDePosition(i)) & ww; m != 0; m &= m - 1)
+                FOccupes[size_t(std::countr_zero(m) - 1)] |= uint64_t{1} << i;
+        FOccupesLus = ww;
     }
     const uint32_t jours = JoursDeGrille(*c), parJour = c->PlacesParJour();
     // Days added are 0, like every day kept.
@@ -862,10 +872,19 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
             // Most days hold one group, every week like the first: the walk above then matches each week with
             // the first, which one tight walk does here, the first week's values read once. Left when a start
             // is left alone in some week, the capacities are compared week by week or the course's offsets
-            // may differ from week to week.
+            // differ from week to week.
             uint32_t n = 0;
             const uint64_t ww = w & MasqueSemainesAnnee;
-            if (Raccourcis && aucuneLaissee && tablesUniformes && FOccupesUniformes && ww != 0) {
+            // A complex course most often takes the same offsets in every week of the day: read once a week
+            // while the tables are lent, they are compared here rather than in the walk.
+            bool occupesUniformes = FOccupesUniformes;
+            if (Raccourcis && aucuneLaissee && tablesUniformes && !occupesUniformes && ww != 0) {
+                const uint64_t premiers = OffsetsOccupes(std::countr_zero(ww));
+                occupesUniformes = true;
+                for (uint64_t m = ww & (ww - 1); m != 0 && occupesUniformes; m &= m - 1)
+                    occupesUniformes = OffsetsOccupes(std::countr_zero(m)) == premiers;
+            }
+            if (Raccourcis && aucuneLaissee && tablesUniformes && occupesUniformes && ww != 0) {
                 const int32_t premiere = std::countr_zero(ww);
                 const size_t base = size_t(j) * 52;
                 const uint32_t affectes = c->LireServices(j, premiere).Affectes;

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -178,8 +179,11 @@ struct TMatieresGardees {
     static constexpr uint32_t Places = 16, MatieresParEntree = 4;
     // The series of the answers kept while no keeper lives (a keeper's series is a count from 1).
     static constexpr uint64_t SerieHorsGarde = UINT64_MAX;
+    // A course shared by many classes and parts is asked for each of them: the answers are kept in one
+    // table of open addressing by course, resource and weeks, an entry of an older generation free.
     struct TEntree {
         uint32_t Generation = 0;
+        uint32_t Cours = 0;
         uint32_t Ressource = 0;
         uint8_t Genre = 0;
         bool AvecMatiereCours = false;
@@ -187,10 +191,9 @@ struct TMatieresGardees {
         S Semaines{};
         uint32_t Matieres[MatieresParEntree]{};
     };
-    struct TCoursGarde {
-        std::array<TEntree, Places> Entrees;
-        uint8_t Suivante = 0;
-    };
+    std::vector<TEntree> Entrees;
+    // The entries of the generation: the table doubles past half full.
+    uint32_t EntreesTenues = 0;
     struct TFamille {
         uint32_t Generation = 0;
         uint32_t Debut = 0, Nombre = 0;
@@ -201,7 +204,6 @@ struct TMatieresGardees {
     // The checks of the context whose set evaluates (given at each resource's evaluation).
     TVerificationMatieresGardees* Verification = nullptr;
     TEstampillesMatieresGardees Estampilles{};
-    std::vector<TCoursGarde> ParCours;
     // Classes (0) and parts (1) by number, their members one family after the other in the generation.
     std::array<std::vector<TFamille>, 2> Familles;
     std::vector<std::pair<uint8_t, uint32_t>> Membres;
@@ -238,9 +240,12 @@ void ActualiserMatieresGardees(TMatieresGardees& g, uint64_t serie, TVerificatio
         g.Estampilles = e;
         ++g.Generation;
         g.Membres.clear();
-        // Room for every course, class and part at once (a family holds a class and its parts, or a part and
-        // its class), so that the run does not grow the lists.
-        g.ParCours.resize(std::max<size_t>(g.ParCours.size(), size_t{XiNombreArticles(c)} + 1));
+        // Room for every class and part at once (a family holds a class and its parts, or a part and its
+        // class), and for a few answers a course, so that the run seldom grows the lists.
+        g.EntreesTenues = 0;
+        const size_t entrees = std::bit_ceil(std::max<size_t>(64, 8 * (size_t{XiNombreArticles(c)} + 1)));
+        if (g.Entrees.size() < entrees)
+            g.Entrees.assign(entrees, {});
         size_t membres = 0;
         for (uint8_t i = 0; i < 2; ++i) {
             void* table = TableDeGenreRessource(uint8_t(GClasseContraintesMatieres + i));
@@ -289,40 +294,68 @@ void PreparerRechercheGardee(TMatieresGardees& g, uint8_t genre, uint32_t ressou
     g.Membres.insert(g.Membres.end(), recherche.Famille.begin(), recherche.Famille.end());
 }
 
-// The subjects the current course (read from its table, not a record being edited) teaches the search's
-// resource over the weeks, into the list emptied first: a kept answer while it holds.
+size_t PositionMatieresGardees(uint32_t cours, uint8_t genre, uint32_t ressource, bool avecMatiereCours, const S& semaines,
+                               size_t masque)
+{
+    uint64_t mot = 0;
+    std::memcpy(&mot, semaines.Octets, sizeof semaines.Octets);
+    uint64_t h = (uint64_t{cours} << 32 | uint64_t{ressource} << 2 | uint64_t{genre} << 1 | (avecMatiereCours ? 1 : 0));
+    h = (h ^ mot * 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+    return size_t(h ^ h >> 29) & masque;
+}
+
 // The entry kept for the course, the search's resource and the weeks; nullptr when none holds.
 const TMatieresGardees::TEntree* EntreeGardee(const TMatieresGardees& g, const TRechercheMatieres& recherche,
                                               bool avecMatiereCours, uint32_t cours, const S& semaines)
 {
-    if (!g.Actives || cours == 0 || cours >= g.ParCours.size())
+    if (!g.Actives || cours == 0 || g.Entrees.empty())
         return nullptr;
-    // The entries of the generation are the last ones written, back from the next to write: the first entry
-    // of an older generation ends them (most courses hold a few of the places).
-    const TMatieresGardees::TCoursGarde& garde = g.ParCours[cours];
-    for (uint32_t i = 1; i <= TMatieresGardees::Places; ++i) {
-        const TMatieresGardees::TEntree& e =
-            garde.Entrees[(garde.Suivante + TMatieresGardees::Places - i) % TMatieresGardees::Places];
+    // The entries of a position's run are those of the generation up to the first older one.
+    const size_t masque = g.Entrees.size() - 1;
+    for (size_t i = PositionMatieresGardees(cours, recherche.Genre, recherche.Ressource, avecMatiereCours, semaines, masque);;
+         i = (i + 1) & masque) {
+        const TMatieresGardees::TEntree& e = g.Entrees[i];
         if (e.Generation != g.Generation)
-            break;
-        if (e.Genre == recherche.Genre && e.Ressource == recherche.Ressource &&
+            return nullptr;
+        if (e.Cours == cours && e.Genre == recherche.Genre && e.Ressource == recherche.Ressource &&
             e.AvecMatiereCours == avecMatiereCours && e.Semaines == semaines)
             return &e;
     }
-    return nullptr;
 }
 
+// A new answer into the first free entry of its run; past half full the table doubles, the generation's
+// entries placed again.
+void GarderMatieres(TMatieresGardees& g, const TMatieresGardees::TEntree& nouvelle)
+{
+    if (2 * (size_t{g.EntreesTenues} + 1) > g.Entrees.size()) {
+        std::vector<TMatieresGardees::TEntree> anciennes(g.Entrees.size() * 2);
+        anciennes.swap(g.Entrees);
+        g.EntreesTenues = 0;
+        for (const TMatieresGardees::TEntree& e : anciennes)
+            if (e.Generation == g.Generation)
+                GarderMatieres(g, e);
+    }
+    const size_t masque = g.Entrees.size() - 1;
+    size_t i = PositionMatieresGardees(nouvelle.Cours, nouvelle.Genre, nouvelle.Ressource, nouvelle.AvecMatiereCours,
+                                       nouvelle.Semaines, masque);
+    while (g.Entrees[i].Generation == g.Generation)
+        i = (i + 1) & masque;
+    g.Entrees[i] = nouvelle;
+    ++g.EntreesTenues;
+}
+
+// The subjects the current course (read from its table, not a record being edited) teaches the search's
+// resource over the weeks, into the list emptied first: a kept answer while it holds.
 void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& recherche, bool avecMatiereCours,
                                    std::vector<uint32_t>& matieres, const S& semaines)
 {
     matieres.clear();
     TCours* t = TableCoursCourante();
     const uint32_t cours = t != nullptr ? XiNumeroCourant(t) : 0;
-    if (!g.Actives || cours == 0 || cours >= g.ParCours.size()) {
+    if (!g.Actives || cours == 0 || g.Entrees.empty()) {
         MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, matieres, semaines);
         return;
     }
-    TMatieresGardees::TCoursGarde& garde = g.ParCours[cours];
     TVerificationMatieresGardees& v = *g.Verification;
     if (const TMatieresGardees::TEntree* gardee = EntreeGardee(g, recherche, avecMatiereCours, cours, semaines)) {
         const TMatieresGardees::TEntree& e = *gardee;
@@ -342,15 +375,16 @@ void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& rech
     // A course of many subjects for one resource is rare: it is looked up each time.
     if (matieres.size() > TMatieresGardees::MatieresParEntree)
         return;
-    TMatieresGardees::TEntree& e = garde.Entrees[garde.Suivante];
-    garde.Suivante = uint8_t((garde.Suivante + 1) % TMatieresGardees::Places);
+    TMatieresGardees::TEntree e;
     e.Generation = g.Generation;
+    e.Cours = cours;
     e.Ressource = recherche.Ressource;
     e.Genre = recherche.Genre;
     e.AvecMatiereCours = avecMatiereCours;
     e.Semaines = semaines;
     e.Nombre = uint8_t(matieres.size());
     std::copy(matieres.begin(), matieres.end(), e.Matieres);
+    GarderMatieres(g, e);
 }
 
 } // namespace
