@@ -3,6 +3,7 @@
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/time/ListeCardinaux.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
@@ -14,15 +15,6 @@ using namespace cadre;
 
 namespace matieres_remplacants {
 namespace {
-
-// A list of the unit's own, freed on leaving.
-struct ListeLocale {
-    TListeCardinaux L{};
-    ListeLocale() { InitialiserListeCardinaux(L); }
-    ~ListeLocale() { LibererListeCardinaux(L); }
-    ListeLocale(const ListeLocale&) = delete;
-    ListeLocale& operator=(const ListeLocale&) = delete;
-};
 
 bool EstMatiereSansNom(uint32_t matiere)
 {
@@ -73,7 +65,7 @@ void PositionsMatieresDuRemplacant(uint32_t professeur, TListeCardinaux& positio
 
 void RetirerMatieresDuRemplacant(uint32_t professeur, const TListeCardinaux& matieres)
 {
-    mr::ListeLocale relations;
+    TListeCardinauxTemporaire relations;
     uint32_t position = 0;
     ParcourirMatieresDuRemplacant(professeur, [&] {
         const TRelationRemplacantMatiere* r = RelationRemplacantMatiereCourante();

@@ -15,15 +15,6 @@ namespace {
 constexpr int32_t LargeurColonneBoutons = 60;
 constexpr int32_t MargeVerticaleTransfert = 10;
 
-// A temporary element list freed on leaving.
-struct ListeTemporaire {
-    TListeCardinaux Liste{};
-    ListeTemporaire() { InitialiserListeCardinaux(Liste); }
-    ~ListeTemporaire() { LibererListeCardinaux(Liste); }
-    ListeTemporaire(const ListeTemporaire&) = delete;
-    ListeTemporaire& operator=(const ListeTemporaire&) = delete;
-};
-
 uint32_t ElementA(const TListeCardinaux& liste, uint32_t position)
 {
     return liste.Elements[position - 1];
@@ -253,7 +244,7 @@ void TQxSkinTransfert::PasserSelection(bool versDestination)
     TQxSkinListe* cible = versDestination ? ListeDestination : ListeOrigine;
     TListeCardinaux& elementsSource = versDestination ? ElementsOrigine : ElementsDestination;
     const bool permis = versDestination || FBtnEnleverAutorise;
-    ListeTemporaire acceptes, refuses;
+    TListeCardinauxTemporaire acceptes, refuses;
     const int32_t selectionnees = source->NombreLignesSelectionnees();
     for (int32_t i = 1; i <= selectionnees; ++i) {
         const uint32_t ligne = source->LigneSelectionnee(i);
@@ -261,17 +252,17 @@ void TQxSkinTransfert::PasserSelection(bool versDestination)
             continue;
         const uint32_t element = ElementA(elementsSource, ligne);
         if (permis && Passe(element))
-            AjouterDansListeTrieeSansDoublon(element, acceptes.Liste);
+            AjouterDansListeTrieeSansDoublon(element, acceptes.L);
         else
-            AjouterDansListeTrieeSansDoublon(element, refuses.Liste);
+            AjouterDansListeTrieeSansDoublon(element, refuses.L);
     }
     const bool passe = permis
                        && (!SurRequeteTransfert
-                           || SurRequeteTransfert(this, static_cast<uint32_t>(selectionnees), acceptes.Liste.Nombre));
+                           || SurRequeteTransfert(this, static_cast<uint32_t>(selectionnees), acceptes.L.Nombre));
     if (passe) {
         cible->ViderSelection();
-        for (uint32_t i = 1; i <= acceptes.Liste.Nombre; ++i) {
-            const uint32_t element = ElementA(acceptes.Liste, i);
+        for (uint32_t i = 1; i <= acceptes.L.Nombre; ++i) {
+            const uint32_t element = ElementA(acceptes.L, i);
             if (versDestination) {
                 RetirerDeListeTriee(element, ElementsOrigine);
                 AjouterEnFinDeListe(element, ElementsDestination);
@@ -283,9 +274,9 @@ void TQxSkinTransfert::PasserSelection(bool versDestination)
         // The rows exist before they are selected.
         ListeOrigine->InitialiserLignes(static_cast<int32_t>(ElementsOrigine.Nombre), 0, 0);
         ListeDestination->InitialiserLignes(static_cast<int32_t>(ElementsDestination.Nombre), 0, 0);
-        for (uint32_t i = 1; i <= acceptes.Liste.Nombre; ++i) {
+        for (uint32_t i = 1; i <= acceptes.L.Nombre; ++i) {
             uint32_t position = 0;
-            const uint32_t element = ElementA(acceptes.Liste, i);
+            const uint32_t element = ElementA(acceptes.L, i);
             if (versDestination) {
                 // The copy just appended: the last one holding the element.
                 for (uint32_t p = ElementsDestination.Nombre; p >= 1; --p)
@@ -301,16 +292,16 @@ void TQxSkinTransfert::PasserSelection(bool versDestination)
         }
         if (versDestination) {
             if (SurPassageVersDestination)
-                SurPassageVersDestination(this, acceptes.Liste);
+                SurPassageVersDestination(this, acceptes.L);
         } else if (SurPassageVersOrigine) {
-            SurPassageVersOrigine(this, acceptes.Liste);
+            SurPassageVersOrigine(this, acceptes.L);
         }
         source->ViderSelection();
-        for (uint32_t i = 1; i <= refuses.Liste.Nombre; ++i) {
+        for (uint32_t i = 1; i <= refuses.L.Nombre; ++i) {
             uint32_t position = 0;
             const bool trouve = versDestination
-                                    ? ChercherDansListeTriee(ElementA(refuses.Liste, i), ElementsOrigine, position)
-                                    : ChercherDansListe(ElementA(refuses.Liste, i), ElementsDestination, position);
+                                    ? ChercherDansListeTriee(ElementA(refuses.L, i), ElementsOrigine, position)
+                                    : ChercherDansListe(ElementA(refuses.L, i), ElementsDestination, position);
             if (trouve)
                 source->SelectionnerLigne(position);
         }
@@ -337,23 +328,23 @@ void TQxSkinTransfert::PasserTout(bool versDestination)
     TQxSkinListe* source = versDestination ? ListeOrigine : ListeDestination;
     TQxSkinListe* cible = versDestination ? ListeDestination : ListeOrigine;
     const TListeCardinaux& elementsSource = versDestination ? ElementsOrigine : ElementsDestination;
-    ListeTemporaire acceptes, refuses;
+    TListeCardinauxTemporaire acceptes, refuses;
     const uint32_t demandes = elementsSource.Nombre;
     for (uint32_t i = 1; i <= demandes; ++i) {
         const uint32_t element = ElementA(elementsSource, i);
-        AjouterDansListeTrieeSansDoublon(element, Passe(element) ? acceptes.Liste : refuses.Liste);
+        AjouterDansListeTrieeSansDoublon(element, Passe(element) ? acceptes.L : refuses.L);
     }
-    if (!SurRequeteTransfert || SurRequeteTransfert(this, demandes, acceptes.Liste.Nombre)) {
+    if (!SurRequeteTransfert || SurRequeteTransfert(this, demandes, acceptes.L.Nombre)) {
         // The target's selection is kept: it follows its elements, whose rows move as others come in.
         const TListeCardinaux& elementsCible = versDestination ? ElementsDestination : ElementsOrigine;
-        ListeTemporaire gardes;
+        TListeCardinauxTemporaire gardes;
         for (int32_t i = 1; i <= cible->NombreLignesSelectionnees(); ++i) {
             const uint32_t ligne = cible->LigneSelectionnee(i);
             if (ligne >= 1 && ligne <= elementsCible.Nombre)
-                AjouterDansListeTrieeSansDoublon(ElementA(elementsCible, ligne), gardes.Liste);
+                AjouterDansListeTrieeSansDoublon(ElementA(elementsCible, ligne), gardes.L);
         }
-        for (uint32_t i = 1; i <= acceptes.Liste.Nombre; ++i) {
-            const uint32_t element = ElementA(acceptes.Liste, i);
+        for (uint32_t i = 1; i <= acceptes.L.Nombre; ++i) {
+            const uint32_t element = ElementA(acceptes.L, i);
             if (versDestination) {
                 RetirerDeListeTriee(element, ElementsOrigine);
                 AjouterEnFinDeListe(element, ElementsDestination);
@@ -369,21 +360,21 @@ void TQxSkinTransfert::PasserTout(bool versDestination)
         cible->ViderSelection();
         for (uint32_t p = 1; p <= elementsCible.Nombre; ++p) {
             uint32_t position = 0;
-            if (ChercherDansListeTriee(ElementA(elementsCible, p), acceptes.Liste, position)
-                || ChercherDansListeTriee(ElementA(elementsCible, p), gardes.Liste, position))
+            if (ChercherDansListeTriee(ElementA(elementsCible, p), acceptes.L, position)
+                || ChercherDansListeTriee(ElementA(elementsCible, p), gardes.L, position))
                 cible->SelectionnerLigne(p);
         }
         if (versDestination) {
             if (SurPassageVersDestination)
-                SurPassageVersDestination(this, acceptes.Liste);
+                SurPassageVersDestination(this, acceptes.L);
         } else if (SurPassageVersOrigine) {
-            SurPassageVersOrigine(this, acceptes.Liste);
+            SurPassageVersOrigine(this, acceptes.L);
         }
         source->ViderSelection();
         const TListeCardinaux& restants = versDestination ? ElementsOrigine : ElementsDestination;
         for (uint32_t p = 1; p <= restants.Nombre; ++p) {
             uint32_t position = 0;
-            if (ChercherDansListeTriee(ElementA(restants, p), refuses.Liste, position))
+            if (ChercherDansListeTriee(ElementA(restants, p), refuses.L, position))
                 source->SelectionnerLigne(p);
         }
     }

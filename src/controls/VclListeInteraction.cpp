@@ -38,16 +38,6 @@ QString TexteFantomeDe(const std::string& texte)
     return texte.empty() ? TexteFantomeVide : QString::fromStdString(texte);
 }
 
-// A list of rows released on every exit.
-struct ListeLocale {
-    TListeCardinaux Liste;
-    ListeLocale() = default;
-    explicit ListeLocale(const TListeCardinaux& source) { CopierListeCardinaux(source, Liste); }
-    ~ListeLocale() { LibererListeCardinaux(Liste); }
-    ListeLocale(const ListeLocale&) = delete;
-    ListeLocale& operator=(const ListeLocale&) = delete;
-};
-
 void NoterEtat(Qt::KeyboardModifiers modificateurs, Qt::MouseButtons boutons, bool doubleClic)
 {
     EtatTouchesListe = {modificateurs, boutons, doubleClic};
@@ -236,9 +226,9 @@ void TVokCustomList::LibererFantomeConseil()
 
 void TVokCustomList::RemplacerSelection(const TListeCardinaux& nouvelle)
 {
-    const ListeLocale ancienne(FSelection);
+    const TListeCardinauxTemporaire ancienne(FSelection);
     CopierListeCardinaux(nouvelle, FSelection);
-    InvaliderLignesSelection(ancienne.Liste);
+    InvaliderLignesSelection(ancienne.L);
     InvaliderLignesSelection(FSelection);
     NotifierSelection();
 }
@@ -247,9 +237,9 @@ void TVokCustomList::SelectionnerLigneSeule(TListCoord cellule)
 {
     if (cellule.Y < FFixedRows || !PeutSelectionner(cellule))
         return;
-    ListeLocale seule;
-    AjouterDansListeTrieeSansDoublon(static_cast<uint32_t>(cellule.Y - FFixedRows + 1), seule.Liste);
-    RemplacerSelection(seule.Liste);
+    TListeCardinauxTemporaire seule;
+    AjouterDansListeTrieeSansDoublon(static_cast<uint32_t>(cellule.Y - FFixedRows + 1), seule.L);
+    RemplacerSelection(seule.L);
 }
 
 void TVokCustomList::BasculerLigne(TListCoord cellule)
@@ -257,8 +247,8 @@ void TVokCustomList::BasculerLigne(TListCoord cellule)
     FModeEdition = ModeAucun;
     if (cellule.Y < FFixedRows)
         return;
-    ListeLocale nouvelle(FSelection);
-    TListeCardinaux& liste = nouvelle.Liste;
+    TListeCardinauxTemporaire nouvelle(FSelection);
+    TListeCardinaux& liste = nouvelle.L;
     const auto numero = static_cast<uint32_t>(cellule.Y - FFixedRows + 1);
     if (!RetirerDeListeTriee(numero, liste)) {
         if (!PeutSelectionner(cellule))
@@ -279,17 +269,17 @@ void TVokCustomList::EtendreSelectionLignes(TListCoord cellule)
     const uint32_t derniere = FSelection.Elements[FSelection.Nombre - 1];
     const uint32_t debut = r > derniere ? premiere : r;
     const uint32_t fin = r > derniere ? r : derniere;
-    ListeLocale nouvelle;
+    TListeCardinauxTemporaire nouvelle;
     for (uint32_t n = debut; n <= fin; ++n)
         if (PeutSelectionner({cellule.X, static_cast<int32_t>(n) + FFixedRows - 1}))
-            AjouterEnFinDeListe(n, nouvelle.Liste);
-    RemplacerSelection(nouvelle.Liste);
+            AjouterEnFinDeListe(n, nouvelle.L);
+    RemplacerSelection(nouvelle.L);
 }
 
 void TVokCustomList::ViderSelectionEtRedessiner()
 {
-    const ListeLocale vide;
-    RemplacerSelection(vide.Liste);
+    const TListeCardinauxTemporaire vide;
+    RemplacerSelection(vide.L);
 }
 
 // --- Mouse ---------------------------------------------------------------------------------------

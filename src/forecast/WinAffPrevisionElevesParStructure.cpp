@@ -11,15 +11,6 @@
 
 namespace eleves_par_structure {
 
-// A list of record numbers released on every way out.
-struct TListeLocale {
-    TListeCardinaux Liste{};
-    TListeLocale() { InitialiserListeCardinaux(Liste); }
-    ~TListeLocale() { LibererListeCardinaux(Liste); }
-    TListeLocale(const TListeLocale&) = delete;
-    TListeLocale& operator=(const TListeLocale&) = delete;
-};
-
 int32_t Arrondi(double valeur) { return static_cast<int32_t>(std::lround(valeur)); }
 
 } // namespace eleves_par_structure
@@ -31,15 +22,15 @@ void AppliquerEffectifClasseParDefaut(int32_t valeur)
     if (valeur == infos.EffectifClasseParDefaut || cadre::ModeConsultation())
         return;
     if (cadre::Handle(TableMEF) != nullptr) {
-        eps::TListeLocale suivants;
+        TListeCardinauxTemporaire suivants;
         const uint32_t ancien = static_cast<uint32_t>(infos.EffectifClasseParDefaut);
         PourChaqueMEF(0, [&] {
             if (EffectifParClasseMEFCourantEgal(ancien))
-                AjouterMEFCourantALaListe(suivants.Liste);
+                AjouterMEFCourantALaListe(suivants.L);
             return false;
         });
-        if (suivants.Liste.Nombre > 0)
-            ModifierEffectifParClasseDesMEF(suivants.Liste, static_cast<uint32_t>(std::max(valeur, 0)));
+        if (suivants.L.Nombre > 0)
+            ModifierEffectifParClasseDesMEF(suivants.L, static_cast<uint32_t>(std::max(valeur, 0)));
     }
     infos.EffectifClasseParDefaut = valeur;
     // The default is saved with the base.
@@ -52,15 +43,15 @@ void AppliquerEffectifReduitParDefaut(int32_t valeur)
     if (valeur == infos.EffectifReduitParDefaut || cadre::ModeConsultation())
         return;
     if (cadre::Handle(TableMatiere) != nullptr) {
-        eps::TListeLocale suivantes;
+        TListeCardinauxTemporaire suivantes;
         const int32_t ancien = infos.EffectifReduitParDefaut;
         ParcourirMatieres(0, [&] {
             if (MatiereAvecEffectifParGroupe(ancien))
-                AjouterMatiereCouranteALaListe(suivantes.Liste);
+                AjouterMatiereCouranteALaListe(suivantes.L);
             return 0;
         });
-        if (suivantes.Liste.Nombre > 0)
-            ModifierEffectifParGroupeDesMatieres(suivantes.Liste, valeur);
+        if (suivantes.L.Nombre > 0)
+            ModifierEffectifParGroupeDesMatieres(suivantes.L, valeur);
     }
     infos.EffectifReduitParDefaut = valeur;
     MarquerBaseModifiee();

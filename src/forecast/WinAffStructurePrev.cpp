@@ -82,14 +82,6 @@ int32_t ComparerCommunASP(const TLigneASP& a, const TLigneASP& b, bool genreAvan
     return 0;
 }
 
-struct ListeLocaleASP {
-    TListeCardinaux l;
-    ListeLocaleASP() = default;
-    ListeLocaleASP(const ListeLocaleASP&) = delete;
-    ListeLocaleASP& operator=(const ListeLocaleASP&) = delete;
-    ~ListeLocaleASP() { LibererListeCardinaux(l); }
-};
-
 bool MemeGroupeASP(const TLigneASP& a, const TLigneASP& b) { return a.RangMatiere == b.RangMatiere && a.Modalite == b.Modalite; }
 
 // The MEFs of the subject relations of the structure's services, sorted.
@@ -839,17 +831,17 @@ uint32_t NiveauCourantStructure = 1;
 
 uint32_t ValiderNiveauCourantStructure()
 {
-    ListeLocaleASP positions;
-    PositionsDesNiveauxAvecMEF(positions.l);
+    TListeCardinauxTemporaire positions;
+    PositionsDesNiveauxAvecMEF(positions.L);
     void* niveaux = Handle(TableNiveau);
-    if (!niveaux || positions.l.Nombre == 0)
+    if (!niveaux || positions.L.Nombre == 0)
         return NiveauCourantStructure = 0;
     uint32_t trouvee = 0;
     if (NiveauExiste(NiveauCourantStructure) &&
-        ChercherDansListeTriee(XiPositionDeArticle(niveaux, NiveauCourantStructure, 3), positions.l, trouvee))
+        ChercherDansListeTriee(XiPositionDeArticle(niveaux, NiveauCourantStructure, 3), positions.L, trouvee))
         return NiveauCourantStructure;
     const std::vector<uint32_t> ordre = NumerosDansIndex(TableNiveau, 3);
-    const uint32_t premiere = positions.l.Elements[0];
+    const uint32_t premiere = positions.L.Elements[0];
     NiveauCourantStructure = premiere >= 1 && premiere <= ordre.size() ? ordre[premiere - 1] : 0;
     return NiveauCourantStructure;
 }

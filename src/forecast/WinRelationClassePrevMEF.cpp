@@ -87,15 +87,6 @@ void CreerServicesDuMEFRcp(uint32_t classe, uint32_t mef)
     });
 }
 
-// A list of the engine's, released on leaving.
-struct ListeLocaleRcp {
-    TListeCardinaux l;
-    ListeLocaleRcp() { InitialiserListeCardinaux(l); }
-    ~ListeLocaleRcp() { LibererListeCardinaux(l); }
-    ListeLocaleRcp(const ListeLocaleRcp&) = delete;
-    ListeLocaleRcp& operator=(const ListeLocaleRcp&) = delete;
-};
-
 // The active subject relations without daughter of the tie's MEF that no service of its class uses;
 // none while no unit keeps the services.
 std::vector<uint32_t> RelationsSansServiceRcp(const TRcp& r)
@@ -104,12 +95,12 @@ std::vector<uint32_t> RelationsSansServiceRcp(const TRcp& r)
     const auto& servie = CrochetsRcp().RelationServie;
     if (!servie)
         return reste;
-    ListeLocaleRcp actives;
-    PourChaqueRelationMatiereMEFDuMEF(r.MEF, [&] { return AjouterRelationActiveSansFilleALaListe(actives.l); });
+    TListeCardinauxTemporaire actives;
+    PourChaqueRelationMatiereMEFDuMEF(r.MEF, [&] { return AjouterRelationActiveSansFilleALaListe(actives.L); });
     XiPositionGuard garde(HandleRcp());
-    for (uint32_t i = 0; i < actives.l.Nombre; ++i)
-        if (!servie(r.ClassePrev, actives.l.Elements[i]))
-            reste.push_back(actives.l.Elements[i]);
+    for (uint32_t i = 0; i < actives.L.Nombre; ++i)
+        if (!servie(r.ClassePrev, actives.L.Elements[i]))
+            reste.push_back(actives.L.Elements[i]);
     return reste;
 }
 

@@ -59,14 +59,6 @@ uint32_t NumeroDeSPO(const Table& t)
 }
 uint32_t ClasseCouranteSPO() { return NumeroDeSPO(TableClasse); }
 
-struct ListeLocaleSPO {
-    TListeCardinaux l;
-    ListeLocaleSPO() = default;
-    ListeLocaleSPO(const ListeLocaleSPO&) = delete;
-    ListeLocaleSPO& operator=(const ListeLocaleSPO&) = delete;
-    ~ListeLocaleSPO() { LibererListeCardinaux(l); }
-};
-
 // The current service's record written as it stands in the buffer (no treatment of its own).
 void ReecrireServiceSPO()
 {
@@ -231,7 +223,7 @@ void GroupeImporteSPO(const TServiceImportePrevision& importe, uint32_t construi
     traites.insert(importe.Service);
     const TSPO modele = LireServicePrevisionnel(construit);
     const double d = DureeImporteeSPO(importe.DureeEnseignementGroupe);
-    ListeLocaleSPO fils;
+    TListeCardinauxTemporaire fils;
     std::vector<uint32_t> classes;
     for (uint32_t c : importe.Classes)
         if (ChercherRelationClasseMEF(c, MEFConstruitSPO))
@@ -265,12 +257,12 @@ void GroupeImporteSPO(const TServiceImportePrevision& importe, uint32_t construi
         const bool dedouble = classes.size() == 1 && (EgalesSPO(p.DureeDedoublee, d) || !PositiveSPO(p.DureeClasse + p.DureeDedoublee));
         if (CreerServiceFils(d, importe.EffectifGroupe, importe.Modalite,
                              dedouble ? GenreDureePrevision::Dedoublee : GenreDureePrevision::Classe))
-            AjouterEnFinDeListe(NSCSPO(), fils.l);
+            AjouterEnFinDeListe(NSCSPO(), fils.L);
     }
-    if (fils.l.Nombre >= 2)
-        AlignerServices(fils.l, CouleurAlignementAucune);
-    else if (fils.l.Nombre == 1)
-        CreerCoursPrevisionnelDeService(fils.l.Elements[0], 0);
+    if (fils.L.Nombre >= 2)
+        AlignerServices(fils.L, CouleurAlignementAucune);
+    else if (fils.L.Nombre == 1)
+        CreerCoursPrevisionnelDeService(fils.L.Elements[0], 0);
 }
 
 // The imported service `importe` completes the service being built (current).

@@ -107,14 +107,6 @@ void SelectionCommandes(TListeCardinaux& selection)
     CopierListeCardinaux(InfosGenre(GenreMEF).Selection, selection);
 }
 
-struct TListeLocaleMEF {
-    TListeCardinaux Liste{};
-    TListeLocaleMEF() { InitialiserListeCardinaux(Liste); }
-    ~TListeLocaleMEF() { LibererListeCardinaux(Liste); }
-    TListeLocaleMEF(const TListeLocaleMEF&) = delete;
-    TListeLocaleMEF& operator=(const TListeLocaleMEF&) = delete;
-};
-
 const TGenreFicheListe GenreFicheMEF{
     .GenreRessource = GenreMEF,
     .GenreColonnes = GenreColonnesMEF,
@@ -338,12 +330,12 @@ void TFicheListeMEF::Integrer(QWidget* hote, uint16_t drapeaux)
 void TFicheListeMEF::Actualiser(bool etapePropre)
 {
     TypeInfosListe& infos = InfosGenre(flmef::GenreMEF);
-    flmef::TListeLocaleMEF lue;
+    TListeCardinauxTemporaire lue;
     if (ModeActualisation)
-        LireSelection(lue.Liste);
+        LireSelection(lue.L);
     RemplirContenuListeMEF();
     FListe->InitialiserLignes(static_cast<int32_t>(FGenre.NombreLignes()), 2, 0);
-    EcrireSelection(ModeActualisation ? lue.Liste : infos.ASelectionner);
+    EcrireSelection(ModeActualisation ? lue.L : infos.ASelectionner);
     FListe->Liste()->Invalidate();
     FAReconstruire = false;
     if (etapePropre)
@@ -360,12 +352,12 @@ void TFicheListeMEF::Vider()
 
 void TFicheListeMEF::TrierDeNouveau()
 {
-    flmef::TListeLocaleMEF choisis;
-    LireSelection(choisis.Liste);
-    if (choisis.Liste.Nombre > 0)
+    TListeCardinauxTemporaire choisis;
+    LireSelection(choisis.L);
+    if (choisis.L.Nombre > 0)
         FListe->ViderSelection();
     CalculerCleTriMEF(ModeTriListeMEF());
-    EcrireSelection(choisis.Liste);
+    EcrireSelection(choisis.L);
     Actualiser(true);
 }
 
@@ -411,9 +403,8 @@ void TFicheListeMEF::ListeMEFSurSuppression()
 {
     if (cadre::ModeConsultation())
         return;
-    flmef::TListeLocaleMEF liste;
-    CopierListeCardinaux(InfosGenre(flmef::GenreMEF).Selection, liste.Liste);
-    SupprimerMEFSelectionnes(liste.Liste);
+    TListeCardinauxTemporaire liste(InfosGenre(flmef::GenreMEF).Selection);
+    SupprimerMEFSelectionnes(liste.L);
 }
 
 void TFicheListeMEF::PanelTitreMEFConfigurationClick()
@@ -606,13 +597,12 @@ void AffecterEffectifMEF()
     int32_t valeur = 0;
     if (!saisir || !saisir(flmef::RectangleReference(), GenreSaisieNumerique::Effectif, valeur))
         return;
-    flmef::TListeLocaleMEF liste;
-    CopierListeCardinaux(InfosGenre(flmef::GenreMEF).Selection, liste.Liste);
-    if (liste.Liste.Nombre == 0 || (liste.Liste.Nombre > 1 && !flmef::Confirmer("WinAffMEFConfirmerModifEffectif")))
+    TListeCardinauxTemporaire liste(InfosGenre(flmef::GenreMEF).Selection);
+    if (liste.L.Nombre == 0 || (liste.L.Nombre > 1 && !flmef::Confirmer("WinAffMEFConfirmerModifEffectif")))
         return;
     {
         XiPositionGuard garde(cadre::Handle(TableMEF));
-        ModifierEffectifDesMEF(liste.Liste, static_cast<uint32_t>(std::max(valeur, 0)));
+        ModifierEffectifDesMEF(liste.L, static_cast<uint32_t>(std::max(valeur, 0)));
     }
     MarquerBaseModifiee();
     RemplirContenuListeMEF();
@@ -626,19 +616,18 @@ void AffecterNiveauMEF()
     uint32_t niveau = 0;
     if (!flmef::ChoisirNiveau("FicStructureVokNiveaux", niveau))
         return;
-    flmef::TListeLocaleMEF liste;
-    CopierListeCardinaux(InfosGenre(flmef::GenreMEF).Selection, liste.Liste);
-    if (liste.Liste.Nombre == 0 || (liste.Liste.Nombre > 1 && !flmef::Confirmer("WinAffMEFConfirmerModifNiveau")))
+    TListeCardinauxTemporaire liste(InfosGenre(flmef::GenreMEF).Selection);
+    if (liste.L.Nombre == 0 || (liste.L.Nombre > 1 && !flmef::Confirmer("WinAffMEFConfirmerModifNiveau")))
         return;
     {
         XiPositionGuard gardeNiveaux(cadre::Handle(TableNiveau));
         XiPositionGuard garde(cadre::Handle(TableMEF));
         if (niveau != 0) {
-            ModifierNiveauDesMEF(liste.Liste, niveau);
+            ModifierNiveauDesMEF(liste.L, niveau);
         } else {
             // No level: each MEF loses its own.
-            for (uint32_t i = liste.Liste.Nombre; i-- > 0;)
-                if (XiLireArticle(cadre::Handle(TableMEF), liste.Liste.Elements[i]))
+            for (uint32_t i = liste.L.Nombre; i-- > 0;)
+                if (XiLireArticle(cadre::Handle(TableMEF), liste.L.Elements[i]))
                     EffacerNiveauMEFCourant();
         }
     }
@@ -655,14 +644,13 @@ void AffecterEffectifParClasseMEF()
     int32_t valeur = InfosBase().EffectifClasseParDefaut;
     if (!saisir || !saisir(flmef::RectangleReference(), GenreSaisieNumerique::EffectifParClasse, valeur))
         return;
-    flmef::TListeLocaleMEF liste;
-    CopierListeCardinaux(InfosGenre(flmef::GenreMEF).Selection, liste.Liste);
-    if (liste.Liste.Nombre == 0 ||
-        (liste.Liste.Nombre > 1 && !flmef::Confirmer("WinAffMEFConfirmerModifEffectifParClasseSelection")))
+    TListeCardinauxTemporaire liste(InfosGenre(flmef::GenreMEF).Selection);
+    if (liste.L.Nombre == 0 ||
+        (liste.L.Nombre > 1 && !flmef::Confirmer("WinAffMEFConfirmerModifEffectifParClasseSelection")))
         return;
     {
         XiPositionGuard garde(cadre::Handle(TableMEF));
-        ModifierEffectifParClasseDesMEF(liste.Liste, static_cast<uint32_t>(std::max(valeur, 0)));
+        ModifierEffectifParClasseDesMEF(liste.L, static_cast<uint32_t>(std::max(valeur, 0)));
     }
     MarquerBaseModifiee();
     ActualiserAffichages(true, true, true, 0);
@@ -750,8 +738,7 @@ void InscrireFicListeMEF(const TEditionMEFShell& edition)
     edition.AffecterNiveau = AffecterNiveauMEF;
     edition.AffecterEffectifParClasse = AffecterEffectifParClasseMEF;
     edition.Supprimer = [] {
-        flmef::TListeLocaleMEF liste;
-        CopierListeCardinaux(InfosGenre(flmef::GenreMEF).Selection, liste.Liste);
-        SupprimerMEFSelectionnes(liste.Liste);
+        TListeCardinauxTemporaire liste(InfosGenre(flmef::GenreMEF).Selection);
+        SupprimerMEFSelectionnes(liste.L);
     };
 }

@@ -207,15 +207,6 @@ int32_t SaisirValeurNumerique(uint8_t genre, int32_t& valeur)
 
 namespace fic_saisie_numerique {
 
-// A copy of a selection, freed with the scope.
-struct TListeLocaleSaisie {
-    TListeCardinaux Liste{};
-    TListeLocaleSaisie() { InitialiserListeCardinaux(Liste); }
-    ~TListeLocaleSaisie() { LibererListeCardinaux(Liste); }
-    TListeLocaleSaisie(const TListeLocaleSaisie&) = delete;
-    TListeLocaleSaisie& operator=(const TListeLocaleSaisie&) = delete;
-};
-
 // The contribution of the selected teachers: the first one's service offered.
 void AffecterApportSelection()
 {
@@ -229,10 +220,10 @@ void AffecterApportSelection()
     int32_t minutes = int32_t(std::lround(service * 1440.0));
     if (SaisirValeurNumerique(G::Apport, minutes) != ResultatSaisieValidee || cadre::ModeConsultation())
         return;
-    TListeLocaleSaisie liste;
-    CopierListeCardinaux(selection, liste.Liste);
+    TListeCardinauxTemporaire liste;
+    CopierListeCardinaux(selection, liste.L);
     XiPositionGuard garde(cadre::Handle(TableProfesseur));
-    if (ModifierQuotiteTableauProfesseurs(liste.Liste, minutes / 1440.0)) {
+    if (ModifierQuotiteTableauProfesseurs(liste.L, minutes / 1440.0)) {
         MarquerBaseModifiee();
         ActualiserAffichages(true, false, false, 0);
     }
@@ -250,10 +241,10 @@ void ModifierElevesParGroupe()
                                          [](void* a) { return static_cast<TMatiere*>(a)->EffectifParGroupe; });
     if (SaisirValeurNumerique(G::EffectifParGroupe, effectif) != ResultatSaisieValidee || cadre::ModeConsultation())
         return;
-    TListeLocaleSaisie liste;
-    CopierListeCardinaux(selection, liste.Liste);
+    TListeCardinauxTemporaire liste;
+    CopierListeCardinaux(selection, liste.L);
     XiPositionGuard garde(cadre::Handle(TableMatiere));
-    if (ModifierEffectifParGroupeDesMatieres(liste.Liste, effectif)) {
+    if (ModifierEffectifParGroupeDesMatieres(liste.L, effectif)) {
         MarquerBaseModifiee();
         ActualiserAffichages(true, false, false, 0);
     }

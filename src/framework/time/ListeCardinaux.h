@@ -58,6 +58,17 @@ void TrierListeCardinaux(TListeCardinaux& liste);
 // A new array (32 per page, dynamic, not freeing) holding the elements in order.
 std::unique_ptr<TArrayOfCardinal> ListeEnTableau(const TListeCardinaux& liste);
 
+// A list made with its scope and freed on every way out: fresh (as InitialiserListeCardinaux leaves it) or a copy
+// of another list.
+struct TListeCardinauxTemporaire {
+    TListeCardinaux L{};
+    TListeCardinauxTemporaire() { InitialiserListeCardinaux(L); }
+    explicit TListeCardinauxTemporaire(const TListeCardinaux& source) { CopierListeCardinaux(source, L); }
+    ~TListeCardinauxTemporaire() { LibererListeCardinaux(L); }
+    TListeCardinauxTemporaire(const TListeCardinauxTemporaire&) = delete;
+    TListeCardinauxTemporaire& operator=(const TListeCardinauxTemporaire&) = delete;
+};
+
 // Zero-filled untyped blocks whose size the caller remembers; size 0 is no block.
 void* AllouerZoneRemplieDeZeros(uint32_t taille);
 void* RedimensionnerZone(void*& bloc, uint32_t ancienneTaille, uint32_t nouvelleTaille);

@@ -105,15 +105,6 @@ private:
     std::function<bool(QObject*, QEvent*)> FFiltre;
 };
 
-// A list of numbers made and freed with its scope.
-struct TListeCardinauxTemporaire {
-    TListeCardinaux L{};
-    TListeCardinauxTemporaire() { InitialiserListeCardinaux(L); }
-    ~TListeCardinauxTemporaire() { LibererListeCardinaux(L); }
-    TListeCardinauxTemporaire(const TListeCardinauxTemporaire&) = delete;
-    TListeCardinauxTemporaire& operator=(const TListeCardinauxTemporaire&) = delete;
-};
-
 // A resource list's stock set-up: one sort, the key and unfold buttons, the creation row's short and long labels
 // and the key button's hint, from their keys.
 void PreparerListeRessources(TQxSkinListe& liste, const char* creationCourt, const char* creationLong,

@@ -27,37 +27,21 @@ uint32_t SemainesOuvreesPeriodesDecoupages()
 
 // The lists of what a cutting created, freed on leaving.
 struct Creations {
-    TListeCardinaux Relations{};
-    TListeCardinaux Alternances{};
-    TListeCardinaux Periodes{};
-    Creations()
-    {
-        InitialiserListeCardinaux(Relations);
-        InitialiserListeCardinaux(Alternances);
-        InitialiserListeCardinaux(Periodes);
-    }
-    ~Creations()
-    {
-        LibererListeCardinaux(Relations);
-        LibererListeCardinaux(Alternances);
-        LibererListeCardinaux(Periodes);
-    }
-    Creations(const Creations&) = delete;
-    Creations& operator=(const Creations&) = delete;
+    TListeCardinauxTemporaire Relations, Alternances, Periodes;
 
     // Everything created goes again, in reverse order of dependency. The alternations were made
     // here, so their protected codes do not keep them.
     void Annuler()
     {
-        SupprimerRelations(Relations);
+        SupprimerRelations(Relations.L);
         TAlternance* a = HandleAlternances();
         if (a) {
             XiPositionGuard garde(a);
-            for (uint32_t i = Alternances.Nombre; i >= 1; --i)
-                if (XiLireArticle(a, Alternances.Elements[i - 1]) && SupprimerAlternanceCourante(true))
-                    SupprimerDeListeALaPosition(i, Alternances);
+            for (uint32_t i = Alternances.L.Nombre; i >= 1; --i)
+                if (XiLireArticle(a, Alternances.L.Elements[i - 1]) && SupprimerAlternanceCourante(true))
+                    SupprimerDeListeALaPosition(i, Alternances.L);
         }
-        SupprimerPeriodes(Periodes);
+        SupprimerPeriodes(Periodes.L);
     }
 };
 
@@ -85,10 +69,10 @@ bool CreerUnePeriode(const PeriodeParDefaut& d, const TypeDomaineHebdomadaire& s
 {
     const std::string libelle = TraduireCle(d.Libelle);
     return TrouverOuCreerAlternancePeriode(TraduireCle(d.Code), d.Numerateur, FrequenceHebdomadaire, alternance,
-                                           creations.Alternances, false, semaines) &&
-           CreerPeriodeDuDecoupage(libelle, semaines, calendrier, periode, creations.Periodes, libelle, d.Couleur,
+                                           creations.Alternances.L, false, semaines) &&
+           CreerPeriodeDuDecoupage(libelle, semaines, calendrier, periode, creations.Periodes.L, libelle, d.Couleur,
                                    TraduireCle(d.Abreviation)) &&
-           LierPeriodeAuCalendrier(alternance, periode, calendrier, creations.Relations);
+           LierPeriodeAuCalendrier(alternance, periode, calendrier, creations.Relations.L);
 }
 
 // A relation created, or already there.
@@ -98,7 +82,7 @@ bool LierAlternance(uint32_t alternance, uint32_t periode, uint32_t calendrier, 
         return true;
     if (!CreerRelation(alternance, periode, calendrier))
         return false;
-    AjouterDansListeTrieeSansDoublon(XiNumeroCourant(HandleRelations()), creations.Relations);
+    AjouterDansListeTrieeSansDoublon(XiNumeroCourant(HandleRelations()), creations.Relations.L);
     return true;
 }
 
@@ -107,7 +91,7 @@ bool Combiner(const char* code, uint32_t a, uint32_t b, uint32_t pa, uint32_t pb
 {
     uint32_t combinee = 0;
     return TrouverOuCreerAlternancePeriode(TraduireCle(code), NumerateurAlternance(a) + NumerateurAlternance(b),
-                                           FrequenceHebdomadaire, combinee, creations.Alternances, true,
+                                           FrequenceHebdomadaire, combinee, creations.Alternances.L, true,
                                            DomaineSemainesPeriode(pa) | DomaineSemainesPeriode(pb)) &&
            LierAlternance(combinee, pa, calendrier, creations) && LierAlternance(combinee, pb, calendrier, creations);
 }

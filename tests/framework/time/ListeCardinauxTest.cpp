@@ -160,6 +160,21 @@ TEST(ListeCardinaux, CopyReleasesTheTargetsBlock)
     EXPECT_EQ(cible.Capacite, 5u);
 }
 
+TEST(ListeCardinaux, TemporaryListStartsFreshOrAsACopyOfItsOwn)
+{
+    Liste source{1, 2, 3};
+    {
+        const TListeCardinauxTemporaire fraiche;
+        EXPECT_EQ(fraiche.L.Capacite, 5u);
+        EXPECT_EQ(fraiche.L.Nombre, 0u);
+        TListeCardinauxTemporaire copie(source);
+        EXPECT_NE(copie.L.Elements, source.Elements);
+        AjouterEnFinDeListe(4, copie.L);
+        EXPECT_EQ(copie.L.Nombre, 4u);
+    } // the leak checker watches both blocks
+    EXPECT_EQ(source.Valeurs(), (std::vector<uint32_t>{1, 2, 3}));
+}
+
 TEST(ZonesMemoire, ZeroFilledBlocks)
 {
     EXPECT_EQ(AllouerZoneRemplieDeZeros(0), nullptr);

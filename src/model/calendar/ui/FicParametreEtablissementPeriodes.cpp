@@ -17,6 +17,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "model/calendar/Alternances.h"
@@ -45,22 +46,13 @@ constexpr const char* RacineVOK = "VOK ";
 constexpr uint32_t RangCalendrierRemplace = 3;
 constexpr int32_t LargeurPage = 740, HauteurCalendrier = 190, Marge = 6, HauteurBouton = 24;
 
-struct ListeGardee {
-    TListeCardinaux L{};
-    ListeGardee() { InitialiserListeCardinaux(L); }
-    ~ListeGardee() { LibererListeCardinaux(L); }
-    ListeGardee(const ListeGardee&) = delete;
-    ListeGardee& operator=(const ListeGardee&) = delete;
-    std::vector<uint32_t> Vecteur() const { return {L.Elements, L.Elements + L.Nombre}; }
-};
-
 std::vector<uint32_t> PeriodesDuCalendrier(uint32_t calendrier)
 {
-    ListeGardee liste;
+    TListeCardinauxTemporaire liste;
     if (calendrier != 0)
         ListerPeriodesCalendrier(calendrier, false, liste.L);
     // A calendar without periods of its own lists the full year.
-    std::vector<uint32_t> periodes = liste.Vecteur();
+    std::vector<uint32_t> periodes(liste.L.Elements, liste.L.Elements + liste.L.Nombre);
     std::erase(periodes, IdentPeriodeAnneeComplete());
     return periodes;
 }
