@@ -3,6 +3,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "datafile/SauvegardeBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "exchange/produits/FichiersTEV.h"
@@ -532,7 +533,8 @@ bool TExportation::ExporterSolvane(bool interactif)
     if (desactiver) {
         InfosBase().ExportationAutoSolvane[0] = 0;
         MarquerBaseModifiee();
-        EnregistrerBaseCourante();
+        // The user's save road: nothing written in consultation, nor for a base that has no name yet.
+        EnregistrerBase(true);
     } else if (!modifie) {
         fichier.SetModifie(false);
     }

@@ -395,8 +395,16 @@ TEST_F(ExportationTest, SolvaneAutomatiqueDansLeDossierDUneAutreBase)
     TFichier& fichier = EntreeFichierBase(NumeroBaseCourante);
     fichier.SetModifie(false);
 
+    // This base has no name yet: switching the export off keeps the change in memory and writes no file (it
+    // landed as ".vok" in the current folder).
+    ASSERT_TRUE(fichier.NomFichier().empty());
+    const fs::path sansNom = fs::current_path() / ".vok";
+    std::error_code ec;
+    const fs::file_time_type avant = fs::last_write_time(sansNom, ec);
     messages.Repondre({ResultatMessage::Non});
     ExporterVersSolvaneSansDialogue(int32_t(EtablissementParDefaut()), dossier.Chemin().string());
+    EXPECT_EQ(fs::last_write_time(sansNom, ec), avant);
+    EXPECT_TRUE(fichier.Modifie());
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_NE(messages.Recus[0].Texte.find("/autre/base.vok"), std::string::npos);
     EXPECT_EQ(LireFichier(dossier / "BaseVok.ini"), autre);
