@@ -1,5 +1,6 @@
 #include "settings/ui/FicheParametreEtablissementHoraires.h"
 
+#include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinPanel.h"
@@ -93,27 +94,19 @@ QLabel* Etiquette(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_
 
 TQxSkinCheckBox* Boite(QWidget* parent, int32_t x, int32_t y, const QString& texte = {}, int32_t largeur = 16)
 {
-    auto* boite = new TQxSkinCheckBox(parent);
-    boite->SetCaption(texte);
+    auto* boite = CreerControleLegende<TQxSkinCheckBox>(parent, texte, x, y, largeur, 17);
     boite->SetTabStop(false);
-    boite->setGeometry(x, y, largeur, 17);
     return boite;
 }
 
 TQxSkinRadioButton* Radio(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur)
 {
-    auto* radio = new TQxSkinRadioButton(parent);
-    radio->SetCaption(TexteTraduit(cle));
-    radio->setGeometry(x, y, largeur, 18);
-    return radio;
+    return CreerControleLegende<TQxSkinRadioButton>(parent, TexteTraduit(cle), x, y, largeur, 18);
 }
 
 TQxbsSkinButton* Bouton(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur)
 {
-    auto* bouton = new TQxbsSkinButton(parent);
-    bouton->SetCaption(TexteTraduit(cle));
-    bouton->setGeometry(x, y, largeur, 23);
-    return bouton;
+    return CreerControleLegende<TQxbsSkinButton>(parent, TexteTraduit(cle), x, y, largeur, 23);
 }
 
 // The sample courses of the previews' second column.

@@ -1,5 +1,6 @@
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
 
+#include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -863,18 +864,12 @@ QString TitreBoiteColonnes(const char* cle)
 TQxSkinGroupBox* BoiteColonnes(QWidget* parent, const char* cleTitre, int32_t x, int32_t y, int32_t largeur,
                                int32_t hauteur)
 {
-    auto* boite = new TQxSkinGroupBox(parent);
-    boite->SetCaption(TitreBoiteColonnes(cleTitre));
-    boite->setGeometry(x, y, largeur, hauteur);
-    return boite;
+    return CreerControleLegende<TQxSkinGroupBox>(parent, TitreBoiteColonnes(cleTitre), x, y, largeur, hauteur);
 }
 
 TQxSkinCheckBox* CaseColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur)
 {
-    auto* c = new TQxSkinCheckBox(parent);
-    c->SetCaption(TexteTraduit(cle));
-    c->setGeometry(x, y, largeur, 20);
-    return c;
+    return CreerControleLegende<TQxSkinCheckBox>(parent, TexteTraduit(cle), x, y, largeur, 20);
 }
 
 TQxbsSkinEdit* SaisieColonnes(QWidget* parent, const char* nom, int32_t x, int32_t y, int32_t largeur)
@@ -887,10 +882,7 @@ TQxbsSkinEdit* SaisieColonnes(QWidget* parent, const char* nom, int32_t x, int32
 
 TQxbsSkinButton* BoutonColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y)
 {
-    auto* b = new TQxbsSkinButton(parent);
-    b->SetCaption(TexteTraduit(cle));
-    b->setGeometry(x, y, 92, 25);
-    return b;
+    return CreerControleLegende<TQxbsSkinButton>(parent, TexteTraduit(cle), x, y, 92, 25);
 }
 
 TQxbsSkinComboBox* ListeEnBoiteColonnes(QWidget* zone, TQxSkinGroupBox*& boite, const char* cleTitre, const char* nom,
