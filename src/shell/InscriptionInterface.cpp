@@ -482,12 +482,10 @@ void InscrireUnitesDeLInterface()
     InscrireListeSalles({CrochetsDeLEtatDesMenus().SalleSelectionneeMultiple,
                          CrochetsDeLEtatDesMenus().SalleSelectionneeDansGroupe,
                          CrochetsDesCommandesEdition().Ressources.ModifierSiteSalles,
-                         CrochetsDesCommandesEdition().Ressources.LibererSalles,
-                         CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
+                         CrochetsDesCommandesEdition().Ressources.LibererSalles});
     // The group list, after the lists whose deletion of the selection it wraps.
     InscrireListeGroupes({CrochetsDesCommandesEdition().Ressources.SupprimerNomGroupe,
-                          CrochetsDesCommandesEdition().Ressources.SupprimerSelection,
-                          CrochetsDesCommandesEdition().Ressources.PersonnaliserColonnes});
+                          CrochetsDesCommandesEdition().Ressources.SupprimerSelection});
     // The class list of the displays, with its answers to the menus' state.
     InscrireListeClasses({CrochetsDeLEtatDesMenus().ElementSelectionneDeSorte,
                           CrochetsDeLEtatDesMenus().ClasseSelectionneeAvecParties,

@@ -65,13 +65,10 @@ protected:
     uint16_t FDrapeaux = 0;
 };
 
-using TPersonnalisationColonnesGroupes =
-    std::function<void(TQxSkinListe* liste, int32_t contexte, std::function<void()> colonnesChangees)>;
-// The shell's members the group list fills, and the column chooser it opens.
+// The shell's members the group list fills.
 struct TFaitsMenusGroupes {
     std::function<void()>& SupprimerNomGroupe;
     std::function<void(uint8_t genre)>& SupprimerSelection;
-    const TPersonnalisationColonnesGroupes& PersonnaliserColonnes;
 };
 // Enters the group list class, the group genre's hooks and the Edit menu's group commands.
 void InscrireListeGroupes(const TFaitsMenusGroupes& faits);

@@ -108,15 +108,12 @@ uint8_t& OptionsProblemesSalles();
 int32_t ConfirmerProblemesSalles(const std::string& message, const std::string& capacite,
                                  const std::string& nombreProfs, bool afficher);
 
-using TPersonnalisationColonnes =
-    std::function<void(TQxSkinListe* liste, int32_t contexte, std::function<void()> colonnesChangees)>;
-// The shell's members the room lists fill, and the column chooser they open.
+// The shell's members the room lists fill.
 struct TFaitsMenusSalles {
     std::function<bool()>& SalleSelectionneeMultiple;
     std::function<bool()>& SalleSelectionneeDansGroupe;
     std::function<void()>& ModifierSiteSalles;
     std::function<void()>& LibererSalles;
-    const TPersonnalisationColonnes& PersonnaliserColonnes;
 };
 // Enters the room list class, the room genre's hooks and the menu facts.
 void InscrireListeSalles(const TFaitsMenusSalles& faits);
