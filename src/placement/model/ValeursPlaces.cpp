@@ -89,24 +89,6 @@ inline TQuatre LireQuatre(const int32_t* p)
 }
 inline void EcrireQuatre(int32_t* p, TQuatre v) { std::memcpy(p, &v, sizeof v); }
 inline TQuatre Choisir(TQuatre voies, TQuatre si, TQuatre sinon) { return (si & voies) | (sinon & ~voies); }
-// The lane-wise minimum (maximum) of a row's groups, by pairs: one chain of comparisons through the 13
-// groups waits on each step, the pairs do not (the minimum is the same in any order).
-template <class F>
-inline TQuatre ReduireGroupes(const TQuatre (&v)[GroupesDeQuatre], F&& f)
-{
-    const TQuatre a = f(f(v[0], v[1]), f(v[2], v[3]));
-    const TQuatre b = f(f(v[4], v[5]), f(v[6], v[7]));
-    const TQuatre c = f(f(v[8], v[9]), f(v[10], v[11]));
-    return f(f(a, b), f(c, v[12]));
-}
-inline TQuatre MinimumDesGroupes(const TQuatre (&v)[GroupesDeQuatre])
-{
-    return ReduireGroupes(v, [](TQuatre x, TQuatre y) { return Choisir(x < y, x, y); });
-}
-inline TQuatre MaximumDesGroupes(const TQuatre (&v)[GroupesDeQuatre])
-{
-    return ReduireGroupes(v, [](TQuatre x, TQuatre y) { return Choisir(x > y, x, y); });
-}
 } // namespace
 
 void AjouterAuxSemainesDeLaLigne(int32_t* ligne, uint64_t semaines, int32_t montant)
@@ -129,16 +111,19 @@ int32_t TValeursHebdoParPlace::MinimumMot(uint64_t semaines, uint32_t place) con
         return mot == 0 ? PlafondValeurs : std::min(PlafondValeurs, ligne[std::countr_zero(mot) - 1]);
     // The whole row at once, the weeks outside the word at the ceiling; every week (most courses) with
     // no lane to choose.
-    TQuatre v[GroupesDeQuatre];
+    TQuatre minimum = TQuatre{} + PlafondValeurs;
     if (mot == MasqueSemainesAnnee) {
-        for (int g = 0; g < GroupesDeQuatre; ++g)
-            v[g] = LireQuatre(ligne + 4 * g);
+        for (int g = 0; g < GroupesDeQuatre; ++g) {
+            const TQuatre v = LireQuatre(ligne + 4 * g);
+            minimum = Choisir(v < minimum, v, minimum);
+        }
     } else {
-        const int32_t* voies = VoiesDuMot(mot);
-        for (int g = 0; g < GroupesDeQuatre; ++g)
-            v[g] = Choisir(LireQuatre(voies + 4 * g), LireQuatre(ligne + 4 * g), TQuatre{} + PlafondValeurs);
+        const uint64_t decale = mot >> 1;
+        for (int g = 0; g < GroupesDeQuatre; ++g) {
+            const TQuatre v = Choisir(VoiesDuGroupe(decale, g), LireQuatre(ligne + 4 * g), TQuatre{} + PlafondValeurs);
+            minimum = Choisir(v < minimum, v, minimum);
+        }
     }
-    const TQuatre minimum = MinimumDesGroupes(v);
     const int32_t resultat = std::min(std::min(minimum[0], minimum[1]), std::min(minimum[2], minimum[3]));
     // The answer is the first value not above Interdit in week order: Interdit itself unless the row holds
     // ValeurMinimale, which the additions never reach; then the weeks are read in order.
@@ -165,11 +150,12 @@ int32_t TValeursHebdoParPlace::MaximumMot(uint64_t semaines, uint32_t place) con
     if ((mot & (mot - 1)) == 0)
         return mot == 0 ? ValeurMinimale : ligne[std::countr_zero(mot) - 1];
     // The ceiling, where a walk would stop, is the largest value anyway: the whole row at once.
-    const int32_t* voies = VoiesDuMot(mot);
-    TQuatre v[GroupesDeQuatre];
-    for (int g = 0; g < GroupesDeQuatre; ++g)
-        v[g] = Choisir(LireQuatre(voies + 4 * g), LireQuatre(ligne + 4 * g), TQuatre{} + ValeurMinimale);
-    const TQuatre maximum = MaximumDesGroupes(v);
+    const uint64_t decale = mot >> 1;
+    TQuatre maximum = TQuatre{} + ValeurMinimale;
+    for (int g = 0; g < GroupesDeQuatre; ++g) {
+        const TQuatre v = Choisir(VoiesDuGroupe(decale, g), LireQuatre(ligne + 4 * g), TQuatre{} + ValeurMinimale);
+        maximum = Choisir(v > maximum, v, maximum);
+    }
     return std::max(std::max(maximum[0], maximum[1]), std::max(maximum[2], maximum[3]));
 }
 
@@ -218,7 +204,7 @@ void TValeursHebdoParPlace::AjouterMot(uint64_t semaines, uint32_t place, int32_
         return;
     }
     // Several weeks: AjouterValeur on four values at once, kept in the lanes of the word's weeks.
-    const int32_t* voies = VoiesDuMot(mot);
+    const uint64_t decale = mot >> 1;
     const TQuatre interdit = TQuatre{} + Interdit;
     const TQuatre borne = TQuatre{} + (delta > 0 ? PlafondValeurs - delta : Interdit - delta);
     const TQuatre sature = TQuatre{} + (delta > 0 ? PlafondValeurs : PlancherValeurs);
@@ -227,23 +213,15 @@ void TValeursHebdoParPlace::AjouterMot(uint64_t semaines, uint32_t place, int32_
         const TQuatre somme = TQuatre(TQuatreNonSigne(v) + uint32_t(delta));
         const TQuatre atteint = delta > 0 ? v >= borne : v <= borne;
         const TQuatre nouveau = Choisir(atteint, sature, somme);
-        EcrireQuatre(ligne + 4 * g, Choisir(LireQuatre(voies + 4 * g) & (v != interdit), nouveau, v));
+        EcrireQuatre(ligne + 4 * g, Choisir(VoiesDuGroupe(decale, g) & (v != interdit), nouveau, v));
     }
 }
 
 void TValeursHebdoParPlace::FixerParGroupes(int32_t* ligne, uint64_t semaines, int32_t valeur)
 {
-    const int32_t* voies = VoiesDuMot(semaines & MasqueSemainesAnnee);
+    const uint64_t decale = (semaines & MasqueSemainesAnnee) >> 1;
     for (int g = 0; g < GroupesDeQuatre; ++g)
-        EcrireQuatre(ligne + 4 * g, Choisir(LireQuatre(voies + 4 * g), TQuatre{} + valeur, LireQuatre(ligne + 4 * g)));
-}
-
-void TValeursHebdoParPlace::PreparerVoies(uint64_t mot) const
-{
-    const uint64_t decale = mot >> 1;
-    for (int g = 0; g < GroupesDeQuatre; ++g)
-        EcrireQuatre(FVoies + 4 * g, VoiesDuGroupe(decale, g));
-    FMotDesVoies = mot;
+        EcrireQuatre(ligne + 4 * g, Choisir(VoiesDuGroupe(decale, g), TQuatre{} + valeur, LireQuatre(ligne + 4 * g)));
 }
 
 void TValeursHebdoParPlace::AjouterSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t delta)

@@ -123,24 +123,13 @@ public:
 protected:
     static size_t Indice(int32_t semaine, uint32_t place) { return size_t(place) * 52 + size_t(semaine - 1); }
     // The row's weeks of the word (1 to 52) set to the value, the others rewritten as they are.
-    void FixerParGroupes(int32_t* ligne, uint64_t semaines, int32_t valeur);
-    // The lanes of a word of weeks 1 to 52 (all ones at its weeks, week w at w - 1), those of the last word
-    // asked kept: a constraint's walk asks many places for one word.
-    const int32_t* VoiesDuMot(uint64_t mot) const
-    {
-        if (mot != FMotDesVoies)
-            PreparerVoies(mot);
-        return FVoies;
-    }
-    void PreparerVoies(uint64_t mot) const;
+    static void FixerParGroupes(int32_t* ligne, uint64_t semaines, int32_t valeur);
     // The table of n places, its values all 0; allocates only when it grows.
     void Redimensionner(uint32_t nbPlaces);
     void CopierValeurs(const TValeursHebdoParPlace& source);
 
     uint32_t FNbPlaces = 0;
     std::vector<int32_t> FValeurs;
-    mutable uint64_t FMotDesVoies = 0;
-    alignas(16) mutable int32_t FVoies[52]{};
 };
 
 class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
