@@ -150,6 +150,9 @@ struct TEchantillonsLecture {
     {
         itimerval arret{};
         setitimer(ITIMER_PROF, &arret, nullptr);
+        // A tick already sent may still be pending (valgrind delivers late): ignoring the signal drops it, so
+        // that the default action put back afterwards cannot end the program.
+        signal(SIGPROF, SIG_IGN);
         sigaction(SIGPROF, &FAvant, nullptr);
     }
     TEchantillonsLecture(const TEchantillonsLecture&) = delete;
