@@ -552,6 +552,16 @@ TErreurStatut* TArticleSTSWeb::AvantCreation()
     return AvantCreationSTS != nullptr ? AvantCreationSTS(*this) : nullptr;
 }
 
+TErreurStatut* EtapeSelonGenreSTS(TArticleSTSWeb& article, std::span<const TEtapeDuGenreSTS> etapes,
+                                  TArticleSTSWeb::TEtapeArticleSTS autre)
+{
+    const TGenreArticle genre = article.Genre();
+    for (const TEtapeDuGenreSTS& e : etapes)
+        if (e.Genre == genre)
+            return e.Etape(article);
+    return autre != nullptr ? autre(article) : nullptr;
+}
+
 void TArticleSTSWeb::FixerEtapesIntegration(TEtapeArticleSTS integrer, TEtapeArticleSTS avantCreation)
 {
     IntegrerSTS = integrer;

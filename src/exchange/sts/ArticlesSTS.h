@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +123,15 @@ public:
 private:
     TErreurStatut* ChampInconnu(std::string_view operation, std::string_view inconnu) const;
 };
+
+// A kind's step of a table of steps by kind.
+struct TEtapeDuGenreSTS {
+    TGenreArticle Genre;
+    TArticleSTSWeb::TEtapeArticleSTS Etape;
+};
+// The step of the article's kind among `etapes`; `autre` for a kind not there (none: nothing done).
+TErreurStatut* EtapeSelonGenreSTS(TArticleSTSWeb& article, std::span<const TEtapeDuGenreSTS> etapes,
+                                  TArticleSTSWeb::TEtapeArticleSTS autre = nullptr);
 
 #define VOK_ARTICLE_STS(Nom, GenreDeClasse)                                                                         \
     class Nom : public TArticleSTSWeb {                                                                             \

@@ -405,40 +405,27 @@ double DebutSemaineAuPlusTard(double date, int32_t premierJour)
     return jour - double((DayOfWeek(jour) - premier + 7) % 7);
 }
 
+// The kinds of the reference tables; the others are resources.
+constexpr TEtapeDuGenreSTS EtapesIntegration[] = {
+    {AR_UAJ, IntegrerUAJ},
+    {AR_ACADEMIE, IntegrerAcademie},
+    {AR_ANNEE_SCOLAIRE, IntegrerAnneeScolaire},
+    {AR_CIVILITE, IntegrerCivilite},
+    {AR_CONTRAT, IntegrerContrat},
+    {AR_FONCTION, IntegrerFonction},
+    {AR_GRADE, IntegrerGrade},
+    {AR_MATIERE, IntegrerMatiere},
+    {AR_MEFSTAT4, IntegrerMEFSTAT4},
+    {AR_MOD_COURS, IntegrerModCours},
+    {AR_MEF, IntegrerMEF},
+    {AR_PROGRAMME, IntegrerProgramme},
+    {AR_TAUX_POND, IntegrerTauxPonderation},
+    {AR_TYPE_AHE, IntegrerTypeAHE},
+};
+
 TErreurStatut* IntegrerArticleSTS(TArticleSTSWeb& article)
 {
-    switch (article.Genre()) {
-    case AR_UAJ:
-        return IntegrerUAJ(article);
-    case AR_ACADEMIE:
-        return IntegrerAcademie(article);
-    case AR_ANNEE_SCOLAIRE:
-        return IntegrerAnneeScolaire(article);
-    case AR_CIVILITE:
-        return IntegrerCivilite(article);
-    case AR_CONTRAT:
-        return IntegrerContrat(article);
-    case AR_FONCTION:
-        return IntegrerFonction(article);
-    case AR_GRADE:
-        return IntegrerGrade(article);
-    case AR_MATIERE:
-        return IntegrerMatiere(article);
-    case AR_MEFSTAT4:
-        return IntegrerMEFSTAT4(article);
-    case AR_MOD_COURS:
-        return IntegrerModCours(article);
-    case AR_MEF:
-        return IntegrerMEF(article);
-    case AR_PROGRAMME:
-        return IntegrerProgramme(article);
-    case AR_TAUX_POND:
-        return IntegrerTauxPonderation(article);
-    case AR_TYPE_AHE:
-        return IntegrerTypeAHE(article);
-    default:
-        return IntegrerRessourceSTS(article);
-    }
+    return EtapeSelonGenreSTS(article, EtapesIntegration, IntegrerRessourceSTS);
 }
 
 TErreurStatut* AvantCreationArticleSTS(TArticleSTSWeb& article)

@@ -915,26 +915,20 @@ uint32_t MatiereCoEnseignementSTS()
     return 0;
 }
 
+// The kinds of the individuals, structures and services.
+constexpr TEtapeDuGenreSTS EtapesIntegrationRessources[] = {
+    {AR_INDIVIDU, IntegrerIndividu},
+    {AR_PROF_DISC, IntegrerDiscipline},
+    {AR_DIVISION, IntegrerDivision},
+    {AR_GROUPE, IntegrerGroupe},
+    {AR_DIVISION_APPARTENANCE, IntegrerDivisionAppartenance},
+    {AR_MEF_APPARTENANCE, IntegrerMEFAppartenance},
+    {AR_SERVICE, IntegrerService},
+};
+
 TErreurStatut* IntegrerRessourceSTS(TArticleSTSWeb& article)
 {
-    switch (article.Genre()) {
-    case AR_INDIVIDU:
-        return IntegrerIndividu(article);
-    case AR_PROF_DISC:
-        return IntegrerDiscipline(article);
-    case AR_DIVISION:
-        return IntegrerDivision(article);
-    case AR_GROUPE:
-        return IntegrerGroupe(article);
-    case AR_DIVISION_APPARTENANCE:
-        return IntegrerDivisionAppartenance(article);
-    case AR_MEF_APPARTENANCE:
-        return IntegrerMEFAppartenance(article);
-    case AR_SERVICE:
-        return IntegrerService(article);
-    default:
-        return nullptr;
-    }
+    return EtapeSelonGenreSTS(article, EtapesIntegrationRessources);
 }
 
 void CreerGroupesEtPartiesSTS(TImportExport& echange)
