@@ -348,33 +348,35 @@ void RemplirStructureSTS(T& s, TArticleSTSWeb& article, int32_t champContrat)
         s.Contrat = contrat;
 }
 
+// A division or a group made a GEP record: its name (16 characters), what both take from their article, then
+// what the kind adds (`completer`), the record added and kept as the article's match.
+template <class T, class Completer>
+TErreurStatut* IntegrerStructureGEPSTS(TArticleSTSWeb& article, const cadre::Table& table, void (*initialiser)(),
+                                       bool (*ajouter)(), int32_t champContrat, Completer completer)
+{
+    initialiser();
+    T* s = cadre::Article<T>(table);
+    if (s == nullptr)
+        return article.ErreurTransfert();
+    cadre::PoserTexte(s, offsetof(T, Nom), sizeof s->Nom, PremiersCaracteres(article.GetString(0), 16));
+    RemplirStructureSTS(*s, article, champContrat);
+    completer(*s);
+    if (!ajouter())
+        return article.ErreurTransfert();
+    GarderCorrespondance(article, Courant(table));
+    return nullptr;
+}
+
 TErreurStatut* IntegrerDivision(TArticleSTSWeb& article)
 {
-    InitialiserDivisionGEPCourante();
-    FixerNomDivisionGEPCourante(PremiersCaracteres(article.GetString(0), 16));
-    TDivisionGEP* d = cadre::Article<TDivisionGEP>(TableDivisionGEP);
-    if (d == nullptr)
-        return article.ErreurTransfert();
-    d->Partie = 0;
-    RemplirStructureSTS(*d, article, 4);
-    if (!AjouterDivisionGEPCourante())
-        return article.ErreurTransfert();
-    GarderCorrespondance(article, Courant(TableDivisionGEP));
-    return nullptr;
+    return IntegrerStructureGEPSTS<TDivisionGEP>(article, TableDivisionGEP, InitialiserDivisionGEPCourante,
+                                                 AjouterDivisionGEPCourante, 4, [](TDivisionGEP& d) { d.Partie = 0; });
 }
 
 TErreurStatut* IntegrerGroupe(TArticleSTSWeb& article)
 {
-    InitialiserGroupeGEPCourant();
-    TGroupeGEP* g = cadre::Article<TGroupeGEP>(TableGroupeGEP);
-    if (g == nullptr)
-        return article.ErreurTransfert();
-    cadre::PoserTexte(g, offsetof(TGroupeGEP, Nom), sizeof g->Nom, PremiersCaracteres(article.GetString(0), 16));
-    RemplirStructureSTS(*g, article, 5);
-    if (!AjouterGroupeGEPCourant())
-        return article.ErreurTransfert();
-    GarderCorrespondance(article, Courant(TableGroupeGEP));
-    return nullptr;
+    return IntegrerStructureGEPSTS<TGroupeGEP>(article, TableGroupeGEP, InitialiserGroupeGEPCourant,
+                                               AjouterGroupeGEPCourant, 5, [](TGroupeGEP&) {});
 }
 
 TErreurStatut* IntegrerDivisionAppartenance(TArticleSTSWeb& article)
