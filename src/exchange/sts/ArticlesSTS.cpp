@@ -602,34 +602,40 @@ bool TArticleSTSWeb::EstAExporter(TErreurStatut*& erreur)
     return TArticleEchangeSTS::EstAExporter(erreur);
 }
 
+TInfoPropriete ProprieteChampEchange(std::string nom, int32_t index, TTypeChampSTS type, const char* nomCardinal)
+{
+    switch (type) {
+    case TT::Cardinal:
+        return ProprieteArticle<TArticle>(std::move(nom), nomCardinal, tkInteger, index, &TArticle::GetCardinal,
+                                          &TArticle::SetCardinal);
+    case TT::Entier:
+        return ProprieteArticle<TArticle>(std::move(nom), "Integer", tkInteger, index, &TArticle::GetInteger,
+                                          &TArticle::SetInteger);
+    case TT::Reel:
+        return ProprieteArticle<TArticle>(std::move(nom), "Double", tkFloat, index, &TArticle::GetDouble,
+                                          &TArticle::SetDouble);
+    case TT::Booleen:
+        return ProprieteArticle<TArticle>(std::move(nom), "Boolean", tkEnumeration, index, &TArticle::GetBooleen,
+                                          &TArticle::SetBooleen);
+    case TT::Date:
+        return ProprieteArticle<TArticle>(std::move(nom), "TDateTime", tkFloat, index, &TArticle::GetTDateTime,
+                                          &TArticle::SetTDateTime);
+    case TT::Texte:
+    case TT::Duree:
+        break;
+    }
+    return ProprieteArticle<TArticle>(std::move(nom), "String", tkLString, index, &TArticle::GetString,
+                                      &TArticle::SetString);
+}
+
 // ---- Start-up -----------------------------------------------------------------------------------
 
 namespace {
 
 TInfoPropriete ProprieteChampSTS(const TChampSTS& c)
 {
-    switch (c.Type) {
-    case TT::Texte:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "String", tkLString, c.Numero, &TArticle::GetString,
-                                          &TArticle::SetString);
-    case TT::Cardinal:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "CARDINAL", tkInteger, c.Numero,
-                                          &TArticle::GetCardinal, &TArticle::SetCardinal);
-    case TT::Entier:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "Integer", tkInteger, c.Numero,
-                                          &TArticle::GetInteger, &TArticle::SetInteger);
-    case TT::Reel:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "Double", tkFloat, c.Numero, &TArticle::GetDouble,
-                                          &TArticle::SetDouble);
-    case TT::Booleen:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "Boolean", tkEnumeration, c.Numero,
-                                          &TArticle::GetBooleen, &TArticle::SetBooleen);
-    case TT::Date:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "TDateTime", tkFloat, c.Numero,
-                                          &TArticle::GetTDateTime, &TArticle::SetTDateTime);
-    case TT::Duree:
-        break;
-    }
+    if (c.Type != TT::Duree)
+        return ProprieteChampEchange(std::string(c.Propriete), c.Numero, c.Type, "CARDINAL");
     return ProprieteArticle<TArticleImportExport>(std::string(c.Propriete), "TypeDureeStockee", tkRecord, c.Numero,
                                                   &TArticleImportExport::GetDuree, &TArticleImportExport::SetDuree);
 }

@@ -10,6 +10,9 @@
 
 // How a field of an STS-Web article holds its value.
 enum class TTypeChampSTS : uint8_t { Texte, Cardinal, Entier, Reel, Booleen, Date, Duree };
+// The published property of an exchange article's field of one of the article's own value types (every type but
+// the duration), read and written by field number; `nomCardinal` is the type name a cardinal publishes.
+TInfoPropriete ProprieteChampEchange(std::string nom, int32_t index, TTypeChampSTS type, const char* nomCardinal);
 // What fills a field that the file does not carry: the parent's number, or whether the parent is a group.
 enum class TLienSTS : uint8_t { Aucun, Parent, EstGroupe };
 // A code that names no article of the referenced kind: none, a warning (136), an error (132), or the article

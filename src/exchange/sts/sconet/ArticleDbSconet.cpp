@@ -1,6 +1,7 @@
 #include "exchange/sts/sconet/ArticleDbSconet.h"
 
 #include "datafile/articles/TableDeTransitoires.h"
+#include "exchange/sts/ArticlesSTS.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
 #include "framework/containers/ScalairesTableaux.h"
@@ -11,6 +12,24 @@
 #include <utility>
 
 namespace {
+
+// The type a field's value publishes, among those the exchange articles share.
+TTypeChampSTS TypeChampPublie(TTypeChampSconet type)
+{
+    switch (type) {
+    case TTypeChampSconet::Date:
+        return TTypeChampSTS::Date;
+    case TTypeChampSconet::Numero:
+        return TTypeChampSTS::Cardinal;
+    case TTypeChampSconet::Decimal:
+        return TTypeChampSTS::Reel;
+    case TTypeChampSconet::Booleen:
+        return TTypeChampSTS::Booleen;
+    case TTypeChampSconet::Texte:
+        break;
+    }
+    return TTypeChampSTS::Texte;
+}
 
 bool EstBlancSconet(char c)
 {
@@ -281,28 +300,7 @@ std::vector<TInfoPropriete> TArticleDbSconetDecrit::Proprietes(const TDescriptio
     for (size_t n = 0; n < description.Champs.size(); ++n) {
         const TChampSconet& c = description.Champs[n];
         const auto i = static_cast<int32_t>(n);
-        switch (c.Type) {
-        case TTypeChampSconet::Texte:
-            proprietes.push_back(
-                ProprieteArticle<TArticle>(c.Propriete, "String", tkLString, i, &TArticle::GetString, &TArticle::SetString));
-            break;
-        case TTypeChampSconet::Date:
-            proprietes.push_back(ProprieteArticle<TArticle>(c.Propriete, "TDateTime", tkFloat, i, &TArticle::GetTDateTime,
-                                                            &TArticle::SetTDateTime));
-            break;
-        case TTypeChampSconet::Numero:
-            proprietes.push_back(ProprieteArticle<TArticle>(c.Propriete, "Cardinal", tkInteger, i, &TArticle::GetCardinal,
-                                                            &TArticle::SetCardinal));
-            break;
-        case TTypeChampSconet::Decimal:
-            proprietes.push_back(
-                ProprieteArticle<TArticle>(c.Propriete, "Double", tkFloat, i, &TArticle::GetDouble, &TArticle::SetDouble));
-            break;
-        case TTypeChampSconet::Booleen:
-            proprietes.push_back(ProprieteArticle<TArticle>(c.Propriete, "Boolean", tkEnumeration, i,
-                                                            &TArticle::GetBooleen, &TArticle::SetBooleen));
-            break;
-        }
+        proprietes.push_back(ProprieteChampEchange(c.Propriete, i, TypeChampPublie(c.Type), "Cardinal"));
     }
     return proprietes;
 }
