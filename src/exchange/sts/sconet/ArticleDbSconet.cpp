@@ -9,27 +9,15 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 namespace {
 
-// The type a field's value publishes, among those the exchange articles share.
-TTypeChampSTS TypeChampPublie(TTypeChampSconet type)
-{
-    switch (type) {
-    case TTypeChampSconet::Date:
-        return TTypeChampSTS::Date;
-    case TTypeChampSconet::Numero:
-        return TTypeChampSTS::Cardinal;
-    case TTypeChampSconet::Decimal:
-        return TTypeChampSTS::Reel;
-    case TTypeChampSconet::Booleen:
-        return TTypeChampSTS::Booleen;
-    case TTypeChampSconet::Texte:
-        break;
-    }
-    return TTypeChampSTS::Texte;
-}
+// The type each field type publishes, among those the exchange articles share, in the order of the field types.
+constexpr TTypeChampSTS TypesChampsPublies[] = {TTypeChampSTS::Texte, TTypeChampSTS::Date, TTypeChampSTS::Cardinal,
+                                                TTypeChampSTS::Reel, TTypeChampSTS::Booleen};
+static_assert(std::size(TypesChampsPublies) == size_t(TTypeChampSconet::Booleen) + 1);
 
 bool EstBlancSconet(char c)
 {
@@ -300,7 +288,7 @@ std::vector<TInfoPropriete> TArticleDbSconetDecrit::Proprietes(const TDescriptio
     for (size_t n = 0; n < description.Champs.size(); ++n) {
         const TChampSconet& c = description.Champs[n];
         const auto i = static_cast<int32_t>(n);
-        proprietes.push_back(ProprieteChampEchange(c.Propriete, i, TypeChampPublie(c.Type), "Cardinal"));
+        proprietes.push_back(ProprieteChampEchange(c.Propriete, i, TypesChampsPublies[size_t(c.Type)], "Cardinal"));
     }
     return proprietes;
 }
