@@ -620,28 +620,19 @@ bool TArticleSTSWeb::EstAExporter(TErreurStatut*& erreur)
 
 TInfoPropriete ProprieteChampEchange(std::string nom, int32_t index, TTypeChampSTS type, const char* nomCardinal)
 {
+    const auto publiee = [&](const char* nomDuType, uint8_t genre, auto lire, auto ecrire) {
+        return ProprieteArticle<TArticle>(std::move(nom), nomDuType, genre, index, lire, ecrire);
+    };
     switch (type) {
-    case TT::Cardinal:
-        return ProprieteArticle<TArticle>(std::move(nom), nomCardinal, tkInteger, index, &TArticle::GetCardinal,
-                                          &TArticle::SetCardinal);
-    case TT::Entier:
-        return ProprieteArticle<TArticle>(std::move(nom), "Integer", tkInteger, index, &TArticle::GetInteger,
-                                          &TArticle::SetInteger);
-    case TT::Reel:
-        return ProprieteArticle<TArticle>(std::move(nom), "Double", tkFloat, index, &TArticle::GetDouble,
-                                          &TArticle::SetDouble);
-    case TT::Booleen:
-        return ProprieteArticle<TArticle>(std::move(nom), "Boolean", tkEnumeration, index, &TArticle::GetBooleen,
-                                          &TArticle::SetBooleen);
-    case TT::Date:
-        return ProprieteArticle<TArticle>(std::move(nom), "TDateTime", tkFloat, index, &TArticle::GetTDateTime,
-                                          &TArticle::SetTDateTime);
+    case TT::Cardinal: return publiee(nomCardinal, tkInteger, &TArticle::GetCardinal, &TArticle::SetCardinal);
+    case TT::Entier: return publiee("Integer", tkInteger, &TArticle::GetInteger, &TArticle::SetInteger);
+    case TT::Reel: return publiee("Double", tkFloat, &TArticle::GetDouble, &TArticle::SetDouble);
+    case TT::Booleen: return publiee("Boolean", tkEnumeration, &TArticle::GetBooleen, &TArticle::SetBooleen);
+    case TT::Date: return publiee("TDateTime", tkFloat, &TArticle::GetTDateTime, &TArticle::SetTDateTime);
     case TT::Texte:
-    case TT::Duree:
-        break;
+    case TT::Duree: break;
     }
-    return ProprieteArticle<TArticle>(std::move(nom), "String", tkLString, index, &TArticle::GetString,
-                                      &TArticle::SetString);
+    return publiee("String", tkLString, &TArticle::GetString, &TArticle::SetString);
 }
 
 // ---- Start-up -----------------------------------------------------------------------------------
