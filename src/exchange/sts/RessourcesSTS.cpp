@@ -904,6 +904,13 @@ uint32_t NumeroCourantSTS(const cadre::Table& table)
     return h != nullptr ? XiNumeroCourant(h) : 0;
 }
 
+void PourChaqueRelationGroupeComposanteSTS(const std::function<void(const TRelationGroupeComposante&)>& routine)
+{
+    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationGroupeComposante, 0))
+        if (XiLireArticle(cadre::Handle(TableRelationGroupeComposante), r))
+            routine(*cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante));
+}
+
 uint32_t EtablissementDeLEchangeSTS(const TArticleSTSWeb& article)
 {
     const uint32_t e = article.Echange != nullptr ? article.Echange->Etablissement : 0;
@@ -995,12 +1002,9 @@ TErreurStatut* ExporterAppartenancesSTS(TImportExport& echange, int32_t groupeAr
         uint32_t Effectif;
     };
     std::vector<TComposante> composantes;
-    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationGroupeComposante, 0)) {
-        if (!XiLireArticle(cadre::Handle(TableRelationGroupeComposante), r))
-            continue;
-        const TRelationGroupeComposante rel = *cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante);
+    PourChaqueRelationGroupeComposanteSTS([&](const TRelationGroupeComposante& rel) {
         if (rel.Groupe != groupe)
-            continue;
+            return;
         if (rel.GenreComposante == GenreRessource::Classe && cadre::Chercher(TableClasse, rel.Composante)) {
             const int32_t effectif = cadre::Article<TClasse>(TableClasse)->Effectif;
             composantes.push_back({rel.Composante, uint32_t(std::max(effectif, 0))});
@@ -1010,7 +1014,7 @@ TErreurStatut* ExporterAppartenancesSTS(TImportExport& echange, int32_t groupeAr
                                                           : EffectifCalculeDe(GenreRessource::Partie, rel.Composante);
             composantes.push_back({partie.Classe, effectif});
         }
-    }
+    });
     const uint32_t etablissement = echange.Etablissement != 0 ? echange.Etablissement : EtablissementParDefaut();
     TErreurStatut* derniere = nullptr;
     for (const TComposante& c : composantes) {

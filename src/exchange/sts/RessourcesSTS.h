@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/base/ErreurStatut.h"
 
 class TArticleSTSWeb;
+struct TRelationGroupeComposante;
 namespace cadre {
 struct Table;
 }
@@ -29,6 +31,8 @@ int32_t DureeGEPSTS(double jours);
 
 // The record the table stands on; 0 when the table is not open.
 uint32_t NumeroCourantSTS(const cadre::Table& table);
+// Each relation between a group and one of its components, read in the order of the relations' first index.
+void PourChaqueRelationGroupeComposanteSTS(const std::function<void(const TRelationGroupeComposante&)>& routine);
 // The establishment of the article's exchange, else the base's default establishment.
 uint32_t EtablissementDeLEchangeSTS(const TArticleSTSWeb& article);
 
