@@ -6,6 +6,7 @@
 #include "framework/services/ProprietesPubliees.h"
 
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -69,6 +70,43 @@ std::vector<TChampSTS> ChampsCodeLibellesSTS()
             ChampLuSTS(2, "LibelleLong", TT::Texte, "LIBELLE_LONG")};
 }
 
+// The contracts' and the subjects' first fields: the code, its management code and its two labels.
+std::vector<TChampSTS> ChampsCodeGestionLibellesSTS()
+{
+    return {ChampLuSTS(0, "Code", TT::Texte, "CODE"), ChampLuSTS(1, "CodeGestion", TT::Texte, "CODE_GESTION"),
+            ChampLuSTS(2, "LibelleCourt", TT::Texte, "LIBELLE_COURT"),
+            ChampLuSTS(3, "LibelleLong", TT::Texte, "LIBELLE_LONG")};
+}
+
+// A kind keyed on its code, field 0, which its one index runs on.
+void CleSurCodeSTS(TDescriptionArticleSTS& d, std::string_view index)
+{
+    d.Index = {{index, {0}, true}};
+    d.ChampCle = 0;
+}
+
+// `suite` after the fields.
+void AjouterChampsSTS(std::vector<TChampSTS>& champs, std::vector<TChampSTS> suite)
+{
+    champs.insert(champs.end(), std::make_move_iterator(suite.begin()), std::make_move_iterator(suite.end()));
+}
+
+// The head count a structure or a membership carries, from field `premier` on.
+std::vector<TChampSTS> ChampsEffectifsSTS(int32_t premier)
+{
+    return {ChampLuSTS(premier, "EffectifPrevu", TT::Cardinal, "EFFECTIF_PREVU"),
+            ChampLuSTS(premier + 1, "EffectifCalcule", TT::Cardinal, "EFFECTIF_CALCULE")};
+}
+
+// The divisions' and the groups' first fields: the code without its trailing blanks, the label, the head count.
+std::vector<TChampSTS> ChampsStructureSTS()
+{
+    std::vector<TChampSTS> champs{ChampSansBlancsSTS(0, "Code", "CODE"),
+                                  ChampLuSTS(1, "LibelleLong", TT::Texte, "LIBELLE_LONG")};
+    AjouterChampsSTS(champs, ChampsEffectifsSTS(2));
+    return champs;
+}
+
 std::array<TDescriptionArticleSTS, NombreGenresArticles> FaireDescriptionsSTS()
 {
     std::array<TDescriptionArticleSTS, NombreGenresArticles> d;
@@ -87,8 +125,7 @@ std::array<TDescriptionArticleSTS, NombreGenresArticles> FaireDescriptionsSTS()
                         ChampLuSTS(11, "Cedex", TT::Texte, "CEDEX"), ChampLuSTS(12, "Telephone", TT::Texte, "TELEPHONE"),
                         ChampLuSTS(13, "Statut", TT::Texte, "STATUT"),
                         ChampLuSTS(14, "EtablissementSensible", TT::Booleen, "ETABLISSEMENT_SENSIBLE")};
-    d[AR_UAJ].Index = {{"UAJParCode", {0}, true}};
-    d[AR_UAJ].ChampCle = 0;
+    CleSurCodeSTS(d[AR_UAJ], "UAJParCode");
     d[AR_UAJ].Attributs = {{-1, TF::Texte, 0, AR_AUCUN}};
 
     d[AR_ANNEE_SCOLAIRE].Champs = {ChampLuSTS(0, "Annee", TT::Cardinal, "ANNEE"),
@@ -104,34 +141,25 @@ std::array<TDescriptionArticleSTS, NombreGenresArticles> FaireDescriptionsSTS()
     d[AR_TYPE_AHE].ChampCle = 0;
 
     d[AR_CIVILITE].Champs = ChampsCodeLibellesSTS();
-    d[AR_CIVILITE].Index = {{"CiviliteParCode", {0}, true}};
-    d[AR_CIVILITE].ChampCle = 0;
+    CleSurCodeSTS(d[AR_CIVILITE], "CiviliteParCode");
 
     d[AR_MEFSTAT4].Champs = ChampsCodeLibellesSTS();
     d[AR_MEFSTAT4].Champs.push_back(ChampLuSTS(3, "IndemnitePP", TT::Booleen, "INDEMNITE_PP_AUTORISEE"));
-    d[AR_MEFSTAT4].Index = {{"MEFSTAT4ParCode", {0}, true}};
-    d[AR_MEFSTAT4].ChampCle = 0;
+    CleSurCodeSTS(d[AR_MEFSTAT4], "MEFSTAT4ParCode");
 
     d[AR_TAUX_POND].Champs = {ChampLuSTS(0, "Taux", TT::Reel, "TAUX"), ChampLuSTS(1, "CpgeBts", TT::Texte, "CPGE_BTS")};
     d[AR_TAUX_POND].Index = {{"TauxPondParCode", {0}, true}};
 
     d[AR_MOD_COURS].Champs = ChampsCodeLibellesSTS();
     d[AR_MOD_COURS].Champs.push_back(ChampLuSTS(3, "CoEnseignement", TT::Booleen, "CO_ENS"));
-    d[AR_MOD_COURS].Index = {{"CodeModCours", {0}, true}};
-    d[AR_MOD_COURS].ChampCle = 0;
+    CleSurCodeSTS(d[AR_MOD_COURS], "CodeModCours");
 
-    d[AR_CONTRAT].Champs = {ChampLuSTS(0, "Code", TT::Texte, "CODE"), ChampLuSTS(1, "CodeGestion", TT::Texte, "CODE_GESTION"),
-                            ChampLuSTS(2, "LibelleCourt", TT::Texte, "LIBELLE_COURT"),
-                            ChampLuSTS(3, "LibelleLong", TT::Texte, "LIBELLE_LONG")};
-    d[AR_CONTRAT].Index = {{"ContratParCode", {0}, true}};
-    d[AR_CONTRAT].ChampCle = 0;
+    d[AR_CONTRAT].Champs = ChampsCodeGestionLibellesSTS();
+    CleSurCodeSTS(d[AR_CONTRAT], "ContratParCode");
 
-    d[AR_MATIERE].Champs = {ChampLuSTS(0, "Code", TT::Texte, "CODE"), ChampLuSTS(1, "CodeGestion", TT::Texte, "CODE_GESTION"),
-                            ChampLuSTS(2, "LibelleCourt", TT::Texte, "LIBELLE_COURT"),
-                            ChampLuSTS(3, "LibelleLong", TT::Texte, "LIBELLE_LONG"),
-                            ChampLuSTS(4, "LibelleEdition", TT::Texte, "LIBELLE_EDITION")};
-    d[AR_MATIERE].Index = {{"MatiereParCode", {0}, true}};
-    d[AR_MATIERE].ChampCle = 0;
+    d[AR_MATIERE].Champs = ChampsCodeGestionLibellesSTS();
+    d[AR_MATIERE].Champs.push_back(ChampLuSTS(4, "LibelleEdition", TT::Texte, "LIBELLE_EDITION"));
+    CleSurCodeSTS(d[AR_MATIERE], "MatiereParCode");
 
     d[AR_MEF].Champs = {ChampLuSTS(0, "Code", TT::Texte, "CODE"), ChampLuSTS(1, "Formation", TT::Texte, "FORMATION"),
                         ChampLuSTS(2, "Specialite", TT::Texte, "SPECIALITE"),
@@ -139,8 +167,7 @@ std::array<TDescriptionArticleSTS, NombreGenresArticles> FaireDescriptionsSTS()
                         ChampLuSTS(4, "LibelleEdition", TT::Texte, "LIBELLE_EDITION"),
                         ChampLuSTS(5, "Mefstat11", TT::Texte, "MEFSTAT11"),
                         ChampReferenceSTS(6, "NumeroMefstat4", "MEFSTAT4", AR_MEFSTAT4, Av)};
-    d[AR_MEF].Index = {{"MEFParCode", {0}, true}};
-    d[AR_MEF].ChampCle = 0;
+    CleSurCodeSTS(d[AR_MEF], "MEFParCode");
 
     d[AR_PROGRAMME].Champs = {ChampReferenceSTS(0, "NumeroMEF", "CODE_MEF", AR_MEF, Er),
                               ChampReferenceSTS(1, "NumeroMatiere", "CODE_MATIERE", AR_MATIERE, Er),
@@ -167,22 +194,16 @@ std::array<TDescriptionArticleSTS, NombreGenresArticles> FaireDescriptionsSTS()
                                ChampLuSTS(3, "DateFin", TT::Date, "DATE_FIN")};
     d[AR_PROF_PRINC].Index = {{"CodeIndividuStructure", {0, 1, 2}, true}};
 
-    d[AR_DIVISION].Champs = {ChampSansBlancsSTS(0, "Code", "CODE"), ChampLuSTS(1, "LibelleLong", TT::Texte, "LIBELLE_LONG"),
-                             ChampLuSTS(2, "EffectifPrevu", TT::Cardinal, "EFFECTIF_PREVU"),
-                             ChampLuSTS(3, "EffectifCalcule", TT::Cardinal, "EFFECTIF_CALCULE"),
-                             ChampReferenceSTS(4, "NumeroContrat", "CODE_CONTRAT", AR_CONTRAT, Av),
-                             AvecDefautSTS(ChampLuSTS(5, "Taux", TT::Reel, "TAUX"), 1)};
-    d[AR_DIVISION].Index = {{"DivisionParCode", {0}, true}};
-    d[AR_DIVISION].ChampCle = 0;
+    d[AR_DIVISION].Champs = ChampsStructureSTS();
+    AjouterChampsSTS(d[AR_DIVISION].Champs, {ChampReferenceSTS(4, "NumeroContrat", "CODE_CONTRAT", AR_CONTRAT, Av),
+                                             AvecDefautSTS(ChampLuSTS(5, "Taux", TT::Reel, "TAUX"), 1)});
+    CleSurCodeSTS(d[AR_DIVISION], "DivisionParCode");
     d[AR_DIVISION].Attributs = {{0, TF::Texte, 0, AR_AUCUN}};
 
-    d[AR_GROUPE].Champs = {ChampSansBlancsSTS(0, "Code", "CODE"), ChampLuSTS(1, "LibelleLong", TT::Texte, "LIBELLE_LONG"),
-                           ChampLuSTS(2, "EffectifPrevu", TT::Cardinal, "EFFECTIF_PREVU"),
-                           ChampLuSTS(3, "EffectifCalcule", TT::Cardinal, "EFFECTIF_CALCULE"),
-                           ChampLuSTS(4, "EffectifMax", TT::Cardinal, "EFFECTIF_MAX_EDT"),
-                           ChampReferenceSTS(5, "NumeroContrat", "CODE_CONTRAT", AR_CONTRAT, Av)};
-    d[AR_GROUPE].Index = {{"GroupeParCode", {0}, true}};
-    d[AR_GROUPE].ChampCle = 0;
+    d[AR_GROUPE].Champs = ChampsStructureSTS();
+    AjouterChampsSTS(d[AR_GROUPE].Champs, {ChampLuSTS(4, "EffectifMax", TT::Cardinal, "EFFECTIF_MAX_EDT"),
+                                           ChampReferenceSTS(5, "NumeroContrat", "CODE_CONTRAT", AR_CONTRAT, Av)});
+    CleSurCodeSTS(d[AR_GROUPE], "GroupeParCode");
     d[AR_GROUPE].Attributs = {{0, TF::Texte, 0, AR_AUCUN},
                               {1, TF::Texte, 1, AR_AUCUN},
                               {2, TF::Borne, 2, AR_AUCUN},
@@ -207,28 +228,24 @@ std::array<TDescriptionArticleSTS, NombreGenresArticles> FaireDescriptionsSTS()
 
     d[AR_MEF_APPARTENANCE].Champs = {ChampReferenceSTS(0, "NumeroMEF", "CODE", AR_MEF, Er),
                                      ChampLienSTS(1, "NumeroStructure", TLienSTS::Parent),
-                                     ChampLienSTS(2, "EstGroupe", TLienSTS::EstGroupe),
-                                     ChampLuSTS(3, "EffectifPrevu", TT::Cardinal, "EFFECTIF_PREVU"),
-                                     ChampLuSTS(4, "EffectifCalcule", TT::Cardinal, "EFFECTIF_CALCULE")};
+                                     ChampLienSTS(2, "EstGroupe", TLienSTS::EstGroupe)};
+    AjouterChampsSTS(d[AR_MEF_APPARTENANCE].Champs, ChampsEffectifsSTS(3));
     d[AR_MEF_APPARTENANCE].Index = {{"MEFAppartenanceParNumeroMEFEtNumeroStructureEtEstGroupe", {0, 1, 2}, true}};
 
     {
         TChampSTS division = ChampReferenceSTS(0, "NumeroDivision", "CODE", AR_DIVISION, Er);
         division.SansBlancsFinaux = true;
-        d[AR_DIVISION_APPARTENANCE].Champs = {division, ChampLienSTS(1, "NumeroGroupe", TLienSTS::Parent),
-                                              ChampLuSTS(2, "EffectifPrevu", TT::Cardinal, "EFFECTIF_PREVU"),
-                                              ChampLuSTS(3, "EffectifCalcule", TT::Cardinal, "EFFECTIF_CALCULE")};
+        d[AR_DIVISION_APPARTENANCE].Champs = {division, ChampLienSTS(1, "NumeroGroupe", TLienSTS::Parent)};
+        AjouterChampsSTS(d[AR_DIVISION_APPARTENANCE].Champs, ChampsEffectifsSTS(2));
     }
     d[AR_DIVISION_APPARTENANCE].Index = {{"DivisionAppartenanceParNumeroDivisionEtNumeroGroupe", {1, 0}, true}};
     d[AR_DIVISION_APPARTENANCE].Attributs = {{0, TF::Code, 0, AR_DIVISION}, {2, TF::Borne, 2, AR_AUCUN}};
 
     d[AR_FONCTION].Champs = {ChampLuSTS(0, "Code", TT::Texte, "CODE")};
-    d[AR_FONCTION].Index = {{"FonctionParCode", {0}, true}};
-    d[AR_FONCTION].ChampCle = 0;
+    CleSurCodeSTS(d[AR_FONCTION], "FonctionParCode");
 
     d[AR_GRADE].Champs = {ChampLuSTS(0, "Code", TT::Texte, "CODE")};
-    d[AR_GRADE].Index = {{"GradeParCode", {0}, true}};
-    d[AR_GRADE].ChampCle = 0;
+    CleSurCodeSTS(d[AR_GRADE], "GradeParCode");
 
     d[AR_ENSEIGNANT].Champs = {ChampLienSTS(0, "NumeroService", TLienSTS::Parent),
                                ChampLuSTS(1, "TypeRessource", TT::Texte, "TYPE"),
@@ -267,8 +284,7 @@ std::array<TDescriptionArticleSTS, NombreGenresArticles> FaireDescriptionsSTS()
 
     d[AR_ALTERNANCE].Champs = {ChampExportSTS(0, "Code", TT::Texte), ChampExportSTS(1, "LibelleCourt", TT::Texte),
                                ChampExportSTS(2, "LibelleLong", TT::Texte)};
-    d[AR_ALTERNANCE].Index = {{"IDX_AlternanceParCode", {0}, true}};
-    d[AR_ALTERNANCE].ChampCle = 0;
+    CleSurCodeSTS(d[AR_ALTERNANCE], "IDX_AlternanceParCode");
     d[AR_ALTERNANCE].Attributs = {{0, TF::Texte, 0, AR_AUCUN}, {1, TF::Texte, 1, AR_AUCUN}, {2, TF::Texte, 2, AR_AUCUN}};
 
     d[AR_SEMAINE].Champs = {ChampExportSTS(0, "NumeroAlternance", TT::Cardinal), ChampExportSTS(1, "DateDebut", TT::Date)};
@@ -552,6 +568,16 @@ TErreurStatut* TArticleSTSWeb::AvantCreation()
     return AvantCreationSTS != nullptr ? AvantCreationSTS(*this) : nullptr;
 }
 
+TErreurStatut* EtapeSelonGenreSTS(TArticleSTSWeb& article, std::span<const TEtapeDuGenreSTS> etapes,
+                                  TArticleSTSWeb::TEtapeArticleSTS autre)
+{
+    const TGenreArticle genre = article.Genre();
+    for (const TEtapeDuGenreSTS& e : etapes)
+        if (e.Genre == genre)
+            return e.Etape(article);
+    return autre != nullptr ? autre(article) : nullptr;
+}
+
 void TArticleSTSWeb::FixerEtapesIntegration(TEtapeArticleSTS integrer, TEtapeArticleSTS avantCreation)
 {
     IntegrerSTS = integrer;
@@ -592,34 +618,31 @@ bool TArticleSTSWeb::EstAExporter(TErreurStatut*& erreur)
     return TArticleEchangeSTS::EstAExporter(erreur);
 }
 
+TInfoPropriete ProprieteChampEchange(std::string nom, int32_t index, TTypeChampSTS type, const char* nomCardinal)
+{
+    const auto publiee = [&](const char* nomDuType, uint8_t genre, auto lire, auto ecrire) {
+        return ProprieteArticle<TArticle>(std::move(nom), nomDuType, genre, index, lire, ecrire);
+    };
+    switch (type) {
+    case TT::Cardinal: return publiee(nomCardinal, tkInteger, &TArticle::GetCardinal, &TArticle::SetCardinal);
+    case TT::Entier: return publiee("Integer", tkInteger, &TArticle::GetInteger, &TArticle::SetInteger);
+    case TT::Reel: return publiee("Double", tkFloat, &TArticle::GetDouble, &TArticle::SetDouble);
+    case TT::Booleen: return publiee("Boolean", tkEnumeration, &TArticle::GetBooleen, &TArticle::SetBooleen);
+    case TT::Date: return publiee("TDateTime", tkFloat, &TArticle::GetTDateTime, &TArticle::SetTDateTime);
+    case TT::Texte:
+    case TT::Duree: break;
+    }
+    return publiee("String", tkLString, &TArticle::GetString, &TArticle::SetString);
+}
+
 // ---- Start-up -----------------------------------------------------------------------------------
 
 namespace {
 
 TInfoPropriete ProprieteChampSTS(const TChampSTS& c)
 {
-    switch (c.Type) {
-    case TT::Texte:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "String", tkLString, c.Numero, &TArticle::GetString,
-                                          &TArticle::SetString);
-    case TT::Cardinal:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "CARDINAL", tkInteger, c.Numero,
-                                          &TArticle::GetCardinal, &TArticle::SetCardinal);
-    case TT::Entier:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "Integer", tkInteger, c.Numero,
-                                          &TArticle::GetInteger, &TArticle::SetInteger);
-    case TT::Reel:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "Double", tkFloat, c.Numero, &TArticle::GetDouble,
-                                          &TArticle::SetDouble);
-    case TT::Booleen:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "Boolean", tkEnumeration, c.Numero,
-                                          &TArticle::GetBooleen, &TArticle::SetBooleen);
-    case TT::Date:
-        return ProprieteArticle<TArticle>(std::string(c.Propriete), "TDateTime", tkFloat, c.Numero,
-                                          &TArticle::GetTDateTime, &TArticle::SetTDateTime);
-    case TT::Duree:
-        break;
-    }
+    if (c.Type != TT::Duree)
+        return ProprieteChampEchange(std::string(c.Propriete), c.Numero, c.Type, "CARDINAL");
     return ProprieteArticle<TArticleImportExport>(std::string(c.Propriete), "TypeDureeStockee", tkRecord, c.Numero,
                                                   &TArticleImportExport::GetDuree, &TArticleImportExport::SetDuree);
 }

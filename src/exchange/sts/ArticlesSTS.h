@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,9 @@
 
 // How a field of an STS-Web article holds its value.
 enum class TTypeChampSTS : uint8_t { Texte, Cardinal, Entier, Reel, Booleen, Date, Duree };
+// The published property of an exchange article's field of one of the article's own value types (every type but
+// the duration), read and written by field number; `nomCardinal` is the type name a cardinal publishes.
+TInfoPropriete ProprieteChampEchange(std::string nom, int32_t index, TTypeChampSTS type, const char* nomCardinal);
 // What fills a field that the file does not carry: the parent's number, or whether the parent is a group.
 enum class TLienSTS : uint8_t { Aucun, Parent, EstGroupe };
 // A code that names no article of the referenced kind: none, a warning (136), an error (132), or the article
@@ -122,6 +126,15 @@ public:
 private:
     TErreurStatut* ChampInconnu(std::string_view operation, std::string_view inconnu) const;
 };
+
+// A kind's step of a table of steps by kind.
+struct TEtapeDuGenreSTS {
+    TGenreArticle Genre;
+    TArticleSTSWeb::TEtapeArticleSTS Etape;
+};
+// The step of the article's kind among `etapes`; `autre` for a kind not there (none: nothing done).
+TErreurStatut* EtapeSelonGenreSTS(TArticleSTSWeb& article, std::span<const TEtapeDuGenreSTS> etapes,
+                                  TArticleSTSWeb::TEtapeArticleSTS autre = nullptr);
 
 #define VOK_ARTICLE_STS(Nom, GenreDeClasse)                                                                         \
     class Nom : public TArticleSTSWeb {                                                                             \

@@ -92,15 +92,12 @@ std::set<uint32_t> RessourcesDesCoursSTS(const TImportExport& echange, TGenreRes
     // The classes of each group, read once.
     std::map<uint32_t, std::vector<uint32_t>> classesDesGroupes;
     if (genre == TGenreRessource::Classe)
-        for (const uint32_t r : cadre::NumerosDansIndex(TableRelationGroupeComposante, 0)) {
-            if (!XiLireArticle(cadre::Handle(TableRelationGroupeComposante), r))
-                continue;
-            const TRelationGroupeComposante rel = *cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante);
+        PourChaqueRelationGroupeComposanteSTS([&](const TRelationGroupeComposante& rel) {
             if (rel.GenreComposante == GenreRessource::Classe)
                 classesDesGroupes[rel.Groupe].push_back(rel.Composante);
             else if (rel.GenreComposante == GenreRessource::Partie)
                 classesDesGroupes[rel.Groupe].push_back(classeDePartie(rel.Composante));
-        }
+        });
     for (const uint32_t c : CoursAExporterSTS(echange)) {
         for (const uint32_t r : RessourcesDeGenreDuCours(c, uint8_t(genre), annee))
             ressources.insert(r);
@@ -447,9 +444,7 @@ TErreurStatut* TTableImportExportGroupe::ConstruireExport(TImportExport& echange
         return nullptr;
     const std::set<uint32_t> participants = RessourcesDesCoursSTS(echange, TGenreRessource::Groupe);
     std::set<uint32_t> composes;
-    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationGroupeComposante, 0))
-        if (XiLireArticle(cadre::Handle(TableRelationGroupeComposante), r))
-            composes.insert(cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante)->Groupe);
+    PourChaqueRelationGroupeComposanteSTS([&](const TRelationGroupeComposante& rel) { composes.insert(rel.Groupe); });
     // A private establishment's groups take the contract their classes share.
     bool prive = false;
     if (void* etablissements = cadre::Handle(TableEtablissement)) {

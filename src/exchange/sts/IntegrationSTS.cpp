@@ -22,6 +22,7 @@
 #include "model/records/TablesReference.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinEtablissement.h"
+#include "platform/TexteAscii.h"
 #include "settings/InfosBase.h"
 
 #include <cmath>
@@ -35,20 +36,6 @@ std::string SansBlancsIntegrationSTS(const std::string& texte)
     if (debut == std::string::npos)
         return std::string();
     return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-}
-
-std::string MajusculesIntegrationSTS(std::string texte)
-{
-    for (char& c : texte)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return texte;
-}
-
-uint32_t CourantIntegrationSTS(const cadre::Table& table)
-{
-    void* h = Handle(table);
-    return h != nullptr ? XiNumeroCourant(h) : 0;
 }
 
 void GarderCorrespondanceSTS(TArticleSTSWeb& article, uint32_t enregistrement)
@@ -69,7 +56,7 @@ TErreurStatut* AjouterOuTrouverSTS(TArticleSTSWeb& article, const cadre::Table& 
         *trouve = !ajoute;
     if (!ajoute && !chercher())
         return article.ErreurTransfert();
-    GarderCorrespondanceSTS(article, CourantIntegrationSTS(table));
+    GarderCorrespondanceSTS(article, NumeroCourantSTS(table));
     return nullptr;
 }
 
@@ -102,12 +89,6 @@ TErreurStatut* IntegrerCodeEtDrapeauSTS(TArticleSTSWeb& article, const cadre::Ta
     if (e == nullptr && trouve)
         modifier(valeur);
     return e;
-}
-
-uint32_t EtablissementDeLEchange(const TArticleSTSWeb& article)
-{
-    const uint32_t e = article.Echange != nullptr ? article.Echange->Etablissement : 0;
-    return e != 0 ? e : EtablissementParDefaut();
 }
 
 uint8_t ModeDeLEchange(const TArticleSTSWeb& article)
@@ -168,7 +149,7 @@ TErreurStatut* IntegrerUAJ(TArticleSTSWeb& article)
     const std::string code = article.GetString(0);
     if (!code.empty() && !NumeroEtablissementSTSValide(code))
         return NumeroRefuseSTS(code, article.ClassName());
-    const uint32_t etablissement = EtablissementDeLEchange(article);
+    const uint32_t etablissement = EtablissementDeLEchangeSTS(article);
     GarderCorrespondanceSTS(article, etablissement);
     if (!ChercherEtablissement(etablissement))
         return article.ErreurTransfert();
@@ -177,7 +158,7 @@ TErreurStatut* IntegrerUAJ(TArticleSTSWeb& article)
     if (mode == 1)
         ok = ModifierNumeroRNEEtablissementCourant(code);
     const bool memeEtablissement =
-        mode == 1 || mode == 2 || MajusculesIntegrationSTS(code) == MajusculesIntegrationSTS(NumeroRNESTSEtablissementCourant());
+        mode == 1 || mode == 2 || MajusculesAscii(code) == MajusculesAscii(NumeroRNESTSEtablissementCourant());
     if (ok && memeEtablissement) {
         std::string nom = article.GetString(2) + " " + article.GetString(3);
         while (!nom.empty() && nom.back() == ' ')
@@ -221,7 +202,7 @@ TErreurStatut* IntegrerAnneeScolaire(TArticleSTSWeb& article)
             }
         }
     }
-    if (mode >= 1 && mode <= 3 && ChercherEtablissement(EtablissementDeLEchange(article)))
+    if (mode >= 1 && mode <= 3 && ChercherEtablissement(EtablissementDeLEchangeSTS(article)))
         ModifierAnneeScolaireSTSEtablissementCourant(int32_t(article.GetCardinal(0)));
     return nullptr;
 }
@@ -233,7 +214,7 @@ TErreurStatut* IntegrerCivilite(TArticleSTSWeb& article)
     const std::string libelle = article.GetString(1);
     if (!ChercherCiviliteParLibelle(libelle.substr(0, 5)))
         return article.ErreurTransfert();
-    GarderCorrespondanceSTS(article, CourantIntegrationSTS(TableCivilite));
+    GarderCorrespondanceSTS(article, NumeroCourantSTS(TableCivilite));
     return nullptr;
 }
 
@@ -268,7 +249,7 @@ TErreurStatut* IntegrerGrade(TArticleSTSWeb& article)
 
 TErreurStatut* IntegrerMatiere(TArticleSTSWeb& article)
 {
-    const uint32_t etablissement = EtablissementDeLEchange(article);
+    const uint32_t etablissement = EtablissementDeLEchangeSTS(article);
     InitialiserMatiereGEP();
     TMatiereGEP* m = TravailSTS<TMatiereGEP>(TableMatiereGEP);
     if (m == nullptr)
@@ -281,7 +262,7 @@ TErreurStatut* IntegrerMatiere(TArticleSTSWeb& article)
     m->Etablissement = etablissement;
     if (!AjouterMatiereGEP())
         return article.ErreurTransfert();
-    GarderCorrespondanceSTS(article, CourantIntegrationSTS(TableMatiereGEP));
+    GarderCorrespondanceSTS(article, NumeroCourantSTS(TableMatiereGEP));
     return nullptr;
 }
 
@@ -405,40 +386,27 @@ double DebutSemaineAuPlusTard(double date, int32_t premierJour)
     return jour - double((DayOfWeek(jour) - premier + 7) % 7);
 }
 
+// The kinds of the reference tables; the others are resources.
+constexpr TEtapeDuGenreSTS EtapesIntegration[] = {
+    {AR_UAJ, IntegrerUAJ},
+    {AR_ACADEMIE, IntegrerAcademie},
+    {AR_ANNEE_SCOLAIRE, IntegrerAnneeScolaire},
+    {AR_CIVILITE, IntegrerCivilite},
+    {AR_CONTRAT, IntegrerContrat},
+    {AR_FONCTION, IntegrerFonction},
+    {AR_GRADE, IntegrerGrade},
+    {AR_MATIERE, IntegrerMatiere},
+    {AR_MEFSTAT4, IntegrerMEFSTAT4},
+    {AR_MOD_COURS, IntegrerModCours},
+    {AR_MEF, IntegrerMEF},
+    {AR_PROGRAMME, IntegrerProgramme},
+    {AR_TAUX_POND, IntegrerTauxPonderation},
+    {AR_TYPE_AHE, IntegrerTypeAHE},
+};
+
 TErreurStatut* IntegrerArticleSTS(TArticleSTSWeb& article)
 {
-    switch (article.Genre()) {
-    case AR_UAJ:
-        return IntegrerUAJ(article);
-    case AR_ACADEMIE:
-        return IntegrerAcademie(article);
-    case AR_ANNEE_SCOLAIRE:
-        return IntegrerAnneeScolaire(article);
-    case AR_CIVILITE:
-        return IntegrerCivilite(article);
-    case AR_CONTRAT:
-        return IntegrerContrat(article);
-    case AR_FONCTION:
-        return IntegrerFonction(article);
-    case AR_GRADE:
-        return IntegrerGrade(article);
-    case AR_MATIERE:
-        return IntegrerMatiere(article);
-    case AR_MEFSTAT4:
-        return IntegrerMEFSTAT4(article);
-    case AR_MOD_COURS:
-        return IntegrerModCours(article);
-    case AR_MEF:
-        return IntegrerMEF(article);
-    case AR_PROGRAMME:
-        return IntegrerProgramme(article);
-    case AR_TAUX_POND:
-        return IntegrerTauxPonderation(article);
-    case AR_TYPE_AHE:
-        return IntegrerTypeAHE(article);
-    default:
-        return IntegrerRessourceSTS(article);
-    }
+    return EtapeSelonGenreSTS(article, EtapesIntegration, IntegrerRessourceSTS);
 }
 
 TErreurStatut* AvantCreationArticleSTS(TArticleSTSWeb& article)

@@ -48,6 +48,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinAffRessource.h"
+#include "platform/TexteAscii.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -61,30 +62,10 @@ namespace {
 
 constexpr uint32_t AucunIndividu = 0x7FFFFFFFu;
 
-uint32_t Courant(const cadre::Table& table)
-{
-    void* h = cadre::Handle(table);
-    return h != nullptr ? XiNumeroCourant(h) : 0;
-}
-
-std::string Majuscules(std::string texte)
-{
-    for (char& c : texte)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return texte;
-}
-
 void GarderCorrespondance(TArticleSTSWeb& article, uint32_t enregistrement)
 {
     if (auto* table = dynamic_cast<TTableImportExport*>(article.Table()))
         table->AjouterCorrespondance(article.Numero(), enregistrement);
-}
-
-uint32_t EtablissementEchange(const TArticleSTSWeb& article)
-{
-    const uint32_t e = article.Echange != nullptr ? article.Echange->Etablissement : 0;
-    return e != 0 ? e : EtablissementParDefaut();
 }
 
 // Article n of a kind's table; null when the table is not open or has no such article.
@@ -105,7 +86,7 @@ bool CodeFonction(const TArticleSTSWeb& depuis, uint32_t numero, std::string& co
     const TArticleSTSWeb* fonction = numero != AucunIndividu ? ArticleDuGenre(depuis, AR_FONCTION, numero) : nullptr;
     if (fonction == nullptr)
         return false;
-    code = Majuscules(fonction->GetString(0));
+    code = MajusculesAscii(fonction->GetString(0));
     return true;
 }
 
@@ -132,7 +113,7 @@ TErreurStatut* IntegrerIndividu(TArticleSTSWeb& article)
     TProfesseurGEP* p = cadre::Article<TProfesseurGEP>(TableProfesseurGEP);
     if (p == nullptr)
         return article.ErreurTransfert();
-    p->Etablissement = EtablissementEchange(article);
+    p->Etablissement = EtablissementDeLEchangeSTS(article);
     p->TypeRessourceProf = local ? 1 : 0;
     {
         const std::string sexe = article.GetString(2);
@@ -150,7 +131,7 @@ TErreurStatut* IntegrerIndividu(TArticleSTSWeb& article)
     TablesPrevisionGEP& t = TablesDePrevisionGEP();
     if (!AjouterProfesseurGEPCourant())
         return t.Enseignants != nullptr ? article.ErreurTransfert() : nullptr;
-    const uint32_t professeurGEP = Courant(TableProfesseurGEP);
+    const uint32_t professeurGEP = NumeroCourantSTS(TableProfesseurGEP);
     if (t.Enseignants == nullptr)
         return nullptr;
     GarderCorrespondance(article, professeurGEP);
@@ -216,7 +197,7 @@ TErreurStatut* IntegrerDiscipline(TArticleSTSWeb& article)
 
 // ---- The teachers' update of mode 4 ---------------------------------------------------------------------
 
-bool MemeTexteSansCasse(const std::string& a, const std::string& b) { return Majuscules(a) == Majuscules(b); }
+bool MemeTexteSansCasse(const std::string& a, const std::string& b) { return MajusculesAscii(a) == MajusculesAscii(b); }
 
 // The base teacher of a GEP teacher: its correspondence, else the only teacher of its name and first name, else of its
 // name, each time provided no other GEP teacher of the establishment shares them; 0 when none.
@@ -229,8 +210,8 @@ uint32_t ProfesseurDuProfesseurGEPSTS(uint32_t professeurGEP, uint32_t etablisse
     }
     const std::string nom = NomProfesseurGEP(professeurGEP), prenom = PrenomProfesseurGEP(professeurGEP);
     if (NombreHomonymesProfesseurGEP(etablissement, nom, prenom) == 1 && ChercherProfesseurParNom(nom, prenom) &&
-        Courant(TableProfesseur) != ProfesseurSansNom())
-        return Courant(TableProfesseur);
+        NumeroCourantSTS(TableProfesseur) != ProfesseurSansNom())
+        return NumeroCourantSTS(TableProfesseur);
     uint32_t memeNom = 0;
     ParcourirProfesseursGEPDEtablissement(etablissement, [&] {
         if (NomProfesseurGEPCourant() == nom)
@@ -254,10 +235,10 @@ TErreurStatut* MettreAJourProfesseurSTS(TArticleSTSWeb& article)
     if (!IndividuRetenuSTS(article, local))
         return nullptr;
     std::unique_ptr<TErreurStatut> integration(IntegrerIndividu(article));
-    const uint32_t etablissement = EtablissementEchange(article);
+    const uint32_t etablissement = EtablissementDeLEchangeSTS(article);
     if (!ChercherProfesseurGEPParNumero(etablissement, TexteDecimal(article.GetInteger(1))))
         return nullptr;
-    const uint32_t professeur = ProfesseurDuProfesseurGEPSTS(Courant(TableProfesseurGEP), etablissement);
+    const uint32_t professeur = ProfesseurDuProfesseurGEPSTS(NumeroCourantSTS(TableProfesseurGEP), etablissement);
     if (professeur == 0 || !ChercherInfosProfesseurDeProfesseur(professeur))
         return nullptr;
     GarderCorrespondance(article, professeur);
@@ -276,7 +257,7 @@ TErreurStatut* MettreAJourProfesseurSTS(TArticleSTSWeb& article)
         if (a == nullptr)
             return uint32_t{0};
         const std::string code = a->GetString(0);
-        return creer(code) || chercher(code) ? Courant(t) : uint32_t{0};
+        return creer(code) || chercher(code) ? NumeroCourantSTS(t) : uint32_t{0};
     };
     const uint32_t grade = ajouterOuTrouver(
         AR_GRADE, article.GetCardinal(8), [](const std::string& c) { return CreerGrade(c); },
@@ -303,17 +284,17 @@ TErreurStatut* MettreAJourDisciplineSTS(TArticleSTSWeb& article)
         return nullptr;
     const std::string code = article.GetString(1);
     const bool gep = ChercherDisciplineGEPParNom(PremiersCaracteres(code, 5));
-    const uint32_t disciplineGEP = gep ? Courant(TableDisciplineGEP) : 0;
+    const uint32_t disciplineGEP = gep ? NumeroCourantSTS(TableDisciplineGEP) : 0;
     if (gep)
         ModifierLibelleDisciplineGEP(PremiersCaracteres(article.GetString(3), 10));
     uint32_t discipline = DisciplineSansNom();
     if (CreerDiscipline(PremiersCaracteres(code, 8))) {
-        discipline = Courant(TableDiscipline);
+        discipline = NumeroCourantSTS(TableDiscipline);
         ModifierLibelleDiscipline(PremiersCaracteres(article.GetString(3), 15));
         if (disciplineGEP != 0)
             ModifierDisciplineGEPDiscipline(disciplineGEP);
     } else if (ChercherDisciplineParNom(PremiersCaracteres(code, 8))) {
-        discipline = Courant(TableDiscipline);
+        discipline = NumeroCourantSTS(TableDiscipline);
     }
     uint32_t professeur = 0;
     if (!article.Correspondance(AR_INDIVIDU, int32_t(article.GetCardinal(0)), professeur) ||
@@ -343,38 +324,40 @@ void RemplirStructureSTS(T& s, TArticleSTSWeb& article, int32_t champContrat)
 {
     s.Effectif = int32_t(std::min<uint32_t>(EffectifStructureSTS(article.GetCardinal(2), article.GetCardinal(3)),
                                             uint32_t(std::numeric_limits<int32_t>::max())));
-    s.Etablissement = EtablissementEchange(article);
+    s.Etablissement = EtablissementDeLEchangeSTS(article);
     if (uint32_t contrat = 0; article.Correspondance(AR_CONTRAT, int32_t(article.GetCardinal(champContrat)), contrat))
         s.Contrat = contrat;
 }
 
+// A division or a group made a GEP record: its name (16 characters), what both take from their article, then
+// what the kind adds (`completer`), the record added and kept as the article's match.
+template <class T, class Completer>
+TErreurStatut* IntegrerStructureGEPSTS(TArticleSTSWeb& article, const cadre::Table& table, void (*initialiser)(),
+                                       bool (*ajouter)(), int32_t champContrat, Completer completer)
+{
+    initialiser();
+    T* s = cadre::Article<T>(table);
+    if (s == nullptr)
+        return article.ErreurTransfert();
+    cadre::PoserTexte(s, offsetof(T, Nom), sizeof s->Nom, PremiersCaracteres(article.GetString(0), 16));
+    RemplirStructureSTS(*s, article, champContrat);
+    completer(*s);
+    if (!ajouter())
+        return article.ErreurTransfert();
+    GarderCorrespondance(article, NumeroCourantSTS(table));
+    return nullptr;
+}
+
 TErreurStatut* IntegrerDivision(TArticleSTSWeb& article)
 {
-    InitialiserDivisionGEPCourante();
-    FixerNomDivisionGEPCourante(PremiersCaracteres(article.GetString(0), 16));
-    TDivisionGEP* d = cadre::Article<TDivisionGEP>(TableDivisionGEP);
-    if (d == nullptr)
-        return article.ErreurTransfert();
-    d->Partie = 0;
-    RemplirStructureSTS(*d, article, 4);
-    if (!AjouterDivisionGEPCourante())
-        return article.ErreurTransfert();
-    GarderCorrespondance(article, Courant(TableDivisionGEP));
-    return nullptr;
+    return IntegrerStructureGEPSTS<TDivisionGEP>(article, TableDivisionGEP, InitialiserDivisionGEPCourante,
+                                                 AjouterDivisionGEPCourante, 4, [](TDivisionGEP& d) { d.Partie = 0; });
 }
 
 TErreurStatut* IntegrerGroupe(TArticleSTSWeb& article)
 {
-    InitialiserGroupeGEPCourant();
-    TGroupeGEP* g = cadre::Article<TGroupeGEP>(TableGroupeGEP);
-    if (g == nullptr)
-        return article.ErreurTransfert();
-    cadre::PoserTexte(g, offsetof(TGroupeGEP, Nom), sizeof g->Nom, PremiersCaracteres(article.GetString(0), 16));
-    RemplirStructureSTS(*g, article, 5);
-    if (!AjouterGroupeGEPCourant())
-        return article.ErreurTransfert();
-    GarderCorrespondance(article, Courant(TableGroupeGEP));
-    return nullptr;
+    return IntegrerStructureGEPSTS<TGroupeGEP>(article, TableGroupeGEP, InitialiserGroupeGEPCourant,
+                                               AjouterGroupeGEPCourant, 5, [](TGroupeGEP&) {});
 }
 
 TErreurStatut* IntegrerDivisionAppartenance(TArticleSTSWeb& article)
@@ -396,9 +379,9 @@ TErreurStatut* IntegrerDivisionAppartenance(TArticleSTSWeb& article)
     cadre::PoserTexte(d, offsetof(TDivisionGEP, Nom), sizeof d->Nom, nom);
     d->Effectif = int32_t(std::min<uint32_t>(EffectifStructureSTS(article.GetCardinal(2), article.GetCardinal(3)),
                                              uint32_t(std::numeric_limits<int32_t>::max())));
-    if (!AjouterDivisionGEPCourante() && !ChercherDivisionGEP(EtablissementEchange(article), true, nom))
+    if (!AjouterDivisionGEPCourante() && !ChercherDivisionGEP(EtablissementDeLEchangeSTS(article), true, nom))
         return article.ErreurTransfert();
-    const uint32_t partie = Courant(TableDivisionGEP);
+    const uint32_t partie = NumeroCourantSTS(TableDivisionGEP);
     CreerRelationGroupeDivisionGEP(false, division, partie);
     if (!CreerRelationGroupeDivisionGEP(true, groupe, partie))
         return article.ErreurTransfert();
@@ -450,7 +433,7 @@ TErreurStatut* IntegrerService(TArticleSTSWeb& article)
     s->GroupeOuDivision = structure;
     s->ModaliteGEP = modalite;
     s->DureeEnseignee = s->DureeEnseignementGroupe = DureeGEPSTS(article.GetDuree(4).Valeur);
-    s->Etablissement = EtablissementEchange(article);
+    s->Etablissement = EtablissementDeLEchangeSTS(article);
     const TServiceGEP modele = *s;
     bool table = false;
     const std::vector<int32_t> enseignants = EnseignantsDuService(article, table);
@@ -467,7 +450,7 @@ TErreurStatut* IntegrerService(TArticleSTSWeb& article)
         travail->DureeEnseignee = duree;
         if (!AjouterServiceGEP())
             return false;
-        GarderCorrespondance(article, Courant(TableServiceGEP));
+        GarderCorrespondance(article, NumeroCourantSTS(TableServiceGEP));
         return true;
     };
     if (enseignants.empty())
@@ -530,7 +513,7 @@ bool AjouterClassesAuCours(TGenerationService& g, uint32_t cours, uint32_t& ress
         return false;
     // A group built in the base stands for its parts; otherwise its divisions' whole classes.
     if (groupe && groupes::ChercherGroupeDeGroupeGEP(structureGEP)) {
-        if (!AjouterRessourceAuCours(cours, Courant(groupes::TableGroupe), GenreRessource::Groupe, g.Semaines))
+        if (!AjouterRessourceAuCours(cours, NumeroCourantSTS(groupes::TableGroupe), GenreRessource::Groupe, g.Semaines))
             return false;
         ++ressources;
         return true;
@@ -542,7 +525,7 @@ bool AjouterClassesAuCours(TGenerationService& g, uint32_t cours, uint32_t& ress
     for (const uint32_t d : divisions) {
         if (!ChercherClasseDeDivisionGEP(d))
             return false;
-        if (!AjouterRessourceAuCours(cours, Courant(TableClasse), GenreRessource::Classe, g.Semaines))
+        if (!AjouterRessourceAuCours(cours, NumeroCourantSTS(TableClasse), GenreRessource::Classe, g.Semaines))
             return false;
         ++ressources;
     }
@@ -608,7 +591,7 @@ TErreurStatut* GenererCours(TArticleSTSWeb& service, const std::vector<int32_t>&
     g.Matiere = MatiereDeMatiereGEP(matiereGEP);
     if (g.Matiere == 0 || !ChercherModaliteDeModaliteGEP(modaliteGEP))
         return nullptr;
-    g.Modalite = Courant(TableModalite);
+    g.Modalite = NumeroCourantSTS(TableModalite);
     g.Calendrier = CalendrierDuRang(1);
     g.Semaines = g.Calendrier != 0 ? DomaineSemainesCalendrier(InfosBase().SemainesAnnee, g.Calendrier)
                                    : InfosBase().SemainesAnnee;
@@ -727,13 +710,13 @@ TErreurStatut* GenererCoursCoEnseignementSTS(TArticleSTSWeb& premier, const std:
 bool IndividuAExporter(TArticleSTSWeb& individu, TErreurStatut*& erreur)
 {
     erreur = nullptr;
-    if (Majuscules(individu.GetString(0)) != "EPP")
+    if (MajusculesAscii(individu.GetString(0)) != "EPP")
         return false;
     const uint32_t fonction = individu.GetCardinal(9);
     if (fonction != 0) {
         std::string code;
         TConversionImportExport::NumeroEnCle(fonction, AR_FONCTION, code, erreur, individu.Echange);
-        if (erreur != nullptr || !FonctionEnseignante(Majuscules(code)))
+        if (erreur != nullptr || !FonctionEnseignante(MajusculesAscii(code)))
             return false;
     }
     const auto aUnFils = [&](TGenreArticle genre) {
@@ -753,7 +736,7 @@ bool IndividuAExporter(TArticleSTSWeb& individu, TErreurStatut*& erreur)
 bool EnseignantAExporter(TArticleSTSWeb& enseignant, TErreurStatut*& erreur)
 {
     erreur = nullptr;
-    const std::string type = Majuscules(enseignant.GetString(1));
+    const std::string type = MajusculesAscii(enseignant.GetString(1));
     if (type == "LOCAL")
         return true;
     if (type != "EPP")
@@ -799,14 +782,14 @@ int32_t EffectifDivisionGEP(uint32_t division)
 uint32_t CreerPartieSTS(uint32_t classe, uint32_t partieGEP, const std::string& nomGroupe)
 {
     CreerPartitionNommee(nomGroupe, classe, GenreGeneration::Manuelle);
-    const uint32_t partition = Courant(TablePartition);
+    const uint32_t partition = NumeroCourantSTS(TablePartition);
     if (partition == 0 || ClasseDePartition(partition) != classe)
         return 0;
     const std::string nom = NomDivisionGEPDe(partieGEP);
     const int32_t effectif = EffectifDivisionGEP(partieGEP);
     if (nom.empty() || !CreerPartieDeClasse(nom, classe, partition, false))
         return 0;
-    const uint32_t partie = Courant(TablePartieDeClasse);
+    const uint32_t partie = NumeroCourantSTS(TablePartieDeClasse);
     ModifierDivisionGEPPartieDeClasseCourante(partieGEP);
     if (cadre::Chercher(TablePartieDeClasse, partie))
         ModifierEffectifPartieDeClasseCourante(effectif);
@@ -824,7 +807,7 @@ void CreerGroupeSTS(TImportExport& echange, uint32_t groupeGEP)
                    {nom}));
         return;
     }
-    const uint32_t groupe = Courant(groupes::TableGroupe);
+    const uint32_t groupe = NumeroCourantSTS(groupes::TableGroupe);
     groupes::ModifierGroupeGEPGroupeCourant(groupeGEP);
     if (XiLireArticle(cadre::Handle(TableGroupeGEP), groupeGEP)) {
         const int32_t effectif = cadre::Article<TGroupeGEP>(TableGroupeGEP)->Effectif;
@@ -833,7 +816,7 @@ void CreerGroupeSTS(TImportExport& echange, uint32_t groupeGEP)
     }
     std::vector<uint32_t> partiesGEP;
     PourChaqueDivisionGEPDeGroupeGEP(groupeGEP, [&] {
-        partiesGEP.push_back(Courant(TableDivisionGEP));
+        partiesGEP.push_back(NumeroCourantSTS(TableDivisionGEP));
         return false;
     });
     for (const uint32_t partieGEP : partiesGEP) {
@@ -841,7 +824,7 @@ void CreerGroupeSTS(TImportExport& echange, uint32_t groupeGEP)
         uint32_t composante = 0;
         uint8_t genre = GenreRessource::Partie;
         if (division != 0 && ChercherClasseDeDivisionGEP(division)) {
-            const uint32_t classe = Courant(TableClasse);
+            const uint32_t classe = NumeroCourantSTS(TableClasse);
             if (division == partieGEP) {
                 composante = classe;
                 genre = GenreRessource::Classe;
@@ -871,7 +854,7 @@ using namespace ressources_sts;
 bool IndividuRetenuSTS(TArticleSTSWeb& individu, bool& local)
 {
     local = false;
-    const std::string type = Majuscules(individu.GetString(0));
+    const std::string type = MajusculesAscii(individu.GetString(0));
     if (type == "LOCAL") {
         local = true;
         return true;
@@ -906,35 +889,48 @@ uint32_t MatiereCoEnseignementSTS()
 {
     if (CreerMatiere("COENS", "CoEnseignement")) {
         // Made after the construction's subjects: shown in the list as they are.
-        const uint32_t matiere = Courant(TableMatiere);
+        const uint32_t matiere = NumeroCourantSTS(TableMatiere);
         FixerExtractionMatiere(matiere, true);
         return matiere;
     }
     if (ChercherMatiereParLibelleEtCode("CoEnseignement", "COENS"))
-        return Courant(TableMatiere);
+        return NumeroCourantSTS(TableMatiere);
     return 0;
 }
 
+uint32_t NumeroCourantSTS(const cadre::Table& table)
+{
+    void* h = cadre::Handle(table);
+    return h != nullptr ? XiNumeroCourant(h) : 0;
+}
+
+void PourChaqueRelationGroupeComposanteSTS(const std::function<void(const TRelationGroupeComposante&)>& routine)
+{
+    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationGroupeComposante, 0))
+        if (XiLireArticle(cadre::Handle(TableRelationGroupeComposante), r))
+            routine(*cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante));
+}
+
+uint32_t EtablissementDeLEchangeSTS(const TArticleSTSWeb& article)
+{
+    const uint32_t e = article.Echange != nullptr ? article.Echange->Etablissement : 0;
+    return e != 0 ? e : EtablissementParDefaut();
+}
+
+// The kinds of the individuals, structures and services.
+constexpr TEtapeDuGenreSTS EtapesIntegrationRessources[] = {
+    {AR_INDIVIDU, IntegrerIndividu},
+    {AR_PROF_DISC, IntegrerDiscipline},
+    {AR_DIVISION, IntegrerDivision},
+    {AR_GROUPE, IntegrerGroupe},
+    {AR_DIVISION_APPARTENANCE, IntegrerDivisionAppartenance},
+    {AR_MEF_APPARTENANCE, IntegrerMEFAppartenance},
+    {AR_SERVICE, IntegrerService},
+};
+
 TErreurStatut* IntegrerRessourceSTS(TArticleSTSWeb& article)
 {
-    switch (article.Genre()) {
-    case AR_INDIVIDU:
-        return IntegrerIndividu(article);
-    case AR_PROF_DISC:
-        return IntegrerDiscipline(article);
-    case AR_DIVISION:
-        return IntegrerDivision(article);
-    case AR_GROUPE:
-        return IntegrerGroupe(article);
-    case AR_DIVISION_APPARTENANCE:
-        return IntegrerDivisionAppartenance(article);
-    case AR_MEF_APPARTENANCE:
-        return IntegrerMEFAppartenance(article);
-    case AR_SERVICE:
-        return IntegrerService(article);
-    default:
-        return nullptr;
-    }
+    return EtapeSelonGenreSTS(article, EtapesIntegrationRessources);
 }
 
 void CreerGroupesEtPartiesSTS(TImportExport& echange)
@@ -1006,12 +1002,9 @@ TErreurStatut* ExporterAppartenancesSTS(TImportExport& echange, int32_t groupeAr
         uint32_t Effectif;
     };
     std::vector<TComposante> composantes;
-    for (const uint32_t r : cadre::NumerosDansIndex(TableRelationGroupeComposante, 0)) {
-        if (!XiLireArticle(cadre::Handle(TableRelationGroupeComposante), r))
-            continue;
-        const TRelationGroupeComposante rel = *cadre::Article<TRelationGroupeComposante>(TableRelationGroupeComposante);
+    PourChaqueRelationGroupeComposanteSTS([&](const TRelationGroupeComposante& rel) {
         if (rel.Groupe != groupe)
-            continue;
+            return;
         if (rel.GenreComposante == GenreRessource::Classe && cadre::Chercher(TableClasse, rel.Composante)) {
             const int32_t effectif = cadre::Article<TClasse>(TableClasse)->Effectif;
             composantes.push_back({rel.Composante, uint32_t(std::max(effectif, 0))});
@@ -1021,7 +1014,7 @@ TErreurStatut* ExporterAppartenancesSTS(TImportExport& echange, int32_t groupeAr
                                                           : EffectifCalculeDe(GenreRessource::Partie, rel.Composante);
             composantes.push_back({partie.Classe, effectif});
         }
-    }
+    });
     const uint32_t etablissement = echange.Etablissement != 0 ? echange.Etablissement : EtablissementParDefaut();
     TErreurStatut* derniere = nullptr;
     for (const TComposante& c : composantes) {

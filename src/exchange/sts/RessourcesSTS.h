@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/base/ErreurStatut.h"
 
 class TArticleSTSWeb;
+struct TRelationGroupeComposante;
+namespace cadre {
+struct Table;
+}
 class TImportExport;
 
 // The staff, the structures and the services of an STS_EDT file: their integration into the GEP staging tables
@@ -23,6 +28,13 @@ uint32_t EffectifStructureSTS(uint32_t prevu, uint32_t calcule);
 
 // The GEP duration of hours (in days): whole time steps (places) of the base, doubled.
 int32_t DureeGEPSTS(double jours);
+
+// The record the table stands on; 0 when the table is not open.
+uint32_t NumeroCourantSTS(const cadre::Table& table);
+// Each relation between a group and one of its components, read in the order of the relations' first index.
+void PourChaqueRelationGroupeComposanteSTS(const std::function<void(const TRelationGroupeComposante&)>& routine);
+// The establishment of the article's exchange, else the base's default establishment.
+uint32_t EtablissementDeLEchangeSTS(const TArticleSTSWeb& article);
 
 // What each of these kinds does on integration; none for the other kinds.
 TErreurStatut* IntegrerRessourceSTS(TArticleSTSWeb& article);

@@ -85,6 +85,14 @@ TErreurStatut* ErreurAjoutsRefusesSTS(std::string_view cle, const std::vector<st
     return new TErreurStatut(TraduireCleFormat(cle, {liste}), StatutSTS::ErreurAffichee);
 }
 
+// An error the caller owns: reported when there is one, then freed.
+void RapporterEtLibererSTS(TImportExport& echange, TErreurStatut* erreur)
+{
+    const std::unique_ptr<TErreurStatut> garde(erreur);
+    if (garde != nullptr)
+        echange.RapporterErreur(garde.get());
+}
+
 } // namespace
 
 // ---- Walks and additions ------------------------------------------------------------------------
@@ -313,9 +321,7 @@ void MettreAJourParArticleSTS(TTableImportExport& table, TImportExport& echange,
         if (article == nullptr)
             continue;
         article->Echange = &echange;
-        std::unique_ptr<TErreurStatut> erreur((article->*miseAJour)());
-        if (erreur != nullptr)
-            echange.RapporterErreur(erreur.get());
+        RapporterEtLibererSTS(echange, (article->*miseAJour)());
     }
 }
 
@@ -455,9 +461,7 @@ TErreurStatut* ExporterTypesAHESTS(TTableImportExport& table, TImportExport& ech
         };
         TErreurStatut* erreur = nullptr;
         AjouterNouvelArticleSTS(table, &echange, remplir, erreur, int32_t(ahe));
-        std::unique_ptr<TErreurStatut> refus(erreur);
-        if (refus != nullptr)
-            echange.RapporterErreur(refus.get());
+        RapporterEtLibererSTS(echange, erreur);
         return nullptr;
     });
 }
@@ -597,9 +601,7 @@ TErreurStatut* CompleterAlternancesSTS(TTableImportExport& table, TImportExport&
         code.erase(std::remove(code.begin(), code.end(), '\''), code.end());
         copie->SetString(0, code);
         copie->SetString(1, code);
-        std::unique_ptr<TErreurStatut> erreur(EcrireEtRendreSTS(copie));
-        if (erreur != nullptr)
-            echange.RapporterErreur(erreur.get());
+        RapporterEtLibererSTS(echange, EcrireEtRendreSTS(copie));
     }
     return nullptr;
 }

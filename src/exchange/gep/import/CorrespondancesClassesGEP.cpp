@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "exchange/gep/import/EnregistrementsGEP.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "framework/base/ChaineUnicode.h"
 #include "model/records/Classes.h"
@@ -25,12 +26,6 @@ namespace correspondances_classes_gep {
 int CompareTexteSansCasse(const std::string& a, const std::string& b)
 {
     return MajusculesLocales(a).compare(MajusculesLocales(b));
-}
-
-template <class T>
-T Copie(const cadre::Table& t, uint32_t n)
-{
-    return cadre::SurArticle(t, n, T{}, [](void* h) { return *static_cast<const T*>(h); });
 }
 
 std::string SansBlancs(std::string s)
@@ -95,13 +90,13 @@ std::vector<TCorrespondanceClasse> PreparerCorrespondancesClasses()
     if (Handle(TableEleveGEP)) {
         XiPositionGuard garde(divisions);
         for (const uint32_t e : cadre::NumerosDansIndex(TableEleveGEP, 3)) {
-            const uint32_t d = Copie<TEleveGEP>(TableEleveGEP, e).DivisionGEP;
+            const uint32_t d = CopieGEP<TEleveGEP>(TableEleveGEP, e).DivisionGEP;
             if (d != 0 && DivisionGEPExiste(d))
                 ++effectifs[NomDivisionGEP(d)];
         }
     }
     for (const uint32_t d : cadre::NumerosDansIndex(TableDivisionGEP, 3)) {
-        const TDivisionGEP division = Copie<TDivisionGEP>(TableDivisionGEP, d);
+        const TDivisionGEP division = CopieGEP<TDivisionGEP>(TableDivisionGEP, d);
         if (division.Partie != 0 || division.Traite != 0)
             continue;
         TCorrespondanceClasse l;

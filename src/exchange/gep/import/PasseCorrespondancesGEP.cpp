@@ -7,6 +7,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "exchange/dbase/Vok2DBase.h"
+#include "exchange/gep/import/EnregistrementsGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
@@ -80,14 +81,7 @@ TTableServicesTravailGEP& ServicesTravailGEP()
 
 namespace passe_correspondances_gep {
 
-template <class T>
-T Lu(const cadre::Table& t, uint32_t n)
-{
-    return cadre::SurArticle(t, n, T{}, [](void* h) { return *static_cast<const T*>(h); });
-}
 #define VOK_TEXTE_PASSE(rec, Type, champ) cadre::LireTexte(&(rec), offsetof(Type, champ), sizeof(Type::champ))
-
-uint32_t Courant(const cadre::Table& t) { return XiNumeroCourant(cadre::Handle(t)); }
 
 // A step runs only over tables the base has (a base of an older kind may lack some).
 bool Ouvertes(std::initializer_list<const cadre::Table*> tables)
@@ -123,12 +117,12 @@ void Alternances()
     const std::string h = TraduireCle("VokDeGepAlternanceH");
     std::map<std::string, int32_t> nombres;
     for (const uint32_t g : cadre::NumerosDansIndex(TableAlternanceGEP, 0)) {
-        const TAlternanceGEP a = Lu<TAlternanceGEP>(TableAlternanceGEP, g);
+        const TAlternanceGEP a = CopieGEP<TAlternanceGEP>(TableAlternanceGEP, g);
         nombres.emplace(VOK_TEXTE_PASSE(a, TAlternanceGEP, ALTCOD), a.ALTNUM);
     }
     std::vector<uint32_t> alternances;
     ParcourirAlternances(0, [&] {
-        alternances.push_back(Courant(TableAlternance));
+        alternances.push_back(CourantGEP(TableAlternance));
         return 0;
     });
     if (!alternances.empty())
@@ -174,17 +168,17 @@ void RelierParNom(const cadre::Table& table, const cadre::Table& tableGEP, Lien 
                   Relier relier, Marquer marquer)
 {
     for (const uint32_t n : SaufPremier(table)) {
-        const T r = Lu<T>(table, n);
+        const T r = CopieGEP<T>(table, n);
         const std::string nom = VOK_TEXTE_PASSE(r, T, Nom);
         const uint32_t ancien = lien(r);
         uint32_t nouveau = 0;
         if (ancien != 0 && cadre::Existe(tableGEP, ancien)) {
-            const TGEP g = Lu<TGEP>(tableGEP, ancien);
+            const TGEP g = CopieGEP<TGEP>(tableGEP, ancien);
             if (MemeTexte(VOK_TEXTE_PASSE(g, TGEP, Nom), nom))
                 nouveau = ancien;
         }
         if (nouveau == 0 && !nom.empty() && chercherGEP(nom))
-            nouveau = Courant(tableGEP);
+            nouveau = CourantGEP(tableGEP);
         if (nouveau != ancien && cadre::Chercher(table, n))
             relier(nouveau);
         if (nouveau != 0 && cadre::Chercher(tableGEP, nouveau))
@@ -211,16 +205,16 @@ void Salles()
 void MEF()
 {
     for (const uint32_t n : cadre::NumerosDansIndex(TableMEF, 0)) {
-        const TMEF m = Lu<TMEF>(TableMEF, n);
+        const TMEF m = CopieGEP<TMEF>(TableMEF, n);
         const std::string code = VOK_TEXTE_PASSE(m, TMEF, Code), code2 = VOK_TEXTE_PASSE(m, TMEF, Code2);
         uint32_t lien = 0;
         if (m.MEFGEP != 0 && cadre::Existe(TableMEFGEP, m.MEFGEP)) {
-            const TMEFGEP g = Lu<TMEFGEP>(TableMEFGEP, m.MEFGEP);
+            const TMEFGEP g = CopieGEP<TMEFGEP>(TableMEFGEP, m.MEFGEP);
             if (MemeTexte(VOK_TEXTE_PASSE(g, TMEFGEP, Code), code) && MemeTexte(VOK_TEXTE_PASSE(g, TMEFGEP, Code2), code2))
                 lien = m.MEFGEP;
         }
         if (lien == 0 && ChercherMEFGEPParCodes(code, code2))
-            lien = Courant(TableMEFGEP);
+            lien = CourantGEP(TableMEFGEP);
         if (lien == m.MEFGEP || !cadre::Chercher(TableMEF, n))
             continue;
         if (lien != 0)
@@ -238,23 +232,23 @@ void Modalites()
         if (cadre::Chercher(TableModaliteGEP, g))
             ModifierTraiteModaliteGEP(false);
     for (const uint32_t n : SaufPremier(TableModalite)) {
-        const TModalite m = Lu<TModalite>(TableModalite, n);
+        const TModalite m = CopieGEP<TModalite>(TableModalite, n);
         const std::string code = VOK_TEXTE_PASSE(m, TModalite, Code);
         uint32_t lien = 0;
         if (m.ModaliteGEP != 0 && AccesModaliteGEP::Existe(m.ModaliteGEP) && MemeTexte(CodeModaliteGEP(m.ModaliteGEP), code))
             lien = m.ModaliteGEP;
         if (lien == 0 && !code.empty() && ChercherModaliteGEPParCode(code))
-            lien = Courant(TableModaliteGEP);
+            lien = CourantGEP(TableModaliteGEP);
         // A code GEP no longer knows goes under GEP's general course.
         if (lien == 0 && ChercherModaliteGEPParCode("CG"))
-            lien = Courant(TableModaliteGEP);
+            lien = CourantGEP(TableModaliteGEP);
         if (lien != m.ModaliteGEP && cadre::Chercher(TableModalite, n))
             ModifierModaliteGEPModalite(lien);
         if (lien != 0 && cadre::Chercher(TableModaliteGEP, lien))
             ModifierTraiteModaliteGEP(true);
     }
     for (const uint32_t g : cadre::NumerosDansIndex(TableModaliteGEP, 0)) {
-        if (Lu<TModaliteGEP>(TableModaliteGEP, g).Traite)
+        if (CopieGEP<TModaliteGEP>(TableModaliteGEP, g).Traite)
             continue;
         const std::string code = CodeModaliteGEP(g);
         if (ChercherModaliteDeCode(code)) {
@@ -280,7 +274,7 @@ std::vector<LienProfesseur> LiensProfesseurs()
 {
     std::vector<LienProfesseur> liens;
     for (const uint32_t r : cadre::NumerosDansIndex(TableRelationProfesseurProfesseurGEP, 0)) {
-        const auto l = Lu<TRelationProfesseurProfesseurGEP>(TableRelationProfesseurProfesseurGEP, r);
+        const auto l = CopieGEP<TRelationProfesseurProfesseurGEP>(TableRelationProfesseurProfesseurGEP, r);
         liens.push_back({r, l.Professeur, l.ProfesseurGEP,
                          VOK_TEXTE_PASSE(l, TRelationProfesseurProfesseurGEP, NumeroIndividuGEP)});
     }
@@ -294,7 +288,7 @@ uint32_t EtablissementProfesseurGEP(uint32_t g)
 
 std::string NumeroProfesseurGEP(uint32_t g)
 {
-    const TProfesseurGEP p = Lu<TProfesseurGEP>(TableProfesseurGEP, g);
+    const TProfesseurGEP p = CopieGEP<TProfesseurGEP>(TableProfesseurGEP, g);
     return VOK_TEXTE_PASSE(p, TProfesseurGEP, NumeroIndividu);
 }
 
@@ -313,7 +307,7 @@ bool NumeroLieAUnAutre(const std::vector<LienProfesseur>& liens, const std::stri
 void CiviliteDepuisSexe(uint32_t professeur, int32_t sexe)
 {
     const char* cle = sexe == 1 ? "VokDeGepMonsieur" : sexe == 2 ? "VokDeGepMadame" : "VokDeGepMademoiselle";
-    const uint32_t civilite = sexe != 0 && ChercherCiviliteParLibelle(TraduireCle(cle)) ? Courant(TableCivilite)
+    const uint32_t civilite = sexe != 0 && ChercherCiviliteParLibelle(TraduireCle(cle)) ? CourantGEP(TableCivilite)
                                                                                          : CiviliteSansLibelle();
     if (cadre::Chercher(TableProfesseur, professeur) && cadre::Article<TProfesseur>(TableProfesseur)->Civilite != civilite)
         ModifierCiviliteProfesseurCourant(civilite);
@@ -321,7 +315,7 @@ void CiviliteDepuisSexe(uint32_t professeur, int32_t sexe)
 
 void Lier(uint32_t professeur, uint32_t g)
 {
-    const TProfesseurGEP p = Lu<TProfesseurGEP>(TableProfesseurGEP, g);
+    const TProfesseurGEP p = CopieGEP<TProfesseurGEP>(TableProfesseurGEP, g);
     CreerRelationProfesseurProfesseurGEP(professeur, g, VOK_TEXTE_PASSE(p, TProfesseurGEP, NumeroIndividu));
     if (p.DisciplineGEP != 0)
         if (const uint32_t d = DisciplineDeDisciplineGEP(p.DisciplineGEP); d != 0 && cadre::Chercher(TableProfesseur, professeur))
@@ -339,12 +333,12 @@ void Professeurs()
     ParcourirProfesseurs(3, [&] {
         const TProfesseur* p = cadre::Article<TProfesseur>(TableProfesseur);
         if (!VOK_TEXTE_PASSE(*p, TProfesseur, Nom).empty() || !VOK_TEXTE_PASSE(*p, TProfesseur, Prenom).empty())
-            professeurs.push_back(Courant(TableProfesseur));
+            professeurs.push_back(CourantGEP(TableProfesseur));
         return false;
     });
     for (const uint32_t professeur : professeurs) {
         const std::vector<LienProfesseur> liens = LiensProfesseurs();
-        const TProfesseur p = Lu<TProfesseur>(TableProfesseur, professeur);
+        const TProfesseur p = CopieGEP<TProfesseur>(TableProfesseur, professeur);
         const LienProfesseur* lien = nullptr;
         for (const LienProfesseur& l : liens)
             if (l.Professeur == professeur && EtablissementProfesseurGEP(l.ProfesseurGEP) == e)
@@ -354,11 +348,11 @@ void Professeurs()
             if (MemeTexte(PremiersCaracteres(NumeroProfesseurGEP(lien->ProfesseurGEP), 11), PremiersCaracteres(lien->Numero, 11)))
                 trouve = lien->ProfesseurGEP;
             else if (ChercherProfesseurGEPParNumero(e, lien->Numero) && !NumeroLieAUnAutre(liens, lien->Numero, e, professeur))
-                trouve = Courant(TableProfesseurGEP);
+                trouve = CourantGEP(TableProfesseurGEP);
         }
         if (trouve == 0 && ChercherProfesseurGEPParNom(e, VOK_TEXTE_PASSE(p, TProfesseur, Nom), VOK_TEXTE_PASSE(p, TProfesseur, Prenom))) {
-            const uint32_t g = Courant(TableProfesseurGEP);
-            const TProfesseurGEP pg = Lu<TProfesseurGEP>(TableProfesseurGEP, g);
+            const uint32_t g = CourantGEP(TableProfesseurGEP);
+            const TProfesseurGEP pg = CopieGEP<TProfesseurGEP>(TableProfesseurGEP, g);
             if (MemeTexte(VOK_TEXTE_PASSE(pg, TProfesseurGEP, Nom), VOK_TEXTE_PASSE(p, TProfesseur, Nom)) &&
                 MemeTexte(VOK_TEXTE_PASSE(pg, TProfesseurGEP, Prenom), VOK_TEXTE_PASSE(p, TProfesseur, Prenom)) &&
                 !NumeroLieAUnAutre(liens, VOK_TEXTE_PASSE(pg, TProfesseurGEP, NumeroIndividu), e, professeur)) {
@@ -377,13 +371,13 @@ void Professeurs()
     }
     // The GEP teachers nobody took go to the teacher of their name when it has none in the establishment.
     for (const uint32_t g : cadre::NumerosDansIndex(TableProfesseurGEP, 0)) {
-        const TProfesseurGEP pg = Lu<TProfesseurGEP>(TableProfesseurGEP, g);
+        const TProfesseurGEP pg = CopieGEP<TProfesseurGEP>(TableProfesseurGEP, g);
         if (pg.Etablissement != e || pg.Traite)
             continue;
         if (!ChercherProfesseurParNom(PremiersCaracteres(VOK_TEXTE_PASSE(pg, TProfesseurGEP, Nom), 30),
                                       PremiersCaracteres(VOK_TEXTE_PASSE(pg, TProfesseurGEP, Prenom), 16)))
             continue;
-        const uint32_t professeur = Courant(TableProfesseur);
+        const uint32_t professeur = CourantGEP(TableProfesseur);
         if (ProfesseurGEPDuProfesseur(professeur, e) == 0)
             Lier(professeur, g);
     }
@@ -401,25 +395,25 @@ void Matieres()
     const uint32_t e = EtablissementCourant();
     const bool parMatricule = InfosBase().VersionGEP == 4;
     for (const uint32_t g : cadre::NumerosDansIndex(TableMatiereGEP, 0))
-        if (Lu<TMatiereGEP>(TableMatiereGEP, g).Etablissement == e)
+        if (CopieGEP<TMatiereGEP>(TableMatiereGEP, g).Etablissement == e)
             ModifierMatiereGEPTraiteeN(g, false);
     auto cherche = [&](const std::string& cle) {
         if (cle.empty())
             return 0u;
         const bool ok = parMatricule ? ChercherMatiereGEPParMatricule(e, cle) : ChercherMatiereGEPParCode(e, cle);
-        return ok ? Courant(TableMatiereGEP) : 0u;
+        return ok ? CourantGEP(TableMatiereGEP) : 0u;
     };
     for (const uint32_t matiere : SaufPremier(TableMatiere)) {
         uint32_t trouve = 0;
         uint32_t relation = 0, ancienne = 0;
         if (ChercherRelationMatiereMatiereGEPDEtablissement(matiere, e)) {
-            relation = Courant(TableRelationMatiereMatiereGEP);
-            const auto r = Lu<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP, relation);
+            relation = CourantGEP(TableRelationMatiereMatiereGEP);
+            const auto r = CopieGEP<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP, relation);
             ancienne = r.MatiereGEP;
             const std::string cle = parMatricule ? VOK_TEXTE_PASSE(r, TRelationMatiereMatiereGEP, MatriculeMatiereGEP)
                                                  : VOK_TEXTE_PASSE(r, TRelationMatiereMatiereGEP, CodeMatiereGEP);
             if (cadre::Existe(TableMatiereGEP, r.MatiereGEP)) {
-                const TMatiereGEP m = Lu<TMatiereGEP>(TableMatiereGEP, r.MatiereGEP);
+                const TMatiereGEP m = CopieGEP<TMatiereGEP>(TableMatiereGEP, r.MatiereGEP);
                 const std::string actuelle = parMatricule ? VOK_TEXTE_PASSE(m, TMatiereGEP, Matricule)
                                                           : VOK_TEXTE_PASSE(m, TMatiereGEP, Code);
                 if (m.Etablissement == e && MemeTexte(actuelle, cle))
@@ -431,7 +425,7 @@ void Matieres()
         if (trouve == 0) {
             const std::string code = CodeMatiere(matiere);
             if (!code.empty() && ChercherMatiereGEPParCode(e, code))
-                trouve = Courant(TableMatiereGEP);
+                trouve = CourantGEP(TableMatiereGEP);
         }
         if (trouve != 0 && trouve == ancienne) {
             ModifierMatiereGEPTraiteeN(trouve, true);
@@ -440,24 +434,24 @@ void Matieres()
         if (relation != 0 && cadre::Chercher(TableRelationMatiereMatiereGEP, relation))
             SupprimerRelationMatiereMatiereGEPCourante(true);
         if (trouve != 0) {
-            const TMatiereGEP m = Lu<TMatiereGEP>(TableMatiereGEP, trouve);
+            const TMatiereGEP m = CopieGEP<TMatiereGEP>(TableMatiereGEP, trouve);
             CreerRelationMatiereMatiereGEP(matiere, trouve, VOK_TEXTE_PASSE(m, TMatiereGEP, Code),
                                            VOK_TEXTE_PASSE(m, TMatiereGEP, Matricule));
             ModifierMatiereGEPTraiteeN(trouve, true);
         }
     }
     for (const uint32_t g : cadre::NumerosDansIndex(TableMatiereGEP, 0)) {
-        const TMatiereGEP m = Lu<TMatiereGEP>(TableMatiereGEP, g);
+        const TMatiereGEP m = CopieGEP<TMatiereGEP>(TableMatiereGEP, g);
         if (m.Etablissement != e || m.Traite)
             continue;
         const auto [code, matricule, libelle] = TextesMatiereDeGEP(m);
         if (CreerMatiere(code, libelle)) {
-            const uint32_t matiere = Courant(TableMatiere);
+            const uint32_t matiere = CourantGEP(TableMatiere);
             CreerRelationMatiereMatiereGEP(matiere, g, code, matricule);
             DefinirContrainteMatieres(matiere, matiere, 1);
             ModifierMatiereGEPTraiteeN(g, true);
         } else if (ChercherMatiereParLibelleEtCode(libelle, code) && !MatiereCouranteSansNom()) {
-            const uint32_t matiere = Courant(TableMatiere);
+            const uint32_t matiere = CourantGEP(TableMatiere);
             if (MatiereGEPAssociee(matiere, e) == 0) {
                 CreerRelationMatiereMatiereGEP(matiere, g, code, matricule);
                 ModifierMatiereGEPTraiteeN(g, true);
@@ -466,7 +460,7 @@ void Matieres()
     }
     // The links to GEP subjects that are gone go too.
     for (const uint32_t r : cadre::NumerosDansIndex(TableRelationMatiereMatiereGEP, 0))
-        if (!cadre::Existe(TableMatiereGEP, Lu<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP, r).MatiereGEP) &&
+        if (!cadre::Existe(TableMatiereGEP, CopieGEP<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP, r).MatiereGEP) &&
             cadre::Chercher(TableRelationMatiereMatiereGEP, r))
             SupprimerRelationMatiereMatiereGEPCourante(true);
     MarquerBaseModifiee();
@@ -483,19 +477,19 @@ void Classes()
     ParcourirClasses(0, [&] {
         const TClasse* c = cadre::Article<TClasse>(TableClasse);
         if (!VOK_TEXTE_PASSE(*c, TClasse, Nom).empty() && EtablissementTraite(c->Etablissement, -1))
-            classes.push_back(Courant(TableClasse));
+            classes.push_back(CourantGEP(TableClasse));
         return false;
     });
     for (const uint32_t classe : classes)
         EtablirCorrespondanceClasseGEP(classe);
     for (const uint32_t partie : cadre::NumerosDansIndex(TablePartieDeClasse, 0)) {
-        const uint32_t classe = Lu<TPartieDeClasse>(TablePartieDeClasse, partie).Classe;
+        const uint32_t classe = CopieGEP<TPartieDeClasse>(TablePartieDeClasse, partie).Classe;
         if (std::find(classes.begin(), classes.end(), classe) != classes.end())
             EtablirCorrespondancePartieGEP(partie);
     }
     DivisionsSansClasse = 0;
     for (const uint32_t d : cadre::NumerosDansIndex(TableDivisionGEP, 0)) {
-        const TDivisionGEP division = Lu<TDivisionGEP>(TableDivisionGEP, d);
+        const TDivisionGEP division = CopieGEP<TDivisionGEP>(TableDivisionGEP, d);
         if (division.Traite || !EtablissementTraite(division.Etablissement, -1))
             continue;
         const std::string nom = SansBlancs(VOK_TEXTE_PASSE(division, TDivisionGEP, Nom));
@@ -562,7 +556,7 @@ std::vector<std::pair<uint32_t, std::string>> GroupesAvecTexte(Texte texte)
     groupes::ParcourirGroupes(3, [&] {
         std::string t = texte(*cadre::Article<groupes::TGroupe>(groupes::TableGroupe));
         if (!t.empty())
-            retenus.emplace_back(Courant(groupes::TableGroupe), std::move(t));
+            retenus.emplace_back(CourantGEP(groupes::TableGroupe), std::move(t));
         return false;
     });
     return retenus;
@@ -581,7 +575,7 @@ void GroupesSansGroupeGEP()
         std::vector<std::pair<uint32_t, uint32_t>> proposees;
         bool lie = false;
         if (ChercherGroupeGEP(e, PremiersCaracteres(nom, 16))) {
-            const uint32_t groupeGEP = Courant(TableGroupeGEP);
+            const uint32_t groupeGEP = CourantGEP(TableGroupeGEP);
             if (!groupes::ChercherGroupeDeGroupeGEP(groupeGEP) && compatible && compatible(groupe, groupeGEP, &proposees)) {
                 LierGroupe(groupe, groupeGEP, proposees);
                 lie = true;
@@ -603,7 +597,7 @@ void Groupes()
         for (const uint32_t e : etablissements) {
             if (!EtablissementTraite(e, courant) || !ChercherGroupeGEP(e, nom))
                 continue;
-            const uint32_t groupeGEP = Courant(TableGroupeGEP);
+            const uint32_t groupeGEP = CourantGEP(TableGroupeGEP);
             std::vector<std::pair<uint32_t, uint32_t>> proposees;
             const auto& compatible = CrochetsDeLaPasseCorrespondancesGEP().GroupeCompatibleAvecGroupeGEP;
             if (!compatible || !compatible(groupe, groupeGEP, &proposees))
@@ -629,7 +623,7 @@ void ModalitesDElection()
     const uint32_t e = EtablissementCourant();
     std::map<std::pair<uint32_t, uint32_t>, std::set<uint8_t>> programme; // (GEP subject, MEF) -> values
     for (const uint32_t r : cadre::NumerosDansIndex(TableRelationMatiereMEFGEP, 0)) {
-        const auto rel = Lu<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP, r);
+        const auto rel = CopieGEP<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP, r);
         programme[{rel.MatiereGEP, rel.MEFGEP}].insert(rel.ModaliteDElection);
     }
     std::map<uint32_t, std::vector<uint32_t>> mefsDivision;
@@ -638,13 +632,13 @@ void ModalitesDElection()
         std::vector<uint32_t>& liste = trouve.first->second;
         if (trouve.second && division != 0)
             ParcourirMEFsDeLaDivisionGEP(division, [&] {
-                liste.push_back(Courant(TableMEFGEP));
+                liste.push_back(CourantGEP(TableMEFGEP));
                 return false;
             });
         return liste;
     };
     for (const uint32_t cours : cadre::NumerosDansIndex(TableCours, 0)) {
-        const TCours c = Lu<TCours>(TableCours, cours);
+        const TCours c = CopieGEP<TCours>(TableCours, cours);
         if (c.StatutCours != 0 || c.Parente == ParenteCours::Pere)
             continue;
         const uint32_t matiereGEP = MatiereGEPAssociee(c.Matiere, e);
@@ -659,11 +653,11 @@ void ModalitesDElection()
             if (genre == GenreRessource::Classe)
                 classe = ressource;
             else if (genre == GenreRessource::Partie)
-                classe = Lu<TPartieDeClasse>(TablePartieDeClasse, ressource).Classe;
+                classe = CopieGEP<TPartieDeClasse>(TablePartieDeClasse, ressource).Classe;
             if (classe == 0)
                 continue;
             std::set<uint8_t> valeurs;
-            for (const uint32_t mef : mefs(Lu<TClasse>(TableClasse, classe).DivisionGEP))
+            for (const uint32_t mef : mefs(CopieGEP<TClasse>(TableClasse, classe).DivisionGEP))
                 if (const auto it = programme.find({matiereGEP, mef}); it != programme.end())
                     valeurs.insert(it->second.begin(), it->second.end());
             parClasse.push_back(std::move(valeurs));
@@ -699,10 +693,10 @@ struct Signature {
 uint32_t ModaliteGEPDuCours(const TCours& c)
 {
     if (c.Modalite != 0 && c.Modalite != ModaliteParDefaut())
-        if (const uint32_t g = Lu<TModalite>(TableModalite, c.Modalite).ModaliteGEP; g != 0)
+        if (const uint32_t g = CopieGEP<TModalite>(TableModalite, c.Modalite).ModaliteGEP; g != 0)
             return g;
     if (c.Modalite == 0 || c.Modalite == ModaliteParDefaut())
-        return ChercherModaliteGEPParCode("CG") ? Courant(TableModaliteGEP) : 0u;
+        return ChercherModaliteGEPParCode("CG") ? CourantGEP(TableModaliteGEP) : 0u;
     return 0;
 }
 
@@ -723,7 +717,7 @@ std::vector<Signature> Signatures()
     std::map<Cle, size_t> rangs;
     std::vector<Signature> v;
     for (const uint32_t cours : cadre::NumerosDansIndex(TableCours, 0)) {
-        const TCours c = Lu<TCours>(TableCours, cours);
+        const TCours c = CopieGEP<TCours>(TableCours, cours);
         if (c.StatutCours != 0 || c.Parente == ParenteCours::Fils)
             continue;
         std::vector<uint32_t> professeurs, classes, groupesDuCours;
@@ -736,13 +730,13 @@ std::vector<Signature> Signatures()
             else if (genre == GenreRessource::Classe)
                 classes.push_back(ressource);
             else if (genre == GenreRessource::Partie)
-                classes.push_back(Lu<TPartieDeClasse>(TablePartieDeClasse, ressource).Classe);
+                classes.push_back(CopieGEP<TPartieDeClasse>(TablePartieDeClasse, ressource).Classe);
             else if (genre == GenreRessource::Groupe)
                 groupesDuCours.push_back(ressource);
         }
         if (professeurs.size() != 1 || (classes.empty() && groupesDuCours.empty()))
             continue;
-        if (multi && !classes.empty() && Lu<TClasse>(TableClasse, classes.front()).Etablissement != e)
+        if (multi && !classes.empty() && CopieGEP<TClasse>(TableClasse, classes.front()).Etablissement != e)
             continue;
         const bool groupe = !groupesDuCours.empty();
         const Cle cle{professeurs.front(), MatiereGEPAssociee(c.Matiere, e), ModaliteGEPDuCours(c), uint8_t(groupe ? 2 : 3),
@@ -770,10 +764,10 @@ Cle CleDuService(const TServiceGEP& s, bool avecProfesseur)
     uint32_t structure = 0;
     if (s.TypeGroupe != 0) {
         if (groupes::ChercherGroupeDeGroupeGEP(s.GroupeOuDivision))
-            structure = Courant(groupes::TableGroupe);
+            structure = CourantGEP(groupes::TableGroupe);
     } else {
         ParcourirClassesDeDivisionGEP(s.GroupeOuDivision, [&] {
-            structure = Courant(TableClasse);
+            structure = CourantGEP(TableClasse);
             return true;
         });
     }
@@ -803,7 +797,7 @@ void Services()
     std::vector<Signature> signatures = Signatures();
     std::vector<uint32_t> services;
     for (const uint32_t s : cadre::NumerosDansIndex(TableServiceGEP, 0))
-        if (Lu<TServiceGEP>(TableServiceGEP, s).Etablissement == e) {
+        if (CopieGEP<TServiceGEP>(TableServiceGEP, s).Etablissement == e) {
             services.push_back(s);
             if (cadre::Chercher(TableServiceGEP, s))
                 ModifierServiceGEPTraite(false);
@@ -826,13 +820,13 @@ void Services()
         for (Signature& sig : signatures) {
             const auto& [professeur, matiereGEP, modaliteGEP, genre, structure, election] = sig.Clef;
             if (sig.Service != 0 || (genre == 2) != deGroupes || matiereGEP == 0 ||
-                Lu<TProfesseur>(TableProfesseur, professeur).NombreDOccurences > 1)
+                CopieGEP<TProfesseur>(TableProfesseur, professeur).NombreDOccurences > 1)
                 continue;
             const uint32_t professeurGEP = ProfesseurGEPDuProfesseur(professeur, e);
             if (professeurGEP == 0)
                 continue;
             for (const uint32_t s : services) {
-                const TServiceGEP service = Lu<TServiceGEP>(TableServiceGEP, s);
+                const TServiceGEP service = CopieGEP<TServiceGEP>(TableServiceGEP, s);
                 if (prisParProfesseur.count(s) || service.ProfesseurGEP != professeurGEP || (service.TypeGroupe != 0) != deGroupes ||
                     service.MatiereGEP != matiereGEP || service.ModaliteGEP != modaliteGEP ||
                     service.ModaliteDElection != election)
@@ -840,10 +834,10 @@ void Services()
                 const uint32_t cible = service.GroupeOuDivision;
                 bool trouve = false;
                 if (!deGroupes) {
-                    trouve = cible != 0 && cible == Lu<TClasse>(TableClasse, structure).DivisionGEP;
+                    trouve = cible != 0 && cible == CopieGEP<TClasse>(TableClasse, structure).DivisionGEP;
                 } else {
                     std::vector<std::pair<uint32_t, uint32_t>> proposees;
-                    trouve = cible != 0 && (cible == Lu<groupes::TGroupe>(groupes::TableGroupe, structure).GroupeGEP ||
+                    trouve = cible != 0 && (cible == CopieGEP<groupes::TGroupe>(groupes::TableGroupe, structure).GroupeGEP ||
                                             (compatible && compatible(structure, cible, &proposees)));
                     if (trouve)
                         LierGroupe(structure, cible, proposees);
@@ -865,7 +859,7 @@ void Services()
         for (const uint32_t s : services) {
             if (pris.count(s))
                 continue;
-            const TServiceGEP service = Lu<TServiceGEP>(TableServiceGEP, s);
+            const TServiceGEP service = CopieGEP<TServiceGEP>(TableServiceGEP, s);
             const Cle cle = CleDuService(service, avecProfesseur);
             for (Signature& sig : signatures) {
                 if (sig.Service != 0)
@@ -889,8 +883,8 @@ void Services()
         if (sig.Service == 0)
             continue;
         const uint32_t professeur = std::get<0>(sig.Clef);
-        const uint32_t disciplineGEP = Lu<TServiceGEP>(TableServiceGEP, sig.Service).DisciplineGEP;
-        const uint32_t actuelle = Lu<TProfesseur>(TableProfesseur, professeur).Discipline;
+        const uint32_t disciplineGEP = CopieGEP<TServiceGEP>(TableServiceGEP, sig.Service).DisciplineGEP;
+        const uint32_t actuelle = CopieGEP<TProfesseur>(TableProfesseur, professeur).Discipline;
         if (disciplineGEP == 0 || (actuelle != 0 && actuelle != DisciplineSansNom()))
             continue;
         if (const uint32_t d = DisciplineDeDisciplineGEP(disciplineGEP); d != 0 && cadre::Chercher(TableProfesseur, professeur))
@@ -918,7 +912,7 @@ void Services()
         TServiceTravailGEP row;
         const auto& [professeur, matiereGEP, modaliteGEP, genre, structure, election] = sig.Clef;
         row.Professeur = professeur;
-        row.Discipline = Lu<TProfesseur>(TableProfesseur, professeur).Discipline;
+        row.Discipline = CopieGEP<TProfesseur>(TableProfesseur, professeur).Discipline;
         row.MatiereGEP = matiereGEP;
         row.ModaliteGEP = modaliteGEP;
         row.Structure = structure;

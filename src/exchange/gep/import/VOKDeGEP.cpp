@@ -4,6 +4,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "exchange/CoursImportes.h"
+#include "exchange/gep/import/EnregistrementsGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/gepdedbf.h"
 #include "exchange/gep/tables/WinAlternanceGEP.h"
@@ -73,15 +74,7 @@ using S = TypeDomaineHebdomadaire;
 // Renaming stops after this many names tried: a name that no number frees is left out with a warning.
 constexpr uint32_t EssaisRenommage = 100000;
 
-template <class T>
-T Copie(const cadre::Table& t, uint32_t n)
-{
-    return cadre::SurArticle(t, n, T{}, [](void* h) { return *static_cast<const T*>(h); });
-}
-
 #define VOK_TEXTE(rec, Type, champ) cadre::LireTexte(&(rec), offsetof(Type, champ), sizeof(Type::champ))
-
-uint32_t Courant(const cadre::Table& t) { return XiNumeroCourant(cadre::Handle(t)); }
 
 bool DeLEtablissementCourant(uint32_t etablissement) { return EtablissementTraite(etablissement, -1); }
 
@@ -158,7 +151,7 @@ void ReporterConstantesGEP(std::vector<std::string>* avertissements)
 {
     const std::vector<uint32_t> constantes = cadre::NumerosDansIndex(TableConstanteGEP, 0);
     if (!constantes.empty()) {
-        const int32_t semaines = vdg::Copie<TConstanteGEP>(TableConstanteGEP, constantes.front()).CSTSEM;
+        const int32_t semaines = CopieGEP<TConstanteGEP>(TableConstanteGEP, constantes.front()).CSTSEM;
         if (semaines == 37)
             InfosBase().NombreSemaines = 36;
         else if (semaines >= 1 && semaines <= 53)
@@ -186,18 +179,18 @@ void CreerMatieresDepuisGEP(TConstructionGEP& run)
     CreerMatiere("", "");
     const uint32_t etablissement = EtablissementCourant();
     for (const uint32_t g : cadre::NumerosDansIndex(TableMatiereGEP, 0)) {
-        const TMatiereGEP m = vdg::Copie<TMatiereGEP>(TableMatiereGEP, g);
+        const TMatiereGEP m = CopieGEP<TMatiereGEP>(TableMatiereGEP, g);
         if (m.Etablissement != etablissement)
             continue;
         const auto [code, matricule, libelle] = TextesMatiereDeGEP(m);
         if (CreerMatiere(code, libelle)) {
-            const uint32_t matiere = vdg::Courant(TableMatiere);
+            const uint32_t matiere = CourantGEP(TableMatiere);
             if (ModeImportGEP == ModeGEP::SecondeBase)
                 run.MatieresCreees.push_back(matiere);
             DefinirContrainteMatieres(matiere, matiere, 1);
             CreerRelationMatiereMatiereGEP(matiere, g, code, matricule);
         } else if (ChercherMatiereParLibelleEtCode(libelle, code) && !MatiereCouranteSansNom()) {
-            const uint32_t matiere = vdg::Courant(TableMatiere);
+            const uint32_t matiere = CourantGEP(TableMatiere);
             if (!ChercherRelationMatiereMatiereGEP(matiere, g)) {
                 if (ChercherRelationMatiereMatiereGEPDEtablissement(matiere, etablissement))
                     SupprimerRelationMatiereMatiereGEPCourante(true);
@@ -218,7 +211,7 @@ void CreerAlternancesDepuisGEP(TConstructionGEP& run)
     const std::string h = TraduireCle("VokDeGepAlternanceH"), q = TraduireCle("VokDeGepAlternanceQ"),
                       q1 = TraduireCle("VokDeGepAlternanceQ1"), q2 = TraduireCle("VokDeGepAlternanceQ2");
     for (const uint32_t g : cadre::NumerosDansIndex(TableAlternanceGEP, 0)) {
-        const TAlternanceGEP a = vdg::Copie<TAlternanceGEP>(TableAlternanceGEP, g);
+        const TAlternanceGEP a = CopieGEP<TAlternanceGEP>(TableAlternanceGEP, g);
         const std::string nom = PremiersCaracteres(VOK_TEXTE(a, TAlternanceGEP, ALTCOD), 3);
         int32_t nombre = a.ALTNUM;
         if (nombre < 1 || nombre > 53) {
@@ -271,7 +264,7 @@ void CreerDisciplinesDepuisGEP(TConstructionGEP&)
     CreerDiscipline("");
     std::set<uint32_t> utilisees;
     for (const uint32_t p : cadre::NumerosDansIndex(TableProfesseurGEP, 0))
-        if (const uint32_t d = vdg::Copie<TProfesseurGEP>(TableProfesseurGEP, p).DisciplineGEP; d != 0)
+        if (const uint32_t d = CopieGEP<TProfesseurGEP>(TableProfesseurGEP, p).DisciplineGEP; d != 0)
             utilisees.insert(d);
     ParcourirMatieres(0, [&] {
         if (const uint32_t d = cadre::SurArticle(TableDiscipline, cadre::Article<TMatiere>(TableMatiere)->Discipline,
@@ -288,7 +281,7 @@ void CreerDisciplinesDepuisGEP(TConstructionGEP&)
             codes.push_back(cadre::LireTexte(r, offsetof(TPrevisionEnseignantGEP, CodeDiscipline), sizeof r->CodeDiscipline));
         for (const std::string& code : codes)
             if (!code.empty() && ChercherDisciplineGEPParNom(code))
-                utilisees.insert(vdg::Courant(TableDisciplineGEP));
+                utilisees.insert(CourantGEP(TableDisciplineGEP));
     }
     for (const uint32_t d : utilisees) {
         if (!AccesDisciplineGEP::Existe(d))
@@ -323,7 +316,7 @@ bool AjouterProfesseurNomUnique(TConstructionGEP& run)
     if (inserer(nom))
         return true;
     // A GEP teacher without name is not the base's placeholder.
-    if (!ChercherProfesseurParNom(nom, prenom) || vdg::Courant(TableProfesseur) == ProfesseurSansNom())
+    if (!ChercherProfesseurParNom(nom, prenom) || CourantGEP(TableProfesseur) == ProfesseurSansNom())
         return false;
     const std::string numeroTrouve = NumeroIndividuProfesseurCourant();
     if (numeroTrouve.empty() || numeroTrouve == numero)
@@ -398,7 +391,7 @@ void ReporterPrevisionEnseignantGEP(uint32_t professeur, uint32_t professeurGEP)
     uint32_t discipline = 0;
     if (const std::string code = texte(offsetof(TPrevisionEnseignantGEP, CodeDiscipline), sizeof ligne.CodeDiscipline);
         !code.empty() && ChercherDisciplineParNom(code))
-        discipline = vdg::Courant(TableDiscipline);
+        discipline = CourantGEP(TableDiscipline);
     ChercherInfosProfesseurDeProfesseur(professeur);
     if (discipline != 0)
         ModifierDisciplineInfosProfesseur(discipline);
@@ -407,7 +400,7 @@ void ReporterPrevisionEnseignantGEP(uint32_t professeur, uint32_t professeurGEP)
         XiChercher(g, 1);
         if (XiResultat == 1 &&
             ChercherGradeParLibelle(cadre::LireTexte(g, offsetof(TPrevisionGradeGEP, Libelle), sizeof g->Libelle))) {
-            const uint32_t grade = vdg::Courant(TableGrade);
+            const uint32_t grade = CourantGEP(TableGrade);
             ChercherInfosProfesseurDeProfesseur(professeur);
             ModifierGradeInfosProfesseur(grade);
         }
@@ -424,11 +417,11 @@ void CreerProfesseursDepuisGEP(TConstructionGEP& run)
     auto civilite = [&](int32_t sexe) {
         const std::string& libelle = sexe == 1 ? monsieur : sexe == 2 ? madame : mademoiselle;
         if (sexe != 0 && ChercherCiviliteParLibelle(libelle))
-            return vdg::Courant(TableCivilite);
+            return CourantGEP(TableCivilite);
         return CiviliteSansLibelle();
     };
     for (const uint32_t g : cadre::NumerosDansIndex(TableProfesseurGEP, 0)) {
-        const TProfesseurGEP p = vdg::Copie<TProfesseurGEP>(TableProfesseurGEP, g);
+        const TProfesseurGEP p = CopieGEP<TProfesseurGEP>(TableProfesseurGEP, g);
         if (!vdg::DeLEtablissementCourant(p.Etablissement))
             continue;
         const std::string numero = VOK_TEXTE(p, TProfesseurGEP, NumeroIndividu);
@@ -450,7 +443,7 @@ void CreerProfesseursDepuisGEP(TConstructionGEP& run)
         h->Civilite = civilite(p.Sexe);
         if (!AjouterProfesseurNomUnique(run))
             continue;
-        const uint32_t professeur = vdg::Courant(TableProfesseur);
+        const uint32_t professeur = CourantGEP(TableProfesseur);
         CreerRelationProfesseurProfesseurGEP(professeur, g, numero);
         ExtraireRessource(GenreRessource::Professeur, professeur, true);
         ReporterPrevisionEnseignantGEP(professeur, g);
@@ -462,7 +455,7 @@ void MettreAJourProfesseursDepuisGEP()
 {
     const uint32_t etablissement = EtablissementCourant();
     for (const uint32_t g : cadre::NumerosDansIndex(TableProfesseurGEP, 0)) {
-        const TProfesseurGEP p = vdg::Copie<TProfesseurGEP>(TableProfesseurGEP, g);
+        const TProfesseurGEP p = CopieGEP<TProfesseurGEP>(TableProfesseurGEP, g);
         if (p.Etablissement != etablissement)
             continue;
         uint32_t professeur = 0;
@@ -471,8 +464,8 @@ void MettreAJourProfesseursDepuisGEP()
         else {
             const std::string nom = VOK_TEXTE(p, TProfesseurGEP, Nom), prenom = VOK_TEXTE(p, TProfesseurGEP, Prenom);
             if (NombreHomonymesProfesseurGEP(etablissement, nom, prenom) == 1 && ChercherProfesseurParNom(nom, prenom) &&
-                vdg::Courant(TableProfesseur) != ProfesseurSansNom())
-                professeur = vdg::Courant(TableProfesseur);
+                CourantGEP(TableProfesseur) != ProfesseurSansNom())
+                professeur = CourantGEP(TableProfesseur);
         }
         if (professeur == 0 || professeur == ProfesseurSansNom())
             continue;
@@ -487,7 +480,7 @@ void MettreAJourProfesseursDepuisGEP()
 void CreerClassesDepuisGEP(TConstructionGEP& run)
 {
     for (const uint32_t d : cadre::NumerosDansIndex(TableDivisionGEP, 0)) {
-        const TDivisionGEP division = vdg::Copie<TDivisionGEP>(TableDivisionGEP, d);
+        const TDivisionGEP division = CopieGEP<TDivisionGEP>(TableDivisionGEP, d);
         if (division.Partie != 0 || !EtablissementTraite(division.Etablissement, -1))
             continue;
         uint32_t principal = ProfesseurSansNom();
@@ -497,7 +490,7 @@ void CreerClassesDepuisGEP(TConstructionGEP& run)
         const std::string nom = PremiersCaracteres(vdg::SansBlancsDeTete(nomGEP), 16);
         uint32_t classe = 0;
         if (CreerClasse(nom)) {
-            classe = vdg::Courant(TableClasse);
+            classe = CourantGEP(TableClasse);
             ModifierProfPrincipalClasseCourante(principal);
             ModifierNomDivisionGEPClasseCourante(nomGEP);
             ModifierEffectifClasseCourante(division.Effectif);
@@ -505,8 +498,8 @@ void CreerClassesDepuisGEP(TConstructionGEP& run)
                 ModifierCalendrierClasseCourante(calendrier);
             ExtraireRessource(GenreRessource::Classe, classe, true);
             cadre::Chercher(TableClasse, classe);
-        } else if (ChercherClasseDeNom(nom) && vdg::Courant(TableClasse) != ClasseSansNom()) {
-            classe = vdg::Courant(TableClasse);
+        } else if (ChercherClasseDeNom(nom) && CourantGEP(TableClasse) != ClasseSansNom()) {
+            classe = CourantGEP(TableClasse);
         }
         if (classe == 0)
             continue;
@@ -548,7 +541,7 @@ bool MemeDuree(double a, double b) { return std::fabs(a - b) < 0.5 / (24 * 60); 
 void CreerMEFDepuisGEP(TConstructionGEP& run)
 {
     for (const uint32_t g : cadre::NumerosDansIndex(TableMEFGEP, 0)) {
-        const TMEFGEP m = vdg::Copie<TMEFGEP>(TableMEFGEP, g);
+        const TMEFGEP m = CopieGEP<TMEFGEP>(TableMEFGEP, g);
         InitialiserMEF();
         TMEF* h = cadre::Article<TMEF>(TableMEF);
         if (!h)
@@ -571,7 +564,7 @@ void CreerRelationsMatiereMEFDepuisGEP(TConstructionGEP& run)
 {
     const uint32_t etablissement = EtablissementCourant();
     for (const uint32_t r : cadre::NumerosDansIndex(TableRelationMatiereMEFGEP, 0)) {
-        const TRelationMatiereMEFGEP g = vdg::Copie<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP, r);
+        const TRelationMatiereMEFGEP g = CopieGEP<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP, r);
         if (!MatiereGEPEstDEtablissement(g.MatiereGEP, etablissement))
             continue;
         if (vdg::ModeEleves() && !vdg::Importe(run, g.MEFGEP))
@@ -600,11 +593,11 @@ void CreerRelationsMatiereMEFDepuisGEP(TConstructionGEP& run)
 void CreerRelationsClasseMEFDepuisGEP(TConstructionGEP&)
 {
     for (const uint32_t r : cadre::NumerosDansIndex(TableRelationDivisionMEFGEP, 0)) {
-        const TRelationDivisionMEFGEP g = vdg::Copie<TRelationDivisionMEFGEP>(TableRelationDivisionMEFGEP, r);
+        const TRelationDivisionMEFGEP g = CopieGEP<TRelationDivisionMEFGEP>(TableRelationDivisionMEFGEP, r);
         if (!DivisionGEPExiste(g.DivisionGEP) || !EtablissementTraite(EtablissementDivisionGEP(g.DivisionGEP), -1) ||
             !ChercherClasseDeDivisionGEP(g.DivisionGEP))
             continue;
-        const uint32_t classe = vdg::Courant(TableClasse);
+        const uint32_t classe = CourantGEP(TableClasse);
         if (const uint32_t mef = vdg::MEFDuMEFGEP(g.MEFGEP); mef != 0)
             AjouterRelationClasseMEF(classe, mef);
     }
@@ -632,7 +625,7 @@ void AjusterDureesMatiereMEF(TConstructionGEP& run)
 {
     const uint32_t etablissement = EtablissementCourant();
     for (const uint32_t r : cadre::NumerosDansIndex(TableRelationMatiereMEF, 0)) {
-        const TRelationMatiereMEF rel = vdg::Copie<TRelationMatiereMEF>(TableRelationMatiereMEF, r);
+        const TRelationMatiereMEF rel = CopieGEP<TRelationMatiereMEF>(TableRelationMatiereMEF, r);
         const uint32_t mefGEP = cadre::SurArticle(TableMEF, rel.MEF, 0u, [](void* h) { return uint32_t{static_cast<TMEF*>(h)->MEFGEP}; });
         if (vdg::ModeEleves() && !vdg::Importe(run, mefGEP))
             continue;
@@ -678,7 +671,7 @@ void AjusterDureesMatiereMEF(TConstructionGEP& run)
 void CreerSallesDepuisGEP(TConstructionGEP& run)
 {
     for (const uint32_t g : cadre::NumerosDansIndex(TableSalleGEP, 0)) {
-        const TSalleGEP s = vdg::Copie<TSalleGEP>(TableSalleGEP, g);
+        const TSalleGEP s = CopieGEP<TSalleGEP>(TableSalleGEP, g);
         std::vector<std::string> nom = vdg::Caracteres(PremiersCaracteres(VOK_TEXTE(s, TSalleGEP, Nom), 15));
         if (nom.size() >= 14)
             nom.resize(14);
@@ -699,7 +692,7 @@ void CreerSallesDepuisGEP(TConstructionGEP& run)
             vdg::Avertir(run, TraduireCleFormat("VokDeGepSalleNonCreee_S", {vdg::Joindre(nom)}));
             continue;
         }
-        const uint32_t salle = vdg::Courant(TableSalle);
+        const uint32_t salle = CourantGEP(TableSalle);
         ModifierSalleGEPSalleCourante(g);
         ExtraireRessource(GenreRessource::Salle, salle, true);
         if (cadre::Chercher(TableSalleGEP, g))
@@ -743,7 +736,7 @@ void CreerCoursDepuisServicesGEP(TConstructionGEP& run)
     const vdg::S semaines =
         calendrier != 0 ? DomaineSemainesCalendrier(InfosBase().SemainesAnnee, calendrier) : InfosBase().SemainesAnnee;
     for (const uint32_t service : cadre::NumerosDansIndex(TableServiceGEP, 0)) {
-        const TServiceGEP s = vdg::Copie<TServiceGEP>(TableServiceGEP, service);
+        const TServiceGEP s = CopieGEP<TServiceGEP>(TableServiceGEP, service);
         if (s.Etablissement != EtablissementCourant())
             continue;
         const std::string matricule = VOK_TEXTE(s, TServiceGEP, Matricule);
@@ -758,7 +751,7 @@ void CreerCoursDepuisServicesGEP(TConstructionGEP& run)
         uint32_t matiere = MatiereDeMatiereGEP(s.MatiereGEP);
         if (matiere == 0)
             matiere = MatiereSansNom();
-        const uint32_t modalite = ChercherModaliteDeModaliteGEP(s.ModaliteGEP) ? vdg::Courant(TableModalite)
+        const uint32_t modalite = ChercherModaliteDeModaliteGEP(s.ModaliteGEP) ? CourantGEP(TableModalite)
                                                                               : ModaliteParDefaut();
         const uint32_t professeur = s.ProfesseurGEP != 0 && ChercherRelationDuProfesseurGEP(s.ProfesseurGEP)
                                         ? ProfesseurDuProfesseurGEP(s.ProfesseurGEP)

@@ -4,6 +4,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/import/CorrespondancesClassesGEP.h"
+#include "exchange/gep/import/EnregistrementsGEP.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
@@ -43,12 +44,6 @@ bool EchecMiseAJourEleves = false;
 
 namespace vok_de_gep_eleves {
 
-template <class T>
-T Copie(const cadre::Table& t, uint32_t n)
-{
-    return cadre::SurArticle(t, n, T{}, [](void* h) { return *static_cast<const T*>(h); });
-}
-
 #define VOK_TEXTE_GEP(rec, Type, champ) cadre::LireTexte(&(rec), offsetof(Type, champ), sizeof(Type::champ))
 #define VOK_POSER(rec, Type, champ, texte)                                                                         \
     cadre::PoserTexte(rec, offsetof(Type, champ), sizeof(Type::champ), texte)
@@ -72,7 +67,7 @@ std::string NomDivision(uint32_t division)
 {
     if (division == 0 || !cadre::Existe(TableDivisionGEP, division))
         return {};
-    const TDivisionGEP d = Copie<TDivisionGEP>(TableDivisionGEP, division);
+    const TDivisionGEP d = CopieGEP<TDivisionGEP>(TableDivisionGEP, division);
     return VOK_TEXTE_GEP(d, TDivisionGEP, Nom);
 }
 
@@ -80,7 +75,7 @@ uint32_t EtablissementDivision(uint32_t division)
 {
     if (division == 0 || !cadre::Existe(TableDivisionGEP, division))
         return 0;
-    return Copie<TDivisionGEP>(TableDivisionGEP, division).Etablissement;
+    return CopieGEP<TDivisionGEP>(TableDivisionGEP, division).Etablissement;
 }
 
 // The class whose GEP division name is the name given (0 for none).
@@ -108,7 +103,7 @@ TOptionsGEP OptionsGEP()
 {
     TOptionsGEP options;
     for (const uint32_t r : cadre::NumerosDansIndex(TableRelationMatiereEleveGEP, 0)) {
-        const TRelationMatiereEleveGEP o = Copie<TRelationMatiereEleveGEP>(TableRelationMatiereEleveGEP, r);
+        const TRelationMatiereEleveGEP o = CopieGEP<TRelationMatiereEleveGEP>(TableRelationMatiereEleveGEP, r);
         if (o.Rang == 0)
             continue;
         if (const uint32_t m = MatiereDeMatiereGEP(o.MatiereGEP); m != 0)
@@ -180,7 +175,7 @@ void RemplirEleve(TEleve& e, uint32_t g, const TEleveGEP& s)
     VOK_POSER(&e, TEleve, NomDivisionGEP, NomDivision(s.DivisionGEP));
     e.MEF = 0;
     if (s.MEFGEP != 0 && cadre::Existe(TableMEFGEP, s.MEFGEP)) {
-        const TMEFGEP m = Copie<TMEFGEP>(TableMEFGEP, s.MEFGEP);
+        const TMEFGEP m = CopieGEP<TMEFGEP>(TableMEFGEP, s.MEFGEP);
         void* h = cadre::Handle(TableMEF);
         if (h) {
             XiPositionGuard garde(h);
@@ -286,7 +281,7 @@ std::vector<uint32_t> ElevesDuResponsableGEP(uint32_t responsableGEP)
 {
     std::vector<uint32_t> paires;
     for (const uint32_t p : cadre::NumerosDansIndex(TableResponsablesEleveGEP, 0)) {
-        const TResponsablesEleveGEP r = Copie<TResponsablesEleveGEP>(TableResponsablesEleveGEP, p);
+        const TResponsablesEleveGEP r = CopieGEP<TResponsablesEleveGEP>(TableResponsablesEleveGEP, p);
         if (r.ResponsableGEP1 == responsableGEP || r.ResponsableGEP2 == responsableGEP)
             Ajout(p, paires);
     }
@@ -294,7 +289,7 @@ std::vector<uint32_t> ElevesDuResponsableGEP(uint32_t responsableGEP)
     if (paires.empty())
         return eleves;
     for (const uint32_t g : cadre::NumerosDansIndex(TableEleveGEP, 0)) {
-        if (!Dans(Copie<TEleveGEP>(TableEleveGEP, g).ResponsablesEleveGEP, paires))
+        if (!Dans(CopieGEP<TEleveGEP>(TableEleveGEP, g).ResponsablesEleveGEP, paires))
             continue;
         ParcourirElevesDeEleveGEP(g, [&] {
             Ajout(XiNumeroCourant(cadre::Handle(TableEleve)), eleves);
@@ -344,7 +339,7 @@ void CreerElevesDepuisGEP(TConstructionGEP& run)
     const bool miseAJour = vdge::ModeMiseAJour();
     const vdge::TOptionsGEP options = vdge::OptionsGEP();
     for (const uint32_t g : cadre::NumerosDansIndex(TableEleveGEP, 3)) {
-        const TEleveGEP s = vdge::Copie<TEleveGEP>(TableEleveGEP, g);
+        const TEleveGEP s = CopieGEP<TEleveGEP>(TableEleveGEP, g);
         if (!s.ATransferer)
             continue;
         if (plusieurs && s.DivisionGEP != 0 && !EtablissementTraite(vdge::EtablissementDivision(s.DivisionGEP), -1))
@@ -425,7 +420,7 @@ void CreerResponsablesDepuisGEP(TConstructionGEP& run)
     std::vector<uint32_t> civilites = cadre::NumerosDansIndex(TableCivilite, 0);
     std::vector<uint32_t> elevesChanges;
     for (const uint32_t g : cadre::NumerosDansIndex(TableResponsableGEP, 0)) {
-        const TResponsableGEP r = vdge::Copie<TResponsableGEP>(TableResponsableGEP, g);
+        const TResponsableGEP r = CopieGEP<TResponsableGEP>(TableResponsableGEP, g);
         const std::string nom = VOK_TEXTE_GEP(r, TResponsableGEP, Nom);
         const std::string prenoms = VOK_TEXTE_GEP(r, TResponsableGEP, Prenoms);
         const std::string adresse[4] = {VOK_TEXTE_GEP(r, TResponsableGEP, Adresse1),
@@ -537,7 +532,7 @@ bool SecondResponsableConvoque(uint32_t premier, uint32_t second)
     void* h = cadre::Handle(TableResponsable);
     if (!h || !cadre::Existe(TableResponsable, second))
         return false;
-    const TResponsable b = vdge::Copie<TResponsable>(TableResponsable, second);
+    const TResponsable b = CopieGEP<TResponsable>(TableResponsable, second);
     if (b.Civilite == CiviliteSansLibelle())
         return false;
     for (int ligne = 1; ligne <= 4; ++ligne) {
@@ -564,10 +559,10 @@ void CreerResponsablesElevesDepuisGEP(TConstructionGEP& run)
         return it == run.CorrespondanceResponsables.end() ? 0 : it->second;
     };
     for (const uint32_t g : cadre::NumerosDansIndex(TableEleveGEP, 0)) {
-        const TEleveGEP s = vdge::Copie<TEleveGEP>(TableEleveGEP, g);
+        const TEleveGEP s = CopieGEP<TEleveGEP>(TableEleveGEP, g);
         if (s.ResponsablesEleveGEP == 0 || !cadre::Existe(TableResponsablesEleveGEP, s.ResponsablesEleveGEP))
             continue;
-        const TResponsablesEleveGEP p = vdge::Copie<TResponsablesEleveGEP>(TableResponsablesEleveGEP, s.ResponsablesEleveGEP);
+        const TResponsablesEleveGEP p = CopieGEP<TResponsablesEleveGEP>(TableResponsablesEleveGEP, s.ResponsablesEleveGEP);
         const uint32_t r1 = base(p.ResponsableGEP1), r2 = base(p.ResponsableGEP2);
         std::vector<uint32_t> eleves;
         ParcourirElevesDeEleveGEP(g, [&] {

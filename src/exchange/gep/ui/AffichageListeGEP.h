@@ -10,6 +10,7 @@
 
 #include <QtCore/QPointer>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,17 @@ template <class T>
 const T* LigneGEP(const std::vector<T>& lignes, int32_t i)
 {
     return i >= 0 && static_cast<size_t>(i) < lignes.size() ? &lignes[static_cast<size_t>(i)] : nullptr;
+}
+
+// The row of `lignes`, kept in the order `comparer` gives (below 0, 0 or above 0 for a row before, at or after the
+// key), that the key names; made by `nouvelle` at its place when there is none.
+template <class T, class Comparer, class Nouvelle>
+T& LigneTrieeGEP(std::vector<T>& lignes, Comparer comparer, Nouvelle nouvelle)
+{
+    auto ligne = std::lower_bound(lignes.begin(), lignes.end(), 0, [&](const T& l, int) { return comparer(l) < 0; });
+    if (ligne == lignes.end() || comparer(*ligne) != 0)
+        ligne = lignes.insert(ligne, nouvelle());
+    return *ligne;
 }
 
 // The border a list takes beside its columns.

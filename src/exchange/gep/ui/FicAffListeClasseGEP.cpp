@@ -74,13 +74,11 @@ std::vector<TLigneMatiereDivisionGEP> MatieresDeLaDivisionGEP(uint32_t division)
         PourChaqueMatiereGEPDeMEFGEP(mef, [&] {
             const uint8_t modalite = cadre::Article<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP)->ModaliteDElection;
             const std::string code = CodeMatiereGEP();
-            auto ligne = std::lower_bound(lignes.begin(), lignes.end(), code, [](const TLigneMatiereDivisionGEP& l, const std::string& c) {
-                return ComparerChainesSansCasse(l.Code, c) < 0;
-            });
-            if (ligne == lignes.end() || ComparerChainesSansCasse(ligne->Code, code) != 0)
-                ligne = lignes.insert(ligne, {code, XiNumeroCourant(matieres), 0});
+            TLigneMatiereDivisionGEP& ligne = LigneTrieeGEP(
+                lignes, [&](const TLigneMatiereDivisionGEP& l) { return ComparerChainesSansCasse(l.Code, code); },
+                [&] { return TLigneMatiereDivisionGEP{code, XiNumeroCourant(matieres), 0}; });
             if (modalite < 32)
-                ligne->Modalites |= 1u << modalite;
+                ligne.Modalites |= 1u << modalite;
             return false;
         });
     return lignes;

@@ -73,15 +73,15 @@ std::vector<TLigneMEFMatiereGEP> LignesMEFDeLaMatiere(uint32_t matiereGEP)
         const uint8_t modalite = cadre::Article<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP)->ModaliteDElection;
         const auto* mef = cadre::Article<TMEFGEP>(TableMEFGEP);
         const std::string code = CodeMEFGEPCourant(), code2 = Code2MEFGEPCourant();
-        auto ligne = std::lower_bound(lignes.begin(), lignes.end(), 0, [&](const TLigneMEFMatiereGEP& l, int) {
-            return falmg::ComparerMEF(l, code, code2) < 0;
-        });
-        if (ligne == lignes.end() || falmg::ComparerMEF(*ligne, code, code2) != 0)
-            ligne = lignes.insert(
-                ligne, {code, cadre::LireTexte(mef, offsetof(TMEFGEP, LibelleLong), sizeof mef->LibelleLong), code2,
-                        XiPositionDeArticle(mefs, XiNumeroCourant(mefs), falmg::IndexCodesMEF), 0});
+        TLigneMEFMatiereGEP& ligne = LigneTrieeGEP(
+            lignes, [&](const TLigneMEFMatiereGEP& l) { return falmg::ComparerMEF(l, code, code2); },
+            [&] {
+                return TLigneMEFMatiereGEP{
+                    code, cadre::LireTexte(mef, offsetof(TMEFGEP, LibelleLong), sizeof mef->LibelleLong), code2,
+                    XiPositionDeArticle(mefs, XiNumeroCourant(mefs), falmg::IndexCodesMEF), 0};
+            });
         if (modalite < 8)
-            ligne->Modalites |= 1u << modalite;
+            ligne.Modalites |= 1u << modalite;
         return false;
     });
     return lignes;

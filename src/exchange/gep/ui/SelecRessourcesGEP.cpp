@@ -35,9 +35,26 @@ std::string MajusculesGEP(std::string s)
     return s;
 }
 
-// The records of the establishment, in the order of a text (case ignored), record order between equals.
-template <class T, class Texte, class Garder>
-std::vector<uint32_t> RessourcesTriees(const cadre::Table& t, uint32_t etablissement, Texte texte, Garder garder)
+// Every record kept.
+struct TousGardesGEP {
+    template <class T>
+    bool operator()(const T&) const
+    {
+        return true;
+    }
+};
+
+// The name of a GEP record that has one.
+template <class T>
+std::string NomDuRecordGEP(const T& r)
+{
+    return cadre::LireTexte(&r, offsetof(T, Nom), sizeof r.Nom);
+}
+
+// The records of the establishment that `garder` keeps, in the order of a text (case ignored), record order
+// between equals.
+template <class T, class Texte, class Garder = TousGardesGEP>
+std::vector<uint32_t> RessourcesTriees(const cadre::Table& t, uint32_t etablissement, Texte texte, Garder garder = {})
 {
     std::vector<std::pair<std::string, uint32_t>> v;
     for (uint32_t n : cadre::NumerosDansIndex(t, 0))
@@ -121,8 +138,7 @@ std::vector<uint32_t> SelecMatieresGEP(uint32_t etablissement)
 {
     return RessourcesTriees<TMatiereGEP>(
         TableMatiereGEP, etablissement,
-        [](const TMatiereGEP& m) { return cadre::LireTexte(&m, offsetof(TMatiereGEP, Code), sizeof m.Code); },
-        [](const TMatiereGEP&) { return true; });
+        [](const TMatiereGEP& m) { return cadre::LireTexte(&m, offsetof(TMatiereGEP, Code), sizeof m.Code); });
 }
 
 std::string TexteSelecMatiereGEP(int32_t colonne, uint32_t m)
@@ -173,8 +189,7 @@ const TGenreSelecGEP GenreSelecProfesseurGEP{
                 [](const TProfesseurGEP& p) {
                     return cadre::LireTexte(&p, offsetof(TProfesseurGEP, Nom), sizeof p.Nom) + " " +
                            cadre::LireTexte(&p, offsetof(TProfesseurGEP, Prenom), sizeof p.Prenom);
-                },
-                [](const TProfesseurGEP&) { return true; });
+                });
         },
     .Lie = ProfesseurGEPLie,
     .Texte =
@@ -195,8 +210,7 @@ const TGenreSelecGEP GenreSelecClasseGEP{
         [](uint32_t etablissement) {
             return RessourcesTriees<TDivisionGEP>(
                 TableDivisionGEP, etablissement,
-                [](const TDivisionGEP& d) { return cadre::LireTexte(&d, offsetof(TDivisionGEP, Nom), sizeof d.Nom); },
-                [](const TDivisionGEP& d) { return d.Partie == 0; });
+                NomDuRecordGEP<TDivisionGEP>, [](const TDivisionGEP& d) { return d.Partie == 0; });
         },
     .Lie = DivisionGEPLiee,
     .Texte = [](int32_t colonne, uint32_t d) { return colonne == 0 ? NomDivisionGEP(d) : std::string(); },
@@ -210,8 +224,7 @@ const TGenreSelecGEP GenreSelecGroupeGEP{
         [](uint32_t etablissement) {
             return RessourcesTriees<TGroupeGEP>(
                 TableGroupeGEP, etablissement,
-                [](const TGroupeGEP& g) { return cadre::LireTexte(&g, offsetof(TGroupeGEP, Nom), sizeof g.Nom); },
-                [](const TGroupeGEP&) { return true; });
+                NomDuRecordGEP<TGroupeGEP>);
         },
     .Lie = GroupeGEPLie,
     .Texte = [](int32_t, uint32_t g) { return NomGroupeGEP(g); },

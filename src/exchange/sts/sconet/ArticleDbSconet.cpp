@@ -1,6 +1,7 @@
 #include "exchange/sts/sconet/ArticleDbSconet.h"
 
 #include "datafile/articles/TableDeTransitoires.h"
+#include "exchange/sts/ArticlesSTS.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
 #include "framework/containers/ScalairesTableaux.h"
@@ -8,9 +9,15 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 namespace {
+
+// The type each field type publishes, among those the exchange articles share, in the order of the field types.
+constexpr TTypeChampSTS TypesChampsPublies[] = {TTypeChampSTS::Texte, TTypeChampSTS::Date, TTypeChampSTS::Cardinal,
+                                                TTypeChampSTS::Reel, TTypeChampSTS::Booleen};
+static_assert(std::size(TypesChampsPublies) == size_t(TTypeChampSconet::Booleen) + 1);
 
 bool EstBlancSconet(char c)
 {
@@ -281,28 +288,7 @@ std::vector<TInfoPropriete> TArticleDbSconetDecrit::Proprietes(const TDescriptio
     for (size_t n = 0; n < description.Champs.size(); ++n) {
         const TChampSconet& c = description.Champs[n];
         const auto i = static_cast<int32_t>(n);
-        switch (c.Type) {
-        case TTypeChampSconet::Texte:
-            proprietes.push_back(
-                ProprieteArticle<TArticle>(c.Propriete, "String", tkLString, i, &TArticle::GetString, &TArticle::SetString));
-            break;
-        case TTypeChampSconet::Date:
-            proprietes.push_back(ProprieteArticle<TArticle>(c.Propriete, "TDateTime", tkFloat, i, &TArticle::GetTDateTime,
-                                                            &TArticle::SetTDateTime));
-            break;
-        case TTypeChampSconet::Numero:
-            proprietes.push_back(ProprieteArticle<TArticle>(c.Propriete, "Cardinal", tkInteger, i, &TArticle::GetCardinal,
-                                                            &TArticle::SetCardinal));
-            break;
-        case TTypeChampSconet::Decimal:
-            proprietes.push_back(
-                ProprieteArticle<TArticle>(c.Propriete, "Double", tkFloat, i, &TArticle::GetDouble, &TArticle::SetDouble));
-            break;
-        case TTypeChampSconet::Booleen:
-            proprietes.push_back(ProprieteArticle<TArticle>(c.Propriete, "Boolean", tkEnumeration, i,
-                                                            &TArticle::GetBooleen, &TArticle::SetBooleen));
-            break;
-        }
+        proprietes.push_back(ProprieteChampEchange(c.Propriete, i, TypesChampsPublies[size_t(c.Type)], "Cardinal"));
     }
     return proprietes;
 }

@@ -190,18 +190,20 @@ private:
     TErreurStatut* RetournerAdresse(const TDescriptionSconet& d);
 };
 
-// Declares one described class: its description, its index declaration and its index numbers.
+// Declares one described class: its description (defined in the unit of its file as the class's one table),
+// its index declaration and its index numbers.
 #define VOK_ARTICLE_SCONET(Classe)                                                                             \
     class Classe : public TArticleDbSconetDecrit {                                                             \
     public:                                                                                                    \
         using AncetreArticle = TArticleDbXMLSconet;                                                            \
         using TArticleDbSconetDecrit::TArticleDbSconetDecrit;                                                  \
-        static const TDescriptionSconet& Decrite();                                                            \
+        static const TDescriptionSconet& Decrite() { return FDescription; }                                    \
         static void DeclarerIndex(TTable& table) { DeclarerIndexDecrits(table, Decrite(), FNumerosIndex); }    \
         const TDescriptionSconet& DescriptionSconet() const override { return Decrite(); }                     \
         const std::vector<int32_t>& NumerosIndex() const override { return FNumerosIndex; }                    \
                                                                                                                \
     private:                                                                                                   \
+        static const TDescriptionSconet FDescription;                                                          \
         static inline std::vector<int32_t> FNumerosIndex;                                                      \
     }
 

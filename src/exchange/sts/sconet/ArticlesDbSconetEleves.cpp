@@ -61,180 +61,133 @@ TDescriptionSconet DescriptionFilleDeLEleveSconet(std::vector<TChampSconet> cham
 
 } // namespace
 
-const TDescriptionSconet& TArticleDbSconetBEEEleveEleve::Decrite()
-{
-    static const TDescriptionSconet d{
-        "ELEVE",
-        {Imbrique<TArticleDbSconetBEEEleveScolariteAnDernier>("SCOLARITE_AN_DERNIER")},
-        {
-            ChTexte("ELEVE_ID", "EleveId"),
-            ChTexte("ELENOET", "Elenoet"),
-            ChTexte("ID_NATIONAL", "IdNational"),
-            ChTexte("ID_ELEVE_ETAB", "IdEleveEtab"),
-            ChTexte("NOM", "Nom"),
-            ChTexte("PRENOM", "Prenom"),
-            ChTexte("PRENOM2", "Prenom2"),
-            ChTexte("PRENOM3", "Prenom3"),
-            ChDate("DATE_NAISS", "DateNaiss"),
-            ChTexte("DOUBLEMENT", "Doublement"),
-            ChTexte("TEL_PROFESSIONNEL", "TelProfessionnel"),
-            ChRef<TArticleDbSconetBEEGeoPaysNationalite>("CODE_PAYS", "NumeroPays"),
-            ChTexte("ACCEPTE_SMS", "AccepteSMS"),
-            ChDate("DATE_MODIFICATION", "DateModification"),
-            ChDate("DATE_SORTIE", "DateSortie"),
-            ChTexte("MEL", "Mel"),
-            ChRef<TArticleDbSconetBEENomencRegime>("CODE_REGIME", "NumeroRegime", TRegleSconet::ReferenceRognee),
-            ChDate("DATE_ENTREE", "DateEntree"),
-            ChTexte("VILLE_NAISS", "VilleNaissance"),
-            ChTexte("ADRESSE_ID", "AdresseId"),
-            ChNumero("NumeroAdresse"),
-            ChRef<TArticleDbSconetBEENomencMotifSortie>("CODE_MOTIF_SORTIE", "NumeroMotifSortie"),
-            ChTexte("TEL_PERSONNEL", "TelPersonnel"),
-            ChTexte("CODE_SEXE", "CodeSexe"),
-            ChTexte("TEL_PORTABLE", "TelPortable"),
-            ChRef<TArticleDbSconetBEEGeoPaysNationalite>("CODE_PAYS_NAT", "NumeroPaysNat"),
-            ChRef<TArticleDbSconetBEENomencMEF>("CODE_MEF", "NumeroMEF"),
-            ChRef<TArticleDbSconetBEEGeoDepartement>("CODE_DEPARTEMENT_NAISS", "NumeroDepartementNaiss"),
-            ChRef<TArticleDbSconetBEEGeoCommune>("CODE_COMMUNE_INSEE_NAISS", "NumeroCommuneNaiss"),
-            ChTexte("ADHESION_TRANSPORT", "AdhesionTransport"),
-            ChRef<TArticleDbSconetBEENomencProvenance>("CODE_PROVENANCE", "NumeroProvenance"),
-        },
-        {{"EleveParCode", {0}}, {"EleveParAdresseId", {19}}},
-        0,
-    };
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEEleveEleve::FDescription{
+    "ELEVE",
+    {Imbrique<TArticleDbSconetBEEEleveScolariteAnDernier>("SCOLARITE_AN_DERNIER")},
+    {
+        ChTexte("ELEVE_ID", "EleveId"),
+        ChTexte("ELENOET", "Elenoet"),
+        ChTexte("ID_NATIONAL", "IdNational"),
+        ChTexte("ID_ELEVE_ETAB", "IdEleveEtab"),
+        ChTexte("NOM", "Nom"),
+        ChTexte("PRENOM", "Prenom"),
+        ChTexte("PRENOM2", "Prenom2"),
+        ChTexte("PRENOM3", "Prenom3"),
+        ChDate("DATE_NAISS", "DateNaiss"),
+        ChTexte("DOUBLEMENT", "Doublement"),
+        ChTexte("TEL_PROFESSIONNEL", "TelProfessionnel"),
+        ChRef<TArticleDbSconetBEEGeoPaysNationalite>("CODE_PAYS", "NumeroPays"),
+        ChTexte("ACCEPTE_SMS", "AccepteSMS"),
+        ChDate("DATE_MODIFICATION", "DateModification"),
+        ChDate("DATE_SORTIE", "DateSortie"),
+        ChTexte("MEL", "Mel"),
+        ChRef<TArticleDbSconetBEENomencRegime>("CODE_REGIME", "NumeroRegime", TRegleSconet::ReferenceRognee),
+        ChDate("DATE_ENTREE", "DateEntree"),
+        ChTexte("VILLE_NAISS", "VilleNaissance"),
+        ChTexte("ADRESSE_ID", "AdresseId"),
+        ChNumero("NumeroAdresse"),
+        ChRef<TArticleDbSconetBEENomencMotifSortie>("CODE_MOTIF_SORTIE", "NumeroMotifSortie"),
+        ChTexte("TEL_PERSONNEL", "TelPersonnel"),
+        ChTexte("CODE_SEXE", "CodeSexe"),
+        ChTexte("TEL_PORTABLE", "TelPortable"),
+        ChRef<TArticleDbSconetBEEGeoPaysNationalite>("CODE_PAYS_NAT", "NumeroPaysNat"),
+        ChRef<TArticleDbSconetBEENomencMEF>("CODE_MEF", "NumeroMEF"),
+        ChRef<TArticleDbSconetBEEGeoDepartement>("CODE_DEPARTEMENT_NAISS", "NumeroDepartementNaiss"),
+        ChRef<TArticleDbSconetBEEGeoCommune>("CODE_COMMUNE_INSEE_NAISS", "NumeroCommuneNaiss"),
+        ChTexte("ADHESION_TRANSPORT", "AdhesionTransport"),
+        ChRef<TArticleDbSconetBEENomencProvenance>("CODE_PROVENANCE", "NumeroProvenance"),
+    },
+    {{"EleveParCode", {0}}, {"EleveParAdresseId", {19}}},
+    0};
 
-const TDescriptionSconet& TArticleDbSconetBEEEleveScolariteAnDernier::Decrite()
-{
-    static const TDescriptionSconet d{
-        "",
-        {},
-        SuiteDeChampsSconet({{
-            ChNumero("NumeroEleve"),
-            ChRef<TArticleDbSconetBEENomencMEF>("CODE_MEF", "NumeroMEF"),
-            ChTexte("CODE_STRUCTURE", "CodeStructure"),
-            ChTexte("CODE_RNE", "CodeRNE"),
-            ChTexte("CODE_NATURE", "CodeNature"),
-            ChTexte("SIGLE", "Sigle"),
-            ChTexte("DENOM_PRINC", "DenomPrinc"),
-            ChTexte("DENOM_COMPL", "DenomCompl"),
-        }, ChampsLignesAdresseSconet(), {
-            ChTexte("MEL", "Mel"),
-            ChTexte("TELEPHONE", "Telephone"),
-            ChTexte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"),
-            ChTexte("LL_COMMUNE_INSEE", "LLCommuneInsee"),
-        }}),
-        {},
-        -1,
-        TLienSconet::Copie,
-        0,
-    };
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEEleveScolariteAnDernier::FDescription{
+    "",
+    {},
+    SuiteDeChampsSconet({{
+                             ChNumero("NumeroEleve"),
+                             ChRef<TArticleDbSconetBEENomencMEF>("CODE_MEF", "NumeroMEF"),
+                             ChTexte("CODE_STRUCTURE", "CodeStructure"),
+                             ChTexte("CODE_RNE", "CodeRNE"),
+                             ChTexte("CODE_NATURE", "CodeNature"),
+                             ChTexte("SIGLE", "Sigle"),
+                             ChTexte("DENOM_PRINC", "DenomPrinc"),
+                             ChTexte("DENOM_COMPL", "DenomCompl"),
+                         },
+                         ChampsLignesAdresseSconet(),
+                         {
+                             ChTexte("MEL", "Mel"),
+                             ChTexte("TELEPHONE", "Telephone"),
+                             ChTexte("CODE_COMMUNE_INSEE", "CodeCommuneInsee"),
+                             ChTexte("LL_COMMUNE_INSEE", "LLCommuneInsee"),
+                         }}),
+    {},
+    -1,
+    TLienSconet::Copie,
+    0};
 
-const TDescriptionSconet& TArticleDbSconetBEEEleveOption::Decrite()
-{
-    static const TDescriptionSconet d =
-        DescriptionEnveloppeEleveSconet("OPTION", Imbrique<TArticleDbSconetBEEEleveOptionEleve>("OPTIONS_ELEVE"));
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEEleveOption::FDescription =
+    DescriptionEnveloppeEleveSconet("OPTION", Imbrique<TArticleDbSconetBEEEleveOptionEleve>("OPTIONS_ELEVE"));
 
-const TDescriptionSconet& TArticleDbSconetBEEEleveOptionEleve::Decrite()
-{
-    static const TDescriptionSconet d = DescriptionFilleDeLEleveSconet(
-        {ChNumero("NumeroEleve"), ChTexte("NUM_OPTION", "NumOption"),
-         // A number despite its name.
-         ChRef<TArticleDbSconetBEENomencModaliteElection>("CODE_MODALITE_ELECT", "CodeModaliteElect"),
-         ChRef<TArticleDbSconetBEENomencMatiere>("CODE_MATIERE", "NumeroMatiere")});
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEEleveOptionEleve::FDescription = DescriptionFilleDeLEleveSconet(
+    {ChNumero("NumeroEleve"), ChTexte("NUM_OPTION", "NumOption"),
+     // A number despite its name.
+     ChRef<TArticleDbSconetBEENomencModaliteElection>("CODE_MODALITE_ELECT", "CodeModaliteElect"),
+     ChRef<TArticleDbSconetBEENomencMatiere>("CODE_MATIERE", "NumeroMatiere")});
 
-const TDescriptionSconet& TArticleDbSconetBEEEleveStructuresEleve::Decrite()
-{
-    static const TDescriptionSconet d =
-        DescriptionEnveloppeEleveSconet("STRUCTURES_ELEVE", Imbrique<TArticleDbSconetBEEEleveStructures>("STRUCTURE"));
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEEleveStructuresEleve::FDescription =
+    DescriptionEnveloppeEleveSconet("STRUCTURES_ELEVE", Imbrique<TArticleDbSconetBEEEleveStructures>("STRUCTURE"));
 
-const TDescriptionSconet& TArticleDbSconetBEEEleveStructures::Decrite()
-{
-    static const TDescriptionSconet d = DescriptionFilleDeLEleveSconet(
-        {ChNumero("NumeroEleve"), ChRogneDroite("CODE_STRUCTURE", "CodeStructure"),
-         ChTexte("TYPE_STRUCTURE", "TypeStructure")},
-        {{"IndexBEEEleveStructuresParNumeroEleve", {0}}});
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEEleveStructures::FDescription =
+    DescriptionFilleDeLEleveSconet({ChNumero("NumeroEleve"), ChRogneDroite("CODE_STRUCTURE", "CodeStructure"),
+                                    ChTexte("TYPE_STRUCTURE", "TypeStructure")},
+                                   {{"IndexBEEEleveStructuresParNumeroEleve", {0}}});
 
-const TDescriptionSconet& TArticleDbSconetBEEEleveBourse::Decrite()
-{
-    static const TDescriptionSconet d{
-        "BOURSE",
-        {},
-        SuiteDeChampsSconet(
-            {ChampsIdentifiantsEleveSconet(), {ChRef<TArticleDbSconetBEENomencBourse>("CODE_BOURSE", "NumeroBourse")}}),
-    };
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEEleveBourse::FDescription{
+    "BOURSE",
+    {},
+    SuiteDeChampsSconet(
+        {ChampsIdentifiantsEleveSconet(), {ChRef<TArticleDbSconetBEENomencBourse>("CODE_BOURSE", "NumeroBourse")}})};
 
-const TDescriptionSconet& TArticleDbSconetBEEEleveAdresse::Decrite()
-{
-    static const TDescriptionSconet d =
-        DescriptionAdresseSconet("AdresseElParCode", {&ClassOf<TArticleDbSconetBEEEleveEleve>, 19, 20});
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEEleveAdresse::FDescription =
+    DescriptionAdresseSconet("AdresseElParCode", {&ClassOf<TArticleDbSconetBEEEleveEleve>, 19, 20});
 
-const TDescriptionSconet& TArticleDbSconetBEERespPersonne::Decrite()
-{
-    static const TDescriptionSconet d{
-        "PERSONNE",
-        {},
-        {
-            ChTexte("PERSONNE_ID", "PersonneId"),
-            ChTexte("LC_CIVILITE", "LCCivilite"),
-            ChTexte("LL_CIVILITE", "LLCivilite"),
-            ChTexte("NOM", "Nom"),
-            ChTexte("PRENOM", "Prenom"),
-            ChTexte("TEL_PERSONNEL", "TelPersonnel"),
-            ChTexte("TEL_PORTABLE", "TelPortable"),
-            ChTexte("ACCEPTE_SMS", "AccepteSMS"),
-            ChTexte("TEL_PROFESSIONNEL", "TelProfessionnel"),
-            ChTexte("MEL", "Mel"),
-            ChTexte("COMMUNICATION_ADRESSE", "CommunicationAdresse"),
-            ChTexte("ADRESSE_ID", "AdresseId"),
-            ChNumero("NumeroAdresse"),
-            ChRef<TArticleDbSconetBEENomencProfession>("CODE_PROFESSION", "NumeroProfession"),
-        },
-        {{"PersonneParCode", {0}}, {"PersonneParAdresseId", {11}}},
-        0,
-    };
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEERespPersonne::FDescription{
+    "PERSONNE",
+    {},
+    {
+        ChTexte("PERSONNE_ID", "PersonneId"),
+        ChTexte("LC_CIVILITE", "LCCivilite"),
+        ChTexte("LL_CIVILITE", "LLCivilite"),
+        ChTexte("NOM", "Nom"),
+        ChTexte("PRENOM", "Prenom"),
+        ChTexte("TEL_PERSONNEL", "TelPersonnel"),
+        ChTexte("TEL_PORTABLE", "TelPortable"),
+        ChTexte("ACCEPTE_SMS", "AccepteSMS"),
+        ChTexte("TEL_PROFESSIONNEL", "TelProfessionnel"),
+        ChTexte("MEL", "Mel"),
+        ChTexte("COMMUNICATION_ADRESSE", "CommunicationAdresse"),
+        ChTexte("ADRESSE_ID", "AdresseId"),
+        ChNumero("NumeroAdresse"),
+        ChRef<TArticleDbSconetBEENomencProfession>("CODE_PROFESSION", "NumeroProfession"),
+    },
+    {{"PersonneParCode", {0}}, {"PersonneParAdresseId", {11}}},
+    0};
 
-const TDescriptionSconet& TArticleDbSconetBEERespResponsableEleve::Decrite()
-{
-    static const TDescriptionSconet d{
-        "RESPONSABLE_ELEVE",
-        {},
-        {
-            ChRef<TArticleDbSconetBEEEleveEleve>("ELEVE_ID", "NumeroEleve"),
-            ChRef<TArticleDbSconetBEERespPersonne>("PERSONNE_ID", "NumeroPersonne"),
-            ChTexte("RESP_LEGAL", "RespLegal"),
-            ChRef<TArticleDbSconetBEENomencLienParente>("CODE_PARENTE", "NumeroParente"),
-            ChTexte("RESP_FINANCIER", "RespFinancier"),
-            ChTexte("PERS_PAIEMENT", "PersPaiement"),
-            ChTexte("PERS_CONTACT", "PersContact"),
-        },
-    };
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEERespResponsableEleve::FDescription{
+    "RESPONSABLE_ELEVE",
+    {},
+    {
+        ChRef<TArticleDbSconetBEEEleveEleve>("ELEVE_ID", "NumeroEleve"),
+        ChRef<TArticleDbSconetBEERespPersonne>("PERSONNE_ID", "NumeroPersonne"),
+        ChTexte("RESP_LEGAL", "RespLegal"),
+        ChRef<TArticleDbSconetBEENomencLienParente>("CODE_PARENTE", "NumeroParente"),
+        ChTexte("RESP_FINANCIER", "RespFinancier"),
+        ChTexte("PERS_PAIEMENT", "PersPaiement"),
+        ChTexte("PERS_CONTACT", "PersContact"),
+    }};
 
-const TDescriptionSconet& TArticleDbSconetBEERespAdresse::Decrite()
-{
-    static const TDescriptionSconet d =
-        DescriptionAdresseSconet("AdresseParCode", {&ClassOf<TArticleDbSconetBEERespPersonne>, 11, 12});
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEERespAdresse::FDescription =
+    DescriptionAdresseSconet("AdresseParCode", {&ClassOf<TArticleDbSconetBEERespPersonne>, 11, 12});
 
 // ---- Files ---------------------------------------------------------------------------------------
 

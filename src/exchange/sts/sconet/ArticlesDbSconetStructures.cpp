@@ -16,55 +16,37 @@ std::vector<TChampSconet> ChampsStructureSconet()
 
 } // namespace
 
-const TDescriptionSconet& TArticleDbSconetBEEStructDivision::Decrite()
-{
-    static const TDescriptionSconet d =
-        DescriptionParCodeSconet("DIVISION", ChampsStructureSconet(), "StructureParCode",
-                                 {Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE")});
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEStructDivision::FDescription =
+    DescriptionParCodeSconet("DIVISION", ChampsStructureSconet(), "StructureParCode",
+                             {Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE")});
 
-const TDescriptionSconet& TArticleDbSconetBEEStructGroupe::Decrite()
-{
-    static const TDescriptionSconet d =
-        DescriptionParCodeSconet("GROUPE", ChampsStructureSconet(), "GroupeParCode",
-                                 {Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE"),
-                                  Conteneur<TArticleDbSconetBEEStructDivisionsAppartenance>("DIVISIONS_APPARTENANCE")});
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEStructGroupe::FDescription =
+    DescriptionParCodeSconet("GROUPE", ChampsStructureSconet(), "GroupeParCode",
+                             {Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE"),
+                              Conteneur<TArticleDbSconetBEEStructDivisionsAppartenance>("DIVISIONS_APPARTENANCE")});
 
-const TDescriptionSconet& TArticleDbSconetBEEStructMEFAppartenace::Decrite()
-{
-    static const TDescriptionSconet d{
-        "MEF_APPARTENANCE",
-        {},
-        {ChRef<TArticleDbSconetBEENomencMEF>("CODE_MEF", "NumeroMEF", TRegleSconet::ReferenceErreur),
-         ChNumero("NumeroStructure"), ChBooleen("EstGroupe")},
-        {},
-        -1,
-        TLienSconet::Copie,
-        1,
-        2,
-        &ClassOf<TArticleDbSconetBEEStructGroupe>,
-    };
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEStructMEFAppartenace::FDescription{
+    "MEF_APPARTENANCE",
+    {},
+    {ChRef<TArticleDbSconetBEENomencMEF>("CODE_MEF", "NumeroMEF", TRegleSconet::ReferenceErreur),
+     ChNumero("NumeroStructure"), ChBooleen("EstGroupe")},
+    {},
+    -1,
+    TLienSconet::Copie,
+    1,
+    2,
+    &ClassOf<TArticleDbSconetBEEStructGroupe>};
 
-const TDescriptionSconet& TArticleDbSconetBEEStructDivisionsAppartenance::Decrite()
-{
-    static const TDescriptionSconet d{
-        "DIVISION_APPARTENANCE",
-        {},
-        {ChRef<TArticleDbSconetBEEStructDivision>("CODE_STRUCTURE", "NumeroStructure",
-                                                  TRegleSconet::ReferenceRogneeDroiteErreur),
-         ChNumero("NumeroGroupe")},
-        {},
-        -1,
-        TLienSconet::Copie,
-        1,
-    };
-    return d;
-}
+const TDescriptionSconet TArticleDbSconetBEEStructDivisionsAppartenance::FDescription{
+    "DIVISION_APPARTENANCE",
+    {},
+    {ChRef<TArticleDbSconetBEEStructDivision>("CODE_STRUCTURE", "NumeroStructure",
+                                              TRegleSconet::ReferenceRogneeDroiteErreur),
+     ChNumero("NumeroGroupe")},
+    {},
+    -1,
+    TLienSconet::Copie,
+    1};
 
 // ---- File ----------------------------------------------------------------------------------------
 

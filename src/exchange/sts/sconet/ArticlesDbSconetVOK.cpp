@@ -65,15 +65,6 @@ T& CopierDansTravailSconet(const cadre::Table& t, const T& lu)
     return travail;
 }
 
-std::string RogneTransfertSconet(std::string_view t)
-{
-    const size_t debut = t.find_first_not_of(" \t\r\n");
-    if (debut == std::string_view::npos)
-        return std::string();
-    const size_t fin = t.find_last_not_of(" \t\r\n");
-    return std::string(t.substr(debut, fin - debut + 1));
-}
-
 std::string MajusculesSconet(std::string t)
 {
     for (char& c : t)
@@ -184,6 +175,15 @@ uint32_t EtablissementSconetDeRNE(std::string_view rne)
     return 0;
 }
 
+
+std::string RogneTransfertSconet(std::string_view t)
+{
+    const size_t debut = t.find_first_not_of(" \t\r\n");
+    if (debut == std::string_view::npos)
+        return std::string();
+    const size_t fin = t.find_last_not_of(" \t\r\n");
+    return std::string(t.substr(debut, fin - debut + 1));
+}
 
 std::string ChiffresSeuls(std::string_view texte)
 {

@@ -58,6 +58,8 @@ VOK_ARTICLE_SCONET_VOK(TArticleDbSconetBEERespResponsableEleveVOK, TArticleDbSco
 
 #undef VOK_ARTICLE_SCONET_VOK
 
+// The text without its leading and trailing blanks (spaces, tabs, line ends).
+std::string RogneTransfertSconet(std::string_view t);
 // The text without any character other than the digits, in their order.
 std::string ChiffresSeuls(std::string_view texte);
 // "75011 PARIS": the leading digits and, after the first blank that follows them, the town; without a

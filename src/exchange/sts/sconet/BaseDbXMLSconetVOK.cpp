@@ -28,15 +28,6 @@ namespace {
 // A shown warning that stops the reading.
 constexpr TypeStatutErreur StatutRefusEtablissement = 168;
 
-std::string RogneBaseSconet(std::string_view t)
-{
-    const size_t debut = t.find_first_not_of(" \t\r\n");
-    if (debut == std::string_view::npos)
-        return std::string();
-    const size_t fin = t.find_last_not_of(" \t\r\n");
-    return std::string(t.substr(debut, fin - debut + 1));
-}
-
 std::string NomFichierSconet(const std::string& chemin)
 {
     return std::filesystem::path(chemin).filename().string();
@@ -151,7 +142,7 @@ bool TBaseDbXMLSconetVOK::PreparerFichiers(std::vector<std::unique_ptr<TFichierX
             break;
         }
         if (fichier->ControleEtablissement) {
-            const std::string uajFichier = RogneBaseSconet(infos.UAJFichier);
+            const std::string uajFichier = RogneTransfertSconet(infos.UAJFichier);
             if (!NumeroRNEValide(uajFichier)) {
                 Refus = Format("Fichier %s\xc2\xa0: ", {nom}) +
                         TraduireCleFormat("BaseDbXMLSconetVOKNumeroRNEInvalide", {uajFichier});
@@ -184,7 +175,7 @@ bool TBaseDbXMLSconetVOK::PreparerFichiers(std::vector<std::unique_ptr<TFichierX
 
 TErreurStatut* TBaseDbXMLSconetVOK::VerifierEtablissement()
 {
-    const std::string uaj = RogneBaseSconet(UAJCommune);
+    const std::string uaj = RogneTransfertSconet(UAJCommune);
     uint32_t accepte = 0;
     if (uaj.empty()) {
         accepte = EtablissementCourant();
@@ -195,7 +186,7 @@ TErreurStatut* TBaseDbXMLSconetVOK::VerifierEtablissement()
         bool numerote = false;
         if (ChercherEtablissementPrincipal()) {
             const uint32_t principal = EtablissementCourant();
-            if (RogneBaseSconet(cadre::Texte(TableEtablissement, principal, offsetof(TEtablissement, NumeroRNE),
+            if (RogneTransfertSconet(cadre::Texte(TableEtablissement, principal, offsetof(TEtablissement, NumeroRNE),
                                              sizeof(TEtablissement::NumeroRNE)))
                     .empty()) {
                 // Outside text: only a well-formed number becomes the establishment's.

@@ -1,6 +1,7 @@
 #include "exchange/sts/ui/FicSTSWEBAssistantExport.h"
 #include "exchange/sts/ui/EchangesSTS.h"
 
+#include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/VclDlgs.h"
 #include "controls/VclEtape.h"
@@ -74,6 +75,11 @@ QLabel* Libelle(QWidget* parent, int32_t y, int32_t hauteur, const std::string& 
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(x, y, largeur, hauteur);
     return l;
+}
+
+TQxbsSkinButton* Bouton(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur)
+{
+    return CreerControleLegende<TQxbsSkinButton>(parent, TexteTraduit(cle), x, y, largeur, HauteurBoutons);
 }
 
 QProgressBar* Jauge(QWidget* parent, int32_t y, int32_t x = 10, int32_t largeur = LargeurPage - 20)
@@ -207,15 +213,11 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
     Libelle(p, 40, 40, T("FicSTSWEBAssistantExplicationAnneeRNE"));
     LabeCtrlAnneeVOK = Libelle(p, 90, 20, {}, 10, 330);
     LabeCtrlAnneeSTS = Libelle(p, 112, 20, {}, 10, 330);
-    BtnChangerAnneeScolaire = new TQxbsSkinButton(p);
-    BtnChangerAnneeScolaire->SetCaption(TexteTraduit("FicSTSWEBAssistantChanger"));
-    BtnChangerAnneeScolaire->setGeometry(350, 98, 100, HauteurBoutons);
+    BtnChangerAnneeScolaire = Bouton(p, "FicSTSWEBAssistantChanger", 350, 98, 100);
     BtnChangerAnneeScolaire->OnClick = [this](QObject*) { BtnChangerAnneeScolaireClick(); };
     LabeCtrlRNEVOK = Libelle(p, 150, 20, {}, 10, 330);
     LabeCtrlRNESTS = Libelle(p, 172, 20, {}, 10, 330);
-    BtnChangerRNE = new TQxbsSkinButton(p);
-    BtnChangerRNE->SetCaption(TexteTraduit("FicSTSWEBAssistantChanger"));
-    BtnChangerRNE->setGeometry(350, 158, 100, HauteurBoutons);
+    BtnChangerRNE = Bouton(p, "FicSTSWEBAssistantChanger", 350, 158, 100);
     BtnChangerRNE->OnClick = [this](QObject*) { BtnChangerRNEClick(); };
     AjouterPage(1, "FicSTSWEBAssistantEtapeAnneeRNE", p, 2, nullptr, &VerifierAnneeEtNumero);
 
@@ -295,9 +297,7 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
     JaugeCtrlGroupe = Jauge(p, 127);
     PanelCtrlGroupeResultat = Panneau(p, 155, 120);
     LabelCtrlGroupe05 = Libelle(PanelCtrlGroupeResultat, 0, 20);
-    BtnCtrlGroupeShow = new TQxbsSkinButton(PanelCtrlGroupeResultat);
-    BtnCtrlGroupeShow->SetCaption(TexteTraduit("FicSTSWEBAssistantAfficherGroupesModifies"));
-    BtnCtrlGroupeShow->setGeometry(10, 28, 260, HauteurBoutons);
+    BtnCtrlGroupeShow = Bouton(PanelCtrlGroupeResultat, "FicSTSWEBAssistantAfficherGroupesModifies", 10, 28, 260);
     BtnCtrlGroupeShow->OnClick = [this](QObject*) { BtnCtrlGroupeShowClick(); };
     AjouterPage(7, "FicSTSWEBAssistantEtapeGroupes", p, 2 | 4, &EntrerControleGroupes, &ControlerGroupes);
 
@@ -333,9 +333,7 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
     EditChoixFichierFilePath = new QLineEdit(p);
     EditChoixFichierFilePath->setReadOnly(true);
     EditChoixFichierFilePath->setGeometry(10, 90, LargeurPage - 130, 22);
-    BtnChoixFichierParcourir = new TQxbsSkinButton(p);
-    BtnChoixFichierParcourir->SetCaption(TexteTraduit("FicSTSWEBAssistantParcourir"));
-    BtnChoixFichierParcourir->setGeometry(LargeurPage - 110, 89, 100, HauteurBoutons);
+    BtnChoixFichierParcourir = Bouton(p, "FicSTSWEBAssistantParcourir", LargeurPage - 110, 89, 100);
     BtnChoixFichierParcourir->OnClick = [this](QObject*) { BtnChoixFichierParcourirClick(); };
     AjouterPage(etapeFichier, "FicSTSWEBAssistantEtapeChoixFichier", p, 1, &EntrerChoixFichier, nullptr);
 
