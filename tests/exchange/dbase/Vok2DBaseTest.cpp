@@ -96,6 +96,53 @@ TEST_F(Vok2DBaseTest, FichierDesSemainesOctetParOctet)
     }
 }
 
+// A file written from its table's rows, every byte: rooms in name order, ranked in that order, numbers to the
+// right of their width, texts to the left.
+TEST_F(Vok2DBaseTest, FichierDesSallesOctetParOctet)
+{
+    const uint32_t s2 = Salle("S2", 2);
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableSalle), s2));
+    ASSERT_TRUE(ModifierCapaciteSalleCourante(30));
+    ASSERT_TRUE(ModifierInfosSalleCourante("Labo"));
+    Salle("A1");
+    ASSERT_TRUE(Exporter().Reussi);
+
+    const std::tuple<std::string, char, uint8_t> champs[] = {{"IDENT", 'N', 6},   {"NOM", 'C', 15},
+                                                             {"CAPACITE", 'N', 3}, {"SITE", 'N', 6},
+                                                             {"NBOCCUR", 'N', 5},  {"INFOS", 'C', 40}};
+    // The nameless room first, every room on the base's one site.
+    const std::vector<std::vector<std::string>> articles = {
+        {"1", "", "0", "1", "1", ""}, {"2", "A1", "0", "1", "1", ""}, {"3", "S2", "30", "1", "2", "Labo"}};
+    uint16_t longueur = 1;
+    for (const auto& c : champs)
+        longueur += std::get<2>(c);
+    const uint16_t entete = uint16_t(32 + 32 * std::size(champs) + 2);
+    std::vector<uint8_t> attendu = {0x03, 0x5F, 0x04, 0x1C, uint8_t(articles.size()), 0, 0, 0,
+                                    uint8_t(entete & 0xFF), uint8_t(entete >> 8), uint8_t(longueur & 0xFF),
+                                    uint8_t(longueur >> 8)};
+    attendu.resize(32, 0);
+    for (const auto& [nom, type, largeur] : champs) {
+        std::vector<uint8_t> d(32, 0);
+        std::copy(nom.begin(), nom.end(), d.begin());
+        d[11] = uint8_t(type);
+        d[16] = largeur;
+        attendu.insert(attendu.end(), d.begin(), d.end());
+    }
+    attendu.push_back(0x0D);
+    attendu.push_back(0x00);
+    for (const auto& valeurs : articles) {
+        std::string article = " ";
+        for (size_t i = 0; i < std::size(champs); ++i) {
+            const auto& [nom, type, largeur] = champs[i];
+            const std::string blancs(largeur - valeurs[i].size(), ' ');
+            article += type == 'N' ? blancs + valeurs[i] : valeurs[i] + blancs;
+        }
+        attendu.insert(attendu.end(), article.begin(), article.end());
+    }
+    attendu.push_back(0x1A);
+    EXPECT_EQ(Octets(dossier / "VOK_SALLE.DBF"), attendu);
+}
+
 TEST_F(Vok2DBaseTest, ConversionsDeLaGrille)
 {
     EXPECT_EQ(MinutePremiereHeure(), 480);
