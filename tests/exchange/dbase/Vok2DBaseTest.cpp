@@ -74,18 +74,9 @@ TEST_F(Vok2DBaseTest, FichierDesSemainesOctetParOctet)
             InfosBase().SemainesQ1.Inclure(3);
         }
         ASSERT_TRUE(Exporter().Reussi);
-        std::vector<uint8_t> attendu = {0x03, 0x5F, 0x04, 0x1C, 52, 0, 0, 0, 98, 0, 8, 0};
-        attendu.resize(32, 0);
-        for (const auto& [nom, type, longueur] :
-             {std::tuple<std::string, char, uint8_t>{"IDENT", 'N', 6}, {"PERIODE", 'C', 1}}) {
-            std::vector<uint8_t> d(32, 0);
-            std::copy(nom.begin(), nom.end(), d.begin());
-            d[11] = uint8_t(type);
-            d[16] = longueur;
-            attendu.insert(attendu.end(), d.begin(), d.end());
-        }
-        attendu.push_back(0x0D);
-        attendu.push_back(0x00);
+        std::vector<uint8_t> attendu = EnteteAttendue({{"IDENT", 'N', 6}, {"PERIODE", 'C', 1}}, 52);
+        ASSERT_EQ(std::vector<uint8_t>(attendu.begin(), attendu.begin() + 12),
+                  (std::vector<uint8_t>{0x03, 0x5F, 0x04, 0x1C, 52, 0, 0, 0, 98, 0, 8, 0}));
         for (int32_t s = 1; s <= 52; ++s) {
             std::string n = std::to_string(s);
             const std::string article = " " + std::string(6 - n.size(), ' ') + n + (avecA && (s == 1 || s == 3) ? "A" : "B");
@@ -107,35 +98,18 @@ TEST_F(Vok2DBaseTest, FichierDesSallesOctetParOctet)
     Salle("A1");
     ASSERT_TRUE(Exporter().Reussi);
 
-    const std::tuple<std::string, char, uint8_t> champs[] = {{"IDENT", 'N', 6},   {"NOM", 'C', 15},
-                                                             {"CAPACITE", 'N', 3}, {"SITE", 'N', 6},
-                                                             {"NBOCCUR", 'N', 5},  {"INFOS", 'C', 40}};
+    const uint8_t largeurs[] = {6, 15, 3, 6, 5, 40};
     // The nameless room first, every room on the base's one site.
     const std::vector<std::vector<std::string>> articles = {
         {"1", "", "0", "1", "1", ""}, {"2", "A1", "0", "1", "1", ""}, {"3", "S2", "30", "1", "2", "Labo"}};
-    uint16_t longueur = 1;
-    for (const auto& c : champs)
-        longueur += std::get<2>(c);
-    const uint16_t entete = uint16_t(32 + 32 * std::size(champs) + 2);
-    std::vector<uint8_t> attendu = {0x03, 0x5F, 0x04, 0x1C, uint8_t(articles.size()), 0, 0, 0,
-                                    uint8_t(entete & 0xFF), uint8_t(entete >> 8), uint8_t(longueur & 0xFF),
-                                    uint8_t(longueur >> 8)};
-    attendu.resize(32, 0);
-    for (const auto& [nom, type, largeur] : champs) {
-        std::vector<uint8_t> d(32, 0);
-        std::copy(nom.begin(), nom.end(), d.begin());
-        d[11] = uint8_t(type);
-        d[16] = largeur;
-        attendu.insert(attendu.end(), d.begin(), d.end());
-    }
-    attendu.push_back(0x0D);
-    attendu.push_back(0x00);
+    std::vector<uint8_t> attendu = EnteteAttendue(
+        {{"IDENT", 'N', 6}, {"NOM", 'C', 15}, {"CAPACITE", 'N', 3}, {"SITE", 'N', 6}, {"NBOCCUR", 'N', 5}, {"INFOS", 'C', 40}},
+        uint32_t(articles.size()));
     for (const auto& valeurs : articles) {
         std::string article = " ";
-        for (size_t i = 0; i < std::size(champs); ++i) {
-            const auto& [nom, type, largeur] = champs[i];
-            const std::string blancs(largeur - valeurs[i].size(), ' ');
-            article += type == 'N' ? blancs + valeurs[i] : valeurs[i] + blancs;
+        for (size_t i = 0; i < std::size(largeurs); ++i) {
+            const std::string blancs(largeurs[i] - valeurs[i].size(), ' ');
+            article += i == 1 || i == 5 ? valeurs[i] + blancs : blancs + valeurs[i];
         }
         attendu.insert(attendu.end(), article.begin(), article.end());
     }
