@@ -376,10 +376,15 @@ std::string LireValeurCitee(std::string_view texte, size_t& i)
 
 // ---- TImport
 
-void TImport::Declarer()
+void TTraitementDeChamps::Declarer()
 {
     FChamps.clear();
     DeclarerChamps();
+}
+
+TChampImportExport* TTraitementDeChamps::ChampParNom(std::string_view nom) const
+{
+    return TOutilManipulationChamps::ChampParNom(FChamps, nom);
 }
 
 TChampImportExport* TImport::AjouterChamp(std::unique_ptr<TChampImportExport> champ)
@@ -397,11 +402,6 @@ std::unique_ptr<TChampImportExport> TImport::RetirerChamp(std::string_view nom)
             return champ;
         }
     return nullptr;
-}
-
-TChampImportExport* TImport::ChampParNom(std::string_view nom) const
-{
-    return TOutilManipulationChamps::ChampParNom(FChamps, nom);
 }
 
 void TImport::ViderChamps()
@@ -497,12 +497,6 @@ int32_t TImport::Importer(TSourceImport& source, TCorrespondanceImport& correspo
 
 // ---- TExport
 
-void TExport::Declarer()
-{
-    FChamps.clear();
-    DeclarerChamps();
-}
-
 TChampImportExport* TExport::AjouterChamp(std::unique_ptr<TChampImportExport> champ)
 {
     auto it = std::lower_bound(FChamps.begin(), FChamps.end(), champ->Nom, [](const auto& c, const std::string& nom) {
@@ -511,11 +505,6 @@ TChampImportExport* TExport::AjouterChamp(std::unique_ptr<TChampImportExport> ch
     if (it != FChamps.end() && MemeNom((*it)->Nom, champ->Nom))
         throw EStringListError("La liste de chaînes n'autorise pas les doublons");
     return FChamps.insert(it, std::move(champ))->get();
-}
-
-TChampImportExport* TExport::ChampParNom(std::string_view nom) const
-{
-    return TOutilManipulationChamps::ChampParNom(FChamps, nom);
 }
 
 void TExport::CorrespondanceDeProprietes(std::unique_ptr<TCorrespondanceExport>& correspondance,

@@ -236,69 +236,60 @@ public:
 
 // ---- the runs
 
-// The base of every column import: declares its fields (owned, in declaration order) and receives one call per
-// line of the source with the fields filled.
-class TImport : public TObject {
+// What a column import and a column export share: the fields they own, which the derived class declares (the
+// constructor cannot reach it), found by name; the run's first and last steps.
+class TTraitementDeChamps : public TObject {
 public:
-    TImport() = default;
-    ~TImport() override = default;
-    TImport(const TImport&) = delete;
-    TImport& operator=(const TImport&) = delete;
+    TTraitementDeChamps() = default;
+    ~TTraitementDeChamps() override = default;
+    TTraitementDeChamps(const TTraitementDeChamps&) = delete;
+    TTraitementDeChamps& operator=(const TTraitementDeChamps&) = delete;
 
     virtual void Commencer() = 0;
     // Called at the end of every run that started, after a failure too.
     virtual void Terminer() = 0;
     virtual void DeclarerChamps() = 0;
+    virtual TChampImportExport* ChampParNom(std::string_view nom) const;
+
+    void Declarer();
+    int32_t NombreChamps() const { return static_cast<int32_t>(FChamps.size()); }
+    TChampImportExport* Champ(int32_t index) const { return FChamps.at(static_cast<size_t>(index)).get(); }
+
+protected:
+    std::vector<std::unique_ptr<TChampImportExport>> FChamps;
+};
+
+// The base of every column import: declares its fields (owned, in declaration order) and receives one call per
+// line of the source with the fields filled.
+class TImport : public TTraitementDeChamps {
+public:
     virtual void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) = 0;
     virtual void Finaliser(TCorrespondanceImport& correspondance) = 0;
     // Refuses a mapping that lacks mandatory fields with ERapportErreurCorrespondance.
     virtual void VerifierCorrespondance(const TCorrespondanceImport& correspondance) const;
-    virtual TChampImportExport* ChampParNom(std::string_view nom) const;
     // A new mapping (Corriger true) from the saved one: column name -> field path.
     virtual void CorrespondanceDeProprietes(std::unique_ptr<TCorrespondanceImport>& correspondance,
                                             const TProprietes* proprietes) const;
 
-    // The fields are declared here rather than by the constructor, which cannot reach the derived class.
-    void Declarer();
     TChampImportExport* AjouterChamp(std::unique_ptr<TChampImportExport> champ);
-    int32_t NombreChamps() const { return static_cast<int32_t>(FChamps.size()); }
-    TChampImportExport* Champ(int32_t index) const { return FChamps.at(static_cast<size_t>(index)).get(); }
     std::unique_ptr<TChampImportExport> RetirerChamp(std::string_view nom);
     void ViderChamps();
     void ViderEnsemblesIncomplets();
     // The run; the number of lines imported. Refused lines make it fail at the end with the report.
     int32_t Importer(TSourceImport& source, TCorrespondanceImport& correspondance);
-
-private:
-    std::vector<std::unique_ptr<TChampImportExport>> FChamps;
 };
 
 // The base of every column export: fields owned and kept in name order (case not counting, unique).
-class TExport : public TObject {
+class TExport : public TTraitementDeChamps {
 public:
-    TExport() = default;
-    ~TExport() override = default;
-    TExport(const TExport&) = delete;
-    TExport& operator=(const TExport&) = delete;
-
-    virtual void Commencer() = 0;
-    virtual void Terminer() = 0;
     // Positions on the next record and fills the fields; false when none is left.
     virtual bool Suivant() = 0;
-    virtual void DeclarerChamps() = 0;
-    virtual TChampImportExport* ChampParNom(std::string_view nom) const;
     // A new mapping from the saved one: field name -> column position; without settings, every field.
     virtual void CorrespondanceDeProprietes(std::unique_ptr<TCorrespondanceExport>& correspondance,
                                             const TProprietes* proprietes) const;
 
-    void Declarer();
     // Fails with the list's duplicate error on a name already declared.
     TChampImportExport* AjouterChamp(std::unique_ptr<TChampImportExport> champ);
-    int32_t NombreChamps() const { return static_cast<int32_t>(FChamps.size()); }
-    TChampImportExport* Champ(int32_t index) const { return FChamps.at(static_cast<size_t>(index)).get(); }
     // The run; the number of records written. `Terminer` runs on every path once `Commencer` has begun.
     int32_t Exporter(TSourceExport& source, TCorrespondanceExport& correspondance);
-
-private:
-    std::vector<std::unique_ptr<TChampImportExport>> FChamps;
 };

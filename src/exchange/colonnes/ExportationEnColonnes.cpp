@@ -139,6 +139,14 @@ void TExportationEnColonnes::EcrireEntier(TExport& exportation, std::string_view
         champ->Valeur = valeur;
 }
 
+void TExportationEnColonnes::EcrireValeur(TExport& exportation, std::string_view colonne, TValeurColonne valeur)
+{
+    if (valeur.EstEntier)
+        EcrireEntier(exportation, colonne, valeur.Entier);
+    else
+        EcrireTexte(exportation, colonne, std::move(valeur.Texte));
+}
+
 void TExportationEnColonnes::FixerNombreAExporter(int32_t nombre)
 {
     if (FProgression == nullptr)

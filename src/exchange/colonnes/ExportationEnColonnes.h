@@ -87,6 +87,36 @@ public:
     {
         DeclarerColonnes(colonnes, N);
     }
+    // A column with the reader of its value in a row of the walk (`Ligne`): a kind's columns declared and
+    // written from one table. Without a reader, the walk writes the column itself.
+    struct TValeurColonne {
+        TValeurColonne(std::string texte) : Texte(std::move(texte)) {}
+        TValeurColonne(const char* texte) : Texte(texte) {}
+        TValeurColonne(int32_t entier) : Entier(entier), EstEntier(true) {}
+        std::string Texte;
+        int32_t Entier = 0;
+        bool EstEntier = false;
+    };
+    template <class Ligne>
+    struct TColonneLue {
+        TColonneDeclaree Colonne;
+        TValeurColonne (*Valeur)(const Ligne& ligne) = nullptr;
+    };
+    template <class Ligne, size_t N>
+    void DeclarerColonnes(const TColonneLue<Ligne> (&colonnes)[N])
+    {
+        for (const TColonneLue<Ligne>& c : colonnes)
+            DeclarerColonnes(&c.Colonne, 1);
+    }
+    // The values read in the row, in the table's order.
+    template <class Ligne, size_t N>
+    static void EcrireColonnes(TExport& exportation, const TColonneLue<Ligne> (&colonnes)[N], const Ligne& ligne)
+    {
+        for (const TColonneLue<Ligne>& c : colonnes)
+            if (c.Valeur != nullptr)
+                EcrireValeur(exportation, c.Colonne.Nom, c.Valeur(ligne));
+    }
+    static void EcrireValeur(TExport& exportation, std::string_view colonne, TValeurColonne valeur);
     // A row the walk had to leave out (its records could not be read): the run goes on and reports it.
     void SignalerLigneRefusee(const std::string& description);
     static void EcrireTexte(TExport& exportation, std::string_view colonne, std::string valeur);

@@ -412,59 +412,87 @@ std::string HSA(uint32_t professeur)
 
 } // namespace exports_ressources
 
+namespace exports_ressources {
+
+using VC = TExportationEnColonnes::TValeurColonne;
+
+// A teacher's row: its record, its number in the export, and the texts read before the row's other records
+// are made current.
+struct TLigneProfesseur {
+    const TProfesseur& P;
+    int32_t Numero;
+    std::string HSA;
+    std::string Occupation;
+};
+template <std::string (*Lire)()>
+VC DuProfesseur(const TLigneProfesseur&)
+{
+    return Lire();
+}
+std::string SMS(uint8_t accepte) { return TraduireCle(accepte != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
+std::string DateNaissanceProfesseurCourant() { return Date(cadre::Article<TProfesseur>(TableProfesseur)->DateNaissance); }
+std::string DateEntreeEchelonProfesseurCourant()
+{
+    return Date(cadre::Article<TProfesseur>(TableProfesseur)->DateEntreeEchelon);
+}
+
+// SMS is as wide as the longer of its translated values, set when declared.
+const TExportationEnColonnes::TColonneLue<TLigneProfesseur> ColonnesProfesseur[] = {
+    {{"NUMERO", Ent, 7, "WinExportNoProfesseur", "WinExportNumero"}, [](const TLigneProfesseur& l) -> VC { return l.Numero; }},
+    {{"CIV", Txt, 6, "WinExportCiv", "WinExportCivil"}, DuProfesseur<LibelleCiviliteProfesseurCourant>},
+    {{"NOM", Txt, 31, "WinExporNom", "WinExporNOMC"}, DuProfesseur<NomProfesseurCourant>},
+    {{"PRENOM", Txt, 17, "WinExportPrenom", "WinExporPrenomC"}, DuProfesseur<PrenomProfesseurCourant>},
+    {{"APPORT", Txt, 8, "WinExportApp", "WinExportApport"}, DuProfesseur<TexteQuotiteProfesseurCourant>},
+    {{"OCCUP", Txt, 8, "WinExportOcc", "WinExportOccupation"}, [](const TLigneProfesseur& l) -> VC { return l.Occupation; }},
+    {{"OCCUPPOND", Txt, 8, "WinExportOccPond", "WinExporPONDERE"}, DuProfesseur<TexteOccupationPondereeProfesseurCourant>},
+    {{"AHEE", Txt, 8, "WinExporAHE", "WinExporAHEC"}, DuProfesseur<TexteAHEProfesseurCourant>},
+    {{"AHEA", Txt, 8, "WinExporAHEA", "WinExporAHEAC"}, DuProfesseur<TexteDechargeProfesseurCourant>},
+    {{"HSA", Txt, 8, "WinExporHSA", "WinExporHSAC"}, [](const TLigneProfesseur& l) -> VC { return l.HSA; }},
+    {{"DISC", Txt, 24, "WinExporDiscipline", "WinExporDISCIPLI"}, [](const TLigneProfesseur& l) -> VC { return NomDiscipline(l.P.Discipline, " "); }},
+    {{"MAXHORAIRE", Txt, 6, "WinExporMh", "WinExporMH"}, DuProfesseur<TexteMaxHeuresParJourProfesseurCourant>},
+    {{"STATUT", Txt, 13, "WinExportStatut", "WinExportStatutC"}, DuProfesseur<LibelleStatutProfesseurCourant>},
+    {{"ABS", Txt, 6, "WinExportAbsences", "WinExportAbsence"}, [](const TLigneProfesseur&) -> VC { return std::to_string(DemiJourneesAbsenceProfesseurCourant()); }},
+    {{"ABREV", Txt, 5, "WinExportAbreviation", "WinExportABREV"}, DuProfesseur<CodeProfesseurCourant>},
+    {{"EMAIL", Txt, 60, "WinExportEmail", "WinExportEMail"}, DuProfesseur<EMailProfesseurCourant>},
+    {{"SMS", Txt, 0, "WinExportAccepteSMS", "WinExportAccepteSMS"}, [](const TLigneProfesseur& l) -> VC { return SMS(l.P.AccepteSMS); }},
+    {{"NOMJEUNEFILLE", Txt, 30, "WinExportNomJeuneFille", "WinImportExportNomJeuneFille"}, DuProfesseur<NomJeuneFilleInfosProfesseurCourant>},
+    {{"ADRESSE1", Txt, 32, "WinExportAdresse1", "WinExportAdresse1C"}, DuProfesseur<Adresse1InfosProfesseurCourant>},
+    {{"ADRESSE2", Txt, 32, "WinExportAdresse2", "WinExportAdresse2C"}, DuProfesseur<Adresse2InfosProfesseurCourant>},
+    {{"ADRESSE3", Txt, 32, "WinExportAdresse3", "WinExportAdresse3C"}, DuProfesseur<Adresse3InfosProfesseurCourant>},
+    {{"ADRESSE4", Txt, 32, "WinExportAdresse4", "WinExportAdresse4C"}, DuProfesseur<Adresse4InfosProfesseurCourant>},
+    {{"CODEPOSTAL", Txt, 5, "WinExportCodePostal", "WinImportExportCodePostalC"}, DuProfesseur<CodePostalInfosProfesseurCourant>},
+    {{"VILLE", Txt, 30, "WinExportVille", "WinImportExportVille"}, DuProfesseur<VilleInfosProfesseurCourant>},
+    {{"PAYS", Txt, 30, "WinExportationEnColonnesDataPays", nullptr}, DuProfesseur<PaysInfosProfesseurCourant>},
+    {{"TEL1", Txt, 20, "WinExportTel1", "WinImportExportTel1"}, DuProfesseur<NumeroTel1InfosProfesseurCourant>},
+    {{"TEL2", Txt, 20, "WinExportTel2", "WinImportExportTel2"}, DuProfesseur<NumeroTel2InfosProfesseurCourant>},
+    {{"DATENAIS", Txt, 10, "WinExportDateNaissance", "WinImportExportDateNaisEleve"}, DuProfesseur<DateNaissanceProfesseurCourant>},
+    {{"LIEUNAIS", Txt, 30, "WinExportLieuNaissance", "WinImportExportLieuNaisEleve"}, DuProfesseur<LieuNaissanceProfesseurCourant>},
+    {{"INSEE", Txt, 13, "WinExportNumeroInsee", "WinImportExportNumeroINSEE"}, DuProfesseur<NumeroInseeProfesseurCourant>},
+    {{"DISCRECRUT", Txt, 26, "WinExportDisciplineRecrutement", "WinImportExportDisciplineRecrut"}, DuProfesseur<DisciplineInfosProfesseurCourant>},
+    {{"DATEAFFECT", Txt, 10, "WinExportDateAffectation", "WinImportExportDateAffectation"}, DuProfesseur<DateAffectationInfosProfesseurCourant>},
+    {{"MODAFFECT", Txt, 25, "WinExportModaliteAffectation", "WinImportExportModaliteAffectation"}, DuProfesseur<ModaliteAffectationInfosProfesseurCourant>},
+    {{"MODSERV", Txt, 25, "WinExportModaliteService", "WinImportExportModaliteService"}, DuProfesseur<ModaliteServiceInfosProfesseurCourant>},
+    {{"DATEINSP", Txt, 10, "WinExportDateInspection", "WinImportExportDateInspection"}, DuProfesseur<DateInspectionInfosProfesseurCourant>},
+    {{"NOTEINSP", Txt, 6, "WinExportNoteInspection", "WinImportExportNoteInspection"}, DuProfesseur<TexteNoteInspectionProfesseurCourant>},
+    {{"GRADE", Txt, 25, "WinExportGrade", "WinImportExportGradeC"}, DuProfesseur<GradeInfosProfesseurCourant>},
+    {{"DATEGRADE", Txt, 10, "WinExportDateGrade", "WinImportExportDateGradeC"}, DuProfesseur<DateGradeInfosProfesseurCourant>},
+    {{"ECHELONGRADE", Txt, 2, "WinExportEchelonGrade", "WinImportExportEchelonGrade"}, DuProfesseur<EchelonGradeInfosProfesseurCourant>},
+    {{"DATEENTREEECHELON", Txt, 10, "WinExportDateEntreeEchelon", "WinImportExportDateEntreeEchelonC"}, DuProfesseur<DateEntreeEchelonProfesseurCourant>},
+    {{"DIPLOME", Txt, 60, "WinExportDiplome", "WinImportExportProfesseurDiplomeC"}, DuProfesseur<DiplomeProfesseurCourant>},
+    {{"FONCTION", Txt, 25, "WinExportFonction", "WinImportExportProfesseurFonction"}, DuProfesseur<FonctionProfInfosProfesseurCourant>},
+    {{"SUPPORT", Txt, 10, "WinExportSupport", "WinImportExportProfesseurSupport"}, DuProfesseur<SupportInfosProfesseurCourant>},
+    {{"NATURESUPPORT", Txt, 25, "WinExportNatureSupport", "WinImportExportProfesseurNatureSupport"}, DuProfesseur<NatureSupportInfosProfesseurCourant>},
+};
+
+} // namespace exports_ressources
+
 template <>
 void TExportEnColonnesProfesseur::DeclarerColonnes()
 {
     // DISC, DISCRECRUT, NOTEINSP and SMS hold their longest value (code, blanks and label; 100.00; the
     // translated true or false): a narrower column cut every value.
-    const int32_t largeurSMS = exr::LargeurDesTextes({"WinConst/Vrai", "WinConst/Faux"});
-    const TColonneDeclaree colonnes[] = {
-        {"NUMERO", exr::Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
-        {"CIV", exr::Txt, 6, "WinExportCiv", "WinExportCivil"},
-        {"NOM", exr::Txt, 31, "WinExporNom", "WinExporNOMC"},
-        {"PRENOM", exr::Txt, 17, "WinExportPrenom", "WinExporPrenomC"},
-        {"APPORT", exr::Txt, 8, "WinExportApp", "WinExportApport"},
-        {"OCCUP", exr::Txt, 8, "WinExportOcc", "WinExportOccupation"},
-        {"OCCUPPOND", exr::Txt, 8, "WinExportOccPond", "WinExporPONDERE"},
-        {"AHEE", exr::Txt, 8, "WinExporAHE", "WinExporAHEC"},
-        {"AHEA", exr::Txt, 8, "WinExporAHEA", "WinExporAHEAC"},
-        {"HSA", exr::Txt, 8, "WinExporHSA", "WinExporHSAC"},
-        {"DISC", exr::Txt, 24, "WinExporDiscipline", "WinExporDISCIPLI"},
-        {"MAXHORAIRE", exr::Txt, 6, "WinExporMh", "WinExporMH"},
-        {"STATUT", exr::Txt, 13, "WinExportStatut", "WinExportStatutC"},
-        {"ABS", exr::Txt, 6, "WinExportAbsences", "WinExportAbsence"},
-        {"ABREV", exr::Txt, 5, "WinExportAbreviation", "WinExportABREV"},
-        {"EMAIL", exr::Txt, 60, "WinExportEmail", "WinExportEMail"},
-        {"SMS", exr::Txt, largeurSMS, "WinExportAccepteSMS", "WinExportAccepteSMS"},
-        {"NOMJEUNEFILLE", exr::Txt, 30, "WinExportNomJeuneFille", "WinImportExportNomJeuneFille"},
-        {"ADRESSE1", exr::Txt, 32, "WinExportAdresse1", "WinExportAdresse1C"},
-        {"ADRESSE2", exr::Txt, 32, "WinExportAdresse2", "WinExportAdresse2C"},
-        {"ADRESSE3", exr::Txt, 32, "WinExportAdresse3", "WinExportAdresse3C"},
-        {"ADRESSE4", exr::Txt, 32, "WinExportAdresse4", "WinExportAdresse4C"},
-        {"CODEPOSTAL", exr::Txt, 5, "WinExportCodePostal", "WinImportExportCodePostalC"},
-        {"VILLE", exr::Txt, 30, "WinExportVille", "WinImportExportVille"},
-        {"PAYS", exr::Txt, 30, "WinExportationEnColonnesDataPays", nullptr},
-        {"TEL1", exr::Txt, 20, "WinExportTel1", "WinImportExportTel1"},
-        {"TEL2", exr::Txt, 20, "WinExportTel2", "WinImportExportTel2"},
-        {"DATENAIS", exr::Txt, 10, "WinExportDateNaissance", "WinImportExportDateNaisEleve"},
-        {"LIEUNAIS", exr::Txt, 30, "WinExportLieuNaissance", "WinImportExportLieuNaisEleve"},
-        {"INSEE", exr::Txt, 13, "WinExportNumeroInsee", "WinImportExportNumeroINSEE"},
-        {"DISCRECRUT", exr::Txt, 26, "WinExportDisciplineRecrutement", "WinImportExportDisciplineRecrut"},
-        {"DATEAFFECT", exr::Txt, 10, "WinExportDateAffectation", "WinImportExportDateAffectation"},
-        {"MODAFFECT", exr::Txt, 25, "WinExportModaliteAffectation", "WinImportExportModaliteAffectation"},
-        {"MODSERV", exr::Txt, 25, "WinExportModaliteService", "WinImportExportModaliteService"},
-        {"DATEINSP", exr::Txt, 10, "WinExportDateInspection", "WinImportExportDateInspection"},
-        {"NOTEINSP", exr::Txt, 6, "WinExportNoteInspection", "WinImportExportNoteInspection"},
-        {"GRADE", exr::Txt, 25, "WinExportGrade", "WinImportExportGradeC"},
-        {"DATEGRADE", exr::Txt, 10, "WinExportDateGrade", "WinImportExportDateGradeC"},
-        {"ECHELONGRADE", exr::Txt, 2, "WinExportEchelonGrade", "WinImportExportEchelonGrade"},
-        {"DATEENTREEECHELON", exr::Txt, 10, "WinExportDateEntreeEchelon", "WinImportExportDateEntreeEchelonC"},
-        {"DIPLOME", exr::Txt, 60, "WinExportDiplome", "WinImportExportProfesseurDiplomeC"},
-        {"FONCTION", exr::Txt, 25, "WinExportFonction", "WinImportExportProfesseurFonction"},
-        {"SUPPORT", exr::Txt, 10, "WinExportSupport", "WinImportExportProfesseurSupport"},
-        {"NATURESUPPORT", exr::Txt, 25, "WinExportNatureSupport", "WinImportExportProfesseurNatureSupport"},
-    };
-    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    TExportationEnColonnes::DeclarerColonnes(exr::ColonnesProfesseur);
+    FixerLargeurColonne("SMS", exr::LargeurDesTextes({"WinConst/Vrai", "WinConst/Faux"}));
 }
 
 template <>
@@ -499,51 +527,8 @@ bool TExportEnColonnesProfesseur::Suivant(TExport& exportation)
             continue;
         }
         const TProfesseur& p = *cadre::Article<TProfesseur>(TableProfesseur);
-        const std::string occupation = exr::Occupation(0);
-        EcrireEntier(exportation, "NUMERO", ++FCompteur);
-        EcrireTexte(exportation, "CIV", LibelleCiviliteProfesseurCourant());
-        EcrireTexte(exportation, "NOM", NomProfesseurCourant());
-        EcrireTexte(exportation, "PRENOM", PrenomProfesseurCourant());
-        EcrireTexte(exportation, "APPORT", TexteQuotiteProfesseurCourant());
-        EcrireTexte(exportation, "OCCUP", occupation);
-        EcrireTexte(exportation, "OCCUPPOND", TexteOccupationPondereeProfesseurCourant());
-        EcrireTexte(exportation, "AHEE", TexteAHEProfesseurCourant());
-        EcrireTexte(exportation, "AHEA", TexteDechargeProfesseurCourant());
-        EcrireTexte(exportation, "HSA", hsa);
-        EcrireTexte(exportation, "DISC", NomDiscipline(p.Discipline, " "));
-        EcrireTexte(exportation, "MAXHORAIRE", TexteMaxHeuresParJourProfesseurCourant());
-        EcrireTexte(exportation, "STATUT", LibelleStatutProfesseurCourant());
-        EcrireTexte(exportation, "ABS", std::to_string(DemiJourneesAbsenceProfesseurCourant()));
-        EcrireTexte(exportation, "ABREV", CodeProfesseurCourant());
-        EcrireTexte(exportation, "EMAIL", EMailProfesseurCourant());
-        EcrireTexte(exportation, "SMS", TraduireCle(p.AccepteSMS != 0 ? "WinConst/Vrai" : "WinConst/Faux"));
-        EcrireTexte(exportation, "NOMJEUNEFILLE", NomJeuneFilleInfosProfesseurCourant());
-        EcrireTexte(exportation, "ADRESSE1", Adresse1InfosProfesseurCourant());
-        EcrireTexte(exportation, "ADRESSE2", Adresse2InfosProfesseurCourant());
-        EcrireTexte(exportation, "ADRESSE3", Adresse3InfosProfesseurCourant());
-        EcrireTexte(exportation, "ADRESSE4", Adresse4InfosProfesseurCourant());
-        EcrireTexte(exportation, "CODEPOSTAL", CodePostalInfosProfesseurCourant());
-        EcrireTexte(exportation, "VILLE", VilleInfosProfesseurCourant());
-        EcrireTexte(exportation, "PAYS", PaysInfosProfesseurCourant());
-        EcrireTexte(exportation, "TEL1", NumeroTel1InfosProfesseurCourant());
-        EcrireTexte(exportation, "TEL2", NumeroTel2InfosProfesseurCourant());
-        EcrireTexte(exportation, "DATENAIS", exr::Date(p.DateNaissance));
-        EcrireTexte(exportation, "LIEUNAIS", LieuNaissanceProfesseurCourant());
-        EcrireTexte(exportation, "INSEE", NumeroInseeProfesseurCourant());
-        EcrireTexte(exportation, "DISCRECRUT", DisciplineInfosProfesseurCourant());
-        EcrireTexte(exportation, "DATEAFFECT", DateAffectationInfosProfesseurCourant());
-        EcrireTexte(exportation, "MODAFFECT", ModaliteAffectationInfosProfesseurCourant());
-        EcrireTexte(exportation, "MODSERV", ModaliteServiceInfosProfesseurCourant());
-        EcrireTexte(exportation, "DATEINSP", DateInspectionInfosProfesseurCourant());
-        EcrireTexte(exportation, "NOTEINSP", TexteNoteInspectionProfesseurCourant());
-        EcrireTexte(exportation, "GRADE", GradeInfosProfesseurCourant());
-        EcrireTexte(exportation, "DATEGRADE", DateGradeInfosProfesseurCourant());
-        EcrireTexte(exportation, "ECHELONGRADE", EchelonGradeInfosProfesseurCourant());
-        EcrireTexte(exportation, "DATEENTREEECHELON", exr::Date(p.DateEntreeEchelon));
-        EcrireTexte(exportation, "DIPLOME", DiplomeProfesseurCourant());
-        EcrireTexte(exportation, "FONCTION", FonctionProfInfosProfesseurCourant());
-        EcrireTexte(exportation, "SUPPORT", SupportInfosProfesseurCourant());
-        EcrireTexte(exportation, "NATURESUPPORT", NatureSupportInfosProfesseurCourant());
+        const exr::TLigneProfesseur l{p, ++FCompteur, hsa, exr::Occupation(0)};
+        EcrireColonnes(exportation, exr::ColonnesProfesseur, l);
         return true;
     }
     return false;
@@ -598,42 +583,68 @@ std::array<std::vector<std::string>, 2> ValeursResponsables(uint32_t eleve)
 
 } // namespace exports_ressources
 
+namespace exports_ressources {
+
+// A student's row: a copy of its record, its number in the export; the record is read again before each text
+// of the current student, the texts before having moved it.
+struct TLigneEleve {
+    const TEleve& E;
+    int32_t Numero;
+    void* Table;
+    uint32_t Eleve;
+};
+template <std::string (*Lire)()>
+VC DeLEleve(const TLigneEleve& l)
+{
+    XiLireArticle(l.Table, l.Eleve);
+    return Lire();
+}
+template <uint32_t Rang>
+VC OptionDeLEleve(const TLigneEleve& l)
+{
+    const uint32_t matiere = MatiereDeEleveAuRang(l.Eleve, Rang);
+    return matiere == 0 ? std::string() : LibelleMatiere(matiere);
+}
+
+// SEXE holds the translated sex whole (set when declared), the SMS columns "OUI" and "NON".
+const TExportationEnColonnes::TColonneLue<TLigneEleve> ColonnesEleve[] = {
+    {{"NUMERO", Ent, 7, "WinExportNoProfesseur", "WinExportNumero"}, [](const TLigneEleve& l) -> VC { return l.Numero; }},
+    {{"NOM", Txt, 26, "WinExportNomEleve", "WinExporNom"}, DeLEleve<NomEleveCourant>},
+    {{"PRENOM", Txt, 26, "WinExportPrenomEleve", "WinExporPrenom"}, DeLEleve<PrenomEleveCourant>},
+    {{"DATENAIS", Txt, 11, "WinExportDateNaissanceEleve", "WinImportExportDateNaisEleve"}, [](const TLigneEleve& l) -> VC { return exr::Date(l.E.Date); }},
+    {{"CLASSE", Txt, 17, "WinExportClasseEleve", "WinExporClasse"}, DeLEleve<NomClasseEleveCourant>},
+    {{"SEXE", Txt, 0, "WinExportSexeEleve", "WinExporSexe"}, [](const TLigneEleve& l) -> VC { return TraduireCle(l.E.Sexe != 0 ? "WinAffEleveF" : "WinAffEleveM"); }},
+    {{"LIEUNAIS", Txt, 31, "WinExportLieuNaissanceEleve", "WinImportExportLieuNaisEleve"}, [](const TLigneEleve& l) -> VC { return l.E.Lieu == 0 ? std::string() : LibelleLieu(l.E.Lieu); }},
+    {{"NATIONALITE", Txt, 31, "WinExportNationaliteEleve", "WinExporNationalite"}, [](const TLigneEleve& l) -> VC { return l.E.PaysNat == 0 ? std::string() : NationalitePays(l.E.PaysNat); }},
+    {{"NUMNATIONAL", Txt, 17, "WinExportNumeroNationalEleve", "WinExporNoNational"}, DeLEleve<NumeroNationalEleveCourant>},
+    {{"EMAIL", Txt, 61, "WinExportEmailEleve", "WinExporEmail"}, DeLEleve<EmailEleveCourant>},
+    {{"FORMATION", Txt, 41, "WinExportFormationEleve", "WinExporFormation"}, [](const TLigneEleve& l) -> VC { return l.E.MEF == 0 ? std::string() : LibelleLongMEF(l.E.MEF); }},
+    {{"REDOUBLANT", Txt, 1, "WinExportRedoublantEleve", "WinExporRedoublant"}, [](const TLigneEleve& l) -> VC { return l.E.Redoublant != 0 ? "1" : "0"; }},
+    {{"REGIME", Txt, 41, "WinExportRegime", "WinExporRegime"}, DeLEleve<LibelleRegimeEleveCourant>},
+    {{"OPTION1", Txt, 30, "WinExportOption1Eleve", "WinExporOption1"}, OptionDeLEleve<1>},
+    {{"OPTION2", Txt, 30, "WinExportOption2Eleve", "WinExporOption2"}, OptionDeLEleve<2>},
+    {{"OPTION3", Txt, 30, "WinExportOption3Eleve", "WinExporOption3"}, OptionDeLEleve<3>},
+    {{"OPTION4", Txt, 30, "WinExportOption4Eleve", "WinExporOption4"}, OptionDeLEleve<4>},
+    {{"OPTION5", Txt, 30, "WinExportOption5Eleve", "WinExporOption5"}, OptionDeLEleve<5>},
+    {{"OPTION6", Txt, 30, "WinExportOption6Eleve", "WinExporOption6"}, OptionDeLEleve<6>},
+    {{"SMS", Txt, 3, "WinExportAccepteSMSEleve", "WinExporAccepteSMSEleve"}, [](const TLigneEleve& l) -> VC { return l.E.AvecSMS != 0 ? "OUI" : "NON"; }},
+    {{"TELELEVE", Txt, 20, "WinExportTelephoneEleve", "WinExporTelephoneEleve"}, DeLEleve<TelephoneEleveCourant>},
+    {{"ADRESSE1ELEVE", Txt, 32, "WinExportAdresse1Eleve", "WinExporAdresse1Eleve"}, DeLEleve<Adresse1EleveCourant>},
+    {{"ADRESSE2ELEVE", Txt, 32, "WinExportAdresse2Eleve", "WinExporAdresse2Eleve"}, DeLEleve<Adresse2EleveCourant>},
+    {{"ADRESSE3ELEVE", Txt, 32, "WinExportAdresse3Eleve", "WinExporAdresse3Eleve"}, DeLEleve<Adresse3EleveCourant>},
+    {{"ADRESSE4ELEVE", Txt, 32, "WinExportAdresse4Eleve", "WinExporAdresse4Eleve"}, DeLEleve<Adresse4EleveCourant>},
+    {{"CODEPOSPTALELEVE", Txt, 5, "WinExportCodePostalEleve", "WinExporCodePostalEleve"}, DeLEleve<CodePostalEleveCourant>},
+    {{"VILLEE", Txt, 30, "WinExportVilleEleve", "WinExporVilleEleve"}, DeLEleve<LibelleVilleEleveCourant>},
+    {{"PAYSE", Txt, 30, "WinExportationEnColonnesDataPays", nullptr}, DeLEleve<LibellePaysEleveCourant>},
+};
+
+} // namespace exports_ressources
+
 template <>
 void TExportEnColonnesEleve::DeclarerColonnes()
 {
-    // SEXE holds the translated sex whole, the SMS columns "OUI" and "NON".
-    const int32_t largeurSexe = std::max(5, exr::LargeurDesTextes({"WinAffEleveF", "WinAffEleveM"}));
-    const TColonneDeclaree colonnes[] = {
-        {"NUMERO", exr::Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
-        {"NOM", exr::Txt, 26, "WinExportNomEleve", "WinExporNom"},
-        {"PRENOM", exr::Txt, 26, "WinExportPrenomEleve", "WinExporPrenom"},
-        {"DATENAIS", exr::Txt, 11, "WinExportDateNaissanceEleve", "WinImportExportDateNaisEleve"},
-        {"CLASSE", exr::Txt, 17, "WinExportClasseEleve", "WinExporClasse"},
-        {"SEXE", exr::Txt, largeurSexe, "WinExportSexeEleve", "WinExporSexe"},
-        {"LIEUNAIS", exr::Txt, 31, "WinExportLieuNaissanceEleve", "WinImportExportLieuNaisEleve"},
-        {"NATIONALITE", exr::Txt, 31, "WinExportNationaliteEleve", "WinExporNationalite"},
-        {"NUMNATIONAL", exr::Txt, 17, "WinExportNumeroNationalEleve", "WinExporNoNational"},
-        {"EMAIL", exr::Txt, 61, "WinExportEmailEleve", "WinExporEmail"},
-        {"FORMATION", exr::Txt, 41, "WinExportFormationEleve", "WinExporFormation"},
-        {"REDOUBLANT", exr::Txt, 1, "WinExportRedoublantEleve", "WinExporRedoublant"},
-        {"REGIME", exr::Txt, 41, "WinExportRegime", "WinExporRegime"},
-        {"OPTION1", exr::Txt, 30, "WinExportOption1Eleve", "WinExporOption1"},
-        {"OPTION2", exr::Txt, 30, "WinExportOption2Eleve", "WinExporOption2"},
-        {"OPTION3", exr::Txt, 30, "WinExportOption3Eleve", "WinExporOption3"},
-        {"OPTION4", exr::Txt, 30, "WinExportOption4Eleve", "WinExporOption4"},
-        {"OPTION5", exr::Txt, 30, "WinExportOption5Eleve", "WinExporOption5"},
-        {"OPTION6", exr::Txt, 30, "WinExportOption6Eleve", "WinExporOption6"},
-        {"SMS", exr::Txt, 3, "WinExportAccepteSMSEleve", "WinExporAccepteSMSEleve"},
-        {"TELELEVE", exr::Txt, 20, "WinExportTelephoneEleve", "WinExporTelephoneEleve"},
-        {"ADRESSE1ELEVE", exr::Txt, 32, "WinExportAdresse1Eleve", "WinExporAdresse1Eleve"},
-        {"ADRESSE2ELEVE", exr::Txt, 32, "WinExportAdresse2Eleve", "WinExporAdresse2Eleve"},
-        {"ADRESSE3ELEVE", exr::Txt, 32, "WinExportAdresse3Eleve", "WinExporAdresse3Eleve"},
-        {"ADRESSE4ELEVE", exr::Txt, 32, "WinExportAdresse4Eleve", "WinExporAdresse4Eleve"},
-        {"CODEPOSPTALELEVE", exr::Txt, 5, "WinExportCodePostalEleve", "WinExporCodePostalEleve"},
-        {"VILLEE", exr::Txt, 30, "WinExportVilleEleve", "WinExporVilleEleve"},
-        {"PAYSE", exr::Txt, 30, "WinExportationEnColonnesDataPays", nullptr},
-    };
-    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    TExportationEnColonnes::DeclarerColonnes(exr::ColonnesEleve);
+    FixerLargeurColonne("SEXE", std::max(5, exr::LargeurDesTextes({"WinAffEleveF", "WinAffEleveM"})));
     for (int rang = 1; rang <= 2; ++rang) {
         const std::string r = std::to_string(rang);
         for (size_t i = 0; i < std::size(exr::ColonnesResponsable); ++i) {
@@ -688,36 +699,7 @@ bool TExportEnColonnesEleve::Suivant(TExport& exportation)
             continue;
         }
         const TEleve e = *cadre::Article<TEleve>(TableEleve);
-        EcrireEntier(exportation, "NUMERO", ++FCompteur);
-        EcrireTexte(exportation, "NOM", NomEleveCourant());
-        EcrireTexte(exportation, "PRENOM", PrenomEleveCourant());
-        EcrireTexte(exportation, "DATENAIS", exr::Date(e.Date));
-        EcrireTexte(exportation, "CLASSE", NomClasseEleveCourant());
-        XiLireArticle(h, eleve);
-        EcrireTexte(exportation, "SEXE", TraduireCle(e.Sexe != 0 ? "WinAffEleveF" : "WinAffEleveM"));
-        EcrireTexte(exportation, "LIEUNAIS", e.Lieu == 0 ? std::string() : LibelleLieu(e.Lieu));
-        EcrireTexte(exportation, "NATIONALITE", e.PaysNat == 0 ? std::string() : NationalitePays(e.PaysNat));
-        EcrireTexte(exportation, "NUMNATIONAL", NumeroNationalEleveCourant());
-        EcrireTexte(exportation, "EMAIL", EmailEleveCourant());
-        EcrireTexte(exportation, "FORMATION", e.MEF == 0 ? std::string() : LibelleLongMEF(e.MEF));
-        EcrireTexte(exportation, "REDOUBLANT", e.Redoublant != 0 ? "1" : "0");
-        XiLireArticle(h, eleve);
-        EcrireTexte(exportation, "REGIME", LibelleRegimeEleveCourant());
-        for (uint32_t rang = 1; rang <= 6; ++rang) {
-            const uint32_t matiere = MatiereDeEleveAuRang(eleve, rang);
-            EcrireTexte(exportation, "OPTION" + std::to_string(rang),
-                        matiere == 0 ? std::string() : LibelleMatiere(matiere));
-        }
-        XiLireArticle(h, eleve);
-        EcrireTexte(exportation, "SMS", e.AvecSMS != 0 ? "OUI" : "NON");
-        EcrireTexte(exportation, "TELELEVE", TelephoneEleveCourant());
-        EcrireTexte(exportation, "ADRESSE1ELEVE", Adresse1EleveCourant());
-        EcrireTexte(exportation, "ADRESSE2ELEVE", Adresse2EleveCourant());
-        EcrireTexte(exportation, "ADRESSE3ELEVE", Adresse3EleveCourant());
-        EcrireTexte(exportation, "ADRESSE4ELEVE", Adresse4EleveCourant());
-        EcrireTexte(exportation, "CODEPOSPTALELEVE", CodePostalEleveCourant());
-        EcrireTexte(exportation, "VILLEE", LibelleVilleEleveCourant());
-        EcrireTexte(exportation, "PAYSE", LibellePaysEleveCourant());
+        EcrireColonnes(exportation, exr::ColonnesEleve, exr::TLigneEleve{e, ++FCompteur, h, eleve});
         const auto responsables = exr::ValeursResponsables(eleve);
         for (int rang = 1; rang <= 2; ++rang)
             exr::EcrireResponsable(exportation, rang, responsables[size_t(rang - 1)]);

@@ -52,35 +52,31 @@ constexpr TColonneDeLAffichage ParClasse[] = {
     {"TOTALEFF", "FicAffServiceClasseDureeCoursAlterPond"},
 };
 
-// The columns of the export by discipline, then by class.
-const TExportationEnColonnes::TColonneDeclaree ColonnesParDiscipline[] = {
-    {"NUMERO", Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
-    {"DISC", Txt, 25, "WinExporDiscipline", "WinExportDiscipline"},
-    {"PROF", Txt, 31, "WinExporProfesseur", "WinExportProfesseur"},
-    {"MATIERE", Txt, 31, "WinExporMatiere", "WinExporMATIERE"},
-    {"CLASSE", Txt, 17, "WinExporClasse", "WinExporCLASSE"},
-    {"MODALITE", Txt, 4, "WinExporModalites", "WinExporMOD"},
-    {"COENS", Txt, 1, "WinExportCoEnseignement", "WinExporCoEnseignementC"},
-    {"ALT", Txt, 5, "WinExporAlternance", "WinExporALT"},
+// The columns of the export by discipline, then by class; those both have are declared once.
+using TColonne = TExportationEnColonnes::TColonneDeclaree;
+const TColonne Numero{"NUMERO", Ent, 7, "WinExportNoProfesseur", "WinExportNumero"};
+const TColonne Prof{"PROF", Txt, 31, "WinExporProfesseur", "WinExportProfesseur"};
+const TColonne Matiere{"MATIERE", Txt, 31, "WinExporMatiere", "WinExporMATIERE"};
+const TColonne Classe{"CLASSE", Txt, 17, "WinExporClasse", "WinExporCLASSE"};
+const TColonne Modalite{"MODALITE", Txt, 4, "WinExporModalites", "WinExporMOD"};
+const TColonne CoEns{"COENS", Txt, 1, "WinExportCoEnseignement", "WinExporCoEnseignementC"};
+const TColonne Alt{"ALT", Txt, 5, "WinExporAlternance", "WinExporALT"};
+const TColonne TotalEff{"TOTALEFF", Txt, 8, "WinExportHeuresEffec", "WinExporTOTALC"};
+const TColonne ColonnesParDiscipline[] = {
+    Numero, {"DISC", Txt, 25, "WinExporDiscipline", "WinExportDiscipline"}, Prof, Matiere, Classe, Modalite, CoEns, Alt,
     {"APPORT", Txt, 10, "WinExportApport", "WinExportApport"},
     {"OCCUP", Txt, 10, "WinExportOcc", "WinExporOCCUPATION"},
     {"POND", Txt, 8, "WinExporPonderation1", "WinExporPONDERATION"},
-    {"TOTALEFF", Txt, 8, "WinExportHeuresEffec", "WinExporTOTALC"},
+    TotalEff,
     {"AHE", Txt, 8, "WinExporAHE", "WinExporAHE"},
     {"HSA", Txt, 8, "WinExporHSA", "WinExporHSA"},
 };
-const TExportationEnColonnes::TColonneDeclaree ColonnesParClasse[] = {
-    {"NUMERO", Ent, 7, "WinExportNoProfesseur", "WinExportNumero"},
-    {"CLASSE", Txt, 17, "WinExporClasse", "WinExporCLASSE"},
-    {"PARTIES", Txt, 17, "WinExporParties", "WinExporPARTIESC"},
-    {"MATIERE", Txt, 31, "WinExporMatiere", "WinExporMATIERE"},
-    {"PROF", Txt, 31, "WinExporProfesseur", "WinExportProfesseur"},
-    {"MODALITE", Txt, 4, "WinExporModalites", "WinExporMOD"},
-    {"COENS", Txt, 1, "WinExportCoEnseignement", "WinExporCoEnseignementC"},
+const TColonne ColonnesParClasse[] = {
+    Numero, Classe, {"PARTIES", Txt, 17, "WinExporParties", "WinExporPARTIESC"}, Matiere, Prof, Modalite, CoEns,
     {"COURSAVEC", Txt, 31, "WinExporCoursAvec", "WinExportCoursAvec"},
-    {"ALT", Txt, 5, "WinExporAlternance", "WinExporALT"},
+    Alt,
     {"OCCUP", Txt, 10, "WinExportOcc", "WinExporENSEIGNEEC"},
-    {"TOTALEFF", Txt, 8, "WinExportHeuresEffec", "WinExporTOTALC"},
+    TotalEff,
 };
 
 // "1" for a co-teaching course of the row, "0" for another course, empty for a row without course.

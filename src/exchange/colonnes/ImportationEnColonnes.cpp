@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -52,7 +53,8 @@ uint32_t Courant(const cadre::Table& table)
 uint32_t TrouverOuCreer(TImportationEnColonnes& import, const cadre::Table& table, std::string_view texte,
                         size_t largeur, uint32_t courant, const char* entite,
                         const std::function<bool(std::string_view)>& chercher,
-                        const std::function<bool(std::string_view)>& creer)
+                        const std::function<bool(std::string_view)>& creer,
+                        std::optional<TGenreRessource> extraite = std::nullopt)
 {
     const std::string cle = Cle(texte, largeur);
     if (cle.empty())
@@ -62,6 +64,9 @@ uint32_t TrouverOuCreer(TImportationEnColonnes& import, const cadre::Table& tabl
     if (!creer || !creer(cle))
         return courant;
     import.CompterCreation(TraduireCle(entite));
+    // A resource made is extracted.
+    if (extraite)
+        ExtraireRessource(uint8_t(*extraite), Courant(table), true);
     return Courant(table);
 }
 
@@ -85,6 +90,51 @@ template <class Champ>
 Champ* Champ_(const TImportationEnColonnes& import, std::string_view nom)
 {
     return dynamic_cast<Champ*>(import.ChampParNom(nom));
+}
+
+// A new field of the class, left empty only when it is not mandatory.
+template <class Champ>
+std::unique_ptr<Champ> NouveauChamp(const std::string& nom, bool obligatoire, const std::string& libelle,
+                                    const std::string& titre)
+{
+    auto champ = std::make_unique<Champ>(nom, libelle, titre, obligatoire);
+    champ->VideAutorise = !obligatoire;
+    return champ;
+}
+
+// A new field of numbers, dates or durations with its default and bounds.
+template <class Champ, class Valeur>
+std::unique_ptr<Champ> NouveauChampBorne(const std::string& nom, bool obligatoire, Valeur defaut, Valeur min, Valeur max,
+                                         const std::string& libelle, const std::string& titre)
+{
+    auto champ = std::make_unique<Champ>(nom, libelle, titre, obligatoire);
+    champ->ValeurParDefaut = defaut;
+    champ->Min = min;
+    champ->Max = max;
+    return champ;
+}
+
+// A resource record the line made: counted under its kind and extracted.
+uint32_t RessourceCreee(TImportationEnColonnes& import, TGenreRessource genre, uint32_t ressource, const char* entite)
+{
+    import.CompterCreation(TraduireCle(entite));
+    ExtraireRessource(uint8_t(genre), ressource, true);
+    return ressource;
+}
+
+// Runs a step of the preview, a refusal becoming the cell's status and message (4 for an unforeseen error).
+template <class Cellule, class Etape>
+void StatutDeLEtape(Cellule& cellule, Etape&& etape)
+{
+    try {
+        etape();
+    } catch (const EExceptionImportStatut& e) {
+        cellule.Statut = e.Statut;
+        cellule.Message = e.Message;
+    } catch (const std::exception& e) {
+        cellule.Statut = 4;
+        cellule.Message = e.what();
+    }
 }
 
 } // namespace importation_colonnes
@@ -112,8 +162,7 @@ TChampStdString* TImportationEnColonnes::AjouterChampTexte(const std::string& no
                                                           int32_t longueurMax, const std::string& libelle,
                                                           const std::string& titre)
 {
-    auto champ = std::make_unique<TChampStdString>(nom, libelle, titre, obligatoire);
-    champ->VideAutorise = !obligatoire;
+    auto champ = imc::NouveauChamp<TChampStdString>(nom, obligatoire, libelle, titre);
     champ->ValeurParDefaut = defaut;
     champ->SupprimerEspaces = supprimerEspaces;
     champ->LongueurMax = longueurMax;
@@ -124,8 +173,7 @@ TChampStringListe* TImportationEnColonnes::AjouterChampListe(const std::string& 
                                                             int32_t longueurMaxElement, const std::string& libelle,
                                                             const std::string& titre)
 {
-    auto champ = std::make_unique<TChampStringListe>(nom, libelle, titre, obligatoire);
-    champ->VideAutorise = !obligatoire;
+    auto champ = imc::NouveauChamp<TChampStringListe>(nom, obligatoire, libelle, titre);
     champ->LongueurMaxElement = longueurMaxElement;
     champ->SupprimerEspaces = true;
     return AjouterChampDe(std::move(champ));
@@ -136,8 +184,7 @@ TChampStringTelephone* TImportationEnColonnes::AjouterChampTelephone(const std::
                                                                     const std::string& libelle,
                                                                     const std::string& titre)
 {
-    auto champ = std::make_unique<TChampStringTelephone>(nom, libelle, titre, obligatoire);
-    champ->VideAutorise = !obligatoire;
+    auto champ = imc::NouveauChamp<TChampStringTelephone>(nom, obligatoire, libelle, titre);
     champ->SupprimerEspaces = supprimerEspaces;
     champ->LongueurMax = longueurMax;
     return AjouterChampDe(std::move(champ));
@@ -147,22 +194,15 @@ TChampStringDate* TImportationEnColonnes::AjouterChampDate(const std::string& no
                                                           double min, double max, const std::string& libelle,
                                                           const std::string& titre)
 {
-    auto champ = std::make_unique<TChampStringDate>(nom, libelle, titre, obligatoire);
-    champ->ValeurParDefaut = defaut;
-    champ->Min = min;
-    champ->Max = max;
-    return AjouterChampDe(std::move(champ));
+    return AjouterChampDe(imc::NouveauChampBorne<TChampStringDate>(nom, obligatoire, defaut, min, max, libelle, titre));
 }
 
 TChampStringInteger* TImportationEnColonnes::AjouterChampEntier(const std::string& nom, bool obligatoire,
                                                                int32_t max, int32_t min, int32_t defaut,
                                                                const std::string& libelle, const std::string& titre)
 {
-    auto champ = std::make_unique<TChampStringInteger>(nom, libelle, titre, obligatoire);
-    champ->Max = max;
-    champ->Min = min;
-    champ->ValeurParDefaut = defaut;
-    return AjouterChampDe(std::move(champ));
+    return AjouterChampDe(
+        imc::NouveauChampBorne<TChampStringInteger>(nom, obligatoire, defaut, min, max, libelle, titre));
 }
 
 TChampStringBoolean* TImportationEnColonnes::AjouterChampBooleen(const std::string& nom, bool obligatoire,
@@ -179,10 +219,7 @@ TChampStringDuree* TImportationEnColonnes::AjouterChampDuree(const std::string& 
                                                             TypeDuree pas, const std::string& libelle,
                                                             const std::string& titre)
 {
-    auto champ = std::make_unique<TChampStringDuree>(nom, libelle, titre, obligatoire);
-    champ->ValeurParDefaut = defaut;
-    champ->Min = min;
-    champ->Max = max;
+    auto champ = imc::NouveauChampBorne<TChampStringDuree>(nom, obligatoire, defaut, min, max, libelle, titre);
     champ->PasHoraire = pas;
     return AjouterChampDe(std::move(champ));
 }
@@ -190,8 +227,7 @@ TChampStringDuree* TImportationEnColonnes::AjouterChampDuree(const std::string& 
 TChampEnumString* TImportationEnColonnes::AjouterChampCivilite(const std::string& nom, bool obligatoire,
                                                               const std::string& libelle, const std::string& titre)
 {
-    auto champ = std::make_unique<TChampEnumString>(nom, libelle, titre, obligatoire);
-    champ->VideAutorise = !obligatoire;
+    auto champ = imc::NouveauChamp<TChampEnumString>(nom, obligatoire, libelle, titre);
     imc::LibellesDeTable(TableCivilite, LibelleCivilite, *champ);
     return AjouterChampDe(std::move(champ));
 }
@@ -199,8 +235,7 @@ TChampEnumString* TImportationEnColonnes::AjouterChampCivilite(const std::string
 TChampEnumString* TImportationEnColonnes::AjouterChampNiveau(const std::string& nom, bool obligatoire,
                                                             const std::string& libelle, const std::string& titre)
 {
-    auto champ = std::make_unique<TChampEnumString>(nom, libelle, titre, obligatoire);
-    champ->VideAutorise = !obligatoire;
+    auto champ = imc::NouveauChamp<TChampEnumString>(nom, obligatoire, libelle, titre);
     imc::LibellesDeTable(TableNiveau, LibelleNiveau, *champ);
     return AjouterChampDe(std::move(champ));
 }
@@ -211,8 +246,7 @@ TChampStdStringMulti* TImportationEnColonnes::AjouterChampMultiple(const std::st
                                                                   const std::vector<std::string>& libelles,
                                                                   char separateur, const std::string& titre)
 {
-    auto champ = std::make_unique<TChampStdStringMulti>(nom, libelle, titre, obligatoire);
-    champ->VideAutorise = !obligatoire;
+    auto champ = imc::NouveauChamp<TChampStdStringMulti>(nom, obligatoire, libelle, titre);
     champ->Configurer(separateur, libelles, largeurs);
     return AjouterChampDe(std::move(champ));
 }
@@ -473,10 +507,8 @@ uint32_t TImportationEnColonnes::ResoudreProfesseur(std::string_view texte, uint
         return imc::Courant(TableProfesseur);
     if (!creer || nom.empty() || !CreerProfesseur(nom, prenom))
         return courant;
-    const uint32_t professeur = imc::Courant(TableProfesseur);
-    CompterCreation(TraduireCle("WinImportationEnColonnesDataImportProfesseur"));
-    ExtraireRessource(uint8_t(TGenreRessource::Professeur), professeur, true);
-    return professeur;
+    return imc::RessourceCreee(*this, TGenreRessource::Professeur, imc::Courant(TableProfesseur),
+                               "WinImportationEnColonnesDataImportProfesseur");
 }
 
 uint32_t TImportationEnColonnes::ResoudreClasse(std::string_view nom, uint32_t courant, bool creer)
@@ -490,9 +522,7 @@ uint32_t TImportationEnColonnes::ResoudreClasse(std::string_view nom, uint32_t c
         return courant;
     const uint32_t classe = imc::Courant(TableClasse);
     DonnerPremierCalendrier(classe);
-    CompterCreation(TraduireCle("WinImportationEnColonnesDataImportClasse"));
-    ExtraireRessource(uint8_t(TGenreRessource::Classe), classe, true);
-    return classe;
+    return imc::RessourceCreee(*this, TGenreRessource::Classe, classe, "WinImportationEnColonnesDataImportClasse");
 }
 
 uint32_t TImportationEnColonnes::ResoudrePartition(std::string_view nom, uint32_t classe, uint32_t courant)
@@ -529,10 +559,8 @@ uint32_t TImportationEnColonnes::ResoudrePartie(std::string_view nom, uint32_t c
     if (!ClasseExiste(classe) || classe == ClasseSansNom() || !PartitionExiste(partition) ||
         ClasseDePartition(partition) != classe || !CreerPartieDeClasse(cle, classe, partition, false))
         return courant;
-    const uint32_t partie = imc::Courant(TablePartieDeClasse);
-    CompterCreation(TraduireCle("WinImportationEnColonnesDataImportParties"));
-    ExtraireRessource(uint8_t(TGenreRessource::PartieDeClasse), partie, true);
-    return partie;
+    return imc::RessourceCreee(*this, TGenreRessource::PartieDeClasse, imc::Courant(TablePartieDeClasse),
+                               "WinImportationEnColonnesDataImportParties");
 }
 
 uint32_t TImportationEnColonnes::ResoudreAlternance(std::string_view nom, int32_t nombreSemaines, uint32_t courant)
@@ -598,27 +626,18 @@ uint32_t TImportationEnColonnes::ResoudreGroupe(std::string_view nom, uint32_t c
         return imc::Courant(groupes::TableGroupe);
     if (!groupes::CreerGroupe(cle))
         return courant;
-    const uint32_t groupe = imc::Courant(groupes::TableGroupe);
     if (cree != nullptr)
         *cree = true;
-    CompterCreation(TraduireCle("WinImportationEnColonnesDataImportGroupes"));
-    ExtraireRessource(uint8_t(TGenreRessource::Groupe), groupe, true);
-    return groupe;
+    return imc::RessourceCreee(*this, TGenreRessource::Groupe, imc::Courant(groupes::TableGroupe),
+                               "WinImportationEnColonnesDataImportGroupes");
 }
 
 uint32_t TImportationEnColonnes::ResoudreSalle(std::string_view nom, uint32_t courant)
 {
-    const std::string cle = imc::Cle(nom, 15);
-    if (cle.empty())
-        return courant;
-    if (ChercherSalleDeNom(cle))
-        return imc::Courant(TableSalle);
-    if (!CreerSalle(cle))
-        return courant;
-    const uint32_t salle = imc::Courant(TableSalle);
-    CompterCreation(TraduireCle("WinImportationEnColonnesDataImportSalle"));
-    ExtraireRessource(uint8_t(TGenreRessource::Salle), salle, true);
-    return salle;
+    return imc::TrouverOuCreer(
+        *this, TableSalle, nom, 15, courant, "WinImportationEnColonnesDataImportSalle",
+        [](std::string_view cle) { return ChercherSalleDeNom(std::string(cle)); },
+        [](std::string_view cle) { return CreerSalle(std::string(cle)); }, TGenreRessource::Salle);
 }
 
 uint32_t TImportationEnColonnes::ResoudreMEF(std::string_view code, std::string_view code2,
@@ -762,15 +781,7 @@ void TImportSimulation::ImporterLigne(int32_t numeroLigne, TCorrespondanceImport
         if (reel == nullptr)
             continue;
         auto& cellule = ligne[i + 1];
-        try {
-            reel->Importer(cellule.Texte, false);
-        } catch (const EExceptionImportStatut& e) {
-            cellule.Statut = e.Statut;
-            cellule.Message = e.Message;
-        } catch (const std::exception& e) {
-            cellule.Statut = 4;
-            cellule.Message = e.what();
-        }
+        imc::StatutDeLEtape(cellule, [&] { reel->Importer(cellule.Texte, false); });
         if (cellule.Statut == 4)
             ignores += (ignores.empty() ? "" : "\r\n") + cellule.Message;
     }
@@ -786,15 +797,7 @@ void TImportSimulation::ImporterLigne(int32_t numeroLigne, TCorrespondanceImport
                 ligne[i + 1].Message = message;
             }
         }
-        try {
-            Import.ImporterLigne(numeroLigne, CorrespondanceReelle);
-        } catch (const EExceptionImportStatut& e) {
-            tete.Statut = e.Statut;
-            tete.Message = e.Message;
-        } catch (const std::exception& e) {
-            tete.Statut = 4;
-            tete.Message = e.what();
-        }
+        imc::StatutDeLEtape(tete, [&] { Import.ImporterLigne(numeroLigne, CorrespondanceReelle); });
     }
     Lignes.push_back(std::move(ligne));
 }

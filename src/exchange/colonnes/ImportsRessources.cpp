@@ -203,6 +203,25 @@ bool MemesOctets(const void* a, const void* b, size_t n)
     return std::memcmp(a, b, n) == 0;
 }
 
+// The columns a line writes into the teacher's record as it reads them, in this order: a new teacher takes
+// every one, an existing teacher those its line fills (SMS: whose column is mapped).
+struct TModificationProfesseur {
+    const char* Champ;
+    void (*Modifier)(const TImportationEnColonnes& import, const char* champ);
+    bool SiAssocie = false;
+};
+using Import = const TImportationEnColonnes&;
+const TModificationProfesseur ModificationsProfesseur[] = {
+    {"EMAIL", [](Import i, const char* c) { ModifierEMailProfesseurCourant(i.TexteDe(c)); }},
+    {"SMS", [](Import i, const char* c) { ModifierAccepteSMSProfesseurCourant(i.Booleen(c)); }, true},
+    {"DATEENTREEECHELON", [](Import i, const char* c) { ModifierDateEntreeEchelonProfesseurCourant(i.DateDe(c)); }},
+    {"DIPLOME", [](Import i, const char* c) { ModifierDiplomeProfesseurCourant(i.TexteDe(c)); }},
+    {"NOTEINSP", [](Import i, const char* c) { ModifierNoteInspectionProfesseurCourant(i.Entier(c)); }},
+    {"DATENAIS", [](Import i, const char* c) { ModifierDateNaissanceProfesseurCourant(i.DateDe(c)); }},
+    {"LIEUNAI", [](Import i, const char* c) { ModifierLieuNaissanceProfesseurCourant(i.TexteDe(c)); }},
+    {"NINSEE", [](Import i, const char* c) { ModifierNumeroInseeProfesseurCourant(i.TexteDe(c)); }},
+};
+
 } // namespace imports_ressources
 namespace imr = imports_ressources;
 
@@ -351,22 +370,9 @@ void TImportEnColonnesProfesseur::ImporterLigne(int32_t, TCorrespondanceImport& 
             ModifierStatutProfesseurCourant(statut);
         }
         relire(professeur);
-        if (EstRenseigne("EMAIL"))
-            ModifierEMailProfesseurCourant(TexteDe("EMAIL"));
-        if (associe("SMS"))
-            ModifierAccepteSMSProfesseurCourant(Booleen("SMS"));
-        if (EstRenseigne("DATEENTREEECHELON"))
-            ModifierDateEntreeEchelonProfesseurCourant(DateDe("DATEENTREEECHELON"));
-        if (EstRenseigne("DIPLOME"))
-            ModifierDiplomeProfesseurCourant(TexteDe("DIPLOME"));
-        if (EstRenseigne("NOTEINSP"))
-            ModifierNoteInspectionProfesseurCourant(Entier("NOTEINSP"));
-        if (EstRenseigne("DATENAIS"))
-            ModifierDateNaissanceProfesseurCourant(DateDe("DATENAIS"));
-        if (EstRenseigne("LIEUNAI"))
-            ModifierLieuNaissanceProfesseurCourant(TexteDe("LIEUNAI"));
-        if (EstRenseigne("NINSEE"))
-            ModifierNumeroInseeProfesseurCourant(TexteDe("NINSEE"));
+        for (const imr::TModificationProfesseur& m : imr::ModificationsProfesseur)
+            if (m.SiAssocie ? associe(m.Champ) : EstRenseigne(m.Champ))
+                m.Modifier(*this, m.Champ);
         // Empty discipline columns keep the teacher's discipline.
         if (!code.empty() || !libelle.empty()) {
             const uint32_t discipline = ResoudreDiscipline(code, libelle, p.Discipline);
@@ -389,14 +395,8 @@ void TImportEnColonnesProfesseur::ImporterLigne(int32_t, TCorrespondanceImport& 
         ModifierStatutProfesseurCourant(statut);
         ModifierDisciplineProfesseurCourant(discipline);
         relire(professeur);
-        ModifierEMailProfesseurCourant(TexteDe("EMAIL"));
-        ModifierAccepteSMSProfesseurCourant(Booleen("SMS"));
-        ModifierDateEntreeEchelonProfesseurCourant(DateDe("DATEENTREEECHELON"));
-        ModifierDiplomeProfesseurCourant(TexteDe("DIPLOME"));
-        ModifierNoteInspectionProfesseurCourant(Entier("NOTEINSP"));
-        ModifierDateNaissanceProfesseurCourant(DateDe("DATENAIS"));
-        ModifierLieuNaissanceProfesseurCourant(TexteDe("LIEUNAI"));
-        ModifierNumeroInseeProfesseurCourant(TexteDe("NINSEE"));
+        for (const imr::TModificationProfesseur& m : imr::ModificationsProfesseur)
+            m.Modifier(*this, m.Champ);
     }
     const bool ficheModifiee = [&] {
         TInfosProfesseur ficheAvant{};

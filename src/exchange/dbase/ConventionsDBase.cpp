@@ -327,6 +327,24 @@ void EcrireTable(TFichierDBase& fichier, const cadre::Table& table, int32_t inde
         nullptr);
 }
 
+
+void EcrireValeur(TFichierDBase& f, const TDescriptionChampDBase& champ, const TValeurDBase& valeur)
+{
+    switch (champ.Type) {
+    case tcdCaractere: Chaine(f, champ.Nom, valeur.Texte); break;
+    case tcdDate: Date(f, champ.Nom, valeur.Nombre); break;
+    default: Nombre(f, champ.Nom, valeur.Nombre); break;
+    }
+}
+
+void EcrireArticlesDeTable(TFichierDBase& fichier, const cadre::Table& table, int32_t index,
+                           bool (*deLEtablissement)(), void (*remplir)(TFichierDBase& f, const void* article))
+{
+    EcrireTableDeLEtablissement(fichier, table, index,
+                                deLEtablissement ? std::function<bool()>(deLEtablissement) : std::function<bool()>(),
+                                [&](TFichierDBase& f) { remplir(f, cadre::Handle(table)); });
+}
+
 } // namespace exportdbase
 
 bool EstCoursPrepare()

@@ -12,11 +12,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace cadre {
@@ -191,10 +194,106 @@ constexpr auto TextesAdresse(const char* codePostal)
 }
 #undef VOK_TEXTES_GROUPE
 #undef VOK_X_TEXTE_EXPORTE
+
+// ---- Files of one table, declared a row a field ----
+// A field's value, written as the field's type says: a number or a date, or a text.
+struct TValeurDBase {
+    TValeurDBase(double nombre) : Nombre(nombre) {}
+    TValeurDBase(std::string texte) : Texte(std::move(texte)) {}
+    double Nombre = 0;
+    std::string Texte;
+};
+// The field types as the files' layouts write them, for the file units to take in.
+namespace lettres {
+inline constexpr TTypeChampDBase C = tcdCaractere, N = tcdNumerique, D = tcdDate;
+using V = TValeurDBase;
+} // namespace lettres
+// One field of such a file: its layout and its value read from the walked record (T); without a reader, the
+// record's rank in the walk index.
 template <class T>
-constexpr std::array<TTexteExporte, 2> TextesCodeLibelle()
+struct TColonneDBase {
+    TDescriptionChampDBase Champ;
+    TValeurDBase (*Valeur)(const T& article) = nullptr;
+};
+// A file of one record per record of the table, walked in the index. `DeLEtablissement`, when given, keeps the
+// records of the exported establishment while the export filters by establishment.
+template <class T, size_t NombreDeChamps>
+struct TTableDBase {
+    using Article = T;
+    const cadre::Table* Table;
+    int32_t Index;
+    bool (*DeLEtablissement)();
+    std::array<TColonneDBase<T>, NombreDeChamps> Colonnes;
+};
+// The readers of a row that writes one member of the record as it stands: a text, a number.
+template <auto Membre>
+struct MembreDArticle;
+template <class T, class M, M T::*Membre>
+struct MembreDArticle<Membre> {
+    using Article = T;
+    using Type = M;
+};
+template <auto Membre>
+TValeurDBase TexteMembre(const typename MembreDArticle<Membre>::Article& article)
 {
-    return {VOK_TEXTE_EXPORTE("CODE", T, Code), VOK_TEXTE_EXPORTE("LIBELLE", T, Libelle)};
+    return Texte(article.*Membre);
+}
+template <auto Membre>
+TValeurDBase NombreMembre(const typename MembreDArticle<Membre>::Article& article)
+{
+    // Copied out: the records are packed, and a member reached through its pointer is read as aligned.
+    typename MembreDArticle<Membre>::Type valeur;
+    std::memcpy(&valeur, &(article.*Membre), sizeof valeur);
+    return valeur;
+}
+// A reference table's file: the rank in index 3 under `rang`, then texts of the record as they stand.
+template <auto Premier, auto... Autres>
+constexpr auto RangEtTextes(const cadre::Table& table, const char* rang,
+                            std::array<TDescriptionChampDBase, 1 + sizeof...(Autres)> textes)
+{
+    using T = typename MembreDArticle<Premier>::Article;
+    TTableDBase<T, 2 + sizeof...(Autres)> fichier{&table, 3, nullptr, {}};
+    fichier.Colonnes[0] = {{rang, tcdNumerique, 6}};
+    TValeurDBase (*const lecteurs[])(const T&) = {TexteMembre<Premier>, TexteMembre<Autres>...};
+    for (size_t i = 0; i < textes.size(); ++i)
+        fichier.Colonnes[i + 1] = {textes[i], lecteurs[i]};
+    return fichier;
+}
+void EcrireValeur(TFichierDBase& f, const TDescriptionChampDBase& champ, const TValeurDBase& valeur);
+// The walk of EcrireTableDeLEtablissement, `remplir` given the current record.
+void EcrireArticlesDeTable(TFichierDBase& fichier, const cadre::Table& table, int32_t index,
+                           bool (*deLEtablissement)(), void (*remplir)(TFichierDBase& f, const void* article));
+
+template <const auto& Fichier>
+void EcrireTableDBase(TFichierDBase& fichier)
+{
+    using T = typename std::remove_cvref_t<decltype(Fichier)>::Article;
+    EcrireArticlesDeTable(fichier, *Fichier.Table, Fichier.Index, Fichier.DeLEtablissement,
+                          [](TFichierDBase& f, const void* article) {
+                              for (const TColonneDBase<T>& c : Fichier.Colonnes) {
+                                  if (c.Valeur == nullptr)
+                                      RangCourant(f, *Fichier.Table, Fichier.Index, c.Champ.Nom);
+                                  else
+                                      EcrireValeur(f, c.Champ, c.Valeur(*static_cast<const T*>(article)));
+                              }
+                          });
+}
+// The layout of the file, from its rows.
+template <const auto& Fichier>
+constexpr auto ChampsTableDBase = [] {
+    std::array<TDescriptionChampDBase, Fichier.Colonnes.size()> champs{};
+    for (size_t i = 0; i < champs.size(); ++i) {
+        // A row count above the rows given would add nameless fields.
+        if (Fichier.Colonnes[i].Champ.Nom == nullptr)
+            throw "champ sans nom";
+        champs[i] = Fichier.Colonnes[i].Champ;
+    }
+    return champs;
+}();
+template <const auto& Fichier>
+constexpr TFichierExportDBase FichierDeTable(const char* nom)
+{
+    return {nom, ChampsTableDBase<Fichier>, &EcrireTableDBase<Fichier>};
 }
 
 } // namespace exportdbase

@@ -24,7 +24,7 @@
 namespace exportdbase {
 namespace {
 
-constexpr TTypeChampDBase Cc = tcdCaractere, Nc = tcdNumerique, Dc = tcdDate;
+using namespace lettres;
 
 // The fields of a layout followed by the 52 week fields D_1 .. D_52 (N 3), kept for the program's life.
 std::vector<TDescriptionChampDBase> AvecSemaines(std::initializer_list<TDescriptionChampDBase> champs)
@@ -37,68 +37,68 @@ std::vector<TDescriptionChampDBase> AvecSemaines(std::initializer_list<TDescript
     }();
     std::vector<TDescriptionChampDBase> v(champs);
     for (const std::string& nom : noms)
-        v.push_back({nom.c_str(), Nc, 3});
+        v.push_back({nom.c_str(), N, 3});
     return v;
 }
 
 const std::vector<TDescriptionChampDBase>& DbfCours()
 {
     static const std::vector<TDescriptionChampDBase> champs = AvecSemaines({
-        {"IDENT", Nc, 6},       {"STATUT", Cc, 20},    {"ETAT", Cc, 10},      {"PLACEMN", Nc, 10},
-        {"DUREEMN", Nc, 10},    {"PLACE", Nc, 10},     {"DUREE", Nc, 10},     {"PERIODE", Cc, 15},
-        {"MATIERE", Nc, 6},     {"DISCIPLINE", Nc, 6}, {"MODELECT", Cc, 2},   {"PRESIDENT", Nc, 6},
-        {"MODEREPART", Cc, 15}, {"PARENTE", Cc, 15},   {"COENS", Nc, 1},      {"COURSPERE", Nc, 6},
-        {"ALTERNANCE", Nc, 6},  {"MODALITE", Nc, 6},   {"SITE", Nc, 6},       {"PONDERAT", Nc, 6},
-        {"LIBELLE", Nc, 6},     {"INTERCLAS", Nc, 1},  {"FILSVOLAT", Nc, 1},  {"TRAITAF", Nc, 1},
-        {"ID_COURS", Nc, 10},
+        {"IDENT", N, 6},       {"STATUT", C, 20},    {"ETAT", C, 10},      {"PLACEMN", N, 10},
+        {"DUREEMN", N, 10},    {"PLACE", N, 10},     {"DUREE", N, 10},     {"PERIODE", C, 15},
+        {"MATIERE", N, 6},     {"DISCIPLINE", N, 6}, {"MODELECT", C, 2},   {"PRESIDENT", N, 6},
+        {"MODEREPART", C, 15}, {"PARENTE", C, 15},   {"COENS", N, 1},      {"COURSPERE", N, 6},
+        {"ALTERNANCE", N, 6},  {"MODALITE", N, 6},   {"SITE", N, 6},       {"PONDERAT", N, 6},
+        {"LIBELLE", N, 6},     {"INTERCLAS", N, 1},  {"FILSVOLAT", N, 1},  {"TRAITAF", N, 1},
+        {"ID_COURS", N, 10},
     });
     return champs;
 }
 const std::vector<TDescriptionChampDBase>& DbfAnnulationCours()
 {
     static const std::vector<TDescriptionChampDBase> champs =
-        AvecSemaines({{"IDENT", Nc, 6}, {"COURS", Nc, 6}, {"CAUSE", Nc, 6}});
+        AvecSemaines({{"IDENT", N, 6}, {"COURS", N, 6}, {"CAUSE", N, 6}});
     return champs;
 }
 const std::vector<TDescriptionChampDBase>& DbfRelationCoursSubstitut()
 {
     static const std::vector<TDescriptionChampDBase> champs =
-        AvecSemaines({{"IDENT", Nc, 6}, {"CRSNORM", Nc, 6}, {"CRSSUBST", Nc, 6}});
+        AvecSemaines({{"IDENT", N, 6}, {"CRSNORM", N, 6}, {"CRSSUBST", N, 6}});
     return champs;
 }
 
 constexpr TDescriptionChampDBase DbfRelationCours[] = {
-    {"IDENT", Nc, 6},     {"RESSOURCE", Nc, 6},  {"GENRE", Cc, 15},   {"COURS", Nc, 6},   {"NOMGROUPE", Cc, 16},
-    {"MATIERE", Nc, 6},   {"ALTERNANCE", Nc, 6}, {"PONDERAT", Nc, 6}, {"OBLIGAT", Nc, 1}};
-constexpr TDescriptionChampDBase DbfPeriodeSessionConseil[] = {{"IDENT", Nc, 6}, {"LIBELLE", Cc, 20}};
+    {"IDENT", N, 6},     {"RESSOURCE", N, 6},  {"GENRE", C, 15},   {"COURS", N, 6},   {"NOMGROUPE", C, 16},
+    {"MATIERE", N, 6},   {"ALTERNANCE", N, 6}, {"PONDERAT", N, 6}, {"OBLIGAT", N, 1}};
+constexpr TDescriptionChampDBase DbfPeriodeSessionConseil[] = {{"IDENT", N, 6}, {"LIBELLE", C, 20}};
 constexpr TDescriptionChampDBase DbfSessionConseil[] = {
-    {"IDENT", Nc, 6},     {"LIBELLE", Cc, 20},   {"DATEDEBUT", Dc, 8},  {"DATEFIN", Dc, 8},  {"PLACEVOK", Nc, 10},
-    {"PLACEPARH", Nc, 6}, {"DUREEPARJ", Nc, 10}, {"JDSSESSION", Nc, 2}, {"PLDSSESS", Nc, 6}, {"PERSESSCON", Nc, 5}};
+    {"IDENT", N, 6},     {"LIBELLE", C, 20},   {"DATEDEBUT", D, 8},  {"DATEFIN", D, 8},  {"PLACEVOK", N, 10},
+    {"PLACEPARH", N, 6}, {"DUREEPARJ", N, 10}, {"JDSSESSION", N, 2}, {"PLDSSESS", N, 6}, {"PERSESSCON", N, 5}};
 constexpr TDescriptionChampDBase DbfConseilDeClasse[] = {
-    {"IDENT", Nc, 6}, {"SESSION", Nc, 6}, {"COURS", Nc, 6}, {"CLOTURE", Dc, 8}};
+    {"IDENT", N, 6}, {"SESSION", N, 6}, {"COURS", N, 6}, {"CLOTURE", D, 8}};
 constexpr TDescriptionChampDBase DbfHoraireSession[] = {
-    {"IDENT", Nc, 6}, {"SESSION", Nc, 6}, {"LIBELLE", Cc, 6}, {"PLACEDSJ", Nc, 10}, {"POSPLAGE", Cc, 10}};
+    {"IDENT", N, 6}, {"SESSION", N, 6}, {"LIBELLE", C, 6}, {"PLACEDSJ", N, 10}, {"POSPLAGE", C, 10}};
 constexpr TDescriptionChampDBase DbfIndisponibiliteConseil[] = {
-    {"IDENT", Nc, 6}, {"CONSEIL", Nc, 6}, {"DEBUT", Nc, 10}, {"FIN", Nc, 10}};
+    {"IDENT", N, 6}, {"CONSEIL", N, 6}, {"DEBUT", N, 10}, {"FIN", N, 10}};
 constexpr TDescriptionChampDBase DbfIndisponibiliteParticipant[] = {
-    {"IDENT", Nc, 6}, {"SESSION", Nc, 6}, {"PARTICIP", Nc, 6}, {"GENRE", Cc, 15}, {"DEBUT", Nc, 10}, {"FIN", Nc, 10}};
+    {"IDENT", N, 6}, {"SESSION", N, 6}, {"PARTICIP", N, 6}, {"GENRE", C, 15}, {"DEBUT", N, 10}, {"FIN", N, 10}};
 constexpr TDescriptionChampDBase DbfEleveConseil[] = {
-    {"IDENT", Nc, 6}, {"NOM", Cc, 30}, {"ELEVE", Nc, 6}, {"CLASSE", Nc, 6}};
-constexpr TDescriptionChampDBase DbfParentDEleveConseil[] = {{"IDENT", Nc, 6}, {"CIVILITE", Nc, 6}, {"NOM", Cc, 30}};
+    {"IDENT", N, 6}, {"NOM", C, 30}, {"ELEVE", N, 6}, {"CLASSE", N, 6}};
+constexpr TDescriptionChampDBase DbfParentDEleveConseil[] = {{"IDENT", N, 6}, {"CIVILITE", N, 6}, {"NOM", C, 30}};
 constexpr TDescriptionChampDBase DbfAutreParticipantConseil[] = {
-    {"IDENT", Nc, 6}, {"CIVILITE", Nc, 6}, {"NOM", Cc, 30}, {"FONCTION", Cc, 16}};
+    {"IDENT", N, 6}, {"CIVILITE", N, 6}, {"NOM", C, 30}, {"FONCTION", C, 16}};
 constexpr TDescriptionChampDBase DbfConvocation[] = {
-    {"IDENT", Nc, 6}, {"CONSEIL", Nc, 6}, {"GENRE", Cc, 15}, {"CONVOQUE", Nc, 6}};
+    {"IDENT", N, 6}, {"CONSEIL", N, 6}, {"GENRE", C, 15}, {"CONVOQUE", N, 6}};
 constexpr TDescriptionChampDBase DbfCoursGenantSession[] = {
-    {"IDENT", Nc, 6}, {"SESSION", Nc, 6}, {"COURS", Nc, 6}, {"ESTGENANT", Nc, 1}};
-constexpr TDescriptionChampDBase DbfPrecision[] = {{"IDENT", Nc, 6},      {"RELATCOURS", Nc, 6}, {"COURS", Nc, 6},
-                                                   {"PROFESSEUR", Nc, 6}, {"RESSOURCE", Nc, 6},  {"GENRE", Cc, 15},
-                                                   {"NBRESS", Nc, 5}};
-constexpr TDescriptionChampDBase DbfJourFerie[] = {{"IDENT", Nc, 6}, {"DEBUT", Dc, 8}, {"FIN", Dc, 8}};
+    {"IDENT", N, 6}, {"SESSION", N, 6}, {"COURS", N, 6}, {"ESTGENANT", N, 1}};
+constexpr TDescriptionChampDBase DbfPrecision[] = {{"IDENT", N, 6},      {"RELATCOURS", N, 6}, {"COURS", N, 6},
+                                                   {"PROFESSEUR", N, 6}, {"RESSOURCE", N, 6},  {"GENRE", C, 15},
+                                                   {"NBRESS", N, 5}};
+constexpr TDescriptionChampDBase DbfJourFerie[] = {{"IDENT", N, 6}, {"DEBUT", D, 8}, {"FIN", D, 8}};
 constexpr TDescriptionChampDBase DbfMotifDAbsence[] = {
-    {"IDENT", Nc, 6}, {"MOTIF", Cc, 15}, {"LIBELLE", Cc, 25}, {"COULEUR", Nc, 10}};
-constexpr TDescriptionChampDBase DbfAbsence[] = {{"IDENT", Nc, 6}, {"RESSOURCE", Nc, 6}, {"GENRE", Cc, 15},
-                                                 {"MOTIF", Nc, 6}, {"DEBUT", Nc, 10},    {"FIN", Nc, 10}};
+    {"IDENT", N, 6}, {"MOTIF", C, 15}, {"LIBELLE", C, 25}, {"COULEUR", N, 10}};
+constexpr TDescriptionChampDBase DbfAbsence[] = {{"IDENT", N, 6}, {"RESSOURCE", N, 6}, {"GENRE", C, 15},
+                                                 {"MOTIF", N, 6}, {"DEBUT", N, 10},    {"FIN", N, 10}};
 
 constexpr int32_t IndexExportCours = IndexCours::Parente;
 

@@ -54,68 +54,47 @@
 namespace exportdbase {
 namespace {
 
-constexpr TTypeChampDBase Cp = tcdCaractere, Np = tcdNumerique, Dp = tcdDate;
+using namespace lettres;
 
-constexpr TDescriptionChampDBase DbfMEF[] = {{"IDENT", Np, 6},    {"NUMERO", Cp, 11},   {"CODE", Cp, 6},
-                                             {"CODE2", Cp, 5},    {"LIBELLEC", Cp, 6},  {"LIBELLEL", Cp, 40},
-                                             {"NIVEAU", Np, 6}};
-constexpr TDescriptionChampDBase DbfRelationClasseMEF[] = {{"IDENT", Np, 6}, {"CLASSE", Np, 6}, {"MEF", Np, 6}};
-constexpr TDescriptionChampDBase DbfRelationMatiereMEF[] = {
-    {"IDENT", Np, 6},     {"MATIERE", Np, 6},  {"MEF", Np, 6},      {"DUREEMIN", Np, 10}, {"DUREEMAX", Np, 10},
-    {"DURDEDOUB", Np, 10}, {"DURCLASET", Np, 6}, {"DURDEDET", Np, 6}, {"MODELECT", Cp, 2},  {"DESACTIVE", Np, 1}};
 constexpr TDescriptionChampDBase DbfServicePrev[] = {
-    {"IDENT", Np, 6},     {"PERE", Np, 1},      {"DESACTIVE", Np, 1}, {"NBFILS", Np, 5},    {"IDENTPERE", Np, 5},
-    {"NBGROUPES", Np, 5}, {"DISCIPLINE", Np, 6}, {"CLASSE", Np, 6},   {"MEF", Np, 6},       {"MATIERE", Np, 6},
-    {"MODALITE", Np, 5},  {"EFFECTIF", Np, 5},  {"DUREESERV", Np, 10}, {"DUREEDED", Np, 10}, {"PONDERAT", Np, 5},
-    {"MODELECT", Cp, 2}};
-constexpr TDescriptionChampDBase DbfLieu[] = {{"NDEP", Np, 6}, {"PAYS", Cp, 30}, {"LIBELLE", Cp, 30}};
-constexpr TDescriptionChampDBase DbfPays[] = {{"IDENT", Np, 6}, {"CODE", Cp, 3}, {"NOM", Cp, 30}, {"NAT", Cp, 30}};
-constexpr TDescriptionChampDBase DbfResponsablesEleve[] = {
-    {"IDENT", Np, 6},    {"NEREGEP", Np, 10}, {"NBENFCH", Np, 10}, {"NBENF2D", Np, 10},
-    {"NBENFET", Np, 10}, {"R1CONVOC", Np, 1}, {"IRESP1", Np, 6},   {"R2CONVOC", Np, 1},
-    {"IRESP2", Np, 6},   {"IELEVE", Np, 6},   {"RENCSEP", Np, 1}};
+    {"IDENT", N, 6},     {"PERE", N, 1},      {"DESACTIVE", N, 1}, {"NBFILS", N, 5},    {"IDENTPERE", N, 5},
+    {"NBGROUPES", N, 5}, {"DISCIPLINE", N, 6}, {"CLASSE", N, 6},   {"MEF", N, 6},       {"MATIERE", N, 6},
+    {"MODALITE", N, 5},  {"EFFECTIF", N, 5},  {"DUREESERV", N, 10}, {"DUREEDED", N, 10}, {"PONDERAT", N, 5},
+    {"MODELECT", C, 2}};
 constexpr TDescriptionChampDBase DbfResponsable[] = {
-    {"IDENT", Np, 6},    {"ICIVILIT", Np, 6},  {"NOM", Cp, 20},      {"PRENOMS", Cp, 25},  {"ADRESSE1", Cp, 32},
-    {"ADRESSE2", Cp, 32}, {"ADRESSE3", Cp, 32}, {"ADRESSE4", Cp, 32}, {"CODEPOST", Cp, 5},  {"IVILLE", Np, 6},
-    {"IPAYS", Np, 6},    {"EMAIL", Cp, 50},    {"SEULRESP", Np, 1},  {"DESTBULL", Np, 1},  {"MOTPASSE", Cp, 16},
-    {"TELEPHON", Cp, 20}, {"PORTABLE", Cp, 20}, {"TELBUR", Cp, 20},   {"SMS", Np, 1},       {"ISITUAT", Np, 6},
-    {"ICATSOC", Np, 6}};
+    {"IDENT", N, 6},    {"ICIVILIT", N, 6},  {"NOM", C, 20},      {"PRENOMS", C, 25},  {"ADRESSE1", C, 32},
+    {"ADRESSE2", C, 32}, {"ADRESSE3", C, 32}, {"ADRESSE4", C, 32}, {"CODEPOST", C, 5},  {"IVILLE", N, 6},
+    {"IPAYS", N, 6},    {"EMAIL", C, 50},    {"SEULRESP", N, 1},  {"DESTBULL", N, 1},  {"MOTPASSE", C, 16},
+    {"TELEPHON", C, 20}, {"PORTABLE", C, 20}, {"TELBUR", C, 20},   {"SMS", N, 1},       {"ISITUAT", N, 6},
+    {"ICATSOC", N, 6}};
 // The student file before and after its group columns IG1 .. IGn.
 constexpr TDescriptionChampDBase DbfEleveAvantGroupes[] = {
-    {"IDENT", Np, 6},    {"NOM", Cp, 25},      {"PRENOM", Cp, 25},   {"PRENOM2", Cp, 25},  {"PRENOM3", Cp, 25},
-    {"NNA", Cp, 16},     {"DATEN", Dp, 8},     {"LIEUN", Cp, 30},    {"NAT", Cp, 30},      {"SEXE", Np, 1},
-    {"ADRESSE1", Cp, 32}, {"ADRESSE2", Cp, 32}, {"ADRESSE3", Cp, 32}, {"ADRESSE4", Cp, 32}, {"CODEPOST", Cp, 5},
-    {"IVILLE", Np, 6},   {"IPAYS", Np, 6},     {"IMEF", Np, 6},      {"RED", Np, 1},       {"DIV", Cp, 6},
-    {"NGEP", Np, 6},     {"NETAB", Np, 6},     {"MAIL", Cp, 60},     {"ICLASSE", Np, 6}};
+    {"IDENT", N, 6},    {"NOM", C, 25},      {"PRENOM", C, 25},   {"PRENOM2", C, 25},  {"PRENOM3", C, 25},
+    {"NNA", C, 16},     {"DATEN", D, 8},     {"LIEUN", C, 30},    {"NAT", C, 30},      {"SEXE", N, 1},
+    {"ADRESSE1", C, 32}, {"ADRESSE2", C, 32}, {"ADRESSE3", C, 32}, {"ADRESSE4", C, 32}, {"CODEPOST", C, 5},
+    {"IVILLE", N, 6},   {"IPAYS", N, 6},     {"IMEF", N, 6},      {"RED", N, 1},       {"DIV", C, 6},
+    {"NGEP", N, 6},     {"NETAB", N, 6},     {"MAIL", C, 60},     {"ICLASSE", N, 6}};
 constexpr TDescriptionChampDBase DbfEleveApresGroupes[] = {
-    {"IREGIME", Np, 6}, {"IREGSORT", Np, 6}, {"TELEPHON", Cp, 20}, {"SMS", Np, 1}, {"DATESORT", Dp, 8}};
-constexpr TDescriptionChampDBase DbfMatiereEleve[] = {{"IMAT", Np, 6}, {"IELE", Np, 6}, {"ORDRE", Np, 6}};
+    {"IREGIME", N, 6}, {"IREGSORT", N, 6}, {"TELEPHON", C, 20}, {"SMS", N, 1}, {"DATESORT", D, 8}};
 constexpr TDescriptionChampDBase DbfServiceRepart[] = {
-    {"IDENT", Np, 6},      {"PERE", Np, 1},       {"PROFDISC", Np, 1},  {"NBFILS", Np, 5},   {"IDENTPERE", Np, 6},
-    {"DISCIPLINE", Np, 6}, {"PROFESSEUR", Np, 6}, {"PROFINIT", Np, 6},  {"INDPROFINI", Np, 5}, {"MATIERE", Np, 6},
-    {"DUREESERV", Np, 5},  {"ETATSERV", Cp, 14},  {"RATTACHE", Np, 1}};
-constexpr TDescriptionChampDBase DbfRelationServiceRepartCours[] = {{"IDENT", Np, 6},   {"SERVICE", Np, 6},
-                                                                    {"COURS", Np, 6},   {"DUREE", Np, 10},
-                                                                    {"PROFESSEUR", Np, 6}, {"INDICEPROF", Np, 5}};
+    {"IDENT", N, 6},      {"PERE", N, 1},       {"PROFDISC", N, 1},  {"NBFILS", N, 5},   {"IDENTPERE", N, 6},
+    {"DISCIPLINE", N, 6}, {"PROFESSEUR", N, 6}, {"PROFINIT", N, 6},  {"INDPROFINI", N, 5}, {"MATIERE", N, 6},
+    {"DUREESERV", N, 5},  {"ETATSERV", C, 14},  {"RATTACHE", N, 1}};
+constexpr TDescriptionChampDBase DbfRelationServiceRepartCours[] = {{"IDENT", N, 6},   {"SERVICE", N, 6},
+                                                                    {"COURS", N, 6},   {"DUREE", N, 10},
+                                                                    {"PROFESSEUR", N, 6}, {"INDICEPROF", N, 5}};
 constexpr TDescriptionChampDBase DbfRelationServiceRepartClasse[] = {
-    {"IDENT", Np, 6}, {"SERVICE", Np, 6}, {"CLASSE", Np, 6}};
-constexpr TDescriptionChampDBase DbfRelationCoursServicePrev[] = {
-    {"IDENT", Np, 6}, {"COURS", Np, 6}, {"SERVPREV", Np, 6}, {"LIENIMPOSS", Np, 1}};
+    {"IDENT", N, 6}, {"SERVICE", N, 6}, {"CLASSE", N, 6}};
 constexpr TDescriptionChampDBase DbfConstante[] = {
-    {"PREMDATE", Dp, 8},   {"DERDATE", Dp, 8},    {"LUNDI", Np, 1},      {"MARDI", Np, 1},     {"MERCREDI", Np, 1},
-    {"JEUDI", Np, 1},      {"VENDREDI", Np, 1},   {"SAMEDI", Np, 1},     {"DIMANCHE", Np, 1},  {"DEBPENSION", Np, 2},
-    {"FINPENSION", Np, 2}, {"PLACEPARJ", Np, 6},  {"PLACEPARH", Np, 6},  {"DUREESEQ", Np, 6},  {"DEBMNPENSI", Np, 5},
-    {"FINMNPENSI", Np, 5}, {"VERPROD", Cp, 255},  {"VERVERS", Np, 4},    {"VERSOUS", Np, 4},   {"VERREAL", Np, 4},
-    {"VERSSREA", Np, 4},   {"IMPDATE", Dp, 8}};
-constexpr TDescriptionChampDBase DbfEtab[] = {
-    {"NOM", Cp, 255}, {"ADR", Cp, 255}, {"GENRE", Np, 6}, {"NUM", Cp, 8},  {"CP", Cp, 5},  {"VILLE", Cp, 30},
-    {"ACA", Cp, 30},  {"DEP", Cp, 40},  {"SEC", Cp, 20},  {"SCO", Cp, 20}, {"FAX", Cp, 20}};
+    {"PREMDATE", D, 8},   {"DERDATE", D, 8},    {"LUNDI", N, 1},      {"MARDI", N, 1},     {"MERCREDI", N, 1},
+    {"JEUDI", N, 1},      {"VENDREDI", N, 1},   {"SAMEDI", N, 1},     {"DIMANCHE", N, 1},  {"DEBPENSION", N, 2},
+    {"FINPENSION", N, 2}, {"PLACEPARJ", N, 6},  {"PLACEPARH", N, 6},  {"DUREESEQ", N, 6},  {"DEBMNPENSI", N, 5},
+    {"FINMNPENSI", N, 5}, {"VERPROD", C, 255},  {"VERVERS", N, 4},    {"VERSOUS", N, 4},   {"VERREAL", N, 4},
+    {"VERSSREA", N, 4},   {"IMPDATE", D, 8}};
 constexpr TDescriptionChampDBase DbfLibelleHeure[] = {
-    {"STRHEURDEB", Cp, 6}, {"HEUREDEB", Dp, 8}, {"ECRANDEB", Np, 1}, {"IMPRDEB", Np, 1},
-    {"STRHEURFIN", Cp, 6}, {"HEUREFIN", Dp, 8}, {"ECRANFIN", Np, 1}, {"IMPRFIN", Np, 1},
-    {"NOMSEQ", Cp, 6},     {"ECRANSEQ", Np, 1}, {"IMPRSEQ", Np, 1},  {"AFFICHSEQ", Np, 1}};
-constexpr TDescriptionChampDBase DbfRegime[] = {{"NREG", Np, 6}, {"LIBL", Cp, 40}, {"LIBC", Cp, 10}, {"CODEGEP", Cp, 2}};
-constexpr TDescriptionChampDBase DbfRegimeSortie[] = {{"NREG", Np, 6}, {"CODE", Cp, 3}, {"DESC", Cp, 255}};
+    {"STRHEURDEB", C, 6}, {"HEUREDEB", D, 8}, {"ECRANDEB", N, 1}, {"IMPRDEB", N, 1},
+    {"STRHEURFIN", C, 6}, {"HEUREFIN", D, 8}, {"ECRANFIN", N, 1}, {"IMPRFIN", N, 1},
+    {"NOMSEQ", C, 6},     {"ECRANSEQ", N, 1}, {"IMPRSEQ", N, 1},  {"AFFICHSEQ", N, 1}};
 
 // Field names kept for the program's life (a deque keeps each text where it is as it grows).
 const char* NomDeChampExport(const std::string& nom)
@@ -140,50 +119,40 @@ bool EleveExporte(uint32_t eleve)
 
 // ---- Forecast ----
 
-void EcrireMEFs(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableMEF, 3, nullptr, [](TFichierDBase& f) {
-        const auto* m = cadre::Article<TMEF>(TableMEF);
-        RangCourant(f, TableMEF, 3);
-        Chaine(f, "NUMERO", Texte(m->Matricule));
-        Chaine(f, "CODE", Texte(m->Code));
-        Chaine(f, "CODE2", Texte(m->Code2));
-        Chaine(f, "LIBELLEC", Texte(m->Libelle));
-        Chaine(f, "LIBELLEL", Texte(m->LibelleLong));
-        Nombre(f, "NIVEAU", RangExport(TableNiveau, 3, m->Niveau));
-    });
-}
-
-void EcrireRelationsClasseMEF(TFichierDBase& fichier)
-{
-    const auto filtre = [] {
+constexpr TTableDBase<TMEF, 7> DbfMEF{&TableMEF, 3, nullptr, {{
+    {{"IDENT", N, 6}}, {{"NUMERO", C, 11}, TexteMembre<&TMEF::Matricule>}, {{"CODE", C, 6}, TexteMembre<&TMEF::Code>},
+    {{"CODE2", C, 5}, TexteMembre<&TMEF::Code2>}, {{"LIBELLEC", C, 6}, TexteMembre<&TMEF::Libelle>},
+    {{"LIBELLEL", C, 40}, TexteMembre<&TMEF::LibelleLong>},
+    {{"NIVEAU", N, 6}, [](const TMEF& m) -> V { return RangExport(TableNiveau, 3, m.Niveau); }},
+}}};
+constexpr TTableDBase<TRelationClasseMEF, 3> DbfRelationClasseMEF{
+    &TableRelationClasseMEF, 3,
+    [] {
         const uint32_t classe = cadre::Article<TRelationClasseMEF>(TableRelationClasseMEF)->Classe;
         return classe != 0 && cadre::Existe(TableClasse, classe) && ClasseExportee(classe);
-    };
-    EcrireTableDeLEtablissement(fichier, TableRelationClasseMEF, 3, filtre, [](TFichierDBase& f) {
-        const auto* r = cadre::Article<TRelationClasseMEF>(TableRelationClasseMEF);
-        RangCourant(f, TableRelationClasseMEF, 3);
-        Nombre(f, "CLASSE", RangExportRessource(2, r->Classe));
-        Nombre(f, "MEF", RangExport(TableMEF, 3, r->MEF));
-    });
-}
-
-void EcrireRelationsMatiereMEF(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableRelationMatiereMEF, 3, nullptr, [](TFichierDBase& f) {
-        const auto* r = cadre::Article<TRelationMatiereMEF>(TableRelationMatiereMEF);
-        RangCourant(f, TableRelationMatiereMEF, 3);
-        Nombre(f, "MATIERE", RangExport(TableMatiere, 3, r->Matiere));
-        Nombre(f, "MEF", RangExport(TableMEF, 3, r->MEF));
-        Nombre(f, "DUREEMIN", MinutesDeDuree(r->DureeMinimum));
-        Nombre(f, "DUREEMAX", MinutesDeDuree(r->DureeMaximum));
-        Nombre(f, "DURDEDOUB", MinutesDeDuree(r->DureeDedoublee));
-        Nombre(f, "DURCLASET", MinutesDeDuree(r->DureeClasseEtablissement));
-        Nombre(f, "DURDEDET", MinutesDeDuree(r->DureeDedoubleeEtablissement));
-        Chaine(f, "MODELECT", TexteEnumeration(Enumeration::ModaliteElection, r->ModaliteDElection));
-        Nombre(f, "DESACTIVE", r->Desactivee);
-    });
-}
+    },
+    {{
+        {{"IDENT", N, 6}},
+        {{"CLASSE", N, 6}, [](const TRelationClasseMEF& r) -> V { return RangExportRessource(2, r.Classe); }},
+        {{"MEF", N, 6}, [](const TRelationClasseMEF& r) -> V { return RangExport(TableMEF, 3, r.MEF); }},
+    }}};
+constexpr TTableDBase<TRelationMatiereMEF, 10> DbfRelationMatiereMEF{&TableRelationMatiereMEF, 3, nullptr, {{
+    {{"IDENT", N, 6}},
+    {{"MATIERE", N, 6}, [](const TRelationMatiereMEF& r) -> V { return RangExport(TableMatiere, 3, r.Matiere); }},
+    {{"MEF", N, 6}, [](const TRelationMatiereMEF& r) -> V { return RangExport(TableMEF, 3, r.MEF); }},
+    {{"DUREEMIN", N, 10}, [](const TRelationMatiereMEF& r) -> V { return MinutesDeDuree(r.DureeMinimum); }},
+    {{"DUREEMAX", N, 10}, [](const TRelationMatiereMEF& r) -> V { return MinutesDeDuree(r.DureeMaximum); }},
+    {{"DURDEDOUB", N, 10}, [](const TRelationMatiereMEF& r) -> V { return MinutesDeDuree(r.DureeDedoublee); }},
+    {{"DURCLASET", N, 6},
+     [](const TRelationMatiereMEF& r) -> V { return MinutesDeDuree(r.DureeClasseEtablissement); }},
+    {{"DURDEDET", N, 6},
+     [](const TRelationMatiereMEF& r) -> V { return MinutesDeDuree(r.DureeDedoubleeEtablissement); }},
+    {{"MODELECT", C, 2},
+     [](const TRelationMatiereMEF& r) -> V {
+         return TexteEnumeration(Enumeration::ModaliteElection, r.ModaliteDElection);
+     }},
+    {{"DESACTIVE", N, 1}, NombreMembre<&TRelationMatiereMEF::Desactivee>},
+}}};
 
 // Filled at each of the service's subject-MEF relations, so the last one's MEF stays; a service without
 // any is an all-blank record.
@@ -219,45 +188,33 @@ void EcrireServicesPrevisionnels(TFichierDBase& fichier)
 
 // ---- Places, countries, guardians, students ----
 
-void EcrireLieux(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableLieu, 3, nullptr, [](TFichierDBase& f) {
-        const auto* l = cadre::Article<TLieu>(TableLieu);
-        Nombre(f, "NDEP", 0);
-        Chaine(f, "PAYS", NomPays(l->Pays));
-        Chaine(f, "LIBELLE", Texte(l->Libelle));
-    });
-}
-
-void EcrirePaysExport(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TablePays, 3, nullptr, [](TFichierDBase& f) {
-        const auto* p = cadre::Article<TPays>(TablePays);
-        Nombre(f, "IDENT", p->Ident);
-        Chaine(f, "CODE", Texte(p->Code));
-        Chaine(f, "NOM", Texte(p->Nom));
-        Chaine(f, "NAT", Texte(p->Nationalite));
-    });
-}
-
-void EcrireResponsablesDesEleves(TFichierDBase& fichier)
-{
-    const auto filtre = [] { return EleveExporte(cadre::Article<TResponsablesEleve>(TableResponsablesEleve)->Eleve); };
-    EcrireTableDeLEtablissement(fichier, TableResponsablesEleve, 3, filtre, [](TFichierDBase& f) {
-        const auto* r = cadre::Article<TResponsablesEleve>(TableResponsablesEleve);
-        Nombre(f, "IDENT", r->Ident);
-        Nombre(f, "NEREGEP", r->NumeroEREGEP);
-        Nombre(f, "NBENFCH", r->NbEnfantsACharge);
-        Nombre(f, "NBENF2D", r->NbEnfantsSecondDegre);
-        Nombre(f, "NBENFET", r->NbEnfantsEtablissement);
-        Nombre(f, "R1CONVOC", r->Responsable1Convoque);
-        Nombre(f, "IRESP1", IdentResponsable(r->Responsable1));
-        Nombre(f, "R2CONVOC", r->Responsable2Convoque);
-        Nombre(f, "IRESP2", IdentResponsable(r->Responsable2));
-        Nombre(f, "IELEVE", RangExport(TableEleve, 3, r->Eleve));
-        Nombre(f, "RENCSEP", r->RencontresSeparees);
-    });
-}
+// The places, countries and guardians' links are named by their Ident, not their rank.
+constexpr TTableDBase<TLieu, 3> DbfLieu{&TableLieu, 3, nullptr, {{
+    {{"NDEP", N, 6}, [](const TLieu&) -> V { return 0; }},
+    {{"PAYS", C, 30}, [](const TLieu& l) -> V { return NomPays(l.Pays); }},
+    {{"LIBELLE", C, 30}, TexteMembre<&TLieu::Libelle>},
+}}};
+constexpr TTableDBase<TPays, 4> DbfPays{&TablePays, 3, nullptr, {{
+    {{"IDENT", N, 6}, NombreMembre<&TPays::Ident>}, {{"CODE", C, 3}, TexteMembre<&TPays::Code>},
+    {{"NOM", C, 30}, TexteMembre<&TPays::Nom>}, {{"NAT", C, 30}, TexteMembre<&TPays::Nationalite>},
+}}};
+using LienResponsables = TResponsablesEleve;
+constexpr TTableDBase<LienResponsables, 11> DbfResponsablesEleve{
+    &TableResponsablesEleve, 3,
+    [] { return EleveExporte(cadre::Article<TResponsablesEleve>(TableResponsablesEleve)->Eleve); },
+    {{
+        {{"IDENT", N, 6}, NombreMembre<&LienResponsables::Ident>},
+        {{"NEREGEP", N, 10}, NombreMembre<&LienResponsables::NumeroEREGEP>},
+        {{"NBENFCH", N, 10}, NombreMembre<&LienResponsables::NbEnfantsACharge>},
+        {{"NBENF2D", N, 10}, NombreMembre<&LienResponsables::NbEnfantsSecondDegre>},
+        {{"NBENFET", N, 10}, NombreMembre<&LienResponsables::NbEnfantsEtablissement>},
+        {{"R1CONVOC", N, 1}, NombreMembre<&LienResponsables::Responsable1Convoque>},
+        {{"IRESP1", N, 6}, [](const LienResponsables& r) -> V { return IdentResponsable(r.Responsable1); }},
+        {{"R2CONVOC", N, 1}, NombreMembre<&LienResponsables::Responsable2Convoque>},
+        {{"IRESP2", N, 6}, [](const LienResponsables& r) -> V { return IdentResponsable(r.Responsable2); }},
+        {{"IELEVE", N, 6}, [](const LienResponsables& r) -> V { return RangExport(TableEleve, 3, r.Eleve); }},
+        {{"RENCSEP", N, 1}, NombreMembre<&LienResponsables::RencontresSeparees>},
+    }}};
 
 void EcrireResponsablesExport(TFichierDBase& fichier)
 {
@@ -293,7 +250,7 @@ std::vector<TDescriptionChampDBase> DispositionEleves()
     GroupesExportes() = CalculerGroupesDesEleves();
     std::vector<TDescriptionChampDBase> champs(std::begin(DbfEleveAvantGroupes), std::end(DbfEleveAvantGroupes));
     for (uint32_t k = 1; k <= GroupesExportes().NombreColonnes; ++k)
-        champs.push_back({NomDeChampExport("IG" + std::to_string(k)), Np, 6});
+        champs.push_back({NomDeChampExport("IG" + std::to_string(k)), N, 6});
     champs.insert(champs.end(), std::begin(DbfEleveApresGroupes), std::end(DbfEleveApresGroupes));
     return champs;
 }
@@ -340,28 +297,27 @@ void EcrireEleves(TFichierDBase& fichier)
     GroupesExportes() = {};
 }
 
-void EcrireMatieresDesEleves(TFichierDBase& fichier)
-{
-    const auto filtre = [] { return EleveExporte(cadre::Article<TRelationMatiereEleve>(TableRelationMatiereEleve)->Eleve); };
-    EcrireTableDeLEtablissement(fichier, TableRelationMatiereEleve, 3, filtre, [](TFichierDBase& f) {
-        const auto* r = cadre::Article<TRelationMatiereEleve>(TableRelationMatiereEleve);
-        Nombre(f, "IMAT", RangExport(TableMatiere, 3, r->Matiere));
-        Nombre(f, "IELE", RangExport(TableEleve, 3, r->Eleve));
-        Nombre(f, "ORDRE", r->Ordre);
-    });
-}
-
-void EcrireRelationsCoursServicePrev(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableRelationCoursServicePrevisionnel, 1, nullptr, [](TFichierDBase& f) {
-        const auto* r = cadre::Article<TRelationCoursServicePrevisionnel>(TableRelationCoursServicePrevisionnel);
-        RangCourant(f, TableRelationCoursServicePrevisionnel, 1);
-        Nombre(f, "COURS", RangExport(TableCours, IndexCours::Parente, r->Cours));
-        Nombre(f, "SERVPREV", RangExport(TableServicePrevisionnel, IndexServicePrevisionnel::Groupe,
-                                         r->ServicePrevisionnel));
-        Nombre(f, "LIENIMPOSS", r->LienImpossible);
-    });
-}
+constexpr TTableDBase<TRelationMatiereEleve, 3> DbfMatiereEleve{
+    &TableRelationMatiereEleve, 3,
+    [] { return EleveExporte(cadre::Article<TRelationMatiereEleve>(TableRelationMatiereEleve)->Eleve); },
+    {{
+        {{"IMAT", N, 6}, [](const TRelationMatiereEleve& r) -> V { return RangExport(TableMatiere, 3, r.Matiere); }},
+        {{"IELE", N, 6}, [](const TRelationMatiereEleve& r) -> V { return RangExport(TableEleve, 3, r.Eleve); }},
+        {{"ORDRE", N, 6}, NombreMembre<&TRelationMatiereEleve::Ordre>},
+    }}};
+constexpr TTableDBase<TRelationCoursServicePrevisionnel, 4> DbfRelationCoursServicePrev{
+    &TableRelationCoursServicePrevisionnel, 1, nullptr, {{
+    {{"IDENT", N, 6}},
+    {{"COURS", N, 6},
+     [](const TRelationCoursServicePrevisionnel& r) -> V {
+         return RangExport(TableCours, IndexCours::Parente, r.Cours);
+     }},
+    {{"SERVPREV", N, 6},
+     [](const TRelationCoursServicePrevisionnel& r) -> V {
+         return RangExport(TableServicePrevisionnel, IndexServicePrevisionnel::Groupe, r.ServicePrevisionnel);
+     }},
+    {{"LIENIMPOSS", N, 1}, NombreMembre<&TRelationCoursServicePrevisionnel::LienImpossible>},
+}}};
 
 // ---- Constants, establishment, hours, calendars, regimes ----
 
@@ -411,23 +367,18 @@ void EcrireConstantes(TFichierDBase& fichier)
         nullptr);
 }
 
-#define VOK_TEXTE(champ, membre) VOK_TEXTE_EXPORTE(champ, TEtablissement, membre)
-constexpr TTexteExporte TextesEtablissement[] = {
-    VOK_TEXTE("NOM", Nom),       VOK_TEXTE("ADR", Adresse),        VOK_TEXTE("NUM", NumeroRNE),
-    VOK_TEXTE("CP", CP),         VOK_TEXTE("VILLE", Ville),        VOK_TEXTE("ACA", Academie),
-    VOK_TEXTE("DEP", Departement), VOK_TEXTE("SEC", TelSecretariat), VOK_TEXTE("SCO", TelScolarite),
-    VOK_TEXTE("FAX", Fax)};
-#undef VOK_TEXTE
-
-void EcrireEtablissements(TFichierDBase& fichier)
-{
-    const auto filtre = [] { return XiNumeroCourant(cadre::Handle(TableEtablissement)) == EtablissementExporte(); };
-    EcrireTableDeLEtablissement(fichier, TableEtablissement, 3, filtre, [](TFichierDBase& f) {
-        const auto* e = cadre::Article<TEtablissement>(TableEtablissement);
-        Textes(f, e, TextesEtablissement);
-        Nombre(f, "GENRE", e->GenreEtablissement);
-    });
-}
+using Etab = TEtablissement;
+constexpr TTableDBase<Etab, 11> DbfEtab{
+    &TableEtablissement, 3,
+    [] { return XiNumeroCourant(cadre::Handle(TableEtablissement)) == EtablissementExporte(); },
+    {{
+        {{"NOM", C, 255}, TexteMembre<&Etab::Nom>}, {{"ADR", C, 255}, TexteMembre<&Etab::Adresse>},
+        {{"GENRE", N, 6}, NombreMembre<&Etab::GenreEtablissement>}, {{"NUM", C, 8}, TexteMembre<&Etab::NumeroRNE>},
+        {{"CP", C, 5}, TexteMembre<&Etab::CP>}, {{"VILLE", C, 30}, TexteMembre<&Etab::Ville>},
+        {{"ACA", C, 30}, TexteMembre<&Etab::Academie>}, {{"DEP", C, 40}, TexteMembre<&Etab::Departement>},
+        {{"SEC", C, 20}, TexteMembre<&Etab::TelSecretariat>}, {{"SCO", C, 20}, TexteMembre<&Etab::TelScolarite>},
+        {{"FAX", C, 20}, TexteMembre<&Etab::Fax>},
+    }}};
 
 // One record a slot of the day, slot 0 first; slot k carries sequence k while the grid has that many.
 void EcrireLibellesHeures(TFichierDBase& fichier)
@@ -518,57 +469,41 @@ void EcrireCalendriers(TFichierDBase& fichier)
 
 std::vector<TDescriptionChampDBase> DispositionCalendriers()
 {
-    std::vector<TDescriptionChampDBase> champs = {{"NCAL", Np, 6}, {"NOM", Cp, 1}, {"ORDRE", Np, 6}, {"NP", Np, 6}};
+    std::vector<TDescriptionChampDBase> champs = {{"NCAL", N, 6}, {"NOM", C, 1}, {"ORDRE", N, 6}, {"NP", N, 6}};
     for (int32_t s = 1; s <= 52; ++s)
-        champs.push_back({NomDeChampExport("DOM" + std::to_string(s)), Np, 3});
+        champs.push_back({NomDeChampExport("DOM" + std::to_string(s)), N, 3});
     return champs;
 }
 
-void EcrireRegimes(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableRegime, 3, nullptr, [](TFichierDBase& f) {
-        const auto* r = cadre::Article<TRegime>(TableRegime);
-        RangCourant(f, TableRegime, 3, "NREG");
-        Chaine(f, "LIBL", Texte(r->LibelleLong));
-        Chaine(f, "LIBC", Texte(r->LibelleCourt));
-        Chaine(f, "CODEGEP", Texte(r->CodeGEP));
-    });
-}
-
-void EcrireRegimesSortie(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableRegimeSortie, 3, nullptr, [](TFichierDBase& f) {
-        const auto* r = cadre::Article<TRegimeSortie>(TableRegimeSortie);
-        RangCourant(f, TableRegimeSortie, 3, "NREG");
-        Chaine(f, "CODE", Texte(r->Code));
-        Chaine(f, "DESC", Texte(r->Description));
-    });
-}
+constexpr auto DbfRegime = RangEtTextes<&TRegime::LibelleLong, &TRegime::LibelleCourt, &TRegime::CodeGEP>(
+    TableRegime, "NREG", {{{"LIBL", C, 40}, {"LIBC", C, 10}, {"CODEGEP", C, 2}}});
+constexpr auto DbfRegimeSortie = RangEtTextes<&TRegimeSortie::Code, &TRegimeSortie::Description>(
+    TableRegimeSortie, "NREG", {{{"CODE", C, 3}, {"DESC", C, 255}}});
 
 constexpr TFichierExportDBase DbfFichiersPrevisionEtEleves[] = {
-    {"VOK_MEF.DBF", DbfMEF, EcrireMEFs},
-    {"VOK_RELATIONCLASSEMEF.DBF", DbfRelationClasseMEF, EcrireRelationsClasseMEF},
-    {"VOK_RELATIONMATIEREMEF.DBF", DbfRelationMatiereMEF, EcrireRelationsMatiereMEF},
+    FichierDeTable<DbfMEF>("VOK_MEF.DBF"),
+    FichierDeTable<DbfRelationClasseMEF>("VOK_RELATIONCLASSEMEF.DBF"),
+    FichierDeTable<DbfRelationMatiereMEF>("VOK_RELATIONMATIEREMEF.DBF"),
     {"VOK_SERVICEPREV.DBF", DbfServicePrev, EcrireServicesPrevisionnels},
-    {"VOK_LIEU.DBF", DbfLieu, EcrireLieux},
-    {"VOK_PAYS.DBF", DbfPays, EcrirePaysExport},
-    {"VOK_RESPONSABLESELEVE.DBF", DbfResponsablesEleve, EcrireResponsablesDesEleves},
+    FichierDeTable<DbfLieu>("VOK_LIEU.DBF"),
+    FichierDeTable<DbfPays>("VOK_PAYS.DBF"),
+    FichierDeTable<DbfResponsablesEleve>("VOK_RESPONSABLESELEVE.DBF"),
     {"VOK_RESPONSABLE.DBF", DbfResponsable, EcrireResponsablesExport},
     {"VOK_ELEVE.DBF", {}, EcrireEleves, DispositionEleves},
-    {"VOK_MATIEREELEVE.DBF", DbfMatiereEleve, EcrireMatieresDesEleves},
+    FichierDeTable<DbfMatiereEleve>("VOK_MATIEREELEVE.DBF"),
     // The service repartition's own files, written by the unit that keeps its tables.
     {"VOK_SERVICEREPART.DBF", DbfServiceRepart, EcrireParCrochetDBase<&CrochetsExportDBase::EcrireServicesRepartition>},
     {"VOK_RELATIONSERVICEREPARTCOURS.DBF", DbfRelationServiceRepartCours,
      EcrireParCrochetDBase<&CrochetsExportDBase::EcrireRelationsServiceRepartCours>},
     {"VOK_RELATIONSERVICEREPARTCLASSE.DBF", DbfRelationServiceRepartClasse,
      EcrireParCrochetDBase<&CrochetsExportDBase::EcrireRelationsServiceRepartClasse>},
-    {"VOK_RELATIONCOURSSERVICEPREV.DBF", DbfRelationCoursServicePrev, EcrireRelationsCoursServicePrev},
+    FichierDeTable<DbfRelationCoursServicePrev>("VOK_RELATIONCOURSSERVICEPREV.DBF"),
     {"VOK_CONSTANTE.DBF", DbfConstante, EcrireConstantes},
-    {"VOK_ETAB.DBF", DbfEtab, EcrireEtablissements},
+    FichierDeTable<DbfEtab>("VOK_ETAB.DBF"),
     {"VOK_LIBELLEHEURE.DBF", DbfLibelleHeure, EcrireLibellesHeures},
     {"VOK_CALENDRIER.DBF", {}, EcrireCalendriers, DispositionCalendriers},
-    {"VOK_REGIME.DBF", DbfRegime, EcrireRegimes},
-    {"VOK_REGIMESORTIE.DBF", DbfRegimeSortie, EcrireRegimesSortie},
+    FichierDeTable<DbfRegime>("VOK_REGIME.DBF"),
+    FichierDeTable<DbfRegimeSortie>("VOK_REGIMESORTIE.DBF"),
 };
 
 } // namespace

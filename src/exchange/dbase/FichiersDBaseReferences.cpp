@@ -42,21 +42,8 @@
 namespace exportdbase {
 namespace {
 
-constexpr TTypeChampDBase C = tcdCaractere, N = tcdNumerique, D = tcdDate;
+using namespace lettres;
 
-constexpr TDescriptionChampDBase DbfMatiere[] = {
-    {"IDENT", N, 6}, {"CODE", C, 6}, {"LIBELLE", C, 30}, {"MH", N, 10}, {"COULEUR", N, 10}};
-constexpr TDescriptionChampDBase DbfCivilite[] = {{"IDENT", N, 6}, {"NOM", C, 5}};
-constexpr TDescriptionChampDBase DbfVille[] = {{"IDENT", N, 6}, {"LIBELLE", C, 30}};
-constexpr TDescriptionChampDBase DbfDiscipline[] = {{"IDENT", N, 6}, {"CODE", C, 8}, {"LIBELLE", C, 15}};
-constexpr TDescriptionChampDBase DbfSite[] = {{"IDENT", N, 6}, {"LIBELLE", C, 30}};
-constexpr TDescriptionChampDBase DbfPonderation[] = {
-    {"IDENT", N, 6}, {"NUMERATEUR", N, 17}, {"DENOMINAT", N, 17}, {"VALEUR", N, 17}};
-constexpr TDescriptionChampDBase DbfAlternance[] = {{"IDENT", N, 6}, {"CODE", C, 3}, {"NUMERATEUR", N, 2}};
-constexpr TDescriptionChampDBase DbfPeriode[] = {{"IDENT", N, 6}, {"PERIODE", C, 1}};
-constexpr TDescriptionChampDBase DbfModalite[] = {{"IDENT", N, 6}, {"CODE", C, 2}, {"LIBELLE", C, 15}};
-constexpr TDescriptionChampDBase DbfNiveau[] = {{"IDENT", N, 6}, {"LIBELLE", C, 10}};
-constexpr TDescriptionChampDBase DbfLibelleCours[] = {{"IDENT", N, 6}, {"LIBELLE", C, 32}};
 constexpr TDescriptionChampDBase DbfProfesseur[] = {
     {"IDENT", N, 6},       {"CIVILITE", N, 6},    {"NOM", C, 30},        {"PRENOM", C, 16},    {"ABREVIAT", C, 5},
     {"QUOTITE", N, 6},     {"AHE", N, 6},         {"NUMIND", C, 10},     {"DISCIPLINE", N, 6}, {"MH", N, 10},
@@ -66,108 +53,135 @@ constexpr TDescriptionChampDBase DbfProfesseur[] = {
     {"JEUNEFILLE", C, 30}, {"ADRESSE1", C, 32},   {"ADRESSE2", C, 32},   {"ADRESSE3", C, 32},  {"ADRESSE4", C, 32},
     {"CODEPOSTAL", C, 5},  {"IVILLE", N, 6},      {"IPAYS", N, 6},       {"NUMEROTEL1", C, 20}, {"NUMEROTEL2", C, 20},
     {"NUMINSEE", C, 13}};
-constexpr TDescriptionChampDBase DbfGroupe[] = {{"IDENT", N, 6}, {"NOM", C, 16}, {"EFFECTIF", N, 4}, {"NIVEAU", N, 6}};
-constexpr TDescriptionChampDBase DbfClasse[] = {
-    {"IDENT", N, 6}, {"NOM", C, 16}, {"EFFECTIF", N, 3}, {"NIVEAUCP", N, 2}, {"PPRINCIP1", N, 6}, {"PPRINCIP2", N, 6},
-    {"MH", N, 10},   {"MHM", N, 10}, {"MHS", N, 10},     {"INFOS", C, 40},   {"NCAL", N, 6},      {"NRNE", C, 8}};
-constexpr TDescriptionChampDBase DbfPartition[] = {{"IDENT", N, 6}, {"NOM", C, 12}, {"CLASSE", N, 6}};
-constexpr TDescriptionChampDBase DbfPartie[] = {
-    {"IDENT", N, 6}, {"NOM", C, 16}, {"EFFECTIF", N, 3}, {"HENS", N, 1}, {"PARTITION", N, 6}};
-constexpr TDescriptionChampDBase DbfSalle[] = {{"IDENT", N, 6},   {"NOM", C, 15},     {"CAPACITE", N, 3},
-                                               {"SITE", N, 6},    {"NBOCCUR", N, 5},  {"INFOS", C, 40}};
-constexpr TDescriptionChampDBase DbfCntMatiereClasse[] = {
-    {"IDENT", N, 6}, {"CLASSE", N, 6}, {"MATIERE1", N, 6}, {"MATIERE2", N, 6}, {"INCOMP", C, 15}};
 constexpr TDescriptionChampDBase DbfRelationRessource[] = {{"IDENT", N, 6},      {"RESSOURCE1", N, 6},
                                                            {"GENRE1", C, 15},    {"RESSOURCE2", N, 6},
                                                            {"GENRE2", C, 15},    {"PARTITION", N, 6}};
-constexpr TDescriptionChampDBase DbfRelationProfMatiere[] = {
-    {"IDENT", N, 6}, {"PROFESSEUR", N, 6}, {"MATIERE", N, 6}, {"PRINCIP", N, 1}};
-constexpr TDescriptionChampDBase DbfRelationProfNiveau[] = {{"IDENT", N, 6}, {"PROFESSEUR", N, 6}, {"NIVEAU", N, 6}};
-constexpr TDescriptionChampDBase DbfProfIncompatible[] = {{"IDENT", N, 6}, {"PROF1", N, 6}, {"PROF2", N, 6}};
 constexpr TDescriptionChampDBase DbfPresident[] = {{"IDENT", N, 6}, {"CIVILITE", N, 6}, {"NOM", C, 30}};
+
+// The head count of the current record of a resource table, a room's capacity.
+uint32_t EffectifCourant(uint8_t genre, const cadre::Table& table)
+{
+    return EffectifRessource(genre, XiNumeroCourant(cadre::Handle(table)));
+}
+
+// ---- Files of one table: a row a field, the rank in the walk index first ----
+
+constexpr TTableDBase<TMatiere, 5> DbfMatiere{&TableMatiere, 3, nullptr, {{
+    {{"IDENT", N, 6}}, {{"CODE", C, 6}, TexteMembre<&TMatiere::Code>},
+    {{"LIBELLE", C, 30}, TexteMembre<&TMatiere::Libelle>},
+    {{"MH", N, 10}, [](const TMatiere& m) -> V { return PasEnMinutes(m.MaxHeures); }},
+    {{"COULEUR", N, 10}, [](const TMatiere& m) -> V { return int32_t(m.CouleurMatiere); }},
+}}};
+constexpr auto DbfCivilite = RangEtTextes<&TCivilite::Libelle>(TableCivilite, "IDENT", {{{"NOM", C, 5}}});
+// The towns and countries are named by their Ident, not their rank.
+constexpr TTableDBase<TVille, 2> DbfVille{&TableVille, 3, nullptr, {{
+    {{"IDENT", N, 6}, NombreMembre<&TVille::Ident>}, {{"LIBELLE", C, 30}, TexteMembre<&TVille::Libelle>},
+}}};
+constexpr auto DbfDiscipline = RangEtTextes<&TDiscipline::Nom, &TDiscipline::Libelle>(
+    TableDiscipline, "IDENT", {{{"CODE", C, 8}, {"LIBELLE", C, 15}}});
+constexpr auto DbfSite = RangEtTextes<&TSite::Nom>(TableSite, "IDENT", {{{"LIBELLE", C, 30}}});
+constexpr TTableDBase<TPonderation, 4> DbfPonderation{&TablePonderation, 4, nullptr, {{
+    {{"IDENT", N, 6}}, {{"NUMERATEUR", N, 17}, [](const TPonderation& p) -> V { return std::round(p.Numerateur); }},
+    {{"DENOMINAT", N, 17}, [](const TPonderation& p) -> V { return std::round(p.Denominateur); }},
+    {{"VALEUR", N, 17}, [](const TPonderation& p) -> V { return std::round(p.Coefficient); }},
+}}};
+constexpr TTableDBase<TAlternance, 3> DbfAlternance{&TableAlternance, 3, nullptr, {{
+    {{"IDENT", N, 6}}, {{"CODE", C, 3}, TexteMembre<&TAlternance::Code>},
+    {{"NUMERATEUR", N, 2}, NombreMembre<&TAlternance::Numerateur>},
+}}};
+constexpr TDescriptionChampDBase DbfPeriode[] = {{"IDENT", N, 6}, {"PERIODE", C, 1}};
+constexpr auto DbfModalite = RangEtTextes<&TModalite::Code, &TModalite::Libelle>(
+    TableModalite, "IDENT", {{{"CODE", C, 2}, {"LIBELLE", C, 15}}});
+constexpr auto DbfNiveau = RangEtTextes<&TNiveau::Libelle>(TableNiveau, "IDENT", {{{"LIBELLE", C, 10}}});
+constexpr auto DbfLibelleCours =
+    RangEtTextes<&TLibelleCours::Libelle>(TableLibelleCours, "IDENT", {{{"LIBELLE", C, 32}}});
+constexpr TTableDBase<groupes::TGroupe, 4> DbfGroupe{
+    &groupes::TableGroupe, 3, [] { return groupes::GroupeCourantAClasseDEtablissement(EtablissementExporte()); }, {{
+    {{"IDENT", N, 6}}, {{"NOM", C, 16}, TexteMembre<&groupes::TGroupe::Nom>},
+    {{"EFFECTIF", N, 4}, [](const groupes::TGroupe&) -> V { return EffectifCourant(1, groupes::TableGroupe); }},
+    {{"NIVEAU", N, 6}, [](const groupes::TGroupe& g) -> V { return RangExport(TableNiveau, 3, g.Niveau); }},
+}}};
+constexpr TTableDBase<TClasse, 12> DbfClasse{
+    &TableClasse, 3, [] { return cadre::Article<TClasse>(TableClasse)->Etablissement == EtablissementExporte(); }, {{
+    {{"IDENT", N, 6}}, {{"NOM", C, 16}, TexteMembre<&TClasse::Nom>},
+    {{"EFFECTIF", N, 3}, [](const TClasse&) -> V { return EffectifCourant(2, TableClasse); }},
+    {{"NIVEAUCP", N, 2}, [](const TClasse& c) -> V { return RangExport(TableNiveau, 3, c.Niveau); }},
+    {{"PPRINCIP1", N, 6}, [](const TClasse& c) -> V { return RangExportRessource(0, c.ProfPrincipal); }},
+    {{"PPRINCIP2", N, 6}, [](const TClasse& c) -> V { return RangExportRessource(0, c.ProfPrincipal2); }},
+    {{"MH", N, 10}, [](const TClasse& c) -> V { return PasEnMinutes(int32_t(c.MaxHeuresParJour)); }},
+    {{"MHM", N, 10}, [](const TClasse& c) -> V { return PasEnMinutes(int32_t(c.MaxHeuresMatin)); }},
+    {{"MHS", N, 10}, [](const TClasse& c) -> V { return PasEnMinutes(int32_t(c.MaxHeuresApresMidi)); }},
+    {{"INFOS", C, 40}, TexteMembre<&TClasse::Infos>}, {{"NCAL", N, 6}, NombreMembre<&TClasse::Calendrier>},
+    {{"NRNE", C, 8}, [](const TClasse& c) -> V {
+         if (c.Etablissement == 0 || !cadre::Existe(TableEtablissement, c.Etablissement))
+             return std::string();
+         return cadre::Texte(TableEtablissement, c.Etablissement, offsetof(TEtablissement, NumeroRNE),
+                             sizeof(TEtablissement::NumeroRNE));
+     }},
+}}};
+constexpr TTableDBase<TPartition, 3> DbfPartition{
+    &TablePartition, 3, [] { return ClasseExportee(cadre::Article<TPartition>(TablePartition)->Classe); }, {{
+    {{"IDENT", N, 6}}, {{"NOM", C, 12}, TexteMembre<&TPartition::Nom>},
+    {{"CLASSE", N, 6}, [](const TPartition& p) -> V { return RangExport(TableClasse, 3, p.Classe); }},
+}}};
+bool PartieExportee()
+{
+    const uint32_t partition = cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->Partition;
+    if (partition == 0 || !cadre::Existe(TablePartition, partition))
+        return false;
+    const uint32_t classe = cadre::SurArticle(TablePartition, partition, uint32_t(0), [](const void* a) {
+        return static_cast<const TPartition*>(a)->Classe;
+    });
+    return ClasseExportee(classe);
+}
+constexpr TTableDBase<TPartieDeClasse, 5> DbfPartie{&TablePartieDeClasse, 3, PartieExportee, {{
+    {{"IDENT", N, 6}}, {{"NOM", C, 16}, TexteMembre<&TPartieDeClasse::Nom>},
+    {{"EFFECTIF", N, 3}, [](const TPartieDeClasse&) -> V { return EffectifCourant(3, TablePartieDeClasse); }},
+    {{"HENS", N, 1}, NombreMembre<&TPartieDeClasse::HorsEnseignement>},
+    {{"PARTITION", N, 6}, [](const TPartieDeClasse& p) -> V { return RangExport(TablePartition, 3, p.Partition); }},
+}}};
+constexpr TTableDBase<TSalle, 6> DbfSalle{&TableSalle, 3, nullptr, {{
+    {{"IDENT", N, 6}}, {{"NOM", C, 15}, TexteMembre<&TSalle::Nom>},
+    {{"CAPACITE", N, 3}, [](const TSalle&) -> V { return EffectifCourant(4, TableSalle); }},
+    {{"SITE", N, 6}, [](const TSalle& s) -> V { return RangExport(TableSite, 3, s.Site); }},
+    {{"NBOCCUR", N, 5}, NombreMembre<&TSalle::NombreDOccurences>}, {{"INFOS", C, 40}, TexteMembre<&TSalle::Infos>},
+}}};
+constexpr TTableDBase<TContrainteMatiereClasse, 5> DbfCntMatiereClasse{
+    &TableContrainteMatiereClasse, 3,
+    [] {
+        const uint32_t classe = cadre::Article<TContrainteMatiereClasse>(TableContrainteMatiereClasse)->Classe;
+        return classe != 0 && ClasseExportee(classe);
+    },
+    {{
+        {{"IDENT", N, 6}},
+        {{"CLASSE", N, 6}, [](const TContrainteMatiereClasse& c) -> V { return RangExportRessource(2, c.Classe); }},
+        {{"MATIERE1", N, 6}, [](const TContrainteMatiereClasse& c) -> V { return RangExport(TableMatiere, 3, c.Matiere1); }},
+        {{"MATIERE2", N, 6}, [](const TContrainteMatiereClasse& c) -> V { return RangExport(TableMatiere, 3, c.Matiere2); }},
+        {{"INCOMP", C, 15}, [](const TContrainteMatiereClasse& c) -> V { return TexteIncompatibiliteExport(c.Incompatibilite); }},
+    }}};
+constexpr TTableDBase<TRelationProfMatiere, 4> DbfRelationProfMatiere{&TableRelationProfMatiere, 3, nullptr, {{
+    {{"IDENT", N, 6}},
+    {{"PROFESSEUR", N, 6}, [](const TRelationProfMatiere& r) -> V { return RangExportRessource(0, r.Professeur); }},
+    {{"MATIERE", N, 6}, [](const TRelationProfMatiere& r) -> V { return RangExport(TableMatiere, 3, r.Matiere); }},
+    {{"PRINCIP", N, 1}, [](const TRelationProfMatiere& r) -> V { return int8_t(r.MatierePrincipale); }},
+}}};
+constexpr TTableDBase<TRelationProfNiveau, 3> DbfRelationProfNiveau{&TableRelationProfNiveau, 5, nullptr, {{
+    {{"IDENT", N, 6}},
+    {{"PROFESSEUR", N, 6}, [](const TRelationProfNiveau& r) -> V { return RangExportRessource(0, r.Professeur); }},
+    {{"NIVEAU", N, 6}, [](const TRelationProfNiveau& r) -> V { return RangExport(TableNiveau, 3, r.Niveau); }},
+}}};
+constexpr TTableDBase<TRelationProfsIncompatibles, 3> DbfProfIncompatible{
+    &TableRelationProfsIncompatibles, 3, nullptr, {{
+    {{"IDENT", N, 6}},
+    {{"PROF1", N, 6}, [](const TRelationProfsIncompatibles& r) -> V { return RangExportRessource(0, r.Professeur1); }},
+    {{"PROF2", N, 6}, [](const TRelationProfsIncompatibles& r) -> V { return RangExportRessource(0, r.Professeur2); }},
+}}};
 
 // The teachers of a course of the exported establishment, sorted; built once per export with the filter on.
 std::vector<uint32_t>& ProfesseursDeLEtablissement()
 {
     static std::vector<uint32_t> professeurs;
     return professeurs;
-}
-
-// The first fields of a resource of `genre` (its current record): its rank, its name and its head count, a room's
-// capacity, under `champEffectif`.
-void RangNomEtEffectif(TFichierDBase& f, const cadre::Table& table, uint8_t genre, const std::string& nom,
-                       const char* champEffectif)
-{
-    RangCourant(f, table, 3);
-    Chaine(f, "NOM", nom);
-    Nombre(f, champEffectif, EffectifRessource(genre, XiNumeroCourant(cadre::Handle(table))));
-}
-
-void EcrireMatieres(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableMatiere, 3, nullptr, [](TFichierDBase& f) {
-        const auto* m = cadre::Article<TMatiere>(TableMatiere);
-        RangCourant(f, TableMatiere, 3);
-        Textes(f, m, TextesCodeLibelle<TMatiere>());
-        Nombre(f, "MH", PasEnMinutes(m->MaxHeures));
-        Nombre(f, "COULEUR", int32_t(m->CouleurMatiere));
-    });
-}
-
-void EcrireCivilites(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableCivilite, 3, nullptr, [](TFichierDBase& f) {
-        RangCourant(f, TableCivilite, 3);
-        Chaine(f, "NOM", Texte(cadre::Article<TCivilite>(TableCivilite)->Libelle));
-    });
-}
-
-void EcrireVilles(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableVille, 3, nullptr, [](TFichierDBase& f) {
-        const auto* v = cadre::Article<TVille>(TableVille);
-        Nombre(f, "IDENT", v->Ident);
-        Chaine(f, "LIBELLE", Texte(v->Libelle));
-    });
-}
-
-void EcrireDisciplines(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableDiscipline, 3, nullptr, [](TFichierDBase& f) {
-        const auto* d = cadre::Article<TDiscipline>(TableDiscipline);
-        RangCourant(f, TableDiscipline, 3);
-        Chaine(f, "CODE", Texte(d->Nom));
-        Chaine(f, "LIBELLE", Texte(d->Libelle));
-    });
-}
-
-void EcrireSites(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableSite, 3, nullptr, [](TFichierDBase& f) {
-        RangCourant(f, TableSite, 3);
-        Chaine(f, "LIBELLE", Texte(cadre::Article<TSite>(TableSite)->Nom));
-    });
-}
-
-void EcrirePonderations(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TablePonderation, 4, nullptr, [](TFichierDBase& f) {
-        const auto* p = cadre::Article<TPonderation>(TablePonderation);
-        RangCourant(f, TablePonderation, 4);
-        Nombre(f, "NUMERATEUR", std::round(p->Numerateur));
-        Nombre(f, "DENOMINAT", std::round(p->Denominateur));
-        Nombre(f, "VALEUR", std::round(p->Coefficient));
-    });
-}
-
-void EcrireAlternances(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableAlternance, 3, nullptr, [](TFichierDBase& f) {
-        const auto* a = cadre::Article<TAlternance>(TableAlternance);
-        RangCourant(f, TableAlternance, 3);
-        Chaine(f, "CODE", Texte(a->Code));
-        Nombre(f, "NUMERATEUR", a->Numerateur);
-    });
 }
 
 // The 52 weeks, each A when it is one of the base's A weeks.
@@ -185,30 +199,6 @@ void EcrirePeriodes(TFichierDBase& fichier)
             return false;
         },
         nullptr);
-}
-
-void EcrireModalites(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableModalite, 3, nullptr, [](TFichierDBase& f) {
-        RangCourant(f, TableModalite, 3);
-        Textes(f, cadre::Article<TModalite>(TableModalite), TextesCodeLibelle<TModalite>());
-    });
-}
-
-void EcrireNiveaux(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableNiveau, 3, nullptr, [](TFichierDBase& f) {
-        RangCourant(f, TableNiveau, 3);
-        Chaine(f, "LIBELLE", Texte(cadre::Article<TNiveau>(TableNiveau)->Libelle));
-    });
-}
-
-void EcrireLibellesCours(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableLibelleCours, 3, nullptr, [](TFichierDBase& f) {
-        RangCourant(f, TableLibelleCours, 3);
-        Chaine(f, "LIBELLE", Texte(cadre::Article<TLibelleCours>(TableLibelleCours)->Libelle));
-    });
 }
 
 void EcrireInfosProfesseur(TFichierDBase& f, uint32_t professeur)
@@ -271,95 +261,6 @@ void EcrireProfesseurs(TFichierDBase& fichier)
     });
 }
 
-void EcrireGroupes(TFichierDBase& fichier)
-{
-    const auto filtre = [] { return groupes::GroupeCourantAClasseDEtablissement(EtablissementExporte()); };
-    EcrireTableDeLEtablissement(fichier, groupes::TableGroupe, 3, filtre, [](TFichierDBase& f) {
-        const auto* g = cadre::Article<groupes::TGroupe>(groupes::TableGroupe);
-        RangNomEtEffectif(f, groupes::TableGroupe, 1, Texte(g->Nom), "EFFECTIF");
-        Nombre(f, "NIVEAU", RangExport(TableNiveau, 3, g->Niveau));
-    });
-}
-
-void EcrireClasses(TFichierDBase& fichier)
-{
-    const auto filtre = [] { return cadre::Article<TClasse>(TableClasse)->Etablissement == EtablissementExporte(); };
-    EcrireTableDeLEtablissement(fichier, TableClasse, 3, filtre, [](TFichierDBase& f) {
-        const auto* c = cadre::Article<TClasse>(TableClasse);
-        RangNomEtEffectif(f, TableClasse, 2, Texte(c->Nom), "EFFECTIF");
-        Nombre(f, "NIVEAUCP", RangExport(TableNiveau, 3, c->Niveau));
-        Nombre(f, "PPRINCIP1", RangExportRessource(0, c->ProfPrincipal));
-        Nombre(f, "PPRINCIP2", RangExportRessource(0, c->ProfPrincipal2));
-        Nombre(f, "MH", PasEnMinutes(int32_t(c->MaxHeuresParJour)));
-        Nombre(f, "MHM", PasEnMinutes(int32_t(c->MaxHeuresMatin)));
-        Nombre(f, "MHS", PasEnMinutes(int32_t(c->MaxHeuresApresMidi)));
-        Chaine(f, "INFOS", Texte(c->Infos));
-        Nombre(f, "NCAL", c->Calendrier);
-        Chaine(f, "NRNE", c->Etablissement && cadre::Existe(TableEtablissement, c->Etablissement)
-                              ? cadre::Texte(TableEtablissement, c->Etablissement,
-                                             offsetof(TEtablissement, NumeroRNE),
-                                             sizeof(TEtablissement::NumeroRNE))
-                              : std::string());
-    });
-}
-
-void EcrirePartitions(TFichierDBase& fichier)
-{
-    const auto filtre = [] { return ClasseExportee(cadre::Article<TPartition>(TablePartition)->Classe); };
-    EcrireTableDeLEtablissement(fichier, TablePartition, 3, filtre, [](TFichierDBase& f) {
-        const auto* p = cadre::Article<TPartition>(TablePartition);
-        RangCourant(f, TablePartition, 3);
-        Chaine(f, "NOM", Texte(p->Nom));
-        Nombre(f, "CLASSE", RangExport(TableClasse, 3, p->Classe));
-    });
-}
-
-void EcrireParties(TFichierDBase& fichier)
-{
-    const auto filtre = [] {
-        const uint32_t partition = cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->Partition;
-        if (partition == 0 || !cadre::Existe(TablePartition, partition))
-            return false;
-        const uint32_t classe = cadre::SurArticle(TablePartition, partition, uint32_t(0), [](const void* a) {
-            return static_cast<const TPartition*>(a)->Classe;
-        });
-        return ClasseExportee(classe);
-    };
-    EcrireTableDeLEtablissement(fichier, TablePartieDeClasse, 3, filtre, [](TFichierDBase& f) {
-        const auto* p = cadre::Article<TPartieDeClasse>(TablePartieDeClasse);
-        RangNomEtEffectif(f, TablePartieDeClasse, 3, Texte(p->Nom), "EFFECTIF");
-        Nombre(f, "HENS", p->HorsEnseignement);
-        Nombre(f, "PARTITION", RangExport(TablePartition, 3, p->Partition));
-    });
-}
-
-void EcrireSalles(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableSalle, 3, nullptr, [](TFichierDBase& f) {
-        const auto* s = cadre::Article<TSalle>(TableSalle);
-        RangNomEtEffectif(f, TableSalle, 4, Texte(s->Nom), "CAPACITE");
-        Nombre(f, "SITE", RangExport(TableSite, 3, s->Site));
-        Nombre(f, "NBOCCUR", s->NombreDOccurences);
-        Chaine(f, "INFOS", Texte(s->Infos));
-    });
-}
-
-void EcrireContraintesMatiereClasse(TFichierDBase& fichier)
-{
-    const auto filtre = [] {
-        const uint32_t classe = cadre::Article<TContrainteMatiereClasse>(TableContrainteMatiereClasse)->Classe;
-        return classe != 0 && ClasseExportee(classe);
-    };
-    EcrireTableDeLEtablissement(fichier, TableContrainteMatiereClasse, 3, filtre, [](TFichierDBase& f) {
-        const auto* c = cadre::Article<TContrainteMatiereClasse>(TableContrainteMatiereClasse);
-        RangCourant(f, TableContrainteMatiereClasse, 3);
-        Nombre(f, "CLASSE", RangExportRessource(2, c->Classe));
-        Nombre(f, "MATIERE1", RangExport(TableMatiere, 3, c->Matiere1));
-        Nombre(f, "MATIERE2", RangExport(TableMatiere, 3, c->Matiere2));
-        Chaine(f, "INCOMP", TexteIncompatibiliteExport(c->Incompatibilite));
-    });
-}
-
 // The base keeps no resource relations of their own any longer (older ones were read into the group
 // components and linked parts): the file has its fields and no record.
 void EcrireSansArticle(TFichierDBase& fichier)
@@ -367,60 +268,29 @@ void EcrireSansArticle(TFichierDBase& fichier)
     DBaseEcrireFichier(fichier, nullptr, [](TFichierDBase&) { return true; }, nullptr);
 }
 
-void EcrireRelationsProfMatiere(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableRelationProfMatiere, 3, nullptr, [](TFichierDBase& f) {
-        const auto* r = cadre::Article<TRelationProfMatiere>(TableRelationProfMatiere);
-        RangCourant(f, TableRelationProfMatiere, 3);
-        Nombre(f, "PROFESSEUR", RangExportRessource(0, r->Professeur));
-        Nombre(f, "MATIERE", RangExport(TableMatiere, 3, r->Matiere));
-        Nombre(f, "PRINCIP", int8_t(r->MatierePrincipale));
-    });
-}
-
-void EcrireRelationsProfNiveau(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableRelationProfNiveau, 5, nullptr, [](TFichierDBase& f) {
-        const auto* r = cadre::Article<TRelationProfNiveau>(TableRelationProfNiveau);
-        RangCourant(f, TableRelationProfNiveau, 5);
-        Nombre(f, "PROFESSEUR", RangExportRessource(0, r->Professeur));
-        Nombre(f, "NIVEAU", RangExport(TableNiveau, 3, r->Niveau));
-    });
-}
-
-void EcrireProfsIncompatibles(TFichierDBase& fichier)
-{
-    EcrireTable(fichier, TableRelationProfsIncompatibles, 3, nullptr, [](TFichierDBase& f) {
-        const auto* r = cadre::Article<TRelationProfsIncompatibles>(TableRelationProfsIncompatibles);
-        RangCourant(f, TableRelationProfsIncompatibles, 3);
-        Nombre(f, "PROF1", RangExportRessource(0, r->Professeur1));
-        Nombre(f, "PROF2", RangExportRessource(0, r->Professeur2));
-    });
-}
-
 constexpr TFichierExportDBase DbfFichiersReferences[] = {
-    {"VOK_MATIERE.DBF", DbfMatiere, EcrireMatieres},
-    {"VOK_CIVILITE.DBF", DbfCivilite, EcrireCivilites},
-    {"VOK_VILLE.DBF", DbfVille, EcrireVilles},
-    {"VOK_DISCIPLINE.DBF", DbfDiscipline, EcrireDisciplines},
-    {"VOK_SITE.DBF", DbfSite, EcrireSites},
-    {"VOK_PONDERATION.DBF", DbfPonderation, EcrirePonderations},
-    {"VOK_ALTERNANCE.DBF", DbfAlternance, EcrireAlternances},
+    FichierDeTable<DbfMatiere>("VOK_MATIERE.DBF"),
+    FichierDeTable<DbfCivilite>("VOK_CIVILITE.DBF"),
+    FichierDeTable<DbfVille>("VOK_VILLE.DBF"),
+    FichierDeTable<DbfDiscipline>("VOK_DISCIPLINE.DBF"),
+    FichierDeTable<DbfSite>("VOK_SITE.DBF"),
+    FichierDeTable<DbfPonderation>("VOK_PONDERATION.DBF"),
+    FichierDeTable<DbfAlternance>("VOK_ALTERNANCE.DBF"),
     {"VOK_PERIODE.DBF", DbfPeriode, EcrirePeriodes},
-    {"VOK_MODALITE.DBF", DbfModalite, EcrireModalites},
-    {"VOK_NIVEAU.DBF", DbfNiveau, EcrireNiveaux},
-    {"VOK_LIBELLECOURS.DBF", DbfLibelleCours, EcrireLibellesCours},
+    FichierDeTable<DbfModalite>("VOK_MODALITE.DBF"),
+    FichierDeTable<DbfNiveau>("VOK_NIVEAU.DBF"),
+    FichierDeTable<DbfLibelleCours>("VOK_LIBELLECOURS.DBF"),
     {"VOK_PROFESSEUR.DBF", DbfProfesseur, EcrireProfesseurs},
-    {"VOK_GROUPE.DBF", DbfGroupe, EcrireGroupes},
-    {"VOK_CLASSE.DBF", DbfClasse, EcrireClasses},
-    {"VOK_PARTITION.DBF", DbfPartition, EcrirePartitions},
-    {"VOK_PARTIE.DBF", DbfPartie, EcrireParties},
-    {"VOK_SALLE.DBF", DbfSalle, EcrireSalles},
-    {"VOK_CNTMATIERECLASSE.DBF", DbfCntMatiereClasse, EcrireContraintesMatiereClasse},
+    FichierDeTable<DbfGroupe>("VOK_GROUPE.DBF"),
+    FichierDeTable<DbfClasse>("VOK_CLASSE.DBF"),
+    FichierDeTable<DbfPartition>("VOK_PARTITION.DBF"),
+    FichierDeTable<DbfPartie>("VOK_PARTIE.DBF"),
+    FichierDeTable<DbfSalle>("VOK_SALLE.DBF"),
+    FichierDeTable<DbfCntMatiereClasse>("VOK_CNTMATIERECLASSE.DBF"),
     {"VOK_RELATIONRESSOURCE.DBF", DbfRelationRessource, EcrireSansArticle},
-    {"VOK_RELATIONPROFMATIERE.DBF", DbfRelationProfMatiere, EcrireRelationsProfMatiere},
-    {"VOK_RELATIONPROFNIVEAU.DBF", DbfRelationProfNiveau, EcrireRelationsProfNiveau},
-    {"VOK_PROFINCOMPATIBLE.DBF", DbfProfIncompatible, EcrireProfsIncompatibles},
+    FichierDeTable<DbfRelationProfMatiere>("VOK_RELATIONPROFMATIERE.DBF"),
+    FichierDeTable<DbfRelationProfNiveau>("VOK_RELATIONPROFNIVEAU.DBF"),
+    FichierDeTable<DbfProfIncompatible>("VOK_PROFINCOMPATIBLE.DBF"),
     // The council tables are not kept by this base yet.
     {"VOK_PRESIDENT.DBF", DbfPresident, EcrireSansArticle},
 };

@@ -257,53 +257,55 @@ std::vector<uint8_t> OctetsDisci()
     return octets;
 }
 
-std::vector<uint8_t> OctetsClasses()
+namespace {
+
+// One record of `taille` bytes per record of the table after the first (the placeholder), in name order, each
+// begun with the record's name in 7 characters and filled on by `remplir`.
+template <class T, class Remplir>
+std::vector<uint8_t> ArticlesNommes(const cadre::Table& table, size_t taille, Remplir remplir)
 {
     std::vector<uint8_t> octets;
-    for (uint32_t numero : ApresLePremier(TableClasse)) {
-        const auto* k = LireTEV<TClasse>(TableClasse, numero);
-        if (k == nullptr)
+    for (uint32_t numero : ApresLePremier(table)) {
+        const auto* a = LireTEV<T>(table, numero);
+        if (a == nullptr)
             continue;
-        std::vector<uint8_t> article(TailleClasse, 0);
-        EcrireChamp(article, 0, Brut(k->Nom), 7);
-        octets::PutU16(article.data() + 8, uint16_t(Niveau(k->Niveau)));
-        octets::PutU16(article.data() + 10, uint16_t(EffectifRessource(GenreRessource::Classe, numero)));
+        std::vector<uint8_t> article(taille, 0);
+        EcrireChamp(article, 0, Brut(a->Nom), 7);
+        remplir(*a, numero, article);
         octets.insert(octets.end(), article.begin(), article.end());
     }
     return octets;
+}
+
+} // namespace
+
+std::vector<uint8_t> OctetsClasses()
+{
+    return ArticlesNommes<TClasse>(TableClasse, TailleClasse, [](const TClasse& k, uint32_t numero, auto& article) {
+        octets::PutU16(article.data() + 8, uint16_t(Niveau(k.Niveau)));
+        octets::PutU16(article.data() + 10, uint16_t(EffectifRessource(GenreRessource::Classe, numero)));
+    });
 }
 
 std::vector<uint8_t> OctetsParties()
 {
-    std::vector<uint8_t> octets;
-    for (uint32_t numero : ApresLePremier(TablePartieDeClasse)) {
-        const auto* p = LireTEV<TPartieDeClasse>(TablePartieDeClasse, numero);
-        if (p == nullptr)
-            continue;
-        std::vector<uint8_t> article(TaillePartie, 0);
-        EcrireChamp(article, 0, Brut(p->Nom), 7);
-        const uint32_t classe = p->Classe;
-        octets::PutU16(article.data() + 10, uint16_t(EffectifRessource(GenreRessource::Partie, numero)));
-        if (const auto* k = LireTEV<TClasse>(TableClasse, classe)) {
-            octets::PutU16(article.data() + 8, uint16_t(Niveau(k->Niveau)));
-            EcrireChamp(article, 12, Brut(k->Nom), 7);
-        } else {
-            EcrireChamp(article, 12, "", 7);
-        }
-        octets.insert(octets.end(), article.begin(), article.end());
-    }
-    return octets;
+    return ArticlesNommes<TPartieDeClasse>(
+        TablePartieDeClasse, TaillePartie, [](const TPartieDeClasse& p, uint32_t numero, auto& article) {
+            const uint32_t classe = p.Classe;
+            octets::PutU16(article.data() + 10, uint16_t(EffectifRessource(GenreRessource::Partie, numero)));
+            if (const auto* k = LireTEV<TClasse>(TableClasse, classe)) {
+                octets::PutU16(article.data() + 8, uint16_t(Niveau(k->Niveau)));
+                EcrireChamp(article, 12, Brut(k->Nom), 7);
+            } else {
+                EcrireChamp(article, 12, "", 7);
+            }
+        });
 }
 
 std::vector<uint8_t> OctetsGroupes()
 {
-    std::vector<uint8_t> octets;
-    for (uint32_t numero : ApresLePremier(groupes::TableGroupe)) {
-        const auto* g = LireTEV<groupes::TGroupe>(groupes::TableGroupe, numero);
-        if (g == nullptr)
-            continue;
-        std::vector<uint8_t> article(TailleGroupe, 0);
-        EcrireChamp(article, 0, Brut(g->Nom), 7);
+    return ArticlesNommes<groupes::TGroupe>(groupes::TableGroupe, TailleGroupe, [](const groupes::TGroupe&,
+                                                                                    uint32_t numero, auto& article) {
         size_t k = 0;
         ParcourirComposantesDuGroupe(
             numero,
@@ -322,23 +324,12 @@ std::vector<uint8_t> OctetsGroupes()
             nullptr);
         for (++k; k <= 10; ++k)
             EcrireChamp(article, 8 * k, "", 7);
-        octets.insert(octets.end(), article.begin(), article.end());
-    }
-    return octets;
+    });
 }
 
 std::vector<uint8_t> OctetsSalles()
 {
-    std::vector<uint8_t> octets;
-    for (uint32_t numero : ApresLePremier(TableSalle)) {
-        const auto* s = LireTEV<TSalle>(TableSalle, numero);
-        if (s == nullptr)
-            continue;
-        std::vector<uint8_t> article(TailleSalle, 0);
-        EcrireChamp(article, 0, Brut(s->Nom), 7);
-        octets.insert(octets.end(), article.begin(), article.end());
-    }
-    return octets;
+    return ArticlesNommes<TSalle>(TableSalle, TailleSalle, [](const TSalle&, uint32_t, auto&) {});
 }
 
 std::vector<uint8_t> OctetsPers()

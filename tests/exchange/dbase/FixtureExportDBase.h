@@ -252,6 +252,34 @@ protected:
     }
 };
 
+// One field of a layout as a test writes it out.
+using ChampAttendu = std::tuple<std::string, char, uint8_t>;
+
+// The header a file of these fields and that many records opens with, every byte: the fixed date, the counts,
+// one descriptor per field, the terminator.
+inline std::vector<uint8_t> EnteteAttendue(std::initializer_list<ChampAttendu> champs, uint32_t articles)
+{
+    uint16_t longueur = 1;
+    for (const auto& c : champs)
+        longueur += std::get<2>(c);
+    const uint16_t entete = uint16_t(32 + 32 * champs.size() + 2);
+    std::vector<uint8_t> o = {0x03, 0x5F, 0x04, 0x1C};
+    for (const uint32_t v : {articles, uint32_t(entete) | uint32_t(longueur) << 16})
+        for (int i = 0; i < 4; ++i)
+            o.push_back(uint8_t(v >> (8 * i)));
+    o.resize(32, 0);
+    for (const auto& [nom, type, largeur] : champs) {
+        std::vector<uint8_t> d(32, 0);
+        std::copy(nom.begin(), nom.end(), d.begin());
+        d[11] = uint8_t(type);
+        d[16] = largeur;
+        o.insert(o.end(), d.begin(), d.end());
+    }
+    o.push_back(0x0D);
+    o.push_back(0x00);
+    return o;
+}
+
 // Fields, header length and record length of each file, from its table; the order is the export's.
 struct Entete {
     const char* Nom;

@@ -74,18 +74,9 @@ TEST_F(Vok2DBaseTest, FichierDesSemainesOctetParOctet)
             InfosBase().SemainesQ1.Inclure(3);
         }
         ASSERT_TRUE(Exporter().Reussi);
-        std::vector<uint8_t> attendu = {0x03, 0x5F, 0x04, 0x1C, 52, 0, 0, 0, 98, 0, 8, 0};
-        attendu.resize(32, 0);
-        for (const auto& [nom, type, longueur] :
-             {std::tuple<std::string, char, uint8_t>{"IDENT", 'N', 6}, {"PERIODE", 'C', 1}}) {
-            std::vector<uint8_t> d(32, 0);
-            std::copy(nom.begin(), nom.end(), d.begin());
-            d[11] = uint8_t(type);
-            d[16] = longueur;
-            attendu.insert(attendu.end(), d.begin(), d.end());
-        }
-        attendu.push_back(0x0D);
-        attendu.push_back(0x00);
+        std::vector<uint8_t> attendu = EnteteAttendue({{"IDENT", 'N', 6}, {"PERIODE", 'C', 1}}, 52);
+        ASSERT_EQ(std::vector<uint8_t>(attendu.begin(), attendu.begin() + 12),
+                  (std::vector<uint8_t>{0x03, 0x5F, 0x04, 0x1C, 52, 0, 0, 0, 98, 0, 8, 0}));
         for (int32_t s = 1; s <= 52; ++s) {
             std::string n = std::to_string(s);
             const std::string article = " " + std::string(6 - n.size(), ' ') + n + (avecA && (s == 1 || s == 3) ? "A" : "B");
@@ -94,6 +85,36 @@ TEST_F(Vok2DBaseTest, FichierDesSemainesOctetParOctet)
         attendu.push_back(0x1A);
         EXPECT_EQ(Octets(dossier / "VOK_PERIODE.DBF"), attendu);
     }
+}
+
+// A file written from its table's rows, every byte: rooms in name order, ranked in that order, numbers to the
+// right of their width, texts to the left.
+TEST_F(Vok2DBaseTest, FichierDesSallesOctetParOctet)
+{
+    const uint32_t s2 = Salle("S2", 2);
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableSalle), s2));
+    ASSERT_TRUE(ModifierCapaciteSalleCourante(30));
+    ASSERT_TRUE(ModifierInfosSalleCourante("Labo"));
+    Salle("A1");
+    ASSERT_TRUE(Exporter().Reussi);
+
+    const uint8_t largeurs[] = {6, 15, 3, 6, 5, 40};
+    // The nameless room first, every room on the base's one site.
+    const std::vector<std::vector<std::string>> articles = {
+        {"1", "", "0", "1", "1", ""}, {"2", "A1", "0", "1", "1", ""}, {"3", "S2", "30", "1", "2", "Labo"}};
+    std::vector<uint8_t> attendu = EnteteAttendue(
+        {{"IDENT", 'N', 6}, {"NOM", 'C', 15}, {"CAPACITE", 'N', 3}, {"SITE", 'N', 6}, {"NBOCCUR", 'N', 5}, {"INFOS", 'C', 40}},
+        uint32_t(articles.size()));
+    for (const auto& valeurs : articles) {
+        std::string article = " ";
+        for (size_t i = 0; i < std::size(largeurs); ++i) {
+            const std::string blancs(largeurs[i] - valeurs[i].size(), ' ');
+            article += i == 1 || i == 5 ? valeurs[i] + blancs : blancs + valeurs[i];
+        }
+        attendu.insert(attendu.end(), article.begin(), article.end());
+    }
+    attendu.push_back(0x1A);
+    EXPECT_EQ(Octets(dossier / "VOK_SALLE.DBF"), attendu);
 }
 
 TEST_F(Vok2DBaseTest, ConversionsDeLaGrille)
