@@ -9,6 +9,8 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 
+#include <utility>
+
 namespace cadre {
 
 std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
@@ -117,6 +119,32 @@ bool ParcourirChamp32(const Table& d, int32_t index, uint16_t membre, uint32_t v
                       const std::function<bool()>& routine)
 {
     return Parcourir(d, index, [&] { return Lire32(Handle(d), membre) == valeur && routine(); });
+}
+
+void SupprimerLiens(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
+                    const std::function<bool()>& supprimerCourant)
+{
+    const auto supprimer = [&] {
+        if (supprimerCourant)
+            supprimerCourant();
+        else
+            SupprimerCourant(d, true);
+        return false;
+    };
+    const bool cherche = index >= 3 && size_t(index - 3) < d.index.size() &&
+                         d.index[size_t(index - 3)].parties.front().membre == membre;
+    if (cherche)
+        ParcourirValeur(d, index, membre, valeur, supprimer);
+    else
+        ParcourirChamp32(d, index, membre, valeur, supprimer);
+}
+
+void InscrireSuppressionLiens(const Table& d, int32_t index, uint16_t membre, const Table& cible, int32_t rang,
+                              std::function<bool()> supprimerCourant)
+{
+    InscrireEtapeSuppression(cible, rang, [&d, index, membre, supprimer = std::move(supprimerCourant)](uint32_t n) {
+        SupprimerLiens(d, index, membre, n, supprimer);
+    });
 }
 
 bool SansChangerCourant(const Table& d, const std::function<bool()>& routine)

@@ -57,12 +57,10 @@ void InstallerCrochets()
 
 } // namespace
 
-constinit const Table TableDisciplineGEP = TableMiroirGEP<D>({
-    .nom = "DISCIPLINEGEP",
+constinit const Table TableDisciplineGEP = MiroirGEP<D, "DisciplineGEP">::Decrire({
     .module = 0x40,
     .index = IndexDisciplineGEP,
     .dispositions = DispositionsDisciplineGEP,
-    .libelle = "DisciplineGEP",
     .trace = TraceDisciplineGEP,
 });
 

@@ -54,13 +54,11 @@ void InstallerCrochetsModalite()
 
 } // namespace
 
-constinit const Table TableModaliteGEP = TableMiroirGEP<TModaliteGEP>({
-    .nom = "MODALITEGEP",
+constinit const Table TableModaliteGEP = MiroirGEP<TModaliteGEP, "ModaliteGEP">::Decrire({
     .module = 0x3D,
     // Merges take the destination's modality of the same code.
     .index = IndexModaliteGEP,
     .dispositions = DispositionsModaliteGEP,
-    .libelle = "ModaliteGEP",
     .trace = TraceModaliteGEP,
 });
 

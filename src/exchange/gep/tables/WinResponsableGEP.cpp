@@ -107,15 +107,12 @@ constexpr Lien LiensResponsableGEP[] = {{.nom = "Pays", .membre = M(Pays), .exis
 
 } // namespace
 
-constinit const Table TableResponsableGEP = TableMiroirGEP<TResponsableGEP>({
-    .nom = "RESPONSABLEGEP",
+constinit const Table TableResponsableGEP = MiroirGEP<TResponsableGEP, "ResponsableGEP", "le">::Decrire({
     .module = 0x4B,
     // Merges take the destination's guardian of the same name, first names, address line and civility.
     .index = IndexResponsableGEP,
     .dispositions = DispositionsResponsableGEP,
-    .libelle = "ResponsableGEP",
     .trace = TraceResponsableGEP,
-    .correctionImpossible = "Correction impossible pour le responsableGEP ",
     .references = ReferencesResponsableGEP,
     .liens = LiensResponsableGEP,
     .preparerFusion = PreparerFusionResponsable,

@@ -39,13 +39,11 @@ constexpr auto TraceSalleGEP = JoindreTrace(TraceNom<S>(), TraceTraiteSalleGEP);
 
 } // namespace
 
-constinit const Table TableSalleGEP = TableMiroirGEP<S>({
-    .nom = "SALLEGEP",
+constinit const Table TableSalleGEP = MiroirGEP<S, "SalleGEP">::Decrire({
     .module = 0x3C,
     // Merges take the destination's room of the same name.
     .index = IndexSalleGEP,
     .dispositions = DispositionsSalleGEP,
-    .libelle = "SalleGEP",
     .trace = TraceSalleGEP,
 });
 
