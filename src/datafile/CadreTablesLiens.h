@@ -103,12 +103,12 @@ struct AccesLiens : AccesTable<T, D> {
 
     // The table declared with every base, and the links of a record of either end deleted with it, at the
     // ranks of the two tables' deletion steps, each by `supprimerCourant` when given (see
-    // InscrireSuppressionLiens).
+    // InscrireRetraitLiens).
     static void Inscrire(int32_t rangPremier, int32_t rangSecond, const std::function<bool()>& supprimerCourant = {})
     {
         InscrireDeclaration(D);
-        InscrireSuppressionLiens(D, Premier.index, Premier.membre, *Premier.table, rangPremier, supprimerCourant);
-        InscrireSuppressionLiens(D, Second.index, Second.membre, *Second.table, rangSecond, supprimerCourant);
+        InscrireRetraitLiens(D, Premier.index, Premier.membre, *Premier.table, rangPremier, supprimerCourant);
+        InscrireRetraitLiens(D, Second.index, Second.membre, *Second.table, rangSecond, supprimerCourant);
     }
 
 private:

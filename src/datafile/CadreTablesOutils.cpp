@@ -121,12 +121,12 @@ bool ParcourirChamp32(const Table& d, int32_t index, uint16_t membre, uint32_t v
     return Parcourir(d, index, [&] { return Lire32(Handle(d), membre) == valeur && routine(); });
 }
 
-void SupprimerLiens(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
-                    const std::function<bool()>& supprimerCourant)
+void RetirerLiens(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
+                  const std::function<bool()>& retirerCourant)
 {
-    const auto supprimer = [&] {
-        if (supprimerCourant)
-            supprimerCourant();
+    const auto retirer = [&] {
+        if (retirerCourant)
+            retirerCourant();
         else
             SupprimerCourant(d, true);
         return false;
@@ -134,16 +134,16 @@ void SupprimerLiens(const Table& d, int32_t index, uint16_t membre, uint32_t val
     const bool cherche = index >= 3 && size_t(index - 3) < d.index.size() &&
                          d.index[size_t(index - 3)].parties.front().membre == membre;
     if (cherche)
-        ParcourirValeur(d, index, membre, valeur, supprimer);
+        ParcourirValeur(d, index, membre, valeur, retirer);
     else
-        ParcourirChamp32(d, index, membre, valeur, supprimer);
+        ParcourirChamp32(d, index, membre, valeur, retirer);
 }
 
-void InscrireSuppressionLiens(const Table& d, int32_t index, uint16_t membre, const Table& cible, int32_t rang,
-                              std::function<bool()> supprimerCourant)
+void InscrireRetraitLiens(const Table& d, int32_t index, uint16_t membre, const Table& cible, int32_t rang,
+                          std::function<bool()> retirerCourant)
 {
-    InscrireEtapeSuppression(cible, rang, [&d, index, membre, supprimer = std::move(supprimerCourant)](uint32_t n) {
-        SupprimerLiens(d, index, membre, n, supprimer);
+    InscrireEtapeSuppression(cible, rang, [&d, index, membre, retirer = std::move(retirerCourant)](uint32_t n) {
+        RetirerLiens(d, index, membre, n, retirer);
     });
 }
 

@@ -71,15 +71,9 @@ void InscrireTableDisciplineGEP()
     InstallerCrochets();
     CrochetsDesRelationsMatiereMEF().DisciplineGEPSansNom = DisciplineGEPSansNom;
     // A GEP discipline deleted leaves the disciplines linked to it without GEP discipline.
-    InscrireEtapeSuppression(TableDisciplineGEP, 0, [](uint32_t disciplineGEP) {
-        void* h = Handle(TableDiscipline);
-        if (!h)
-            return;
-        XiPositionGuard garde(h);
-        for (uint32_t n = Nombre(TableDiscipline); n > 0 && ChercherDisciplineParDisciplineGEP(disciplineGEP); --n)
-            if (!ModifierDisciplineGEPDiscipline(0))
-                break;
-    });
+    // Sought on the disciplines' index of their GEP discipline (4).
+    InscrireRetraitLiens(TableDiscipline, 4, offsetof(TDiscipline, DisciplineGEP), TableDisciplineGEP, 0,
+                         [] { return ModifierDisciplineGEPDiscipline(0); });
 }
 
 uint32_t DisciplineGEPSansNom() { return 0; }

@@ -77,9 +77,9 @@ void InscrireTableRelationDivisionMEFGEP()
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationDivisionMEFGEP);
     // In record order, as they were made.
-    InscrireSuppressionLiens(TableRelationDivisionMEFGEP, 0, MDivision, TableDivisionGEP,
+    InscrireRetraitLiens(TableRelationDivisionMEFGEP, 0, MDivision, TableDivisionGEP,
                              RangSuppressionDivisionGEP::LiensMEF);
-    InscrireSuppressionLiens(TableRelationDivisionMEFGEP, 0, MMEF, TableMEFGEP,
+    InscrireRetraitLiens(TableRelationDivisionMEFGEP, 0, MMEF, TableMEFGEP,
                              RangSuppressionMEFGEP::RelationsDivisions);
     CrochetsDesRelationsDivisionMEFGEP().DivisionGEPDeLaClasseCourante = DivisionGEPClasseCourante;
 }

@@ -72,14 +72,14 @@ void InscrireTableRelationMatiereMatiereGEP()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationMatiereMatiereGEP);
-    InscrireSuppressionLiens(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, TableMatiere,
+    InscrireRetraitLiens(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, TableMatiere,
                              RangSuppressionMatiere::RelationMatiereMatiereGEP);
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationMatiereMatiereGEP,
                              [](uint32_t n) { return NombreMatieresGEPDeMatiere(n) != 0; });
     // A GEP subject deleted with an empty text keeps its links with the base's subjects.
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsMatieres, [](uint32_t n) {
         if (AvecRelationsMatieresEnSuppression())
-            SupprimerLiens(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, n);
+            RetirerLiens(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, n);
     });
     // A subject-MEF relation made from GEP looks for its discipline through the subject's GEP subject.
     CrochetsDesRelationsMatiereMEF().MatiereGEPAssociee = MatiereGEPAssociee;

@@ -102,13 +102,13 @@ void InscrireTableRelationProfesseurProfesseurGEP()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationProfesseurProfesseurGEP);
-    InscrireSuppressionLiens(TableRelationProfesseurProfesseurGEP, IndexProfesseur, MProfesseur, TableProfesseur,
+    InscrireRetraitLiens(TableRelationProfesseurProfesseurGEP, IndexProfesseur, MProfesseur, TableProfesseur,
                              RangSuppressionProfesseur::ServicesGEP);
     // A GEP teacher deleted with an empty text keeps its links with the base's teachers.
     InscrireEtapeSuppression(TableProfesseurGEP, RangSuppressionProfesseurGEP::RelationsProfesseurs,
                              [](uint32_t professeurGEP) {
                                  if (AvecRelationsEnSuppression())
-                                     SupprimerLiens(TableRelationProfesseurProfesseurGEP,
+                                     RetirerLiens(TableRelationProfesseurProfesseurGEP,
                                                     IndexProfesseurGEPRelationProfesseurProfesseurGEP, MProfesseurGEP,
                                                     professeurGEP);
                              });

@@ -125,16 +125,13 @@ void InscrireTableResponsableGEP()
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableResponsableGEP);
     // A GEP guardian's country would be left pointing to nothing.
-    InscrireEtapeSuppression(TablePays, RangSuppressionPays::ResponsablesGEP, [](uint32_t pays) {
-        Parcourir(TableResponsableGEP, 0, [pays] {
-            const auto* r = Article<TResponsableGEP>(TableResponsableGEP);
-            // Their setter takes only an existing country; none is what their files hold for no country.
-            if (r && r->Pays == pays)
-                ModifierCourant(TableResponsableGEP, 0x11,
-                                [](void* a) { static_cast<TResponsableGEP*>(a)->Pays = PaysSansNom(); });
-            return false;
-        });
-    });
+    // Their setter takes only an existing country; none is what their files hold for no country.
+    InscrireRetraitLiens(TableResponsableGEP, 0, offsetof(TResponsableGEP, Pays), TablePays,
+                         RangSuppressionPays::ResponsablesGEP, [] {
+                             return ModifierCourant(TableResponsableGEP, 0x11, [](void* a) {
+                                 static_cast<TResponsableGEP*>(a)->Pays = PaysSansNom();
+                             });
+                         });
 }
 
 void InitialiserResponsableGEP()

@@ -63,14 +63,8 @@ constexpr ControleReference ReferencesResponsablesEleveGEP[] = {
 // A guardian going: the pairs lose it where it is second, then where it is first.
 void RetirerResponsable(uint32_t responsable)
 {
-    PourChaqueResponsablesEleveGEPDeResponsable2(responsable, [] {
-        ModifierResponsableGEP2Courant(0);
-        return false;
-    });
-    PourChaqueResponsablesEleveGEPDeResponsable1(responsable, [] {
-        ModifierResponsableGEP1Courant(0);
-        return false;
-    });
+    RetirerLiens(TableResponsablesEleveGEP, 5, MResponsable2, responsable, [] { return ModifierResponsableGEP2Courant(0); });
+    RetirerLiens(TableResponsablesEleveGEP, 4, MResponsable1, responsable, [] { return ModifierResponsableGEP1Courant(0); });
 }
 
 } // namespace

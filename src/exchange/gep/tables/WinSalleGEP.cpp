@@ -58,13 +58,8 @@ void InscrireTableSalleGEP()
         return TracerSalleGEP(salle, uint64_t(1) << 3, "", indentation);
     };
     // A GEP room deleted leaves the rooms linked to it without GEP room.
-    InscrireEtapeSuppression(TableSalleGEP, 0, [](uint32_t salleGEP) {
-        Parcourir(TableSalle, 0, [salleGEP] {
-            if (Article<TSalle>(TableSalle)->SalleGEP == salleGEP)
-                ModifierSalleGEPSalleCourante(0);
-            return false;
-        });
-    });
+    InscrireRetraitLiens(TableSalle, 0, offsetof(TSalle, SalleGEP), TableSalleGEP, 0,
+                         [] { return ModifierSalleGEPSalleCourante(0); });
 }
 
 bool ChercherSalleGEPParNom(std::string_view nom) { return ChercherTexte(TableSalleGEP, 3, MNomSalleGEP, LNomSalleGEP, nom); }

@@ -1,6 +1,7 @@
 // The names the mirror tables are stored under and the texts their checks report, made from each table's
-// label: exactly those the base files and the check reports have always held. And the check of the structure
-// of divisions and groups, whose own messages come from the same label, on a link whose end is gone.
+// label: exactly those the base files and the check reports have always held. The check of the structure of
+// divisions and groups, whose own messages come from the same label, on a link whose end is gone. And what a
+// GEP record's deletion withdraws from the records that name it.
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -28,16 +29,21 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "model/records/Disciplines.h"
+#include "model/records/Salles.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
+#include "model/records/WinPays.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_descriptions_miroir_gep {
@@ -109,21 +115,27 @@ TEST(DescriptionsMiroirGEP, NamesLabelsAndCheckTextsAreThoseOfTheBaseFilesAndRep
                         }));
 }
 
-class StructureDivisionsGEPTest : public vok::test::TablesDeTest {
+// The GEP tables and the tables of the base that name their records.
+class MiroirGEPTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 38;
-    StructureDivisionsGEPTest()
-        : TablesDeTest(Slot, {&TableEtablissement, &TableDivisionGEP, &TableGroupeGEP, &TableRelationGroupeDivisionGEP})
+    MiroirGEPTest()
+        : TablesDeTest(Slot, {&TableEtablissement, &TableDivisionGEP, &TableGroupeGEP, &TableRelationGroupeDivisionGEP,
+                              &TableSalle, &TableSalleGEP, &TableDiscipline, &TableDisciplineGEP, &TablePays,
+                              &TableResponsableGEP})
     {
-    }
-    static bool Verifier(bool reparer)
-    {
-        TNetXi& t = *BaseCourante()->ChercherTable(TableRelationGroupeDivisionGEP.nom);
-        return t.SurVerifier(t, reparer, true);
     }
 };
 
-TEST_F(StructureDivisionsGEPTest, ALinkToAGroupOrDivisionGoneIsReportedThenDeleted)
+uint32_t Courant(const cadre::Table& t) { return vok::test::gep::NumeroCourant(t); }
+
+bool VerifierStructure(bool reparer)
+{
+    TNetXi& t = *BaseCourante()->ChercherTable(TableRelationGroupeDivisionGEP.nom);
+    return t.SurVerifier(t, reparer, true);
+}
+
+TEST_F(MiroirGEPTest, ALinkToAGroupOrDivisionGoneIsReportedThenDeleted)
 {
     using vok::test::gep::Division;
     using vok::test::gep::Groupe;
@@ -136,24 +148,71 @@ TEST_F(StructureDivisionsGEPTest, ALinkToAGroupOrDivisionGoneIsReportedThenDelet
         const uint32_t division = Division("3A");
         const uint32_t groupe = Groupe("G1", {division});
         ASSERT_EQ(NombreRelationsGroupeDivisionGEP(), 1u);
-        const std::string numero = "RelationGroupeDivisionGEP : N\xC2\xB0" +
-                                   std::to_string(vok::test::gep::NumeroCourant(TableRelationGroupeDivisionGEP)) + ";";
+        const std::string numero =
+            "RelationGroupeDivisionGEP : N\xC2\xB0" + std::to_string(Courant(TableRelationGroupeDivisionGEP)) + ";";
         {
             // Gone without its deletion steps, which would have taken the link with it.
             cadre::TCascadesRetirees sansEtapes(c.groupeParti ? TableGroupeGEP : TableDivisionGEP);
             ASSERT_TRUE(c.groupeParti ? SupprimerGroupeGEP(groupe, true) : SupprimerDivisionGEP(division, true));
         }
         vok::test::MessagesEnregistres boite;
-        EXPECT_FALSE(Verifier(false));
+        EXPECT_FALSE(VerifierStructure(false));
         EXPECT_EQ(NombreRelationsGroupeDivisionGEP(), 1u);
-        EXPECT_FALSE(Verifier(true));
+        EXPECT_FALSE(VerifierStructure(true));
         EXPECT_EQ(boite.Textes(), (std::vector<std::string>{c.incorrect + numero, c.incorrect + numero,
                                                             "Correction impossible pour la relationGroupeDivisionGEP " +
                                                                 numero}));
         EXPECT_EQ(NombreRelationsGroupeDivisionGEP(), 0u);
-        EXPECT_TRUE(Verifier(true));
+        EXPECT_TRUE(VerifierStructure(true));
         // The next case on empty tables.
         cadre::Supprimer(c.groupeParti ? TableDivisionGEP : TableGroupeGEP, c.groupeParti ? division : groupe, true);
+    }
+}
+
+// A room of the base is left without its GEP room (records looked at in record order), a discipline without
+// its GEP discipline (sought on their index), a GEP guardian without its country: the others keep theirs.
+TEST_F(MiroirGEPTest, ARecordDeletedIsWithdrawnFromTheRecordsNamingIt)
+{
+    struct Cas {
+        const cadre::Table* table;
+        bool (*creer)(const char* nom);
+        const cadre::Table* lie;
+        uint16_t membre;
+        bool (*creerLie)(const char* nom);
+        bool (*lier)(uint32_t numero);
+        uint32_t aucun;
+    };
+    const Cas cas[] = {
+        {&TableSalleGEP, [](const char* nom) { return CreerSalleGEP(nom); }, &TableSalle, offsetof(TSalle, SalleGEP),
+         [](const char* nom) { return CreerSalle(nom); }, ModifierSalleGEPSalleCourante, 0},
+        {&TableDisciplineGEP, [](const char* nom) { return CreerDisciplineGEP(nom); }, &TableDiscipline,
+         offsetof(TDiscipline, DisciplineGEP), [](const char* nom) { return CreerDiscipline(nom); },
+         ModifierDisciplineGEPDiscipline, 0},
+        {&TablePays, [](const char* nom) { return CreerPays(nom, nom, nom); }, &TableResponsableGEP,
+         offsetof(TResponsableGEP, Pays),
+         [](const char* nom) {
+             InitialiserResponsableGEP();
+             FixerIdentiteResponsableGEPCourant(nom, "Anne", "1 rue");
+             return AjouterResponsableGEPCourant();
+         },
+         ModifierPaysResponsableGEPCourant, PaysSansNom()},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(c.creer("A")) << c.table->nom;
+        const uint32_t a = Courant(*c.table);
+        ASSERT_TRUE(c.creer("B"));
+        const uint32_t b = Courant(*c.table);
+        std::vector<uint32_t> lies;
+        for (const auto& [nom, numero] : {std::pair{"X", a}, std::pair{"Y", b}, std::pair{"Z", a}}) {
+            ASSERT_TRUE(c.creerLie(nom)) << c.table->nom;
+            ASSERT_TRUE(c.lier(numero));
+            lies.push_back(Courant(*c.lie));
+        }
+        ASSERT_TRUE(cadre::Supprimer(*c.table, a, true));
+        std::vector<uint32_t> champs;
+        for (uint32_t n : lies)
+            champs.push_back(cadre::SurArticle(*c.lie, n, 99u, [&](void* r) { return cadre::Lire32(r, c.membre); }));
+        EXPECT_EQ(champs, (std::vector<uint32_t>{c.aucun, b, c.aucun})) << c.table->nom;
     }
 }
 
