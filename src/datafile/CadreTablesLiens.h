@@ -77,13 +77,20 @@ struct AccesLiens : AccesTable<T, D> {
         return CreerLien(premier, second, [](T&) {});
     }
 
-    // The link of the pair made current, sought on the first end's index (which begins with the pair).
-    static bool ChercherLien(uint32_t premier, uint32_t second)
+    // The link of the pair made current, sought on the first end's index (which begins with the pair); `poser`
+    // gives the key the parts of its own that follow (a rank, a modality).
+    template <class Poser>
+    static bool ChercherLien(uint32_t premier, uint32_t second, Poser poser)
     {
         return ChercherCle<T>(D, Premier.index, [&](T& lien) {
             Poser32(&lien, Premier.membre, premier);
             Poser32(&lien, Second.membre, second);
+            poser(lien);
         });
+    }
+    static bool ChercherLien(uint32_t premier, uint32_t second)
+    {
+        return ChercherLien(premier, second, [](T&) {});
     }
 
     // The links of record n of the first (second) table, in the order of that end's index; none for 0.
@@ -99,6 +106,18 @@ struct AccesLiens : AccesTable<T, D> {
     static bool ParcourirPremiersDuSecond(uint32_t numero, const std::function<bool()>& routine)
     {
         return ParcourirLiens(D, LiensDuSecond(numero), Premier.membre, *Premier.table, routine);
+    }
+
+    // The same from the current record of the first (second) table; false without one.
+    static bool ParcourirSecondsDuPremierCourant(const std::function<bool()>& routine)
+    {
+        void* h = Handle(*Premier.table);
+        return h && ParcourirSecondsDuPremier(XiNumeroCourant(h), routine);
+    }
+    static bool ParcourirPremiersDuSecondCourant(const std::function<bool()>& routine)
+    {
+        void* h = Handle(*Second.table);
+        return h && ParcourirPremiersDuSecond(XiNumeroCourant(h), routine);
     }
 
     // The table declared with every base, and the links of a record of either end deleted with it, at the

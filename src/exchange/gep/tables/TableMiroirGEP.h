@@ -110,6 +110,16 @@ public:
     }
 };
 
+// What a table of the base asks, through its hooks, of the mirror table D its records name: the record of an
+// Ident, the Ident of a record, and a record's dump of fields `champs` at an indentation.
+template <const Table& D, class DIdent, class Ident, class Trace>
+void RepondreAuxRenvois(DIdent& dIdent, Ident& ident, Trace& tracer, uint64_t champs)
+{
+    dIdent = [](uint32_t i) { return NumeroDIdent(D, i); };
+    ident = [](uint32_t n) { return IdentDe(D, n); };
+    tracer = [champs](uint32_t n, int32_t indentation) { return Tracer(D, n, champs, "", false, false, indentation); };
+}
+
 // The mark that several mirror tables set once a record of the base was built from, or matched with, one of
 // theirs (member `Traite`): its edit of the current record, stored 1 or 0, and its dump line.
 template <class Acces>

@@ -46,13 +46,10 @@ void InstallerCrochets()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDisciplinesGEP& c = CrochetsDesDisciplinesGEP();
-    c.DisciplineGEPDIdent = DisciplineGEPDeIdent;
-    c.IdentDisciplineGEP = IdentDisciplineGEP;
+    RepondreAuxRenvois<TableDisciplineGEP>(c.DisciplineGEPDIdent, c.IdentDisciplineGEP, c.Tracer,
+                                           (1u << 3) | (1u << 4) | (1u << 5));
     c.Code = NomDisciplineGEP;
     c.MarquerTraitee = [](uint32_t n) { AccesDisciplineGEP::AvecNumero(n, [] { return ModifierTraiteDisciplineGEP(1); }); };
-    c.Tracer = [](uint32_t n, int32_t indentation) {
-        return TracerDisciplineGEP(n, (1u << 3) | (1u << 4) | (1u << 5), "", indentation);
-    };
 }
 
 } // namespace

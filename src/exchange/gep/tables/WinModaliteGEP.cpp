@@ -44,12 +44,10 @@ void InstallerCrochetsModalite()
 {
     VOK_UNITE_INSCRITE();
     CrochetsModalitesGEP& c = CrochetsDesModalitesGEP();
-    c.ModaliteGEPDIdent = AccesModaliteGEP::DeIdent;
-    c.IdentModaliteGEP = AccesModaliteGEP::Ident;
+    RepondreAuxRenvois<TableModaliteGEP>(c.ModaliteGEPDIdent, c.IdentModaliteGEP, c.Tracer, 1u << 3);
     c.CoEnseignement = [](uint32_t n) {
         return SurArticle(TableModaliteGEP, n, false, [](void* a) { return MvModalite(a).CoEns != 0; });
     };
-    c.Tracer = [](uint32_t n, int32_t indentation) { return AccesModaliteGEP::TracerNumero(n, 1u << 3, "", indentation); };
 }
 
 } // namespace

@@ -98,11 +98,7 @@ void InscrireTableRelationMatiereEleveGEP()
 
 bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere)
 {
-    return ChercherCle<TRelationMatiereEleveGEP>(TableRelationMatiereEleveGEP, 3, [&](TRelationMatiereEleveGEP& r) {
-        r.EleveGEP = eleve;
-        r.Rang = rang;
-        r.MatiereGEP = matiere;
-    });
+    return LiensMatiereEleve::ChercherLien(eleve, matiere, [&](TRelationMatiereEleveGEP& r) { r.Rang = rang; });
 }
 
 bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere)
@@ -139,8 +135,7 @@ bool PourChaqueEleveGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()
 
 bool PourChaqueEleveGEPDeMatiereGEPCourante(const std::function<bool()>& routine)
 {
-    void* h = Handle(TableMatiereGEP);
-    return h && PourChaqueEleveGEPDeMatiereGEP(XiNumeroCourant(h), routine);
+    return LiensMatiereEleve::ParcourirPremiersDuSecondCourant(routine);
 }
 
 bool PourChaqueMatiereGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine)

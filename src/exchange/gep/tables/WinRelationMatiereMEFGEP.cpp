@@ -119,11 +119,7 @@ void InscrireTableRelationMatiereMEFGEP()
 
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)
 {
-    return ChercherCle<RelMatMEF>(TableRelationMatiereMEFGEP, 3, [&](RelMatMEF& r) {
-        r.MatiereGEP = matiere;
-        r.MEFGEP = mef;
-        r.ModaliteDElection = modalite;
-    });
+    return LiensMatiereMEF::ChercherLien(matiere, mef, [&](RelMatMEF& r) { r.ModaliteDElection = modalite; });
 }
 
 bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)

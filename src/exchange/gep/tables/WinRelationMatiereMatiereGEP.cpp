@@ -142,8 +142,7 @@ bool PourChaqueMatiereDeMatiereGEP(uint32_t matiereGEP, const std::function<bool
 
 bool PourChaqueMatiereDeMatiereGEPCourante(const std::function<bool()>& routine)
 {
-    void* h = Handle(TableMatiereGEP);
-    return h && PourChaqueMatiereDeMatiereGEP(XiNumeroCourant(h), routine);
+    return LiensMatiereMatiere::ParcourirPremiersDuSecondCourant(routine);
 }
 
 bool PourChaqueMatiereGEPDeMatiere(uint32_t matiere, const std::function<bool()>& routine)

@@ -52,11 +52,7 @@ void InscrireTableSalleGEP()
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableSalleGEP);
     CrochetsSalles& salles = CrochetsDesSalles();
-    salles.SalleGEPDIdent = SalleGEPDIdent;
-    salles.IdentSalleGEP = IdentSalleGEP;
-    salles.TracerSalleGEP = [](uint32_t salle, int32_t indentation) {
-        return TracerSalleGEP(salle, uint64_t(1) << 3, "", indentation);
-    };
+    RepondreAuxRenvois<TableSalleGEP>(salles.SalleGEPDIdent, salles.IdentSalleGEP, salles.TracerSalleGEP, 1u << 3);
     // A GEP room deleted leaves the rooms linked to it without GEP room.
     InscrireRetraitLiens(TableSalle, 0, offsetof(TSalle, SalleGEP), TableSalleGEP, 0,
                          [] { return ModifierSalleGEPSalleCourante(0); });
