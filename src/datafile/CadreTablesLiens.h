@@ -3,7 +3,7 @@
 // A table of links: each record names a record of a first and of a second table (two 32-bit references, after
 // the Ident), with at most a rank or a mark of its own. What such a table does alike, on the generic access of
 // its description D (AccesTable.h): a link made only between two live records, sought by its pair, the links
-// of one end walked with the other end's record current, and the links of a record deleted with it. A table
+// of one end walked with the other end's record current, and the links of a record withdrawn with it. A table
 // of links names it once on its two ends (`using Liens = cadre::AccesLiens<T, TableT, BoutsT>;`, BoutsT a constant
 // array of its own) and keeps only its own rules.
 
@@ -97,6 +97,18 @@ struct AccesLiens : AccesTable<T, D> {
     static std::vector<uint32_t> LiensDuPremier(uint32_t numero) { return LiensDe(Premier, numero); }
     static std::vector<uint32_t> LiensDuSecond(uint32_t numero) { return LiensDe(Second, numero); }
 
+    // Each link of record n of the first (second) table current in turn, in the order of that end's index; the
+    // routine may change or delete it; the walk stops at the first true answer, which it gives back. The current
+    // link kept.
+    static bool ParcourirLiensDuPremier(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return ParcourirDe(Premier, numero, routine);
+    }
+    static bool ParcourirLiensDuSecond(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return ParcourirDe(Second, numero, routine);
+    }
+
     // Each link of record n of the first table current, with the record of the second it names current, then
     // the routine; the walk stops at the first true answer, which it gives back. Both current records kept.
     static bool ParcourirSecondsDuPremier(uint32_t numero, const std::function<bool()>& routine)
@@ -131,6 +143,11 @@ struct AccesLiens : AccesTable<T, D> {
     }
 
 private:
+    static bool ParcourirDe(const BoutDeLien& bout, uint32_t numero, const std::function<bool()>& routine)
+    {
+        return bout.index != 0 ? ParcourirValeur(D, bout.index, bout.membre, numero, routine)
+                               : ParcourirChamp32(D, 0, bout.membre, numero, routine);
+    }
     static std::vector<uint32_t> LiensDe(const BoutDeLien& bout, uint32_t numero)
     {
         if (numero == 0)

@@ -209,7 +209,7 @@ bool SupprimerRelationMatiereMatiereGEPCourante(bool)
 uint32_t MatiereGEPAssociee(uint32_t matiere, uint32_t etablissement)
 {
     uint32_t trouvee = 0;
-    ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, matiere, [&] {
+    LiensMatiereMatiere::ParcourirLiensDuPremier(matiere, [&] {
         const uint32_t m = AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP;
         if (!MatiereGEPEstDEtablissement(m, etablissement))
             return false;
@@ -225,7 +225,7 @@ uint32_t MatiereDeMatiereGEP(uint32_t matiereGEP)
         return 0;
     const std::string code = SansEspaces(CodeMatiereGEP(matiereGEP));
     uint32_t premiere = 0, trouvee = 0;
-    ParcourirValeur(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, matiereGEP, [&] {
+    LiensMatiereMatiere::ParcourirLiensDuSecond(matiereGEP, [&] {
         const uint32_t m = AccesRelationMatiereMatiereGEP::Courant()->Matiere;
         if (premiere == 0)
             premiere = m;
@@ -248,12 +248,12 @@ uint32_t NombreMatieresGEPDeMatiere(uint32_t matiere)
 
 bool PourChaqueRelationDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, matiere, routine);
+    return LiensMatiereMatiere::ParcourirLiensDuPremier(matiere, routine);
 }
 
 bool PourChaqueRelationDeMatiereGEP(uint32_t matiereGEP, const std::function<bool()>& routine)
 {
-    return ParcourirValeur(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, matiereGEP, routine);
+    return LiensMatiereMatiere::ParcourirLiensDuSecond(matiereGEP, routine);
 }
 
 std::string CodeMatiereGEPDeRelationCourante()

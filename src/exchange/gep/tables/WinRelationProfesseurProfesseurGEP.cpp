@@ -220,14 +220,12 @@ uint32_t NombreRelationsDuProfesseurGEP(uint32_t professeurGEP)
 
 bool PourChaqueRelationDuProfesseur(uint32_t professeur, const std::function<bool()>& routine)
 {
-    return professeur != 0 &&
-           ParcourirValeur(TableRelationProfesseurProfesseurGEP, IndexProfesseur, MProfesseur, professeur, routine);
+    return professeur != 0 && LiensProfesseurProfesseur::ParcourirLiensDuPremier(professeur, routine);
 }
 
 bool PourChaqueRelationDuProfesseurGEP(uint32_t professeurGEP, const std::function<bool()>& routine)
 {
-    return professeurGEP != 0 && ParcourirValeur(TableRelationProfesseurProfesseurGEP, IndexProfesseurGEPRelationProfesseurProfesseurGEP,
-                                                 MProfesseurGEP, professeurGEP, routine);
+    return professeurGEP != 0 && LiensProfesseurProfesseur::ParcourirLiensDuSecond(professeurGEP, routine);
 }
 
 bool PourChaqueProfesseurGEPDuProfesseur(uint32_t professeur, const std::function<bool()>& routine)
