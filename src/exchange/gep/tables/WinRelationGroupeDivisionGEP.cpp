@@ -79,6 +79,9 @@ bool PreparerFusionRelationGroupeDivision(void* article, const TypeTransfertBase
 }
 
 using MiroirGroupeDivision = MiroirGEP<TRelationGroupeDivisionGEP, "RelationGroupeDivisionGEP", "la">;
+// The messages of the table's own check: the group field names a group or a whole division by the flag.
+constexpr const char* GroupeIncorrect = MiroirGroupeDivision::Incorrect<"NumeroGroupe">;
+constexpr const char* DivisionIncorrect = MiroirGroupeDivision::Incorrect<"NumeroDivision">;
 
 constexpr ControleReference ReferencesRelationGroupeDivision[] = {{MDivisionRelationGroupeDivision, &TableDivisionGEP, false, ""}};
 
@@ -292,13 +295,13 @@ bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler)
     const std::string impossible = MiroirGroupeDivision::CorrectionImpossible;
     const auto groupeValide = [r] { return GroupeValide(*r); };
     if (!groupeValide()) {
-        VerifierAvecReparation(reparer, signaler, MiroirGroupeDivision::Incorrect<"NumeroGroupe">,
+        VerifierAvecReparation(reparer, signaler, GroupeIncorrect,
                                impossible, groupeValide, [] {}, tracer, supprimer);
         return false;
     }
     const auto divisionValide = [r] { return DivisionGEPExiste(r->DivisionGEP); };
     if (!divisionValide()) {
-        VerifierAvecReparation(reparer, signaler, MiroirGroupeDivision::Incorrect<"NumeroDivision">,
+        VerifierAvecReparation(reparer, signaler, DivisionIncorrect,
                                impossible, divisionValide, [] {}, tracer, supprimer);
         return false;
     }
