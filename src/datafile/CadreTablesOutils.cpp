@@ -9,6 +9,8 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 
+#include <utility>
+
 namespace cadre {
 
 std::string TexteVraiFaux(bool vrai) { return TraduireCle(vrai ? "WinConst/Vrai" : "WinConst/Faux"); }
@@ -117,6 +119,32 @@ bool ParcourirChamp32(const Table& d, int32_t index, uint16_t membre, uint32_t v
                       const std::function<bool()>& routine)
 {
     return Parcourir(d, index, [&] { return Lire32(Handle(d), membre) == valeur && routine(); });
+}
+
+void RetirerLiens(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
+                  const std::function<bool()>& retirerCourant)
+{
+    const auto retirer = [&] {
+        if (retirerCourant)
+            retirerCourant();
+        else
+            SupprimerCourant(d, true);
+        return false;
+    };
+    const bool cherche = index >= 3 && size_t(index - 3) < d.index.size() &&
+                         d.index[size_t(index - 3)].parties.front().membre == membre;
+    if (cherche)
+        ParcourirValeur(d, index, membre, valeur, retirer);
+    else
+        ParcourirChamp32(d, index, membre, valeur, retirer);
+}
+
+void InscrireRetraitLiens(const Table& d, int32_t index, uint16_t membre, const Table& cible, int32_t rang,
+                          std::function<bool()> retirerCourant)
+{
+    InscrireEtapeSuppression(cible, rang, [&d, index, membre, retirer = std::move(retirerCourant)](uint32_t n) {
+        RetirerLiens(d, index, membre, n, retirer);
+    });
 }
 
 bool SansChangerCourant(const Table& d, const std::function<bool()>& routine)

@@ -95,6 +95,19 @@ bool SupprimerChaque(const Table& d, const std::function<bool(uint32_t numero)>&
 // the table's defaults code.
 bool ViderTable(const Table& d, const std::function<bool()>& supprimerCourant);
 
+// ---- Tables of links: records that name records of other tables ---------------------------------
+
+// The records of `d` whose 32-bit field `membre` holds `valeur` lose it: each is deleted, forced, or, given
+// `retirerCourant`, current in turn for it (the table's own deletion, or its edit that clears the field). In
+// the order of `index`: sought there when the index begins with the field, else every record looked at (0: in
+// record-number order). The current record kept.
+void RetirerLiens(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
+                  const std::function<bool()>& retirerCourant = {});
+// Step `rang` of the deletion of a record of `cible`: the records of `d` that name it by `membre` lose it, as
+// RetirerLiens withdraws them. A table that names another declares one for it.
+void InscrireRetraitLiens(const Table& d, int32_t index, uint16_t membre, const Table& cible, int32_t rang,
+                          std::function<bool()> retirerCourant = {});
+
 // ---- Lookups in a table chosen at run time (a resource by its genre): none answers null, 0 or false --
 
 void* Handle(const Table* d);

@@ -1,30 +1,123 @@
 #pragma once
 
 // What the description of every mirror table of the ministry's files says alike, declared once: its records
-// are of type T, a new base gives it nothing but its defaults code (no placeholder: the files bring every
-// record), a check message is followed by the record's number, and merges match a record on the first part
-// of the index they search (`indexCle`). Each table's own description keeps the rest.
+// are of type T, its name in the base file is its label in capitals ("RelationGroupeEleveGEP" is stored as
+// "RELATIONGROUPEELEVEGEP"), a new base gives it nothing but its defaults code (no placeholder: the files
+// bring every record), a check message is followed by the record's number, and merges match a record on the
+// first part of the index they search (`indexCle`). A table whose checks speak of its records ("pour la
+// relationGroupeEleveGEP ") names the article they take; its messages follow from it. Each table's own
+// description keeps the rest.
 
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace cadre {
 
-template <class T>
-constexpr Table TableMiroirGEP(Table d)
-{
-    d.tailleArticle = sizeof(T);
-    d.champsIdentifiants = 1;
-    d.parDefaut = ModeDefauts::Vide;
-    d.etat = EtatDe<T>;
-    if (!d.index.empty()) {
-        const PartieCle& p = d.index[size_t(d.indexCle - 3)].parties.front();
-        d.membreCle = p.membre;
-        d.largeurCle = p.largeur;
+// A word known when the program is built, for texts made from it then.
+template <size_t N>
+struct MotFixe {
+    char texte[N]{};
+    constexpr MotFixe(const char (&s)[N])
+    {
+        for (size_t i = 0; i < N; ++i)
+            texte[i] = s[i];
     }
-    return d;
+    static constexpr size_t longueur = N - 1;
+};
+
+namespace miroir {
+
+// The words put end to end, the first letter of those marked lowered, with a NUL after.
+struct Morceau {
+    const char* texte;
+    size_t longueur;
+    bool initialeMinuscule = false;
+};
+template <size_t Taille>
+constexpr std::array<char, Taille + 1> Joindre(std::initializer_list<Morceau> morceaux)
+{
+    std::array<char, Taille + 1> t{};
+    size_t i = 0;
+    for (const Morceau& m : morceaux)
+        for (size_t k = 0; k < m.longueur; ++k) {
+            const char c = m.texte[k];
+            t[i++] = k == 0 && m.initialeMinuscule && c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        }
+    return t;
+}
+
+template <size_t N>
+constexpr std::array<char, N> EnMajuscules(const MotFixe<N>& mot)
+{
+    std::array<char, N> t{};
+    for (size_t i = 0; i < N; ++i) {
+        const char c = mot.texte[i];
+        t[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    return t;
+}
+
+} // namespace miroir
+
+// A mirror table of records of type T labelled `Libelle` in dumps; `Article` ("la", "le"), when given, is
+// the one its check messages put before the label, first letter lowered.
+template <class T, MotFixe Libelle, MotFixe Article = "">
+struct MiroirGEP {
+    static_assert(Libelle.longueur > 0);
+    static constexpr std::array<char, Libelle.longueur + 1> Nom = miroir::EnMajuscules(Libelle);
+
+private:
+    // " pour la relationGroupeEleveGEP ", which the check messages end with.
+    static constexpr size_t LongueurPour = 6 + Article.longueur + 1 + Libelle.longueur + 1;
+    static constexpr std::array<char, LongueurPour + 1> Pour = miroir::Joindre<LongueurPour>(
+        {{" pour ", 6}, {Article.texte, Article.longueur}, {" ", 1},
+         {Libelle.texte, Libelle.longueur, true}, {" ", 1}});
+    static constexpr std::array<char, 21 + LongueurPour + 1> TexteCorrection =
+        miroir::Joindre<21 + LongueurPour>({{"Correction impossible", 21}, {Pour.data(), LongueurPour}});
+    template <MotFixe Champ>
+    static constexpr std::array<char, Champ.longueur + 10 + LongueurPour + 1> TexteIncorrect =
+        miroir::Joindre<Champ.longueur + 10 + LongueurPour>(
+            {{Champ.texte, Champ.longueur}, {" incorrect", 10}, {Pour.data(), LongueurPour}});
+
+public:
+    // "Correction impossible pour la relationGroupeEleveGEP ".
+    static constexpr const char* CorrectionImpossible = TexteCorrection.data();
+    // "NumeroEleveGEP incorrect pour la relationGroupeEleveGEP ": field `Champ` of a record naming none.
+    template <MotFixe Champ>
+    static constexpr const char* Incorrect = TexteIncorrect<Champ>.data();
+
+    static constexpr Table Decrire(Table d)
+    {
+        d.nom = Nom.data();
+        d.libelle = Libelle.texte;
+        if constexpr (Article.longueur > 0)
+            d.correctionImpossible = CorrectionImpossible;
+        d.tailleArticle = sizeof(T);
+        d.champsIdentifiants = 1;
+        d.parDefaut = ModeDefauts::Vide;
+        d.etat = EtatDe<T>;
+        if (!d.index.empty()) {
+            const PartieCle& p = d.index[size_t(d.indexCle - 3)].parties.front();
+            d.membreCle = p.membre;
+            d.largeurCle = p.largeur;
+        }
+        return d;
+    }
+};
+
+// What a table of the base asks, through its hooks, of the mirror table D its records name: the record of an
+// Ident, the Ident of a record, and a record's dump of fields `champs` at an indentation.
+template <const Table& D, class DIdent, class Ident, class Trace>
+void RepondreAuxRenvois(DIdent& dIdent, Ident& ident, Trace& tracer, uint64_t champs)
+{
+    dIdent = [](uint32_t i) { return NumeroDIdent(D, i); };
+    ident = [](uint32_t n) { return IdentDe(D, n); };
+    tracer = [champs](uint32_t n, int32_t indentation) { return Tracer(D, n, champs, "", false, false, indentation); };
 }
 
 // The mark that several mirror tables set once a record of the base was built from, or matched with, one of

@@ -52,13 +52,11 @@ bool AlternanceAncienneRetenue(const uint8_t* fiche)
 
 } // namespace
 
-constinit const Table TableAlternanceGEP = TableMiroirGEP<A>({
-    .nom = "ALTERNANCEGEP",
+constinit const Table TableAlternanceGEP = MiroirGEP<A, "AlternanceGEP">::Decrire({
     .module = 0x36,
     // Merges take the destination's alternation of the same code.
     .index = IndexAlternanceGEP,
     .dispositions = DispositionsAlternanceGEP,
-    .libelle = "AlternanceGEP",
 });
 
 void InscrireTableAlternanceGEP() { InscrireDeclaration(TableAlternanceGEP); }

@@ -34,11 +34,9 @@ constexpr Disposition DispositionFlux212{212, std::span<const Champ>(Champs212.d
 
 } // namespace
 
-constinit const Table TableConstanteGEP = TableMiroirGEP<K>({
-    .nom = "CONSTANTEGEP",
+constinit const Table TableConstanteGEP = MiroirGEP<K, "ConstanteGEP">::Decrire({
     .module = 0x3B,
     .dispositions = DispositionsConstanteGEP,
-    .libelle = "ConstanteGEP",
     .passesFusion = 0b1000,
 });
 

@@ -46,23 +46,18 @@ void InstallerCrochets()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDisciplinesGEP& c = CrochetsDesDisciplinesGEP();
-    c.DisciplineGEPDIdent = DisciplineGEPDeIdent;
-    c.IdentDisciplineGEP = IdentDisciplineGEP;
+    RepondreAuxRenvois<TableDisciplineGEP>(c.DisciplineGEPDIdent, c.IdentDisciplineGEP, c.Tracer,
+                                           (1u << 3) | (1u << 4) | (1u << 5));
     c.Code = NomDisciplineGEP;
     c.MarquerTraitee = [](uint32_t n) { AccesDisciplineGEP::AvecNumero(n, [] { return ModifierTraiteDisciplineGEP(1); }); };
-    c.Tracer = [](uint32_t n, int32_t indentation) {
-        return TracerDisciplineGEP(n, (1u << 3) | (1u << 4) | (1u << 5), "", indentation);
-    };
 }
 
 } // namespace
 
-constinit const Table TableDisciplineGEP = TableMiroirGEP<D>({
-    .nom = "DISCIPLINEGEP",
+constinit const Table TableDisciplineGEP = MiroirGEP<D, "DisciplineGEP">::Decrire({
     .module = 0x40,
     .index = IndexDisciplineGEP,
     .dispositions = DispositionsDisciplineGEP,
-    .libelle = "DisciplineGEP",
     .trace = TraceDisciplineGEP,
 });
 
@@ -73,15 +68,9 @@ void InscrireTableDisciplineGEP()
     InstallerCrochets();
     CrochetsDesRelationsMatiereMEF().DisciplineGEPSansNom = DisciplineGEPSansNom;
     // A GEP discipline deleted leaves the disciplines linked to it without GEP discipline.
-    InscrireEtapeSuppression(TableDisciplineGEP, 0, [](uint32_t disciplineGEP) {
-        void* h = Handle(TableDiscipline);
-        if (!h)
-            return;
-        XiPositionGuard garde(h);
-        for (uint32_t n = Nombre(TableDiscipline); n > 0 && ChercherDisciplineParDisciplineGEP(disciplineGEP); --n)
-            if (!ModifierDisciplineGEPDiscipline(0))
-                break;
-    });
+    // Sought on the disciplines' index of their GEP discipline (4).
+    InscrireRetraitLiens(TableDiscipline, 4, offsetof(TDiscipline, DisciplineGEP), TableDisciplineGEP, 0,
+                         [] { return ModifierDisciplineGEPDiscipline(0); });
 }
 
 uint32_t DisciplineGEPSansNom() { return 0; }

@@ -393,13 +393,11 @@ constexpr Lien LiensEleveGEP[] = {
 
 } // namespace
 
-constinit const Table TableEleveGEP = TableMiroirGEP<E>({
-    .nom = "ELEVEGEP",
+constinit const Table TableEleveGEP = MiroirGEP<E, "EleveGEP">::Decrire({
     .module = 0x4A,
     // Merges take the destination's student of the same name, first name and birth date.
     .index = IndexEleveGEP,
     .dispositions = DispositionsEleveGEP,
-    .libelle = "EleveGEP",
     .trace = TraceEleveGEP,
     .liens = LiensEleveGEP,
     .preparerFusion = PreparerFusion,

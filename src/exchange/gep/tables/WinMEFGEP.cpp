@@ -109,13 +109,11 @@ bool VerifierMEFGEP(bool reparer, bool signaler)
 
 } // namespace
 
-constinit const Table TableMEFGEP = TableMiroirGEP<M>({
-    .nom = "MEFGEP",
+constinit const Table TableMEFGEP = MiroirGEP<M, "MEFGEP">::Decrire({
     .module = 0x46,
     // Merges take the destination's MEF of the same two codes.
     .index = IndexMEFGEP,
     .dispositions = DispositionsMEFGEP,
-    .libelle = "MEFGEP",
     .trace = TraceMEFGEP,
     .preparerFusion = PreparerFusionMEF,
     .apresLecture = ApresLectureMEF,

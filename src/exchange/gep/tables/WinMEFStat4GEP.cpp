@@ -42,12 +42,10 @@ constexpr ChampTrace TraceMEFStat4GEP[] = {
 
 } // namespace
 
-constinit const Table TableMEFStat4GEP = TableMiroirGEP<TMEFStat4GEP>({
-    .nom = "MEFSTAT4GEP",
+constinit const Table TableMEFStat4GEP = MiroirGEP<TMEFStat4GEP, "MEFStat4GEP">::Decrire({
     .module = 0x3E,
     .index = IndexMEFStat4GEP,
     .dispositions = DispositionsMEFStat4GEP,
-    .libelle = "MEFStat4GEP",
     .trace = TraceMEFStat4GEP,
     .apresLecture = ApresLectureMEFStat4,
 });

@@ -156,14 +156,12 @@ void InstallerCrochetsMatiere()
 
 } // namespace
 
-constinit const Table TableMatiereGEP = TableMiroirGEP<MatGEP>({
-    .nom = "MATIEREGEP",
+constinit const Table TableMatiereGEP = MiroirGEP<MatGEP, "MatiereGEP">::Decrire({
     .module = 0x49,
     // Merges take the destination's subject of the same establishment and code, else number.
     .index = IndexMatiereGEP,
     .dispositions = DispositionsMatiereGEP,
     .indexCleSecours = 4,
-    .libelle = "MatiereGEP",
     .trace = TraceMatiereGEP,
     .correctionImpossible = "Correction impossible pour a Matiere GEP ",
     .references = ReferencesMatiereGEP,

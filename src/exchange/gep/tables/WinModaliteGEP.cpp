@@ -44,23 +44,19 @@ void InstallerCrochetsModalite()
 {
     VOK_UNITE_INSCRITE();
     CrochetsModalitesGEP& c = CrochetsDesModalitesGEP();
-    c.ModaliteGEPDIdent = AccesModaliteGEP::DeIdent;
-    c.IdentModaliteGEP = AccesModaliteGEP::Ident;
+    RepondreAuxRenvois<TableModaliteGEP>(c.ModaliteGEPDIdent, c.IdentModaliteGEP, c.Tracer, 1u << 3);
     c.CoEnseignement = [](uint32_t n) {
         return SurArticle(TableModaliteGEP, n, false, [](void* a) { return MvModalite(a).CoEns != 0; });
     };
-    c.Tracer = [](uint32_t n, int32_t indentation) { return AccesModaliteGEP::TracerNumero(n, 1u << 3, "", indentation); };
 }
 
 } // namespace
 
-constinit const Table TableModaliteGEP = TableMiroirGEP<TModaliteGEP>({
-    .nom = "MODALITEGEP",
+constinit const Table TableModaliteGEP = MiroirGEP<TModaliteGEP, "ModaliteGEP">::Decrire({
     .module = 0x3D,
     // Merges take the destination's modality of the same code.
     .index = IndexModaliteGEP,
     .dispositions = DispositionsModaliteGEP,
-    .libelle = "ModaliteGEP",
     .trace = TraceModaliteGEP,
 });
 

@@ -206,14 +206,12 @@ void InstallerCrochetsProfesseur()
 
 } // namespace
 
-constinit const Table TableProfesseurGEP = TableMiroirGEP<P>({
-    .nom = "PROFESSEURGEP",
+constinit const Table TableProfesseurGEP = MiroirGEP<P, "ProfesseurGEP">::Decrire({
     .module = 0x41,
     // Merges take the destination's teacher of the same establishment and number.
     .index = IndexProfesseurGEP,
     .dispositions = DispositionsProfesseurGEP,
     .indexCle = 4,
-    .libelle = "ProfesseurGEP",
     .trace = TraceProfesseurGEP,
     .references = ReferencesProfesseurGEP,
     .preparerFusion = PreparerFusionProfesseur,

@@ -4,7 +4,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
-#include "datafile/GroupesDeChamps.h"
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -33,20 +33,13 @@ using R = TRelationCoursServiceGEP;
 constexpr uint16_t MCours = offsetof(R, Cours), MService = offsetof(R, ServiceGEP);
 constexpr int32_t IndexLienCours = 3, IndexLienService = 4;
 
-constexpr auto CleCours = CleLien(MCours, MService);
-constexpr auto CleService = CleLien(MService, MCours);
-constexpr Index IndexRelation[] = {{true, CleCours}, {false, CleService}};
-
-constexpr auto Champs12RelationCoursService = ChampsIdentLien(MCours, TableCours, MService, TableServiceGEP);
-constexpr Disposition DispositionsRelation[] = {{12, Champs12RelationCoursService}};
+using MiroirCoursService = MiroirGEP<R, "RelationCoursServiceGEP", "la">;
+constexpr BoutDeLien BoutsCoursService[] = {
+    {MCours, &TableCours, IndexLienCours, MiroirCoursService::Incorrect<"NumeroCoursVok">},
+    {MService, &TableServiceGEP, IndexLienService, MiroirCoursService::Incorrect<"NumeroServiceGEP">}};
+using LiensCoursService = AccesLiens<R, TableRelationCoursServiceGEP, BoutsCoursService>;
 constexpr Champ Champs8RelationCoursService[] = {{0, 4, MCours, 4}, {4, 4, MService, 4}};
 constexpr Disposition DispositionFlux8{8, Champs8RelationCoursService};
-
-// No repair: a link to a record gone is deleted.
-constexpr ControleReference ReferencesRelation[] = {
-    {MCours, &TableCours, false, "NumeroCoursVok incorrect pour la relationCoursServiceGEP ", nullptr, [] {}},
-    {MService, &TableServiceGEP, false, "NumeroServiceGEP incorrect pour la relationCoursServiceGEP ", nullptr,
-     [] {}}};
 
 constexpr uint64_t ChampLibelleCours = uint64_t(1) << 18;
 constexpr uint64_t ChampsService = (1u << 3) | (1u << 4) | (1u << 7) | (1u << 8) | (1u << 9);
@@ -68,34 +61,11 @@ bool ApresLectureRelationCoursService(void* article, const Disposition& lue)
     return ChampTraduit(article, MCours, TableCours) && ChampTraduit(article, MService, TableServiceGEP);
 }
 
-
-std::vector<uint32_t> LiensCoursServiceGEP(int32_t index, uint16_t membre, uint32_t valeur)
-{
-    return valeur == 0 ? std::vector<uint32_t>() : NumerosAvecValeur(TableRelationCoursServiceGEP, index, membre, valeur);
-}
-
-// Each link current, then the record it leads to in `cible`, and the routine.
-bool ParcourirLiensGEP(const std::vector<uint32_t>& liens, const Table& cible, const std::function<bool()>& routine)
-{
-    return ParcourirLiens(TableRelationCoursServiceGEP, liens, &cible == &TableCours ? MCours : MService, cible, routine);
-}
-
-void SupprimerLiens(const std::vector<uint32_t>& liens)
-{
-    void* h = Handle(TableRelationCoursServiceGEP);
-    if (!h)
-        return;
-    XiPositionGuard garde(h);
-    for (uint32_t n : liens)
-        if (XiLireArticle(h, n))
-            SupprimerRelationCoursServiceGEPCourante();
-}
-
 // The copy of a course stands for the same services.
 void CopierLiens(uint32_t source, uint32_t copie)
 {
     std::vector<uint32_t> services;
-    for (uint32_t n : LiensCoursServiceGEP(IndexLienCours, MCours, source))
+    for (uint32_t n : LiensCoursService::LiensDuPremier(source))
         services.push_back(SurArticle(TableRelationCoursServiceGEP, n, 0u,
                                       [](void* h) { return uint32_t(static_cast<const R*>(h)->ServiceGEP); }));
     for (uint32_t service : services)
@@ -104,27 +74,19 @@ void CopierLiens(uint32_t source, uint32_t copie)
 
 } // namespace
 
-constinit const Table TableRelationCoursServiceGEP = TableMiroirGEP<R>({
-    .nom = "RELATIONCOURSSERVICEGEP",
+constinit const Table TableRelationCoursServiceGEP = MiroirCoursService::Decrire(LiensCoursService::DecrirePaire({
     .module = 0x50,
     // Merges take the destination's link of the same pair.
-    .index = IndexRelation,
-    .dispositions = DispositionsRelation,
-    .libelle = "RelationCoursServiceGEP",
     .trace = TraceRelation,
-    .correctionImpossible = "Correction impossible pour la relationCoursServiceGEP ",
-    .references = ReferencesRelation,
     .apresLecture = ApresLectureRelationCoursService,
-});
+}));
 
 void InscrireTableRelationCoursServiceGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableRelationCoursServiceGEP);
-    InscrireEtapeSuppression(TableCours, RangSuppressionCours::RelationsGEP,
-                             [](uint32_t cours) { SupprimerLiens(LiensCoursServiceGEP(IndexLienCours, MCours, cours)); });
-    InscrireEtapeSuppression(TableServiceGEP, RangSuppressionServiceGEP::RelationsCours,
-                             [](uint32_t service) { SupprimerLiens(LiensCoursServiceGEP(IndexLienService, MService, service)); });
+    // Each link goes as its own deletion does, taking the course's GEP group name with it.
+    LiensCoursService::Inscrire(RangSuppressionCours::RelationsGEP, RangSuppressionServiceGEP::RelationsCours,
+                                [] { return SupprimerRelationCoursServiceGEPCourante(); });
     CrochetsDeLaVerificationCours().NomGroupeGEPCours = NomGroupeGEPDuCours;
     CrochetsDesTextesCours().NomGroupeGEPCours = [] { return NomGroupeGEPDuCours(CoursCourant()); };
     CrochetsDesOperationsCours().CopierRelationsServiceGEP = CopierLiens;
@@ -132,18 +94,12 @@ void InscrireTableRelationCoursServiceGEP()
 
 bool ChercherRelationCoursServiceGEP(uint32_t cours, uint32_t service)
 {
-    R* r = AccesRelationCoursServiceGEP::Courant();
-    if (!r)
-        return false;
-    r->Cours = cours;
-    r->ServiceGEP = service;
-    XiChercher(r, IndexLienCours);
-    return XiResultat == 1;
+    return LiensCoursService::ChercherLien(cours, service);
 }
 
 std::string NomGroupeGEPDuCours(uint32_t cours)
 {
-    for (uint32_t n : LiensCoursServiceGEP(IndexLienCours, MCours, cours)) {
+    for (uint32_t n : LiensCoursService::LiensDuPremier(cours)) {
         const uint32_t service = SurArticle(TableRelationCoursServiceGEP, n, 0u,
                                             [](void* h) { return uint32_t(static_cast<const R*>(h)->ServiceGEP); });
         return SurArticle(TableServiceGEP, service, std::string(), [](void* h) {
@@ -156,12 +112,7 @@ std::string NomGroupeGEPDuCours(uint32_t cours)
 
 bool CreerRelationCoursServiceGEP(uint32_t cours, uint32_t service)
 {
-    if (!Existe(TableCours, cours) || !ServiceGEPExiste(service))
-        return false;
-    return AccesRelationCoursServiceGEP::Creer([&](R& r) {
-        r.Cours = cours;
-        r.ServiceGEP = service;
-    });
+    return LiensCoursService::CreerLien(cours, service);
 }
 
 void OterNomGroupeGEPDuCours()
@@ -202,16 +153,19 @@ bool SupprimerRelationCoursServiceGEPCourante(bool)
     });
 }
 
-std::vector<uint32_t> RelationsCoursServiceGEPDuCours(uint32_t cours) { return LiensCoursServiceGEP(IndexLienCours, MCours, cours); }
+std::vector<uint32_t> RelationsCoursServiceGEPDuCours(uint32_t cours)
+{
+    return LiensCoursService::LiensDuPremier(cours);
+}
 
 bool PourChaqueCoursDeServiceGEP(uint32_t service, const std::function<bool()>& routine)
 {
-    return ParcourirLiensGEP(LiensCoursServiceGEP(IndexLienService, MService, service), TableCours, routine);
+    return LiensCoursService::ParcourirPremiersDuSecond(service, routine);
 }
 
 bool PourChaqueServiceGEPDeCours(uint32_t cours, const std::function<bool()>& routine)
 {
-    return ParcourirLiensGEP(LiensCoursServiceGEP(IndexLienCours, MCours, cours), TableServiceGEP, routine);
+    return LiensCoursService::ParcourirSecondsDuPremier(cours, routine);
 }
 
 void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

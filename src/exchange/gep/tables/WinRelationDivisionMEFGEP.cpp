@@ -4,7 +4,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
-#include "datafile/GroupesDeChamps.h"
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -26,18 +26,18 @@ namespace {
 
 constexpr uint16_t MDivision = offsetof(TRelationDivisionMEFGEP, DivisionGEP), MMEF = offsetof(TRelationDivisionMEFGEP, MEFGEP);
 
-constexpr auto CleDivisionMEF = CleLien(MDivision, MMEF);
-constexpr auto CleMEFDivision = CleLien(MMEF, MDivision);
-constexpr Index IndexRelationDivisionMEF[] = {{true, CleDivisionMEF}, {false, CleMEFDivision}};
-
-constexpr auto Champs12RelationDivisionMEF = ChampsIdentLien(MDivision, TableDivisionGEP, MMEF, TableMEFGEP);
-constexpr Disposition DispositionsRelationDivisionMEF[] = {{12, Champs12RelationDivisionMEF}};
+constexpr BoutDeLien BoutsDivisionMEF[] = {
+    {MDivision, &TableDivisionGEP, 3},
+    {MMEF, &TableMEFGEP, 4}};
+using LiensDivisionMEF = AccesLiens<TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, BoutsDivisionMEF>;
 constexpr Champ Champs8RelationDivisionMEF[] = {{0, 4, MDivision, 4}, {4, 4, MMEF, 4}};
 constexpr Disposition DispositionFlux8RelationDivisionMEF{8, Champs8RelationDivisionMEF};
 
+using MiroirDivisionMEF = MiroirGEP<TRelationDivisionMEFGEP, "RelationDivisionMEFGEP", "la">;
+
 constexpr ControleReference ReferencesRelationDivisionMEF[] = {
-    {MDivision, &TableDivisionGEP, false, "NumeroDivision incorrect pour la relationDivisionMEFGEP "},
-    {MMEF, &TableMEFGEP, false, "NumeroMEF incorrect pour la relationDivisionMEFGEP "}};
+    {MDivision, &TableDivisionGEP, false, MiroirDivisionMEF::Incorrect<"NumeroDivision">},
+    {MMEF, &TableMEFGEP, false, MiroirDivisionMEF::Incorrect<"NumeroMEF">}};
 
 // Old streams hold the ranks of the division and the MEF in their own blocks.
 bool ApresLectureRelationDivisionMEF(void* article, const Disposition& lue)
@@ -54,59 +54,14 @@ constexpr ChampTrace TraceRelationDivisionMEF[] = {
     {"MEFGEP = %d;", MMEF, 4, GenreTrace::Reference, nullptr, &TableMEFGEP, 240},
 };
 
-
-uint32_t Lire32Membre(const void* article, uint16_t membre)
-{
-    uint32_t v;
-    std::memcpy(&v, static_cast<const uint8_t*>(article) + membre, sizeof v);
-    return v;
-}
-
-// The relations of one owner by the index that begins with it, each made current with the other
-// record current in its table.
-bool ParcourirRelations(int32_t index, uint16_t membreProprietaire, uint32_t proprietaire, const Table& autre,
-                        uint16_t membreAutre, const std::function<bool()>& routine)
-{
-    TRelationDivisionMEFGEP* r = AccesRelationDivisionMEFGEP::Courant();
-    void* h = Handle(autre);
-    if (!r || !h || proprietaire == 0)
-        return false;
-    std::vector<uint32_t> autres;
-    {
-        XiPositionGuard garde(r);
-        for (uint32_t n : NumerosDansIndex(TableRelationDivisionMEFGEP, index))
-            if (XiLireArticle(r, n) && Lire32Membre(r, membreProprietaire) == proprietaire)
-                autres.push_back(Lire32Membre(r, membreAutre));
-    }
-    XiPositionGuard garde(h);
-    for (uint32_t n : autres)
-        if (XiLireArticle(h, n) && routine())
-            return true;
-    return false;
-}
-
-void SupprimerRelationsOu(uint16_t membre, uint32_t numero)
-{
-    void* h = Handle(TableRelationDivisionMEFGEP);
-    if (!h)
-        return;
-    for (uint32_t n : NumerosDansIndex(TableRelationDivisionMEFGEP, 0))
-        if (SurArticle(TableRelationDivisionMEFGEP, n, false,
-                       [&](void* a) { return Lire32Membre(a, membre) == numero; }))
-            Supprimer(TableRelationDivisionMEFGEP, n, true);
-}
-
 } // namespace
 
-constinit const Table TableRelationDivisionMEFGEP = TableMiroirGEP<TRelationDivisionMEFGEP>({
-    .nom = "RELATIONDIVISIONMEFGEP",
+constinit const Table TableRelationDivisionMEFGEP = MiroirDivisionMEF::Decrire({
     .module = 0x4F,
     // Merges take the destination's relation of the same pair.
-    .index = IndexRelationDivisionMEF,
-    .dispositions = DispositionsRelationDivisionMEF,
-    .libelle = "RelationDivisionMEFGEP",
+    .index = LiensDivisionMEF::IndexPaire,
+    .dispositions = LiensDivisionMEF::DispositionsPaire,
     .trace = TraceRelationDivisionMEF,
-    .correctionImpossible = "Correction impossible pour la relationDivisionMEFGEP ",
     .references = ReferencesRelationDivisionMEF,
     .apresLecture = ApresLectureRelationDivisionMEF,
 });
@@ -121,34 +76,26 @@ void InscrireTableRelationDivisionMEFGEP()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationDivisionMEFGEP);
-    InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::LiensMEF,
-                             [](uint32_t division) { SupprimerRelationsOu(MDivision, division); });
-    InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::RelationsDivisions,
-                             [](uint32_t mef) { SupprimerRelationsOu(MMEF, mef); });
+    // In record order, as they were made.
+    InscrireRetraitLiens(TableRelationDivisionMEFGEP, 0, MDivision, TableDivisionGEP,
+                             RangSuppressionDivisionGEP::LiensMEF);
+    InscrireRetraitLiens(TableRelationDivisionMEFGEP, 0, MMEF, TableMEFGEP,
+                             RangSuppressionMEFGEP::RelationsDivisions);
     CrochetsDesRelationsDivisionMEFGEP().DivisionGEPDeLaClasseCourante = DivisionGEPClasseCourante;
 }
 
 bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
 {
-    if (!DivisionGEPExiste(division) || !AccesMEFGEP::Existe(mef))
-        return false;
-    return Creer(TableRelationDivisionMEFGEP, [&](void* a) {
-        static_cast<TRelationDivisionMEFGEP*>(a)->DivisionGEP = division;
-        static_cast<TRelationDivisionMEFGEP*>(a)->MEFGEP = mef;
-    });
+    return LiensDivisionMEF::CreerLien(division, mef);
 }
-
 bool ChercherRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
 {
-    return ChercherCle<TRelationDivisionMEFGEP>(TableRelationDivisionMEFGEP, 3, [&](TRelationDivisionMEFGEP& r) {
-        r.DivisionGEP = division;
-        r.MEFGEP = mef;
-    });
+    return LiensDivisionMEF::ChercherLien(division, mef);
 }
 
 bool ParcourirMEFsDeLaDivisionGEP(uint32_t division, const std::function<bool()>& routine)
 {
-    return ParcourirRelations(3, MDivision, division, TableMEFGEP, MMEF, routine);
+    return LiensDivisionMEF::ParcourirSecondsDuPremier(division, routine);
 }
 
 bool ParcourirMEFsDeLaClasseCourante(const std::function<bool()>& routine)
@@ -160,7 +107,7 @@ bool ParcourirMEFsDeLaClasseCourante(const std::function<bool()>& routine)
 
 bool ParcourirDivisionsDuMEFGEP(uint32_t mef, const std::function<bool()>& routine)
 {
-    return ParcourirRelations(4, MMEF, mef, TableDivisionGEP, MDivision, routine);
+    return LiensDivisionMEF::ParcourirPremiersDuSecond(mef, routine);
 }
 
 void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

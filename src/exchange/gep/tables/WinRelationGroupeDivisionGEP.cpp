@@ -78,6 +78,11 @@ bool PreparerFusionRelationGroupeDivision(void* article, const TypeTransfertBase
     return true;
 }
 
+using MiroirGroupeDivision = MiroirGEP<TRelationGroupeDivisionGEP, "RelationGroupeDivisionGEP", "la">;
+// The messages of the table's own check: the group field names a group or a whole division by the flag.
+constexpr const char* GroupeIncorrect = MiroirGroupeDivision::Incorrect<"NumeroGroupe">;
+constexpr const char* DivisionIncorrect = MiroirGroupeDivision::Incorrect<"NumeroDivision">;
+
 constexpr ControleReference ReferencesRelationGroupeDivision[] = {{MDivisionRelationGroupeDivision, &TableDivisionGEP, false, ""}};
 
 constexpr ChampTrace TraceRelationGroupeDivision[] = {
@@ -179,13 +184,11 @@ constexpr Lien LiensRelation[] = {{.nom = "GroupeGEP",
 
 } // namespace
 
-constinit const Table TableRelationGroupeDivisionGEP = TableMiroirGEP<TRelationGroupeDivisionGEP>({
-    .nom = "RELATIONGROUPEDIVISIONGEP",
+constinit const Table TableRelationGroupeDivisionGEP = MiroirGroupeDivision::Decrire({
     .module = 0x56,
     // Merges take the destination's relation of the same key.
     .index = IndexRelationGroupeDivision,
     .dispositions = DispositionsRelationGroupeDivision,
-    .libelle = "RelationGroupeDivisionGEP",
     .trace = TraceRelationGroupeDivision,
     .references = ReferencesRelationGroupeDivision,
     .liens = LiensRelation,
@@ -289,16 +292,16 @@ bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler)
         return true;
     const auto tracer = [] { return TracerCourant(TableRelationGroupeDivisionGEP, 1); };
     const auto supprimer = [] { SupprimerRelationGroupeDivisionGEPCourante(); };
-    const std::string impossible = "Correction impossible pour la relationGroupeDivisionGEP ";
+    const std::string impossible = MiroirGroupeDivision::CorrectionImpossible;
     const auto groupeValide = [r] { return GroupeValide(*r); };
     if (!groupeValide()) {
-        VerifierAvecReparation(reparer, signaler, "NumeroGroupe incorrect pour la relationGroupeDivisionGEP ",
+        VerifierAvecReparation(reparer, signaler, GroupeIncorrect,
                                impossible, groupeValide, [] {}, tracer, supprimer);
         return false;
     }
     const auto divisionValide = [r] { return DivisionGEPExiste(r->DivisionGEP); };
     if (!divisionValide()) {
-        VerifierAvecReparation(reparer, signaler, "NumeroDivision incorrect pour la relationGroupeDivisionGEP ",
+        VerifierAvecReparation(reparer, signaler, DivisionIncorrect,
                                impossible, divisionValide, [] {}, tracer, supprimer);
         return false;
     }

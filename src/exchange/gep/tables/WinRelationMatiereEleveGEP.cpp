@@ -3,6 +3,7 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -25,6 +26,12 @@ constexpr uint16_t MRang = offsetof(TRelationMatiereEleveGEP, Rang), MEleveRelat
 constexpr PartieCle CleEleveRelationMatiereEleve[] = {
     {MEleveRelationMatiereEleve, 4, ComparerCardinaux}, {MRang, 4, ComparerCardinaux}, {MMatiere, 4, ComparerCardinaux}};
 constexpr Index IndexRelationMatiereEleve[] = {{true, CleEleveRelationMatiereEleve}};
+using MiroirMatiereEleve = MiroirGEP<TRelationMatiereEleveGEP, "RelationMatiereEleveGEP", "la">;
+// No index of the subject: its options are looked for in record order.
+constexpr BoutDeLien BoutsMatiereEleve[] = {
+    {MEleveRelationMatiereEleve, &TableEleveGEP, 3, MiroirMatiereEleve::Incorrect<"NumeroEleveGEP">},
+    {MMatiere, &TableMatiereGEP, 0, MiroirMatiereEleve::Incorrect<"NumeroMatiereGEP">}};
+using LiensMatiereEleve = AccesLiens<TRelationMatiereEleveGEP, TableRelationMatiereEleveGEP, BoutsMatiereEleve>;
 
 constexpr Champ Champs16RelationMatiereEleve[] = {
     {0, 4, MembreIdent, 4},
@@ -35,12 +42,6 @@ constexpr Champ Champs16RelationMatiereEleve[] = {
 constexpr Disposition DispositionsRelationMatiereEleve[] = {{16, Champs16RelationMatiereEleve}};
 constexpr Champ Champs12RelationMatiereEleve[] = {{0, 4, MRang, 4}, {4, 4, MEleveRelationMatiereEleve, 4}, {8, 4, MMatiere, 4}};
 constexpr Disposition DispositionFlux12RelationMatiereEleve{12, Champs12RelationMatiereEleve};
-
-// No repair: an option of a record gone is deleted.
-constexpr ControleReference ReferencesRelationMatiereEleve[] = {
-    {MEleveRelationMatiereEleve, &TableEleveGEP, false, "NumeroEleveGEP incorrect pour la relationMatiereEleveGEP ", nullptr, [] {}},
-    {MMatiere, &TableMatiereGEP, false, "NumeroMatiereGEP incorrect pour la relationMatiereEleveGEP ", nullptr,
-     [] {}}};
 
 constexpr ChampTrace TraceRelationMatiereEleve[] = {
     {"Rang = %d;", MRang, 4, GenreTrace::Entier},
@@ -59,20 +60,6 @@ bool ApresLectureRelationMatiereEleve(void* article, const Disposition& lue)
 }
 
 
-// The relations of the subject, in record order.
-std::vector<uint32_t> RelationsDeMatiere(uint32_t matiere)
-{
-    std::vector<uint32_t> numeros;
-    TRelationMatiereEleveGEP* r = AccesRelationMatiereEleveGEP::Courant();
-    if (!r || matiere == 0)
-        return numeros;
-    XiPositionGuard garde(r);
-    for (uint32_t n : NumerosDansIndex(TableRelationMatiereEleveGEP, 0))
-        if (XiLireArticle(r, n) && r->MatiereGEP == matiere)
-            numeros.push_back(n);
-    return numeros;
-}
-
 // The relations of the student from rank `rang` on, by rank then subject.
 std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t rang)
 {
@@ -90,31 +77,15 @@ std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t rang)
     return numeros;
 }
 
-// Each relation current, then the record it names in `cible` current, and the routine.
-bool ParcourirRelationMatiereEleve(const std::vector<uint32_t>& relations, const Table& cible, uint16_t membre,
-               const std::function<bool()>& routine)
-{
-    return ParcourirLiens(TableRelationMatiereEleveGEP, relations, membre, cible, routine);
-}
-
-void SupprimerRelationsRelationMatiereEleve(const std::vector<uint32_t>& relations)
-{
-    for (uint32_t n : relations)
-        Supprimer(TableRelationMatiereEleveGEP, n, true);
-}
-
 } // namespace
 
-constinit const Table TableRelationMatiereEleveGEP = TableMiroirGEP<TRelationMatiereEleveGEP>({
-    .nom = "RELATIONMATIEREELEVEGEP",
+constinit const Table TableRelationMatiereEleveGEP = MiroirMatiereEleve::Decrire({
     .module = 0x51,
     // Merges take the destination's option of the same student, rank and subject.
     .index = IndexRelationMatiereEleve,
     .dispositions = DispositionsRelationMatiereEleve,
-    .libelle = "RelationMatiereEleveGEP",
     .trace = TraceRelationMatiereEleve,
-    .correctionImpossible = "Correction impossible pour la relationMatiereEleveGEP ",
-    .references = ReferencesRelationMatiereEleve,
+    .references = LiensMatiereEleve::References,
     .passesFusion = 0b1000,
     .apresLecture = ApresLectureRelationMatiereEleve,
 });
@@ -122,31 +93,17 @@ constinit const Table TableRelationMatiereEleveGEP = TableMiroirGEP<TRelationMat
 void InscrireTableRelationMatiereEleveGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableRelationMatiereEleveGEP);
-    InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::MatieresGEP,
-                             [](uint32_t eleve) { SupprimerRelationsRelationMatiereEleve(RelationsDEleve(eleve, 0)); });
-    InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsEleves,
-                             [](uint32_t matiere) { SupprimerRelationsRelationMatiereEleve(RelationsDeMatiere(matiere)); });
+    LiensMatiereEleve::Inscrire(RangSuppressionEleveGEP::MatieresGEP, RangSuppressionMatiereGEP::RelationsEleves);
 }
 
 bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere)
 {
-    return ChercherCle<TRelationMatiereEleveGEP>(TableRelationMatiereEleveGEP, 3, [&](TRelationMatiereEleveGEP& r) {
-        r.EleveGEP = eleve;
-        r.Rang = rang;
-        r.MatiereGEP = matiere;
-    });
+    return LiensMatiereEleve::ChercherLien(eleve, matiere, [&](TRelationMatiereEleveGEP& r) { r.Rang = rang; });
 }
 
 bool CreerRelationMatiereEleveGEP(int32_t rang, uint32_t eleve, uint32_t matiere)
 {
-    if (!AccesEleveGEP::Existe(eleve) || !MatiereGEPExiste(matiere))
-        return false;
-    return AccesRelationMatiereEleveGEP::Creer([&](TRelationMatiereEleveGEP& r) {
-        r.Rang = rang;
-        r.EleveGEP = eleve;
-        r.MatiereGEP = matiere;
-    });
+    return LiensMatiereEleve::CreerLien(eleve, matiere, [&](TRelationMatiereEleveGEP& r) { r.Rang = rang; });
 }
 
 bool SupprimerRelationMatiereEleveGEPCourante(bool)
@@ -160,7 +117,7 @@ void RedirigerRelationsMatiereEleveGEP(uint32_t ancienne, uint32_t nouvelle)
     if (!h)
         return;
     XiPositionGuard garde(h);
-    for (uint32_t n : RelationsDeMatiere(ancienne))
+    for (uint32_t n : LiensMatiereEleve::LiensDuSecond(ancienne))
         if (XiLireArticle(h, n))
             ModifierMatiereGEPDeRelationMatiereEleveGEP(nouvelle);
 }
@@ -173,18 +130,17 @@ bool ModifierMatiereGEPDeRelationMatiereEleveGEP(uint32_t matiere)
 
 bool PourChaqueEleveGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return ParcourirRelationMatiereEleve(RelationsDeMatiere(matiere), TableEleveGEP, MEleveRelationMatiereEleve, routine);
+    return LiensMatiereEleve::ParcourirPremiersDuSecond(matiere, routine);
 }
 
 bool PourChaqueEleveGEPDeMatiereGEPCourante(const std::function<bool()>& routine)
 {
-    void* h = Handle(TableMatiereGEP);
-    return h && PourChaqueEleveGEPDeMatiereGEP(XiNumeroCourant(h), routine);
+    return LiensMatiereEleve::ParcourirPremiersDuSecondCourant(routine);
 }
 
 bool PourChaqueMatiereGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine)
 {
-    return ParcourirRelationMatiereEleve(RelationsDEleve(eleve, 1), TableMatiereGEP, MMatiere, routine);
+    return ParcourirLiens(TableRelationMatiereEleveGEP, RelationsDEleve(eleve, 1), MMatiere, TableMatiereGEP, routine);
 }
 
 void LireRelationsMatiereEleveGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

@@ -3,6 +3,7 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
@@ -36,6 +37,11 @@ constexpr PartieCle CleMatiere[] = {
     {MMatiereRelationMatiereMEFGEP, 4, ComparerCardinaux}, {MMEFRelationMatiereMEFGEP, 4, ComparerCardinaux}, {MModalite, 1, ComparerOctet}};
 constexpr PartieCle CleMEF[] = {{MMEFRelationMatiereMEFGEP, 4, ComparerCardinaux}};
 constexpr Index IndexRelationMatiereMEF[] = {{true, CleMatiere}, {false, CleMEF}};
+using MiroirMatiereMEF = MiroirGEP<RelMatMEF, "RelationMatiereMEFGEP", "la">;
+constexpr BoutDeLien BoutsMatiereMEF[] = {
+    {MMatiereRelationMatiereMEFGEP, &TableMatiereGEP, 3, MiroirMatiereMEF::Incorrect<"NumeroMatiere">},
+    {MMEFRelationMatiereMEFGEP, &TableMEFGEP, 4, MiroirMatiereMEF::Incorrect<"NumeroMEF">}};
+using LiensMatiereMEF = AccesLiens<RelMatMEF, TableRelationMatiereMEFGEP, BoutsMatiereMEF>;
 
 constexpr Champ DureesModalite12[] = {
     {12, 4, MServiceRelationMatiereMEFGEP, 4},
@@ -44,8 +50,7 @@ constexpr Champ DureesModalite12[] = {
     {24, 4, MDedoublee, 4},
     {28, 1, MModalite, 1},
 };
-constexpr auto Champs32 = JoindreChamps(
-    ChampsIdentLien(MMatiereRelationMatiereMEFGEP, TableMatiereGEP, MMEFRelationMatiereMEFGEP, TableMEFGEP), DureesModalite12);
+constexpr auto Champs32 = JoindreChamps(LiensMatiereMEF::ChampsPaire, DureesModalite12);
 constexpr Disposition DispositionsRelationMatiereMEF[] = {{32, Champs32}};
 // The same records read from an old single stream, where a modality out of range is mended.
 constexpr Disposition DispositionFlux32{32, Champs32};
@@ -54,11 +59,6 @@ constexpr Champ Champs28[] = {{0, 4, MMatiereRelationMatiereMEFGEP, 4}, {4, 4, M
 constexpr Disposition DispositionFlux28{28, Champs28};
 constexpr Champ Champs9[] = {{0, 4, MMatiereRelationMatiereMEFGEP, 4}, {4, 4, MMEFRelationMatiereMEFGEP, 4}, {8, 1, MModalite, 1}};
 constexpr Disposition DispositionFlux9{9, Champs9};
-
-// No repair: a relation of a record gone is deleted.
-constexpr ControleReference ReferencesRelationMatiereMEF[] = {
-    {MMatiereRelationMatiereMEFGEP, &TableMatiereGEP, false, "NumeroMatiere incorrect pour la relationMatiereMEFGEP ", nullptr, [] {}},
-    {MMEFRelationMatiereMEFGEP, &TableMEFGEP, false, "NumeroMEF incorrect pour la relationMatiereMEFGEP ", nullptr, [] {}}};
 
 const RelMatMEF& RvRelationMatiereMEF(const void* a) { return *static_cast<const RelMatMEF*>(a); }
 
@@ -93,38 +93,6 @@ bool ApresLectureRelationMatiereMEF(void* article, const Disposition& lue)
 }
 
 
-// The relations whose first key part of `index` is `valeur`, in the order of the index.
-std::vector<uint32_t> RelationsRelationMatiereMEF(int32_t index, uint32_t valeur)
-{
-    std::vector<uint32_t> numeros;
-    RelMatMEF* r = AccesRelationMatiereMEFGEP::Courant();
-    if (!r || valeur == 0)
-        return numeros;
-    XiPositionGuard garde(r);
-    InitialiserCourant(TableRelationMatiereMEFGEP);
-    const auto cle = [r, index] { return index == 3 ? uint32_t(r->MatiereGEP) : uint32_t(r->MEFGEP); };
-    if (index == 3)
-        r->MatiereGEP = valeur;
-    else
-        r->MEFGEP = valeur;
-    XiChercher(r, index);
-    for (bool ok = XiResultat > 0; ok && cle() == valeur; ok = XiSuivant(r, index))
-        numeros.push_back(XiNumeroCourant(r));
-    return numeros;
-}
-
-// Each relation current, then the record it names in `cible` current, and the routine.
-bool ParcourirRelationMatiereMEF(const std::vector<uint32_t>& relations, const Table& cible, const std::function<bool()>& routine)
-{
-    return ParcourirLiens(TableRelationMatiereMEFGEP, relations, &cible == &TableMEFGEP ? MMEFRelationMatiereMEFGEP : MMatiereRelationMatiereMEFGEP, cible, routine);
-}
-
-void SupprimerRelationsRelationMatiereMEF(const std::vector<uint32_t>& relations)
-{
-    for (uint32_t n : relations)
-        Supprimer(TableRelationMatiereMEFGEP, n, true);
-}
-
 bool ModifierDuree(uint8_t variante, uint16_t membre, uint32_t duree)
 {
     return ModifierCourant(TableRelationMatiereMEFGEP, variante,
@@ -133,47 +101,30 @@ bool ModifierDuree(uint8_t variante, uint16_t membre, uint32_t duree)
 
 } // namespace
 
-constinit const Table TableRelationMatiereMEFGEP = TableMiroirGEP<RelMatMEF>({
-    .nom = "RELATIONMATIEREMEFGEP",
+constinit const Table TableRelationMatiereMEFGEP = MiroirMatiereMEF::Decrire({
     .module = 0x53,
     // Merges take the destination's relation of the same subject, MEF and modality.
     .index = IndexRelationMatiereMEF,
     .dispositions = DispositionsRelationMatiereMEF,
-    .libelle = "RelationMatiereMEFGEP",
     .trace = TraceRelationMatiereMEF,
-    .correctionImpossible = "Correction impossible pour la relationMatiereMEFGEP ",
-    .references = ReferencesRelationMatiereMEF,
+    .references = LiensMatiereMEF::References,
     .apresLecture = ApresLectureRelationMatiereMEF,
 });
 
 void InscrireTableRelationMatiereMEFGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableRelationMatiereMEFGEP);
-    InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsMEF,
-                             [](uint32_t matiere) { SupprimerRelationsRelationMatiereMEF(RelationsRelationMatiereMEF(3, matiere)); });
-    InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::RelationsMatieres,
-                             [](uint32_t mef) { SupprimerRelationsRelationMatiereMEF(RelationsRelationMatiereMEF(4, mef)); });
+    LiensMatiereMEF::Inscrire(RangSuppressionMatiereGEP::RelationsMEF, RangSuppressionMEFGEP::RelationsMatieres);
 }
 
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)
 {
-    return ChercherCle<RelMatMEF>(TableRelationMatiereMEFGEP, 3, [&](RelMatMEF& r) {
-        r.MatiereGEP = matiere;
-        r.MEFGEP = mef;
-        r.ModaliteDElection = modalite;
-    });
+    return LiensMatiereMEF::ChercherLien(matiere, mef, [&](RelMatMEF& r) { r.ModaliteDElection = modalite; });
 }
 
 bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite)
 {
-    if (!MatiereGEPExiste(matiere) || !AccesMEFGEP::Existe(mef))
-        return false;
-    return AccesRelationMatiereMEFGEP::Creer([&](RelMatMEF& r) {
-        r.MatiereGEP = matiere;
-        r.MEFGEP = mef;
-        r.ModaliteDElection = modalite;
-    });
+    return LiensMatiereMEF::CreerLien(matiere, mef, [&](RelMatMEF& r) { r.ModaliteDElection = modalite; });
 }
 
 bool SupprimerRelationMatiereMEFGEPCourante(bool)
@@ -186,7 +137,10 @@ bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere)
     return AccesRelationMatiereMEFGEP::ModifierReferenceRequise(0x00, offsetof(RelMatMEF, MatiereGEP), matiere, MatiereGEPExiste);
 }
 
-bool ModifierDureeServiceMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x02, MServiceRelationMatiereMEFGEP, duree); }
+bool ModifierDureeServiceMatiereMEFGEP(uint32_t duree)
+{
+    return ModifierDuree(0x02, MServiceRelationMatiereMEFGEP, duree);
+}
 bool ModifierDureeMinimumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x04, MMinimum, duree); }
 bool ModifierDureeMaximumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x06, MMaximum, duree); }
 bool ModifierDureeDedoubleeMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x08, MDedoublee, duree); }
@@ -204,12 +158,12 @@ uint32_t NombreRelationsMatiereMEFGEPDEtablissement(uint32_t etablissement)
 
 bool PourChaqueMatiereGEPDeMEFGEP(uint32_t mef, const std::function<bool()>& routine)
 {
-    return ParcourirRelationMatiereMEF(RelationsRelationMatiereMEF(4, mef), TableMatiereGEP, routine);
+    return LiensMatiereMEF::ParcourirPremiersDuSecond(mef, routine);
 }
 
 bool PourChaqueMEFGEPDeMatiereGEP(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return ParcourirRelationMatiereMEF(RelationsRelationMatiereMEF(3, matiere), TableMEFGEP, routine);
+    return LiensMatiereMEF::ParcourirSecondsDuPremier(matiere, routine);
 }
 
 void PourChaqueMEFGEPDeMatiere(uint32_t matiere, const std::function<bool()>& routine)

@@ -2,6 +2,7 @@
 #include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/Xi.h"
@@ -24,24 +25,21 @@ namespace {
 constexpr uint16_t MMatiereRelationMatiereMatiere = offsetof(TRelationMatiereMatiereGEP, Matiere), MMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatiereGEP),
                    MCodeRelationMatiereMatiereGEP = offsetof(TRelationMatiereMatiereGEP, CodeMatiereGEP), MMatriculeRelationMatiereMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatriculeMatiereGEP);
 
-constexpr auto CleMatiereRelationMatiereMatiere = CleLien(MMatiereRelationMatiereMatiere, MMatiereGEP);
-constexpr auto CleMatiereGEP = CleLien(MMatiereGEP, MMatiereRelationMatiereMatiere);
-constexpr Index IndexRelationMatiereMatiere[] = {{true, CleMatiereRelationMatiereMatiere}, {true, CleMatiereGEP}};
+using MiroirMatiereMatiere = MiroirGEP<TRelationMatiereMatiereGEP, "RelationMatiereMatiereGEP", "la">;
+constexpr BoutDeLien BoutsMatiereMatiere[] = {
+    {MMatiereRelationMatiereMatiere, &TableMatiere, 3, MiroirMatiereMatiere::Incorrect<"NumeroMatiere">},
+    {MMatiereGEP, &TableMatiereGEP, 4, MiroirMatiereMatiere::Incorrect<"NumeroMatiereGEP">}};
+using LiensMatiereMatiere = AccesLiens<TRelationMatiereMatiereGEP, TableRelationMatiereMatiereGEP, BoutsMatiereMatiere>;
+constexpr Index IndexRelationMatiereMatiere[] = {{true, LiensMatiereMatiere::ClePremier},
+                                                 {true, LiensMatiereMatiere::CleSecond}};
 
 constexpr Champ CodeMatriculeRelationMatiereMatiere[] = {
     {12, 7, MCodeRelationMatiereMatiereGEP, 7, Conversion::Texte},
     {19, 7, MMatriculeRelationMatiereMatiereGEP, 7, Conversion::Texte},
 };
 constexpr auto Champs28RelationMatiereMatiere =
-    JoindreChamps(ChampsIdentLien(MMatiereRelationMatiereMatiere, TableMatiere, MMatiereGEP, TableMatiereGEP),
-                  CodeMatriculeRelationMatiereMatiere);
+    JoindreChamps(LiensMatiereMatiere::ChampsPaire, CodeMatriculeRelationMatiereMatiere);
 constexpr Disposition DispositionsRelationMatiereMatiere[] = {{28, Champs28RelationMatiereMatiere}};
-
-// No repair: a link to a record gone is deleted.
-constexpr ControleReference ReferencesRelationMatiereMatiere[] = {
-    {MMatiereRelationMatiereMatiere, &TableMatiere, false, "NumeroMatiere incorrect pour la relationMatiereMatiereGEP ", nullptr, [] {}},
-    {MMatiereGEP, &TableMatiereGEP, false, "NumeroMatiereGEP incorrect pour la relationMatiereMatiereGEP ", nullptr,
-     [] {}}};
 
 constexpr ChampTrace TraceRelationMatiereMatiere[] = {
     {"Matiere = %d;", MMatiereRelationMatiereMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
@@ -59,45 +57,29 @@ std::string SansEspaces(std::string texte)
     return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
 }
 
-void SupprimerLiensRelationMatiereMatiere(int32_t index, uint16_t membre, uint32_t valeur)
-{
-    ParcourirValeur(TableRelationMatiereMatiereGEP, index, membre, valeur, [] {
-        SupprimerRelationMatiereMatiereGEPCourante();
-        return false;
-    });
-}
-
-uint32_t Compter(int32_t index, uint16_t membre, uint32_t valeur)
-{
-    return uint32_t(NumerosAvecValeur(TableRelationMatiereMatiereGEP, index, membre, valeur).size());
-}
-
 } // namespace
 
-constinit const Table TableRelationMatiereMatiereGEP = TableMiroirGEP<TRelationMatiereMatiereGEP>({
-    .nom = "RELATIONMATIEREMATIEREGEP",
+constinit const Table TableRelationMatiereMatiereGEP = MiroirMatiereMatiere::Decrire({
     .module = 0x7F,
     // Merges map a pair already linked onto the destination's link.
     .index = IndexRelationMatiereMatiere,
     .dispositions = DispositionsRelationMatiereMatiere,
-    .libelle = "RelationMatiereMatiereGEP",
     .trace = TraceRelationMatiereMatiere,
-    .correctionImpossible = "Correction impossible pour la relationMatiereMatiereGEP ",
-    .references = ReferencesRelationMatiereMatiere,
+    .references = LiensMatiereMatiere::References,
 });
 
 void InscrireTableRelationMatiereMatiereGEP()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationMatiereMatiereGEP);
-    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationMatiereMatiereGEP,
-                             [](uint32_t n) { SupprimerLiensRelationMatiereMatiere(3, MMatiereRelationMatiereMatiere, n); });
+    InscrireRetraitLiens(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, TableMatiere,
+                             RangSuppressionMatiere::RelationMatiereMatiereGEP);
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationMatiereMatiereGEP,
                              [](uint32_t n) { return NombreMatieresGEPDeMatiere(n) != 0; });
     // A GEP subject deleted with an empty text keeps its links with the base's subjects.
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsMatieres, [](uint32_t n) {
         if (AvecRelationsMatieresEnSuppression())
-            SupprimerLiensRelationMatiereMatiere(4, MMatiereGEP, n);
+            RetirerLiens(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, n);
     });
     // A subject-MEF relation made from GEP looks for its discipline through the subject's GEP subject.
     CrochetsDesRelationsMatiereMEF().MatiereGEPAssociee = MatiereGEPAssociee;
@@ -155,27 +137,17 @@ bool ParcourirRelationsMatiereMatiereGEP(int32_t index, const std::function<bool
 
 bool PourChaqueMatiereDeMatiereGEP(uint32_t matiereGEP, const std::function<bool()>& routine)
 {
-    void* h = Handle(TableMatiere);
-    if (!h)
-        return false;
-    XiPositionGuard garde(h);
-    return PourChaqueRelationDeMatiereGEP(matiereGEP,
-                                          [&] { return XiLireArticle(h, AccesRelationMatiereMatiereGEP::Courant()->Matiere) && routine(); });
+    return LiensMatiereMatiere::ParcourirPremiersDuSecond(matiereGEP, routine);
 }
 
 bool PourChaqueMatiereDeMatiereGEPCourante(const std::function<bool()>& routine)
 {
-    void* h = Handle(TableMatiereGEP);
-    return h && PourChaqueMatiereDeMatiereGEP(XiNumeroCourant(h), routine);
+    return LiensMatiereMatiere::ParcourirPremiersDuSecondCourant(routine);
 }
 
 bool PourChaqueMatiereGEPDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    void* h = Handle(TableMatiereGEP);
-    if (!h)
-        return false;
-    XiPositionGuard garde(h);
-    return PourChaqueRelationDeMatiere(matiere, [&] { return XiLireArticle(h, AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP) && routine(); });
+    return LiensMatiereMatiere::ParcourirSecondsDuPremier(matiere, routine);
 }
 
 void RecalerMatieresGEPDesRelations()
@@ -212,11 +184,7 @@ void RedirigerRelationsMatiereMatiereGEP(uint32_t ancienne, uint32_t nouvelle)
 bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::string_view code,
                                     std::string_view matricule)
 {
-    if (!MatiereExiste(matiere) || !MatiereGEPExiste(matiereGEP))
-        return false;
-    return AccesRelationMatiereMatiereGEP::Creer([&](TRelationMatiereMatiereGEP& r) {
-        r.Matiere = matiere;
-        r.MatiereGEP = matiereGEP;
+    return LiensMatiereMatiere::CreerLien(matiere, matiereGEP, [&](TRelationMatiereMatiereGEP& r) {
         PoserTexte(&r, MCodeRelationMatiereMatiereGEP, 7, code);
         PoserTexte(&r, MMatriculeRelationMatiereMatiereGEP, 7, matricule);
     });
@@ -224,10 +192,7 @@ bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::
 
 bool ChercherRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP)
 {
-    return ChercherCle<TRelationMatiereMatiereGEP>(TableRelationMatiereMatiereGEP, 3, [&](TRelationMatiereMatiereGEP& h) {
-        h.Matiere = matiere;
-        h.MatiereGEP = matiereGEP;
-    });
+    return LiensMatiereMatiere::ChercherLien(matiere, matiereGEP);
 }
 
 bool ChercherRelationMatiereMatiereGEPDEtablissement(uint32_t matiere, uint32_t etablissement)
@@ -244,7 +209,7 @@ bool SupprimerRelationMatiereMatiereGEPCourante(bool)
 uint32_t MatiereGEPAssociee(uint32_t matiere, uint32_t etablissement)
 {
     uint32_t trouvee = 0;
-    ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, matiere, [&] {
+    LiensMatiereMatiere::ParcourirLiensDuPremier(matiere, [&] {
         const uint32_t m = AccesRelationMatiereMatiereGEP::Courant()->MatiereGEP;
         if (!MatiereGEPEstDEtablissement(m, etablissement))
             return false;
@@ -260,7 +225,7 @@ uint32_t MatiereDeMatiereGEP(uint32_t matiereGEP)
         return 0;
     const std::string code = SansEspaces(CodeMatiereGEP(matiereGEP));
     uint32_t premiere = 0, trouvee = 0;
-    ParcourirValeur(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, matiereGEP, [&] {
+    LiensMatiereMatiere::ParcourirLiensDuSecond(matiereGEP, [&] {
         const uint32_t m = AccesRelationMatiereMatiereGEP::Courant()->Matiere;
         if (premiere == 0)
             premiere = m;
@@ -272,20 +237,29 @@ uint32_t MatiereDeMatiereGEP(uint32_t matiereGEP)
     return trouvee != 0 ? trouvee : premiere;
 }
 
-uint32_t NombreRelationsDeMatiereGEP(uint32_t matiereGEP) { return Compter(4, MMatiereGEP, matiereGEP); }
-uint32_t NombreMatieresGEPDeMatiere(uint32_t matiere) { return Compter(3, MMatiereRelationMatiereMatiere, matiere); }
+uint32_t NombreRelationsDeMatiereGEP(uint32_t matiereGEP)
+{
+    return uint32_t(LiensMatiereMatiere::LiensDuSecond(matiereGEP).size());
+}
+uint32_t NombreMatieresGEPDeMatiere(uint32_t matiere)
+{
+    return uint32_t(LiensMatiereMatiere::LiensDuPremier(matiere).size());
+}
 
 bool PourChaqueRelationDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return ParcourirValeur(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, matiere, routine);
+    return LiensMatiereMatiere::ParcourirLiensDuPremier(matiere, routine);
 }
 
 bool PourChaqueRelationDeMatiereGEP(uint32_t matiereGEP, const std::function<bool()>& routine)
 {
-    return ParcourirValeur(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, matiereGEP, routine);
+    return LiensMatiereMatiere::ParcourirLiensDuSecond(matiereGEP, routine);
 }
 
-std::string CodeMatiereGEPDeRelationCourante() { return TexteCourant(TableRelationMatiereMatiereGEP, MCodeRelationMatiereMatiereGEP, 7); }
+std::string CodeMatiereGEPDeRelationCourante()
+{
+    return TexteCourant(TableRelationMatiereMatiereGEP, MCodeRelationMatiereMatiereGEP, 7);
+}
 std::string MatriculeMatiereGEPDeRelationCourante()
 {
     return TexteCourant(TableRelationMatiereMatiereGEP, MMatriculeRelationMatiereMatiereGEP, 7);

@@ -2,6 +2,7 @@
 #include "exchange/gep/tables/TableMiroirGEP.h"
 #include "framework/base/Crochets.h"
 
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
@@ -26,15 +27,22 @@ constexpr uint16_t MProfesseur = offsetof(TRelationProfesseurProfesseurGEP, Prof
 constexpr uint16_t LNumeroRelationProfesseurProfesseurGEP = sizeof(TRelationProfesseurProfesseurGEP::NumeroIndividuGEP);
 
 constexpr PartieCle CleProfesseurGEP[] = {{MProfesseurGEP, 4, ComparerCardinaux}};
-constexpr auto CleProfesseur = CleLien(MProfesseur, MProfesseurGEP);
 constexpr int32_t IndexProfesseurGEPRelationProfesseurProfesseurGEP = 3, IndexProfesseur = 4;
-constexpr Index IndexRelationProfesseurProfesseur[] = {{false, CleProfesseurGEP}, {true, CleProfesseur}};
+constexpr BoutDeLien BoutsProfesseurProfesseur[] = {
+    {MProfesseur, &TableProfesseur, IndexProfesseur},
+    {MProfesseurGEP, &TableProfesseurGEP, IndexProfesseurGEPRelationProfesseurProfesseurGEP}};
+using LiensProfesseurProfesseur =
+    AccesLiens<TRelationProfesseurProfesseurGEP, TableRelationProfesseurProfesseurGEP, BoutsProfesseurProfesseur>;
+constexpr Index IndexRelationProfesseurProfesseur[] = {{false, CleProfesseurGEP},
+                                                       {true, LiensProfesseurProfesseur::ClePremier}};
 
 constexpr Champ NumeroRelationProfesseurProfesseurGEP[] = {
     {12, 11, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, Conversion::Texte}};
-constexpr auto Champs24RelationProfesseurProfesseurGEP = JoindreChamps(
-    ChampsIdentLien(MProfesseur, TableProfesseur, MProfesseurGEP, TableProfesseurGEP), NumeroRelationProfesseurProfesseurGEP);
+constexpr auto Champs24RelationProfesseurProfesseurGEP =
+    JoindreChamps(LiensProfesseurProfesseur::ChampsPaire, NumeroRelationProfesseurProfesseurGEP);
 constexpr Disposition DispositionsRelationProfesseurProfesseur[] = {{24, Champs24RelationProfesseurProfesseurGEP}};
+
+using MiroirProfesseurProfesseur = MiroirGEP<TRelationProfesseurProfesseurGEP, "RelationProfesseurProfesseurGEP", "la">;
 
 // The merge translates both; the checks are the unit's own.
 constexpr ControleReference ReferencesRelationProfesseurProfesseur[] = {{MProfesseur, &TableProfesseur, false, ""},
@@ -60,12 +68,6 @@ bool PreparerFusionRelationProfesseurProfesseur(void* article, const TypeTransfe
     return libre;
 }
 
-std::vector<uint32_t> RelationsRelationProfesseurProfesseur(int32_t index, uint16_t membre, uint32_t valeur)
-{
-    return valeur == 0 ? std::vector<uint32_t>()
-                       : NumerosAvecValeur(TableRelationProfesseurProfesseurGEP, index, membre, valeur);
-}
-
 uint32_t EtablissementDuProfesseurGEP(uint32_t professeurGEP)
 {
     return SurArticle(TableProfesseurGEP, professeurGEP, 0u,
@@ -84,16 +86,13 @@ bool SupprimerSansTest() { return SupprimerCourant(TableRelationProfesseurProfes
 
 } // namespace
 
-constinit const Table TableRelationProfesseurProfesseurGEP = TableMiroirGEP<TRelationProfesseurProfesseurGEP>({
-    .nom = "RELATIONPROFESSEURPROFESSEURGEP",
+constinit const Table TableRelationProfesseurProfesseurGEP = MiroirProfesseurProfesseur::Decrire({
     .module = 0x84,
     // Merges take the destination's link of the same pair.
     .index = IndexRelationProfesseurProfesseur,
     .dispositions = DispositionsRelationProfesseurProfesseur,
     .indexCle = IndexProfesseur,
-    .libelle = "RelationProfesseurProfesseurGEP",
     .trace = TraceRelationProfesseurProfesseur,
-    .correctionImpossible = "Correction impossible pour la relationProfesseurProfesseurGEP ",
     .references = ReferencesRelationProfesseurProfesseur,
     .preparerFusion = PreparerFusionRelationProfesseurProfesseur,
     .verifierCourant = VerifierRelationProfesseurProfesseurGEP,
@@ -103,20 +102,15 @@ void InscrireTableRelationProfesseurProfesseurGEP()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationProfesseurProfesseurGEP);
-    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::ServicesGEP, [](uint32_t professeur) {
-        PourChaqueRelationDuProfesseur(professeur, [] {
-            SupprimerSansTest();
-            return false;
-        });
-    });
+    InscrireRetraitLiens(TableRelationProfesseurProfesseurGEP, IndexProfesseur, MProfesseur, TableProfesseur,
+                             RangSuppressionProfesseur::ServicesGEP);
     // A GEP teacher deleted with an empty text keeps its links with the base's teachers.
     InscrireEtapeSuppression(TableProfesseurGEP, RangSuppressionProfesseurGEP::RelationsProfesseurs,
                              [](uint32_t professeurGEP) {
                                  if (AvecRelationsEnSuppression())
-                                     PourChaqueRelationDuProfesseurGEP(professeurGEP, [] {
-                                         SupprimerSansTest();
-                                         return false;
-                                     });
+                                     RetirerLiens(TableRelationProfesseurProfesseurGEP,
+                                                    IndexProfesseurGEPRelationProfesseurProfesseurGEP, MProfesseurGEP,
+                                                    professeurGEP);
                              });
     // Teachers read from older bases name their GEP teacher; from an old single stream it is still
     // a rank there, which RecalerProfesseursGEPDesRelations turns into a record.
@@ -136,11 +130,7 @@ void InscrireTableRelationProfesseurProfesseurGEP()
 
 bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professeurGEP, std::string_view numero)
 {
-    if (!ProfesseurExiste(professeur) || !AccesProfesseurGEP::Existe(professeurGEP))
-        return false;
-    return AccesRelationProfesseurProfesseurGEP::Creer([&](TRelationProfesseurProfesseurGEP& r) {
-        r.Professeur = professeur;
-        r.ProfesseurGEP = professeurGEP;
+    return LiensProfesseurProfesseur::CreerLien(professeur, professeurGEP, [&](TRelationProfesseurProfesseurGEP& r) {
         PoserTexte(&r, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, numero);
     });
 }
@@ -195,7 +185,7 @@ bool ProfesseurLieAuProfesseurGEPDEtablissement(uint32_t professeur, uint32_t et
 
 uint32_t ProfesseurDuProfesseurGEP(uint32_t professeurGEP)
 {
-    for (uint32_t n : RelationsRelationProfesseurProfesseur(IndexProfesseurGEPRelationProfesseurProfesseurGEP, MProfesseurGEP, professeurGEP))
+    for (uint32_t n : LiensProfesseurProfesseur::LiensDuSecond(professeurGEP))
         return SurArticle(TableRelationProfesseurProfesseurGEP, n, ProfesseurSansNom(),
                           [](void* h) { return uint32_t(static_cast<const TRelationProfesseurProfesseurGEP*>(h)->Professeur); });
     return ProfesseurSansNom();
@@ -225,30 +215,22 @@ bool NumeroIndividuGEPDejaUtilise(std::string_view numero, uint32_t etablissemen
 
 uint32_t NombreRelationsDuProfesseurGEP(uint32_t professeurGEP)
 {
-    return uint32_t(RelationsRelationProfesseurProfesseur(IndexProfesseurGEPRelationProfesseurProfesseurGEP, MProfesseurGEP, professeurGEP).size());
+    return uint32_t(LiensProfesseurProfesseur::LiensDuSecond(professeurGEP).size());
 }
 
 bool PourChaqueRelationDuProfesseur(uint32_t professeur, const std::function<bool()>& routine)
 {
-    return professeur != 0 &&
-           ParcourirValeur(TableRelationProfesseurProfesseurGEP, IndexProfesseur, MProfesseur, professeur, routine);
+    return professeur != 0 && LiensProfesseurProfesseur::ParcourirLiensDuPremier(professeur, routine);
 }
 
 bool PourChaqueRelationDuProfesseurGEP(uint32_t professeurGEP, const std::function<bool()>& routine)
 {
-    return professeurGEP != 0 && ParcourirValeur(TableRelationProfesseurProfesseurGEP, IndexProfesseurGEPRelationProfesseurProfesseurGEP,
-                                                 MProfesseurGEP, professeurGEP, routine);
+    return professeurGEP != 0 && LiensProfesseurProfesseur::ParcourirLiensDuSecond(professeurGEP, routine);
 }
 
 bool PourChaqueProfesseurGEPDuProfesseur(uint32_t professeur, const std::function<bool()>& routine)
 {
-    void* hp = Handle(TableProfesseurGEP);
-    if (!hp)
-        return false;
-    XiPositionGuard garde(hp);
-    return PourChaqueRelationDuProfesseur(professeur, [&] {
-        return XiLireArticle(hp, AccesRelationProfesseurProfesseurGEP::Courant()->ProfesseurGEP) && routine();
-    });
+    return LiensProfesseurProfesseur::ParcourirSecondsDuPremier(professeur, routine);
 }
 
 void RecalerProfesseursGEPDesRelations()
@@ -281,9 +263,9 @@ bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
         std::function<bool()> valide;
     };
     const Test references[] = {
-        {"NumeroProfesseur incorrect pour la relationProfesseurProfesseurGEP ",
+        {MiroirProfesseurProfesseur::Incorrect<"NumeroProfesseur">,
          [r] { return ProfesseurExiste(r->Professeur); }},
-        {"NumeroProfesseurGEP incorrect pour la relationProfesseurProfesseurGEP ",
+        {MiroirProfesseurProfesseur::Incorrect<"NumeroProfesseurGEP">,
          [r] { return AccesProfesseurGEP::Existe(r->ProfesseurGEP); }},
     };
     for (const Test& t : references)
@@ -298,7 +280,7 @@ bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
     // The links made under another number than the GEP teacher's own go; those made under it stay.
     const auto reparation = [professeurGEP] {
         const std::string propre = NumeroIndividuProfesseurGEP(professeurGEP);
-        for (uint32_t n : RelationsRelationProfesseurProfesseur(IndexProfesseurGEPRelationProfesseurProfesseurGEP, MProfesseurGEP, professeurGEP))
+        for (uint32_t n : LiensProfesseurProfesseur::LiensDuSecond(professeurGEP))
             if (SurArticle(TableRelationProfesseurProfesseurGEP, n, false,
                            [&](void* h) { return !MemeNumero(static_cast<const TRelationProfesseurProfesseurGEP*>(h)->NumeroIndividuGEP, propre); }))
                 Supprimer(TableRelationProfesseurProfesseurGEP, n, true);

@@ -107,15 +107,12 @@ constexpr Lien LiensResponsableGEP[] = {{.nom = "Pays", .membre = M(Pays), .exis
 
 } // namespace
 
-constinit const Table TableResponsableGEP = TableMiroirGEP<TResponsableGEP>({
-    .nom = "RESPONSABLEGEP",
+constinit const Table TableResponsableGEP = MiroirGEP<TResponsableGEP, "ResponsableGEP", "le">::Decrire({
     .module = 0x4B,
     // Merges take the destination's guardian of the same name, first names, address line and civility.
     .index = IndexResponsableGEP,
     .dispositions = DispositionsResponsableGEP,
-    .libelle = "ResponsableGEP",
     .trace = TraceResponsableGEP,
-    .correctionImpossible = "Correction impossible pour le responsableGEP ",
     .references = ReferencesResponsableGEP,
     .liens = LiensResponsableGEP,
     .preparerFusion = PreparerFusionResponsable,
@@ -128,16 +125,13 @@ void InscrireTableResponsableGEP()
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableResponsableGEP);
     // A GEP guardian's country would be left pointing to nothing.
-    InscrireEtapeSuppression(TablePays, RangSuppressionPays::ResponsablesGEP, [](uint32_t pays) {
-        Parcourir(TableResponsableGEP, 0, [pays] {
-            const auto* r = Article<TResponsableGEP>(TableResponsableGEP);
-            // Their setter takes only an existing country; none is what their files hold for no country.
-            if (r && r->Pays == pays)
-                ModifierCourant(TableResponsableGEP, 0x11,
-                                [](void* a) { static_cast<TResponsableGEP*>(a)->Pays = PaysSansNom(); });
-            return false;
-        });
-    });
+    // Their setter takes only an existing country; none is what their files hold for no country.
+    InscrireRetraitLiens(TableResponsableGEP, 0, offsetof(TResponsableGEP, Pays), TablePays,
+                         RangSuppressionPays::ResponsablesGEP, [] {
+                             return ModifierCourant(TableResponsableGEP, 0x11, [](void* a) {
+                                 static_cast<TResponsableGEP*>(a)->Pays = PaysSansNom();
+                             });
+                         });
 }
 
 void InitialiserResponsableGEP()

@@ -51,37 +51,30 @@ constexpr ChampTrace TraceResponsablesEleveGEP[] = {
 void Retirer1() { ModifierResponsableGEP1Courant(0); }
 void Retirer2() { ModifierResponsableGEP2Courant(0); }
 
+using MiroirResponsablesEleve = MiroirGEP<RespGEP, "ResponsablesEleveGEP", "le">;
+
 constexpr ControleReference ReferencesResponsablesEleveGEP[] = {
-    {MResponsable1, &TableResponsableGEP, true, "NumeroResponsableGEP1 incorrect pour le responsablesEleveGEP ",
+    {MResponsable1, &TableResponsableGEP, true, MiroirResponsablesEleve::Incorrect<"NumeroResponsableGEP1">,
      nullptr, Retirer1},
-    {MResponsable2, &TableResponsableGEP, true, "NumeroResponsableGEP2 incorrect pour le responsablesEleveGEP ",
+    {MResponsable2, &TableResponsableGEP, true, MiroirResponsablesEleve::Incorrect<"NumeroResponsableGEP2">,
      nullptr, Retirer2},
 };
 
 // A guardian going: the pairs lose it where it is second, then where it is first.
 void RetirerResponsable(uint32_t responsable)
 {
-    PourChaqueResponsablesEleveGEPDeResponsable2(responsable, [] {
-        ModifierResponsableGEP2Courant(0);
-        return false;
-    });
-    PourChaqueResponsablesEleveGEPDeResponsable1(responsable, [] {
-        ModifierResponsableGEP1Courant(0);
-        return false;
-    });
+    RetirerLiens(TableResponsablesEleveGEP, 5, MResponsable2, responsable, [] { return ModifierResponsableGEP2Courant(0); });
+    RetirerLiens(TableResponsablesEleveGEP, 4, MResponsable1, responsable, [] { return ModifierResponsableGEP1Courant(0); });
 }
 
 } // namespace
 
-constinit const Table TableResponsablesEleveGEP = TableMiroirGEP<RespGEP>({
-    .nom = "RESPONSABLESELEVEGEP",
+constinit const Table TableResponsablesEleveGEP = MiroirResponsablesEleve::Decrire({
     .module = 0x4C,
     // Merges take the destination's pair of the same number.
     .index = IndexResponsablesEleveGEP,
     .dispositions = DispositionsResponsablesEleveGEP,
-    .libelle = "ResponsablesEleveGEP",
     .trace = TraceResponsablesEleveGEP,
-    .correctionImpossible = "Correction impossible pour le responsablesEleveGEP ",
     .references = ReferencesResponsablesEleveGEP,
 });
 

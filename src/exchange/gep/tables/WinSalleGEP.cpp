@@ -39,13 +39,11 @@ constexpr auto TraceSalleGEP = JoindreTrace(TraceNom<S>(), TraceTraiteSalleGEP);
 
 } // namespace
 
-constinit const Table TableSalleGEP = TableMiroirGEP<S>({
-    .nom = "SALLEGEP",
+constinit const Table TableSalleGEP = MiroirGEP<S, "SalleGEP">::Decrire({
     .module = 0x3C,
     // Merges take the destination's room of the same name.
     .index = IndexSalleGEP,
     .dispositions = DispositionsSalleGEP,
-    .libelle = "SalleGEP",
     .trace = TraceSalleGEP,
 });
 
@@ -54,19 +52,10 @@ void InscrireTableSalleGEP()
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableSalleGEP);
     CrochetsSalles& salles = CrochetsDesSalles();
-    salles.SalleGEPDIdent = SalleGEPDIdent;
-    salles.IdentSalleGEP = IdentSalleGEP;
-    salles.TracerSalleGEP = [](uint32_t salle, int32_t indentation) {
-        return TracerSalleGEP(salle, uint64_t(1) << 3, "", indentation);
-    };
+    RepondreAuxRenvois<TableSalleGEP>(salles.SalleGEPDIdent, salles.IdentSalleGEP, salles.TracerSalleGEP, 1u << 3);
     // A GEP room deleted leaves the rooms linked to it without GEP room.
-    InscrireEtapeSuppression(TableSalleGEP, 0, [](uint32_t salleGEP) {
-        Parcourir(TableSalle, 0, [salleGEP] {
-            if (Article<TSalle>(TableSalle)->SalleGEP == salleGEP)
-                ModifierSalleGEPSalleCourante(0);
-            return false;
-        });
-    });
+    InscrireRetraitLiens(TableSalle, 0, offsetof(TSalle, SalleGEP), TableSalleGEP, 0,
+                         [] { return ModifierSalleGEPSalleCourante(0); });
 }
 
 bool ChercherSalleGEPParNom(std::string_view nom) { return ChercherTexte(TableSalleGEP, 3, MNomSalleGEP, LNomSalleGEP, nom); }

@@ -250,15 +250,13 @@ constexpr Lien LiensServiceGEP[] = {{.nom = "GroupeOuDivision",
 
 } // namespace
 
-constinit const Table TableServiceGEP = TableMiroirGEP<TServiceGEP>({
-    .nom = "SERVICEGEP",
+constinit const Table TableServiceGEP = MiroirGEP<TServiceGEP, "ServiceGEP">::Decrire({
     .module = 0x4E,
     // Merges take the destination's service of the same key, else of the same number.
     .index = IndexServiceGEP,
     .dispositions = DispositionsServiceGEP,
     .indexCle = 4,
     .indexCleSecours = 5,
-    .libelle = "ServiceGEP",
     .trace = TraceServiceGEP,
     .references = ReferencesServiceGEP,
     .liens = LiensServiceGEP,

@@ -1,0 +1,166 @@
+#pragma once
+
+// A table of links: each record names a record of a first and of a second table (two 32-bit references, after
+// the Ident), with at most a rank or a mark of its own. What such a table does alike, on the generic access of
+// its description D (AccesTable.h): a link made only between two live records, sought by its pair, the links
+// of one end walked with the other end's record current, and the links of a record withdrawn with it. A table
+// of links names it once on its two ends (`using Liens = cadre::AccesLiens<T, TableT, BoutsT>;`, BoutsT a constant
+// array of its own) and keeps only its own rules.
+
+#include "datafile/AccesTable.h"
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
+#include "datafile/Xi.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace cadre {
+
+// One end of a link: the field that names its record, its table, the index of the links that begins with the
+// field (0: none, its links looked for in record order), and the check's message for a link that names no live
+// record there ("NumeroEleveGEP incorrect pour la relationGroupeEleveGEP ").
+struct BoutDeLien {
+    uint16_t membre;
+    const Table* table;
+    int32_t index = 0;
+    const char* incorrect = "";
+};
+
+template <class T, const Table& D, const BoutDeLien (&Bouts)[2]>
+struct AccesLiens : AccesTable<T, D> {
+    static constexpr const BoutDeLien& Premier = Bouts[0];
+    static constexpr const BoutDeLien& Second = Bouts[1];
+
+    // The layout of a link that holds nothing else: its Ident, then the Idents of its two ends, a link to a
+    // record gone left out; its keys, the pair from either end, unique from the first.
+    static constexpr std::array<Champ, 3> ChampsPaire =
+        ChampsIdentLien(Premier.membre, *Premier.table, Second.membre, *Second.table);
+    static constexpr std::array<PartieCle, 2> ClePremier = CleLien(Premier.membre, Second.membre);
+    static constexpr std::array<PartieCle, 2> CleSecond = CleLien(Second.membre, Premier.membre);
+    static constexpr Index IndexPaire[] = {{true, ClePremier}, {false, CleSecond}};
+    static constexpr Disposition DispositionsPaire[] = {{12, ChampsPaire}};
+    // A link names a live record at both ends; the check reports one that does not with the end's message
+    // and deletes it (no repair).
+    static constexpr ControleReference References[] = {
+        {Premier.membre, Premier.table, false, Premier.incorrect, nullptr, [] {}},
+        {Second.membre, Second.table, false, Second.incorrect, nullptr, [] {}},
+    };
+
+    // The description of a table of links that holds nothing else, given its layout, its keys (the pair
+    // unique from the first end, from the second in turn) and its checks.
+    static constexpr Table DecrirePaire(Table d)
+    {
+        d.index = IndexPaire;
+        d.dispositions = DispositionsPaire;
+        d.references = References;
+        return d;
+    }
+
+    // Refused (false, nothing changed) unless both records are live: a link to none would be dropped at the
+    // next load. `remplir` gives the cleared link what is its own before it is added.
+    template <class Remplir>
+    static bool CreerLien(uint32_t premier, uint32_t second, Remplir remplir)
+    {
+        if (!Existe(*Premier.table, premier) || !Existe(*Second.table, second))
+            return false;
+        return AccesTable<T, D>::Creer([&](T& lien) {
+            Poser32(&lien, Premier.membre, premier);
+            Poser32(&lien, Second.membre, second);
+            remplir(lien);
+        });
+    }
+    static bool CreerLien(uint32_t premier, uint32_t second)
+    {
+        return CreerLien(premier, second, [](T&) {});
+    }
+
+    // The link of the pair made current, sought on the first end's index (which begins with the pair); `poser`
+    // gives the key the parts of its own that follow (a rank, a modality).
+    template <class Poser>
+    static bool ChercherLien(uint32_t premier, uint32_t second, Poser poser)
+    {
+        return ChercherCle<T>(D, Premier.index, [&](T& lien) {
+            Poser32(&lien, Premier.membre, premier);
+            Poser32(&lien, Second.membre, second);
+            poser(lien);
+        });
+    }
+    static bool ChercherLien(uint32_t premier, uint32_t second)
+    {
+        return ChercherLien(premier, second, [](T&) {});
+    }
+
+    // The links of record n of the first (second) table, in the order of that end's index; none for 0.
+    static std::vector<uint32_t> LiensDuPremier(uint32_t numero) { return LiensDe(Premier, numero); }
+    static std::vector<uint32_t> LiensDuSecond(uint32_t numero) { return LiensDe(Second, numero); }
+
+    // Each link of record n of the first (second) table current in turn, in the order of that end's index; the
+    // routine may change or delete it; the walk stops at the first true answer, which it gives back. The current
+    // link kept.
+    static bool ParcourirLiensDuPremier(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return ParcourirDe(Premier, numero, routine);
+    }
+    static bool ParcourirLiensDuSecond(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return ParcourirDe(Second, numero, routine);
+    }
+
+    // Each link of record n of the first table current, with the record of the second it names current, then
+    // the routine; the walk stops at the first true answer, which it gives back. Both current records kept.
+    static bool ParcourirSecondsDuPremier(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return ParcourirLiens(D, LiensDuPremier(numero), Second.membre, *Second.table, routine);
+    }
+    static bool ParcourirPremiersDuSecond(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return ParcourirLiens(D, LiensDuSecond(numero), Premier.membre, *Premier.table, routine);
+    }
+
+    // The same from the current record of the first (second) table; false without one.
+    static bool ParcourirSecondsDuPremierCourant(const std::function<bool()>& routine)
+    {
+        void* h = Handle(*Premier.table);
+        return h && ParcourirSecondsDuPremier(XiNumeroCourant(h), routine);
+    }
+    static bool ParcourirPremiersDuSecondCourant(const std::function<bool()>& routine)
+    {
+        void* h = Handle(*Second.table);
+        return h && ParcourirPremiersDuSecond(XiNumeroCourant(h), routine);
+    }
+
+    // The table declared with every base, and the links of a record of either end deleted with it, at the
+    // ranks of the two tables' deletion steps, each by `supprimerCourant` when given (see
+    // InscrireRetraitLiens).
+    static void Inscrire(int32_t rangPremier, int32_t rangSecond, const std::function<bool()>& supprimerCourant = {})
+    {
+        InscrireDeclaration(D);
+        InscrireRetraitLiens(D, Premier.index, Premier.membre, *Premier.table, rangPremier, supprimerCourant);
+        InscrireRetraitLiens(D, Second.index, Second.membre, *Second.table, rangSecond, supprimerCourant);
+    }
+
+private:
+    static bool ParcourirDe(const BoutDeLien& bout, uint32_t numero, const std::function<bool()>& routine)
+    {
+        return bout.index != 0 ? ParcourirValeur(D, bout.index, bout.membre, numero, routine)
+                               : ParcourirChamp32(D, 0, bout.membre, numero, routine);
+    }
+    static std::vector<uint32_t> LiensDe(const BoutDeLien& bout, uint32_t numero)
+    {
+        if (numero == 0)
+            return {};
+        if (bout.index != 0)
+            return NumerosAvecValeur(D, bout.index, bout.membre, numero);
+        std::vector<uint32_t> liens;
+        ParcourirChamp32(D, 0, bout.membre, numero, [&] {
+            liens.push_back(XiNumeroCourant(Handle(D)));
+            return false;
+        });
+        return liens;
+    }
+};
+
+} // namespace cadre
