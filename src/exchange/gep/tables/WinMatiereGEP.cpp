@@ -255,34 +255,9 @@ bool SupprimerMatieresGEPDeListe(TListeCardinaux& liste)
     return PourChaqueDuTableau(TableMatiereGEP, liste, [] { return SupprimerMatiereGEPCourante(); });
 }
 
-bool ModifierMatriculeMatiereGEP(std::string_view matricule)
-{
-    return AccesMatiereGEP::Modifier(0x00, [&](MatGEP& m) { PoserTexte(&m, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule); });
-}
-
-bool ModifierCodeMatiereGEP(std::string_view code)
-{
-    return AccesMatiereGEP::Modifier(0x02, [&](MatGEP& m) { PoserTexte(&m, MCodeMatiereGEP, LCodeMatiereGEP, code); });
-}
-
 bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code)
 {
     return AccesMatiereGEP::AvecNumero(matiere, [&] { return ModifierCodeMatiereGEP(code); });
-}
-
-bool ModifierLibelleMatiereGEP(std::string_view libelle)
-{
-    return AccesMatiereGEP::Modifier(0x04, [&](MatGEP& m) { PoserTexte(&m, MLibelleMatiereGEP, LLibelleMatiereGEP, libelle); });
-}
-
-bool ModifierLibelleLongMatiereGEP(std::string_view libelle)
-{
-    return AccesMatiereGEP::Modifier(0x06, [&](MatGEP& m) { PoserTexte(&m, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, libelle); });
-}
-
-bool ModifierETPMatiereGEP(bool etp)
-{
-    return AccesMatiereGEP::Modifier(0x08, [&](MatGEP& m) { m.ETP = etp ? 1 : 0; });
 }
 
 bool ModifierMatiereGEPTraitee(bool traitee)
@@ -300,14 +275,6 @@ bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement)
     return AccesMatiereGEP::ModifierReferenceRequise(0x0C, offsetof(MatGEP, Etablissement), etablissement, EtablissementExiste);
 }
 
-std::string MatriculeMatiereGEP() { return TexteCourant(TableMatiereGEP, MMatriculeMatiereGEP, LMatriculeMatiereGEP); }
-std::string CodeMatiereGEP() { return TexteCourant(TableMatiereGEP, MCodeMatiereGEP, LCodeMatiereGEP); }
-std::string LibelleMatiereGEP() { return TexteCourant(TableMatiereGEP, MLibelleMatiereGEP, LLibelleMatiereGEP); }
-std::string LibelleLongMatiereGEP() { return TexteCourant(TableMatiereGEP, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP); }
-std::string MatriculeMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MMatriculeMatiereGEP, LMatriculeMatiereGEP); }
-std::string CodeMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MCodeMatiereGEP, LCodeMatiereGEP); }
-std::string LibelleMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MLibelleMatiereGEP, LLibelleMatiereGEP); }
-std::string LibelleLongMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP); }
 
 bool PourChaqueMatiereGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& action)
 {

@@ -526,13 +526,8 @@ std::string TracerServiceGEP(uint64_t champs, const std::string& suffixe, int32_
 std::string TracerServiceGEPNumero(uint32_t service, uint64_t champs, const std::string& suffixe, bool recursif,
                                    bool idents, int32_t indentation)
 {
-    void* h = Handle(TableServiceGEP);
-    if (h && service != 0) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, service))
-            return TracerServiceGEP(champs, suffixe, indentation, recursif, idents);
-    }
-    return TexteInconnu(LibelleInconnu(TableServiceGEP), indentation, service, suffixe);
+    return AccesServiceGEP::TracerNumeroPar(service, suffixe, indentation,
+                                            [&] { return TracerServiceGEP(champs, suffixe, indentation, recursif, idents); });
 }
 
 void LireServicesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
