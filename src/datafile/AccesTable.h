@@ -155,6 +155,22 @@ inline bool TraduireReferenceOptionnelle(void* article, uint16_t membre, std::st
     return true;
 }
 
+// A reference to the records of `cible` that their deletion replaces: at the deletion's step `rang`, the records
+// naming record n, walked by `parcourir(n, routine)` and each made current in turn, take `remplacer()`; use `bit`
+// of `cible` tells record n in use while one names it.
+inline void InscrireReferenceRemplacee(const Table& cible, int32_t rang, uint32_t bit,
+                                       std::function<bool(uint32_t, const std::function<bool()>&)> parcourir,
+                                       std::function<void()> remplacer)
+{
+    InscrireEtapeSuppression(cible, rang, [parcourir, remplacer](uint32_t n) {
+        parcourir(n, [&] {
+            remplacer();
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(cible, bit, [parcourir](uint32_t n) { return parcourir(n, [] { return true; }); });
+}
+
 // A table unit's header declares its description and names its access in one line:
 // `VOK_TABLE_TYPEE(TSalleGEP, TableSalleGEP, AccesSalleGEP);`.
 #define VOK_TABLE_TYPEE(T, table, acces)                                                                       \

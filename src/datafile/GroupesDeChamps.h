@@ -71,6 +71,15 @@ namespace cadre {
     VOK_MODIFIER_TEXTE(acces, TelephonePortable, suffixe, portable);                                                  \
     VOK_MODIFIER_TEXTE(acces, AutreTelephone, suffixe, autre)
 
+// The values the base's students and the files' students hold alike: the birth date and the sex (ChampsNaissance)
+// and the repeat mark under the table's codes, the SMS consent and the exit date under the same codes in both.
+#define VOK_MODIFIER_VALEURS_ELEVE(acces, suffixe, date, sexe, redoublant)                                            \
+    VOK_MODIFIER_VALEUR(acces, Date, suffixe, date, double);                                                          \
+    VOK_MODIFIER_VALEUR(acces, Sexe, suffixe, sexe, uint8_t);                                                         \
+    VOK_MODIFIER_VALEUR(acces, Redoublant, suffixe, redoublant, uint8_t);                                             \
+    VOK_MODIFIER_VALEUR(acces, AvecSMS, suffixe, 0x1E, uint8_t);                                                      \
+    VOK_MODIFIER_VALEUR(acces, DateSortieEtablissement, suffixe, 0x35, double)
+
 // How many fields a group has.
 #define VOK_X_COMPTE(champ, largeur, nom) +1
 #define VOK_TAILLE_GROUPE(GROUPE) (0 GROUPE(VOK_X_COMPTE))

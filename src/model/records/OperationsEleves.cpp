@@ -116,35 +116,17 @@ void InscrireCascadesEleves()
             return false;
         });
     });
-    InscrireEtapeSuppression(TableRegime, RangSuppression::RegimeEleves, [](uint32_t regime) {
-        ParcourirElevesDeRegime(regime, [] {
-            RecreerSansLibelle(TableRegime);
-            ModifierRegimeEleveCourant(RegimeSansLibelle());
-            return false;
-        });
+    // A regime, an exit regime or a town that goes moves its students to the placeholder.
+    InscrireReferenceRemplacee(TableRegime, RangSuppression::RegimeEleves, 1, ParcourirElevesDeRegime, [] {
+        RecreerSansLibelle(TableRegime);
+        ModifierRegimeEleveCourant(RegimeSansLibelle());
     });
-    InscrireSondeUtilisation(TableRegime, 1, [](uint32_t regime) {
-        return ParcourirElevesDeRegime(regime, [] { return true; });
+    InscrireReferenceRemplacee(TableRegimeSortie, RangSuppression::RegimeSortieEleves, 1, ParcourirElevesDeRegimeSortie, [] {
+        RecreerSansLibelle(TableRegimeSortie);
+        ModifierRegimeSortieEleveCourant(RegimeSortieSansCode());
     });
-    InscrireEtapeSuppression(TableRegimeSortie, RangSuppression::RegimeSortieEleves, [](uint32_t regime) {
-        ParcourirElevesDeRegimeSortie(regime, [] {
-            RecreerSansLibelle(TableRegimeSortie);
-            ModifierRegimeSortieEleveCourant(RegimeSortieSansCode());
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableRegimeSortie, 1, [](uint32_t regime) {
-        return ParcourirElevesDeRegimeSortie(regime, [] { return true; });
-    });
-    InscrireEtapeSuppression(TableVille, RangSuppression::VilleEleves, [](uint32_t ville) {
-        ParcourirElevesDeVille(ville, [] {
-            ModifierVilleEleveCourant(VilleSansLibelle());
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableVille, 3, [](uint32_t ville) {
-        return ParcourirElevesDeVille(ville, [] { return true; });
-    });
+    InscrireReferenceRemplacee(TableVille, RangSuppression::VilleEleves, 3, ParcourirElevesDeVille,
+                               [] { ModifierVilleEleveCourant(VilleSansLibelle()); });
     // A country or a place that goes leaves its students with none.
     InscrireSondeUtilisation(TablePays, BitUtilisationPays::ElevePaysNat, [](uint32_t pays) {
         return ParcourirElevesDePaysNat(pays, [] { return true; });

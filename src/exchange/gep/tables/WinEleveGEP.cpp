@@ -267,26 +267,18 @@ std::string Simplifie(std::string_view texte)
 void InscrireCascades()
 {
     VOK_UNITE_INSCRITE();
-    InscrireEtapeSuppression(TableRegime, RangSuppression::RegimeElevesGEP, [](uint32_t regime) {
-        ParcourirChamp(M(Regime), regime, 0, [] {
+    InscrireReferenceRemplacee(
+        TableRegime, RangSuppression::RegimeElevesGEP, 2,
+        [](uint32_t regime, const std::function<bool()>& r) { return ParcourirChamp(M(Regime), regime, 0, r); },
+        [] {
             const uint32_t sansLibelle = RegimeSansLibelle();
             if (RegimeExiste(sansLibelle))
                 ModifierRegimeEleveGEPCourant(sansLibelle);
-            return false;
         });
-    });
-    InscrireSondeUtilisation(TableRegime, 2, [](uint32_t regime) {
-        return ParcourirChamp(M(Regime), regime, 0, [] { return true; });
-    });
-    InscrireEtapeSuppression(TableVille, RangSuppression::VilleElevesGEP, [](uint32_t ville) {
-        ParcourirChamp(M(Ville), ville, 3, [] {
-            ModifierVilleEleveGEPCourant(VilleSansLibelle());
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableVille, 4, [](uint32_t ville) {
-        return ParcourirChamp(M(Ville), ville, 3, [] { return true; });
-    });
+    InscrireReferenceRemplacee(
+        TableVille, RangSuppression::VilleElevesGEP, 4,
+        [](uint32_t ville, const std::function<bool()>& r) { return ParcourirChamp(M(Ville), ville, 3, r); },
+        [] { ModifierVilleEleveGEPCourant(VilleSansLibelle()); });
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::ElevesGEP, [](uint32_t division) {
         ParcourirChamp(M(DivisionGEP), division, 0, [] {
             ModifierDivisionGEPEleveGEPCourant(DivisionGEPSansNom());

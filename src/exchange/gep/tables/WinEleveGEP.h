@@ -87,11 +87,7 @@ VOK_MODIFIER_TEXTE(AccesEleveGEP, NumeroNational, EleveGEPCourant, 0x08);
 VOK_MODIFIER_TEXTE(AccesEleveGEP, Telephone, EleveGEPCourant, 0x1C);
 VOK_MODIFIER_ADRESSE(AccesEleveGEP, EleveGEPCourant, 0x20);
 VOK_MODIFIER_TEXTE(AccesEleveGEP, EMail, EleveGEPCourant, 0x2E);
-VOK_MODIFIER_VALEUR(AccesEleveGEP, Date, EleveGEPCourant, 0x0A, double);
-VOK_MODIFIER_VALEUR(AccesEleveGEP, DateSortieEtablissement, EleveGEPCourant, 0x35, double);
-VOK_MODIFIER_VALEUR(AccesEleveGEP, Sexe, EleveGEPCourant, 0x10, uint8_t);
-VOK_MODIFIER_VALEUR(AccesEleveGEP, Redoublant, EleveGEPCourant, 0x14, uint8_t);
-VOK_MODIFIER_VALEUR(AccesEleveGEP, AvecSMS, EleveGEPCourant, 0x1E, uint8_t);
+VOK_MODIFIER_VALEURS_ELEVE(AccesEleveGEP, EleveGEPCourant, 0x0A, 0x10, 0x14);
 // None, or a live record of the table; the regime must be live.
 bool ModifierResponsablesEleveGEPCourant(uint32_t paire);
 bool ModifierLieuEleveGEPCourant(uint32_t lieu);
