@@ -46,6 +46,16 @@ struct AccesTable {
     {
         return ChercherTexte(D, index, champ.membre, champ.largeur, texte);
     }
+    // The seek of `index`, whose key is the establishment (member `Etablissement`) then the text of `champ`.
+    static bool ChercherDansEtablissement(uint32_t etablissement, int32_t index, ChampTexte champ,
+                                          std::string_view texte)
+    {
+        T* a = Courant();
+        if (!a)
+            return false;
+        a->Etablissement = etablissement;
+        return ChercherParTexte(index, champ, texte);
+    }
     // `poser` writes the key into the current record, then the seek of `index`.
     template <class Poser>
     static bool ChercherParCle(int32_t index, Poser poser)

@@ -189,20 +189,12 @@ uint32_t MatiereGEPParDefaut() { return 0; }
 
 bool ChercherMatiereGEPParCode(uint32_t etablissement, std::string_view code)
 {
-    MatGEP* m = AccesMatiereGEP::Courant();
-    if (!m)
-        return false;
-    m->Etablissement = etablissement;
-    return ChercherTexte(TableMatiereGEP, 3, MCodeMatiereGEP, LCodeMatiereGEP, code);
+    return AccesMatiereGEP::ChercherDansEtablissement(etablissement, 3, VOK_CHAMP_TEXTE(MatGEP, Code), code);
 }
 
 bool ChercherMatiereGEPParMatricule(uint32_t etablissement, std::string_view matricule)
 {
-    MatGEP* m = AccesMatiereGEP::Courant();
-    if (!m)
-        return false;
-    m->Etablissement = etablissement;
-    return ChercherTexte(TableMatiereGEP, 4, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule);
+    return AccesMatiereGEP::ChercherDansEtablissement(etablissement, 4, VOK_CHAMP_TEXTE(MatGEP, Matricule), matricule);
 }
 
 bool MatiereGEPEstDEtablissement(uint32_t matiere, uint32_t etablissement)

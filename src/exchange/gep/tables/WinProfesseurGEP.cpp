@@ -252,11 +252,7 @@ bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, s
 
 bool ChercherProfesseurGEPParNumero(uint32_t etablissement, std::string_view numero)
 {
-    P* p = AccesProfesseurGEP::Courant();
-    if (!p)
-        return false;
-    p->Etablissement = etablissement;
-    return ChercherTexte(TableProfesseurGEP, 4, MNumero, LNumero, numero);
+    return AccesProfesseurGEP::ChercherDansEtablissement(etablissement, 4, VOK_CHAMP_TEXTE(P, NumeroIndividu), numero);
 }
 
 void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view nom, std::string_view prenom)

@@ -319,11 +319,8 @@ bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typ
 
 bool ChercherServiceGEPParMatricule(uint32_t etablissement, std::string_view matricule)
 {
-    TServiceGEP* s = AccesServiceGEP::Courant();
-    if (!s)
-        return false;
-    s->Etablissement = etablissement;
-    return ChercherTexte(TableServiceGEP, 5, MMatriculeService, LMatriculeServiceGEP, matricule);
+    return AccesServiceGEP::ChercherDansEtablissement(etablissement, 5, VOK_CHAMP_TEXTE(TServiceGEP, Matricule),
+                                                      matricule);
 }
 
 bool SupprimerServiceGEPCourant(bool)
