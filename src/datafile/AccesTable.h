@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,16 @@ struct AccesTable {
     static bool ChercherParTexte(int32_t index, ChampTexte champ, std::string_view texte)
     {
         return ChercherTexte(D, index, champ.membre, champ.largeur, texte);
+    }
+    // The seek of `index`, whose key is the establishment (member `Etablissement`) then the text of `champ`.
+    static bool ChercherDansEtablissement(uint32_t etablissement, int32_t index, ChampTexte champ,
+                                          std::string_view texte)
+    {
+        T* a = Courant();
+        if (!a)
+            return false;
+        a->Etablissement = etablissement;
+        return ChercherParTexte(index, champ, texte);
     }
     // `poser` writes the key into the current record, then the seek of `index`.
     template <class Poser>
@@ -120,13 +131,94 @@ struct AccesTable {
     {
         return cadre::Tracer(D, numero, champs, suffixe, false, false, indentation);
     }
+    // The dump of record n by the table's own dump of the current record (`tracer()`), the current record
+    // kept; an unknown record's text names it under the table's label.
+    template <class Tracer>
+    static std::string TracerNumeroPar(uint32_t numero, const std::string& suffixe, int32_t indentation,
+                                       Tracer tracer)
+    {
+        if (void* h = Handle(D); h && numero != 0) {
+            XiPositionGuard garde(h);
+            if (XiLireArticle(h, numero))
+                return tracer();
+        }
+        return TexteInconnu(LibelleInconnu(D), indentation, numero, suffixe);
+    }
 };
+
+// An optional reference (0 none) of a record a merge brings, the 32-bit member `membre`, through the merge's
+// translation; one whose record the merge did not bring leaves the record out when `abandonner` (false), else
+// becomes none.
+inline bool TraduireReferenceOptionnelle(void* article, uint16_t membre, std::string_view table, bool abandonner)
+{
+    uint8_t* champ = static_cast<uint8_t*>(article) + membre;
+    uint32_t reference;
+    std::memcpy(&reference, champ, 4);
+    if (reference == 0)
+        return true;
+    if (!TraduireReference(reference, table)) {
+        if (abandonner)
+            return false;
+        reference = 0;
+    }
+    std::memcpy(champ, &reference, 4);
+    return true;
+}
+
+// A reference to the records of `cible` that their deletion replaces: at the deletion's step `rang`, the records
+// naming record n, walked by `parcourir(n, routine)` and each made current in turn, take `remplacer()`; use `bit`
+// of `cible` tells record n in use while one names it.
+inline void InscrireReferenceRemplacee(const Table& cible, int32_t rang, uint32_t bit,
+                                       std::function<bool(uint32_t, const std::function<bool()>&)> parcourir,
+                                       std::function<void()> remplacer)
+{
+    InscrireEtapeSuppression(cible, rang, [parcourir, remplacer](uint32_t n) {
+        parcourir(n, [&] {
+            remplacer();
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(cible, bit, [parcourir](uint32_t n) { return parcourir(n, [] { return true; }); });
+}
 
 // A table unit's header declares its description and names its access in one line:
 // `VOK_TABLE_TYPEE(TSalleGEP, TableSalleGEP, AccesSalleGEP);`.
 #define VOK_TABLE_TYPEE(T, table, acces)                                                                       \
     extern const cadre::Table table;                                                                           \
     using acces = cadre::AccesTable<T, table>
+
+// The routines of one member of the current record, named after the member and the table's suffix and
+// declared once here in place of a declaration and a definition in each table: the edit
+// `Modifier<champ><suffixe>(valeur)` under the table's change code (a text cut to the field), and a text's
+// reads `<champ><suffixe>()` (or `<champ><suffixe>Courant()`) of the current record and `<champ><suffixe>(n)` of
+// record n ("" when unknown).
+// The semicolon that follows each use ends a static_assert.
+#define VOK_MODIFIER_TEXTE(acces, champ, suffixe, variante)                                                     \
+    inline bool Modifier##champ##suffixe(std::string_view texte)                                                \
+    {                                                                                                           \
+        return acces::ModifierTexte(variante, VOK_CHAMP_TEXTE(acces::Article, champ), texte);                   \
+    }                                                                                                           \
+    static_assert(true)
+#define VOK_LIRE_TEXTE(acces, champ, suffixe)                                                                   \
+    inline std::string champ##suffixe() { return acces::Texte(VOK_CHAMP_TEXTE(acces::Article, champ)); }        \
+    inline std::string champ##suffixe(uint32_t numero)                                                          \
+    {                                                                                                           \
+        return acces::Texte(numero, VOK_CHAMP_TEXTE(acces::Article, champ));                                    \
+    }                                                                                                           \
+    static_assert(true)
+#define VOK_LIRE_TEXTE_COURANT(acces, champ, suffixe)                                                           \
+    inline std::string champ##suffixe##Courant() { return acces::Texte(VOK_CHAMP_TEXTE(acces::Article, champ)); } \
+    inline std::string champ##suffixe(uint32_t numero)                                                          \
+    {                                                                                                           \
+        return acces::Texte(numero, VOK_CHAMP_TEXTE(acces::Article, champ));                                    \
+    }                                                                                                           \
+    static_assert(true)
+#define VOK_MODIFIER_VALEUR(acces, champ, suffixe, variante, Type)                                              \
+    inline bool Modifier##champ##suffixe(Type valeur)                                                           \
+    {                                                                                                           \
+        return acces::Modifier(variante, [&](acces::Article& a) { a.champ = valeur; });                         \
+    }                                                                                                           \
+    static_assert(true)
 
 // The dumps of a table as callables with the usual defaults, for the units that keep a dump routine's name
 // (`inline constexpr cadre::TraceCourant<TableSalleGEP> TracerSalleGEP{};`).

@@ -6,6 +6,7 @@
 // type that has those members, and placed by each table at the file position of its layout. A layout, a key
 // or a dump list is joined from groups and the table's own fields (JoindreChamps, JoindreCle, JoindreTrace).
 
+#include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
 
 #include <algorithm>
@@ -50,6 +51,34 @@ namespace cadre {
     uint32_t Lieu;                                                                                                    \
     uint32_t nationalite;                                                                                             \
     uint8_t Sexe /* 0 male, other female */
+
+// A group's edits of the current record (VOK_MODIFIER_TEXTE), declared by each table that holds the group:
+// `Modifier<member><suffixe>(texte)` for each of its fields, under the table's change codes. The address's
+// codes run two apart from that of its first line; a student's names take the same codes in every table.
+#define VOK_MODIFIER_ADRESSE(acces, suffixe, premiere)                                                                \
+    VOK_MODIFIER_TEXTE(acces, Adresse1, suffixe, premiere);                                                           \
+    VOK_MODIFIER_TEXTE(acces, Adresse2, suffixe, premiere + 2);                                                       \
+    VOK_MODIFIER_TEXTE(acces, Adresse3, suffixe, premiere + 4);                                                       \
+    VOK_MODIFIER_TEXTE(acces, Adresse4, suffixe, premiere + 6);                                                       \
+    VOK_MODIFIER_TEXTE(acces, CodePostal, suffixe, premiere + 8)
+#define VOK_MODIFIER_NOM_ET_PRENOMS(acces, suffixe)                                                                   \
+    VOK_MODIFIER_TEXTE(acces, Nom, suffixe, 0x00);                                                                    \
+    VOK_MODIFIER_TEXTE(acces, Prenom, suffixe, 0x02);                                                                 \
+    VOK_MODIFIER_TEXTE(acces, Prenom2, suffixe, 0x31);                                                                \
+    VOK_MODIFIER_TEXTE(acces, Prenom3, suffixe, 0x33)
+#define VOK_MODIFIER_TELEPHONES(acces, suffixe, fixe, portable, autre)                                                \
+    VOK_MODIFIER_TEXTE(acces, Telephone, suffixe, fixe);                                                              \
+    VOK_MODIFIER_TEXTE(acces, TelephonePortable, suffixe, portable);                                                  \
+    VOK_MODIFIER_TEXTE(acces, AutreTelephone, suffixe, autre)
+
+// The values the base's students and the files' students hold alike: the birth date and the sex (ChampsNaissance)
+// and the repeat mark under the table's codes, the SMS consent and the exit date under the same codes in both.
+#define VOK_MODIFIER_VALEURS_ELEVE(acces, suffixe, date, sexe, redoublant)                                            \
+    VOK_MODIFIER_VALEUR(acces, Date, suffixe, date, double);                                                          \
+    VOK_MODIFIER_VALEUR(acces, Sexe, suffixe, sexe, uint8_t);                                                         \
+    VOK_MODIFIER_VALEUR(acces, Redoublant, suffixe, redoublant, uint8_t);                                             \
+    VOK_MODIFIER_VALEUR(acces, AvecSMS, suffixe, 0x1E, uint8_t);                                                      \
+    VOK_MODIFIER_VALEUR(acces, DateSortieEtablissement, suffixe, 0x35, double)
 
 // How many fields a group has.
 #define VOK_X_COMPTE(champ, largeur, nom) +1
@@ -130,6 +159,24 @@ constexpr std::array<Champ, 4> ChampsNaissance(uint16_t p, uint16_t membreNation
             Champ{uint16_t(p + 8), 4, uint16_t(offsetof(T, Lieu)), 4},
             Champ{uint16_t(p + 12), 4, membreNationalite, 4},
             Champ{uint16_t(p + 16), 1, uint16_t(offsetof(T, Sexe)), 1}};
+}
+
+// The head of a student of the old single streams (no Ident): the name and first first name, the national
+// number at 52, the birth from 72 (ChampsNaissance), the year's MEF (`membreMEF`) at 96 and the repeat mark at 100.
+template <class T>
+constexpr std::array<Champ, 9> ChampsTeteFluxEleve(uint16_t membreNationalite, uint16_t membreMEF)
+{
+    const auto noms = ChampsNomPremierPrenom<T>(0);
+    const auto naissance = ChampsNaissance<T>(72, membreNationalite);
+    return {noms[0],
+            noms[1],
+            Champ{52, 17, uint16_t(offsetof(T, NumeroNational)), uint16_t(sizeof(T::NumeroNational)), Conversion::Texte},
+            naissance[0],
+            naissance[1],
+            naissance[2],
+            naissance[3],
+            Champ{96, 4, membreMEF, 4},
+            Champ{100, 1, uint16_t(offsetof(T, Redoublant)), 1}};
 }
 
 #define VOK_GROUPE_TEXTE(position, T, champ, largeur)                                                                 \

@@ -157,18 +157,8 @@ void ApresEcritureDisciplines(const void* article, uint8_t* fichier)
 // Mode 3 leaves out a discipline whose GEP discipline the merge did not bring; the others lose it.
 bool PreparerFusionDisciplines(void* article, const TypeTransfertBases& transfert)
 {
-    TDiscipline& d = D(article);
-    if (d.DisciplineGEP == 0)
-        return true;
-    uint32_t gep = d.DisciplineGEP;
-    if (TraduireReference(gep, NomTableDisciplinesGEP)) {
-        d.DisciplineGEP = gep;
-        return true;
-    }
-    if (transfert.PhaseCourante == 3)
-        return false;
-    d.DisciplineGEP = 0;
-    return true;
+    return TraduireReferenceOptionnelle(article, offsetof(TDiscipline, DisciplineGEP), NomTableDisciplinesGEP,
+                                        transfert.PhaseCourante == 3);
 }
 
 std::string TexteDuree(double jours) { return TOutilDuree::DureeEnChaine(TypeDuree{jours}); }
@@ -310,16 +300,6 @@ bool CreerDisciplineDepuisDisciplineGEP(uint32_t disciplineGEP)
 }
 
 // ---- Setters ------------------------------------------------------------------------------------
-
-bool ModifierNomDiscipline(std::string_view nom)
-{
-    return ModifierCourant(TableDiscipline, 0x00, [&](void* a) { PoserTexte(a, DNom, LNomDiscipline, nom); });
-}
-
-bool ModifierLibelleDiscipline(std::string_view libelle)
-{
-    return ModifierCourant(TableDiscipline, 0x0A, [&](void* a) { PoserTexte(a, DLibelle, LLibelleDiscipline, libelle); });
-}
 
 bool ModifierHSADiscipline(double duree)
 {

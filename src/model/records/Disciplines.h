@@ -4,6 +4,7 @@
 // forecast refer to. The discipline with an empty name stands for none; it keeps its texts and goes
 // only by force. Deleting a discipline moves every reference to it onto that placeholder.
 
+#include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 
@@ -27,7 +28,7 @@ struct TDiscipline {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableDiscipline;
+VOK_TABLE_TYPEE(TDiscipline, TableDiscipline, AccesDiscipline);
 
 // What the GEP discipline table, kept by the GEP exchange, answers about its records. Until its unit
 // fills these no GEP discipline exists: a stored discipline naming one is left out, and a check
@@ -103,8 +104,9 @@ bool CreerDiscipline(std::string_view nom);
 bool CreerDisciplineDepuisDisciplineGEP(uint32_t disciplineGEP);
 
 // ---- Setters of the current discipline ----
-bool ModifierNomDiscipline(std::string_view nom);
-bool ModifierLibelleDiscipline(std::string_view libelle);
+// ModifierNomDiscipline(texte), ModifierLibelleDiscipline(texte).
+VOK_MODIFIER_TEXTE(AccesDiscipline, Nom, Discipline, 0x00);
+VOK_MODIFIER_TEXTE(AccesDiscipline, Libelle, Discipline, 0x0A);
 bool ModifierHSADiscipline(double duree);
 bool ModifierRestitutionMoyensDiscipline(double duree);
 bool ModifierRestitutionMoyensDeDiscipline(uint32_t discipline, double duree);

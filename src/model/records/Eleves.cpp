@@ -105,15 +105,11 @@ constexpr Disposition DispositionsEleve[] = {
 };
 
 // Old single streams before version 10: no Ident, the references record numbers of the old base.
-constexpr Champ NumeroNationalFluxEleve[] = {{52, 17, TEXTE(NumeroNational)}};
-constexpr auto NomsFluxEleve = JoindreChamps(ChampsNomPremierPrenom<E>(0), NumeroNationalFluxEleve);
-constexpr Champ SuiteFluxEleve[] = {{96, 4, M(MEF), 4},
-                                {100, 1, M(Redoublant), 1},
-                                {104, 17, TEXTE(NomDivisionGEP)},
-                                {124, 4, M(EleveGEP), 4},
-                                {128, 61, TEXTE(Email)},
-                                {189, 1, M(EstExtrait), 1}};
-constexpr auto ChampsFlux = JoindreChamps(NomsFluxEleve, ChampsNaissance<E>(72, M(PaysNat)), SuiteFluxEleve);
+constexpr Champ SuiteFluxEleve[] = {{104, 17, TEXTE(NomDivisionGEP)},
+                                    {124, 4, M(EleveGEP), 4},
+                                    {128, 61, TEXTE(Email)},
+                                    {189, 1, M(EstExtrait), 1}};
+constexpr auto ChampsFlux = JoindreChamps(ChampsTeteFluxEleve<E>(M(PaysNat), M(MEF)), SuiteFluxEleve);
 constexpr Disposition DispositionFlux{192, ChampsFlux};
 
 E* ElevesCourant() { return Article<E>(TableEleve); }
@@ -453,13 +449,8 @@ std::string TracerEleveCourant(uint64_t champs, const std::string& suffixe, int3
 std::string TracerEleve(uint32_t eleve, uint64_t champs, const std::string& suffixe, int32_t indentation,
                         bool recursif, bool idents)
 {
-    void* h = Handle(TableEleve);
-    if (h && eleve != 0) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, eleve))
-            return TracerEleveCourant(champs, suffixe, indentation, recursif, idents);
-    }
-    return TexteInconnu("Eleve", indentation, eleve, suffixe);
+    return AccesEleve::TracerNumeroPar(eleve, suffixe, indentation,
+                                       [&] { return TracerEleveCourant(champs, suffixe, indentation, recursif, idents); });
 }
 
 #undef M

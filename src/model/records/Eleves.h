@@ -4,6 +4,7 @@
 // and GEP student they came from, contact data and exit date. Their classes and class parts are
 // memberships of another table. A student is known by its name, first name and birth date.
 
+#include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
 #include "datafile/GroupesDeChamps.h"
 #include "framework/base/Crochets.h"
@@ -40,7 +41,7 @@ struct TEleve {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableEleve;
+VOK_TABLE_TYPEE(TEleve, TableEleve, AccesEleve);
 
 // The GEP students and the MEF, kept by later units that install themselves here; until they do,
 // a stored GEP student or MEF is read as none.

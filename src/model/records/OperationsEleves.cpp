@@ -62,16 +62,6 @@ std::string PremierMot(const std::string& texte)
     return texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
 }
 
-bool ChangerOperationsEleves(uint8_t variante, const std::function<void(E&)>& changer)
-{
-    return ModifierCourant(TableEleve, variante, [&](void* a) { changer(*static_cast<E*>(a)); });
-}
-
-bool ChangerTexte(uint8_t variante, uint16_t membre, uint16_t largeur, std::string_view texte)
-{
-    return ModifierCourant(TableEleve, variante, [&](void* a) { PoserTexte(a, membre, largeur, texte); });
-}
-
 bool ChangerReferenceOperationsEleves(uint8_t variante, uint16_t membre, uint32_t valeur)
 {
     return ModifierChamp32(TableEleve, variante, membre, valeur);
@@ -126,35 +116,17 @@ void InscrireCascadesEleves()
             return false;
         });
     });
-    InscrireEtapeSuppression(TableRegime, RangSuppression::RegimeEleves, [](uint32_t regime) {
-        ParcourirElevesDeRegime(regime, [] {
-            RecreerSansLibelle(TableRegime);
-            ModifierRegimeEleveCourant(RegimeSansLibelle());
-            return false;
-        });
+    // A regime, an exit regime or a town that goes moves its students to the placeholder.
+    InscrireReferenceRemplacee(TableRegime, RangSuppression::RegimeEleves, 1, ParcourirElevesDeRegime, [] {
+        RecreerSansLibelle(TableRegime);
+        ModifierRegimeEleveCourant(RegimeSansLibelle());
     });
-    InscrireSondeUtilisation(TableRegime, 1, [](uint32_t regime) {
-        return ParcourirElevesDeRegime(regime, [] { return true; });
+    InscrireReferenceRemplacee(TableRegimeSortie, RangSuppression::RegimeSortieEleves, 1, ParcourirElevesDeRegimeSortie, [] {
+        RecreerSansLibelle(TableRegimeSortie);
+        ModifierRegimeSortieEleveCourant(RegimeSortieSansCode());
     });
-    InscrireEtapeSuppression(TableRegimeSortie, RangSuppression::RegimeSortieEleves, [](uint32_t regime) {
-        ParcourirElevesDeRegimeSortie(regime, [] {
-            RecreerSansLibelle(TableRegimeSortie);
-            ModifierRegimeSortieEleveCourant(RegimeSortieSansCode());
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableRegimeSortie, 1, [](uint32_t regime) {
-        return ParcourirElevesDeRegimeSortie(regime, [] { return true; });
-    });
-    InscrireEtapeSuppression(TableVille, RangSuppression::VilleEleves, [](uint32_t ville) {
-        ParcourirElevesDeVille(ville, [] {
-            ModifierVilleEleveCourant(VilleSansLibelle());
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableVille, 3, [](uint32_t ville) {
-        return ParcourirElevesDeVille(ville, [] { return true; });
-    });
+    InscrireReferenceRemplacee(TableVille, RangSuppression::VilleEleves, 3, ParcourirElevesDeVille,
+                               [] { ModifierVilleEleveCourant(VilleSansLibelle()); });
     // A country or a place that goes leaves its students with none.
     InscrireSondeUtilisation(TablePays, BitUtilisationPays::ElevePaysNat, [](uint32_t pays) {
         return ParcourirElevesDePaysNat(pays, [] { return true; });
@@ -256,22 +228,6 @@ bool EleveCourantSortiAvant(double date)
 
 // ---- Changes ----
 
-bool ModifierNomEleveCourant(std::string_view t) { return ChangerTexte(0x00, M(Nom), L(Nom), t); }
-bool ModifierPrenomEleveCourant(std::string_view t) { return ChangerTexte(0x02, M(Prenom), L(Prenom), t); }
-bool ModifierPrenom2EleveCourant(std::string_view t) { return ChangerTexte(0x31, M(Prenom2), L(Prenom2), t); }
-bool ModifierPrenom3EleveCourant(std::string_view t) { return ChangerTexte(0x33, M(Prenom3), L(Prenom3), t); }
-bool ModifierNumeroNationalEleveCourant(std::string_view t)
-{
-    return ChangerTexte(0x04, M(NumeroNational), L(NumeroNational), t);
-}
-bool ModifierNumeroDansEtablissementEleveCourant(std::string_view t)
-{
-    return ChangerTexte(0x2E, M(NumeroDansEtablissement), L(NumeroDansEtablissement), t);
-}
-bool ModifierDateEleveCourant(double date)
-{
-    return ChangerOperationsEleves(0x06, [&](E& e) { e.Date = date; });
-}
 bool ModifierLieuEleveCourant(uint32_t lieu)
 {
     return (lieu == 0 || paysLieuxGEP::LieuExiste(lieu)) && ChangerReferenceOperationsEleves(0x08, M(Lieu), lieu);
@@ -280,30 +236,21 @@ bool ModifierPaysNatEleveCourant(uint32_t pays)
 {
     return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReferenceOperationsEleves(0x0A, M(PaysNat), pays);
 }
-bool ModifierSexeEleveCourant(uint8_t sexe)
-{
-    return ChangerOperationsEleves(0x0C, [&](E& e) { e.Sexe = sexe; });
-}
 bool ModifierMEFEleveCourant(uint32_t mef)
 {
     const auto& existe = CrochetsDesEleves().MEFExiste;
     return (mef == 0 || (existe && existe(mef))) && ChangerReferenceOperationsEleves(0x0E, M(MEF), mef);
 }
-bool ModifierRedoublantEleveCourant(uint8_t redoublant)
-{
-    return ChangerOperationsEleves(0x10, [&](E& e) { e.Redoublant = redoublant; });
-}
 bool ModifierNomDivisionGEPEleveCourant(std::string_view nom)
 {
     return (nom.empty() || DivisionGEPDeNom(nom, false) != 0) &&
-           ChangerTexte(0x12, M(NomDivisionGEP), L(NomDivisionGEP), nom);
+           AccesEleve::ModifierTexte(0x12, M(NomDivisionGEP), L(NomDivisionGEP), nom);
 }
 bool ModifierEleveGEPEleveCourant(uint32_t eleveGEP)
 {
     const auto& existe = CrochetsDesEleves().EleveGEPExiste;
     return (eleveGEP == 0 || (existe && existe(eleveGEP))) && ChangerReferenceOperationsEleves(0x14, M(EleveGEP), eleveGEP);
 }
-bool ModifierEmailEleveCourant(std::string_view t) { return ChangerTexte(0x16, M(Email), L(Email), t); }
 bool ModifierRegimeEleveCourant(uint32_t regime)
 {
     return regime != 0 && RegimeExiste(regime) && ChangerReferenceOperationsEleves(0x18, M(Regime), regime);
@@ -311,19 +258,6 @@ bool ModifierRegimeEleveCourant(uint32_t regime)
 bool ModifierRegimeSortieEleveCourant(uint32_t regime)
 {
     return regime != 0 && RegimeSortieExiste(regime) && ChangerReferenceOperationsEleves(0x1A, M(RegimeSortie), regime);
-}
-bool ModifierTelephoneEleveCourant(std::string_view t) { return ChangerTexte(0x1C, M(Telephone), L(Telephone), t); }
-bool ModifierAvecSMSEleveCourant(uint8_t avecSMS)
-{
-    return ChangerOperationsEleves(0x1E, [&](E& e) { e.AvecSMS = avecSMS; });
-}
-bool ModifierAdresse1EleveCourant(std::string_view t) { return ChangerTexte(0x20, M(Adresse1), L(Adresse1), t); }
-bool ModifierAdresse2EleveCourant(std::string_view t) { return ChangerTexte(0x22, M(Adresse2), L(Adresse2), t); }
-bool ModifierAdresse3EleveCourant(std::string_view t) { return ChangerTexte(0x24, M(Adresse3), L(Adresse3), t); }
-bool ModifierAdresse4EleveCourant(std::string_view t) { return ChangerTexte(0x26, M(Adresse4), L(Adresse4), t); }
-bool ModifierCodePostalEleveCourant(std::string_view t)
-{
-    return ChangerTexte(0x28, M(CodePostal), L(CodePostal), t);
 }
 // A town or a country that does not exist would be left pointing to nothing.
 bool ModifierVilleEleveCourant(uint32_t ville)
@@ -333,10 +267,6 @@ bool ModifierVilleEleveCourant(uint32_t ville)
 bool ModifierPaysEleveCourant(uint32_t pays)
 {
     return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReferenceOperationsEleves(0x2C, M(Pays), pays);
-}
-bool ModifierDateSortieEtablissementEleveCourant(double date)
-{
-    return ChangerOperationsEleves(0x35, [&](E& e) { e.DateSortieEtablissement = date; });
 }
 bool ModifierNomEleve(uint32_t eleve, std::string_view texte)
 {

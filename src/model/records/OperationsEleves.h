@@ -68,36 +68,27 @@ int32_t NumeroDansEtablissementEnEntier(std::string_view numero);
 bool EleveCourantSortiAvant(double date);
 
 // ---- Changes of the current student (texts cut to the field) ----
-bool ModifierNomEleveCourant(std::string_view texte);
-bool ModifierPrenomEleveCourant(std::string_view texte);
-bool ModifierPrenom2EleveCourant(std::string_view texte);
-bool ModifierPrenom3EleveCourant(std::string_view texte);
-bool ModifierNumeroNationalEleveCourant(std::string_view texte);
-bool ModifierNumeroDansEtablissementEleveCourant(std::string_view texte);
-bool ModifierDateEleveCourant(double date);
+// Modifier<field>EleveCourant(valeur) for the names, the numbers, the e-mail, the telephone, the address, the
+// birth date, the sex, the repeat mark, the SMS consent and the exit date.
+VOK_MODIFIER_NOM_ET_PRENOMS(AccesEleve, EleveCourant);
+VOK_MODIFIER_TEXTE(AccesEleve, NumeroNational, EleveCourant, 0x04);
+VOK_MODIFIER_TEXTE(AccesEleve, NumeroDansEtablissement, EleveCourant, 0x2E);
+VOK_MODIFIER_TEXTE(AccesEleve, Email, EleveCourant, 0x16);
+VOK_MODIFIER_TEXTE(AccesEleve, Telephone, EleveCourant, 0x1C);
+VOK_MODIFIER_ADRESSE(AccesEleve, EleveCourant, 0x20);
+VOK_MODIFIER_VALEURS_ELEVE(AccesEleve, EleveCourant, 0x06, 0x0C, 0x10);
 bool ModifierLieuEleveCourant(uint32_t lieu);
 bool ModifierPaysNatEleveCourant(uint32_t pays);
-bool ModifierSexeEleveCourant(uint8_t sexe);
 bool ModifierMEFEleveCourant(uint32_t mef);
-bool ModifierRedoublantEleveCourant(uint8_t redoublant);
 // Empty, or the name of a GEP division.
 bool ModifierNomDivisionGEPEleveCourant(std::string_view nom);
 bool ModifierEleveGEPEleveCourant(uint32_t eleveGEP);
-bool ModifierEmailEleveCourant(std::string_view texte);
 // Never none.
 bool ModifierRegimeEleveCourant(uint32_t regime);
 bool ModifierRegimeSortieEleveCourant(uint32_t regime);
-bool ModifierTelephoneEleveCourant(std::string_view texte);
-bool ModifierAvecSMSEleveCourant(uint8_t avecSMS);
-bool ModifierAdresse1EleveCourant(std::string_view texte);
-bool ModifierAdresse2EleveCourant(std::string_view texte);
-bool ModifierAdresse3EleveCourant(std::string_view texte);
-bool ModifierAdresse4EleveCourant(std::string_view texte);
-bool ModifierCodePostalEleveCourant(std::string_view texte);
 // None, or a town or country that exists.
 bool ModifierVilleEleveCourant(uint32_t ville);
 bool ModifierPaysEleveCourant(uint32_t pays);
-bool ModifierDateSortieEtablissementEleveCourant(double date);
 bool ModifierNomEleve(uint32_t eleve, std::string_view texte);
 bool ModifierPrenomEleve(uint32_t eleve, std::string_view texte);
 bool ModifierRegimeEleve(uint32_t eleve, uint32_t regime);

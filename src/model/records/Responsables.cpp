@@ -422,27 +422,6 @@ bool ModifierAdresseResponsableCourant(int ligne, std::string_view t)
         return false;
     return ChangerTexteResponsables(VariantesAdresse[ligne - 1], MembresAdresse[ligne - 1], L(Adresse1), t);
 }
-bool ModifierCodePostalResponsableCourant(std::string_view t)
-{
-    return ChangerTexteResponsables(0x0C, M(CodePostal), L(CodePostal), t);
-}
-bool ModifierEMailResponsableCourant(std::string_view t) { return ChangerTexteResponsables(0x13, M(EMail), L(EMail), t); }
-bool ModifierTelephoneResponsableCourant(std::string_view t)
-{
-    return ChangerTexteResponsables(0x19, M(Telephone), L(Telephone), t);
-}
-bool ModifierTelephonePortableResponsableCourant(std::string_view t)
-{
-    return ChangerTexteResponsables(0x1B, M(TelephonePortable), L(TelephonePortable), t);
-}
-bool ModifierAutreTelephoneResponsableCourant(std::string_view t)
-{
-    return ChangerTexteResponsables(0x1D, M(AutreTelephone), L(AutreTelephone), t);
-}
-bool ModifierAvecSMSResponsableCourant(bool avec)
-{
-    return ModifierCourant(TableResponsable, 0x20, [&](void* a) { static_cast<R*>(a)->AvecSMS = avec ? 1 : 0; });
-}
 bool ModifierVilleResponsableCourant(uint32_t ville)
 {
     if (ville != 0 && !VilleExiste(ville))

@@ -4,6 +4,7 @@
 // consent to SMS and two code numbers stored as they come. A guardian is known by its name, first
 // names, first address line and civility.
 
+#include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
 #include "datafile/GroupesDeChamps.h"
 #include "framework/base/Crochets.h"
@@ -34,7 +35,7 @@ struct TResponsable {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableResponsable;
+VOK_TABLE_TYPEE(TResponsable, TableResponsable, AccesResponsable);
 
 // The class councils keep a participant record per guardian; they install themselves here to follow
 // its name ("Nom Prenoms", cut to 30 characters) and civility.
@@ -112,12 +113,11 @@ std::string TexteAvecSMSResponsable(uint32_t responsable);
 bool ModifierNomResponsableCourant(std::string_view texte);
 bool ModifierPrenomsResponsableCourant(std::string_view texte);
 bool ModifierAdresseResponsableCourant(int ligne, std::string_view texte);
-bool ModifierCodePostalResponsableCourant(std::string_view texte);
-bool ModifierEMailResponsableCourant(std::string_view texte);
-bool ModifierTelephoneResponsableCourant(std::string_view texte);
-bool ModifierTelephonePortableResponsableCourant(std::string_view texte);
-bool ModifierAutreTelephoneResponsableCourant(std::string_view texte);
-bool ModifierAvecSMSResponsableCourant(bool avec);
+// Modifier<field>ResponsableCourant(valeur) for the postcode, the e-mail, the telephones and the SMS consent.
+VOK_MODIFIER_TEXTE(AccesResponsable, CodePostal, ResponsableCourant, 0x0C);
+VOK_MODIFIER_TEXTE(AccesResponsable, EMail, ResponsableCourant, 0x13);
+VOK_MODIFIER_TELEPHONES(AccesResponsable, ResponsableCourant, 0x19, 0x1B, 0x1D);
+VOK_MODIFIER_VALEUR(AccesResponsable, AvecSMS, ResponsableCourant, 0x20, bool);
 bool ModifierVilleResponsableCourant(uint32_t ville);
 bool ModifierPaysResponsableCourant(uint32_t pays);
 bool ModifierCiviliteResponsableCourant(uint32_t civilite);

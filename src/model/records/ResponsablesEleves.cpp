@@ -516,13 +516,8 @@ std::string TracerResponsablesEleveCourant(uint64_t champs, const std::string& s
 std::string TracerResponsablesEleve(uint32_t lien, uint64_t champs, const std::string& suffixe, int32_t indentation,
                                     bool recursif, bool idents)
 {
-    void* h = Handle(TableResponsablesEleve);
-    if (h && lien != 0) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, lien))
-            return TracerResponsablesEleveCourant(champs, suffixe, indentation, recursif, idents);
-    }
-    return TexteInconnu("ResponsablesEleve", indentation, lien, suffixe);
+    return AccesResponsablesEleve::TracerNumeroPar(
+        lien, suffixe, indentation, [&] { return TracerResponsablesEleveCourant(champs, suffixe, indentation, recursif, idents); });
 }
 
 // ---- Meeting sessions -----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // each is convened to the meetings, whether they are met apart, and the GEP numbers. The unit also
 // cleans the links when a guardian goes and answers the guardian questions that need the links.
 
+#include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 
@@ -29,7 +30,7 @@ struct TResponsablesEleve {
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableResponsablesEleve;
+VOK_TABLE_TYPEE(TResponsablesEleve, TableResponsablesEleve, AccesResponsablesEleve);
 
 // What the parent-teacher meetings tell the links and do for them; every member is optional (a
 // student is then concerned by no session and no meeting moves).

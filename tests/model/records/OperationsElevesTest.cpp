@@ -15,6 +15,7 @@
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinLieu.h"
 #include "model/records/WinPays.h"
+#include "support/EditionsDeChamps.h"
 #include "support/TablesDeTest.h"
 
 #include <string>
@@ -67,6 +68,33 @@ TEST_F(OperationsElevesTest, NamesNumbersAndExitDates)
     ASSERT_TRUE(ModifierDateSortieEtablissementEleveCourant(Today() - 1));
     EXPECT_TRUE(EleveCourantSortiAvant(0));
     EXPECT_FALSE(EleveCourantSortiAvant(Today() - 2));
+}
+
+TEST_F(OperationsElevesTest, EachFieldEditRunsUnderItsOwnTreatmentAndCutsTheText)
+{
+    ASSERT_NE(Eleve("DUPONT"), 0u);
+    const vok::test::EditionsTexte editions(TableEleve, "ELEVE");
+    editions.Verifier({{ModifierNomEleveCourant, offsetof(TEleve, Nom), 25, "NOM"},
+                       {ModifierPrenomEleveCourant, offsetof(TEleve, Prenom), 25, "PRENOM"},
+                       {ModifierPrenom2EleveCourant, offsetof(TEleve, Prenom2), 25, "PRENOM2"},
+                       {ModifierPrenom3EleveCourant, offsetof(TEleve, Prenom3), 25, "PRENOM3"}});
+    editions.Verifier({{ModifierNumeroNationalEleveCourant, offsetof(TEleve, NumeroNational), 16, "NUMERONATIONAL"},
+                       {ModifierNumeroDansEtablissementEleveCourant, offsetof(TEleve, NumeroDansEtablissement), 11,
+                        "NUMERODANSETABLISSEMENT"},
+                       {ModifierEmailEleveCourant, offsetof(TEleve, Email), 60, "EMAIL"},
+                       {ModifierTelephoneEleveCourant, offsetof(TEleve, Telephone), 20, "TELEPHONE"}});
+    editions.Verifier({{ModifierAdresse1EleveCourant, offsetof(TEleve, Adresse1), 32, "ADRESSE1"},
+                       {ModifierAdresse2EleveCourant, offsetof(TEleve, Adresse2), 32, "ADRESSE2"},
+                       {ModifierAdresse3EleveCourant, offsetof(TEleve, Adresse3), 32, "ADRESSE3"},
+                       {ModifierAdresse4EleveCourant, offsetof(TEleve, Adresse4), 32, "ADRESSE4"},
+                       {ModifierCodePostalEleveCourant, offsetof(TEleve, CodePostal), 5, "CODEPOSTAL"}});
+    vok::test::VerifierTraitements(
+        {{[] { return ModifierDateEleveCourant(41000); }, "CM_MODIFIER_DATE_ELEVE"},
+         {[] { return ModifierSexeEleveCourant(1); }, "CM_MODIFIER_SEXE_ELEVE"},
+         {[] { return ModifierRedoublantEleveCourant(1); }, "CM_MODIFIER_REDOUBLANT_ELEVE"},
+         {[] { return ModifierAvecSMSEleveCourant(1); }, "CM_MODIFIER_AVECSMS_ELEVE"},
+         {[] { return ModifierDateSortieEtablissementEleveCourant(42000); }, "CM_MODIFIER_DATESORTIEETABLISSEMENT_ELEVE"}});
+    EXPECT_TRUE(EleveCourantSortiAvant(42001));
 }
 
 TEST_F(OperationsElevesTest, SettersCheckWhatTheyPointTo)

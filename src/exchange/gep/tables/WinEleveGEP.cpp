@@ -113,14 +113,8 @@ constexpr Disposition DispositionsEleveGEP[] = {
 };
 
 // Old single streams: no Ident, each reference the rank of its record in the stream.
-constexpr Champ NumeroNationalFlux112EleveGEP[] = {{52, 17, TEXTE(NumeroNational)}};
-constexpr auto NomsFlux112EleveGEP = JoindreChamps(ChampsNomPremierPrenom<E>(0), NumeroNationalFlux112EleveGEP);
-constexpr Champ SuiteFlux112EleveGEP[] = {{96, 4, M(InfoAnneeMEFGEP), 4},
-                                          {100, 1, M(Redoublant), 1},
-                                          {104, 4, M(DivisionGEP), 4},
-                                          {108, 4, M(MEFGEP), 4}};
-constexpr auto Champs112 =
-    JoindreChamps(NomsFlux112EleveGEP, ChampsNaissance<E>(72, M(Nationalite)), SuiteFlux112EleveGEP);
+constexpr Champ SuiteFlux112EleveGEP[] = {{104, 4, M(DivisionGEP), 4}, {108, 4, M(MEFGEP), 4}};
+constexpr auto Champs112 = JoindreChamps(ChampsTeteFluxEleve<E>(M(Nationalite), M(InfoAnneeMEFGEP)), SuiteFlux112EleveGEP);
 constexpr Disposition DispositionFlux112{112, Champs112};
 
 const E& Ev(const void* a) { return *static_cast<const E*>(a); }
@@ -273,26 +267,18 @@ std::string Simplifie(std::string_view texte)
 void InscrireCascades()
 {
     VOK_UNITE_INSCRITE();
-    InscrireEtapeSuppression(TableRegime, RangSuppression::RegimeElevesGEP, [](uint32_t regime) {
-        ParcourirChamp(M(Regime), regime, 0, [] {
+    InscrireReferenceRemplacee(
+        TableRegime, RangSuppression::RegimeElevesGEP, 2,
+        [](uint32_t regime, const std::function<bool()>& r) { return ParcourirChamp(M(Regime), regime, 0, r); },
+        [] {
             const uint32_t sansLibelle = RegimeSansLibelle();
             if (RegimeExiste(sansLibelle))
                 ModifierRegimeEleveGEPCourant(sansLibelle);
-            return false;
         });
-    });
-    InscrireSondeUtilisation(TableRegime, 2, [](uint32_t regime) {
-        return ParcourirChamp(M(Regime), regime, 0, [] { return true; });
-    });
-    InscrireEtapeSuppression(TableVille, RangSuppression::VilleElevesGEP, [](uint32_t ville) {
-        ParcourirChamp(M(Ville), ville, 3, [] {
-            ModifierVilleEleveGEPCourant(VilleSansLibelle());
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableVille, 4, [](uint32_t ville) {
-        return ParcourirChamp(M(Ville), ville, 3, [] { return true; });
-    });
+    InscrireReferenceRemplacee(
+        TableVille, RangSuppression::VilleElevesGEP, 4,
+        [](uint32_t ville, const std::function<bool()>& r) { return ParcourirChamp(M(Ville), ville, 3, r); },
+        [] { ModifierVilleEleveGEPCourant(VilleSansLibelle()); });
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::ElevesGEP, [](uint32_t division) {
         ParcourirChamp(M(DivisionGEP), division, 0, [] {
             ModifierDivisionGEPEleveGEPCourant(DivisionGEPSansNom());
@@ -513,49 +499,6 @@ void EffacerMarquesElevesGEP()
 bool ParcourirElevesGEP(int32_t index, const std::function<bool()>& routine)
 {
     return Parcourir(TableEleveGEP, index, routine);
-}
-
-bool ModifierNomEleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x00, M(Nom), L(Nom), t); }
-bool ModifierPrenomEleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x02, M(Prenom), L(Prenom), t); }
-bool ModifierPrenom2EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x31, M(Prenom2), L(Prenom2), t); }
-bool ModifierPrenom3EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x33, M(Prenom3), L(Prenom3), t); }
-bool ModifierNumeroDansEtablissementEleveGEPCourant(std::string_view t)
-{
-    return AccesEleveGEP::ModifierTexte(0x04, M(NumeroDansEtablissement), L(NumeroDansEtablissement), t);
-}
-bool ModifierNumeroNationalEleveGEPCourant(std::string_view t)
-{
-    return AccesEleveGEP::ModifierTexte(0x08, M(NumeroNational), L(NumeroNational), t);
-}
-bool ModifierTelephoneEleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x1C, M(Telephone), L(Telephone), t); }
-bool ModifierAdresse1EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x20, M(Adresse1), L(Adresse1), t); }
-bool ModifierAdresse2EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x22, M(Adresse2), L(Adresse2), t); }
-bool ModifierAdresse3EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x24, M(Adresse3), L(Adresse3), t); }
-bool ModifierAdresse4EleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x26, M(Adresse4), L(Adresse4), t); }
-bool ModifierCodePostalEleveGEPCourant(std::string_view t)
-{
-    return AccesEleveGEP::ModifierTexte(0x28, M(CodePostal), L(CodePostal), t);
-}
-bool ModifierEMailEleveGEPCourant(std::string_view t) { return AccesEleveGEP::ModifierTexte(0x2E, M(EMail), L(EMail), t); }
-bool ModifierDateEleveGEPCourant(double date)
-{
-    return AccesEleveGEP::Modifier(0x0A, [&](E& e) { e.Date = date; });
-}
-bool ModifierDateSortieEtablissementEleveGEPCourant(double date)
-{
-    return AccesEleveGEP::Modifier(0x35, [&](E& e) { e.DateSortieEtablissement = date; });
-}
-bool ModifierSexeEleveGEPCourant(uint8_t sexe)
-{
-    return AccesEleveGEP::Modifier(0x10, [&](E& e) { e.Sexe = sexe; });
-}
-bool ModifierRedoublantEleveGEPCourant(uint8_t redoublant)
-{
-    return AccesEleveGEP::Modifier(0x14, [&](E& e) { e.Redoublant = redoublant; });
-}
-bool ModifierAvecSMSEleveGEPCourant(uint8_t avecSMS)
-{
-    return AccesEleveGEP::Modifier(0x1E, [&](E& e) { e.AvecSMS = avecSMS; });
 }
 
 bool ModifierResponsablesEleveGEPCourant(uint32_t paire)

@@ -79,24 +79,15 @@ void MarquerEleveGEPCourant(bool marque);
 void EffacerMarquesElevesGEP();
 bool ParcourirElevesGEP(int32_t index, const std::function<bool()>& routine);
 
-bool ModifierNomEleveGEPCourant(std::string_view texte);
-bool ModifierPrenomEleveGEPCourant(std::string_view texte);
-bool ModifierPrenom2EleveGEPCourant(std::string_view texte);
-bool ModifierPrenom3EleveGEPCourant(std::string_view texte);
-bool ModifierNumeroDansEtablissementEleveGEPCourant(std::string_view texte);
-bool ModifierNumeroNationalEleveGEPCourant(std::string_view texte);
-bool ModifierTelephoneEleveGEPCourant(std::string_view texte);
-bool ModifierAdresse1EleveGEPCourant(std::string_view texte);
-bool ModifierAdresse2EleveGEPCourant(std::string_view texte);
-bool ModifierAdresse3EleveGEPCourant(std::string_view texte);
-bool ModifierAdresse4EleveGEPCourant(std::string_view texte);
-bool ModifierCodePostalEleveGEPCourant(std::string_view texte);
-bool ModifierEMailEleveGEPCourant(std::string_view texte);
-bool ModifierDateEleveGEPCourant(double date);
-bool ModifierDateSortieEtablissementEleveGEPCourant(double date);
-bool ModifierSexeEleveGEPCourant(uint8_t sexe);
-bool ModifierRedoublantEleveGEPCourant(uint8_t redoublant);
-bool ModifierAvecSMSEleveGEPCourant(uint8_t avecSMS);
+// Modifier<field>EleveGEPCourant(valeur) for the names, the numbers, the contact data, the birth date, the sex,
+// the repeat mark and the exit date.
+VOK_MODIFIER_NOM_ET_PRENOMS(AccesEleveGEP, EleveGEPCourant);
+VOK_MODIFIER_TEXTE(AccesEleveGEP, NumeroDansEtablissement, EleveGEPCourant, 0x04);
+VOK_MODIFIER_TEXTE(AccesEleveGEP, NumeroNational, EleveGEPCourant, 0x08);
+VOK_MODIFIER_TEXTE(AccesEleveGEP, Telephone, EleveGEPCourant, 0x1C);
+VOK_MODIFIER_ADRESSE(AccesEleveGEP, EleveGEPCourant, 0x20);
+VOK_MODIFIER_TEXTE(AccesEleveGEP, EMail, EleveGEPCourant, 0x2E);
+VOK_MODIFIER_VALEURS_ELEVE(AccesEleveGEP, EleveGEPCourant, 0x0A, 0x10, 0x14);
 // None, or a live record of the table; the regime must be live.
 bool ModifierResponsablesEleveGEPCourant(uint32_t paire);
 bool ModifierLieuEleveGEPCourant(uint32_t lieu);

@@ -39,7 +39,6 @@ constexpr PartieCle CleLibelle[] = {{MLibelleMatiereGEP, LLibelleMatiereGEP, Com
 constexpr Index IndexMatiereGEP[] = {{true, CleCodeMatiere}, {true, CleMatricule}, {false, CleLibelleLong}, {false, CleLibelle}};
 
 constexpr auto CodeLibelleMatiereGEP = ChampsCodeLibelle<MatGEP>(11);
-constexpr auto CodeLibelleFlux83 = ChampsCodeLibelle<MatGEP>(7);
 #define CHAMPS_88                                                                                                     \
     {0, 4, MembreIdent, 4}, {4, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte}, CodeLibelleMatiereGEP[0], \
         CodeLibelleMatiereGEP[1], {44, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},      \
@@ -50,30 +49,24 @@ constexpr Champ Champs92MatiereGEP[] = {
 #undef CHAMPS_88
 constexpr Disposition DispositionsMatiereGEP[] = {{88, Champs88, {11, 0, 0, 0}, 1}, {92, Champs92MatiereGEP}};
 
-// Old single streams: no Ident, no establishment, shorter labels.
-constexpr Champ Champs69[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
-                              {7, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte},
-                              {14, 13, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte},
-                              {27, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
-                              {68, 1, MTraiteMatiereGEP, 1}};
-constexpr Champ Champs70[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
-                              {7, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte},
-                              {14, 13, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte},
-                              {27, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
-                              {68, 1, METP, 1},
-                              {69, 1, MTraiteMatiereGEP, 1}};
-constexpr Champ Champs78MatiereGEP[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
-                              {7, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte},
-                              {14, 21, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte},
-                              {35, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
-                              {76, 1, METP, 1},
-                              {77, 1, MTraiteMatiereGEP, 1}};
-constexpr Champ Champs83[] = {{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
-                              CodeLibelleFlux83[0],
-                              CodeLibelleFlux83[1],
-                              {40, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},
-                              {81, 1, METP, 1},
-                              {82, 1, MTraiteMatiereGEP, 1}};
+// Old single streams: no Ident, no establishment, shorter labels. Their texts: the number and the code at 0 and
+// 7, the label from 14 stored at `libelle` bytes, then the long label; their marks, full time then processed.
+constexpr std::array<Champ, 4> TextesFluxMatiereGEP(uint16_t libelle)
+{
+    return {Champ{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
+            Champ{7, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte},
+            Champ{14, libelle, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte},
+            Champ{uint16_t(14 + libelle), 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte}};
+}
+constexpr std::array<Champ, 2> MarquesFluxMatiereGEP(uint16_t p)
+{
+    return {Champ{p, 1, METP, 1}, Champ{uint16_t(p + 1), 1, MTraiteMatiereGEP, 1}};
+}
+constexpr Champ Traite68[] = {{68, 1, MTraiteMatiereGEP, 1}};
+constexpr auto Champs69 = JoindreChamps(TextesFluxMatiereGEP(13), Traite68);
+constexpr auto Champs70 = JoindreChamps(TextesFluxMatiereGEP(13), MarquesFluxMatiereGEP(68));
+constexpr auto Champs78MatiereGEP = JoindreChamps(TextesFluxMatiereGEP(21), MarquesFluxMatiereGEP(76));
+constexpr auto Champs83 = JoindreChamps(TextesFluxMatiereGEP(26), MarquesFluxMatiereGEP(81));
 constexpr Disposition DispositionFlux69{69, Champs69, {7, 0, 0, 0}, 1};
 constexpr Disposition DispositionFlux70{70, Champs70, {8, 0, 3, 0}, 4};
 constexpr Disposition DispositionFlux78Matiere{78, Champs78MatiereGEP, {8, 5, 1, 0}, 4};
@@ -194,20 +187,12 @@ uint32_t MatiereGEPParDefaut() { return 0; }
 
 bool ChercherMatiereGEPParCode(uint32_t etablissement, std::string_view code)
 {
-    MatGEP* m = AccesMatiereGEP::Courant();
-    if (!m)
-        return false;
-    m->Etablissement = etablissement;
-    return ChercherTexte(TableMatiereGEP, 3, MCodeMatiereGEP, LCodeMatiereGEP, code);
+    return AccesMatiereGEP::ChercherDansEtablissement(etablissement, 3, VOK_CHAMP_TEXTE(MatGEP, Code), code);
 }
 
 bool ChercherMatiereGEPParMatricule(uint32_t etablissement, std::string_view matricule)
 {
-    MatGEP* m = AccesMatiereGEP::Courant();
-    if (!m)
-        return false;
-    m->Etablissement = etablissement;
-    return ChercherTexte(TableMatiereGEP, 4, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule);
+    return AccesMatiereGEP::ChercherDansEtablissement(etablissement, 4, VOK_CHAMP_TEXTE(MatGEP, Matricule), matricule);
 }
 
 bool MatiereGEPEstDEtablissement(uint32_t matiere, uint32_t etablissement)
@@ -253,34 +238,9 @@ bool SupprimerMatieresGEPDeListe(TListeCardinaux& liste)
     return PourChaqueDuTableau(TableMatiereGEP, liste, [] { return SupprimerMatiereGEPCourante(); });
 }
 
-bool ModifierMatriculeMatiereGEP(std::string_view matricule)
-{
-    return AccesMatiereGEP::Modifier(0x00, [&](MatGEP& m) { PoserTexte(&m, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule); });
-}
-
-bool ModifierCodeMatiereGEP(std::string_view code)
-{
-    return AccesMatiereGEP::Modifier(0x02, [&](MatGEP& m) { PoserTexte(&m, MCodeMatiereGEP, LCodeMatiereGEP, code); });
-}
-
 bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code)
 {
     return AccesMatiereGEP::AvecNumero(matiere, [&] { return ModifierCodeMatiereGEP(code); });
-}
-
-bool ModifierLibelleMatiereGEP(std::string_view libelle)
-{
-    return AccesMatiereGEP::Modifier(0x04, [&](MatGEP& m) { PoserTexte(&m, MLibelleMatiereGEP, LLibelleMatiereGEP, libelle); });
-}
-
-bool ModifierLibelleLongMatiereGEP(std::string_view libelle)
-{
-    return AccesMatiereGEP::Modifier(0x06, [&](MatGEP& m) { PoserTexte(&m, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, libelle); });
-}
-
-bool ModifierETPMatiereGEP(bool etp)
-{
-    return AccesMatiereGEP::Modifier(0x08, [&](MatGEP& m) { m.ETP = etp ? 1 : 0; });
 }
 
 bool ModifierMatiereGEPTraitee(bool traitee)
@@ -298,14 +258,6 @@ bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement)
     return AccesMatiereGEP::ModifierReferenceRequise(0x0C, offsetof(MatGEP, Etablissement), etablissement, EtablissementExiste);
 }
 
-std::string MatriculeMatiereGEP() { return TexteCourant(TableMatiereGEP, MMatriculeMatiereGEP, LMatriculeMatiereGEP); }
-std::string CodeMatiereGEP() { return TexteCourant(TableMatiereGEP, MCodeMatiereGEP, LCodeMatiereGEP); }
-std::string LibelleMatiereGEP() { return TexteCourant(TableMatiereGEP, MLibelleMatiereGEP, LLibelleMatiereGEP); }
-std::string LibelleLongMatiereGEP() { return TexteCourant(TableMatiereGEP, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP); }
-std::string MatriculeMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MMatriculeMatiereGEP, LMatriculeMatiereGEP); }
-std::string CodeMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MCodeMatiereGEP, LCodeMatiereGEP); }
-std::string LibelleMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MLibelleMatiereGEP, LLibelleMatiereGEP); }
-std::string LibelleLongMatiereGEP(uint32_t n) { return Texte(TableMatiereGEP, n, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP); }
 
 bool PourChaqueMatiereGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& action)
 {

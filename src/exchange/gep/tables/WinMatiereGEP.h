@@ -66,24 +66,22 @@ bool SupprimerMatiereGEP(uint32_t matiere);
 // From the last entry; the deleted ones leave the list. True when it was empty or one went.
 bool SupprimerMatieresGEPDeListe(TListeCardinaux& liste);
 
-bool ModifierMatriculeMatiereGEP(std::string_view matricule);
-bool ModifierCodeMatiereGEP(std::string_view code);
+// Modifier<field>MatiereGEP(valeur) for the number, the code, the labels and the full-time mark; the texts'
+// reads <field>MatiereGEP() of the current subject and <field>MatiereGEP(n) of subject n.
+VOK_MODIFIER_TEXTE(AccesMatiereGEP, Matricule, MatiereGEP, 0x00);
+VOK_MODIFIER_TEXTE(AccesMatiereGEP, Code, MatiereGEP, 0x02);
+VOK_MODIFIER_TEXTE(AccesMatiereGEP, Libelle, MatiereGEP, 0x04);
+VOK_MODIFIER_TEXTE(AccesMatiereGEP, LibelleLong, MatiereGEP, 0x06);
+VOK_MODIFIER_VALEUR(AccesMatiereGEP, ETP, MatiereGEP, 0x08, bool);
 bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code);
-bool ModifierLibelleMatiereGEP(std::string_view libelle);
-bool ModifierLibelleLongMatiereGEP(std::string_view libelle);
-bool ModifierETPMatiereGEP(bool etp);
 bool ModifierMatiereGEPTraitee(bool traitee);
 bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee);
 bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement);
 
-std::string MatriculeMatiereGEP();
-std::string CodeMatiereGEP();
-std::string LibelleMatiereGEP();
-std::string LibelleLongMatiereGEP();
-std::string MatriculeMatiereGEP(uint32_t matiere);
-std::string CodeMatiereGEP(uint32_t matiere);
-std::string LibelleMatiereGEP(uint32_t matiere);
-std::string LibelleLongMatiereGEP(uint32_t matiere);
+VOK_LIRE_TEXTE(AccesMatiereGEP, Matricule, MatiereGEP);
+VOK_LIRE_TEXTE(AccesMatiereGEP, Code, MatiereGEP);
+VOK_LIRE_TEXTE(AccesMatiereGEP, Libelle, MatiereGEP);
+VOK_LIRE_TEXTE(AccesMatiereGEP, LibelleLong, MatiereGEP);
 
 // Those of the establishment by code, each current; the routine may delete it. Stops at the first true.
 bool PourChaqueMatiereGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& action);

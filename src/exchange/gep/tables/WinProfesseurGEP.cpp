@@ -98,18 +98,9 @@ bool ApresLectureProfesseur(void* article, const Disposition& lue)
 // none is dropped, or the teacher with it in mode 3.
 bool PreparerFusionProfesseur(void* article, const TypeTransfertBases& transfert)
 {
-    P& p = *static_cast<P*>(article);
-    if (p.DisciplineGEP == 0)
-        return true;
-    uint32_t discipline = p.DisciplineGEP;
-    if (TraduireReference(discipline, TableDisciplineGEP)) {
-        p.DisciplineGEP = discipline;
-        return true;
-    }
-    if (transfert.PhaseDemandee == 3)
-        return false;
-    p.DisciplineGEP = DisciplineGEPSansNom();
-    return true;
+    // None is DisciplineGEPSansNom().
+    return TraduireReferenceOptionnelle(article, offsetof(P, DisciplineGEP), TableDisciplineGEP.nom,
+                                        transfert.PhaseDemandee == 3);
 }
 
 std::string TexteType(uint8_t type)
@@ -259,11 +250,7 @@ bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, s
 
 bool ChercherProfesseurGEPParNumero(uint32_t etablissement, std::string_view numero)
 {
-    P* p = AccesProfesseurGEP::Courant();
-    if (!p)
-        return false;
-    p->Etablissement = etablissement;
-    return ChercherTexte(TableProfesseurGEP, 4, MNumero, LNumero, numero);
+    return AccesProfesseurGEP::ChercherDansEtablissement(etablissement, 4, VOK_CHAMP_TEXTE(P, NumeroIndividu), numero);
 }
 
 void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view nom, std::string_view prenom)
@@ -361,10 +348,6 @@ bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::fu
     return Parcourir(TableProfesseurGEP, 3, [&] { return AccesProfesseurGEP::Courant()->Etablissement == etablissement && routine(); });
 }
 
-std::string NumeroIndividuProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MNumero, LNumero); }
-std::string NomProfesseurGEPCourant() { return TexteCourant(TableProfesseurGEP, MNomProfesseurGEP, LNomProfesseurGEP); }
-std::string NumeroIndividuProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MNumero, LNumero); }
-std::string NomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MNomProfesseurGEP, LNomProfesseurGEP); }
 std::string PrenomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MPrenom, LPrenom); }
 std::string FonctionProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MFonction, LFonction); }
 

@@ -73,10 +73,9 @@ uint32_t NombreHomonymesProfesseurGEP(uint32_t etablissement, std::string_view n
 // By name and first name, each current; the routine may delete it.
 bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& routine);
 
-std::string NumeroIndividuProfesseurGEPCourant();
-std::string NomProfesseurGEPCourant();
-std::string NumeroIndividuProfesseurGEP(uint32_t professeur);
-std::string NomProfesseurGEP(uint32_t professeur);
+// NumeroIndividuProfesseurGEPCourant(), NumeroIndividuProfesseurGEP(n), NomProfesseurGEPCourant(), NomProfesseurGEP(n).
+VOK_LIRE_TEXTE_COURANT(AccesProfesseurGEP, NumeroIndividu, ProfesseurGEP);
+VOK_LIRE_TEXTE_COURANT(AccesProfesseurGEP, Nom, ProfesseurGEP);
 std::string PrenomProfesseurGEP(uint32_t professeur);
 std::string FonctionProfesseurGEP(uint32_t professeur);
 std::string TypeRessourceProfesseurGEPCourant();

@@ -177,24 +177,6 @@ bool SupprimerTousLesResponsablesGEP()
     return ViderTable(TableResponsableGEP, [] { return SupprimerResponsableGEPCourant(); });
 }
 
-#define TEXTE_DE(champ) VOK_CHAMP_TEXTE(TResponsableGEP, champ)
-bool ModifierAdresse1ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x04, TEXTE_DE(Adresse1), t); }
-bool ModifierAdresse2ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x06, TEXTE_DE(Adresse2), t); }
-bool ModifierAdresse3ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x08, TEXTE_DE(Adresse3), t); }
-bool ModifierAdresse4ResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x0A, TEXTE_DE(Adresse4), t); }
-bool ModifierCodePostalResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x0C, TEXTE_DE(CodePostal), t); }
-bool ModifierVilleResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x0E, TEXTE_DE(Ville), t); }
-bool ModifierEMailResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x13, TEXTE_DE(EMail), t); }
-bool ModifierTelephoneResponsableGEPCourant(std::string_view t) { return AccesResponsableGEP::ModifierTexte(0x15, TEXTE_DE(Telephone), t); }
-bool ModifierTelephonePortableResponsableGEPCourant(std::string_view t)
-{
-    return AccesResponsableGEP::ModifierTexte(0x17, TEXTE_DE(TelephonePortable), t);
-}
-bool ModifierAutreTelephoneResponsableGEPCourant(std::string_view t)
-{
-    return AccesResponsableGEP::ModifierTexte(0x1B, TEXTE_DE(AutreTelephone), t);
-}
-#undef TEXTE_DE
 
 bool ModifierPaysResponsableGEPCourant(uint32_t pays)
 {
@@ -210,11 +192,6 @@ bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite)
 {
     return SurArticle(TableResponsableGEP, responsable, false,
                       [&](void*) { return ModifierCiviliteResponsableGEPCourant(civilite); });
-}
-
-bool ModifierAvecSMSResponsableGEPCourant(uint8_t avecSMS)
-{
-    return ModifierCourant(TableResponsableGEP, 0x1D, [&](void* a) { static_cast<TResponsableGEP*>(a)->AvecSMS = avecSMS; });
 }
 
 std::string AvecSMSResponsableGEPCourant()

@@ -54,21 +54,16 @@ bool SupprimerResponsableGEPCourant(bool forcer = false);
 bool SupprimerResponsableGEP(uint32_t responsable);
 bool SupprimerTousLesResponsablesGEP();
 
-bool ModifierAdresse1ResponsableGEPCourant(std::string_view texte);
-bool ModifierAdresse2ResponsableGEPCourant(std::string_view texte);
-bool ModifierAdresse3ResponsableGEPCourant(std::string_view texte);
-bool ModifierAdresse4ResponsableGEPCourant(std::string_view texte);
-bool ModifierCodePostalResponsableGEPCourant(std::string_view texte);
-bool ModifierVilleResponsableGEPCourant(std::string_view texte);
-bool ModifierEMailResponsableGEPCourant(std::string_view texte);
-bool ModifierTelephoneResponsableGEPCourant(std::string_view texte);
-bool ModifierTelephonePortableResponsableGEPCourant(std::string_view texte);
-bool ModifierAutreTelephoneResponsableGEPCourant(std::string_view texte);
+// Modifier<field>ResponsableGEPCourant(texte) for the address, the town, the e-mail and the telephones.
+VOK_MODIFIER_ADRESSE(AccesResponsableGEP, ResponsableGEPCourant, 0x04);
+VOK_MODIFIER_TEXTE(AccesResponsableGEP, Ville, ResponsableGEPCourant, 0x0E);
+VOK_MODIFIER_TEXTE(AccesResponsableGEP, EMail, ResponsableGEPCourant, 0x13);
+VOK_MODIFIER_TELEPHONES(AccesResponsableGEP, ResponsableGEPCourant, 0x15, 0x17, 0x1B);
 // Only a live record: none is refused.
 bool ModifierPaysResponsableGEPCourant(uint32_t pays);
 bool ModifierCiviliteResponsableGEPCourant(uint32_t civilite);
 bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite);
-bool ModifierAvecSMSResponsableGEPCourant(uint8_t avecSMS);
+VOK_MODIFIER_VALEUR(AccesResponsableGEP, AvecSMS, ResponsableGEPCourant, 0x1D, uint8_t);
 // "OUI" or "NON".
 std::string AvecSMSResponsableGEPCourant();
 

@@ -317,11 +317,8 @@ bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typ
 
 bool ChercherServiceGEPParMatricule(uint32_t etablissement, std::string_view matricule)
 {
-    TServiceGEP* s = AccesServiceGEP::Courant();
-    if (!s)
-        return false;
-    s->Etablissement = etablissement;
-    return ChercherTexte(TableServiceGEP, 5, MMatriculeService, LMatriculeServiceGEP, matricule);
+    return AccesServiceGEP::ChercherDansEtablissement(etablissement, 5, VOK_CHAMP_TEXTE(TServiceGEP, Matricule),
+                                                      matricule);
 }
 
 bool SupprimerServiceGEPCourant(bool)
@@ -524,13 +521,8 @@ std::string TracerServiceGEP(uint64_t champs, const std::string& suffixe, int32_
 std::string TracerServiceGEPNumero(uint32_t service, uint64_t champs, const std::string& suffixe, bool recursif,
                                    bool idents, int32_t indentation)
 {
-    void* h = Handle(TableServiceGEP);
-    if (h && service != 0) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, service))
-            return TracerServiceGEP(champs, suffixe, indentation, recursif, idents);
-    }
-    return TexteInconnu(LibelleInconnu(TableServiceGEP), indentation, service, suffixe);
+    return AccesServiceGEP::TracerNumeroPar(service, suffixe, indentation,
+                                            [&] { return TracerServiceGEP(champs, suffixe, indentation, recursif, idents); });
 }
 
 void LireServicesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

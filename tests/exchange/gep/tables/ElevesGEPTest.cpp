@@ -20,6 +20,7 @@
 #include "model/records/TablesReference.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
+#include "support/EditionsDeChamps.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -234,6 +235,37 @@ TEST_F(ElevesGEPTest, StudentsAreWrittenByteForByteAndReadInEveryLayout)
         TEleveGEP lu{};
         EXPECT_EQ(cadre::LireArticle(TableEleveGEP, etat, l336, fiche.data(), &lu, 0), a.lu) << a.position;
     }
+}
+
+TEST_F(ElevesGEPTest, EachFieldEditRunsUnderItsOwnTreatmentAndCutsTheText)
+{
+    ASSERT_NE(Eleve("MARTIN", "Paul", 40000), 0u);
+    using E = TEleveGEP;
+    const vok::test::EditionsTexte editions(TableEleveGEP, "ELEVEGEP");
+    // The names' and the address's runs of codes are those of the base's students (see their test).
+    editions.Verifier({{ModifierNomEleveGEPCourant, offsetof(E, Nom), 25, "NOM"},
+                       {ModifierPrenom3EleveGEPCourant, offsetof(E, Prenom3), 25, "PRENOM3"},
+                       {ModifierAdresse1EleveGEPCourant, offsetof(E, Adresse1), 32, "ADRESSE1"},
+                       {ModifierCodePostalEleveGEPCourant, offsetof(E, CodePostal), 5, "CODEPOSTAL"}});
+    editions.Verifier({{ModifierNumeroDansEtablissementEleveGEPCourant, offsetof(E, NumeroDansEtablissement), 11,
+                        "NUMERODANSETABLISSEMENT"},
+                       {ModifierNumeroNationalEleveGEPCourant, offsetof(E, NumeroNational), 16, "NUMERONATIONAL"},
+                       {ModifierTelephoneEleveGEPCourant, offsetof(E, Telephone), 20, "TELEPHONE"},
+                       {ModifierEMailEleveGEPCourant, offsetof(E, EMail), 60, "EMAIL"}});
+    // The third and fourth lines, whose treatments have no name in the table.
+    ASSERT_TRUE(ModifierAdresse3EleveGEPCourant("L3"));
+    ASSERT_TRUE(ModifierAdresse4EleveGEPCourant("L4"));
+    EXPECT_EQ(TexteDe(Courant(), offsetof(E, Adresse3), 33), "L3");
+    EXPECT_EQ(TexteDe(Courant(), offsetof(E, Adresse4), 33), "L4");
+    vok::test::VerifierTraitements({{[] { return ModifierDateEleveGEPCourant(41000); }, "CM_MODIFIER_DATE_ELEVEGEP"},
+                                    {[] { return ModifierDateSortieEtablissementEleveGEPCourant(42000); },
+                                     "CM_MODIFIER_DATESORTIEETABLISSEMENT_ELEVEGEP"},
+                                    {[] { return ModifierSexeEleveGEPCourant(1); }, "CM_MODIFIER_SEXE_ELEVEGEP"},
+                                    {[] { return ModifierRedoublantEleveGEPCourant(1); }, "CM_MODIFIER_REDOUBLANT_ELEVEGEP"},
+                                    {[] { return ModifierAvecSMSEleveGEPCourant(1); }, "CM_MODIFIER_AVECSMS_ELEVEGEP"}});
+    const E e = Courant();
+    EXPECT_EQ(std::vector<double>({e.Date, e.DateSortieEtablissement}), std::vector<double>({41000, 42000}));
+    EXPECT_EQ(std::vector<int>({e.Sexe, e.Redoublant, e.AvecSMS}), std::vector<int>({1, 1, 1}));
 }
 
 TEST_F(ElevesGEPTest, AStudentOfVersion11LoadsWithoutRegimeAndFailsItsCheck)

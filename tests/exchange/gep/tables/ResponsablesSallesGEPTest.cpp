@@ -15,6 +15,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Civilites.h"
 #include "model/records/Salles.h"
+#include "support/EditionsDeChamps.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -192,6 +193,27 @@ TEST_F(ResponsablesGEPTest, GuardiansAreKnownByNameAddressAndCivility)
     EXPECT_FALSE(ChercherResponsableGEP("DUPONT", "Marie", "1 rue A", Civilite("Mlle")));
     EXPECT_TRUE(ModifierCiviliteResponsableGEP(c, m));
     EXPECT_FALSE(ModifierCiviliteResponsableGEP(77, m));
+}
+
+TEST_F(ResponsablesGEPTest, EachFieldEditRunsUnderItsOwnTreatmentAndCutsTheText)
+{
+    ASSERT_NE(Responsable("DUPONT", "Marie", "1 rue A", Civilite("Mme")), 0u);
+    using R = TResponsableGEP;
+    const vok::test::EditionsTexte editions(TableResponsableGEP, "RESPONSABLEGEP");
+    editions.Verifier({{ModifierAdresse1ResponsableGEPCourant, offsetof(R, Adresse1), 32, "ADRESSE1"},
+                       {ModifierAdresse2ResponsableGEPCourant, offsetof(R, Adresse2), 32, "ADRESSE2"},
+                       {ModifierAdresse3ResponsableGEPCourant, offsetof(R, Adresse3), 32, "ADRESSE3"},
+                       {ModifierAdresse4ResponsableGEPCourant, offsetof(R, Adresse4), 32, "ADRESSE4"},
+                       {ModifierCodePostalResponsableGEPCourant, offsetof(R, CodePostal), 5, "CODEPOSTAL"}});
+    // The town is a text here.
+    editions.Verifier({{ModifierVilleResponsableGEPCourant, offsetof(R, Ville), 50, "VILLE"},
+                       {ModifierEMailResponsableGEPCourant, offsetof(R, EMail), 50, "EMAIL"}});
+    editions.Verifier({{ModifierTelephoneResponsableGEPCourant, offsetof(R, Telephone), 20, "TELEPHONE"},
+                       {ModifierTelephonePortableResponsableGEPCourant, offsetof(R, TelephonePortable), 20, "TELEPHONEPORTABLE"},
+                       {ModifierAutreTelephoneResponsableGEPCourant, offsetof(R, AutreTelephone), 20, "AUTRETELEPHONE"}});
+    vok::test::VerifierTraitements(
+        {{[] { return ModifierAvecSMSResponsableGEPCourant(1); }, "CM_MODIFIER_AVECSMS_RESPONSABLEGEP"}});
+    EXPECT_EQ(AvecSMSResponsableGEPCourant(), "OUI");
 }
 
 TEST_F(ResponsablesGEPTest, PairsAreWrittenReadAndLoseTheirGuardians)
