@@ -552,6 +552,44 @@ TEST_F(JeuCours, TheCoursesRetainedOfAResourceLastOneEvaluation)
     EXPECT_EQ(ContextePlacement().Verifications.CoursRetenus.Differents, 0u);
 }
 
+// The courses retained are sorted from the fields the occupancy of the resources keeps, as the records stand:
+// a father made homogeneous between two evaluations (its analysis alone written) is then read directly and
+// hides its son, and the other way round once the analysis is cleared.
+TEST_F(JeuCours, TheCoursesRetainedFollowAFathersAnalysisWrittenBetweenEvaluations)
+{
+    const auto verification = VerifierCoursRetenus();
+    const TVerificationCoursRetenus& v = ContextePlacement().Verifications.CoursRetenus;
+    Placer(pere, 40, S::Toutes());
+    Placer(fils1, 0, SemainesA());
+    Placer(fils2, 1, SemainesB());
+    jeu->CoursComplexesPrepares = true;
+    auto cours = [&](uint8_t genre, uint32_t ressource) {
+        std::vector<uint32_t> n;
+        for (const auto& k : jeu->CoursRetenusDe(genre, ressource, S::Toutes()))
+            n.push_back(k.Cours);
+        std::sort(n.begin(), n.end());
+        return n;
+    };
+    auto analyse = [&](uint8_t valeur) {
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, pere));
+        t->AnalyseCoursComplexe = valeur;
+        ASSERT_TRUE(XiModifier(t));
+    };
+    const std::vector<uint32_t> partieAvecFils = std::vector{c4, fils1}, partieSansFils{c4};
+    for (const uint8_t valeur : {uint8_t(0), uint8_t(8), uint8_t(0)}) {
+        SCOPED_TRACE(int(valeur));
+        analyse(valeur);
+        Evaluer(c3);
+        const bool homogene = valeur != 0;
+        EXPECT_EQ(cours(GPartie, partie1), homogene ? partieSansFils : partieAvecFils);
+        const std::vector<uint32_t> classe = cours(GClasse, classe1);
+        EXPECT_EQ(std::count(classe.begin(), classe.end(), pere), homogene ? 1 : 0);
+    }
+    EXPECT_GT(v.Verifies, 0u);
+    EXPECT_EQ(v.Differents, 0u);
+}
+
 // The resources a class's students attend besides it are kept from one evaluation to the next, and walked
 // again once the class's parts change: a course on a new part of the class is met.
 TEST_F(JeuCours, TheStudentsResourcesOfAClassAreKeptUntilItsPartsChange)

@@ -10,6 +10,7 @@
 #include "model/courses/MasqueCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "placement/model/OccupationRessources.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/WinRelationCoursRessource.h"
@@ -258,21 +259,34 @@ uint32_t TContexteContraintesCours::PlaceCours() const
     return FilsDePereNonPlace ? t->Place : PlaceCoursCourant();
 }
 
+TOccupationRessources* TContexteContraintesCours::OccupationActualisee()
+{
+    if (OccupationTenue != nullptr && !(Tables.Tenues && Tables.OccupationAJour)) {
+        OccupationTenue->Actualiser();
+        Tables.OccupationAJour = Tables.Tenues;
+    }
+    return OccupationTenue;
+}
+
 bool TContexteContraintesCours::CoursHorsDuJour() const { return CoursHorsDuJour(TableCoursCourante()); }
 
 bool TContexteContraintesCours::CoursHorsDuJour(const TCours* t) const
 {
-    if (!Option(OptionsContexte::PlaceUnique) || PlacesParJour() == 0 || t == nullptr)
+    return t != nullptr && CoursHorsDuJour(t->Duree, t->Place, t->Parente);
+}
+
+bool TContexteContraintesCours::CoursHorsDuJour(uint32_t duree, uint32_t place, uint8_t parente) const
+{
+    if (!Option(OptionsContexte::PlaceUnique) || PlacesParJour() == 0)
         return false;
-    if (t->Duree == 0)
+    if (duree == 0)
         return true;
     // The start the constraints read (PlaceCours), without a lookup: a course's own place, which nothing
     // shifts nor bounds within the week. A son's needs its father's record: it stays.
-    uint32_t debut = t->Place;
     if (!FilsDePereNonPlace &&
-        (t->Parente == ParenteCours::Fils || debut > uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0))))
+        (parente == ParenteCours::Fils || place > uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0))))
         return false;
-    return !PlaceDansJourAdmis(debut) && !PlaceDansJourAdmis(debut + t->Duree - 1);
+    return !PlaceDansJourAdmis(place) && !PlaceDansJourAdmis(place + duree - 1);
 }
 
 TypeDomaineHebdomadaire TContexteContraintesCours::SemainesCours() const

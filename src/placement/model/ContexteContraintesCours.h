@@ -65,6 +65,8 @@ struct TTablesEvaluation {
     TCours* Cours = nullptr;
     TRelationCoursRessource* Relations = nullptr;
     bool Tenues = false;
+    // Whether the occupancy of the resources was brought up to date since they were taken.
+    bool OccupationAJour = false;
 };
 
 
@@ -86,6 +88,9 @@ public:
     // The occupancy of the resources of the placement the set evaluates for, from which the kinds may take
     // the related courses (none for the replacements' set, whose walks ask the cancelled courses' hook).
     TOccupationRessources* OccupationTenue = nullptr;
+    // That occupancy brought up to date with the course table: once while the tables are held (an evaluation
+    // writes no record), at each call otherwise.
+    TOccupationRessources* OccupationActualisee();
     // Read-only during an evaluation: a copy of the context shares it.
     std::shared_ptr<const TMasqueCours> MasqueCours;
     // Initialised and freed around each evaluation by its owner; a copy shares its storage.
@@ -180,6 +185,8 @@ public:
     bool CoursHorsDuJour() const;
     // The same for course `t` (read in place).
     bool CoursHorsDuJour(const TCours* t) const;
+    // The same from the course's length, place and parentage.
+    bool CoursHorsDuJour(uint32_t duree, uint32_t place, uint8_t parente) const;
 
     static void AjouterDecomposition(TDecompositionPlage& cible, const TDecompositionPlage& source);
 

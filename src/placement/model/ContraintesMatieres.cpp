@@ -446,10 +446,8 @@ void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
     FCoursVus.clear();
     // The course of each relation from the occupancy of the resources, which holds every relation by number;
     // read from its record where it does not.
-    TOccupationRessources* occupation =
-        TJeuDeContraintesCours::CoursLiesDepuisOccupation && !c->FilsDePereNonPlace ? c->OccupationTenue : nullptr;
-    if (occupation != nullptr)
-        occupation->Actualiser();
+    const TOccupationRessources* occupation =
+        TJeuDeContraintesCours::CoursLiesDepuisOccupation && !c->FilsDePereNonPlace ? c->OccupationActualisee() : nullptr;
     for (uint32_t relation : FRelationsEtendues.Numeros) {
         uint32_t cours = 0;
         if (occupation != nullptr && occupation->Relation(relation, cours) != nullptr)

@@ -25,6 +25,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
 #include "placement/model/Diagnostics.h"
+#include "placement/model/OccupationRessources.h"
 #include "placement/model/ValeursPlaces.h"
 #include "settings/InfosBase.h"
 
@@ -67,6 +68,9 @@ bool EstampillesRenouvelees(std::array<uint64_t, N>& gardees, const std::array<u
 
 // The father of a son, none for the others.
 uint32_t PereDe(const TCours& c) { return c.Parente == ParenteCours::Fils ? c.CoursPere : 0; }
+
+// Whether a son's existing father, of that parentage and analysis, hides it (a father that is gone does too).
+bool PereMasquant(uint8_t parente, uint8_t analyse) { return parente != ParenteCours::Pere || (analyse & 8) != 0; }
 
 bool Contient(const TTableauIndices& t, uint32_t v)
 {
@@ -213,10 +217,8 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
         const TOccupationRessources* occupation = nullptr;
         const bool tenus = CoursLiesTenus(), filtres = CoursLiesFiltres();
         if (TJeuDeContraintesCours::CoursLiesDepuisOccupation && (tenus || filtres) &&
-            contexte->OccupationTenue != nullptr && !contexte->FilsDePereNonPlace) {
-            contexte->OccupationTenue->Actualiser();
-            occupation = contexte->OccupationTenue;
-        }
+            contexte->OccupationTenue != nullptr && !contexte->FilsDePereNonPlace)
+            occupation = contexte->OccupationActualisee();
         for (uint32_t relation : duJour ? liste->NumerosDuJour : liste->Numeros) {
             if (occupation != nullptr) {
                 uint32_t cours = 0;
@@ -348,9 +350,11 @@ bool TJeuDeContraintesCours::EstPereActif(uint32_t cours) const
     return EstPereActif(*t);
 }
 
-bool TJeuDeContraintesCours::EstPereActif(const TCours& k) const
+bool TJeuDeContraintesCours::EstPereActif(const TCours& k) const { return EstPereActif(k.Parente, k.AnalyseCoursComplexe); }
+
+bool TJeuDeContraintesCours::EstPereActif(uint8_t parente, uint8_t analyse) const
 {
-    return k.Parente == ParenteCours::Pere && !(CoursComplexesPrepares && (k.AnalyseCoursComplexe & 8));
+    return parente == ParenteCours::Pere && !(CoursComplexesPrepares && (analyse & 8));
 }
 
 bool TJeuDeContraintesCours::EstFilsMasque(uint32_t cours) const
@@ -370,9 +374,7 @@ bool TJeuDeContraintesCours::EstFilsMasque(const TCours& k) const
     if (!CoursComplexesPrepares || t == nullptr || k.Parente != ParenteCours::Fils)
         return false;
     const XiArticleEnPlace<TCours> pere(t, k.CoursPere);
-    if (!pere)
-        return true;
-    return pere->Parente != ParenteCours::Pere || (pere->AnalyseCoursComplexe & 8) != 0;
+    return !pere || PereMasquant(pere->Parente, pere->AnalyseCoursComplexe);
 }
 
 bool TJeuDeContraintesCours::CoursExclu(const S& semaines) const
@@ -385,8 +387,13 @@ bool TJeuDeContraintesCours::CoursExclu(const S& semaines) const
 
 bool TJeuDeContraintesCours::CoursExclu(const TCours& k, uint32_t numero, const S& semaines) const
 {
+    return CoursExclu(PereDe(k), k.Etat, k.DomaineCours, numero, semaines);
+}
+
+bool TJeuDeContraintesCours::CoursExclu(uint32_t pereK, uint8_t etat, const S& domaine, uint32_t numero,
+                                        const S& semaines) const
+{
     const TContexteContraintesCours& ctx = ContexteCours();
-    const uint32_t pereK = PereDe(k);
     const uint32_t c = ctx.Cours;
     if (numero == c || (pereK != 0 && pereK == c))
         return true;
@@ -396,12 +403,12 @@ bool TJeuDeContraintesCours::CoursExclu(const TCours& k, uint32_t numero, const 
     if (ctx.FilsDePereNonPlace) {
         if (pereK != ctx.PereCours)
             return true;
-    } else if (EstNonPlace(k.Etat)) {
+    } else if (EstNonPlace(etat)) {
         return true;
     }
-    if (!EstPlaceJeuxContraintesCours(k.Etat))
+    if (!EstPlaceJeuxContraintesCours(etat))
         return false;
-    return (semaines & k.DomaineCours).EstVide();
+    return (semaines & domaine).EstVide();
 }
 
 bool TJeuDeContraintesCours::RelationRetenue(const S& semaines) const
@@ -584,48 +591,85 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
                                                                                            const S& semaines)
 {
     // The visits of the resource's walk (kept across evaluations) sorted into `cible` (and the fathers left to
-    // their sons into `peres`); nothing is made current.
+    // their sons into `peres`); nothing is made current. The courses' fields come from the occupancy of the
+    // resources, which holds them as the records stand, or else from the records.
     auto parcourir = [this, &semaines](std::span<const TVisiteGardee> visites, std::vector<TCoursRetenu>& cible,
-                                       std::vector<TCoursRetenu>* peres) {
+                                       std::vector<TCoursRetenu>* peres, const TOccupationRessources* occupation) {
         const TContexteContraintesCours& ctx = ContexteCours();
         const bool duJour = ctx.Option(OptionsContexte::PlaceUnique) && ctx.PlacesParJour() != 0;
         TCours* table = ctx.TableCours();
+        auto trier = [&](const TVisiteGardee& v, uint8_t statut, uint8_t parente, uint8_t analyse, uint8_t etat,
+                         uint32_t pere, uint32_t duree, uint32_t place, const S& domaine, auto&& filsMasque) {
+            if (statut != StatutCours::Enseignement)
+                return;
+            const bool pereActif = EstPereActif(parente, analyse);
+            if (pereActif ? peres == nullptr || v.Cours == ctx.PereCours : filsMasque())
+                return;
+            if (CoursExclu(pere, etat, domaine, v.Cours, semaines))
+                return;
+            (pereActif ? *peres : cible).push_back({v.Cours, v.Relation, duJour && ctx.CoursHorsDuJour(duree, place, parente)});
+        };
         for (const TVisiteGardee& v : visites) {
+            if (occupation != nullptr) {
+                const TVisiteCousin* k = occupation->Cours(v.Cours);
+                if (k == nullptr)
+                    continue;
+                const uint32_t pere = k->Parente == ParenteCours::Fils ? k->CoursPere : 0;
+                trier(v, k->StatutCours, k->Parente, occupation->AnalyseCours(v.Cours), k->Etat, pere, k->Duree,
+                      k->Place, k->DomaineCours, [&] {
+                          if (!CoursComplexesPrepares || k->Parente != ParenteCours::Fils)
+                              return false;
+                          const TVisiteCousin* p = occupation->Cours(k->CoursPere);
+                          return p == nullptr || PereMasquant(p->Parente, occupation->AnalyseCours(k->CoursPere));
+                      });
+                continue;
+            }
             const XiArticleEnPlace<TCours> k(table, v.Cours);
-            if (!k || k->StatutCours >= 8 || ((TousStatutsCours >> k->StatutCours) & 1) == 0)
+            if (!k)
                 continue;
             const TCours& c = *k.operator->();
-            auto retenu = [&] { return TCoursRetenu{v.Cours, v.Relation, duJour && ctx.CoursHorsDuJour(&c)}; };
-            if (RelationRetenue(c, v.Cours, semaines))
-                cible.push_back(retenu());
-            else if (peres != nullptr && c.StatutCours == StatutCours::Enseignement && EstPereActif(c) &&
-                     v.Cours != ctx.PereCours && !CoursExclu(c, v.Cours, semaines))
-                peres->push_back(retenu());
+            trier(v, c.StatutCours, c.Parente, c.AnalyseCoursComplexe, c.Etat, PereDe(c), c.Duree, c.Place,
+                  c.DomaineCours, [&] { return EstFilsMasque(c); });
         }
+    };
+    TVerificationCoursRetenus& v = FPartage.Verifications.CoursRetenus;
+    // The check makes the walk again from the records.
+    auto refaire = [&](std::vector<TCoursRetenu>& refaits) {
+        FVisitesVerifiees.clear();
+        ParcourirVisites(genre, ressource, semaines, FVisitesVerifiees);
+        parcourir(FVisitesVerifiees, refaits, nullptr, nullptr);
+    };
+    auto egal = [](const TCoursRetenu& a, const TCoursRetenu& b) {
+        return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
     };
     for (const TRetenusDeRessource& e : FRetenus) {
         if (e.Genre != genre || e.Ressource != ressource || !(e.Semaines == semaines))
             continue;
         const std::span<const TCoursRetenu> gardes(FCoursRetenus.data() + e.Debut, e.Nombre);
-        TVerificationCoursRetenus& v = FPartage.Verifications.CoursRetenus;
         ++v.Repris;
-        VerifierParcoursGarde(
-            v.Active, gardes, v.Verifies, v.Differents, FCoursRetenusVerifies,
-            [&](std::vector<TCoursRetenu>& refaits) {
-                FVisitesVerifiees.clear();
-                ParcourirVisites(genre, ressource, semaines, FVisitesVerifiees);
-                parcourir(FVisitesVerifiees, refaits, nullptr);
-            },
-            [](const TCoursRetenu& a, const TCoursRetenu& b) {
-                return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
-            });
+        VerifierParcoursGarde(v.Active, gardes, v.Verifies, v.Differents, FCoursRetenusVerifies, refaire, egal);
         return gardes;
     }
+    const TOccupationRessources* occupation = CoursLiesDepuisOccupation ? ContexteCours().OccupationActualisee() : nullptr;
     const uint32_t debut = uint32_t(FCoursRetenus.size()), debutPeres = uint32_t(FPeresRetenus.size());
-    parcourir(VisitesDeRessource(genre, ressource, semaines), FCoursRetenus, &FPeresRetenus);
-    FRetenus.push_back({genre, ressource, semaines, debut, uint32_t(FCoursRetenus.size()) - debut, debutPeres,
+    parcourir(VisitesDeRessource(genre, ressource, semaines), FCoursRetenus, &FPeresRetenus, occupation);
+    const std::span<const TCoursRetenu> faits(FCoursRetenus.data() + debut, FCoursRetenus.size() - debut);
+    // What the occupancy gave, fathers included, against the records.
+    if (occupation != nullptr && v.Active) {
+        const std::span<const TCoursRetenu> peres(FPeresRetenus.data() + debutPeres, FPeresRetenus.size() - debutPeres);
+        std::vector<TCoursRetenu> peresRefaits;
+        VerifierParcoursGarde(v.Active, faits, v.Verifies, v.Differents, FCoursRetenusVerifies,
+                              [&](std::vector<TCoursRetenu>& refaits) {
+                                  parcourir(VisitesDeRessource(genre, ressource, semaines), refaits, &peresRefaits,
+                                            nullptr);
+                              },
+                              egal);
+        if (!std::equal(peres.begin(), peres.end(), peresRefaits.begin(), peresRefaits.end(), egal))
+            ++v.Differents;
+    }
+    FRetenus.push_back({genre, ressource, semaines, debut, uint32_t(faits.size()), debutPeres,
                         uint32_t(FPeresRetenus.size()) - debutPeres});
-    return {FCoursRetenus.data() + debut, FCoursRetenus.size() - debut};
+    return faits;
 }
 
 std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::PeresRetenusDe(uint8_t genre,

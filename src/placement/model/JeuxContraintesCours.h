@@ -262,7 +262,10 @@ private:
     // The relations of the resource's courses that the constraints read over FSemainesCible, to the list.
     void RetenirRelationsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations);
     bool EstPereActif(const TCours& k) const;
+    bool EstPereActif(uint8_t parente, uint8_t analyse) const;
     bool EstFilsMasque(const TCours& k) const;
+    bool CoursExclu(uint32_t pere, uint8_t etat, const TypeDomaineHebdomadaire& domaine, uint32_t numero,
+                    const TypeDomaineHebdomadaire& semaines) const;
     void PreparerListeDuJour(TRelationsCours& relations) const;
     struct TRelationCoursCourant {
         uint8_t Genre;

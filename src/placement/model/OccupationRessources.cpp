@@ -170,6 +170,7 @@ void TOccupationRessources::Construire(const TCle& cle)
             continue;
         const TCours copie = a.Copie();
         e.Champs = ChampsDuCours(n, copie);
+        e.Analyse = copie.AnalyseCoursComplexe;
         if (copie.Parente == ParenteCours::Fils && copie.CoursPere != 0)
             FFils.emplace_back(uint32_t(copie.CoursPere), n);
     }
@@ -232,6 +233,8 @@ void TOccupationRessources::Relire(uint32_t cours)
     }
     const TCours copie = a.Copie();
     const TVisiteCousin champs = ChampsDuCours(cours, copie);
+    // The analysis changes no cell.
+    e.Analyse = copie.AnalyseCoursComplexe;
     if (e.Present && MemesChamps(champs, e.Champs))
         return;
     // A course that became a son or a father, or changed its father: the sons' list is made again.
@@ -304,6 +307,11 @@ std::span<const TOccupantRessource> TOccupationRessources::Occupants(uint8_t gen
 const TVisiteCousin* TOccupationRessources::Cours(uint32_t cours) const
 {
     return cours < FEtats.size() && FEtats[cours].Present ? &FEtats[cours].Champs : nullptr;
+}
+
+uint8_t TOccupationRessources::AnalyseCours(uint32_t cours) const
+{
+    return cours < FEtats.size() && FEtats[cours].Present ? FEtats[cours].Analyse : uint8_t(0);
 }
 
 std::span<const TRelationOccupant> TOccupationRessources::Relations(uint32_t cours) const

@@ -50,6 +50,8 @@ public:
     std::span<const TOccupantRessource> Occupants(uint8_t genre, uint32_t ressource, uint32_t place) const;
     // The course's fields as last read (Genre, Ressource and Semaines unused); nullptr for no such course.
     const TVisiteCousin* Cours(uint32_t cours) const;
+    // The course's complex-course analysis (`AnalyseCoursComplexe`) as last read; 0 for no such course.
+    uint8_t AnalyseCours(uint32_t cours) const;
     // The course's relations, by genre, resource and number (the order of the relations' index by course).
     std::span<const TRelationOccupant> Relations(uint32_t cours) const;
     // The relation by its number, and its course; nullptr for a relation the occupancy does not hold.
@@ -73,6 +75,7 @@ private:
     struct TEtat {
         TVisiteCousin Champs;
         bool Present = false;
+        uint8_t Analyse = 0;
         uint32_t DebutRelations = 0, NombreRelations = 0;
     };
     // The family of a course for the weeks it was last asked over, and the rooms it counts.
