@@ -249,6 +249,16 @@ bool ParcourirChamp(uint16_t membre, uint32_t valeur, int32_t index, const std::
     return valeur != 0 && ParcourirChamp32(TableEleveGEP, index, membre, valeur, routine);
 }
 
+// Each student whose member names the record going is given that table's placeholder, read again for each
+// student, through the member's edit.
+void DonnerSansNom(uint16_t membre, uint32_t ancien, int32_t index, bool (*modifier)(uint32_t), uint32_t (*sansNom)())
+{
+    ParcourirChamp(membre, ancien, index, [&] {
+        modifier(sansNom());
+        return false;
+    });
+}
+
 // Without case nor accents, through US-ASCII.
 std::string Simplifie(std::string_view texte)
 {
@@ -280,20 +290,11 @@ void InscrireCascades()
         [](uint32_t ville, const std::function<bool()>& r) { return ParcourirChamp(M(Ville), ville, 3, r); },
         [] { ModifierVilleEleveGEPCourant(VilleSansLibelle()); });
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::ElevesGEP, [](uint32_t division) {
-        ParcourirChamp(M(DivisionGEP), division, 0, [] {
-            ModifierDivisionGEPEleveGEPCourant(DivisionGEPSansNom());
-            return false;
-        });
+        DonnerSansNom(M(DivisionGEP), division, 0, ModifierDivisionGEPEleveGEPCourant, DivisionGEPSansNom);
     });
     InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::ElevesGEP, [](uint32_t mef) {
-        ParcourirChamp(M(InfoAnneeMEFGEP), mef, 0, [] {
-            ModifierInfoAnneeMEFGEPEleveGEPCourant(MEFGEPSansNom());
-            return false;
-        });
-        ParcourirChamp(M(MEFGEP), mef, 0, [] {
-            ModifierMEFGEPEleveGEPCourant(MEFGEPSansNom());
-            return false;
-        });
+        DonnerSansNom(M(InfoAnneeMEFGEP), mef, 0, ModifierInfoAnneeMEFGEPEleveGEPCourant, MEFGEPSansNom);
+        DonnerSansNom(M(MEFGEP), mef, 0, ModifierMEFGEPEleveGEPCourant, MEFGEPSansNom);
     });
     InscrireEtapeSuppression(TableResponsablesEleveGEP, RangSuppressionResponsablesEleveGEP::ElevesGEP,
                              [](uint32_t paire) {
@@ -343,23 +344,14 @@ void InscrirePaysLieuxDesElevesGEP()
         return ParcourirChamp(M(Nationalite), pays, 0, [] { return true; });
     });
     InscrireEtapeSuppression(TablePays, RangSuppressionPays::ElevesGEP, [](uint32_t pays) {
-        ParcourirChamp(M(Nationalite), pays, 0, [] {
-            ModifierNationaliteEleveGEPCourant(PaysSansNom());
-            return false;
-        });
-        ParcourirChamp(M(Pays), pays, 3, [] {
-            ModifierPaysEleveGEPCourant(PaysSansNom());
-            return false;
-        });
+        DonnerSansNom(M(Nationalite), pays, 0, ModifierNationaliteEleveGEPCourant, PaysSansNom);
+        DonnerSansNom(M(Pays), pays, 3, ModifierPaysEleveGEPCourant, PaysSansNom);
     });
     InscrireSondeUtilisation(TableLieu, BitUtilisationLieu::EleveGEP, [](uint32_t lieu) {
         return ParcourirChamp(M(Lieu), lieu, 0, [] { return true; });
     });
     InscrireEtapeSuppression(TableLieu, RangSuppressionLieu::ElevesGEP, [](uint32_t lieu) {
-        ParcourirChamp(M(Lieu), lieu, 0, [] {
-            ModifierLieuEleveGEPCourant(LieuSansNom());
-            return false;
-        });
+        DonnerSansNom(M(Lieu), lieu, 0, ModifierLieuEleveGEPCourant, LieuSansNom);
     });
 }
 

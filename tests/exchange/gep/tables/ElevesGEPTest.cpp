@@ -20,6 +20,8 @@
 #include "model/records/TablesReference.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
 #include "support/EditionsDeChamps.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
@@ -368,6 +370,10 @@ TEST_F(ElevesGEPTest, DeletionsOfStudentsAndOfWhatTheyPointTo)
     const uint32_t v = XiNumeroCourant(cadre::Handle(TableVille));
     ASSERT_TRUE(CreerResponsablesEleveGEP(5));
     const uint32_t paire = XiNumeroCourant(cadre::Handle(TableResponsablesEleveGEP));
+    ASSERT_TRUE(CreerPays("ITALIE", "ITALIENNE", "ITA"));
+    const uint32_t pays = XiNumeroCourant(cadre::Handle(TablePays));
+    ASSERT_TRUE(CreerLieu("ROME"));
+    const uint32_t lieu = XiNumeroCourant(cadre::Handle(TableLieu));
     const uint32_t a = Eleve("A", "A", 1.0), b = Eleve("B", "B", 2.0);
     for (uint32_t e : {a, b}) {
         ASSERT_TRUE(Choisir(e));
@@ -377,6 +383,9 @@ TEST_F(ElevesGEPTest, DeletionsOfStudentsAndOfWhatTheyPointTo)
         ASSERT_TRUE(ModifierRegimeEleveGEPCourant(r));
         ASSERT_TRUE(ModifierVilleEleveGEPCourant(v));
         ASSERT_TRUE(ModifierResponsablesEleveGEPCourant(paire));
+        ASSERT_TRUE(ModifierNationaliteEleveGEPCourant(pays));
+        ASSERT_TRUE(ModifierPaysEleveGEPCourant(pays));
+        ASSERT_TRUE(ModifierLieuEleveGEPCourant(lieu));
     }
     ASSERT_TRUE(ChercherRegimeParLibelle("Interne"));
     EXPECT_EQ(UtilisationsRegimeCourant(Utilisation::RegimeEleveGEP), Utilisation::RegimeEleveGEP);
@@ -397,6 +406,10 @@ TEST_F(ElevesGEPTest, DeletionsOfStudentsAndOfWhatTheyPointTo)
     ASSERT_TRUE(SupprimerVilleCourante(true));
     ASSERT_TRUE(ChercherResponsablesEleveGEPParNumero(5));
     ASSERT_TRUE(SupprimerResponsablesEleveGEPCourant());
+    ASSERT_TRUE(ChercherPaysParNom("ITALIE"));
+    ASSERT_TRUE(SupprimerPaysCourant(true));
+    ASSERT_TRUE(ChercherLieuParLibelle("ROME"));
+    ASSERT_TRUE(SupprimerLieuCourant(true));
     for (uint32_t e : {a, b}) {
         ASSERT_TRUE(Choisir(e));
         const TEleveGEP& c = Courant();
@@ -406,6 +419,9 @@ TEST_F(ElevesGEPTest, DeletionsOfStudentsAndOfWhatTheyPointTo)
         EXPECT_EQ(+c.Regime, RegimeSansLibelle());
         EXPECT_EQ(+c.Ville, 0u);
         EXPECT_EQ(+c.ResponsablesEleveGEP, 0u);
+        EXPECT_EQ(+c.Nationalite, PaysSansNom());
+        EXPECT_EQ(+c.Pays, PaysSansNom());
+        EXPECT_EQ(+c.Lieu, LieuSansNom());
     }
 
     // A student's deletion runs the steps of the base's students, options and memberships, in order.
