@@ -132,6 +132,19 @@ struct AccesLiens : AccesTable<T, D> {
         return h && ParcourirPremiersDuSecond(XiNumeroCourant(h), routine);
     }
 
+    // A link read from an old single stream names its two ends by their ranks in their own blocks: both made
+    // record numbers; false when one cannot be.
+    static bool TraduireBouts(void* lien)
+    {
+        return ChampTraduit(lien, Premier.membre, *Premier.table) && ChampTraduit(lien, Second.membre, *Second.table);
+    }
+    // The step after reading of a table whose links come by ranks only in the old stream's layout `Flux`.
+    template <const Disposition& Flux>
+    static bool TraduireBoutsDuFlux(void* lien, const Disposition& lue)
+    {
+        return &lue != &Flux || TraduireBouts(lien);
+    }
+
     // The table declared with every base, and the links of a record of either end deleted with it, at the
     // ranks of the two tables' deletion steps, each by `supprimerCourant` when given (see
     // InscrireRetraitLiens).

@@ -38,6 +38,7 @@ constexpr BoutDeLien BoutsCoursService[] = {
     {MCours, &TableCours, IndexLienCours, MiroirCoursService::Incorrect<"NumeroCoursVok">},
     {MService, &TableServiceGEP, IndexLienService, MiroirCoursService::Incorrect<"NumeroServiceGEP">}};
 using LiensCoursService = AccesLiens<R, TableRelationCoursServiceGEP, BoutsCoursService>;
+// Old single streams: no Ident, the course and the service by their ranks in their own blocks.
 constexpr Champ Champs8RelationCoursService[] = {{0, 4, MCours, 4}, {4, 4, MService, 4}};
 constexpr Disposition DispositionFlux8{8, Champs8RelationCoursService};
 
@@ -52,14 +53,6 @@ constexpr ChampTrace TraceRelation[] = {
          return TracerServiceGEPNumero(n, ChampsService, "", false, false, indentation);
      }},
 };
-
-// Old streams hold the ranks of the course and of the service in their own blocks.
-bool ApresLectureRelationCoursService(void* article, const Disposition& lue)
-{
-    if (&lue != &DispositionFlux8)
-        return true;
-    return ChampTraduit(article, MCours, TableCours) && ChampTraduit(article, MService, TableServiceGEP);
-}
 
 // The copy of a course stands for the same services.
 void CopierLiens(uint32_t source, uint32_t copie)
@@ -78,7 +71,7 @@ constinit const Table TableRelationCoursServiceGEP = MiroirCoursService::Decrire
     .module = 0x50,
     // Merges take the destination's link of the same pair.
     .trace = TraceRelation,
-    .apresLecture = ApresLectureRelationCoursService,
+    .apresLecture = LiensCoursService::TraduireBoutsDuFlux<DispositionFlux8>,
 }));
 
 void InscrireTableRelationCoursServiceGEP()

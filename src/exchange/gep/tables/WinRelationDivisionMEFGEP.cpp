@@ -30,6 +30,7 @@ constexpr BoutDeLien BoutsDivisionMEF[] = {
     {MDivision, &TableDivisionGEP, 3},
     {MMEF, &TableMEFGEP, 4}};
 using LiensDivisionMEF = AccesLiens<TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, BoutsDivisionMEF>;
+// Old single streams: no Ident, the division and the MEF by their ranks in their own blocks.
 constexpr Champ Champs8RelationDivisionMEF[] = {{0, 4, MDivision, 4}, {4, 4, MMEF, 4}};
 constexpr Disposition DispositionFlux8RelationDivisionMEF{8, Champs8RelationDivisionMEF};
 
@@ -38,16 +39,6 @@ using MiroirDivisionMEF = MiroirGEP<TRelationDivisionMEFGEP, "RelationDivisionME
 constexpr ControleReference ReferencesRelationDivisionMEF[] = {
     {MDivision, &TableDivisionGEP, false, MiroirDivisionMEF::Incorrect<"NumeroDivision">},
     {MMEF, &TableMEFGEP, false, MiroirDivisionMEF::Incorrect<"NumeroMEF">}};
-
-// Old streams hold the ranks of the division and the MEF in their own blocks.
-bool ApresLectureRelationDivisionMEF(void* article, const Disposition& lue)
-{
-    if (&lue != &DispositionFlux8RelationDivisionMEF)
-        return true;
-    TRelationDivisionMEFGEP& r = *static_cast<TRelationDivisionMEFGEP*>(article);
-    return TraduireReference(r.DivisionGEP, TableDivisionGEP) &&
-           TraduireReference(r.MEFGEP, TableMEFGEP);
-}
 
 constexpr ChampTrace TraceRelationDivisionMEF[] = {
     {"DivisionGEP = %d;", MDivision, 4, GenreTrace::Reference, nullptr, &TableDivisionGEP, 56},
@@ -63,7 +54,7 @@ constinit const Table TableRelationDivisionMEFGEP = MiroirDivisionMEF::Decrire({
     .dispositions = LiensDivisionMEF::DispositionsPaire,
     .trace = TraceRelationDivisionMEF,
     .references = ReferencesRelationDivisionMEF,
-    .apresLecture = ApresLectureRelationDivisionMEF,
+    .apresLecture = LiensDivisionMEF::TraduireBoutsDuFlux<DispositionFlux8RelationDivisionMEF>,
 });
 
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()

@@ -40,6 +40,7 @@ constexpr Champ Champs16RelationMatiereEleve[] = {
     {12, 4, MMatiere, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
 };
 constexpr Disposition DispositionsRelationMatiereEleve[] = {{16, Champs16RelationMatiereEleve}};
+// Old single streams: no Ident, the student and the subject by their ranks in their own blocks.
 constexpr Champ Champs12RelationMatiereEleve[] = {{0, 4, MRang, 4}, {4, 4, MEleveRelationMatiereEleve, 4}, {8, 4, MMatiere, 4}};
 constexpr Disposition DispositionFlux12RelationMatiereEleve{12, Champs12RelationMatiereEleve};
 
@@ -49,15 +50,6 @@ constexpr ChampTrace TraceRelationMatiereEleve[] = {
     {"MatiereGEP = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
      (1u << 4) | (1u << 5) | (1u << 6)},
 };
-
-// Old streams hold the ranks of the student and of the subject in their own blocks.
-bool ApresLectureRelationMatiereEleve(void* article, const Disposition& lue)
-{
-    if (&lue != &DispositionFlux12RelationMatiereEleve)
-        return true;
-    return ChampTraduit(article, MEleveRelationMatiereEleve, TableEleveGEP) &&
-           ChampTraduit(article, MMatiere, TableMatiereGEP);
-}
 
 
 // The relations of the student from rank `rang` on, by rank then subject.
@@ -87,7 +79,7 @@ constinit const Table TableRelationMatiereEleveGEP = MiroirMatiereEleve::Decrire
     .trace = TraceRelationMatiereEleve,
     .references = LiensMatiereEleve::References,
     .passesFusion = 0b1000,
-    .apresLecture = ApresLectureRelationMatiereEleve,
+    .apresLecture = LiensMatiereEleve::TraduireBoutsDuFlux<DispositionFlux12RelationMatiereEleve>,
 });
 
 void InscrireTableRelationMatiereEleveGEP()

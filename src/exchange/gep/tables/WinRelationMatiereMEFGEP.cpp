@@ -89,7 +89,7 @@ bool ApresLectureRelationMatiereMEF(void* article, const Disposition& lue)
     if (&lue == &DispositionFlux32)
         return true;
     // Old streams hold the ranks of the subject and of the MEF in their own blocks.
-    return ChampTraduit(article, MMatiereRelationMatiereMEFGEP, TableMatiereGEP) && ChampTraduit(article, MMEFRelationMatiereMEFGEP, TableMEFGEP);
+    return LiensMatiereMEF::TraduireBouts(article);
 }
 
 
