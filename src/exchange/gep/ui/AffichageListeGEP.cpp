@@ -10,6 +10,7 @@
 #include "controls/VclListe.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
+#include "datafile/CadreTables.h"
 #include "framework/translation/Dictionnaire.h"
 
 #include <QtGui/QFontMetrics>
@@ -169,6 +170,16 @@ int32_t TFicheAffListeGEP::DisposerEnTete(int32_t largeur, int32_t decalage)
 int32_t TFicheAffListeGEP::LigneChoisie() const
 {
     return FListe->NombreLignesSelectionnees() > 0 ? static_cast<int32_t>(FListe->LigneSelectionnee(1)) - 1 : -1;
+}
+
+uint32_t TFicheAffListeGEP::RecordChoisi(const std::vector<uint32_t>& lignes, const cadre::Table& table) const
+{
+    const uint32_t* choisie = LigneGEP(lignes, LigneChoisie());
+    if (choisie == nullptr)
+        return 0;
+    if (void* h = cadre::Handle(table))
+        XiLireArticle(h, *choisie);
+    return *choisie;
 }
 
 size_t TFicheAffListeGEP::IndiceTaille() const

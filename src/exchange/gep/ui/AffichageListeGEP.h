@@ -7,6 +7,7 @@
 
 #include "controls/FormAffichageVOK.h"
 #include "controls/VokStringList.h"
+#include "datafile/Xi.h"
 
 #include <QtCore/QPointer>
 
@@ -19,6 +20,9 @@
 
 class QLabel;
 class TQxSkinListe;
+namespace cadre {
+struct Table;
+}
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
 
@@ -45,6 +49,22 @@ T& LigneTrieeGEP(std::vector<T>& lignes, Comparer comparer, Nouvelle nouvelle)
     if (ligne == lignes.end() || comparer(*ligne) != 0)
         ligne = lignes.insert(ligne, nouvelle());
     return *ligne;
+}
+
+// The numbers of the records of the table behind `h` that a walk passes through, in its order, the table's
+// position kept; `parcourir` hands the walk the step to run on each record.
+template <class Parcourir>
+std::vector<uint32_t> NumerosParcourusGEP(void* h, Parcourir parcourir)
+{
+    std::vector<uint32_t> numeros;
+    if (h == nullptr)
+        return numeros;
+    XiPositionGuard garde(h);
+    parcourir([&] {
+        numeros.push_back(XiNumeroCourant(h));
+        return false;
+    });
+    return numeros;
 }
 
 // The border a list takes beside its columns.
@@ -103,6 +123,9 @@ protected:
     virtual void ApresActualisation() {}
     // The data row selected in the list (0 the first), -1 without one.
     int32_t LigneChoisie() const;
+    // The record of the selected row of `lignes`, made the current one of `table` for the detail list to read;
+    // 0 without one.
+    uint32_t RecordChoisi(const std::vector<uint32_t>& lignes, const cadre::Table& table) const;
 
     TAffichageGEP& FAffichage;
     TQxSkinPanel* FPanel = nullptr;

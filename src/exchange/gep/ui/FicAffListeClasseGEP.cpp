@@ -65,11 +65,8 @@ std::vector<TLigneMatiereDivisionGEP> MatieresDeLaDivisionGEP(uint32_t division)
     if (mefs == nullptr || matieres == nullptr || relations == nullptr || division == 0)
         return lignes;
     XiPositionGuard gardeMEF(mefs), gardeMatiere(matieres), gardeRelation(relations);
-    std::vector<uint32_t> mefsDivision;
-    ParcourirMEFsDeLaDivisionGEP(division, [&] {
-        mefsDivision.push_back(XiNumeroCourant(mefs));
-        return false;
-    });
+    const std::vector<uint32_t> mefsDivision =
+        NumerosParcourusGEP(mefs, [&](const auto& pas) { ParcourirMEFsDeLaDivisionGEP(division, pas); });
     for (const uint32_t mef : mefsDivision)
         PourChaqueMatiereGEPDeMEFGEP(mef, [&] {
             const uint8_t modalite = cadre::Article<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP)->ModaliteDElection;
@@ -164,10 +161,7 @@ int32_t TFicheAffListeClasseGEP::RemplirLignes(uint32_t etablissement)
 void TFicheAffListeClasseGEP::ListeClasseGEPSurSelection()
 {
     FMatieres.clear();
-    if (const uint32_t* choisie = LigneGEP(FDivisions, LigneChoisie())) {
-        const uint32_t division = *choisie;
-        if (void* h = cadre::Handle(TableDivisionGEP))
-            XiLireArticle(h, division);
+    if (const uint32_t division = RecordChoisi(FDivisions, TableDivisionGEP)) {
         FTitreMEF->SetCaption(
             QString::fromStdString(NomDivisionGEP(division) + " - " + TraduireCle("FicAffListeClasseGepDetail")));
         FMatieres = MatieresDeLaDivisionGEP(division);

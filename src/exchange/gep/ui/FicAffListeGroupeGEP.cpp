@@ -46,16 +46,12 @@ std::vector<TLigneGroupeGEP> LignesGroupesGEP(uint32_t etablissement)
     const std::vector<uint32_t> ordre = cadre::NumerosDansIndex(TableDivisionGEP, 1);
     for (size_t i = 0; i < ordre.size(); ++i)
         rang[ordre[i]] = i;
-    XiPositionGuard garde(divisions);
     for (const uint32_t g : cadre::NumerosDansIndex(TableGroupeGEP, 1)) {
         if (EtablissementGroupeGEP(g) != etablissement)
             continue;
         lignes.push_back({g, 0});
-        std::vector<uint32_t> du;
-        PourChaqueDivisionGEPDeGroupeGEP(g, [&] {
-            du.push_back(XiNumeroCourant(divisions));
-            return false;
-        });
+        std::vector<uint32_t> du =
+            NumerosParcourusGEP(divisions, [&](const auto& pas) { PourChaqueDivisionGEPDeGroupeGEP(g, pas); });
         std::sort(du.begin(), du.end(), [&](uint32_t a, uint32_t b) { return rang[a] < rang[b]; });
         du.erase(std::unique(du.begin(), du.end()), du.end());
         for (const uint32_t d : du)

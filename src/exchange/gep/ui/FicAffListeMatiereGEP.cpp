@@ -49,16 +49,8 @@ namespace falmg = fic_aff_liste_matiere_gep;
 
 std::vector<uint32_t> LignesMatieresGEP(uint32_t etablissement)
 {
-    std::vector<uint32_t> lignes;
-    void* h = cadre::Handle(TableMatiereGEP);
-    if (h == nullptr)
-        return lignes;
-    XiPositionGuard garde(h);
-    PourChaqueMatiereGEPDEtablissement(etablissement, [&] {
-        lignes.push_back(XiNumeroCourant(h));
-        return false;
-    });
-    return lignes;
+    return NumerosParcourusGEP(cadre::Handle(TableMatiereGEP),
+                               [&](const auto& pas) { PourChaqueMatiereGEPDEtablissement(etablissement, pas); });
 }
 
 std::vector<TLigneMEFMatiereGEP> LignesMEFDeLaMatiere(uint32_t matiereGEP)
@@ -168,13 +160,9 @@ int32_t TFicheAffListeMatiereGEP::RemplirLignes(uint32_t etablissement)
 void TFicheAffListeMatiereGEP::ListeMatiereGEPSurSelection()
 {
     FMEFs.clear();
-    if (const uint32_t* choisie = LigneGEP(FLignes, LigneChoisie())) {
-        const uint32_t matiere = *choisie;
-        // The selected GEP subject is the current one, as the service list reads it.
-        if (void* h = cadre::Handle(TableMatiereGEP))
-            XiLireArticle(h, matiere);
+    // The selected GEP subject is the current one, as the service list reads it.
+    if (const uint32_t matiere = RecordChoisi(FLignes, TableMatiereGEP))
         FMEFs = LignesMEFDeLaMatiere(matiere);
-    }
     FListeMEFS->InitialiserLignes(int32_t(FMEFs.size()), 2, 0);
 }
 

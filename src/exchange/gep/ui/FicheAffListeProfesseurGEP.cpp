@@ -53,14 +53,8 @@ void TFicheAffListeProfesseurGEP::Sortir()
 
 int32_t TFicheAffListeProfesseurGEP::RemplirLignes(uint32_t etablissement)
 {
-    FLignes.clear();
-    if (void* h = cadre::Handle(TableProfesseurGEP)) {
-        XiPositionGuard garde(h);
-        ParcourirProfesseursGEPDEtablissement(etablissement, [&] {
-            FLignes.push_back(XiNumeroCourant(h));
-            return false;
-        });
-    }
+    FLignes = NumerosParcourusGEP(cadre::Handle(TableProfesseurGEP),
+                                  [&](const auto& pas) { ParcourirProfesseursGEPDEtablissement(etablissement, pas); });
     return int32_t(FLignes.size());
 }
 
