@@ -590,6 +590,14 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
                                                                                            uint32_t ressource,
                                                                                            const S& semaines)
 {
+    const TRetenusDeRessource& e = RetenusDe(genre, ressource, semaines);
+    return {FCoursRetenus.data() + e.Debut, e.Nombre};
+}
+
+const TJeuDeContraintesCours::TRetenusDeRessource& TJeuDeContraintesCours::RetenusDe(uint8_t genre,
+                                                                                    uint32_t ressource,
+                                                                                    const S& semaines)
+{
     // The visits of the resource's walk (kept across evaluations) sorted into `cible` (and the fathers left to
     // their sons into `peres`); nothing is made current. The courses' fields come from the occupancy of the
     // resources, which holds them as the records stand, or else from the records.
@@ -642,13 +650,15 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
     auto egal = [](const TCoursRetenu& a, const TCoursRetenu& b) {
         return a.Cours == b.Cours && a.Relation == b.Relation && a.HorsDuJour == b.HorsDuJour;
     };
+    // The kinds ask a few resources an evaluation, each several times: the key packed, the weeks compared last.
+    const uint64_t cle = uint64_t(genre) << 32 | ressource;
     for (const TRetenusDeRessource& e : FRetenus) {
-        if (e.Genre != genre || e.Ressource != ressource || !(e.Semaines == semaines))
+        if (e.Cle != cle || !(e.Semaines == semaines))
             continue;
         const std::span<const TCoursRetenu> gardes(FCoursRetenus.data() + e.Debut, e.Nombre);
         ++v.Repris;
         VerifierParcoursGarde(v.Active, gardes, v.Verifies, v.Differents, FCoursRetenusVerifies, refaire, egal);
-        return gardes;
+        return e;
     }
     const TOccupationRessources* occupation = CoursLiesDepuisOccupation ? ContexteCours().OccupationActualisee() : nullptr;
     const uint32_t debut = uint32_t(FCoursRetenus.size()), debutPeres = uint32_t(FPeresRetenus.size());
@@ -667,20 +677,16 @@ std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::Co
         if (!std::equal(peres.begin(), peres.end(), peresRefaits.begin(), peresRefaits.end(), egal))
             ++v.Differents;
     }
-    FRetenus.push_back({genre, ressource, semaines, debut, uint32_t(faits.size()), debutPeres,
-                        uint32_t(FPeresRetenus.size()) - debutPeres});
-    return faits;
+    return FRetenus.emplace_back(TRetenusDeRessource{cle, semaines, debut, uint32_t(faits.size()), debutPeres,
+                                                     uint32_t(FPeresRetenus.size()) - debutPeres});
 }
 
 std::span<const TJeuDeContraintesCours::TCoursRetenu> TJeuDeContraintesCours::PeresRetenusDe(uint8_t genre,
                                                                                            uint32_t ressource,
                                                                                            const S& semaines)
 {
-    CoursRetenusDe(genre, ressource, semaines);
-    for (const TRetenusDeRessource& e : FRetenus)
-        if (e.Genre == genre && e.Ressource == ressource && e.Semaines == semaines)
-            return {FPeresRetenus.data() + e.DebutPeres, e.NombrePeres};
-    return {};
+    const TRetenusDeRessource& e = RetenusDe(genre, ressource, semaines);
+    return {FPeresRetenus.data() + e.DebutPeres, e.NombrePeres};
 }
 
 

@@ -306,8 +306,8 @@ private:
     TypeDomaineHebdomadaire FSemainesCible{};
     std::vector<uint32_t> FPeresRencontres;
     struct TRetenusDeRessource {
-        uint8_t Genre = 0;
-        uint32_t Ressource = 0;
+        // The kind in the high word, the resource in the low one.
+        uint64_t Cle = 0;
         TypeDomaineHebdomadaire Semaines{};
         uint32_t Debut = 0, Nombre = 0;
         // The fathers the same walk met that the courses above leave to their sons (see RetenirPeresSeulsDe).
@@ -318,6 +318,8 @@ private:
     std::vector<TCoursRetenu> FPeresRetenus;
     // The placed fathers of the resource an evaluation would retain but for their sons, from the walk kept.
     std::span<const TCoursRetenu> PeresRetenusDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+    // The entry of the walk kept (made on first use) that the two calls above give the spans of.
+    const TRetenusDeRessource& RetenusDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
     std::vector<TCoursRetenu> FCoursRetenusVerifies;
     void OublierCoursRetenus();
     // What the walk of a resource's courses in place visits over the weeks (the relation it stands on and
