@@ -99,6 +99,33 @@ std::string Date(double date) { return date > 0 ? DateToStr(date) : std::string(
 } // namespace exports_ressources
 namespace exr = exports_ressources;
 
+template <class Etat, TTexteFixe Section, TTexteFixe CleTitre>
+template <class Ecrire>
+bool TExportDeFamille<Etat, Section, CleTitre>::EcrireLigneSuivante(uint32_t n, Ecrire&& ecrire)
+{
+    if (FLigne == 0)
+        FixerNombreAExporter(static_cast<int32_t>(n));
+    while (++FLigne <= n) {
+        if (ecrire(FLigne))
+            return true;
+        SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FLigne)}));
+    }
+    return false;
+}
+
+namespace exports_ressources {
+
+// A group, class or part row: the columns its record of the genre gives besides its number and name; no level
+// reader, an empty level.
+void EcrireRessourceDeListe(TExport& exportation, uint8_t genre, std::string (*niveau)())
+{
+    TExportationEnColonnes::EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(genre)));
+    TExportationEnColonnes::EcrireTexte(exportation, "NIVEAU", niveau != nullptr ? niveau() : std::string());
+    TExportationEnColonnes::EcrireTexte(exportation, "OCCUPATION", Occupation(genre));
+}
+
+} // namespace exports_ressources
+
 // ---- Naming
 
 void AjouterNomRessourceCourante(uint8_t genre, const TOptionsNommage& options, const std::string& separateur,
@@ -221,47 +248,35 @@ void TExportEnColonnesGroupe::Terminer()
 template <>
 bool TExportEnColonnesGroupe::Suivant(TExport& exportation)
 {
-    const uint32_t n = NombreLignesGroupes(FContenu);
-    if (FLigne == 0)
-        FixerNombreAExporter(static_cast<int32_t>(n));
     TOptionsNommage nommage;
     nommage.AvecComposantes = exr::NomsComplets(Options) && !AfficherComposantesGroupes;
     const std::string separateur = exr::Separateur(Options);
-    while (++FLigne <= n) {
+    return EcrireLigneSuivante(NombreLignesGroupes(FContenu), [&](uint32_t numero) {
         LigneListeGroupes ligne{};
-        if (!LigneGroupeALaPosition(FContenu, FLigne, ligne) || !AllerALigneGroupe(FContenu, FLigne)) {
-            SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FLigne)}));
-            continue;
-        }
+        if (!LigneGroupeALaPosition(FContenu, numero, ligne) || !AllerALigneGroupe(FContenu, numero))
+            return false;
         std::string nom;
         switch (ligne.Sorte) {
         case SorteLigneGroupe::Groupe:
             FComposante = 0;
             EcrireTexte(exportation, "NUMERO", std::to_string(++FCompteur));
             AjouterNomRessourceCourante(1, nommage, separateur, nom);
-            EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(1)));
-            EcrireTexte(exportation, "NIVEAU", groupes::LibelleNiveauGroupeCourant());
-            EcrireTexte(exportation, "OCCUPATION", exr::Occupation(1));
+            exr::EcrireRessourceDeListe(exportation, 1, groupes::LibelleNiveauGroupeCourant);
             break;
         case SorteLigneGroupe::Classe:
             EcrireTexte(exportation, "NUMERO", exr::Numero(FCompteur, ++FComposante));
             nom = NomClasseCourante();
-            EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(2)));
-            EcrireTexte(exportation, "NIVEAU", LibelleNiveauClasseCourante());
-            EcrireTexte(exportation, "OCCUPATION", exr::Occupation(2));
+            exr::EcrireRessourceDeListe(exportation, 2, LibelleNiveauClasseCourante);
             break;
         default:
             EcrireTexte(exportation, "NUMERO", exr::Numero(FCompteur, ++FComposante));
             nom = NomPartieCourante(0);
-            EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(3)));
-            EcrireTexte(exportation, "NIVEAU", std::string());
-            EcrireTexte(exportation, "OCCUPATION", exr::Occupation(3));
+            exr::EcrireRessourceDeListe(exportation, 3, nullptr);
             break;
         }
         EcrireTexte(exportation, "NOM", nom);
         return true;
-    }
-    return false;
+    });
 }
 
 // ---- Classes
@@ -303,43 +318,33 @@ void TExportEnColonnesClasse::Terminer()
 template <>
 bool TExportEnColonnesClasse::Suivant(TExport& exportation)
 {
-    const uint32_t n = NombreLignesClasses(FContenu);
-    if (FLigne == 0)
-        FixerNombreAExporter(static_cast<int32_t>(n));
     TOptionsNommage nommage;
     nommage.PartieComplete = true;
     const std::string separateur = exr::Separateur(Options);
-    while (++FLigne <= n) {
+    return EcrireLigneSuivante(NombreLignesClasses(FContenu), [&](uint32_t numero) {
         LigneListeClasses ligne{};
-        if (!LigneClasseALaPosition(FContenu, FLigne, ligne) || !AccederLigneClasse(FContenu, FLigne)) {
-            SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FLigne)}));
-            continue;
-        }
+        if (!LigneClasseALaPosition(FContenu, numero, ligne) || !AccederLigneClasse(FContenu, numero))
+            return false;
         std::string nom;
         if (ligne.Sorte == SorteLigneClasse::Partie) {
             EcrireTexte(exportation, "NUMERO", exr::Numero(FCompteur, ++FComposante));
             AjouterNomRessourceCourante(3, nommage, separateur, nom);
-            EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(3)));
-            EcrireTexte(exportation, "NIVEAU", std::string());
+            exr::EcrireRessourceDeListe(exportation, 3, nullptr);
             EcrireTexte(exportation, "MAXIMAHORAIRE", std::string());
-            EcrireTexte(exportation, "OCCUPATION", exr::Occupation(3));
             EcrireTexte(exportation, "PROFPRINC", std::string());
         } else {
             const TClasse* classe = cadre::Article<TClasse>(TableClasse);
             FComposante = 0;
             EcrireTexte(exportation, "NUMERO", std::to_string(++FCompteur));
             AjouterNomRessourceCourante(2, nommage, separateur, nom);
-            EcrireEntier(exportation, "EFFECTIF", int32_t(EffectifRessourceCourante(2)));
-            EcrireTexte(exportation, "NIVEAU", LibelleNiveauClasseCourante());
+            exr::EcrireRessourceDeListe(exportation, 2, LibelleNiveauClasseCourante);
             EcrireTexte(exportation, "MAXIMAHORAIRE", TexteMaxHeuresParJourClasseCourante());
-            EcrireTexte(exportation, "OCCUPATION", exr::Occupation(2));
             // The names below move the teacher table only: the class stays current.
             EcrireTexte(exportation, "PROFPRINC", exr::ProfPrincipaux(*classe, separateur));
         }
         EcrireTexte(exportation, "NOM", nom);
         return true;
-    }
-    return false;
+    });
 }
 
 // ---- Rooms
@@ -377,14 +382,9 @@ void TExportEnColonnesSalle::Terminer()
 template <>
 bool TExportEnColonnesSalle::Suivant(TExport& exportation)
 {
-    const uint32_t n = NombreLignesSalles(FContenu);
-    if (FLigne == 0)
-        FixerNombreAExporter(static_cast<int32_t>(n));
-    while (++FLigne <= n) {
-        if (!AccederLigneSalle(FContenu, FLigne)) {
-            SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FLigne)}));
-            continue;
-        }
+    return EcrireLigneSuivante(NombreLignesSalles(FContenu), [&](uint32_t numero) {
+        if (!AccederLigneSalle(FContenu, numero))
+            return false;
         EcrireEntier(exportation, "NUMERO", ++FCompteur);
         EcrireTexte(exportation, "NOM", NomSalleCourante());
         EcrireEntier(exportation, "CAPACITE", int32_t(EffectifRessourceCourante(4)));
@@ -392,8 +392,7 @@ bool TExportEnColonnesSalle::Suivant(TExport& exportation)
         EcrireTexte(exportation, "OCCUPATION", exr::Occupation(4));
         EcrireTexte(exportation, "INFOS", InfosSalleCourante());
         return true;
-    }
-    return false;
+    });
 }
 
 // ---- Teachers
@@ -514,24 +513,18 @@ void TExportEnColonnesProfesseur::Terminer()
 template <>
 bool TExportEnColonnesProfesseur::Suivant(TExport& exportation)
 {
-    const uint32_t n = NombreLignesProfesseurs(FContenu);
-    if (FLigne == 0)
-        FixerNombreAExporter(static_cast<int32_t>(n));
-    while (++FLigne <= n) {
-        const uint32_t professeur = ProfesseurALaPosition(FContenu, FLigne);
+    return EcrireLigneSuivante(NombreLignesProfesseurs(FContenu), [&](uint32_t numero) {
+        const uint32_t professeur = ProfesseurALaPosition(FContenu, numero);
         const std::string hsa = exr::HSA(professeur);
         // Read only: a teacher without identity record gets empty identity columns and the base stays as it is.
-        if (professeur == 0 || !AccederProfesseurDeLigne(FContenu, FLigne) ||
-            !LireInfosProfesseurPourLecture(professeur)) {
-            SignalerLigneRefusee(TraduireCleFormat("ExportColonnesLigneNumero_D", {int32_t(FLigne)}));
-            continue;
-        }
+        if (professeur == 0 || !AccederProfesseurDeLigne(FContenu, numero) ||
+            !LireInfosProfesseurPourLecture(professeur))
+            return false;
         const TProfesseur& p = *cadre::Article<TProfesseur>(TableProfesseur);
         const exr::TLigneProfesseur l{p, ++FCompteur, hsa, exr::Occupation(0)};
         EcrireColonnes(exportation, exr::ColonnesProfesseur, l);
         return true;
-    }
-    return false;
+    });
 }
 
 // ---- Students

@@ -60,6 +60,11 @@ public:
     bool Suivant(TExport& exportation) override;
 
 private:
+    // The next of the n lines of a list that `ecrire` writes: the count is given on the first call, a line it
+    // could not read is reported and passed over.
+    template <class Ecrire>
+    bool EcrireLigneSuivante(uint32_t n, Ecrire&& ecrire);
+
     int32_t FCompteur = 0;
     uint32_t FLigne = 0;
 };

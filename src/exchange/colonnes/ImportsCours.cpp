@@ -83,11 +83,6 @@ void DeclarerEntiteCours(TImportationEnColonnes& import)
 } // namespace creation_cours_importes
 namespace cci = creation_cours_importes;
 
-std::string TImportEnColonnesCours::NomImport()
-{
-    return TraduireCle("FicImporCours");
-}
-
 void TImportEnColonnesCours::DeclarerChamps()
 {
     cci::DeclarerEntiteCours(*this);
@@ -324,11 +319,6 @@ TImportEnColonnesPlanning::TImportEnColonnesPlanning()
 }
 
 TImportEnColonnesPlanning::~TImportEnColonnesPlanning() = default;
-
-std::string TImportEnColonnesPlanning::NomImport()
-{
-    return TraduireCle("WinImportationEnColonnesPlanning");
-}
 
 void TImportEnColonnesPlanning::DeclarerChamps()
 {

@@ -14,7 +14,6 @@
 class TImportEnColonnesCours : public TImportationEnColonnes {
 public:
     TImportEnColonnesCours() { Declarer(); }
-    static std::string NomImport();
     void Commencer() override;
     void DeclarerChamps() override;
     void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
@@ -77,7 +76,6 @@ class TImportEnColonnesPlanning : public TImportationEnColonnes {
 public:
     TImportEnColonnesPlanning();
     ~TImportEnColonnesPlanning() override;
-    static std::string NomImport();
     TClasseVisualisationImport ClasseVisualisation() const override { return TClasseVisualisationImport::Planning; }
     void Commencer() override;
     void DeclarerChamps() override;

@@ -41,11 +41,6 @@
 
 // ---- subjects
 
-std::string TImportEnColonnesMatiere::NomImport()
-{
-    return TraduireCle("FicImporMatieres");
-}
-
 void TImportEnColonnesMatiere::DeclarerChamps()
 {
     EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportMatiere");
@@ -70,11 +65,6 @@ void TImportEnColonnesMatiere::Terminer()
 }
 
 // ---- rooms
-
-std::string TImportEnColonnesSalle::NomImport()
-{
-    return TraduireCle("FicImporSalles");
-}
 
 void TImportEnColonnesSalle::DeclarerChamps()
 {
@@ -106,11 +96,6 @@ void TImportEnColonnesSalle::Terminer()
 }
 
 // ---- classes
-
-std::string TImportEnColonnesClasse::NomImport()
-{
-    return TraduireCle("FicImporClasses");
-}
 
 void TImportEnColonnesClasse::DeclarerChamps()
 {
@@ -224,11 +209,6 @@ const TModificationProfesseur ModificationsProfesseur[] = {
 
 } // namespace imports_ressources
 namespace imr = imports_ressources;
-
-std::string TImportEnColonnesProfesseur::NomImport()
-{
-    return TraduireCle("FicImporEnseignants");
-}
 
 void TImportEnColonnesProfesseur::DeclarerChamps()
 {
@@ -561,11 +541,6 @@ bool ChercherEleveSansDate(std::string_view nom, std::string_view prenom)
 
 } // namespace imports_eleves
 namespace ime = imports_eleves;
-
-std::string TImportEnColonnesEleve::NomImport()
-{
-    return TraduireCle("FicImporEleves");
-}
 
 void TImportEnColonnesEleve::DeclarerChamps()
 {
@@ -913,11 +888,6 @@ void TImportEnColonnesEleve::Terminer()
 }
 
 // ---- MEF
-
-std::string TImportEnColonnesMEF::NomImport()
-{
-    return TraduireCle("FicImportMefs");
-}
 
 void TImportEnColonnesMEF::DeclarerChamps()
 {

@@ -10,7 +10,6 @@
 class TImportEnColonnesMatiere : public TImportationEnColonnes {
 public:
     TImportEnColonnesMatiere() { Declarer(); }
-    static std::string NomImport();
     void DeclarerChamps() override;
     void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
     void Terminer() override;
@@ -19,7 +18,6 @@ public:
 class TImportEnColonnesSalle : public TImportationEnColonnes {
 public:
     TImportEnColonnesSalle() { Declarer(); }
-    static std::string NomImport();
     void DeclarerChamps() override;
     void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
     void Terminer() override;
@@ -29,7 +27,6 @@ public:
 class TImportEnColonnesClasse : public TImportationEnColonnes {
 public:
     TImportEnColonnesClasse() { Declarer(); }
-    static std::string NomImport();
     void Commencer() override;
     void DeclarerChamps() override;
     void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
@@ -41,7 +38,6 @@ public:
 class TImportEnColonnesProfesseur : public TImportationEnColonnes {
 public:
     TImportEnColonnesProfesseur() { Declarer(); }
-    static std::string NomImport();
     void DeclarerChamps() override;
     void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
     void Terminer() override;
@@ -59,7 +55,6 @@ private:
 class TImportEnColonnesEleve : public TImportationEnColonnes {
 public:
     TImportEnColonnesEleve() { Declarer(); }
-    static std::string NomImport();
     void Commencer() override;
     void DeclarerChamps() override;
     void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
@@ -81,7 +76,6 @@ private:
 class TImportEnColonnesMEF : public TImportationEnColonnes {
 public:
     TImportEnColonnesMEF() { Declarer(); }
-    static std::string NomImport();
     void DeclarerChamps() override;
     void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
 };

@@ -735,22 +735,31 @@ std::string TexteEchec(const Exception& e)
 
 } // namespace fic_export_colonnes
 
+bool TFicheExportationEnColonnes::ExporterDans(TStream& flux, bool pourVisualisation)
+{
+    using namespace fic_export_colonnes;
+    try {
+        std::unique_ptr<TSourceExport> cible = CreerCible(flux, pourVisualisation);
+        FExportation->FixerColonnesChoisies(NomsChoisis());
+        TransmettreOptions();
+        const TProgressionExport progression;
+        FExportation->Exporter(*cible, progression.Interface(),
+                               pourVisualisation ? nullptr : ChoixSauve(FExportation->NomSection(), true));
+    } catch (const Exception& echec) {
+        Informer(TexteEchec(echec), 3);
+        return false;
+    }
+    return true;
+}
+
 void TFicheExportationEnColonnes::BoutonVoirClick()
 {
     using namespace fic_export_colonnes;
     if (!FExportation || !VerifierPeriode())
         return;
     TMemoryStream flux;
-    try {
-        std::unique_ptr<TSourceExport> cible = CreerCible(flux, true);
-        FExportation->FixerColonnesChoisies(NomsChoisis());
-        TransmettreOptions();
-        const TProgressionExport progression;
-        FExportation->Exporter(*cible, progression.Interface(), nullptr);
-    } catch (const Exception& e) {
-        Informer(TexteEchec(e), 3);
+    if (!ExporterDans(flux, true))
         return;
-    }
     FLignes = LignesDuFlux(flux);
     AfficherVisualisation(false);
 }
@@ -768,16 +777,8 @@ void TFicheExportationEnColonnes::GoExportClick()
         return;
     // The whole file is made in memory and then put in place: a failed export leaves the previous file whole.
     TMemoryStream flux;
-    try {
-        std::unique_ptr<TSourceExport> cible = CreerCible(flux, false);
-        FExportation->FixerColonnesChoisies(NomsChoisis());
-        TransmettreOptions();
-        const TProgressionExport progression;
-        FExportation->Exporter(*cible, progression.Interface(), ChoixSauve(FExportation->NomSection(), true));
-    } catch (const Exception& echec) {
-        Informer(TexteEchec(echec), 3);
+    if (!ExporterDans(flux, false))
         return;
-    }
     OptionsEcriture options;
     options.Sauvegarder = false;
     const std::string_view octets(reinterpret_cast<const char*>(flux.Octets().data()), flux.Octets().size());

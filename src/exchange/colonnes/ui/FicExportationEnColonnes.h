@@ -116,6 +116,9 @@ private:
     bool UtilisePeriode() const;
     void TransmettreOptions();
     std::unique_ptr<TSourceExport> CreerCible(TStream& flux, bool pourVisualisation);
+    // The chosen columns exported into the stream, the choice saved when written to a file; a failure is told
+    // to the user and gives false.
+    bool ExporterDans(TStream& flux, bool pourVisualisation);
     void SelectionnerExport(const std::string& nomSection);
     TProprietes* ChoixSauve(const std::string& nomSection, bool creer);
 

@@ -61,15 +61,14 @@ const std::vector<TGenreImportColonnes>& GenresImportEnColonnes()
     using fic_import_colonnes::Creer;
     // In the window's order; students only while the application shows their data, plannings follow no display.
     static const std::vector<TGenreImportColonnes> genres{
-        {"TImportEnColonnesMatiere", &TImportEnColonnesMatiere::NomImport, &Creer<TImportEnColonnesMatiere>, 1, false},
-        {"TImportEnColonnesProfesseur", &TImportEnColonnesProfesseur::NomImport, &Creer<TImportEnColonnesProfesseur>, 2,
-         false},
-        {"TImportEnColonnesClasse", &TImportEnColonnesClasse::NomImport, &Creer<TImportEnColonnesClasse>, 3, false},
-        {"TImportEnColonnesSalle", &TImportEnColonnesSalle::NomImport, &Creer<TImportEnColonnesSalle>, 6, false},
-        {"TImportEnColonnesCours", &TImportEnColonnesCours::NomImport, &Creer<TImportEnColonnesCours>, 7, false},
-        {"TImportEnColonnesMEF", &TImportEnColonnesMEF::NomImport, &Creer<TImportEnColonnesMEF>, 8, false},
-        {"TImportEnColonnesEleve", &TImportEnColonnesEleve::NomImport, &Creer<TImportEnColonnesEleve>, 4, true},
-        {"TImportEnColonnesPlanning", &TImportEnColonnesPlanning::NomImport, &Creer<TImportEnColonnesPlanning>, 0,
+        {"TImportEnColonnesMatiere", "FicImporMatieres", &Creer<TImportEnColonnesMatiere>, 1, false},
+        {"TImportEnColonnesProfesseur", "FicImporEnseignants", &Creer<TImportEnColonnesProfesseur>, 2, false},
+        {"TImportEnColonnesClasse", "FicImporClasses", &Creer<TImportEnColonnesClasse>, 3, false},
+        {"TImportEnColonnesSalle", "FicImporSalles", &Creer<TImportEnColonnesSalle>, 6, false},
+        {"TImportEnColonnesCours", "FicImporCours", &Creer<TImportEnColonnesCours>, 7, false},
+        {"TImportEnColonnesMEF", "FicImportMefs", &Creer<TImportEnColonnesMEF>, 8, false},
+        {"TImportEnColonnesEleve", "FicImporEleves", &Creer<TImportEnColonnesEleve>, 4, true},
+        {"TImportEnColonnesPlanning", "WinImportationEnColonnesPlanning", &Creer<TImportEnColonnesPlanning>, 0,
          false},
     };
     return genres;
@@ -148,7 +147,7 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSk
     {
         const QSignalBlocker bloque(CBChoixDonnees);
         for (const TGenreImportColonnes* g : FGenres)
-            CBChoixDonnees->addItem(QString::fromStdString(g->NomImport()));
+            CBChoixDonnees->addItem(QString::fromStdString(TraduireCle(g->CleTitre)));
         CBChoixDonnees->setCurrentIndex(-1);
         CBChoixDonnees->setMaxVisibleItems(std::max<int>(1, static_cast<int>(FGenres.size())));
     }
@@ -234,7 +233,7 @@ bool TFicheImportationEnColonnes::ChoisirFichier()
 {
     using namespace fic_import_colonnes;
     const TGenreImportColonnes* g = GenreChoisi();
-    const std::string nomImport = g != nullptr ? g->NomImport() : TImportEnColonnesMatiere::NomImport();
+    const std::string nomImport = TraduireCle(g != nullptr ? g->CleTitre : GenresImportEnColonnes().front().CleTitre);
     const QString filtres = TexteTraduit("FicExportFichiersTexte") + QStringLiteral(";;") +
                             TexteTraduit("FicExportTousLesFichiers");
     // A folder with its separator: the dialog opens in it rather than selecting it.

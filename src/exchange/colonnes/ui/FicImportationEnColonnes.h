@@ -22,11 +22,11 @@ class TQxSkinRadioButton;
 class TSourceImportTxt;
 class TStream;
 
-// A kind of data the window imports: its class name (the settings keep its mapping under it), its caption,
+// A kind of data the window imports: its class name (the settings keep its mapping under it), its caption's key,
 // how to make it and the display genre it follows (0: none).
 struct TGenreImportColonnes {
     const char* Classe;
-    std::string (*NomImport)();
+    const char* CleTitre;
     std::unique_ptr<TImportationEnColonnes> (*Creer)();
     uint8_t Genre;
     bool Eleves;
