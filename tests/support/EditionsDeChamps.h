@@ -20,11 +20,15 @@
 
 namespace vok::test {
 
-// The names of the treatments under which the base is marked modified while it lives, in order.
+// The names of the treatments under which the base is marked modified while it lives, in order. The
+// start-up's own marking still runs; this only notes each call.
 class TraitementsEnregistres {
 public:
     TraitementsEnregistres()
-        : FMarquer(CrochetsDesModifications().MarquerModifiee, std::function<void()>([this] {
+        : FReel(CrochetsDesModifications().MarquerModifiee),
+          FMarquer(CrochetsDesModifications().MarquerModifiee, std::function<void()>([this] {
+              if (FReel)
+                  FReel();
               const TPileTraitements& pile = PileDesTraitements();
               noms.push_back(pile.Nombre() ? std::string(pile.Nom(pile.Nombre() - 1)) : "");
           }))
@@ -33,6 +37,7 @@ public:
     std::vector<std::string> noms;
 
 private:
+    const std::function<void()> FReel;
     TInstallationCrochet<std::function<void()>> FMarquer;
 };
 
