@@ -842,6 +842,39 @@ TEST(ValeursPlaces, AjouterMotCommeSemaineParSemaine)
             }
 }
 
+// A penalty leaves Interdit where a refusal marked the week and adds elsewhere, and the best value of a word is
+// Interdit as soon as one of its weeks is marked: on a row forbidden in every week asked, in some or in none
+// (a word with bits beyond the year included), the answers are the week-by-week ones.
+TEST(ValeursPlaces, PenaliserEtMinimumSurUneLigneInterditeCommeSemaineParSemaine)
+{
+    GardeReserves reserves;
+    TValeursPlaces v(Grille(5, 8), ContextePlacement().ReserveVI);
+    const uint32_t place = 12;
+    const uint64_t interdites[] = {0, MasqueSemainesAnnee, Mot({3, 40}), MotSemaines(S::DeA(1, 26)), Mot({52})};
+    for (uint64_t interdite : interdites)
+        for (uint64_t mot : MotsDeFormes())
+            for (int32_t montant : {-5, 7}) {
+                v.Initialiser(nullptr, nullptr, false, S::Toutes());
+                uint64_t sortie = 0;
+                v.InterdireSemainesPlace(interdite, place, sortie, 0, 0, true, true, DiagOccupe);
+                v.Ajouter(20, place, 3);
+                v.PenaliserSemaines(mot, place, true, DiagAucun, montant);
+                int32_t minimum = PlafondValeurs;
+                for (int32_t w = 1; w <= 52; ++w) {
+                    const int32_t attendu = (interdite & MotSemaine(w)) != 0 ? Interdit
+                                            : (mot & MotSemaine(w)) != 0     ? montant + (w == 20 ? 3 : 0)
+                                                                             : (w == 20 ? 3 : 0);
+                    ASSERT_EQ(v.Valeur(w, place), attendu)
+                        << std::hex << "interdites " << interdite << " mot " << mot << std::dec << " semaine " << w;
+                    if ((mot & MotSemaine(w)) != 0 && minimum != Interdit)
+                        minimum = std::min(minimum, attendu);
+                }
+                EXPECT_EQ(v.MinimumMotOuInterdit(mot, place), minimum)
+                    << std::hex << "interdites " << interdite << " mot " << mot;
+                EXPECT_EQ(v.MinimumMotOuInterdit(mot, place), v.MinimumMot(mot, place));
+            }
+}
+
 // The counters' addition (no saturation) at the word's weeks only.
 TEST(ValeursPlaces, AjouterAuxSemainesDeLaLigneCommeSemaineParSemaine)
 {

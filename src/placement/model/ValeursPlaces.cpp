@@ -498,7 +498,11 @@ void TValeursPlaces::Penaliser(int32_t semaine, uint32_t place, bool parRessourc
 void TValeursPlaces::PenaliserSemaines(uint64_t semaines, uint32_t place, bool parRessource, uint32_t type,
                                        int32_t montant)
 {
-    AjouterMot(semaines, place, montant);
+    // An addition leaves Interdit as it is, and this class's refusals write Interdit wherever they mark a week:
+    // a row forbidden in every week asked keeps its values.
+    const uint64_t mot = semaines & MasqueSemainesAnnee;
+    if (!FRefusDeBase || (FDomaines[place].Interdites & mot) != mot)
+        AjouterMot(semaines, place, montant);
     if (Diagnostics != nullptr && type < uint32_t(NombreTypesDiagnostic) && (semaines & MasqueSemainesAnnee) != 0)
         Diagnostics->AjouterSemaines(DomaineDeMot(semaines), place, TypeDiagnostic(type), parRessource, 0, 0);
 }

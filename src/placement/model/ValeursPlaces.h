@@ -360,6 +360,14 @@ public:
         return (FDomaines[place].Interdites & MotSemaine(semaine)) == 0;
     }
     bool SemainesPossibles(uint64_t semaines, uint32_t place) const;
+    // MinimumMot, Interdit at once where a week of the word is marked forbidden: this class's refusals write
+    // Interdit wherever they mark a week, and the additions keep it (nothing lower is ever written).
+    int32_t MinimumMotOuInterdit(uint64_t semaines, uint32_t place) const
+    {
+        if (FRefusDeBase && (FDomaines[place].Interdites & semaines & MasqueSemainesAnnee) != 0)
+            return Interdit;
+        return MinimumMot(semaines, place);
+    }
     bool SemainesAdmises(uint64_t semaines, uint32_t place) const;
     uint64_t SemainesInterdites(uint32_t place) const { return FDomaines[place].Interdites; }
     TypeDiagnostics TypesInterdits(uint32_t place, uint64_t semaines) const;

@@ -411,7 +411,7 @@ bool EvaluerPlacesCoursLu(TContextePlacementDeplacements& x, const TVueCours& vu
         const uint32_t q = p % ppj;
         if (q + duree > ppj || mot == 0)
             return false;
-        const int32_t v = valeurs.MinimumMot(mot, p);
+        const int32_t v = valeurs.MinimumMotOuInterdit(mot, p);
         if (v == Interdit || (mode == ModeEvaluationCours::Bousculement && v <= seuil))
             return false;
         candidat.Valeur = v;
