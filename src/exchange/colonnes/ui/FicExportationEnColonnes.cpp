@@ -104,11 +104,10 @@ std::string& DerniereClasseExportChoisie()
     return derniere;
 }
 
-TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSkinFormArrondie(owner)
+TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner)
+    : TFicheEnColonnes(owner, "FicExporFicheExport")
 {
     using namespace fic_export_colonnes;
-    SetCaption(TexteTraduit("FicExporFicheExport"));
-    SetBorderWidth(3);
     QWidget* zone = ZoneClient();
 
     ChoixItems =
@@ -116,11 +115,11 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     ComboChoixPeriode = ListeEnBoiteColonnes(zone, GroupBoxChoixPeriode, "FicExporChoixPeriode", "ComboChoixPeriode",
                                              8, 61, LargeurGauche);
 
-    GroupBoxFichier = BoiteColonnes(zone, "FicExporDestinationdeLExport", 8, 120, LargeurGauche, 74);
+    CreerBoiteFichier(zone, "FicExporDestinationdeLExport", "FicExporParcourir", QRect(8, 120, LargeurGauche, 74),
+                      39);
     LNomDuFichier = new QLabel(TexteTraduit("FicExporNomDuFichier"), GroupBoxFichier);
     LNomDuFichier->setGeometry(10, 18, LargeurGauche - 20, 18);
     EditNomFichier = SaisieColonnes(GroupBoxFichier, "EditNomFichier", 10, 40, LargeurGauche - 120);
-    BtnParcourir = BoutonColonnes(GroupBoxFichier, "FicExporParcourir", LargeurGauche - 102, 39);
 
     GroupBoxChamps = BoiteColonnes(zone, "FicExporChampsAExporter", XDroite, 2, LargeurDroite, 192);
     Champs = new TQxSkinTransfert(GroupBoxChamps);
@@ -138,17 +137,12 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
     ChampsPremiereLigne = CaseColonnes(GroupBoxOption, "FicExporChampsPremiereLigne", 10, 20, LargeurGauche - 20);
     CheckBoxNomsComplets =
         CaseColonnes(GroupBoxOption, "FicExporNomCompletGroupesEtParties", 10, 44, LargeurGauche - 20);
-    LabelSepRessource = new QLabel(TexteTraduit("FicExporSepRessource"), GroupBoxOption);
-    LabelSepRessource->setGeometry(10, 72, LargeurGauche - 70, 20);
-    EditSepRessource = SaisieColonnes(GroupBoxOption, "EditSepRessource", LargeurGauche - 50, 70, 40);
+    CreerSeparateurRessource("FicExporSepRessource", QRect(10, 72, LargeurGauche - 70, 20),
+                             QPoint(LargeurGauche - 50, 70), 40);
 
     GroupBoxType = BoiteColonnes(zone, "FicExporSelTypeExport", XDroite, 202, LargeurDroite, 122);
     const auto radio = [this](const char* cle, int32_t groupe, int32_t x, int32_t y, int32_t l) {
-        auto* r = new TQxSkinRadioButton(GroupBoxType);
-        r->SetCaption(TexteTraduit(cle));
-        r->SetGroupeIndex(groupe);
-        r->setGeometry(x, y, l, 20);
-        return r;
+        return RadioColonnes(GroupBoxType, cle, QRect(x, y, l, 20), groupe);
     };
     RadioExpDbase = radio("FicExportFormatDBASE", 0, 10, 18, LargeurDroite - 20);
     RadioExpTXT = radio("FicExportFormatTEXTESeparateur", 0, 10, 38, LargeurDroite - 20);
@@ -193,10 +187,7 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner) : TQxSk
 
     GoExport = BoutonColonnes(zone, "FicExporGoExport", Largeur - 300, 486);
     BoutonVoir = BoutonColonnes(zone, "FicExporBoutonVoir", Largeur - 200, 486);
-    BtnFermer = BoutonColonnes(zone, "FicExporBtnFermer", Largeur - 100, 486);
-    BtnFermer->SetCancel(true);
-    SetClientWidth(Largeur);
-    SetClientHeight(515);
+    CreerBoutonFermer(zone, "FicExporBtnFermer", Largeur, 486);
 
     // Data row r of a list shows element r of its side, the number of a declared column from 1.
     const auto acceder = [this](const TListeCardinaux& elements) {
@@ -324,45 +315,26 @@ void TFicheExportationEnColonnes::RemplirChoixExports()
 void TFicheExportationEnColonnes::ChargerOptions(TProprietes* arbre)
 {
     using namespace fic_export_colonnes;
-    FArbre = arbre;
-    FAvecEntete = false;
     FNomsComplets = false;
-    FCheminParDefaut.clear();
-    FSeparateur = '\t';
-    FSeparateurRessource = "+";
     FCible = TClasseCible::Texte;
-    TypeValeurPropriete v;
-    if (arbre == nullptr || !arbre->Chercher("OPTIONS", v) || v.Genre != tvProprietes || v.Proprietes == nullptr)
+    const TProprietes* options = LireOptionsCommunes(arbre, '\0');
+    if (options == nullptr)
         return;
-    const TProprietes& o = *v.Proprietes;
-    FAvecEntete = o.LireBooleen("AVECENTETE", false);
+    const TProprietes& o = *options;
     FNomsComplets = o.LireBooleen("EXPORTNOMSCOMPLETS", false);
-    LireCheminEtSeparateursColonnes(o, '\0', FCheminParDefaut, FSeparateur, FSeparateurRessource);
     const std::string classe = o.LireChaine("CLASSSOURCEEXPORT", NomTexte);
     FCible = MemeTexteSansCasse(classe, NomFixe)    ? TClasseCible::ColonnesFixes
              : MemeTexteSansCasse(classe, NomDBase) ? TClasseCible::DBase
                                                     : TClasseCible::Texte;
 }
 
-void TFicheExportationEnColonnes::showEvent(QShowEvent* e)
-{
-    TQxSkinFormArrondie::showEvent(e);
-    Preparer();
-}
-
-void TFicheExportationEnColonnes::Preparer()
+void TFicheExportationEnColonnes::Preparation()
 {
     using namespace fic_export_colonnes;
-    if (FPrepare)
-        return;
-    FPrepare = true;
     const TClasseCible cible = FCible;
     CheckBoxNomsComplets->CocherSansNotification(FNomsComplets);
     ChampsPremiereLigne->CocherSansNotification(FAvecEntete);
-    {
-        const QSignalBlocker bloque(EditSepRessource);
-        EditSepRessource->setText(QString::fromStdString(FSeparateurRessource));
-    }
+    AfficherSeparateurRessource();
     const char separateur = FSeparateur;
     TQxSkinRadioButton* radioSeparateur = separateur == '\t' ? SelTab
                                           : separateur == ' ' ? SelEspace
@@ -855,93 +827,6 @@ void InscrirePreferencesArbreColonnes(ItemPreferences item, std::unique_ptr<TPro
              }
          },
          [arbre](bool) { arbre().Vider(); }});
-}
-
-QString TitreBoiteColonnes(const char* cle)
-{
-    return QStringLiteral(" ") + TexteTraduit(cle) + QStringLiteral(" ");
-}
-
-TQxSkinGroupBox* BoiteColonnes(QWidget* parent, const char* cleTitre, int32_t x, int32_t y, int32_t largeur,
-                               int32_t hauteur)
-{
-    return CreerControleLegende<TQxSkinGroupBox>(parent, TitreBoiteColonnes(cleTitre), x, y, largeur, hauteur);
-}
-
-TQxSkinCheckBox* CaseColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y, int32_t largeur)
-{
-    return CreerControleLegende<TQxSkinCheckBox>(parent, TexteTraduit(cle), x, y, largeur, 20);
-}
-
-TQxbsSkinEdit* SaisieColonnes(QWidget* parent, const char* nom, int32_t x, int32_t y, int32_t largeur)
-{
-    auto* e = new TQxbsSkinEdit(parent);
-    e->setObjectName(QString::fromUtf8(nom));
-    e->setGeometry(x, y, largeur, 22);
-    return e;
-}
-
-TQxbsSkinButton* BoutonColonnes(QWidget* parent, const char* cle, int32_t x, int32_t y)
-{
-    return CreerControleLegende<TQxbsSkinButton>(parent, TexteTraduit(cle), x, y, 92, 25);
-}
-
-TQxbsSkinComboBox* ListeEnBoiteColonnes(QWidget* zone, TQxSkinGroupBox*& boite, const char* cleTitre, const char* nom,
-                                        int32_t x, int32_t y, int32_t largeur)
-{
-    boite = BoiteColonnes(zone, cleTitre, x, y, largeur, 50);
-    auto* liste = new TQxbsSkinComboBox(boite);
-    liste->setObjectName(QString::fromUtf8(nom));
-    liste->setGeometry(10, 20, largeur - 20, 22);
-    return liste;
-}
-
-TProprietes& ArbreColonnes(std::unique_ptr<TProprietes>& place)
-{
-    if (!place)
-        place = std::make_unique<TProprietes>();
-    return *place;
-}
-
-TProprietes* SousArbreColonnes(TProprietes& arbre, const std::string& nom, bool creer)
-{
-    TypeValeurPropriete v;
-    if (arbre.Chercher(nom, v) && v.Genre == tvProprietes && v.Proprietes != nullptr)
-        return v.Proprietes;
-    if (!creer)
-        return nullptr;
-    arbre.Remplacer(nom, ValeurProprietes(new TProprietes()));
-    return arbre.Chercher(nom, v) ? v.Proprietes : nullptr;
-}
-
-bool DossierColonnesExiste(const std::string& dossier)
-{
-    std::error_code e;
-    return !dossier.empty() && std::filesystem::is_directory(std::filesystem::path(dossier), e);
-}
-
-std::string DossierDuFichierColonnes(const std::string& fichier)
-{
-    return fichier.empty() ? std::string() : std::filesystem::path(fichier).parent_path().string();
-}
-
-void LireCheminEtSeparateursColonnes(const TProprietes& options, char vide, std::string& chemin, char& separateur,
-                                     std::string& separateurRessource)
-{
-    chemin = options.LireChaine("CHEMINPARDEFAUT", "");
-    if (!DossierColonnesExiste(chemin))
-        chemin.clear();
-    const std::string texte = options.LireChaine("SEPARATEUR", "\t");
-    separateur = texte.empty() ? vide : texte[0];
-    separateurRessource = options.LireChaine("SEPARATEURRESSOURCE", "+").substr(0, 2);
-}
-
-void EcrireCheminEtSeparateursColonnes(TProprietes& options, const std::string& chemin, char separateur,
-                                       const std::string& separateurRessource)
-{
-    options.Ajouter("CHEMINPARDEFAUT", ValeurChaine(chemin));
-    options.Ajouter("SEPARATEUR", ValeurChaine(std::string(1, separateur)));
-    options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine(separateurRessource));
 }
 
 void InscrirePreferencesExportColonnes()

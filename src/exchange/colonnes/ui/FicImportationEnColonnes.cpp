@@ -74,31 +74,26 @@ const std::vector<TGenreImportColonnes>& GenresImportEnColonnes()
     return genres;
 }
 
-TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSkinFormArrondie(owner)
+TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner)
+    : TFicheEnColonnes(owner, "FicImporFicheImport")
 {
     using namespace fic_import_colonnes;
-    SetCaption(TexteTraduit("FicImporFicheImport"));
-    SetBorderWidth(3);
     QWidget* zone = ZoneClient();
     const int32_t gauche = 300, droite = Largeur - gauche - 24;
 
     CBChoixDonnees =
         ListeEnBoiteColonnes(zone, GroupBoxChoixDonnees, "FicImporChoixDesDonnees", "CBChoixDonnees", 8, 2, gauche);
 
-    GroupBoxFichier = BoiteColonnes(zone, "FicImporDestinationdeLImport", gauche + 16, 2, droite, 50);
+    CreerBoiteFichier(zone, "FicImporDestinationdeLImport", "FicImporParcourir", QRect(gauche + 16, 2, droite, 50), 19);
     LabelNomFichier = new QLabel(GroupBoxFichier);
     LabelNomFichier->setObjectName(QStringLiteral("LabelNomFichier"));
     LabelNomFichier->setGeometry(10, 22, droite - 122, 20);
-    BtnParcourir = BoutonColonnes(GroupBoxFichier, "FicImporParcourir", droite - 102, 19);
 
     GroupBoxType = BoiteColonnes(zone, "FicImporSelTypeImport", 8, 60, gauche, 80);
     LabelSeparateur = new QLabel(TexteTraduit("FicImportFormatTEXTESeparateur"), GroupBoxType);
     LabelSeparateur->setGeometry(10, 20, gauche - 20, 20);
     const auto radio = [this](const char* cle, int32_t x, int32_t l) {
-        auto* r = new TQxSkinRadioButton(GroupBoxType);
-        r->SetCaption(TexteTraduit(cle));
-        r->setGeometry(x, 46, l, 20);
-        return r;
+        return RadioColonnes(GroupBoxType, cle, QRect(x, 46, l, 20));
     };
     SelTab = radio("FicImporSelTab", 10, 96);
     SelPointVirgule = radio("FicImporSelPointVirgule", 108, 100);
@@ -115,9 +110,7 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSk
     ComboLignesIgnorees->setGeometry(10 + largeurCase + 5, 19, 44, 22);
     LabelLignesIgnorees = new QLabel(TexteTraduit("FicImporChampsPremiereLigneBis"), GroupBoxOption);
     LabelLignesIgnorees->setGeometry(ComboLignesIgnorees->geometry().right() + 6, 20, 160, 20);
-    LabelSepRessource = new QLabel(TexteTraduit("FicImporSeparateurdeRessources"), GroupBoxOption);
-    LabelSepRessource->setGeometry(10, 48, 230, 20);
-    EditSepRessource = SaisieColonnes(GroupBoxOption, "EditSepRessource", 244, 47, 30);
+    CreerSeparateurRessource("FicImporSeparateurdeRessources", QRect(10, 48, 230, 20), QPoint(244, 47), 30);
     EditSepRessource->setMaxLength(1);
     CBToutVisualiser = CaseColonnes(GroupBoxOption, "FicImportToutVisualiser", 290, 48, droite - 300);
 
@@ -133,10 +126,7 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner) : TQxSk
     PanelFondVisualisation->setGeometry(8, 24, Largeur - 32, 298);
 
     BtnImporter = BoutonColonnes(zone, "FicImporGoImport", Largeur - 200, 484);
-    BtnFermer = BoutonColonnes(zone, "FicImporBtnFermer", Largeur - 100, 484);
-    BtnFermer->SetCancel(true);
-    SetClientWidth(Largeur);
-    SetClientHeight(513);
+    CreerBoutonFermer(zone, "FicImporBtnFermer", Largeur, 484);
 
     // The kinds offered: students only while the application shows their data.
     const auto& vieScolaire = CrochetsDApresChargement().ModeVieScolaire;
@@ -189,19 +179,9 @@ const TGenreImportColonnes* TFicheImportationEnColonnes::GenreChoisi() const
 void TFicheImportationEnColonnes::ChargerOptions(TProprietes* arbre)
 {
     using namespace fic_import_colonnes;
-    FArbre = arbre;
-    FAvecEntete = false;
     FLignesIgnorees = 1;
-    FCheminParDefaut.clear();
-    FSeparateur = '\t';
-    FSeparateurRessource = "+";
-    TypeValeurPropriete v;
-    if (arbre != nullptr && arbre->Chercher("OPTIONS", v) && v.Genre == tvProprietes && v.Proprietes != nullptr) {
-        const TProprietes& o = *v.Proprietes;
-        FAvecEntete = o.LireBooleen("AVECENTETE", false);
-        FLignesIgnorees = o.LireEntier("LIGNESIGNOREES", 1);
-        LireCheminEtSeparateursColonnes(o, '\t', FCheminParDefaut, FSeparateur, FSeparateurRessource);
-    }
+    if (const TProprietes* options = LireOptionsCommunes(arbre, '\t'))
+        FLignesIgnorees = options->LireEntier("LIGNESIGNOREES", 1);
     if (FCheminParDefaut.empty())
         FCheminParDefaut = DossierDuFichierColonnes(LireBaseMemorisee(1));
     if (!FTexte)
@@ -254,12 +234,6 @@ bool TFicheImportationEnColonnes::ChoisirFichier()
     return true;
 }
 
-void TFicheImportationEnColonnes::showEvent(QShowEvent* e)
-{
-    TQxSkinFormArrondie::showEvent(e);
-    Preparer();
-}
-
 void TFicheImportationEnColonnes::AfficherOptions()
 {
     CBChampPremiereLigne->CocherSansNotification(FAvecEntete);
@@ -269,20 +243,14 @@ void TFicheImportationEnColonnes::AfficherOptions()
         ComboLignesIgnorees->setCurrentIndex(FLignesIgnorees >= 1 && FLignesIgnorees <= 5 ? FLignesIgnorees - 1 : 1);
     }
     ComboLignesIgnorees->setEnabled(FAvecEntete);
-    {
-        const QSignalBlocker bloque(EditSepRessource);
-        EditSepRessource->setText(QString::fromStdString(FSeparateurRessource));
-    }
+    AfficherSeparateurRessource();
     SelTab->CocherSansNotification(FSeparateur == '\t');
     SelEspace->CocherSansNotification(FSeparateur == ' ');
     SelPointVirgule->CocherSansNotification(FSeparateur == ';');
 }
 
-void TFicheImportationEnColonnes::Preparer()
+void TFicheImportationEnColonnes::Preparation()
 {
-    if (FPrepare)
-        return;
-    FPrepare = true;
     if (!RestaurerPlacementFenetre(*this, "TFicheImportationEnColonnes", {}, ""))
         if (QWidget* principale = parentWidget())
             move(principale->geometry().center() - rect().center());
@@ -496,7 +464,7 @@ void TFicheImportationEnColonnes::done(int resultat)
 {
     // Every way out (the button, Escape, the window's cross) keeps where the window stood.
     EnregistrerPlacementFenetre(*this, "TFicheImportationEnColonnes", {}, "");
-    TQxSkinFormArrondie::done(resultat);
+    TFicheEnColonnes::done(resultat);
 }
 
 void ImporterEnColonnes(TProprietes* arbre, bool pressePapier)

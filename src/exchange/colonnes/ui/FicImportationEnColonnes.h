@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/QxFormArrondie.h"
+#include "exchange/colonnes/ui/FicheEnColonnes.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,16 +9,8 @@
 #include <vector>
 
 class IVisualisationImport;
-class QLabel;
 class TCorrespondanceImport;
 class TImportationEnColonnes;
-class TProprietes;
-class TQxbsSkinButton;
-class TQxbsSkinComboBox;
-class TQxbsSkinEdit;
-class TQxSkinCheckBox;
-class TQxSkinGroupBox;
-class TQxSkinRadioButton;
 class TSourceImportTxt;
 class TStream;
 
@@ -35,7 +27,7 @@ const std::vector<TGenreImportColonnes>& GenresImportEnColonnes();
 
 // The column import: a text (a file or the clipboard) whose lines are records and whose columns the user
 // maps to the fields of the kind of data chosen, with a live preview; each import keeps its mapping.
-class TFicheImportationEnColonnes : public TQxSkinFormArrondie {
+class TFicheImportationEnColonnes : public TFicheEnColonnes {
     Q_OBJECT
 
 public:
@@ -44,26 +36,15 @@ public:
 
     TQxSkinGroupBox* GroupBoxChoixDonnees = nullptr;
     TQxbsSkinComboBox* CBChoixDonnees = nullptr;
-    TQxSkinGroupBox* GroupBoxFichier = nullptr;
     QLabel* LabelNomFichier = nullptr;
-    TQxbsSkinButton* BtnParcourir = nullptr;
-    TQxSkinGroupBox* GroupBoxType = nullptr;
     QLabel* LabelSeparateur = nullptr;
-    TQxSkinRadioButton* SelTab = nullptr;
-    TQxSkinRadioButton* SelPointVirgule = nullptr;
-    TQxSkinRadioButton* SelEspace = nullptr;
-    TQxSkinGroupBox* GroupBoxOption = nullptr;
     TQxSkinCheckBox* CBChampPremiereLigne = nullptr;
     TQxbsSkinComboBox* ComboLignesIgnorees = nullptr;
     QLabel* LabelLignesIgnorees = nullptr;
-    QLabel* LabelSepRessource = nullptr;
-    TQxbsSkinEdit* EditSepRessource = nullptr;
     TQxSkinCheckBox* CBToutVisualiser = nullptr;
-    TQxSkinGroupBox* GroupBoxVisualisation = nullptr;
     TQxbsSkinButton* BtnReInitialiser = nullptr;
     QWidget* PanelFondVisualisation = nullptr;
     TQxbsSkinButton* BtnImporter = nullptr;
-    TQxbsSkinButton* BtnFermer = nullptr;
 
     // The settings tree (not owned): the options and one saved mapping per kind; none: defaults, nothing kept.
     void ChargerOptions(TProprietes* arbre);
@@ -71,8 +52,6 @@ public:
     void FixerTexte(std::unique_ptr<TStream> texte, const std::string& nom);
     // Asks for a file; false when cancelled or when it cannot be opened (the text then stays).
     bool ChoisirFichier();
-    // What showing does, once.
-    void Preparer();
     void InitSource(bool reconstruire);
 
     void CBChoixDonneesChange();
@@ -90,28 +69,20 @@ public:
     TCorrespondanceImport* CorrespondanceTravail() const { return FCorrespondance.get(); }
     TSourceImportTxt* Source() const { return FSource.get(); }
     IVisualisationImport* Visualisation() const { return FVisualisation; }
-    char Separateur() const { return FSeparateur; }
-    const std::string& SeparateurRessource() const { return FSeparateurRessource; }
     int32_t LignesIgnorees() const { return FLignesIgnorees; }
-    const std::string& CheminParDefaut() const { return FCheminParDefaut; }
     const std::vector<const TGenreImportColonnes*>& Genres() const { return FGenres; }
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void done(int resultat) override;
 
 private:
+    void Preparation() override;
     TProprietes* CorrespondanceSauvee(const std::string& classe, bool creer);
     void AfficherOptions();
     const TGenreImportColonnes* GenreChoisi() const;
 
     std::vector<const TGenreImportColonnes*> FGenres;
-    TProprietes* FArbre = nullptr;
-    bool FAvecEntete = false;
     int32_t FLignesIgnorees = 1;
-    std::string FCheminParDefaut;
-    char FSeparateur = '\t';
-    std::string FSeparateurRessource = "+";
     std::unique_ptr<TImportationEnColonnes> FImport;
     std::unique_ptr<TStream> FTexte;
     std::string FNomTexte;
@@ -120,7 +91,6 @@ private:
     std::unique_ptr<TCorrespondanceImport> FCorrespondance;
     IVisualisationImport* FVisualisation = nullptr;
     int32_t FClasseVisualisation = -1;
-    bool FPrepare = false;
 };
 
 // The File menu's two commands: from a file or from the clipboard; nothing opens on an empty clipboard or a

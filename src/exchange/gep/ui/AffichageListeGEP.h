@@ -139,6 +139,28 @@ protected:
     TQxSkinListe* FListeMEFS = nullptr;
 };
 
+// A display whose rows are kept as `TLigne`s, filled for the establishment and forgotten when it is left,
+// with what the display keeps beside them.
+template <class TLigne>
+class TFicheAffListeGEPLignes : public TFicheAffListeGEP {
+public:
+    using TFicheAffListeGEP::TFicheAffListeGEP;
+
+    void Sortir() override
+    {
+        FLignes.clear();
+        OublierDetail();
+    }
+
+    const std::vector<TLigne>& Lignes() const { return FLignes; }
+
+protected:
+    // What the display keeps beside its rows, forgotten with them.
+    virtual void OublierDetail() {}
+
+    std::vector<TLigne> FLignes;
+};
+
 // A display's panel put at the rectangle and shown.
 void MontrerPanneauGEP(QWidget& panneau, const TRectangleAffichage& rectangle);
 

@@ -82,7 +82,7 @@ std::vector<TLigneMatiereDivisionGEP> MatieresDeLaDivisionGEP(uint32_t division)
 }
 
 TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(QWidget* parent)
-    : TFicheAffListeGEP(parent, falcg::Affichage)
+    : TFicheAffListeGEPLignes(parent, falcg::Affichage)
 {
     FTitreMEF = new TQxSkinPanelTitre(FPanel);
     FTitreMEF->setObjectName(QStringLiteral("TitreListeMEF"));
@@ -90,7 +90,7 @@ TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(QWidget* parent)
     FListe->SurSelection = [this](QObject*) { ListeClasseGEPSurSelection(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const std::string nom = FListe->Liste()->NomColonneVisible(int32_t(colonne));
-        return nom == "2" && ligne >= 1 && ligne <= FDivisions.size() ? CodesMEFDivisionGEP(FDivisions[ligne - 1])
+        return nom == "2" && ligne >= 1 && ligne <= FLignes.size() ? CodesMEFDivisionGEP(FLignes[ligne - 1])
                                                                       : std::string();
     };
     FListeMEFS->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
@@ -109,7 +109,7 @@ TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(QWidget* parent)
 void TFicheAffListeClasseGEP::DeclarerColonnes()
 {
     FListe->SupprimerColonnes();
-    const auto division = [this](int32_t i) { return i >= 0 && size_t(i) < FDivisions.size() ? FDivisions[size_t(i)] : 0u; };
+    const auto division = [this](int32_t i) { return i >= 0 && size_t(i) < FLignes.size() ? FLignes[size_t(i)] : 0u; };
     FListe->AjouterColonne("1", 40, TitreColonneGEP(TraduireCle("FicGepTitreListeNomRessource")), nullptr,
                            CelluleTexteGEP([division](int32_t i) { return NomDivisionGEP(division(i)); }), nullptr, "");
     FListe->AjouterColonne("2", 40, TitreColonneGEP(TraduireCle("FicGEPMEF")), nullptr,
@@ -142,26 +142,20 @@ void TFicheAffListeClasseGEP::PreparerEntree()
     DeclarerColonnes();
 }
 
-void TFicheAffListeClasseGEP::Sortir()
-{
-    FDivisions.clear();
-    FMatieres.clear();
-}
-
 int32_t TFicheAffListeClasseGEP::RemplirLignes(uint32_t etablissement)
 {
-    FDivisions.clear();
+    FLignes.clear();
     // The whole divisions of the establishment, in the order of the division index.
     for (const uint32_t d : cadre::NumerosDansIndex(TableDivisionGEP, 1))
         if (EtablissementDivisionGEP(d) == etablissement && !PartieDivisionGEP(d))
-            FDivisions.push_back(d);
-    return int32_t(FDivisions.size());
+            FLignes.push_back(d);
+    return int32_t(FLignes.size());
 }
 
 void TFicheAffListeClasseGEP::ListeClasseGEPSurSelection()
 {
     FMatieres.clear();
-    if (const uint32_t division = RecordChoisi(FDivisions, TableDivisionGEP)) {
+    if (const uint32_t division = RecordChoisi(FLignes, TableDivisionGEP)) {
         FTitreMEF->SetCaption(
             QString::fromStdString(NomDivisionGEP(division) + " - " + TraduireCle("FicAffListeClasseGepDetail")));
         FMatieres = MatieresDeLaDivisionGEP(division);

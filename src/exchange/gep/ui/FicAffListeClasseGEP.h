@@ -25,18 +25,17 @@ std::string CodesMEFDivisionGEP(uint32_t division);
 // The GEP subjects of the division's MEF, one row per code (case ignored), in code order.
 std::vector<TLigneMatiereDivisionGEP> MatieresDeLaDivisionGEP(uint32_t division);
 
-class TFicheAffListeClasseGEP : public TFicheAffListeGEP {
+class TFicheAffListeClasseGEP : public TFicheAffListeGEPLignes<uint32_t> {
     Q_OBJECT
 
 public:
     explicit TFicheAffListeClasseGEP(QWidget* parent = nullptr);
 
-    void Sortir() override;
-
     // The division selected in the list made the subject list's.
     void ListeClasseGEPSurSelection();
 
-    const std::vector<uint32_t>& Divisions() const { return FDivisions; }
+    // Its rows: the whole divisions.
+    const std::vector<uint32_t>& Divisions() const { return FLignes; }
     const std::vector<TLigneMatiereDivisionGEP>& Matieres() const { return FMatieres; }
     TQxSkinListe* ListeClasseGEP() const { return FListe; }
     TQxSkinListe* ListeClasseMEFS() const { return FListeMEFS; }
@@ -49,8 +48,8 @@ private:
     void DeclarerColonnes() override;
     void ApresActualisation() override { ListeClasseGEPSurSelection(); }
     void Disposer() override;
+    void OublierDetail() override { FMatieres.clear(); }
 
-    std::vector<uint32_t> FDivisions;
     std::vector<TLigneMatiereDivisionGEP> FMatieres;
     TQxSkinPanelTitre* FTitreMEF = nullptr;
 };

@@ -72,13 +72,8 @@ std::string TexteDivisionGroupeGEP(uint32_t division)
 }
 
 TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(QWidget* parent)
-    : TFicheAffListeGEP(parent, falgg::Affichage)
+    : TFicheAffListeGEPLignes(parent, falgg::Affichage)
 {
-}
-
-void TFicheAffListeGroupeGEP::Sortir()
-{
-    FLignes.clear();
 }
 
 int32_t TFicheAffListeGroupeGEP::RemplirLignes(uint32_t etablissement)

@@ -25,15 +25,12 @@ std::vector<TLigneGroupeGEP> LignesGroupesGEP(uint32_t etablissement);
 // division it is a part of.
 std::string TexteDivisionGroupeGEP(uint32_t division);
 
-class TFicheAffListeGroupeGEP : public TFicheAffListeGEP {
+class TFicheAffListeGroupeGEP : public TFicheAffListeGEPLignes<TLigneGroupeGEP> {
     Q_OBJECT
 
 public:
     explicit TFicheAffListeGroupeGEP(QWidget* parent = nullptr);
 
-    void Sortir() override;
-
-    const std::vector<TLigneGroupeGEP>& Lignes() const { return FLignes; }
     TQxSkinListe* ListeGroupeGEP() const { return FListe; }
     TQxSkinPanelTitre* TitreListeGroupeGEP() const { return FTitre; }
 
@@ -41,8 +38,6 @@ private:
     int32_t RemplirLignes(uint32_t etablissement) override;
     void DeclarerColonnes() override;
     void Disposer() override;
-
-    std::vector<TLigneGroupeGEP> FLignes;
 };
 
 // The necessary width at size settings 1 to 7; 0 otherwise.

@@ -89,7 +89,7 @@ std::string TexteMatiereGEP()
 }
 
 TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(QWidget* parent)
-    : TFicheAffListeGEP(parent, falmg::Affichage)
+    : TFicheAffListeGEPLignes(parent, falmg::Affichage)
 {
     CreerListeDetail();
     FListe->SurSelection = [this](QObject*) { ListeMatiereGEPSurSelection(); };
@@ -143,12 +143,6 @@ void TFicheAffListeMatiereGEP::PreparerEntree()
 {
     FMEFs.clear();
     DeclarerColonnes();
-}
-
-void TFicheAffListeMatiereGEP::Sortir()
-{
-    FLignes.clear();
-    FMEFs.clear();
 }
 
 int32_t TFicheAffListeMatiereGEP::RemplirLignes(uint32_t etablissement)

@@ -32,18 +32,15 @@ std::vector<TLigneMEFMatiereGEP> LignesMEFDeLaMatiere(uint32_t matiereGEP);
 // The current GEP subject's code, " " and its label (its long label when the label is empty).
 std::string TexteMatiereGEP();
 
-class TFicheAffListeMatiereGEP : public TFicheAffListeGEP {
+class TFicheAffListeMatiereGEP : public TFicheAffListeGEPLignes<uint32_t> {
     Q_OBJECT
 
 public:
     explicit TFicheAffListeMatiereGEP(QWidget* parent = nullptr);
 
-    void Sortir() override;
-
     // The GEP subject selected made the MEF list's.
     void ListeMatiereGEPSurSelection();
 
-    const std::vector<uint32_t>& Lignes() const { return FLignes; }
     const std::vector<TLigneMEFMatiereGEP>& MEFs() const { return FMEFs; }
     TQxSkinListe* ListeMatiereGEP() const { return FListe; }
     TQxSkinListe* ListeMatiereMEFS() const { return FListeMEFS; }
@@ -55,8 +52,8 @@ private:
     void DeclarerColonnes() override;
     void ApresActualisation() override { ListeMatiereGEPSurSelection(); }
     void Disposer() override;
+    void OublierDetail() override { FMEFs.clear(); }
 
-    std::vector<uint32_t> FLignes;
     std::vector<TLigneMEFMatiereGEP> FMEFs;
 };
 

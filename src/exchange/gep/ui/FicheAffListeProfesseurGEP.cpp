@@ -32,7 +32,7 @@ constexpr std::array<int32_t, 7> LargeursColonne = {70, 85, 115, 150, 182, 214, 
 namespace falpg = fiche_aff_liste_professeur_gep;
 
 TFicheAffListeProfesseurGEP::TFicheAffListeProfesseurGEP(QWidget* parent)
-    : TFicheAffListeGEP(parent, falpg::Affichage)
+    : TFicheAffListeGEPLignes(parent, falpg::Affichage)
 {
     const auto acceder = [this](QObject*, TListCoord cellule) {
         FLigneCourante = uint32_t(std::max(cellule.Y, 1) - 1);
@@ -44,11 +44,6 @@ TFicheAffListeProfesseurGEP::TFicheAffListeProfesseurGEP(QWidget* parent)
         const std::string nom = FListe->Liste()->NomColonneVisible(int32_t(colonne));
         return nom == "1" && ligne >= 1 && ligne <= FLignes.size() ? NomProfesseurGEP(FLignes[ligne - 1]) : std::string();
     };
-}
-
-void TFicheAffListeProfesseurGEP::Sortir()
-{
-    FLignes.clear();
 }
 
 int32_t TFicheAffListeProfesseurGEP::RemplirLignes(uint32_t etablissement)

@@ -11,16 +11,12 @@
 class TQxSkinListe;
 class TQxSkinPanelTitre;
 
-class TFicheAffListeProfesseurGEP : public TFicheAffListeGEP {
+class TFicheAffListeProfesseurGEP : public TFicheAffListeGEPLignes<uint32_t> {
     Q_OBJECT
 
 public:
     explicit TFicheAffListeProfesseurGEP(QWidget* parent = nullptr);
 
-    void Sortir() override;
-
-    // The GEP teachers of the rows, in row order.
-    const std::vector<uint32_t>& Lignes() const { return FLignes; }
     TQxSkinListe* ListeProfesseurGEP() const { return FListe; }
     TQxSkinPanelTitre* TitreListeProfesseurGEP() const { return FTitre; }
 
@@ -29,7 +25,6 @@ private:
     void DeclarerColonnes() override;
     void Disposer() override;
 
-    std::vector<uint32_t> FLignes;
     uint32_t FLigneCourante = 0;
 };
 

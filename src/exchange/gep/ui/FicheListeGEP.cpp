@@ -274,7 +274,8 @@ void TFicheListeGEP<Base>::Vider()
 {
     if (GenreCourant() != FGEP.Genre)
         return;
-    FGEP.LibererContenu();
+    if (this->FGenre.LibererLignes != nullptr)
+        this->FGenre.LibererLignes();
     this->FPanelFenetre->hide();
     this->Reprendre();
 }

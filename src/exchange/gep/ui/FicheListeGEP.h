@@ -54,9 +54,8 @@ struct TGenreListeGEP {
     void (*Trier)(uint8_t liste, bool attendre, bool actualiser);
     // The match command on a record for the current GEP establishment; false when nothing changed.
     bool (*Correspondance)(uint32_t etablissement, uint32_t ressource);
-    // The content is filled; freed.
+    // The content is filled (it is freed by the kind's list genre).
     bool (*ContenuRempli)();
-    void (*LibererContenu)();
     // The rows are the current GEP establishment's (filled again when another is chosen).
     bool ParEtablissement = false;
     // The commands across the window: a new caption must not narrow them.

@@ -45,6 +45,7 @@ const TGenreFicheListe Genre{
     .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, OptionsContenu); },
     .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
     .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
+    .LibererLignes = [] { LibererContenuListeClasses(ContenuListeClasses); },
 };
 
 const TGenreListeGEP GenreGEP{
@@ -66,7 +67,6 @@ const TGenreListeGEP GenreGEP{
     .Trier = TrierListeClasses,
     .Correspondance = CorrespondanceClasse,
     .ContenuRempli = [] { return ContenuListeClasses.Lignes != nullptr; },
-    .LibererContenu = [] { LibererContenuListeClasses(ContenuListeClasses); },
     .ParEtablissement = true,
 };
 

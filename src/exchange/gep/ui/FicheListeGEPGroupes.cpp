@@ -77,7 +77,6 @@ const TGenreListeGEP GenreGEP{
     .Trier = TrierListeGroupes,
     .Correspondance = CorrespondanceGroupe,
     .ContenuRempli = [] { return ContenuListeGroupes.Lignes != nullptr; },
-    .LibererContenu = [] { LibererContenuListeGroupes(ContenuListeGroupes); },
     .ParEtablissement = true,
     .PanneauBoutonsPlat = true,
 };

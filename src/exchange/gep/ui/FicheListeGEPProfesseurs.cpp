@@ -57,7 +57,6 @@ const TGenreListeGEP GenreGEP{
     .Trier = TrierListeProfesseurs,
     .Correspondance = CorrespondanceProfesseur,
     .ContenuRempli = [] { return ContenuListeProfesseurs.Lignes != nullptr; },
-    .LibererContenu = [] { LibererContenuListeProfesseurs(ContenuListeProfesseurs); },
     .BoutonsLarges = true,
     .GarderCelluleEnEdition = true,
 };

@@ -80,7 +80,6 @@ const TGenreListeGEP GenreGEP{
     .Trier = [](uint8_t, bool, bool) { RecalculerClesTriMatieres(); },
     .Correspondance = CorrespondanceMatiere,
     .ContenuRempli = [] { return Table() != nullptr; },
-    .LibererContenu = [] {},
     .BoutonsLarges = true,
     .GarderCelluleEnEdition = true,
 };

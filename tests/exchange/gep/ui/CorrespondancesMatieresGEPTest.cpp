@@ -476,6 +476,7 @@ TEST_F(CorrespondancesMatieresGEPTest, TheDisplayShowsTheGEPSubjectsInCodeOrderA
     EXPECT_FALSE(image.isNull());
     f.Sortir();
     EXPECT_TRUE(f.Lignes().empty());
+    EXPECT_TRUE(f.MEFs().empty()) << "the MEF of the subject left are forgotten with the rows";
 }
 
 } // namespace test_correspondances_matieres_gep
