@@ -173,8 +173,16 @@ public:
     TImportDeGenre() { Declarer(); }
     void Commencer() override {}
     void DeclarerChamps() override;
-    void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
+    // A preview's line only validates its cells: the kind's step runs on the real lines alone.
+    void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override
+    {
+        if (!EnSimulation)
+            ImporterLigneReelle(numeroLigne, correspondance);
+    }
     void Terminer() override;
+
+private:
+    void ImporterLigneReelle(int32_t numeroLigne, TCorrespondanceImport& correspondance);
 };
 
 // A class just created takes the base's first calendar when the base has calendars; stays current.

@@ -18,6 +18,9 @@ struct TEtatImportCours {
 using TImportEnColonnesCours = TImportDeGenre<TEtatImportCours>;
 template <>
 void TImportEnColonnesCours::Commencer();
+// A preview's line also checks that the line names a resource.
+template <>
+void TImportEnColonnesCours::ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance);
 
 // The shared steps of the course and planning imports, on the current course.
 namespace creation_cours_importes {

@@ -50,10 +50,8 @@ void TImportEnColonnesMatiere::DeclarerChamps()
 }
 
 template <>
-void TImportEnColonnesMatiere::ImporterLigne(int32_t, TCorrespondanceImport&)
+void TImportEnColonnesMatiere::ImporterLigneReelle(int32_t, TCorrespondanceImport&)
 {
-    if (EnSimulation)
-        return;
     // An existing subject refuses the creation: the line then changes nothing.
     if (!CreerMatiere(TexteDe("CODE"), TexteDe("LIBELLE")))
         return;
@@ -79,10 +77,8 @@ void TImportEnColonnesSalle::DeclarerChamps()
 }
 
 template <>
-void TImportEnColonnesSalle::ImporterLigne(int32_t, TCorrespondanceImport&)
+void TImportEnColonnesSalle::ImporterLigneReelle(int32_t, TCorrespondanceImport&)
 {
-    if (EnSimulation)
-        return;
     if (!CreerSalle(TexteDe("NOM")))
         return;
     CompterCreation(EntitePrincipale);
@@ -124,10 +120,8 @@ void TImportEnColonnesClasse::Commencer()
 }
 
 template <>
-void TImportEnColonnesClasse::ImporterLigne(int32_t, TCorrespondanceImport&)
+void TImportEnColonnesClasse::ImporterLigneReelle(int32_t, TCorrespondanceImport&)
 {
-    if (EnSimulation)
-        return;
     const auto* nom = dynamic_cast<const TChampStructures*>(ChampParNom("NOM"));
     if (nom == nullptr || nom->NombreStructures() == 0)
         return;
@@ -390,10 +384,8 @@ void MettreAJourFiche(TImportationEnColonnes& imp, uint32_t professeur, TCorresp
 } // namespace imports_ressources
 
 template <>
-void TImportEnColonnesProfesseur::ImporterLigne(int32_t, TCorrespondanceImport& correspondance)
+void TImportEnColonnesProfesseur::ImporterLigneReelle(int32_t, TCorrespondanceImport& correspondance)
 {
-    if (EnSimulation)
-        return;
     void* h = cadre::Handle(TableProfesseur);
     const std::string nom = TexteDe("NOM");
     const std::string prenom = TexteDe("PRENOM");
@@ -773,10 +765,8 @@ void TImportEnColonnesEleve::Commencer()
 }
 
 template <>
-void TImportEnColonnesEleve::ImporterLigne(int32_t, TCorrespondanceImport& correspondance)
+void TImportEnColonnesEleve::ImporterLigneReelle(int32_t, TCorrespondanceImport& correspondance)
 {
-    if (EnSimulation)
-        return;
     void* h = cadre::Handle(TableEleve);
     const std::string nom = TexteDe("NOM");
     const std::string prenom = TexteDe("PRENOM");
@@ -952,10 +942,8 @@ void TImportEnColonnesMEF::DeclarerChamps()
 }
 
 template <>
-void TImportEnColonnesMEF::ImporterLigne(int32_t, TCorrespondanceImport&)
+void TImportEnColonnesMEF::ImporterLigneReelle(int32_t, TCorrespondanceImport&)
 {
-    if (EnSimulation)
-        return;
     bool cree = false;
     const uint32_t mef =
         ResoudreMEF(TexteDe("CODE1"), TexteDe("CODE2"), TexteDe("LIBELLE"), TexteDe("LIBELLELONG"), 0, &cree);
