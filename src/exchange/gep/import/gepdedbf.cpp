@@ -368,6 +368,15 @@ int32_t PremierNonNul(TFichierDBase& f, std::initializer_list<const char*> champ
     return 0;
 }
 
+// The establishment, head count and ANFF a division's or group's work record takes from its file.
+template <class T>
+void PoserStructureGEP(T& t, uint32_t etablissement, int32_t effectif, const std::string& anff)
+{
+    t.Etablissement = etablissement;
+    t.Effectif = effectif;
+    cadre::PoserTexte(&t, offsetof(T, ANFF), sizeof t.ANFF, anff);
+}
+
 void LireDIV(TLectureGEP& l, TFichierDBase& f)
 {
     const uint32_t e = EtablissementCourant();
@@ -380,10 +389,8 @@ void LireDIV(TLectureGEP& l, TFichierDBase& f)
     InitialiserDivisionGEPCourante();
     FixerNomDivisionGEPCourante(code);
     auto& d = Travail<TDivisionGEP>(TableDivisionGEP);
-    d.Etablissement = e;
-    d.Effectif = effectif;
+    PoserStructureGEP(d, e, effectif, anff);
     d.ProfPrincipal = principal;
-    cadre::PoserTexte(&d, offsetof(TDivisionGEP, ANFF), sizeof d.ANFF, anff);
     if (AjouterDivisionGEPCourante()) {
         Noter(l.Divisions, code, Courant(TableDivisionGEP));
         return;
@@ -422,9 +429,7 @@ void LireGRO(TLectureGEP& l, TFichierDBase& f)
     InitialiserGroupeGEPCourant();
     auto& g = Travail<TGroupeGEP>(TableGroupeGEP);
     cadre::PoserTexte(&g, offsetof(TGroupeGEP, Nom), sizeof g.Nom, code);
-    g.Etablissement = e;
-    g.Effectif = effectif;
-    cadre::PoserTexte(&g, offsetof(TGroupeGEP, ANFF), sizeof g.ANFF, anff);
+    PoserStructureGEP(g, e, effectif, anff);
     if (AjouterGroupeGEPCourant()) {
         Noter(l.Groupes, code, Courant(TableGroupeGEP));
         return;
