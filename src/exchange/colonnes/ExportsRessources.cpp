@@ -96,6 +96,58 @@ int32_t LargeurDesTextes(std::initializer_list<const char*> cles)
 
 std::string Date(double date) { return date > 0 ? DateToStr(date) : std::string(); }
 
+// The columns of the kinds that write their rows themselves, kind by kind (by section) in the files' order; a
+// course's DISC holds its code, "+" and its label whole.
+struct TColonneDeSection {
+    const char* Section;
+    TExportationEnColonnes::TColonneDeclaree Colonne;
+};
+const TColonneDeSection ColonnesDeclarees[] = {
+    {"EXP_MAT", {"NUMERO", Ent, 7, "WinExportNoMatiere", "WinExportNumero"}},
+    {"EXP_MAT", {"CODE", Txt, 7, "WinExporCODE1", "WinExporCODE"}},
+    {"EXP_MAT", {"LIBELLE", Txt, 31, "WinExporLibelle", "WinExporLIBELLEC"}},
+    {"EXP_GRP", {"NUMERO", Txt, 7, "WinExportNoGroupe", "WinExportNumero"}},
+    {"EXP_GRP", {"NOM", Txt, 255, "WinExporNom", "WinExporNOMC"}},
+    {"EXP_GRP", {"EFFECTIF", Ent, 8, "WinExportEff", "WinExportEffectif"}},
+    {"EXP_GRP", {"NIVEAU", Txt, 8, "WinExportNiv", "WinExportNiveau"}},
+    {"EXP_GRP", {"OCCUPATION", Txt, 8, "WinExportOcc", "WinExportOccupation"}},
+    {"EXP_CLAS", {"NUMERO", Txt, 7, "WinExportNoClasse", "WinExportNumero"}},
+    {"EXP_CLAS", {"NOM", Txt, 17, "WinExporNom", "WinExporNOMC"}},
+    {"EXP_CLAS", {"EFFECTIF", Ent, 8, "WinExportEff", "WinExportEffectif"}},
+    {"EXP_CLAS", {"NIVEAU", Txt, 8, "WinExportNiv", "WinExportNiveau"}},
+    {"EXP_CLAS", {"MAXIMAHORAIRE", Txt, 6, "WinExporMh", "WinExporMH"}},
+    {"EXP_CLAS", {"OCCUPATION", Txt, 8, "WinExportOcc", "WinExportOccupation"}},
+    {"EXP_CLAS", {"PROFPRINC", Txt, 94, "WinExporProfPrincipal", "WinExporPRINCIPAL"}},
+    {"EXP_SAL", {"NUMERO", Ent, 7, "WinExportNoSalle", "WinExportNumero"}},
+    {"EXP_SAL", {"NOM", Txt, 16, "WinExporNom", "WinExporNOMC"}},
+    {"EXP_SAL", {"CAPACITE", Ent, 8, "WinExporCapacite", "WinExportCapacite"}},
+    {"EXP_SAL", {"NOMBRE", Ent, 8, "WinExporNombre", "WinExportNbSalles"}},
+    {"EXP_SAL", {"OCCUPATION", Txt, 8, "WinExportOcc", "WinExportOccupation"}},
+    {"EXP_SAL", {"INFOS", Txt, 40, "WinExportInfos", "WinExportInfos"}},
+    {"EXP_CRS", {"NUMERO", Ent, 7, "WinExportNoCours", "WinExportNumero"}},
+    {"EXP_CRS", {"DUREE", Txt, 6, "WinExportDuree", "WinExporDUREEC"}},
+    {"EXP_CRS", {"PERIODE", Txt, 8, "WinExportPeriode", "WinExporPERIODE"}},
+    {"EXP_CRS", {"PROFESSEUR", Txt, 255, "WinExporProfesseur", "WinExportProfesseur"}},
+    {"EXP_CRS", {"CODEMAT", Txt, 8, "WinExportCodeMatiere", "WinExportCODEMAT"}},
+    {"EXP_CRS", {"LIBELLEMAT", Txt, 31, "WinExportLibelleMatiere", "WinExporMATIEREC"}},
+    {"EXP_CRS", {"CLASSE", Txt, 255, "WinExporClasse", "WinExporCLASSEC"}},
+    {"EXP_CRS", {"SALLE", Txt, 255, "WinExporSalle", "WinExporSALLEC"}},
+    {"EXP_CRS", {"DISC", Txt, 24, "WinExporDiscipline", "WinExporDISCIPLI"}},
+    {"EXP_CRS", {"ALT", Txt, 4, "WinExportAlternance", "WinExporALTC"}},
+    {"EXP_CRS", {"MODALITE", Txt, 4, "WinExportModalite", "WinExporMODC"}},
+    {"EXP_CRS", {"COENS", Txt, 3, "WinExportCoEnseignement", "WinExporCoEnseignementC"}},
+    {"EXP_CRS", {"PONDERATION", Txt, 8, "WinExportPonderation", "WinExporPONDERE"}},
+    {"EXP_CRS", {"JOUR", Txt, 10, "WinExportJour", "WinExportJourC"}},
+    {"EXP_CRS", {"HEURE", Txt, 10, "WinExportHeure", "WinExportHeureC"}},
+};
+
+void DeclarerColonnesDeSection(TExportationEnColonnes& exportation, std::string_view section)
+{
+    for (const TColonneDeSection& c : ColonnesDeclarees)
+        if (section == c.Section)
+            exportation.DeclarerColonnes(&c.Colonne, 1);
+}
+
 } // namespace exports_ressources
 namespace exr = exports_ressources;
 
@@ -166,24 +218,14 @@ void AjouterNomRessourceCourante(uint8_t genre, const TOptionsNommage& options, 
 template <>
 void TExportEnColonnesMatiere::DeclarerColonnes()
 {
-    static const TColonneDeclaree colonnes[] = {
-        {"NUMERO", exr::Ent, 7, "WinExportNoMatiere", "WinExportNumero"},
-        {"CODE", exr::Txt, 7, "WinExporCODE1", "WinExporCODE"},
-        {"LIBELLE", exr::Txt, 31, "WinExporLibelle", "WinExporLIBELLEC"},
-    };
-    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    exr::DeclarerColonnesDeSection(*this, NomSectionDeClasse());
 }
 
 template <>
-void TExportEnColonnesMatiere::Commencer()
+void TExportEnColonnesMatiere::CommencerParcours()
 {
-    FCompteur = 0;
-    FLigne = 0;
     FPosition = std::make_unique<XiPositionGuard>(cadre::Handle(TableMatiere));
 }
-
-template <>
-void TExportEnColonnesMatiere::Terminer() { FPosition.reset(); }
 
 template <>
 bool TExportEnColonnesMatiere::Suivant(TExport& exportation)
@@ -215,34 +257,16 @@ bool TExportEnColonnesMatiere::Suivant(TExport& exportation)
 template <>
 void TExportEnColonnesGroupe::DeclarerColonnes()
 {
-    static const TColonneDeclaree colonnes[] = {
-        {"NUMERO", exr::Txt, 7, "WinExportNoGroupe", "WinExportNumero"},
-        {"NOM", exr::Txt, 255, "WinExporNom", "WinExporNOMC"},
-        {"EFFECTIF", exr::Ent, 8, "WinExportEff", "WinExportEffectif"},
-        {"NIVEAU", exr::Txt, 8, "WinExportNiv", "WinExportNiveau"},
-        {"OCCUPATION", exr::Txt, 8, "WinExportOcc", "WinExportOccupation"},
-    };
-    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    exr::DeclarerColonnesDeSection(*this, NomSectionDeClasse());
     Options.Ajouter("NOMSCOMPLETS", ValeurBooleen(false));
     Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
 }
 
 template <>
-void TExportEnColonnesGroupe::Commencer()
+void TExportEnColonnesGroupe::CommencerParcours()
 {
-    FCompteur = FComposante = 0;
-    FLigne = 0;
-    FPositions.emplace();
-    RemplirContenuListeGroupes(FContenu, EtatTriListes().TriGroupes,
-                               OptionsListeGroupes::Extraites | OptionsListeGroupes::SuivreDeploiement);
+    OuvrirListe(EtatTriListes().TriGroupes, OptionsListeGroupes::Extraites | OptionsListeGroupes::SuivreDeploiement);
     FixerLargeurColonne("NOM", exr::NomsComplets(Options) ? 255 : 17);
-}
-
-template <>
-void TExportEnColonnesGroupe::Terminer()
-{
-    LibererContenuListeGroupes(FContenu);
-    FPositions.reset();
 }
 
 template <>
@@ -284,35 +308,15 @@ bool TExportEnColonnesGroupe::Suivant(TExport& exportation)
 template <>
 void TExportEnColonnesClasse::DeclarerColonnes()
 {
-    static const TColonneDeclaree colonnes[] = {
-        {"NUMERO", exr::Txt, 7, "WinExportNoClasse", "WinExportNumero"},
-        {"NOM", exr::Txt, 17, "WinExporNom", "WinExporNOMC"},
-        {"EFFECTIF", exr::Ent, 8, "WinExportEff", "WinExportEffectif"},
-        {"NIVEAU", exr::Txt, 8, "WinExportNiv", "WinExportNiveau"},
-        {"MAXIMAHORAIRE", exr::Txt, 6, "WinExporMh", "WinExporMH"},
-        {"OCCUPATION", exr::Txt, 8, "WinExportOcc", "WinExportOccupation"},
-        {"PROFPRINC", exr::Txt, 94, "WinExporProfPrincipal", "WinExporPRINCIPAL"},
-    };
-    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    exr::DeclarerColonnesDeSection(*this, NomSectionDeClasse());
     Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
 }
 
 template <>
-void TExportEnColonnesClasse::Commencer()
+void TExportEnColonnesClasse::CommencerParcours()
 {
-    FCompteur = FComposante = 0;
-    FLigne = 0;
-    FPositions.emplace();
-    RemplirContenuListeClasses(FContenu, EtatTriListes().TriClasses,
-                               OptionsListeClasses::Extraites | OptionsListeClasses::SuivreDeploiement);
+    OuvrirListe(EtatTriListes().TriClasses, OptionsListeClasses::Extraites | OptionsListeClasses::SuivreDeploiement);
     FixerLargeurColonne("NOM", 100);
-}
-
-template <>
-void TExportEnColonnesClasse::Terminer()
-{
-    LibererContenuListeClasses(FContenu);
-    FPositions.reset();
 }
 
 template <>
@@ -352,31 +356,13 @@ bool TExportEnColonnesClasse::Suivant(TExport& exportation)
 template <>
 void TExportEnColonnesSalle::DeclarerColonnes()
 {
-    static const TColonneDeclaree colonnes[] = {
-        {"NUMERO", exr::Ent, 7, "WinExportNoSalle", "WinExportNumero"},
-        {"NOM", exr::Txt, 16, "WinExporNom", "WinExporNOMC"},
-        {"CAPACITE", exr::Ent, 8, "WinExporCapacite", "WinExportCapacite"},
-        {"NOMBRE", exr::Ent, 8, "WinExporNombre", "WinExportNbSalles"},
-        {"OCCUPATION", exr::Txt, 8, "WinExportOcc", "WinExportOccupation"},
-        {"INFOS", exr::Txt, 40, "WinExportInfos", "WinExportInfos"},
-    };
-    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    exr::DeclarerColonnesDeSection(*this, NomSectionDeClasse());
 }
 
 template <>
-void TExportEnColonnesSalle::Commencer()
+void TExportEnColonnesSalle::CommencerParcours()
 {
-    FCompteur = 0;
-    FLigne = 0;
-    FPosition = std::make_unique<XiPositionGuard>(cadre::Handle(TableSalle));
-    RemplirContenuListeSalles(FContenu, EtatTriListes().TriSalles, OptionsListeSalles::Fenetres);
-}
-
-template <>
-void TExportEnColonnesSalle::Terminer()
-{
-    LibererContenuListeSalles(FContenu);
-    FPosition.reset();
+    OuvrirListe(EtatTriListes().TriSalles, OptionsListeSalles::Fenetres, cadre::Handle(TableSalle));
 }
 
 template <>
@@ -495,19 +481,9 @@ void TExportEnColonnesProfesseur::DeclarerColonnes()
 }
 
 template <>
-void TExportEnColonnesProfesseur::Commencer()
+void TExportEnColonnesProfesseur::CommencerParcours()
 {
-    FCompteur = 0;
-    FLigne = 0;
-    FPositions.emplace();
-    RemplirContenuListeProfesseurs(FContenu, EtatTriListes().TriProfesseurs, SourceProfesseurs::Extraits);
-}
-
-template <>
-void TExportEnColonnesProfesseur::Terminer()
-{
-    LibererContenuListeProfesseurs(FContenu);
-    FPositions.reset();
+    OuvrirListe(EtatTriListes().TriProfesseurs, SourceProfesseurs::Extraits);
 }
 
 template <>
@@ -654,27 +630,16 @@ void TExportEnColonnesEleve::DeclarerColonnes()
 }
 
 template <>
-void TExportEnColonnesEleve::Commencer()
+void TExportEnColonnesEleve::CommencerParcours()
 {
-    FCompteur = 0;
     FRang = 0;
     FEleves.clear();
-    EmpilerToutesLesTables();
-    FTablesEmpilees = true;
+    FTables.emplace();
     ParcourirElevesExtraits([&] {
         if (void* h = cadre::Handle(TableEleve))
             FEleves.push_back(XiNumeroCourant(h));
         return false;
     });
-}
-
-template <>
-void TExportEnColonnesEleve::Terminer()
-{
-    FEleves.clear();
-    if (FTablesEmpilees)
-        DepilerToutesLesTables();
-    FTablesEmpilees = false;
 }
 
 template <>
@@ -732,25 +697,7 @@ constexpr int32_t IndexDesNoms = 3;
 template <>
 void TExportEnColonnesCours::DeclarerColonnes()
 {
-    // DISC holds its code, "+" and its label whole.
-    static const TColonneDeclaree colonnes[] = {
-        {"NUMERO", exr::Ent, 7, "WinExportNoCours", "WinExportNumero"},
-        {"DUREE", exr::Txt, 6, "WinExportDuree", "WinExporDUREEC"},
-        {"PERIODE", exr::Txt, 8, "WinExportPeriode", "WinExporPERIODE"},
-        {"PROFESSEUR", exr::Txt, 255, "WinExporProfesseur", "WinExportProfesseur"},
-        {"CODEMAT", exr::Txt, 8, "WinExportCodeMatiere", "WinExportCODEMAT"},
-        {"LIBELLEMAT", exr::Txt, 31, "WinExportLibelleMatiere", "WinExporMATIEREC"},
-        {"CLASSE", exr::Txt, 255, "WinExporClasse", "WinExporCLASSEC"},
-        {"SALLE", exr::Txt, 255, "WinExporSalle", "WinExporSALLEC"},
-        {"DISC", exr::Txt, 24, "WinExporDiscipline", "WinExporDISCIPLI"},
-        {"ALT", exr::Txt, 4, "WinExportAlternance", "WinExporALTC"},
-        {"MODALITE", exr::Txt, 4, "WinExportModalite", "WinExporMODC"},
-        {"COENS", exr::Txt, 3, "WinExportCoEnseignement", "WinExporCoEnseignementC"},
-        {"PONDERATION", exr::Txt, 8, "WinExportPonderation", "WinExporPONDERE"},
-        {"JOUR", exr::Txt, 10, "WinExportJour", "WinExportJourC"},
-        {"HEURE", exr::Txt, 10, "WinExportHeure", "WinExportHeureC"},
-    };
-    TExportationEnColonnes::DeclarerColonnes(colonnes);
+    exr::DeclarerColonnesDeSection(*this, NomSectionDeClasse());
     Options.Ajouter("NOMSCOMPLETS", ValeurBooleen(false));
     Options.Ajouter("SEPARATEURRESSOURCE", ValeurChaine("+"));
     Options.Ajouter("NUMEROPERIODE", ValeurCardinal(IdentPeriodeAnneeComplete()));
@@ -819,13 +766,11 @@ std::string BornerRessources(std::string texte, const std::string& separateur, i
 } // namespace exports_ressources
 
 template <>
-void TExportEnColonnesCours::Commencer()
+void TExportEnColonnesCours::CommencerParcours()
 {
-    FCompteur = 0;
     FRang = 0;
     FLignes.clear();
-    EmpilerToutesLesTables();
-    FTablesEmpilees = true;
+    FTables.emplace();
     // The flags follow the main window's period again on every way out.
     struct Retour {
         int32_t& Compteur;
@@ -910,15 +855,6 @@ void TExportEnColonnesCours::Commencer()
             return 0;
         });
     }
-}
-
-template <>
-void TExportEnColonnesCours::Terminer()
-{
-    FLignes.clear();
-    if (FTablesEmpilees)
-        DepilerToutesLesTables();
-    FTablesEmpilees = false;
 }
 
 template <>

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/colonnes/ExportationEnColonnes.h"
 #include "framework/translation/Dictionnaire.h"
@@ -43,7 +44,7 @@ const TMembreFamilleExports* MembreFamilleExports(const std::string& nomSection)
 
 // What every member of the family shares: its section and title, the one list of steps of a column export, its
 // row counter and its place in the walk. A kind brings the state of its walk; its steps are specializations of
-// the members below, defined with the kind in ExportsRessources.cpp.
+// the members below, defined with the kind in ExportsRessources.cpp; the state lets go of its walk itself.
 template <class Etat, TTexteFixe Section, TTexteFixe CleTitre>
 class TExportDeFamille final : public TExportationEnColonnes, public Etat {
 public:
@@ -55,11 +56,20 @@ public:
     ~TExportDeFamille() override { Terminer(); }
 
     void DeclarerColonnes() override;
-    void Commencer() override;
-    void Terminer() override;
+    // Every run counts its rows from the first.
+    void Commencer() override
+    {
+        FCompteur = 0;
+        FLigne = 0;
+        CommencerParcours();
+    }
+    // What the walk holds is let go.
+    void Terminer() override { Etat::Fermer(); }
     bool Suivant(TExport& exportation) override;
 
 private:
+    // What the kind's walk reads before its first row.
+    void CommencerParcours();
     // The next of the n lines of a list that `ecrire` writes: the count is given on the first call, a line it
     // could not read is reported and passed over.
     template <class Ecrire>
@@ -71,32 +81,54 @@ private:
 
 struct TEtatExportMatiere {
 protected:
+    void Fermer() { FPosition.reset(); }
+
     std::unique_ptr<XiPositionGuard> FPosition;
 };
 
-// The walk of a list the lists' window shows: its rows, its records' positions kept, the rank of the component
-// (of a group or class row unfolded) last written.
-template <class Contenu, class Garde>
+// The walk of a list the lists' window shows: its rows, filled and dropped by the list's own routines, its
+// records' positions kept meanwhile, the rank of the component (of a group or class row unfolded) last written.
+template <class Contenu, class Garde, auto Remplir, auto Liberer>
 struct TEtatExportListe {
 protected:
+    template <class Options, class... ArgumentsGarde>
+    void OuvrirListe(uint8_t tri, Options options, ArgumentsGarde... garde)
+    {
+        FComposante = 0;
+        FPositions.emplace(garde...);
+        Remplir(FContenu, tri, options);
+    }
+    void Fermer()
+    {
+        Liberer(FContenu);
+        FPositions.reset();
+    }
+
     int32_t FComposante = 0;
     Contenu FContenu;
     std::optional<Garde> FPositions;
 };
-using TEtatExportGroupe = TEtatExportListe<TContenuListeGroupes, GardePositionsGroupes>;
-using TEtatExportClasse = TEtatExportListe<TypeContenuListeClasses, GardePointeursClasses>;
-using TEtatExportProfesseur = TEtatExportListe<TypeContenuListeProfesseurs, GardePointeursProfesseurs>;
+using TEtatExportGroupe = TEtatExportListe<TContenuListeGroupes, GardePositionsGroupes, RemplirContenuListeGroupes,
+                                           LibererContenuListeGroupes>;
+using TEtatExportClasse = TEtatExportListe<TypeContenuListeClasses, GardePointeursClasses, RemplirContenuListeClasses,
+                                           LibererContenuListeClasses>;
+using TEtatExportProfesseur = TEtatExportListe<TypeContenuListeProfesseurs, GardePointeursProfesseurs,
+                                               RemplirContenuListeProfesseurs, LibererContenuListeProfesseurs>;
+using TEtatExportSalle =
+    TEtatExportListe<TContenuListeSalles, XiPositionGuard, RemplirContenuListeSalles, LibererContenuListeSalles>;
 
-struct TEtatExportSalle {
+// The walk of rows read before the first is written, every table's position kept meanwhile: the rank of the
+// next row.
+struct TEtatExportPrepare {
 protected:
-    TContenuListeSalles FContenu;
-    std::unique_ptr<XiPositionGuard> FPosition;
+    size_t FRang = 0;
+    std::optional<ToutesLesTablesGuard> FTables;
 };
 
 // One row per session of the extracted courses of the period NUMEROPERIODE, with the resources linked within
 // its weeks. The rows are built by Commencer; the courses' in-period flags are those of the main window's
 // period again whenever Commencer returns.
-struct TEtatExportCours {
+struct TEtatExportCours : TEtatExportPrepare {
     // A cell of teachers or of groups, classes and parts holds at most this many characters.
     static constexpr size_t LongueurMaxRessources = 3000;
 
@@ -105,17 +137,25 @@ protected:
         int32_t Numero = 0;
         std::vector<std::string> Textes;
     };
-    size_t FRang = 0;
+    void Fermer()
+    {
+        FLignes.clear();
+        FTables.reset();
+    }
+
     std::vector<TLigne> FLignes;
     TypeDomaineHebdomadaire FSemaines;
-    bool FTablesEmpilees = false;
 };
 
-struct TEtatExportEleve {
+struct TEtatExportEleve : TEtatExportPrepare {
 protected:
-    size_t FRang = 0;
+    void Fermer()
+    {
+        FEleves.clear();
+        FTables.reset();
+    }
+
     std::vector<uint32_t> FEleves;
-    bool FTablesEmpilees = false;
 };
 
 using TExportEnColonnesMatiere = TExportDeFamille<TEtatExportMatiere, "EXP_MAT", "FicExporMatieres">;

@@ -164,6 +164,27 @@ public:
     std::map<std::string, TCompteurImport, TOrdreSansCasse> Compteurs;
 };
 
+// A kind of column import whose steps are all its own: its fields are declared when it is made; `Etat` is what
+// its lines share. Its steps are specializations of the members below, defined with the kind; a kind with a
+// start of its own declares that specialization beside its name.
+template <class Etat>
+class TImportDeGenre final : public TImportationEnColonnes, public Etat {
+public:
+    TImportDeGenre() { Declarer(); }
+    void Commencer() override {}
+    void DeclarerChamps() override;
+    // A preview's line only validates its cells: the kind's step runs on the real lines alone.
+    void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override
+    {
+        if (!EnSimulation)
+            ImporterLigneReelle(numeroLigne, correspondance);
+    }
+    void Terminer() override;
+
+private:
+    void ImporterLigneReelle(int32_t numeroLigne, TCorrespondanceImport& correspondance);
+};
+
 // A class just created takes the base's first calendar when the base has calendars; stays current.
 void DonnerPremierCalendrier(uint32_t classe);
 

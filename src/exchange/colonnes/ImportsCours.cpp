@@ -83,6 +83,7 @@ void DeclarerEntiteCours(TImportationEnColonnes& import)
 } // namespace creation_cours_importes
 namespace cci = creation_cours_importes;
 
+template <>
 void TImportEnColonnesCours::DeclarerChamps()
 {
     cci::DeclarerEntiteCours(*this);
@@ -122,6 +123,7 @@ void TImportEnColonnesCours::DeclarerChamps()
                                                       TraduireCle("WinImportExportHeureDebutC"), false));
 }
 
+template <>
 void TImportEnColonnesCours::Commencer()
 {
     Semaines = TypeDomaineHebdomadaire::DeA(1, 52);
@@ -146,6 +148,7 @@ std::vector<std::string> Valeurs(const TImportationEnColonnes& import, const cha
 } // namespace imports_cours
 namespace imco = imports_cours;
 
+template <>
 void TImportEnColonnesCours::ImporterLigne(int32_t, TCorrespondanceImport&)
 {
     const std::vector<std::string> professeurs = imco::Valeurs(*this, "PROFESSEUR");
@@ -272,6 +275,7 @@ void TImportEnColonnesCours::ImporterLigne(int32_t, TCorrespondanceImport&)
     cci::PlacerOuDeplacer(cours, place, Semaines);
 }
 
+template <>
 void TImportEnColonnesCours::Terminer()
 {
     TEtatTriListes& tris = EtatTriListes();

@@ -11,17 +11,16 @@
 
 // One course per line: its length, frequency, teachers, subject, classes, parts and groups, rooms and the rest;
 // placed at the line's day and hour when that place is free for it.
-class TImportEnColonnesCours : public TImportationEnColonnes {
-public:
-    TImportEnColonnesCours() { Declarer(); }
-    void Commencer() override;
-    void DeclarerChamps() override;
-    void ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance) override;
-    void Terminer() override;
-
+struct TEtatImportCours {
     // The potential weeks of every course made, and the weeks its resources are attached for.
     TypeDomaineHebdomadaire Semaines;
 };
+using TImportEnColonnesCours = TImportDeGenre<TEtatImportCours>;
+template <>
+void TImportEnColonnesCours::Commencer();
+// A preview's line also checks that the line names a resource.
+template <>
+void TImportEnColonnesCours::ImporterLigne(int32_t numeroLigne, TCorrespondanceImport& correspondance);
 
 // The shared steps of the course and planning imports, on the current course.
 namespace creation_cours_importes {

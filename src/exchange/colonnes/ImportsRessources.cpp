@@ -41,6 +41,7 @@
 
 // ---- subjects
 
+template <>
 void TImportEnColonnesMatiere::DeclarerChamps()
 {
     EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportMatiere");
@@ -48,10 +49,9 @@ void TImportEnColonnesMatiere::DeclarerChamps()
     AjouterChampTexte("LIBELLE", true, "", true, 30, TraduireCle("WinConstLibelleC"));
 }
 
-void TImportEnColonnesMatiere::ImporterLigne(int32_t, TCorrespondanceImport&)
+template <>
+void TImportEnColonnesMatiere::ImporterLigneReelle(int32_t, TCorrespondanceImport&)
 {
-    if (EnSimulation)
-        return;
     // An existing subject refuses the creation: the line then changes nothing.
     if (!CreerMatiere(TexteDe("CODE"), TexteDe("LIBELLE")))
         return;
@@ -59,13 +59,12 @@ void TImportEnColonnesMatiere::ImporterLigne(int32_t, TCorrespondanceImport&)
     CompterCreation(EntitePrincipale);
 }
 
-void TImportEnColonnesMatiere::Terminer()
-{
-    TrierListeMatieres(0, true, true);
-}
+template <>
+void TImportEnColonnesMatiere::Terminer() { TrierListeMatieres(0, true, true); }
 
 // ---- rooms
 
+template <>
 void TImportEnColonnesSalle::DeclarerChamps()
 {
     EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportSalle");
@@ -77,10 +76,9 @@ void TImportEnColonnesSalle::DeclarerChamps()
     AjouterChampTexte("INFOS", false, "", true, 40, TraduireCle("WinConstInfos"));
 }
 
-void TImportEnColonnesSalle::ImporterLigne(int32_t, TCorrespondanceImport&)
+template <>
+void TImportEnColonnesSalle::ImporterLigneReelle(int32_t, TCorrespondanceImport&)
 {
-    if (EnSimulation)
-        return;
     if (!CreerSalle(TexteDe("NOM")))
         return;
     CompterCreation(EntitePrincipale);
@@ -90,13 +88,12 @@ void TImportEnColonnesSalle::ImporterLigne(int32_t, TCorrespondanceImport&)
     ModifierInfosSalleCourante(TexteDe("INFOS"));
 }
 
-void TImportEnColonnesSalle::Terminer()
-{
-    TrierListeSalles(0, true, true);
-}
+template <>
+void TImportEnColonnesSalle::Terminer() { TrierListeSalles(0, true, true); }
 
 // ---- classes
 
+template <>
 void TImportEnColonnesClasse::DeclarerChamps()
 {
     EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportClasse");
@@ -114,6 +111,7 @@ void TImportEnColonnesClasse::DeclarerChamps()
                          TraduireCle("WinImportExportProfPrincipalC"));
 }
 
+template <>
 void TImportEnColonnesClasse::Commencer()
 {
     const std::string separateur = Options.LireChaine("SEPARATEURRESSOURCE", "+");
@@ -121,10 +119,9 @@ void TImportEnColonnesClasse::Commencer()
         champ->Separateur = separateur.front();
 }
 
-void TImportEnColonnesClasse::ImporterLigne(int32_t, TCorrespondanceImport&)
+template <>
+void TImportEnColonnesClasse::ImporterLigneReelle(int32_t, TCorrespondanceImport&)
 {
-    if (EnSimulation)
-        return;
     const auto* nom = dynamic_cast<const TChampStructures*>(ChampParNom("NOM"));
     if (nom == nullptr || nom->NombreStructures() == 0)
         return;
@@ -165,10 +162,8 @@ void TImportEnColonnesClasse::ImporterLigne(int32_t, TCorrespondanceImport&)
     }
 }
 
-void TImportEnColonnesClasse::Terminer()
-{
-    TrierListeClasses(0, true, true);
-}
+template <>
+void TImportEnColonnesClasse::Terminer() { TrierListeClasses(0, true, true); }
 
 // ---- teachers
 
@@ -210,6 +205,7 @@ const TModificationProfesseur ModificationsProfesseur[] = {
 } // namespace imports_ressources
 namespace imr = imports_ressources;
 
+template <>
 void TImportEnColonnesProfesseur::DeclarerChamps()
 {
     EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportProfesseur");
@@ -295,21 +291,101 @@ void TImportEnColonnesProfesseur::DeclarerChamps()
                    "WinImportExportProfesseurNatureSupportC"));
 }
 
-void TImportEnColonnesProfesseur::LireDiscipline(const char* paire, const char* groupe, const char* code,
-                                                 const char* libelle, std::string& c, std::string& l) const
+namespace imports_ressources {
+
+// The field is mapped to a column of the file.
+bool Associe(const TImportationEnColonnes& imp, const std::string& champ, TCorrespondanceImport& correspondance)
 {
-    c = SousValeur(paire, 0);
-    l = SousValeur(paire, 1);
-    if (const std::string v = TexteDe(NomCompose({groupe, code})); !v.empty())
+    const TChampImportExport* c = imp.ChampParNom(champ);
+    return c != nullptr && c->EstAssocie(correspondance, nullptr, nullptr);
+}
+
+// The code and label of a discipline from the pair column overridden by the group's members.
+void LireDiscipline(const TImportationEnColonnes& imp, const char* paire, const char* groupe, const char* code,
+                    const char* libelle, std::string& c, std::string& l)
+{
+    c = imp.SousValeur(paire, 0);
+    l = imp.SousValeur(paire, 1);
+    if (const std::string v = imp.TexteDe(imp.NomCompose({groupe, code})); !v.empty())
         c = v;
-    if (const std::string v = TexteDe(NomCompose({groupe, libelle})); !v.empty())
+    if (const std::string v = imp.TexteDe(imp.NomCompose({groupe, libelle})); !v.empty())
         l = v;
 }
 
-void TImportEnColonnesProfesseur::ImporterLigne(int32_t, TCorrespondanceImport& correspondance)
+void MettreAJourFiche(TImportationEnColonnes& imp, uint32_t professeur, TCorrespondanceImport&)
 {
-    if (EnSimulation)
+    if (!ChercherInfosProfesseurDeProfesseur(professeur) && !CreerInfosProfesseur(professeur))
         return;
+    void* hi = cadre::Handle(TableInfosProfesseur);
+    const uint32_t fiche = XiNumeroCourant(hi);
+    const TInfosProfesseur f = *cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
+    const auto relire = [hi, fiche] { XiLireArticle(hi, fiche); };
+    const auto siTexte = [&](const char* champ, bool (*modifier)(std::string_view)) {
+        if (imp.EstRenseigne(champ)) {
+            relire();
+            modifier(imp.TexteDe(champ));
+        }
+    };
+    const auto siReference = [&](const char* champ, uint32_t (TImportationEnColonnes::*resoudre)(std::string_view, uint32_t),
+                                 uint32_t courant, bool (*modifier)(uint32_t)) {
+        if (!imp.EstRenseigne(champ))
+            return;
+        const uint32_t r = (imp.*resoudre)(imp.TexteDe(champ), courant);
+        relire();
+        modifier(r);
+    };
+    const auto siDate = [&](const char* champ, bool (*modifier)(double)) {
+        if (imp.EstRenseigne(champ)) {
+            relire();
+            modifier(imp.DateDe(champ));
+        }
+    };
+    siTexte("NOMJEUNEFILLE", ModifierNomJeuneFilleInfosProfesseur);
+    siTexte("ADRESSE1", ModifierAdresse1InfosProfesseur);
+    siTexte("ADRESSE2", ModifierAdresse2InfosProfesseur);
+    siTexte("ADRESSE3", ModifierAdresse3InfosProfesseur);
+    siTexte("ADRESSE4", ModifierAdresse4InfosProfesseur);
+    siTexte("CODEPOSTAL", ModifierCodePostalInfosProfesseur);
+    siReference("VILLE", &TImportationEnColonnes::ResoudreVille, f.Ville, ModifierVilleInfosProfesseur);
+    siReference("PAYS", &TImportationEnColonnes::ResoudrePays, f.Pays, ModifierPaysInfosProfesseur);
+    siTexte("TEL1", ModifierNumeroTel1InfosProfesseur);
+    siTexte("TEL2", ModifierNumeroTel2InfosProfesseur);
+    siReference("GRADE", &TImportationEnColonnes::ResoudreGrade, f.Grade, ModifierGradeInfosProfesseur);
+    if (imp.EstRenseigne("ECHELON")) {
+        relire();
+        ModifierEchelonGradeInfosProfesseur(imp.Entier("ECHELON"));
+    }
+    siDate("DATEGRADE", ModifierDateGradeInfosProfesseur);
+    siDate("DATEAFFEC", ModifierDateAffectationInfosProfesseur);
+    siDate("DATEINSP", ModifierDateInspectionInfosProfesseur);
+    std::string code;
+    std::string libelle;
+    LireDiscipline(imp, "DISCRECRUTCL", "DISCRECRUT", "DISCRECRUTCODE", "DISCRECRUTLIBELLE", code, libelle);
+    if (!code.empty() || !libelle.empty()) {
+        const uint32_t discipline = imp.ResoudreDiscipline(code, libelle, f.Discipline);
+        relire();
+        ModifierDisciplineInfosProfesseur(discipline);
+    }
+    siReference("MODAFFEC", &TImportationEnColonnes::ResoudreModaliteAffectation, f.ModaliteAffectation,
+                ModifierModaliteAffectationInfosProfesseur);
+    siReference("MODSERV", &TImportationEnColonnes::ResoudreModaliteService, f.ModaliteService,
+                ModifierModaliteServiceInfosProfesseur);
+    siReference("FONCTION", &TImportationEnColonnes::ResoudreFonction, f.FonctionProf,
+                ModifierFonctionProfInfosProfesseur);
+    // "P" or "Principal", "S" or "Secondaire" (case not counting); any other text freezes the support.
+    if (imp.EstRenseigne("SUPPORT")) {
+        relire();
+        ModifierSupportInfosProfesseur(SupportDepuisTexte(imp.TexteDe("SUPPORT")));
+    }
+    siReference("NATURESUPPORT", &TImportationEnColonnes::ResoudreNatureSupport, f.NatureSupport,
+                ModifierNatureSupportInfosProfesseur);
+}
+
+} // namespace imports_ressources
+
+template <>
+void TImportEnColonnesProfesseur::ImporterLigneReelle(int32_t, TCorrespondanceImport& correspondance)
+{
     void* h = cadre::Handle(TableProfesseur);
     const std::string nom = TexteDe("NOM");
     const std::string prenom = TexteDe("PRENOM");
@@ -317,14 +393,10 @@ void TImportEnColonnesProfesseur::ImporterLigne(int32_t, TCorrespondanceImport& 
     // A teacher known by name alone gains the first name the line gives.
     if (!existe && !prenom.empty())
         existe = ChercherProfesseurSansPrenom(nom);
-    const auto associe = [&](const char* champ) {
-        const TChampImportExport* c = ChampParNom(champ);
-        return c != nullptr && c->EstAssocie(correspondance, nullptr, nullptr);
-    };
     const auto relire = [h](uint32_t n) { XiLireArticle(h, n); };
     std::string code;
     std::string libelle;
-    LireDiscipline("DISCCL", "DISC", "DISCCODE", "DISCLIB", code, libelle);
+    imr::LireDiscipline(*this, "DISCCL", "DISC", "DISCCODE", "DISCLIB", code, libelle);
     uint32_t professeur = 0;
     TProfesseur avant{};
     if (existe) {
@@ -351,7 +423,7 @@ void TImportEnColonnesProfesseur::ImporterLigne(int32_t, TCorrespondanceImport& 
         }
         relire(professeur);
         for (const imr::TModificationProfesseur& m : imr::ModificationsProfesseur)
-            if (m.SiAssocie ? associe(m.Champ) : EstRenseigne(m.Champ))
+            if (m.SiAssocie ? imr::Associe(*this, m.Champ, correspondance) : EstRenseigne(m.Champ))
                 m.Modifier(*this, m.Champ);
         // Empty discipline columns keep the teacher's discipline.
         if (!code.empty() || !libelle.empty()) {
@@ -383,7 +455,7 @@ void TImportEnColonnesProfesseur::ImporterLigne(int32_t, TCorrespondanceImport& 
         const bool avaitFiche = ChercherInfosProfesseurDeProfesseur(professeur);
         if (avaitFiche)
             ficheAvant = *cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
-        MettreAJourFiche(professeur, correspondance);
+        imr::MettreAJourFiche(*this, professeur, correspondance);
         if (!ChercherInfosProfesseurDeProfesseur(professeur))
             return false;
         return !avaitFiche ||
@@ -397,79 +469,8 @@ void TImportEnColonnesProfesseur::ImporterLigne(int32_t, TCorrespondanceImport& 
     }
 }
 
-void TImportEnColonnesProfesseur::MettreAJourFiche(uint32_t professeur, TCorrespondanceImport&)
-{
-    if (!ChercherInfosProfesseurDeProfesseur(professeur) && !CreerInfosProfesseur(professeur))
-        return;
-    void* hi = cadre::Handle(TableInfosProfesseur);
-    const uint32_t fiche = XiNumeroCourant(hi);
-    const TInfosProfesseur f = *cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
-    const auto relire = [hi, fiche] { XiLireArticle(hi, fiche); };
-    const auto siTexte = [&](const char* champ, bool (*modifier)(std::string_view)) {
-        if (EstRenseigne(champ)) {
-            relire();
-            modifier(TexteDe(champ));
-        }
-    };
-    const auto siReference = [&](const char* champ, uint32_t (TImportationEnColonnes::*resoudre)(std::string_view, uint32_t),
-                                 uint32_t courant, bool (*modifier)(uint32_t)) {
-        if (!EstRenseigne(champ))
-            return;
-        const uint32_t r = (this->*resoudre)(TexteDe(champ), courant);
-        relire();
-        modifier(r);
-    };
-    const auto siDate = [&](const char* champ, bool (*modifier)(double)) {
-        if (EstRenseigne(champ)) {
-            relire();
-            modifier(DateDe(champ));
-        }
-    };
-    siTexte("NOMJEUNEFILLE", ModifierNomJeuneFilleInfosProfesseur);
-    siTexte("ADRESSE1", ModifierAdresse1InfosProfesseur);
-    siTexte("ADRESSE2", ModifierAdresse2InfosProfesseur);
-    siTexte("ADRESSE3", ModifierAdresse3InfosProfesseur);
-    siTexte("ADRESSE4", ModifierAdresse4InfosProfesseur);
-    siTexte("CODEPOSTAL", ModifierCodePostalInfosProfesseur);
-    siReference("VILLE", &TImportationEnColonnes::ResoudreVille, f.Ville, ModifierVilleInfosProfesseur);
-    siReference("PAYS", &TImportationEnColonnes::ResoudrePays, f.Pays, ModifierPaysInfosProfesseur);
-    siTexte("TEL1", ModifierNumeroTel1InfosProfesseur);
-    siTexte("TEL2", ModifierNumeroTel2InfosProfesseur);
-    siReference("GRADE", &TImportationEnColonnes::ResoudreGrade, f.Grade, ModifierGradeInfosProfesseur);
-    if (EstRenseigne("ECHELON")) {
-        relire();
-        ModifierEchelonGradeInfosProfesseur(Entier("ECHELON"));
-    }
-    siDate("DATEGRADE", ModifierDateGradeInfosProfesseur);
-    siDate("DATEAFFEC", ModifierDateAffectationInfosProfesseur);
-    siDate("DATEINSP", ModifierDateInspectionInfosProfesseur);
-    std::string code;
-    std::string libelle;
-    LireDiscipline("DISCRECRUTCL", "DISCRECRUT", "DISCRECRUTCODE", "DISCRECRUTLIBELLE", code, libelle);
-    if (!code.empty() || !libelle.empty()) {
-        const uint32_t discipline = ResoudreDiscipline(code, libelle, f.Discipline);
-        relire();
-        ModifierDisciplineInfosProfesseur(discipline);
-    }
-    siReference("MODAFFEC", &TImportationEnColonnes::ResoudreModaliteAffectation, f.ModaliteAffectation,
-                ModifierModaliteAffectationInfosProfesseur);
-    siReference("MODSERV", &TImportationEnColonnes::ResoudreModaliteService, f.ModaliteService,
-                ModifierModaliteServiceInfosProfesseur);
-    siReference("FONCTION", &TImportationEnColonnes::ResoudreFonction, f.FonctionProf,
-                ModifierFonctionProfInfosProfesseur);
-    // "P" or "Principal", "S" or "Secondaire" (case not counting); any other text freezes the support.
-    if (EstRenseigne("SUPPORT")) {
-        relire();
-        ModifierSupportInfosProfesseur(SupportDepuisTexte(TexteDe("SUPPORT")));
-    }
-    siReference("NATURESUPPORT", &TImportationEnColonnes::ResoudreNatureSupport, f.NatureSupport,
-                ModifierNatureSupportInfosProfesseur);
-}
-
-void TImportEnColonnesProfesseur::Terminer()
-{
-    TrierListeProfesseurs(0, true, true);
-}
+template <>
+void TImportEnColonnesProfesseur::Terminer() { TrierListeProfesseurs(0, true, true); }
 
 // ---- students
 
@@ -542,6 +543,162 @@ bool ChercherEleveSansDate(std::string_view nom, std::string_view prenom)
 } // namespace imports_eleves
 namespace ime = imports_eleves;
 
+namespace imports_eleves {
+
+void DeclarerResponsable(TImportationEnColonnes& imp, const std::string& n)
+{
+    const std::string r = "WinImportExportResp" + std::string(n == "R1" ? "1" : "2");
+    const auto cle = [&](const char* suffixe) { return TraduireCle(r + suffixe); };
+    const auto titre = [&](const char* suffixe) { return TraduireCle(r + suffixe + "C"); };
+    imp.AjouterChampCivilite("CIV" + n, false, cle("Civilite"), titre("Civilite"));
+    imp.AjouterChampTexte("NOM" + n, true, "", true, 20, cle("Nom"), titre("Nom"));
+    imp.AjouterChampTexte("PRENOM" + n, true, "", true, 25, cle("Prenoms"), titre("Prenoms"));
+    std::vector<std::string> noms = {"CIV" + n, "NOM" + n, "PRENOM" + n};
+    for (int i = 1; i <= 4; ++i) {
+        const std::string suffixe = "Adresse" + std::to_string(i);
+        imp.AjouterChampTexte("ADRESSE" + std::to_string(i) + n, false, "", true, 32, cle(suffixe.c_str()),
+                          titre(suffixe.c_str()));
+        noms.push_back("ADRESSE" + std::to_string(i) + n);
+    }
+    imp.AjouterChampTexte("CODEPOSTAL" + n, false, "", true, 5, cle("CodePostal"), titre("CodePostal"));
+    imp.AjouterChampTexte("VILLE" + n, false, "", true, 30, cle("Ville"), titre("Ville"));
+    imp.AjouterChampTexte("PAYS" + n, false, "", true, 30, TraduireCle("WinConstPays"));
+    imp.AjouterChampTexte("EMAIL" + n, false, "", true, 50, cle("Email"), titre("Email"));
+    imp.AjouterChampTelephone("TEL" + n, false, true, 20, cle("Telephone"), titre("Telephone"));
+    imp.AjouterChampTelephone("TELP" + n, false, true, 20, cle("TelPortable"), titre("TelPortable"));
+    imp.AjouterChampTelephone("TELAUTRE" + n, false, true, 20, cle("TelAutre"), titre("TelAutre"));
+    imp.AjouterChampBooleen("DESTCONVO" + n, false, true, cle("DestConvocations"), titre("DestConvocations"));
+    imp.AjouterChampBooleen("SMS" + n, false, false, cle("AccepteSMS"), titre("AccepteSMS"));
+    for (const char* c : {"CODEPOSTAL", "VILLE", "PAYS", "EMAIL", "TEL", "TELP", "TELAUTRE", "DESTCONVO", "SMS"})
+        noms.push_back(c + n);
+    imp.AjouterEnsemble(n, TraduireCle(n == "R1" ? "FicImportResponsable1" : "FicImportResponsable2"), noms, true);
+}
+
+// The guardian of the group "R1" or "R2", found or created; 0 without name or first name.
+uint32_t ImporterResponsable(TImportationEnColonnes& imp, const std::string& n, TCorrespondanceImport& correspondance)
+{
+    const auto v = [&](const std::string& champ) { return imp.TexteDe(imp.NomCompose({n, champ + n})); };
+    const std::string nom = v("NOM");
+    const std::string prenom = v("PRENOM");
+    if (nom.empty() || prenom.empty())
+        return 0;
+    const uint32_t civilite = imp.ResoudreCivilite(v("CIV"), 0);
+    void* h = cadre::Handle(TableResponsable);
+    if (!ChercherResponsableParCle(nom, prenom, v("ADRESSE1"), civilite)) {
+        if (!CreerResponsable(nom, prenom, v("ADRESSE1"), civilite))
+            return 0;
+        imp.CompterCreation(TraduireCle("WinImportationEnColonnesDataResponsables"));
+    }
+    const uint32_t responsable = XiNumeroCourant(h);
+    const auto relire = [h, responsable] { XiLireArticle(h, responsable); };
+    const auto donne = [&](const char* champ) { return imp.EstRenseigne(imp.NomCompose({n, champ + n})); };
+    for (int i = 2; i <= 4; ++i)
+        if (donne(("ADRESSE" + std::to_string(i)).c_str())) {
+            relire();
+            ModifierAdresseResponsableCourant(i, v("ADRESSE" + std::to_string(i)));
+        }
+    relire();
+    if (donne("CODEPOSTAL"))
+        ModifierCodePostalResponsableCourant(v("CODEPOSTAL"));
+    if (donne("VILLE"))
+        ModifierVilleResponsable(responsable, imp.ResoudreVille(v("VILLE"), VilleResponsable(responsable)));
+    if (donne("PAYS"))
+        ModifierPaysResponsable(responsable, imp.ResoudrePays(v("PAYS"), PaysResponsable(responsable)));
+    relire();
+    if (donne("EMAIL"))
+        ModifierEMailResponsableCourant(v("EMAIL"));
+    if (donne("TEL"))
+        ModifierTelephoneResponsableCourant(v("TEL"));
+    if (donne("TELP"))
+        ModifierTelephonePortableResponsableCourant(v("TELP"));
+    if (donne("TELAUTRE"))
+        ModifierAutreTelephoneResponsableCourant(v("TELAUTRE"));
+    if (imr::Associe(imp, imp.NomCompose({n, "SMS" + n}), correspondance))
+        ModifierAvecSMSResponsableCourant(imp.Booleen(imp.NomCompose({n, "SMS" + n})));
+    return responsable;
+}
+
+void ImporterOptions(TImportationEnColonnes& imp, uint32_t eleve)
+{
+    for (uint32_t i = 1; i <= 6; ++i) {
+        const std::string libelle = imp.TexteDe("OPTION" + std::to_string(i));
+        if (libelle.empty())
+            continue;
+        if (const uint32_t matiere = imp.ResoudreMatiere("", libelle, true, 0); matiere != 0)
+            PlacerMatiereEleve(matiere, eleve, i);
+    }
+}
+
+void MettreAJourEleve(TImportationEnColonnes& imp, uint32_t eleve, TCorrespondanceImport& correspondance)
+{
+    void* h = cadre::Handle(TableEleve);
+    const auto relire = [h, eleve] { XiLireArticle(h, eleve); };
+    relire();
+    const TEleve e = *cadre::Article<TEleve>(TableEleve);
+    if (e.Prenom[0] == 0 && imp.EstRenseigne("PRENOM"))
+        ModifierPrenomEleveCourant(imp.TexteDe("PRENOM"));
+    relire();
+    if (e.Date == 0 && imp.EstRenseigne("DATENAISSANCE"))
+        ModifierDateEleveCourant(imp.DateDe("DATENAISSANCE"));
+    const auto siTexte = [&](const char* champ, bool (*modifier)(std::string_view)) {
+        if (imp.EstRenseigne(champ)) {
+            relire();
+            modifier(imp.TexteDe(champ));
+        }
+    };
+    const auto siResolu = [&](uint32_t resolu, bool (*modifier)(uint32_t)) {
+        relire();
+        modifier(resolu);
+    };
+    siTexte("NUMERONATIONAL", ModifierNumeroNationalEleveCourant);
+    siTexte("EMAIL", ModifierEmailEleveCourant);
+    if (imp.EstRenseigne("LIEUNAIS"))
+        siResolu(imp.ResoudreLieu(imp.TexteDe("LIEUNAIS"), e.Lieu), ModifierLieuEleveCourant);
+    if (imp.EstRenseigne("REGIME"))
+        siResolu(imp.ResoudreRegime(imp.TexteDe("REGIME"), e.Regime), ModifierRegimeEleveCourant);
+    if (imp.EstRenseigne("NATIONALITE"))
+        siResolu(imp.ResoudrePays(imp.TexteDe("NATIONALITE"), e.PaysNat), ModifierPaysNatEleveCourant);
+    relire();
+    if (imp.EstRenseigne("SEXE"))
+        ModifierSexeEleveCourant(imp.Enumere("SEXE") == 1 ? 1 : 0);
+    if (imr::Associe(imp, "REDOUBLANT", correspondance))
+        ModifierRedoublantEleveCourant(imp.Booleen("REDOUBLANT") ? 1 : 0);
+    if (imr::Associe(imp, "SMS", correspondance))
+        ModifierAvecSMSEleveCourant(imp.Booleen("SMS") ? 1 : 0);
+    siTexte("TELEPHONE", ModifierTelephoneEleveCourant);
+    siTexte("ADRESSE1", ModifierAdresse1EleveCourant);
+    siTexte("ADRESSE2", ModifierAdresse2EleveCourant);
+    siTexte("ADRESSE3", ModifierAdresse3EleveCourant);
+    siTexte("ADRESSE4", ModifierAdresse4EleveCourant);
+    siTexte("CODEPOSTAL", ModifierCodePostalEleveCourant);
+    if (imp.EstRenseigne("VILLE"))
+        siResolu(imp.ResoudreVille(imp.TexteDe("VILLE"), VilleSansLibelle()), ModifierVilleEleveCourant);
+    if (imp.EstRenseigne("PAYS"))
+        siResolu(imp.ResoudrePays(imp.TexteDe("PAYS"), PaysSansNom()), ModifierPaysEleveCourant);
+    if (imp.EstRenseigne("FORMATION"))
+        siResolu(imp.ResoudreFormation(imp.TexteDe("FORMATION"), e.MEF), ModifierMEFEleveCourant);
+    const uint32_t classe = imp.ResoudreClasse(imp.TexteDe("CLASSE"), 0, true);
+    relire();
+    if (classe != 0 && classe != ClasseDeEleve(eleve))
+        ChangerClasseEleveCourant(classe, false);
+    bool options = false;
+    for (int i = 1; i <= 6; ++i)
+        options = options || imp.EstRenseigne("OPTION" + std::to_string(i));
+    if (options) {
+        std::vector<uint32_t> anciennes;
+        ParcourirMatieresDeEleve(eleve, [&anciennes] {
+            anciennes.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
+            return false;
+        });
+        for (uint32_t m : anciennes)
+            SupprimerRelationMatiereEleve(m, eleve);
+        ImporterOptions(imp, eleve);
+    }
+}
+
+} // namespace imports_eleves
+
+template <>
 void TImportEnColonnesEleve::DeclarerChamps()
 {
     EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportEleve");
@@ -585,39 +742,11 @@ void TImportEnColonnesEleve::DeclarerChamps()
                           TraduireCleFormat("WinImportExportOptionxEleve", {i}),
                           TraduireCleFormat("WinImportExportOptionxEleveC", {i}))
             ->FixerDescription({option});
-    DeclarerResponsable("R1");
-    DeclarerResponsable("R2");
+    ime::DeclarerResponsable(*this, "R1");
+    ime::DeclarerResponsable(*this, "R2");
 }
 
-void TImportEnColonnesEleve::DeclarerResponsable(const std::string& n)
-{
-    const std::string r = "WinImportExportResp" + std::string(n == "R1" ? "1" : "2");
-    const auto cle = [&](const char* suffixe) { return TraduireCle(r + suffixe); };
-    const auto titre = [&](const char* suffixe) { return TraduireCle(r + suffixe + "C"); };
-    AjouterChampCivilite("CIV" + n, false, cle("Civilite"), titre("Civilite"));
-    AjouterChampTexte("NOM" + n, true, "", true, 20, cle("Nom"), titre("Nom"));
-    AjouterChampTexte("PRENOM" + n, true, "", true, 25, cle("Prenoms"), titre("Prenoms"));
-    std::vector<std::string> noms = {"CIV" + n, "NOM" + n, "PRENOM" + n};
-    for (int i = 1; i <= 4; ++i) {
-        const std::string suffixe = "Adresse" + std::to_string(i);
-        AjouterChampTexte("ADRESSE" + std::to_string(i) + n, false, "", true, 32, cle(suffixe.c_str()),
-                          titre(suffixe.c_str()));
-        noms.push_back("ADRESSE" + std::to_string(i) + n);
-    }
-    AjouterChampTexte("CODEPOSTAL" + n, false, "", true, 5, cle("CodePostal"), titre("CodePostal"));
-    AjouterChampTexte("VILLE" + n, false, "", true, 30, cle("Ville"), titre("Ville"));
-    AjouterChampTexte("PAYS" + n, false, "", true, 30, TraduireCle("WinConstPays"));
-    AjouterChampTexte("EMAIL" + n, false, "", true, 50, cle("Email"), titre("Email"));
-    AjouterChampTelephone("TEL" + n, false, true, 20, cle("Telephone"), titre("Telephone"));
-    AjouterChampTelephone("TELP" + n, false, true, 20, cle("TelPortable"), titre("TelPortable"));
-    AjouterChampTelephone("TELAUTRE" + n, false, true, 20, cle("TelAutre"), titre("TelAutre"));
-    AjouterChampBooleen("DESTCONVO" + n, false, true, cle("DestConvocations"), titre("DestConvocations"));
-    AjouterChampBooleen("SMS" + n, false, false, cle("AccepteSMS"), titre("AccepteSMS"));
-    for (const char* c : {"CODEPOSTAL", "VILLE", "PAYS", "EMAIL", "TEL", "TELP", "TELAUTRE", "DESTCONVO", "SMS"})
-        noms.push_back(c + n);
-    AjouterEnsemble(n, TraduireCle(n == "R1" ? "FicImportResponsable1" : "FicImportResponsable2"), noms, true);
-}
-
+template <>
 void TImportEnColonnesEleve::Commencer()
 {
     FLance = false;
@@ -635,137 +764,9 @@ void TImportEnColonnesEleve::Commencer()
     FLance = true;
 }
 
-bool TImportEnColonnesEleve::Associe(const std::string& champ, TCorrespondanceImport& correspondance) const
+template <>
+void TImportEnColonnesEleve::ImporterLigneReelle(int32_t, TCorrespondanceImport& correspondance)
 {
-    const TChampImportExport* c = ChampParNom(champ);
-    return c != nullptr && c->EstAssocie(correspondance, nullptr, nullptr);
-}
-
-uint32_t TImportEnColonnesEleve::ImporterResponsable(const std::string& n, TCorrespondanceImport& correspondance)
-{
-    const auto v = [&](const std::string& champ) { return TexteDe(NomCompose({n, champ + n})); };
-    const std::string nom = v("NOM");
-    const std::string prenom = v("PRENOM");
-    if (nom.empty() || prenom.empty())
-        return 0;
-    const uint32_t civilite = ResoudreCivilite(v("CIV"), 0);
-    void* h = cadre::Handle(TableResponsable);
-    if (!ChercherResponsableParCle(nom, prenom, v("ADRESSE1"), civilite)) {
-        if (!CreerResponsable(nom, prenom, v("ADRESSE1"), civilite))
-            return 0;
-        CompterCreation(TraduireCle("WinImportationEnColonnesDataResponsables"));
-    }
-    const uint32_t responsable = XiNumeroCourant(h);
-    const auto relire = [h, responsable] { XiLireArticle(h, responsable); };
-    const auto donne = [&](const char* champ) { return EstRenseigne(NomCompose({n, champ + n})); };
-    for (int i = 2; i <= 4; ++i)
-        if (donne(("ADRESSE" + std::to_string(i)).c_str())) {
-            relire();
-            ModifierAdresseResponsableCourant(i, v("ADRESSE" + std::to_string(i)));
-        }
-    relire();
-    if (donne("CODEPOSTAL"))
-        ModifierCodePostalResponsableCourant(v("CODEPOSTAL"));
-    if (donne("VILLE"))
-        ModifierVilleResponsable(responsable, ResoudreVille(v("VILLE"), VilleResponsable(responsable)));
-    if (donne("PAYS"))
-        ModifierPaysResponsable(responsable, ResoudrePays(v("PAYS"), PaysResponsable(responsable)));
-    relire();
-    if (donne("EMAIL"))
-        ModifierEMailResponsableCourant(v("EMAIL"));
-    if (donne("TEL"))
-        ModifierTelephoneResponsableCourant(v("TEL"));
-    if (donne("TELP"))
-        ModifierTelephonePortableResponsableCourant(v("TELP"));
-    if (donne("TELAUTRE"))
-        ModifierAutreTelephoneResponsableCourant(v("TELAUTRE"));
-    if (Associe(NomCompose({n, "SMS" + n}), correspondance))
-        ModifierAvecSMSResponsableCourant(Booleen(NomCompose({n, "SMS" + n})));
-    return responsable;
-}
-
-void TImportEnColonnesEleve::ImporterOptions(uint32_t eleve)
-{
-    for (uint32_t i = 1; i <= 6; ++i) {
-        const std::string libelle = TexteDe("OPTION" + std::to_string(i));
-        if (libelle.empty())
-            continue;
-        if (const uint32_t matiere = ResoudreMatiere("", libelle, true, 0); matiere != 0)
-            PlacerMatiereEleve(matiere, eleve, i);
-    }
-}
-
-void TImportEnColonnesEleve::MettreAJourEleve(uint32_t eleve, TCorrespondanceImport& correspondance)
-{
-    void* h = cadre::Handle(TableEleve);
-    const auto relire = [h, eleve] { XiLireArticle(h, eleve); };
-    relire();
-    const TEleve e = *cadre::Article<TEleve>(TableEleve);
-    if (e.Prenom[0] == 0 && EstRenseigne("PRENOM"))
-        ModifierPrenomEleveCourant(TexteDe("PRENOM"));
-    relire();
-    if (e.Date == 0 && EstRenseigne("DATENAISSANCE"))
-        ModifierDateEleveCourant(DateDe("DATENAISSANCE"));
-    const auto siTexte = [&](const char* champ, bool (*modifier)(std::string_view)) {
-        if (EstRenseigne(champ)) {
-            relire();
-            modifier(TexteDe(champ));
-        }
-    };
-    const auto siResolu = [&](uint32_t resolu, bool (*modifier)(uint32_t)) {
-        relire();
-        modifier(resolu);
-    };
-    siTexte("NUMERONATIONAL", ModifierNumeroNationalEleveCourant);
-    siTexte("EMAIL", ModifierEmailEleveCourant);
-    if (EstRenseigne("LIEUNAIS"))
-        siResolu(ResoudreLieu(TexteDe("LIEUNAIS"), e.Lieu), ModifierLieuEleveCourant);
-    if (EstRenseigne("REGIME"))
-        siResolu(ResoudreRegime(TexteDe("REGIME"), e.Regime), ModifierRegimeEleveCourant);
-    if (EstRenseigne("NATIONALITE"))
-        siResolu(ResoudrePays(TexteDe("NATIONALITE"), e.PaysNat), ModifierPaysNatEleveCourant);
-    relire();
-    if (EstRenseigne("SEXE"))
-        ModifierSexeEleveCourant(Enumere("SEXE") == 1 ? 1 : 0);
-    if (Associe("REDOUBLANT", correspondance))
-        ModifierRedoublantEleveCourant(Booleen("REDOUBLANT") ? 1 : 0);
-    if (Associe("SMS", correspondance))
-        ModifierAvecSMSEleveCourant(Booleen("SMS") ? 1 : 0);
-    siTexte("TELEPHONE", ModifierTelephoneEleveCourant);
-    siTexte("ADRESSE1", ModifierAdresse1EleveCourant);
-    siTexte("ADRESSE2", ModifierAdresse2EleveCourant);
-    siTexte("ADRESSE3", ModifierAdresse3EleveCourant);
-    siTexte("ADRESSE4", ModifierAdresse4EleveCourant);
-    siTexte("CODEPOSTAL", ModifierCodePostalEleveCourant);
-    if (EstRenseigne("VILLE"))
-        siResolu(ResoudreVille(TexteDe("VILLE"), VilleSansLibelle()), ModifierVilleEleveCourant);
-    if (EstRenseigne("PAYS"))
-        siResolu(ResoudrePays(TexteDe("PAYS"), PaysSansNom()), ModifierPaysEleveCourant);
-    if (EstRenseigne("FORMATION"))
-        siResolu(ResoudreFormation(TexteDe("FORMATION"), e.MEF), ModifierMEFEleveCourant);
-    const uint32_t classe = ResoudreClasse(TexteDe("CLASSE"), 0, true);
-    relire();
-    if (classe != 0 && classe != ClasseDeEleve(eleve))
-        ChangerClasseEleveCourant(classe, false);
-    bool options = false;
-    for (int i = 1; i <= 6; ++i)
-        options = options || EstRenseigne("OPTION" + std::to_string(i));
-    if (options) {
-        std::vector<uint32_t> anciennes;
-        ParcourirMatieresDeEleve(eleve, [&anciennes] {
-            anciennes.push_back(XiNumeroCourant(cadre::Handle(TableMatiere)));
-            return false;
-        });
-        for (uint32_t m : anciennes)
-            SupprimerRelationMatiereEleve(m, eleve);
-        ImporterOptions(eleve);
-    }
-}
-
-void TImportEnColonnesEleve::ImporterLigne(int32_t, TCorrespondanceImport& correspondance)
-{
-    if (EnSimulation)
-        return;
     void* h = cadre::Handle(TableEleve);
     const std::string nom = TexteDe("NOM");
     const std::string prenom = TexteDe("PRENOM");
@@ -781,7 +782,7 @@ void TImportEnColonnesEleve::ImporterLigne(int32_t, TCorrespondanceImport& corre
         const TEleve avant = ime::SansMarque(*cadre::Article<TEleve>(TableEleve));
         const uint32_t classeAvant = ClasseDeEleve(eleve);
         const uint32_t optionsAvant = NombreMatieresDeEleve(eleve);
-        MettreAJourEleve(eleve, correspondance);
+        ime::MettreAJourEleve(*this, eleve, correspondance);
         XiLireArticle(h, eleve);
         const TEleve apres = ime::SansMarque(*cadre::Article<TEleve>(TableEleve));
         if (!imr::MemesOctets(&avant, &apres, sizeof avant) || ClasseDeEleve(eleve) != classeAvant ||
@@ -828,17 +829,17 @@ void TImportEnColonnesEleve::ImporterLigne(int32_t, TCorrespondanceImport& corre
             XiLireArticle(h, eleve);
             ChangerClasseEleveCourant(classe, false);
         }
-        ImporterOptions(eleve);
+        ime::ImporterOptions(*this, eleve);
         XiLireArticle(h, eleve);
         cadre::Article<TEleve>(TableEleve)->EstExtrait = 1;
         XiModifier(h);
     }
-    const uint32_t r1 = ImporterResponsable("R1", correspondance);
-    const uint32_t r2 = ImporterResponsable("R2", correspondance);
+    const uint32_t r1 = ime::ImporterResponsable(*this, "R1", correspondance);
+    const uint32_t r2 = ime::ImporterResponsable(*this, "R2", correspondance);
     if (r1 == 0 && r2 == 0)
         return;
-    const bool conv1Associe = Associe(NomCompose({"R1", "DESTCONVOR1"}), correspondance);
-    const bool conv2Associe = Associe(NomCompose({"R2", "DESTCONVOR2"}), correspondance);
+    const bool conv1Associe = imr::Associe(*this, NomCompose({"R1", "DESTCONVOR1"}), correspondance);
+    const bool conv2Associe = imr::Associe(*this, NomCompose({"R2", "DESTCONVOR2"}), correspondance);
     const bool conv1 = Booleen(NomCompose({"R1", "DESTCONVOR1"}));
     const bool conv2 = Booleen(NomCompose({"R2", "DESTCONVOR2"}));
     if (ChercherResponsablesEleve(eleve)) {
@@ -876,6 +877,7 @@ void TImportEnColonnesEleve::ImporterLigne(int32_t, TCorrespondanceImport& corre
     }());
 }
 
+template <>
 void TImportEnColonnesEleve::Terminer()
 {
     // A run cancelled before its first line leaves the guardians as they were.
@@ -889,6 +891,10 @@ void TImportEnColonnesEleve::Terminer()
 
 // ---- MEF
 
+template <>
+void TImportEnColonnesMEF::Terminer() {}
+
+template <>
 void TImportEnColonnesMEF::DeclarerChamps()
 {
     EntitePrincipale = TraduireCle("WinImportationEnColonnesDataImportMEF");
@@ -935,10 +941,9 @@ void TImportEnColonnesMEF::DeclarerChamps()
                     true);
 }
 
-void TImportEnColonnesMEF::ImporterLigne(int32_t, TCorrespondanceImport&)
+template <>
+void TImportEnColonnesMEF::ImporterLigneReelle(int32_t, TCorrespondanceImport&)
 {
-    if (EnSimulation)
-        return;
     bool cree = false;
     const uint32_t mef =
         ResoudreMEF(TexteDe("CODE1"), TexteDe("CODE2"), TexteDe("LIBELLE"), TexteDe("LIBELLELONG"), 0, &cree);

@@ -9,6 +9,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -194,6 +195,39 @@ constexpr auto TextesAdresse(const char* codePostal)
 }
 #undef VOK_TEXTES_GROUPE
 #undef VOK_X_TEXTE_EXPORTE
+
+// The same groups as fields of a file's layout: texts of the group's widths less the closing NUL.
+#define VOK_X_CHAMP_DBASE(champ, largeur, nom) TDescriptionChampDBase{nom, tcdCaractere, uint8_t((largeur) - 1)},
+#define VOK_CHAMPS_DBASE(nom, GROUPE)                                                                                 \
+    inline constexpr std::array<TDescriptionChampDBase, VOK_TAILLE_GROUPE(GROUPE)> nom{{GROUPE(VOK_X_CHAMP_DBASE)}};
+VOK_CHAMPS_DBASE(ChampsDBaseNomEtPrenoms, VOK_GROUPE_NOM_ET_PRENOMS)
+VOK_CHAMPS_DBASE(ChampsDBaseNomPrenoms, VOK_GROUPE_NOM_PRENOMS)
+VOK_CHAMPS_DBASE(ChampsDBaseNomPrenomAbreviation, VOK_GROUPE_NOM_PRENOM_ABREVIATION)
+VOK_CHAMPS_DBASE(ChampsDBaseTelephones, VOK_GROUPE_TELEPHONES)
+#undef VOK_CHAMPS_DBASE
+// The postal code under the file's name, then the town and country as their records' numbers.
+constexpr auto ChampsDBaseAdresse(const char* codePostal)
+{
+    std::array<TDescriptionChampDBase, VOK_TAILLE_GROUPE(VOK_GROUPE_ADRESSE) + 2> champs{
+        {VOK_GROUPE_ADRESSE(VOK_X_CHAMP_DBASE){"IVILLE", tcdNumerique, 6}, {"IPAYS", tcdNumerique, 6}}};
+    champs[VOK_TAILLE_GROUPE(VOK_GROUPE_ADRESSE) - 1].Nom = codePostal;
+    return champs;
+}
+#undef VOK_X_CHAMP_DBASE
+// A layout joined from groups and the file's own fields, in file order.
+template <size_t... N>
+constexpr auto JoindreChampsDBase(const std::array<TDescriptionChampDBase, N>&... parties)
+{
+    std::array<TDescriptionChampDBase, (N + ...)> champs{};
+    size_t i = 0;
+    ((std::copy(parties.begin(), parties.end(), champs.begin() + i), i += N), ...);
+    return champs;
+}
+template <size_t N>
+constexpr auto ChampsDBase(const TDescriptionChampDBase (&champs)[N])
+{
+    return std::to_array(champs);
+}
 
 // ---- Files of one table, declared a row a field ----
 // A field's value, written as the field's type says: a number or a date, or a text.

@@ -61,19 +61,17 @@ constexpr TDescriptionChampDBase DbfServicePrev[] = {
     {"NBGROUPES", N, 5}, {"DISCIPLINE", N, 6}, {"CLASSE", N, 6},   {"MEF", N, 6},       {"MATIERE", N, 6},
     {"MODALITE", N, 5},  {"EFFECTIF", N, 5},  {"DUREESERV", N, 10}, {"DUREEDED", N, 10}, {"PONDERAT", N, 5},
     {"MODELECT", C, 2}};
-constexpr TDescriptionChampDBase DbfResponsable[] = {
-    {"IDENT", N, 6},    {"ICIVILIT", N, 6},  {"NOM", C, 20},      {"PRENOMS", C, 25},  {"ADRESSE1", C, 32},
-    {"ADRESSE2", C, 32}, {"ADRESSE3", C, 32}, {"ADRESSE4", C, 32}, {"CODEPOST", C, 5},  {"IVILLE", N, 6},
-    {"IPAYS", N, 6},    {"EMAIL", C, 50},    {"SEULRESP", N, 1},  {"DESTBULL", N, 1},  {"MOTPASSE", C, 16},
-    {"TELEPHON", C, 20}, {"PORTABLE", C, 20}, {"TELBUR", C, 20},   {"SMS", N, 1},       {"ISITUAT", N, 6},
-    {"ICATSOC", N, 6}};
+constexpr auto DbfResponsable = JoindreChampsDBase(
+    ChampsDBase({{"IDENT", N, 6}, {"ICIVILIT", N, 6}}), ChampsDBaseNomPrenoms, ChampsDBaseAdresse("CODEPOST"),
+    ChampsDBase({{"EMAIL", C, 50}, {"SEULRESP", N, 1}, {"DESTBULL", N, 1}, {"MOTPASSE", C, 16}}),
+    ChampsDBaseTelephones, ChampsDBase({{"SMS", N, 1}, {"ISITUAT", N, 6}, {"ICATSOC", N, 6}}));
 // The student file before and after its group columns IG1 .. IGn.
-constexpr TDescriptionChampDBase DbfEleveAvantGroupes[] = {
-    {"IDENT", N, 6},    {"NOM", C, 25},      {"PRENOM", C, 25},   {"PRENOM2", C, 25},  {"PRENOM3", C, 25},
-    {"NNA", C, 16},     {"DATEN", D, 8},     {"LIEUN", C, 30},    {"NAT", C, 30},      {"SEXE", N, 1},
-    {"ADRESSE1", C, 32}, {"ADRESSE2", C, 32}, {"ADRESSE3", C, 32}, {"ADRESSE4", C, 32}, {"CODEPOST", C, 5},
-    {"IVILLE", N, 6},   {"IPAYS", N, 6},     {"IMEF", N, 6},      {"RED", N, 1},       {"DIV", C, 6},
-    {"NGEP", N, 6},     {"NETAB", N, 6},     {"MAIL", C, 60},     {"ICLASSE", N, 6}};
+constexpr auto DbfEleveAvantGroupes = JoindreChampsDBase(
+    ChampsDBase({{"IDENT", N, 6}}), ChampsDBaseNomEtPrenoms,
+    ChampsDBase({{"NNA", C, 16}, {"DATEN", D, 8}, {"LIEUN", C, 30}, {"NAT", C, 30}, {"SEXE", N, 1}}),
+    ChampsDBaseAdresse("CODEPOST"),
+    ChampsDBase({{"IMEF", N, 6}, {"RED", N, 1}, {"DIV", C, 6}, {"NGEP", N, 6}, {"NETAB", N, 6}, {"MAIL", C, 60},
+                 {"ICLASSE", N, 6}}));
 constexpr TDescriptionChampDBase DbfEleveApresGroupes[] = {
     {"IREGIME", N, 6}, {"IREGSORT", N, 6}, {"TELEPHON", C, 20}, {"SMS", N, 1}, {"DATESORT", D, 8}};
 constexpr TDescriptionChampDBase DbfServiceRepart[] = {

@@ -44,15 +44,16 @@ namespace {
 
 using namespace lettres;
 
-constexpr TDescriptionChampDBase DbfProfesseur[] = {
-    {"IDENT", N, 6},       {"CIVILITE", N, 6},    {"NOM", C, 30},        {"PRENOM", C, 16},    {"ABREVIAT", C, 5},
-    {"QUOTITE", N, 6},     {"AHE", N, 6},         {"NUMIND", C, 10},     {"DISCIPLINE", N, 6}, {"MH", N, 10},
-    {"MHM", N, 10},        {"MHS", N, 10},        {"JLG", N, 2},         {"DJLG", N, 2},       {"STATUT", C, 12},
-    {"INFOSPROF", C, 40},  {"HSMAX", N, 10},      {"NBOCCUR", N, 5},     {"DJABS", N, 2},      {"REMPLACANT", N, 1},
-    {"DECHARGE", N, 6},    {"EMAIL", C, 60},      {"DATENAIS", D, 8},    {"LIEUNAIS", C, 30},  {"ACCEPTESMS", N, 1},
-    {"JEUNEFILLE", C, 30}, {"ADRESSE1", C, 32},   {"ADRESSE2", C, 32},   {"ADRESSE3", C, 32},  {"ADRESSE4", C, 32},
-    {"CODEPOSTAL", C, 5},  {"IVILLE", N, 6},      {"IPAYS", N, 6},       {"NUMEROTEL1", C, 20}, {"NUMEROTEL2", C, 20},
-    {"NUMINSEE", C, 13}};
+constexpr auto DbfProfesseur = JoindreChampsDBase(
+    ChampsDBase({{"IDENT", N, 6}, {"CIVILITE", N, 6}}), ChampsDBaseNomPrenomAbreviation,
+    ChampsDBase({{"QUOTITE", N, 6},    {"AHE", N, 6},        {"NUMIND", C, 10},   {"DISCIPLINE", N, 6},
+                 {"MH", N, 10},        {"MHM", N, 10},       {"MHS", N, 10},      {"JLG", N, 2},
+                 {"DJLG", N, 2},       {"STATUT", C, 12},    {"INFOSPROF", C, 40}, {"HSMAX", N, 10},
+                 {"NBOCCUR", N, 5},    {"DJABS", N, 2},      {"REMPLACANT", N, 1}, {"DECHARGE", N, 6},
+                 {"EMAIL", C, 60},     {"DATENAIS", D, 8},   {"LIEUNAIS", C, 30}, {"ACCEPTESMS", N, 1},
+                 {"JEUNEFILLE", C, 30}}),
+    ChampsDBaseAdresse("CODEPOSTAL"),
+    ChampsDBase({{"NUMEROTEL1", C, 20}, {"NUMEROTEL2", C, 20}, {"NUMINSEE", C, 13}}));
 constexpr TDescriptionChampDBase DbfRelationRessource[] = {{"IDENT", N, 6},      {"RESSOURCE1", N, 6},
                                                            {"GENRE1", C, 15},    {"RESSOURCE2", N, 6},
                                                            {"GENRE2", C, 15},    {"PARTITION", N, 6}};

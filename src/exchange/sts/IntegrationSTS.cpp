@@ -66,6 +66,19 @@ T* TravailSTS(const cadre::Table& table)
     return Article<T>(table);
 }
 
+// AjouterOuTrouverSTS with the table's work record made anew by `initialiser`, then filled by `remplir`.
+template <class T, class Initialiser, class Remplir, class Ajouter, class ChercherCle>
+TErreurStatut* AjouterOuTrouverNouveauSTS(TArticleSTSWeb& article, const cadre::Table& table, Initialiser initialiser,
+                                          Remplir remplir, Ajouter ajouter, ChercherCle chercher, bool* trouve = nullptr)
+{
+    const auto nouveau = [&] {
+        initialiser();
+        if (T* m = TravailSTS<T>(table))
+            remplir(m);
+    };
+    return AjouterOuTrouverSTS(article, table, nouveau, ajouter, chercher, trouve);
+}
+
 // A GEP code list whose records carry one flag (the article's field 3 beside its code, field 0): the record
 // made with both, or the one of that code found and its flag set by `modifier`.
 template <class T, class Initialiser, class Ajouter, class ChercherCode, class ModifierDrapeau>
@@ -76,14 +89,11 @@ TErreurStatut* IntegrerCodeEtDrapeauSTS(TArticleSTSWeb& article, const cadre::Ta
     const std::string code = article.GetString(0);
     const bool valeur = article.GetBooleen(3);
     bool trouve = false;
-    TErreurStatut* e = AjouterOuTrouverSTS(
-        article, table,
-        [&] {
-            initialiser();
-            if (T* m = TravailSTS<T>(table)) {
-                PoserTexte(m, offsetof(T, Code), sizeof(m->Code), code);
-                m->*drapeau = valeur ? 1 : 0;
-            }
+    TErreurStatut* e = AjouterOuTrouverNouveauSTS<T>(
+        article, table, initialiser,
+        [&](T* m) {
+            PoserTexte(m, offsetof(T, Code), sizeof(m->Code), code);
+            m->*drapeau = valeur ? 1 : 0;
         },
         ajouter, [&] { return chercher(code); }, &trouve);
     if (e == nullptr && trouve)
@@ -288,18 +298,15 @@ TErreurStatut* IntegrerMEF(TArticleSTSWeb& article)
         codeMEFStat4 = t->Article(int32_t(mefstat4))->GetString(0);
     const std::string formation = article.GetString(1);
     const std::string specialite = article.GetString(2);
-    return AjouterOuTrouverSTS(
-        article, TableMEFGEP,
-        [&] {
-            InitialiserMEFGEP();
-            if (TMEFGEP* m = TravailSTS<TMEFGEP>(TableMEFGEP)) {
-                PoserTexte(m, offsetof(TMEFGEP, Matricule), sizeof(m->Matricule), article.GetString(0));
-                PoserTexte(m, offsetof(TMEFGEP, Code), sizeof(m->Code), formation);
-                PoserTexte(m, offsetof(TMEFGEP, Code2), sizeof(m->Code2), specialite);
-                PoserTexte(m, offsetof(TMEFGEP, Libelle), sizeof(m->Libelle), article.GetString(4));
-                PoserTexte(m, offsetof(TMEFGEP, LibelleLong), sizeof(m->LibelleLong), article.GetString(3));
-                PoserTexte(m, offsetof(TMEFGEP, CodeMEFStat4), sizeof(m->CodeMEFStat4), codeMEFStat4);
-            }
+    return AjouterOuTrouverNouveauSTS<TMEFGEP>(
+        article, TableMEFGEP, InitialiserMEFGEP,
+        [&](TMEFGEP* m) {
+            PoserTexte(m, offsetof(TMEFGEP, Matricule), sizeof(m->Matricule), article.GetString(0));
+            PoserTexte(m, offsetof(TMEFGEP, Code), sizeof(m->Code), formation);
+            PoserTexte(m, offsetof(TMEFGEP, Code2), sizeof(m->Code2), specialite);
+            PoserTexte(m, offsetof(TMEFGEP, Libelle), sizeof(m->Libelle), article.GetString(4));
+            PoserTexte(m, offsetof(TMEFGEP, LibelleLong), sizeof(m->LibelleLong), article.GetString(3));
+            PoserTexte(m, offsetof(TMEFGEP, CodeMEFStat4), sizeof(m->CodeMEFStat4), codeMEFStat4);
         },
         AjouterMEFGEP, [&] { return ChercherMEFGEPParCodes(formation, specialite); });
 }
@@ -312,16 +319,13 @@ TErreurStatut* IntegrerProgramme(TArticleSTSWeb& article)
         !article.Correspondance(AR_MEF, int32_t(article.GetCardinal(0)), mef))
         return article.ErreurTransfert();
     const double horaire = article.GetDouble(2);
-    return AjouterOuTrouverSTS(
-        article, TableRelationMatiereMEFGEP,
-        [&] {
-            AccesRelationMatiereMEFGEP::Initialiser();
-            if (TRelationMatiereMEFGEP* r = TravailSTS<TRelationMatiereMEFGEP>(TableRelationMatiereMEFGEP)) {
-                r->MatiereGEP = matiere;
-                r->MEFGEP = mef;
-                r->DureeService = std::isfinite(horaire) && horaire > 0 ? DureeGEPEnPas(horaire) : 0;
-                r->ModaliteDElection = 0;
-            }
+    return AjouterOuTrouverNouveauSTS<TRelationMatiereMEFGEP>(
+        article, TableRelationMatiereMEFGEP, AccesRelationMatiereMEFGEP::Initialiser,
+        [&](TRelationMatiereMEFGEP* r) {
+            r->MatiereGEP = matiere;
+            r->MEFGEP = mef;
+            r->DureeService = std::isfinite(horaire) && horaire > 0 ? DureeGEPEnPas(horaire) : 0;
+            r->ModaliteDElection = 0;
         },
         AccesRelationMatiereMEFGEP::Ajouter, [&] { return ChercherRelationMatiereMEFGEP(matiere, mef, 0); });
 }
@@ -341,17 +345,14 @@ TErreurStatut* IntegrerTypeAHE(TArticleSTSWeb& article)
     const std::string code = article.GetString(0);
     const std::string libelle = article.GetString(1);
     bool trouve = false;
-    TErreurStatut* e = AjouterOuTrouverSTS(
-        article, TableAHE,
-        [&] {
-            InitialiserAHE();
-            if (TAHE* a = TravailSTS<TAHE>(TableAHE)) {
-                PoserTexte(a, offsetof(TAHE, Code), sizeof(a->Code), code);
-                PoserTexte(a, offsetof(TAHE, Libelle), sizeof(a->Libelle), libelle);
-                PoserTexte(a, offsetof(TAHE, LibelleLong), sizeof(a->LibelleLong), article.GetString(2));
-                a->Genre = 0;
-                a->DepuisGEP = 1;
-            }
+    TErreurStatut* e = AjouterOuTrouverNouveauSTS<TAHE>(
+        article, TableAHE, InitialiserAHE,
+        [&](TAHE* a) {
+            PoserTexte(a, offsetof(TAHE, Code), sizeof(a->Code), code);
+            PoserTexte(a, offsetof(TAHE, Libelle), sizeof(a->Libelle), libelle);
+            PoserTexte(a, offsetof(TAHE, LibelleLong), sizeof(a->LibelleLong), article.GetString(2));
+            a->Genre = 0;
+            a->DepuisGEP = 1;
         },
         AjouterAHECourant, [&] { return ChercherAHEParCodeEtLibelle(code, libelle); }, &trouve);
     if (e == nullptr && trouve) {

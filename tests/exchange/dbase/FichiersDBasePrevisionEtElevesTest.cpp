@@ -154,6 +154,10 @@ TEST_F(FichiersDBasePrevisionEtElevesTest, ValeursDesFichiers)
     }
     const std::vector<Article> responsables = Fichier("VOK_RESPONSABLE.DBF");
     ASSERT_EQ(responsables.size(), 1u);
+    EXPECT_EQ(Champs("VOK_RESPONSABLE.DBF"),
+              (std::vector<std::string>{"IDENT", "ICIVILIT", "NOM", "PRENOMS", "ADRESSE1", "ADRESSE2", "ADRESSE3",
+                                        "ADRESSE4", "CODEPOST", "IVILLE", "IPAYS", "EMAIL", "SEULRESP", "DESTBULL",
+                                        "MOTPASSE", "TELEPHON", "PORTABLE", "TELBUR", "SMS", "ISITUAT", "ICATSOC"}));
     EXPECT_EQ(responsables[0].at("IDENT"), "57");
     EXPECT_EQ(responsables[0].at("IVILLE"), std::to_string(cadre::IdentDe(TableVille, d.Ville)));
     EXPECT_EQ(responsables[0].at("IPAYS"), std::to_string(cadre::IdentDe(TablePays, d.France)));

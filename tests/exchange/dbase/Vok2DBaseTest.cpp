@@ -117,6 +117,29 @@ TEST_F(Vok2DBaseTest, FichierDesSallesOctetParOctet)
     EXPECT_EQ(Octets(dossier / "VOK_SALLE.DBF"), attendu);
 }
 
+// The teacher file's header, every byte: the names, address and phones where the file puts them among its own
+// fields.
+TEST_F(Vok2DBaseTest, EnteteDuFichierDesProfesseursOctetParOctet)
+{
+    Professeur("Martin");
+    ASSERT_TRUE(Exporter().Reussi);
+    const std::vector<uint8_t> o = Octets(dossier / "VOK_PROFESSEUR.DBF");
+    ASSERT_GE(o.size(), 8u);
+    const std::vector<uint8_t> attendu = EnteteAttendue(
+        {{"IDENT", 'N', 6},      {"CIVILITE", 'N', 6},   {"NOM", 'C', 30},        {"PRENOM", 'C', 16},
+         {"ABREVIAT", 'C', 5},   {"QUOTITE", 'N', 6},    {"AHE", 'N', 6},         {"NUMIND", 'C', 10},
+         {"DISCIPLINE", 'N', 6}, {"MH", 'N', 10},        {"MHM", 'N', 10},        {"MHS", 'N', 10},
+         {"JLG", 'N', 2},        {"DJLG", 'N', 2},       {"STATUT", 'C', 12},     {"INFOSPROF", 'C', 40},
+         {"HSMAX", 'N', 10},     {"NBOCCUR", 'N', 5},    {"DJABS", 'N', 2},       {"REMPLACANT", 'N', 1},
+         {"DECHARGE", 'N', 6},   {"EMAIL", 'C', 60},     {"DATENAIS", 'D', 8},    {"LIEUNAIS", 'C', 30},
+         {"ACCEPTESMS", 'N', 1}, {"JEUNEFILLE", 'C', 30}, {"ADRESSE1", 'C', 32},  {"ADRESSE2", 'C', 32},
+         {"ADRESSE3", 'C', 32},  {"ADRESSE4", 'C', 32},  {"CODEPOSTAL", 'C', 5},  {"IVILLE", 'N', 6},
+         {"IPAYS", 'N', 6},      {"NUMEROTEL1", 'C', 20}, {"NUMEROTEL2", 'C', 20}, {"NUMINSEE", 'C', 13}},
+        octets::GetU32(o.data() + 4));
+    ASSERT_GE(o.size(), attendu.size());
+    EXPECT_EQ(std::vector<uint8_t>(o.begin(), o.begin() + std::ptrdiff_t(attendu.size())), attendu);
+}
+
 TEST_F(Vok2DBaseTest, ConversionsDeLaGrille)
 {
     EXPECT_EQ(MinutePremiereHeure(), 480);

@@ -103,17 +103,27 @@ struct TCoursVu {
     uint32_t Cours;
     std::vector<uint32_t> Professeurs, Groupes, Classes, Parties, Salles;
 };
+// Each course of the base read in turn, the course table's position kept; false without a course table.
+template <class Visiter>
+bool ParcourirCoursDeLaBase(Visiter visiter)
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return false;
+    XiPositionGuard garde(c);
+    const uint32_t n = NombreCours();
+    for (uint32_t cours = 1; cours <= n; ++cours)
+        if (XiLireArticle(c, cours))
+            visiter(cours, *c);
+    return true;
+}
+
 std::vector<TCoursVu> CoursDeService()
 {
     std::vector<TCoursVu> vus;
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return vus;
-    XiPositionGuard garde(c);
-    const uint32_t n = NombreCours();
-    for (uint32_t cours = 1; cours <= n; ++cours) {
-        if (!XiLireArticle(c, cours) || !CoursDeService(cours, *c))
-            continue;
+    ParcourirCoursDeLaBase([&](uint32_t cours, TCours& c) {
+        if (!CoursDeService(cours, c))
+            return;
         TCoursVu v{cours, {}, {}, {}, {}, {}};
         v.Professeurs = RessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes());
         v.Groupes = RessourcesDeGenreDuCours(cours, GenreRessource::Groupe, S::Toutes());
@@ -121,7 +131,7 @@ std::vector<TCoursVu> CoursDeService()
         v.Parties = RessourcesDeGenreDuCours(cours, GenreRessource::Partie, S::Toutes());
         v.Salles = RessourcesDeGenreDuCours(cours, GenreRessource::Salle, S::Toutes());
         vus.push_back(std::move(v));
-    }
+    });
     return vus;
 }
 
@@ -372,6 +382,20 @@ uint32_t GroupeGEPAvecNom(uint32_t groupe)
     return NomGroupeGEP(g->GroupeGEP).empty() ? 0 : g->GroupeGEP;
 }
 
+// The code (Windows-1252) no record of the kind took yet becomes the record's, in the order they are given;
+// a code taken already renames the record further.
+bool PrendreCode(std::set<std::string>& pris, const std::string& code, uint32_t numero,
+                 std::map<uint32_t, std::string>& codes, std::vector<uint32_t>& ordre, bool& renomme)
+{
+    if (!pris.insert(code).second) {
+        renomme = true;
+        return false;
+    }
+    codes[numero] = Windows1252VersUtf8(code);
+    ordre.push_back(numero);
+    return true;
+}
+
 void RenommerGroupe(uint32_t groupe, std::set<std::string>& pris)
 {
     TNomsEVS& noms = NomsEVS();
@@ -403,13 +427,8 @@ void RenommerGroupe(uint32_t groupe, std::set<std::string>& pris)
             noms.GroupesRenommes = true;
             candidat = ("_" + candidat).substr(0, 16);
         }
-        const std::string cle = candidat.substr(0, 8);
-        if (pris.insert(cle).second) {
-            noms.CodeGroupe[groupe] = Windows1252VersUtf8(cle);
-            noms.OrdreGroupes.push_back(groupe);
+        if (PrendreCode(pris, candidat.substr(0, 8), groupe, noms.CodeGroupe, noms.OrdreGroupes, noms.GroupesRenommes))
             break;
-        }
-        noms.GroupesRenommes = true;
         if (!x) {
             x = 'A';
             if (longueur == 8)
@@ -456,13 +475,10 @@ void RenommerSalle(uint32_t salle, std::set<std::string>& pris)
             if (d)
                 code[code.size() - 1] = d;
         }
-        if (pris.insert(code).second) {
-            noms.CodeSalle[salle] = Windows1252VersUtf8(code);
+        if (PrendreCode(pris, code, salle, noms.CodeSalle, noms.OrdreSalles, noms.SallesRenommees)) {
             noms.NomCompletSalle[salle] = Windows1252VersUtf8(nom);
-            noms.OrdreSalles.push_back(salle);
             return;
         }
-        noms.SallesRenommees = true;
         if (!c) {
             c = 'A';
         } else if (c == '9') {
@@ -853,19 +869,14 @@ namespace {
 bool ListerCoursNonFilsPourGEP(std::vector<uint32_t>& liste, const std::function<bool(uint32_t cours)>& retenir)
 {
     liste.clear();
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return false;
-    XiPositionGuard garde(c);
-    const uint32_t n = NombreCours();
-    for (uint32_t cours = 1; cours <= n; ++cours) {
-        if (!XiLireArticle(c, cours) || c->StatutCours != StatutCours::Enseignement || c->Parente == ParenteCours::Fils ||
+    ParcourirCoursDeLaBase([&](uint32_t cours, TCours& c) {
+        if (c.StatutCours != StatutCours::Enseignement || c.Parente == ParenteCours::Fils ||
             !DeLEtablissementCourant(cours))
-            continue;
-        XiLireArticle(c, cours);
+            return;
+        XiLireArticle(&c, cours);
         if (retenir(cours))
             liste.push_back(cours);
-    }
+    });
     return !liste.empty();
 }
 

@@ -368,6 +368,15 @@ int32_t PremierNonNul(TFichierDBase& f, std::initializer_list<const char*> champ
     return 0;
 }
 
+// The establishment, head count and ANFF a division's or group's work record takes from its file.
+template <class T>
+void PoserStructureGEP(T& t, uint32_t etablissement, int32_t effectif, const std::string& anff)
+{
+    t.Etablissement = etablissement;
+    t.Effectif = effectif;
+    cadre::PoserTexte(&t, offsetof(T, ANFF), sizeof t.ANFF, anff);
+}
+
 void LireDIV(TLectureGEP& l, TFichierDBase& f)
 {
     const uint32_t e = EtablissementCourant();
@@ -380,10 +389,8 @@ void LireDIV(TLectureGEP& l, TFichierDBase& f)
     InitialiserDivisionGEPCourante();
     FixerNomDivisionGEPCourante(code);
     auto& d = Travail<TDivisionGEP>(TableDivisionGEP);
-    d.Etablissement = e;
-    d.Effectif = effectif;
+    PoserStructureGEP(d, e, effectif, anff);
     d.ProfPrincipal = principal;
-    cadre::PoserTexte(&d, offsetof(TDivisionGEP, ANFF), sizeof d.ANFF, anff);
     if (AjouterDivisionGEPCourante()) {
         Noter(l.Divisions, code, Courant(TableDivisionGEP));
         return;
@@ -422,9 +429,7 @@ void LireGRO(TLectureGEP& l, TFichierDBase& f)
     InitialiserGroupeGEPCourant();
     auto& g = Travail<TGroupeGEP>(TableGroupeGEP);
     cadre::PoserTexte(&g, offsetof(TGroupeGEP, Nom), sizeof g.Nom, code);
-    g.Etablissement = e;
-    g.Effectif = effectif;
-    cadre::PoserTexte(&g, offsetof(TGroupeGEP, ANFF), sizeof g.ANFF, anff);
+    PoserStructureGEP(g, e, effectif, anff);
     if (AjouterGroupeGEPCourant()) {
         Noter(l.Groupes, code, Courant(TableGroupeGEP));
         return;
@@ -1604,6 +1609,49 @@ void LiensEleves(VarianteGEP& v)
     v.Liens.emplace_back("Responsables", "F_ERE.DBF", true);
 }
 
+// What a row of variant A's links is: a link, required or not, or the place of the teacher or student links.
+enum class SorteLienA : uint8_t { Requis, Facultatif, DesProfesseurs, DesEleves };
+using enum SorteLienA;
+// Variant A's links in their order: element, what it depends on, its sort. Without constants (mode 64), the
+// constants' links are left out.
+const std::tuple<const char*, const char*, SorteLienA> LiensVarianteA[] = {
+    {"Constantes", "X_CST.DBF", Requis},
+    {"Matières", "X_TMT.DBF", Requis},
+    {"Matières", "F_TMT.DBF", Facultatif},
+    {"Alternances", "X_ALT.DBF", Requis},
+    {"Modalités", "X_TMC.DBF", Requis},
+    {"Professeurs", "", DesProfesseurs},
+    {"Classes", "X_DIV.DBF", Requis},
+    {"Classes", "Professeurs", Facultatif},
+    {"Groupes", "X_GRO.DBF", Requis},
+    {"Liens groupe/classe", "X_GPD.DBF", Requis},
+    {"Liens groupe/classe", "Groupes", Requis},
+    {"Liens groupe/classe", "Classes", Requis},
+    {"Indemnités P.P.", "X_TIH.DBF", Requis},
+    {"MEF", "X_MEF.DBF", Requis},
+    {"MEF", "Indemnités P.P.", Facultatif},
+    {"Liens MEF/classe", "X_DAF.DBF", Requis},
+    {"Liens MEF/classe", "MEF", Requis},
+    {"Liens MEF/classe", "Classes", Requis},
+    {"Liens MEF/matière", "X_PRG.DBF", Requis},
+    {"Liens MEF/matière", "F_PRG.DBF", Facultatif},
+    {"Liens MEF/matière", "MEF", Requis},
+    {"Liens MEF/matière", "Matières", Requis},
+    {"Elèves", "", DesEleves},
+    {"Salles", "X_SAL.DBF", Requis},
+    {"Services", "X_MEN.DBF", Requis},
+    {"Services", "F_MEN.DBF", Facultatif},
+    {"Services", "Matières", Requis},
+    {"Services", "Modalités", Facultatif},
+    {"Services", "Professeurs", Requis},
+    {"Services", "Classes", Requis},
+    {"Services", "Groupes", Requis},
+    {"Libellés disciplines", "F_TDI.DBF", Facultatif},
+    {"Etablissement", "F_UAA.DBF", Requis},
+    {"Etablissement", "F_UAM.DBF", Requis},
+    {"Calendrier", "F_CAL.DBF", Facultatif},
+};
+
 VarianteGEP VarianteDeLaLecture(const TLectureGEP& l, uint8_t prefixe)
 {
     VarianteGEP v;
@@ -1616,41 +1664,16 @@ VarianteGEP VarianteDeLaLecture(const TLectureGEP& l, uint8_t prefixe)
         for (const DeclarationFichierGEP& d : FichiersVarianteA)
             if (!(m == 64 && d.Nom == "X_CST.DBF"))
                 v.Fichiers.push_back(d);
-        if (m != 64)
-            lien("Constantes", "X_CST.DBF", true);
-        lien("Matières", "X_TMT.DBF", true);
-        lien("Matières", "F_TMT.DBF", false);
-        lien("Alternances", "X_ALT.DBF", true);
-        lien("Modalités", "X_TMC.DBF", true);
-        LiensProfesseurs(v);
-        lien("Classes", "X_DIV.DBF", true);
-        lien("Classes", "Professeurs", false);
-        lien("Groupes", "X_GRO.DBF", true);
-        lien("Liens groupe/classe", "X_GPD.DBF", true);
-        lien("Liens groupe/classe", "Groupes", true);
-        lien("Liens groupe/classe", "Classes", true);
-        lien("Indemnités P.P.", "X_TIH.DBF", true);
-        lien("MEF", "X_MEF.DBF", true);
-        lien("MEF", "Indemnités P.P.", false);
-        lien("Liens MEF/classe", "X_DAF.DBF", true);
-        lien("Liens MEF/classe", "MEF", true);
-        lien("Liens MEF/classe", "Classes", true);
-        lien("Liens MEF/matière", "X_PRG.DBF", true);
-        lien("Liens MEF/matière", "F_PRG.DBF", false);
-        lien("Liens MEF/matière", "MEF", true);
-        lien("Liens MEF/matière", "Matières", true);
-        LiensEleves(v);
-        lien("Salles", "X_SAL.DBF", true);
-        lien("Services", "X_MEN.DBF", true);
-        lien("Services", "F_MEN.DBF", false);
-        lien("Services", "Matières", true);
-        lien("Services", "Modalités", false);
-        for (const char* d : {"Professeurs", "Classes", "Groupes"})
-            lien("Services", d, true);
-        lien("Libellés disciplines", "F_TDI.DBF", false);
-        lien("Etablissement", "F_UAA.DBF", true);
-        lien("Etablissement", "F_UAM.DBF", true);
-        lien("Calendrier", "F_CAL.DBF", false);
+        for (const auto& [e, d, sorte] : LiensVarianteA) {
+            if (m == 64 && std::string_view(e) == "Constantes")
+                continue;
+            if (sorte == DesProfesseurs)
+                LiensProfesseurs(v);
+            else if (sorte == DesEleves)
+                LiensEleves(v);
+            else
+                lien(e, d, sorte == Requis);
+        }
     } else if (l.Genre == FichiersDeGEP && m == 2) {
         v.Elements = {"Etablissement", "Constantes", "Matières", "Alternances", "Modalités", "Professeurs",
                       "Classes", "Groupes", "Liens groupe/classe", "Indemnités P.P.", "MEF", "Liens MEF/classe",

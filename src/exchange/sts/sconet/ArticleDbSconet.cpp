@@ -328,11 +328,13 @@ std::string TFichierXMLSconet::Dossier() const
     return std::filesystem::path(CheminAffiche.empty() ? NomFichier : CheminAffiche).parent_path().string();
 }
 
-TFichierXMLSconet::TFichierXMLSconet(const char* racine, const char* schema, std::vector<TImbricationSconet> tables)
-    : FTables(std::move(tables))
+TFichierXMLSconet::TFichierXMLSconet(const TDescriptionFichierSconet& description)
+    : ControleEtablissement(description.ControleEtablissement),
+      AdressesObligatoires(description.AdressesObligatoires),
+      FTables(description.Tables)
 {
-    Racine = racine;
-    NomSchema = schema;
+    Racine = description.Racine;
+    NomSchema = description.Schema;
 }
 
 void TFichierXMLSconet::DeclarerElements(TDbXMLReader& lecteur)

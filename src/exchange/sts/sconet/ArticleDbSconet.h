@@ -83,12 +83,12 @@ inline TChampSconet ChBooleen(const char* propriete)
     return {"", propriete, TTypeChampSconet::Booleen, TRegleSconet::Aucune, nullptr};
 }
 template <class T>
-TImbricationSconet Conteneur(const char* nom)
+constexpr TImbricationSconet Conteneur(const char* nom)
 {
     return {nom, neTable, &ClassOf<T>};
 }
 template <class T>
-TImbricationSconet Imbrique(const char* nom)
+constexpr TImbricationSconet Imbrique(const char* nom)
 {
     return {nom, neTableArticle, &ClassOf<T>};
 }
@@ -219,6 +219,19 @@ public:
     const std::vector<int32_t>& NumerosIndex() const override;
 };
 
+// The files of the SCONET set, in their reading order.
+enum class TFichierSconet : uint8_t { Geographie, Etablissement, Commun, Nomenclature, Structures, Eleve, Responsable };
+
+// A file of the set as data: its root and schema, its tables as they are read, and what it is checked for.
+struct TDescriptionFichierSconet {
+    const char* Racine;
+    const char* Schema;
+    bool ControleEtablissement;
+    bool AdressesObligatoires;
+    std::vector<TImbricationSconet> Tables;
+};
+const TDescriptionFichierSconet& DescriptionFichierSconet(TFichierSconet fichier);
+
 // One file of the SCONET set.
 class TFichierXMLSconet : public TFichierXML {
 public:
@@ -237,10 +250,17 @@ public:
     std::string CheminAffiche;
 
 protected:
-    TFichierXMLSconet(const char* racine, const char* schema, std::vector<TImbricationSconet> tables);
+    explicit TFichierXMLSconet(const TDescriptionFichierSconet& description);
 
 private:
     std::vector<TImbricationSconet> FTables;
+};
+
+// The file of one description: each file of the set is a class of its own.
+template <TFichierSconet Fichier>
+class TFichierXMLSconetDe final : public TFichierXMLSconet {
+public:
+    TFichierXMLSconetDe() : TFichierXMLSconet(DescriptionFichierSconet(Fichier)) {}
 };
 
 // The publication and registration of described classes, in the order given.

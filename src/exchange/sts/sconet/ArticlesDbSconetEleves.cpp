@@ -189,29 +189,6 @@ const TDescriptionSconet TArticleDbSconetBEERespResponsableEleve::FDescription{
 const TDescriptionSconet TArticleDbSconetBEERespAdresse::FDescription =
     DescriptionAdresseSconet("AdresseParCode", {&ClassOf<TArticleDbSconetBEERespPersonne>, 11, 12});
 
-// ---- Files ---------------------------------------------------------------------------------------
-
-TFichierXMLSconetEleve::TFichierXMLSconetEleve()
-    : TFichierXMLSconet("BEE_ELEVES", "BEE_Eleve.xsd",
-                        {Conteneur<TArticleDbSconetBEEEleveEleve>("ELEVES"),
-                         Conteneur<TArticleDbSconetBEEEleveOption>("OPTIONS"),
-                         Conteneur<TArticleDbSconetBEEEleveStructuresEleve>("STRUCTURES"),
-                         Conteneur<TArticleDbSconetBEEEleveBourse>("BOURSES"),
-                         Conteneur<TArticleDbSconetBEEEleveAdresse>("ADRESSES")})
-{
-    ControleEtablissement = true;
-}
-
-TFichierXMLSconetResponsable::TFichierXMLSconetResponsable()
-    : TFichierXMLSconet("BEE_RESPONSABLES", "BEE_Responsable.xsd",
-                        {Conteneur<TArticleDbSconetBEERespPersonne>("PERSONNES"),
-                         Conteneur<TArticleDbSconetBEERespResponsableEleve>("RESPONSABLES"),
-                         Conteneur<TArticleDbSconetBEERespAdresse>("ADRESSES")})
-{
-    ControleEtablissement = true;
-    AdressesObligatoires = true;
-}
-
 // ---- Start-up ------------------------------------------------------------------------------------
 
 void InscrireArticlesDbSconetEleves()

@@ -14,20 +14,10 @@ VOK_ARTICLE_SCONET(TArticleDbSconetBEEEleveStructures);
 VOK_ARTICLE_SCONET(TArticleDbSconetBEEEleveBourse);
 VOK_ARTICLE_SCONET(TArticleDbSconetBEEEleveAdresse);
 
-class TFichierXMLSconetEleve : public TFichierXMLSconet {
-public:
-    TFichierXMLSconetEleve();
-};
-
 // The guardians file: the persons, their links to the students and their addresses.
 
 VOK_ARTICLE_SCONET(TArticleDbSconetBEERespPersonne);
 VOK_ARTICLE_SCONET(TArticleDbSconetBEERespResponsableEleve);
 VOK_ARTICLE_SCONET(TArticleDbSconetBEERespAdresse);
-
-class TFichierXMLSconetResponsable : public TFichierXMLSconet {
-public:
-    TFichierXMLSconetResponsable();
-};
 
 void InscrireArticlesDbSconetEleves();

@@ -103,33 +103,6 @@ const TDescriptionSconet TArticleDbSconetBEECommunCalendrierFermeture::FDescript
     {ChTexte("LC_MOTIF", "MotifLibelleCourt"), ChTexte("LL_MOTIF", "MotifLibelleLong"),
      ChDate("DATE_DEBUT", "DateDebut"), ChDate("DATE_FIN", "DateFin"), ChTexte("LL_FERMETURE", "LibelleFermeture")}};
 
-// ---- Files ---------------------------------------------------------------------------------------
-
-TFichierXMLSconetGeographie::TFichierXMLSconetGeographie()
-    : TFichierXMLSconet("BEE_GEOGRAPHIQUE", "BEE_Geographique.xsd",
-                        {Conteneur<TArticleDbSconetBEEGeoPaysNationalite>("PAYS_NATIONALITES"),
-                         Conteneur<TArticleDbSconetBEEGeoDepartement>("DEPARTEMENTS"),
-                         Conteneur<TArticleDbSconetBEEGeoCommune>("COMMUNES")})
-{
-}
-
-TFichierXMLSconetEtablissement::TFichierXMLSconetEtablissement()
-    : TFichierXMLSconet("BEE_ETABLISSEMENTS", "BEE_Etablissement.xsd",
-                        {Conteneur<TArticleDbSconetBEEEtabmtAcademie>("ACADEMIES"),
-                         Conteneur<TArticleDbSconetBEEEtabmtEtablissement>("ETABLISSEMENTS")})
-{
-}
-
-TFichierXMLSconetCommun::TFichierXMLSconetCommun()
-    : TFichierXMLSconet("BEE_COMMUN", "BEE_Commun.xsd",
-                        {Imbrique<TArticleDbSconetBEECommunUAJ>("UAJ"),
-                         Imbrique<TArticleDbSconetBEECommunAnneeScolaire>("ANNEE_SCOLAIRE"),
-                         Conteneur<TArticleDbSconetBEECommunPeriodePedagogique>("PERIODES_PEDAGOGIQUES"),
-                         Conteneur<TArticleDbSconetBEECommunCalendrierFermeture>("CALENDRIERS_FERMETURES")})
-{
-    ControleEtablissement = true;
-}
-
 // ---- Start-up ------------------------------------------------------------------------------------
 
 void InscrireArticlesDbSconetGeographie()

@@ -15,19 +15,4 @@ VOK_ARTICLE_SCONET(TArticleDbSconetBEECommunAnneeScolaire);
 VOK_ARTICLE_SCONET(TArticleDbSconetBEECommunPeriodePedagogique);
 VOK_ARTICLE_SCONET(TArticleDbSconetBEECommunCalendrierFermeture);
 
-class TFichierXMLSconetGeographie : public TFichierXMLSconet {
-public:
-    TFichierXMLSconetGeographie();
-};
-
-class TFichierXMLSconetEtablissement : public TFichierXMLSconet {
-public:
-    TFichierXMLSconetEtablissement();
-};
-
-class TFichierXMLSconetCommun : public TFichierXMLSconet {
-public:
-    TFichierXMLSconetCommun();
-};
-
 void InscrireArticlesDbSconetGeographie();

@@ -88,30 +88,6 @@ const TDescriptionSconet TArticleDbSconetBEENomencContrat::FDescription =
 const TDescriptionSconet TArticleDbSconetBEENomencTypeEtablissement::FDescription =
     ListeDeCodesSconet("TYPE_ETABLISSEMENT", ChTexte("CODE_TYPE_ETAB", "CodeTypeEtab"), "TypeEtabParCode");
 
-// ---- File ----------------------------------------------------------------------------------------
-
-TFichierXMLSconetNomenclature::TFichierXMLSconetNomenclature()
-    : TFichierXMLSconet("BEE_NOMENCLATURES", "BEE_Nomenclature.xsd",
-                        {Conteneur<TArticleDbSconetBEENomencMEF>("MEFS"),
-                         Conteneur<TArticleDbSconetBEENomencMatiere>("MATIERES"),
-                         Conteneur<TArticleDbSconetBEENomencProgramme>("PROGRAMMES"),
-                         Conteneur<TArticleDbSconetBEENomencOptionObligatoire>("OPTIONS_OBLIGATOIRES"),
-                         Conteneur<TArticleDbSconetBEENomencModaliteElection>("MODALITES_ELECTION"),
-                         Conteneur<TArticleDbSconetBEENomencRegime>("REGIMES"),
-                         Conteneur<TArticleDbSconetBEENomencLienParente>("LIENS_PARENTE"),
-                         Conteneur<TArticleDbSconetBEENomencBourse>("BOURSES"),
-                         Conteneur<TArticleDbSconetBEENomencProfession>("PROFESSIONS"),
-                         Conteneur<TArticleDbSconetBEENomencSituationEmploi>("SITUATIONS_EMPLOI"),
-                         Conteneur<TArticleDbSconetBEENomencPCSSituation>("PCS_SITUATIONS_EMPLOI"),
-                         Conteneur<TArticleDbSconetBEENomencProvenance>("PROVENANCES"),
-                         Conteneur<TArticleDbSconetBEENomencMotifSortie>("MOTIFS_SORTIE"),
-                         Conteneur<TArticleDbSconetBEENomencStatutEleve>("STATUTS_ELEVE"),
-                         Conteneur<TArticleDbSconetBEENomencContrat>("CONTRATS"),
-                         Conteneur<TArticleDbSconetBEENomencTypeEtablissement>("TYPES_ETABLISSEMENT")})
-{
-    ControleEtablissement = true;
-}
-
 // ---- Start-up ------------------------------------------------------------------------------------
 
 void InscrireArticlesDbSconetNomenclatures()

@@ -21,9 +21,4 @@ VOK_ARTICLE_SCONET(TArticleDbSconetBEENomencStatutEleve);
 VOK_ARTICLE_SCONET(TArticleDbSconetBEENomencContrat);
 VOK_ARTICLE_SCONET(TArticleDbSconetBEENomencTypeEtablissement);
 
-class TFichierXMLSconetNomenclature : public TFichierXMLSconet {
-public:
-    TFichierXMLSconetNomenclature();
-};
-
 void InscrireArticlesDbSconetNomenclatures();

@@ -48,19 +48,6 @@ const TDescriptionSconet TArticleDbSconetBEEStructDivisionsAppartenance::FDescri
     TLienSconet::Copie,
     1};
 
-// ---- File ----------------------------------------------------------------------------------------
-
-TFichierXMLSconetStructures::TFichierXMLSconetStructures()
-    : TFichierXMLSconet("BEE_STRUCTURES", "BEE_Structure.xsd",
-                        {Conteneur<TArticleDbSconetBEEStructDivision>("DIVISIONS"),
-                         // Memberships met here have no enclosing division or group: they are refused.
-                         Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE"),
-                         Conteneur<TArticleDbSconetBEEStructGroupe>("GROUPES"),
-                         Conteneur<TArticleDbSconetBEEStructDivisionsAppartenance>("DIVISIONS_APPARTENANCE")})
-{
-    ControleEtablissement = true;
-}
-
 // ---- Start-up ------------------------------------------------------------------------------------
 
 void InscrireArticlesDbSconetStructures()

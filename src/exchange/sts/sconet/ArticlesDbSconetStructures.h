@@ -10,9 +10,4 @@ VOK_ARTICLE_SCONET(TArticleDbSconetBEEStructGroupe);
 VOK_ARTICLE_SCONET(TArticleDbSconetBEEStructMEFAppartenace);
 VOK_ARTICLE_SCONET(TArticleDbSconetBEEStructDivisionsAppartenance);
 
-class TFichierXMLSconetStructures : public TFichierXMLSconet {
-public:
-    TFichierXMLSconetStructures();
-};
-
 void InscrireArticlesDbSconetStructures();

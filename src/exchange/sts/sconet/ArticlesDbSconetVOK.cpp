@@ -32,6 +32,8 @@
 #include <cctype>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -343,20 +345,34 @@ TErreurStatut* TArticleDbSconetBEENomencProgrammeVOK::Transferer()
 
 namespace {
 
-// A division or group of another school, or of none: left out, and said in the summary.
-bool StructureDeLEcoleSconet(TArticleDbXML& a, uint32_t& etablissement, const char* genre)
+// A division or group of the base's school: its establishment and its name cut to the table's width.
+struct TStructureSconet {
+    uint32_t Etablissement = 0;
+    std::string Nom;
+};
+
+// The division or group of the record; one of another school, or of none, is left out and said in the summary.
+std::optional<TStructureSconet> StructureDeLEcoleSconet(TArticleDbXML& a, const char* genre, size_t largeurNom)
 {
     const std::string rne = RogneTransfertSconet(a.GetString(3));
-    etablissement = EtablissementSconetDeRNE(rne);
-    if (etablissement != 0)
-        return true;
+    if (const uint32_t etablissement = EtablissementSconetDeRNE(rne); etablissement != 0)
+        return TStructureSconet{etablissement, CoupeSconet(a.GetString(0), largeurNom)};
     if (a.Base != nullptr)
         a.Base->Tracer(1,
                        Format("La %s \xc2\xab\xc2\xa0%s\xc2\xa0\xc2\xbb de l'établissement %s n'est pas importée\xc2\xa0: cet "
                               "établissement n'est pas celui de la base.",
                               {std::string(genre), a.GetString(0), rne.empty() ? std::string("(aucun)") : rne}),
                        false);
-    return false;
+    return std::nullopt;
+}
+
+// The division or group transferred: the record stands for it, and its school is one of the import's.
+TErreurStatut* StructureTransfereeSconet(TArticleDbXML& a, uint32_t structure, uint32_t etablissement)
+{
+    FixerCorrespondanceSconet(a, structure);
+    if (TEtatTransfertSconet* base = BaseSconetVOK(a))
+        base->AjouterEtablissement(etablissement);
+    return nullptr;
 }
 
 // A division's or group's contract (its field 2, when the file names a known one) and establishment put in the
@@ -373,15 +389,14 @@ void ContratEtEtablissementSconet(const TArticleDbXML& a, T& travail, uint32_t e
 
 TErreurStatut* TArticleDbSconetBEEStructDivisionVOK::Transferer()
 {
-    uint32_t etablissement = 0;
-    if (!StructureDeLEcoleSconet(*this, etablissement, "division"))
+    const auto structure = StructureDeLEcoleSconet(*this, "division", VOK_LARGEUR(TDivisionGEP, Nom));
+    if (!structure)
         return nullptr;
-    const std::string nom = CoupeSconet(GetString(0), VOK_LARGEUR(TDivisionGEP, Nom));
     InitialiserDivisionGEPCourante();
-    FixerNomDivisionGEPCourante(nom);
+    FixerNomDivisionGEPCourante(structure->Nom);
     FixerPartieDivisionGEPCourante(false);
-    ContratEtEtablissementSconet(*this, TravailSconet<TDivisionGEP>(TableDivisionGEP), etablissement);
-    if (!AjouterDivisionGEPCourante() && !ChercherDivisionGEP(etablissement, false, nom))
+    ContratEtEtablissementSconet(*this, TravailSconet<TDivisionGEP>(TableDivisionGEP), structure->Etablissement);
+    if (!AjouterDivisionGEPCourante() && !ChercherDivisionGEP(structure->Etablissement, false, structure->Nom))
         return ErreurTransfert();
     const uint32_t division = CourantSconet(TableDivisionGEP);
     // Its MEF and its parts: the tables that follow rebuild them.
@@ -396,10 +411,7 @@ TErreurStatut* TArticleDbSconetBEEStructDivisionVOK::Transferer()
     for (uint32_t partie : parties)
         if (cadre::Existe(TableDivisionGEP, partie))
             SupprimerDivisionGEP(partie, true);
-    FixerCorrespondanceSconet(*this, division);
-    if (TEtatTransfertSconet* base = BaseSconetVOK(*this))
-        base->AjouterEtablissement(etablissement);
-    return nullptr;
+    return StructureTransfereeSconet(*this, division, structure->Etablissement);
 }
 
 TErreurStatut* TArticleDbSconetBEEStructMEFAppartenanceVOK::Transferer()
@@ -417,20 +429,16 @@ TErreurStatut* TArticleDbSconetBEEStructMEFAppartenanceVOK::Transferer()
 
 TErreurStatut* TArticleDbSconetBEEStructGroupeVOK::Transferer()
 {
-    uint32_t etablissement = 0;
-    if (!StructureDeLEcoleSconet(*this, etablissement, "groupe"))
+    const auto structure = StructureDeLEcoleSconet(*this, "groupe", VOK_LARGEUR(TGroupeGEP, Nom));
+    if (!structure)
         return nullptr;
-    const std::string nom = CoupeSconet(GetString(0), VOK_LARGEUR(TGroupeGEP, Nom));
     InitialiserGroupeGEPCourant();
     TGroupeGEP& g = TravailSconet<TGroupeGEP>(TableGroupeGEP);
-    cadre::PoserTexte(&g, offsetof(TGroupeGEP, Nom), VOK_LARGEUR(TGroupeGEP, Nom), nom);
-    ContratEtEtablissementSconet(*this, g, etablissement);
-    if (!AjouterGroupeGEPCourant() && !ChercherGroupeGEP(etablissement, nom))
+    cadre::PoserTexte(&g, offsetof(TGroupeGEP, Nom), VOK_LARGEUR(TGroupeGEP, Nom), structure->Nom);
+    ContratEtEtablissementSconet(*this, g, structure->Etablissement);
+    if (!AjouterGroupeGEPCourant() && !ChercherGroupeGEP(structure->Etablissement, structure->Nom))
         return ErreurTransfert();
-    FixerCorrespondanceSconet(*this, CourantSconet(TableGroupeGEP));
-    if (TEtatTransfertSconet* base = BaseSconetVOK(*this))
-        base->AjouterEtablissement(etablissement);
-    return nullptr;
+    return StructureTransfereeSconet(*this, CourantSconet(TableGroupeGEP), structure->Etablissement);
 }
 
 TErreurStatut* TArticleDbSconetBEEStructDivisionsAppartenanceVOK::Transferer()

@@ -160,6 +160,81 @@ std::vector<std::string> TRepertoiresTemporaires::Supprimer()
     return echecs;
 }
 
+// ---- The files ------------------------------------------------------------------------------------
+
+namespace {
+
+using sconet::Conteneur;
+using sconet::Imbrique;
+
+struct TTableFichierSconet {
+    TFichierSconet Fichier;
+    TImbricationSconet Table;
+};
+// Every table of the set, file by file, each file's in its reading order.
+const TTableFichierSconet TablesSconet[] = {
+    {TFichierSconet::Geographie, Conteneur<TArticleDbSconetBEEGeoPaysNationalite>("PAYS_NATIONALITES")},
+    {TFichierSconet::Geographie, Conteneur<TArticleDbSconetBEEGeoDepartement>("DEPARTEMENTS")},
+    {TFichierSconet::Geographie, Conteneur<TArticleDbSconetBEEGeoCommune>("COMMUNES")},
+    {TFichierSconet::Etablissement, Conteneur<TArticleDbSconetBEEEtabmtAcademie>("ACADEMIES")},
+    {TFichierSconet::Etablissement, Conteneur<TArticleDbSconetBEEEtabmtEtablissement>("ETABLISSEMENTS")},
+    {TFichierSconet::Commun, Imbrique<TArticleDbSconetBEECommunUAJ>("UAJ")},
+    {TFichierSconet::Commun, Imbrique<TArticleDbSconetBEECommunAnneeScolaire>("ANNEE_SCOLAIRE")},
+    {TFichierSconet::Commun, Conteneur<TArticleDbSconetBEECommunPeriodePedagogique>("PERIODES_PEDAGOGIQUES")},
+    {TFichierSconet::Commun, Conteneur<TArticleDbSconetBEECommunCalendrierFermeture>("CALENDRIERS_FERMETURES")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencMEF>("MEFS")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencMatiere>("MATIERES")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencProgramme>("PROGRAMMES")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencOptionObligatoire>("OPTIONS_OBLIGATOIRES")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencModaliteElection>("MODALITES_ELECTION")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencRegime>("REGIMES")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencLienParente>("LIENS_PARENTE")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencBourse>("BOURSES")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencProfession>("PROFESSIONS")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencSituationEmploi>("SITUATIONS_EMPLOI")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencPCSSituation>("PCS_SITUATIONS_EMPLOI")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencProvenance>("PROVENANCES")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencMotifSortie>("MOTIFS_SORTIE")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencStatutEleve>("STATUTS_ELEVE")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencContrat>("CONTRATS")},
+    {TFichierSconet::Nomenclature, Conteneur<TArticleDbSconetBEENomencTypeEtablissement>("TYPES_ETABLISSEMENT")},
+    {TFichierSconet::Structures, Conteneur<TArticleDbSconetBEEStructDivision>("DIVISIONS")},
+    // Memberships met here have no enclosing division or group: they are refused.
+    {TFichierSconet::Structures, Conteneur<TArticleDbSconetBEEStructMEFAppartenace>("MEFS_APPARTENANCE")},
+    {TFichierSconet::Structures, Conteneur<TArticleDbSconetBEEStructGroupe>("GROUPES")},
+    {TFichierSconet::Structures, Conteneur<TArticleDbSconetBEEStructDivisionsAppartenance>("DIVISIONS_APPARTENANCE")},
+    {TFichierSconet::Eleve, Conteneur<TArticleDbSconetBEEEleveEleve>("ELEVES")},
+    {TFichierSconet::Eleve, Conteneur<TArticleDbSconetBEEEleveOption>("OPTIONS")},
+    {TFichierSconet::Eleve, Conteneur<TArticleDbSconetBEEEleveStructuresEleve>("STRUCTURES")},
+    {TFichierSconet::Eleve, Conteneur<TArticleDbSconetBEEEleveBourse>("BOURSES")},
+    {TFichierSconet::Eleve, Conteneur<TArticleDbSconetBEEEleveAdresse>("ADRESSES")},
+    {TFichierSconet::Responsable, Conteneur<TArticleDbSconetBEERespPersonne>("PERSONNES")},
+    {TFichierSconet::Responsable, Conteneur<TArticleDbSconetBEERespResponsableEleve>("RESPONSABLES")},
+    {TFichierSconet::Responsable, Conteneur<TArticleDbSconetBEERespAdresse>("ADRESSES")},
+};
+
+} // namespace
+
+const TDescriptionFichierSconet& DescriptionFichierSconet(TFichierSconet fichier)
+{
+    static const std::vector<TDescriptionFichierSconet> fichiers = [] {
+        // Root, schema, same-school check, addresses required.
+        std::vector<TDescriptionFichierSconet> f{
+            {"BEE_GEOGRAPHIQUE", "BEE_Geographique.xsd", false, false, {}},
+            {"BEE_ETABLISSEMENTS", "BEE_Etablissement.xsd", false, false, {}},
+            {"BEE_COMMUN", "BEE_Commun.xsd", true, false, {}},
+            {"BEE_NOMENCLATURES", "BEE_Nomenclature.xsd", true, false, {}},
+            {"BEE_STRUCTURES", "BEE_Structure.xsd", true, false, {}},
+            {"BEE_ELEVES", "BEE_Eleve.xsd", true, false, {}},
+            {"BEE_RESPONSABLES", "BEE_Responsable.xsd", true, true, {}},
+        };
+        for (const TTableFichierSconet& t : TablesSconet)
+            f[static_cast<size_t>(t.Fichier)].Tables.push_back(t.Table);
+        return f;
+    }();
+    return fichiers[static_cast<size_t>(fichier)];
+}
+
 // ---- The file set --------------------------------------------------------------------------------
 
 TBaseDbXMLSconet::~TBaseDbXMLSconet() = default;

@@ -11,6 +11,15 @@
 // between imports and the temporary folders of unpacked archives. The program's own database derives
 // from it and gives the choice of files, the confirmation and the transfer into the timetable base.
 
+// The seven files, each a class of its own.
+using TFichierXMLSconetGeographie = TFichierXMLSconetDe<TFichierSconet::Geographie>;
+using TFichierXMLSconetEtablissement = TFichierXMLSconetDe<TFichierSconet::Etablissement>;
+using TFichierXMLSconetCommun = TFichierXMLSconetDe<TFichierSconet::Commun>;
+using TFichierXMLSconetNomenclature = TFichierXMLSconetDe<TFichierSconet::Nomenclature>;
+using TFichierXMLSconetStructures = TFichierXMLSconetDe<TFichierSconet::Structures>;
+using TFichierXMLSconetEleve = TFichierXMLSconetDe<TFichierSconet::Eleve>;
+using TFichierXMLSconetResponsable = TFichierXMLSconetDe<TFichierSconet::Responsable>;
+
 // What the probe of a file found.
 struct TInfosFichierSconet {
     std::string NoeudRacine;
