@@ -5,6 +5,7 @@
 // name is the placeholder. The members of the groups are in RelationsSalles.h.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
@@ -118,16 +119,8 @@ constexpr uint32_t Publications = 0x800;
 
 // The ranks of the deletion steps of a room that later units register (cadre::InscrireEtapeSuppression);
 // the groups of the room are dealt with before them.
-namespace RangSuppressionSalle {
-constexpr int32_t Cours = 10;
-constexpr int32_t RelationsCours = 20;
-constexpr int32_t Precisions = 30;
-constexpr int32_t SessionsRencontre = 40;
-constexpr int32_t Disponibilites = 50;
-constexpr int32_t Violations = 60;
-constexpr int32_t Modifications = 70;
-constexpr int32_t Publications = 80;
-} // namespace RangSuppressionSalle
+VOK_RANGS_SUPPRESSION_PAS(RangSuppressionSalle, 10, Cours, RelationsCours, Precisions, SessionsRencontre,
+                          Disponibilites, Violations, Modifications, Publications);
 
 void InscrireTableSalles();
 

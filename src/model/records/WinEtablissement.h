@@ -6,6 +6,7 @@
 // imports and the origin of the base's construction.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -53,11 +54,7 @@ CrochetsEtablissements& CrochetsDesEtablissements();
 
 // The steps of an establishment's deletion: the records that name it are given another one first,
 // so that a later establishment taking its record number never inherits them.
-namespace RangSuppressionEtablissement {
-constexpr int32_t DivisionsGEP = 1;
-constexpr int32_t GroupesGEP = 2;
-constexpr int32_t Classes = 3;
-} // namespace RangSuppressionEtablissement
+VOK_RANGS_SUPPRESSION(RangSuppressionEtablissement, DivisionsGEP, GroupesGEP, Classes);
 
 void InscrireTableEtablissement();
 void DeclarerTableEtablissement(TNetBase& base);

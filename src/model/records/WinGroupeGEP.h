@@ -5,6 +5,7 @@
 // mark set once a group of the timetable stands for it.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,12 +31,7 @@ extern const cadre::Table TableGroupeGEP;
 
 // The steps of a GEP group's deletion, in this order, each registered by the unit that keeps what
 // refers to the group (cadre::InscrireEtapeSuppression).
-namespace RangSuppressionGroupeGEP {
-constexpr int32_t Groupes = 1;
-constexpr int32_t LiensDivisions = 2;
-constexpr int32_t LiensEleves = 3;
-constexpr int32_t ServicesGEP = 4;
-} // namespace RangSuppressionGroupeGEP
+VOK_RANGS_SUPPRESSION(RangSuppressionGroupeGEP, Groupes, LiensDivisions, LiensEleves, ServicesGEP);
 
 void InscrireTableGroupeGEP();
 void DeclarerTableGroupeGEP(TNetBase& base);

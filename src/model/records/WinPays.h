@@ -5,6 +5,7 @@
 // placeholder record).
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
 
 #include <cstdint>
 #include <string>
@@ -35,15 +36,8 @@ constexpr uint32_t InfosProfesseur = 6;
 } // namespace BitUtilisationPays
 
 // The steps of a country's deletion that set the references to it to none, in this order.
-namespace RangSuppressionPays {
-constexpr int32_t ElevesPaysNat = 1;
-constexpr int32_t ElevesPays = 2;
-constexpr int32_t ElevesGEP = 3;
-constexpr int32_t Lieux = 4;
-constexpr int32_t Responsables = 5;
-constexpr int32_t InfosProfesseur = 6;
-constexpr int32_t ResponsablesGEP = 7;
-} // namespace RangSuppressionPays
+VOK_RANGS_SUPPRESSION(RangSuppressionPays, ElevesPaysNat, ElevesPays, ElevesGEP, Lieux, Responsables, InfosProfesseur,
+                      ResponsablesGEP);
 
 void InscrireTablePays();
 void DeclarerTablePays(TNetBase& base);
