@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
@@ -18,8 +19,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TCalendrier {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[26];
     uint8_t ModeleCalendrier; // 0 trimesters, 1 semesters, 2 custom
     uint32_t Rang;

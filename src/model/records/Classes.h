@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
@@ -19,8 +20,7 @@ class TTableauIndices;
 
 #pragma pack(push, 1)
 struct TClasse {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     uint8_t Infos[41];
     int32_t Effectif; // 0 not given

@@ -7,6 +7,7 @@
 #include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -18,8 +19,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TDiscipline {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[9];
     double HSADiscipline;     // days
     double RestitutionMoyens; // days

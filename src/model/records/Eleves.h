@@ -18,8 +18,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TEleve {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     VOK_MEMBRES_NOM_ET_PRENOMS;
     uint8_t NumeroNational[17];
     VOK_MEMBRES_NAISSANCE(PaysNat);

@@ -8,6 +8,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +23,7 @@ namespace groupes {
 
 #pragma pack(push, 1)
 struct TGroupe {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     int32_t Effectif; // 0: not given
     uint8_t QuotiteService;

@@ -7,6 +7,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,8 +18,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TNiveau {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[11];
 };
 #pragma pack(pop)

@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -17,8 +18,7 @@
 
 #pragma pack(push, 1)
 struct TPartieDeClasse {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     int32_t Effectif; // 0: not given
     uint8_t HorsEnseignement;

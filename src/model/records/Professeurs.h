@@ -8,6 +8,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -17,8 +18,7 @@
 
 #pragma pack(push, 1)
 struct TProfesseur {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     VOK_MEMBRES_NOM_PRENOM_ABREVIATION;
     uint8_t Infos[41];
     uint8_t EMail[61];

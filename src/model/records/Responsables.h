@@ -16,8 +16,7 @@
 
 #pragma pack(push, 1)
 struct TResponsable {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     VOK_MEMBRES_NOM_PRENOMS;
     VOK_MEMBRES_ADRESSE;
     uint32_t Ville; // none allowed

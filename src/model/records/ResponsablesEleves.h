@@ -15,8 +15,7 @@
 
 #pragma pack(push, 1)
 struct TResponsablesEleve {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     int32_t NumeroEREGEP;
     int32_t NbEnfantsACharge;
     int32_t NbEnfantsSecondDegre;

@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
@@ -18,8 +19,7 @@
 
 #pragma pack(push, 1)
 struct TSalle {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[16];
     uint32_t NombreDOccurences; // 1 a plain room, above 1 a group
     int32_t Capacite;           // 0 when not given

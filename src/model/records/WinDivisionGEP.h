@@ -7,6 +7,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -19,8 +20,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TDivisionGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     int32_t Effectif;
     uint8_t Partie;

@@ -7,6 +7,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -18,8 +19,7 @@ struct TOptionsFusion;
 
 #pragma pack(push, 1)
 struct TEtablissement {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[256];
     int32_t RangEtablissement;
     uint8_t Adresse[256];

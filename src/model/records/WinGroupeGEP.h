@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,8 +17,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TGroupeGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     int32_t Effectif;
     uint8_t Traite;

@@ -5,6 +5,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,8 +16,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TLieu {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[31];
     uint32_t Pays;
 };

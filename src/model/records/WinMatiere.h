@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -17,8 +18,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TMatiere {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     // Label then code, side by side: together they are the key of the placeholder and of merges.
     uint8_t Libelle[31];
     uint8_t Code[7];

@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -15,8 +16,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TPays {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Code[4];
     uint8_t Nom[31];
     uint8_t Nationalite[31];
