@@ -5,6 +5,8 @@
 // the first). No record stands for "no calendar": that is 0.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
@@ -17,8 +19,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TCalendrier {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[26];
     uint8_t ModeleCalendrier; // 0 trimesters, 1 semesters, 2 custom
     uint32_t Rang;
@@ -32,9 +33,7 @@ constexpr uint8_t Trimestriel = 0, Semestriel = 1, Personnalise = 2;
 } // namespace ModeleDeCalendrier
 
 // The order in which a deletion cleans what names the calendar; publications come last.
-namespace RangSuppressionCalendrier {
-constexpr int32_t Classes = 1, Periodes = 2, Relations = 3, Cours = 4, Publications = 5;
-} // namespace RangSuppressionCalendrier
+VOK_RANGS_SUPPRESSION(RangSuppressionCalendrier, Classes, Periodes, Relations, Cours, Publications);
 
 // The weeks of each calendar rank as the domains of the base compute them (the open weeks, and the weeks
 // closed), given by the domains' unit, which is built on the calendars.

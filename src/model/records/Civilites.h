@@ -3,6 +3,7 @@
 // The forms of address that teachers and guardians refer to.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TCivilite {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[6];
 };
 #pragma pack(pop)

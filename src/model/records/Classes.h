@@ -5,6 +5,8 @@
 // is always there and takes a calendar, a level, main teachers, a division and a school, nothing else.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
@@ -18,8 +20,7 @@ class TTableauIndices;
 
 #pragma pack(push, 1)
 struct TClasse {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     uint8_t Infos[41];
     int32_t Effectif; // 0 not given
@@ -71,15 +72,12 @@ CrochetsClasses& CrochetsDesClasses();
 
 // The order in which a deletion clears what refers to the class; each holder registers its step
 // under its rank (cadre::InscrireEtapeSuppression on TableClasse).
-namespace RangSuppressionClasse {
-constexpr int32_t RelationsDisciplineStructurePRV = 1, ContraintesMatiereClasse = 2, Disponibilites = 3,
-                  Partitions = 4, PartiesDeClasse = 5, Conseils = 6, AssouplissementsMatiereRessource = 7,
-                  RelationsClasseMatiere = 8, RelationsClasseMEF = 9, ComposantesDeGroupe = 10, Eleves = 11,
-                  PrecisionsCours = 12, RelationsCoursRessource = 13, Cours = 14, RelationsCoursRessource2 = 15,
-                  RelationsDisciplineStructurePRV2 = 16, ServicesRepartition = 17, ServicesPrevisionnels = 18,
-                  RencontresParents = 19, RelationsSessionsConseil = 20, Violations = 21, PrioritesGroupesSalles = 22,
-                  ModificationsRessource = 23, Publications = 24;
-} // namespace RangSuppressionClasse
+VOK_RANGS_SUPPRESSION(RangSuppressionClasse, RelationsDisciplineStructurePRV, ContraintesMatiereClasse, Disponibilites,
+                      Partitions, PartiesDeClasse, Conseils, AssouplissementsMatiereRessource, RelationsClasseMatiere,
+                      RelationsClasseMEF, ComposantesDeGroupe, Eleves, PrecisionsCours, RelationsCoursRessource, Cours,
+                      RelationsCoursRessource2, RelationsDisciplineStructurePRV2, ServicesRepartition,
+                      ServicesPrevisionnels, RencontresParents, RelationsSessionsConseil, Violations,
+                      PrioritesGroupesSalles, ModificationsRessource, Publications);
 // The flag given to the deletion under way (the partitions, class parts and students take it).
 bool DrapeauSuppressionClasse();
 

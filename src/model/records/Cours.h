@@ -5,6 +5,7 @@
 // the course table's unit, which gives its handle through CrochetsDeLaTableCours; the record sits
 // here, below the courses, since the resources read the courses that use them.
 
+#include "datafile/RangsSuppression.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 
@@ -93,12 +94,9 @@ constexpr int32_t Nombre = 11;
 } // namespace IndexCours
 
 // The ranks of the steps of a course's deletion, in the order they run.
-namespace RangSuppressionCours {
-constexpr int32_t SallesMultiples = 10, RelationsRessources = 20, Disponibilites = 30, Precisions = 40,
-                  RelationsGEP = 50, RepartitionServices = 60, ServicesPrevisionnels = 70, CoursGenants = 80,
-                  Violations = 90, Annulations = 100, Remplacements = 110, Pere = 120, Fils = 130,
-                  PrioritesSalles = 140;
-}
+VOK_RANGS_SUPPRESSION_PAS(RangSuppressionCours, 10, SallesMultiples, RelationsRessources, Disponibilites, Precisions,
+                          RelationsGEP, RepartitionServices, ServicesPrevisionnels, CoursGenants, Violations,
+                          Annulations, Remplacements, Pere, Fils, PrioritesSalles);
 
 // Creates a course table with its indexes in a handle (no maximum).
 void CreerTableCours(void*& handle);

@@ -6,6 +6,8 @@
 
 #include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -17,8 +19,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TDiscipline {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[9];
     double HSADiscipline;     // days
     double RestitutionMoyens; // days
@@ -70,11 +71,9 @@ constexpr uint32_t RelationsMatiereMEF = 1, ServicesPrevisionnels = 2, ServicesR
                    InfosProfesseurs = 9, ServicesClassePrev = 10, StructuresClassePrev = 11;
 } // namespace BitUtilisationDiscipline
 // The order in which a deletion moves the references onto the placeholder.
-namespace RangSuppressionDiscipline {
-constexpr int32_t RelationsMatiereMEF = 1, StructuresPRV = 2, ServicesPrevisionnels = 3, ServicesRepartition = 4,
-                  Cours = 5, Matieres = 6, Professeurs = 7, InfosProfesseurs = 8, ServicesClassePrev = 9,
-                  StructuresClassePrev = 10, RelationsStructurePRV = 11;
-} // namespace RangSuppressionDiscipline
+VOK_RANGS_SUPPRESSION(RangSuppressionDiscipline, RelationsMatiereMEF, StructuresPRV, ServicesPrevisionnels,
+                      ServicesRepartition, Cours, Matieres, Professeurs, InfosProfesseurs, ServicesClassePrev,
+                      StructuresClassePrev, RelationsStructurePRV);
 
 void InscrireTableDisciplines();
 void DeclarerTableDiscipline(TNetBase& base);

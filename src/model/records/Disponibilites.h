@@ -7,6 +7,7 @@
 // room group those of its outermost group.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 
@@ -19,8 +20,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TDisponibilite {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t GenreArticle;
     uint32_t NumeroArticle;
     uint32_t PlaceDebut;

@@ -4,9 +4,9 @@
 // and GEP student they came from, contact data and exit date. Their classes and class parts are
 // memberships of another table. A student is known by its name, first name and birth date.
 
-#include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -18,8 +18,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TEleve {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     VOK_MEMBRES_NOM_ET_PRENOMS;
     uint8_t NumeroNational[17];
     VOK_MEMBRES_NAISSANCE(PaysNat);
@@ -41,7 +40,7 @@ struct TEleve {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TEleve, TableEleve, AccesEleve);
+VOK_UNITE_TABLE(TEleve, TableEleve, AccesEleve);
 
 // The GEP students and the MEF, kept by later units that install themselves here; until they do,
 // a stored GEP student or MEF is read as none.
@@ -64,8 +63,6 @@ struct CrochetsEleves {
 VOK_CROCHETS(CrochetsEleves, EleveGEPDIdent, IdentEleveGEP, EleveGEPExiste, NumeroDansEtablissementEleveGEP,
              TracerEleveGEP, EleveGEPCourant, MEFDIdent, IdentMEF, MEFExiste, MEFCourant, TracerMEF);
 CrochetsEleves& CrochetsDesEleves();
-
-void InscrireTableEleve();
 
 // Cleared, with the placeholders of the regime and the exit regime.
 void InitialiserArticleEleve();

@@ -5,6 +5,7 @@
 // sub-family of a family ("RELATIONFAMILLE"). None of the three tables has a placeholder.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "settings/GenresFamilles.h"
 
 #include <cstdint>
@@ -16,20 +17,17 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TFamille {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[31];
     uint8_t GenreFamille;
 };
 struct TSousFamille {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[31];
     uint32_t Famille;
 };
 struct TRelationFamille {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t Ressource; // a record of the member table of the family's kind
     uint32_t Famille;
     uint32_t SousFamille;

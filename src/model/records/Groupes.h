@@ -7,6 +7,8 @@
 // and it goes only by force.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +23,7 @@ namespace groupes {
 
 #pragma pack(push, 1)
 struct TGroupe {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     int32_t Effectif; // 0: not given
     uint8_t QuotiteService;
@@ -47,10 +48,8 @@ constexpr uint32_t Precisions = 1, RelationMatiere = 2, Cours = 3, Composantes =
                    Publications = 6;
 } // namespace BitUtilisationGroupe
 // The order in which a group's deletion clears what refers to it.
-namespace RangSuppressionGroupe {
-constexpr int32_t Precisions = 1, RelationMatiere = 2, RelationsCours = 3, Composantes = 4, Modifications = 5,
-                  Publications = 6;
-} // namespace RangSuppressionGroupe
+VOK_RANGS_SUPPRESSION(RangSuppressionGroupe, Precisions, RelationMatiere, RelationsCours, Composantes, Modifications,
+                      Publications);
 
 void InscrireTableGroupes();
 // The groups' share of the deletion and uses of the levels.

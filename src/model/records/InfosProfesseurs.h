@@ -7,6 +7,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -18,8 +19,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TInfosProfesseur {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t Professeur;
     uint8_t NomJeuneFille[31];
     VOK_MEMBRES_ADRESSE;

@@ -6,6 +6,8 @@
 // is 0.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,8 +18,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TNiveau {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[11];
 };
 #pragma pack(pop)
@@ -44,10 +45,8 @@ constexpr uint32_t CoursPrevisionnels = 1, MEF = 2, RelationsNomenclature = 3, R
                    Groupes = 6, StructuresPRV = 7, ClassesPrev = 8;
 } // namespace BitUtilisationNiveau
 // The order in which a deletion detaches the level.
-namespace RangSuppressionNiveau {
-constexpr int32_t CoursPrevisionnels = 1, MEF = 2, Classes = 3, Groupes = 4, StructuresPRV = 5,
-                  RelationsNomenclature = 6, RelationsProfesseur = 7, ClassesPrev = 8;
-} // namespace RangSuppressionNiveau
+VOK_RANGS_SUPPRESSION(RangSuppressionNiveau, CoursPrevisionnels, MEF, Classes, Groupes, StructuresPRV,
+                      RelationsNomenclature, RelationsProfesseur, ClassesPrev);
 
 void InscrireTableNiveaux();
 void DeclarerTableNiveau(TNetBase& base);

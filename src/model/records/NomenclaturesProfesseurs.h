@@ -5,6 +5,7 @@
 // default rows, whose labels are dictionary texts, that cannot be relabelled nor deleted unforced.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +15,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TNomenclatureProfesseur {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[26];
 };
 #pragma pack(pop)

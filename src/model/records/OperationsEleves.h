@@ -3,6 +3,7 @@
 // What the rest of the program does with the students: texts built from their names, the change of
 // each field with its check, their deletion with everything that points to them, and the walkers.
 
+#include "datafile/RangsSuppression.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
 #include "model/records/Eleves.h"
@@ -14,11 +15,8 @@
 
 // The steps of a student's deletion, in this order; the units that keep what refers to a student
 // register theirs.
-namespace RangSuppressionEleve {
-constexpr int32_t ConseilsDetaches = 1, RelationsMatiere = 2, Appartenances = 3, Rencontres = 4, Responsable1 = 5,
-                  Responsable2 = 6, LienResponsables = 7, Familles = 8, Courriers = 9, SMS = 10, EleveGEP = 11,
-                  Modifications = 12, Publications = 13;
-} // namespace RangSuppressionEleve
+VOK_RANGS_SUPPRESSION(RangSuppressionEleve, ConseilsDetaches, RelationsMatiere, Appartenances, Rencontres, Responsable1,
+                      Responsable2, LienResponsables, Familles, Courriers, SMS, EleveGEP, Modifications, Publications);
 
 // The memberships' step of the deletion, and what the deletions of regimes, towns, countries and places
 // do to students (with their uses of them).

@@ -5,6 +5,8 @@
 // for none; its name, head count and teaching flag cannot change.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -16,8 +18,7 @@
 
 #pragma pack(push, 1)
 struct TPartieDeClasse {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     int32_t Effectif; // 0: not given
     uint8_t HorsEnseignement;
@@ -46,9 +47,9 @@ constexpr uint32_t Precisions = 1, Cours = 2, Liens = 3, Composantes = 4, Eleves
                    Modifications = 7, Publications = 8, PartitionAutomatique = 9;
 } // namespace BitUtilisationPartieDeClasse
 // The order of what a part's deletion clears; each holder registers its step at its rank.
+VOK_RANGS_SUPPRESSION(RangSuppressionPartieDeClasse, Precisions, Composantes, Eleves, Cours, RelationsCours, Liens,
+                      Violations, Modifications, Publications);
 namespace RangSuppressionPartieDeClasse {
-constexpr int32_t Precisions = 1, Composantes = 2, Eleves = 3, Cours = 4, RelationsCours = 5, Liens = 6,
-                  Violations = 7, Modifications = 8, Publications = 9;
 // Last: the part's partition noted, for the colours once the part is gone.
 constexpr int32_t Couleurs = 100;
 } // namespace RangSuppressionPartieDeClasse

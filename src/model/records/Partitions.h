@@ -5,6 +5,7 @@
 // no placeholder.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <array>
@@ -18,8 +19,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TPartition {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[13];
     uint32_t Classe; // record of the class table; never its placeholder
     uint32_t CouleurParties; // 0x00BBGGRR

@@ -5,6 +5,7 @@
 // protected.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,14 +14,12 @@
 
 #pragma pack(push, 1)
 struct TPoleDisciplinaire {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[31];
     uint32_t Coordinateur; // teacher record, 0 none
 };
 struct TRelationProfPole {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t Professeur;
     uint32_t Pole;
 };

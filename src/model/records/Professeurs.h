@@ -7,6 +7,8 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -16,8 +18,7 @@
 
 #pragma pack(push, 1)
 struct TProfesseur {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     VOK_MEMBRES_NOM_PRENOM_ABREVIATION;
     uint8_t Infos[41];
     uint8_t EMail[61];
@@ -93,16 +94,13 @@ CrochetsProfesseurs& CrochetsDesProfesseurs();
 
 // The order in which a deletion clears what refers to the teacher; each unit that keeps such records
 // registers its step under its rank (cadre::InscrireEtapeSuppression on TableProfesseur).
-namespace RangSuppressionProfesseur {
-constexpr int32_t Absences = 1, ClassesProfPrincipal = 2, Disponibilites = 3, IndisponibilitesConseil = 4,
-                  InfosProfesseur = 5, PrecisionsCours = 6, RelationsAlignementMatiere = 7,
-                  RelationsCoursRessource = 8, RelationsFamille = 9, RelationsAHE = 10,
-                  RelationsPrevisionnelles = 11, MatieresRemplacant = 12, RepartitionParClasse = 13,
-                  ServicesPrevisionnels = 14, ServicesRepartition = 15, IndisponibilitesRencontres = 16,
-                  Rencontres = 17, RelationsSessionSalle = 18, Violations = 19, Courriers = 20, SMS = 21,
-                  PrioritesGroupesSalles = 22, ServicesGEP = 23, RelationsPoles = 24, CoordinateursPoles = 25,
-                  ModificationsRessource = 26, Publications = 27;
-} // namespace RangSuppressionProfesseur
+VOK_RANGS_SUPPRESSION(RangSuppressionProfesseur, Absences, ClassesProfPrincipal, Disponibilites,
+                      IndisponibilitesConseil, InfosProfesseur, PrecisionsCours, RelationsAlignementMatiere,
+                      RelationsCoursRessource, RelationsFamille, RelationsAHE, RelationsPrevisionnelles,
+                      MatieresRemplacant, RepartitionParClasse, ServicesPrevisionnels, ServicesRepartition,
+                      IndisponibilitesRencontres, Rencontres, RelationsSessionSalle, Violations, Courriers, SMS,
+                      PrioritesGroupesSalles, ServicesGEP, RelationsPoles, CoordinateursPoles, ModificationsRessource,
+                      Publications);
 
 // The uses of a teacher, by bit number: 0 and 1 are the table's own, 2 to 31 the four bytes of the
 // asked set, 32 and up the extra byte; each unit registers its probe under its bit

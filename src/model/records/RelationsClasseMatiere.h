@@ -4,6 +4,7 @@
 // subject, kept in step with the courses of the class and of its parts.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -15,8 +16,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationClasseMatiere {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t Classe;
     uint32_t Matiere;
     uint32_t Poids;

@@ -6,6 +6,7 @@
 // classes behind a group.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "model/records/ParcoursRessources.h"
 
@@ -17,8 +18,7 @@ struct RessourcesParGenre;
 
 #pragma pack(push, 1)
 struct TRelationGroupeComposante {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t Groupe;
     uint32_t Composante;
     uint8_t GenreComposante; // 2 class, 3 class part

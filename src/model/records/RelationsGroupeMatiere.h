@@ -3,6 +3,7 @@
 // The subject of a group: at most one per group.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,8 +13,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationGroupeMatiere {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t Groupe;
     uint32_t Matiere;
 };

@@ -4,6 +4,7 @@
 // takes a subject once; ranks are not renumbered when a relation goes.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +14,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationMatiereEleve {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t Matiere;
     uint32_t Eleve;
     uint32_t Ordre;

@@ -4,6 +4,7 @@
 // taught at the same time. Every link is kept in both directions with the same two flags.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -13,8 +14,7 @@
 
 #pragma pack(push, 1)
 struct TRelationPartiesDeClasse {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t Partie1;
     uint32_t Partie2;
     uint8_t Obligatoire;

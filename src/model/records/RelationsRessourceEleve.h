@@ -4,6 +4,7 @@
 // class is its first class membership.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -15,8 +16,7 @@ struct TListeCardinaux;
 
 #pragma pack(push, 1)
 struct TRelationRessourceEleve {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t GenreRessource; // 2 class, 3 class part
     uint32_t Ressource;
     uint32_t Eleve;

@@ -5,8 +5,9 @@
 // member uses the availabilities of its outermost group.
 
 #include "datafile/CadreTables.h"
-#include "model/records/CrochetsGroupesDeSalles.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
+#include "model/records/CrochetsGroupesDeSalles.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,8 +18,7 @@ struct TOccupationSalle;
 
 #pragma pack(push, 1)
 struct TRelationSalles {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t GroupeDeSalles;
     uint32_t Salle;
     uint32_t Priorite;

@@ -4,9 +4,9 @@
 // consent to SMS and two code numbers stored as they come. A guardian is known by its name, first
 // names, first address line and civility.
 
-#include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -16,8 +16,7 @@
 
 #pragma pack(push, 1)
 struct TResponsable {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     VOK_MEMBRES_NOM_PRENOMS;
     VOK_MEMBRES_ADRESSE;
     uint32_t Ville; // none allowed
@@ -35,7 +34,7 @@ struct TResponsable {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TResponsable, TableResponsable, AccesResponsable);
+VOK_UNITE_TABLE(TResponsable, TableResponsable, AccesResponsable);
 
 // The class councils keep a participant record per guardian; they install themselves here to follow
 // its name ("Nom Prenoms", cut to 30 characters) and civility.
@@ -54,8 +53,6 @@ namespace BitUtilisationResponsable {
 constexpr uint32_t DisponibilitesRencontre = 1, RelationsRencontre = 2, LiensEleves = 3, ParticipantsConseil = 4,
                    SMS = 5, Courriers = 6;
 } // namespace BitUtilisationResponsable
-
-void InscrireTableResponsable();
 // A town or country that goes leaves its guardians with none; their uses of them.
 void InscrireCascadesResponsables();
 

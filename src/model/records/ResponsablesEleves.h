@@ -4,8 +4,8 @@
 // each is convened to the meetings, whether they are met apart, and the GEP numbers. The unit also
 // cleans the links when a guardian goes and answers the guardian questions that need the links.
 
-#include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -15,8 +15,7 @@
 
 #pragma pack(push, 1)
 struct TResponsablesEleve {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     int32_t NumeroEREGEP;
     int32_t NbEnfantsACharge;
     int32_t NbEnfantsSecondDegre;
@@ -30,7 +29,9 @@ struct TResponsablesEleve {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TResponsablesEleve, TableResponsablesEleve, AccesResponsablesEleve);
+// Its registration: the table, the cleaning of the links when a guardian goes, the guardians' use of links
+// and the removal of guardians without students when an old base is converted.
+VOK_UNITE_TABLE(TResponsablesEleve, TableResponsablesEleve, AccesResponsablesEleve);
 
 // What the parent-teacher meetings tell the links and do for them; every member is optional (a
 // student is then concerned by no session and no meeting moves).
@@ -64,10 +65,6 @@ VOK_CROCHETS(CrochetsRencontresResponsables, EleveARencontreDansSession, ClasseD
              NombreResponsablesRencontre, ResponsableDansRencontre, LierResponsable, DelierResponsable,
              CopierRencontreNonPlacee, SupprimerRencontre, DeplacerSiResponsableIndisponible);
 CrochetsRencontresResponsables& CrochetsDesRencontresResponsables();
-
-// The table, the cleaning of the links when a guardian goes, the guardians' use of links and the
-// removal of guardians without students when an old base is converted.
-void InscrireTableResponsablesEleve();
 
 bool ChercherResponsablesEleveCourant();
 bool ChercherResponsablesEleve(uint32_t eleve);

@@ -5,6 +5,8 @@
 // name is the placeholder. The members of the groups are in RelationsSalles.h.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
@@ -17,8 +19,7 @@
 
 #pragma pack(push, 1)
 struct TSalle {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[16];
     uint32_t NombreDOccurences; // 1 a plain room, above 1 a group
     int32_t Capacite;           // 0 when not given
@@ -118,16 +119,8 @@ constexpr uint32_t Publications = 0x800;
 
 // The ranks of the deletion steps of a room that later units register (cadre::InscrireEtapeSuppression);
 // the groups of the room are dealt with before them.
-namespace RangSuppressionSalle {
-constexpr int32_t Cours = 10;
-constexpr int32_t RelationsCours = 20;
-constexpr int32_t Precisions = 30;
-constexpr int32_t SessionsRencontre = 40;
-constexpr int32_t Disponibilites = 50;
-constexpr int32_t Violations = 60;
-constexpr int32_t Modifications = 70;
-constexpr int32_t Publications = 80;
-} // namespace RangSuppressionSalle
+VOK_RANGS_SUPPRESSION_PAS(RangSuppressionSalle, 10, Cours, RelationsCours, Precisions, SessionsRencontre,
+                          Disponibilites, Violations, Modifications, Publications);
 
 void InscrireTableSalles();
 

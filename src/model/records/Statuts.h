@@ -3,6 +3,7 @@
 // The employment statuses of teachers: definitive or provisional, one default status of each kind.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +11,7 @@
 
 #pragma pack(push, 1)
 struct TStatut {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[51];
     uint8_t Statut; // 0 definitive, 1 provisional
     uint8_t Defaut;

@@ -4,6 +4,7 @@
 // regimes, kinds of establishment, staff functions and VS establishments.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,36 +16,30 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRegime {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t LibelleLong[41];
     uint8_t LibelleCourt[11];
     uint8_t CodeGEP[3];
 };
 struct TVille {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[31];
 };
 struct TRegimeSortie {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Code[4];
     uint8_t Description[256];
 };
 struct TGenreEtablissement {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[26];
 };
 struct TFonctionProf {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[26];
 };
 struct TEtablissementVS {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[101];
 };
 #pragma pack(pop)

@@ -5,6 +5,7 @@
 // stands for none. Contracts are never changed nor deleted once created.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,7 @@
 
 #pragma pack(push, 1)
 struct TContrat {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Code[2];
     uint8_t CodeGestion[3];
     uint8_t LabelCourt[11];

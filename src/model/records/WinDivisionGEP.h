@@ -6,6 +6,8 @@
 // GEP group-division link table, which the GEP exchange keeps.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -18,8 +20,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TDivisionGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     int32_t Effectif;
     uint8_t Partie;
@@ -54,16 +55,8 @@ CrochetsDivisionsGEP& CrochetsDesDivisionsGEP();
 // The steps of a division's deletion, in this order; the units that keep what refers to a division
 // register theirs (cadre::InscrireEtapeSuppression). At Parente the divisions unit deletes the parts
 // of a whole division; the link table deletes a part's tie to its parent.
-namespace RangSuppressionDivisionGEP {
-constexpr int32_t Eleves = 1;
-constexpr int32_t ElevesGEP = 2;
-constexpr int32_t Classes = 3;
-constexpr int32_t PartiesDeClasse = 4;
-constexpr int32_t LiensMEF = 5;
-constexpr int32_t Parente = 6;
-constexpr int32_t LiensGroupesGEP = 7;
-constexpr int32_t ServicesGEP = 8;
-} // namespace RangSuppressionDivisionGEP
+VOK_RANGS_SUPPRESSION(RangSuppressionDivisionGEP, Eleves, ElevesGEP, Classes, PartiesDeClasse, LiensMEF, Parente,
+                      LiensGroupesGEP, ServicesGEP);
 
 // A class or a class part stands for the division (cadre::InscrireSondeUtilisation on TableDivisionGEP),
 // and keeps its name, which a renaming gives it (cadre::InscrireEtapeRenommage).

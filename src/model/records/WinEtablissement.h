@@ -6,6 +6,8 @@
 // imports and the origin of the base's construction.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -17,8 +19,7 @@ struct TOptionsFusion;
 
 #pragma pack(push, 1)
 struct TEtablissement {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[256];
     int32_t RangEtablissement;
     uint8_t Adresse[256];
@@ -53,11 +54,7 @@ CrochetsEtablissements& CrochetsDesEtablissements();
 
 // The steps of an establishment's deletion: the records that name it are given another one first,
 // so that a later establishment taking its record number never inherits them.
-namespace RangSuppressionEtablissement {
-constexpr int32_t DivisionsGEP = 1;
-constexpr int32_t GroupesGEP = 2;
-constexpr int32_t Classes = 3;
-} // namespace RangSuppressionEtablissement
+VOK_RANGS_SUPPRESSION(RangSuppressionEtablissement, DivisionsGEP, GroupesGEP, Classes);
 
 void InscrireTableEtablissement();
 void DeclarerTableEtablissement(TNetBase& base);

@@ -5,6 +5,8 @@
 // mark set once a group of the timetable stands for it.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,8 +17,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TGroupeGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     int32_t Effectif;
     uint8_t Traite;
@@ -30,12 +31,7 @@ extern const cadre::Table TableGroupeGEP;
 
 // The steps of a GEP group's deletion, in this order, each registered by the unit that keeps what
 // refers to the group (cadre::InscrireEtapeSuppression).
-namespace RangSuppressionGroupeGEP {
-constexpr int32_t Groupes = 1;
-constexpr int32_t LiensDivisions = 2;
-constexpr int32_t LiensEleves = 3;
-constexpr int32_t ServicesGEP = 4;
-} // namespace RangSuppressionGroupeGEP
+VOK_RANGS_SUPPRESSION(RangSuppressionGroupeGEP, Groupes, LiensDivisions, LiensEleves, ServicesGEP);
 
 void InscrireTableGroupeGEP();
 void DeclarerTableGroupeGEP(TNetBase& base);

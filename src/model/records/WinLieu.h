@@ -4,6 +4,8 @@
 // and GEP students point to them; there is no placeholder record.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,8 +16,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TLieu {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[31];
     uint32_t Pays;
 };
@@ -28,10 +29,7 @@ constexpr uint32_t Eleve = 1;
 constexpr uint32_t EleveGEP = 2;
 } // namespace BitUtilisationLieu
 
-namespace RangSuppressionLieu {
-constexpr int32_t Eleves = 1;
-constexpr int32_t ElevesGEP = 2;
-} // namespace RangSuppressionLieu
+VOK_RANGS_SUPPRESSION(RangSuppressionLieu, Eleves, ElevesGEP);
 
 void InscrireTableLieu();
 void DeclarerTableLieu(TNetBase& base);

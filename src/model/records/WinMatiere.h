@@ -5,6 +5,8 @@
 // texts, colour and head-count stay, and it goes only by force.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -16,8 +18,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TMatiere {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     // Label then code, side by side: together they are the key of the placeholder and of merges.
     uint8_t Libelle[31];
     uint8_t Code[7];
@@ -87,15 +88,12 @@ constexpr uint32_t UtilisationMatiereNonDemandee = 1u << 19;
 
 // The order in which a deletion replaces or deletes the uses of the subject; each holder registers
 // its step at its rank.
-namespace RangSuppressionMatiere {
-constexpr int32_t Rencontre = 1, RelationCoursRessource = 2, Cours = 3, Professeur = 4, ServicePrevisionnel = 5,
-                  AlignementMatierePrevisionnel = 6, AlignementPrevisionnel = 7, ContrainteMatiereClasse = 8,
-                  RelationClasseMatiere = 9, RelationFamille = 10, RelationGroupeMatiere = 11,
-                  RelationMatiereEleve = 12, RelationMatiereMEF = 13, RelationProfMatiere = 14,
-                  RelationAssouplissementMatiereRessource = 15, RelationRemplacantMatiere = 16, ServiceRepart = 17,
-                  StructurePRVMatiere = 18, StructurePRVSousMatiere = 19, RelationMatiereMatiereGEP = 20,
-                  SaisiePrecision = 21, ServiceClassePrev = 22;
-} // namespace RangSuppressionMatiere
+VOK_RANGS_SUPPRESSION(RangSuppressionMatiere, Rencontre, RelationCoursRessource, Cours, Professeur, ServicePrevisionnel,
+                      AlignementMatierePrevisionnel, AlignementPrevisionnel, ContrainteMatiereClasse,
+                      RelationClasseMatiere, RelationFamille, RelationGroupeMatiere, RelationMatiereEleve,
+                      RelationMatiereMEF, RelationProfMatiere, RelationAssouplissementMatiereRessource,
+                      RelationRemplacantMatiere, ServiceRepart, StructurePRVMatiere, StructurePRVSousMatiere,
+                      RelationMatiereMatiereGEP, SaisiePrecision, ServiceClassePrev);
 
 // The table, its old-format readers, and the subjects' share of the disciplines' probes and steps.
 void InscrireTableMatieres();

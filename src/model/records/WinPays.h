@@ -5,6 +5,8 @@
 // placeholder record).
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +16,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TPays {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Code[4];
     uint8_t Nom[31];
     uint8_t Nationalite[31];
@@ -35,15 +36,8 @@ constexpr uint32_t InfosProfesseur = 6;
 } // namespace BitUtilisationPays
 
 // The steps of a country's deletion that set the references to it to none, in this order.
-namespace RangSuppressionPays {
-constexpr int32_t ElevesPaysNat = 1;
-constexpr int32_t ElevesPays = 2;
-constexpr int32_t ElevesGEP = 3;
-constexpr int32_t Lieux = 4;
-constexpr int32_t Responsables = 5;
-constexpr int32_t InfosProfesseur = 6;
-constexpr int32_t ResponsablesGEP = 7;
-} // namespace RangSuppressionPays
+VOK_RANGS_SUPPRESSION(RangSuppressionPays, ElevesPaysNat, ElevesPays, ElevesGEP, Lieux, Responsables, InfosProfesseur,
+                      ResponsablesGEP);
 
 void InscrireTablePays();
 void DeclarerTablePays(TNetBase& base);

@@ -5,6 +5,7 @@
 // priorities of the teachers and classes that use each room group ("PRIORITERESSOURCEGROUPEDESALLES").
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
@@ -82,8 +83,7 @@ void ListerCousinsDuCoursCourant(const TypeDomaineHebdomadaire& semaines, uint8_
 
 #pragma pack(push, 1)
 struct TPrioriteRessourceGroupeDeSalles {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t GroupeDeSalles; // a room record with several occurrences
     uint32_t Ressource;      // a teacher or a class
     uint8_t GenreRessource;  // 0 teacher, 2 class

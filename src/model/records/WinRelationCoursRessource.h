@@ -6,6 +6,7 @@
 // teacher's own subject, alternation, weighting and group name for the course.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
@@ -21,8 +22,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationCoursRessource {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t Cours;
     uint32_t Ressource;
     uint8_t GenreRessource; // 0 teacher, 1 group, 2 class, 3 part of class, 4 room

@@ -3,7 +3,7 @@
 // The week alternations of the ministry's GEP files (code, number of weeks, labels), from which the
 // base's own alternations are built.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -13,8 +13,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TAlternanceGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t ALTCOD[4];
     int32_t ALTNUM; // weeks
     uint8_t ALTCOF[2];
@@ -24,9 +23,7 @@ struct TAlternanceGEP {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TAlternanceGEP, TableAlternanceGEP, AccesAlternanceGEP);
-
-void InscrireTableAlternanceGEP();
+VOK_UNITE_TABLE(TAlternanceGEP, TableAlternanceGEP, AccesAlternanceGEP);
 
 // The work record as filled by the caller, under the next Ident; refused for a code already there,
 // whatever its case.

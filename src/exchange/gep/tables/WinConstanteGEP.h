@@ -3,7 +3,7 @@
 // The establishment constants of the ministry's GEP files, above all the number of weeks of GEP's
 // school year. The table normally holds one record.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +13,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TConstanteGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     int32_t CSTSEM; // weeks of GEP's year
     int32_t CSTDEB;
     int32_t CSTDUR;
@@ -25,9 +24,7 @@ struct TConstanteGEP {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TConstanteGEP, TableConstanteGEP, AccesConstanteGEP);
-
-void InscrireTableConstanteGEP();
+VOK_UNITE_TABLE(TConstanteGEP, TableConstanteGEP, AccesConstanteGEP);
 
 // The work record as filled by the caller, under the next Ident.
 inline constexpr auto& AjouterConstanteGEP = AccesConstanteGEP::Ajouter;

@@ -3,7 +3,7 @@
 // The teaching disciplines of the ministry's GEP files: a short name and a label, and a mark set
 // once the base's own discipline was built from one.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -13,17 +13,14 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TDisciplineGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[6];
     uint8_t Libelle[11];
     uint8_t Traite;
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TDisciplineGEP, TableDisciplineGEP, AccesDisciplineGEP);
-
-void InscrireTableDisciplineGEP();
+VOK_UNITE_TABLE(TDisciplineGEP, TableDisciplineGEP, AccesDisciplineGEP);
 
 uint32_t DisciplineGEPSansNom();
 // By the first 5 characters of the text.

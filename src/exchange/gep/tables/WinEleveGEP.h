@@ -5,8 +5,8 @@
 // guardians. A student is known by its name, first name and birth date. The base's students and the
 // GEP options and group memberships refer to them.
 
-#include "datafile/AccesTable.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -18,8 +18,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TEleveGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     VOK_MEMBRES_NOM_ET_PRENOMS;
     uint8_t NumeroDansEtablissement[12];
     uint32_t ResponsablesEleveGEP; // 0 none
@@ -42,17 +41,11 @@ struct TEleveGEP {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TEleveGEP, TableEleveGEP, AccesEleveGEP);
+VOK_UNITE_TABLE(TEleveGEP, TableEleveGEP, AccesEleveGEP);
 
 // The steps of a GEP student's deletion, in this order: the base's students lose their link, then
 // its options and its group memberships go. The units that keep them register their steps.
-namespace RangSuppressionEleveGEP {
-constexpr int32_t Eleves = 1;
-constexpr int32_t MatieresGEP = 2;
-constexpr int32_t GroupesGEP = 3;
-} // namespace RangSuppressionEleveGEP
-
-void InscrireTableEleveGEP();
+VOK_RANGS_SUPPRESSION(RangSuppressionEleveGEP, Eleves, MatieresGEP, GroupesGEP);
 
 // Cleared, with the placeholders of the regime and exit regime.
 void InitialiserEleveGEP();

@@ -3,7 +3,7 @@
 // The MEF of the ministry's GEP files (its training codes): a pair of codes, labels, a head count
 // and the MEFSTAT4 code they belong to.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -14,8 +14,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TMEFGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Matricule[12];
     uint8_t Code[7];
     uint8_t Code2[6];
@@ -26,18 +25,11 @@ struct TMEFGEP {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TMEFGEP, TableMEFGEP, AccesMEFGEP);
+VOK_UNITE_TABLE(TMEFGEP, TableMEFGEP, AccesMEFGEP);
 
 // The steps of a MEF's deletion, in this order; the units that keep what refers to one register
 // theirs (cadre::InscrireEtapeSuppression).
-namespace RangSuppressionMEFGEP {
-constexpr int32_t MEF = 1;
-constexpr int32_t ElevesGEP = 2;
-constexpr int32_t RelationsDivisions = 3;
-constexpr int32_t RelationsMatieres = 4;
-} // namespace RangSuppressionMEFGEP
-
-void InscrireTableMEFGEP();
+VOK_RANGS_SUPPRESSION(RangSuppressionMEFGEP, MEF, ElevesGEP, RelationsDivisions, RelationsMatieres);
 
 inline constexpr auto& InitialiserMEFGEP = AccesMEFGEP::Initialiser;
 uint32_t MEFGEPSansNom();
@@ -60,7 +52,6 @@ bool ModifierCodeMEFStat4MEFGEP(std::string_view code);
 std::string CodeMEFGEPCourant();
 std::string Code2MEFGEPCourant();
 std::string CodeMEFStat4MEFGEPCourant();
-
 
 // Fields: 0 number, 1 position, 2 Ident, 3 registration, 4 code, 5 code 2, 6 label, 7 long label,
 // 8 head count, 9 MEFSTAT4 code (expanded to its record).

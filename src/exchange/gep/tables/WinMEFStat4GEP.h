@@ -3,7 +3,7 @@
 // The MEFSTAT4 codes of the ministry's GEP files, with their teaching allowance flag; MEF records
 // name them by code.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -13,16 +13,13 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TMEFStat4GEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Code[5];
     uint8_t IndemnitePP;
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TMEFStat4GEP, TableMEFStat4GEP, AccesMEFStat4GEP);
-
-void InscrireTableMEFStat4GEP();
+VOK_UNITE_TABLE(TMEFStat4GEP, TableMEFStat4GEP, AccesMEFStat4GEP);
 
 // Cleared, with the allowance.
 void InitialiserMEFStat4GEP();

@@ -4,7 +4,7 @@
 // which services and relations name them, a short and a long label, the full-time flag, and a mark set
 // once a subject of the base was built from, or matched with, one of them.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,8 +15,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TMatiereGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Matricule[7];
     uint8_t Code[7];
     uint8_t Libelle[26];
@@ -27,19 +26,12 @@ struct TMatiereGEP {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TMatiereGEP, TableMatiereGEP, AccesMatiereGEP);
+VOK_UNITE_TABLE(TMatiereGEP, TableMatiereGEP, AccesMatiereGEP);
 
 // The steps of a GEP subject's deletion, in this order. The relations with the base's subjects go
 // only when the deletion asks for them (AvecRelationsMatieresEnSuppression).
-namespace RangSuppressionMatiereGEP {
-constexpr int32_t RelationsMatieres = 1;
-constexpr int32_t RelationsEleves = 2;
-constexpr int32_t RelationsMEF = 3;
-constexpr int32_t ServicesGEP = 4;
-} // namespace RangSuppressionMatiereGEP
+VOK_RANGS_SUPPRESSION(RangSuppressionMatiereGEP, RelationsMatieres, RelationsEleves, RelationsMEF, ServicesGEP);
 bool AvecRelationsMatieresEnSuppression();
-
-void InscrireTableMatiereGEP();
 
 // Cleared, with the default establishment.
 void InitialiserMatiereGEP();

@@ -4,7 +4,7 @@
 // flag and a mark set once a modality of the base was built from, or matched with, one of them. They
 // are never deleted.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -14,17 +14,14 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TModaliteGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Code[3];
     uint8_t CoEns;
     uint8_t Traite;
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TModaliteGEP, TableModaliteGEP, AccesModaliteGEP);
-
-void InscrireTableModaliteGEP();
+VOK_UNITE_TABLE(TModaliteGEP, TableModaliteGEP, AccesModaliteGEP);
 
 uint32_t ModaliteGEPParDefaut();
 // By the first 2 characters, case ignored; the modality found is current.

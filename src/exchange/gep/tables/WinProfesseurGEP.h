@@ -4,8 +4,8 @@
 // discipline, name, first name, abbreviation, sex, establishment, resource type and function, and a
 // mark set once they were processed.
 
-#include "datafile/AccesTable.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,8 +16,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TProfesseurGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t NumeroIndividu[11];
     uint32_t DisciplineGEP; // 0 none
     VOK_MEMBRES_NOM_PRENOM_ABREVIATION;
@@ -29,18 +28,12 @@ struct TProfesseurGEP {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TProfesseurGEP, TableProfesseurGEP, AccesProfesseurGEP);
+VOK_UNITE_TABLE(TProfesseurGEP, TableProfesseurGEP, AccesProfesseurGEP);
 
 // The steps of a GEP teacher's deletion, in this order. The relations with the base's teachers go
 // only when the deletion asks for them (AvecRelationsEnSuppression).
-namespace RangSuppressionProfesseurGEP {
-constexpr int32_t DivisionsGEP = 1;
-constexpr int32_t RelationsProfesseurs = 2;
-constexpr int32_t ServicesGEP = 3;
-} // namespace RangSuppressionProfesseurGEP
+VOK_RANGS_SUPPRESSION(RangSuppressionProfesseurGEP, DivisionsGEP, RelationsProfesseurs, ServicesGEP);
 bool AvecRelationsEnSuppression();
-
-void InscrireTableProfesseurGEP();
 
 // Cleared, with the default establishment.
 void InitialiserProfesseurGEP();

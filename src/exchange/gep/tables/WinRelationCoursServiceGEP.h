@@ -2,7 +2,7 @@
 
 // Which course of the base was made from, or stands for, which GEP service.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,18 +11,9 @@
 
 class TFluxAncienFormat;
 
-#pragma pack(push, 1)
-struct TRelationCoursServiceGEP {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Cours;
-    uint32_t ServiceGEP;
-};
-#pragma pack(pop)
+VOK_ARTICLE_LIEN(TRelationCoursServiceGEP, Cours, ServiceGEP);
 
-VOK_TABLE_TYPEE(TRelationCoursServiceGEP, TableRelationCoursServiceGEP, AccesRelationCoursServiceGEP);
-
-void InscrireTableRelationCoursServiceGEP();
+VOK_UNITE_TABLE(TRelationCoursServiceGEP, TableRelationCoursServiceGEP, AccesRelationCoursServiceGEP);
 
 bool ChercherRelationCoursServiceGEP(uint32_t cours, uint32_t service);
 // The name of the GEP group of the service of the course's first link, when that service is given to

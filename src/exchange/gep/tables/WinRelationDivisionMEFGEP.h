@@ -2,7 +2,7 @@
 
 // Which GEP MEF each GEP division belongs to.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -11,16 +11,9 @@
 
 class TFluxAncienFormat;
 
-#pragma pack(push, 1)
-struct TRelationDivisionMEFGEP {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t DivisionGEP;
-    uint32_t MEFGEP;
-};
-#pragma pack(pop)
+VOK_ARTICLE_LIEN(TRelationDivisionMEFGEP, DivisionGEP, MEFGEP);
 
-VOK_TABLE_TYPEE(TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, AccesRelationDivisionMEFGEP);
+VOK_UNITE_TABLE(TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, AccesRelationDivisionMEFGEP);
 
 // What the relations need of the classes: the GEP division of the current class (0 none).
 struct CrochetsRelationsDivisionMEFGEP {
@@ -28,8 +21,6 @@ struct CrochetsRelationsDivisionMEFGEP {
 };
 VOK_CROCHETS(CrochetsRelationsDivisionMEFGEP, DivisionGEPDeLaClasseCourante);
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP();
-
-void InscrireTableRelationDivisionMEFGEP();
 
 // Refused unless both records exist, and for a pair already there.
 bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef);

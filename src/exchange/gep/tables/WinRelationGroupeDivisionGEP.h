@@ -3,7 +3,7 @@
 // The structure of the GEP divisions and groups: a division that takes part in a group (EstGroupe
 // set), or a part division tied to its whole division (EstGroupe clear, the whole one in GroupeGEP).
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,17 +14,14 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationGroupeDivisionGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t EstGroupe;
     uint32_t GroupeGEP; // a GEP group, or the whole GEP division when EstGroupe is clear
     uint32_t DivisionGEP;
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TRelationGroupeDivisionGEP, TableRelationGroupeDivisionGEP, AccesRelationGroupeDivisionGEP);
-
-void InscrireTableRelationGroupeDivisionGEP();
+VOK_UNITE_TABLE(TRelationGroupeDivisionGEP, TableRelationGroupeDivisionGEP, AccesRelationGroupeDivisionGEP);
 
 bool ChercherRelationGroupeDivisionGEP(bool estGroupe, uint32_t groupe, uint32_t division);
 // The whole division of a part: none for a division that is not a part or has no whole.

@@ -2,24 +2,15 @@
 
 // Which GEP students belong to which GEP group.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#pragma pack(push, 1)
-struct TRelationGroupeEleveGEP {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t EleveGEP;
-    uint32_t GroupeGEP;
-};
-#pragma pack(pop)
+VOK_ARTICLE_LIEN(TRelationGroupeEleveGEP, EleveGEP, GroupeGEP);
 
-VOK_TABLE_TYPEE(TRelationGroupeEleveGEP, TableRelationGroupeEleveGEP, AccesRelationGroupeEleveGEP);
-
-void InscrireTableRelationGroupeEleveGEP();
+VOK_UNITE_TABLE(TRelationGroupeEleveGEP, TableRelationGroupeEleveGEP, AccesRelationGroupeEleveGEP);
 
 // Refused unless both are live, or for a pair already linked.
 bool CreerRelationGroupeEleveGEP(uint32_t eleve, uint32_t groupe);

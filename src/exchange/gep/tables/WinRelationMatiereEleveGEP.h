@@ -3,7 +3,7 @@
 // The options of a GEP student: which GEP subjects it follows, each at its rank (1 to 12 from the
 // GEP files).
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,17 +13,14 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationMatiereEleveGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     int32_t Rang;
     uint32_t EleveGEP;
     uint32_t MatiereGEP;
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TRelationMatiereEleveGEP, TableRelationMatiereEleveGEP, AccesRelationMatiereEleveGEP);
-
-void InscrireTableRelationMatiereEleveGEP();
+VOK_UNITE_TABLE(TRelationMatiereEleveGEP, TableRelationMatiereEleveGEP, AccesRelationMatiereEleveGEP);
 
 bool ChercherRelationMatiereEleveGEP(uint32_t eleve, int32_t rang, uint32_t matiere);
 // Refused (false, nothing changed) unless both records are live, or for a student, rank and subject

@@ -3,7 +3,7 @@
 // The GEP programme of a MEF: for a GEP subject, a MEF and a modality of election, the weekly
 // durations of the subject in that MEF, in the count the GEP reader gives them (0: not given).
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -14,10 +14,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationMatiereMEFGEP {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t MatiereGEP;
-    uint32_t MEFGEP;
+    VOK_MEMBRES_LIEN(MatiereGEP, MEFGEP);
     uint32_t DureeService;
     uint32_t DureeMinimum;
     uint32_t DureeMaximum;
@@ -26,9 +23,7 @@ struct TRelationMatiereMEFGEP {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TRelationMatiereMEFGEP, TableRelationMatiereMEFGEP, AccesRelationMatiereMEFGEP);
-
-void InscrireTableRelationMatiereMEFGEP();
+VOK_UNITE_TABLE(TRelationMatiereMEFGEP, TableRelationMatiereMEFGEP, AccesRelationMatiereMEFGEP);
 
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite);
 // The work record as filled by the caller, under the next Ident.

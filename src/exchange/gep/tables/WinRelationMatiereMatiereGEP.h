@@ -3,7 +3,7 @@
 // Which subject of the base stands for which GEP subject, with the GEP subject's code and number as
 // they were when the link was made. A subject may have one GEP subject per establishment.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -13,18 +13,13 @@
 
 #pragma pack(push, 1)
 struct TRelationMatiereMatiereGEP {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Matiere;
-    uint32_t MatiereGEP;
+    VOK_MEMBRES_LIEN(Matiere, MatiereGEP);
     uint8_t CodeMatiereGEP[7];
     uint8_t MatriculeMatiereGEP[7];
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TRelationMatiereMatiereGEP, TableRelationMatiereMatiereGEP, AccesRelationMatiereMatiereGEP);
-
-void InscrireTableRelationMatiereMatiereGEP();
+VOK_UNITE_TABLE(TRelationMatiereMatiereGEP, TableRelationMatiereMatiereGEP, AccesRelationMatiereMatiereGEP);
 
 // Refused (false, nothing changed) unless both records are live: a link with none would be dropped
 // at the next load. A pair already linked is refused too. Code and number are cut to 6 characters.

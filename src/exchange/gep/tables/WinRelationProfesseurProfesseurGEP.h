@@ -3,7 +3,7 @@
 // The links between the base's teachers and GEP teachers, each with the GEP individual number under
 // which it was made. A teacher may have one link per establishment; a GEP teacher one link.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,17 +12,12 @@
 
 #pragma pack(push, 1)
 struct TRelationProfesseurProfesseurGEP {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Professeur;
-    uint32_t ProfesseurGEP;
+    VOK_MEMBRES_LIEN(Professeur, ProfesseurGEP);
     uint8_t NumeroIndividuGEP[11];
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TRelationProfesseurProfesseurGEP, TableRelationProfesseurProfesseurGEP, AccesRelationProfesseurProfesseurGEP);
-
-void InscrireTableRelationProfesseurProfesseurGEP();
+VOK_UNITE_TABLE(TRelationProfesseurProfesseurGEP, TableRelationProfesseurProfesseurGEP, AccesRelationProfesseurProfesseurGEP);
 
 // The work record as filled by the caller, under the next Ident.
 // Refused (false, nothing changed) unless both records are live, or for a pair already linked. The

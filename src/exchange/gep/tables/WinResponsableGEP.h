@@ -4,8 +4,8 @@
 // students): civility, names, address, country, e-mail, phones and SMS consent. A guardian is known
 // by its name, first names, first address line and civility.
 
-#include "datafile/AccesTable.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,8 +14,7 @@
 
 #pragma pack(push, 1)
 struct TResponsableGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     VOK_MEMBRES_NOM_PRENOMS;
     VOK_MEMBRES_ADRESSE;
     uint8_t Ville[51]; // the town as text
@@ -27,14 +26,10 @@ struct TResponsableGEP {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TResponsableGEP, TableResponsableGEP, AccesResponsableGEP);
+VOK_UNITE_TABLE(TResponsableGEP, TableResponsableGEP, AccesResponsableGEP);
 
 // The steps of a guardian's deletion; the pairs unit registers its own.
-namespace RangSuppressionResponsableGEP {
-constexpr int32_t ResponsablesEleves = 1;
-} // namespace RangSuppressionResponsableGEP
-
-void InscrireTableResponsableGEP();
+VOK_RANGS_SUPPRESSION(RangSuppressionResponsableGEP, ResponsablesEleves);
 
 // Cleared, with the placeholder civility.
 void InitialiserResponsableGEP();
@@ -66,7 +61,6 @@ bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite);
 VOK_MODIFIER_VALEUR(AccesResponsableGEP, AvecSMS, ResponsableGEPCourant, 0x1D, uint8_t);
 // "OUI" or "NON".
 std::string AvecSMSResponsableGEPCourant();
-
 
 bool VerifierResponsableGEPCourant(bool reparer, bool signaler);
 

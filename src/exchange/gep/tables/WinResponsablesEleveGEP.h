@@ -3,7 +3,7 @@
 // The pairs of guardians of the GEP files: a pair, known by its number in GEP (the family number),
 // names a first and a second guardian. A GEP student points at its pair.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,22 +11,17 @@
 
 #pragma pack(push, 1)
 struct TResponsablesEleveGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t NumeroEREGEP;
     uint32_t ResponsableGEP1; // 0 none
     uint32_t ResponsableGEP2; // 0 none
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TResponsablesEleveGEP, TableResponsablesEleveGEP, AccesResponsablesEleveGEP);
+VOK_UNITE_TABLE(TResponsablesEleveGEP, TableResponsablesEleveGEP, AccesResponsablesEleveGEP);
 
 // The steps of a pair's deletion; the GEP students unit registers its own.
-namespace RangSuppressionResponsablesEleveGEP {
-constexpr int32_t ElevesGEP = 1;
-} // namespace RangSuppressionResponsablesEleveGEP
-
-void InscrireTableResponsablesEleveGEP();
+VOK_RANGS_SUPPRESSION(RangSuppressionResponsablesEleveGEP, ElevesGEP);
 
 void InitialiserResponsablesEleveGEP();
 uint32_t ResponsablesEleveGEPSansNom();
@@ -46,7 +41,6 @@ bool ModifierResponsableGEP2Courant(uint32_t responsable);
 // delete it. Stops at the first true answer and gives it.
 bool PourChaqueResponsablesEleveGEPDeResponsable1(uint32_t responsable, const std::function<bool()>& routine);
 bool PourChaqueResponsablesEleveGEPDeResponsable2(uint32_t responsable, const std::function<bool()>& routine);
-
 
 // Fields: 0 number, 1 position, 2 Ident, 3 GEP number, 4 first guardian, 5 second guardian (both
 // expanded to their names when set).

@@ -3,7 +3,7 @@
 // The rooms of the ministry's GEP files: a name and a mark set once a room of the base was built from,
 // or matched with, the GEP room. A room of the base keeps a link to its GEP room.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <string>
@@ -13,16 +13,13 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TSalleGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[16];
     uint8_t Traite;
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TSalleGEP, TableSalleGEP, AccesSalleGEP);
-
-void InscrireTableSalleGEP();
+VOK_UNITE_TABLE(TSalleGEP, TableSalleGEP, AccesSalleGEP);
 
 // By the first 15 characters, case ignored; the room found is current.
 bool ChercherSalleGEPParNom(std::string_view nom);

@@ -5,7 +5,7 @@
 // an optional GEP discipline, a processed mark and an establishment. The base's courses are bound to
 // them by the course-service links.
 
-#include "datafile/AccesTable.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,8 +16,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TServiceGEP {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t TypeGroupe; // 1 a GEP group, 0 a GEP division
     uint8_t Matricule[6];
     uint8_t NumeroAgent[11];
@@ -36,14 +35,10 @@ struct TServiceGEP {
 };
 #pragma pack(pop)
 
-VOK_TABLE_TYPEE(TServiceGEP, TableServiceGEP, AccesServiceGEP);
+VOK_UNITE_TABLE(TServiceGEP, TableServiceGEP, AccesServiceGEP);
 
 // The steps of a service's deletion.
-namespace RangSuppressionServiceGEP {
-constexpr int32_t RelationsCours = 1;
-} // namespace RangSuppressionServiceGEP
-
-void InscrireTableServiceGEP();
+VOK_RANGS_SUPPRESSION(RangSuppressionServiceGEP, RelationsCours);
 
 // Cleared, with the default establishment.
 void InitialiserServiceGEP();
