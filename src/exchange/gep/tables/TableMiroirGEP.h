@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 namespace cadre {
 
@@ -107,6 +108,17 @@ public:
             d.largeurCle = p.largeur;
         }
         return d;
+    }
+    // What every table gives besides: the module of its treatment codes, its indexes from 3 on, its file
+    // layouts (oldest first) and its dump fields; `d` holds the entries of its own.
+    static constexpr Table Decrire(uint8_t module, std::span<const Index> index, std::span<const Disposition> dispositions,
+                                   std::span<const ChampTrace> trace, Table d = {})
+    {
+        d.module = module;
+        d.index = index;
+        d.dispositions = dispositions;
+        d.trace = trace;
+        return Decrire(d);
     }
 };
 
