@@ -42,6 +42,14 @@ struct AccesTable {
     // The work record (the current one), null without a live table.
     static T* Courant() { return cadre::Article<T>(D); }
     static void Initialiser() { InitialiserCourant(D); }
+    // The work record cleared and given, for the fields a new record starts with; null without a live table.
+    static T* Vide()
+    {
+        T* a = Courant();
+        if (a)
+            InitialiserCourant(D);
+        return a;
+    }
 
     static uint32_t Nombre() { return cadre::Nombre(D); }
     static bool Existe(uint32_t numero) { return cadre::Existe(D, numero); }

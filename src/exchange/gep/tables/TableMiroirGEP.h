@@ -122,11 +122,13 @@ public:
     }
 };
 
-// What a table of the base asks, through its hooks, of the mirror table D its records name: the record of an
-// Ident, the Ident of a record, and a record's dump of fields `champs` at an indentation.
+// The registration of a mirror table D whose records a table of the base names: its declaration with every
+// base, and its answers to what that table asks through its hooks: the record of an Ident, the Ident of a
+// record, and a record's dump of fields `champs` at an indentation.
 template <const Table& D, class DIdent, class Ident, class Trace>
-void RepondreAuxRenvois(DIdent& dIdent, Ident& ident, Trace& tracer, uint64_t champs)
+void InscrireAvecRenvois(DIdent& dIdent, Ident& ident, Trace& tracer, uint64_t champs)
 {
+    InscrireDeclaration(D);
     dIdent = [](uint32_t i) { return NumeroDIdent(D, i); };
     ident = [](uint32_t n) { return IdentDe(D, n); };
     tracer = [champs](uint32_t n, int32_t indentation) { return Tracer(D, n, champs, "", false, false, indentation); };

@@ -41,16 +41,6 @@ constexpr ChampTrace TraceSuiteDisciplineGEP[] = {
 };
 constexpr auto TraceDisciplineGEP = JoindreTrace(TraceNom<D>(), TraceSuiteDisciplineGEP);
 
-void InstallerCrochets()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsDisciplinesGEP& c = CrochetsDesDisciplinesGEP();
-    RepondreAuxRenvois<TableDisciplineGEP>(c.DisciplineGEPDIdent, c.IdentDisciplineGEP, c.Tracer,
-                                           (1u << 3) | (1u << 4) | (1u << 5));
-    c.Code = NomDisciplineGEP;
-    c.MarquerTraitee = [](uint32_t n) { AccesDisciplineGEP::AvecNumero(n, [] { return ModifierTraiteDisciplineGEP(1); }); };
-}
-
 } // namespace
 
 constinit const Table TableDisciplineGEP = MiroirGEP<D, "DisciplineGEP">::Decrire(
@@ -59,8 +49,11 @@ constinit const Table TableDisciplineGEP = MiroirGEP<D, "DisciplineGEP">::Decrir
 void InscrireTableDisciplineGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableDisciplineGEP);
-    InstallerCrochets();
+    CrochetsDisciplinesGEP& c = CrochetsDesDisciplinesGEP();
+    InscrireAvecRenvois<TableDisciplineGEP>(c.DisciplineGEPDIdent, c.IdentDisciplineGEP, c.Tracer,
+                                            (1u << 3) | (1u << 4) | (1u << 5));
+    c.Code = NomDisciplineGEP;
+    c.MarquerTraitee = [](uint32_t n) { AccesDisciplineGEP::AvecNumero(n, [] { return ModifierTraiteDisciplineGEP(1); }); };
     CrochetsDesRelationsMatiereMEF().DisciplineGEPSansNom = DisciplineGEPSansNom;
     // A GEP discipline deleted leaves the disciplines linked to it without GEP discipline.
     // Sought on the disciplines' index of their GEP discipline (4).

@@ -161,11 +161,8 @@ void InscrireTableMatiereGEP()
 
 void InitialiserMatiereGEP()
 {
-    MatGEP* m = AccesMatiereGEP::Courant();
-    if (!m)
-        return;
-    InitialiserCourant(TableMatiereGEP);
-    m->Etablissement = EtablissementParDefaut();
+    if (MatGEP* m = AccesMatiereGEP::Vide())
+        m->Etablissement = EtablissementParDefaut();
 }
 
 uint32_t MatiereGEPParDefaut() { return 0; }

@@ -38,16 +38,6 @@ constexpr ChampTrace TraceModaliteGEP[] = {
     TraceTraite<TModaliteGEP>,
 };
 
-void InstallerCrochetsModalite()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsModalitesGEP& c = CrochetsDesModalitesGEP();
-    RepondreAuxRenvois<TableModaliteGEP>(c.ModaliteGEPDIdent, c.IdentModaliteGEP, c.Tracer, 1u << 3);
-    c.CoEnseignement = [](uint32_t n) {
-        return SurArticle(TableModaliteGEP, n, false, [](void* a) { return MvModalite(a).CoEns != 0; });
-    };
-}
-
 } // namespace
 
 // Merges take the destination's modality of the same code.
@@ -57,8 +47,11 @@ constinit const Table TableModaliteGEP = MiroirGEP<TModaliteGEP, "ModaliteGEP">:
 void InscrireTableModaliteGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableModaliteGEP);
-    InstallerCrochetsModalite();
+    CrochetsModalitesGEP& c = CrochetsDesModalitesGEP();
+    InscrireAvecRenvois<TableModaliteGEP>(c.ModaliteGEPDIdent, c.IdentModaliteGEP, c.Tracer, 1u << 3);
+    c.CoEnseignement = [](uint32_t n) {
+        return SurArticle(TableModaliteGEP, n, false, [](void* a) { return MvModalite(a).CoEns != 0; });
+    };
 }
 
 uint32_t ModaliteGEPParDefaut() { return 0; }

@@ -210,10 +210,9 @@ void InscrireTableProfesseurGEP()
 
 void InitialiserProfesseurGEP()
 {
-    P* p = AccesProfesseurGEP::Courant();
+    P* p = AccesProfesseurGEP::Vide();
     if (!p)
         return;
-    InitialiserCourant(TableProfesseurGEP);
     p->DisciplineGEP = DisciplineGEPSansNom();
     p->Etablissement = EtablissementParDefaut();
     p->TypeRessourceProf = 0;

@@ -49,31 +49,29 @@ bool GroupeValide(const TRelationGroupeDivisionGEP& r)
     return r.EstGroupe != 0 ? GroupeGEPExiste(r.GroupeGEP) : DivisionGEPExiste(r.GroupeGEP);
 }
 
+constexpr Lien LiensRelation[] = {{.nom = "GroupeGEP",
+                                   .membre = VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP),
+                                   .optionnelle = false,
+                                   .cibleDe = [](const void* a) {
+                                       return &TableDuGroupe(static_cast<const TRelationGroupeDivisionGEP*>(a)->EstGroupe);
+                                   }}};
+
 bool ApresLectureRelationGroupeDivision(void* article, const Disposition& lue)
 {
-    TRelationGroupeDivisionGEP& r = *static_cast<TRelationGroupeDivisionGEP*>(article);
-    if (&lue == &DispositionFlux12) {
-        return ChampTraduit(article, VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP), TableDuGroupe(r.EstGroupe)) &&
+    if (&lue == &DispositionFlux12)
+        return TraduireChoisi(LiensRelation[0], article) &&
                ChampTraduit(article, VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), TableDivisionGEP);
-    }
-    r.GroupeGEP = r.EstGroupe != 0 ? GroupeGEPDIdent(r.GroupeGEP) : DivisionGEPDIdent(r.GroupeGEP);
-    return r.GroupeGEP != 0;
+    return LireIdentChoisi(LiensRelation[0], article);
 }
 
 void ApresEcritureRelationGroupeDivision(const void* article, uint8_t* fichier)
 {
-    const TRelationGroupeDivisionGEP& r = Rv(article);
-    octets::PutU32(fichier + 8, r.EstGroupe != 0 ? IdentGroupeGEP(r.GroupeGEP) : IdentDivisionGEP(r.GroupeGEP));
+    EcrireIdentChoisi(LiensRelation[0], article, fichier + 8);
 }
 
 bool PreparerFusionRelationGroupeDivision(void* article, const TypeTransfertBases&)
 {
-    TRelationGroupeDivisionGEP& r = *static_cast<TRelationGroupeDivisionGEP*>(article);
-    uint32_t groupe = r.GroupeGEP;
-    if (!TraduireReference(groupe, TableDuGroupe(r.EstGroupe)))
-        return false;
-    r.GroupeGEP = groupe;
-    return true;
+    return TraduireChoisi(LiensRelation[0], article);
 }
 
 using MiroirGroupeDivision = MiroirGEP<TRelationGroupeDivisionGEP, "RelationGroupeDivisionGEP", "la">;
@@ -172,13 +170,6 @@ void InstallerCrochetsRelationGroupeDivision()
     c.PartiesDeDivision = [](uint32_t division) { return Numeros(Relations(3, false, division), VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP)); };
     c.DivisionsDuGroupeGEP = [](uint32_t groupe) { return Numeros(Relations(3, true, groupe), VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP)); };
 }
-
-constexpr Lien LiensRelation[] = {{.nom = "GroupeGEP",
-                                   .membre = VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP),
-                                   .optionnelle = false,
-                                   .cibleDe = [](const void* a) {
-                                       return &TableDuGroupe(static_cast<const TRelationGroupeDivisionGEP*>(a)->EstGroupe);
-                                   }}};
 
 } // namespace
 

@@ -45,9 +45,8 @@ constinit const Table TableSalleGEP = MiroirGEP<S, "SalleGEP">::Decrire(
 void InscrireTableSalleGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableSalleGEP);
     CrochetsSalles& salles = CrochetsDesSalles();
-    RepondreAuxRenvois<TableSalleGEP>(salles.SalleGEPDIdent, salles.IdentSalleGEP, salles.TracerSalleGEP, 1u << 3);
+    InscrireAvecRenvois<TableSalleGEP>(salles.SalleGEPDIdent, salles.IdentSalleGEP, salles.TracerSalleGEP, 1u << 3);
     // A GEP room deleted leaves the rooms linked to it without GEP room.
     InscrireRetraitLiens(TableSalle, 0, offsetof(TSalle, SalleGEP), TableSalleGEP, 0,
                          [] { return ModifierSalleGEPSalleCourante(0); });

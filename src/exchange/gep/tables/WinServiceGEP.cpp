@@ -94,6 +94,14 @@ bool GroupeValideService(const TServiceGEP& s)
     return s.TypeGroupe == 1 ? GroupeGEPExiste(s.GroupeOuDivision) : DivisionGEPExiste(s.GroupeOuDivision);
 }
 
+constexpr Lien LiensServiceGEP[] = {{.nom = "GroupeOuDivision",
+                                     .membre = VOK_MEMBRE(TServiceGEP, GroupeOuDivision),
+                                     .optionnelle = false,
+                                     .cibleDe = [](const void* a) {
+                                         return Sv(a).TypeGroupe == 1 ? &TableGroupeGEP : &TableDivisionGEP;
+                                     }}};
+
+
 bool ApresLectureService(void* article, const Disposition& lue)
 {
     TServiceGEP& s = *static_cast<TServiceGEP*>(article);
@@ -115,30 +123,16 @@ bool ApresLectureService(void* article, const Disposition& lue)
         s.Etablissement = EtablissementParDefaut();
         return true;
     }
-    s.GroupeOuDivision = s.TypeGroupe == 1 ? GroupeGEPDIdent(s.GroupeOuDivision) : DivisionGEPDIdent(s.GroupeOuDivision);
-    if (s.GroupeOuDivision == 0)
+    if (!LireIdentChoisi(LiensServiceGEP[0], article))
         return false;
     if (lue.taille == 64)
         s.Etablissement = EtablissementParDefaut();
     return true;
 }
 
-void ApresEcritureService(const void* article, uint8_t* fichier)
-{
-    const TServiceGEP& s = Sv(article);
-    octets::PutU32(fichier + 36, s.TypeGroupe == 1 ? IdentGroupeGEP(s.GroupeOuDivision)
-                                                   : IdentDivisionGEP(s.GroupeOuDivision));
-}
+void ApresEcritureService(const void* article, uint8_t* fichier) { EcrireIdentChoisi(LiensServiceGEP[0], article, fichier + 36); }
 
-bool PreparerFusionService(void* article, const TypeTransfertBases&)
-{
-    TServiceGEP& s = *static_cast<TServiceGEP*>(article);
-    uint32_t groupe = s.GroupeOuDivision;
-    if (!TraduireReference(groupe, TableDuGroupeService(s.TypeGroupe)))
-        return false;
-    s.GroupeOuDivision = groupe;
-    return true;
-}
+bool PreparerFusionService(void* article, const TypeTransfertBases&) { return TraduireChoisi(LiensServiceGEP[0], article); }
 
 // The merge's translations; the check is the unit's own.
 constexpr ControleReference ReferencesServiceGEP[] = {
@@ -225,13 +219,6 @@ void InstallerTransfert()
 }
 
 // A GEP group or a GEP division, by the service's kind.
-constexpr Lien LiensServiceGEP[] = {{.nom = "GroupeOuDivision",
-                                     .membre = VOK_MEMBRE(TServiceGEP, GroupeOuDivision),
-                                     .optionnelle = false,
-                                     .cibleDe = [](const void* a) {
-                                         return Sv(a).TypeGroupe == 1 ? &TableGroupeGEP : &TableDivisionGEP;
-                                     }}};
-
 } // namespace
 
 // Merges take the destination's service of the same key, else of the same number.
@@ -270,11 +257,8 @@ void InscrireTableServiceGEP()
 
 void InitialiserServiceGEP()
 {
-    TServiceGEP* s = AccesServiceGEP::Courant();
-    if (!s)
-        return;
-    InitialiserCourant(TableServiceGEP);
-    s->Etablissement = EtablissementParDefaut();
+    if (TServiceGEP* s = AccesServiceGEP::Vide())
+        s->Etablissement = EtablissementParDefaut();
 }
 
 bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typeGroupe, uint32_t groupeOuDivision,
