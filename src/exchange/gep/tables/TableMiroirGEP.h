@@ -10,6 +10,8 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinGroupeGEP.h"
 
 #include <array>
 #include <cstddef>
@@ -132,6 +134,17 @@ void InscrireAvecRenvois(DIdent& dIdent, Ident& ident, Trace& tracer, uint64_t c
     dIdent = [](uint32_t i) { return NumeroDIdent(D, i); };
     ident = [](uint32_t n) { return IdentDe(D, n); };
     tracer = [champs](uint32_t n, int32_t indentation) { return Tracer(D, n, champs, "", false, false, indentation); };
+}
+
+// The reference of a record of the ministry's files to a GEP group or to a GEP division, by what the record's
+// flag says (`EstGroupe`), stored under `nom` and never none: read, written and merged as a record of the table
+// chosen (LireIdentChoisi, EcrireIdentChoisi, TraduireChoisi).
+template <class T, bool (*EstGroupe)(const T&)>
+constexpr Lien LienGroupeOuDivision(const char* nom, uint16_t membre)
+{
+    return {.nom = nom, .membre = membre, .optionnelle = false, .cibleDe = [](const void* a) -> const Table* {
+                return EstGroupe(*static_cast<const T*>(a)) ? &TableGroupeGEP : &TableDivisionGEP;
+            }};
 }
 
 // The mark that several mirror tables set once a record of the base was built from, or matched with, one of

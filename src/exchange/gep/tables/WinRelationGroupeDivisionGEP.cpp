@@ -43,18 +43,15 @@ constexpr Disposition DispositionFlux12{12, Champs12RelationGroupeDivision};
 
 const TRelationGroupeDivisionGEP& Rv(const void* a) { return *static_cast<const TRelationGroupeDivisionGEP*>(a); }
 
-const Table& TableDuGroupe(uint8_t estGroupe) { return estGroupe != 0 ? TableGroupeGEP : TableDivisionGEP; }
 bool GroupeValide(const TRelationGroupeDivisionGEP& r)
 {
     return r.EstGroupe != 0 ? GroupeGEPExiste(r.GroupeGEP) : DivisionGEPExiste(r.GroupeGEP);
 }
 
-constexpr Lien LiensRelation[] = {{.nom = "GroupeGEP",
-                                   .membre = VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP),
-                                   .optionnelle = false,
-                                   .cibleDe = [](const void* a) {
-                                       return &TableDuGroupe(static_cast<const TRelationGroupeDivisionGEP*>(a)->EstGroupe);
-                                   }}};
+// The group field names a group, or the whole division of a part (EstGroupe clear).
+bool DUnGroupe(const TRelationGroupeDivisionGEP& r) { return r.EstGroupe != 0; }
+constexpr Lien LiensRelation[] = {
+    LienGroupeOuDivision<TRelationGroupeDivisionGEP, DUnGroupe>("GroupeGEP", VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP))};
 
 bool ApresLectureRelationGroupeDivision(void* article, const Disposition& lue)
 {

@@ -87,20 +87,15 @@ constexpr Disposition DispositionFlux60{60, Champs60};
 
 const TServiceGEP& Sv(const void* a) { return *static_cast<const TServiceGEP*>(a); }
 
-const Table& TableDuGroupeService(uint8_t typeGroupe) { return typeGroupe == 1 ? TableGroupeGEP : TableDivisionGEP; }
 
 bool GroupeValideService(const TServiceGEP& s)
 {
     return s.TypeGroupe == 1 ? GroupeGEPExiste(s.GroupeOuDivision) : DivisionGEPExiste(s.GroupeOuDivision);
 }
 
-constexpr Lien LiensServiceGEP[] = {{.nom = "GroupeOuDivision",
-                                     .membre = VOK_MEMBRE(TServiceGEP, GroupeOuDivision),
-                                     .optionnelle = false,
-                                     .cibleDe = [](const void* a) {
-                                         return Sv(a).TypeGroupe == 1 ? &TableGroupeGEP : &TableDivisionGEP;
-                                     }}};
-
+bool ServiceDeGroupe(const TServiceGEP& s) { return s.TypeGroupe == 1; }
+constexpr Lien LiensServiceGEP[] = {
+    LienGroupeOuDivision<TServiceGEP, ServiceDeGroupe>("GroupeOuDivision", VOK_MEMBRE(TServiceGEP, GroupeOuDivision))};
 
 bool ApresLectureService(void* article, const Disposition& lue)
 {
@@ -111,7 +106,7 @@ bool ApresLectureService(void* article, const Disposition& lue)
                  groupe = s.GroupeOuDivision, discipline = s.DisciplineGEP;
         if (!TraduireReference(modalite, TableModaliteGEP) || !TraduireReference(matiere, TableMatiereGEP) ||
             (professeur != 0 && !TraduireReference(professeur, TableProfesseurGEP)) ||
-            !TraduireReference(groupe, TableDuGroupeService(s.TypeGroupe)))
+            !TraduireReference(groupe, ServiceDeGroupe(s) ? TableGroupeGEP : TableDivisionGEP))
             return false;
         if (discipline != 0 && !TraduireReference(discipline, TableDisciplineGEP))
             discipline = DisciplineGEPSansNom();
