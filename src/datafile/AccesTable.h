@@ -8,6 +8,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +25,15 @@ struct ChampTexte {
 };
 #define VOK_CHAMP_TEXTE(T, champ) (cadre::ChampTexte{uint16_t(offsetof(T, champ)), uint16_t(sizeof(T::champ))})
 
+// A test of a record in its table's own check: the message reported when it fails, the text shown when the
+// repair did not cure it, whether the record passes, and its repair (none: nothing to try before the deletion).
+struct TestArticle {
+    const char* message;
+    const char* impossible;
+    std::function<bool()> valide;
+    std::function<void()> reparer = [] {};
+};
+
 template <class T, const Table& D>
 struct AccesTable {
     using Article = T;
@@ -32,6 +42,14 @@ struct AccesTable {
     // The work record (the current one), null without a live table.
     static T* Courant() { return cadre::Article<T>(D); }
     static void Initialiser() { InitialiserCourant(D); }
+    // The work record cleared and given, for the fields a new record starts with; null without a live table.
+    static T* Vide()
+    {
+        T* a = Courant();
+        if (a)
+            InitialiserCourant(D);
+        return a;
+    }
 
     static uint32_t Nombre() { return cadre::Nombre(D); }
     static bool Existe(uint32_t numero) { return cadre::Existe(D, numero); }
@@ -119,6 +137,27 @@ struct AccesTable {
     static R Sur(uint32_t numero, R defaut, F f)
     {
         return SurArticle(D, numero, defaut, [&](void* a) { return f(*static_cast<const T*>(a)); });
+    }
+
+    // The table's own check of the current record: the tests `tests(record)` gives, in turn; the first that fails
+    // is reported with the record's number, repaired and tried again, the record deleted by `supprimer(number)`
+    // when it still fails (VerifierAvecReparation), and the check answers false. The work record passes.
+    template <class Tests>
+    static bool VerifierLeCourant(bool reparer, bool signaler, Tests tests, void (*supprimer)(uint32_t numero))
+    {
+        T* a = Courant();
+        const uint32_t numero = a ? XiNumeroCourant(a) : 0;
+        if (numero == 0)
+            return true;
+        for (const TestArticle& t : tests(*a)) {
+            if (t.valide())
+                continue;
+            VerifierAvecReparation(
+                reparer, signaler, t.message, t.impossible, t.valide, t.reparer, [] { return TracerCourant(D, 1); },
+                [&] { supprimer(numero); });
+            return false;
+        }
+        return true;
     }
 
     // Dumps of the current record and of record n (the fields of the table's `trace`, from 3 on).

@@ -178,6 +178,14 @@ enum class ModeDefauts : uint8_t {
 // section), under the create code alone, or added as it stands under the defaults code.
 enum class AjoutSansLibelle : uint8_t { Creation, SousCodeCreation, Ajout };
 
+// What the records of a base older than `avant` (compared on `nombre` numbers, as a layout's) need and did
+// not hold, made before the first of them is read: the records they are then given.
+struct AvantLecture {
+    void (*preparer)() = nullptr;
+    uint32_t avant[4] = {0, 0, 0, 0};
+    int32_t nombre = 0;
+};
+
 struct Table {
     const char* nom = "";          // in the base file: "VILLE"
     uint8_t module = 0;           // MM of the treatment codes 0x80MMOOVV
@@ -227,6 +235,7 @@ struct Table {
     // current record, called for each record in turn.
     bool (*verifier)(bool reparer, bool signaler) = nullptr;
     bool (*verifierCourant)(bool reparer, bool signaler) = nullptr;
+    AvantLecture avantLecture{};
 };
 
 // ---- Per-base state ----------------------------------------------------------------------------

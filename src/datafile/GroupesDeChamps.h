@@ -214,6 +214,16 @@ constexpr std::array<PartieCle, 2> CleLien(uint16_t premier, uint16_t second)
     return {PartieCle{premier, 4, ComparerCardinaux}, PartieCle{second, 4, ComparerCardinaux}};
 }
 
+// The indexes of a pair of guardians (a student's, a family's of the files): unique on its own 32-bit key
+// `Cle`, then on its first and on its second guardian (`Premier`, `Second`), where their deletion looks.
+template <uint16_t Cle, uint16_t Premier, uint16_t Second>
+struct IndexPaireResponsables {
+    static constexpr PartieCle cle[] = {{Cle, 4, ComparerCardinaux}};
+    static constexpr PartieCle premier[] = {{Premier, 4, ComparerCardinaux}};
+    static constexpr PartieCle second[] = {{Second, 4, ComparerCardinaux}};
+    static constexpr Index index[] = {{true, cle}, {false, premier}, {false, second}};
+};
+
 #define VOK_TRACE_TEXTE(format, T, champ)                                                                             \
     ChampTrace { format, uint16_t(offsetof(T, champ)), uint16_t(sizeof(T::champ)) }
 

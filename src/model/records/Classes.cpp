@@ -5,6 +5,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
@@ -37,43 +38,39 @@ using namespace cadre;
 
 namespace {
 
-#define MEMBRE(champ) uint16_t(offsetof(TClasse, champ))
-#define LARGEUR(champ) uint16_t(sizeof(TClasse::champ))
-#define TEXTE(champ) MEMBRE(champ), LARGEUR(champ), Conversion::Texte
-#define ENTIER(champ) MEMBRE(champ), LARGEUR(champ)
 
-constexpr PartieCle CleNom[] = {{MEMBRE(Nom), LARGEUR(Nom), ComparerChainesCourtes}};
+constexpr PartieCle CleNom[] = {{VOK_MEMBRE(TClasse, Nom), VOK_LARGEUR(TClasse, Nom), ComparerChainesCourtes}};
 // Extracted classes first, then by name.
-constexpr PartieCle CleExtraiteNom[] = {{MEMBRE(EstExtraite), 1, ComparerOctetInverse},
-                                        {MEMBRE(Nom), LARGEUR(Nom), ComparerChainesCourtes}};
-constexpr PartieCle CleDivisionGEP[] = {{MEMBRE(DivisionGEP), 4, ComparerCardinaux}};
+constexpr PartieCle CleExtraiteNom[] = {{VOK_MEMBRE(TClasse, EstExtraite), 1, ComparerOctetInverse},
+                                        {VOK_MEMBRE(TClasse, Nom), VOK_LARGEUR(TClasse, Nom), ComparerChainesCourtes}};
+constexpr PartieCle CleDivisionGEP[] = {{VOK_MEMBRE(TClasse, DivisionGEP), 4, ComparerCardinaux}};
 constexpr Index IndexClasse[] = {{true, CleNom}, {false, CleExtraiteNom}, {false, CleDivisionGEP}};
 
 // The calendar is stored as its Ident and kept as its record number by ApresLecture and
 // ApresEcriture, through the calendar table's hooks.
 #define CHAMPS_COMMUNS                                                                                  \
-    {0, 4, MembreIdent, 4}, {4, 17, TEXTE(Nom)}, {21, 41, TEXTE(Infos)}, {64, 4, ENTIER(Effectif)},     \
-        {68, 1, ENTIER(TravailEnDemiJournee)}, {72, 4, ENTIER(MaxHeuresParJour)},                       \
-        {76, 4, ENTIER(MaxHeuresMatin)}, {80, 4, ENTIER(MaxHeuresApresMidi)},                           \
-        {84, 4, ENTIER(MaxMatinsTravailles)}, {88, 4, ENTIER(MaxApresMidisTravailles)},                 \
-        {92, 4, ENTIER(Calendrier)},                                                                    \
-        {96, 4, ENTIER(Niveau), Conversion::Reference, &TableNiveau, RegleReference::AbandonnerSiInconnue}, \
-        {100, 4, ENTIER(ProfPrincipal), Conversion::Reference, &TableProfesseur, RegleReference::Abandonner}, \
-        {104, 4, ENTIER(ProfPrincipal2), Conversion::Reference, &TableProfesseur, RegleReference::Abandonner}, \
-        {108, 4, ENTIER(DivisionGEP), Conversion::Reference, &TableDivisionGEP,                         \
+    {0, 4, MembreIdent, 4}, {4, 17, VOK_TEXTE(TClasse, Nom)}, {21, 41, VOK_TEXTE(TClasse, Infos)}, {64, 4, VOK_ENTIER(TClasse, Effectif)},     \
+        {68, 1, VOK_ENTIER(TClasse, TravailEnDemiJournee)}, {72, 4, VOK_ENTIER(TClasse, MaxHeuresParJour)},                       \
+        {76, 4, VOK_ENTIER(TClasse, MaxHeuresMatin)}, {80, 4, VOK_ENTIER(TClasse, MaxHeuresApresMidi)},                           \
+        {84, 4, VOK_ENTIER(TClasse, MaxMatinsTravailles)}, {88, 4, VOK_ENTIER(TClasse, MaxApresMidisTravailles)},                 \
+        {92, 4, VOK_ENTIER(TClasse, Calendrier)},                                                                    \
+        {96, 4, VOK_ENTIER(TClasse, Niveau), Conversion::Reference, &TableNiveau, RegleReference::AbandonnerSiInconnue}, \
+        {100, 4, VOK_ENTIER(TClasse, ProfPrincipal), Conversion::Reference, &TableProfesseur, RegleReference::Abandonner}, \
+        {104, 4, VOK_ENTIER(TClasse, ProfPrincipal2), Conversion::Reference, &TableProfesseur, RegleReference::Abandonner}, \
+        {108, 4, VOK_ENTIER(TClasse, DivisionGEP), Conversion::Reference, &TableDivisionGEP,                         \
          RegleReference::AbandonnerSiInconnue},                                                         \
-        {112, 17, TEXTE(NomDivisionGEP)}
+        {112, 17, VOK_TEXTE(TClasse, NomDivisionGEP)}
 #define CHAMP_ETABLISSEMENT \
-    {132, 4, ENTIER(Etablissement), Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}
+    {132, 4, VOK_ENTIER(TClasse, Etablissement), Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}
 constexpr Champ Champs132[] = {CHAMPS_COMMUNS};
 constexpr Champ Champs136[] = {CHAMPS_COMMUNS, CHAMP_ETABLISSEMENT};
 constexpr Champ Champs152[] = {
     CHAMPS_COMMUNS,
     CHAMP_ETABLISSEMENT,
-    {136, 4, ENTIER(NombreJoursEcourtesMatin)},
-    {140, 4, ENTIER(PasJoursEcourtesMatin)},
-    {144, 4, ENTIER(NombreJoursEcourtesApresMidi)},
-    {148, 4, ENTIER(PasJoursEcourtesApresMidi)},
+    {136, 4, VOK_ENTIER(TClasse, NombreJoursEcourtesMatin)},
+    {140, 4, VOK_ENTIER(TClasse, PasJoursEcourtesMatin)},
+    {144, 4, VOK_ENTIER(TClasse, NombreJoursEcourtesApresMidi)},
+    {148, 4, VOK_ENTIER(TClasse, PasJoursEcourtesApresMidi)},
 };
 #undef CHAMPS_COMMUNS
 #undef CHAMP_ETABLISSEMENT
@@ -187,7 +184,7 @@ bool VerifierFusionClasses(TNetXi& source, const TypeTransfertBases& transfert)
         XiPositionGuard garde(es->h);
         for (uint32_t n : NumerosDansIndex(es->h, 0))
             if (XiLireArticle(es->h, n))
-                classes.push_back({LireTexte(es->h, MEMBRE(Nom), LARGEUR(Nom)), CClasses(es->h).Calendrier});
+                classes.push_back({LireTexte(es->h, VOK_MEMBRE(TClasse, Nom), VOK_LARGEUR(TClasse, Nom)), CClasses(es->h).Calendrier});
     }
     BaseCouranteGuard base(transfert.Destination);
     TClasse* h = ClassesCourante();
@@ -241,18 +238,18 @@ void RectifierCourante(void (*changer)(TClasse&))
 }
 
 constexpr ControleReference ReferencesClasse[] = {
-    {MEMBRE(Calendrier), nullptr, true, "NumeroCalendrier incorrect pour la classe ", CalendrierValide,
+    {VOK_MEMBRE(TClasse, Calendrier), nullptr, true, "NumeroCalendrier incorrect pour la classe ", CalendrierValide,
      [] { RectifierCourante([](TClasse& c) { c.Calendrier = 0; }); }},
-    {MEMBRE(Niveau), &TableNiveau, true, "NumeroNiveau incorrect pour la classe ", nullptr,
+    {VOK_MEMBRE(TClasse, Niveau), &TableNiveau, true, "NumeroNiveau incorrect pour la classe ", nullptr,
      [] { RectifierCourante([](TClasse& c) { c.Niveau = NiveauSansLibelle(); }); }},
-    {MEMBRE(ProfPrincipal), &TableProfesseur, false, "NumeroProfPrincipal incorrect pour la classe ", nullptr,
+    {VOK_MEMBRE(TClasse, ProfPrincipal), &TableProfesseur, false, "NumeroProfPrincipal incorrect pour la classe ", nullptr,
      [] { RectifierCourante([](TClasse& c) { c.ProfPrincipal = ProfesseurSansNom(); }); }},
-    {MEMBRE(ProfPrincipal2), &TableProfesseur, false, "NumeroProfPrincipal2 incorrect pour la classe ", nullptr,
+    {VOK_MEMBRE(TClasse, ProfPrincipal2), &TableProfesseur, false, "NumeroProfPrincipal2 incorrect pour la classe ", nullptr,
      [] { RectifierCourante([](TClasse& c) { c.ProfPrincipal2 = ProfesseurSansNom(); }); }},
     // Translated by the merge itself: an unknown division is dropped there, not the class.
-    {MEMBRE(DivisionGEP), nullptr, true, "NumeroDivisionGEP incorrect pour la classe ", DivisionGEPExiste,
+    {VOK_MEMBRE(TClasse, DivisionGEP), nullptr, true, "NumeroDivisionGEP incorrect pour la classe ", DivisionGEPExiste,
      [] { RectifierCourante([](TClasse& c) { c.DivisionGEP = 0; }); }},
-    {MEMBRE(Etablissement), &TableEtablissement, false, "NumeroEtablissement incorrect pour la classe ", nullptr,
+    {VOK_MEMBRE(TClasse, Etablissement), &TableEtablissement, false, "NumeroEtablissement incorrect pour la classe ", nullptr,
      [] { RectifierCourante([](TClasse& c) { c.Etablissement = EtablissementParDefaut(); }); }},
 };
 
@@ -283,25 +280,25 @@ std::string TracerDivisionExterne(uint32_t division, int32_t indentation)
     {format, 0, 0, GenreTrace::Texte, [](const void* a) { const TClasse& c = CClasses(a); return expression; }}
 
 constexpr ChampTrace TraceClasse[] = {
-    {"Nom = '%s';", MEMBRE(Nom), LARGEUR(Nom)},
-    {"Infos = '%s';", MEMBRE(Infos), LARGEUR(Infos)},
+    {"Nom = '%s';", VOK_MEMBRE(TClasse, Nom), VOK_LARGEUR(TClasse, Nom)},
+    {"Infos = '%s';", VOK_MEMBRE(TClasse, Infos), VOK_LARGEUR(TClasse, Infos)},
     TRACE_TEXTE("Effectif = %s;", TexteEffectif(c.Effectif)),
     TRACE_TEXTE("MaxHeuresParJour = %s;", TexteMaxHeures(c.MaxHeuresParJour)),
     TRACE_TEXTE("MaxHeuresMatin = %s;", TexteMaxHeures(c.MaxHeuresMatin)),
     TRACE_TEXTE("MaxHeuresApresMidi = %s;", TexteMaxHeures(c.MaxHeuresApresMidi)),
     TRACE_TEXTE("MaxMatinsTravailles = %s;", DemiJournees(c.MaxMatinsTravailles)),
     TRACE_TEXTE("MaxApresMidisTravailles = %s;", DemiJournees(c.MaxApresMidisTravailles)),
-    {"Calendrier = %d;", MEMBRE(Calendrier), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentCalendrierExterne,
+    {"Calendrier = %d;", VOK_MEMBRE(TClasse, Calendrier), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentCalendrierExterne,
      TracerCalendrierExterne},
-    {"Niveau = %d;", MEMBRE(Niveau), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentNiveau, TracerNiveauExterne},
-    {"ProfPrincipal = %d;", MEMBRE(ProfPrincipal), 4, GenreTrace::Reference, nullptr, &TableProfesseur,
+    {"Niveau = %d;", VOK_MEMBRE(TClasse, Niveau), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentNiveau, TracerNiveauExterne},
+    {"ProfPrincipal = %d;", VOK_MEMBRE(TClasse, ProfPrincipal), 4, GenreTrace::Reference, nullptr, &TableProfesseur,
      uint64_t(1) << 3},
-    {"ProfPrincipal2 = %d;", MEMBRE(ProfPrincipal2), 4, GenreTrace::Reference, nullptr, &TableProfesseur,
+    {"ProfPrincipal2 = %d;", VOK_MEMBRE(TClasse, ProfPrincipal2), 4, GenreTrace::Reference, nullptr, &TableProfesseur,
      uint64_t(1) << 3},
-    {"DivisionGEP = %d;", MEMBRE(DivisionGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentDivisionGEP,
+    {"DivisionGEP = %d;", VOK_MEMBRE(TClasse, DivisionGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentDivisionGEP,
      TracerDivisionExterne},
     // The quote after the semicolon is how the trace has always read.
-    {"NomDivisionGEP = '%s;'", MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP)},
+    {"NomDivisionGEP = '%s;'", VOK_MEMBRE(TClasse, NomDivisionGEP), VOK_LARGEUR(TClasse, NomDivisionGEP)},
     TRACE_TEXTE("EstExtraite = %s;", BooleenEnTexte(c.EstExtraite != 0)),
     TRACE_TEXTE("Etablissement = %s", NomEtablissement(c.Etablissement)),
     TRACE_TEXTE("JoursEcourtes = %s;",
@@ -318,8 +315,8 @@ const Table TableClasse{
     .tailleArticle = sizeof(TClasse),
     .index = IndexClasse,
     .dispositions = DispositionsClasse,
-    .membreCle = MEMBRE(Nom),
-    .largeurCle = LARGEUR(Nom),
+    .membreCle = VOK_MEMBRE(TClasse, Nom),
+    .largeurCle = VOK_LARGEUR(TClasse, Nom),
     .avecSansLibelle = true,
     .libelle = "Classe",
     .trace = TraceClasse,
@@ -447,7 +444,7 @@ bool NomClasseCouranteVide()
 bool ChercherClasseSansNom() { return ChercherClasseDeNom(""); }
 bool ChercherClasseDeNom(std::string_view nom)
 {
-    return ChercherTexte(TableClasse, 3, MEMBRE(Nom), LARGEUR(Nom), nom);
+    return ChercherTexte(TableClasse, 3, VOK_MEMBRE(TClasse, Nom), VOK_LARGEUR(TClasse, Nom), nom);
 }
 bool ChercherClasseDIdent(uint32_t ident) { return ChercherIdent(TableClasse, ident); }
 uint32_t IdentClasse(uint32_t classe) { return IdentDe(TableClasse, classe); }
@@ -455,13 +452,13 @@ uint32_t ClasseDIdent(uint32_t ident) { return NumeroDIdent(TableClasse, ident);
 bool ExisteClasseDIdent(uint32_t ident) { return ExisteIdent(TableClasse, ident); }
 bool ClasseExiste(uint32_t classe) { return Existe(TableClasse, classe); }
 uint32_t NombreDeClasses() { return Nombre(TableClasse); }
-std::string NomClasse(uint32_t classe) { return Texte(TableClasse, classe, MEMBRE(Nom), LARGEUR(Nom)); }
-std::string NomClasseCourante() { return TexteCourant(TableClasse, MEMBRE(Nom), LARGEUR(Nom)); }
-std::string InfosClasse(uint32_t classe) { return Texte(TableClasse, classe, MEMBRE(Infos), LARGEUR(Infos)); }
-std::string InfosClasseCourante() { return TexteCourant(TableClasse, MEMBRE(Infos), LARGEUR(Infos)); }
+std::string NomClasse(uint32_t classe) { return Texte(TableClasse, classe, VOK_MEMBRE(TClasse, Nom), VOK_LARGEUR(TClasse, Nom)); }
+std::string NomClasseCourante() { return TexteCourant(TableClasse, VOK_MEMBRE(TClasse, Nom), VOK_LARGEUR(TClasse, Nom)); }
+std::string InfosClasse(uint32_t classe) { return Texte(TableClasse, classe, VOK_MEMBRE(TClasse, Infos), VOK_LARGEUR(TClasse, Infos)); }
+std::string InfosClasseCourante() { return TexteCourant(TableClasse, VOK_MEMBRE(TClasse, Infos), VOK_LARGEUR(TClasse, Infos)); }
 std::string NomDivisionGEPClasseCourante()
 {
-    return TexteCourant(TableClasse, MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP));
+    return TexteCourant(TableClasse, VOK_MEMBRE(TClasse, NomDivisionGEP), VOK_LARGEUR(TClasse, NomDivisionGEP));
 }
 
 uint32_t NiveauClasse(uint32_t classe)
@@ -735,7 +732,7 @@ FILTRE_CLASSE(ClasseCouranteDEtablissement, uint32_t, c.Etablissement == valeur)
 
 bool ClasseCouranteDeNomDivisionGEP(std::string_view nom)
 {
-    return Vivante() && OctetsTexte(ClassesCourante(), MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP)) == nom;
+    return Vivante() && OctetsTexte(ClassesCourante(), VOK_MEMBRE(TClasse, NomDivisionGEP), VOK_LARGEUR(TClasse, NomDivisionGEP)) == nom;
 }
 
 // ---- Callbacks ----------------------------------------------------------------------------------
@@ -798,7 +795,7 @@ bool CreerClasse(std::string_view nom)
 {
     const bool creee = Creer(TableClasse, [&](void* a) {
         InitialiserClasse(CClasses(a));
-        PoserTexte(a, MEMBRE(Nom), LARGEUR(Nom), nom);
+        PoserTexte(a, VOK_MEMBRE(TClasse, Nom), VOK_LARGEUR(TClasse, Nom), nom);
         CClasses(a).Niveau = NiveauParDefautDeNom(nom);
     });
     const uint32_t classe = creee ? XiNumeroCourant(ClassesCourante()) : 0;
@@ -881,12 +878,12 @@ bool DrapeauSuppression = false;
 
 bool ModifierNomClasseCourante(std::string_view nom)
 {
-    return ModifierClasses(0x00, [&](TClasse& c) { PoserTexte(&c, MEMBRE(Nom), LARGEUR(Nom), nom); });
+    return ModifierClasses(0x00, [&](TClasse& c) { PoserTexte(&c, VOK_MEMBRE(TClasse, Nom), VOK_LARGEUR(TClasse, Nom), nom); });
 }
 
 bool ModifierInfosClasseCourante(std::string_view infos)
 {
-    return ModifierClasses(0x02, [&](TClasse& c) { PoserTexte(&c, MEMBRE(Infos), LARGEUR(Infos), infos); });
+    return ModifierClasses(0x02, [&](TClasse& c) { PoserTexte(&c, VOK_MEMBRE(TClasse, Infos), VOK_LARGEUR(TClasse, Infos), infos); });
 }
 
 bool ModifierEffectifClasseCourante(int32_t effectif)
@@ -984,10 +981,10 @@ bool ModifierDivisionGEPClasseCourante(uint32_t division)
         [&](TClasse& c) {
             c.DivisionGEP = division;
             if (division == 0) {
-                PoserTexte(&c, MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP), "");
+                PoserTexte(&c, VOK_MEMBRE(TClasse, NomDivisionGEP), VOK_LARGEUR(TClasse, NomDivisionGEP), "");
                 return;
             }
-            PoserTexte(&c, MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP), NomDivisionGEP(division));
+            PoserTexte(&c, VOK_MEMBRE(TClasse, NomDivisionGEP), VOK_LARGEUR(TClasse, NomDivisionGEP), NomDivisionGEP(division));
             if (c.Effectif == 0)
                 c.Effectif = EffectifDivisionGEP(division);
             if (const uint32_t etablissement = EtablissementDivisionGEP(division); etablissement != 0)
@@ -1001,7 +998,7 @@ bool ModifierDivisionGEPClasseCourante(uint32_t division)
 
 bool ModifierNomDivisionGEPClasseCourante(std::string_view nom)
 {
-    return ModifierClasses(0x1C, [&](TClasse& c) { PoserTexte(&c, MEMBRE(NomDivisionGEP), LARGEUR(NomDivisionGEP), nom); });
+    return ModifierClasses(0x1C, [&](TClasse& c) { PoserTexte(&c, VOK_MEMBRE(TClasse, NomDivisionGEP), VOK_LARGEUR(TClasse, NomDivisionGEP), nom); });
 }
 
 bool ModifierEtablissementClasseCourante(uint32_t etablissement)
@@ -1150,7 +1147,3 @@ void InscrireClassesDansProfesseurs()
     });
 }
 
-#undef MEMBRE
-#undef LARGEUR
-#undef TEXTE
-#undef ENTIER

@@ -5,6 +5,7 @@
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
@@ -34,67 +35,63 @@ CrochetsEleves& CrochetsDesEleves()
 namespace {
 
 using E = TEleve;
-#define M(champ) uint16_t(offsetof(E, champ))
-#define L(champ) uint16_t(sizeof(E::champ))
-#define TEXTE(champ) M(champ), L(champ), Conversion::Texte
-#define REF(champ, table, regle) M(champ), 4, Conversion::Reference, &table, RegleReference::regle
 
 const CrochetsEleves& CEleves() { return CrochetsDesEleves(); }
 
 constexpr auto CleIdentite = CleIdentiteEleve<E>();
-constexpr PartieCle CleEleveGEP[] = {{M(EleveGEP), 4, ComparerCardinaux}};
-constexpr PartieCle CleExtraits[] = {{M(EstExtrait), 1, ComparerOctetInverse},
-                                     {M(Nom), L(Nom), ComparerChainesCourtes},
-                                     {M(Prenom), L(Prenom), ComparerChainesCourtes}};
-constexpr PartieCle CleNumeroNational[] = {{M(NumeroNational), L(NumeroNational), ComparerChainesCourtes}};
-constexpr PartieCle CleNumero[] = {{M(NumeroDansEtablissement), L(NumeroDansEtablissement), ComparerChainesCourtes}};
+constexpr PartieCle CleEleveGEP[] = {{VOK_MEMBRE(E, EleveGEP), 4, ComparerCardinaux}};
+constexpr PartieCle CleExtraits[] = {{VOK_MEMBRE(E, EstExtrait), 1, ComparerOctetInverse},
+                                     {VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom), ComparerChainesCourtes},
+                                     {VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom), ComparerChainesCourtes}};
+constexpr PartieCle CleNumeroNational[] = {{VOK_MEMBRE(E, NumeroNational), VOK_LARGEUR(E, NumeroNational), ComparerChainesCourtes}};
+constexpr PartieCle CleNumero[] = {{VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement), ComparerChainesCourtes}};
 constexpr Index IndexEleve[] = {
     {true, CleIdentite}, {false, CleEleveGEP}, {false, CleExtraits}, {false, CleNumeroNational}, {false, CleNumero}};
 
 // Places, countries, MEF and GEP students are read as their Idents and looked up once the record is
 // read (ApresLecture): their tables are kept by other units.
 #define REGIMES(p)                                                                                                    \
-    {p, 4, REF(Regime, TableRegime, Abandonner)}, { p + 4, 4, REF(RegimeSortie, TableRegimeSortie, Abandonner) }
+    {p, 4, VOK_REFERENCE(E, Regime, TableRegime, Abandonner)}, { p + 4, 4, VOK_REFERENCE(E, RegimeSortie, TableRegimeSortie, Abandonner) }
 constexpr Champ ChampIdentEleve[] = {{0, 4, MembreIdent, 4}};
 constexpr auto IdentiteEleve = JoindreChamps(ChampIdentEleve, ChampsNomPremierPrenom<E>(4));
-constexpr Champ NumeroNationalAEleve[] = {{56, 16, TEXTE(NumeroNational)}};
+constexpr Champ NumeroNationalAEleve[] = {{56, 16, VOK_TEXTE(E, NumeroNational)}};
 constexpr auto IdentNomsAEleve = JoindreChamps(IdentiteEleve, NumeroNationalAEleve);
-constexpr Champ SuiteAEleve[] = {{96, 4, M(MEF), 4},
-                                 {100, 1, M(Redoublant), 1},
-                                 {104, 17, TEXTE(NomDivisionGEP)},
-                                 {124, 4, M(EleveGEP), 4},
-                                 {128, 61, TEXTE(Email)}};
-constexpr auto ChampsA = JoindreChamps(IdentNomsAEleve, ChampsNaissance<E>(72, M(PaysNat)), SuiteAEleve);
-constexpr Champ NumeroNationalDEleve[] = {{56, 17, TEXTE(NumeroNational)}};
+constexpr Champ SuiteAEleve[] = {{96, 4, VOK_MEMBRE(E, MEF), 4},
+                                 {100, 1, VOK_MEMBRE(E, Redoublant), 1},
+                                 {104, 17, VOK_TEXTE(E, NomDivisionGEP)},
+                                 {124, 4, VOK_MEMBRE(E, EleveGEP), 4},
+                                 {128, 61, VOK_TEXTE(E, Email)}};
+constexpr auto ChampsA = JoindreChamps(IdentNomsAEleve, ChampsNaissance<E>(72, VOK_MEMBRE(E, PaysNat)), SuiteAEleve);
+constexpr Champ NumeroNationalDEleve[] = {{56, 17, VOK_TEXTE(E, NumeroNational)}};
 constexpr auto IdentNomsDEleve = JoindreChamps(IdentiteEleve, NumeroNationalDEleve);
-constexpr Champ ScolariteDEleve[] = {{104, 4, M(MEF), 4}, {108, 1, M(Redoublant), 1}};
-constexpr auto DebutDEleve = JoindreChamps(IdentNomsDEleve, ChampsNaissance<E>(80, M(PaysNat)), ScolariteDEleve);
-constexpr Champ SuiteBEleve[] = {{112, 17, TEXTE(NomDivisionGEP)}, {132, 4, M(EleveGEP), 4}, {136, 61, TEXTE(Email)}};
+constexpr Champ ScolariteDEleve[] = {{104, 4, VOK_MEMBRE(E, MEF), 4}, {108, 1, VOK_MEMBRE(E, Redoublant), 1}};
+constexpr auto DebutDEleve = JoindreChamps(IdentNomsDEleve, ChampsNaissance<E>(80, VOK_MEMBRE(E, PaysNat)), ScolariteDEleve);
+constexpr Champ SuiteBEleve[] = {{112, 17, VOK_TEXTE(E, NomDivisionGEP)}, {132, 4, VOK_MEMBRE(E, EleveGEP), 4}, {136, 61, VOK_TEXTE(E, Email)}};
 constexpr auto ChampsB = JoindreChamps(DebutDEleve, SuiteBEleve);
 constexpr Champ SuiteCEleve[] = {REGIMES(112),
-                                 {120, 17, TEXTE(NomDivisionGEP)},
-                                 {140, 4, M(EleveGEP), 4},
-                                 {144, 61, TEXTE(Email)},
-                                 {205, 21, TEXTE(Telephone)},
-                                 {226, 1, M(AvecSMS), 1}};
+                                 {120, 17, VOK_TEXTE(E, NomDivisionGEP)},
+                                 {140, 4, VOK_MEMBRE(E, EleveGEP), 4},
+                                 {144, 61, VOK_TEXTE(E, Email)},
+                                 {205, 21, VOK_TEXTE(E, Telephone)},
+                                 {226, 1, VOK_MEMBRE(E, AvecSMS), 1}};
 constexpr auto ChampsC = JoindreChamps(DebutDEleve, SuiteCEleve);
-constexpr Champ VilleDEleve[] = {{288, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}};
+constexpr Champ VilleDEleve[] = {{288, 4, VOK_REFERENCE(E, Ville, TableVille, AbandonnerSiInconnue)}};
 constexpr auto ChampsD = JoindreChamps(ChampsC, ChampsAdresseCourte<E>(227), VilleDEleve);
 #define SUITE_E                                                                                                       \
-    {152, 4, M(MEF), 4}, {156, 1, M(Redoublant), 1}, REGIMES(160), {168, 17, TEXTE(NomDivisionGEP)}, {188, 4, M(EleveGEP), 4}, {192, 61, TEXTE(Email)},           \
-        {253, 21, TEXTE(Telephone)}, {274, 1, M(AvecSMS), 1}
-constexpr Champ NumeroNationalEEleve[] = {{108, 17, TEXTE(NumeroNational)}};
+    {152, 4, VOK_MEMBRE(E, MEF), 4}, {156, 1, VOK_MEMBRE(E, Redoublant), 1}, REGIMES(160), {168, 17, VOK_TEXTE(E, NomDivisionGEP)}, {188, 4, VOK_MEMBRE(E, EleveGEP), 4}, {192, 61, VOK_TEXTE(E, Email)},           \
+        {253, 21, VOK_TEXTE(E, Telephone)}, {274, 1, VOK_MEMBRE(E, AvecSMS), 1}
+constexpr Champ NumeroNationalEEleve[] = {{108, 17, VOK_TEXTE(E, NumeroNational)}};
 constexpr Champ SuiteEEleve[] = {SUITE_E};
 constexpr auto DebutEEleve = JoindreChamps(ChampIdentEleve, ChampsNomEtPrenoms<E>(4), NumeroNationalEEleve,
-                                           ChampsNaissance<E>(128, M(PaysNat)), SuiteEEleve);
-constexpr Champ FinEEleve[] = {{336, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
-                               {340, 12, TEXTE(NumeroDansEtablissement)}};
+                                           ChampsNaissance<E>(128, VOK_MEMBRE(E, PaysNat)), SuiteEEleve);
+constexpr Champ FinEEleve[] = {{336, 4, VOK_REFERENCE(E, Ville, TableVille, AbandonnerSiInconnue)},
+                               {340, 12, VOK_TEXTE(E, NumeroDansEtablissement)}};
 constexpr auto ChampsE = JoindreChamps(DebutEEleve, ChampsAdresseCourte<E>(275), FinEEleve);
-constexpr Champ FinFEleve[] = {{416, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
-                               {420, 4, M(Pays), 4},
-                               {424, 12, TEXTE(NumeroDansEtablissement)}};
+constexpr Champ FinFEleve[] = {{416, 4, VOK_REFERENCE(E, Ville, TableVille, AbandonnerSiInconnue)},
+                               {420, 4, VOK_MEMBRE(E, Pays), 4},
+                               {424, 12, VOK_TEXTE(E, NumeroDansEtablissement)}};
 constexpr auto ChampsF = JoindreChamps(DebutEEleve, ChampsAdresse<E>(275), FinFEleve);
-constexpr Champ SortieEleve[] = {{440, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
+constexpr Champ SortieEleve[] = {{440, 8, VOK_MEMBRE(E, DateSortieEtablissement), 8, Conversion::Reel}};
 constexpr auto ChampsG = JoindreChamps(ChampsF, SortieEleve);
 #undef REGIMES
 #undef SUITE_E
@@ -105,11 +102,11 @@ constexpr Disposition DispositionsEleve[] = {
 };
 
 // Old single streams before version 10: no Ident, the references record numbers of the old base.
-constexpr Champ SuiteFluxEleve[] = {{104, 17, TEXTE(NomDivisionGEP)},
-                                    {124, 4, M(EleveGEP), 4},
-                                    {128, 61, TEXTE(Email)},
-                                    {189, 1, M(EstExtrait), 1}};
-constexpr auto ChampsFlux = JoindreChamps(ChampsTeteFluxEleve<E>(M(PaysNat), M(MEF)), SuiteFluxEleve);
+constexpr Champ SuiteFluxEleve[] = {{104, 17, VOK_TEXTE(E, NomDivisionGEP)},
+                                    {124, 4, VOK_MEMBRE(E, EleveGEP), 4},
+                                    {128, 61, VOK_TEXTE(E, Email)},
+                                    {189, 1, VOK_MEMBRE(E, EstExtrait), 1}};
+constexpr auto ChampsFlux = JoindreChamps(ChampsTeteFluxEleve<E>(VOK_MEMBRE(E, PaysNat), VOK_MEMBRE(E, MEF)), SuiteFluxEleve);
 constexpr Disposition DispositionFlux{192, ChampsFlux};
 
 E* ElevesCourant() { return Article<E>(TableEleve); }
@@ -122,7 +119,7 @@ bool EleveGEPExiste(uint32_t e) { return ParCrochet(CEleves().EleveGEPExiste, e)
 
 uint32_t DivisionDeNom(const E& e)
 {
-    const std::string nom = LireTexte(&e, M(NomDivisionGEP), L(NomDivisionGEP));
+    const std::string nom = LireTexte(&e, VOK_MEMBRE(E, NomDivisionGEP), VOK_LARGEUR(E, NomDivisionGEP));
     return nom.empty() ? 0 : DivisionGEPDeNom(nom, false);
 }
 
@@ -130,7 +127,7 @@ uint32_t DivisionDeNom(const E& e)
 void GarderDivisionConnue(E& e)
 {
     if (e.NomDivisionGEP[0] != 0 && DivisionDeNom(e) == 0)
-        PoserTexte(&e, M(NomDivisionGEP), L(NomDivisionGEP), "");
+        PoserTexte(&e, VOK_MEMBRE(E, NomDivisionGEP), VOK_LARGEUR(E, NomDivisionGEP), "");
 }
 
 void NumeroDuEleveGEP(E& e)
@@ -138,8 +135,10 @@ void NumeroDuEleveGEP(E& e)
     const std::string numero = e.EleveGEP != 0 && CEleves().NumeroDansEtablissementEleveGEP
                                    ? CEleves().NumeroDansEtablissementEleveGEP(e.EleveGEP)
                                    : std::string();
-    PoserTexte(&e, M(NumeroDansEtablissement), L(NumeroDansEtablissement), numero);
+    PoserTexte(&e, VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement), numero);
 }
+
+constexpr paysLieuxGEP::LieuxEleve LieuxEleves{VOK_MEMBRE(E, Lieu), VOK_MEMBRE(E, PaysNat), VOK_MEMBRE(E, Pays)};
 
 bool ApresLectureEleves(void* article, const Disposition& lue)
 {
@@ -153,9 +152,7 @@ bool ApresLectureEleves(void* article, const Disposition& lue)
         return true;
     }
     uint32_t mef = e.MEF, gep = e.EleveGEP;
-    if (!ChampLu(article, M(Lieu), paysLieuxGEP::LieuLu) || !ChampLu(article, M(PaysNat), paysLieuxGEP::PaysLu) ||
-        !ChampLu(article, M(Pays), paysLieuxGEP::PaysLu) || !IdentLu(CEleves().MEFDIdent, mef) ||
-        !IdentLu(CEleves().EleveGEPDIdent, gep))
+    if (!LieuxEleves.Lire(article) || !IdentLu(CEleves().MEFDIdent, mef) || !IdentLu(CEleves().EleveGEPDIdent, gep))
         return false;
     e.MEF = mef;
     e.EleveGEP = gep;
@@ -170,35 +167,33 @@ bool ApresLectureEleves(void* article, const Disposition& lue)
 void ApresEcritureEleves(const void* article, uint8_t* fichier)
 {
     const E& e = Ev(article);
-    octets::PutU32(fichier + 136, paysLieuxGEP::IdentLieu(e.Lieu));
-    octets::PutU32(fichier + 140, paysLieuxGEP::IdentPays(e.PaysNat));
+    LieuxEleves.Ecrire(article, fichier, 136, 420);
     octets::PutU32(fichier + 152, IdentMEF(e.MEF));
     octets::PutU32(fichier + 188, IdentEleveGEPDe(e.EleveGEP));
-    octets::PutU32(fichier + 420, paysLieuxGEP::IdentPays(e.Pays));
 }
 
 bool PreparerFusionEleves(void* article, const TypeTransfertBases& transfert)
 {
     E& e = *static_cast<E*>(article);
     const bool mode3 = transfert.PhaseDemandee == 3;
-    if (!TraduireChamp(article, M(Lieu), "LIEU") || !TraduireChamp(article, M(PaysNat), "PAYS") ||
-        !TraduireChamp(article, M(MEF), "MEF"))
+    if (!TraduireChamp(article, VOK_MEMBRE(E, Lieu), "LIEU") || !TraduireChamp(article, VOK_MEMBRE(E, PaysNat), "PAYS") ||
+        !TraduireChamp(article, VOK_MEMBRE(E, MEF), "MEF"))
         return false;
     // The regimes are required: 0 has no translation either.
-    if (e.Regime == 0 || e.RegimeSortie == 0 || !TraduireChamp(article, M(Regime), TableRegime.nom) ||
-        !TraduireChamp(article, M(RegimeSortie), TableRegimeSortie.nom))
+    if (e.Regime == 0 || e.RegimeSortie == 0 || !TraduireChamp(article, VOK_MEMBRE(E, Regime), TableRegime.nom) ||
+        !TraduireChamp(article, VOK_MEMBRE(E, RegimeSortie), TableRegimeSortie.nom))
         return false;
     if (e.NomDivisionGEP[0] != 0 && DivisionDeNom(e) == 0) {
         if (mode3)
             return false;
-        PoserTexte(&e, M(NomDivisionGEP), L(NomDivisionGEP), "");
+        PoserTexte(&e, VOK_MEMBRE(E, NomDivisionGEP), VOK_LARGEUR(E, NomDivisionGEP), "");
     }
-    if (!TraduireChamp(article, M(EleveGEP), "ELEVEGEP")) {
+    if (!TraduireChamp(article, VOK_MEMBRE(E, EleveGEP), "ELEVEGEP")) {
         if (mode3)
             return false;
         e.EleveGEP = 0;
     }
-    return TraduireChamp(article, M(Ville), TableVille.nom) && TraduireChamp(article, M(Pays), "PAYS");
+    return TraduireChamp(article, VOK_MEMBRE(E, Ville), TableVille.nom) && TraduireChamp(article, VOK_MEMBRE(E, Pays), "PAYS");
 }
 
 // ---- Dump ----------------------------------------------------------------------------------------
@@ -213,33 +208,33 @@ bool& IdentsEnTrace()
 }
 
 constexpr ChampTrace TraceSuiteEleve[] = {
-    {"NumeroNational = '%s';", M(NumeroNational), L(NumeroNational)},
-    {"NumeroDansEtablissement = %s;", M(NumeroDansEtablissement), L(NumeroDansEtablissement)},
+    {"NumeroNational = '%s';", VOK_MEMBRE(E, NumeroNational), VOK_LARGEUR(E, NumeroNational)},
+    {"NumeroDansEtablissement = %s;", VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement)},
     {"Date = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDateEleves(Ev(a).Date); }},
-    {"Lieu = %d;", M(Lieu), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentLieu},
-    {"PaysNat = %d;", M(PaysNat), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentPays},
+    {"Lieu = %d;", VOK_MEMBRE(E, Lieu), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentLieu},
+    {"PaysNat = %d;", VOK_MEMBRE(E, PaysNat), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentPays},
     {"Sexe = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TraduireCle(Ev(a).Sexe != 0 ? "WinAffEleveF" : "WinAffEleveM"); }},
-    {"MEF = %d;", M(MEF), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentMEF},
+    {"MEF = %d;", VOK_MEMBRE(E, MEF), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentMEF},
     {"Redoublant = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Ev(a).Redoublant); }},
     {"DivisionGEP = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) {
          const uint32_t division = DivisionDeNom(Ev(a));
          return std::to_string(int32_t(IdentsEnTrace() ? IdentDivisionGEP(division) : division));
      }},
-    {"EleveGEP = %d;", M(EleveGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentEleveGEPDe},
-    {"Email = '%s';", M(Email), L(Email)},
+    {"EleveGEP = %d;", VOK_MEMBRE(E, EleveGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentEleveGEPDe},
+    {"Email = '%s';", VOK_MEMBRE(E, Email), VOK_LARGEUR(E, Email)},
     {"DateSortieEtablissement = '%s';", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteDateEleves(Ev(a).DateSortieEtablissement); }},
-    {"Regime = %d;", M(Regime), 4, GenreTrace::Reference, nullptr, &TableRegime},
-    {"RegimeSortie = %d;", M(RegimeSortie), 4, GenreTrace::Reference, nullptr, &TableRegimeSortie},
-    {"Telephone = '%s';", M(Telephone), L(Telephone)},
+    {"Regime = %d;", VOK_MEMBRE(E, Regime), 4, GenreTrace::Reference, nullptr, &TableRegime},
+    {"RegimeSortie = %d;", VOK_MEMBRE(E, RegimeSortie), 4, GenreTrace::Reference, nullptr, &TableRegimeSortie},
+    {"Telephone = '%s';", VOK_MEMBRE(E, Telephone), VOK_LARGEUR(E, Telephone)},
     {"AvecSMS = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return std::string(Ev(a).AvecSMS ? "OUI" : "NON"); }},
-    {"Adresse1 = %s;", M(Adresse1), L(Adresse1)},
-    {"Adresse2 = %s;", M(Adresse2), L(Adresse2)},
-    {"Adresse3 = %s;", M(Adresse3), L(Adresse3)},
-    {"Adresse4 = %s;", M(Adresse4), L(Adresse4)},
-    {"CodePostal = %s;", M(CodePostal), L(CodePostal)},
+    {"Adresse1 = %s;", VOK_MEMBRE(E, Adresse1), VOK_LARGEUR(E, Adresse1)},
+    {"Adresse2 = %s;", VOK_MEMBRE(E, Adresse2), VOK_LARGEUR(E, Adresse2)},
+    {"Adresse3 = %s;", VOK_MEMBRE(E, Adresse3), VOK_LARGEUR(E, Adresse3)},
+    {"Adresse4 = %s;", VOK_MEMBRE(E, Adresse4), VOK_LARGEUR(E, Adresse4)},
+    {"CodePostal = %s;", VOK_MEMBRE(E, CodePostal), VOK_LARGEUR(E, CodePostal)},
     {"Ville = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return NomVille(Ev(a).Ville); }},
     {"Pays = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return paysLieuxGEP::NomPays(Ev(a).Pays); }},
     {"EstExtrait = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Ev(a).EstExtrait); }},
@@ -257,14 +252,14 @@ bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
 
 // Places and countries are reached through their hooks, MEF and GEP students through the exchange unit's.
 constexpr Lien LiensEleve[] = {
-    {.nom = "Lieu", .membre = M(Lieu), .existe = paysLieuxGEP::LieuExiste},
-    {.nom = "PaysNat", .membre = M(PaysNat), .existe = paysLieuxGEP::PaysExiste},
-    {.nom = "MEF", .membre = M(MEF), .existe = MEFExiste},
-    {.nom = "Regime", .membre = M(Regime), .optionnelle = false, .cible = &TableRegime},
-    {.nom = "RegimeSortie", .membre = M(RegimeSortie), .optionnelle = false, .cible = &TableRegimeSortie},
-    {.nom = "EleveGEP", .membre = M(EleveGEP), .existe = EleveGEPExiste},
-    {.nom = "Ville", .membre = M(Ville), .cible = &TableVille},
-    {.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste},
+    {.nom = "Lieu", .membre = VOK_MEMBRE(E, Lieu), .existe = paysLieuxGEP::LieuExiste},
+    {.nom = "PaysNat", .membre = VOK_MEMBRE(E, PaysNat), .existe = paysLieuxGEP::PaysExiste},
+    {.nom = "MEF", .membre = VOK_MEMBRE(E, MEF), .existe = MEFExiste},
+    {.nom = "Regime", .membre = VOK_MEMBRE(E, Regime), .optionnelle = false, .cible = &TableRegime},
+    {.nom = "RegimeSortie", .membre = VOK_MEMBRE(E, RegimeSortie), .optionnelle = false, .cible = &TableRegimeSortie},
+    {.nom = "EleveGEP", .membre = VOK_MEMBRE(E, EleveGEP), .existe = EleveGEPExiste},
+    {.nom = "Ville", .membre = VOK_MEMBRE(E, Ville), .cible = &TableVille},
+    {.nom = "Pays", .membre = VOK_MEMBRE(E, Pays), .existe = paysLieuxGEP::PaysExiste},
 };
 
 } // namespace
@@ -276,8 +271,8 @@ const Table TableEleve{
     .index = IndexEleve,
     .dispositions = DispositionsEleve,
     // Merges take the destination's student of the same name, first name and birth date.
-    .membreCle = M(Nom),
-    .largeurCle = L(Nom),
+    .membreCle = VOK_MEMBRE(E, Nom),
+    .largeurCle = VOK_LARGEUR(E, Nom),
     .libelle = "Eleve",
     .trace = TraceEleve,
     .champsIdentifiants = 1,
@@ -324,9 +319,9 @@ bool ChercherEleveParNomPrenomDate(std::string_view nom, std::string_view prenom
     E* e = ElevesCourant();
     if (!e)
         return false;
-    PoserTexte(e, M(Nom), L(Nom), nom);
+    PoserTexte(e, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom), nom);
     e->Date = date;
-    return ChercherTexte(TableEleve, 3, M(Prenom), L(Prenom), prenom);
+    return ChercherTexte(TableEleve, 3, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom), prenom);
 }
 
 bool AjouterEleveCourant() { return AjouterCourant(TableEleve); }
@@ -339,8 +334,8 @@ void LireElevesFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 void TraduireLieuxEtPaysEleves()
 {
     TraduireApresFluxAncien(TableEleve, [](void* h) {
-        Poser32(h, M(PaysNat), ReferenceTraduite(Lire32(h, M(PaysNat)), "PAYS"));
-        Poser32(h, M(Lieu), ReferenceTraduite(Lire32(h, M(Lieu)), "LIEU"));
+        Poser32(h, VOK_MEMBRE(E, PaysNat), ReferenceTraduite(Lire32(h, VOK_MEMBRE(E, PaysNat)), "PAYS"));
+        Poser32(h, VOK_MEMBRE(E, Lieu), ReferenceTraduite(Lire32(h, VOK_MEMBRE(E, Lieu)), "LIEU"));
         XiModifier(h);
     });
 }
@@ -360,37 +355,37 @@ bool VerifierEleveCourant(bool reparer, bool signaler)
     static const Test tests[] = {
         {"NumeroLieu incorrect pour le eleve ", "Correction impossible pour le eleve ",
          [](const E& x) { return x.Lieu == 0 || paysLieuxGEP::LieuExiste(x.Lieu); },
-         [] { ChangerReference(0x08, M(Lieu), 0); }},
+         [] { ChangerReference(0x08, VOK_MEMBRE(E, Lieu), 0); }},
         {"Nationalite incorrect pour le eleve ", "Correction impossible pour le eleve ",
          [](const E& x) { return x.PaysNat == 0 || paysLieuxGEP::PaysExiste(x.PaysNat); },
-         [] { ChangerReference(0x0A, M(PaysNat), 0); }},
+         [] { ChangerReference(0x0A, VOK_MEMBRE(E, PaysNat), 0); }},
         {"NumeroMEF incorrect pour le eleve ", "Correction impossible pour le eleve ",
-         [](const E& x) { return x.MEF == 0 || MEFExiste(x.MEF); }, [] { ChangerReference(0x0E, M(MEF), 0); }},
+         [](const E& x) { return x.MEF == 0 || MEFExiste(x.MEF); }, [] { ChangerReference(0x0E, VOK_MEMBRE(E, MEF), 0); }},
         {"NumeroRegime incorrect pour le eleve ", "Correction impossible pour le eleve ",
          [](const E& x) { return x.Regime != 0 && RegimeExiste(x.Regime); },
          [] {
              // The placeholder comes back before the student is deleted for want of it.
              RecreerSansLibelle(TableRegime);
-             ChangerReference(0x18, M(Regime), RegimeSansLibelle());
+             ChangerReference(0x18, VOK_MEMBRE(E, Regime), RegimeSansLibelle());
          }},
         {"NumeroRegimeSortie incorrect pour le eleve ", "Correction impossible pour le eleve ",
          [](const E& x) { return x.RegimeSortie != 0 && RegimeSortieExiste(x.RegimeSortie); },
          [] {
              RecreerSansLibelle(TableRegimeSortie);
-             ChangerReference(0x1A, M(RegimeSortie), RegimeSortieSansCode());
+             ChangerReference(0x1A, VOK_MEMBRE(E, RegimeSortie), RegimeSortieSansCode());
          }},
         {"NumeroVille incorrect pour l'\xC3\xA9leve ", "Correction impossible pour l'\xC3\xA9leve ",
          [](const E& x) { return x.Ville == VilleSansLibelle() || VilleExiste(x.Ville); },
-         [] { ChangerReference(0x2A, M(Ville), VilleSansLibelle()); }},
+         [] { ChangerReference(0x2A, VOK_MEMBRE(E, Ville), VilleSansLibelle()); }},
         {"NumeroPays incorrect pour l'\xC3\xA9l\xC3\xA8ve ", "Correction impossible pour l'\xC3\xA9l\xC3\xA8ve ",
          [](const E& x) { return x.Pays == 0 || paysLieuxGEP::PaysExiste(x.Pays); },
-         [] { ChangerReference(0x2C, M(Pays), 0); }},
+         [] { ChangerReference(0x2C, VOK_MEMBRE(E, Pays), 0); }},
         {"NomDivisionGEP incorrect pour le eleve ", "Correction impossible pour le eleve ",
          [](const E& x) { return x.NomDivisionGEP[0] == 0 || DivisionDeNom(x) != 0; },
-         [] { ModifierCourant(TableEleve, 0x12, [](void* a) { PoserTexte(a, M(NomDivisionGEP), L(NomDivisionGEP), ""); }); }},
+         [] { ModifierCourant(TableEleve, 0x12, [](void* a) { PoserTexte(a, VOK_MEMBRE(E, NomDivisionGEP), VOK_LARGEUR(E, NomDivisionGEP), ""); }); }},
         {"NumeroEleveGEP incorrect pour le eleve ", "Correction impossible pour le eleve ",
          [](const E& x) { return x.EleveGEP == 0 || EleveGEPExiste(x.EleveGEP); },
-         [] { ChangerReference(0x14, M(EleveGEP), 0); }},
+         [] { ChangerReference(0x14, VOK_MEMBRE(E, EleveGEP), 0); }},
     };
     bool resultat = true;
     bool premier = true;
@@ -453,7 +448,3 @@ std::string TracerEleve(uint32_t eleve, uint64_t champs, const std::string& suff
                                        [&] { return TracerEleveCourant(champs, suffixe, indentation, recursif, idents); });
 }
 
-#undef M
-#undef L
-#undef TEXTE
-#undef REF

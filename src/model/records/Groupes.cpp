@@ -3,6 +3,7 @@
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
@@ -31,29 +32,27 @@ namespace groupes {
 
 namespace {
 
-#define MEMBRE(champ) uint16_t(offsetof(TGroupe, champ))
-#define LARGEUR(champ) uint16_t(sizeof(TGroupe::champ))
 
-constexpr uint16_t LNom = LARGEUR(Nom), LNomGEP = LARGEUR(NomGroupeGEP);
+constexpr uint16_t LNom = VOK_LARGEUR(TGroupe, Nom), LNomGEP = VOK_LARGEUR(TGroupe, NomGroupeGEP);
 
-constexpr PartieCle CleNom[] = {{MEMBRE(Nom), LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleNom[] = {{VOK_MEMBRE(TGroupe, Nom), LNom, ComparerChainesCourtes}};
 // Extracted groups first, then by name.
-constexpr PartieCle CleExtraitNom[] = {{MEMBRE(EstExtrait), 1, ComparerOctetInverse},
-                                       {MEMBRE(Nom), LNom, ComparerChainesCourtes}};
-constexpr PartieCle CleGroupeGEP[] = {{MEMBRE(GroupeGEP), 4, ComparerCardinaux}};
+constexpr PartieCle CleExtraitNom[] = {{VOK_MEMBRE(TGroupe, EstExtrait), 1, ComparerOctetInverse},
+                                       {VOK_MEMBRE(TGroupe, Nom), LNom, ComparerChainesCourtes}};
+constexpr PartieCle CleGroupeGEP[] = {{VOK_MEMBRE(TGroupe, GroupeGEP), 4, ComparerCardinaux}};
 constexpr Index IndexGroupe[] = {{true, CleNom}, {false, CleExtraitNom}, {false, CleGroupeGEP}};
 
 #define CHAMPS_COMMUNS                                                                                            \
-    {0, 4, MembreIdent, 4}, {4, 17, MEMBRE(Nom), LNom, Conversion::Texte}, {24, 4, MEMBRE(Effectif), 4},           \
-        {28, 1, MEMBRE(QuotiteService), 1},                                                                       \
-        {32, 4, MEMBRE(Niveau), 4, Conversion::Reference, &TableNiveau, RegleReference::AbandonnerSiInconnue},    \
-        {36, 4, MEMBRE(GroupeGEP), 4, Conversion::Reference, &TableGroupeGEP,                                     \
+    {0, 4, MembreIdent, 4}, {4, 17, VOK_MEMBRE(TGroupe, Nom), LNom, Conversion::Texte}, {24, 4, VOK_MEMBRE(TGroupe, Effectif), 4},           \
+        {28, 1, VOK_MEMBRE(TGroupe, QuotiteService), 1},                                                                       \
+        {32, 4, VOK_MEMBRE(TGroupe, Niveau), 4, Conversion::Reference, &TableNiveau, RegleReference::AbandonnerSiInconnue},    \
+        {36, 4, VOK_MEMBRE(TGroupe, GroupeGEP), 4, Conversion::Reference, &TableGroupeGEP,                                     \
          RegleReference::AbandonnerSiInconnue},                                                                   \
-        {40, 17, MEMBRE(NomGroupeGEP), LNomGEP, Conversion::Texte }
+        {40, 17, VOK_MEMBRE(TGroupe, NomGroupeGEP), LNomGEP, Conversion::Texte }
 constexpr Champ Champs60[] = {CHAMPS_COMMUNS};
 constexpr Champ Champs64[] = {
     CHAMPS_COMMUNS,
-    {60, 4, MEMBRE(Contrat), 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue},
+    {60, 4, VOK_MEMBRE(TGroupe, Contrat), 4, Conversion::Reference, &TableContrat, RegleReference::AbandonnerSiInconnue},
 };
 #undef CHAMPS_COMMUNS
 constexpr Disposition DispositionsGroupe[] = {
@@ -122,15 +121,15 @@ std::string TracerContratExterne(uint32_t contrat, int32_t indentation)
 }
 
 constexpr ChampTrace TraceGroupe[] = {
-    {"Nom = '%s';", MEMBRE(Nom), LNom},
+    {"Nom = '%s';", VOK_MEMBRE(TGroupe, Nom), LNom},
     {"Effectif = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteEffectif(G(a).Effectif); }},
     {"QuotiteService = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteQuotite(G(a).QuotiteService); }},
-    {"Niveau = %d;", MEMBRE(Niveau), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentNiveau, TracerNiveauExterne},
-    {"GroupeGEP = %d;", MEMBRE(GroupeGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentGroupeGEP,
+    {"Niveau = %d;", VOK_MEMBRE(TGroupe, Niveau), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentNiveau, TracerNiveauExterne},
+    {"GroupeGEP = %d;", VOK_MEMBRE(TGroupe, GroupeGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentGroupeGEP,
      TracerGroupeGEPExterne},
-    {"NomGroupeGEP = '%s';", MEMBRE(NomGroupeGEP), LNomGEP},
+    {"NomGroupeGEP = '%s';", VOK_MEMBRE(TGroupe, NomGroupeGEP), LNomGEP},
     {"EstExtrait = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return BooleenEnTexte(G(a).EstExtrait != 0); }},
-    {"Contrat = %d;", MEMBRE(Contrat), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentContrat,
+    {"Contrat = %d;", VOK_MEMBRE(TGroupe, Contrat), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentContrat,
      TracerContratExterne},
 };
 
@@ -138,7 +137,7 @@ constexpr ChampTrace TraceGroupe[] = {
 void PreparerGroupe(void* a, std::string_view nom)
 {
     InitialiserGroupeCourant();
-    PoserTexte(a, MEMBRE(Nom), LNom, nom);
+    PoserTexte(a, VOK_MEMBRE(TGroupe, Nom), LNom, nom);
     G(a).Niveau = NiveauParDefautDeNom(nom);
 }
 
@@ -191,7 +190,7 @@ const Table TableGroupe{
     .tailleArticle = sizeof(TGroupe),
     .index = IndexGroupe,
     .dispositions = DispositionsGroupe,
-    .membreCle = MEMBRE(Nom),
+    .membreCle = VOK_MEMBRE(TGroupe, Nom),
     .largeurCle = LNom,
     .avecSansLibelle = true,
     .libelle = "Groupe",
@@ -279,7 +278,7 @@ uint32_t GroupeSansNom() { return SansLibelle(TableGroupe); }
 bool ChercherGroupeDIdent(uint32_t ident) { return ChercherIdent(TableGroupe, ident); }
 uint32_t GroupeDIdent(uint32_t ident) { return NumeroDIdent(TableGroupe, ident); }
 uint32_t IdentGroupe(uint32_t groupe) { return IdentDe(TableGroupe, groupe); }
-bool ChercherGroupeDeNom(std::string_view nom) { return ChercherTexte(TableGroupe, 3, MEMBRE(Nom), LNom, nom); }
+bool ChercherGroupeDeNom(std::string_view nom) { return ChercherTexte(TableGroupe, 3, VOK_MEMBRE(TGroupe, Nom), LNom, nom); }
 
 bool ChercherGroupeDeGroupeGEP(uint32_t groupeGEP)
 {
@@ -291,8 +290,8 @@ bool ChercherGroupeDeGroupeGEP(uint32_t groupeGEP)
 bool GroupeExiste(uint32_t groupe) { return Existe(TableGroupe, groupe); }
 bool ExisteGroupeDIdent(uint32_t ident) { return ExisteIdent(TableGroupe, ident); }
 uint32_t NombreDeGroupes() { return Nombre(TableGroupe); }
-std::string NomGroupeCourant() { return TexteCourant(TableGroupe, MEMBRE(Nom), LNom); }
-std::string NomGroupe(uint32_t groupe) { return Texte(TableGroupe, groupe, MEMBRE(Nom), LNom); }
+std::string NomGroupeCourant() { return TexteCourant(TableGroupe, VOK_MEMBRE(TGroupe, Nom), LNom); }
+std::string NomGroupe(uint32_t groupe) { return Texte(TableGroupe, groupe, VOK_MEMBRE(TGroupe, Nom), LNom); }
 
 std::string EffectifGroupeCourantEnTexte()
 {
@@ -312,7 +311,7 @@ std::string LibelleNiveauGroupeCourant()
     return EstCourant(g) ? LibelleNiveau(g->Niveau) : std::string();
 }
 
-std::string NomGroupeGEPGroupeCourant() { return TexteCourant(TableGroupe, MEMBRE(NomGroupeGEP), LNomGEP); }
+std::string NomGroupeGEPGroupeCourant() { return TexteCourant(TableGroupe, VOK_MEMBRE(TGroupe, NomGroupeGEP), LNomGEP); }
 
 uint32_t GroupeGEPDuGroupe(uint32_t groupe)
 {
@@ -472,7 +471,7 @@ bool CreerGroupe(std::string_view nom)
 
 bool ModifierNomGroupeCourant(std::string_view nom)
 {
-    return Modifier(0x00, [&](TGroupe& g) { PoserTexte(&g, MEMBRE(Nom), LNom, nom); });
+    return Modifier(0x00, [&](TGroupe& g) { PoserTexte(&g, VOK_MEMBRE(TGroupe, Nom), LNom, nom); });
 }
 
 bool ModifierNomGroupe(uint32_t groupe, std::string_view nom)
@@ -521,14 +520,14 @@ bool ModifierGroupeGEPGroupeCourant(uint32_t groupeGEP)
         0x08,
         [&](TGroupe& g) {
             g.GroupeGEP = groupeGEP;
-            PoserTexte(&g, MEMBRE(NomGroupeGEP), LNomGEP, nom);
+            PoserTexte(&g, VOK_MEMBRE(TGroupe, NomGroupeGEP), LNomGEP, nom);
         },
         true);
 }
 
 bool ModifierNomGroupeGEPGroupeCourant(std::string_view nom)
 {
-    return Modifier(0x0A, [&](TGroupe& g) { PoserTexte(&g, MEMBRE(NomGroupeGEP), LNomGEP, nom); });
+    return Modifier(0x0A, [&](TGroupe& g) { PoserTexte(&g, VOK_MEMBRE(TGroupe, NomGroupeGEP), LNomGEP, nom); });
 }
 
 bool ModifierContratGroupeCourant(uint32_t contrat)
@@ -772,5 +771,3 @@ std::string TracerGroupe(uint32_t groupe, uint64_t champs, const std::string& su
 
 } // namespace groupes
 
-#undef MEMBRE
-#undef LARGEUR

@@ -3,6 +3,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
@@ -33,8 +34,6 @@ using namespace cadre;
 namespace {
 
 using E = TEleve;
-#define M(champ) uint16_t(offsetof(E, champ))
-#define L(champ) uint16_t(sizeof(E::champ))
 
 E* OperationsElevesCourant() { return Article<E>(TableEleve); }
 
@@ -159,8 +158,8 @@ void InscrireCascadesEleves()
 
 // ---- Texts ----
 
-std::string NomEleveCourant() { return TexteChamp(M(Nom), L(Nom)); }
-std::string PrenomEleveCourant() { return TexteChamp(M(Prenom), L(Prenom)); }
+std::string NomEleveCourant() { return TexteChamp(VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom)); }
+std::string PrenomEleveCourant() { return TexteChamp(VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom)); }
 std::string NomCompletEleveCourant() { return NomEleveCourant() + " " + PrenomEleveCourant(); }
 std::string PremierPrenomEleveCourant() { return PremierMot(PrenomEleveCourant()); }
 std::string NomPrenomEleveCourant() { return NomEleveCourant() + " " + PremierPrenomEleveCourant(); }
@@ -171,10 +170,10 @@ std::string NomEleve(uint32_t eleve) { return SurEleve(eleve, NomCompletEleveCou
 std::string PremierPrenomEleve(uint32_t eleve) { return SurEleve(eleve, PremierPrenomEleveCourant); }
 std::string NomPrenomEleve(uint32_t eleve) { return SurEleve(eleve, NomPrenomEleveCourant); }
 std::string PrenomNomEleve(uint32_t eleve) { return SurEleve(eleve, PrenomNomEleveCourant); }
-std::string NumeroNationalEleveCourant() { return TexteChamp(M(NumeroNational), L(NumeroNational)); }
+std::string NumeroNationalEleveCourant() { return TexteChamp(VOK_MEMBRE(E, NumeroNational), VOK_LARGEUR(E, NumeroNational)); }
 std::string NumeroDansEtablissementEleveCourant()
 {
-    return TexteChamp(M(NumeroDansEtablissement), L(NumeroDansEtablissement));
+    return TexteChamp(VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement));
 }
 std::string DateNaissanceEleveCourante() { return OperationsElevesCourant() ? TexteDateOperationsEleves(OperationsElevesCourant()->Date) : std::string(); }
 std::string SexeEleveCourant()
@@ -188,20 +187,20 @@ uint8_t SexeEleve(uint32_t eleve)
 std::string LibelleRegimeEleveCourant() { return OperationsElevesCourant() ? LibelleLongRegime(OperationsElevesCourant()->Regime) : std::string(); }
 std::string LibelleRegimeEleve(uint32_t eleve) { return SurEleve(eleve, LibelleRegimeEleveCourant); }
 std::string RedoublantEleveCourant() { return OperationsElevesCourant() ? TexteVraiFaux(OperationsElevesCourant()->Redoublant) : std::string(); }
-std::string EmailEleveCourant() { return TexteChamp(M(Email), L(Email)); }
+std::string EmailEleveCourant() { return TexteChamp(VOK_MEMBRE(E, Email), VOK_LARGEUR(E, Email)); }
 std::string EmailEleve(uint32_t eleve) { return SurEleve(eleve, EmailEleveCourant); }
 std::string DateSortieEtablissementEleveCourante()
 {
     return OperationsElevesCourant() ? TexteDateOperationsEleves(OperationsElevesCourant()->DateSortieEtablissement) : std::string();
 }
-std::string TelephoneEleveCourant() { return TexteChamp(M(Telephone), L(Telephone)); }
+std::string TelephoneEleveCourant() { return TexteChamp(VOK_MEMBRE(E, Telephone), VOK_LARGEUR(E, Telephone)); }
 std::string TelephoneEleve(uint32_t eleve) { return SurEleve(eleve, TelephoneEleveCourant); }
 std::string AvecSMSEleveCourant() { return OperationsElevesCourant() && OperationsElevesCourant()->AvecSMS ? "OUI" : "NON"; }
-std::string Adresse1EleveCourant() { return TexteChamp(M(Adresse1), L(Adresse1)); }
-std::string Adresse2EleveCourant() { return TexteChamp(M(Adresse2), L(Adresse2)); }
-std::string Adresse3EleveCourant() { return TexteChamp(M(Adresse3), L(Adresse3)); }
-std::string Adresse4EleveCourant() { return TexteChamp(M(Adresse4), L(Adresse4)); }
-std::string CodePostalEleveCourant() { return TexteChamp(M(CodePostal), L(CodePostal)); }
+std::string Adresse1EleveCourant() { return TexteChamp(VOK_MEMBRE(E, Adresse1), VOK_LARGEUR(E, Adresse1)); }
+std::string Adresse2EleveCourant() { return TexteChamp(VOK_MEMBRE(E, Adresse2), VOK_LARGEUR(E, Adresse2)); }
+std::string Adresse3EleveCourant() { return TexteChamp(VOK_MEMBRE(E, Adresse3), VOK_LARGEUR(E, Adresse3)); }
+std::string Adresse4EleveCourant() { return TexteChamp(VOK_MEMBRE(E, Adresse4), VOK_LARGEUR(E, Adresse4)); }
+std::string CodePostalEleveCourant() { return TexteChamp(VOK_MEMBRE(E, CodePostal), VOK_LARGEUR(E, CodePostal)); }
 std::string LibelleVilleEleveCourant() { return OperationsElevesCourant() ? NomVille(OperationsElevesCourant()->Ville) : std::string(); }
 std::string LibellePaysEleveCourant() { return OperationsElevesCourant() ? paysLieuxGEP::NomPays(OperationsElevesCourant()->Pays) : std::string(); }
 std::string EstExtraitEleveCourant() { return OperationsElevesCourant() ? TexteVraiFaux(OperationsElevesCourant()->EstExtrait) : std::string(); }
@@ -230,43 +229,43 @@ bool EleveCourantSortiAvant(double date)
 
 bool ModifierLieuEleveCourant(uint32_t lieu)
 {
-    return (lieu == 0 || paysLieuxGEP::LieuExiste(lieu)) && ChangerReferenceOperationsEleves(0x08, M(Lieu), lieu);
+    return (lieu == 0 || paysLieuxGEP::LieuExiste(lieu)) && ChangerReferenceOperationsEleves(0x08, VOK_MEMBRE(E, Lieu), lieu);
 }
 bool ModifierPaysNatEleveCourant(uint32_t pays)
 {
-    return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReferenceOperationsEleves(0x0A, M(PaysNat), pays);
+    return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReferenceOperationsEleves(0x0A, VOK_MEMBRE(E, PaysNat), pays);
 }
 bool ModifierMEFEleveCourant(uint32_t mef)
 {
     const auto& existe = CrochetsDesEleves().MEFExiste;
-    return (mef == 0 || (existe && existe(mef))) && ChangerReferenceOperationsEleves(0x0E, M(MEF), mef);
+    return (mef == 0 || (existe && existe(mef))) && ChangerReferenceOperationsEleves(0x0E, VOK_MEMBRE(E, MEF), mef);
 }
 bool ModifierNomDivisionGEPEleveCourant(std::string_view nom)
 {
     return (nom.empty() || DivisionGEPDeNom(nom, false) != 0) &&
-           AccesEleve::ModifierTexte(0x12, M(NomDivisionGEP), L(NomDivisionGEP), nom);
+           AccesEleve::ModifierTexte(0x12, VOK_MEMBRE(E, NomDivisionGEP), VOK_LARGEUR(E, NomDivisionGEP), nom);
 }
 bool ModifierEleveGEPEleveCourant(uint32_t eleveGEP)
 {
     const auto& existe = CrochetsDesEleves().EleveGEPExiste;
-    return (eleveGEP == 0 || (existe && existe(eleveGEP))) && ChangerReferenceOperationsEleves(0x14, M(EleveGEP), eleveGEP);
+    return (eleveGEP == 0 || (existe && existe(eleveGEP))) && ChangerReferenceOperationsEleves(0x14, VOK_MEMBRE(E, EleveGEP), eleveGEP);
 }
 bool ModifierRegimeEleveCourant(uint32_t regime)
 {
-    return regime != 0 && RegimeExiste(regime) && ChangerReferenceOperationsEleves(0x18, M(Regime), regime);
+    return regime != 0 && RegimeExiste(regime) && ChangerReferenceOperationsEleves(0x18, VOK_MEMBRE(E, Regime), regime);
 }
 bool ModifierRegimeSortieEleveCourant(uint32_t regime)
 {
-    return regime != 0 && RegimeSortieExiste(regime) && ChangerReferenceOperationsEleves(0x1A, M(RegimeSortie), regime);
+    return regime != 0 && RegimeSortieExiste(regime) && ChangerReferenceOperationsEleves(0x1A, VOK_MEMBRE(E, RegimeSortie), regime);
 }
 // A town or a country that does not exist would be left pointing to nothing.
 bool ModifierVilleEleveCourant(uint32_t ville)
 {
-    return (ville == VilleSansLibelle() || VilleExiste(ville)) && ChangerReferenceOperationsEleves(0x2A, M(Ville), ville);
+    return (ville == VilleSansLibelle() || VilleExiste(ville)) && ChangerReferenceOperationsEleves(0x2A, VOK_MEMBRE(E, Ville), ville);
 }
 bool ModifierPaysEleveCourant(uint32_t pays)
 {
-    return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReferenceOperationsEleves(0x2C, M(Pays), pays);
+    return (pays == 0 || paysLieuxGEP::PaysExiste(pays)) && ChangerReferenceOperationsEleves(0x2C, VOK_MEMBRE(E, Pays), pays);
 }
 bool ModifierNomEleve(uint32_t eleve, std::string_view texte)
 {
@@ -328,15 +327,15 @@ uint32_t NombreDElevesExtraits()
     return n;
 }
 
-bool ParcourirElevesDeLieu(uint32_t lieu, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(M(Lieu), lieu, 0, r); }
+bool ParcourirElevesDeLieu(uint32_t lieu, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(VOK_MEMBRE(E, Lieu), lieu, 0, r); }
 bool ParcourirElevesDePaysNat(uint32_t pays, const std::function<bool()>& r)
 {
-    return ParcourirChampOperationsEleves(M(PaysNat), pays, 0, r);
+    return ParcourirChampOperationsEleves(VOK_MEMBRE(E, PaysNat), pays, 0, r);
 }
-bool ParcourirElevesDeMEF(uint32_t mef, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(M(MEF), mef, 0, r); }
+bool ParcourirElevesDeMEF(uint32_t mef, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(VOK_MEMBRE(E, MEF), mef, 0, r); }
 bool ParcourirElevesDeRegime(uint32_t regime, const std::function<bool()>& r)
 {
-    return ParcourirChampOperationsEleves(M(Regime), regime, 0, r);
+    return ParcourirChampOperationsEleves(VOK_MEMBRE(E, Regime), regime, 0, r);
 }
 uint32_t NombreDElevesDeRegime(uint32_t regime)
 {
@@ -344,7 +343,7 @@ uint32_t NombreDElevesDeRegime(uint32_t regime)
 }
 bool ParcourirElevesDeRegimeSortie(uint32_t regime, const std::function<bool()>& r)
 {
-    return ParcourirChampOperationsEleves(M(RegimeSortie), regime, 0, r);
+    return ParcourirChampOperationsEleves(VOK_MEMBRE(E, RegimeSortie), regime, 0, r);
 }
 uint32_t NombreDElevesDeRegimeSortie(uint32_t regime)
 {
@@ -356,20 +355,20 @@ bool ParcourirElevesDeDivisionGEP(uint32_t division, const std::function<bool()>
         return false;
     const std::string nom = NomDivisionGEP(division);
     return Parcourir(TableEleve, 0, [&] {
-        return LireTexte(OperationsElevesCourant(), M(NomDivisionGEP), L(NomDivisionGEP)) == nom && routine();
+        return LireTexte(OperationsElevesCourant(), VOK_MEMBRE(E, NomDivisionGEP), VOK_LARGEUR(E, NomDivisionGEP)) == nom && routine();
     });
 }
 bool ParcourirElevesDeEleveGEP(uint32_t eleveGEP, const std::function<bool()>& routine)
 {
-    return eleveGEP != 0 && ParcourirValeur(TableEleve, 4, M(EleveGEP), eleveGEP, routine);
+    return eleveGEP != 0 && ParcourirValeur(TableEleve, 4, VOK_MEMBRE(E, EleveGEP), eleveGEP, routine);
 }
 bool ParcourirElevesDeEleveGEPCourant(const std::function<bool()>& routine)
 {
     const auto& courant = CrochetsDesEleves().EleveGEPCourant;
     return courant && ParcourirElevesDeEleveGEP(courant(), routine);
 }
-bool ParcourirElevesDeVille(uint32_t ville, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(M(Ville), ville, 3, r); }
-bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(M(Pays), pays, 3, r); }
+bool ParcourirElevesDeVille(uint32_t ville, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(VOK_MEMBRE(E, Ville), ville, 3, r); }
+bool ParcourirElevesDePays(uint32_t pays, const std::function<bool()>& r) { return ParcourirChampOperationsEleves(VOK_MEMBRE(E, Pays), pays, 3, r); }
 
 namespace {
 // The record the table stands on; 0 without it.
@@ -496,7 +495,7 @@ std::string TexteOperationsEleves(const E& e, uint16_t membre, uint16_t largeur)
 
 bool PrenomsEgaux(const E& a, const E& b, int n)
 {
-    const uint16_t membres[] = {M(Prenom), M(Prenom2), M(Prenom3)};
+    const uint16_t membres[] = {VOK_MEMBRE(E, Prenom), VOK_MEMBRE(E, Prenom2), VOK_MEMBRE(E, Prenom3)};
     for (int i = 0; i < n; ++i)
         if (NomEnAscii(TexteOperationsEleves(a, membres[i], 26)) != NomEnAscii(TexteOperationsEleves(b, membres[i], 26)))
             return false;
@@ -512,7 +511,7 @@ void ParcourirNom(std::string_view nom, const std::function<bool(const E&)>& mem
     if (!e)
         return;
     std::memset(e, 0, sizeof(E));
-    PoserTexte(e, M(Nom), L(Nom), nom);
+    PoserTexte(e, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom), nom);
     XiChercher(e, 3);
     for (bool ok = XiResultat > 0; ok && memeNom(*e); ok = XiSuivant(e, 3))
         if (accepter(*e))
@@ -521,7 +520,7 @@ void ParcourirNom(std::string_view nom, const std::function<bool(const E&)>& mem
 
 Issue RechercheN(const E& r, int n)
 {
-    const std::string nom = TexteOperationsEleves(r, M(Nom), L(Nom)), prenom = TexteOperationsEleves(r, M(Prenom), L(Prenom));
+    const std::string nom = TexteOperationsEleves(r, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom)), prenom = TexteOperationsEleves(r, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom));
     if (ChercherEleveParNomPrenomDate(nom, prenom, r.Date))
         return Issue::Trouve;
     uint32_t trouve = 0;
@@ -531,16 +530,16 @@ Issue RechercheN(const E& r, int n)
         return trouve != 0;
     };
     const std::string majuscules = MajusculesLocales(nom), ascii = NomEnAscii(nom);
-    ParcourirNom(nom, [&](const E& c) { return MajusculesLocales(TexteOperationsEleves(c, M(Nom), L(Nom))) == majuscules; }, accepter);
+    ParcourirNom(nom, [&](const E& c) { return MajusculesLocales(TexteOperationsEleves(c, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom))) == majuscules; }, accepter);
     if (trouve == 0)
-        ParcourirNom(ascii, [&](const E& c) { return NomEnAscii(TexteOperationsEleves(c, M(Nom), L(Nom))) == ascii; }, accepter);
+        ParcourirNom(ascii, [&](const E& c) { return NomEnAscii(TexteOperationsEleves(c, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom))) == ascii; }, accepter);
     return trouve != 0 && Chercher(TableEleve, trouve) ? Issue::Trouve : Issue::Rien;
 }
 
 // Candidates over the two passes; the first taken when single or alone, none among homonyms.
 Issue RechercheCandidats(const E& r, bool seul, const std::function<bool(const E&)>& candidat)
 {
-    const std::string nom = TexteOperationsEleves(r, M(Nom), L(Nom));
+    const std::string nom = TexteOperationsEleves(r, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom));
     const std::string majuscules = MajusculesLocales(nom), ascii = NomEnAscii(nom);
     TListeCardinaux candidats;
     InitialiserListeCardinaux(candidats);
@@ -554,9 +553,9 @@ Issue RechercheCandidats(const E& r, bool seul, const std::function<bool(const E
             premier = n;
         return seul;
     };
-    ParcourirNom(nom, [&](const E& c) { return MajusculesLocales(TexteOperationsEleves(c, M(Nom), L(Nom))) == majuscules; }, accepter);
+    ParcourirNom(nom, [&](const E& c) { return MajusculesLocales(TexteOperationsEleves(c, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom))) == majuscules; }, accepter);
     if (!(seul && premier != 0))
-        ParcourirNom(ascii, [&](const E& c) { return NomEnAscii(TexteOperationsEleves(c, M(Nom), L(Nom))) == ascii; }, accepter);
+        ParcourirNom(ascii, [&](const E& c) { return NomEnAscii(TexteOperationsEleves(c, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom))) == ascii; }, accepter);
     const uint32_t nombre = candidats.Nombre;
     LibererListeCardinaux(candidats);
     if (premier == 0)
@@ -568,9 +567,9 @@ Issue RechercheCandidats(const E& r, bool seul, const std::function<bool(const E
 
 Issue RechercheH(const E& r, bool seul)
 {
-    const std::string prenom = PremierMot(NomEnAscii(TexteOperationsEleves(r, M(Prenom), L(Prenom))));
+    const std::string prenom = PremierMot(NomEnAscii(TexteOperationsEleves(r, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom))));
     return RechercheCandidats(r, seul, [&](const E& c) {
-        return c.Date == r.Date && PremierMot(NomEnAscii(TexteOperationsEleves(c, M(Prenom), L(Prenom)))) == prenom;
+        return c.Date == r.Date && PremierMot(NomEnAscii(TexteOperationsEleves(c, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom)))) == prenom;
     });
 }
 
@@ -582,8 +581,8 @@ Issue RechercheP(const E& r, int n, bool seul)
 bool DeuxSurTrois(const E& c, const E& r)
 {
     int accords = 0;
-    accords += NomEnAscii(TexteOperationsEleves(c, M(Nom), L(Nom))) == NomEnAscii(TexteOperationsEleves(r, M(Nom), L(Nom)));
-    accords += NomEnAscii(TexteOperationsEleves(c, M(Prenom), L(Prenom))) == NomEnAscii(TexteOperationsEleves(r, M(Prenom), L(Prenom)));
+    accords += NomEnAscii(TexteOperationsEleves(c, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom))) == NomEnAscii(TexteOperationsEleves(r, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom)));
+    accords += NomEnAscii(TexteOperationsEleves(c, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom))) == NomEnAscii(TexteOperationsEleves(r, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom)));
     accords += c.Date == r.Date;
     return accords >= 2;
 }
@@ -602,18 +601,18 @@ bool ChercherEleveCorrespondant(const TEleve& donne, uint32_t criteres, bool seu
         if (sansDate)
             r.Date = 0;
         if (sansPrenom)
-            PoserTexte(&r, M(Prenom), L(Prenom), "");
+            PoserTexte(&r, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom), "");
         return r;
     };
     if (criteres & 0x80) {
-        const std::string numero = TexteOperationsEleves(eleve, M(NumeroNational), L(NumeroNational));
-        if (!numero.empty() && ChercherTexte(TableEleve, 6, M(NumeroNational), L(NumeroNational), numero))
+        const std::string numero = TexteOperationsEleves(eleve, VOK_MEMBRE(E, NumeroNational), VOK_LARGEUR(E, NumeroNational));
+        if (!numero.empty() && ChercherTexte(TableEleve, 6, VOK_MEMBRE(E, NumeroNational), VOK_LARGEUR(E, NumeroNational), numero))
             return true;
     }
     if (criteres & 0x100) {
-        const std::string numero = TexteOperationsEleves(eleve, M(NumeroDansEtablissement), L(NumeroDansEtablissement));
+        const std::string numero = TexteOperationsEleves(eleve, VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement));
         if (!numero.empty() &&
-            ChercherTexte(TableEleve, 7, M(NumeroDansEtablissement), L(NumeroDansEtablissement), numero) &&
+            ChercherTexte(TableEleve, 7, VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement), numero) &&
             DeuxSurTrois(*OperationsElevesCourant(), eleve))
             return true;
     }
@@ -691,7 +690,7 @@ void AffecterEleveCourantSelonDivisionGEP()
     if (!e || XiNumeroCourant(e) == 0)
         return;
     const uint32_t eleve = XiNumeroCourant(e);
-    const std::string nom = LireTexte(e, M(NomDivisionGEP), L(NomDivisionGEP));
+    const std::string nom = LireTexte(e, VOK_MEMBRE(E, NomDivisionGEP), VOK_LARGEUR(E, NomDivisionGEP));
     void* d = cadre::Handle(TableDivisionGEP);
     uint32_t division = 0;
     {
@@ -739,5 +738,3 @@ void AffecterEleveCourantAuxParties(const TListeCardinaux& parties, bool& echec)
             echec = true;
 }
 
-#undef M
-#undef L

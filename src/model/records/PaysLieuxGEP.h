@@ -36,4 +36,12 @@ bool LieuExiste(uint32_t lieu);
 std::string NomPays(uint32_t pays);
 std::string TracerPays(uint32_t pays, int32_t indentation);
 std::string TracerLieu(uint32_t lieu, int32_t indentation);
+// A student's birth place, nationality and country (the members at `lieu`, `nationalite`, `pays`) as its file
+// holds them: Idents, the nationality's just after the birth place's, the country's apart.
+struct LieuxEleve {
+    uint16_t lieu, nationalite, pays;
+    // The stored Idents made record numbers; false for one that names no record.
+    bool Lire(void* article) const;
+    void Ecrire(const void* article, uint8_t* fichier, uint32_t positionLieu, uint32_t positionPays) const;
+};
 } // namespace paysLieuxGEP

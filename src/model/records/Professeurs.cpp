@@ -3,6 +3,7 @@
 
 #include "datafile/EtapesChargement.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
@@ -35,40 +36,35 @@ namespace {
 
 constexpr const char* CleNonDesigne = "WinProfesseur/NomProfNonDesigné";
 
-#define MEMBRE(champ) uint16_t(offsetof(TProfesseur, champ))
-#define LARGEUR(champ) uint16_t(sizeof(TProfesseur::champ))
-#define TEXTE(champ) MEMBRE(champ), LARGEUR(champ), Conversion::Texte
-#define ENTIER(champ) MEMBRE(champ), LARGEUR(champ)
-#define REEL(champ) MEMBRE(champ), 8, Conversion::Reel
 
-constexpr uint16_t PNom = MEMBRE(Nom), PPrenom = MEMBRE(Prenom);
-static_assert(MEMBRE(Prenom) == MEMBRE(Nom) + LARGEUR(Nom), "the key of merges spans the name and first name");
+constexpr uint16_t PNom = VOK_MEMBRE(TProfesseur, Nom), PPrenom = VOK_MEMBRE(TProfesseur, Prenom);
+static_assert(VOK_MEMBRE(TProfesseur, Prenom) == VOK_MEMBRE(TProfesseur, Nom) + VOK_LARGEUR(TProfesseur, Nom), "the key of merges spans the name and first name");
 
 constexpr auto CleNomProfesseurs = CleNomPrenom<TProfesseur>();
 constexpr PartieCle CleExtraitsProfesseurs[] = {
-    {MEMBRE(EstExtrait), 1, ComparerOctetInverse}, {PNom, 31, ComparerChainesCourtes}, {PPrenom, 17, ComparerChainesCourtes}};
-constexpr PartieCle CleDureeRestante[] = {{MEMBRE(DureeRestante), 8, ComparerReels}};
+    {VOK_MEMBRE(TProfesseur, EstExtrait), 1, ComparerOctetInverse}, {PNom, 31, ComparerChainesCourtes}, {PPrenom, 17, ComparerChainesCourtes}};
+constexpr PartieCle CleDureeRestante[] = {{VOK_MEMBRE(TProfesseur, DureeRestante), 8, ComparerReels}};
 constexpr Index IndexProfesseur[] = {{true, CleNomProfesseurs}, {false, CleExtraitsProfesseurs}, {false, CleDureeRestante}};
 
 constexpr Champ ChampCivilite(uint16_t position)
 {
-    return {position, 4, ENTIER(Civilite), Conversion::Reference, &TableCivilite, RegleReference::Abandonner};
+    return {position, 4, VOK_ENTIER(TProfesseur, Civilite), Conversion::Reference, &TableCivilite, RegleReference::Abandonner};
 }
 constexpr Champ ChampDiscipline(uint16_t position)
 {
-    return {position, 4, ENTIER(Discipline), Conversion::Reference, &TableDiscipline, RegleReference::Abandonner};
+    return {position, 4, VOK_ENTIER(TProfesseur, Discipline), Conversion::Reference, &TableDiscipline, RegleReference::Abandonner};
 }
 constexpr Champ ChampMatiere(uint16_t position)
 {
-    return {position, 4, ENTIER(Matiere), Conversion::Reference, &TableMatiere, RegleReference::Abandonner};
+    return {position, 4, VOK_ENTIER(TProfesseur, Matiere), Conversion::Reference, &TableMatiere, RegleReference::Abandonner};
 }
 constexpr Champ ChampStatut(uint16_t position)
 {
-    return {position, 4, ENTIER(Statut), Conversion::Reference, &TableStatut, RegleReference::Abandonner};
+    return {position, 4, VOK_ENTIER(TProfesseur, Statut), Conversion::Reference, &TableStatut, RegleReference::Abandonner};
 }
 constexpr Champ ChampEtablissementVS(uint16_t position)
 {
-    return {position, 4, ENTIER(EtablissementVS), Conversion::Reference, &TableEtablissementVS,
+    return {position, 4, VOK_ENTIER(TProfesseur, EtablissementVS), Conversion::Reference, &TableEtablissementVS,
             RegleReference::AbandonnerSiInconnue};
 }
 
@@ -76,85 +72,85 @@ constexpr Champ ChampEtablissementVS(uint16_t position)
 constexpr Champ ChampIdentProfesseur[] = {{0, 4, MembreIdent, 4}};
 constexpr auto IdentNomsProfesseur = JoindreChamps(ChampIdentProfesseur, ChampsNomPrenomAbreviation<TProfesseur>(4));
 constexpr Champ Suite232[] = {
-    {58, 41, TEXTE(Infos)},
-    {99, 61, TEXTE(EMail)},
-    {160, 4, ENTIER(NombreDOccurences)},
+    {58, 41, VOK_TEXTE(TProfesseur, Infos)},
+    {99, 61, VOK_TEXTE(TProfesseur, EMail)},
+    {160, 4, VOK_ENTIER(TProfesseur, NombreDOccurences)},
     ChampCivilite(164),
     ChampDiscipline(168),
-    {176, 11, TEXTE(NumeroIndividu)},
-    {187, 1, ENTIER(TravailEnDemiJournee)},
-    {188, 4, MEMBRE(QuotiteAnnuelle), 8, Conversion::CentiemesEnJours},
-    {192, 4, MEMBRE(QuotiteService), 8, Conversion::CentiemesEnJours},
-    {196, 4, ENTIER(MaxHeuresParJour)},
-    {200, 4, ENTIER(MaxHeuresMatin)},
-    {204, 4, ENTIER(MaxHeuresApresMidi)},
-    {208, 4, MEMBRE(MaxHeuresServices), 8, Conversion::CentiemesEnJours},
-    {212, 4, ENTIER(MaxMatinsTravailles)},
-    {216, 4, ENTIER(MaxApresMidisTravailles)},
-    {220, 4, ENTIER(JoursLibresGarantis)},
-    {224, 4, ENTIER(DemiJoursLibresGarantis)},
-    {228, 1, ENTIER(Statut)},
-    {229, 1, ENTIER(RemplacantPotentiel)},
+    {176, 11, VOK_TEXTE(TProfesseur, NumeroIndividu)},
+    {187, 1, VOK_ENTIER(TProfesseur, TravailEnDemiJournee)},
+    {188, 4, VOK_MEMBRE(TProfesseur, QuotiteAnnuelle), 8, Conversion::CentiemesEnJours},
+    {192, 4, VOK_MEMBRE(TProfesseur, QuotiteService), 8, Conversion::CentiemesEnJours},
+    {196, 4, VOK_ENTIER(TProfesseur, MaxHeuresParJour)},
+    {200, 4, VOK_ENTIER(TProfesseur, MaxHeuresMatin)},
+    {204, 4, VOK_ENTIER(TProfesseur, MaxHeuresApresMidi)},
+    {208, 4, VOK_MEMBRE(TProfesseur, MaxHeuresServices), 8, Conversion::CentiemesEnJours},
+    {212, 4, VOK_ENTIER(TProfesseur, MaxMatinsTravailles)},
+    {216, 4, VOK_ENTIER(TProfesseur, MaxApresMidisTravailles)},
+    {220, 4, VOK_ENTIER(TProfesseur, JoursLibresGarantis)},
+    {224, 4, VOK_ENTIER(TProfesseur, DemiJoursLibresGarantis)},
+    {228, 1, VOK_ENTIER(TProfesseur, Statut)},
+    {229, 1, VOK_ENTIER(TProfesseur, RemplacantPotentiel)},
 };
 constexpr auto Champs232 = JoindreChamps(IdentNomsProfesseur, Suite232);
 constexpr uint16_t PositionProfesseurGEP232 = 172;
 
 // Bases older than 13: minutes, a whole inspection mark; AccepteSMS from 12 on.
 #define CHAMPS_MINUTES                                                                                  \
-        {58, 41, TEXTE(Infos)}, {99, 61, TEXTE(EMail)}, {160, 4, ENTIER(NombreDOccurences)},            \
-        ChampCivilite(164), ChampDiscipline(168), {172, 11, TEXTE(NumeroIndividu)},             \
-        {183, 1, ENTIER(TravailEnDemiJournee)},                                                         \
-        {184, 4, MEMBRE(QuotiteAnnuelle), 8, Conversion::MinutesEnJours},                               \
-        {188, 4, MEMBRE(QuotiteService), 8, Conversion::MinutesEnJours},                                \
-        {192, 4, ENTIER(MaxHeuresParJour)}, {196, 4, ENTIER(MaxHeuresMatin)},                           \
-        {200, 4, ENTIER(MaxHeuresApresMidi)},                                                           \
-        {204, 4, MEMBRE(MaxHeuresServices), 8, Conversion::MinutesEnJours},                             \
-        {208, 4, ENTIER(MaxMatinsTravailles)}, {212, 4, ENTIER(MaxApresMidisTravailles)},               \
-        {216, 4, ENTIER(JoursLibresGarantis)}, {220, 4, ENTIER(DemiJoursLibresGarantis)},               \
-        ChampStatut(224), {228, 1, ENTIER(RemplacantPotentiel)}, {232, 4, ENTIER(NombreHeuresP1)},      \
-        {240, 8, REEL(DateNaissance)}, {248, 31, TEXTE(LieuNaissance)}, {279, 61, TEXTE(Diplome)},      \
+        {58, 41, VOK_TEXTE(TProfesseur, Infos)}, {99, 61, VOK_TEXTE(TProfesseur, EMail)}, {160, 4, VOK_ENTIER(TProfesseur, NombreDOccurences)},            \
+        ChampCivilite(164), ChampDiscipline(168), {172, 11, VOK_TEXTE(TProfesseur, NumeroIndividu)},             \
+        {183, 1, VOK_ENTIER(TProfesseur, TravailEnDemiJournee)},                                                         \
+        {184, 4, VOK_MEMBRE(TProfesseur, QuotiteAnnuelle), 8, Conversion::MinutesEnJours},                               \
+        {188, 4, VOK_MEMBRE(TProfesseur, QuotiteService), 8, Conversion::MinutesEnJours},                                \
+        {192, 4, VOK_ENTIER(TProfesseur, MaxHeuresParJour)}, {196, 4, VOK_ENTIER(TProfesseur, MaxHeuresMatin)},                           \
+        {200, 4, VOK_ENTIER(TProfesseur, MaxHeuresApresMidi)},                                                           \
+        {204, 4, VOK_MEMBRE(TProfesseur, MaxHeuresServices), 8, Conversion::MinutesEnJours},                             \
+        {208, 4, VOK_ENTIER(TProfesseur, MaxMatinsTravailles)}, {212, 4, VOK_ENTIER(TProfesseur, MaxApresMidisTravailles)},               \
+        {216, 4, VOK_ENTIER(TProfesseur, JoursLibresGarantis)}, {220, 4, VOK_ENTIER(TProfesseur, DemiJoursLibresGarantis)},               \
+        ChampStatut(224), {228, 1, VOK_ENTIER(TProfesseur, RemplacantPotentiel)}, {232, 4, VOK_ENTIER(TProfesseur, NombreHeuresP1)},      \
+        {240, 8, VOK_REEL(TProfesseur, DateNaissance)}, {248, 31, VOK_TEXTE(TProfesseur, LieuNaissance)}, {279, 61, VOK_TEXTE(TProfesseur, Diplome)},      \
         ChampEtablissementVS(340),                                                                      \
-        {344, 4, MEMBRE(DureeComplementaireService), 8, Conversion::MinutesEnJours},                    \
-        {348, 256, TEXTE(Commentaire)}, {604, 14, TEXTE(NumeroInsee)}, {624, 8, REEL(DateEntreeEchelon)}, \
-        {632, 4, MEMBRE(NoteInspection), 8, Conversion::EntierEnReel}, ChampMatiere(636)
+        {344, 4, VOK_MEMBRE(TProfesseur, DureeComplementaireService), 8, Conversion::MinutesEnJours},                    \
+        {348, 256, VOK_TEXTE(TProfesseur, Commentaire)}, {604, 14, VOK_TEXTE(TProfesseur, NumeroInsee)}, {624, 8, VOK_REEL(TProfesseur, DateEntreeEchelon)}, \
+        {632, 4, VOK_MEMBRE(TProfesseur, NoteInspection), 8, Conversion::EntierEnReel}, ChampMatiere(636)
 constexpr Champ Suite640[] = {CHAMPS_MINUTES};
 #undef CHAMPS_MINUTES
-constexpr Champ AccepteSMS648[] = {{640, 1, ENTIER(AccepteSMS)}};
+constexpr Champ AccepteSMS648[] = {{640, 1, VOK_ENTIER(TProfesseur, AccepteSMS)}};
 constexpr auto Champs640 = JoindreChamps(IdentNomsProfesseur, Suite640);
 constexpr auto Champs648 = JoindreChamps(Champs640, AccepteSMS648);
 
 // From 13 on: durations in days; the inspector's name from 13.0.5 on.
 #define CHAMPS_JOURS                                                                                    \
-        {58, 41, TEXTE(Infos)}, {99, 61, TEXTE(EMail)}, {160, 4, ENTIER(NombreDOccurences)},            \
-        ChampCivilite(164), ChampDiscipline(168), {172, 11, TEXTE(NumeroIndividu)},             \
-        {183, 1, ENTIER(TravailEnDemiJournee)}, {184, 8, REEL(QuotiteAnnuelle)},                        \
-        {192, 8, REEL(QuotiteService)}, {200, 4, ENTIER(MaxHeuresParJour)},                             \
-        {204, 4, ENTIER(MaxHeuresMatin)}, {208, 4, ENTIER(MaxHeuresApresMidi)},                         \
-        {216, 8, REEL(MaxHeuresServices)}, {224, 4, ENTIER(MaxMatinsTravailles)},                       \
-        {228, 4, ENTIER(MaxApresMidisTravailles)}, {232, 4, ENTIER(JoursLibresGarantis)},               \
-        {236, 4, ENTIER(DemiJoursLibresGarantis)}, ChampStatut(240), {244, 1, ENTIER(RemplacantPotentiel)}, \
-        {248, 4, ENTIER(NombreHeuresP1)}, {256, 8, REEL(DateNaissance)}, {264, 31, TEXTE(LieuNaissance)}, \
-        {295, 61, TEXTE(Diplome)}, ChampEtablissementVS(356), {360, 8, REEL(DureeComplementaireService)}, \
-        {368, 256, TEXTE(Commentaire)}, {624, 14, TEXTE(NumeroInsee)}, {640, 8, REEL(DateEntreeEchelon)}, \
-        {648, 8, REEL(NoteInspection)}
+        {58, 41, VOK_TEXTE(TProfesseur, Infos)}, {99, 61, VOK_TEXTE(TProfesseur, EMail)}, {160, 4, VOK_ENTIER(TProfesseur, NombreDOccurences)},            \
+        ChampCivilite(164), ChampDiscipline(168), {172, 11, VOK_TEXTE(TProfesseur, NumeroIndividu)},             \
+        {183, 1, VOK_ENTIER(TProfesseur, TravailEnDemiJournee)}, {184, 8, VOK_REEL(TProfesseur, QuotiteAnnuelle)},                        \
+        {192, 8, VOK_REEL(TProfesseur, QuotiteService)}, {200, 4, VOK_ENTIER(TProfesseur, MaxHeuresParJour)},                             \
+        {204, 4, VOK_ENTIER(TProfesseur, MaxHeuresMatin)}, {208, 4, VOK_ENTIER(TProfesseur, MaxHeuresApresMidi)},                         \
+        {216, 8, VOK_REEL(TProfesseur, MaxHeuresServices)}, {224, 4, VOK_ENTIER(TProfesseur, MaxMatinsTravailles)},                       \
+        {228, 4, VOK_ENTIER(TProfesseur, MaxApresMidisTravailles)}, {232, 4, VOK_ENTIER(TProfesseur, JoursLibresGarantis)},               \
+        {236, 4, VOK_ENTIER(TProfesseur, DemiJoursLibresGarantis)}, ChampStatut(240), {244, 1, VOK_ENTIER(TProfesseur, RemplacantPotentiel)}, \
+        {248, 4, VOK_ENTIER(TProfesseur, NombreHeuresP1)}, {256, 8, VOK_REEL(TProfesseur, DateNaissance)}, {264, 31, VOK_TEXTE(TProfesseur, LieuNaissance)}, \
+        {295, 61, VOK_TEXTE(TProfesseur, Diplome)}, ChampEtablissementVS(356), {360, 8, VOK_REEL(TProfesseur, DureeComplementaireService)}, \
+        {368, 256, VOK_TEXTE(TProfesseur, Commentaire)}, {624, 14, VOK_TEXTE(TProfesseur, NumeroInsee)}, {640, 8, VOK_REEL(TProfesseur, DateEntreeEchelon)}, \
+        {648, 8, VOK_REEL(TProfesseur, NoteInspection)}
 constexpr Champ SuiteJours[] = {CHAMPS_JOURS};
 #undef CHAMPS_JOURS
 constexpr Champ Fin680[] = {
     ChampMatiere(656),
-    {660, 1, ENTIER(AccepteSMS)},
-    {664, 4, ENTIER(NombreMatinsEcourtes)},
-    {668, 4, ENTIER(HeureMatinsEcourtes)},
-    {672, 4, ENTIER(NombreApresMidisEcourtes)},
-    {676, 4, ENTIER(HeureApresMidisEcourtes)},
+    {660, 1, VOK_ENTIER(TProfesseur, AccepteSMS)},
+    {664, 4, VOK_ENTIER(TProfesseur, NombreMatinsEcourtes)},
+    {668, 4, VOK_ENTIER(TProfesseur, HeureMatinsEcourtes)},
+    {672, 4, VOK_ENTIER(TProfesseur, NombreApresMidisEcourtes)},
+    {676, 4, VOK_ENTIER(TProfesseur, HeureApresMidisEcourtes)},
 };
 constexpr Champ Fin744[] = {
-    {656, 61, TEXTE(NomInspecteur)},
+    {656, 61, VOK_TEXTE(TProfesseur, NomInspecteur)},
     ChampMatiere(720),
-    {724, 1, ENTIER(AccepteSMS)},
-    {728, 4, ENTIER(NombreMatinsEcourtes)},
-    {732, 4, ENTIER(HeureMatinsEcourtes)},
-    {736, 4, ENTIER(NombreApresMidisEcourtes)},
-    {740, 4, ENTIER(HeureApresMidisEcourtes)},
+    {724, 1, VOK_ENTIER(TProfesseur, AccepteSMS)},
+    {728, 4, VOK_ENTIER(TProfesseur, NombreMatinsEcourtes)},
+    {732, 4, VOK_ENTIER(TProfesseur, HeureMatinsEcourtes)},
+    {736, 4, VOK_ENTIER(TProfesseur, NombreApresMidisEcourtes)},
+    {740, 4, VOK_ENTIER(TProfesseur, HeureApresMidisEcourtes)},
 };
 constexpr auto Champs680 = JoindreChamps(IdentNomsProfesseur, SuiteJours, Fin680);
 constexpr auto Champs744 = JoindreChamps(IdentNomsProfesseur, SuiteJours, Fin744);
@@ -205,7 +201,7 @@ void LierAuProfesseurGEP(const void* tampon, void* handle)
         return;
     const uint32_t identGEP = octets::GetU32(fichier + PositionProfesseurGEP232);
     const uint32_t gep = ParCrochet(c.ProfesseurGEPDIdent, identGEP);
-    c.LierProfesseurAProfesseurGEP(numero, gep, LireTexte(handle, MEMBRE(NumeroIndividu), LARGEUR(NumeroIndividu)));
+    c.LierProfesseurAProfesseurGEP(numero, gep, LireTexte(handle, VOK_MEMBRE(TProfesseur, NumeroIndividu), VOK_LARGEUR(TProfesseur, NumeroIndividu)));
 }
 
 // ---- Merge ----------------------------------------------------------------------------------------
@@ -272,15 +268,15 @@ constexpr TestFixe FixesProfesseur[] = {
 };
 
 constexpr ControleReference ReferencesProfesseur[] = {
-    {MEMBRE(Civilite), &TableCivilite, false, "NumeroCivilite incorrect pour le professeur ", nullptr,
+    {VOK_MEMBRE(TProfesseur, Civilite), &TableCivilite, false, "NumeroCivilite incorrect pour le professeur ", nullptr,
      [] { ModifierCiviliteProfesseurCourant(CiviliteSansLibelle()); }},
-    {MEMBRE(Discipline), &TableDiscipline, false, "NumeroDiscipline incorrect pour le professeur ", nullptr,
+    {VOK_MEMBRE(TProfesseur, Discipline), &TableDiscipline, false, "NumeroDiscipline incorrect pour le professeur ", nullptr,
      [] { ModifierDisciplineProfesseurCourant(DisciplineSansNom()); }},
-    {MEMBRE(Statut), &TableStatut, false, "NumeroStatut incorrect pour le professeur ", nullptr,
+    {VOK_MEMBRE(TProfesseur, Statut), &TableStatut, false, "NumeroStatut incorrect pour le professeur ", nullptr,
      [] { ModifierStatutProfesseurCourant(StatutDefinitifParDefaut()); }},
-    {MEMBRE(EtablissementVS), &TableEtablissementVS, true, "NumeroEtablissementVS incorrect pour le professeur ",
+    {VOK_MEMBRE(TProfesseur, EtablissementVS), &TableEtablissementVS, true, "NumeroEtablissementVS incorrect pour le professeur ",
      nullptr, [] { ModifierEtablissementVSProfesseurCourant(EtablissementVSSansNom()); }},
-    {MEMBRE(Matiere), &TableMatiere, false, "NumeroMatierePref incorrect pour le professeur ", nullptr,
+    {VOK_MEMBRE(TProfesseur, Matiere), &TableMatiere, false, "NumeroMatierePref incorrect pour le professeur ", nullptr,
      [] { ModifierMatierePrefProfesseurCourant(MatiereSansNom()); }},
 };
 
@@ -298,12 +294,12 @@ std::string DateCourteProfesseurs(double date) { return date == 0 ? std::string(
 constexpr uint64_t BitProfesseurs(int n) { return uint64_t(1) << n; }
 
 constexpr ChampTrace TraceSuiteProfesseur[] = {
-    {"Infos = '%s';", MEMBRE(Infos), LARGEUR(Infos)},
-    {"EMail = '%s';", MEMBRE(EMail), LARGEUR(EMail)},
+    {"Infos = '%s';", VOK_MEMBRE(TProfesseur, Infos), VOK_LARGEUR(TProfesseur, Infos)},
+    {"EMail = '%s';", VOK_MEMBRE(TProfesseur, EMail), VOK_LARGEUR(TProfesseur, EMail)},
     TRACE_TEXTE("NombreDOccurences = %s;", EnChiffres(p.NombreDOccurences)),
-    {"Civilite = %d;", MEMBRE(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, BitProfesseurs(3)},
-    {"Discipline = %d;", MEMBRE(Discipline), 4, GenreTrace::Reference, nullptr, &TableDiscipline, BitProfesseurs(8)},
-    {"NumeroIndividu = '%s';", MEMBRE(NumeroIndividu), LARGEUR(NumeroIndividu)},
+    {"Civilite = %d;", VOK_MEMBRE(TProfesseur, Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, BitProfesseurs(3)},
+    {"Discipline = %d;", VOK_MEMBRE(TProfesseur, Discipline), 4, GenreTrace::Reference, nullptr, &TableDiscipline, BitProfesseurs(8)},
+    {"NumeroIndividu = '%s';", VOK_MEMBRE(TProfesseur, NumeroIndividu), VOK_LARGEUR(TProfesseur, NumeroIndividu)},
     TRACE_TEXTE("TravailEnDemiJournee = %s;", VraiFaux(p.TravailEnDemiJournee)),
     TRACE_TEXTE("QuotiteAnnuelle = %s;", DureeProfesseurs(p.QuotiteAnnuelle)),
     TRACE_TEXTE("QuotiteService = %s;", DureeProfesseurs(p.QuotiteService)),
@@ -320,26 +316,26 @@ constexpr ChampTrace TraceSuiteProfesseur[] = {
     TRACE_TEXTE("Decharge = %s;", DureeProfesseurs(p.Decharge)),
     TRACE_TEXTE("DureeRestante = %s;", DureeProfesseurs(p.DureeRestante)),
     TRACE_TEXTE("EstExtrait = %s;", BooleenEnTexte(p.EstExtrait != 0)),
-    {"Statut = %s;", MEMBRE(Statut), 4, GenreTrace::Reference,
+    {"Statut = %s;", VOK_MEMBRE(TProfesseur, Statut), 4, GenreTrace::Reference,
      [](const void* a) { return LibelleStatut(PProfesseurs(a).Statut); }, &TableStatut, BitProfesseurs(3)},
     TRACE_TEXTE("RemplacantPotentiel = %s;", VraiFaux(p.RemplacantPotentiel)),
     TRACE_TEXTE("NombreHeuresP1 = %s;", EnChiffres(p.NombreHeuresP1)),
     TRACE_TEXTE("DemiJourneesAbsence = %s;", EnChiffres(p.DemiJourneesAbsence)),
     TRACE_TEXTE("DateNaissance = %s;", DateCourteProfesseurs(p.DateNaissance)),
-    {"LieuNaissance = %s;", MEMBRE(LieuNaissance), LARGEUR(LieuNaissance)},
-    {"Diplome = %s;", MEMBRE(Diplome), LARGEUR(Diplome)},
-    {"EtablissementVS = %s;", MEMBRE(EtablissementVS), 4, GenreTrace::Reference,
+    {"LieuNaissance = %s;", VOK_MEMBRE(TProfesseur, LieuNaissance), VOK_LARGEUR(TProfesseur, LieuNaissance)},
+    {"Diplome = %s;", VOK_MEMBRE(TProfesseur, Diplome), VOK_LARGEUR(TProfesseur, Diplome)},
+    {"EtablissementVS = %s;", VOK_MEMBRE(TProfesseur, EtablissementVS), 4, GenreTrace::Reference,
      [](const void* a) { return NomEtablissementVS(PProfesseurs(a).EtablissementVS); }, nullptr, 0, nullptr,
      [](uint32_t etablissement, int32_t indentation) {
          return TracerEtablissementVS(etablissement, BitProfesseurs(3), "", indentation);
      }},
     TRACE_TEXTE("DureeComplementaireService = %s;", DureeProfesseurs(p.DureeComplementaireService)),
-    {"Commentaire = %s;", MEMBRE(Commentaire), LARGEUR(Commentaire)},
+    {"Commentaire = %s;", VOK_MEMBRE(TProfesseur, Commentaire), VOK_LARGEUR(TProfesseur, Commentaire)},
     TRACE_TEXTE("Date entrée echelon = %s;", DateCourteProfesseurs(p.DateEntreeEchelon)),
     TRACE_TEXTE("Note inspection = %s;", Format("%.2f", {double(p.NoteInspection)})),
-    {"Nom inspecteur = %s;", MEMBRE(NomInspecteur), LARGEUR(NomInspecteur)},
-    {"Numero Insee = %s;", MEMBRE(NumeroInsee), LARGEUR(NumeroInsee)},
-    {"Matiere = %d;", MEMBRE(Matiere), 4, GenreTrace::Reference, nullptr, &TableMatiere, BitProfesseurs(4)},
+    {"Nom inspecteur = %s;", VOK_MEMBRE(TProfesseur, NomInspecteur), VOK_LARGEUR(TProfesseur, NomInspecteur)},
+    {"Numero Insee = %s;", VOK_MEMBRE(TProfesseur, NumeroInsee), VOK_LARGEUR(TProfesseur, NumeroInsee)},
+    {"Matiere = %d;", VOK_MEMBRE(TProfesseur, Matiere), 4, GenreTrace::Reference, nullptr, &TableMatiere, BitProfesseurs(4)},
     TRACE_TEXTE("AccepteSMS = %s;", VraiFaux(p.AccepteSMS)),
     TRACE_TEXTE("JoursEcourtes = %s;", TexteJoursEcourtes(p.NombreMatinsEcourtes, p.HeureMatinsEcourtes, true) + "-" +
                                            TexteJoursEcourtes(p.NombreApresMidisEcourtes,
@@ -373,7 +369,7 @@ const Table TableProfesseur{
     .index = IndexProfesseur,
     .dispositions = DispositionsProfesseur,
     .membreCle = PNom,
-    .largeurCle = LARGEUR(Nom) + LARGEUR(Prenom),
+    .largeurCle = VOK_LARGEUR(TProfesseur, Nom) + VOK_LARGEUR(TProfesseur, Prenom),
     .avecSansLibelle = true,
     .libelle = "Professeur",
     .trace = TraceProfesseur,
@@ -440,7 +436,7 @@ bool CreerProfesseurNonDesigne()
     if (!h)
         return false;
     Initialiser(*h);
-    PoserTexte(h, PNom, LARGEUR(Nom), TraduireCle(CleNonDesigne));
+    PoserTexte(h, PNom, VOK_LARGEUR(TProfesseur, Nom), TraduireCle(CleNonDesigne));
     h->NombreDOccurences = OccurrencesProfesseurNonDesigne;
     return AjouterProfesseurCourant();
 }
@@ -458,8 +454,8 @@ bool ChercherProfesseurDIdent(uint32_t ident) { return ChercherIdent(TableProfes
 bool ChercherProfesseurParNom(std::string_view nom, std::string_view prenom)
 {
     return ChercherCle<TProfesseur>(TableProfesseur, 3, [&](TProfesseur& h) {
-        PoserTexte(&h, PNom, LARGEUR(Nom), nom);
-        PoserTexte(&h, PPrenom, LARGEUR(Prenom), prenom);
+        PoserTexte(&h, PNom, VOK_LARGEUR(TProfesseur, Nom), nom);
+        PoserTexte(&h, PPrenom, VOK_LARGEUR(TProfesseur, Prenom), prenom);
     });
 }
 
@@ -488,12 +484,12 @@ bool ProfesseurNommeExiste(uint32_t professeur)
 }
 bool ExisteProfesseurDIdent(uint32_t ident) { return ExisteIdent(TableProfesseur, ident); }
 uint32_t NombreDeProfesseurs() { return cadre::Nombre(TableProfesseur); }
-std::string NomProfesseurCourant() { return TexteCourant(TableProfesseur, PNom, LARGEUR(Nom)); }
-std::string PrenomProfesseurCourant() { return TexteCourant(TableProfesseur, PPrenom, LARGEUR(Prenom)); }
-std::string NomProfesseur(uint32_t professeur) { return Texte(TableProfesseur, professeur, PNom, LARGEUR(Nom)); }
+std::string NomProfesseurCourant() { return TexteCourant(TableProfesseur, PNom, VOK_LARGEUR(TProfesseur, Nom)); }
+std::string PrenomProfesseurCourant() { return TexteCourant(TableProfesseur, PPrenom, VOK_LARGEUR(TProfesseur, Prenom)); }
+std::string NomProfesseur(uint32_t professeur) { return Texte(TableProfesseur, professeur, PNom, VOK_LARGEUR(TProfesseur, Nom)); }
 std::string PrenomProfesseur(uint32_t professeur)
 {
-    return Texte(TableProfesseur, professeur, PPrenom, LARGEUR(Prenom));
+    return Texte(TableProfesseur, professeur, PPrenom, VOK_LARGEUR(TProfesseur, Prenom));
 }
 
 bool VerifierTableProfesseur(bool reparer, bool signaler) { return Verifier(TableProfesseur, reparer, signaler); }
@@ -540,8 +536,8 @@ bool CreerProfesseur(std::string_view nom, std::string_view prenom)
         return false;
     return RunDataChange(Code(TableProfesseur, 1), [&] {
         Initialiser(*h);
-        PoserTexte(h, PNom, LARGEUR(Nom), nom);
-        PoserTexte(h, PPrenom, LARGEUR(Prenom), prenom);
+        PoserTexte(h, PNom, VOK_LARGEUR(TProfesseur, Nom), nom);
+        PoserTexte(h, PPrenom, VOK_LARGEUR(TProfesseur, Prenom), prenom);
         if (!AjouterProfesseurCourant())
             return false;
         if (!NomProfesseurCourantVide() && !EstProfesseurNonDesigneCourant()) {
@@ -575,11 +571,11 @@ bool ChercherProfesseurSansPrenom(std::string_view nom)
     const size_t debut = nom.find_first_not_of(' ');
     nom = debut == std::string_view::npos ? std::string_view() : nom.substr(debut, nom.find_last_not_of(' ') - debut + 1);
     std::memset(h, 0, sizeof *h);
-    PoserTexte(h, PNom, LARGEUR(Nom), nom);
-    const std::string voulu(OctetsTexte(h, PNom, LARGEUR(Nom)));
+    PoserTexte(h, PNom, VOK_LARGEUR(TProfesseur, Nom), nom);
+    const std::string voulu(OctetsTexte(h, PNom, VOK_LARGEUR(TProfesseur, Nom)));
     XiChercher(h, 3);
     // The index ignores case and holds one teacher per key at most: only the very name counts.
-    return XiResultat == 1 && h->Prenom[0] == 0 && OctetsTexte(h, PNom, LARGEUR(Nom)) == voulu;
+    return XiResultat == 1 && h->Prenom[0] == 0 && OctetsTexte(h, PNom, VOK_LARGEUR(TProfesseur, Nom)) == voulu;
 }
 
 namespace {
@@ -638,8 +634,8 @@ bool EstProfesseurNonDesigneCourant()
 {
     return SurCourant(false, [](const TProfesseur& p) {
         TProfesseur cle{};
-        PoserTexte(&cle, PNom, LARGEUR(Nom), TraduireCle(CleNonDesigne));
-        return OctetsTexte(&p, PNom, LARGEUR(Nom)) == OctetsTexte(&cle, PNom, LARGEUR(Nom));
+        PoserTexte(&cle, PNom, VOK_LARGEUR(TProfesseur, Nom), TraduireCle(CleNonDesigne));
+        return OctetsTexte(&p, PNom, VOK_LARGEUR(TProfesseur, Nom)) == OctetsTexte(&cle, PNom, VOK_LARGEUR(TProfesseur, Nom));
     });
 }
 
@@ -651,7 +647,7 @@ bool ProfesseurCourantAOccurrencesMultiples()
 #define LECTEUR_TEXTE(nom, champ)                                                                       \
     std::string nom##ProfesseurCourant()                                                                \
     {                                                                                                   \
-        return SurCourant(std::string(), [](const TProfesseur& p) { return TexteDeProfesseurs(p, MEMBRE(champ), LARGEUR(champ)); }); \
+        return SurCourant(std::string(), [](const TProfesseur& p) { return TexteDeProfesseurs(p, VOK_MEMBRE(TProfesseur, champ), VOK_LARGEUR(TProfesseur, champ)); }); \
     }
 LECTEUR_TEXTE(Code, Abreviation)
 LECTEUR_TEXTE(Infos, Infos)
@@ -666,15 +662,15 @@ LECTEUR_TEXTE(NumeroInsee, NumeroInsee)
 
 std::string CodeProfesseur(uint32_t professeur)
 {
-    return Texte(TableProfesseur, professeur, MEMBRE(Abreviation), LARGEUR(Abreviation));
+    return Texte(TableProfesseur, professeur, VOK_MEMBRE(TProfesseur, Abreviation), VOK_LARGEUR(TProfesseur, Abreviation));
 }
 std::string InfosProfesseur(uint32_t professeur)
 {
-    return Texte(TableProfesseur, professeur, MEMBRE(Infos), LARGEUR(Infos));
+    return Texte(TableProfesseur, professeur, VOK_MEMBRE(TProfesseur, Infos), VOK_LARGEUR(TProfesseur, Infos));
 }
 std::string EMailProfesseur(uint32_t professeur)
 {
-    return Texte(TableProfesseur, professeur, MEMBRE(EMail), LARGEUR(EMail));
+    return Texte(TableProfesseur, professeur, VOK_MEMBRE(TProfesseur, EMail), VOK_LARGEUR(TProfesseur, EMail));
 }
 
 uint32_t MatierePrefProfesseurCourant()
@@ -728,7 +724,7 @@ std::string JoindreProfesseurs(const std::string& a, std::string_view separateur
 
 std::string NomComplet(const TProfesseur& p, int32_t forme)
 {
-    const std::string n = TexteDeProfesseurs(p, PNom, LARGEUR(Nom)), pr = TexteDeProfesseurs(p, PPrenom, LARGEUR(Prenom));
+    const std::string n = TexteDeProfesseurs(p, PNom, VOK_LARGEUR(TProfesseur, Nom)), pr = TexteDeProfesseurs(p, PPrenom, VOK_LARGEUR(TProfesseur, Prenom));
     const auto civilite = [&] { return LibelleCivilite(p.Civilite); };
     const auto avecPoint = [&] { return JoindreProfesseurs(n, " ", pr.empty() ? std::string() : Initiale(pr) + "."); };
     switch (forme) {
@@ -909,7 +905,7 @@ bool SurTableauProfesseurs(TListeCardinaux& liste, uint8_t variante, const std::
     return PourChaqueDuTableau(TableProfesseur, liste, modifier);
 }
 
-#define TEXTE_DE(champ, valeur) [&](TProfesseur& p) { PoserTexte(&p, MEMBRE(champ), LARGEUR(champ), valeur); }
+#define TEXTE_DE(champ, valeur) [&](TProfesseur& p) { PoserTexte(&p, VOK_MEMBRE(TProfesseur, champ), VOK_LARGEUR(TProfesseur, champ), valeur); }
 
 } // namespace
 
@@ -1199,7 +1195,7 @@ uint32_t NumeroCourantProfesseurs(const Table& d)
 
 bool ParcourirProfesseursDeDiscipline(uint32_t discipline, const std::function<bool()>& routine)
 {
-    return ParcourirDeReference(MEMBRE(Discipline), discipline, routine);
+    return ParcourirDeReference(VOK_MEMBRE(TProfesseur, Discipline), discipline, routine);
 }
 bool ParcourirProfesseursDeDisciplineCourante(const std::function<bool()>& routine)
 {
@@ -1207,7 +1203,7 @@ bool ParcourirProfesseursDeDisciplineCourante(const std::function<bool()>& routi
 }
 bool ParcourirProfesseursDeStatut(uint32_t statut, const std::function<bool()>& routine)
 {
-    return ParcourirDeReference(MEMBRE(Statut), statut, routine);
+    return ParcourirDeReference(VOK_MEMBRE(TProfesseur, Statut), statut, routine);
 }
 bool ParcourirProfesseursDeStatutCourant(const std::function<bool()>& routine)
 {
@@ -1215,7 +1211,7 @@ bool ParcourirProfesseursDeStatutCourant(const std::function<bool()>& routine)
 }
 bool ParcourirProfesseursDEtablissementVS(uint32_t etablissement, const std::function<bool()>& routine)
 {
-    return ParcourirDeReference(MEMBRE(EtablissementVS), etablissement, routine);
+    return ParcourirDeReference(VOK_MEMBRE(TProfesseur, EtablissementVS), etablissement, routine);
 }
 bool ParcourirProfesseursDEtablissementVSCourant(const std::function<bool()>& routine)
 {
@@ -1223,7 +1219,7 @@ bool ParcourirProfesseursDEtablissementVSCourant(const std::function<bool()>& ro
 }
 bool ParcourirProfesseursDeMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return ParcourirDeReference(MEMBRE(Matiere), matiere, routine);
+    return ParcourirDeReference(VOK_MEMBRE(TProfesseur, Matiere), matiere, routine);
 }
 bool ParcourirProfesseursDeMatiereCourante(const std::function<bool()>& routine)
 {
@@ -1320,8 +1316,3 @@ void InscrireProfesseursDansReferences()
     });
 }
 
-#undef MEMBRE
-#undef LARGEUR
-#undef TEXTE
-#undef ENTIER
-#undef REEL

@@ -2,6 +2,7 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
@@ -28,25 +29,24 @@ using namespace groupes;
 
 namespace {
 
-#define MEMBRE(champ) uint16_t(offsetof(TRelationGroupeComposante, champ))
 
 constexpr uint8_t GenreClasse = 2, GenrePartie = 3;
 
-constexpr PartieCle CleGroupe[] = {{MEMBRE(Groupe), 4, ComparerCardinaux},
-                                   {MEMBRE(GenreComposante), 1, ComparerOctet},
-                                   {MEMBRE(Composante), 4, ComparerCardinaux}};
-constexpr PartieCle CleComposante[] = {{MEMBRE(GenreComposante), 1, ComparerOctet},
-                                       {MEMBRE(Composante), 4, ComparerCardinaux},
-                                       {MEMBRE(Groupe), 4, ComparerCardinaux}};
+constexpr PartieCle CleGroupe[] = {{VOK_MEMBRE(TRelationGroupeComposante, Groupe), 4, ComparerCardinaux},
+                                   {VOK_MEMBRE(TRelationGroupeComposante, GenreComposante), 1, ComparerOctet},
+                                   {VOK_MEMBRE(TRelationGroupeComposante, Composante), 4, ComparerCardinaux}};
+constexpr PartieCle CleComposante[] = {{VOK_MEMBRE(TRelationGroupeComposante, GenreComposante), 1, ComparerOctet},
+                                       {VOK_MEMBRE(TRelationGroupeComposante, Composante), 4, ComparerCardinaux},
+                                       {VOK_MEMBRE(TRelationGroupeComposante, Groupe), 4, ComparerCardinaux}};
 constexpr Index IndexRelationsGroupeComposante[] = {{true, CleGroupe}, {false, CleComposante}};
 
 // The component is stored as the Ident of a class or of a part as its genre says (ApresLecture,
 // ApresEcriture).
 constexpr Champ ChampsRelationsGroupeComposante[] = {
     {0, 4, MembreIdent, 4},
-    {4, 4, MEMBRE(Groupe), 4, Conversion::Reference, &TableGroupe, RegleReference::Abandonner},
-    {8, 4, MEMBRE(Composante), 4},
-    {12, 1, MEMBRE(GenreComposante), 1},
+    {4, 4, VOK_MEMBRE(TRelationGroupeComposante, Groupe), 4, Conversion::Reference, &TableGroupe, RegleReference::Abandonner},
+    {8, 4, VOK_MEMBRE(TRelationGroupeComposante, Composante), 4},
+    {12, 1, VOK_MEMBRE(TRelationGroupeComposante, GenreComposante), 1},
 };
 constexpr Disposition DispositionsRelationsGroupeComposante[] = {{16, ChampsRelationsGroupeComposante}};
 
@@ -222,7 +222,7 @@ const Table TableRelationGroupeComposante{
     .index = IndexRelationsGroupeComposante,
     .dispositions = DispositionsRelationsGroupeComposante,
     // Merges find an existing pair on index 3.
-    .membreCle = MEMBRE(Groupe),
+    .membreCle = VOK_MEMBRE(TRelationGroupeComposante, Groupe),
     .largeurCle = 4,
     .libelle = "RelationGroupeComposante",
     .champsIdentifiants = 1,
@@ -767,4 +767,3 @@ std::string TracerRelationGroupeComposanteCourante(uint64_t champs, const std::s
     return texte;
 }
 
-#undef MEMBRE

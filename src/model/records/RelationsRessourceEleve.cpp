@@ -3,6 +3,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -43,25 +44,24 @@ CrochetsRelationsRessourceEleve& CrochetsDesRelationsRessourceEleve()
 
 namespace {
 
-#define M(champ) uint16_t(offsetof(TRelationRessourceEleve, champ))
 
 constexpr uint8_t GenreClasseRelationsRessourceEleve = 2, GenrePartieRelationsRessourceEleve = 3;
 
 constexpr PartieCle CleRessourceRelationsRessourceEleve[] = {
-    {M(GenreRessource), 1, ComparerOctet}, {M(Ressource), 4, ComparerCardinaux}, {M(Eleve), 4, ComparerCardinaux}};
+    {VOK_MEMBRE(TRelationRessourceEleve, GenreRessource), 1, ComparerOctet}, {VOK_MEMBRE(TRelationRessourceEleve, Ressource), 4, ComparerCardinaux}, {VOK_MEMBRE(TRelationRessourceEleve, Eleve), 4, ComparerCardinaux}};
 constexpr PartieCle CleEleve[] = {
-    {M(Eleve), 4, ComparerCardinaux}, {M(GenreRessource), 1, ComparerOctet}, {M(Ressource), 4, ComparerCardinaux}};
-constexpr PartieCle CleGenreEleve[] = {{M(GenreRessource), 1, ComparerOctet}, {M(Eleve), 4, ComparerCardinaux}};
+    {VOK_MEMBRE(TRelationRessourceEleve, Eleve), 4, ComparerCardinaux}, {VOK_MEMBRE(TRelationRessourceEleve, GenreRessource), 1, ComparerOctet}, {VOK_MEMBRE(TRelationRessourceEleve, Ressource), 4, ComparerCardinaux}};
+constexpr PartieCle CleGenreEleve[] = {{VOK_MEMBRE(TRelationRessourceEleve, GenreRessource), 1, ComparerOctet}, {VOK_MEMBRE(TRelationRessourceEleve, Eleve), 4, ComparerCardinaux}};
 constexpr Index IndexRelationsRessourceEleve[] = {{true, CleRessourceRelationsRessourceEleve}, {false, CleEleve}, {false, CleGenreEleve}};
 
 // The resource is read as its Ident and looked up in the table of its genre (ApresLecture).
 constexpr Champ Champs16[] = {{0, 4, MembreIdent, 4},
-                              {4, 1, M(GenreRessource), 1},
-                              {8, 4, M(Ressource), 4},
-                              {12, 4, M(Eleve), 4, Conversion::Reference, &TableEleve, RegleReference::Abandonner}};
+                              {4, 1, VOK_MEMBRE(TRelationRessourceEleve, GenreRessource), 1},
+                              {8, 4, VOK_MEMBRE(TRelationRessourceEleve, Ressource), 4},
+                              {12, 4, VOK_MEMBRE(TRelationRessourceEleve, Eleve), 4, Conversion::Reference, &TableEleve, RegleReference::Abandonner}};
 constexpr Disposition DispositionsRelationsRessourceEleve[] = {{16, Champs16}};
 // Old single streams: the genre, an older resource's number and a student's rank.
-constexpr Champ Champs12[] = {{0, 1, M(GenreRessource), 1}, {4, 4, M(Ressource), 4}, {8, 4, M(Eleve), 4}};
+constexpr Champ Champs12[] = {{0, 1, VOK_MEMBRE(TRelationRessourceEleve, GenreRessource), 1}, {4, 4, VOK_MEMBRE(TRelationRessourceEleve, Ressource), 4}, {8, 4, VOK_MEMBRE(TRelationRessourceEleve, Eleve), 4}};
 constexpr Disposition DispositionFluxRelationsRessourceEleve{12, Champs12};
 
 TRelationRessourceEleve* RelationsRessourceEleveCourante() { return Article<TRelationRessourceEleve>(TableRelationRessourceEleve); }
@@ -86,7 +86,7 @@ bool ApresLectureRelationsRessourceEleve(void* article, const Disposition& lue)
         if (!TraduireRessourceAncienne(ressource, r.GenreRessource) || !RessourceValide(r.GenreRessource, ressource))
             return false;
         r.Ressource = ressource;
-        return ChampTraduit(article, M(Eleve), TableEleve);
+        return ChampTraduit(article, VOK_MEMBRE(TRelationRessourceEleve, Eleve), TableEleve);
     }
     r.Ressource = r.GenreRessource == GenreClasseRelationsRessourceEleve ? ClasseDIdent(r.Ressource) : PartieDeClasseDIdent(r.Ressource);
     return r.Ressource != 0;
@@ -108,7 +108,7 @@ bool PreparerFusionRelationsRessourceEleve(void* article, const TypeTransfertBas
     if (r.GenreRessource != GenreClasseRelationsRessourceEleve && r.GenreRessource != GenrePartieRelationsRessourceEleve)
         return false;
     const char* table = r.GenreRessource == GenreClasseRelationsRessourceEleve ? TableClasse.nom : TablePartieDeClasse.nom;
-    return ChampTraduit(article, M(Ressource), table) && ChampTraduit(article, M(Eleve), TableEleve);
+    return ChampTraduit(article, VOK_MEMBRE(TRelationRessourceEleve, Ressource), table) && ChampTraduit(article, VOK_MEMBRE(TRelationRessourceEleve, Eleve), TableEleve);
 }
 
 bool& IdentsEnTraceRelationsRessourceEleve()
@@ -125,7 +125,7 @@ constexpr ChampTrace TraceRelationsRessourceEleve[] = {
          const TRelationRessourceEleve& r = Rv(a);
          return std::to_string(int32_t(IdentsEnTraceRelationsRessourceEleve() ? IdentRessourceRelationsRessourceEleve(r.GenreRessource, r.Ressource) : r.Ressource));
      }},
-    {"Eleve = %d;", M(Eleve), 4, GenreTrace::Reference, nullptr, &TableEleve},
+    {"Eleve = %d;", VOK_MEMBRE(TRelationRessourceEleve, Eleve), 4, GenreTrace::Reference, nullptr, &TableEleve},
 };
 
 // The record numbers of the memberships whose key on `index` starts with the given fields.
@@ -217,7 +217,7 @@ const Table TableRelationRessourceEleve{
     .index = IndexRelationsRessourceEleve,
     .dispositions = DispositionsRelationsRessourceEleve,
     // Merges find an existing membership on index 3.
-    .membreCle = M(GenreRessource),
+    .membreCle = VOK_MEMBRE(TRelationRessourceEleve, GenreRessource),
     .largeurCle = 1,
     .libelle = "RelationRessourceEleve",
     .trace = TraceRelationsRessourceEleve,
@@ -663,4 +663,3 @@ std::string TracerRelationRessourceEleveCourante(uint64_t champs, const std::str
     return texte;
 }
 
-#undef M

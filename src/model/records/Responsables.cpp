@@ -3,6 +3,7 @@
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "framework/base/Octets.h"
 #include "model/records/GenresRessources.h"
@@ -31,47 +32,42 @@ CrochetsResponsables& CrochetsDesResponsables()
 namespace {
 
 using R = TResponsable;
-#define M(champ) uint16_t(offsetof(R, champ))
-#define L(champ) uint16_t(sizeof(R::champ))
-#define TEXTE(champ) M(champ), L(champ), Conversion::Texte
 #define MOTDEPASSE(p)                                                                                                 \
-    {p, 4, M(MotDePasse), 4}, {p + 4, 4, uint16_t(M(MotDePasse) + 4), 4}, {p + 8, 4, uint16_t(M(MotDePasse) + 8), 4}, \
-    {                                                                                                                 \
-        p + 12, 4, uint16_t(M(MotDePasse) + 12), 4                                                                    \
-    }
+    {p, 4, VOK_MEMBRE(R, MotDePasse), 4}, {p + 4, 4, uint16_t(VOK_MEMBRE(R, MotDePasse) + 4), 4},                     \
+        {p + 8, 4, uint16_t(VOK_MEMBRE(R, MotDePasse) + 8), 4}, {p + 12, 4, uint16_t(VOK_MEMBRE(R, MotDePasse) + 12), 4}
 
 constexpr auto CleIdentiteResponsables = CleIdentiteResponsable<R>();
-constexpr PartieCle CleVille[] = {{M(Ville), 4, ComparerCardinaux}};
+constexpr PartieCle CleVille[] = {{VOK_MEMBRE(R, Ville), 4, ComparerCardinaux}};
 constexpr Index IndexResponsable[] = {{true, CleIdentiteResponsables}, {false, CleVille}};
 
-#define CIVILITE(p) p, 4, M(Civilite), 4, Conversion::Reference, &TableCivilite, RegleReference::Abandonner
-#define VILLE(p) p, 4, M(Ville), 4, Conversion::Reference, &TableVille, RegleReference::AbandonnerSiInconnue
+#define CIVILITE(p) p, 4, VOK_REFERENCE(R, Civilite, TableCivilite, Abandonner)
+#define VILLE(p) p, 4, VOK_REFERENCE(R, Ville, TableVille, AbandonnerSiInconnue)
 constexpr Champ ChampIdentResponsable[] = {{0, 4, MembreIdent, 4}};
 constexpr Champ SuiteAncienneResponsable[] = {{VILLE(112)},
-                                              {116, 51, TEXTE(EMail)},
-                                              {167, 1, M(SeulResponsable), 1},
-                                              {168, 1, M(DestinataireBulletin), 1},
+                                              {116, 51, VOK_TEXTE(R, EMail)},
+                                              {167, 1, VOK_MEMBRE(R, SeulResponsable), 1},
+                                              {168, 1, VOK_MEMBRE(R, DestinataireBulletin), 1},
                                               MOTDEPASSE(169)};
 constexpr auto DebutAncienResponsable = JoindreChamps(ChampIdentResponsable, ChampsNomPrenoms<R>(4),
                                                       ChampsAdresseCourte<R>(51), SuiteAncienneResponsable);
-constexpr Champ Fin240Responsable[] = {{185, 21, TEXTE(Telephone)},
-                                       {206, 21, TEXTE(TelephonePortable)},
+constexpr Champ Fin240Responsable[] = {{185, 21, VOK_TEXTE(R, Telephone)},
+                                       {206, 21, VOK_TEXTE(R, TelephonePortable)},
                                        {CIVILITE(228)},
-                                       {232, 4, M(NumeroSituation), 4},
-                                       {236, 4, M(NumeroCategorieSociale), 4}};
+                                       {232, 4, VOK_MEMBRE(R, NumeroSituation), 4},
+                                       {236, 4, VOK_MEMBRE(R, NumeroCategorieSociale), 4}};
 constexpr auto Champs240 = JoindreChamps(DebutAncienResponsable, Fin240Responsable);
 constexpr Champ Fin264Responsable[] = {
-    {CIVILITE(248)}, {252, 4, M(NumeroSituation), 4}, {256, 4, M(NumeroCategorieSociale), 4}, {260, 1, M(AvecSMS), 1}};
+    {CIVILITE(248)}, {252, 4, VOK_MEMBRE(R, NumeroSituation), 4}, {256, 4, VOK_MEMBRE(R, NumeroCategorieSociale), 4}, {260, 1, VOK_MEMBRE(R, AvecSMS), 1}};
 constexpr auto Champs264 = JoindreChamps(DebutAncienResponsable, ChampsTelephones<R>(185), Fin264Responsable);
 // The country is read as its Ident and looked up once the record is read: its table is another unit's.
 constexpr Champ Milieu348Responsable[] = {{VILLE(192)},
-                                          {196, 4, M(Pays), 4},
-                                          {200, 51, TEXTE(EMail)},
-                                          {251, 1, M(SeulResponsable), 1},
-                                          {252, 1, M(DestinataireBulletin), 1},
+                                          {196, 4, VOK_MEMBRE(R, Pays), 4},
+                                          {200, 51, VOK_TEXTE(R, EMail)},
+                                          {251, 1, VOK_MEMBRE(R, SeulResponsable), 1},
+                                          {252, 1, VOK_MEMBRE(R, DestinataireBulletin), 1},
                                           MOTDEPASSE(253)};
 constexpr Champ Fin348Responsable[] = {
-    {CIVILITE(332)}, {336, 4, M(NumeroSituation), 4}, {340, 4, M(NumeroCategorieSociale), 4}, {344, 1, M(AvecSMS), 1}};
+    {CIVILITE(332)}, {336, 4, VOK_MEMBRE(R, NumeroSituation), 4}, {340, 4, VOK_MEMBRE(R, NumeroCategorieSociale), 4}, {344, 1, VOK_MEMBRE(R, AvecSMS), 1}};
 constexpr auto Champs348 = JoindreChamps(ChampIdentResponsable, ChampsNomPrenoms<R>(4), ChampsAdresse<R>(51),
                                          Milieu348Responsable, ChampsTelephones<R>(269), Fin348Responsable);
 #undef VILLE
@@ -91,7 +87,7 @@ bool ApresLectureResponsables(void* article, const Disposition& lue)
         r.Pays = 0;
         return true;
     }
-    return ChampLu(article, M(Pays), paysLieuxGEP::PaysLu);
+    return ChampLu(article, VOK_MEMBRE(R, Pays), paysLieuxGEP::PaysLu);
 }
 
 void ApresEcritureResponsables(const void* article, uint8_t* fichier)
@@ -114,12 +110,12 @@ bool PreparerFusionResponsables(void* article, const TypeTransfertBases&)
 std::string TexteOuiNon(uint8_t valeur) { return valeur != 0 ? "OUI" : "NON"; }
 
 constexpr ChampTrace TraceMilieuResponsable[] = {
-    {"Ville = %d;", M(Ville), 4, GenreTrace::Reference, nullptr, &TableVille},
+    {"Ville = %d;", VOK_MEMBRE(R, Ville), 4, GenreTrace::Reference, nullptr, &TableVille},
     {"", 0, 0}, // the country: never printed
-    {"EMail = '%s';", M(EMail), L(EMail)},
-    {"NumeroSituation = %d;", M(NumeroSituation), 4, GenreTrace::Entier},
-    {"NumeroCategorieSociale = %d;", M(NumeroCategorieSociale), 4, GenreTrace::Entier},
-    {"Civilite = %d;", M(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite},
+    {"EMail = '%s';", VOK_MEMBRE(R, EMail), VOK_LARGEUR(R, EMail)},
+    {"NumeroSituation = %d;", VOK_MEMBRE(R, NumeroSituation), 4, GenreTrace::Entier},
+    {"NumeroCategorieSociale = %d;", VOK_MEMBRE(R, NumeroCategorieSociale), 4, GenreTrace::Entier},
+    {"Civilite = %d;", VOK_MEMBRE(R, Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite},
     {"SeulResponsable = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteVraiFaux(RvResponsables(a).SeulResponsable); }},
     {"DestinataireBulletin = %s;", 0, 0, GenreTrace::Texte,
@@ -134,7 +130,7 @@ constexpr auto TraceResponsable = JoindreTrace(TraceNomPrenomsAdresse<R>(), Trac
 
 constexpr uint64_t BitResponsables(int n) { return uint64_t(1) << n; }
 
-constexpr uint16_t MembresAdresse[] = {M(Adresse1), M(Adresse2), M(Adresse3), M(Adresse4)};
+constexpr uint16_t MembresAdresse[] = {VOK_MEMBRE(R, Adresse1), VOK_MEMBRE(R, Adresse2), VOK_MEMBRE(R, Adresse3), VOK_MEMBRE(R, Adresse4)};
 constexpr uint8_t VariantesAdresse[] = {0x04, 0x06, 0x08, 0x0A};
 
 template <class T>
@@ -165,7 +161,7 @@ bool SurLeResponsable(uint32_t responsable, F f)
     return AvecArticle(TableResponsable, responsable, f);
 }
 
-constexpr Lien LiensResponsable[] = {{.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste}};
+constexpr Lien LiensResponsable[] = {{.nom = "Pays", .membre = VOK_MEMBRE(R, Pays), .existe = paysLieuxGEP::PaysExiste}};
 
 } // namespace
 
@@ -176,8 +172,8 @@ const Table TableResponsable{
     .index = IndexResponsable,
     .dispositions = DispositionsResponsable,
     // Merges take the destination's guardian of the same name, first names, first line and civility.
-    .membreCle = M(Nom),
-    .largeurCle = L(Nom),
+    .membreCle = VOK_MEMBRE(R, Nom),
+    .largeurCle = VOK_LARGEUR(R, Nom),
     .libelle = "Responsable",
     .trace = TraceResponsable,
     .champsIdentifiants = 1,
@@ -241,9 +237,9 @@ bool CreerResponsable(std::string_view nom, std::string_view prenoms, std::strin
     if (!ResponsablesCourant() || !CiviliteExiste(civilite))
         return false;
     return Creer(TableResponsable, [&](void* a) {
-        PoserTexte(a, M(Nom), L(Nom), nom);
-        PoserTexte(a, M(Prenoms), L(Prenoms), prenoms);
-        PoserTexte(a, M(Adresse1), L(Adresse1), adresse1);
+        PoserTexte(a, VOK_MEMBRE(R, Nom), VOK_LARGEUR(R, Nom), nom);
+        PoserTexte(a, VOK_MEMBRE(R, Prenoms), VOK_LARGEUR(R, Prenoms), prenoms);
+        PoserTexte(a, VOK_MEMBRE(R, Adresse1), VOK_LARGEUR(R, Adresse1), adresse1);
         static_cast<R*>(a)->Civilite = civilite;
         static_cast<R*>(a)->EstExtrait = 1;
     });
@@ -260,10 +256,10 @@ bool ChercherResponsableParCle(std::string_view nom, std::string_view prenoms, s
     R* r = ResponsablesCourant();
     if (!r)
         return false;
-    PoserTexte(r, M(Nom), L(Nom), nom);
-    PoserTexte(r, M(Prenoms), L(Prenoms), prenoms);
+    PoserTexte(r, VOK_MEMBRE(R, Nom), VOK_LARGEUR(R, Nom), nom);
+    PoserTexte(r, VOK_MEMBRE(R, Prenoms), VOK_LARGEUR(R, Prenoms), prenoms);
     r->Civilite = civilite;
-    return ChercherTexte(TableResponsable, 3, M(Adresse1), L(Adresse1), adresse1);
+    return ChercherTexte(TableResponsable, 3, VOK_MEMBRE(R, Adresse1), VOK_LARGEUR(R, Adresse1), adresse1);
 }
 
 bool ResponsableExiste(uint32_t responsable) { return Existe(TableResponsable, responsable); }
@@ -286,10 +282,10 @@ uint32_t PaysResponsable(uint32_t responsable)
     });
 }
 
-std::string NomResponsableCourant() { return TexteCourant(TableResponsable, M(Nom), L(Nom)); }
-std::string NomResponsable(uint32_t r) { return TexteDeResponsables(r, M(Nom), L(Nom)); }
-std::string PrenomsResponsableCourant() { return TexteCourant(TableResponsable, M(Prenoms), L(Prenoms)); }
-std::string PrenomsResponsable(uint32_t r) { return TexteDeResponsables(r, M(Prenoms), L(Prenoms)); }
+std::string NomResponsableCourant() { return TexteCourant(TableResponsable, VOK_MEMBRE(R, Nom), VOK_LARGEUR(R, Nom)); }
+std::string NomResponsable(uint32_t r) { return TexteDeResponsables(r, VOK_MEMBRE(R, Nom), VOK_LARGEUR(R, Nom)); }
+std::string PrenomsResponsableCourant() { return TexteCourant(TableResponsable, VOK_MEMBRE(R, Prenoms), VOK_LARGEUR(R, Prenoms)); }
+std::string PrenomsResponsable(uint32_t r) { return TexteDeResponsables(r, VOK_MEMBRE(R, Prenoms), VOK_LARGEUR(R, Prenoms)); }
 
 std::string LibelleCiviliteResponsableCourant()
 {
@@ -324,17 +320,17 @@ std::string AdresseResponsableCourant(int ligne)
 {
     if (ligne < 1 || ligne > 4)
         return {};
-    return TexteCourant(TableResponsable, MembresAdresse[ligne - 1], L(Adresse1));
+    return TexteCourant(TableResponsable, MembresAdresse[ligne - 1], VOK_LARGEUR(R, Adresse1));
 }
 std::string AdresseResponsable(uint32_t r, int ligne)
 {
     if (ligne < 1 || ligne > 4)
         return {};
-    return TexteDeResponsables(r, MembresAdresse[ligne - 1], L(Adresse1));
+    return TexteDeResponsables(r, MembresAdresse[ligne - 1], VOK_LARGEUR(R, Adresse1));
 }
 
-std::string CodePostalResponsableCourant() { return TexteCourant(TableResponsable, M(CodePostal), L(CodePostal)); }
-std::string CodePostalResponsable(uint32_t r) { return TexteDeResponsables(r, M(CodePostal), L(CodePostal)); }
+std::string CodePostalResponsableCourant() { return TexteCourant(TableResponsable, VOK_MEMBRE(R, CodePostal), VOK_LARGEUR(R, CodePostal)); }
+std::string CodePostalResponsable(uint32_t r) { return TexteDeResponsables(r, VOK_MEMBRE(R, CodePostal), VOK_LARGEUR(R, CodePostal)); }
 
 std::string LibelleVilleResponsableCourant()
 {
@@ -352,8 +348,8 @@ std::string NomPaysResponsableCourant()
     return r && r->Pays != 0 ? paysLieuxGEP::NomPays(r->Pays) : std::string();
 }
 
-std::string EMailResponsableCourant() { return TexteCourant(TableResponsable, M(EMail), L(EMail)); }
-std::string EMailResponsable(uint32_t r) { return TexteDeResponsables(r, M(EMail), L(EMail)); }
+std::string EMailResponsableCourant() { return TexteCourant(TableResponsable, VOK_MEMBRE(R, EMail), VOK_LARGEUR(R, EMail)); }
+std::string EMailResponsable(uint32_t r) { return TexteDeResponsables(r, VOK_MEMBRE(R, EMail), VOK_LARGEUR(R, EMail)); }
 
 std::string TexteSeulResponsableCourant()
 {
@@ -366,18 +362,18 @@ std::string TexteDestinataireBulletinCourant()
     return r ? TexteVraiFaux(r->DestinataireBulletin) : std::string();
 }
 
-std::string TelephoneResponsableCourant() { return TexteCourant(TableResponsable, M(Telephone), L(Telephone)); }
-std::string TelephoneResponsable(uint32_t r) { return TexteDeResponsables(r, M(Telephone), L(Telephone)); }
+std::string TelephoneResponsableCourant() { return TexteCourant(TableResponsable, VOK_MEMBRE(R, Telephone), VOK_LARGEUR(R, Telephone)); }
+std::string TelephoneResponsable(uint32_t r) { return TexteDeResponsables(r, VOK_MEMBRE(R, Telephone), VOK_LARGEUR(R, Telephone)); }
 std::string TelephonePortableResponsableCourant()
 {
-    return TexteCourant(TableResponsable, M(TelephonePortable), L(TelephonePortable));
+    return TexteCourant(TableResponsable, VOK_MEMBRE(R, TelephonePortable), VOK_LARGEUR(R, TelephonePortable));
 }
-std::string TelephonePortableResponsable(uint32_t r) { return TexteDeResponsables(r, M(TelephonePortable), L(TelephonePortable)); }
+std::string TelephonePortableResponsable(uint32_t r) { return TexteDeResponsables(r, VOK_MEMBRE(R, TelephonePortable), VOK_LARGEUR(R, TelephonePortable)); }
 std::string AutreTelephoneResponsableCourant()
 {
-    return TexteCourant(TableResponsable, M(AutreTelephone), L(AutreTelephone));
+    return TexteCourant(TableResponsable, VOK_MEMBRE(R, AutreTelephone), VOK_LARGEUR(R, AutreTelephone));
 }
-std::string AutreTelephoneResponsable(uint32_t r) { return TexteDeResponsables(r, M(AutreTelephone), L(AutreTelephone)); }
+std::string AutreTelephoneResponsable(uint32_t r) { return TexteDeResponsables(r, VOK_MEMBRE(R, AutreTelephone), VOK_LARGEUR(R, AutreTelephone)); }
 
 std::string TexteAvecSMSResponsableCourant()
 {
@@ -410,33 +406,33 @@ bool RenommerParticipant(bool fait)
 
 bool ModifierNomResponsableCourant(std::string_view t)
 {
-    return RenommerParticipant(ChangerTexteResponsables(0x00, M(Nom), L(Nom), t));
+    return RenommerParticipant(ChangerTexteResponsables(0x00, VOK_MEMBRE(R, Nom), VOK_LARGEUR(R, Nom), t));
 }
 bool ModifierPrenomsResponsableCourant(std::string_view t)
 {
-    return RenommerParticipant(ChangerTexteResponsables(0x02, M(Prenoms), L(Prenoms), t));
+    return RenommerParticipant(ChangerTexteResponsables(0x02, VOK_MEMBRE(R, Prenoms), VOK_LARGEUR(R, Prenoms), t));
 }
 bool ModifierAdresseResponsableCourant(int ligne, std::string_view t)
 {
     if (ligne < 1 || ligne > 4)
         return false;
-    return ChangerTexteResponsables(VariantesAdresse[ligne - 1], MembresAdresse[ligne - 1], L(Adresse1), t);
+    return ChangerTexteResponsables(VariantesAdresse[ligne - 1], MembresAdresse[ligne - 1], VOK_LARGEUR(R, Adresse1), t);
 }
 bool ModifierVilleResponsableCourant(uint32_t ville)
 {
     if (ville != 0 && !VilleExiste(ville))
         return false;
-    return ChangerReferenceResponsables(0x0E, M(Ville), ville);
+    return ChangerReferenceResponsables(0x0E, VOK_MEMBRE(R, Ville), ville);
 }
 bool ModifierPaysResponsableCourant(uint32_t pays)
 {
     if (pays != 0 && !paysLieuxGEP::PaysExiste(pays))
         return false;
-    return ChangerReferenceResponsables(0x11, M(Pays), pays);
+    return ChangerReferenceResponsables(0x11, VOK_MEMBRE(R, Pays), pays);
 }
 bool ModifierCiviliteResponsableCourant(uint32_t civilite)
 {
-    if (!CiviliteExiste(civilite) || !ChangerReferenceResponsables(0x15, M(Civilite), civilite))
+    if (!CiviliteExiste(civilite) || !ChangerReferenceResponsables(0x15, VOK_MEMBRE(R, Civilite), civilite))
         return false;
     if (const auto& crochet = CrochetsDesResponsables().CiviliteParticipantConseil)
         crochet(XiNumeroCourant(ResponsablesCourant()), civilite);
@@ -489,7 +485,7 @@ bool ParcourirResponsables(int32_t index, const std::function<bool()>& routine)
 
 bool ParcourirResponsablesDeVille(uint32_t ville, const std::function<bool()>& routine)
 {
-    return ParcourirValeur(TableResponsable, 4, M(Ville), ville, routine);
+    return ParcourirValeur(TableResponsable, 4, VOK_MEMBRE(R, Ville), ville, routine);
 }
 
 bool ParcourirResponsablesDePays(uint32_t pays, const std::function<bool()>& routine)
@@ -541,10 +537,10 @@ bool VerifierResponsableCourant(bool reparer, bool signaler)
          [] { ModifierCiviliteResponsableCourant(CiviliteSansLibelle()); }},
         {"NumeroVille incorrect pour le responsable ", "Correction impossible pour le responsable ",
          [](const R& x) { return x.Ville == 0 || VilleExiste(x.Ville); },
-         [] { ChangerReferenceResponsables(0x0E, M(Ville), VilleSansLibelle()); }},
+         [] { ChangerReferenceResponsables(0x0E, VOK_MEMBRE(R, Ville), VilleSansLibelle()); }},
         {"NumeroPays incorrect pour le responsable ", "Correction impossible pour le responsable ",
          [](const R& x) { return x.Pays == 0 || paysLieuxGEP::PaysExiste(x.Pays); },
-         [] { ChangerReferenceResponsables(0x11, M(Pays), 0); }},
+         [] { ChangerReferenceResponsables(0x11, VOK_MEMBRE(R, Pays), 0); }},
     };
     bool resultat = true;
     bool premier = true;
@@ -589,6 +585,3 @@ std::string TracerResponsable(uint32_t responsable, uint64_t champs, const std::
     return TexteInconnu("Responsable", indentation, responsable, suffixe);
 }
 
-#undef M
-#undef L
-#undef TEXTE

@@ -3,6 +3,8 @@
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Conversion.h"
+#include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
@@ -23,25 +25,21 @@ using namespace cadre;
 namespace {
 
 using L = TResponsablesEleve;
-#define M(champ) uint16_t(offsetof(L, champ))
 
-constexpr PartieCle CleEleveResponsablesEleves[] = {{M(Eleve), 4, ComparerCardinaux}};
-constexpr PartieCle CleResponsable1[] = {{M(Responsable1), 4, ComparerCardinaux}};
-constexpr PartieCle CleResponsable2[] = {{M(Responsable2), 4, ComparerCardinaux}};
-constexpr Index IndexLien[] = {{true, CleEleveResponsablesEleves}, {false, CleResponsable1}, {false, CleResponsable2}};
+using IndexLien = IndexPaireResponsables<VOK_MEMBRE(L, Eleve), VOK_MEMBRE(L, Responsable1), VOK_MEMBRE(L, Responsable2)>;
 
-#define GARDIEN(p, champ) p, 4, M(champ), 4, Conversion::Reference, &TableResponsable, RegleReference::AbandonnerSiInconnue
+#define GARDIEN(p, champ) p, 4, VOK_REFERENCE(L, champ, TableResponsable, AbandonnerSiInconnue)
 constexpr Champ Champs44[] = {{0, 4, MembreIdent, 4},
-                              {4, 4, M(NumeroEREGEP), 4},
-                              {8, 4, M(NbEnfantsACharge), 4},
-                              {12, 4, M(NbEnfantsSecondDegre), 4},
-                              {16, 4, M(NbEnfantsEtablissement), 4},
+                              {4, 4, VOK_MEMBRE(L, NumeroEREGEP), 4},
+                              {8, 4, VOK_MEMBRE(L, NbEnfantsACharge), 4},
+                              {12, 4, VOK_MEMBRE(L, NbEnfantsSecondDegre), 4},
+                              {16, 4, VOK_MEMBRE(L, NbEnfantsEtablissement), 4},
                               {GARDIEN(20, Responsable1)},
-                              {24, 1, M(Responsable1Convoque), 1},
+                              {24, 1, VOK_MEMBRE(L, Responsable1Convoque), 1},
                               {GARDIEN(28, Responsable2)},
-                              {32, 1, M(Responsable2Convoque), 1},
-                              {36, 4, M(Eleve), 4, Conversion::Reference, &TableEleve, RegleReference::Abandonner},
-                              {40, 1, M(RencontresSeparees), 1}};
+                              {32, 1, VOK_MEMBRE(L, Responsable2Convoque), 1},
+                              {36, 4, VOK_MEMBRE(L, Eleve), 4, Conversion::Reference, &TableEleve, RegleReference::Abandonner},
+                              {40, 1, VOK_MEMBRE(L, RencontresSeparees), 1}};
 #undef GARDIEN
 constexpr Disposition DispositionsLien[] = {{44, Champs44}};
 
@@ -64,13 +62,13 @@ bool PreparerFusionResponsablesEleves(void* article, const TypeTransfertBases&)
 }
 
 constexpr ChampTrace TraceLien[] = {
-    {"NumeroEREGEP = %d;", M(NumeroEREGEP), 4, GenreTrace::Entier},
-    {"NbEnfantsACharge = %d;", M(NbEnfantsACharge), 4, GenreTrace::Entier},
-    {"NbEnfantsSecondDegre = %d;", M(NbEnfantsSecondDegre), 4, GenreTrace::Entier},
-    {"NbEnfantsEtablissement = %d;", M(NbEnfantsEtablissement), 4, GenreTrace::Entier},
-    {"Responsable = %d;", M(Responsable1), 4, GenreTrace::Reference, nullptr, &TableResponsable},
-    {"Responsable = %d;", M(Responsable2), 4, GenreTrace::Reference, nullptr, &TableResponsable},
-    {"Eleve = %d;", M(Eleve), 4, GenreTrace::Reference, nullptr, &TableEleve},
+    {"NumeroEREGEP = %d;", VOK_MEMBRE(L, NumeroEREGEP), 4, GenreTrace::Entier},
+    {"NbEnfantsACharge = %d;", VOK_MEMBRE(L, NbEnfantsACharge), 4, GenreTrace::Entier},
+    {"NbEnfantsSecondDegre = %d;", VOK_MEMBRE(L, NbEnfantsSecondDegre), 4, GenreTrace::Entier},
+    {"NbEnfantsEtablissement = %d;", VOK_MEMBRE(L, NbEnfantsEtablissement), 4, GenreTrace::Entier},
+    {"Responsable = %d;", VOK_MEMBRE(L, Responsable1), 4, GenreTrace::Reference, nullptr, &TableResponsable},
+    {"Responsable = %d;", VOK_MEMBRE(L, Responsable2), 4, GenreTrace::Reference, nullptr, &TableResponsable},
+    {"Eleve = %d;", VOK_MEMBRE(L, Eleve), 4, GenreTrace::Reference, nullptr, &TableEleve},
     {"RencontresSeparees = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return std::string(Lv(a).RencontresSeparees ? "vrai" : "faux"); }},
 };
@@ -166,8 +164,8 @@ void RetirerDesLiens(uint32_t responsable)
 }
 
 constexpr Lien LiensResponsablesEleve[] = {
-    {.nom = "Responsable1", .membre = M(Responsable1), .cible = &TableResponsable},
-    {.nom = "Responsable2", .membre = M(Responsable2), .cible = &TableResponsable},
+    {.nom = "Responsable1", .membre = VOK_MEMBRE(L, Responsable1), .cible = &TableResponsable},
+    {.nom = "Responsable2", .membre = VOK_MEMBRE(L, Responsable2), .cible = &TableResponsable},
 };
 
 } // namespace
@@ -176,10 +174,10 @@ const Table TableResponsablesEleve{
     .nom = "RESPONSABLESELEVE",
     .module = 0x43,
     .tailleArticle = sizeof(L),
-    .index = IndexLien,
+    .index = IndexLien::index,
     .dispositions = DispositionsLien,
     // Merges keep the destination's link of the student.
-    .membreCle = M(Eleve),
+    .membreCle = VOK_MEMBRE(L, Eleve),
     .largeurCle = 4,
     .libelle = "ResponsablesEleve",
     .trace = TraceLien,
@@ -317,15 +315,15 @@ bool AjouterResponsablesEleveCourant() { return AjouterCourant(TableResponsables
 
 bool ModifierResponsable1ResponsablesEleveCourant(uint32_t r)
 {
-    return (r == 0 || ResponsableExiste(r)) && ChangerReferenceResponsablesEleves(0x06, M(Responsable1), r);
+    return (r == 0 || ResponsableExiste(r)) && ChangerReferenceResponsablesEleves(0x06, VOK_MEMBRE(L, Responsable1), r);
 }
 bool ModifierResponsable2ResponsablesEleveCourant(uint32_t r)
 {
-    return (r == 0 || ResponsableExiste(r)) && ChangerReferenceResponsablesEleves(0x08, M(Responsable2), r);
+    return (r == 0 || ResponsableExiste(r)) && ChangerReferenceResponsablesEleves(0x08, VOK_MEMBRE(L, Responsable2), r);
 }
-bool ModifierRencontresSepareesCourant(bool v) { return ChangerOctet(0x0C, M(RencontresSeparees), v); }
-bool ModifierResponsable1ConvoqueCourant(bool v) { return ChangerOctet(0x0E, M(Responsable1Convoque), v); }
-bool ModifierResponsable2ConvoqueCourant(bool v) { return ChangerOctet(0x10, M(Responsable2Convoque), v); }
+bool ModifierRencontresSepareesCourant(bool v) { return ChangerOctet(0x0C, VOK_MEMBRE(L, RencontresSeparees), v); }
+bool ModifierResponsable1ConvoqueCourant(bool v) { return ChangerOctet(0x0E, VOK_MEMBRE(L, Responsable1Convoque), v); }
+bool ModifierResponsable2ConvoqueCourant(bool v) { return ChangerOctet(0x10, VOK_MEMBRE(L, Responsable2Convoque), v); }
 bool ModifierNumeroEREGEPCourant(int32_t numero)
 {
     return ModifierCourant(TableResponsablesEleve, 0x12, [&](void* a) { static_cast<L*>(a)->NumeroEREGEP = numero; });
@@ -359,8 +357,8 @@ bool ParcourirLiensDeResponsable(uint32_t responsable, const TRoutineLien& routi
     XiPositionGuard garde(h);
     if (!XiLireArticle(h, responsable))
         return false;
-    return ParcourirValeur(TableResponsablesEleve, 4, M(Responsable1), responsable, routine) ||
-           ParcourirValeur(TableResponsablesEleve, 5, M(Responsable2), responsable, routine);
+    return ParcourirValeur(TableResponsablesEleve, 4, VOK_MEMBRE(L, Responsable1), responsable, routine) ||
+           ParcourirValeur(TableResponsablesEleve, 5, VOK_MEMBRE(L, Responsable2), responsable, routine);
 }
 
 bool ParcourirLiensDuResponsableCourant(const TRoutineLien& routine)
@@ -370,7 +368,7 @@ bool ParcourirLiensDuResponsableCourant(const TRoutineLien& routine)
 
 bool ParcourirLiensDEleve(uint32_t eleve, const TRoutineLien& routine)
 {
-    return eleve != 0 && ParcourirValeur(TableResponsablesEleve, 3, M(Eleve), eleve, routine);
+    return eleve != 0 && ParcourirValeur(TableResponsablesEleve, 3, VOK_MEMBRE(L, Eleve), eleve, routine);
 }
 
 bool ParcourirLiensDeLEleveCourant(const TRoutineLien& routine) { return ParcourirLiensDEleve(EleveCourantResponsablesEleves(), routine); }
@@ -477,10 +475,10 @@ bool VerifierResponsablesEleveCourant(bool reparer, bool signaler)
     static const Test tests[] = {
         {"NumeroResponsable1 incorrect pour le responsablesEleve ",
          [](const L& x) { return x.Responsable1 == 0 || ResponsableExiste(x.Responsable1); },
-         [] { ChangerReferenceResponsablesEleves(0x06, M(Responsable1), 0); }},
+         [] { ChangerReferenceResponsablesEleves(0x06, VOK_MEMBRE(L, Responsable1), 0); }},
         {"NumeroResponsable2 incorrect pour le responsablesEleve ",
          [](const L& x) { return x.Responsable2 == 0 || ResponsableExiste(x.Responsable2); },
-         [] { ChangerReferenceResponsablesEleves(0x08, M(Responsable2), 0); }},
+         [] { ChangerReferenceResponsablesEleves(0x08, VOK_MEMBRE(L, Responsable2), 0); }},
         {"NumeroResponsable1 et NumeroResponsable2 nuls pour le ResponsablesEleve ",
          [](const L& x) { return x.Responsable1 != 0 || x.Responsable2 != 0; }, [] {}},
         {"NumeroEleve incorrect pour le responsablesEleve ", [](const L& x) { return EleveExiste(x.Eleve); }, [] {}},
@@ -706,4 +704,3 @@ void RegrouperRencontresEleveCourant(uint32_t session)
     }
 }
 
-#undef M

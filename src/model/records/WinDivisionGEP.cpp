@@ -110,13 +110,10 @@ void ApresEcritureDivisionGEP(const void* article, uint8_t* fichier)
 
 // Before 11.0.1.0 divisions were read without a contract, and before 11 without an establishment:
 // the placeholder and the principal establishment must exist before they are given.
-bool AvantChargement(TNetXi&, int32_t)
+void AvantChargement()
 {
-    if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 1, 0, 4)) {
-        CreerContratsParDefaut();
-        CreerEtablissementsParDefaut();
-    }
-    return true;
+    CreerContratsParDefaut();
+    CreerEtablissementsParDefaut();
 }
 
 // References through the merge's translations; the contract too, so that a division never keeps a
@@ -296,6 +293,7 @@ const Table TableDivisionGEP{
     .apresEcriture = ApresEcritureDivisionGEP,
     .etat = EtatDe<DGep>,
     .verifier = VerifierDivisionsGEP,
+    .avantLecture = {AvantChargement, {11, 0, 1, 0}, 4},
 };
 
 CrochetsDivisionsGEP& CrochetsDesDivisionsGEP()
@@ -307,9 +305,6 @@ CrochetsDivisionsGEP& CrochetsDesDivisionsGEP()
 void DeclarerTableDivisionGEP(TNetBase& base)
 {
     Declarer(TableDivisionGEP, base);
-    TNetXi* t = base.ChercherTable(TableDivisionGEP.nom);
-    if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 1, 0, 4))
-        t->SurAvantLecture = AvantChargement;
 }
 
 void InscrireTableDivisionGEP()

@@ -90,13 +90,10 @@ bool ApresLectureGroupeGEP(void* article, const Disposition& lue)
 }
 
 // The contract placeholder and the principal establishment exist before the older records need them.
-bool AvantChargementGroupeGEP(TNetXi&, int32_t)
+void AvantChargementGroupeGEP()
 {
-    if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 1, 0, 4)) {
-        CreerContratsParDefaut();
-        CreerEtablissementsParDefaut();
-    }
-    return true;
+    CreerContratsParDefaut();
+    CreerEtablissementsParDefaut();
 }
 
 // The establishment and the contract through the merge's translations.
@@ -221,14 +218,12 @@ const Table TableGroupeGEP{
     .apresLecture = ApresLectureGroupeGEP,
     .etat = EtatDe<GGep>,
     .verifier = VerifierGroupesGEP,
+    .avantLecture = {AvantChargementGroupeGEP, {11, 0, 1, 0}, 4},
 };
 
 void DeclarerTableGroupeGEP(TNetBase& base)
 {
     Declarer(TableGroupeGEP, base);
-    TNetXi* t = base.ChercherTable(TableGroupeGEP.nom);
-    if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 1, 0, 4))
-        t->SurAvantLecture = AvantChargementGroupeGEP;
 }
 
 void InscrireTableGroupeGEP()

@@ -10,11 +10,14 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinGroupeGEP.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 namespace cadre {
 
@@ -108,16 +111,40 @@ public:
         }
         return d;
     }
+    // What every table gives besides: the module of its treatment codes, its indexes from 3 on, its file
+    // layouts (oldest first) and its dump fields; `d` holds the entries of its own.
+    static constexpr Table Decrire(uint8_t module, std::span<const Index> index, std::span<const Disposition> dispositions,
+                                   std::span<const ChampTrace> trace, Table d = {})
+    {
+        d.module = module;
+        d.index = index;
+        d.dispositions = dispositions;
+        d.trace = trace;
+        return Decrire(d);
+    }
 };
 
-// What a table of the base asks, through its hooks, of the mirror table D its records name: the record of an
-// Ident, the Ident of a record, and a record's dump of fields `champs` at an indentation.
+// The registration of a mirror table D whose records a table of the base names: its declaration with every
+// base, and its answers to what that table asks through its hooks: the record of an Ident, the Ident of a
+// record, and a record's dump of fields `champs` at an indentation.
 template <const Table& D, class DIdent, class Ident, class Trace>
-void RepondreAuxRenvois(DIdent& dIdent, Ident& ident, Trace& tracer, uint64_t champs)
+void InscrireAvecRenvois(DIdent& dIdent, Ident& ident, Trace& tracer, uint64_t champs)
 {
+    InscrireDeclaration(D);
     dIdent = [](uint32_t i) { return NumeroDIdent(D, i); };
     ident = [](uint32_t n) { return IdentDe(D, n); };
     tracer = [champs](uint32_t n, int32_t indentation) { return Tracer(D, n, champs, "", false, false, indentation); };
+}
+
+// The reference of a record of the ministry's files to a GEP group or to a GEP division, by what the record's
+// flag says (`EstGroupe`), stored under `nom` and never none: read, written and merged as a record of the table
+// chosen (LireIdentChoisi, EcrireIdentChoisi, TraduireChoisi).
+template <class T, bool (*EstGroupe)(const T&)>
+constexpr Lien LienGroupeOuDivision(const char* nom, uint16_t membre)
+{
+    return {.nom = nom, .membre = membre, .optionnelle = false, .cibleDe = [](const void* a) -> const Table* {
+                return EstGroupe(*static_cast<const T*>(a)) ? &TableGroupeGEP : &TableDivisionGEP;
+            }};
 }
 
 // The mark that several mirror tables set once a record of the base was built from, or matched with, one of

@@ -2,6 +2,7 @@
 #include "exchange/gep/tables/TableMiroirGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
@@ -19,31 +20,27 @@ using namespace cadre;
 namespace {
 
 using A = TAlternanceGEP;
-constexpr uint16_t MCode = offsetof(A, ALTCOD), MNombre = offsetof(A, ALTNUM), MCof = offsetof(A, ALTCOF),
-                   MCourt = offsetof(A, ALTLIC), MLong = offsetof(A, ALTLIL), MTraite = offsetof(A, Traite);
-constexpr uint16_t LCode = sizeof(A::ALTCOD), LCof = sizeof(A::ALTCOF), LCourt = sizeof(A::ALTLIC),
-                   LLong = sizeof(A::ALTLIL);
 
-constexpr PartieCle CleCode[] = {{MCode, LCode, ComparerChainesCourtes}};
+constexpr PartieCle CleCode[] = {{VOK_MEMBRE(A, ALTCOD), VOK_LARGEUR(A, ALTCOD), ComparerChainesCourtes}};
 constexpr Index IndexAlternanceGEP[] = {{true, CleCode}};
 
 constexpr Champ Champs68[] = {{0, 4, MembreIdent, 4},
-                              {4, 4, MCode, LCode, Conversion::Texte},
-                              {8, 4, MNombre, 4},
-                              {12, 2, MCof, LCof, Conversion::Texte},
-                              {14, 11, MCourt, LCourt, Conversion::Texte},
-                              {25, 41, MLong, LLong, Conversion::Texte},
-                              {66, 1, MTraite, 1}};
+                              {4, 4, VOK_TEXTE(A, ALTCOD)},
+                              {8, 4, VOK_MEMBRE(A, ALTNUM), 4},
+                              {12, 2, VOK_TEXTE(A, ALTCOF)},
+                              {14, 11, VOK_TEXTE(A, ALTLIC)},
+                              {25, 41, VOK_TEXTE(A, ALTLIL)},
+                              {66, 1, VOK_MEMBRE(A, Traite), 1}};
 constexpr Disposition DispositionsAlternanceGEP[] = {{68, Champs68}};
-constexpr Champ Champs64[] = {{0, 4, MCode, LCode, Conversion::Texte},   {4, 4, MNombre, 4},
-                              {8, 2, MCof, LCof, Conversion::Texte},     {10, 11, MCourt, LCourt, Conversion::Texte},
-                              {21, 41, MLong, LLong, Conversion::Texte}, {62, 1, MTraite, 1}};
+constexpr Champ Champs64[] = {{0, 4, VOK_TEXTE(A, ALTCOD)},   {4, 4, VOK_MEMBRE(A, ALTNUM), 4},
+                              {8, 2, VOK_TEXTE(A, ALTCOF)},     {10, 11, VOK_TEXTE(A, ALTLIC)},
+                              {21, 41, VOK_TEXTE(A, ALTLIL)}, {62, 1, VOK_MEMBRE(A, Traite), 1}};
 constexpr Disposition DispositionFlux64{64, Champs64};
 
 // An old stream's record: a code without NUL, of 1 to 52 weeks.
 bool AlternanceAncienneRetenue(const uint8_t* fiche)
 {
-    const size_t longueur = std::min<size_t>(fiche[0], LCode - 1u);
+    const size_t longueur = std::min<size_t>(fiche[0], VOK_LARGEUR(A, ALTCOD) - 1u);
     if (std::memchr(fiche + 1, 0, longueur) != nullptr)
         return false;
     const int32_t semaines = int32_t(octets::GetU32(fiche + 4));
@@ -52,18 +49,15 @@ bool AlternanceAncienneRetenue(const uint8_t* fiche)
 
 } // namespace
 
-constinit const Table TableAlternanceGEP = MiroirGEP<A, "AlternanceGEP">::Decrire({
-    .module = 0x36,
-    // Merges take the destination's alternation of the same code.
-    .index = IndexAlternanceGEP,
-    .dispositions = DispositionsAlternanceGEP,
-});
+// Merges take the destination's alternation of the same code.
+constinit const Table TableAlternanceGEP = MiroirGEP<A, "AlternanceGEP">::Decrire(
+    0x36, IndexAlternanceGEP, DispositionsAlternanceGEP, {});
 
 void InscrireTableAlternanceGEP() { InscrireDeclaration(TableAlternanceGEP); }
 
 bool ChercherAlternanceGEPParCode(std::string_view code)
 {
-    return ChercherTexte(TableAlternanceGEP, 3, MCode, LCode, code);
+    return ChercherTexte(TableAlternanceGEP, 3, VOK_MEMBRE(A, ALTCOD), VOK_LARGEUR(A, ALTCOD), code);
 }
 
 bool ModifierNombreAlternanceGEP(int32_t semaines)

@@ -34,11 +34,8 @@ constexpr Disposition DispositionFlux212{212, std::span<const Champ>(Champs212.d
 
 } // namespace
 
-constinit const Table TableConstanteGEP = MiroirGEP<K, "ConstanteGEP">::Decrire({
-    .module = 0x3B,
-    .dispositions = DispositionsConstanteGEP,
-    .passesFusion = 0b1000,
-});
+constinit const Table TableConstanteGEP = MiroirGEP<K, "ConstanteGEP">::Decrire(
+    0x3B, {}, DispositionsConstanteGEP, {}, {.passesFusion = 0b1000});
 
 void InscrireTableConstanteGEP() { InscrireDeclaration(TableConstanteGEP); }
 

@@ -5,6 +5,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "framework/codes/WinTraitement.h"
@@ -19,53 +20,40 @@ using namespace cadre;
 namespace {
 
 using D = TDisciplineGEP;
-constexpr uint16_t MNom = offsetof(D, Nom), MLibelle = offsetof(D, Libelle), MTraiteDiscipline = offsetof(D, Traite);
-constexpr uint16_t LNom = sizeof(D::Nom), LLibelle = sizeof(D::Libelle);
 
 constexpr auto CleNomDisciplineGEP = CleDuNom<D>();
 constexpr Index IndexDisciplineGEP[] = {{true, CleNomDisciplineGEP}};
 
-constexpr Champ ChampsPropres24[] = {{10, 11, MLibelle, LLibelle, Conversion::Texte}, {21, 1, MTraiteDiscipline, 1}};
+constexpr Champ ChampsPropres24[] = {{10, 11, VOK_TEXTE(D, Libelle)}, {21, 1, VOK_MEMBRE(D, Traite), 1}};
 constexpr auto Champs24 = JoindreChamps(ChampsIdentNom<D>(), ChampsPropres24);
 constexpr Disposition DispositionsDisciplineGEP[] = {{24, Champs24}};
 // Old single streams: no Ident.
 constexpr Champ Champs18[] = {
-    {0, 6, MNom, LNom, Conversion::Texte}, {6, 11, MLibelle, LLibelle, Conversion::Texte}, {17, 1, MTraiteDiscipline, 1}};
-constexpr Champ Champs7[] = {{0, 6, MNom, LNom, Conversion::Texte}, {6, 1, MTraiteDiscipline, 1}};
+    {0, 6, VOK_TEXTE(D, Nom)}, {6, 11, VOK_TEXTE(D, Libelle)}, {17, 1, VOK_MEMBRE(D, Traite), 1}};
+constexpr Champ Champs7[] = {{0, 6, VOK_TEXTE(D, Nom)}, {6, 1, VOK_MEMBRE(D, Traite), 1}};
 constexpr Disposition DispositionFlux7{7, Champs7, {7, 0, 0, 0}, 1};
 constexpr Disposition DispositionFlux18{18, Champs18, {10, 0, 0, 0}, 1};
 constexpr const Disposition* FluxDisciplineGEP[] = {&DispositionFlux7, &DispositionFlux18};
 
 constexpr ChampTrace TraceSuiteDisciplineGEP[] = {
-    {"Libelle = '%s';", MLibelle, LLibelle},
+    {"Libelle = '%s';", VOK_MEMBRE(D, Libelle), VOK_LARGEUR(D, Libelle)},
     TraceTraite<D>,
 };
 constexpr auto TraceDisciplineGEP = JoindreTrace(TraceNom<D>(), TraceSuiteDisciplineGEP);
 
-void InstallerCrochets()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsDisciplinesGEP& c = CrochetsDesDisciplinesGEP();
-    RepondreAuxRenvois<TableDisciplineGEP>(c.DisciplineGEPDIdent, c.IdentDisciplineGEP, c.Tracer,
-                                           (1u << 3) | (1u << 4) | (1u << 5));
-    c.Code = NomDisciplineGEP;
-    c.MarquerTraitee = [](uint32_t n) { AccesDisciplineGEP::AvecNumero(n, [] { return ModifierTraiteDisciplineGEP(1); }); };
-}
-
 } // namespace
 
-constinit const Table TableDisciplineGEP = MiroirGEP<D, "DisciplineGEP">::Decrire({
-    .module = 0x40,
-    .index = IndexDisciplineGEP,
-    .dispositions = DispositionsDisciplineGEP,
-    .trace = TraceDisciplineGEP,
-});
+constinit const Table TableDisciplineGEP = MiroirGEP<D, "DisciplineGEP">::Decrire(
+    0x40, IndexDisciplineGEP, DispositionsDisciplineGEP, TraceDisciplineGEP);
 
 void InscrireTableDisciplineGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableDisciplineGEP);
-    InstallerCrochets();
+    CrochetsDisciplinesGEP& c = CrochetsDesDisciplinesGEP();
+    InscrireAvecRenvois<TableDisciplineGEP>(c.DisciplineGEPDIdent, c.IdentDisciplineGEP, c.Tracer,
+                                            (1u << 3) | (1u << 4) | (1u << 5));
+    c.Code = NomDisciplineGEP;
+    c.MarquerTraitee = [](uint32_t n) { AccesDisciplineGEP::AvecNumero(n, [] { return ModifierTraiteDisciplineGEP(1); }); };
     CrochetsDesRelationsMatiereMEF().DisciplineGEPSansNom = DisciplineGEPSansNom;
     // A GEP discipline deleted leaves the disciplines linked to it without GEP discipline.
     // Sought on the disciplines' index of their GEP discipline (4).
@@ -74,16 +62,16 @@ void InscrireTableDisciplineGEP()
 }
 
 uint32_t DisciplineGEPSansNom() { return 0; }
-bool ChercherDisciplineGEPParNom(std::string_view nom) { return ChercherTexte(TableDisciplineGEP, 3, MNom, LNom, nom); }
+bool ChercherDisciplineGEPParNom(std::string_view nom) { return ChercherTexte(TableDisciplineGEP, 3, VOK_MEMBRE(D, Nom), VOK_LARGEUR(D, Nom), nom); }
 
 bool CreerDisciplineGEP(std::string_view nom)
 {
-    return Creer(TableDisciplineGEP, [&](void* a) { PoserTexte(a, MNom, LNom, nom); });
+    return Creer(TableDisciplineGEP, [&](void* a) { PoserTexte(a, VOK_MEMBRE(D, Nom), VOK_LARGEUR(D, Nom), nom); });
 }
 
 bool ModifierLibelleDisciplineGEP(std::string_view libelle)
 {
-    return ModifierCourant(TableDisciplineGEP, 0x02, [&](void* a) { PoserTexte(a, MLibelle, LLibelle, libelle); });
+    return ModifierCourant(TableDisciplineGEP, 0x02, [&](void* a) { PoserTexte(a, VOK_MEMBRE(D, Libelle), VOK_LARGEUR(D, Libelle), libelle); });
 }
 
 bool ModifierTraiteDisciplineGEP(uint8_t traite)
@@ -91,8 +79,8 @@ bool ModifierTraiteDisciplineGEP(uint8_t traite)
     return ModifierCourant(TableDisciplineGEP, 0x04, [&](void* a) { static_cast<D*>(a)->Traite = traite; });
 }
 
-std::string LibelleDisciplineGEPCourante() { return TexteCourant(TableDisciplineGEP, MLibelle, LLibelle); }
-std::string NomDisciplineGEP(uint32_t discipline) { return Texte(TableDisciplineGEP, discipline, MNom, LNom); }
+std::string LibelleDisciplineGEPCourante() { return TexteCourant(TableDisciplineGEP, VOK_MEMBRE(D, Libelle), VOK_LARGEUR(D, Libelle)); }
+std::string NomDisciplineGEP(uint32_t discipline) { return Texte(TableDisciplineGEP, discipline, VOK_MEMBRE(D, Nom), VOK_LARGEUR(D, Nom)); }
 
 void LireDisciplinesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {

@@ -6,6 +6,7 @@
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
@@ -39,15 +40,11 @@ using namespace cadre;
 namespace {
 
 using E = TEleveGEP;
-#define M(champ) uint16_t(offsetof(E, champ))
-#define L(champ) uint16_t(sizeof(E::champ))
-#define TEXTE(champ) M(champ), L(champ), Conversion::Texte
-#define REF(champ, table, regle) M(champ), 4, Conversion::Reference, &table, RegleReference::regle
 
 constexpr auto CleIdentite = CleIdentiteEleve<E>();
-constexpr PartieCle CleNumero[] = {{M(NumeroDansEtablissement), L(NumeroDansEtablissement), ComparerChainesCourtes}};
-constexpr PartieCle CleResponsables[] = {{M(ResponsablesEleveGEP), 4, ComparerCardinaux}};
-constexpr PartieCle CleNumeroNational[] = {{M(NumeroNational), L(NumeroNational), ComparerChainesCourtes}};
+constexpr PartieCle CleNumero[] = {{VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement), ComparerChainesCourtes}};
+constexpr PartieCle CleResponsables[] = {{VOK_MEMBRE(E, ResponsablesEleveGEP), 4, ComparerCardinaux}};
+constexpr PartieCle CleNumeroNational[] = {{VOK_MEMBRE(E, NumeroNational), VOK_LARGEUR(E, NumeroNational), ComparerChainesCourtes}};
 constexpr Index IndexEleveGEP[] = {
     {true, CleIdentite}, {false, CleNumero}, {false, CleResponsables}, {false, CleNumeroNational}};
 
@@ -57,54 +54,54 @@ constexpr Index IndexEleveGEP[] = {
 constexpr Champ ChampIdentEleveGEP[] = {{0, 4, MembreIdent, 4}};
 constexpr auto IdentiteEleveGEP = JoindreChamps(ChampIdentEleveGEP, ChampsNomPremierPrenom<E>(4));
 constexpr Champ Numeros56Propres[] = {
-    {56, 4, M(NumeroDansEtablissement), 4},
-    {60, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},
-    {64, 17, TEXTE(NumeroNational)}};
+    {56, 4, VOK_MEMBRE(E, NumeroDansEtablissement), 4},
+    {60, 4, VOK_REFERENCE(E, ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},
+    {64, 17, VOK_TEXTE(E, NumeroNational)}};
 constexpr auto Numeros56EleveGEP = JoindreChamps(IdentiteEleveGEP, Numeros56Propres);
 template <uint16_t d>
-constexpr Champ Scolarite104EleveGEP[] = {{104 + d, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
-                                          {108 + d, 1, M(Redoublant), 1}};
+constexpr Champ Scolarite104EleveGEP[] = {{104 + d, 4, VOK_REFERENCE(E, InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
+                                          {108 + d, 1, VOK_MEMBRE(E, Redoublant), 1}};
 // The records of 120 bytes, and from 128 on 8 bytes further.
 template <uint16_t d>
 constexpr auto Debut120EleveGEP =
-    JoindreChamps(Numeros56EleveGEP, ChampsNaissance<E>(80 + d, M(Nationalite)), Scolarite104EleveGEP<d>);
-constexpr Champ Fin120EleveGEP[] = {{112, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
-                                    {116, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}};
+    JoindreChamps(Numeros56EleveGEP, ChampsNaissance<E>(80 + d, VOK_MEMBRE(E, Nationalite)), Scolarite104EleveGEP<d>);
+constexpr Champ Fin120EleveGEP[] = {{112, 4, VOK_REFERENCE(E, DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                                    {116, 4, VOK_REFERENCE(E, MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}};
 constexpr auto Champs120 = JoindreChamps(Debut120EleveGEP<0>, Fin120EleveGEP);
-constexpr Champ Fin128EleveGEP[] = {{120, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
-                                    {124, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}};
+constexpr Champ Fin128EleveGEP[] = {{120, 4, VOK_REFERENCE(E, DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                                    {124, 4, VOK_REFERENCE(E, MEFGEP, TableMEFGEP, AbandonnerSiInconnue)}};
 constexpr auto Champs128 = JoindreChamps(Debut120EleveGEP<8>, Fin128EleveGEP);
-constexpr Champ Fin160EleveGEP[] = {{120, 4, REF(Regime, TableRegime, Abandonner)},
-                                    {124, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
-                                    {128, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
-                                    {132, 21, TEXTE(Telephone)}};
+constexpr Champ Fin160EleveGEP[] = {{120, 4, VOK_REFERENCE(E, Regime, TableRegime, Abandonner)},
+                                    {124, 4, VOK_REFERENCE(E, DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                                    {128, 4, VOK_REFERENCE(E, MEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
+                                    {132, 21, VOK_TEXTE(E, Telephone)}};
 constexpr auto Champs160 = JoindreChamps(Debut120EleveGEP<8>, Fin160EleveGEP);
-constexpr Champ AvecSMS153EleveGEP[] = {{153, 1, M(AvecSMS), 1}};
+constexpr Champ AvecSMS153EleveGEP[] = {{153, 1, VOK_MEMBRE(E, AvecSMS), 1}};
 constexpr auto Debut280EleveGEP = JoindreChamps(Champs160, AvecSMS153EleveGEP);
-constexpr Champ Fin280EleveGEP[] = {{212, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {216, 61, TEXTE(EMail)}};
+constexpr Champ Fin280EleveGEP[] = {{212, 4, VOK_REFERENCE(E, Ville, TableVille, AbandonnerSiInconnue)}, {216, 61, VOK_TEXTE(E, EMail)}};
 constexpr auto Champs280 = JoindreChamps(Debut280EleveGEP, ChampsAdresseCourte<E>(154), Fin280EleveGEP);
 constexpr Champ Numeros108EleveGEP[] = {
-    {108, 12, TEXTE(NumeroDansEtablissement)},
-    {120, 4, REF(ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},
-    {124, 17, TEXTE(NumeroNational)}};
-constexpr Champ Scolarite168EleveGEP[] = {{168, 4, REF(InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
-                                          {172, 1, M(Redoublant), 1},
-                                          {176, 4, REF(Regime, TableRegime, Abandonner)},
-                                          {180, 4, REF(DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
-                                          {184, 4, REF(MEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
-                                          {188, 21, TEXTE(Telephone)},
-                                          {209, 1, M(AvecSMS), 1}};
+    {108, 12, VOK_TEXTE(E, NumeroDansEtablissement)},
+    {120, 4, VOK_REFERENCE(E, ResponsablesEleveGEP, TableResponsablesEleveGEP, AbandonnerSiInconnue)},
+    {124, 17, VOK_TEXTE(E, NumeroNational)}};
+constexpr Champ Scolarite168EleveGEP[] = {{168, 4, VOK_REFERENCE(E, InfoAnneeMEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
+                                          {172, 1, VOK_MEMBRE(E, Redoublant), 1},
+                                          {176, 4, VOK_REFERENCE(E, Regime, TableRegime, Abandonner)},
+                                          {180, 4, VOK_REFERENCE(E, DivisionGEP, TableDivisionGEP, AbandonnerSiInconnue)},
+                                          {184, 4, VOK_REFERENCE(E, MEFGEP, TableMEFGEP, AbandonnerSiInconnue)},
+                                          {188, 21, VOK_TEXTE(E, Telephone)},
+                                          {209, 1, VOK_MEMBRE(E, AvecSMS), 1}};
 constexpr auto Milieu424EleveGEP =
-    JoindreChamps(Numeros108EleveGEP, ChampsNaissance<E>(144, M(Nationalite)), Scolarite168EleveGEP);
+    JoindreChamps(Numeros108EleveGEP, ChampsNaissance<E>(144, VOK_MEMBRE(E, Nationalite)), Scolarite168EleveGEP);
 constexpr auto Debut336EleveGEP = JoindreChamps(IdentiteEleveGEP, Milieu424EleveGEP);
-constexpr Champ Fin336EleveGEP[] = {{268, 4, REF(Ville, TableVille, AbandonnerSiInconnue)}, {272, 61, TEXTE(EMail)}};
+constexpr Champ Fin336EleveGEP[] = {{268, 4, VOK_REFERENCE(E, Ville, TableVille, AbandonnerSiInconnue)}, {272, 61, VOK_TEXTE(E, EMail)}};
 constexpr auto Champs336 = JoindreChamps(Debut336EleveGEP, ChampsAdresseCourte<E>(210), Fin336EleveGEP);
-constexpr Champ Fin424EleveGEP[] = {{348, 4, REF(Ville, TableVille, AbandonnerSiInconnue)},
-                                    {352, 4, M(Pays), 4},
-                                    {356, 61, TEXTE(EMail)}};
+constexpr Champ Fin424EleveGEP[] = {{348, 4, VOK_REFERENCE(E, Ville, TableVille, AbandonnerSiInconnue)},
+                                    {352, 4, VOK_MEMBRE(E, Pays), 4},
+                                    {356, 61, VOK_TEXTE(E, EMail)}};
 constexpr auto Champs424 = JoindreChamps(ChampIdentEleveGEP, ChampsNomEtPrenoms<E>(4), Milieu424EleveGEP,
                                          ChampsAdresse<E>(210), Fin424EleveGEP);
-constexpr Champ SortieEleveGEP[] = {{424, 8, M(DateSortieEtablissement), 8, Conversion::Reel}};
+constexpr Champ SortieEleveGEP[] = {{424, 8, VOK_MEMBRE(E, DateSortieEtablissement), 8, Conversion::Reel}};
 constexpr auto Champs432 = JoindreChamps(Champs424, SortieEleveGEP);
 constexpr Disposition DispositionsEleveGEP[] = {
     {120, Champs120, {11, 0, 0, 0}, 1},  {128, Champs128, {12, 0, 0, 0}, 1}, {160, Champs160, {12, 0, 2, 0}, 3},
@@ -113,8 +110,8 @@ constexpr Disposition DispositionsEleveGEP[] = {
 };
 
 // Old single streams: no Ident, each reference the rank of its record in the stream.
-constexpr Champ SuiteFlux112EleveGEP[] = {{104, 4, M(DivisionGEP), 4}, {108, 4, M(MEFGEP), 4}};
-constexpr auto Champs112 = JoindreChamps(ChampsTeteFluxEleve<E>(M(Nationalite), M(InfoAnneeMEFGEP)), SuiteFlux112EleveGEP);
+constexpr Champ SuiteFlux112EleveGEP[] = {{104, 4, VOK_MEMBRE(E, DivisionGEP), 4}, {108, 4, VOK_MEMBRE(E, MEFGEP), 4}};
+constexpr auto Champs112 = JoindreChamps(ChampsTeteFluxEleve<E>(VOK_MEMBRE(E, Nationalite), VOK_MEMBRE(E, InfoAnneeMEFGEP)), SuiteFlux112EleveGEP);
 constexpr Disposition DispositionFlux112{112, Champs112};
 
 const E& Ev(const void* a) { return *static_cast<const E*>(a); }
@@ -124,12 +121,14 @@ bool NumeroEnNombre(const Disposition& l) { return l.taille <= 280; }
 // 42 -> "00042"; 0 -> "".
 void NumeroEnTexte(E& e)
 {
-    const uint32_t numero = Lire32(&e, M(NumeroDansEtablissement));
+    const uint32_t numero = Lire32(&e, VOK_MEMBRE(E, NumeroDansEtablissement));
     std::string texte = numero == 0 ? std::string() : std::to_string(numero).substr(0, 11);
     if (!texte.empty() && texte.size() < 5)
         texte.insert(0, 5 - texte.size(), '0');
-    PoserTexte(&e, M(NumeroDansEtablissement), L(NumeroDansEtablissement), texte);
+    PoserTexte(&e, VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement), texte);
 }
+
+constexpr paysLieuxGEP::LieuxEleve LieuxEleveGEP{VOK_MEMBRE(E, Lieu), VOK_MEMBRE(E, Nationalite), VOK_MEMBRE(E, Pays)};
 
 bool ApresLecture(void* article, const Disposition& lue)
 {
@@ -142,8 +141,7 @@ bool ApresLecture(void* article, const Disposition& lue)
     }
     if (NumeroEnNombre(lue))
         NumeroEnTexte(e);
-    if (!ChampLu(article, M(Lieu), paysLieuxGEP::LieuLu) || !ChampLu(article, M(Nationalite), paysLieuxGEP::PaysLu) ||
-        !ChampLu(article, M(Pays), paysLieuxGEP::PaysLu))
+    if (!LieuxEleveGEP.Lire(article))
         return false;
     e.RegimeSortie = lue.taille >= 160 ? RegimeSortieSansCode() : 0;
     e.ATransferer = 0;
@@ -152,10 +150,7 @@ bool ApresLecture(void* article, const Disposition& lue)
 
 void ApresEcriture(const void* article, uint8_t* fichier)
 {
-    const E& e = Ev(article);
-    octets::PutU32(fichier + 152, paysLieuxGEP::IdentLieu(e.Lieu));
-    octets::PutU32(fichier + 156, paysLieuxGEP::IdentPays(e.Nationalite));
-    octets::PutU32(fichier + 352, paysLieuxGEP::IdentPays(e.Pays));
+    LieuxEleveGEP.Ecrire(article, fichier, 152, 352);
 }
 
 // Without translation, the MEF, the regime and the division take the placeholder, or leave the
@@ -172,21 +167,21 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 {
     E& e = *static_cast<E*>(article);
     const bool mode3 = transfert.PhaseDemandee == 3;
-    if (!TraduireChamp(article, M(ResponsablesEleveGEP), TableResponsablesEleveGEP.nom) ||
-        !TraduireChamp(article, M(Lieu), "LIEU") || !TraduireChamp(article, M(Nationalite), "PAYS"))
+    if (!TraduireChamp(article, VOK_MEMBRE(E, ResponsablesEleveGEP), TableResponsablesEleveGEP.nom) ||
+        !TraduireChamp(article, VOK_MEMBRE(E, Lieu), "LIEU") || !TraduireChamp(article, VOK_MEMBRE(E, Nationalite), "PAYS"))
         return false;
-    if (!TraduireOuRemplacer(article, M(InfoAnneeMEFGEP), TableMEFGEP.nom, MEFGEPSansNom(), mode3))
+    if (!TraduireOuRemplacer(article, VOK_MEMBRE(E, InfoAnneeMEFGEP), TableMEFGEP.nom, MEFGEPSansNom(), mode3))
         return false;
     // The regime is required: 0 has no translation either.
-    if (e.Regime == 0 || !TraduireChamp(article, M(Regime), TableRegime.nom)) {
+    if (e.Regime == 0 || !TraduireChamp(article, VOK_MEMBRE(E, Regime), TableRegime.nom)) {
         if (mode3)
             return false;
         e.Regime = RegimeSansLibelle();
     }
-    if (!TraduireOuRemplacer(article, M(DivisionGEP), TableDivisionGEP.nom, DivisionGEPSansNom(), mode3) ||
-        !TraduireOuRemplacer(article, M(MEFGEP), TableMEFGEP.nom, MEFGEPSansNom(), mode3))
+    if (!TraduireOuRemplacer(article, VOK_MEMBRE(E, DivisionGEP), TableDivisionGEP.nom, DivisionGEPSansNom(), mode3) ||
+        !TraduireOuRemplacer(article, VOK_MEMBRE(E, MEFGEP), TableMEFGEP.nom, MEFGEPSansNom(), mode3))
         return false;
-    if (!TraduireChamp(article, M(Ville), TableVille.nom) || !TraduireChamp(article, M(Pays), "PAYS"))
+    if (!TraduireChamp(article, VOK_MEMBRE(E, Ville), TableVille.nom) || !TraduireChamp(article, VOK_MEMBRE(E, Pays), "PAYS"))
         return false;
     e.RegimeSortie = RegimeSortieSansCode();
     return true;
@@ -209,10 +204,10 @@ std::string Reference(uint32_t numero, uint32_t (*ident)(uint32_t))
 }
 
 constexpr ChampTrace TraceSuiteEleveGEP[] = {
-    {"NumeroDansEtablissement = %s;", M(NumeroDansEtablissement), L(NumeroDansEtablissement)},
-    {"ResponsablesEleveGEP = %d;", M(ResponsablesEleveGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0,
+    {"NumeroDansEtablissement = %s;", VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement)},
+    {"ResponsablesEleveGEP = %d;", VOK_MEMBRE(E, ResponsablesEleveGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0,
      IdentResponsablesEleveGEP},
-    {"NumeroNational = '%s';", M(NumeroNational), L(NumeroNational)},
+    {"NumeroNational = '%s';", VOK_MEMBRE(E, NumeroNational), VOK_LARGEUR(E, NumeroNational)},
     {"%s", 0, 0, GenreTrace::Texte,
      [](const void* a) {
          const E& e = Ev(a);
@@ -226,17 +221,17 @@ constexpr ChampTrace TraceSuiteEleveGEP[] = {
          return "InfoAnneeMEFGEP = " + Reference(e.InfoAnneeMEFGEP, IdentMEFGEP) + "; Redoublant = " +
                 TexteVraiFaux(e.Redoublant) + ";";
      }},
-    {"DivisionGEP = %d;", M(DivisionGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentDivisionGEP},
-    {"MEFGEP = %d;", M(MEFGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentMEFGEP},
-    {"Regime = %d;", M(Regime), 4, GenreTrace::Reference, nullptr, &TableRegime},
-    {"Telephone = '%s';", M(Telephone), L(Telephone)},
+    {"DivisionGEP = %d;", VOK_MEMBRE(E, DivisionGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentDivisionGEP},
+    {"MEFGEP = %d;", VOK_MEMBRE(E, MEFGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentMEFGEP},
+    {"Regime = %d;", VOK_MEMBRE(E, Regime), 4, GenreTrace::Reference, nullptr, &TableRegime},
+    {"Telephone = '%s';", VOK_MEMBRE(E, Telephone), VOK_LARGEUR(E, Telephone)},
     {"AvecSMS = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteOuiNon(Ev(a).AvecSMS); }},
-    {"Adresse1 = '%s';", M(Adresse1), L(Adresse1)},
-    {"Adresse2 = '%s';", M(Adresse2), L(Adresse2)},
-    {"Adresse3 = '%s';", M(Adresse3), L(Adresse3)},
-    {"Adresse4 = '%s';", M(Adresse4), L(Adresse4)},
-    {"Code postal = '%s';", M(CodePostal), L(CodePostal)},
-    {"EMail = '%s';", M(EMail), L(EMail)},
+    {"Adresse1 = '%s';", VOK_MEMBRE(E, Adresse1), VOK_LARGEUR(E, Adresse1)},
+    {"Adresse2 = '%s';", VOK_MEMBRE(E, Adresse2), VOK_LARGEUR(E, Adresse2)},
+    {"Adresse3 = '%s';", VOK_MEMBRE(E, Adresse3), VOK_LARGEUR(E, Adresse3)},
+    {"Adresse4 = '%s';", VOK_MEMBRE(E, Adresse4), VOK_LARGEUR(E, Adresse4)},
+    {"Code postal = '%s';", VOK_MEMBRE(E, CodePostal), VOK_LARGEUR(E, CodePostal)},
+    {"EMail = '%s';", VOK_MEMBRE(E, EMail), VOK_LARGEUR(E, EMail)},
     {"DateSortieEtablissement = '%s';", 0, 0, GenreTrace::Texte,
      [](const void* a) { return DateToStr(Ev(a).DateSortieEtablissement); }},
     {"Ville = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return NomVille(Ev(a).Ville); }},
@@ -279,7 +274,7 @@ void InscrireCascades()
     VOK_UNITE_INSCRITE();
     InscrireReferenceRemplacee(
         TableRegime, RangSuppression::RegimeElevesGEP, 2,
-        [](uint32_t regime, const std::function<bool()>& r) { return ParcourirChamp(M(Regime), regime, 0, r); },
+        [](uint32_t regime, const std::function<bool()>& r) { return ParcourirChamp(VOK_MEMBRE(E, Regime), regime, 0, r); },
         [] {
             const uint32_t sansLibelle = RegimeSansLibelle();
             if (RegimeExiste(sansLibelle))
@@ -287,14 +282,14 @@ void InscrireCascades()
         });
     InscrireReferenceRemplacee(
         TableVille, RangSuppression::VilleElevesGEP, 4,
-        [](uint32_t ville, const std::function<bool()>& r) { return ParcourirChamp(M(Ville), ville, 3, r); },
+        [](uint32_t ville, const std::function<bool()>& r) { return ParcourirChamp(VOK_MEMBRE(E, Ville), ville, 3, r); },
         [] { ModifierVilleEleveGEPCourant(VilleSansLibelle()); });
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::ElevesGEP, [](uint32_t division) {
-        DonnerSansNom(M(DivisionGEP), division, 0, ModifierDivisionGEPEleveGEPCourant, DivisionGEPSansNom);
+        DonnerSansNom(VOK_MEMBRE(E, DivisionGEP), division, 0, ModifierDivisionGEPEleveGEPCourant, DivisionGEPSansNom);
     });
     InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::ElevesGEP, [](uint32_t mef) {
-        DonnerSansNom(M(InfoAnneeMEFGEP), mef, 0, ModifierInfoAnneeMEFGEPEleveGEPCourant, MEFGEPSansNom);
-        DonnerSansNom(M(MEFGEP), mef, 0, ModifierMEFGEPEleveGEPCourant, MEFGEPSansNom);
+        DonnerSansNom(VOK_MEMBRE(E, InfoAnneeMEFGEP), mef, 0, ModifierInfoAnneeMEFGEPEleveGEPCourant, MEFGEPSansNom);
+        DonnerSansNom(VOK_MEMBRE(E, MEFGEP), mef, 0, ModifierMEFGEPEleveGEPCourant, MEFGEPSansNom);
     });
     InscrireEtapeSuppression(TableResponsablesEleveGEP, RangSuppressionResponsablesEleveGEP::ElevesGEP,
                              [](uint32_t paire) {
@@ -341,48 +336,46 @@ void InscrirePaysLieuxDesElevesGEP()
 {
     VOK_UNITE_INSCRITE();
     InscrireSondeUtilisation(TablePays, BitUtilisationPays::EleveGEPNationalite, [](uint32_t pays) {
-        return ParcourirChamp(M(Nationalite), pays, 0, [] { return true; });
+        return ParcourirChamp(VOK_MEMBRE(E, Nationalite), pays, 0, [] { return true; });
     });
     InscrireEtapeSuppression(TablePays, RangSuppressionPays::ElevesGEP, [](uint32_t pays) {
-        DonnerSansNom(M(Nationalite), pays, 0, ModifierNationaliteEleveGEPCourant, PaysSansNom);
-        DonnerSansNom(M(Pays), pays, 3, ModifierPaysEleveGEPCourant, PaysSansNom);
+        DonnerSansNom(VOK_MEMBRE(E, Nationalite), pays, 0, ModifierNationaliteEleveGEPCourant, PaysSansNom);
+        DonnerSansNom(VOK_MEMBRE(E, Pays), pays, 3, ModifierPaysEleveGEPCourant, PaysSansNom);
     });
     InscrireSondeUtilisation(TableLieu, BitUtilisationLieu::EleveGEP, [](uint32_t lieu) {
-        return ParcourirChamp(M(Lieu), lieu, 0, [] { return true; });
+        return ParcourirChamp(VOK_MEMBRE(E, Lieu), lieu, 0, [] { return true; });
     });
     InscrireEtapeSuppression(TableLieu, RangSuppressionLieu::ElevesGEP, [](uint32_t lieu) {
-        DonnerSansNom(M(Lieu), lieu, 0, ModifierLieuEleveGEPCourant, LieuSansNom);
+        DonnerSansNom(VOK_MEMBRE(E, Lieu), lieu, 0, ModifierLieuEleveGEPCourant, LieuSansNom);
     });
 }
 
 // Places and countries are reached through their hooks.
 constexpr Lien LiensEleveGEP[] = {
-    {.nom = "ResponsablesEleveGEP", .membre = M(ResponsablesEleveGEP), .cible = &TableResponsablesEleveGEP},
-    {.nom = "Lieu", .membre = M(Lieu), .existe = paysLieuxGEP::LieuExiste},
-    {.nom = "Nationalite", .membre = M(Nationalite), .existe = paysLieuxGEP::PaysExiste},
-    {.nom = "InfoAnneeMEFGEP", .membre = M(InfoAnneeMEFGEP), .cible = &TableMEFGEP},
-    {.nom = "Regime", .membre = M(Regime), .optionnelle = false, .cible = &TableRegime},
-    {.nom = "RegimeSortie", .membre = M(RegimeSortie), .optionnelle = false, .cible = &TableRegimeSortie},
-    {.nom = "DivisionGEP", .membre = M(DivisionGEP), .cible = &TableDivisionGEP},
-    {.nom = "MEFGEP", .membre = M(MEFGEP), .cible = &TableMEFGEP},
-    {.nom = "Ville", .membre = M(Ville), .cible = &TableVille},
-    {.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste},
+    {.nom = "ResponsablesEleveGEP", .membre = VOK_MEMBRE(E, ResponsablesEleveGEP), .cible = &TableResponsablesEleveGEP},
+    {.nom = "Lieu", .membre = VOK_MEMBRE(E, Lieu), .existe = paysLieuxGEP::LieuExiste},
+    {.nom = "Nationalite", .membre = VOK_MEMBRE(E, Nationalite), .existe = paysLieuxGEP::PaysExiste},
+    {.nom = "InfoAnneeMEFGEP", .membre = VOK_MEMBRE(E, InfoAnneeMEFGEP), .cible = &TableMEFGEP},
+    {.nom = "Regime", .membre = VOK_MEMBRE(E, Regime), .optionnelle = false, .cible = &TableRegime},
+    {.nom = "RegimeSortie", .membre = VOK_MEMBRE(E, RegimeSortie), .optionnelle = false, .cible = &TableRegimeSortie},
+    {.nom = "DivisionGEP", .membre = VOK_MEMBRE(E, DivisionGEP), .cible = &TableDivisionGEP},
+    {.nom = "MEFGEP", .membre = VOK_MEMBRE(E, MEFGEP), .cible = &TableMEFGEP},
+    {.nom = "Ville", .membre = VOK_MEMBRE(E, Ville), .cible = &TableVille},
+    {.nom = "Pays", .membre = VOK_MEMBRE(E, Pays), .existe = paysLieuxGEP::PaysExiste},
 };
 
 } // namespace
 
-constinit const Table TableEleveGEP = MiroirGEP<E, "EleveGEP">::Decrire({
-    .module = 0x4A,
-    // Merges take the destination's student of the same name, first name and birth date.
-    .index = IndexEleveGEP,
-    .dispositions = DispositionsEleveGEP,
-    .trace = TraceEleveGEP,
-    .liens = LiensEleveGEP,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
-    .verifierCourant = VerifierEleveGEPCourant,
-});
+// Merges take the destination's student of the same name, first name and birth date.
+constinit const Table TableEleveGEP = MiroirGEP<E, "EleveGEP">::Decrire(
+    0x4A, IndexEleveGEP, DispositionsEleveGEP, TraceEleveGEP,
+    {
+        .liens = LiensEleveGEP,
+        .preparerFusion = PreparerFusion,
+        .apresLecture = ApresLecture,
+        .apresEcriture = ApresEcriture,
+        .verifierCourant = VerifierEleveGEPCourant,
+    });
 
 void InscrireTableEleveGEP()
 {
@@ -412,19 +405,19 @@ bool ChercherEleveGEPParIdentite(std::string_view nom, std::string_view prenom, 
     E* e = AccesEleveGEP::Courant();
     if (!e)
         return false;
-    PoserTexte(e, M(Nom), L(Nom), nom);
+    PoserTexte(e, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom), nom);
     e->Date = date;
-    return ChercherTexte(TableEleveGEP, 3, M(Prenom), L(Prenom), prenom);
+    return ChercherTexte(TableEleveGEP, 3, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom), prenom);
 }
 
 bool ChercherEleveGEPParNumero(std::string_view numero)
 {
-    return ChercherTexte(TableEleveGEP, 4, M(NumeroDansEtablissement), L(NumeroDansEtablissement), numero);
+    return ChercherTexte(TableEleveGEP, 4, VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement), numero);
 }
 
 bool ChercherEleveGEPParNumeroNational(std::string_view numero)
 {
-    return ChercherTexte(TableEleveGEP, 6, M(NumeroNational), L(NumeroNational), numero);
+    return ChercherTexte(TableEleveGEP, 6, VOK_MEMBRE(E, NumeroNational), VOK_LARGEUR(E, NumeroNational), numero);
 }
 
 bool ChercherEleveGEPParNumeroEtIdentite(std::string_view numero, std::string_view nom, std::string_view prenom,
@@ -433,8 +426,8 @@ bool ChercherEleveGEPParNumeroEtIdentite(std::string_view numero, std::string_vi
     if (!ChercherEleveGEPParNumero(numero))
         return false;
     const E& e = *AccesEleveGEP::Courant();
-    const int accords = int(Simplifie(LireTexte(&e, M(Nom), L(Nom))) == Simplifie(nom)) +
-                        int(Simplifie(LireTexte(&e, M(Prenom), L(Prenom))) == Simplifie(prenom)) +
+    const int accords = int(Simplifie(LireTexte(&e, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom))) == Simplifie(nom)) +
+                        int(Simplifie(LireTexte(&e, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom))) == Simplifie(prenom)) +
                         int(e.Date == date);
     return accords >= 2;
 }
@@ -451,8 +444,8 @@ bool AjouterEleveGEPCourant()
 void FixerIdentiteEleveGEPCourant(std::string_view nom, std::string_view prenom, double date)
 {
     if (E* e = AccesEleveGEP::Courant()) {
-        PoserTexte(e, M(Nom), L(Nom), nom);
-        PoserTexte(e, M(Prenom), L(Prenom), prenom);
+        PoserTexte(e, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom), nom);
+        PoserTexte(e, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom), prenom);
         e->Date = date;
     }
 }
@@ -495,42 +488,42 @@ bool ParcourirElevesGEP(int32_t index, const std::function<bool()>& routine)
 
 bool ModifierResponsablesEleveGEPCourant(uint32_t paire)
 {
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x06, M(ResponsablesEleveGEP), paire, AccesResponsablesEleveGEP::Existe);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x06, VOK_MEMBRE(E, ResponsablesEleveGEP), paire, AccesResponsablesEleveGEP::Existe);
 }
 
 bool ModifierLieuEleveGEPCourant(uint32_t lieu)
 {
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x0C, M(Lieu), lieu, paysLieuxGEP::LieuExiste);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x0C, VOK_MEMBRE(E, Lieu), lieu, paysLieuxGEP::LieuExiste);
 }
 
 bool ModifierNationaliteEleveGEPCourant(uint32_t pays)
 {
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x0E, M(Nationalite), pays, paysLieuxGEP::PaysExiste);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x0E, VOK_MEMBRE(E, Nationalite), pays, paysLieuxGEP::PaysExiste);
 }
 
 bool ModifierInfoAnneeMEFGEPEleveGEPCourant(uint32_t mef)
 {
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x12, M(InfoAnneeMEFGEP), mef, AccesMEFGEP::Existe);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x12, VOK_MEMBRE(E, InfoAnneeMEFGEP), mef, AccesMEFGEP::Existe);
 }
 
 bool ModifierMEFGEPEleveGEPCourant(uint32_t mef)
 {
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x18, M(MEFGEP), mef, AccesMEFGEP::Existe);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x18, VOK_MEMBRE(E, MEFGEP), mef, AccesMEFGEP::Existe);
 }
 
 bool ModifierDivisionGEPEleveGEPCourant(uint32_t division)
 {
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x16, M(DivisionGEP), division, DivisionGEPExiste);
+    return AccesEleveGEP::ModifierReferenceOptionnelle(0x16, VOK_MEMBRE(E, DivisionGEP), division, DivisionGEPExiste);
 }
 
 bool ModifierRegimeEleveGEPCourant(uint32_t regime)
 {
-    return AccesEleveGEP::ModifierReferenceRequise(0x1A, M(Regime), regime, RegimeExiste);
+    return AccesEleveGEP::ModifierReferenceRequise(0x1A, VOK_MEMBRE(E, Regime), regime, RegimeExiste);
 }
 
 // Only none can be checked here (any value is taken).
-bool ModifierVilleEleveGEPCourant(uint32_t ville) { return AccesEleveGEP::ModifierReference(0x2A, M(Ville), ville); }
-bool ModifierPaysEleveGEPCourant(uint32_t pays) { return AccesEleveGEP::ModifierReference(0x2C, M(Pays), pays); }
+bool ModifierVilleEleveGEPCourant(uint32_t ville) { return AccesEleveGEP::ModifierReference(0x2A, VOK_MEMBRE(E, Ville), ville); }
+bool ModifierPaysEleveGEPCourant(uint32_t pays) { return AccesEleveGEP::ModifierReference(0x2C, VOK_MEMBRE(E, Pays), pays); }
 
 bool ModifierResponsablesEleveGEP(uint32_t eleve, uint32_t paire)
 {
@@ -542,11 +535,11 @@ bool ModifierDivisionGEPEleveGEP(uint32_t eleve, uint32_t division)
     return AccesEleveGEP::AvecNumero(eleve, [&] { return ModifierDivisionGEPEleveGEPCourant(division); });
 }
 
-std::string NomEleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Nom), L(Nom)); }
-std::string PrenomEleveGEPCourant() { return TexteCourant(TableEleveGEP, M(Prenom), L(Prenom)); }
+std::string NomEleveGEPCourant() { return TexteCourant(TableEleveGEP, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom)); }
+std::string PrenomEleveGEPCourant() { return TexteCourant(TableEleveGEP, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom)); }
 std::string NumeroDansEtablissementEleveGEP(uint32_t eleve)
 {
-    return Texte(TableEleveGEP, eleve, M(NumeroDansEtablissement), L(NumeroDansEtablissement));
+    return Texte(TableEleveGEP, eleve, VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement));
 }
 
 std::string DateEleveGEPCourant()
@@ -562,7 +555,7 @@ std::string SexeEleveGEPCourant()
 
 bool PourChaqueEleveGEPDeResponsables(uint32_t paire, const std::function<bool()>& r)
 {
-    return paire != 0 && ParcourirValeur(TableEleveGEP, 5, M(ResponsablesEleveGEP), paire, r);
+    return paire != 0 && ParcourirValeur(TableEleveGEP, 5, VOK_MEMBRE(E, ResponsablesEleveGEP), paire, r);
 }
 
 bool EleveGEPCourantDansEtablissement(uint32_t etablissement, bool defaut)
@@ -602,71 +595,57 @@ void TraduireReferencesElevesGEP()
         const auto traduire = [h](uint16_t membre, std::string_view table) {
             Poser32(h, membre, ReferenceTraduite(Lire32(h, membre), table));
         };
-        traduire(M(Nationalite), "PAYS");
-        traduire(M(Lieu), "LIEU");
-        traduire(M(ResponsablesEleveGEP), TableResponsablesEleveGEP.nom);
-        traduire(M(InfoAnneeMEFGEP), TableMEFGEP.nom);
-        traduire(M(MEFGEP), TableMEFGEP.nom);
+        traduire(VOK_MEMBRE(E, Nationalite), "PAYS");
+        traduire(VOK_MEMBRE(E, Lieu), "LIEU");
+        traduire(VOK_MEMBRE(E, ResponsablesEleveGEP), TableResponsablesEleveGEP.nom);
+        traduire(VOK_MEMBRE(E, InfoAnneeMEFGEP), TableMEFGEP.nom);
+        traduire(VOK_MEMBRE(E, MEFGEP), TableMEFGEP.nom);
         XiModifier(h);
     });
 }
 
 bool VerifierEleveGEPCourant(bool reparer, bool signaler)
 {
-    E* e = AccesEleveGEP::Courant();
-    if (!e || XiNumeroCourant(e) == 0)
-        return true;
-    const auto tracer = [] { return TracerCourant(TableEleveGEP, 1); };
-    const auto supprimer = [] { SupprimerEleveGEPCourant(); };
     const char* impossible = "Correction impossible pour l'eleveGEP ";
     const char* impossibleLe = "Correction impossible pour le EleveGEP ";
-    struct Test {
-        const char* message;
-        const char* impossible;
-        std::function<bool()> valide;
-        std::function<void()> reparer;
+    const auto tests = [&](E& eleve) {
+        E* e = &eleve;
+        return std::to_array<TestArticle>({
+            {"NumeroResponsablesEleveGEP incorrect pour l'eleveGEP ", impossible,
+             [e] { return e->ResponsablesEleveGEP == 0 || AccesResponsablesEleveGEP::Existe(e->ResponsablesEleveGEP); },
+             [] { AccesEleveGEP::ModifierReference(0x06, VOK_MEMBRE(E, ResponsablesEleveGEP), ResponsablesEleveGEPSansNom()); }},
+            {"NumeroLieu incorrect pour l'eleveGEP ", impossible,
+             [e] { return e->Lieu == 0 || paysLieuxGEP::LieuExiste(e->Lieu); },
+             [] { AccesEleveGEP::ModifierReference(0x0C, VOK_MEMBRE(E, Lieu), 0); }},
+            {"Nationalite incorrect pour l'eleveGEP ", impossible,
+             [e] { return e->Nationalite == 0 || paysLieuxGEP::PaysExiste(e->Nationalite); },
+             [] { AccesEleveGEP::ModifierReference(0x0E, VOK_MEMBRE(E, Nationalite), 0); }},
+            {"InfoAnnee.NumeroMEF incorrect pour l'eleveGEP ", impossible,
+             [e] { return e->InfoAnneeMEFGEP == 0 || AccesMEFGEP::Existe(e->InfoAnneeMEFGEP); },
+             [] { AccesEleveGEP::ModifierReference(0x12, VOK_MEMBRE(E, InfoAnneeMEFGEP), MEFGEPSansNom()); }},
+            {"NumeroDivision incorrect pour l'eleveGEP ", impossible,
+             [e] { return e->DivisionGEP == 0 || DivisionGEPExiste(e->DivisionGEP); },
+             [] { AccesEleveGEP::ModifierReference(0x16, VOK_MEMBRE(E, DivisionGEP), DivisionGEPSansNom()); }},
+            {"NumeroMEF incorrect pour l'eleveGEP ", impossible,
+             [e] { return e->MEFGEP == 0 || AccesMEFGEP::Existe(e->MEFGEP); },
+             [] { AccesEleveGEP::ModifierReference(0x18, VOK_MEMBRE(E, MEFGEP), MEFGEPSansNom()); }},
+            {"NumeroRegime incorrect pour l'eleveGEP ", impossible, [e] { return RegimeExiste(e->Regime); },
+             [] { ModifierRegimeEleveGEPCourant(RegimeSansLibelle()); }},
+            {"NumeroRegimeSortie incorrect pour l'eleveGEP ", impossible,
+             [e] { return RegimeSortieExiste(e->RegimeSortie); },
+             [e] {
+                 e->RegimeSortie = RegimeSortieSansCode();
+                 XiModifier(e);
+             }},
+            {"NumeroVille incorrect pour le EleveGEP ", impossibleLe,
+             [e] { return e->Ville == VilleSansLibelle() || VilleExiste(e->Ville); },
+             [] { AccesEleveGEP::ModifierReference(0x2A, VOK_MEMBRE(E, Ville), VilleSansLibelle()); }},
+            {"NumeroPays incorrect pour le EleveGEP ", impossibleLe,
+             [e] { return e->Pays == 0 || paysLieuxGEP::PaysExiste(e->Pays); },
+             [] { AccesEleveGEP::ModifierReference(0x2C, VOK_MEMBRE(E, Pays), 0); }},
+        });
     };
-    const Test tests[] = {
-        {"NumeroResponsablesEleveGEP incorrect pour l'eleveGEP ", impossible,
-         [e] { return e->ResponsablesEleveGEP == 0 || AccesResponsablesEleveGEP::Existe(e->ResponsablesEleveGEP); },
-         [] { AccesEleveGEP::ModifierReference(0x06, M(ResponsablesEleveGEP), ResponsablesEleveGEPSansNom()); }},
-        {"NumeroLieu incorrect pour l'eleveGEP ", impossible,
-         [e] { return e->Lieu == 0 || paysLieuxGEP::LieuExiste(e->Lieu); },
-         [] { AccesEleveGEP::ModifierReference(0x0C, M(Lieu), 0); }},
-        {"Nationalite incorrect pour l'eleveGEP ", impossible,
-         [e] { return e->Nationalite == 0 || paysLieuxGEP::PaysExiste(e->Nationalite); },
-         [] { AccesEleveGEP::ModifierReference(0x0E, M(Nationalite), 0); }},
-        {"InfoAnnee.NumeroMEF incorrect pour l'eleveGEP ", impossible,
-         [e] { return e->InfoAnneeMEFGEP == 0 || AccesMEFGEP::Existe(e->InfoAnneeMEFGEP); },
-         [] { AccesEleveGEP::ModifierReference(0x12, M(InfoAnneeMEFGEP), MEFGEPSansNom()); }},
-        {"NumeroDivision incorrect pour l'eleveGEP ", impossible,
-         [e] { return e->DivisionGEP == 0 || DivisionGEPExiste(e->DivisionGEP); },
-         [] { AccesEleveGEP::ModifierReference(0x16, M(DivisionGEP), DivisionGEPSansNom()); }},
-        {"NumeroMEF incorrect pour l'eleveGEP ", impossible,
-         [e] { return e->MEFGEP == 0 || AccesMEFGEP::Existe(e->MEFGEP); },
-         [] { AccesEleveGEP::ModifierReference(0x18, M(MEFGEP), MEFGEPSansNom()); }},
-        {"NumeroRegime incorrect pour l'eleveGEP ", impossible, [e] { return RegimeExiste(e->Regime); },
-         [] { ModifierRegimeEleveGEPCourant(RegimeSansLibelle()); }},
-        {"NumeroRegimeSortie incorrect pour l'eleveGEP ", impossible,
-         [e] { return RegimeSortieExiste(e->RegimeSortie); },
-         [e] {
-             e->RegimeSortie = RegimeSortieSansCode();
-             XiModifier(e);
-         }},
-        {"NumeroVille incorrect pour le EleveGEP ", impossibleLe,
-         [e] { return e->Ville == VilleSansLibelle() || VilleExiste(e->Ville); },
-         [] { AccesEleveGEP::ModifierReference(0x2A, M(Ville), VilleSansLibelle()); }},
-        {"NumeroPays incorrect pour le EleveGEP ", impossibleLe,
-         [e] { return e->Pays == 0 || paysLieuxGEP::PaysExiste(e->Pays); },
-         [] { AccesEleveGEP::ModifierReference(0x2C, M(Pays), 0); }},
-    };
-    for (const Test& t : tests) {
-        if (t.valide())
-            continue;
-        VerifierAvecReparation(reparer, signaler, t.message, t.impossible, t.valide, t.reparer, tracer, supprimer);
-        return false;
-    }
-    return true;
+    return AccesEleveGEP::VerifierLeCourant(reparer, signaler, tests, [](uint32_t) { SupprimerEleveGEPCourant(); });
 }
 
 std::string TracerEleveGEPCourant(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
@@ -718,7 +697,3 @@ std::string TracerEleveGEP(uint32_t eleve, uint64_t champs, const std::string& s
     return TexteInconnu(LibelleInconnu(TableEleveGEP), indentation, eleve, suffixe);
 }
 
-#undef M
-#undef L
-#undef TEXTE
-#undef REF

@@ -2,6 +2,7 @@
 #include "exchange/gep/tables/TableMiroirGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
 #include "forecast/WinMEF.h"
@@ -16,42 +17,36 @@ using namespace cadre;
 namespace {
 
 using M = TMEFGEP;
-constexpr uint16_t MMatricule = offsetof(M, Matricule), MCodeMEF = offsetof(M, Code), MCode2 = offsetof(M, Code2),
-                   MLibelleMEF = offsetof(M, Libelle), MLibelleLong = offsetof(M, LibelleLong),
-                   MEffectif = offsetof(M, Effectif), MStat4 = offsetof(M, CodeMEFStat4);
-constexpr uint16_t LMatricule = sizeof(M::Matricule), LCodeMEF = sizeof(M::Code), LCode2 = sizeof(M::Code2),
-                   LLibelleMEF = sizeof(M::Libelle), LLibelleLong = sizeof(M::LibelleLong), LStat4 = sizeof(M::CodeMEFStat4);
 
-constexpr PartieCle CleCodes[] = {{MCodeMEF, LCodeMEF, ComparerChainesCourtes}, {MCode2, LCode2, ComparerChainesCourtes}};
+constexpr PartieCle CleCodes[] = {{VOK_MEMBRE(M, Code), VOK_LARGEUR(M, Code), ComparerChainesCourtes}, {VOK_MEMBRE(M, Code2), VOK_LARGEUR(M, Code2), ComparerChainesCourtes}};
 constexpr Index IndexMEFGEP[] = {{true, CleCodes}};
 
 constexpr Champ Champs92[] = {{0, 4, MembreIdent, 4},
-                              {4, 12, MMatricule, LMatricule, Conversion::Texte},
-                              {16, 7, MCodeMEF, LCodeMEF, Conversion::Texte},
-                              {23, 6, MCode2, LCode2, Conversion::Texte},
-                              {29, 7, MLibelleMEF, LLibelleMEF, Conversion::Texte},
-                              {36, 41, MLibelleLong, LLibelleLong, Conversion::Texte},
-                              {80, 4, MEffectif, 4},
-                              {84, 5, MStat4, LStat4, Conversion::Texte}};
+                              {4, 12, VOK_TEXTE(M, Matricule)},
+                              {16, 7, VOK_TEXTE(M, Code)},
+                              {23, 6, VOK_TEXTE(M, Code2)},
+                              {29, 7, VOK_TEXTE(M, Libelle)},
+                              {36, 41, VOK_TEXTE(M, LibelleLong)},
+                              {80, 4, VOK_MEMBRE(M, Effectif), 4},
+                              {84, 5, VOK_TEXTE(M, CodeMEFStat4)}};
 constexpr Disposition DispositionsMEFGEP[] = {{92, Champs92}};
 
 #define CHAMPS_FLUX_73                                                                                                \
-    {0, 12, MMatricule, LMatricule, Conversion::Texte}, {12, 7, MCodeMEF, LCodeMEF, Conversion::Texte},                     \
-        {19, 7, MLibelleMEF, LLibelleMEF, Conversion::Texte}, {26, 41, MLibelleLong, LLibelleLong, Conversion::Texte},      \
-        {67, 6, MCode2, LCode2, Conversion::Texte}
+    {0, 12, VOK_TEXTE(M, Matricule)}, {12, 7, VOK_TEXTE(M, Code)},                     \
+        {19, 7, VOK_TEXTE(M, Libelle)}, {26, 41, VOK_TEXTE(M, LibelleLong)},      \
+        {67, 6, VOK_TEXTE(M, Code2)}
 constexpr Champ Champs73[] = {CHAMPS_FLUX_73};
-constexpr Champ Champs78[] = {CHAMPS_FLUX_73, {73, 5, MStat4, LStat4, Conversion::Texte}};
-constexpr Champ Champs84[] = {CHAMPS_FLUX_73, {73, 5, MStat4, LStat4, Conversion::Texte}, {80, 4, MEffectif, 4}};
+constexpr Champ Champs78[] = {CHAMPS_FLUX_73, {73, 5, VOK_TEXTE(M, CodeMEFStat4)}};
+constexpr Champ Champs84[] = {CHAMPS_FLUX_73, {73, 5, VOK_TEXTE(M, CodeMEFStat4)}, {80, 4, VOK_MEMBRE(M, Effectif), 4}};
 #undef CHAMPS_FLUX_73
 constexpr Disposition DispositionFlux73{73, Champs73, {8, 1, 0, 0}, 2};
 constexpr Disposition DispositionFlux78{78, Champs78, {9, 0, 0, 0}, 1};
 constexpr Disposition DispositionFlux84{84, Champs84, {10, 0, 0, 0}, 1};
 constexpr const Disposition* FluxMEFGEP[] = {&DispositionFlux73, &DispositionFlux78, &DispositionFlux84};
 
-
 bool CodeStat4Valide(const M& m)
 {
-    return m.CodeMEFStat4[0] == 0 || MEFStat4GEPDeCode(LireTexte(&m, MStat4, LStat4)) != 0;
+    return m.CodeMEFStat4[0] == 0 || MEFStat4GEPDeCode(LireTexte(&m, VOK_MEMBRE(M, CodeMEFStat4), VOK_LARGEUR(M, CodeMEFStat4))) != 0;
 }
 
 // A code naming nothing leaves a record of the base file out; an older stream's record keeps none.
@@ -62,7 +57,7 @@ bool ApresLectureMEF(void* article, const Disposition& lue)
         return true;
     if (&lue == &DispositionsMEFGEP[0])
         return false;
-    std::memset(m.CodeMEFStat4, 0, LStat4);
+    std::memset(m.CodeMEFStat4, 0, VOK_LARGEUR(M, CodeMEFStat4));
     return true;
 }
 
@@ -73,18 +68,18 @@ bool PreparerFusionMEF(void* article, const TypeTransfertBases& transfert)
         return true;
     if (transfert.PhaseDemandee == 3)
         return false;
-    std::memset(m.CodeMEFStat4, 0, LStat4);
+    std::memset(m.CodeMEFStat4, 0, VOK_LARGEUR(M, CodeMEFStat4));
     return true;
 }
 
 constexpr ChampTrace TraceMEFGEP[] = {
-    {"Matricule = '%s';", MMatricule, LMatricule},
-    {"Code = '%s';", MCodeMEF, LCodeMEF},
-    {"Code2 = '%s';", MCode2, LCode2},
-    {"Libelle = '%s';", MLibelleMEF, LLibelleMEF},
-    {"LibelleLong = '%s';", MLibelleLong, LLibelleLong},
-    {"Effectif = %d;", MEffectif, 4, GenreTrace::Entier},
-    {"CodeMEFStat4 = '%s';", MStat4, LStat4},
+    {"Matricule = '%s';", VOK_MEMBRE(M, Matricule), VOK_LARGEUR(M, Matricule)},
+    {"Code = '%s';", VOK_MEMBRE(M, Code), VOK_LARGEUR(M, Code)},
+    {"Code2 = '%s';", VOK_MEMBRE(M, Code2), VOK_LARGEUR(M, Code2)},
+    {"Libelle = '%s';", VOK_MEMBRE(M, Libelle), VOK_LARGEUR(M, Libelle)},
+    {"LibelleLong = '%s';", VOK_MEMBRE(M, LibelleLong), VOK_LARGEUR(M, LibelleLong)},
+    {"Effectif = %d;", VOK_MEMBRE(M, Effectif), 4, GenreTrace::Entier},
+    {"CodeMEFStat4 = '%s';", VOK_MEMBRE(M, CodeMEFStat4), VOK_LARGEUR(M, CodeMEFStat4)},
 };
 constexpr uint64_t ChampCodeMEFStat4 = 1u << 9;
 
@@ -109,16 +104,14 @@ bool VerifierMEFGEP(bool reparer, bool signaler)
 
 } // namespace
 
-constinit const Table TableMEFGEP = MiroirGEP<M, "MEFGEP">::Decrire({
-    .module = 0x46,
-    // Merges take the destination's MEF of the same two codes.
-    .index = IndexMEFGEP,
-    .dispositions = DispositionsMEFGEP,
-    .trace = TraceMEFGEP,
-    .preparerFusion = PreparerFusionMEF,
-    .apresLecture = ApresLectureMEF,
-    .verifier = VerifierMEFGEP,
-});
+// Merges take the destination's MEF of the same two codes.
+constinit const Table TableMEFGEP = MiroirGEP<M, "MEFGEP">::Decrire(
+    0x46, IndexMEFGEP, DispositionsMEFGEP, TraceMEFGEP,
+    {
+        .preparerFusion = PreparerFusionMEF,
+        .apresLecture = ApresLectureMEF,
+        .verifier = VerifierMEFGEP,
+    });
 
 void InscrireTableMEFGEP()
 {
@@ -145,15 +138,15 @@ bool ChercherMEFGEPParCodes(std::string_view code, std::string_view code2)
     M* m = AccesMEFGEP::Courant();
     if (!m)
         return false;
-    PoserTexte(m, MCodeMEF, LCodeMEF, code);
-    return ChercherTexte(TableMEFGEP, 3, MCode2, LCode2, code2);
+    PoserTexte(m, VOK_MEMBRE(M, Code), VOK_LARGEUR(M, Code), code);
+    return ChercherTexte(TableMEFGEP, 3, VOK_MEMBRE(M, Code2), VOK_LARGEUR(M, Code2), code2);
 }
 
 void FixerCodesMEFGEP(std::string_view code, std::string_view code2)
 {
     if (M* m = AccesMEFGEP::Courant()) {
-        PoserTexte(m, MCodeMEF, LCodeMEF, code);
-        PoserTexte(m, MCode2, LCode2, code2);
+        PoserTexte(m, VOK_MEMBRE(M, Code), VOK_LARGEUR(M, Code), code);
+        PoserTexte(m, VOK_MEMBRE(M, Code2), VOK_LARGEUR(M, Code2), code2);
     }
 }
 
@@ -162,17 +155,17 @@ bool SupprimerMEFGEP(uint32_t mef) { return Supprimer(TableMEFGEP, mef, true); }
 
 bool ModifierMatriculeMEFGEP(std::string_view matricule)
 {
-    return AccesMEFGEP::Modifier(0x00, [&](M& m) { PoserTexte(&m, MMatricule, LMatricule, matricule); });
+    return AccesMEFGEP::Modifier(0x00, [&](M& m) { PoserTexte(&m, VOK_MEMBRE(M, Matricule), VOK_LARGEUR(M, Matricule), matricule); });
 }
 
 bool ModifierLibelleMEFGEP(std::string_view libelle)
 {
-    return AccesMEFGEP::Modifier(0x06, [&](M& m) { PoserTexte(&m, MLibelleMEF, LLibelleMEF, libelle); });
+    return AccesMEFGEP::Modifier(0x06, [&](M& m) { PoserTexte(&m, VOK_MEMBRE(M, Libelle), VOK_LARGEUR(M, Libelle), libelle); });
 }
 
 bool ModifierLibelleLongMEFGEP(std::string_view libelle)
 {
-    return AccesMEFGEP::Modifier(0x08, [&](M& m) { PoserTexte(&m, MLibelleLong, LLibelleLong, libelle); });
+    return AccesMEFGEP::Modifier(0x08, [&](M& m) { PoserTexte(&m, VOK_MEMBRE(M, LibelleLong), VOK_LARGEUR(M, LibelleLong), libelle); });
 }
 
 bool ModifierEffectifMEFGEP(int32_t effectif)
@@ -184,12 +177,12 @@ bool ModifierCodeMEFStat4MEFGEP(std::string_view code)
 {
     if (!code.empty() && MEFStat4GEPDeCode(code) == 0)
         return false;
-    return AccesMEFGEP::Modifier(0x0C, [&](M& m) { PoserTexte(&m, MStat4, LStat4, code); });
+    return AccesMEFGEP::Modifier(0x0C, [&](M& m) { PoserTexte(&m, VOK_MEMBRE(M, CodeMEFStat4), VOK_LARGEUR(M, CodeMEFStat4), code); });
 }
 
-std::string CodeMEFGEPCourant() { return TexteCourant(TableMEFGEP, MCodeMEF, LCodeMEF); }
-std::string Code2MEFGEPCourant() { return TexteCourant(TableMEFGEP, MCode2, LCode2); }
-std::string CodeMEFStat4MEFGEPCourant() { return TexteCourant(TableMEFGEP, MStat4, LStat4); }
+std::string CodeMEFGEPCourant() { return TexteCourant(TableMEFGEP, VOK_MEMBRE(M, Code), VOK_LARGEUR(M, Code)); }
+std::string Code2MEFGEPCourant() { return TexteCourant(TableMEFGEP, VOK_MEMBRE(M, Code2), VOK_LARGEUR(M, Code2)); }
+std::string CodeMEFStat4MEFGEPCourant() { return TexteCourant(TableMEFGEP, VOK_MEMBRE(M, CodeMEFStat4), VOK_LARGEUR(M, CodeMEFStat4)); }
 
 std::string TracerMEFGEP(uint32_t mef, uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
                          bool idents)

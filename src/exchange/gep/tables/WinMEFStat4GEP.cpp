@@ -2,6 +2,7 @@
 #include "exchange/gep/tables/TableMiroirGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
@@ -13,15 +14,12 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MCodeMEFStat4 = offsetof(TMEFStat4GEP, Code), MIndemnite = offsetof(TMEFStat4GEP, IndemnitePP);
-constexpr uint16_t LCodeMEFStat4 = sizeof(TMEFStat4GEP::Code);
-
-constexpr PartieCle CleCodeMEFStat4[] = {{MCodeMEFStat4, LCodeMEFStat4, ComparerChainesCourtes}};
+constexpr PartieCle CleCodeMEFStat4[] = {{VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code), ComparerChainesCourtes}};
 constexpr Index IndexMEFStat4GEP[] = {{true, CleCodeMEFStat4}};
 
-constexpr Champ Champs12[] = {{0, 4, MembreIdent, 4}, {4, 5, MCodeMEFStat4, LCodeMEFStat4, Conversion::Texte}, {9, 1, MIndemnite, 1}};
+constexpr Champ Champs12[] = {{0, 4, MembreIdent, 4}, {4, 5, VOK_TEXTE(TMEFStat4GEP, Code)}, {9, 1, VOK_MEMBRE(TMEFStat4GEP, IndemnitePP), 1}};
 constexpr Disposition DispositionsMEFStat4GEP[] = {{12, Champs12}};
-constexpr Champ Champs5[] = {{0, 5, MCodeMEFStat4, LCodeMEFStat4, Conversion::Texte}};
+constexpr Champ Champs5[] = {{0, 5, VOK_TEXTE(TMEFStat4GEP, Code)}};
 constexpr Disposition DispositionFlux5{5, Champs5};
 
 const TMEFStat4GEP& Mv(const void* a) { return *static_cast<const TMEFStat4GEP*>(a); }
@@ -35,20 +33,15 @@ bool ApresLectureMEFStat4(void* article, const Disposition& lue)
 }
 
 constexpr ChampTrace TraceMEFStat4GEP[] = {
-    {"Code = '%s';", MCodeMEFStat4, LCodeMEFStat4},
+    {"Code = '%s';", VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code)},
     {"IndemnitePP = '%s';", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TraduireCle(Mv(a).IndemnitePP != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }},
 };
 
 } // namespace
 
-constinit const Table TableMEFStat4GEP = MiroirGEP<TMEFStat4GEP, "MEFStat4GEP">::Decrire({
-    .module = 0x3E,
-    .index = IndexMEFStat4GEP,
-    .dispositions = DispositionsMEFStat4GEP,
-    .trace = TraceMEFStat4GEP,
-    .apresLecture = ApresLectureMEFStat4,
-});
+constinit const Table TableMEFStat4GEP = MiroirGEP<TMEFStat4GEP, "MEFStat4GEP">::Decrire(
+    0x3E, IndexMEFStat4GEP, DispositionsMEFStat4GEP, TraceMEFStat4GEP, {.apresLecture = ApresLectureMEFStat4});
 
 void InscrireTableMEFStat4GEP() { InscrireDeclaration(TableMEFStat4GEP); }
 
@@ -59,14 +52,14 @@ void InitialiserMEFStat4GEP()
         m->IndemnitePP = 1;
 }
 
-bool ChercherMEFStat4GEPParCode(std::string_view code) { return ChercherTexte(TableMEFStat4GEP, 3, MCodeMEFStat4, LCodeMEFStat4, code); }
-uint32_t MEFStat4GEPDeCode(std::string_view code) { return NumeroDeTexte(TableMEFStat4GEP, 3, MCodeMEFStat4, LCodeMEFStat4, code); }
+bool ChercherMEFStat4GEPParCode(std::string_view code) { return ChercherTexte(TableMEFStat4GEP, 3, VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code), code); }
+uint32_t MEFStat4GEPDeCode(std::string_view code) { return NumeroDeTexte(TableMEFStat4GEP, 3, VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code), code); }
 
 bool CreerMEFStat4GEP(std::string_view code)
 {
     return Creer(TableMEFStat4GEP, [&](void* a) {
         static_cast<TMEFStat4GEP*>(a)->IndemnitePP = 1;
-        PoserTexte(a, MCodeMEFStat4, LCodeMEFStat4, code);
+        PoserTexte(a, VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code), code);
     });
 }
 
@@ -75,7 +68,7 @@ bool ModifierIndemnitePPMEFStat4GEP(uint8_t indemnite)
     return ModifierCourant(TableMEFStat4GEP, 0x02, [&](void* a) { static_cast<TMEFStat4GEP*>(a)->IndemnitePP = indemnite; });
 }
 
-std::string CodeMEFStat4GEPCourant() { return TexteCourant(TableMEFStat4GEP, MCodeMEFStat4, LCodeMEFStat4); }
+std::string CodeMEFStat4GEPCourant() { return TexteCourant(TableMEFStat4GEP, VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code)); }
 
 void LireMEFStat4GEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {

@@ -6,6 +6,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
@@ -24,28 +25,23 @@ using namespace cadre;
 namespace {
 
 using MatGEP = TMatiereGEP;
-constexpr uint16_t MMatriculeMatiereGEP = offsetof(MatGEP, Matricule), MCodeMatiereGEP = offsetof(MatGEP, Code), MLibelleMatiereGEP = offsetof(MatGEP, Libelle),
-                   MLibelleLongMatiereGEP = offsetof(MatGEP, LibelleLong), METP = offsetof(MatGEP, ETP), MTraiteMatiereGEP = offsetof(MatGEP, Traite),
-                   MEtablissement = offsetof(MatGEP, Etablissement);
-constexpr uint16_t LMatriculeMatiereGEP = sizeof(MatGEP::Matricule), LCodeMatiereGEP = sizeof(MatGEP::Code), LLibelleMatiereGEP = sizeof(MatGEP::Libelle),
-                   LLibelleLongMatiereGEP = sizeof(MatGEP::LibelleLong);
 
-constexpr PartieCle CleEtablissementMatiereGEP[] = {{MEtablissement, 4, ComparerCardinaux}};
+constexpr PartieCle CleEtablissementMatiereGEP[] = {{VOK_MEMBRE(MatGEP, Etablissement), 4, ComparerCardinaux}};
 constexpr auto CleCodeMatiere = JoindreCle(CleEtablissementMatiereGEP, CleDuCode<MatGEP>());
 constexpr PartieCle CleMatricule[] = {
-    {MEtablissement, 4, ComparerCardinaux}, {MMatriculeMatiereGEP, LMatriculeMatiereGEP, ComparerChainesCourtes}};
-constexpr PartieCle CleLibelleLong[] = {{MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, ComparerChainesCourtes}};
-constexpr PartieCle CleLibelle[] = {{MLibelleMatiereGEP, LLibelleMatiereGEP, ComparerChainesCourtes}};
+    {VOK_MEMBRE(MatGEP, Etablissement), 4, ComparerCardinaux}, {VOK_MEMBRE(MatGEP, Matricule), VOK_LARGEUR(MatGEP, Matricule), ComparerChainesCourtes}};
+constexpr PartieCle CleLibelleLong[] = {{VOK_MEMBRE(MatGEP, LibelleLong), VOK_LARGEUR(MatGEP, LibelleLong), ComparerChainesCourtes}};
+constexpr PartieCle CleLibelle[] = {{VOK_MEMBRE(MatGEP, Libelle), VOK_LARGEUR(MatGEP, Libelle), ComparerChainesCourtes}};
 constexpr Index IndexMatiereGEP[] = {{true, CleCodeMatiere}, {true, CleMatricule}, {false, CleLibelleLong}, {false, CleLibelle}};
 
 constexpr auto CodeLibelleMatiereGEP = ChampsCodeLibelle<MatGEP>(11);
 #define CHAMPS_88                                                                                                     \
-    {0, 4, MembreIdent, 4}, {4, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte}, CodeLibelleMatiereGEP[0], \
-        CodeLibelleMatiereGEP[1], {44, 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte},      \
-        {85, 1, METP, 1}, {86, 1, MTraiteMatiereGEP, 1}
+    {0, 4, MembreIdent, 4}, {4, 7, VOK_TEXTE(MatGEP, Matricule)}, CodeLibelleMatiereGEP[0], \
+        CodeLibelleMatiereGEP[1], {44, 41, VOK_TEXTE(MatGEP, LibelleLong)},      \
+        {85, 1, VOK_MEMBRE(MatGEP, ETP), 1}, {86, 1, VOK_MEMBRE(MatGEP, Traite), 1}
 constexpr Champ Champs88[] = {CHAMPS_88};
 constexpr Champ Champs92MatiereGEP[] = {
-    CHAMPS_88, {88, 4, MEtablissement, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
+    CHAMPS_88, {88, 4, VOK_REFERENCE(MatGEP, Etablissement, TableEtablissement, Abandonner)}};
 #undef CHAMPS_88
 constexpr Disposition DispositionsMatiereGEP[] = {{88, Champs88, {11, 0, 0, 0}, 1}, {92, Champs92MatiereGEP}};
 
@@ -53,16 +49,16 @@ constexpr Disposition DispositionsMatiereGEP[] = {{88, Champs88, {11, 0, 0, 0}, 
 // 7, the label from 14 stored at `libelle` bytes, then the long label; their marks, full time then processed.
 constexpr std::array<Champ, 4> TextesFluxMatiereGEP(uint16_t libelle)
 {
-    return {Champ{0, 7, MMatriculeMatiereGEP, LMatriculeMatiereGEP, Conversion::Texte},
-            Champ{7, 7, MCodeMatiereGEP, LCodeMatiereGEP, Conversion::Texte},
-            Champ{14, libelle, MLibelleMatiereGEP, LLibelleMatiereGEP, Conversion::Texte},
-            Champ{uint16_t(14 + libelle), 41, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, Conversion::Texte}};
+    return {Champ{0, 7, VOK_TEXTE(MatGEP, Matricule)},
+            Champ{7, 7, VOK_TEXTE(MatGEP, Code)},
+            Champ{14, libelle, VOK_TEXTE(MatGEP, Libelle)},
+            Champ{uint16_t(14 + libelle), 41, VOK_TEXTE(MatGEP, LibelleLong)}};
 }
 constexpr std::array<Champ, 2> MarquesFluxMatiereGEP(uint16_t p)
 {
-    return {Champ{p, 1, METP, 1}, Champ{uint16_t(p + 1), 1, MTraiteMatiereGEP, 1}};
+    return {Champ{p, 1, VOK_MEMBRE(MatGEP, ETP), 1}, Champ{uint16_t(p + 1), 1, VOK_MEMBRE(MatGEP, Traite), 1}};
 }
-constexpr Champ Traite68[] = {{68, 1, MTraiteMatiereGEP, 1}};
+constexpr Champ Traite68[] = {{68, 1, VOK_MEMBRE(MatGEP, Traite), 1}};
 constexpr auto Champs69 = JoindreChamps(TextesFluxMatiereGEP(13), Traite68);
 constexpr auto Champs70 = JoindreChamps(TextesFluxMatiereGEP(13), MarquesFluxMatiereGEP(68));
 constexpr auto Champs78MatiereGEP = JoindreChamps(TextesFluxMatiereGEP(21), MarquesFluxMatiereGEP(76));
@@ -83,13 +79,13 @@ void ReparerEtablissement()
         ModifierEtablissementDeMatiereGEP(defaut);
 }
 
-constexpr ControleReference ReferencesMatiereGEP[] = {{MEtablissement, &TableEtablissement, false,
+constexpr ControleReference ReferencesMatiereGEP[] = {{VOK_MEMBRE(MatGEP, Etablissement), &TableEtablissement, false,
                                                        "NumeroEtablissement incorrect pour la Matiere GEP ", nullptr,
                                                        ReparerEtablissement}};
 
-constexpr ChampTrace TraceMatriculeMatiereGEP[] = {{"Matricule = '%s';", MMatriculeMatiereGEP, LMatriculeMatiereGEP}};
+constexpr ChampTrace TraceMatriculeMatiereGEP[] = {{"Matricule = '%s';", VOK_MEMBRE(MatGEP, Matricule), VOK_LARGEUR(MatGEP, Matricule)}};
 constexpr ChampTrace TraceSuiteMatiereGEP[] = {
-    {"LibelleLong = '%s';", MLibelleLongMatiereGEP, LLibelleLongMatiereGEP},
+    {"LibelleLong = '%s';", VOK_MEMBRE(MatGEP, LibelleLong), VOK_LARGEUR(MatGEP, LibelleLong)},
     {"ETP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvMatiere(a).ETP != 0); }},
     TraceTraite<MatGEP>,
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte,
@@ -104,13 +100,6 @@ bool ApresLectureMatiere(void* article, const Disposition& lue)
 {
     if (SansEtablissement(lue))
         static_cast<MatGEP*>(article)->Etablissement = EtablissementParDefaut();
-    return true;
-}
-
-// Bases older than 11 had one establishment: it must exist before their subjects take it.
-bool AvantChargement(TNetXi&, int32_t)
-{
-    CreerEtablissementsParDefaut();
     return true;
 }
 
@@ -149,38 +138,31 @@ void InstallerCrochetsMatiere()
 
 } // namespace
 
-constinit const Table TableMatiereGEP = MiroirGEP<MatGEP, "MatiereGEP">::Decrire({
-    .module = 0x49,
-    // Merges take the destination's subject of the same establishment and code, else number.
-    .index = IndexMatiereGEP,
-    .dispositions = DispositionsMatiereGEP,
-    .indexCleSecours = 4,
-    .trace = TraceMatiereGEP,
-    .correctionImpossible = "Correction impossible pour a Matiere GEP ",
-    .references = ReferencesMatiereGEP,
-    .apresLecture = ApresLectureMatiere,
-});
+// Merges take the destination's subject of the same establishment and code, else number.
+constinit const Table TableMatiereGEP = MiroirGEP<MatGEP, "MatiereGEP">::Decrire(
+    0x49, IndexMatiereGEP, DispositionsMatiereGEP, TraceMatiereGEP,
+    {
+        .indexCleSecours = 4,
+        .correctionImpossible = "Correction impossible pour a Matiere GEP ",
+        .references = ReferencesMatiereGEP,
+        .apresLecture = ApresLectureMatiere,
+        // Bases older than 11 had one establishment: it must exist before their subjects take it.
+        .avantLecture = {CreerEtablissementsParDefaut, {11, 0, 0, 0}, 1},
+    });
 
 bool AvecRelationsMatieresEnSuppression() { return RelationsMatieresEnSuppression(); }
 
 void InscrireTableMatiereGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclarationTable(TableMatiereGEP.nom, [](TNetBase& base) {
-        Declarer(TableMatiereGEP, base);
-        if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 0, 0, 1))
-            base.ChercherTable(TableMatiereGEP.nom)->SurAvantLecture = AvantChargement;
-    });
+    InscrireDeclaration(TableMatiereGEP);
     InstallerCrochetsMatiere();
 }
 
 void InitialiserMatiereGEP()
 {
-    MatGEP* m = AccesMatiereGEP::Courant();
-    if (!m)
-        return;
-    InitialiserCourant(TableMatiereGEP);
-    m->Etablissement = EtablissementParDefaut();
+    if (MatGEP* m = AccesMatiereGEP::Vide())
+        m->Etablissement = EtablissementParDefaut();
 }
 
 uint32_t MatiereGEPParDefaut() { return 0; }
@@ -205,10 +187,10 @@ void FixerMatiereGEPCourante(std::string_view matricule, std::string_view code, 
                              std::string_view libelleLong)
 {
     if (MatGEP* m = AccesMatiereGEP::Courant()) {
-        PoserTexte(m, MMatriculeMatiereGEP, LMatriculeMatiereGEP, matricule);
-        PoserTexte(m, MCodeMatiereGEP, LCodeMatiereGEP, code);
-        PoserTexte(m, MLibelleMatiereGEP, LLibelleMatiereGEP, libelle);
-        PoserTexte(m, MLibelleLongMatiereGEP, LLibelleLongMatiereGEP, libelleLong);
+        PoserTexte(m, VOK_MEMBRE(MatGEP, Matricule), VOK_LARGEUR(MatGEP, Matricule), matricule);
+        PoserTexte(m, VOK_MEMBRE(MatGEP, Code), VOK_LARGEUR(MatGEP, Code), code);
+        PoserTexte(m, VOK_MEMBRE(MatGEP, Libelle), VOK_LARGEUR(MatGEP, Libelle), libelle);
+        PoserTexte(m, VOK_MEMBRE(MatGEP, LibelleLong), VOK_LARGEUR(MatGEP, LibelleLong), libelleLong);
     }
 }
 
@@ -258,10 +240,9 @@ bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement)
     return AccesMatiereGEP::ModifierReferenceRequise(0x0C, offsetof(MatGEP, Etablissement), etablissement, EtablissementExiste);
 }
 
-
 bool PourChaqueMatiereGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& action)
 {
-    return ParcourirValeur(TableMatiereGEP, 3, MEtablissement, etablissement, action);
+    return ParcourirValeur(TableMatiereGEP, 3, VOK_MEMBRE(MatGEP, Etablissement), etablissement, action);
 }
 
 bool PourChaqueMatiereGEPDeListe(TListeCardinaux& liste, const std::function<bool()>& action)

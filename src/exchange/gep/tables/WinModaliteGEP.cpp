@@ -5,6 +5,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
 #include "framework/base/Version.h"
@@ -18,61 +19,47 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MCodeModalite = offsetof(TModaliteGEP, Code), MCoEns = offsetof(TModaliteGEP, CoEns), MTraiteModalite = offsetof(TModaliteGEP, Traite);
-constexpr uint16_t LCodeModalite = sizeof(TModaliteGEP::Code);
-
-constexpr PartieCle CleCodeModalite[] = {{MCodeModalite, LCodeModalite, ComparerChainesCourtes}};
+constexpr PartieCle CleCodeModalite[] = {{VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code), ComparerChainesCourtes}};
 constexpr Index IndexModaliteGEP[] = {{true, CleCodeModalite}};
 
-constexpr Champ Champs8[] = {{0, 4, MembreIdent, 4}, {4, 3, MCodeModalite, LCodeModalite, Conversion::Texte}, {7, 1, MTraiteModalite, 1}};
+constexpr Champ Champs8[] = {{0, 4, MembreIdent, 4}, {4, 3, VOK_TEXTE(TModaliteGEP, Code)}, {7, 1, VOK_MEMBRE(TModaliteGEP, Traite), 1}};
 constexpr Champ Champs12ModaliteGEP[] = {
-    {0, 4, MembreIdent, 4}, {4, 3, MCodeModalite, LCodeModalite, Conversion::Texte}, {7, 1, MTraiteModalite, 1}, {8, 1, MCoEns, 1}};
+    {0, 4, MembreIdent, 4}, {4, 3, VOK_TEXTE(TModaliteGEP, Code)}, {7, 1, VOK_MEMBRE(TModaliteGEP, Traite), 1}, {8, 1, VOK_MEMBRE(TModaliteGEP, CoEns), 1}};
 constexpr Disposition DispositionsModaliteGEP[] = {{8, Champs8, {11, 0, 1, 0}, 3}, {12, Champs12ModaliteGEP}};
 // Old single streams: no Ident.
-constexpr Champ Champs4[] = {{0, 3, MCodeModalite, LCodeModalite, Conversion::Texte}, {3, 1, MTraiteModalite, 1}};
+constexpr Champ Champs4[] = {{0, 3, VOK_TEXTE(TModaliteGEP, Code)}, {3, 1, VOK_MEMBRE(TModaliteGEP, Traite), 1}};
 constexpr Disposition DispositionFlux4{4, Champs4};
 
 const TModaliteGEP& MvModalite(const void* a) { return *static_cast<const TModaliteGEP*>(a); }
 
 constexpr ChampTrace TraceModaliteGEP[] = {
-    {"Code = '%s';", MCodeModalite, LCodeModalite},
+    {"Code = '%s';", VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code)},
     {"CoEns = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(MvModalite(a).CoEns != 0); }},
     TraceTraite<TModaliteGEP>,
 };
 
-void InstallerCrochetsModalite()
+} // namespace
+
+// Merges take the destination's modality of the same code.
+constinit const Table TableModaliteGEP = MiroirGEP<TModaliteGEP, "ModaliteGEP">::Decrire(
+    0x3D, IndexModaliteGEP, DispositionsModaliteGEP, TraceModaliteGEP);
+
+void InscrireTableModaliteGEP()
 {
     VOK_UNITE_INSCRITE();
     CrochetsModalitesGEP& c = CrochetsDesModalitesGEP();
-    RepondreAuxRenvois<TableModaliteGEP>(c.ModaliteGEPDIdent, c.IdentModaliteGEP, c.Tracer, 1u << 3);
+    InscrireAvecRenvois<TableModaliteGEP>(c.ModaliteGEPDIdent, c.IdentModaliteGEP, c.Tracer, 1u << 3);
     c.CoEnseignement = [](uint32_t n) {
         return SurArticle(TableModaliteGEP, n, false, [](void* a) { return MvModalite(a).CoEns != 0; });
     };
 }
 
-} // namespace
-
-constinit const Table TableModaliteGEP = MiroirGEP<TModaliteGEP, "ModaliteGEP">::Decrire({
-    .module = 0x3D,
-    // Merges take the destination's modality of the same code.
-    .index = IndexModaliteGEP,
-    .dispositions = DispositionsModaliteGEP,
-    .trace = TraceModaliteGEP,
-});
-
-void InscrireTableModaliteGEP()
-{
-    VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableModaliteGEP);
-    InstallerCrochetsModalite();
-}
-
 uint32_t ModaliteGEPParDefaut() { return 0; }
-bool ChercherModaliteGEPParCode(std::string_view code) { return ChercherTexte(TableModaliteGEP, 3, MCodeModalite, LCodeModalite, code); }
+bool ChercherModaliteGEPParCode(std::string_view code) { return ChercherTexte(TableModaliteGEP, 3, VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code), code); }
 
 bool CreerModaliteGEP(std::string_view code)
 {
-    return Creer(TableModaliteGEP, [&](void* a) { PoserTexte(a, MCodeModalite, LCodeModalite, code); });
+    return Creer(TableModaliteGEP, [&](void* a) { PoserTexte(a, VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code), code); });
 }
 
 bool ModifierTraiteModaliteGEP(bool traite)
@@ -85,8 +72,8 @@ bool ModifierCoEnsModaliteGEP(bool coEns)
     return ModifierCourant(TableModaliteGEP, 0x04, [&](void* a) { static_cast<TModaliteGEP*>(a)->CoEns = coEns ? 1 : 0; });
 }
 
-std::string CodeModaliteGEPCourante() { return TexteCourant(TableModaliteGEP, MCodeModalite, LCodeModalite); }
-std::string CodeModaliteGEP(uint32_t modalite) { return Texte(TableModaliteGEP, modalite, MCodeModalite, LCodeModalite); }
+std::string CodeModaliteGEPCourante() { return TexteCourant(TableModaliteGEP, VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code)); }
+std::string CodeModaliteGEP(uint32_t modalite) { return Texte(TableModaliteGEP, modalite, VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code)); }
 
 std::string TexteTraiteModaliteGEP()
 {

@@ -5,6 +5,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinDisciplineGEP.h"
@@ -29,27 +30,21 @@ using namespace cadre;
 namespace {
 
 using P = TProfesseurGEP;
-constexpr uint16_t MNumero = offsetof(P, NumeroIndividu), MDiscipline = offsetof(P, DisciplineGEP),
-                   MNomProfesseurGEP = offsetof(P, Nom), MPrenom = offsetof(P, Prenom), MAbreviation = offsetof(P, Abreviation),
-                   MSexe = offsetof(P, Sexe), MTraiteProfesseur = offsetof(P, Traite), MEtablissementProfesseur = offsetof(P, Etablissement),
-                   MType = offsetof(P, TypeRessourceProf), MFonction = offsetof(P, Fonction);
-constexpr uint16_t LNumero = sizeof(P::NumeroIndividu), LNomProfesseurGEP = sizeof(P::Nom), LPrenom = sizeof(P::Prenom),
-                   LAbreviation = sizeof(P::Abreviation), LFonction = sizeof(P::Fonction);
 
-constexpr PartieCle CleEtablissementProfesseurGEP[] = {{MEtablissementProfesseur, 4, ComparerCardinaux}};
+constexpr PartieCle CleEtablissementProfesseurGEP[] = {{VOK_MEMBRE(P, Etablissement), 4, ComparerCardinaux}};
 constexpr auto CleNomProfesseur = JoindreCle(CleEtablissementProfesseurGEP, CleNomPrenom<P>());
-constexpr PartieCle CleNumeroProfesseur[] = {{MEtablissementProfesseur, 4, ComparerCardinaux}, {MNumero, LNumero, ComparerChainesCourtes}};
-constexpr PartieCle ClePrenom[] = {{MPrenom, LPrenom, ComparerChainesCourtes}};
+constexpr PartieCle CleNumeroProfesseur[] = {{VOK_MEMBRE(P, Etablissement), 4, ComparerCardinaux}, {VOK_MEMBRE(P, NumeroIndividu), VOK_LARGEUR(P, NumeroIndividu), ComparerChainesCourtes}};
+constexpr PartieCle ClePrenom[] = {{VOK_MEMBRE(P, Prenom), VOK_LARGEUR(P, Prenom), ComparerChainesCourtes}};
 constexpr Index IndexProfesseurGEP[] = {{false, CleNomProfesseur}, {true, CleNumeroProfesseur}, {false, ClePrenom}};
 
 constexpr Champ IdentNumeroDisciplineGEP[] = {
     {0, 4, MembreIdent, 4},
-    {4, 11, MNumero, LNumero, Conversion::Texte},
-    {16, 4, MDiscipline, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue}};
-constexpr Champ SexeTraiteGEP[] = {{76, 4, MSexe, 4}, {80, 1, MTraiteProfesseur, 1}};
+    {4, 11, VOK_TEXTE(P, NumeroIndividu)},
+    {16, 4, VOK_REFERENCE(P, DisciplineGEP, TableDisciplineGEP, AbandonnerSiInconnue)}};
+constexpr Champ SexeTraiteGEP[] = {{76, 4, VOK_MEMBRE(P, Sexe), 4}, {80, 1, VOK_MEMBRE(P, Traite), 1}};
 constexpr Champ ChampEtablissementProfesseurGEP[] = {
-    {84, 4, MEtablissementProfesseur, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
-constexpr Champ TypeFonctionGEP[] = {{88, 1, MType, 1}, {89, 51, MFonction, LFonction, Conversion::Texte}};
+    {84, 4, VOK_REFERENCE(P, Etablissement, TableEtablissement, Abandonner)}};
+constexpr Champ TypeFonctionGEP[] = {{88, 1, VOK_MEMBRE(P, TypeRessourceProf), 1}, {89, 51, VOK_TEXTE(P, Fonction)}};
 constexpr auto Champs84ProfesseurGEP =
     JoindreChamps(IdentNumeroDisciplineGEP, ChampsNomPrenomAbreviation<P>(20), SexeTraiteGEP);
 constexpr auto Champs88Professeur = JoindreChamps(Champs84ProfesseurGEP, ChampEtablissementProfesseurGEP);
@@ -63,13 +58,13 @@ constexpr Disposition DispositionsProfesseurGEP[] = {
 };
 
 // Old single streams: no Ident, the discipline as its rank in the stream.
-constexpr Champ Champs56[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4},
-                              {16, 21, MNomProfesseurGEP, LNomProfesseurGEP, Conversion::Texte},     {37, 11, MPrenom, LPrenom, Conversion::Texte},
-                              {48, 4, MSexe, 4},                           {52, 1, MTraiteProfesseur, 1}};
+constexpr Champ Champs56[] = {{0, 11, VOK_TEXTE(P, NumeroIndividu)}, {12, 4, VOK_MEMBRE(P, DisciplineGEP), 4},
+                              {16, 21, VOK_TEXTE(P, Nom)},     {37, 11, VOK_TEXTE(P, Prenom)},
+                              {48, 4, VOK_MEMBRE(P, Sexe), 4},                           {52, 1, VOK_MEMBRE(P, Traite), 1}};
 // The older streams: no Ident, the number then the discipline at 12 and the names at 16.
-constexpr Champ NumeroDisciplineFlux[] = {{0, 11, MNumero, LNumero, Conversion::Texte}, {12, 4, MDiscipline, 4}};
-constexpr Champ SexeTraite72[] = {{64, 4, MSexe, 4}, {68, 1, MTraiteProfesseur, 1}};
-constexpr Champ SexeTraite80[] = {{72, 4, MSexe, 4}, {76, 1, MTraiteProfesseur, 1}};
+constexpr Champ NumeroDisciplineFlux[] = {{0, 11, VOK_TEXTE(P, NumeroIndividu)}, {12, 4, VOK_MEMBRE(P, DisciplineGEP), 4}};
+constexpr Champ SexeTraite72[] = {{64, 4, VOK_MEMBRE(P, Sexe), 4}, {68, 1, VOK_MEMBRE(P, Traite), 1}};
+constexpr Champ SexeTraite80[] = {{72, 4, VOK_MEMBRE(P, Sexe), 4}, {76, 1, VOK_MEMBRE(P, Traite), 1}};
 constexpr auto Champs72 = JoindreChamps(NumeroDisciplineFlux, ChampsNomPrenom<P>(16), SexeTraite72);
 constexpr auto Champs80 = JoindreChamps(NumeroDisciplineFlux, ChampsNomPrenomAbreviation<P>(16), SexeTraite80);
 constexpr Disposition DispositionFlux56{56, Champs56, {8, 0, 4, 0}, 4};
@@ -78,7 +73,7 @@ constexpr Disposition DispositionFlux80{80, Champs80, {10, 0, 0, 0}, 1};
 constexpr const Disposition* FluxProfesseurGEP[] = {&DispositionFlux56, &DispositionFlux72, &DispositionFlux80};
 
 constexpr ControleReference ReferencesProfesseurGEP[] = {
-    {MEtablissementProfesseur, &TableEtablissement, false, "NumeroEtablissement incorrect pour le professeur GEP "}};
+    {VOK_MEMBRE(P, Etablissement), &TableEtablissement, false, "NumeroEtablissement incorrect pour le professeur GEP "}};
 
 const P& Pv(const void* a) { return *static_cast<const P*>(a); }
 
@@ -109,8 +104,8 @@ std::string TexteType(uint8_t type)
 }
 
 constexpr ChampTrace TraceTeteProfesseurGEP[] = {
-    {"NumeroIndividu = '%s';", MNumero, LNumero},
-    {"DisciplineGEP = %d;", MDiscipline, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+    {"NumeroIndividu = '%s';", VOK_MEMBRE(P, NumeroIndividu), VOK_LARGEUR(P, NumeroIndividu)},
+    {"DisciplineGEP = %d;", VOK_MEMBRE(P, DisciplineGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentDisciplineGEP(n); },
      [](uint32_t n, int32_t indentation) { return TracerDisciplineGEP(n, (1u << 3) | (1u << 4), "", indentation); }},
 };
@@ -119,7 +114,7 @@ constexpr ChampTrace TraceSuiteProfesseurGEP[] = {
     TraceTraite<P>,
     {"Etablissement = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Pv(a).Etablissement); }},
     {"TypeRessourceProf = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteType(Pv(a).TypeRessourceProf); }},
-    {"Fonction = %s;", MFonction, LFonction},
+    {"Fonction = %s;", VOK_MEMBRE(P, Fonction), VOK_LARGEUR(P, Fonction)},
 };
 constexpr auto TraceProfesseurGEP =
     JoindreTrace(TraceTeteProfesseurGEP, TraceNomPrenomAbreviation<P>("Prenom = '%s';", "Abreviation = '%s';"),
@@ -138,13 +133,6 @@ void RetirerDesDivisions(uint32_t professeur)
         ModifierProfPrincipalDivisionGEPCourante(ProfesseurGEPParDefaut());
         return false;
     });
-}
-
-// Bases older than 11 had one establishment: it must exist before their teachers take it.
-bool AvantChargementProfesseur(TNetXi&, int32_t)
-{
-    CreerEtablissementsParDefaut();
-    return true;
 }
 
 void InstallerCrochetsProfesseur()
@@ -197,40 +185,34 @@ void InstallerCrochetsProfesseur()
 
 } // namespace
 
-constinit const Table TableProfesseurGEP = MiroirGEP<P, "ProfesseurGEP">::Decrire({
-    .module = 0x41,
-    // Merges take the destination's teacher of the same establishment and number.
-    .index = IndexProfesseurGEP,
-    .dispositions = DispositionsProfesseurGEP,
-    .indexCle = 4,
-    .trace = TraceProfesseurGEP,
-    .references = ReferencesProfesseurGEP,
-    .preparerFusion = PreparerFusionProfesseur,
-    .apresLecture = ApresLectureProfesseur,
-    .verifierCourant = VerifierProfesseurGEPCourant,
-});
+// Merges take the destination's teacher of the same establishment and number.
+constinit const Table TableProfesseurGEP = MiroirGEP<P, "ProfesseurGEP">::Decrire(
+    0x41, IndexProfesseurGEP, DispositionsProfesseurGEP, TraceProfesseurGEP,
+    {
+        .indexCle = 4,
+        .references = ReferencesProfesseurGEP,
+        .preparerFusion = PreparerFusionProfesseur,
+        .apresLecture = ApresLectureProfesseur,
+        .verifierCourant = VerifierProfesseurGEPCourant,
+        // Bases older than 11 had one establishment: it must exist before their teachers take it.
+        .avantLecture = {CreerEtablissementsParDefaut, {11, 0, 0, 0}, 1},
+    });
 
 bool AvecRelationsEnSuppression() { return RelationsEnSuppression(); }
 
 void InscrireTableProfesseurGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclarationTable(TableProfesseurGEP.nom, [](TNetBase& base) {
-        Declarer(TableProfesseurGEP, base);
-        TNetXi* t = base.ChercherTable(TableProfesseurGEP.nom);
-        if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 0, 0, 1))
-            t->SurAvantLecture = AvantChargementProfesseur;
-    });
+    InscrireDeclaration(TableProfesseurGEP);
     InscrireEtapeSuppression(TableProfesseurGEP, RangSuppressionProfesseurGEP::DivisionsGEP, RetirerDesDivisions);
     InstallerCrochetsProfesseur();
 }
 
 void InitialiserProfesseurGEP()
 {
-    P* p = AccesProfesseurGEP::Courant();
+    P* p = AccesProfesseurGEP::Vide();
     if (!p)
         return;
-    InitialiserCourant(TableProfesseurGEP);
     p->DisciplineGEP = DisciplineGEPSansNom();
     p->Etablissement = EtablissementParDefaut();
     p->TypeRessourceProf = 0;
@@ -244,8 +226,8 @@ bool ChercherProfesseurGEPParNom(uint32_t etablissement, std::string_view nom, s
     if (!p)
         return false;
     p->Etablissement = etablissement;
-    PoserTexte(p, MNomProfesseurGEP, LNomProfesseurGEP, nom);
-    return ChercherTexte(TableProfesseurGEP, 3, MPrenom, LPrenom, prenom);
+    PoserTexte(p, VOK_MEMBRE(P, Nom), VOK_LARGEUR(P, Nom), nom);
+    return ChercherTexte(TableProfesseurGEP, 3, VOK_MEMBRE(P, Prenom), VOK_LARGEUR(P, Prenom), prenom);
 }
 
 bool ChercherProfesseurGEPParNumero(uint32_t etablissement, std::string_view numero)
@@ -256,9 +238,9 @@ bool ChercherProfesseurGEPParNumero(uint32_t etablissement, std::string_view num
 void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view nom, std::string_view prenom)
 {
     if (P* p = AccesProfesseurGEP::Courant()) {
-        PoserTexte(p, MNumero, LNumero, numero);
-        PoserTexte(p, MNomProfesseurGEP, LNomProfesseurGEP, nom);
-        PoserTexte(p, MPrenom, LPrenom, prenom);
+        PoserTexte(p, VOK_MEMBRE(P, NumeroIndividu), VOK_LARGEUR(P, NumeroIndividu), numero);
+        PoserTexte(p, VOK_MEMBRE(P, Nom), VOK_LARGEUR(P, Nom), nom);
+        PoserTexte(p, VOK_MEMBRE(P, Prenom), VOK_LARGEUR(P, Prenom), prenom);
     }
 }
 
@@ -328,15 +310,15 @@ uint32_t NombreHomonymesProfesseurGEP(uint32_t etablissement, std::string_view n
     XiPositionGuard garde(p);
     std::memset(p, 0, sizeof *p);
     p->Etablissement = etablissement;
-    PoserTexte(p, MNomProfesseurGEP, LNomProfesseurGEP, nom);
-    PoserTexte(p, MPrenom, LPrenom, prenom);
-    const std::string nomExact(OctetsTexte(p, MNomProfesseurGEP, LNomProfesseurGEP)), prenomExact(OctetsTexte(p, MPrenom, LPrenom));
+    PoserTexte(p, VOK_MEMBRE(P, Nom), VOK_LARGEUR(P, Nom), nom);
+    PoserTexte(p, VOK_MEMBRE(P, Prenom), VOK_LARGEUR(P, Prenom), prenom);
+    const std::string nomExact(OctetsTexte(p, VOK_MEMBRE(P, Nom), VOK_LARGEUR(P, Nom))), prenomExact(OctetsTexte(p, VOK_MEMBRE(P, Prenom), VOK_LARGEUR(P, Prenom)));
     XiChercher(p, 3);
     uint32_t nombre = 0;
     // The index ignores case; the count does not.
     for (bool ok = XiResultat == 1; ok; ok = XiSuivant(p, 3)) {
-        if (p->Etablissement != etablissement || OctetsTexte(p, MNomProfesseurGEP, LNomProfesseurGEP) != nomExact ||
-            OctetsTexte(p, MPrenom, LPrenom) != prenomExact)
+        if (p->Etablissement != etablissement || OctetsTexte(p, VOK_MEMBRE(P, Nom), VOK_LARGEUR(P, Nom)) != nomExact ||
+            OctetsTexte(p, VOK_MEMBRE(P, Prenom), VOK_LARGEUR(P, Prenom)) != prenomExact)
             break;
         ++nombre;
     }
@@ -348,8 +330,8 @@ bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::fu
     return Parcourir(TableProfesseurGEP, 3, [&] { return AccesProfesseurGEP::Courant()->Etablissement == etablissement && routine(); });
 }
 
-std::string PrenomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MPrenom, LPrenom); }
-std::string FonctionProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, MFonction, LFonction); }
+std::string PrenomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, VOK_MEMBRE(P, Prenom), VOK_LARGEUR(P, Prenom)); }
+std::string FonctionProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, VOK_MEMBRE(P, Fonction), VOK_LARGEUR(P, Fonction)); }
 
 std::string TypeRessourceProfesseurGEPCourant()
 {
@@ -376,32 +358,21 @@ void TraduireReferencesProfesseursGEP()
 
 bool VerifierProfesseurGEPCourant(bool reparer, bool signaler)
 {
-    P* p = AccesProfesseurGEP::Courant();
-    if (!p || XiNumeroCourant(p) == 0)
-        return true;
-    const auto tracer = [] { return TracerCourant(TableProfesseurGEP, 1); };
-    const auto supprimer = [] { SupprimerProfesseurGEPCourant(); };
-    const auto disciplineValide = [p] { return p->DisciplineGEP == 0 || AccesDisciplineGEP::Existe(p->DisciplineGEP); };
-    if (!disciplineValide()) {
-        VerifierAvecReparation(
-            reparer, signaler, "NumeroDiscipline incorrect pour le professeurGEP ",
-            "Correction impossible pour le professeurGEP ", disciplineValide,
-            [] { ModifierDisciplineProfesseurGEPCourant(DisciplineGEPSansNom()); }, tracer, supprimer);
-        return false;
-    }
-    const auto etablissementValide = [p] { return EtablissementExiste(p->Etablissement); };
-    if (!etablissementValide()) {
-        VerifierAvecReparation(
-            reparer, signaler, ReferencesProfesseurGEP[0].incorrect, "Correction impossible pour le professeur GEP ",
-            etablissementValide,
-            [] {
-                // Written whatever the establishment given, so that a failed repair is seen as such.
-                const uint32_t defaut = EtablissementParDefaut();
-                if (defaut != 0)
-                    ModifierEtablissementProfesseurGEPCourant(defaut);
-            },
-            tracer, supprimer);
-        return false;
-    }
-    return true;
+    const auto tests = [](P& professeur) {
+        P* p = &professeur;
+        return std::to_array<TestArticle>({
+            {"NumeroDiscipline incorrect pour le professeurGEP ", "Correction impossible pour le professeurGEP ",
+             [p] { return p->DisciplineGEP == 0 || AccesDisciplineGEP::Existe(p->DisciplineGEP); },
+             [] { ModifierDisciplineProfesseurGEPCourant(DisciplineGEPSansNom()); }},
+            {ReferencesProfesseurGEP[0].incorrect, "Correction impossible pour le professeur GEP ",
+             [p] { return EtablissementExiste(p->Etablissement); },
+             [] {
+                 // Written whatever the establishment given, so that a failed repair is seen as such.
+                 const uint32_t defaut = EtablissementParDefaut();
+                 if (defaut != 0)
+                     ModifierEtablissementProfesseurGEPCourant(defaut);
+             }},
+        });
+    };
+    return AccesProfesseurGEP::VerifierLeCourant(reparer, signaler, tests, [](uint32_t) { SupprimerProfesseurGEPCourant(); });
 }

@@ -5,6 +5,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/CadreTablesLiens.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -30,25 +31,24 @@ using namespace cadre;
 namespace {
 
 using R = TRelationCoursServiceGEP;
-constexpr uint16_t MCours = offsetof(R, Cours), MService = offsetof(R, ServiceGEP);
 constexpr int32_t IndexLienCours = 3, IndexLienService = 4;
 
 using MiroirCoursService = MiroirGEP<R, "RelationCoursServiceGEP", "la">;
 constexpr BoutDeLien BoutsCoursService[] = {
-    {MCours, &TableCours, IndexLienCours, MiroirCoursService::Incorrect<"NumeroCoursVok">},
-    {MService, &TableServiceGEP, IndexLienService, MiroirCoursService::Incorrect<"NumeroServiceGEP">}};
+    {VOK_MEMBRE(R, Cours), &TableCours, IndexLienCours, MiroirCoursService::Incorrect<"NumeroCoursVok">},
+    {VOK_MEMBRE(R, ServiceGEP), &TableServiceGEP, IndexLienService, MiroirCoursService::Incorrect<"NumeroServiceGEP">}};
 using LiensCoursService = AccesLiens<R, TableRelationCoursServiceGEP, BoutsCoursService>;
 // Old single streams: no Ident, the course and the service by their ranks in their own blocks.
-constexpr Champ Champs8RelationCoursService[] = {{0, 4, MCours, 4}, {4, 4, MService, 4}};
+constexpr Champ Champs8RelationCoursService[] = {{0, 4, VOK_MEMBRE(R, Cours), 4}, {4, 4, VOK_MEMBRE(R, ServiceGEP), 4}};
 constexpr Disposition DispositionFlux8{8, Champs8RelationCoursService};
 
 constexpr uint64_t ChampLibelleCours = uint64_t(1) << 18;
 constexpr uint64_t ChampsService = (1u << 3) | (1u << 4) | (1u << 7) | (1u << 8) | (1u << 9);
 
 constexpr ChampTrace TraceRelation[] = {
-    {"Cours = %d;", MCours, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentCours,
+    {"Cours = %d;", VOK_MEMBRE(R, Cours), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentCours,
      [](uint32_t n, int32_t indentation) { return TracerCours(n, ChampLibelleCours, "", false, false, indentation); }},
-    {"ServiceGEP = %d;", MService, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentServiceGEP,
+    {"ServiceGEP = %d;", VOK_MEMBRE(R, ServiceGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentServiceGEP,
      [](uint32_t n, int32_t indentation) {
          return TracerServiceGEPNumero(n, ChampsService, "", false, false, indentation);
      }},

@@ -5,6 +5,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/CadreTablesLiens.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -24,38 +25,34 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MDivision = offsetof(TRelationDivisionMEFGEP, DivisionGEP), MMEF = offsetof(TRelationDivisionMEFGEP, MEFGEP);
-
 constexpr BoutDeLien BoutsDivisionMEF[] = {
-    {MDivision, &TableDivisionGEP, 3},
-    {MMEF, &TableMEFGEP, 4}};
+    {VOK_MEMBRE(TRelationDivisionMEFGEP, DivisionGEP), &TableDivisionGEP, 3},
+    {VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), &TableMEFGEP, 4}};
 using LiensDivisionMEF = AccesLiens<TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, BoutsDivisionMEF>;
 // Old single streams: no Ident, the division and the MEF by their ranks in their own blocks.
-constexpr Champ Champs8RelationDivisionMEF[] = {{0, 4, MDivision, 4}, {4, 4, MMEF, 4}};
+constexpr Champ Champs8RelationDivisionMEF[] = {{0, 4, VOK_MEMBRE(TRelationDivisionMEFGEP, DivisionGEP), 4}, {4, 4, VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), 4}};
 constexpr Disposition DispositionFlux8RelationDivisionMEF{8, Champs8RelationDivisionMEF};
 
 using MiroirDivisionMEF = MiroirGEP<TRelationDivisionMEFGEP, "RelationDivisionMEFGEP", "la">;
 
 constexpr ControleReference ReferencesRelationDivisionMEF[] = {
-    {MDivision, &TableDivisionGEP, false, MiroirDivisionMEF::Incorrect<"NumeroDivision">},
-    {MMEF, &TableMEFGEP, false, MiroirDivisionMEF::Incorrect<"NumeroMEF">}};
+    {VOK_MEMBRE(TRelationDivisionMEFGEP, DivisionGEP), &TableDivisionGEP, false, MiroirDivisionMEF::Incorrect<"NumeroDivision">},
+    {VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), &TableMEFGEP, false, MiroirDivisionMEF::Incorrect<"NumeroMEF">}};
 
 constexpr ChampTrace TraceRelationDivisionMEF[] = {
-    {"DivisionGEP = %d;", MDivision, 4, GenreTrace::Reference, nullptr, &TableDivisionGEP, 56},
-    {"MEFGEP = %d;", MMEF, 4, GenreTrace::Reference, nullptr, &TableMEFGEP, 240},
+    {"DivisionGEP = %d;", VOK_MEMBRE(TRelationDivisionMEFGEP, DivisionGEP), 4, GenreTrace::Reference, nullptr, &TableDivisionGEP, 56},
+    {"MEFGEP = %d;", VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), 4, GenreTrace::Reference, nullptr, &TableMEFGEP, 240},
 };
 
 } // namespace
 
-constinit const Table TableRelationDivisionMEFGEP = MiroirDivisionMEF::Decrire({
-    .module = 0x4F,
-    // Merges take the destination's relation of the same pair.
-    .index = LiensDivisionMEF::IndexPaire,
-    .dispositions = LiensDivisionMEF::DispositionsPaire,
-    .trace = TraceRelationDivisionMEF,
-    .references = ReferencesRelationDivisionMEF,
-    .apresLecture = LiensDivisionMEF::TraduireBoutsDuFlux<DispositionFlux8RelationDivisionMEF>,
-});
+// Merges take the destination's relation of the same pair.
+constinit const Table TableRelationDivisionMEFGEP = MiroirDivisionMEF::Decrire(
+    0x4F, LiensDivisionMEF::IndexPaire, LiensDivisionMEF::DispositionsPaire, TraceRelationDivisionMEF,
+    {
+        .references = ReferencesRelationDivisionMEF,
+        .apresLecture = LiensDivisionMEF::TraduireBoutsDuFlux<DispositionFlux8RelationDivisionMEF>,
+    });
 
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()
 {
@@ -68,9 +65,9 @@ void InscrireTableRelationDivisionMEFGEP()
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationDivisionMEFGEP);
     // In record order, as they were made.
-    InscrireRetraitLiens(TableRelationDivisionMEFGEP, 0, MDivision, TableDivisionGEP,
+    InscrireRetraitLiens(TableRelationDivisionMEFGEP, 0, VOK_MEMBRE(TRelationDivisionMEFGEP, DivisionGEP), TableDivisionGEP,
                              RangSuppressionDivisionGEP::LiensMEF);
-    InscrireRetraitLiens(TableRelationDivisionMEFGEP, 0, MMEF, TableMEFGEP,
+    InscrireRetraitLiens(TableRelationDivisionMEFGEP, 0, VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), TableMEFGEP,
                              RangSuppressionMEFGEP::RelationsDivisions);
     CrochetsDesRelationsDivisionMEFGEP().DivisionGEPDeLaClasseCourante = DivisionGEPClasseCourante;
 }

@@ -5,6 +5,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
@@ -26,56 +27,48 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MEstGroupe = offsetof(TRelationGroupeDivisionGEP, EstGroupe), MGroupe = offsetof(TRelationGroupeDivisionGEP, GroupeGEP),
-                   MDivisionRelationGroupeDivision = offsetof(TRelationGroupeDivisionGEP, DivisionGEP);
-
 constexpr PartieCle CleGroupe[] = {
-    {MEstGroupe, 1, ComparerOctet}, {MGroupe, 4, ComparerCardinaux}, {MDivisionRelationGroupeDivision, 4, ComparerCardinaux}};
+    {VOK_MEMBRE(TRelationGroupeDivisionGEP, EstGroupe), 1, ComparerOctet}, {VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP), 4, ComparerCardinaux}, {VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), 4, ComparerCardinaux}};
 constexpr PartieCle CleDivision[] = {
-    {MEstGroupe, 1, ComparerOctet}, {MDivisionRelationGroupeDivision, 4, ComparerCardinaux}, {MGroupe, 4, ComparerCardinaux}};
+    {VOK_MEMBRE(TRelationGroupeDivisionGEP, EstGroupe), 1, ComparerOctet}, {VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), 4, ComparerCardinaux}, {VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP), 4, ComparerCardinaux}};
 constexpr Index IndexRelationGroupeDivision[] = {{true, CleGroupe}, {false, CleDivision}};
 
 // The group field is an Ident of one table or the other by the flag: resolved after reading.
 constexpr Champ Champs16[] = {
-    {0, 4, MembreIdent, 4}, {4, 1, MEstGroupe, 1}, {8, 4, MGroupe, 4},
-    {12, 4, MDivisionRelationGroupeDivision, 4, Conversion::Reference, &TableDivisionGEP, RegleReference::Abandonner}};
+    {0, 4, MembreIdent, 4}, {4, 1, VOK_MEMBRE(TRelationGroupeDivisionGEP, EstGroupe), 1}, {8, 4, VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP), 4},
+    {12, 4, VOK_REFERENCE(TRelationGroupeDivisionGEP, DivisionGEP, TableDivisionGEP, Abandonner)}};
 constexpr Disposition DispositionsRelationGroupeDivision[] = {{16, Champs16}};
-constexpr Champ Champs12RelationGroupeDivision[] = {{0, 1, MEstGroupe, 1}, {4, 4, MGroupe, 4}, {8, 4, MDivisionRelationGroupeDivision, 4}};
+constexpr Champ Champs12RelationGroupeDivision[] = {{0, 1, VOK_MEMBRE(TRelationGroupeDivisionGEP, EstGroupe), 1}, {4, 4, VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP), 4}, {8, 4, VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), 4}};
 constexpr Disposition DispositionFlux12{12, Champs12RelationGroupeDivision};
 
 const TRelationGroupeDivisionGEP& Rv(const void* a) { return *static_cast<const TRelationGroupeDivisionGEP*>(a); }
 
-const Table& TableDuGroupe(uint8_t estGroupe) { return estGroupe != 0 ? TableGroupeGEP : TableDivisionGEP; }
 bool GroupeValide(const TRelationGroupeDivisionGEP& r)
 {
     return r.EstGroupe != 0 ? GroupeGEPExiste(r.GroupeGEP) : DivisionGEPExiste(r.GroupeGEP);
 }
 
+// The group field names a group, or the whole division of a part (EstGroupe clear).
+bool DUnGroupe(const TRelationGroupeDivisionGEP& r) { return r.EstGroupe != 0; }
+constexpr Lien LiensRelation[] = {
+    LienGroupeOuDivision<TRelationGroupeDivisionGEP, DUnGroupe>("GroupeGEP", VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP))};
+
 bool ApresLectureRelationGroupeDivision(void* article, const Disposition& lue)
 {
-    TRelationGroupeDivisionGEP& r = *static_cast<TRelationGroupeDivisionGEP*>(article);
-    if (&lue == &DispositionFlux12) {
-        return ChampTraduit(article, MGroupe, TableDuGroupe(r.EstGroupe)) &&
-               ChampTraduit(article, MDivisionRelationGroupeDivision, TableDivisionGEP);
-    }
-    r.GroupeGEP = r.EstGroupe != 0 ? GroupeGEPDIdent(r.GroupeGEP) : DivisionGEPDIdent(r.GroupeGEP);
-    return r.GroupeGEP != 0;
+    if (&lue == &DispositionFlux12)
+        return TraduireChoisi(LiensRelation[0], article) &&
+               ChampTraduit(article, VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), TableDivisionGEP);
+    return LireIdentChoisi(LiensRelation[0], article);
 }
 
 void ApresEcritureRelationGroupeDivision(const void* article, uint8_t* fichier)
 {
-    const TRelationGroupeDivisionGEP& r = Rv(article);
-    octets::PutU32(fichier + 8, r.EstGroupe != 0 ? IdentGroupeGEP(r.GroupeGEP) : IdentDivisionGEP(r.GroupeGEP));
+    EcrireIdentChoisi(LiensRelation[0], article, fichier + 8);
 }
 
 bool PreparerFusionRelationGroupeDivision(void* article, const TypeTransfertBases&)
 {
-    TRelationGroupeDivisionGEP& r = *static_cast<TRelationGroupeDivisionGEP*>(article);
-    uint32_t groupe = r.GroupeGEP;
-    if (!TraduireReference(groupe, TableDuGroupe(r.EstGroupe)))
-        return false;
-    r.GroupeGEP = groupe;
-    return true;
+    return TraduireChoisi(LiensRelation[0], article);
 }
 
 using MiroirGroupeDivision = MiroirGEP<TRelationGroupeDivisionGEP, "RelationGroupeDivisionGEP", "la">;
@@ -83,11 +76,11 @@ using MiroirGroupeDivision = MiroirGEP<TRelationGroupeDivisionGEP, "RelationGrou
 constexpr const char* GroupeIncorrect = MiroirGroupeDivision::Incorrect<"NumeroGroupe">;
 constexpr const char* DivisionIncorrect = MiroirGroupeDivision::Incorrect<"NumeroDivision">;
 
-constexpr ControleReference ReferencesRelationGroupeDivision[] = {{MDivisionRelationGroupeDivision, &TableDivisionGEP, false, ""}};
+constexpr ControleReference ReferencesRelationGroupeDivision[] = {{VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), &TableDivisionGEP, false, ""}};
 
 constexpr ChampTrace TraceRelationGroupeDivision[] = {
     {"EstGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Rv(a).EstGroupe != 0); }},
-    {"GroupeGEP = %d;", MGroupe, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+    {"GroupeGEP = %d;", VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) {
          const TRelationGroupeDivisionGEP* r = AccesRelationGroupeDivisionGEP::Courant();
          return r && r->EstGroupe != 0 ? IdentGroupeGEP(n) : IdentDivisionGEP(n);
@@ -97,7 +90,7 @@ constexpr ChampTrace TraceRelationGroupeDivision[] = {
          return r && r->EstGroupe != 0 ? TracerGroupeGEP(n, 1u << 3, "", indentation)
                                        : TracerDivisionGEP(n, (1u << 3) | (1u << 5), "", indentation);
      }},
-    {"DivisionGEP = %d;", MDivisionRelationGroupeDivision, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+    {"DivisionGEP = %d;", VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentDivisionGEP(n); },
      [](uint32_t n, int32_t indentation) { return TracerDivisionGEP(n, (1u << 3) | (1u << 5), "", indentation); }},
 };
@@ -171,32 +164,23 @@ void InstallerCrochetsRelationGroupeDivision()
     CrochetsDivisionsGEP& c = CrochetsDesDivisionsGEP();
     c.RattacheeADivisionParente = [](uint32_t division) { return DivisionGEPEntiereDe(division) != 0; };
     c.DivisionParente = DivisionGEPEntiereDe;
-    c.PartiesDeDivision = [](uint32_t division) { return Numeros(Relations(3, false, division), MDivisionRelationGroupeDivision); };
-    c.DivisionsDuGroupeGEP = [](uint32_t groupe) { return Numeros(Relations(3, true, groupe), MDivisionRelationGroupeDivision); };
+    c.PartiesDeDivision = [](uint32_t division) { return Numeros(Relations(3, false, division), VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP)); };
+    c.DivisionsDuGroupeGEP = [](uint32_t groupe) { return Numeros(Relations(3, true, groupe), VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP)); };
 }
-
-constexpr Lien LiensRelation[] = {{.nom = "GroupeGEP",
-                                   .membre = MGroupe,
-                                   .optionnelle = false,
-                                   .cibleDe = [](const void* a) {
-                                       return &TableDuGroupe(static_cast<const TRelationGroupeDivisionGEP*>(a)->EstGroupe);
-                                   }}};
 
 } // namespace
 
-constinit const Table TableRelationGroupeDivisionGEP = MiroirGroupeDivision::Decrire({
-    .module = 0x56,
-    // Merges take the destination's relation of the same key.
-    .index = IndexRelationGroupeDivision,
-    .dispositions = DispositionsRelationGroupeDivision,
-    .trace = TraceRelationGroupeDivision,
-    .references = ReferencesRelationGroupeDivision,
-    .liens = LiensRelation,
-    .preparerFusion = PreparerFusionRelationGroupeDivision,
-    .apresLecture = ApresLectureRelationGroupeDivision,
-    .apresEcriture = ApresEcritureRelationGroupeDivision,
-    .verifierCourant = VerifierRelationGroupeDivisionGEP,
-});
+// Merges take the destination's relation of the same key.
+constinit const Table TableRelationGroupeDivisionGEP = MiroirGroupeDivision::Decrire(
+    0x56, IndexRelationGroupeDivision, DispositionsRelationGroupeDivision, TraceRelationGroupeDivision,
+    {
+        .references = ReferencesRelationGroupeDivision,
+        .liens = LiensRelation,
+        .preparerFusion = PreparerFusionRelationGroupeDivision,
+        .apresLecture = ApresLectureRelationGroupeDivision,
+        .apresEcriture = ApresEcritureRelationGroupeDivision,
+        .verifierCourant = VerifierRelationGroupeDivisionGEP,
+    });
 
 void InscrireTableRelationGroupeDivisionGEP()
 {
@@ -219,7 +203,7 @@ uint32_t DivisionGEPEntiereDe(uint32_t division)
 {
     if (!PartieDivisionGEP(division))
         return 0;
-    for (uint32_t entiere : Numeros(Relations(4, false, division), MGroupe))
+    for (uint32_t entiere : Numeros(Relations(4, false, division), VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP)))
         return DivisionGEPExiste(entiere) ? entiere : 0;
     return 0;
 }
@@ -243,7 +227,7 @@ bool SupprimerRelationGroupeDivisionGEPCourante(bool)
 
 bool PourChaqueDivisionGEPDeGroupeGEP(uint32_t groupe, const std::function<bool()>& routine)
 {
-    return ParcourirRelationGroupeDivision(Relations(3, true, groupe), TableDivisionGEP, MDivisionRelationGroupeDivision, routine);
+    return ParcourirRelationGroupeDivision(Relations(3, true, groupe), TableDivisionGEP, VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), routine);
 }
 
 std::vector<uint32_t> DivisionsGEPEntieresDeGroupeGEP(uint32_t groupe)
@@ -265,7 +249,7 @@ uint32_t NombreDivisionsGEPDeGroupeGEP(uint32_t groupe) { return uint32_t(Relati
 
 bool PourChaquePartieDeDivisionGEP(uint32_t division, const std::function<bool()>& routine)
 {
-    return ParcourirRelationGroupeDivision(Relations(3, false, division), TableDivisionGEP, MDivisionRelationGroupeDivision, routine);
+    return ParcourirRelationGroupeDivision(Relations(3, false, division), TableDivisionGEP, VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), routine);
 }
 
 bool PourChaqueDivisionGEPDuServiceGEPCourant(const std::function<bool()>& routine)
@@ -277,7 +261,7 @@ bool PourChaqueDivisionGEPDuServiceGEPCourant(const std::function<bool()>& routi
     XiPositionGuard garde(hd);
     if (s->TypeGroupe == 0)
         return XiLireArticle(hd, s->GroupeOuDivision) && routine();
-    for (uint32_t division : Numeros(Relations(3, true, s->GroupeOuDivision), MDivisionRelationGroupeDivision)) {
+    for (uint32_t division : Numeros(Relations(3, true, s->GroupeOuDivision), VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP))) {
         const uint32_t entiere = DivisionGEPEntiereDe(division);
         if (XiLireArticle(hd, entiere != 0 ? entiere : division) && routine())
             return true;
@@ -287,25 +271,13 @@ bool PourChaqueDivisionGEPDuServiceGEPCourant(const std::function<bool()>& routi
 
 bool VerifierRelationGroupeDivisionGEP(bool reparer, bool signaler)
 {
-    TRelationGroupeDivisionGEP* r = AccesRelationGroupeDivisionGEP::Courant();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const auto tracer = [] { return TracerCourant(TableRelationGroupeDivisionGEP, 1); };
-    const auto supprimer = [] { SupprimerRelationGroupeDivisionGEPCourante(); };
-    const std::string impossible = MiroirGroupeDivision::CorrectionImpossible;
-    const auto groupeValide = [r] { return GroupeValide(*r); };
-    if (!groupeValide()) {
-        VerifierAvecReparation(reparer, signaler, GroupeIncorrect,
-                               impossible, groupeValide, [] {}, tracer, supprimer);
-        return false;
-    }
-    const auto divisionValide = [r] { return DivisionGEPExiste(r->DivisionGEP); };
-    if (!divisionValide()) {
-        VerifierAvecReparation(reparer, signaler, DivisionIncorrect,
-                               impossible, divisionValide, [] {}, tracer, supprimer);
-        return false;
-    }
-    return true;
+    const auto tests = [](TRelationGroupeDivisionGEP& r) {
+        const char* impossible = MiroirGroupeDivision::CorrectionImpossible;
+        return std::to_array<TestArticle>({{GroupeIncorrect, impossible, [&r] { return GroupeValide(r); }},
+                                           {DivisionIncorrect, impossible, [&r] { return DivisionGEPExiste(r.DivisionGEP); }}});
+    };
+    return AccesRelationGroupeDivisionGEP::VerifierLeCourant(
+        reparer, signaler, tests, [](uint32_t) { SupprimerRelationGroupeDivisionGEPCourante(); });
 }
 
 void LireRelationsGroupeDivisionGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

@@ -3,6 +3,7 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesLiens.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "framework/codes/WinTraitement.h"
@@ -16,17 +17,15 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MEleve = offsetof(TRelationGroupeEleveGEP, EleveGEP), MGroupeRelationGroupeEleve = offsetof(TRelationGroupeEleveGEP, GroupeGEP);
-
 using MiroirGroupeEleve = MiroirGEP<TRelationGroupeEleveGEP, "RelationGroupeEleveGEP", "la">;
 constexpr BoutDeLien BoutsGroupeEleve[] = {
-    {MEleve, &TableEleveGEP, 3, MiroirGroupeEleve::Incorrect<"NumeroEleveGEP">},
-    {MGroupeRelationGroupeEleve, &TableGroupeGEP, 4, MiroirGroupeEleve::Incorrect<"NumeroGroupeGEP">}};
+    {VOK_MEMBRE(TRelationGroupeEleveGEP, EleveGEP), &TableEleveGEP, 3, MiroirGroupeEleve::Incorrect<"NumeroEleveGEP">},
+    {VOK_MEMBRE(TRelationGroupeEleveGEP, GroupeGEP), &TableGroupeGEP, 4, MiroirGroupeEleve::Incorrect<"NumeroGroupeGEP">}};
 using LiensGroupeEleve = AccesLiens<TRelationGroupeEleveGEP, TableRelationGroupeEleveGEP, BoutsGroupeEleve>;
 
 constexpr ChampTrace TraceRelationGroupeEleve[] = {
-    {"EleveGEP = %d;", MEleve, 4, GenreTrace::Reference, nullptr, &TableEleveGEP, (1u << 3) | (1u << 4)},
-    {"GroupeGEP = %d;", MGroupeRelationGroupeEleve, 4, GenreTrace::Reference, nullptr, &TableGroupeGEP, 1u << 3},
+    {"EleveGEP = %d;", VOK_MEMBRE(TRelationGroupeEleveGEP, EleveGEP), 4, GenreTrace::Reference, nullptr, &TableEleveGEP, (1u << 3) | (1u << 4)},
+    {"GroupeGEP = %d;", VOK_MEMBRE(TRelationGroupeEleveGEP, GroupeGEP), 4, GenreTrace::Reference, nullptr, &TableGroupeGEP, 1u << 3},
 };
 
 } // namespace

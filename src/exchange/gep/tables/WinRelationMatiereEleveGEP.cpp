@@ -5,6 +5,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
@@ -21,36 +22,33 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MRang = offsetof(TRelationMatiereEleveGEP, Rang), MEleveRelationMatiereEleve = offsetof(TRelationMatiereEleveGEP, EleveGEP), MMatiere = offsetof(TRelationMatiereEleveGEP, MatiereGEP);
-
 constexpr PartieCle CleEleveRelationMatiereEleve[] = {
-    {MEleveRelationMatiereEleve, 4, ComparerCardinaux}, {MRang, 4, ComparerCardinaux}, {MMatiere, 4, ComparerCardinaux}};
+    {VOK_MEMBRE(TRelationMatiereEleveGEP, EleveGEP), 4, ComparerCardinaux}, {VOK_MEMBRE(TRelationMatiereEleveGEP, Rang), 4, ComparerCardinaux}, {VOK_MEMBRE(TRelationMatiereEleveGEP, MatiereGEP), 4, ComparerCardinaux}};
 constexpr Index IndexRelationMatiereEleve[] = {{true, CleEleveRelationMatiereEleve}};
 using MiroirMatiereEleve = MiroirGEP<TRelationMatiereEleveGEP, "RelationMatiereEleveGEP", "la">;
 // No index of the subject: its options are looked for in record order.
 constexpr BoutDeLien BoutsMatiereEleve[] = {
-    {MEleveRelationMatiereEleve, &TableEleveGEP, 3, MiroirMatiereEleve::Incorrect<"NumeroEleveGEP">},
-    {MMatiere, &TableMatiereGEP, 0, MiroirMatiereEleve::Incorrect<"NumeroMatiereGEP">}};
+    {VOK_MEMBRE(TRelationMatiereEleveGEP, EleveGEP), &TableEleveGEP, 3, MiroirMatiereEleve::Incorrect<"NumeroEleveGEP">},
+    {VOK_MEMBRE(TRelationMatiereEleveGEP, MatiereGEP), &TableMatiereGEP, 0, MiroirMatiereEleve::Incorrect<"NumeroMatiereGEP">}};
 using LiensMatiereEleve = AccesLiens<TRelationMatiereEleveGEP, TableRelationMatiereEleveGEP, BoutsMatiereEleve>;
 
 constexpr Champ Champs16RelationMatiereEleve[] = {
     {0, 4, MembreIdent, 4},
-    {4, 4, MRang, 4},
-    {8, 4, MEleveRelationMatiereEleve, 4, Conversion::Reference, &TableEleveGEP, RegleReference::Abandonner},
-    {12, 4, MMatiere, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},
+    {4, 4, VOK_MEMBRE(TRelationMatiereEleveGEP, Rang), 4},
+    {8, 4, VOK_REFERENCE(TRelationMatiereEleveGEP, EleveGEP, TableEleveGEP, Abandonner)},
+    {12, 4, VOK_REFERENCE(TRelationMatiereEleveGEP, MatiereGEP, TableMatiereGEP, Abandonner)},
 };
 constexpr Disposition DispositionsRelationMatiereEleve[] = {{16, Champs16RelationMatiereEleve}};
 // Old single streams: no Ident, the student and the subject by their ranks in their own blocks.
-constexpr Champ Champs12RelationMatiereEleve[] = {{0, 4, MRang, 4}, {4, 4, MEleveRelationMatiereEleve, 4}, {8, 4, MMatiere, 4}};
+constexpr Champ Champs12RelationMatiereEleve[] = {{0, 4, VOK_MEMBRE(TRelationMatiereEleveGEP, Rang), 4}, {4, 4, VOK_MEMBRE(TRelationMatiereEleveGEP, EleveGEP), 4}, {8, 4, VOK_MEMBRE(TRelationMatiereEleveGEP, MatiereGEP), 4}};
 constexpr Disposition DispositionFlux12RelationMatiereEleve{12, Champs12RelationMatiereEleve};
 
 constexpr ChampTrace TraceRelationMatiereEleve[] = {
-    {"Rang = %d;", MRang, 4, GenreTrace::Entier},
-    {"EleveGEP = %d;", MEleveRelationMatiereEleve, 4, GenreTrace::Reference, nullptr, &TableEleveGEP, (1u << 3) | (1u << 4)},
-    {"MatiereGEP = %d;", MMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
+    {"Rang = %d;", VOK_MEMBRE(TRelationMatiereEleveGEP, Rang), 4, GenreTrace::Entier},
+    {"EleveGEP = %d;", VOK_MEMBRE(TRelationMatiereEleveGEP, EleveGEP), 4, GenreTrace::Reference, nullptr, &TableEleveGEP, (1u << 3) | (1u << 4)},
+    {"MatiereGEP = %d;", VOK_MEMBRE(TRelationMatiereEleveGEP, MatiereGEP), 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
      (1u << 4) | (1u << 5) | (1u << 6)},
 };
-
 
 // The relations of the student from rank `rang` on, by rank then subject.
 std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t rang)
@@ -71,16 +69,14 @@ std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t rang)
 
 } // namespace
 
-constinit const Table TableRelationMatiereEleveGEP = MiroirMatiereEleve::Decrire({
-    .module = 0x51,
-    // Merges take the destination's option of the same student, rank and subject.
-    .index = IndexRelationMatiereEleve,
-    .dispositions = DispositionsRelationMatiereEleve,
-    .trace = TraceRelationMatiereEleve,
-    .references = LiensMatiereEleve::References,
-    .passesFusion = 0b1000,
-    .apresLecture = LiensMatiereEleve::TraduireBoutsDuFlux<DispositionFlux12RelationMatiereEleve>,
-});
+// Merges take the destination's option of the same student, rank and subject.
+constinit const Table TableRelationMatiereEleveGEP = MiroirMatiereEleve::Decrire(
+    0x51, IndexRelationMatiereEleve, DispositionsRelationMatiereEleve, TraceRelationMatiereEleve,
+    {
+        .references = LiensMatiereEleve::References,
+        .passesFusion = 0b1000,
+        .apresLecture = LiensMatiereEleve::TraduireBoutsDuFlux<DispositionFlux12RelationMatiereEleve>,
+    });
 
 void InscrireTableRelationMatiereEleveGEP()
 {
@@ -132,7 +128,7 @@ bool PourChaqueEleveGEPDeMatiereGEPCourante(const std::function<bool()>& routine
 
 bool PourChaqueMatiereGEPDeEleveGEP(uint32_t eleve, const std::function<bool()>& routine)
 {
-    return ParcourirLiens(TableRelationMatiereEleveGEP, RelationsDEleve(eleve, 1), MMatiere, TableMatiereGEP, routine);
+    return ParcourirLiens(TableRelationMatiereEleveGEP, RelationsDEleve(eleve, 1), VOK_MEMBRE(TRelationMatiereEleveGEP, MatiereGEP), TableMatiereGEP, routine);
 }
 
 void LireRelationsMatiereEleveGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

@@ -6,6 +6,7 @@
 #include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -28,44 +29,40 @@ using namespace cadre;
 namespace {
 
 using RelMatMEF = TRelationMatiereMEFGEP;
-constexpr uint16_t MMatiereRelationMatiereMEFGEP = offsetof(RelMatMEF, MatiereGEP), MMEFRelationMatiereMEFGEP = offsetof(RelMatMEF, MEFGEP),
-                   MServiceRelationMatiereMEFGEP = offsetof(RelMatMEF, DureeService), MMinimum = offsetof(RelMatMEF, DureeMinimum),
-                   MMaximum = offsetof(RelMatMEF, DureeMaximum), MDedoublee = offsetof(RelMatMEF, DureeDedoublee),
-                   MModalite = offsetof(RelMatMEF, ModaliteDElection);
 
 constexpr PartieCle CleMatiere[] = {
-    {MMatiereRelationMatiereMEFGEP, 4, ComparerCardinaux}, {MMEFRelationMatiereMEFGEP, 4, ComparerCardinaux}, {MModalite, 1, ComparerOctet}};
-constexpr PartieCle CleMEF[] = {{MMEFRelationMatiereMEFGEP, 4, ComparerCardinaux}};
+    {VOK_MEMBRE(RelMatMEF, MatiereGEP), 4, ComparerCardinaux}, {VOK_MEMBRE(RelMatMEF, MEFGEP), 4, ComparerCardinaux}, {VOK_MEMBRE(RelMatMEF, ModaliteDElection), 1, ComparerOctet}};
+constexpr PartieCle CleMEF[] = {{VOK_MEMBRE(RelMatMEF, MEFGEP), 4, ComparerCardinaux}};
 constexpr Index IndexRelationMatiereMEF[] = {{true, CleMatiere}, {false, CleMEF}};
 using MiroirMatiereMEF = MiroirGEP<RelMatMEF, "RelationMatiereMEFGEP", "la">;
 constexpr BoutDeLien BoutsMatiereMEF[] = {
-    {MMatiereRelationMatiereMEFGEP, &TableMatiereGEP, 3, MiroirMatiereMEF::Incorrect<"NumeroMatiere">},
-    {MMEFRelationMatiereMEFGEP, &TableMEFGEP, 4, MiroirMatiereMEF::Incorrect<"NumeroMEF">}};
+    {VOK_MEMBRE(RelMatMEF, MatiereGEP), &TableMatiereGEP, 3, MiroirMatiereMEF::Incorrect<"NumeroMatiere">},
+    {VOK_MEMBRE(RelMatMEF, MEFGEP), &TableMEFGEP, 4, MiroirMatiereMEF::Incorrect<"NumeroMEF">}};
 using LiensMatiereMEF = AccesLiens<RelMatMEF, TableRelationMatiereMEFGEP, BoutsMatiereMEF>;
 
 constexpr Champ DureesModalite12[] = {
-    {12, 4, MServiceRelationMatiereMEFGEP, 4},
-    {16, 4, MMinimum, 4},
-    {20, 4, MMaximum, 4},
-    {24, 4, MDedoublee, 4},
-    {28, 1, MModalite, 1},
+    {12, 4, VOK_MEMBRE(RelMatMEF, DureeService), 4},
+    {16, 4, VOK_MEMBRE(RelMatMEF, DureeMinimum), 4},
+    {20, 4, VOK_MEMBRE(RelMatMEF, DureeMaximum), 4},
+    {24, 4, VOK_MEMBRE(RelMatMEF, DureeDedoublee), 4},
+    {28, 1, VOK_MEMBRE(RelMatMEF, ModaliteDElection), 1},
 };
 constexpr auto Champs32 = JoindreChamps(LiensMatiereMEF::ChampsPaire, DureesModalite12);
 constexpr Disposition DispositionsRelationMatiereMEF[] = {{32, Champs32}};
 // The same records read from an old single stream, where a modality out of range is mended.
 constexpr Disposition DispositionFlux32{32, Champs32};
-constexpr Champ Champs28[] = {{0, 4, MMatiereRelationMatiereMEFGEP, 4}, {4, 4, MMEFRelationMatiereMEFGEP, 4},       {8, 4, MServiceRelationMatiereMEFGEP, 4},  {12, 4, MMinimum, 4},
-                              {16, 4, MMaximum, 4}, {20, 4, MDedoublee, 4}, {24, 1, MModalite, 1}};
+constexpr Champ Champs28[] = {{0, 4, VOK_MEMBRE(RelMatMEF, MatiereGEP), 4}, {4, 4, VOK_MEMBRE(RelMatMEF, MEFGEP), 4},       {8, 4, VOK_MEMBRE(RelMatMEF, DureeService), 4},  {12, 4, VOK_MEMBRE(RelMatMEF, DureeMinimum), 4},
+                              {16, 4, VOK_MEMBRE(RelMatMEF, DureeMaximum), 4}, {20, 4, VOK_MEMBRE(RelMatMEF, DureeDedoublee), 4}, {24, 1, VOK_MEMBRE(RelMatMEF, ModaliteDElection), 1}};
 constexpr Disposition DispositionFlux28{28, Champs28};
-constexpr Champ Champs9[] = {{0, 4, MMatiereRelationMatiereMEFGEP, 4}, {4, 4, MMEFRelationMatiereMEFGEP, 4}, {8, 1, MModalite, 1}};
+constexpr Champ Champs9[] = {{0, 4, VOK_MEMBRE(RelMatMEF, MatiereGEP), 4}, {4, 4, VOK_MEMBRE(RelMatMEF, MEFGEP), 4}, {8, 1, VOK_MEMBRE(RelMatMEF, ModaliteDElection), 1}};
 constexpr Disposition DispositionFlux9{9, Champs9};
 
 const RelMatMEF& RvRelationMatiereMEF(const void* a) { return *static_cast<const RelMatMEF*>(a); }
 
 constexpr ChampTrace TraceRelationMatiereMEF[] = {
-    {"MatiereGEP = %d;", MMatiereRelationMatiereMEFGEP, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
+    {"MatiereGEP = %d;", VOK_MEMBRE(RelMatMEF, MatiereGEP), 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
      (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6)},
-    {"MEFGEP = %d;", MMEFRelationMatiereMEFGEP, 4, GenreTrace::Reference, nullptr, &TableMEFGEP,
+    {"MEFGEP = %d;", VOK_MEMBRE(RelMatMEF, MEFGEP), 4, GenreTrace::Reference, nullptr, &TableMEFGEP,
      (1u << 3) | (1u << 4) | (1u << 6) | (1u << 7)},
     {"DureeService = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return std::to_string(RvRelationMatiereMEF(a).DureeService); }},
@@ -92,7 +89,6 @@ bool ApresLectureRelationMatiereMEF(void* article, const Disposition& lue)
     return LiensMatiereMEF::TraduireBouts(article);
 }
 
-
 bool ModifierDuree(uint8_t variante, uint16_t membre, uint32_t duree)
 {
     return ModifierCourant(TableRelationMatiereMEFGEP, variante,
@@ -101,15 +97,13 @@ bool ModifierDuree(uint8_t variante, uint16_t membre, uint32_t duree)
 
 } // namespace
 
-constinit const Table TableRelationMatiereMEFGEP = MiroirMatiereMEF::Decrire({
-    .module = 0x53,
-    // Merges take the destination's relation of the same subject, MEF and modality.
-    .index = IndexRelationMatiereMEF,
-    .dispositions = DispositionsRelationMatiereMEF,
-    .trace = TraceRelationMatiereMEF,
-    .references = LiensMatiereMEF::References,
-    .apresLecture = ApresLectureRelationMatiereMEF,
-});
+// Merges take the destination's relation of the same subject, MEF and modality.
+constinit const Table TableRelationMatiereMEFGEP = MiroirMatiereMEF::Decrire(
+    0x53, IndexRelationMatiereMEF, DispositionsRelationMatiereMEF, TraceRelationMatiereMEF,
+    {
+        .references = LiensMatiereMEF::References,
+        .apresLecture = ApresLectureRelationMatiereMEF,
+    });
 
 void InscrireTableRelationMatiereMEFGEP()
 {
@@ -139,11 +133,11 @@ bool ModifierMatiereGEPDeRelationMatiereMEFGEP(uint32_t matiere)
 
 bool ModifierDureeServiceMatiereMEFGEP(uint32_t duree)
 {
-    return ModifierDuree(0x02, MServiceRelationMatiereMEFGEP, duree);
+    return ModifierDuree(0x02, VOK_MEMBRE(RelMatMEF, DureeService), duree);
 }
-bool ModifierDureeMinimumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x04, MMinimum, duree); }
-bool ModifierDureeMaximumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x06, MMaximum, duree); }
-bool ModifierDureeDedoubleeMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x08, MDedoublee, duree); }
+bool ModifierDureeMinimumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x04, VOK_MEMBRE(RelMatMEF, DureeMinimum), duree); }
+bool ModifierDureeMaximumMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x06, VOK_MEMBRE(RelMatMEF, DureeMaximum), duree); }
+bool ModifierDureeDedoubleeMatiereMEFGEP(uint32_t duree) { return ModifierDuree(0x08, VOK_MEMBRE(RelMatMEF, DureeDedoublee), duree); }
 
 uint32_t NombreRelationsMatiereMEFGEPDEtablissement(uint32_t etablissement)
 {

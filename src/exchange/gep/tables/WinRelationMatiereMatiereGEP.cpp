@@ -5,6 +5,7 @@
 #include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "forecast/WinRelationMatiereMEF.h"
@@ -22,32 +23,28 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MMatiereRelationMatiereMatiere = offsetof(TRelationMatiereMatiereGEP, Matiere), MMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatiereGEP),
-                   MCodeRelationMatiereMatiereGEP = offsetof(TRelationMatiereMatiereGEP, CodeMatiereGEP), MMatriculeRelationMatiereMatiereGEP = offsetof(TRelationMatiereMatiereGEP, MatriculeMatiereGEP);
-
 using MiroirMatiereMatiere = MiroirGEP<TRelationMatiereMatiereGEP, "RelationMatiereMatiereGEP", "la">;
 constexpr BoutDeLien BoutsMatiereMatiere[] = {
-    {MMatiereRelationMatiereMatiere, &TableMatiere, 3, MiroirMatiereMatiere::Incorrect<"NumeroMatiere">},
-    {MMatiereGEP, &TableMatiereGEP, 4, MiroirMatiereMatiere::Incorrect<"NumeroMatiereGEP">}};
+    {VOK_MEMBRE(TRelationMatiereMatiereGEP, Matiere), &TableMatiere, 3, MiroirMatiereMatiere::Incorrect<"NumeroMatiere">},
+    {VOK_MEMBRE(TRelationMatiereMatiereGEP, MatiereGEP), &TableMatiereGEP, 4, MiroirMatiereMatiere::Incorrect<"NumeroMatiereGEP">}};
 using LiensMatiereMatiere = AccesLiens<TRelationMatiereMatiereGEP, TableRelationMatiereMatiereGEP, BoutsMatiereMatiere>;
 constexpr Index IndexRelationMatiereMatiere[] = {{true, LiensMatiereMatiere::ClePremier},
                                                  {true, LiensMatiereMatiere::CleSecond}};
 
 constexpr Champ CodeMatriculeRelationMatiereMatiere[] = {
-    {12, 7, MCodeRelationMatiereMatiereGEP, 7, Conversion::Texte},
-    {19, 7, MMatriculeRelationMatiereMatiereGEP, 7, Conversion::Texte},
+    {12, 7, VOK_MEMBRE(TRelationMatiereMatiereGEP, CodeMatiereGEP), 7, Conversion::Texte},
+    {19, 7, VOK_MEMBRE(TRelationMatiereMatiereGEP, MatriculeMatiereGEP), 7, Conversion::Texte},
 };
 constexpr auto Champs28RelationMatiereMatiere =
     JoindreChamps(LiensMatiereMatiere::ChampsPaire, CodeMatriculeRelationMatiereMatiere);
 constexpr Disposition DispositionsRelationMatiereMatiere[] = {{28, Champs28RelationMatiereMatiere}};
 
 constexpr ChampTrace TraceRelationMatiereMatiere[] = {
-    {"Matiere = %d;", MMatiereRelationMatiereMatiere, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
-    {"MatiereGEP = %d;", MMatiereGEP, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 0},
-    {"CodeMatiereGEP = '%s';", MCodeRelationMatiereMatiereGEP, 7},
-    {"MatriculeMatiereGEP = '%s';", MMatriculeRelationMatiereMatiereGEP, 7},
+    {"Matiere = %d;", VOK_MEMBRE(TRelationMatiereMatiereGEP, Matiere), 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
+    {"MatiereGEP = %d;", VOK_MEMBRE(TRelationMatiereMatiereGEP, MatiereGEP), 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 0},
+    {"CodeMatiereGEP = '%s';", VOK_MEMBRE(TRelationMatiereMatiereGEP, CodeMatiereGEP), 7},
+    {"MatriculeMatiereGEP = '%s';", VOK_MEMBRE(TRelationMatiereMatiereGEP, MatriculeMatiereGEP), 7},
 };
-
 
 std::string SansEspaces(std::string texte)
 {
@@ -59,27 +56,25 @@ std::string SansEspaces(std::string texte)
 
 } // namespace
 
-constinit const Table TableRelationMatiereMatiereGEP = MiroirMatiereMatiere::Decrire({
-    .module = 0x7F,
-    // Merges map a pair already linked onto the destination's link.
-    .index = IndexRelationMatiereMatiere,
-    .dispositions = DispositionsRelationMatiereMatiere,
-    .trace = TraceRelationMatiereMatiere,
-    .references = LiensMatiereMatiere::References,
-});
+// Merges map a pair already linked onto the destination's link.
+constinit const Table TableRelationMatiereMatiereGEP = MiroirMatiereMatiere::Decrire(
+    0x7F, IndexRelationMatiereMatiere, DispositionsRelationMatiereMatiere, TraceRelationMatiereMatiere,
+    {
+        .references = LiensMatiereMatiere::References,
+    });
 
 void InscrireTableRelationMatiereMatiereGEP()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationMatiereMatiereGEP);
-    InscrireRetraitLiens(TableRelationMatiereMatiereGEP, 3, MMatiereRelationMatiereMatiere, TableMatiere,
+    InscrireRetraitLiens(TableRelationMatiereMatiereGEP, 3, VOK_MEMBRE(TRelationMatiereMatiereGEP, Matiere), TableMatiere,
                              RangSuppressionMatiere::RelationMatiereMatiereGEP);
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationMatiereMatiereGEP,
                              [](uint32_t n) { return NombreMatieresGEPDeMatiere(n) != 0; });
     // A GEP subject deleted with an empty text keeps its links with the base's subjects.
     InscrireEtapeSuppression(TableMatiereGEP, RangSuppressionMatiereGEP::RelationsMatieres, [](uint32_t n) {
         if (AvecRelationsMatieresEnSuppression())
-            RetirerLiens(TableRelationMatiereMatiereGEP, 4, MMatiereGEP, n);
+            RetirerLiens(TableRelationMatiereMatiereGEP, 4, VOK_MEMBRE(TRelationMatiereMatiereGEP, MatiereGEP), n);
     });
     // A subject-MEF relation made from GEP looks for its discipline through the subject's GEP subject.
     CrochetsDesRelationsMatiereMEF().MatiereGEPAssociee = MatiereGEPAssociee;
@@ -97,8 +92,8 @@ void InscrireTableRelationMatiereMatiereGEP()
             TRelationMatiereMatiereGEP& r = *AccesRelationMatiereMatiereGEP::Courant();
             r.Matiere = matiere;
             r.MatiereGEP = rang;
-            PoserTexte(&r, MCodeRelationMatiereMatiereGEP, 7, code);
-            PoserTexte(&r, MMatriculeRelationMatiereMatiereGEP, 7, matricule);
+            PoserTexte(&r, VOK_MEMBRE(TRelationMatiereMatiereGEP, CodeMatiereGEP), 7, code);
+            PoserTexte(&r, VOK_MEMBRE(TRelationMatiereMatiereGEP, MatriculeMatiereGEP), 7, matricule);
             AccesRelationMatiereMatiereGEP::Ajouter();
         };
 }
@@ -185,8 +180,8 @@ bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::
                                     std::string_view matricule)
 {
     return LiensMatiereMatiere::CreerLien(matiere, matiereGEP, [&](TRelationMatiereMatiereGEP& r) {
-        PoserTexte(&r, MCodeRelationMatiereMatiereGEP, 7, code);
-        PoserTexte(&r, MMatriculeRelationMatiereMatiereGEP, 7, matricule);
+        PoserTexte(&r, VOK_MEMBRE(TRelationMatiereMatiereGEP, CodeMatiereGEP), 7, code);
+        PoserTexte(&r, VOK_MEMBRE(TRelationMatiereMatiereGEP, MatriculeMatiereGEP), 7, matricule);
     });
 }
 
@@ -258,9 +253,9 @@ bool PourChaqueRelationDeMatiereGEP(uint32_t matiereGEP, const std::function<boo
 
 std::string CodeMatiereGEPDeRelationCourante()
 {
-    return TexteCourant(TableRelationMatiereMatiereGEP, MCodeRelationMatiereMatiereGEP, 7);
+    return TexteCourant(TableRelationMatiereMatiereGEP, VOK_MEMBRE(TRelationMatiereMatiereGEP, CodeMatiereGEP), 7);
 }
 std::string MatriculeMatiereGEPDeRelationCourante()
 {
-    return TexteCourant(TableRelationMatiereMatiereGEP, MMatriculeRelationMatiereMatiereGEP, 7);
+    return TexteCourant(TableRelationMatiereMatiereGEP, VOK_MEMBRE(TRelationMatiereMatiereGEP, MatriculeMatiereGEP), 7);
 }

@@ -5,6 +5,7 @@
 #include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
@@ -22,22 +23,18 @@ using namespace cadre;
 
 namespace {
 
-constexpr uint16_t MProfesseur = offsetof(TRelationProfesseurProfesseurGEP, Professeur), MProfesseurGEP = offsetof(TRelationProfesseurProfesseurGEP, ProfesseurGEP),
-                   MNumeroRelationProfesseurProfesseurGEP = offsetof(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP);
-constexpr uint16_t LNumeroRelationProfesseurProfesseurGEP = sizeof(TRelationProfesseurProfesseurGEP::NumeroIndividuGEP);
-
-constexpr PartieCle CleProfesseurGEP[] = {{MProfesseurGEP, 4, ComparerCardinaux}};
+constexpr PartieCle CleProfesseurGEP[] = {{VOK_MEMBRE(TRelationProfesseurProfesseurGEP, ProfesseurGEP), 4, ComparerCardinaux}};
 constexpr int32_t IndexProfesseurGEPRelationProfesseurProfesseurGEP = 3, IndexProfesseur = 4;
 constexpr BoutDeLien BoutsProfesseurProfesseur[] = {
-    {MProfesseur, &TableProfesseur, IndexProfesseur},
-    {MProfesseurGEP, &TableProfesseurGEP, IndexProfesseurGEPRelationProfesseurProfesseurGEP}};
+    {VOK_MEMBRE(TRelationProfesseurProfesseurGEP, Professeur), &TableProfesseur, IndexProfesseur},
+    {VOK_MEMBRE(TRelationProfesseurProfesseurGEP, ProfesseurGEP), &TableProfesseurGEP, IndexProfesseurGEPRelationProfesseurProfesseurGEP}};
 using LiensProfesseurProfesseur =
     AccesLiens<TRelationProfesseurProfesseurGEP, TableRelationProfesseurProfesseurGEP, BoutsProfesseurProfesseur>;
 constexpr Index IndexRelationProfesseurProfesseur[] = {{false, CleProfesseurGEP},
                                                        {true, LiensProfesseurProfesseur::ClePremier}};
 
 constexpr Champ NumeroRelationProfesseurProfesseurGEP[] = {
-    {12, 11, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, Conversion::Texte}};
+    {12, 11, VOK_TEXTE(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP)}};
 constexpr auto Champs24RelationProfesseurProfesseurGEP =
     JoindreChamps(LiensProfesseurProfesseur::ChampsPaire, NumeroRelationProfesseurProfesseurGEP);
 constexpr Disposition DispositionsRelationProfesseurProfesseur[] = {{24, Champs24RelationProfesseurProfesseurGEP}};
@@ -45,18 +42,17 @@ constexpr Disposition DispositionsRelationProfesseurProfesseur[] = {{24, Champs2
 using MiroirProfesseurProfesseur = MiroirGEP<TRelationProfesseurProfesseurGEP, "RelationProfesseurProfesseurGEP", "la">;
 
 // The merge translates both; the checks are the unit's own.
-constexpr ControleReference ReferencesRelationProfesseurProfesseur[] = {{MProfesseur, &TableProfesseur, false, ""},
-                                                    {MProfesseurGEP, &TableProfesseurGEP, false, ""}};
+constexpr ControleReference ReferencesRelationProfesseurProfesseur[] = {{VOK_MEMBRE(TRelationProfesseurProfesseurGEP, Professeur), &TableProfesseur, false, ""},
+                                                    {VOK_MEMBRE(TRelationProfesseurProfesseurGEP, ProfesseurGEP), &TableProfesseurGEP, false, ""}};
 
 constexpr ChampTrace TraceRelationProfesseurProfesseur[] = {
-    {"Professeur = %d;", MProfesseur, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+    {"Professeur = %d;", VOK_MEMBRE(TRelationProfesseurProfesseurGEP, Professeur), 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentDe(TableProfesseur, n); },
      [](uint32_t n, int32_t indentation) { return Tracer(TableProfesseur, n, 0, "", false, false, indentation); }},
-    {"ProfesseurGEP = %d;", MProfesseurGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentProfesseurGEP,
+    {"ProfesseurGEP = %d;", VOK_MEMBRE(TRelationProfesseurProfesseurGEP, ProfesseurGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentProfesseurGEP,
      [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 0, "", indentation); }},
-    {"NumeroIndividuGEP = %s;", MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP},
+    {"NumeroIndividuGEP = %s;", VOK_MEMBRE(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP), VOK_LARGEUR(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP)},
 };
-
 
 // A GEP teacher linked elsewhere in the destination keeps its link: the source's is left out.
 bool PreparerFusionRelationProfesseurProfesseur(void* article, const TypeTransfertBases&)
@@ -77,39 +73,37 @@ uint32_t EtablissementDuProfesseurGEP(uint32_t professeurGEP)
 // Two individual numbers compared as the table's texts are, case ignored.
 bool MemeNumero(const uint8_t* a, std::string_view b)
 {
-    uint8_t autre[LNumeroRelationProfesseurProfesseurGEP];
-    PoserTexte(autre, 0, LNumeroRelationProfesseurProfesseurGEP, b);
-    return ComparerChainesCourtes(a, autre, LNumeroRelationProfesseurProfesseurGEP) == 0;
+    uint8_t autre[VOK_LARGEUR(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP)];
+    PoserTexte(autre, 0, VOK_LARGEUR(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP), b);
+    return ComparerChainesCourtes(a, autre, VOK_LARGEUR(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP)) == 0;
 }
 
 bool SupprimerSansTest() { return SupprimerCourant(TableRelationProfesseurProfesseurGEP, true); }
 
 } // namespace
 
-constinit const Table TableRelationProfesseurProfesseurGEP = MiroirProfesseurProfesseur::Decrire({
-    .module = 0x84,
-    // Merges take the destination's link of the same pair.
-    .index = IndexRelationProfesseurProfesseur,
-    .dispositions = DispositionsRelationProfesseurProfesseur,
-    .indexCle = IndexProfesseur,
-    .trace = TraceRelationProfesseurProfesseur,
-    .references = ReferencesRelationProfesseurProfesseur,
-    .preparerFusion = PreparerFusionRelationProfesseurProfesseur,
-    .verifierCourant = VerifierRelationProfesseurProfesseurGEP,
-});
+// Merges take the destination's link of the same pair.
+constinit const Table TableRelationProfesseurProfesseurGEP = MiroirProfesseurProfesseur::Decrire(
+    0x84, IndexRelationProfesseurProfesseur, DispositionsRelationProfesseurProfesseur, TraceRelationProfesseurProfesseur,
+    {
+        .indexCle = IndexProfesseur,
+        .references = ReferencesRelationProfesseurProfesseur,
+        .preparerFusion = PreparerFusionRelationProfesseurProfesseur,
+        .verifierCourant = VerifierRelationProfesseurProfesseurGEP,
+    });
 
 void InscrireTableRelationProfesseurProfesseurGEP()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationProfesseurProfesseurGEP);
-    InscrireRetraitLiens(TableRelationProfesseurProfesseurGEP, IndexProfesseur, MProfesseur, TableProfesseur,
+    InscrireRetraitLiens(TableRelationProfesseurProfesseurGEP, IndexProfesseur, VOK_MEMBRE(TRelationProfesseurProfesseurGEP, Professeur), TableProfesseur,
                              RangSuppressionProfesseur::ServicesGEP);
     // A GEP teacher deleted with an empty text keeps its links with the base's teachers.
     InscrireEtapeSuppression(TableProfesseurGEP, RangSuppressionProfesseurGEP::RelationsProfesseurs,
                              [](uint32_t professeurGEP) {
                                  if (AvecRelationsEnSuppression())
                                      RetirerLiens(TableRelationProfesseurProfesseurGEP,
-                                                    IndexProfesseurGEPRelationProfesseurProfesseurGEP, MProfesseurGEP,
+                                                    IndexProfesseurGEPRelationProfesseurProfesseurGEP, VOK_MEMBRE(TRelationProfesseurProfesseurGEP, ProfesseurGEP),
                                                     professeurGEP);
                              });
     // Teachers read from older bases name their GEP teacher; from an old single stream it is still
@@ -123,7 +117,7 @@ void InscrireTableRelationProfesseurProfesseurGEP()
         TRelationProfesseurProfesseurGEP& r = *AccesRelationProfesseurProfesseurGEP::Courant();
         r.Professeur = professeur;
         r.ProfesseurGEP = professeurGEP;
-        PoserTexte(&r, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, numero);
+        PoserTexte(&r, VOK_MEMBRE(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP), VOK_LARGEUR(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP), numero);
         AccesRelationProfesseurProfesseurGEP::Ajouter();
     };
 }
@@ -131,7 +125,7 @@ void InscrireTableRelationProfesseurProfesseurGEP()
 bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professeurGEP, std::string_view numero)
 {
     return LiensProfesseurProfesseur::CreerLien(professeur, professeurGEP, [&](TRelationProfesseurProfesseurGEP& r) {
-        PoserTexte(&r, MNumeroRelationProfesseurProfesseurGEP, LNumeroRelationProfesseurProfesseurGEP, numero);
+        PoserTexte(&r, VOK_MEMBRE(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP), VOK_LARGEUR(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP), numero);
     });
 }
 
@@ -197,7 +191,7 @@ bool NumeroIndividuGEPDejaUtilise(std::string_view numero, uint32_t etablissemen
     bool utilise = false;
     Parcourir(TableRelationProfesseurProfesseurGEP, 0, [&] {
         const TRelationProfesseurProfesseurGEP& r = *AccesRelationProfesseurProfesseurGEP::Courant();
-        if (!MemeNumero(r.NumeroIndividuGEP, numero.substr(0, LNumeroRelationProfesseurProfesseurGEP - 1)))
+        if (!MemeNumero(r.NumeroIndividuGEP, numero.substr(0, VOK_LARGEUR(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP) - 1)))
             return false;
         if (!plusieurs) {
             utilise = r.Professeur != professeur;
@@ -251,43 +245,29 @@ void RecalerProfesseursGEPDesRelations()
 
 bool VerifierRelationProfesseurProfesseurGEP(bool reparer, bool signaler)
 {
-    TRelationProfesseurProfesseurGEP* r = AccesRelationProfesseurProfesseurGEP::Courant();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const uint32_t numero = XiNumeroCourant(r);
-    const auto tracer = [] { return TracerCourant(TableRelationProfesseurProfesseurGEP, 1); };
-    const auto supprimer = [numero] { Supprimer(TableRelationProfesseurProfesseurGEP, numero, true); };
-    const std::string impossible = TableRelationProfesseurProfesseurGEP.correctionImpossible;
-    struct Test {
-        const char* message;
-        std::function<bool()> valide;
+    const auto tests = [](TRelationProfesseurProfesseurGEP& r) {
+        const char* impossible = TableRelationProfesseurProfesseurGEP.correctionImpossible;
+        const uint32_t professeurGEP = r.ProfesseurGEP;
+        return std::to_array<TestArticle>({
+            {MiroirProfesseurProfesseur::Incorrect<"NumeroProfesseur">, impossible,
+             [&r] { return ProfesseurExiste(r.Professeur); }},
+            {MiroirProfesseurProfesseur::Incorrect<"NumeroProfesseurGEP">, impossible,
+             [&r] { return AccesProfesseurGEP::Existe(r.ProfesseurGEP); }},
+            {"NumeroProfesseurGEP r\xC3\xA9" "f\xC3\xA9" "renc\xC3\xA9 plusieurs fois pour la "
+             "relationProfesseurProfesseurGEP ",
+             impossible, [professeurGEP] { return NombreRelationsDuProfesseurGEP(professeurGEP) <= 1; },
+             // The links made under another number than the GEP teacher's own go; those made under it stay.
+             [professeurGEP] {
+                 const std::string propre = NumeroIndividuProfesseurGEP(professeurGEP);
+                 for (uint32_t n : LiensProfesseurProfesseur::LiensDuSecond(professeurGEP))
+                     if (SurArticle(TableRelationProfesseurProfesseurGEP, n, false, [&](void* h) {
+                             return !MemeNumero(static_cast<const TRelationProfesseurProfesseurGEP*>(h)->NumeroIndividuGEP,
+                                                propre);
+                         }))
+                         Supprimer(TableRelationProfesseurProfesseurGEP, n, true);
+             }},
+        });
     };
-    const Test references[] = {
-        {MiroirProfesseurProfesseur::Incorrect<"NumeroProfesseur">,
-         [r] { return ProfesseurExiste(r->Professeur); }},
-        {MiroirProfesseurProfesseur::Incorrect<"NumeroProfesseurGEP">,
-         [r] { return AccesProfesseurGEP::Existe(r->ProfesseurGEP); }},
-    };
-    for (const Test& t : references)
-        if (!t.valide()) {
-            VerifierAvecReparation(reparer, signaler, t.message, impossible, t.valide, [] {}, tracer, supprimer);
-            return false;
-        }
-    const uint32_t professeurGEP = r->ProfesseurGEP;
-    const auto unique = [professeurGEP] { return NombreRelationsDuProfesseurGEP(professeurGEP) <= 1; };
-    if (unique())
-        return true;
-    // The links made under another number than the GEP teacher's own go; those made under it stay.
-    const auto reparation = [professeurGEP] {
-        const std::string propre = NumeroIndividuProfesseurGEP(professeurGEP);
-        for (uint32_t n : LiensProfesseurProfesseur::LiensDuSecond(professeurGEP))
-            if (SurArticle(TableRelationProfesseurProfesseurGEP, n, false,
-                           [&](void* h) { return !MemeNumero(static_cast<const TRelationProfesseurProfesseurGEP*>(h)->NumeroIndividuGEP, propre); }))
-                Supprimer(TableRelationProfesseurProfesseurGEP, n, true);
-    };
-    VerifierAvecReparation(reparer, signaler,
-                           "NumeroProfesseurGEP r\xC3\xA9" "f\xC3\xA9" "renc\xC3\xA9 plusieurs fois pour la "
-                           "relationProfesseurProfesseurGEP ",
-                           impossible, unique, reparation, tracer, supprimer);
-    return false;
+    return AccesRelationProfesseurProfesseurGEP::VerifierLeCourant(
+        reparer, signaler, tests, [](uint32_t numero) { Supprimer(TableRelationProfesseurProfesseurGEP, numero, true); });
 }

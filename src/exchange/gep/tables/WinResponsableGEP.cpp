@@ -4,6 +4,7 @@
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
@@ -23,22 +24,17 @@ using namespace cadre;
 
 namespace {
 
-#define M(champ) uint16_t(offsetof(TResponsableGEP, champ))
-#define L(champ) uint16_t(sizeof(TResponsableGEP::champ))
-#define TEXTE(champ) M(champ), L(champ), Conversion::Texte
-
 constexpr auto CleIdentiteResponsableGEP = CleIdentiteResponsable<TResponsableGEP>();
-constexpr PartieCle CleCivilite[] = {{M(Civilite), 4, ComparerCardinaux}};
+constexpr PartieCle CleCivilite[] = {{VOK_MEMBRE(TResponsableGEP, Civilite), 4, ComparerCardinaux}};
 constexpr Index IndexResponsableGEP[] = {{true, CleIdentiteResponsableGEP}, {false, CleCivilite}};
 
-#define CIVILITE(position)                                                                                            \
-    {position, 4, M(Civilite), 4, Conversion::Reference, &TableCivilite, RegleReference::Abandonner}
+#define CIVILITE(position) {position, 4, VOK_REFERENCE(TResponsableGEP, Civilite, TableCivilite, Abandonner)}
 constexpr Champ ChampIdentResponsableGEP[] = {{0, 4, MembreIdent, 4}};
-constexpr Champ VilleEMail253GEP[] = {{109, 51, TEXTE(Ville)}, {160, 51, TEXTE(EMail)}};
-constexpr Champ Telephones253GEP[] = {{211, 21, TEXTE(Telephone)}, {232, 21, TEXTE(TelephonePortable)}};
+constexpr Champ VilleEMail253GEP[] = {{109, 51, VOK_TEXTE(TResponsableGEP, Ville)}, {160, 51, VOK_TEXTE(TResponsableGEP, EMail)}};
+constexpr Champ Telephones253GEP[] = {{211, 21, VOK_TEXTE(TResponsableGEP, Telephone)}, {232, 21, VOK_TEXTE(TResponsableGEP, TelephonePortable)}};
 constexpr Champ Civilite256GEP[] = {CIVILITE(256)};
 constexpr Champ Civilite276GEP[] = {CIVILITE(276)};
-constexpr Champ AvecSMS280GEP[] = {{280, 1, M(AvecSMS), 1}};
+constexpr Champ AvecSMS280GEP[] = {{280, 1, VOK_MEMBRE(TResponsableGEP, AvecSMS), 1}};
 constexpr auto Champs253GEP = JoindreChamps(ChampIdentResponsableGEP, ChampsNomPrenoms<TResponsableGEP>(4),
                                             ChampsAdresseCourte<TResponsableGEP>(51), VilleEMail253GEP);
 constexpr auto Champs260 = JoindreChamps(Champs253GEP, Telephones253GEP, Civilite256GEP);
@@ -47,8 +43,8 @@ constexpr auto Champs280Responsable =
 constexpr auto Champs284 =
     JoindreChamps(Champs253GEP, ChampsTelephones<TResponsableGEP>(211), Civilite276GEP, AvecSMS280GEP);
 // The country is read as its Ident and looked up once the record is read (see ApresLecture).
-constexpr Champ VillePaysEMail368GEP[] = {{189, 51, TEXTE(Ville)}, {240, 4, M(Pays), 4}, {244, 51, TEXTE(EMail)}};
-constexpr Champ CiviliteSMS368GEP[] = {CIVILITE(360), {364, 1, M(AvecSMS), 1}};
+constexpr Champ VillePaysEMail368GEP[] = {{189, 51, VOK_TEXTE(TResponsableGEP, Ville)}, {240, 4, VOK_MEMBRE(TResponsableGEP, Pays), 4}, {244, 51, VOK_TEXTE(TResponsableGEP, EMail)}};
+constexpr Champ CiviliteSMS368GEP[] = {CIVILITE(360), {364, 1, VOK_MEMBRE(TResponsableGEP, AvecSMS), 1}};
 constexpr auto Champs368 = JoindreChamps(ChampIdentResponsableGEP, ChampsNomPrenoms<TResponsableGEP>(4),
                                          ChampsAdresse<TResponsableGEP>(51), VillePaysEMail368GEP,
                                          ChampsTelephones<TResponsableGEP>(295), CiviliteSMS368GEP);
@@ -64,7 +60,7 @@ const TResponsableGEP& RvResponsable(const void* a) { return *static_cast<const 
 
 bool ApresLectureResponsable(void* article, const Disposition& lue)
 {
-    return &lue != &DispositionsResponsableGEP[3] || ChampLu(article, M(Pays), paysLieuxGEP::PaysLu);
+    return &lue != &DispositionsResponsableGEP[3] || ChampLu(article, VOK_MEMBRE(TResponsableGEP, Pays), paysLieuxGEP::PaysLu);
 }
 
 void ApresEcritureResponsable(const void* article, uint8_t* fichier)
@@ -88,11 +84,11 @@ bool PreparerFusionResponsable(void* article, const TypeTransfertBases&)
 
 std::string TexteAvecSMS(uint8_t avecSMS) { return avecSMS != 0 ? "OUI" : "NON"; }
 
-constexpr ChampTrace TraceVilleEMailGEP[] = {{"Ville = '%s';", M(Ville), L(Ville)},
-                                             {"EMail = '%s';", M(EMail), L(EMail)}};
+constexpr ChampTrace TraceVilleEMailGEP[] = {{"Ville = '%s';", VOK_MEMBRE(TResponsableGEP, Ville), VOK_LARGEUR(TResponsableGEP, Ville)},
+                                             {"EMail = '%s';", VOK_MEMBRE(TResponsableGEP, EMail), VOK_LARGEUR(TResponsableGEP, EMail)}};
 constexpr ChampTrace TraceFinResponsableGEP[] = {
-    {"Civilite = %d;", M(Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, 0},
-    {"Pays = %d;", M(Pays), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentPays},
+    {"Civilite = %d;", VOK_MEMBRE(TResponsableGEP, Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, 0},
+    {"Pays = %d;", VOK_MEMBRE(TResponsableGEP, Pays), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentPays},
     {"AvecSMS = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteAvecSMS(RvResponsable(a).AvecSMS); }},
 };
 constexpr auto TraceResponsableGEP = JoindreTrace(TraceNomPrenomsAdresse<TResponsableGEP>(), TraceVilleEMailGEP,
@@ -101,24 +97,22 @@ constexpr auto TraceResponsableGEP = JoindreTrace(TraceNomPrenomsAdresse<TRespon
 void ReparerCivilite() { ModifierCiviliteResponsableGEPCourant(CiviliteSansLibelle()); }
 
 constexpr ControleReference ReferencesResponsableGEP[] = {
-    {M(Civilite), &TableCivilite, false, "NumeroCivilite incorrect pour le responsableGEP ", nullptr, ReparerCivilite}};
+    {VOK_MEMBRE(TResponsableGEP, Civilite), &TableCivilite, false, "NumeroCivilite incorrect pour le responsableGEP ", nullptr, ReparerCivilite}};
 
-constexpr Lien LiensResponsableGEP[] = {{.nom = "Pays", .membre = M(Pays), .existe = paysLieuxGEP::PaysExiste}};
+constexpr Lien LiensResponsableGEP[] = {{.nom = "Pays", .membre = VOK_MEMBRE(TResponsableGEP, Pays), .existe = paysLieuxGEP::PaysExiste}};
 
 } // namespace
 
-constinit const Table TableResponsableGEP = MiroirGEP<TResponsableGEP, "ResponsableGEP", "le">::Decrire({
-    .module = 0x4B,
-    // Merges take the destination's guardian of the same name, first names, address line and civility.
-    .index = IndexResponsableGEP,
-    .dispositions = DispositionsResponsableGEP,
-    .trace = TraceResponsableGEP,
-    .references = ReferencesResponsableGEP,
-    .liens = LiensResponsableGEP,
-    .preparerFusion = PreparerFusionResponsable,
-    .apresLecture = ApresLectureResponsable,
-    .apresEcriture = ApresEcritureResponsable,
-});
+// Merges take the destination's guardian of the same name, first names, address line and civility.
+constinit const Table TableResponsableGEP = MiroirGEP<TResponsableGEP, "ResponsableGEP", "le">::Decrire(
+    0x4B, IndexResponsableGEP, DispositionsResponsableGEP, TraceResponsableGEP,
+    {
+        .references = ReferencesResponsableGEP,
+        .liens = LiensResponsableGEP,
+        .preparerFusion = PreparerFusionResponsable,
+        .apresLecture = ApresLectureResponsable,
+        .apresEcriture = ApresEcritureResponsable,
+    });
 
 void InscrireTableResponsableGEP()
 {
@@ -153,18 +147,18 @@ bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std:
     TResponsableGEP* r = AccesResponsableGEP::Courant();
     if (!r)
         return false;
-    PoserTexte(r, M(Nom), L(Nom), nom);
-    PoserTexte(r, M(Prenoms), L(Prenoms), prenoms);
+    PoserTexte(r, VOK_MEMBRE(TResponsableGEP, Nom), VOK_LARGEUR(TResponsableGEP, Nom), nom);
+    PoserTexte(r, VOK_MEMBRE(TResponsableGEP, Prenoms), VOK_LARGEUR(TResponsableGEP, Prenoms), prenoms);
     r->Civilite = civilite;
-    return ChercherTexte(TableResponsableGEP, 3, M(Adresse1), L(Adresse1), adresse1);
+    return ChercherTexte(TableResponsableGEP, 3, VOK_MEMBRE(TResponsableGEP, Adresse1), VOK_LARGEUR(TResponsableGEP, Adresse1), adresse1);
 }
 
 void FixerIdentiteResponsableGEPCourant(std::string_view nom, std::string_view prenoms, std::string_view adresse1)
 {
     if (TResponsableGEP* r = AccesResponsableGEP::Courant()) {
-        PoserTexte(r, M(Nom), L(Nom), nom);
-        PoserTexte(r, M(Prenoms), L(Prenoms), prenoms);
-        PoserTexte(r, M(Adresse1), L(Adresse1), adresse1);
+        PoserTexte(r, VOK_MEMBRE(TResponsableGEP, Nom), VOK_LARGEUR(TResponsableGEP, Nom), nom);
+        PoserTexte(r, VOK_MEMBRE(TResponsableGEP, Prenoms), VOK_LARGEUR(TResponsableGEP, Prenoms), prenoms);
+        PoserTexte(r, VOK_MEMBRE(TResponsableGEP, Adresse1), VOK_LARGEUR(TResponsableGEP, Adresse1), adresse1);
     }
 }
 
@@ -177,15 +171,14 @@ bool SupprimerTousLesResponsablesGEP()
     return ViderTable(TableResponsableGEP, [] { return SupprimerResponsableGEPCourant(); });
 }
 
-
 bool ModifierPaysResponsableGEPCourant(uint32_t pays)
 {
-    return AccesResponsableGEP::ModifierReferenceRequise(0x11, M(Pays), pays, paysLieuxGEP::PaysExiste);
+    return AccesResponsableGEP::ModifierReferenceRequise(0x11, VOK_MEMBRE(TResponsableGEP, Pays), pays, paysLieuxGEP::PaysExiste);
 }
 
 bool ModifierCiviliteResponsableGEPCourant(uint32_t civilite)
 {
-    return AccesResponsableGEP::ModifierReferenceRequise(0x19, M(Civilite), civilite, CiviliteExiste);
+    return AccesResponsableGEP::ModifierReferenceRequise(0x19, VOK_MEMBRE(TResponsableGEP, Civilite), civilite, CiviliteExiste);
 }
 
 bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite)
@@ -202,19 +195,11 @@ std::string AvecSMSResponsableGEPCourant()
 
 bool VerifierResponsableGEPCourant(bool reparer, bool signaler)
 {
-    TResponsableGEP* r = AccesResponsableGEP::Courant();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const ControleReference& c = ReferencesResponsableGEP[0];
-    const auto valide = [r] { return CiviliteExiste(r->Civilite); };
-    if (valide())
-        return true;
-    VerifierAvecReparation(
-        reparer, signaler, c.incorrect, TableResponsableGEP.correctionImpossible, valide, ReparerCivilite,
-        [] { return TracerCourant(TableResponsableGEP, 1); }, [] { SupprimerResponsableGEPCourant(); });
-    return false;
+    const auto tests = [](TResponsableGEP& r) {
+        return std::to_array<TestArticle>({{ReferencesResponsableGEP[0].incorrect, TableResponsableGEP.correctionImpossible,
+                                            [&r] { return CiviliteExiste(r.Civilite); }, ReparerCivilite}});
+    };
+    return AccesResponsableGEP::VerifierLeCourant(reparer, signaler, tests,
+                                                  [](uint32_t) { SupprimerResponsableGEPCourant(); });
 }
 
-#undef M
-#undef L
-#undef TEXTE

@@ -3,6 +3,8 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
@@ -18,21 +20,16 @@ using namespace cadre;
 namespace {
 
 using RespGEP = TResponsablesEleveGEP;
-constexpr uint16_t MNumeroResponsablesEleve = offsetof(RespGEP, NumeroEREGEP), MResponsable1 = offsetof(RespGEP, ResponsableGEP1),
-                   MResponsable2 = offsetof(RespGEP, ResponsableGEP2);
 
-constexpr PartieCle CleNumeroResponsablesEleve[] = {{MNumeroResponsablesEleve, 4, ComparerCardinaux}};
-constexpr PartieCle CleResponsable1[] = {{MResponsable1, 4, ComparerCardinaux}};
-constexpr PartieCle CleResponsable2[] = {{MResponsable2, 4, ComparerCardinaux}};
-constexpr Index IndexResponsablesEleveGEP[] = {{true, CleNumeroResponsablesEleve}, {false, CleResponsable1}, {false, CleResponsable2}};
+using IndexResponsablesEleveGEP =
+    IndexPaireResponsables<VOK_MEMBRE(RespGEP, NumeroEREGEP), VOK_MEMBRE(RespGEP, ResponsableGEP1), VOK_MEMBRE(RespGEP, ResponsableGEP2)>;
 
 constexpr Champ Champs16ResponsablesEleve[] = {
     {0, 4, MembreIdent, 4},
-    {4, 4, MNumeroResponsablesEleve, 4},
-    {8, 4, MResponsable1, 4, Conversion::Reference, &TableResponsableGEP, RegleReference::AbandonnerSiInconnue},
-    {12, 4, MResponsable2, 4, Conversion::Reference, &TableResponsableGEP, RegleReference::AbandonnerSiInconnue}};
+    {4, 4, VOK_MEMBRE(RespGEP, NumeroEREGEP), 4},
+    {8, 4, VOK_REFERENCE(RespGEP, ResponsableGEP1, TableResponsableGEP, AbandonnerSiInconnue)},
+    {12, 4, VOK_REFERENCE(RespGEP, ResponsableGEP2, TableResponsableGEP, AbandonnerSiInconnue)}};
 constexpr Disposition DispositionsResponsablesEleveGEP[] = {{16, Champs16ResponsablesEleve}};
-
 
 std::string TracerNoms(uint32_t responsable, int32_t indentation)
 {
@@ -42,9 +39,9 @@ std::string TracerNoms(uint32_t responsable, int32_t indentation)
 constexpr ChampTrace TraceResponsablesEleveGEP[] = {
     {"NumeroEREGEP = '%s';", 0, 0, GenreTrace::Texte,
      [](const void* a) { return std::to_string(static_cast<const RespGEP*>(a)->NumeroEREGEP); }},
-    {"ResponsableGEP1 = %d;", MResponsable1, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentResponsableGEP,
+    {"ResponsableGEP1 = %d;", VOK_MEMBRE(RespGEP, ResponsableGEP1), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentResponsableGEP,
      TracerNoms},
-    {"ResponsableGEP2 = %d;", MResponsable2, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentResponsableGEP,
+    {"ResponsableGEP2 = %d;", VOK_MEMBRE(RespGEP, ResponsableGEP2), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentResponsableGEP,
      TracerNoms},
 };
 
@@ -54,29 +51,27 @@ void Retirer2() { ModifierResponsableGEP2Courant(0); }
 using MiroirResponsablesEleve = MiroirGEP<RespGEP, "ResponsablesEleveGEP", "le">;
 
 constexpr ControleReference ReferencesResponsablesEleveGEP[] = {
-    {MResponsable1, &TableResponsableGEP, true, MiroirResponsablesEleve::Incorrect<"NumeroResponsableGEP1">,
+    {VOK_MEMBRE(RespGEP, ResponsableGEP1), &TableResponsableGEP, true, MiroirResponsablesEleve::Incorrect<"NumeroResponsableGEP1">,
      nullptr, Retirer1},
-    {MResponsable2, &TableResponsableGEP, true, MiroirResponsablesEleve::Incorrect<"NumeroResponsableGEP2">,
+    {VOK_MEMBRE(RespGEP, ResponsableGEP2), &TableResponsableGEP, true, MiroirResponsablesEleve::Incorrect<"NumeroResponsableGEP2">,
      nullptr, Retirer2},
 };
 
 // A guardian going: the pairs lose it where it is second, then where it is first.
 void RetirerResponsable(uint32_t responsable)
 {
-    RetirerLiens(TableResponsablesEleveGEP, 5, MResponsable2, responsable, [] { return ModifierResponsableGEP2Courant(0); });
-    RetirerLiens(TableResponsablesEleveGEP, 4, MResponsable1, responsable, [] { return ModifierResponsableGEP1Courant(0); });
+    RetirerLiens(TableResponsablesEleveGEP, 5, VOK_MEMBRE(RespGEP, ResponsableGEP2), responsable, [] { return ModifierResponsableGEP2Courant(0); });
+    RetirerLiens(TableResponsablesEleveGEP, 4, VOK_MEMBRE(RespGEP, ResponsableGEP1), responsable, [] { return ModifierResponsableGEP1Courant(0); });
 }
 
 } // namespace
 
-constinit const Table TableResponsablesEleveGEP = MiroirResponsablesEleve::Decrire({
-    .module = 0x4C,
-    // Merges take the destination's pair of the same number.
-    .index = IndexResponsablesEleveGEP,
-    .dispositions = DispositionsResponsablesEleveGEP,
-    .trace = TraceResponsablesEleveGEP,
-    .references = ReferencesResponsablesEleveGEP,
-});
+// Merges take the destination's pair of the same number.
+constinit const Table TableResponsablesEleveGEP = MiroirResponsablesEleve::Decrire(
+    0x4C, IndexResponsablesEleveGEP::index, DispositionsResponsablesEleveGEP, TraceResponsablesEleveGEP,
+    {
+        .references = ReferencesResponsablesEleveGEP,
+    });
 
 void InscrireTableResponsablesEleveGEP()
 {
@@ -132,10 +127,10 @@ bool ModifierResponsableGEP2Courant(uint32_t responsable)
 
 bool PourChaqueResponsablesEleveGEPDeResponsable1(uint32_t responsable, const std::function<bool()>& routine)
 {
-    return responsable != 0 && ParcourirValeur(TableResponsablesEleveGEP, 4, MResponsable1, responsable, routine);
+    return responsable != 0 && ParcourirValeur(TableResponsablesEleveGEP, 4, VOK_MEMBRE(RespGEP, ResponsableGEP1), responsable, routine);
 }
 
 bool PourChaqueResponsablesEleveGEPDeResponsable2(uint32_t responsable, const std::function<bool()>& routine)
 {
-    return responsable != 0 && ParcourirValeur(TableResponsablesEleveGEP, 5, MResponsable2, responsable, routine);
+    return responsable != 0 && ParcourirValeur(TableResponsablesEleveGEP, 5, VOK_MEMBRE(RespGEP, ResponsableGEP2), responsable, routine);
 }

@@ -5,6 +5,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -20,16 +21,14 @@ using namespace cadre;
 namespace {
 
 using S = TSalleGEP;
-constexpr uint16_t MNomSalleGEP = offsetof(S, Nom), MTraiteSalleGEP = offsetof(S, Traite);
-constexpr uint16_t LNomSalleGEP = sizeof(S::Nom);
 
 constexpr auto CleNomSalle = CleDuNom<S>();
 constexpr Index IndexSalleGEP[] = {{true, CleNomSalle}};
 
-constexpr Champ ChampTraiteSalleGEP[] = {{20, 1, MTraiteSalleGEP, 1}};
+constexpr Champ ChampTraiteSalleGEP[] = {{20, 1, VOK_MEMBRE(S, Traite), 1}};
 constexpr auto Champs24Salle = JoindreChamps(ChampsIdentNom<S>(), ChampTraiteSalleGEP);
 constexpr Disposition DispositionsSalleGEP[] = {{24, Champs24Salle}};
-constexpr Champ Champs17[] = {{0, 16, MNomSalleGEP, LNomSalleGEP, Conversion::Texte}, {16, 1, MTraiteSalleGEP, 1}};
+constexpr Champ Champs17[] = {{0, 16, VOK_TEXTE(S, Nom)}, {16, 1, VOK_MEMBRE(S, Traite), 1}};
 constexpr Disposition DispositionFlux17{17, Champs17};
 
 std::string TexteTraite(uint8_t traite) { return TraduireCle(traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
@@ -39,30 +38,25 @@ constexpr auto TraceSalleGEP = JoindreTrace(TraceNom<S>(), TraceTraiteSalleGEP);
 
 } // namespace
 
-constinit const Table TableSalleGEP = MiroirGEP<S, "SalleGEP">::Decrire({
-    .module = 0x3C,
-    // Merges take the destination's room of the same name.
-    .index = IndexSalleGEP,
-    .dispositions = DispositionsSalleGEP,
-    .trace = TraceSalleGEP,
-});
+// Merges take the destination's room of the same name.
+constinit const Table TableSalleGEP = MiroirGEP<S, "SalleGEP">::Decrire(
+    0x3C, IndexSalleGEP, DispositionsSalleGEP, TraceSalleGEP);
 
 void InscrireTableSalleGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableSalleGEP);
     CrochetsSalles& salles = CrochetsDesSalles();
-    RepondreAuxRenvois<TableSalleGEP>(salles.SalleGEPDIdent, salles.IdentSalleGEP, salles.TracerSalleGEP, 1u << 3);
+    InscrireAvecRenvois<TableSalleGEP>(salles.SalleGEPDIdent, salles.IdentSalleGEP, salles.TracerSalleGEP, 1u << 3);
     // A GEP room deleted leaves the rooms linked to it without GEP room.
     InscrireRetraitLiens(TableSalle, 0, offsetof(TSalle, SalleGEP), TableSalleGEP, 0,
                          [] { return ModifierSalleGEPSalleCourante(0); });
 }
 
-bool ChercherSalleGEPParNom(std::string_view nom) { return ChercherTexte(TableSalleGEP, 3, MNomSalleGEP, LNomSalleGEP, nom); }
+bool ChercherSalleGEPParNom(std::string_view nom) { return ChercherTexte(TableSalleGEP, 3, VOK_MEMBRE(S, Nom), VOK_LARGEUR(S, Nom), nom); }
 
 bool CreerSalleGEP(std::string_view nom)
 {
-    return Creer(TableSalleGEP, [&](void* a) { PoserTexte(a, MNomSalleGEP, LNomSalleGEP, nom); });
+    return Creer(TableSalleGEP, [&](void* a) { PoserTexte(a, VOK_MEMBRE(S, Nom), VOK_LARGEUR(S, Nom), nom); });
 }
 
 bool ModifierTraiteSalleGEPCourant(bool traite)
@@ -70,7 +64,7 @@ bool ModifierTraiteSalleGEPCourant(bool traite)
     return ModifierMarqueTraite<AccesSalleGEP>(0x03, traite);
 }
 
-std::string NomSalleGEPCourant() { return TexteCourant(TableSalleGEP, MNomSalleGEP, LNomSalleGEP); }
+std::string NomSalleGEPCourant() { return TexteCourant(TableSalleGEP, VOK_MEMBRE(S, Nom), VOK_LARGEUR(S, Nom)); }
 
 std::string TraiteSalleGEPCourant()
 {

@@ -5,6 +5,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Xi.h"
@@ -43,65 +44,58 @@ void InstallerServicesImportesPrevision();
 
 namespace {
 
-constexpr uint16_t MTypeServiceGEP = offsetof(TServiceGEP, TypeGroupe), MMatriculeService = offsetof(TServiceGEP, Matricule),
-                   MAgent = offsetof(TServiceGEP, NumeroAgent), MModaliteService = offsetof(TServiceGEP, ModaliteGEP),
-                   MMatiereService = offsetof(TServiceGEP, MatiereGEP), MProfesseurService = offsetof(TServiceGEP, ProfesseurGEP),
-                   MGroupeServiceGEP = offsetof(TServiceGEP, GroupeOuDivision), MDisciplineServiceGEP = offsetof(TServiceGEP, DisciplineGEP),
-                   MDuree1 = offsetof(TServiceGEP, DureeEnseignee), MDuree2 = offsetof(TServiceGEP, DureeEnseignementGroupe),
-                   MDuree3 = offsetof(TServiceGEP, DureeCoursPlaces), MDuree4 = offsetof(TServiceGEP, DureePonderee),
-                   MElection = offsetof(TServiceGEP, ModaliteDElection), MTraiteService = offsetof(TServiceGEP, Traite),
-                   MEtablissementServiceGEP = offsetof(TServiceGEP, Etablissement);
-constexpr uint16_t LMatriculeServiceGEP = sizeof(TServiceGEP::Matricule), LAgent = sizeof(TServiceGEP::NumeroAgent);
-
 constexpr PartieCle CleMatiereService[] = {
-    {MMatiereService, 4, ComparerCardinaux}, {MTypeServiceGEP, 1, ComparerOctet}, {MGroupeServiceGEP, 4, ComparerCardinaux}};
-constexpr PartieCle CleUnique[] = {{MEtablissementServiceGEP, 4, ComparerCardinaux}, {MProfesseurService, 4, ComparerCardinaux},
-                                   {MTypeServiceGEP, 1, ComparerOctet},             {MGroupeServiceGEP, 4, ComparerCardinaux},
-                                   {MMatiereService, 4, ComparerCardinaux},       {MModaliteService, 4, ComparerCardinaux},
-                                   {MElection, 1, ComparerOctet}};
+    {VOK_MEMBRE(TServiceGEP, MatiereGEP), 4, ComparerCardinaux}, {VOK_MEMBRE(TServiceGEP, TypeGroupe), 1, ComparerOctet}, {VOK_MEMBRE(TServiceGEP, GroupeOuDivision), 4, ComparerCardinaux}};
+constexpr PartieCle CleUnique[] = {{VOK_MEMBRE(TServiceGEP, Etablissement), 4, ComparerCardinaux}, {VOK_MEMBRE(TServiceGEP, ProfesseurGEP), 4, ComparerCardinaux},
+                                   {VOK_MEMBRE(TServiceGEP, TypeGroupe), 1, ComparerOctet},             {VOK_MEMBRE(TServiceGEP, GroupeOuDivision), 4, ComparerCardinaux},
+                                   {VOK_MEMBRE(TServiceGEP, MatiereGEP), 4, ComparerCardinaux},       {VOK_MEMBRE(TServiceGEP, ModaliteGEP), 4, ComparerCardinaux},
+                                   {VOK_MEMBRE(TServiceGEP, ModaliteDElection), 1, ComparerOctet}};
 constexpr PartieCle CleMatriculeService[] = {
-    {MEtablissementServiceGEP, 4, ComparerCardinaux}, {MMatriculeService, LMatriculeServiceGEP, ComparerChainesCourtes}};
-constexpr PartieCle CleModalite[] = {{MMatiereService, 4, ComparerCardinaux}, {MModaliteService, 4, ComparerCardinaux},
-                                     {MTypeServiceGEP, 1, ComparerOctet},       {MGroupeServiceGEP, 4, ComparerCardinaux},
-                                     {MElection, 1, ComparerOctet}};
+    {VOK_MEMBRE(TServiceGEP, Etablissement), 4, ComparerCardinaux}, {VOK_MEMBRE(TServiceGEP, Matricule), VOK_LARGEUR(TServiceGEP, Matricule), ComparerChainesCourtes}};
+constexpr PartieCle CleModalite[] = {{VOK_MEMBRE(TServiceGEP, MatiereGEP), 4, ComparerCardinaux}, {VOK_MEMBRE(TServiceGEP, ModaliteGEP), 4, ComparerCardinaux},
+                                     {VOK_MEMBRE(TServiceGEP, TypeGroupe), 1, ComparerOctet},       {VOK_MEMBRE(TServiceGEP, GroupeOuDivision), 4, ComparerCardinaux},
+                                     {VOK_MEMBRE(TServiceGEP, ModaliteDElection), 1, ComparerOctet}};
 constexpr Index IndexServiceGEP[] = {{false, CleMatiereService}, {true, CleUnique}, {true, CleMatriculeService}, {false, CleModalite}};
 
 // The group or division is an Ident of one table or the other by the group flag: resolved after reading.
 #define CHAMPS_64                                                                                                     \
-    {0, 4, MembreIdent, 4}, {4, 1, MTypeServiceGEP, 1}, {5, 6, MMatriculeService, LMatriculeServiceGEP, Conversion::Texte},                      \
-        {11, 11, MAgent, LAgent, Conversion::Texte},                                                                  \
-        {24, 4, MModaliteService, 4, Conversion::Reference, &TableModaliteGEP, RegleReference::Abandonner},                  \
-        {28, 4, MMatiereService, 4, Conversion::Reference, &TableMatiereGEP, RegleReference::Abandonner},                    \
-        {32, 4, MProfesseurService, 4, Conversion::Reference, &TableProfesseurGEP, RegleReference::AbandonnerSiInconnue},    \
-        {36, 4, MGroupeServiceGEP, 4},                                                                                          \
-        {40, 4, MDisciplineServiceGEP, 4, Conversion::Reference, &TableDisciplineGEP, RegleReference::AbandonnerSiInconnue},    \
-        {44, 4, MDuree1, 4}, {48, 4, MDuree2, 4}, {52, 4, MDuree3, 4}, {56, 4, MDuree4, 4}, {60, 1, MElection, 1},    \
-        {61, 1, MTraiteService, 1}
+    {0, 4, MembreIdent, 4}, {4, 1, VOK_MEMBRE(TServiceGEP, TypeGroupe), 1}, {5, 6, VOK_TEXTE(TServiceGEP, Matricule)},                      \
+        {11, 11, VOK_TEXTE(TServiceGEP, NumeroAgent)},                                                                  \
+        {24, 4, VOK_REFERENCE(TServiceGEP, ModaliteGEP, TableModaliteGEP, Abandonner)},                  \
+        {28, 4, VOK_REFERENCE(TServiceGEP, MatiereGEP, TableMatiereGEP, Abandonner)},                    \
+        {32, 4, VOK_REFERENCE(TServiceGEP, ProfesseurGEP, TableProfesseurGEP, AbandonnerSiInconnue)},    \
+        {36, 4, VOK_MEMBRE(TServiceGEP, GroupeOuDivision), 4},                                                                                          \
+        {40, 4, VOK_REFERENCE(TServiceGEP, DisciplineGEP, TableDisciplineGEP, AbandonnerSiInconnue)},    \
+        {44, 4, VOK_MEMBRE(TServiceGEP, DureeEnseignee), 4}, {48, 4, VOK_MEMBRE(TServiceGEP, DureeEnseignementGroupe), 4}, {52, 4, VOK_MEMBRE(TServiceGEP, DureeCoursPlaces), 4}, {56, 4, VOK_MEMBRE(TServiceGEP, DureePonderee), 4}, {60, 1, VOK_MEMBRE(TServiceGEP, ModaliteDElection), 1},    \
+        {61, 1, VOK_MEMBRE(TServiceGEP, Traite), 1}
 constexpr Champ Champs64ServiceGEP[] = {CHAMPS_64};
 constexpr Champ Champs68ServiceGEP[] = {
-    CHAMPS_64, {64, 4, MEtablissementServiceGEP, 4, Conversion::Reference, &TableEtablissement, RegleReference::Abandonner}};
+    CHAMPS_64, {64, 4, VOK_REFERENCE(TServiceGEP, Etablissement, TableEtablissement, Abandonner)}};
 #undef CHAMPS_64
 constexpr Disposition DispositionsServiceGEP[] = {{64, Champs64ServiceGEP, {11, 0, 0, 0}, 1}, {68, Champs68ServiceGEP}};
 
 // Old single streams: no Ident, references as ranks in the stream.
-constexpr Champ Champs60[] = {{0, 1, MTypeServiceGEP, 1},        {1, 6, MMatriculeService, LMatriculeServiceGEP, Conversion::Texte},
-                              {7, 11, MAgent, LAgent, Conversion::Texte},
-                              {20, 4, MModaliteService, 4},   {24, 4, MMatiereService, 4},
-                              {28, 4, MProfesseurService, 4}, {32, 4, MGroupeServiceGEP, 4},
-                              {36, 4, MDisciplineServiceGEP, 4}, {40, 4, MDuree1, 4},
-                              {44, 4, MDuree2, 4},     {48, 4, MDuree3, 4},
-                              {52, 4, MDuree4, 4},     {56, 1, MElection, 1},
-                              {57, 1, MTraiteService, 1}};
+constexpr Champ Champs60[] = {{0, 1, VOK_MEMBRE(TServiceGEP, TypeGroupe), 1},        {1, 6, VOK_TEXTE(TServiceGEP, Matricule)},
+                              {7, 11, VOK_TEXTE(TServiceGEP, NumeroAgent)},
+                              {20, 4, VOK_MEMBRE(TServiceGEP, ModaliteGEP), 4},   {24, 4, VOK_MEMBRE(TServiceGEP, MatiereGEP), 4},
+                              {28, 4, VOK_MEMBRE(TServiceGEP, ProfesseurGEP), 4}, {32, 4, VOK_MEMBRE(TServiceGEP, GroupeOuDivision), 4},
+                              {36, 4, VOK_MEMBRE(TServiceGEP, DisciplineGEP), 4}, {40, 4, VOK_MEMBRE(TServiceGEP, DureeEnseignee), 4},
+                              {44, 4, VOK_MEMBRE(TServiceGEP, DureeEnseignementGroupe), 4},     {48, 4, VOK_MEMBRE(TServiceGEP, DureeCoursPlaces), 4},
+                              {52, 4, VOK_MEMBRE(TServiceGEP, DureePonderee), 4},     {56, 1, VOK_MEMBRE(TServiceGEP, ModaliteDElection), 1},
+                              {57, 1, VOK_MEMBRE(TServiceGEP, Traite), 1}};
 constexpr Disposition DispositionFlux60{60, Champs60};
 
 const TServiceGEP& Sv(const void* a) { return *static_cast<const TServiceGEP*>(a); }
 
-const Table& TableDuGroupeService(uint8_t typeGroupe) { return typeGroupe == 1 ? TableGroupeGEP : TableDivisionGEP; }
 
 bool GroupeValideService(const TServiceGEP& s)
 {
     return s.TypeGroupe == 1 ? GroupeGEPExiste(s.GroupeOuDivision) : DivisionGEPExiste(s.GroupeOuDivision);
 }
+
+bool ServiceDeGroupe(const TServiceGEP& s) { return s.TypeGroupe == 1; }
+constexpr Lien LiensServiceGEP[] = {
+    LienGroupeOuDivision<TServiceGEP, ServiceDeGroupe>("GroupeOuDivision", VOK_MEMBRE(TServiceGEP, GroupeOuDivision))};
 
 bool ApresLectureService(void* article, const Disposition& lue)
 {
@@ -112,7 +106,7 @@ bool ApresLectureService(void* article, const Disposition& lue)
                  groupe = s.GroupeOuDivision, discipline = s.DisciplineGEP;
         if (!TraduireReference(modalite, TableModaliteGEP) || !TraduireReference(matiere, TableMatiereGEP) ||
             (professeur != 0 && !TraduireReference(professeur, TableProfesseurGEP)) ||
-            !TraduireReference(groupe, TableDuGroupeService(s.TypeGroupe)))
+            !TraduireReference(groupe, ServiceDeGroupe(s) ? TableGroupeGEP : TableDivisionGEP))
             return false;
         if (discipline != 0 && !TraduireReference(discipline, TableDisciplineGEP))
             discipline = DisciplineGEPSansNom();
@@ -124,36 +118,22 @@ bool ApresLectureService(void* article, const Disposition& lue)
         s.Etablissement = EtablissementParDefaut();
         return true;
     }
-    s.GroupeOuDivision = s.TypeGroupe == 1 ? GroupeGEPDIdent(s.GroupeOuDivision) : DivisionGEPDIdent(s.GroupeOuDivision);
-    if (s.GroupeOuDivision == 0)
+    if (!LireIdentChoisi(LiensServiceGEP[0], article))
         return false;
     if (lue.taille == 64)
         s.Etablissement = EtablissementParDefaut();
     return true;
 }
 
-void ApresEcritureService(const void* article, uint8_t* fichier)
-{
-    const TServiceGEP& s = Sv(article);
-    octets::PutU32(fichier + 36, s.TypeGroupe == 1 ? IdentGroupeGEP(s.GroupeOuDivision)
-                                                   : IdentDivisionGEP(s.GroupeOuDivision));
-}
+void ApresEcritureService(const void* article, uint8_t* fichier) { EcrireIdentChoisi(LiensServiceGEP[0], article, fichier + 36); }
 
-bool PreparerFusionService(void* article, const TypeTransfertBases&)
-{
-    TServiceGEP& s = *static_cast<TServiceGEP*>(article);
-    uint32_t groupe = s.GroupeOuDivision;
-    if (!TraduireReference(groupe, TableDuGroupeService(s.TypeGroupe)))
-        return false;
-    s.GroupeOuDivision = groupe;
-    return true;
-}
+bool PreparerFusionService(void* article, const TypeTransfertBases&) { return TraduireChoisi(LiensServiceGEP[0], article); }
 
 // The merge's translations; the check is the unit's own.
 constexpr ControleReference ReferencesServiceGEP[] = {
-    {MModaliteService, &TableModaliteGEP, false, ""},     {MMatiereService, &TableMatiereGEP, false, ""},
-    {MProfesseurService, &TableProfesseurGEP, true, ""},  {MDisciplineServiceGEP, &TableDisciplineGEP, true, ""},
-    {MEtablissementServiceGEP, &TableEtablissement, false, ""}};
+    {VOK_MEMBRE(TServiceGEP, ModaliteGEP), &TableModaliteGEP, false, ""},     {VOK_MEMBRE(TServiceGEP, MatiereGEP), &TableMatiereGEP, false, ""},
+    {VOK_MEMBRE(TServiceGEP, ProfesseurGEP), &TableProfesseurGEP, true, ""},  {VOK_MEMBRE(TServiceGEP, DisciplineGEP), &TableDisciplineGEP, true, ""},
+    {VOK_MEMBRE(TServiceGEP, Etablissement), &TableEtablissement, false, ""}};
 
 // The group or division: its label by the group flag of the service being dumped.
 uint32_t IdentGroupeOuDivision(uint32_t n)
@@ -172,34 +152,27 @@ std::string TracerGroupeOuDivision(uint32_t n, int32_t indentation)
 
 constexpr ChampTrace TraceServiceGEP[] = {
     {"TypeGroupe = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(Sv(a).TypeGroupe != 0); }},
-    {"Matricule = '%s';", MMatriculeService, LMatriculeServiceGEP},
-    {"NumeroAgent = '%s';", MAgent, LAgent},
-    {"ModaliteGEP = %d;", MModaliteService, 4, GenreTrace::Reference, nullptr, &TableModaliteGEP, 8},
-    {"MatiereGEP = %d;", MMatiereService, 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 113},
-    {"ProfesseurGEP = %d;", MProfesseurService, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+    {"Matricule = '%s';", VOK_MEMBRE(TServiceGEP, Matricule), VOK_LARGEUR(TServiceGEP, Matricule)},
+    {"NumeroAgent = '%s';", VOK_MEMBRE(TServiceGEP, NumeroAgent), VOK_LARGEUR(TServiceGEP, NumeroAgent)},
+    {"ModaliteGEP = %d;", VOK_MEMBRE(TServiceGEP, ModaliteGEP), 4, GenreTrace::Reference, nullptr, &TableModaliteGEP, 8},
+    {"MatiereGEP = %d;", VOK_MEMBRE(TServiceGEP, MatiereGEP), 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 113},
+    {"ProfesseurGEP = %d;", VOK_MEMBRE(TServiceGEP, ProfesseurGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentProfesseurGEP(n); },
      [](uint32_t n, int32_t indentation) { return TracerProfesseurGEP(n, 120, "", indentation); }},
-    {"GroupeGEP = %d;", MGroupeServiceGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentGroupeOuDivision,
+    {"GroupeGEP = %d;", VOK_MEMBRE(TServiceGEP, GroupeOuDivision), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentGroupeOuDivision,
      TracerGroupeOuDivision},
-    {"DisciplineGEP = %d;", MDisciplineServiceGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0,
+    {"DisciplineGEP = %d;", VOK_MEMBRE(TServiceGEP, DisciplineGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentDisciplineGEP(n); },
      [](uint32_t n, int32_t indentation) { return TracerDisciplineGEP(n, 24, "", indentation); }},
-    {"DureeEnseignee = %d;", MDuree1, 4, GenreTrace::Entier},
-    {"DureeEnseignementGroupe = %d;", MDuree2, 4, GenreTrace::Entier},
-    {"DureeCoursPlaces = %d;", MDuree3, 4, GenreTrace::Entier},
-    {"DureePonderee = %d;", MDuree4, 4, GenreTrace::Entier},
+    {"DureeEnseignee = %d;", VOK_MEMBRE(TServiceGEP, DureeEnseignee), 4, GenreTrace::Entier},
+    {"DureeEnseignementGroupe = %d;", VOK_MEMBRE(TServiceGEP, DureeEnseignementGroupe), 4, GenreTrace::Entier},
+    {"DureeCoursPlaces = %d;", VOK_MEMBRE(TServiceGEP, DureeCoursPlaces), 4, GenreTrace::Entier},
+    {"DureePonderee = %d;", VOK_MEMBRE(TServiceGEP, DureePonderee), 4, GenreTrace::Entier},
     {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomModaliteDElection(Sv(a).ModaliteDElection); }},
     TraceTraite<TServiceGEP>,
     {"Etablissement = %s", 0, 0, GenreTrace::Texte, [](const void* a) { return NomEtablissement(Sv(a).Etablissement); }},
 };
-
-// Bases older than 11 had one establishment: it must exist before their services take it.
-bool AvantChargementService(TNetXi&, int32_t)
-{
-    CreerEtablissementsParDefaut();
-    return true;
-}
 
 void SupprimerServices(const std::function<bool(const TActionServiceGEP&)>& parcours)
 {
@@ -241,40 +214,28 @@ void InstallerTransfert()
 }
 
 // A GEP group or a GEP division, by the service's kind.
-constexpr Lien LiensServiceGEP[] = {{.nom = "GroupeOuDivision",
-                                     .membre = MGroupeServiceGEP,
-                                     .optionnelle = false,
-                                     .cibleDe = [](const void* a) {
-                                         return Sv(a).TypeGroupe == 1 ? &TableGroupeGEP : &TableDivisionGEP;
-                                     }}};
-
 } // namespace
 
-constinit const Table TableServiceGEP = MiroirGEP<TServiceGEP, "ServiceGEP">::Decrire({
-    .module = 0x4E,
-    // Merges take the destination's service of the same key, else of the same number.
-    .index = IndexServiceGEP,
-    .dispositions = DispositionsServiceGEP,
-    .indexCle = 4,
-    .indexCleSecours = 5,
-    .trace = TraceServiceGEP,
-    .references = ReferencesServiceGEP,
-    .liens = LiensServiceGEP,
-    .preparerFusion = PreparerFusionService,
-    .apresLecture = ApresLectureService,
-    .apresEcriture = ApresEcritureService,
-    .verifierCourant = VerifierServiceGEP,
-});
+// Merges take the destination's service of the same key, else of the same number.
+constinit const Table TableServiceGEP = MiroirGEP<TServiceGEP, "ServiceGEP">::Decrire(
+    0x4E, IndexServiceGEP, DispositionsServiceGEP, TraceServiceGEP,
+    {
+        .indexCle = 4,
+        .indexCleSecours = 5,
+        .references = ReferencesServiceGEP,
+        .liens = LiensServiceGEP,
+        .preparerFusion = PreparerFusionService,
+        .apresLecture = ApresLectureService,
+        .apresEcriture = ApresEcritureService,
+        .verifierCourant = VerifierServiceGEP,
+        // Bases older than 11 had one establishment: it must exist before their services take it.
+        .avantLecture = {CreerEtablissementsParDefaut, {11, 0, 0, 0}, 1},
+    });
 
 void InscrireTableServiceGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclarationTable(TableServiceGEP.nom, [](TNetBase& base) {
-        Declarer(TableServiceGEP, base);
-        TNetXi* t = base.ChercherTable(TableServiceGEP.nom);
-        if (VersionAnterieureA(EnteteBaseCourante(), 11, 0, 0, 0, 1))
-            t->SurAvantLecture = AvantChargementService;
-    });
+    InscrireDeclaration(TableServiceGEP);
     InscrireCascadesService();
     // A GEP subject moved to an establishment that has its homonym leaves it what named it.
     CrochetsDuTransfert().MatieresGEP.RedirigerReferences = [](uint32_t ancienne, uint32_t nouvelle) {
@@ -291,11 +252,8 @@ void InscrireTableServiceGEP()
 
 void InitialiserServiceGEP()
 {
-    TServiceGEP* s = AccesServiceGEP::Courant();
-    if (!s)
-        return;
-    InitialiserCourant(TableServiceGEP);
-    s->Etablissement = EtablissementParDefaut();
+    if (TServiceGEP* s = AccesServiceGEP::Vide())
+        s->Etablissement = EtablissementParDefaut();
 }
 
 bool ChercherServiceGEP(uint32_t etablissement, uint32_t professeur, uint8_t typeGroupe, uint32_t groupeOuDivision,
@@ -359,12 +317,12 @@ bool ModifierEtablissementDuServiceGEP(uint32_t etablissement)
     return AccesServiceGEP::ModifierReferenceRequise(0x1E, offsetof(TServiceGEP, Etablissement), etablissement, EtablissementExiste);
 }
 
-std::string NumeroAgentServiceGEP() { return TexteCourant(TableServiceGEP, MAgent, LAgent); }
-std::string MatriculeServiceGEP() { return TexteCourant(TableServiceGEP, MMatriculeService, LMatriculeServiceGEP); }
+std::string NumeroAgentServiceGEP() { return TexteCourant(TableServiceGEP, VOK_MEMBRE(TServiceGEP, NumeroAgent), VOK_LARGEUR(TServiceGEP, NumeroAgent)); }
+std::string MatriculeServiceGEP() { return TexteCourant(TableServiceGEP, VOK_MEMBRE(TServiceGEP, Matricule), VOK_LARGEUR(TServiceGEP, Matricule)); }
 
 bool PourChaqueServiceGEPDeMatiere(uint32_t matiere, const TActionServiceGEP& action)
 {
-    return ParcourirValeur(TableServiceGEP, 3, MMatiereService, matiere, action);
+    return ParcourirValeur(TableServiceGEP, 3, VOK_MEMBRE(TServiceGEP, MatiereGEP), matiere, action);
 }
 
 bool PourChaqueServiceGEPDeProfesseur(uint32_t professeur, const TActionServiceGEP& action)
@@ -443,7 +401,7 @@ bool PourChaqueServiceGEPDeMatiereEtDivision(uint32_t matiere, uint8_t modaliteD
 
 bool PourChaqueServiceGEPDEtablissement(uint32_t etablissement, const TActionServiceGEP& action)
 {
-    return ParcourirValeur(TableServiceGEP, 4, MEtablissementServiceGEP, etablissement, action);
+    return ParcourirValeur(TableServiceGEP, 4, VOK_MEMBRE(TServiceGEP, Etablissement), etablissement, action);
 }
 
 bool AjouterServiceGEPCourantALaListe(TListeCardinaux& liste)
@@ -456,52 +414,33 @@ bool AjouterServiceGEPCourantALaListe(TListeCardinaux& liste)
 
 bool VerifierServiceGEP(bool reparer, bool signaler)
 {
-    TServiceGEP* s = AccesServiceGEP::Courant();
-    if (!s || XiNumeroCourant(s) == 0)
-        return true;
-    const auto tracer = [] { return TracerCourant(TableServiceGEP, 1); };
-    const auto supprimer = [] { SupprimerServiceGEPCourant(); };
-    const std::string impossible = "Correction impossible pour le serviceGEP ";
-    const auto sansReparation = [] {};
-    struct Test {
-        const char* message;
-        std::function<bool()> valide;
-        std::function<void()> reparation;
+    const char* impossible = "Correction impossible pour le serviceGEP ";
+    const auto tests = [&](TServiceGEP& service) {
+        TServiceGEP* s = &service;
+        return std::to_array<TestArticle>({
+            {"NumeroModalite incorrect pour le serviceGEP ", impossible,
+             [s] { return AccesModaliteGEP::Existe(s->ModaliteGEP); }},
+            {"NumeroMatiere incorrect pour le serviceGEP ", impossible, [s] { return MatiereGEPExiste(s->MatiereGEP); }},
+            {"NumeroProfesseur incorrect pour le serviceGEP ", impossible,
+             [s] { return s->ProfesseurGEP == 0 || AccesProfesseurGEP::Existe(s->ProfesseurGEP); },
+             [] { ModifierProfesseurGEPDuService(ProfesseurGEPParDefaut()); }},
+            {"NumeroGroupe incorrect pour le serviceGEP ", impossible,
+             [s] { return s->TypeGroupe != 1 || GroupeValideService(*s); }},
+            {"NumeroDivision incorrect pour le serviceGEP ", impossible,
+             [s] { return s->TypeGroupe != 0 || GroupeValideService(*s); }},
+            {"NumeroDiscipline incorrect pour le serviceGEP ", impossible,
+             [s] { return s->DisciplineGEP == 0 || AccesDisciplineGEP::Existe(s->DisciplineGEP); },
+             [] { ModifierDisciplineGEPDuService(DisciplineGEPSansNom()); }},
+            {"NumeroEtablissement incorrect pour le service GEP ", "Correction impossible pour le service GEP ",
+             [s] { return EtablissementExiste(s->Etablissement); },
+             [] {
+                 const uint32_t defaut = EtablissementParDefaut();
+                 if (defaut != 0)
+                     ModifierEtablissementDuServiceGEP(defaut);
+             }},
+        });
     };
-    const Test tests[] = {
-        {"NumeroModalite incorrect pour le serviceGEP ", [s] { return AccesModaliteGEP::Existe(s->ModaliteGEP); },
-         sansReparation},
-        {"NumeroMatiere incorrect pour le serviceGEP ", [s] { return MatiereGEPExiste(s->MatiereGEP); }, sansReparation},
-        {"NumeroProfesseur incorrect pour le serviceGEP ",
-         [s] { return s->ProfesseurGEP == 0 || AccesProfesseurGEP::Existe(s->ProfesseurGEP); },
-         [] { ModifierProfesseurGEPDuService(ProfesseurGEPParDefaut()); }},
-        {"NumeroGroupe incorrect pour le serviceGEP ", [s] { return s->TypeGroupe != 1 || GroupeValideService(*s); },
-         sansReparation},
-        {"NumeroDivision incorrect pour le serviceGEP ", [s] { return s->TypeGroupe != 0 || GroupeValideService(*s); },
-         sansReparation},
-        {"NumeroDiscipline incorrect pour le serviceGEP ",
-         [s] { return s->DisciplineGEP == 0 || AccesDisciplineGEP::Existe(s->DisciplineGEP); },
-         [] { ModifierDisciplineGEPDuService(DisciplineGEPSansNom()); }},
-    };
-    for (const Test& t : tests) {
-        if (t.valide())
-            continue;
-        VerifierAvecReparation(reparer, signaler, t.message, impossible, t.valide, t.reparation, tracer, supprimer);
-        return false;
-    }
-    const auto etablissementValide = [s] { return EtablissementExiste(s->Etablissement); };
-    if (etablissementValide())
-        return true;
-    VerifierAvecReparation(
-        reparer, signaler, "NumeroEtablissement incorrect pour le service GEP ",
-        "Correction impossible pour le service GEP ", etablissementValide,
-        [] {
-            const uint32_t defaut = EtablissementParDefaut();
-            if (defaut != 0)
-                ModifierEtablissementDuServiceGEP(defaut);
-        },
-        tracer, supprimer);
-    return false;
+    return AccesServiceGEP::VerifierLeCourant(reparer, signaler, tests, [](uint32_t) { SupprimerServiceGEPCourant(); });
 }
 
 std::string TracerServiceGEP(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,

@@ -1,7 +1,7 @@
 // The names the mirror tables are stored under and the texts their checks report, made from each table's
 // label: exactly those the base files and the check reports have always held. The check of the structure of
-// divisions and groups, whose own messages come from the same label, on a link whose end is gone. And what a
-// GEP record's deletion withdraws from the records that name it.
+// divisions and groups, whose own messages come from the same label, on a link whose end is gone. What a
+// GEP record's deletion withdraws from the records that name it, and what the tables of older bases make first.
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -213,6 +213,40 @@ TEST_F(MiroirGEPTest, ARecordDeletedIsWithdrawnFromTheRecordsNamingIt)
         for (uint32_t n : lies)
             champs.push_back(cadre::SurArticle(*c.lie, n, 99u, [&](void* r) { return cadre::Lire32(r, c.membre); }));
         EXPECT_EQ(champs, (std::vector<uint32_t>{c.aucun, b, c.aucun})) << c.table->nom;
+    }
+}
+
+// Bases older than 11 held one establishment: it is made before their GEP subjects, teachers and services are
+// read, which take it; the later bases read them as they stand.
+class AvantLectureGEPTest : public vok::test::TablesDeTest {
+protected:
+    AvantLectureGEPTest()
+        : TablesDeTest(38, {&TableEtablissement, &TableMatiereGEP, &TableProfesseurGEP, &TableServiceGEP})
+    {
+    }
+};
+
+TEST_F(AvantLectureGEPTest, BasesBefore11MakeTheEstablishmentBeforeSubjectsTeachersAndServices)
+{
+    struct Cas {
+        uint32_t majeure, mineure;
+        bool avant;
+    };
+    for (const Cas c : {Cas{10, 9, true}, Cas{11, 0, false}, Cas{12, 0, false}}) {
+        TypeVersion version{};
+        version.Majeure = c.majeure;
+        version.Mineure = c.mineure;
+        EnteteBaseCourante() = version;
+        for (const cadre::Table* t : {&TableMatiereGEP, &TableProfesseurGEP, &TableServiceGEP}) {
+            RecreerToutesLesTables();
+            TNetXi& x = *BaseCourante()->ChercherTable(t->nom);
+            ASSERT_EQ(bool(x.SurAvantLecture), c.avant) << t->nom << " " << c.majeure;
+            if (!c.avant)
+                continue;
+            ASSERT_EQ(EtablissementParDefaut(), 0u);
+            EXPECT_TRUE(x.SurAvantLecture(x, 0));
+            EXPECT_NE(EtablissementParDefaut(), 0u) << t->nom;
+        }
     }
 }
 
