@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -390,12 +391,73 @@ void InscrireDeclaration(const Table& d)
 
 // ---- Records in and out -------------------------------------------------------------------------
 
+namespace {
+
+// The Lien of a layout's IdentDiffere field: the table's own of that member.
+const Lien& LienDiffere(const Table& d, uint16_t membre)
+{
+    for (const Lien& l : d.liens)
+        if (l.membre == membre)
+            return l;
+    std::abort(); // a description error: every IdentDiffere field has its Lien
+}
+
+// The Idents of the fields resolved once the record is read; false for one that names none (a table the
+// record chooses is never none).
+bool IdentsDifferesLus(const Table& d, const Disposition& l, void* article)
+{
+    for (const Champ& c : l.champs) {
+        if (c.conversion != Conversion::IdentDiffere)
+            continue;
+        const Lien& lien = LienDiffere(d, c.membre);
+        uint32_t v = Lire32(article, c.membre);
+        bool lu = true;
+        if (lien.externe)
+            lu = lien.externe->lu(v);
+        else {
+            const Table* t = lien.cibleDe(article);
+            v = t ? NumeroDIdent(*t, v) : 0;
+            lu = v != 0;
+        }
+        Poser32(article, c.membre, v);
+        if (!lu)
+            return false;
+    }
+    return true;
+}
+
+uint32_t IdentDiffere(const Lien& lien, const void* article, uint32_t numero)
+{
+    if (lien.externe)
+        return lien.externe->ident(numero);
+    const Table* t = lien.cibleDe(article);
+    return t ? IdentDe(*t, numero) : 0;
+}
+
+// A merge's translation of such a field in place; false leaves the record out. 0 stays none for a table a
+// later unit keeps.
+bool IdentDiffereTraduit(const Lien& lien, void* article, uint16_t membre)
+{
+    uint32_t v = Lire32(article, membre);
+    if (lien.externe && v == 0)
+        return true;
+    const Table* t = lien.externe ? nullptr : lien.cibleDe(article);
+    if (!lien.externe && !t)
+        return false;
+    if (!AppliquerTranslation(v, ContexteTable(lien.externe ? std::string_view(lien.externe->table) : t->nom)))
+        return false;
+    Poser32(article, membre, v);
+    return true;
+}
+
+} // namespace
+
 bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8_t* fichier, void* article,
                  uint32_t position)
 {
     auto* a = static_cast<uint8_t*>(article);
     std::memset(a, 0, d.tailleArticle);
-    bool identLu = false;
+    bool identLu = false, differe = false;
     for (const Champ& c : l.champs) {
         const uint8_t* f = fichier + c.position;
         uint8_t* m = a + c.membre;
@@ -437,6 +499,10 @@ bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8
         case Conversion::Octets:
             CopierOctets(m, c.largeurMembre, f, c.largeur);
             break;
+        case Conversion::IdentDiffere:
+            PoserEntierMembre(m, 4, LireEntierFichier(f, 4));
+            differe = true;
+            break;
         }
     }
     Poser32(a, MembrePosition, position);
@@ -445,7 +511,7 @@ bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8
         TracerAbandon(d, 0, "identifiant nul");
         return false;
     }
-    if (d.apresLecture && !d.apresLecture(a, l)) {
+    if ((differe && !IdentsDifferesLus(d, l, a)) || (d.apresLecture && !d.apresLecture(a, l))) {
         TracerAbandon(d, ident, "enregistrement invalide");
         return false;
     }
@@ -489,6 +555,9 @@ void EcrireArticle(const Table& d, const EtatTable& e, const void* article, uint
         }
         case Conversion::Octets:
             CopierOctets(f, c.largeur, m, c.largeurMembre);
+            break;
+        case Conversion::IdentDiffere:
+            PoserEntierFichier(f, 4, IdentDiffere(LienDiffere(d, c.membre), article, Lire32(article, c.membre)));
             break;
         }
     }
@@ -1207,6 +1276,8 @@ bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfer
     const std::vector<uint32_t> numeros = NumerosDansIndex(hs, 0);
     std::vector<uint8_t> prepare;
     prepare.reserve(d.tailleArticle);
+    const std::span<const Champ> champsCourants =
+        d.dispositions.empty() ? std::span<const Champ>() : DispositionCourante(d).champs;
     for (uint32_t n : numeros) {
         if (!XiLireArticle(hs, n))
             continue;
@@ -1220,6 +1291,11 @@ bool Fusionner(const Table& d, TNetXi& source, TNetXi& destination, TypeTransfer
                 continue;
             traduit = AppliquerTranslation(v, contextes[i]);
             Poser32(hd, r.membre, v);
+        }
+        for (const Champ& c : champsCourants) {
+            if (!traduit || c.conversion != Conversion::IdentDiffere)
+                continue;
+            traduit = IdentDiffereTraduit(LienDiffere(d, c.membre), hd, c.membre);
         }
         if (!traduit)
             continue;

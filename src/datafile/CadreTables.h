@@ -57,6 +57,7 @@ enum class Conversion : uint8_t {
     MilliemesEnReel,  // a whole number of thousandths on file, a real in memory
     EntierEnReel,     // an unsigned whole number on file, a real in memory
     Reference,        // the Ident of a record of `cible` on file, its record number in memory
+    IdentDiffere,     // a 4-byte Ident the table's Lien of the same member resolves once the record is read
     Octets,           // bytes copied as they stand (week sets), the narrower width's worth, the rest zero
 };
 
@@ -131,11 +132,20 @@ struct ControleReference {
     bool optionnelle;
     const char* incorrect;
     // Without `cible`: whether the record exists in the table a later unit keeps (none until it
-    // is installed). Such a reference is translated by the table's preparerFusion, not by merges.
+    // is installed). Such a reference is translated through the table's Lien of the same member (see
+    // ReferenceExterne) or by its preparerFusion.
     bool (*existe)(uint32_t numero) = nullptr;
     // The repair through the table's own change of the current record, in place of setting the
     // referenced table's placeholder; a refused change leaves the fault for the deletion.
     void (*reparer)() = nullptr;
+};
+
+// A table a later unit keeps, reached through that unit's hooks: the record number of a stored Ident (0 stays
+// none; false for an Ident naming none), the Ident of a record number, and the table's name in merges.
+struct ReferenceExterne {
+    bool (*lu)(uint32_t& valeur);
+    uint32_t (*ident)(uint32_t numero);
+    const char* table;
 };
 
 // A reference field the current layout and the reference tests do not describe: one the table resolves
@@ -154,6 +164,8 @@ struct Lien {
     bool (*existe)(uint32_t numero) = nullptr;
     // A value that names nothing besides 0 (a temporary record, a field left unused by the record's kind).
     bool (*sansObjet)(const void* article) = nullptr;
+    // The table a later unit keeps, for a layout's IdentDiffere field of this member.
+    const ReferenceExterne* externe = nullptr;
 };
 
 struct EtatTable;

@@ -1,5 +1,4 @@
 #include "datafile/CadreTablesOutils.h"
-#include "framework/base/Octets.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/EtapesChargement.h"
@@ -215,18 +214,6 @@ bool ViderTable(const Table& d, const std::function<bool()>& supprimerCourant)
 
 void* Handle(const Table* d) { return d ? Handle(*d) : nullptr; }
 uint32_t IdentDe(const Table* d, uint32_t numero) { return d ? IdentDe(*d, numero) : 0; }
-
-bool LireIdentChoisi(const Lien& lien, void* article)
-{
-    const uint32_t numero = NumeroDIdent(lien.cibleDe(article), Lire32(article, lien.membre));
-    Poser32(article, lien.membre, numero);
-    return numero != 0;
-}
-
-void EcrireIdentChoisi(const Lien& lien, const void* article, uint8_t* fichier)
-{
-    octets::PutU32(fichier, IdentDe(lien.cibleDe(article), Lire32(article, lien.membre)));
-}
 
 bool TraduireChoisi(const Lien& lien, void* article)
 {

@@ -115,11 +115,8 @@ uint32_t IdentDe(const Table* d, uint32_t numero);
 uint32_t NumeroDIdent(const Table* d, uint32_t ident);
 bool Existe(const Table* d, uint32_t numero);
 
-// A reference field whose table the record chooses (Lien::cibleDe): the stored Ident made a record number of
-// that table in place (false when it names none), the Ident it names written at `fichier` (0 for a choice of
-// no table), and its translation by a merge in place (false: the record is left out).
-bool LireIdentChoisi(const Lien& lien, void* article);
-void EcrireIdentChoisi(const Lien& lien, const void* article, uint8_t* fichier);
+// A reference field whose table the record chooses (Lien::cibleDe) held as a rank of an old stream: its
+// translation in place (false: the record is left out). Stored Idents are the frame's (Conversion::IdentDiffere).
 bool TraduireChoisi(const Lien& lien, void* article);
 
 // ---- Walks of an index from a key -------------------------------------------------------------

@@ -150,14 +150,16 @@ VOK_CHAMPS_GROUPE(ChampsTelephones, VOK_GROUPE_TELEPHONES)
 #undef VOK_X_CHAMP
 
 // A student's birth and sex: the birth date (8 bytes), the places of birth and of nationality (their Idents on
-// file, looked up by the table once the record is read) and the sex byte, at p, p + 8, p + 12 and p + 16. The
-// nationality's member is the table's own (`PaysNat`, `Nationalite`).
+// file, resolved through the table's Liens once the record is read; ranks in an old stream, `lieux` Entier) and
+// the sex byte, at p, p + 8, p + 12 and p + 16. The nationality's member is the table's own (`PaysNat`,
+// `Nationalite`).
 template <class T>
-constexpr std::array<Champ, 4> ChampsNaissance(uint16_t p, uint16_t membreNationalite)
+constexpr std::array<Champ, 4> ChampsNaissance(uint16_t p, uint16_t membreNationalite,
+                                               Conversion lieux = Conversion::IdentDiffere)
 {
     return {Champ{p, 8, uint16_t(offsetof(T, Date)), 8, Conversion::Reel},
-            Champ{uint16_t(p + 8), 4, uint16_t(offsetof(T, Lieu)), 4},
-            Champ{uint16_t(p + 12), 4, membreNationalite, 4},
+            Champ{uint16_t(p + 8), 4, uint16_t(offsetof(T, Lieu)), 4, lieux},
+            Champ{uint16_t(p + 12), 4, membreNationalite, 4, lieux},
             Champ{uint16_t(p + 16), 1, uint16_t(offsetof(T, Sexe)), 1}};
 }
 
@@ -167,7 +169,7 @@ template <class T>
 constexpr std::array<Champ, 9> ChampsTeteFluxEleve(uint16_t membreNationalite, uint16_t membreMEF)
 {
     const auto noms = ChampsNomPremierPrenom<T>(0);
-    const auto naissance = ChampsNaissance<T>(72, membreNationalite);
+    const auto naissance = ChampsNaissance<T>(72, membreNationalite, Conversion::Entier);
     return {noms[0],
             noms[1],
             Champ{52, 17, uint16_t(offsetof(T, NumeroNational)), uint16_t(sizeof(T::NumeroNational)), Conversion::Texte},

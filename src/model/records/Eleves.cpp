@@ -88,7 +88,7 @@ constexpr Champ FinEEleve[] = {{336, 4, VOK_REFERENCE(E, Ville, TableVille, Aban
                                {340, 12, VOK_TEXTE(E, NumeroDansEtablissement)}};
 constexpr auto ChampsE = JoindreChamps(DebutEEleve, ChampsAdresseCourte<E>(275), FinEEleve);
 constexpr Champ FinFEleve[] = {{416, 4, VOK_REFERENCE(E, Ville, TableVille, AbandonnerSiInconnue)},
-                               {420, 4, VOK_MEMBRE(E, Pays), 4},
+                               {420, 4, VOK_MEMBRE(E, Pays), 4, Conversion::IdentDiffere},
                                {424, 12, VOK_TEXTE(E, NumeroDansEtablissement)}};
 constexpr auto ChampsF = JoindreChamps(DebutEEleve, ChampsAdresse<E>(275), FinFEleve);
 constexpr Champ SortieEleve[] = {{440, 8, VOK_MEMBRE(E, DateSortieEtablissement), 8, Conversion::Reel}};
@@ -138,8 +138,6 @@ void NumeroDuEleveGEP(E& e)
     PoserTexte(&e, VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement), numero);
 }
 
-constexpr paysLieuxGEP::LieuxEleve LieuxEleves{VOK_MEMBRE(E, Lieu), VOK_MEMBRE(E, PaysNat), VOK_MEMBRE(E, Pays)};
-
 bool ApresLectureEleves(void* article, const Disposition& lue)
 {
     E& e = *static_cast<E*>(article);
@@ -152,7 +150,7 @@ bool ApresLectureEleves(void* article, const Disposition& lue)
         return true;
     }
     uint32_t mef = e.MEF, gep = e.EleveGEP;
-    if (!LieuxEleves.Lire(article) || !IdentLu(CEleves().MEFDIdent, mef) || !IdentLu(CEleves().EleveGEPDIdent, gep))
+    if (!IdentLu(CEleves().MEFDIdent, mef) || !IdentLu(CEleves().EleveGEPDIdent, gep))
         return false;
     e.MEF = mef;
     e.EleveGEP = gep;
@@ -167,7 +165,6 @@ bool ApresLectureEleves(void* article, const Disposition& lue)
 void ApresEcritureEleves(const void* article, uint8_t* fichier)
 {
     const E& e = Ev(article);
-    LieuxEleves.Ecrire(article, fichier, 136, 420);
     octets::PutU32(fichier + 152, IdentMEF(e.MEF));
     octets::PutU32(fichier + 188, IdentEleveGEPDe(e.EleveGEP));
 }
@@ -176,8 +173,7 @@ bool PreparerFusionEleves(void* article, const TypeTransfertBases& transfert)
 {
     E& e = *static_cast<E*>(article);
     const bool mode3 = transfert.PhaseDemandee == 3;
-    if (!TraduireChamp(article, VOK_MEMBRE(E, Lieu), "LIEU") || !TraduireChamp(article, VOK_MEMBRE(E, PaysNat), "PAYS") ||
-        !TraduireChamp(article, VOK_MEMBRE(E, MEF), "MEF"))
+    if (!TraduireChamp(article, VOK_MEMBRE(E, MEF), "MEF"))
         return false;
     // The regimes are required: 0 has no translation either.
     if (e.Regime == 0 || e.RegimeSortie == 0 || !TraduireChamp(article, VOK_MEMBRE(E, Regime), TableRegime.nom) ||
@@ -193,7 +189,7 @@ bool PreparerFusionEleves(void* article, const TypeTransfertBases& transfert)
             return false;
         e.EleveGEP = 0;
     }
-    return TraduireChamp(article, VOK_MEMBRE(E, Ville), TableVille.nom) && TraduireChamp(article, VOK_MEMBRE(E, Pays), "PAYS");
+    return TraduireChamp(article, VOK_MEMBRE(E, Ville), TableVille.nom);
 }
 
 // ---- Dump ----------------------------------------------------------------------------------------
@@ -252,14 +248,14 @@ bool ChangerReference(uint8_t variante, uint16_t membre, uint32_t valeur)
 
 // Places and countries are reached through their hooks, MEF and GEP students through the exchange unit's.
 constexpr Lien LiensEleve[] = {
-    {.nom = "Lieu", .membre = VOK_MEMBRE(E, Lieu), .existe = paysLieuxGEP::LieuExiste},
-    {.nom = "PaysNat", .membre = VOK_MEMBRE(E, PaysNat), .existe = paysLieuxGEP::PaysExiste},
+    paysLieuxGEP::LienLieu("Lieu", VOK_MEMBRE(E, Lieu)),
+    paysLieuxGEP::LienPays("PaysNat", VOK_MEMBRE(E, PaysNat)),
     {.nom = "MEF", .membre = VOK_MEMBRE(E, MEF), .existe = MEFExiste},
     {.nom = "Regime", .membre = VOK_MEMBRE(E, Regime), .optionnelle = false, .cible = &TableRegime},
     {.nom = "RegimeSortie", .membre = VOK_MEMBRE(E, RegimeSortie), .optionnelle = false, .cible = &TableRegimeSortie},
     {.nom = "EleveGEP", .membre = VOK_MEMBRE(E, EleveGEP), .existe = EleveGEPExiste},
     {.nom = "Ville", .membre = VOK_MEMBRE(E, Ville), .cible = &TableVille},
-    {.nom = "Pays", .membre = VOK_MEMBRE(E, Pays), .existe = paysLieuxGEP::PaysExiste},
+    paysLieuxGEP::LienPays("Pays", VOK_MEMBRE(E, Pays)),
 };
 
 } // namespace

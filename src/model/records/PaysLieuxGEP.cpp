@@ -1,7 +1,6 @@
 #include "model/records/PaysLieuxGEP.h"
 
 #include "datafile/CadreTablesOutils.h"
-#include "framework/base/Octets.h"
 
 CrochetsPaysLieuxGEP& CrochetsDesPaysLieuxGEP()
 {
@@ -31,19 +30,6 @@ std::string TracerPays(uint32_t pays, int32_t indentation)
 std::string TracerLieu(uint32_t lieu, int32_t indentation)
 {
     return C().TracerLieu ? C().TracerLieu(lieu, indentation) : std::string();
-}
-
-bool LieuxEleve::Lire(void* article) const
-{
-    return cadre::ChampLu(article, lieu, LieuLu) && cadre::ChampLu(article, nationalite, PaysLu) &&
-           cadre::ChampLu(article, pays, PaysLu);
-}
-
-void LieuxEleve::Ecrire(const void* article, uint8_t* fichier, uint32_t positionLieu, uint32_t positionPays) const
-{
-    octets::PutU32(fichier + positionLieu, IdentLieu(cadre::Lire32(article, lieu)));
-    octets::PutU32(fichier + positionLieu + 4, IdentPays(cadre::Lire32(article, nationalite)));
-    octets::PutU32(fichier + positionPays, IdentPays(cadre::Lire32(article, pays)));
 }
 
 } // namespace paysLieuxGEP

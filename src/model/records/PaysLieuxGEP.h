@@ -4,6 +4,7 @@
 // a unit that the start-up installs here; until it does, a stored country or place is read as none
 // and none is the only value known to exist.
 
+#include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -36,12 +37,17 @@ bool LieuExiste(uint32_t lieu);
 std::string NomPays(uint32_t pays);
 std::string TracerPays(uint32_t pays, int32_t indentation);
 std::string TracerLieu(uint32_t lieu, int32_t indentation);
-// A student's birth place, nationality and country (the members at `lieu`, `nationalite`, `pays`) as its file
-// holds them: Idents, the nationality's just after the birth place's, the country's apart.
-struct LieuxEleve {
-    uint16_t lieu, nationalite, pays;
-    // The stored Idents made record numbers; false for one that names no record.
-    bool Lire(void* article) const;
-    void Ecrire(const void* article, uint8_t* fichier, uint32_t positionLieu, uint32_t positionPays) const;
-};
+// The tables of countries and places as records' references name them: stored as Idents, resolved by the
+// frame once a record is read, written back as Idents and translated by merges (a layout's IdentDiffere field).
+inline constexpr cadre::ReferenceExterne Pays{PaysLu, IdentPays, "PAYS"};
+inline constexpr cadre::ReferenceExterne Lieu{LieuLu, IdentLieu, "LIEU"};
+// A record's reference `nom` at `membre` to a country or to a place; 0 names none.
+constexpr cadre::Lien LienPays(const char* nom, uint16_t membre)
+{
+    return {.nom = nom, .membre = membre, .existe = PaysExiste, .externe = &Pays};
+}
+constexpr cadre::Lien LienLieu(const char* nom, uint16_t membre)
+{
+    return {.nom = nom, .membre = membre, .existe = LieuExiste, .externe = &Lieu};
+}
 } // namespace paysLieuxGEP

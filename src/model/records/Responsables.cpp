@@ -5,7 +5,6 @@
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
-#include "framework/base/Octets.h"
 #include "model/records/GenresRessources.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
@@ -59,9 +58,8 @@ constexpr auto Champs240 = JoindreChamps(DebutAncienResponsable, Fin240Responsab
 constexpr Champ Fin264Responsable[] = {
     {CIVILITE(248)}, {252, 4, VOK_MEMBRE(R, NumeroSituation), 4}, {256, 4, VOK_MEMBRE(R, NumeroCategorieSociale), 4}, {260, 1, VOK_MEMBRE(R, AvecSMS), 1}};
 constexpr auto Champs264 = JoindreChamps(DebutAncienResponsable, ChampsTelephones<R>(185), Fin264Responsable);
-// The country is read as its Ident and looked up once the record is read: its table is another unit's.
 constexpr Champ Milieu348Responsable[] = {{VILLE(192)},
-                                          {196, 4, VOK_MEMBRE(R, Pays), 4},
+                                          {196, 4, VOK_MEMBRE(R, Pays), 4, Conversion::IdentDiffere},
                                           {200, 51, VOK_TEXTE(R, EMail)},
                                           {251, 1, VOK_MEMBRE(R, SeulResponsable), 1},
                                           {252, 1, VOK_MEMBRE(R, DestinataireBulletin), 1},
@@ -79,31 +77,20 @@ constexpr Disposition DispositionsResponsable[] = {
 R* ResponsablesCourant() { return Article<R>(TableResponsable); }
 const R& RvResponsables(const void* a) { return *static_cast<const R*>(a); }
 
-bool ApresLectureResponsables(void* article, const Disposition& lue)
+bool ApresLectureResponsables(void* article, const Disposition&)
 {
-    R& r = *static_cast<R*>(article);
-    r.EstExtrait = 1;
-    if (lue.taille < 348) {
-        r.Pays = 0;
-        return true;
-    }
-    return ChampLu(article, VOK_MEMBRE(R, Pays), paysLieuxGEP::PaysLu);
-}
-
-void ApresEcritureResponsables(const void* article, uint8_t* fichier)
-{
-    octets::PutU32(fichier + 196, paysLieuxGEP::IdentPays(RvResponsables(article).Pays));
+    static_cast<R*>(article)->EstExtrait = 1;
+    return true;
 }
 
 bool PreparerFusionResponsables(void* article, const TypeTransfertBases&)
 {
     R& r = *static_cast<R*>(article);
     // The record is packed: its references are translated in aligned copies.
-    uint32_t ville = r.Ville, civilite = r.Civilite, pays = r.Pays;
-    if (!TraduireOptionnelle(ville, TableVille.nom) || civilite == 0 || !TraduireReference(civilite, TableCivilite) ||
-        !TraduireOptionnelle(pays, "PAYS"))
+    uint32_t ville = r.Ville, civilite = r.Civilite;
+    if (!TraduireOptionnelle(ville, TableVille.nom) || civilite == 0 || !TraduireReference(civilite, TableCivilite))
         return false;
-    r.Ville = ville, r.Civilite = civilite, r.Pays = pays;
+    r.Ville = ville, r.Civilite = civilite;
     return true;
 }
 
@@ -161,7 +148,7 @@ bool SurLeResponsable(uint32_t responsable, F f)
     return AvecArticle(TableResponsable, responsable, f);
 }
 
-constexpr Lien LiensResponsable[] = {{.nom = "Pays", .membre = VOK_MEMBRE(R, Pays), .existe = paysLieuxGEP::PaysExiste}};
+constexpr Lien LiensResponsable[] = {paysLieuxGEP::LienPays("Pays", VOK_MEMBRE(R, Pays))};
 
 } // namespace
 
@@ -181,7 +168,6 @@ const Table TableResponsable{
     .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionResponsables,
     .apresLecture = ApresLectureResponsables,
-    .apresEcriture = ApresEcritureResponsables,
     .etat = EtatDe<R>,
     .verifierCourant = VerifierResponsableCourant,
 };

@@ -138,7 +138,7 @@ void InscrireAvecRenvois(DIdent& dIdent, Ident& ident, Trace& tracer, uint64_t c
 
 // The reference of a record of the ministry's files to a GEP group or to a GEP division, by what the record's
 // flag says (`EstGroupe`), stored under `nom` and never none: read, written and merged as a record of the table
-// chosen (LireIdentChoisi, EcrireIdentChoisi, TraduireChoisi).
+// chosen (Conversion::IdentDiffere in its layouts; TraduireChoisi for an old stream's rank).
 template <class T, bool (*EstGroupe)(const T&)>
 constexpr Lien LienGroupeOuDivision(const char* nom, uint16_t membre)
 {

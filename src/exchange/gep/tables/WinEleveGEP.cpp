@@ -48,7 +48,6 @@ constexpr PartieCle CleNumeroNational[] = {{VOK_MEMBRE(E, NumeroNational), VOK_L
 constexpr Index IndexEleveGEP[] = {
     {true, CleIdentite}, {false, CleNumero}, {false, CleResponsables}, {false, CleNumeroNational}};
 
-// Places and countries are read as their Idents and looked up once the record is read (ApresLecture).
 // Up to the 280-byte layout the number in the establishment is a number, read into the first bytes of
 // its text and written out as text there too.
 constexpr Champ ChampIdentEleveGEP[] = {{0, 4, MembreIdent, 4}};
@@ -97,7 +96,7 @@ constexpr auto Debut336EleveGEP = JoindreChamps(IdentiteEleveGEP, Milieu424Eleve
 constexpr Champ Fin336EleveGEP[] = {{268, 4, VOK_REFERENCE(E, Ville, TableVille, AbandonnerSiInconnue)}, {272, 61, VOK_TEXTE(E, EMail)}};
 constexpr auto Champs336 = JoindreChamps(Debut336EleveGEP, ChampsAdresseCourte<E>(210), Fin336EleveGEP);
 constexpr Champ Fin424EleveGEP[] = {{348, 4, VOK_REFERENCE(E, Ville, TableVille, AbandonnerSiInconnue)},
-                                    {352, 4, VOK_MEMBRE(E, Pays), 4},
+                                    {352, 4, VOK_MEMBRE(E, Pays), 4, Conversion::IdentDiffere},
                                     {356, 61, VOK_TEXTE(E, EMail)}};
 constexpr auto Champs424 = JoindreChamps(ChampIdentEleveGEP, ChampsNomEtPrenoms<E>(4), Milieu424EleveGEP,
                                          ChampsAdresse<E>(210), Fin424EleveGEP);
@@ -128,8 +127,6 @@ void NumeroEnTexte(E& e)
     PoserTexte(&e, VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement), texte);
 }
 
-constexpr paysLieuxGEP::LieuxEleve LieuxEleveGEP{VOK_MEMBRE(E, Lieu), VOK_MEMBRE(E, Nationalite), VOK_MEMBRE(E, Pays)};
-
 bool ApresLecture(void* article, const Disposition& lue)
 {
     E& e = *static_cast<E*>(article);
@@ -141,16 +138,9 @@ bool ApresLecture(void* article, const Disposition& lue)
     }
     if (NumeroEnNombre(lue))
         NumeroEnTexte(e);
-    if (!LieuxEleveGEP.Lire(article))
-        return false;
     e.RegimeSortie = lue.taille >= 160 ? RegimeSortieSansCode() : 0;
     e.ATransferer = 0;
     return true;
-}
-
-void ApresEcriture(const void* article, uint8_t* fichier)
-{
-    LieuxEleveGEP.Ecrire(article, fichier, 152, 352);
 }
 
 // Without translation, the MEF, the regime and the division take the placeholder, or leave the
@@ -167,8 +157,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
 {
     E& e = *static_cast<E*>(article);
     const bool mode3 = transfert.PhaseDemandee == 3;
-    if (!TraduireChamp(article, VOK_MEMBRE(E, ResponsablesEleveGEP), TableResponsablesEleveGEP.nom) ||
-        !TraduireChamp(article, VOK_MEMBRE(E, Lieu), "LIEU") || !TraduireChamp(article, VOK_MEMBRE(E, Nationalite), "PAYS"))
+    if (!TraduireChamp(article, VOK_MEMBRE(E, ResponsablesEleveGEP), TableResponsablesEleveGEP.nom))
         return false;
     if (!TraduireOuRemplacer(article, VOK_MEMBRE(E, InfoAnneeMEFGEP), TableMEFGEP.nom, MEFGEPSansNom(), mode3))
         return false;
@@ -181,7 +170,7 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     if (!TraduireOuRemplacer(article, VOK_MEMBRE(E, DivisionGEP), TableDivisionGEP.nom, DivisionGEPSansNom(), mode3) ||
         !TraduireOuRemplacer(article, VOK_MEMBRE(E, MEFGEP), TableMEFGEP.nom, MEFGEPSansNom(), mode3))
         return false;
-    if (!TraduireChamp(article, VOK_MEMBRE(E, Ville), TableVille.nom) || !TraduireChamp(article, VOK_MEMBRE(E, Pays), "PAYS"))
+    if (!TraduireChamp(article, VOK_MEMBRE(E, Ville), TableVille.nom))
         return false;
     e.RegimeSortie = RegimeSortieSansCode();
     return true;
@@ -350,18 +339,18 @@ void InscrirePaysLieuxDesElevesGEP()
     });
 }
 
-// Places and countries are reached through their hooks.
+// Places and countries are another unit's, reached through its hooks.
 constexpr Lien LiensEleveGEP[] = {
     {.nom = "ResponsablesEleveGEP", .membre = VOK_MEMBRE(E, ResponsablesEleveGEP), .cible = &TableResponsablesEleveGEP},
-    {.nom = "Lieu", .membre = VOK_MEMBRE(E, Lieu), .existe = paysLieuxGEP::LieuExiste},
-    {.nom = "Nationalite", .membre = VOK_MEMBRE(E, Nationalite), .existe = paysLieuxGEP::PaysExiste},
+    paysLieuxGEP::LienLieu("Lieu", VOK_MEMBRE(E, Lieu)),
+    paysLieuxGEP::LienPays("Nationalite", VOK_MEMBRE(E, Nationalite)),
     {.nom = "InfoAnneeMEFGEP", .membre = VOK_MEMBRE(E, InfoAnneeMEFGEP), .cible = &TableMEFGEP},
     {.nom = "Regime", .membre = VOK_MEMBRE(E, Regime), .optionnelle = false, .cible = &TableRegime},
     {.nom = "RegimeSortie", .membre = VOK_MEMBRE(E, RegimeSortie), .optionnelle = false, .cible = &TableRegimeSortie},
     {.nom = "DivisionGEP", .membre = VOK_MEMBRE(E, DivisionGEP), .cible = &TableDivisionGEP},
     {.nom = "MEFGEP", .membre = VOK_MEMBRE(E, MEFGEP), .cible = &TableMEFGEP},
     {.nom = "Ville", .membre = VOK_MEMBRE(E, Ville), .cible = &TableVille},
-    {.nom = "Pays", .membre = VOK_MEMBRE(E, Pays), .existe = paysLieuxGEP::PaysExiste},
+    paysLieuxGEP::LienPays("Pays", VOK_MEMBRE(E, Pays)),
 };
 
 } // namespace
@@ -373,7 +362,6 @@ constinit const Table TableEleveGEP = MiroirGEP<E, "EleveGEP">::Decrire(
         .liens = LiensEleveGEP,
         .preparerFusion = PreparerFusion,
         .apresLecture = ApresLecture,
-        .apresEcriture = ApresEcriture,
         .verifierCourant = VerifierEleveGEPCourant,
     });
 

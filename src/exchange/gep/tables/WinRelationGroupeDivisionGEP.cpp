@@ -33,9 +33,9 @@ constexpr PartieCle CleDivision[] = {
     {VOK_MEMBRE(TRelationGroupeDivisionGEP, EstGroupe), 1, ComparerOctet}, {VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), 4, ComparerCardinaux}, {VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP), 4, ComparerCardinaux}};
 constexpr Index IndexRelationGroupeDivision[] = {{true, CleGroupe}, {false, CleDivision}};
 
-// The group field is an Ident of one table or the other by the flag: resolved after reading.
+// The group field is an Ident of one table or the other by the flag (LiensRelation).
 constexpr Champ Champs16[] = {
-    {0, 4, MembreIdent, 4}, {4, 1, VOK_MEMBRE(TRelationGroupeDivisionGEP, EstGroupe), 1}, {8, 4, VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP), 4},
+    {0, 4, MembreIdent, 4}, {4, 1, VOK_MEMBRE(TRelationGroupeDivisionGEP, EstGroupe), 1}, {8, 4, VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP), 4, Conversion::IdentDiffere},
     {12, 4, VOK_REFERENCE(TRelationGroupeDivisionGEP, DivisionGEP, TableDivisionGEP, Abandonner)}};
 constexpr Disposition DispositionsRelationGroupeDivision[] = {{16, Champs16}};
 constexpr Champ Champs12RelationGroupeDivision[] = {{0, 1, VOK_MEMBRE(TRelationGroupeDivisionGEP, EstGroupe), 1}, {4, 4, VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP), 4}, {8, 4, VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), 4}};
@@ -53,22 +53,12 @@ bool DUnGroupe(const TRelationGroupeDivisionGEP& r) { return r.EstGroupe != 0; }
 constexpr Lien LiensRelation[] = {
     LienGroupeOuDivision<TRelationGroupeDivisionGEP, DUnGroupe>("GroupeGEP", VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP))};
 
+// Old single streams hold ranks.
 bool ApresLectureRelationGroupeDivision(void* article, const Disposition& lue)
 {
-    if (&lue == &DispositionFlux12)
-        return TraduireChoisi(LiensRelation[0], article) &&
-               ChampTraduit(article, VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), TableDivisionGEP);
-    return LireIdentChoisi(LiensRelation[0], article);
-}
-
-void ApresEcritureRelationGroupeDivision(const void* article, uint8_t* fichier)
-{
-    EcrireIdentChoisi(LiensRelation[0], article, fichier + 8);
-}
-
-bool PreparerFusionRelationGroupeDivision(void* article, const TypeTransfertBases&)
-{
-    return TraduireChoisi(LiensRelation[0], article);
+    return &lue != &DispositionFlux12 ||
+           (TraduireChoisi(LiensRelation[0], article) &&
+            ChampTraduit(article, VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP), TableDivisionGEP));
 }
 
 using MiroirGroupeDivision = MiroirGEP<TRelationGroupeDivisionGEP, "RelationGroupeDivisionGEP", "la">;
@@ -176,9 +166,7 @@ constinit const Table TableRelationGroupeDivisionGEP = MiroirGroupeDivision::Dec
     {
         .references = ReferencesRelationGroupeDivision,
         .liens = LiensRelation,
-        .preparerFusion = PreparerFusionRelationGroupeDivision,
         .apresLecture = ApresLectureRelationGroupeDivision,
-        .apresEcriture = ApresEcritureRelationGroupeDivision,
         .verifierCourant = VerifierRelationGroupeDivisionGEP,
     });
 

@@ -7,7 +7,6 @@
 #include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-#include "framework/base/Octets.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
@@ -42,8 +41,7 @@ constexpr auto Champs280Responsable =
     JoindreChamps(Champs253GEP, ChampsTelephones<TResponsableGEP>(211), Civilite276GEP);
 constexpr auto Champs284 =
     JoindreChamps(Champs253GEP, ChampsTelephones<TResponsableGEP>(211), Civilite276GEP, AvecSMS280GEP);
-// The country is read as its Ident and looked up once the record is read (see ApresLecture).
-constexpr Champ VillePaysEMail368GEP[] = {{189, 51, VOK_TEXTE(TResponsableGEP, Ville)}, {240, 4, VOK_MEMBRE(TResponsableGEP, Pays), 4}, {244, 51, VOK_TEXTE(TResponsableGEP, EMail)}};
+constexpr Champ VillePaysEMail368GEP[] = {{189, 51, VOK_TEXTE(TResponsableGEP, Ville)}, {240, 4, VOK_MEMBRE(TResponsableGEP, Pays), 4, Conversion::IdentDiffere}, {244, 51, VOK_TEXTE(TResponsableGEP, EMail)}};
 constexpr Champ CiviliteSMS368GEP[] = {CIVILITE(360), {364, 1, VOK_MEMBRE(TResponsableGEP, AvecSMS), 1}};
 constexpr auto Champs368 = JoindreChamps(ChampIdentResponsableGEP, ChampsNomPrenoms<TResponsableGEP>(4),
                                          ChampsAdresse<TResponsableGEP>(51), VillePaysEMail368GEP,
@@ -57,30 +55,6 @@ constexpr Disposition DispositionsResponsableGEP[] = {
 };
 
 const TResponsableGEP& RvResponsable(const void* a) { return *static_cast<const TResponsableGEP*>(a); }
-
-bool ApresLectureResponsable(void* article, const Disposition& lue)
-{
-    return &lue != &DispositionsResponsableGEP[3] || ChampLu(article, VOK_MEMBRE(TResponsableGEP, Pays), paysLieuxGEP::PaysLu);
-}
-
-void ApresEcritureResponsable(const void* article, uint8_t* fichier)
-{
-    const uint32_t ident = paysLieuxGEP::IdentPays(RvResponsable(article).Pays);
-    octets::PutU32(fichier + 240, ident);
-}
-
-// The country through its translation; a guardian whose country has none is left out.
-bool PreparerFusionResponsable(void* article, const TypeTransfertBases&)
-{
-    TResponsableGEP& r = *static_cast<TResponsableGEP*>(article);
-    if (r.Pays == 0)
-        return true;
-    uint32_t pays = r.Pays;
-    if (!TraduireReference(pays, "PAYS"))
-        return false;
-    r.Pays = pays;
-    return true;
-}
 
 std::string TexteAvecSMS(uint8_t avecSMS) { return avecSMS != 0 ? "OUI" : "NON"; }
 
@@ -99,7 +73,7 @@ void ReparerCivilite() { ModifierCiviliteResponsableGEPCourant(CiviliteSansLibel
 constexpr ControleReference ReferencesResponsableGEP[] = {
     {VOK_MEMBRE(TResponsableGEP, Civilite), &TableCivilite, false, "NumeroCivilite incorrect pour le responsableGEP ", nullptr, ReparerCivilite}};
 
-constexpr Lien LiensResponsableGEP[] = {{.nom = "Pays", .membre = VOK_MEMBRE(TResponsableGEP, Pays), .existe = paysLieuxGEP::PaysExiste}};
+constexpr Lien LiensResponsableGEP[] = {paysLieuxGEP::LienPays("Pays", VOK_MEMBRE(TResponsableGEP, Pays))};
 
 } // namespace
 
@@ -109,9 +83,6 @@ constinit const Table TableResponsableGEP = MiroirGEP<TResponsableGEP, "Responsa
     {
         .references = ReferencesResponsableGEP,
         .liens = LiensResponsableGEP,
-        .preparerFusion = PreparerFusionResponsable,
-        .apresLecture = ApresLectureResponsable,
-        .apresEcriture = ApresEcritureResponsable,
     });
 
 void InscrireTableResponsableGEP()

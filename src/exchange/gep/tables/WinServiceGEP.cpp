@@ -57,14 +57,14 @@ constexpr PartieCle CleModalite[] = {{VOK_MEMBRE(TServiceGEP, MatiereGEP), 4, Co
                                      {VOK_MEMBRE(TServiceGEP, ModaliteDElection), 1, ComparerOctet}};
 constexpr Index IndexServiceGEP[] = {{false, CleMatiereService}, {true, CleUnique}, {true, CleMatriculeService}, {false, CleModalite}};
 
-// The group or division is an Ident of one table or the other by the group flag: resolved after reading.
+// The group or division is an Ident of one table or the other by the group flag (LiensServiceGEP).
 #define CHAMPS_64                                                                                                     \
     {0, 4, MembreIdent, 4}, {4, 1, VOK_MEMBRE(TServiceGEP, TypeGroupe), 1}, {5, 6, VOK_TEXTE(TServiceGEP, Matricule)},                      \
         {11, 11, VOK_TEXTE(TServiceGEP, NumeroAgent)},                                                                  \
         {24, 4, VOK_REFERENCE(TServiceGEP, ModaliteGEP, TableModaliteGEP, Abandonner)},                  \
         {28, 4, VOK_REFERENCE(TServiceGEP, MatiereGEP, TableMatiereGEP, Abandonner)},                    \
         {32, 4, VOK_REFERENCE(TServiceGEP, ProfesseurGEP, TableProfesseurGEP, AbandonnerSiInconnue)},    \
-        {36, 4, VOK_MEMBRE(TServiceGEP, GroupeOuDivision), 4},                                                                                          \
+        {36, 4, VOK_MEMBRE(TServiceGEP, GroupeOuDivision), 4, Conversion::IdentDiffere},                                                                                          \
         {40, 4, VOK_REFERENCE(TServiceGEP, DisciplineGEP, TableDisciplineGEP, AbandonnerSiInconnue)},    \
         {44, 4, VOK_MEMBRE(TServiceGEP, DureeEnseignee), 4}, {48, 4, VOK_MEMBRE(TServiceGEP, DureeEnseignementGroupe), 4}, {52, 4, VOK_MEMBRE(TServiceGEP, DureeCoursPlaces), 4}, {56, 4, VOK_MEMBRE(TServiceGEP, DureePonderee), 4}, {60, 1, VOK_MEMBRE(TServiceGEP, ModaliteDElection), 1},    \
         {61, 1, VOK_MEMBRE(TServiceGEP, Traite), 1}
@@ -118,16 +118,10 @@ bool ApresLectureService(void* article, const Disposition& lue)
         s.Etablissement = EtablissementParDefaut();
         return true;
     }
-    if (!LireIdentChoisi(LiensServiceGEP[0], article))
-        return false;
     if (lue.taille == 64)
         s.Etablissement = EtablissementParDefaut();
     return true;
 }
-
-void ApresEcritureService(const void* article, uint8_t* fichier) { EcrireIdentChoisi(LiensServiceGEP[0], article, fichier + 36); }
-
-bool PreparerFusionService(void* article, const TypeTransfertBases&) { return TraduireChoisi(LiensServiceGEP[0], article); }
 
 // The merge's translations; the check is the unit's own.
 constexpr ControleReference ReferencesServiceGEP[] = {
@@ -224,9 +218,7 @@ constinit const Table TableServiceGEP = MiroirGEP<TServiceGEP, "ServiceGEP">::De
         .indexCleSecours = 5,
         .references = ReferencesServiceGEP,
         .liens = LiensServiceGEP,
-        .preparerFusion = PreparerFusionService,
         .apresLecture = ApresLectureService,
-        .apresEcriture = ApresEcritureService,
         .verifierCourant = VerifierServiceGEP,
         // Bases older than 11 had one establishment: it must exist before their services take it.
         .avantLecture = {CreerEtablissementsParDefaut, {11, 0, 0, 0}, 1},

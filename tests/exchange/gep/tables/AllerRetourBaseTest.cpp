@@ -111,6 +111,8 @@ void RemplirChaqueChamp(const cadre::Table& t, void* article, int profondeur)
         case cadre::Conversion::Octets:
             std::memset(m, 0x15, std::min(c.largeur, c.largeurMembre));
             break;
+        case cadre::Conversion::IdentDiffere: // a Lien's, filled below
+            break;
         }
     }
     // The references the table resolves itself (a group or a division by its kind...) name a record too.

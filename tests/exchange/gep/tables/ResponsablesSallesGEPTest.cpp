@@ -359,6 +359,46 @@ TEST_F(ResponsablesGEPTest, MergesTranslateCivilitiesAndGuardiansOrMatchTheKey)
     EXPECT_EQ(cadre::Texte(TableResponsableGEP, PaireCourante().ResponsableGEP1, offsetof(TResponsableGEP, Nom), 21), "C");
 }
 
+TEST_F(ResponsablesGEPTest, MergesTranslateTheCountryOrLeaveTheGuardianOut)
+{
+    const uint32_t mme = Civilite("Mme");
+    uint32_t autreMme = 0;
+    {
+        BaseCouranteGuard b(Autre);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        autreMme = Civilite("Mme");
+        for (const auto& [nom, pays] : {std::pair{"A", 5u}, {"B", 6u}, {"C", 0u}}) {
+            InitialiserResponsableGEP();
+            FixerIdentiteResponsableGEPCourant(nom, nom, nom);
+            Courant().Civilite = autreMme;
+            Courant().Pays = pays;
+            ASSERT_TRUE(AjouterResponsableGEPCourant());
+        }
+    }
+    DetruireTranslations();
+    InitialiserTranslations();
+    AjouterTranslation(ContexteTable("CIVILITE"), autreMme, mme);
+    AjouterTranslation(ContexteTable("PAYS"), 5, 9);
+    TypeTransfertBases transfert;
+    transfert.Source = Autre;
+    transfert.Destination = Slot;
+    transfert.PhaseDemandee = 1;
+    transfert.PhaseCourante = 1;
+    TNetXi& s = *BasesOuvertes()[Autre]->ChercherTable(TableResponsableGEP.nom);
+    ASSERT_TRUE(cadre::Fusionner(TableResponsableGEP, s, Descripteur(TableResponsableGEP), transfert));
+    // B's country has no translation; C names none.
+    EXPECT_EQ(NombreResponsablesGEP(), 2u);
+    uint32_t a = 1, b = 2, c = 3;
+    ASSERT_TRUE(AppliquerTranslation(a, ContexteTable("RESPONSABLEGEP")));
+    ASSERT_TRUE(cadre::Chercher(TableResponsableGEP, a));
+    EXPECT_EQ(+Courant().Pays, 9u);
+    EXPECT_FALSE(AppliquerTranslation(b, ContexteTable("RESPONSABLEGEP")));
+    ASSERT_TRUE(AppliquerTranslation(c, ContexteTable("RESPONSABLEGEP")));
+    ASSERT_TRUE(cadre::Chercher(TableResponsableGEP, c));
+    EXPECT_EQ(+Courant().Pays, 0u);
+}
+
 TEST_F(ResponsablesGEPTest, RoomsAreNamedOnFifteenCharactersWhateverTheirCase)
 {
     ASSERT_TRUE(CreerSalleGEP("Laboratoire de physique"));
