@@ -340,16 +340,13 @@ void Declarer(const Table& d, TNetBase& base)
     if (d.defauts || d.parDefaut != ModeDefauts::Propres)
         t->SurDefauts = [pd](TNetXi&) { CreerParDefaut(*pd); };
     GarderCompteurIdent(t, e);
-    // Set or cleared: a table declared again for a later base does not keep the older one's step.
     const AvantLecture& avant = d.avantLecture;
-    if (avant.preparer)
-        t->SurAvantLecture = VersionAnterieureA(EnteteBaseCourante(), avant.avant[0], avant.avant[1], avant.avant[2],
-                                                avant.avant[3], avant.nombre)
-                                 ? std::function<bool(TNetXi&, int32_t)>([preparer = avant.preparer](TNetXi&, int32_t) {
-                                       preparer();
-                                       return true;
-                                   })
-                                 : nullptr;
+    if (avant.preparer && VersionAnterieureA(EnteteBaseCourante(), avant.avant[0], avant.avant[1], avant.avant[2],
+                                             avant.avant[3], avant.nombre))
+        t->SurAvantLecture = [preparer = avant.preparer](TNetXi&, int32_t) {
+            preparer();
+            return true;
+        };
     t->SurLireArticle = [pd, e](void* b, void* h, uint32_t position, int32_t mode) {
         if (mode == 2)
             return true;

@@ -161,6 +161,9 @@ TNetXi* TNetBase::DeclarerTable(void* tampon, std::function<void*()> lireHandle,
         t->SurLireArticle = nullptr;
         t->SurEcrireArticle = nullptr;
         t->SurOmettreArticle = nullptr;
+        // Set only for the bases of some versions: a declaration for another base must not keep them.
+        t->SurAvantLecture = nullptr;
+        t->SurApresLectureArticle = nullptr;
     } else {
         FTables.push_back(std::make_unique<TNetXi>(this));
         t = FTables.back().get();

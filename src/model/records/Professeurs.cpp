@@ -408,17 +408,14 @@ void DeclarerTableProfesseur(TNetBase& base)
         CreerProfesseursParDefaut();
         return true;
     };
-    const bool ancienne = e->lue == &Disposition232;
+    if (e->lue != &Disposition232)
+        return;
     // An old base has no statuses yet: its teachers take the default status of their kind.
-    t->SurAvantLecture = ancienne ? std::function<bool(TNetXi&, int32_t)>([](TNetXi&, int32_t) {
+    t->SurAvantLecture = [](TNetXi&, int32_t) {
         CreerParDefaut(TableStatut);
         return true;
-    })
-                                  : nullptr;
-    t->SurApresLectureArticle =
-        ancienne ? std::function<void(void*, void*, uint32_t, int32_t)>(
-                       [](void* tampon, void* handle, uint32_t, int32_t) { LierAuProfesseurGEP(tampon, handle); })
-                 : nullptr;
+    };
+    t->SurApresLectureArticle = [](void* tampon, void* handle, uint32_t, int32_t) { LierAuProfesseurGEP(tampon, handle); };
 }
 
 void InscrireTableProfesseurs()

@@ -257,6 +257,19 @@ std::vector<uint8_t> AncienneMatiere(uint32_t taille, const char* code, uint32_t
     return o;
 }
 
+// The tables are declared again on the same base at each open: a later base's subjects must not be read with
+// the step of an older one.
+TEST_F(WinMatiereTest, ABaseOf11DeclaredAfterAnOlderOneReadsItsSubjectsWithoutTheirCorrespondence)
+{
+    for (const uint32_t majeure : {10u, 11u, 10u, 12u}) {
+        EnteteBaseCourante().Majeure = majeure;
+        RecreerToutesLesTables();
+        TNetXi* t = BaseCourante()->ChercherTable("MATIERE");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(bool(t->SurApresLectureArticle), majeure < 11) << majeure;
+    }
+}
+
 TEST_F(WinMatiereTest, OldStreamsResolveTheirReferencesOnceEveryTableIsRead)
 {
     std::vector<std::pair<uint32_t, uint32_t>> gepAnciennes;
