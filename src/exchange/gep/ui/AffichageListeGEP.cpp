@@ -105,11 +105,14 @@ TFicheAffListeGEP::~TFicheAffListeGEP()
         FAffichage.Instance = nullptr;
 }
 
-void TFicheAffListeGEP::CreerListeDetail()
+void TFicheAffListeGEP::CreerListeDetail(std::function<void()> surSelection)
 {
     FPanelFenetreMEFS = alg::CreerPanel(FPanel, "PanelFenetre" + FNom + "MEFS");
     FListeMEFS = alg::CreerListe(FPanelFenetreMEFS, "Liste" + FNom + "MEFS");
+    FListe->SurSelection = [surSelection = std::move(surSelection)](QObject*) { surSelection(); };
 }
+
+void TFicheAffListeGEP::InitialiserDetail(int32_t lignes) { FListeMEFS->InitialiserLignes(lignes, 2, 0); }
 
 void TFicheAffListeGEP::Entrer()
 {

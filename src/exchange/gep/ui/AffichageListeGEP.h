@@ -103,8 +103,11 @@ public:
     QLabel* DonneesExportees() const { return FDonneesExportees; }
 
 protected:
-    // The detail list beside the first, named "PanelFenetre<nom>MEFS" and "Liste<nom>MEFS".
-    void CreerListeDetail();
+    // The detail list beside the first, named "PanelFenetre<nom>MEFS" and "Liste<nom>MEFS"; a row selected in
+    // the first runs `surSelection`.
+    void CreerListeDetail(std::function<void()> surSelection);
+    // The detail list's row count.
+    void InitialiserDetail(int32_t lignes);
     // The detail list's modalities column: the letters of the modalities of a data row, under the long title
     // or the short key's.
     void AjouterModalitesDetail(const char* cleCourte, std::function<uint32_t(int32_t)> modalites);
@@ -159,6 +162,45 @@ protected:
     virtual void OublierDetail() {}
 
     std::vector<TLigne> FLignes;
+};
+
+// A display whose rows are records of one table and whose detail list shows the `TDetail` rows of the record
+// selected, forgotten with the rows.
+template <class TDetail>
+class TFicheAffListeGEPDetail : public TFicheAffListeGEPLignes<uint32_t> {
+public:
+    TFicheAffListeGEPDetail(QWidget* parent, TAffichageGEP& affichage, const cadre::Table& table)
+        : TFicheAffListeGEPLignes(parent, affichage), FTable(table)
+    {
+        CreerListeDetail([this] { ListeSurSelection(); });
+    }
+
+    // The record selected made the current one of its table, as the other lists read it, and its detail shown.
+    void ListeSurSelection()
+    {
+        FDetail.clear();
+        if (const uint32_t record = RecordChoisi(FLignes, FTable))
+            FDetail = DetailDe(record);
+        InitialiserDetail(static_cast<int32_t>(FDetail.size()));
+    }
+
+    const std::vector<TDetail>& Detail() const { return FDetail; }
+
+protected:
+    // The detail rows of the record selected.
+    virtual std::vector<TDetail> DetailDe(uint32_t record) = 0;
+    void PreparerEntree() override
+    {
+        FDetail.clear();
+        DeclarerColonnes();
+    }
+    void ApresActualisation() override { ListeSurSelection(); }
+    void OublierDetail() override { FDetail.clear(); }
+
+    std::vector<TDetail> FDetail;
+
+private:
+    const cadre::Table& FTable;
 };
 
 // A display's panel put at the rectangle and shown.

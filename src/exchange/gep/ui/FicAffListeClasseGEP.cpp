@@ -82,19 +82,17 @@ std::vector<TLigneMatiereDivisionGEP> MatieresDeLaDivisionGEP(uint32_t division)
 }
 
 TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(QWidget* parent)
-    : TFicheAffListeGEPLignes(parent, falcg::Affichage)
+    : TFicheAffListeGEPDetail(parent, falcg::Affichage, TableDivisionGEP)
 {
     FTitreMEF = new TQxSkinPanelTitre(FPanel);
     FTitreMEF->setObjectName(QStringLiteral("TitreListeMEF"));
-    CreerListeDetail();
-    FListe->SurSelection = [this](QObject*) { ListeClasseGEPSurSelection(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const std::string nom = FListe->Liste()->NomColonneVisible(int32_t(colonne));
         return nom == "2" && ligne >= 1 && ligne <= FLignes.size() ? CodesMEFDivisionGEP(FLignes[ligne - 1])
                                                                       : std::string();
     };
     FListeMEFS->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        const TLigneMatiereDivisionGEP* m = LigneGEP(FMatieres, int32_t(ligne) - 1);
+        const TLigneMatiereDivisionGEP* m = LigneGEP(FDetail, int32_t(ligne) - 1);
         if (m == nullptr)
             return std::string();
         const std::string nom = FListeMEFS->Liste()->NomColonneVisible(int32_t(colonne));
@@ -116,7 +114,7 @@ void TFicheAffListeClasseGEP::DeclarerColonnes()
                            CelluleTexteGEP([division](int32_t i) { return CodesMEFDivisionGEP(division(i)); }), nullptr, "");
 
     FListeMEFS->SupprimerColonnes();
-    const auto matiere = [this](int32_t i) { return LigneGEP(FMatieres, i); };
+    const auto matiere = [this](int32_t i) { return LigneGEP(FDetail, i); };
     FListeMEFS->AjouterColonne("1", 40, TitreColonneGEP(TraduireCle("FicGepTitreListeCodeMatiere")), nullptr,
                                CelluleTexteGEP([matiere](int32_t i) {
                                    const auto* m = matiere(i);
@@ -138,8 +136,7 @@ void TFicheAffListeClasseGEP::DeclarerColonnes()
 void TFicheAffListeClasseGEP::PreparerEntree()
 {
     FTitreMEF->SetCaption(QString::fromStdString(TraduireCle("FicAffListeClasseGepDetail")));
-    FMatieres.clear();
-    DeclarerColonnes();
+    TFicheAffListeGEPDetail::PreparerEntree();
 }
 
 int32_t TFicheAffListeClasseGEP::RemplirLignes(uint32_t etablissement)
@@ -152,15 +149,11 @@ int32_t TFicheAffListeClasseGEP::RemplirLignes(uint32_t etablissement)
     return int32_t(FLignes.size());
 }
 
-void TFicheAffListeClasseGEP::ListeClasseGEPSurSelection()
+std::vector<TLigneMatiereDivisionGEP> TFicheAffListeClasseGEP::DetailDe(uint32_t division)
 {
-    FMatieres.clear();
-    if (const uint32_t division = RecordChoisi(FLignes, TableDivisionGEP)) {
-        FTitreMEF->SetCaption(
-            QString::fromStdString(NomDivisionGEP(division) + " - " + TraduireCle("FicAffListeClasseGepDetail")));
-        FMatieres = MatieresDeLaDivisionGEP(division);
-    }
-    FListeMEFS->InitialiserLignes(int32_t(FMatieres.size()), 2, 0);
+    FTitreMEF->SetCaption(
+        QString::fromStdString(NomDivisionGEP(division) + " - " + TraduireCle("FicAffListeClasseGepDetail")));
+    return MatieresDeLaDivisionGEP(division);
 }
 
 void TFicheAffListeClasseGEP::Disposer()

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-class TQxSkinListe;
 class TQxSkinPanelTitre;
 
 // A row of the subject list: one GEP subject, with the union of its modalities over the division's MEF.
@@ -25,32 +24,22 @@ std::string CodesMEFDivisionGEP(uint32_t division);
 // The GEP subjects of the division's MEF, one row per code (case ignored), in code order.
 std::vector<TLigneMatiereDivisionGEP> MatieresDeLaDivisionGEP(uint32_t division);
 
-class TFicheAffListeClasseGEP : public TFicheAffListeGEPLignes<uint32_t> {
+class TFicheAffListeClasseGEP : public TFicheAffListeGEPDetail<TLigneMatiereDivisionGEP> {
     Q_OBJECT
 
 public:
     explicit TFicheAffListeClasseGEP(QWidget* parent = nullptr);
 
-    // The division selected in the list made the subject list's.
-    void ListeClasseGEPSurSelection();
-
-    // Its rows: the whole divisions.
-    const std::vector<uint32_t>& Divisions() const { return FLignes; }
-    const std::vector<TLigneMatiereDivisionGEP>& Matieres() const { return FMatieres; }
-    TQxSkinListe* ListeClasseGEP() const { return FListe; }
-    TQxSkinListe* ListeClasseMEFS() const { return FListeMEFS; }
-    TQxSkinPanelTitre* TitreListeClasseGEP() const { return FTitre; }
     TQxSkinPanelTitre* TitreListeMEF() const { return FTitreMEF; }
 
 private:
     void PreparerEntree() override;
     int32_t RemplirLignes(uint32_t etablissement) override;
+    // The division's name in the detail's title.
+    std::vector<TLigneMatiereDivisionGEP> DetailDe(uint32_t division) override;
     void DeclarerColonnes() override;
-    void ApresActualisation() override { ListeClasseGEPSurSelection(); }
     void Disposer() override;
-    void OublierDetail() override { FMatieres.clear(); }
 
-    std::vector<TLigneMatiereDivisionGEP> FMatieres;
     TQxSkinPanelTitre* FTitreMEF = nullptr;
 };
 

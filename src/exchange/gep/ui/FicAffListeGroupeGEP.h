@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-class TQxSkinListe;
-class TQxSkinPanelTitre;
-
 // A row: a GEP group, or one of its divisions under it.
 struct TLigneGroupeGEP {
     uint32_t GroupeGEP = 0;
@@ -30,9 +27,6 @@ class TFicheAffListeGroupeGEP : public TFicheAffListeGEPLignes<TLigneGroupeGEP> 
 
 public:
     explicit TFicheAffListeGroupeGEP(QWidget* parent = nullptr);
-
-    TQxSkinListe* ListeGroupeGEP() const { return FListe; }
-    TQxSkinPanelTitre* TitreListeGroupeGEP() const { return FTitre; }
 
 private:
     int32_t RemplirLignes(uint32_t etablissement) override;

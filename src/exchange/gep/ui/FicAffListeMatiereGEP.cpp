@@ -89,10 +89,8 @@ std::string TexteMatiereGEP()
 }
 
 TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(QWidget* parent)
-    : TFicheAffListeGEPLignes(parent, falmg::Affichage)
+    : TFicheAffListeGEPDetail(parent, falmg::Affichage, TableMatiereGEP)
 {
-    CreerListeDetail();
-    FListe->SurSelection = [this](QObject*) { ListeMatiereGEPSurSelection(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         if (FListe->Liste()->NomColonneVisible(int32_t(colonne)) != "2" || ligne < 1 || ligne > FLignes.size())
             return std::string();
@@ -121,7 +119,7 @@ void TFicheAffListeMatiereGEP::DeclarerColonnes()
                            CelluleTexteGEP([matiere](int32_t i) { return LibelleOuLongMatiereGEP(matiere(i)); }),
                            nullptr, "");
 
-    const auto mef = [this](int32_t i) { return LigneGEP(FMEFs, i); };
+    const auto mef = [this](int32_t i) { return LigneGEP(FDetail, i); };
     FListeMEFS->SupprimerColonnes();
     FListeMEFS->AjouterColonne("1", 40, TitreColonneGEP(TraduireCle("FicGEPMEF")), nullptr, CelluleTexteGEP([mef](int32_t i) {
                                    const auto* m = mef(i);
@@ -139,25 +137,15 @@ void TFicheAffListeMatiereGEP::DeclarerColonnes()
     });
 }
 
-void TFicheAffListeMatiereGEP::PreparerEntree()
-{
-    FMEFs.clear();
-    DeclarerColonnes();
-}
-
 int32_t TFicheAffListeMatiereGEP::RemplirLignes(uint32_t etablissement)
 {
     FLignes = LignesMatieresGEP(etablissement);
     return int32_t(FLignes.size());
 }
 
-void TFicheAffListeMatiereGEP::ListeMatiereGEPSurSelection()
+std::vector<TLigneMEFMatiereGEP> TFicheAffListeMatiereGEP::DetailDe(uint32_t matiereGEP)
 {
-    FMEFs.clear();
-    // The selected GEP subject is the current one, as the service list reads it.
-    if (const uint32_t matiere = RecordChoisi(FLignes, TableMatiereGEP))
-        FMEFs = LignesMEFDeLaMatiere(matiere);
-    FListeMEFS->InitialiserLignes(int32_t(FMEFs.size()), 2, 0);
+    return LignesMEFDeLaMatiere(matiereGEP);
 }
 
 void TFicheAffListeMatiereGEP::Disposer()

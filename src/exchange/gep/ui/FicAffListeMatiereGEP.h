@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-class TQxSkinListe;
-class TQxSkinPanelTitre;
 
 // A row of the MEF list: one MEF (Code and Code2, case ignored) with the union of the modalities of its
 // links to the GEP subject.
@@ -32,29 +30,17 @@ std::vector<TLigneMEFMatiereGEP> LignesMEFDeLaMatiere(uint32_t matiereGEP);
 // The current GEP subject's code, " " and its label (its long label when the label is empty).
 std::string TexteMatiereGEP();
 
-class TFicheAffListeMatiereGEP : public TFicheAffListeGEPLignes<uint32_t> {
+class TFicheAffListeMatiereGEP : public TFicheAffListeGEPDetail<TLigneMEFMatiereGEP> {
     Q_OBJECT
 
 public:
     explicit TFicheAffListeMatiereGEP(QWidget* parent = nullptr);
 
-    // The GEP subject selected made the MEF list's.
-    void ListeMatiereGEPSurSelection();
-
-    const std::vector<TLigneMEFMatiereGEP>& MEFs() const { return FMEFs; }
-    TQxSkinListe* ListeMatiereGEP() const { return FListe; }
-    TQxSkinListe* ListeMatiereMEFS() const { return FListeMEFS; }
-    TQxSkinPanelTitre* TitreListeMatiereGEP() const { return FTitre; }
-
 private:
-    void PreparerEntree() override;
     int32_t RemplirLignes(uint32_t etablissement) override;
+    std::vector<TLigneMEFMatiereGEP> DetailDe(uint32_t matiereGEP) override;
     void DeclarerColonnes() override;
-    void ApresActualisation() override { ListeMatiereGEPSurSelection(); }
     void Disposer() override;
-    void OublierDetail() override { FMEFs.clear(); }
-
-    std::vector<TLigneMEFMatiereGEP> FMEFs;
 };
 
 // The necessary width at size settings 1 to 7; 0 otherwise.

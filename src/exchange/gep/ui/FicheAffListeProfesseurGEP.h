@@ -8,17 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-class TQxSkinListe;
-class TQxSkinPanelTitre;
-
 class TFicheAffListeProfesseurGEP : public TFicheAffListeGEPLignes<uint32_t> {
     Q_OBJECT
 
 public:
     explicit TFicheAffListeProfesseurGEP(QWidget* parent = nullptr);
-
-    TQxSkinListe* ListeProfesseurGEP() const { return FListe; }
-    TQxSkinPanelTitre* TitreListeProfesseurGEP() const { return FTitre; }
 
 private:
     int32_t RemplirLignes(uint32_t etablissement) override;

@@ -392,36 +392,40 @@ TEST_F(CorrespondancesGEPTest, TheDivisionDisplayListsWholeDivisionsWithTheirMEF
     genre = 3;
     TFicheAffListeClasseGEP f;
     f.Entrer();
+    auto* divisions = f.findChild<TQxSkinListe*>(QStringLiteral("ListeClasseGEP"));
+    auto* matieres = f.findChild<TQxSkinListe*>(QStringLiteral("ListeClasseMEFS"));
+    ASSERT_NE(divisions, nullptr);
+    ASSERT_NE(matieres, nullptr);
     f.Placer({}, TRectangleAffichage{0, 0, 800, 400});
-    EXPECT_EQ(f.Divisions(), (std::vector<uint32_t>{d3a, d3b})) << "neither the part nor another establishment's";
+    EXPECT_EQ(f.Lignes(), (std::vector<uint32_t>{d3a, d3b})) << "neither the part nor another establishment's";
     EXPECT_EQ(CodesMEFDivisionGEP(d3a), "3GEN, 3BIL");
     EXPECT_EQ(CodesMEFDivisionGEP(d3b), "");
-    uint32_t colonne2 = uint32_t(f.ListeClasseGEP()->PositionColonneNommee("2"));
+    uint32_t colonne2 = uint32_t(divisions->PositionColonneNommee("2"));
     TypeNomColonne nom;
     int32_t n = 0;
-    EXPECT_EQ(f.ListeClasseGEP()->SurAccederHint(nullptr, colonne2, 1, nom, n), "3GEN, 3BIL");
+    EXPECT_EQ(divisions->SurAccederHint(nullptr, colonne2, 1, nom, n), "3GEN, 3BIL");
     EXPECT_EQ(f.DonneesExportees()->text().toStdString(), TexteDonneesGEPExportees());
 
     // Nothing selected: no subject, the title keeps its text.
     const QString detail = f.TitreListeMEF()->Caption();
-    EXPECT_TRUE(f.Matieres().empty());
+    EXPECT_TRUE(f.Detail().empty());
     EXPECT_EQ(detail.toStdString(), TraduireCle("FicAffListeClasseGepDetail"));
 
-    f.ListeClasseGEP()->SelectionnerLigne(1);
-    f.ListeClasseGEPSurSelection();
-    ASSERT_EQ(f.Matieres().size(), 2u) << "one row per GEP subject";
-    EXPECT_EQ(f.Matieres()[0].Code, "ESP");
-    EXPECT_EQ(TexteModalites(f.Matieres()[0].Modalites), "O");
-    EXPECT_EQ(f.Matieres()[1].Code, "FRANC");
-    EXPECT_EQ(TexteModalites(f.Matieres()[1].Modalites), "S, F") << "modalities joined over the MEF";
+    divisions->SelectionnerLigne(1);
+    divisions->SurSelection(divisions);
+    ASSERT_EQ(f.Detail().size(), 2u) << "one row per GEP subject";
+    EXPECT_EQ(f.Detail()[0].Code, "ESP");
+    EXPECT_EQ(TexteModalites(f.Detail()[0].Modalites), "O");
+    EXPECT_EQ(f.Detail()[1].Code, "FRANC");
+    EXPECT_EQ(TexteModalites(f.Detail()[1].Modalites), "S, F") << "modalities joined over the MEF";
     EXPECT_EQ(f.TitreListeMEF()->Caption().toStdString(), "3A - " + TraduireCle("FicAffListeClasseGepDetail"));
-    EXPECT_EQ(f.ListeClasseMEFS()->SurAccederHint(nullptr, uint32_t(f.ListeClasseMEFS()->PositionColonneNommee("2")), 1, nom, n),
+    EXPECT_EQ(matieres->SurAccederHint(nullptr, uint32_t(matieres->PositionColonneNommee("2")), 1, nom, n),
               "ESPAGNOL LV2") << "the long label when the label is empty";
 
-    f.ListeClasseGEP()->ViderSelection();
-    f.ListeClasseGEP()->SelectionnerLigne(2);
-    f.ListeClasseGEPSurSelection();
-    EXPECT_TRUE(f.Matieres().empty()) << "a division without MEF";
+    divisions->ViderSelection();
+    divisions->SelectionnerLigne(2);
+    divisions->SurSelection(divisions);
+    EXPECT_TRUE(f.Detail().empty()) << "a division without MEF";
     f.Sortir();
     EXPECT_EQ(LargeurNecessaireClassesGEP(1), 340);
     EXPECT_EQ(LargeurNecessaireClassesGEP(7), 756);
@@ -609,8 +613,10 @@ TEST_F(CorrespondancesGEPTest, TheGEPGroupDisplayListsEachGroupFollowedByItsDivi
     tailles.EtapeHauteur = 4;
     f.Entrer();
     f.Placer(tailles, TRectangleAffichage{0, 0, 600, 400});
-    EXPECT_EQ(f.ListeGroupeGEP()->LibelleExtraction().Caption().toStdString(), "3") << "group rows only";
-    EXPECT_EQ(f.ListeGroupeGEP()->Liste()->RowCount(), int32_t(1 + lignes.size())) << "no zeroed first row";
+    auto* groupesGEP = f.findChild<TQxSkinListe*>(QStringLiteral("ListeGroupeGEP"));
+    ASSERT_NE(groupesGEP, nullptr);
+    EXPECT_EQ(groupesGEP->LibelleExtraction().Caption().toStdString(), "3") << "group rows only";
+    EXPECT_EQ(groupesGEP->Liste()->RowCount(), int32_t(1 + lignes.size())) << "no zeroed first row";
     EXPECT_EQ(f.DonneesExportees()->text().toStdString(), TexteDonneesGEPExportees());
     EXPECT_EQ(LargeurNecessaireGroupesGEP(4), 450);
     f.Sortir();
@@ -638,9 +644,11 @@ TEST_F(CorrespondancesGEPTest, PictureOfTheGroupPairAtSizeFour)
     TFicheAffListeGroupeGEP f(&hote);
     f.Entrer();
     f.Placer(tailles, TRectangleAffichage{330, 0, 900, 500});
+    auto* groupesGEP = f.findChild<TQxSkinListe*>(QStringLiteral("ListeGroupeGEP"));
+    ASSERT_NE(groupesGEP, nullptr);
     hote.show();
     const QImage liste = Capturer(*l.PanelFenetre(), QStringLiteral("liste-gep-groupes"));
-    const QImage image = Capturer(*f.ListeGroupeGEP()->Liste()->viewport(), QStringLiteral("affichage-gep-groupes"));
+    const QImage image = Capturer(*groupesGEP->Liste()->viewport(), QStringLiteral("affichage-gep-groupes"));
     ASSERT_FALSE(image.isNull());
     ASSERT_FALSE(liste.isNull());
 
@@ -657,7 +665,7 @@ TEST_F(CorrespondancesGEPTest, PictureOfTheGroupPairAtSizeFour)
     EXPECT_LE(l.CheckOptionNommerGroupesVok()->geometry().bottom(), l.BtnCorrespondance()->geometry().top());
 
     // Row 1 the group in bold from the left, row 2 its division 10 pixels in.
-    TVokStringList& grille = *f.ListeGroupeGEP()->Liste();
+    TVokStringList& grille = *groupesGEP->Liste();
     const QColor fond = image.pixelColor(grille.RectangleCellule(0, 1).right() - 1, grille.RectangleCellule(0, 1).center().y());
     const QRect groupe = EtendueEncre(image, fond, grille.RectangleCellule(0, 1).adjusted(1, 1, -1, -1));
     const QRect division = EtendueEncre(image, fond, grille.RectangleCellule(0, 2).adjusted(1, 1, -1, -1));

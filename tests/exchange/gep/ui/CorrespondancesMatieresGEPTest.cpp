@@ -443,22 +443,26 @@ TEST_F(CorrespondancesMatieresGEPTest, TheDisplayShowsTheGEPSubjectsInCodeOrderA
 
     auto forme = std::make_unique<TFicheAffListeMatiereGEP>();
     TFicheAffListeMatiereGEP& f = *forme;
+    auto* matieresGEP = f.findChild<TQxSkinListe*>(QStringLiteral("ListeMatiereGEP"));
+    auto* mefs = f.findChild<TQxSkinListe*>(QStringLiteral("ListeMatiereMEFS"));
+    ASSERT_NE(matieresGEP, nullptr);
+    ASSERT_NE(mefs, nullptr);
     f.Entrer();
     ASSERT_EQ(f.Lignes(), (std::vector<uint32_t>{anglais, maths})) << "the establishment's, in code order";
-    EXPECT_TRUE(f.MEFs().empty()) << "none selected";
+    EXPECT_TRUE(f.Detail().empty()) << "none selected";
     EXPECT_FALSE(f.DonneesExportees()->text().isEmpty());
     TypeNomColonne nom;
     int32_t largeurSup = 0;
-    EXPECT_EQ(f.ListeMatiereGEP()->SurAccederHint(f.ListeMatiereGEP(), 2, 1, nom, largeurSup), "ANGLAIS LANGUE VIVANTE")
+    EXPECT_EQ(matieresGEP->SurAccederHint(matieresGEP, 2, 1, nom, largeurSup), "ANGLAIS LANGUE VIVANTE")
         << "the long label when the label is empty";
 
-    ASSERT_TRUE(f.ListeMatiereGEP()->SelectionnerLigne(2));
-    f.ListeMatiereGEPSurSelection();
-    ASSERT_EQ(f.MEFs().size(), 2u);
-    EXPECT_EQ(f.MEFs()[0].Code, "100111");
-    EXPECT_EQ(TexteModalites(f.MEFs()[0].Modalites), "") << "modalities 0, 6 and 7 show no letter";
-    EXPECT_EQ(f.MEFs()[1].Code2, "3EME");
-    EXPECT_EQ(TexteModalites(f.MEFs()[1].Modalites), "O, N");
+    ASSERT_TRUE(matieresGEP->SelectionnerLigne(2));
+    matieresGEP->SurSelection(matieresGEP);
+    ASSERT_EQ(f.Detail().size(), 2u);
+    EXPECT_EQ(f.Detail()[0].Code, "100111");
+    EXPECT_EQ(TexteModalites(f.Detail()[0].Modalites), "") << "modalities 0, 6 and 7 show no letter";
+    EXPECT_EQ(f.Detail()[1].Code2, "3EME");
+    EXPECT_EQ(TexteModalites(f.Detail()[1].Modalites), "O, N");
     EXPECT_EQ(TexteMatiereGEP(), "MATH MATHEMATIQUES") << "the selected GEP subject is the current one";
 
     EXPECT_EQ(LargeurNecessaireMatieresGEP(1), 255);
@@ -471,12 +475,12 @@ TEST_F(CorrespondancesMatieresGEPTest, TheDisplayShowsTheGEPSubjectsInCodeOrderA
     f.GetTailleNecessaire(tailles, largeur, hauteur);
     EXPECT_EQ(largeur, 390);
     // Room left over goes to the MEF's code.
-    EXPECT_GT(f.ListeMatiereMEFS()->LargeurColonneNommee("1"), 100);
-    const QImage image = Capturer(*f.ListeMatiereMEFS(), QStringLiteral("affichage-matieres-gep"));
+    EXPECT_GT(mefs->LargeurColonneNommee("1"), 100);
+    const QImage image = Capturer(*mefs, QStringLiteral("affichage-matieres-gep"));
     EXPECT_FALSE(image.isNull());
     f.Sortir();
     EXPECT_TRUE(f.Lignes().empty());
-    EXPECT_TRUE(f.MEFs().empty()) << "the MEF of the subject left are forgotten with the rows";
+    EXPECT_TRUE(f.Detail().empty()) << "the MEF of the subject left are forgotten with the rows";
 }
 
 } // namespace test_correspondances_matieres_gep

@@ -319,8 +319,10 @@ TEST_F(AffListeProfesseurGEPTest, TheEstablishmentsGEPTeachersInNameOrderWidened
     TypeTailleAffichage tailles;
     tailles.EtapeLargeur = 4;
     f.Placer(tailles, {0, 0, 700, 400});
-    const int32_t nom = f.ListeProfesseurGEP()->LargeurColonneNommee("1");
-    EXPECT_EQ(nom, f.ListeProfesseurGEP()->LargeurColonneNommee("2"));
+    auto* professeursGEP = f.findChild<TQxSkinListe*>(QStringLiteral("ListeProfesseurGEP"));
+    ASSERT_NE(professeursGEP, nullptr);
+    const int32_t nom = professeursGEP->LargeurColonneNommee("1");
+    EXPECT_EQ(nom, professeursGEP->LargeurColonneNommee("2"));
     EXPECT_GT(nom, 150) << "wider than at size 4, to fill the form";
     int32_t largeur = 10000, hauteur = 0;
     f.GetTailleNecessaire(tailles, largeur, hauteur);
