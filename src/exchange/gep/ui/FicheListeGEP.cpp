@@ -147,10 +147,10 @@ template <class Base>
 void TFicheListeGEP<Base>::AppliquerColonnes()
 {
     // The shared sort column shows when it is one of ours; the name stands for it otherwise.
-    const uint8_t tri = FGEP.Tri();
+    const uint8_t tri = FGEP.Tri.Colonne();
     std::string colonne = FGEP.ColonneNom;
     for (const TColonneListeGEP& c : FGEP.Colonnes)
-        if (c.Nom != std::string_view(FGEP.ColonneSeparateur) && tri != 0 && FGEP.IndiceColonne(c.Nom) == tri)
+        if (c.Nom != std::string_view(FGEP.ColonneSeparateur) && tri != 0 && FGEP.Tri.IndiceColonne(c.Nom) == tri)
             colonne = c.Nom;
     AffecterTri(colonne);
 }
@@ -338,11 +338,11 @@ void TFicheListeGEP<Base>::SurTrierColonnes()
         AppliquerColonnes();
         return;
     }
-    const uint8_t indice = FGEP.IndiceColonne(colonne);
+    const uint8_t indice = FGEP.Tri.IndiceColonne(colonne);
     if (indice == 0)
         return;
-    FGEP.Tri() = indice;
-    FGEP.Trier(0, true, true);
+    FGEP.Tri.Colonne() = indice;
+    FGEP.Tri.Trier(0, true, true);
     this->FListe->Liste()->viewport()->update();
 }
 
@@ -355,7 +355,7 @@ void TFicheListeGEP<Base>::MettreEnCorrespondance(uint32_t ressource)
     this->FListe->Liste()->viewport()->update();
     // A sort on a GEP column puts the row where its new match goes.
     if (EstColonneGEP(this->FListe->ColonneDeTri(1)))
-        FGEP.TriEnAttente() = true;
+        FGEP.Tri.EnAttente() = true;
 }
 
 template <class Base>
@@ -368,8 +368,8 @@ void TFicheListeGEP<Base>::CorrespondreCourant()
 template <class Base>
 void TFicheListeGEP<Base>::TrierSiEnAttente()
 {
-    if (FGEP.TriEnAttente())
-        FGEP.Trier(0, true, true);
+    if (FGEP.Tri.EnAttente())
+        FGEP.Tri.Trier(0, true, true);
     this->FListe->Liste()->viewport()->update();
     SurAfficherInfos();
 }

@@ -8,6 +8,7 @@
 // differs: its columns, its other commands.
 
 #include "controls/VokStringList.h"
+#include "lists/WinTri.h"
 #include "lists/ui/FicheListeGenre.h"
 
 #include <array>
@@ -31,6 +32,23 @@ struct TColonneListeGEP {
     std::array<uint32_t, 10> Largeurs;
 };
 
+// The sort of a GEP list: the stored sort column, the sort waiting for a match, a column's index in the kind's
+// table, the sort.
+struct TTriListeGEP {
+    uint8_t& (*Colonne)();
+    bool& (*EnAttente)();
+    uint8_t (*IndiceColonne)(std::string_view nom);
+    void (*Trier)(uint8_t liste, bool attendre, bool actualiser);
+};
+
+// The sort of a kind whose column and waiting sort the lists' shared sort state keeps.
+template <uint8_t TEtatTriListes::*Colonne, bool TEtatTriListes::*EnAttente>
+constexpr TTriListeGEP TriDesListesGEP(uint8_t (*indice)(std::string_view), void (*trier)(uint8_t, bool, bool))
+{
+    return {[]() -> uint8_t& { return EtatTriListes().*Colonne; }, []() -> bool& { return EtatTriListes().*EnAttente; },
+            indice, trier};
+}
+
 // What a GEP list asks of its kind.
 struct TGenreListeGEP {
     // The kind in the displays and its records.
@@ -47,11 +65,7 @@ struct TGenreListeGEP {
     const char* CleTitreGEP;
     const char* CleCorrespondance;
     const char* CleMiseAJour;
-    // The stored sort column, the sort waiting for a match, a column's index in the kind's table, the sort.
-    uint8_t& (*Tri)();
-    bool& (*TriEnAttente)();
-    uint8_t (*IndiceColonne)(std::string_view nom);
-    void (*Trier)(uint8_t liste, bool attendre, bool actualiser);
+    TTriListeGEP Tri;
     // The match command on a record for the current GEP establishment; false when nothing changed.
     bool (*Correspondance)(uint32_t etablissement, uint32_t ressource);
     // The content is filled (it is freed by the kind's list genre).

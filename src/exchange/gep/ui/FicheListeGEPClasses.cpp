@@ -61,10 +61,8 @@ const TGenreListeGEP GenreGEP{
     .CleTitreGEP = "FicGepTitreListeClasses",
     .CleCorrespondance = "FicGEPMettreCorrespondanceAvecClasse",
     .CleMiseAJour = "FicListeGEPClasseMettreAJourCorrespondance",
-    .Tri = []() -> uint8_t& { return EtatTriListes().TriClasses; },
-    .TriEnAttente = []() -> bool& { return EtatTriListes().TriClassesEnAttente; },
-    .IndiceColonne = IndiceColonneClasses,
-    .Trier = TrierListeClasses,
+    .Tri = TriDesListesGEP<&TEtatTriListes::TriClasses, &TEtatTriListes::TriClassesEnAttente>(
+        IndiceColonneClasses, TrierListeClasses),
     .Correspondance = CorrespondanceClasse,
     .ContenuRempli = [] { return ContenuListeClasses.Lignes != nullptr; },
     .ParEtablissement = true,

@@ -71,10 +71,8 @@ const TGenreListeGEP GenreGEP{
     .CleTitreGEP = "FicGepTitreListeGroupes",
     .CleCorrespondance = "FicGEPMettreCorrespondanceAvecGroupe",
     .CleMiseAJour = "FicListeGEPGroupeMettreAJourCorrespondance",
-    .Tri = []() -> uint8_t& { return EtatTriListes().TriGroupes; },
-    .TriEnAttente = []() -> bool& { return EtatTriListes().TriGroupesEnAttente; },
-    .IndiceColonne = IndiceColonneGroupes,
-    .Trier = TrierListeGroupes,
+    .Tri = TriDesListesGEP<&TEtatTriListes::TriGroupes, &TEtatTriListes::TriGroupesEnAttente>(
+        IndiceColonneGroupes, TrierListeGroupes),
     .Correspondance = CorrespondanceGroupe,
     .ContenuRempli = [] { return ContenuListeGroupes.Lignes != nullptr; },
     .ParEtablissement = true,

@@ -51,10 +51,8 @@ const TGenreListeGEP GenreGEP{
     .CleTitreGEP = "FicGepTitreListeProfesseurs",
     .CleCorrespondance = "FicGEPMettreCorrespondanceAvecProf",
     .CleMiseAJour = "FicListeGEPProfesseurMettreAJourCorrespondance",
-    .Tri = []() -> uint8_t& { return EtatTriListes().TriProfesseurs; },
-    .TriEnAttente = []() -> bool& { return EtatTriListes().TriProfesseursEnAttente; },
-    .IndiceColonne = IndiceColonneProfesseurs,
-    .Trier = TrierListeProfesseurs,
+    .Tri = TriDesListesGEP<&TEtatTriListes::TriProfesseurs, &TEtatTriListes::TriProfesseursEnAttente>(
+        IndiceColonneProfesseurs, TrierListeProfesseurs),
     .Correspondance = CorrespondanceProfesseur,
     .ContenuRempli = [] { return ContenuListeProfesseurs.Lignes != nullptr; },
     .BoutonsLarges = true,
