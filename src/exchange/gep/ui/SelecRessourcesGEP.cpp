@@ -71,6 +71,16 @@ std::vector<uint32_t> RessourcesTriees(const cadre::Table& t, uint32_t etablisse
     return numeros;
 }
 
+// The records of the establishment that `garder` keeps, in name order.
+template <class T, const cadre::Table& Table, auto Garder = TousGardesGEP{}>
+std::vector<uint32_t> RessourcesParNomGEP(uint32_t etablissement)
+{
+    return RessourcesTriees<T>(Table, etablissement, NomDuRecordGEP<T>, Garder);
+}
+
+// A whole division, not one of its parts.
+bool DivisionEntiereGEP(const TDivisionGEP& d) { return d.Partie == 0; }
+
 std::string TitreGEP(const char* cle) { return TraduireCle(cle) + " " + NomLogicielGestion(0); }
 
 } // namespace
@@ -164,20 +174,16 @@ const TGenreSelecGEP GenreSelecMatiereGEP{
     .ColonneAucune = 1,
 };
 
-const TGenreSelecGEP GenreSelecMatiereGEPSansEquivalent{
-    .CleTitre = "WinSelecRessourceGEPMatieres",
-    .Largeurs = {-50, -160, -210},
-    .Ressources =
-        [](uint32_t etablissement) {
-            std::vector<uint32_t> v = SelecMatieresGEP(etablissement);
-            std::erase_if(v, [](uint32_t m) { return !MatiereGEPSansEquivalent(m); });
-            return v;
-        },
-    .Lie = MatiereGEPLiee,
-    .Texte = TexteSelecMatiereGEP,
-    .CleAucune = "WinSelecRessourceGEPAucune",
-    .ColonneAucune = 1,
-};
+// The subjects' selector, of the GEP subjects without equivalent only.
+const TGenreSelecGEP GenreSelecMatiereGEPSansEquivalent = [] {
+    TGenreSelecGEP genre = GenreSelecMatiereGEP;
+    genre.Ressources = [](uint32_t etablissement) {
+        std::vector<uint32_t> v = SelecMatieresGEP(etablissement);
+        std::erase_if(v, [](uint32_t m) { return !MatiereGEPSansEquivalent(m); });
+        return v;
+    };
+    return genre;
+}();
 
 const TGenreSelecGEP GenreSelecProfesseurGEP{
     .CleTitre = "WinSelecRessourceGEPProfesseurs",
@@ -206,12 +212,7 @@ const TGenreSelecGEP GenreSelecProfesseurGEP{
 const TGenreSelecGEP GenreSelecClasseGEP{
     .CleTitre = "WinSelecRessourceGEPClasses",
     .Largeurs = {-140},
-    .Ressources =
-        [](uint32_t etablissement) {
-            return RessourcesTriees<TDivisionGEP>(
-                TableDivisionGEP, etablissement,
-                NomDuRecordGEP<TDivisionGEP>, [](const TDivisionGEP& d) { return d.Partie == 0; });
-        },
+    .Ressources = RessourcesParNomGEP<TDivisionGEP, TableDivisionGEP, DivisionEntiereGEP>,
     .Lie = DivisionGEPLiee,
     .Texte = [](int32_t colonne, uint32_t d) { return colonne == 0 ? NomDivisionGEP(d) : std::string(); },
     .CleAucune = "WinSelecRessourceGEPAucune",
@@ -220,12 +221,7 @@ const TGenreSelecGEP GenreSelecClasseGEP{
 const TGenreSelecGEP GenreSelecGroupeGEP{
     .CleTitre = "WinSelecRessourceGEPGroupes",
     .Largeurs = {-140},
-    .Ressources =
-        [](uint32_t etablissement) {
-            return RessourcesTriees<TGroupeGEP>(
-                TableGroupeGEP, etablissement,
-                NomDuRecordGEP<TGroupeGEP>);
-        },
+    .Ressources = RessourcesParNomGEP<TGroupeGEP, TableGroupeGEP>,
     .Lie = GroupeGEPLie,
     .Texte = [](int32_t, uint32_t g) { return NomGroupeGEP(g); },
     .CleAucune = "WinSelecRessourceGEPAucun",
