@@ -69,6 +69,16 @@ std::string Numero(int32_t ressource, int32_t composante)
     return texte;
 }
 
+// The NUMERO of a row of a list that unfolds its resources: a resource's next number, its components ranked
+// again from 1 under it; a component's "<resource>.<rank>".
+std::string NumeroDeLigne(int32_t& compteur, int32_t& rang, bool composante)
+{
+    if (composante)
+        return Numero(compteur, ++rang);
+    rang = 0;
+    return std::to_string(++compteur);
+}
+
 std::string Occupation(uint8_t genre)
 {
     std::string texte;
@@ -280,20 +290,18 @@ bool TExportEnColonnesGroupe::Suivant(TExport& exportation)
         if (!LigneGroupeALaPosition(FContenu, numero, ligne) || !AllerALigneGroupe(FContenu, numero))
             return false;
         std::string nom;
+        EcrireTexte(exportation, "NUMERO",
+                    exr::NumeroDeLigne(FCompteur, FComposante, ligne.Sorte != SorteLigneGroupe::Groupe));
         switch (ligne.Sorte) {
         case SorteLigneGroupe::Groupe:
-            FComposante = 0;
-            EcrireTexte(exportation, "NUMERO", std::to_string(++FCompteur));
             AjouterNomRessourceCourante(1, nommage, separateur, nom);
             exr::EcrireRessourceDeListe(exportation, 1, groupes::LibelleNiveauGroupeCourant);
             break;
         case SorteLigneGroupe::Classe:
-            EcrireTexte(exportation, "NUMERO", exr::Numero(FCompteur, ++FComposante));
             nom = NomClasseCourante();
             exr::EcrireRessourceDeListe(exportation, 2, LibelleNiveauClasseCourante);
             break;
         default:
-            EcrireTexte(exportation, "NUMERO", exr::Numero(FCompteur, ++FComposante));
             nom = NomPartieCourante(0);
             exr::EcrireRessourceDeListe(exportation, 3, nullptr);
             break;
@@ -330,16 +338,15 @@ bool TExportEnColonnesClasse::Suivant(TExport& exportation)
         if (!LigneClasseALaPosition(FContenu, numero, ligne) || !AccederLigneClasse(FContenu, numero))
             return false;
         std::string nom;
+        EcrireTexte(exportation, "NUMERO",
+                    exr::NumeroDeLigne(FCompteur, FComposante, ligne.Sorte == SorteLigneClasse::Partie));
         if (ligne.Sorte == SorteLigneClasse::Partie) {
-            EcrireTexte(exportation, "NUMERO", exr::Numero(FCompteur, ++FComposante));
             AjouterNomRessourceCourante(3, nommage, separateur, nom);
             exr::EcrireRessourceDeListe(exportation, 3, nullptr);
             EcrireTexte(exportation, "MAXIMAHORAIRE", std::string());
             EcrireTexte(exportation, "PROFPRINC", std::string());
         } else {
             const TClasse* classe = cadre::Article<TClasse>(TableClasse);
-            FComposante = 0;
-            EcrireTexte(exportation, "NUMERO", std::to_string(++FCompteur));
             AjouterNomRessourceCourante(2, nommage, separateur, nom);
             exr::EcrireRessourceDeListe(exportation, 2, LibelleNiveauClasseCourante);
             EcrireTexte(exportation, "MAXIMAHORAIRE", TexteMaxHeuresParJourClasseCourante());
