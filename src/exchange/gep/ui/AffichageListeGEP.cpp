@@ -19,28 +19,6 @@
 
 #include <algorithm>
 
-namespace affichage_liste_gep {
-
-TQxSkinListe* CreerListe(TQxSkinPanel* parent, const std::string& nom)
-{
-    auto* liste = new TQxSkinListe(parent);
-    liste->setObjectName(QString::fromStdString(nom));
-    liste->Liste()->SetFixedCols(0);
-    liste->Liste()->SetFixedRows(1);
-    liste->Liste()->SetDefaultRowHeight(19);
-    return liste;
-}
-
-TQxSkinPanel* CreerPanel(TQxSkinPanel* parent, const std::string& nom)
-{
-    auto* panel = new TQxSkinPanel(parent);
-    panel->setObjectName(QString::fromStdString(nom));
-    return panel;
-}
-
-} // namespace affichage_liste_gep
-namespace alg = affichage_liste_gep;
-
 TRoutineDessinColonne TitreColonneGEP(std::string texte)
 {
     return [texte = std::move(texte)](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
@@ -84,18 +62,15 @@ TFicheAffListeGEP::TFicheAffListeGEP(QWidget* parent, TAffichageGEP& affichage)
     const QString titre =
         QString::fromStdString(TraduireCle("FicGepTitreCorrespondancesGEP") + " " + NomLogicielGestion(0));
     setWindowTitle(titre);
-    FPanel = new TQxSkinPanel(this);
-    FPanel->setObjectName(QString::fromStdString("Panel" + FNom + "GEP"));
-    FPanel->SetBevelInner(TBevelCut::bvNone);
-    FPanel->SetBevelOuter(TBevelCut::bvNone);
+    FPanel = CreerPanelGEP(this, "Panel" + FNom + "GEP", true);
     FControleHeberge = FPanel;
     FTitre = new TQxSkinPanelTitre(FPanel);
     FTitre->setObjectName(QString::fromStdString("TitreListe" + FNom + "GEP"));
     FTitre->SetCaption(titre);
     FDonneesExportees = new QLabel(FPanel);
     FDonneesExportees->setObjectName(QStringLiteral("DonneesExportees"));
-    FPanelFenetre = alg::CreerPanel(FPanel, "PanelFenetre" + FNom + "GEP");
-    FListe = alg::CreerListe(FPanelFenetre, "Liste" + FNom + "GEP");
+    FPanelFenetre = CreerPanelGEP(FPanel, "PanelFenetre" + FNom + "GEP");
+    FListe = CreerListeGEP(FPanelFenetre, "Liste" + FNom + "GEP");
     FPanel->hide();
 }
 
@@ -107,8 +82,8 @@ TFicheAffListeGEP::~TFicheAffListeGEP()
 
 void TFicheAffListeGEP::CreerListeDetail(std::function<void()> surSelection)
 {
-    FPanelFenetreMEFS = alg::CreerPanel(FPanel, "PanelFenetre" + FNom + "MEFS");
-    FListeMEFS = alg::CreerListe(FPanelFenetreMEFS, "Liste" + FNom + "MEFS");
+    FPanelFenetreMEFS = CreerPanelGEP(FPanel, "PanelFenetre" + FNom + "MEFS");
+    FListeMEFS = CreerListeGEP(FPanelFenetreMEFS, "Liste" + FNom + "MEFS");
     FListe->SurSelection = [surSelection = std::move(surSelection)](QObject*) { surSelection(); };
 }
 

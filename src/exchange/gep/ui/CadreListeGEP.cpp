@@ -3,6 +3,7 @@
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 
+#include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclListe.h"
@@ -108,12 +109,30 @@ uint32_t EtablissementDeLigneGEP(int32_t ligne)
     return trouve;
 }
 
+TQxSkinListe* CreerListeGEP(QWidget* parent, const std::string& nom)
+{
+    auto* liste = new TQxSkinListe(parent);
+    liste->setObjectName(QString::fromStdString(nom));
+    liste->Liste()->SetFixedCols(0);
+    liste->Liste()->SetFixedRows(1);
+    liste->Liste()->SetDefaultRowHeight(19);
+    return liste;
+}
+
+TQxSkinPanel* CreerPanelGEP(QWidget* parent, const std::string& nom, bool plat)
+{
+    auto* panel = new TQxSkinPanel(parent);
+    panel->setObjectName(QString::fromStdString(nom));
+    if (plat) {
+        panel->SetBevelInner(TBevelCut::bvNone);
+        panel->SetBevelOuter(TBevelCut::bvNone);
+    }
+    return panel;
+}
+
 TPanneauEtablissementGEP::TPanneauEtablissementGEP(QWidget* parent)
 {
-    FPanel = new TQxSkinPanel(parent);
-    FPanel->setObjectName(QStringLiteral("PanelEtablissement"));
-    FPanel->SetBevelInner(TBevelCut::bvNone);
-    FPanel->SetBevelOuter(TBevelCut::bvNone);
+    FPanel = CreerPanelGEP(parent, "PanelEtablissement", true);
     FCombo = new TQxbsSkinComboBox(FPanel);
     FCombo->setObjectName(QStringLiteral("ComboEtablissement"));
     QObject::connect(FCombo, &QComboBox::activated, FPanel, [this](int ligne) { Choisir(ligne); });

@@ -1,8 +1,9 @@
 #pragma once
 
-// The frame the GEP correspondence lists share: the establishment combo shown when the base holds several
-// establishments, the two title rows (one caption over the base's columns, one over the GEP columns), the
-// separator column between them, and the white GEP cells; with the modality letters of the GEP displays.
+// The frame the GEP correspondence lists share: the named panels and lists of the GEP windows, the establishment
+// combo shown when the base holds several establishments, the two title rows (one caption over the base's
+// columns, one over the GEP columns), the separator column between them, and the white GEP cells; with the
+// modality letters of the GEP displays.
 
 #include "controls/VokStringList.h"
 
@@ -13,8 +14,14 @@
 class QPainter;
 class QRect;
 class QWidget;
+class TQxSkinListe;
 class TQxSkinPanel;
 class TQxbsSkinComboBox;
+
+// A panel of the GEP windows, named, without bevel when flat; a list of the GEP displays, named, with one title
+// row and no fixed column.
+TQxSkinPanel* CreerPanelGEP(QWidget* parent, const std::string& nom, bool plat = false);
+TQxSkinListe* CreerListeGEP(QWidget* parent, const std::string& nom);
 
 // The letters "S", "O", "F", "N", "X" of modalities 1 to 5 (one bit each) joined by ", "; 0, 6 and 7 not shown.
 std::string TexteModalites(uint32_t modalites);

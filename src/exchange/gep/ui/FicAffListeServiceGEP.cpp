@@ -401,24 +401,17 @@ void FixerNombreSemainesGEPSaisi(int32_t semaines)
 TFicheAffListeServiceGep::TFicheAffListeServiceGep(QWidget* parent) : TFormAffichageVOK(parent)
 {
     RemplacerInstance(falsg::Instance);
-    FPanelFond = new TQxSkinPanel(this);
-    FPanelFond->setObjectName(QStringLiteral("PanelFondServiceGEP"));
+    FPanelFond = CreerPanelGEP(this, "PanelFondServiceGEP", true);
     FControleHeberge = FPanelFond;
-    FPanelFenetre = new TQxSkinPanel(FPanelFond);
-    FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreServiceGEP"));
+    FPanelFenetre = CreerPanelGEP(FPanelFond, "PanelFenetreServiceGEP", true);
     FTitre = new TQxSkinPanelTitre(FPanelFenetre);
     FTitre->setObjectName(QStringLiteral("TitreServiceGEP"));
     FEtablissement = std::make_unique<TPanneauEtablissementGEP>(FPanelFenetre);
-    FPanelListe = new TQxSkinPanel(FPanelFenetre);
-    FPanelListe->setObjectName(QStringLiteral("PanelListeServiceGEP"));
-    FListe = new TQxSkinListe(FPanelListe);
-    FListe->setObjectName(QStringLiteral("ListeServiceGEP"));
+    FPanelListe = CreerPanelGEP(FPanelFenetre, "PanelListeServiceGEP", true);
+    FListe = CreerListeGEP(FPanelListe, "ListeServiceGEP");
     TVokStringList* l = FListe->Liste();
     l->SetVokOptions(AvecMultiSelec | AvecModification);
     l->Editable = true;
-    l->SetFixedCols(0);
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(19);
     l->ShowHint = true;
     l->ShowVokHint = true;
     FListe->SetNombreNiveaux(3);
@@ -435,19 +428,13 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(QWidget* parent) : TFormAffic
         XiPositionGuard garde(t);
         return AllerALigneServicesGEP(ligne) ? TexteServiceGEP(nom[0]) : std::string();
     };
-    FPanelSemaines = new TQxSkinPanel(FPanelFenetre);
-    FPanelSemaines->setObjectName(QStringLiteral("PanelNombreSemainesGEP"));
+    FPanelSemaines = CreerPanelGEP(FPanelFenetre, "PanelNombreSemainesGEP", true);
     FLabelSemaines = new QLabel(FPanelSemaines);
     FLabelSemaines->setObjectName(QStringLiteral("LabelSemainesGEP"));
     FLabelRouge = new QLabel(FPanelSemaines);
     FLabelRouge->setObjectName(QStringLiteral("LabelRougeSIDifferentAlternance"));
     FLabelRouge->setStyleSheet(QStringLiteral("color: red"));
-    for (TQxSkinPanel* panel : {FPanelFond, FPanelFenetre, FPanelListe, FPanelSemaines}) {
-        panel->SetBevelInner(TBevelCut::bvNone);
-        panel->SetBevelOuter(TBevelCut::bvNone);
-    }
-    FPanelNombre = new TQxSkinPanel(FPanelSemaines);
-    FPanelNombre->setObjectName(QStringLiteral("PanelNbSemainesGEP"));
+    FPanelNombre = CreerPanelGEP(FPanelSemaines, "PanelNbSemainesGEP");
     FPanelNombre->SetAlignment(TAlignment::taRightJustify);
     QFont gras = FPanelNombre->font();
     gras.setBold(true);

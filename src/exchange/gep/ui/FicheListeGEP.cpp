@@ -36,12 +36,7 @@ void TFicheListeGEP<Base>::Construire()
     FEtablissement = std::make_unique<TPanneauEtablissementGEP>(this->FPanelFenetre);
     FEtablissement->Remplir();
 
-    FBoutons = new TQxSkinPanel(this->FPanelFenetre);
-    FBoutons->setObjectName(QString::fromLatin1(FGEP.PanelBoutons));
-    if (FGEP.PanneauBoutonsPlat) {
-        FBoutons->SetBevelInner(TBevelCut::bvNone);
-        FBoutons->SetBevelOuter(TBevelCut::bvNone);
-    }
+    FBoutons = CreerPanelGEP(this->FPanelFenetre, FGEP.PanelBoutons, FGEP.PanneauBoutonsPlat);
     FBtnCorrespondance = AjouterBouton("BtnCorrespondance", TexteAvecLogiciel(FGEP.CleCorrespondance));
     FBtnCorrespondance->setEnabled(false);
     FBtnCorrespondance->OnClick = [this](QObject*) { BtnCorrespondanceClick(); };
