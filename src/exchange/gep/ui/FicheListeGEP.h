@@ -32,6 +32,9 @@ struct TColonneListeGEP {
     std::array<uint32_t, 10> Largeurs;
 };
 
+// The separator's widths: one pixel at every size setting.
+inline constexpr std::array<uint32_t, 10> LargeursSeparateurGEP{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
 // The sort of a GEP list: the stored sort column, the sort waiting for a match, a column's index in the kind's
 // table, the sort.
 struct TTriListeGEP {

@@ -33,7 +33,7 @@ constexpr const char* ColDivision = "ColClasseNomDivisionGEP";
 
 constexpr TColonneListeGEP Colonnes[] = {
     {ColNom, {77, 77, 127, 180, 231, 240, 334, 334, 334, 334}},
-    {ColSeparateur, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {ColSeparateur, LargeursSeparateurGEP},
     {ColDivision, {77, 77, 127, 180, 231, 240, 334, 334, 334, 334}},
 };
 

@@ -54,7 +54,7 @@ std::string NomLogiciel() { return NomLogicielGestion(0); }
 
 constexpr TColonneListeGEP Colonnes[] = {
     {ColNom, {150, 170, 200, 220, 245, 270, 295, 295, 295, 295}},
-    {ColSeparateur, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {ColSeparateur, LargeursSeparateurGEP},
     {ColGroupeGEP, {115, 115, 190, 270, 347, 360, 501, 501, 501, 501}},
 };
 

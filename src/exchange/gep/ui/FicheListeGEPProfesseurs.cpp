@@ -33,7 +33,7 @@ constexpr const char* ColPrenomGEP = "ColProfPrenomProfesseurGEP";
 
 constexpr TColonneListeGEP Colonnes[] = {
     {ColNom, {110, 145, 165, 220, 257, 294, 331, 331, 331, 331}},
-    {ColSeparateur, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {ColSeparateur, LargeursSeparateurGEP},
     {ColNomGEP, {70, 85, 115, 150, 182, 214, 256, 256, 256, 256}},
     {ColPrenomGEP, {70, 85, 115, 150, 182, 214, 256, 256, 256, 256}},
 };

@@ -52,7 +52,7 @@ TMatiere* Table() { return cadre::Article<TMatiere>(TableMatiere); }
 constexpr TColonneListeGEP Colonnes[] = {
     {ColCode, {50, 50, 50, 60, 65, 70, 75, 75, 75, 75}},
     {ColLibelle, {65, 75, 120, 170, 217, 264, 341, 341, 341, 341}},
-    {ColSeparateur, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {ColSeparateur, LargeursSeparateurGEP},
     {ColCodeGEP, {50, 50, 50, 60, 65, 70, 75, 75, 75, 75}},
     {ColLibelleGEP, {65, 75, 120, 170, 217, 264, 341, 341, 341, 341}},
 };
