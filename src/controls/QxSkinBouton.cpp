@@ -3,6 +3,7 @@
 
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
+#include "framework/base/AfficherMessage.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
@@ -688,4 +689,15 @@ void DessinerCadrePointille(QPainter& peintre, const QRect& rect, const QColor& 
     for (int y = bas - 1; y > haut && droite > gauche; --y)
         point(gauche, y);
     peintre.restore();
+}
+
+TQxbsSkinButton* CreerBoutonAnnuler(QWidget* parent, const QString& legende, const QRect& place)
+{
+    auto* bouton = new TQxbsSkinButton(parent);
+    // The place first: the caption then gives the width the graphic charter asks.
+    bouton->setGeometry(place);
+    bouton->SetCaption(legende);
+    bouton->SetModalResult(ResultatMessage::Annuler);
+    bouton->SetCancel(true);
+    return bouton;
 }

@@ -136,6 +136,9 @@ private:
     QMetaObject::Connection FSuiviFocus;
 };
 
+// The cancel button of a dialog at its place: a click or Escape closes the dialog as cancelled.
+TQxbsSkinButton* CreerBoutonAnnuler(QWidget* parent, const QString& legende, const QRect& place);
+
 // Where the glyph and the caption of a button go, their top-left corners.
 struct TDispositionBouton {
     QPoint Glyphe;

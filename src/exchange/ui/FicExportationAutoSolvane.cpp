@@ -56,10 +56,12 @@ TFicheExportationAutoSolvane::TFicheExportationAutoSolvane(QWidget* owner) : TQx
         e->setGeometry(x, y, l, 22);
         return e;
     };
-    const auto parcourir = [](QWidget* parent, int32_t x, int32_t y) {
+    // The browse button of a path field, at its right.
+    const auto parcourir = [this](QWidget* parent, int32_t x, int32_t y, TQxbsSkinEdit* champ) {
         auto* b = new TQxbsSkinButton(parent);
         b->SetCaption(TexteTraduit("WinConstParcourir"));
         b->setGeometry(x, y, 90, 24);
+        b->OnClick = [this, champ](QObject*) { Parcourir(champ); };
         return b;
     };
 
@@ -87,7 +89,7 @@ TFicheExportationAutoSolvane::TFicheExportationAutoSolvane(QWidget* owner) : TQx
     auto* l1 = new QLabel(TexteTraduit("FicExportationAutoSolvaneLabelCheminGeneral"), Panel1Etab);
     l1->setGeometry(10, 0, Largeur - 20, 20);
     EditChemin1Etab = champ(Panel1Etab, 10, 22, lChamp + 20);
-    FParcourir1Etab = parcourir(Panel1Etab, Largeur - 100, 21);
+    parcourir(Panel1Etab, Largeur - 100, 21, EditChemin1Etab);
     Panel1Etab->resize(Largeur, 50);
 
     Panel2Etab = new QWidget(zone);
@@ -95,18 +97,18 @@ TFicheExportationAutoSolvane::TFicheExportationAutoSolvane(QWidget* owner) : TQx
     l2->setGeometry(10, 0, Largeur - 20, 20);
     Radio1Jeu = radio(Panel2Etab, "FicExportationAutoSolvaneRadio1Jeu", 2, 10, 22, Largeur - 20);
     Edit1SeulJeu = champ(Panel2Etab, 30, 44, lChamp);
-    FParcourir1Jeu = parcourir(Panel2Etab, Largeur - 100, 43);
+    FParcourir1Jeu = parcourir(Panel2Etab, Largeur - 100, 43, Edit1SeulJeu);
     Radio1JeuParEtab = radio(Panel2Etab, "FicExportationAutoSolvaneRadio1JeuParEtab", 2, 10, 74, Largeur - 20);
     CheckBoxPrincipal = caseACocher(Panel2Etab, nullptr, 30, 96, 20);
     LabelEtabPrincipal = new QLabel(Panel2Etab);
     LabelEtabPrincipal->setGeometry(52, 96, Largeur - 62, 20);
     EditCheminPrincipal = champ(Panel2Etab, 52, 118, lChamp - 22);
-    FParcourirPrincipal = parcourir(Panel2Etab, Largeur - 100, 117);
+    FParcourirPrincipal = parcourir(Panel2Etab, Largeur - 100, 117, EditCheminPrincipal);
     CheckBoxSecondaire = caseACocher(Panel2Etab, nullptr, 30, 146, 20);
     LabelEtabSecondaire = new QLabel(Panel2Etab);
     LabelEtabSecondaire->setGeometry(52, 146, Largeur - 62, 20);
     EditCheminSecondaire = champ(Panel2Etab, 52, 168, lChamp - 22);
-    FParcourirSecondaire = parcourir(Panel2Etab, Largeur - 100, 167);
+    FParcourirSecondaire = parcourir(Panel2Etab, Largeur - 100, 167, EditCheminSecondaire);
     Panel2Etab->resize(Largeur, 196);
 
     BtnFermer = new TQxbsSkinButton(zone);
@@ -165,10 +167,6 @@ TFicheExportationAutoSolvane::TFicheExportationAutoSolvane(QWidget* owner) : TQx
     Radio1JeuParEtab->OnClick = [this](QObject*) { Radio1JeuClick(); };
     CheckBoxPrincipal->OnClick = [this](QObject*) { CheckBoxPrincipalClick(); };
     CheckBoxSecondaire->OnClick = [this](QObject*) { CheckBoxSecondaireClick(); };
-    FParcourir1Etab->OnClick = [this](QObject*) { Parcourir(EditChemin1Etab); };
-    FParcourir1Jeu->OnClick = [this](QObject*) { Parcourir(Edit1SeulJeu); };
-    FParcourirPrincipal->OnClick = [this](QObject*) { Parcourir(EditCheminPrincipal); };
-    FParcourirSecondaire->OnClick = [this](QObject*) { Parcourir(EditCheminSecondaire); };
     BtnFermer->OnClick = [this](QObject*) { done(2); };
     BtnValider->OnClick = [this](QObject*) {
         if (BtnValiderClick())

@@ -52,7 +52,6 @@ public:
 private:
     void Parcourir(TQxbsSkinEdit* champ);
 
-    TQxbsSkinButton* FParcourir1Etab = nullptr;
     TQxbsSkinButton* FParcourir1Jeu = nullptr;
     TQxbsSkinButton* FParcourirPrincipal = nullptr;
     TQxbsSkinButton* FParcourirSecondaire = nullptr;

@@ -110,15 +110,14 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner)
     using namespace fic_export_colonnes;
     QWidget* zone = ZoneClient();
 
-    ChoixItems =
-        ListeEnBoiteColonnes(zone, GroupBoxChoixItems, "FicExporChoixDesDonnees", "ChoixItems", 8, 2, LargeurGauche);
+    TQxSkinGroupBox* boiteItems = nullptr;
+    ChoixItems = ListeEnBoiteColonnes(zone, boiteItems, "FicExporChoixDesDonnees", "ChoixItems", 8, 2, LargeurGauche);
     ComboChoixPeriode = ListeEnBoiteColonnes(zone, GroupBoxChoixPeriode, "FicExporChoixPeriode", "ComboChoixPeriode",
                                              8, 61, LargeurGauche);
 
     CreerBoiteFichier(zone, "FicExporDestinationdeLExport", "FicExporParcourir", QRect(8, 120, LargeurGauche, 74),
                       39);
-    LNomDuFichier = new QLabel(TexteTraduit("FicExporNomDuFichier"), GroupBoxFichier);
-    LNomDuFichier->setGeometry(10, 18, LargeurGauche - 20, 18);
+    (new QLabel(TexteTraduit("FicExporNomDuFichier"), GroupBoxFichier))->setGeometry(10, 18, LargeurGauche - 20, 18);
     EditNomFichier = SaisieColonnes(GroupBoxFichier, "EditNomFichier", 10, 40, LargeurGauche - 120);
 
     GroupBoxChamps = BoiteColonnes(zone, "FicExporChampsAExporter", XDroite, 2, LargeurDroite, 192);

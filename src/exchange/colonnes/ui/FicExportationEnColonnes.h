@@ -27,7 +27,6 @@ public:
     explicit TFicheExportationEnColonnes(QWidget* owner = nullptr);
     ~TFicheExportationEnColonnes() override;
 
-    TQxSkinGroupBox* GroupBoxChoixItems = nullptr;
     TQxbsSkinComboBox* ChoixItems = nullptr;
     TQxSkinGroupBox* GroupBoxChoixPeriode = nullptr;
     TQxbsSkinComboBox* ComboChoixPeriode = nullptr;
@@ -41,7 +40,6 @@ public:
     TQxbsSkinEdit* EditAutre = nullptr;
     TQxSkinCheckBox* ChampsPremiereLigne = nullptr;
     TQxSkinCheckBox* CheckBoxNomsComplets = nullptr;
-    QLabel* LNomDuFichier = nullptr;
     TQxbsSkinEdit* EditNomFichier = nullptr;
     TQxSkinListe* AffListe = nullptr;
     TQxbsSkinButton* GoExport = nullptr;

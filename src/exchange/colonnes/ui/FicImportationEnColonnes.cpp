@@ -90,8 +90,7 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner)
     LabelNomFichier->setGeometry(10, 22, droite - 122, 20);
 
     GroupBoxType = BoiteColonnes(zone, "FicImporSelTypeImport", 8, 60, gauche, 80);
-    LabelSeparateur = new QLabel(TexteTraduit("FicImportFormatTEXTESeparateur"), GroupBoxType);
-    LabelSeparateur->setGeometry(10, 20, gauche - 20, 20);
+    (new QLabel(TexteTraduit("FicImportFormatTEXTESeparateur"), GroupBoxType))->setGeometry(10, 20, gauche - 20, 20);
     const auto radio = [this](const char* cle, int32_t x, int32_t l) {
         return RadioColonnes(GroupBoxType, cle, QRect(x, 46, l, 20));
     };
@@ -108,8 +107,8 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner)
     for (int32_t i = 1; i <= 5; ++i)
         ComboLignesIgnorees->addItem(QString::number(i));
     ComboLignesIgnorees->setGeometry(10 + largeurCase + 5, 19, 44, 22);
-    LabelLignesIgnorees = new QLabel(TexteTraduit("FicImporChampsPremiereLigneBis"), GroupBoxOption);
-    LabelLignesIgnorees->setGeometry(ComboLignesIgnorees->geometry().right() + 6, 20, 160, 20);
+    (new QLabel(TexteTraduit("FicImporChampsPremiereLigneBis"), GroupBoxOption))
+        ->setGeometry(ComboLignesIgnorees->geometry().right() + 6, 20, 160, 20);
     CreerSeparateurRessource("FicImporSeparateurdeRessources", QRect(10, 48, 230, 20), QPoint(244, 47), 30);
     EditSepRessource->setMaxLength(1);
     CBToutVisualiser = CaseColonnes(GroupBoxOption, "FicImportToutVisualiser", 290, 48, droite - 300);
@@ -125,7 +124,7 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner)
     PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
     PanelFondVisualisation->setGeometry(8, 24, Largeur - 32, 298);
 
-    BtnImporter = BoutonColonnes(zone, "FicImporGoImport", Largeur - 200, 484);
+    TQxbsSkinButton* importer = BoutonColonnes(zone, "FicImporGoImport", Largeur - 200, 484);
     CreerBoutonFermer(zone, "FicImporBtnFermer", Largeur, 484);
 
     // The kinds offered: students only while the application shows their data.
@@ -152,7 +151,7 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner)
     connect(EditSepRessource, &QLineEdit::textEdited, this, [this] { EditSepRessourceChange(); });
     BtnParcourir->OnClick = [this](QObject*) { BtnParcourirClick(); };
     BtnReInitialiser->OnClick = [this](QObject*) { BtnReInitialiserClick(); };
-    BtnImporter->OnClick = [this](QObject*) { BtnImporterClick(); };
+    importer->OnClick = [this](QObject*) { BtnImporterClick(); };
     BtnFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
 }
 

@@ -37,14 +37,11 @@ public:
     TQxSkinGroupBox* GroupBoxChoixDonnees = nullptr;
     TQxbsSkinComboBox* CBChoixDonnees = nullptr;
     QLabel* LabelNomFichier = nullptr;
-    QLabel* LabelSeparateur = nullptr;
     TQxSkinCheckBox* CBChampPremiereLigne = nullptr;
     TQxbsSkinComboBox* ComboLignesIgnorees = nullptr;
-    QLabel* LabelLignesIgnorees = nullptr;
     TQxSkinCheckBox* CBToutVisualiser = nullptr;
     TQxbsSkinButton* BtnReInitialiser = nullptr;
     QWidget* PanelFondVisualisation = nullptr;
-    TQxbsSkinButton* BtnImporter = nullptr;
 
     // The settings tree (not owned): the options and one saved mapping per kind; none: defaults, nothing kept.
     void ChargerOptions(TProprietes* arbre);

@@ -42,8 +42,7 @@ void TFicheEnColonnes::CreerBoiteFichier(QWidget* zone, const char* cleTitre, co
 void TFicheEnColonnes::CreerSeparateurRessource(const char* cle, const QRect& libelle, QPoint saisie,
                                                 int32_t largeurSaisie)
 {
-    LabelSepRessource = new QLabel(TexteTraduit(cle), GroupBoxOption);
-    LabelSepRessource->setGeometry(libelle);
+    (new QLabel(TexteTraduit(cle), GroupBoxOption))->setGeometry(libelle);
     EditSepRessource = SaisieColonnes(GroupBoxOption, "EditSepRessource", saisie.x(), saisie.y(), largeurSaisie);
 }
 

@@ -32,7 +32,6 @@ public:
     TQxSkinRadioButton* SelPointVirgule = nullptr;
     TQxSkinRadioButton* SelEspace = nullptr;
     TQxSkinGroupBox* GroupBoxOption = nullptr;
-    QLabel* LabelSepRessource = nullptr;
     TQxbsSkinEdit* EditSepRessource = nullptr;
     TQxSkinGroupBox* GroupBoxVisualisation = nullptr;
     TQxbsSkinButton* BtnFermer = nullptr;

@@ -297,8 +297,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
     JaugeCtrlGroupe = Jauge(p, 127);
     PanelCtrlGroupeResultat = Panneau(p, 155, 120);
     LabelCtrlGroupe05 = Libelle(PanelCtrlGroupeResultat, 0, 20);
-    BtnCtrlGroupeShow = Bouton(PanelCtrlGroupeResultat, "FicSTSWEBAssistantAfficherGroupesModifies", 10, 28, 260);
-    BtnCtrlGroupeShow->OnClick = [this](QObject*) { BtnCtrlGroupeShowClick(); };
+    Bouton(PanelCtrlGroupeResultat, "FicSTSWEBAssistantAfficherGroupesModifies", 10, 28, 260)->OnClick =
+        [this](QObject*) { BtnCtrlGroupeShowClick(); };
     AjouterPage(7, "FicSTSWEBAssistantEtapeGroupes", p, 2 | 4, &EntrerControleGroupes, &ControlerGroupes);
 
     p = CreerPage("PA_CorrectionGroupe", "FicSTSWEBAssistantTitreNomsGroupes");
@@ -333,8 +333,8 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
     EditChoixFichierFilePath = new QLineEdit(p);
     EditChoixFichierFilePath->setReadOnly(true);
     EditChoixFichierFilePath->setGeometry(10, 90, LargeurPage - 130, 22);
-    BtnChoixFichierParcourir = Bouton(p, "FicSTSWEBAssistantParcourir", LargeurPage - 110, 89, 100);
-    BtnChoixFichierParcourir->OnClick = [this](QObject*) { BtnChoixFichierParcourirClick(); };
+    Bouton(p, "FicSTSWEBAssistantParcourir", LargeurPage - 110, 89, 100)->OnClick =
+        [this](QObject*) { BtnChoixFichierParcourirClick(); };
     AjouterPage(etapeFichier, "FicSTSWEBAssistantEtapeChoixFichier", p, 1, &EntrerChoixFichier, nullptr);
 
     p = CreerPage("PA_EcritureFichier", "FicSTSWEBAssistantTitreEcriture");

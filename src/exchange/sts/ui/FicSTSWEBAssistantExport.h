@@ -164,7 +164,6 @@ public:
     QLabel *LabelCtrlGroupe04 = nullptr, *LabelCtrlGroupe05 = nullptr;
     QProgressBar* JaugeCtrlGroupe = nullptr;
     QWidget* PanelCtrlGroupeResultat = nullptr;
-    TQxbsSkinButton* BtnCtrlGroupeShow = nullptr;
     QTableWidget* ListeCorrectionGroupe = nullptr;
     QRadioButton *RadioCorrectionGroupeOui = nullptr, *RadioCorrectionGroupeNon = nullptr;
     // 10
@@ -173,7 +172,6 @@ public:
     QWidget* PanelCtrlContratResultat = nullptr;
     // 11, 12
     QLineEdit* EditChoixFichierFilePath = nullptr;
-    TQxbsSkinButton* BtnChoixFichierParcourir = nullptr;
     QLabel* LabelEcritureFichier01 = nullptr;
     QWidget* PanelEcritureResultat = nullptr;
     QLineEdit* EditEcritureFichier = nullptr;

@@ -45,25 +45,23 @@ TFicheVisionneurSTSWeb::TFicheVisionneurSTSWeb(QWidget* owner) : TQxSkinFormArro
     QWidget* zone = ZoneClient();
     FPanneauCommun = new QWidget(zone);
     FPanneauCommun->setGeometry(0, 0, LargeurPanneau, 62);
-    LabelChoisir = Libelle(FPanneauCommun, QString(), 10, 8, LargeurPanneau - 20);
+    Libelle(FPanneauCommun, QStringLiteral("Choisir le document à visionner"), 10, 8, LargeurPanneau - 20);
     CheminEtParcourir(FPanneauCommun, 30, 0, EditPath, BtnParcourir);
 
     GroupBoxOption = new TQxSkinGroupBox(zone);
     GroupBoxOption->setGeometry(8, 62, LargeurPanneau - 16, 136);
-    LabelInfoOption = Libelle(GroupBoxOption, QString(), 10, 20, LargeurPanneau - 36);
+    Libelle(GroupBoxOption, QStringLiteral("Ajoute les labels correspondant aux codes présent dans les 2 fichiers"), 10,
+            20, LargeurPanneau - 36);
     CheckBoxAssocier = new TQxSkinCheckBox(GroupBoxOption);
     CheckBoxAssocier->setGeometry(10, 42, LargeurPanneau - 36, 20);
-    LabelChoisirImport = Libelle(GroupBoxOption, QString(), 10, 66, LargeurPanneau - 36);
+    Libelle(GroupBoxOption, QStringLiteral("Associer le fichier d'import"), 10, 66, LargeurPanneau - 36);
     CheminEtParcourir(GroupBoxOption, 86, 16, EditPathAssocier, BtnParcourirAssocier);
     LabelVerification = Libelle(GroupBoxOption, QString(), 10, 112, LargeurPanneau - 36);
     LabelVerification->setStyleSheet(QStringLiteral("color: #c00000;"));
 
     FPanneauBoutons = new QWidget(zone);
     FPanneauBoutons->setGeometry(0, 198, LargeurPanneau, 36);
-    BtnAnnuler = new TQxbsSkinButton(FPanneauBoutons);
-    BtnAnnuler->setGeometry(LargeurPanneau - 188, 4, 88, 25);
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    BtnAnnuler = CreerBoutonAnnuler(FPanneauBoutons, QStringLiteral("&Annuler"), QRect(LargeurPanneau - 188, 4, 88, 25));
     BtnVisionner = new TQxbsSkinButton(FPanneauBoutons);
     BtnVisionner->setGeometry(LargeurPanneau - 96, 4, 88, 25);
     BtnVisionner->SetDefault(true);
@@ -88,16 +86,12 @@ void TFicheVisionneurSTSWeb::showEvent(QShowEvent* e)
     EditPath->clear();
     EditPathAssocier->clear();
     SetCaption(QStringLiteral("Visualiser un document STSWEB"));
-    LabelChoisir->setText(QStringLiteral("Choisir le document à visionner"));
-    LabelChoisirImport->setText(QStringLiteral("Associer le fichier d'import"));
     GroupBoxOption->SetCaption(QStringLiteral(" Fichier d'exportation sélectionné "));
     CheckBoxAssocier->SetCaption(QStringLiteral("Associer un fichier d'importation"));
-    LabelInfoOption->setText(QStringLiteral("Ajoute les labels correspondant aux codes présent dans les 2 fichiers"));
     LabelVerification->setText(QStringLiteral("Le fichier séléctionné n'est pas un fichier d'import"));
     BtnParcourir->SetCaption(QStringLiteral("&Parcourir"));
     BtnParcourirAssocier->SetCaption(QStringLiteral("&Parcourir"));
     BtnVisionner->SetCaption(QStringLiteral("&Visionner"));
-    BtnAnnuler->SetCaption(QStringLiteral("&Annuler"));
     BtnVisionner->setEnabled(false);
     LabelVerification->setVisible(false);
     GroupBoxOption->setVisible(false);

@@ -31,13 +31,10 @@ public:
 
     TQxbsSkinEdit* EditPath = nullptr;
     TQxbsSkinButton* BtnParcourir = nullptr;
-    QLabel* LabelChoisir = nullptr;
     TQxSkinGroupBox* GroupBoxOption = nullptr;
-    QLabel* LabelInfoOption = nullptr;
     TQxSkinCheckBox* CheckBoxAssocier = nullptr;
     TQxbsSkinEdit* EditPathAssocier = nullptr;
     TQxbsSkinButton* BtnParcourirAssocier = nullptr;
-    QLabel* LabelChoisirImport = nullptr;
     QLabel* LabelVerification = nullptr;
     TQxbsSkinButton* BtnVisionner = nullptr;
     TQxbsSkinButton* BtnAnnuler = nullptr;

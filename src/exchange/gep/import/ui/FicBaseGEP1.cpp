@@ -125,11 +125,7 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TQxSkinFormArrondie(owner)
     LabelBaseTrouvee->setText(T("FicBaseGep1BaseTrouveeComplete"));
     FPanneauBoutons = new QWidget(zone);
     FPanneauBoutons->setGeometry(x + 700, 636, 250, 40);
-    BtnAnnuler = new TQxbsSkinButton(FPanneauBoutons);
-    BtnAnnuler->setGeometry(4, 6, 100, 25);
-    BtnAnnuler->SetCaption(T("FicBaseGep1Annuler"));
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    BtnAnnuler = CreerBoutonAnnuler(FPanneauBoutons, T("FicBaseGep1Annuler"), QRect(4, 6, 100, 25));
     BtnAnnuler->OnClick = [](QObject*) { AnnulationGEP = true; };
     BoutonCharger = new TQxbsSkinButton(FPanneauBoutons);
     BoutonCharger->setGeometry(110, 6, 136, 25);

@@ -58,15 +58,14 @@ TFicheCorrespondanceClasse::TFicheCorrespondanceClasse(QWidget* owner) : TQxSkin
     FLignes = PreparerCorrespondancesClasses();
     SetCaption(T("FicCorrespondanceClasseTitre"));
     QWidget* zone = ZoneClient();
-    LabelEntete = new QLabel(TF("FicCorrespondanceClasseEntete"), zone);
-    LabelEntete->setGeometry(8, 6, 640, 20);
-    MemoInstructions = new QPlainTextEdit(zone);
-    MemoInstructions->setReadOnly(true);
-    MemoInstructions->setGeometry(8, 30, 640, 64);
-    MemoInstructions->clear();
-    MemoInstructions->appendPlainText(Q(TraduireCleFormat("FicCorrespondanceClasseInfo1", {G(), G()})));
-    MemoInstructions->appendPlainText(TF("FicCorrespondanceClasseInfo2"));
-    MemoInstructions->appendPlainText(TF("FicCorrespondanceClasseInfo3"));
+    auto* entete = new QLabel(TF("FicCorrespondanceClasseEntete"), zone);
+    entete->setGeometry(8, 6, 640, 20);
+    auto* instructions = new QPlainTextEdit(zone);
+    instructions->setReadOnly(true);
+    instructions->setGeometry(8, 30, 640, 64);
+    instructions->appendPlainText(Q(TraduireCleFormat("FicCorrespondanceClasseInfo1", {G(), G()})));
+    instructions->appendPlainText(TF("FicCorrespondanceClasseInfo2"));
+    instructions->appendPlainText(TF("FicCorrespondanceClasseInfo3"));
 
     auto* groupes = new QLabel(zone);
     groupes->setGeometry(8, 100, 640, 18);
@@ -97,11 +96,7 @@ TFicheCorrespondanceClasse::TFicheCorrespondanceClasse(QWidget* owner) : TQxSkin
     });
 
     // Cancel discards the choices (only the validation applies them).
-    Annuler = new TQxbsSkinButton(zone);
-    Annuler->setGeometry(402, 488, 120, 25);
-    Annuler->SetCaption(T("WinConstAnnuler"));
-    Annuler->SetModalResult(ResultatMessage::Annuler);
-    Annuler->SetCancel(true);
+    Annuler = CreerBoutonAnnuler(zone, T("WinConstAnnuler"), QRect(402, 488, 120, 25));
     BoutonValider = new TQxbsSkinButton(zone);
     BoutonValider->setGeometry(528, 488, 120, 25);
     BoutonValider->SetCaption(T("FicCorrespondanceClasseValider"));

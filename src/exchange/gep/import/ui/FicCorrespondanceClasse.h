@@ -7,8 +7,6 @@
 #include <functional>
 #include <vector>
 
-class QLabel;
-class QPlainTextEdit;
 class QTableWidget;
 class TQxbsSkinButton;
 
@@ -40,8 +38,6 @@ public:
     const std::vector<TCorrespondanceClasse>& Lignes() const { return FLignes; }
     bool SansCorrespondanceSeules = true;
 
-    QLabel* LabelEntete = nullptr;
-    QPlainTextEdit* MemoInstructions = nullptr;
     QTableWidget* ListeClasses = nullptr;
     TQxbsSkinButton* BoutonValider = nullptr;
     TQxbsSkinButton* Annuler = nullptr;

@@ -46,14 +46,10 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* owner) : TQxSkinFo
     QWidget* zone = ZoneClient();
     LabelTitre = new QLabel(zone);
     LabelTitre->setGeometry(10, 8, 380, 18);
-    auto libelle = [zone](const char* cle, int32_t y) {
-        auto* l = new QLabel(T(cle), zone);
-        l->setGeometry(10, y, 80, 22);
-        return l;
-    };
-    LabelIdent1 = libelle("FicParametreEtablissementIdentiteNom", 36);
-    LabelIdent2 = libelle("FicParametreEtablissementIdentiteNumero", 64);
-    LabelIdent3 = libelle("FicParametreEtablissementIdentiteType", 92);
+    auto libelle = [zone](const char* cle, int32_t y) { (new QLabel(T(cle), zone))->setGeometry(10, y, 80, 22); };
+    libelle("FicParametreEtablissementIdentiteNom", 36);
+    libelle("FicParametreEtablissementIdentiteNumero", 64);
+    libelle("FicParametreEtablissementIdentiteType", 92);
     EditNomEtab = new TQxbsSkinEdit(zone);
     EditNomEtab->setGeometry(96, 36, 290, 22);
     EditNomEtab->setMaxLength(255);
@@ -70,11 +66,7 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* owner) : TQxSkinFo
     BtnValider->setGeometry(196, 128, 92, 25);
     BtnValider->SetCaption(T("WinConstValider"));
     BtnValider->SetDefault(true);
-    BtnAnnuler = new TQxbsSkinButton(zone);
-    BtnAnnuler->setGeometry(294, 128, 92, 25);
-    BtnAnnuler->SetCaption(T("WinConstAnnuler"));
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    BtnAnnuler = CreerBoutonAnnuler(zone, T("WinConstAnnuler"), QRect(294, 128, 92, 25));
 
     connect(EditNomEtab, &QLineEdit::textChanged, this, [this](const QString& t) {
         NomEtablissement = t.toStdString();

@@ -26,9 +26,6 @@ public:
     uint32_t EtablissementAModifier = 0;
 
     QLabel* LabelTitre = nullptr;
-    QLabel* LabelIdent1 = nullptr;
-    QLabel* LabelIdent2 = nullptr;
-    QLabel* LabelIdent3 = nullptr;
     TQxbsSkinEdit* EditNomEtab = nullptr;
     TQxbsSkinEdit* EditNumero = nullptr;
     TQxbsSkinComboBox* CBTypeEtablissement = nullptr;
