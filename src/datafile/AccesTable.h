@@ -56,6 +56,8 @@ struct AccesTable {
     static bool ExisteParIdent(uint32_t ident) { return ExisteIdent(D, ident); }
     static uint32_t Ident(uint32_t numero) { return IdentDe(D, numero); }
     static uint32_t DeIdent(uint32_t ident) { return NumeroDIdent(D, ident); }
+    // The record that stands for none (see SansLibelle): 0 in a table without one.
+    static uint32_t SansLibelle() { return cadre::SansLibelle(D); }
 
     // Seeks: the record found made current.
     static bool Chercher(uint32_t numero) { return cadre::Chercher(D, numero); }
@@ -258,6 +260,23 @@ inline void InscrireReferenceRemplacee(const Table& cible, int32_t rang, uint32_
         return acces::Modifier(variante, [&](acces::Article& a) { a.champ = valeur; });                         \
     }                                                                                                           \
     static_assert(true)
+
+// A reference of the current record, `Modifier<champ><suffixe>(valeur)` under the table's change code: any value
+// (REFERENCE), refused before anything is pushed unless `existe` knows the record named (REQUISE), or unless it
+// is that or 0, none (OPTIONNELLE). The semicolon that follows each use ends a static_assert.
+#define VOK_MODIFIER_REFERENCE_PAR(modifier, acces, champ, suffixe, variante, ...)                             \
+    inline bool Modifier##champ##suffixe(uint32_t valeur)                                                       \
+    {                                                                                                           \
+        return acces::modifier(variante, uint16_t(offsetof(acces::Article, champ)),                             \
+                               valeur __VA_OPT__(, ) __VA_ARGS__);                                              \
+    }                                                                                                           \
+    static_assert(true)
+#define VOK_MODIFIER_REFERENCE(acces, champ, suffixe, variante)                                                 \
+    VOK_MODIFIER_REFERENCE_PAR(ModifierReference, acces, champ, suffixe, variante)
+#define VOK_MODIFIER_REFERENCE_REQUISE(acces, champ, suffixe, variante, existe)                                 \
+    VOK_MODIFIER_REFERENCE_PAR(ModifierReferenceRequise, acces, champ, suffixe, variante, existe)
+#define VOK_MODIFIER_REFERENCE_OPTIONNELLE(acces, champ, suffixe, variante, existe)                             \
+    VOK_MODIFIER_REFERENCE_PAR(ModifierReferenceOptionnelle, acces, champ, suffixe, variante, existe)
 
 // The dumps of a table as callables with the usual defaults, for the units that keep a dump routine's name
 // (`inline constexpr cadre::TraceCourant<TableSalleGEP> TracerSalleGEP{};`).

@@ -76,6 +76,22 @@ struct AccesLiens : AccesTable<T, D> {
     {
         return CreerLien(premier, second, [](T&) {});
     }
+    // A link an older base's record names, added as it comes (its ends may still be ranks that a later step of the
+    // reading makes records): none when an end is 0, since a link to none would be dropped at the next load.
+    // `remplir` gives the cleared link what is its own.
+    template <class Remplir>
+    static bool AjouterLienLu(uint32_t premier, uint32_t second, Remplir remplir)
+    {
+        if (premier == 0 || second == 0)
+            return false;
+        T* lien = AccesTable<T, D>::Vide();
+        if (!lien)
+            return false;
+        Poser32(lien, Premier.membre, premier);
+        Poser32(lien, Second.membre, second);
+        remplir(*lien);
+        return AccesTable<T, D>::Ajouter();
+    }
 
     // The link of the pair made current, sought on the first end's index (which begins with the pair); `poser`
     // gives the key the parts of its own that follow (a rank, a modality).

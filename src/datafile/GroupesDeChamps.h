@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace cadre {
@@ -254,6 +256,16 @@ constexpr auto TraceTelephones()
     return std::array<ChampTrace, VOK_TAILLE_GROUPE(VOK_GROUPE_TELEPHONES)>{VOK_GROUPE_TELEPHONES(VOK_X_TRACE)};
 }
 
+// The SMS consent of a person's record (member `AvecSMS`) as dumps show it, "OUI" or "NON"; and its dump line in
+// the table's wording ("AvecSMS = %s;").
+inline std::string TexteAvecSMS(uint8_t avecSMS) { return avecSMS != 0 ? "OUI" : "NON"; }
+template <class T>
+constexpr ChampTrace TraceAvecSMS(const char* format)
+{
+    return {format, 0, 0, GenreTrace::Texte,
+            [](const void* a) { return TexteAvecSMS(static_cast<const T*>(a)->AvecSMS); }};
+}
+
 // The dump of a teacher's names and abbreviation; the two tables that hold them word the last two apart.
 template <class T>
 constexpr auto TraceNomPrenomAbreviation(const char* prenom, const char* abreviation)
@@ -319,6 +331,21 @@ constexpr std::array<PartieCle, 4> CleIdentiteResponsable()
             PartieCle{uint16_t(offsetof(T, Prenoms)), uint16_t(sizeof(T::Prenoms)), ComparerChainesCourtes},
             PartieCle{uint16_t(offsetof(T, Adresse1)), uint16_t(sizeof(T::Adresse1)), ComparerChainesCourtes},
             PartieCle{uint16_t(offsetof(T, Civilite)), 4, ComparerCardinaux}};
+}
+
+// The seek of a guardian by that key on index 3: the work record given the name, the first names and the civility,
+// then sought on the first address line; the guardian found is current. False without a live table.
+template <class T>
+bool ChercherIdentiteResponsable(const Table& d, std::string_view nom, std::string_view prenoms,
+                                 std::string_view adresse1, uint32_t civilite)
+{
+    T* r = Article<T>(d);
+    if (!r)
+        return false;
+    PoserTexte(r, uint16_t(offsetof(T, Nom)), uint16_t(sizeof(T::Nom)), nom);
+    PoserTexte(r, uint16_t(offsetof(T, Prenoms)), uint16_t(sizeof(T::Prenoms)), prenoms);
+    r->Civilite = civilite;
+    return ChercherTexte(d, 3, uint16_t(offsetof(T, Adresse1)), uint16_t(sizeof(T::Adresse1)), adresse1);
 }
 
 } // namespace cadre

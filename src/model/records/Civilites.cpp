@@ -25,7 +25,7 @@ constexpr PartieCle CleCivilite[] = {{CLibelle, 6, ComparerChainesCourtes}};
 constexpr Index IndexCivilite[] = {{true, CleCivilite}};
 constexpr Champ ChampsCivilite[] = {{0, 4, MembreIdent, 4}, {4, 6, CLibelle, 6, Conversion::Texte}};
 constexpr Disposition DispositionsCivilite[] = {{12, ChampsCivilite}};
-constexpr ChampTrace TraceCivilite[] = {{"Libelle = '%s';", CLibelle, 6}};
+constexpr ChampTrace TraceLibelleCivilite[] = {{"Libelle = '%s';", CLibelle, 6}};
 
 } // namespace
 
@@ -40,7 +40,7 @@ const Table TableCivilite{
     .avecSansLibelle = true,
     .libelle = "Civilit\xC3\xA9",
     .libelleInconnu = "Civilite",
-    .trace = TraceCivilite,
+    .trace = TraceLibelleCivilite,
     .parDefaut = ModeDefauts::SansLibelle,
     .defauts =
         [] {

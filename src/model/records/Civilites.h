@@ -5,6 +5,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/UniteTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,22 @@ struct TCivilite {
 
 extern const cadre::Table TableCivilite;
 
+// The civility of a person's record (member `Civilite`) at `position` of a layout, the record left out when it
+// names a civility the base does not hold; and its dump line, `champsCible` the civility's fields a recursive
+// dump gives.
+template <class T>
+constexpr cadre::Champ ChampCivilite(uint16_t position)
+{
+    return {position, 4, uint16_t(offsetof(T, Civilite)), 4, cadre::Conversion::Reference, &TableCivilite,
+            cadre::RegleReference::Abandonner};
+}
+template <class T>
+constexpr cadre::ChampTrace TraceCivilite(uint64_t champsCible = 0)
+{
+    return {"Civilite = %d;", uint16_t(offsetof(T, Civilite)), 4, cadre::GenreTrace::Reference, nullptr, &TableCivilite,
+            champsCible};
+}
+
 void InscrireTableCivilites();
 
 void CreerCivilitesParDefaut();
@@ -34,6 +51,21 @@ bool ChercherCiviliteSansLibelle();
 uint32_t IdentCivilite(uint32_t civilite);
 uint32_t CiviliteDIdent(uint32_t ident);
 uint32_t CiviliteSansLibelle();
+
+// The work record of a person's table cleared and given the civility placeholder (member `Civilite`), sought
+// before the record is cleared; null without a live table.
+template <class T>
+T* ViderAvecCiviliteSansLibelle(const cadre::Table& d)
+{
+    T* a = cadre::Article<T>(d);
+    if (!a)
+        return nullptr;
+    const uint32_t civilite = CiviliteSansLibelle();
+    cadre::InitialiserCourant(d);
+    a->Civilite = civilite;
+    return a;
+}
+
 bool CiviliteExiste(uint32_t civilite);
 bool ExisteCiviliteDIdent(uint32_t ident);
 uint32_t NombreDeCivilites();

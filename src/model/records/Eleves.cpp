@@ -292,13 +292,7 @@ void InscrireTableEleve()
 
 void InitialiserArticleEleve()
 {
-    E* e = ElevesCourant();
-    if (!e)
-        return;
-    const uint32_t regime = RegimeSansLibelle(), regimeSortie = RegimeSortieSansCode();
-    InitialiserCourant(TableEleve);
-    e->Regime = regime;
-    e->RegimeSortie = regimeSortie;
+    ViderAvecRegimesSansLibelle<E>(TableEleve);
 }
 
 uint32_t EleveSansNom() { return 0; }

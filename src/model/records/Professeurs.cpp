@@ -46,10 +46,6 @@ constexpr PartieCle CleExtraitsProfesseurs[] = {
 constexpr PartieCle CleDureeRestante[] = {{VOK_MEMBRE(TProfesseur, DureeRestante), 8, ComparerReels}};
 constexpr Index IndexProfesseur[] = {{true, CleNomProfesseurs}, {false, CleExtraitsProfesseurs}, {false, CleDureeRestante}};
 
-constexpr Champ ChampCivilite(uint16_t position)
-{
-    return {position, 4, VOK_ENTIER(TProfesseur, Civilite), Conversion::Reference, &TableCivilite, RegleReference::Abandonner};
-}
 constexpr Champ ChampDiscipline(uint16_t position)
 {
     return {position, 4, VOK_ENTIER(TProfesseur, Discipline), Conversion::Reference, &TableDiscipline, RegleReference::Abandonner};
@@ -75,7 +71,7 @@ constexpr Champ Suite232[] = {
     {58, 41, VOK_TEXTE(TProfesseur, Infos)},
     {99, 61, VOK_TEXTE(TProfesseur, EMail)},
     {160, 4, VOK_ENTIER(TProfesseur, NombreDOccurences)},
-    ChampCivilite(164),
+    ChampCivilite<TProfesseur>(164),
     ChampDiscipline(168),
     {176, 11, VOK_TEXTE(TProfesseur, NumeroIndividu)},
     {187, 1, VOK_ENTIER(TProfesseur, TravailEnDemiJournee)},
@@ -98,7 +94,7 @@ constexpr uint16_t PositionProfesseurGEP232 = 172;
 // Bases older than 13: minutes, a whole inspection mark; AccepteSMS from 12 on.
 #define CHAMPS_MINUTES                                                                                  \
         {58, 41, VOK_TEXTE(TProfesseur, Infos)}, {99, 61, VOK_TEXTE(TProfesseur, EMail)}, {160, 4, VOK_ENTIER(TProfesseur, NombreDOccurences)},            \
-        ChampCivilite(164), ChampDiscipline(168), {172, 11, VOK_TEXTE(TProfesseur, NumeroIndividu)},             \
+        ChampCivilite<TProfesseur>(164), ChampDiscipline(168), {172, 11, VOK_TEXTE(TProfesseur, NumeroIndividu)},             \
         {183, 1, VOK_ENTIER(TProfesseur, TravailEnDemiJournee)},                                                         \
         {184, 4, VOK_MEMBRE(TProfesseur, QuotiteAnnuelle), 8, Conversion::MinutesEnJours},                               \
         {188, 4, VOK_MEMBRE(TProfesseur, QuotiteService), 8, Conversion::MinutesEnJours},                                \
@@ -122,7 +118,7 @@ constexpr auto Champs648 = JoindreChamps(Champs640, AccepteSMS648);
 // From 13 on: durations in days; the inspector's name from 13.0.5 on.
 #define CHAMPS_JOURS                                                                                    \
         {58, 41, VOK_TEXTE(TProfesseur, Infos)}, {99, 61, VOK_TEXTE(TProfesseur, EMail)}, {160, 4, VOK_ENTIER(TProfesseur, NombreDOccurences)},            \
-        ChampCivilite(164), ChampDiscipline(168), {172, 11, VOK_TEXTE(TProfesseur, NumeroIndividu)},             \
+        ChampCivilite<TProfesseur>(164), ChampDiscipline(168), {172, 11, VOK_TEXTE(TProfesseur, NumeroIndividu)},             \
         {183, 1, VOK_ENTIER(TProfesseur, TravailEnDemiJournee)}, {184, 8, VOK_REEL(TProfesseur, QuotiteAnnuelle)},                        \
         {192, 8, VOK_REEL(TProfesseur, QuotiteService)}, {200, 4, VOK_ENTIER(TProfesseur, MaxHeuresParJour)},                             \
         {204, 4, VOK_ENTIER(TProfesseur, MaxHeuresMatin)}, {208, 4, VOK_ENTIER(TProfesseur, MaxHeuresApresMidi)},                         \
@@ -297,7 +293,7 @@ constexpr ChampTrace TraceSuiteProfesseur[] = {
     {"Infos = '%s';", VOK_MEMBRE(TProfesseur, Infos), VOK_LARGEUR(TProfesseur, Infos)},
     {"EMail = '%s';", VOK_MEMBRE(TProfesseur, EMail), VOK_LARGEUR(TProfesseur, EMail)},
     TRACE_TEXTE("NombreDOccurences = %s;", EnChiffres(p.NombreDOccurences)),
-    {"Civilite = %d;", VOK_MEMBRE(TProfesseur, Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, BitProfesseurs(3)},
+    TraceCivilite<TProfesseur>(BitProfesseurs(3)),
     {"Discipline = %d;", VOK_MEMBRE(TProfesseur, Discipline), 4, GenreTrace::Reference, nullptr, &TableDiscipline, BitProfesseurs(8)},
     {"NumeroIndividu = '%s';", VOK_MEMBRE(TProfesseur, NumeroIndividu), VOK_LARGEUR(TProfesseur, NumeroIndividu)},
     TRACE_TEXTE("TravailEnDemiJournee = %s;", VraiFaux(p.TravailEnDemiJournee)),

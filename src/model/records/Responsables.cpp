@@ -39,7 +39,6 @@ constexpr auto CleIdentiteResponsables = CleIdentiteResponsable<R>();
 constexpr PartieCle CleVille[] = {{VOK_MEMBRE(R, Ville), 4, ComparerCardinaux}};
 constexpr Index IndexResponsable[] = {{true, CleIdentiteResponsables}, {false, CleVille}};
 
-#define CIVILITE(p) p, 4, VOK_REFERENCE(R, Civilite, TableCivilite, Abandonner)
 #define VILLE(p) p, 4, VOK_REFERENCE(R, Ville, TableVille, AbandonnerSiInconnue)
 constexpr Champ ChampIdentResponsable[] = {{0, 4, MembreIdent, 4}};
 constexpr Champ SuiteAncienneResponsable[] = {{VILLE(112)},
@@ -51,12 +50,12 @@ constexpr auto DebutAncienResponsable = JoindreChamps(ChampIdentResponsable, Cha
                                                       ChampsAdresseCourte<R>(51), SuiteAncienneResponsable);
 constexpr Champ Fin240Responsable[] = {{185, 21, VOK_TEXTE(R, Telephone)},
                                        {206, 21, VOK_TEXTE(R, TelephonePortable)},
-                                       {CIVILITE(228)},
+                                       ChampCivilite<R>(228),
                                        {232, 4, VOK_MEMBRE(R, NumeroSituation), 4},
                                        {236, 4, VOK_MEMBRE(R, NumeroCategorieSociale), 4}};
 constexpr auto Champs240 = JoindreChamps(DebutAncienResponsable, Fin240Responsable);
 constexpr Champ Fin264Responsable[] = {
-    {CIVILITE(248)}, {252, 4, VOK_MEMBRE(R, NumeroSituation), 4}, {256, 4, VOK_MEMBRE(R, NumeroCategorieSociale), 4}, {260, 1, VOK_MEMBRE(R, AvecSMS), 1}};
+    ChampCivilite<R>(248), {252, 4, VOK_MEMBRE(R, NumeroSituation), 4}, {256, 4, VOK_MEMBRE(R, NumeroCategorieSociale), 4}, {260, 1, VOK_MEMBRE(R, AvecSMS), 1}};
 constexpr auto Champs264 = JoindreChamps(DebutAncienResponsable, ChampsTelephones<R>(185), Fin264Responsable);
 constexpr Champ Milieu348Responsable[] = {{VILLE(192)},
                                           {196, 4, VOK_MEMBRE(R, Pays), 4, Conversion::IdentDiffere},
@@ -65,11 +64,10 @@ constexpr Champ Milieu348Responsable[] = {{VILLE(192)},
                                           {252, 1, VOK_MEMBRE(R, DestinataireBulletin), 1},
                                           MOTDEPASSE(253)};
 constexpr Champ Fin348Responsable[] = {
-    {CIVILITE(332)}, {336, 4, VOK_MEMBRE(R, NumeroSituation), 4}, {340, 4, VOK_MEMBRE(R, NumeroCategorieSociale), 4}, {344, 1, VOK_MEMBRE(R, AvecSMS), 1}};
+    ChampCivilite<R>(332), {336, 4, VOK_MEMBRE(R, NumeroSituation), 4}, {340, 4, VOK_MEMBRE(R, NumeroCategorieSociale), 4}, {344, 1, VOK_MEMBRE(R, AvecSMS), 1}};
 constexpr auto Champs348 = JoindreChamps(ChampIdentResponsable, ChampsNomPrenoms<R>(4), ChampsAdresse<R>(51),
                                          Milieu348Responsable, ChampsTelephones<R>(269), Fin348Responsable);
 #undef VILLE
-#undef CIVILITE
 #undef MOTDEPASSE
 constexpr Disposition DispositionsResponsable[] = {
     {240, Champs240, {12, 0, 0, 0}, 1}, {264, Champs264, {13, 0, 0, 0}, 1}, {348, Champs348}};
@@ -94,15 +92,13 @@ bool PreparerFusionResponsables(void* article, const TypeTransfertBases&)
     return true;
 }
 
-std::string TexteOuiNon(uint8_t valeur) { return valeur != 0 ? "OUI" : "NON"; }
-
 constexpr ChampTrace TraceMilieuResponsable[] = {
     {"Ville = %d;", VOK_MEMBRE(R, Ville), 4, GenreTrace::Reference, nullptr, &TableVille},
     {"", 0, 0}, // the country: never printed
     {"EMail = '%s';", VOK_MEMBRE(R, EMail), VOK_LARGEUR(R, EMail)},
     {"NumeroSituation = %d;", VOK_MEMBRE(R, NumeroSituation), 4, GenreTrace::Entier},
     {"NumeroCategorieSociale = %d;", VOK_MEMBRE(R, NumeroCategorieSociale), 4, GenreTrace::Entier},
-    {"Civilite = %d;", VOK_MEMBRE(R, Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite},
+    TraceCivilite<R>(),
     {"SeulResponsable = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteVraiFaux(RvResponsables(a).SeulResponsable); }},
     {"DestinataireBulletin = %s;", 0, 0, GenreTrace::Texte,
@@ -110,8 +106,7 @@ constexpr ChampTrace TraceMilieuResponsable[] = {
     // Whatever it holds, the password never leaves the record.
     {"MotDePasse = '%s';", 0, 0, GenreTrace::Texte, [](const void*) { return std::string("***"); }},
 };
-constexpr ChampTrace TraceAvecSMSResponsable[] = {
-    {"AvecSMS = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteOuiNon(RvResponsables(a).AvecSMS); }}};
+constexpr ChampTrace TraceAvecSMSResponsable[] = {TraceAvecSMS<R>("AvecSMS = %s;")};
 constexpr auto TraceResponsable = JoindreTrace(TraceNomPrenomsAdresse<R>(), TraceMilieuResponsable,
                                                TraceTelephones<R>(), TraceAvecSMSResponsable);
 
@@ -207,13 +202,8 @@ void InscrireCascadesResponsables()
 
 void InitialiserResponsableCourant()
 {
-    R* r = ResponsablesCourant();
-    if (!r)
-        return;
-    const uint32_t civilite = CiviliteSansLibelle();
-    InitialiserCourant(TableResponsable);
-    r->Civilite = civilite;
-    r->EstExtrait = 1;
+    if (R* r = ViderAvecCiviliteSansLibelle<R>(TableResponsable))
+        r->EstExtrait = 1;
 }
 
 bool AjouterResponsableCourant() { return AjouterCourant(TableResponsable); }
@@ -239,13 +229,7 @@ bool ExisteResponsableDIdent(uint32_t ident) { return ExisteIdent(TableResponsab
 bool ChercherResponsableParCle(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
                                uint32_t civilite)
 {
-    R* r = ResponsablesCourant();
-    if (!r)
-        return false;
-    PoserTexte(r, VOK_MEMBRE(R, Nom), VOK_LARGEUR(R, Nom), nom);
-    PoserTexte(r, VOK_MEMBRE(R, Prenoms), VOK_LARGEUR(R, Prenoms), prenoms);
-    r->Civilite = civilite;
-    return ChercherTexte(TableResponsable, 3, VOK_MEMBRE(R, Adresse1), VOK_LARGEUR(R, Adresse1), adresse1);
+    return ChercherIdentiteResponsable<R>(TableResponsable, nom, prenoms, adresse1, civilite);
 }
 
 bool ResponsableExiste(uint32_t responsable) { return Existe(TableResponsable, responsable); }
@@ -364,7 +348,7 @@ std::string AutreTelephoneResponsable(uint32_t r) { return TexteDeResponsables(r
 std::string TexteAvecSMSResponsableCourant()
 {
     const R* r = ResponsablesCourant();
-    return r ? TexteOuiNon(r->AvecSMS) : std::string();
+    return r ? TexteAvecSMS(r->AvecSMS) : std::string();
 }
 std::string TexteAvecSMSResponsable(uint32_t r)
 {

@@ -343,17 +343,11 @@ std::string TracerRegime(uint32_t regime, uint64_t champs, const std::string& su
 
 // ---- Towns ----------------------------------------------------------------------------------------
 
-uint32_t VilleSansLibelle() { return 0; }
 bool ChercherVilleParLibelle(std::string_view libelle) { return ChercherTexte(TableVille, 3, VLibelle, 31, libelle); }
-uint32_t IdentVille(uint32_t ville) { return IdentDe(TableVille, ville); }
-uint32_t VilleDIdent(uint32_t ident) { return NumeroDIdent(TableVille, ident); }
-bool VilleExiste(uint32_t ville) { return Existe(TableVille, ville); }
-bool ExisteVilleDIdent(uint32_t ident) { return ExisteIdent(TableVille, ident); }
 std::string LibelleVilleCourante() { return TexteCourant(TableVille, VLibelle, 31); }
 std::string NomVilleCourante() { return LibelleVilleCourante(); }
 std::string LibelleVille(uint32_t ville) { return Texte(TableVille, ville, VLibelle, 31); }
 std::string NomVille(uint32_t ville) { return LibelleVille(ville); }
-bool AjouterVilleCourante() { return AjouterCourant(TableVille); }
 bool CreerVille(std::string_view libelle)
 {
     if (!Handle(TableVille))
@@ -393,15 +387,6 @@ bool ModifierLibelleVille(uint32_t ville, std::string_view libelle)
 }
 uint32_t UtilisationsVilleCourante(uint32_t demandees) { return UtilisationsCourant(TableVille, demandees); }
 bool VilleCouranteNonSupprimable() { return CourantNonSupprimable(TableVille); }
-bool SupprimerVilleCourante(bool forcer) { return SupprimerCourant(TableVille, forcer); }
-std::string TracerVilleCourante(uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return TracerCourant(TableVille, champs, suffixe, false, false, indentation);
-}
-std::string TracerVille(uint32_t ville, uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return Tracer(TableVille, ville, champs, suffixe, false, false, indentation);
-}
 
 // ---- Exit regimes ---------------------------------------------------------------------------------
 

@@ -54,7 +54,7 @@ extern const cadre::ChampTrace TraceLibelle25[1];
 void LireLibelles25AncienFormat(const cadre::Table& d, TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 
 extern const cadre::Table TableRegime;
-extern const cadre::Table TableVille;
+VOK_TABLE_TYPEE(TVille, TableVille, AccesVille);
 extern const cadre::Table TableRegimeSortie;
 extern const cadre::Table TableGenreEtablissement;
 extern const cadre::Table TableFonctionProf;
@@ -121,17 +121,17 @@ std::string TracerRegime(uint32_t regime, uint64_t champs, const std::string& su
 
 // ---- Towns (no placeholder: VilleSansLibelle is always 0) -------------------------------------------
 
-uint32_t VilleSansLibelle();
+inline constexpr auto& VilleSansLibelle = AccesVille::SansLibelle;
 bool ChercherVilleParLibelle(std::string_view libelle);
-uint32_t IdentVille(uint32_t ville);
-uint32_t VilleDIdent(uint32_t ident);
-bool VilleExiste(uint32_t ville);
-bool ExisteVilleDIdent(uint32_t ident);
+inline constexpr auto& IdentVille = AccesVille::Ident;
+inline constexpr auto& VilleDIdent = AccesVille::DeIdent;
+inline constexpr auto& VilleExiste = AccesVille::Existe;
+inline constexpr auto& ExisteVilleDIdent = AccesVille::ExisteParIdent;
 std::string LibelleVilleCourante();
 std::string NomVilleCourante();
 std::string LibelleVille(uint32_t ville);
 std::string NomVille(uint32_t ville);
-bool AjouterVilleCourante();
+inline constexpr auto& AjouterVilleCourante = AccesVille::Ajouter;
 bool CreerVille(std::string_view libelle);
 // The town of this label (case ignored), created when missing; 0 for an empty label.
 uint32_t TrouverOuCreerVille(std::string_view libelle);
@@ -139,13 +139,28 @@ bool ModifierLibelleVilleCourante(std::string_view libelle);
 bool ModifierLibelleVille(uint32_t ville, std::string_view libelle);
 uint32_t UtilisationsVilleCourante(uint32_t demandees);
 bool VilleCouranteNonSupprimable();
-bool SupprimerVilleCourante(bool forcer);
-std::string TracerVilleCourante(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
-std::string TracerVille(uint32_t ville, uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
+inline constexpr auto& SupprimerVilleCourante = AccesVille::SupprimerLeCourant;
+inline constexpr cadre::TraceCourant<TableVille> TracerVilleCourante{};
+inline constexpr cadre::TraceNumero<TableVille> TracerVille{};
 
 // ---- Exit regimes ------------------------------------------------------------------------------------
 
 uint32_t RegimeSortieSansCode();
+
+// The work record of a students' table cleared and given the placeholders of the regime and the exit regime
+// (members `Regime`, `RegimeSortie`), sought before the record is cleared.
+template <class T>
+void ViderAvecRegimesSansLibelle(const cadre::Table& d)
+{
+    T* e = cadre::Article<T>(d);
+    if (!e)
+        return;
+    const uint32_t regime = RegimeSansLibelle(), regimeSortie = RegimeSortieSansCode();
+    cadre::InitialiserCourant(d);
+    e->Regime = regime;
+    e->RegimeSortie = regimeSortie;
+}
+
 bool RegimeSortieCourantProtege();
 bool ChercherRegimeSortieParCode(std::string_view code);
 uint32_t IdentRegimeSortie(uint32_t regime);

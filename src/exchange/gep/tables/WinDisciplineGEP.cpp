@@ -61,7 +61,6 @@ void InscrireTableDisciplineGEP()
                          [] { return ModifierDisciplineGEPDiscipline(0); });
 }
 
-uint32_t DisciplineGEPSansNom() { return 0; }
 bool ChercherDisciplineGEPParNom(std::string_view nom) { return ChercherTexte(TableDisciplineGEP, 3, VOK_MEMBRE(D, Nom), VOK_LARGEUR(D, Nom), nom); }
 
 bool CreerDisciplineGEP(std::string_view nom)

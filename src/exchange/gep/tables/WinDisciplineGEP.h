@@ -22,7 +22,7 @@ struct TDisciplineGEP {
 
 VOK_UNITE_TABLE(TDisciplineGEP, TableDisciplineGEP, AccesDisciplineGEP);
 
-uint32_t DisciplineGEPSansNom();
+inline constexpr auto& DisciplineGEPSansNom = AccesDisciplineGEP::SansLibelle;
 // By the first 5 characters of the text.
 bool ChercherDisciplineGEPParNom(std::string_view nom);
 inline constexpr auto& IdentDisciplineGEP = AccesDisciplineGEP::Ident;

@@ -176,7 +176,6 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     return true;
 }
 
-std::string TexteOuiNon(uint8_t valeur) { return valeur != 0 ? "OUI" : "NON"; }
 std::string TexteSexe(uint8_t sexe) { return TraduireCle(sexe != 0 ? "WinAffEleveF" : "WinAffEleveM"); }
 std::string TexteDate(double date) { return date > 0 ? DateToStr(date) : std::string(); }
 
@@ -214,7 +213,7 @@ constexpr ChampTrace TraceSuiteEleveGEP[] = {
     {"MEFGEP = %d;", VOK_MEMBRE(E, MEFGEP), 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentMEFGEP},
     {"Regime = %d;", VOK_MEMBRE(E, Regime), 4, GenreTrace::Reference, nullptr, &TableRegime},
     {"Telephone = '%s';", VOK_MEMBRE(E, Telephone), VOK_LARGEUR(E, Telephone)},
-    {"AvecSMS = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteOuiNon(Ev(a).AvecSMS); }},
+    TraceAvecSMS<E>("AvecSMS = '%s';"),
     {"Adresse1 = '%s';", VOK_MEMBRE(E, Adresse1), VOK_LARGEUR(E, Adresse1)},
     {"Adresse2 = '%s';", VOK_MEMBRE(E, Adresse2), VOK_LARGEUR(E, Adresse2)},
     {"Adresse3 = '%s';", VOK_MEMBRE(E, Adresse3), VOK_LARGEUR(E, Adresse3)},
@@ -379,13 +378,7 @@ void InscrireTableEleveGEP()
 
 void InitialiserEleveGEP()
 {
-    E* e = AccesEleveGEP::Courant();
-    if (!e)
-        return;
-    const uint32_t regime = RegimeSansLibelle(), regimeSortie = RegimeSortieSansCode();
-    InitialiserCourant(TableEleveGEP);
-    e->Regime = regime;
-    e->RegimeSortie = regimeSortie;
+    ViderAvecRegimesSansLibelle<E>(TableEleveGEP);
 }
 
 bool ChercherEleveGEPParIdentite(std::string_view nom, std::string_view prenom, double date)
@@ -478,40 +471,6 @@ bool ModifierResponsablesEleveGEPCourant(uint32_t paire)
 {
     return AccesEleveGEP::ModifierReferenceOptionnelle(0x06, VOK_MEMBRE(E, ResponsablesEleveGEP), paire, AccesResponsablesEleveGEP::Existe);
 }
-
-bool ModifierLieuEleveGEPCourant(uint32_t lieu)
-{
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x0C, VOK_MEMBRE(E, Lieu), lieu, paysLieuxGEP::LieuExiste);
-}
-
-bool ModifierNationaliteEleveGEPCourant(uint32_t pays)
-{
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x0E, VOK_MEMBRE(E, Nationalite), pays, paysLieuxGEP::PaysExiste);
-}
-
-bool ModifierInfoAnneeMEFGEPEleveGEPCourant(uint32_t mef)
-{
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x12, VOK_MEMBRE(E, InfoAnneeMEFGEP), mef, AccesMEFGEP::Existe);
-}
-
-bool ModifierMEFGEPEleveGEPCourant(uint32_t mef)
-{
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x18, VOK_MEMBRE(E, MEFGEP), mef, AccesMEFGEP::Existe);
-}
-
-bool ModifierDivisionGEPEleveGEPCourant(uint32_t division)
-{
-    return AccesEleveGEP::ModifierReferenceOptionnelle(0x16, VOK_MEMBRE(E, DivisionGEP), division, DivisionGEPExiste);
-}
-
-bool ModifierRegimeEleveGEPCourant(uint32_t regime)
-{
-    return AccesEleveGEP::ModifierReferenceRequise(0x1A, VOK_MEMBRE(E, Regime), regime, RegimeExiste);
-}
-
-// Only none can be checked here (any value is taken).
-bool ModifierVilleEleveGEPCourant(uint32_t ville) { return AccesEleveGEP::ModifierReference(0x2A, VOK_MEMBRE(E, Ville), ville); }
-bool ModifierPaysEleveGEPCourant(uint32_t pays) { return AccesEleveGEP::ModifierReference(0x2C, VOK_MEMBRE(E, Pays), pays); }
 
 bool ModifierResponsablesEleveGEP(uint32_t eleve, uint32_t paire)
 {

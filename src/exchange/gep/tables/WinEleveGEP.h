@@ -7,7 +7,11 @@
 
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/UniteTable.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
 #include "framework/time/ListeCardinaux.h"
+#include "model/records/PaysLieuxGEP.h"
+#include "model/records/TablesReference.h"
+#include "model/records/WinDivisionGEP.h"
 
 #include <cstdint>
 #include <functional>
@@ -81,16 +85,17 @@ VOK_MODIFIER_TEXTE(AccesEleveGEP, Telephone, EleveGEPCourant, 0x1C);
 VOK_MODIFIER_ADRESSE(AccesEleveGEP, EleveGEPCourant, 0x20);
 VOK_MODIFIER_TEXTE(AccesEleveGEP, EMail, EleveGEPCourant, 0x2E);
 VOK_MODIFIER_VALEURS_ELEVE(AccesEleveGEP, EleveGEPCourant, 0x0A, 0x10, 0x14);
-// None, or a live record of the table; the regime must be live.
+// None, or a live record of the table; the regime must be live; the town and the country take any value (only
+// none could be checked here).
 bool ModifierResponsablesEleveGEPCourant(uint32_t paire);
-bool ModifierLieuEleveGEPCourant(uint32_t lieu);
-bool ModifierNationaliteEleveGEPCourant(uint32_t pays);
-bool ModifierInfoAnneeMEFGEPEleveGEPCourant(uint32_t mef);
-bool ModifierMEFGEPEleveGEPCourant(uint32_t mef);
-bool ModifierDivisionGEPEleveGEPCourant(uint32_t division);
-bool ModifierRegimeEleveGEPCourant(uint32_t regime);
-bool ModifierVilleEleveGEPCourant(uint32_t ville);
-bool ModifierPaysEleveGEPCourant(uint32_t pays);
+VOK_MODIFIER_REFERENCE_OPTIONNELLE(AccesEleveGEP, Lieu, EleveGEPCourant, 0x0C, paysLieuxGEP::LieuExiste);
+VOK_MODIFIER_REFERENCE_OPTIONNELLE(AccesEleveGEP, Nationalite, EleveGEPCourant, 0x0E, paysLieuxGEP::PaysExiste);
+VOK_MODIFIER_REFERENCE_OPTIONNELLE(AccesEleveGEP, InfoAnneeMEFGEP, EleveGEPCourant, 0x12, AccesMEFGEP::Existe);
+VOK_MODIFIER_REFERENCE_OPTIONNELLE(AccesEleveGEP, MEFGEP, EleveGEPCourant, 0x18, AccesMEFGEP::Existe);
+VOK_MODIFIER_REFERENCE_OPTIONNELLE(AccesEleveGEP, DivisionGEP, EleveGEPCourant, 0x16, DivisionGEPExiste);
+VOK_MODIFIER_REFERENCE_REQUISE(AccesEleveGEP, Regime, EleveGEPCourant, 0x1A, RegimeExiste);
+VOK_MODIFIER_REFERENCE(AccesEleveGEP, Ville, EleveGEPCourant, 0x2A);
+VOK_MODIFIER_REFERENCE(AccesEleveGEP, Pays, EleveGEPCourant, 0x2C);
 bool ModifierResponsablesEleveGEP(uint32_t eleve, uint32_t paire);
 bool ModifierDivisionGEPEleveGEP(uint32_t eleve, uint32_t division);
 

@@ -9,6 +9,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/codes/WinTraitement.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -83,23 +84,16 @@ constexpr ChampTrace TraceMEFGEP[] = {
 };
 constexpr uint64_t ChampCodeMEFStat4 = 1u << 9;
 
-bool VerifierMEFGEP(bool reparer, bool signaler)
+// A MEF whose MEFSTAT4 code names none: reported, its code cleared, deleted when that fails.
+bool VerifierMEFGEPCourant(bool reparer, bool signaler)
 {
-    void* h = Handle(TableMEFGEP);
-    if (!h)
-        return true;
-    bool resultat = true;
-    XiPositionGuard garde(h);
-    for (uint32_t n : NumerosDansIndex(TableMEFGEP, 0)) {
-        if (!XiLireArticle(h, n) || CodeStat4Valide(*AccesMEFGEP::Courant()))
-            continue;
-        resultat = false;
-        VerifierAvecReparation(
-            reparer, signaler, "CodeMEFStat4 incorrect pour le MEFGEP ", "Correction impossible pour le MEFGEP ",
-            [] { return CodeStat4Valide(*AccesMEFGEP::Courant()); }, [] { ModifierCodeMEFStat4MEFGEP(""); },
-            [] { return TracerCourant(TableMEFGEP, 1); }, [] { SupprimerMEFGEPCourant(); });
-    }
-    return resultat;
+    const auto tests = [](M& m) {
+        return std::to_array<TestArticle>({
+            {"CodeMEFStat4 incorrect pour le MEFGEP ", "Correction impossible pour le MEFGEP ",
+             [&m] { return CodeStat4Valide(m); }, [] { ModifierCodeMEFStat4MEFGEP(""); }},
+        });
+    };
+    return AccesMEFGEP::VerifierLeCourant(reparer, signaler, tests, [](uint32_t) { SupprimerMEFGEPCourant(); });
 }
 
 } // namespace
@@ -110,7 +104,7 @@ constinit const Table TableMEFGEP = MiroirGEP<M, "MEFGEP">::Decrire(
     {
         .preparerFusion = PreparerFusionMEF,
         .apresLecture = ApresLectureMEF,
-        .verifier = VerifierMEFGEP,
+        .verifierCourant = VerifierMEFGEPCourant,
     });
 
 void InscrireTableMEFGEP()
@@ -131,7 +125,6 @@ void InscrireTableMEFGEP()
     });
 }
 
-uint32_t MEFGEPSansNom() { return 0; }
 
 bool ChercherMEFGEPParCodes(std::string_view code, std::string_view code2)
 {

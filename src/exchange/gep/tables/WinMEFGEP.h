@@ -32,7 +32,7 @@ VOK_UNITE_TABLE(TMEFGEP, TableMEFGEP, AccesMEFGEP);
 VOK_RANGS_SUPPRESSION(RangSuppressionMEFGEP, MEF, ElevesGEP, RelationsDivisions, RelationsMatieres);
 
 inline constexpr auto& InitialiserMEFGEP = AccesMEFGEP::Initialiser;
-uint32_t MEFGEPSansNom();
+inline constexpr auto& MEFGEPSansNom = AccesMEFGEP::SansLibelle;
 // By the pair of codes cut to 6 and 5 characters.
 bool ChercherMEFGEPParCodes(std::string_view code, std::string_view code2);
 inline constexpr auto& IdentMEFGEP = AccesMEFGEP::Ident;

@@ -2,6 +2,7 @@
 #include "exchange/gep/tables/TableMiroirGEP.h"
 
 #include "datafile/AncienFormat.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
@@ -14,7 +15,7 @@ using namespace cadre;
 
 namespace {
 
-constexpr PartieCle CleCodeMEFStat4[] = {{VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code), ComparerChainesCourtes}};
+constexpr auto CleCodeMEFStat4 = CleDuCode<TMEFStat4GEP>();
 constexpr Index IndexMEFStat4GEP[] = {{true, CleCodeMEFStat4}};
 
 constexpr Champ Champs12[] = {{0, 4, MembreIdent, 4}, {4, 5, VOK_TEXTE(TMEFStat4GEP, Code)}, {9, 1, VOK_MEMBRE(TMEFStat4GEP, IndemnitePP), 1}};

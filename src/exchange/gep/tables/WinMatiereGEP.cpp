@@ -235,11 +235,6 @@ bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee)
     return AccesMatiereGEP::AvecNumero(matiere, [&] { return ModifierMatiereGEPTraitee(traitee); });
 }
 
-bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement)
-{
-    return AccesMatiereGEP::ModifierReferenceRequise(0x0C, offsetof(MatGEP, Etablissement), etablissement, EtablissementExiste);
-}
-
 bool PourChaqueMatiereGEPDEtablissement(uint32_t etablissement, const std::function<bool()>& action)
 {
     return ParcourirValeur(TableMatiereGEP, 3, VOK_MEMBRE(MatGEP, Etablissement), etablissement, action);

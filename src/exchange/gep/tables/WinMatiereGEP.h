@@ -5,6 +5,7 @@
 // once a subject of the base was built from, or matched with, one of them.
 
 #include "datafile/UniteTable.h"
+#include "model/records/WinEtablissement.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,7 +69,7 @@ VOK_MODIFIER_VALEUR(AccesMatiereGEP, ETP, MatiereGEP, 0x08, bool);
 bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code);
 bool ModifierMatiereGEPTraitee(bool traitee);
 bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee);
-bool ModifierEtablissementDeMatiereGEP(uint32_t etablissement);
+VOK_MODIFIER_REFERENCE_REQUISE(AccesMatiereGEP, Etablissement, DeMatiereGEP, 0x0C, EtablissementExiste);
 
 VOK_LIRE_TEXTE(AccesMatiereGEP, Matricule, MatiereGEP);
 VOK_LIRE_TEXTE(AccesMatiereGEP, Code, MatiereGEP);

@@ -5,6 +5,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
@@ -19,7 +20,7 @@ using namespace cadre;
 
 namespace {
 
-constexpr PartieCle CleCodeModalite[] = {{VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code), ComparerChainesCourtes}};
+constexpr auto CleCodeModalite = CleDuCode<TModaliteGEP>();
 constexpr Index IndexModaliteGEP[] = {{true, CleCodeModalite}};
 
 constexpr Champ Champs8[] = {{0, 4, MembreIdent, 4}, {4, 3, VOK_TEXTE(TModaliteGEP, Code)}, {7, 1, VOK_MEMBRE(TModaliteGEP, Traite), 1}};

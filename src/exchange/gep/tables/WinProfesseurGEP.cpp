@@ -283,11 +283,6 @@ bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite)
     return AccesProfesseurGEP::AvecNumero(professeur, [&] { return ModifierTraiteProfesseurGEPCourant(traite); });
 }
 
-bool ModifierEtablissementProfesseurGEPCourant(uint32_t etablissement)
-{
-    return AccesProfesseurGEP::ModifierReferenceRequise(0x0E, offsetof(P, Etablissement), etablissement, EtablissementExiste);
-}
-
 uint32_t CiviliteProfesseurGEPCourant()
 {
     const P* p = AccesProfesseurGEP::Courant();

@@ -6,6 +6,7 @@
 
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/UniteTable.h"
+#include "model/records/WinEtablissement.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,7 +58,7 @@ bool SupprimerProfesseurGEP(uint32_t professeur);
 bool ModifierDisciplineProfesseurGEPCourant(uint32_t discipline);
 bool ModifierTraiteProfesseurGEPCourant(bool traite);
 bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite);
-bool ModifierEtablissementProfesseurGEPCourant(uint32_t etablissement);
+VOK_MODIFIER_REFERENCE_REQUISE(AccesProfesseurGEP, Etablissement, ProfesseurGEPCourant, 0x0E, EtablissementExiste);
 
 // The civility of the current teacher's sex; the placeholder civility when none matches.
 uint32_t CiviliteProfesseurGEPCourant();

@@ -86,15 +86,10 @@ void InscrireTableRelationMatiereMatiereGEP()
     // RecalerMatieresGEPDesRelations turns into a record once every block is read.
     CrochetsDesMatieres().AjouterRelationMatiereMatiereGEPAncienne =
         [](uint32_t matiere, uint32_t rang, const std::string& code, const std::string& matricule) {
-            if (matiere == 0 || rang == 0)
-                return;
-            AccesRelationMatiereMatiereGEP::Initialiser();
-            TRelationMatiereMatiereGEP& r = *AccesRelationMatiereMatiereGEP::Courant();
-            r.Matiere = matiere;
-            r.MatiereGEP = rang;
-            PoserTexte(&r, VOK_MEMBRE(TRelationMatiereMatiereGEP, CodeMatiereGEP), 7, code);
-            PoserTexte(&r, VOK_MEMBRE(TRelationMatiereMatiereGEP, MatriculeMatiereGEP), 7, matricule);
-            AccesRelationMatiereMatiereGEP::Ajouter();
+            LiensMatiereMatiere::AjouterLienLu(matiere, rang, [&](TRelationMatiereMatiereGEP& r) {
+                PoserTexte(&r, VOK_MEMBRE(TRelationMatiereMatiereGEP, CodeMatiereGEP), 7, code);
+                PoserTexte(&r, VOK_MEMBRE(TRelationMatiereMatiereGEP, MatriculeMatiereGEP), 7, matricule);
+            });
         };
 }
 

@@ -110,15 +110,9 @@ void InscrireTableRelationProfesseurProfesseurGEP()
     // a rank there, which RecalerProfesseursGEPDesRelations turns into a record.
     CrochetsDesProfesseurs().LierProfesseurAProfesseurGEP = [](uint32_t professeur, uint32_t professeurGEP,
                                                                const std::string& numero) {
-        // A link to none would be dropped at the next load.
-        if (professeur == 0 || professeurGEP == 0)
-            return;
-        AccesRelationProfesseurProfesseurGEP::Initialiser();
-        TRelationProfesseurProfesseurGEP& r = *AccesRelationProfesseurProfesseurGEP::Courant();
-        r.Professeur = professeur;
-        r.ProfesseurGEP = professeurGEP;
-        PoserTexte(&r, VOK_MEMBRE(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP), VOK_LARGEUR(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP), numero);
-        AccesRelationProfesseurProfesseurGEP::Ajouter();
+        LiensProfesseurProfesseur::AjouterLienLu(professeur, professeurGEP, [&](TRelationProfesseurProfesseurGEP& r) {
+            PoserTexte(&r, VOK_MEMBRE(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP), VOK_LARGEUR(TRelationProfesseurProfesseurGEP, NumeroIndividuGEP), numero);
+        });
     };
 }
 

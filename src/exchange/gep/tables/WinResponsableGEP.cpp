@@ -27,12 +27,11 @@ constexpr auto CleIdentiteResponsableGEP = CleIdentiteResponsable<TResponsableGE
 constexpr PartieCle CleCivilite[] = {{VOK_MEMBRE(TResponsableGEP, Civilite), 4, ComparerCardinaux}};
 constexpr Index IndexResponsableGEP[] = {{true, CleIdentiteResponsableGEP}, {false, CleCivilite}};
 
-#define CIVILITE(position) {position, 4, VOK_REFERENCE(TResponsableGEP, Civilite, TableCivilite, Abandonner)}
 constexpr Champ ChampIdentResponsableGEP[] = {{0, 4, MembreIdent, 4}};
 constexpr Champ VilleEMail253GEP[] = {{109, 51, VOK_TEXTE(TResponsableGEP, Ville)}, {160, 51, VOK_TEXTE(TResponsableGEP, EMail)}};
 constexpr Champ Telephones253GEP[] = {{211, 21, VOK_TEXTE(TResponsableGEP, Telephone)}, {232, 21, VOK_TEXTE(TResponsableGEP, TelephonePortable)}};
-constexpr Champ Civilite256GEP[] = {CIVILITE(256)};
-constexpr Champ Civilite276GEP[] = {CIVILITE(276)};
+constexpr Champ Civilite256GEP[] = {ChampCivilite<TResponsableGEP>(256)};
+constexpr Champ Civilite276GEP[] = {ChampCivilite<TResponsableGEP>(276)};
 constexpr Champ AvecSMS280GEP[] = {{280, 1, VOK_MEMBRE(TResponsableGEP, AvecSMS), 1}};
 constexpr auto Champs253GEP = JoindreChamps(ChampIdentResponsableGEP, ChampsNomPrenoms<TResponsableGEP>(4),
                                             ChampsAdresseCourte<TResponsableGEP>(51), VilleEMail253GEP);
@@ -42,11 +41,10 @@ constexpr auto Champs280Responsable =
 constexpr auto Champs284 =
     JoindreChamps(Champs253GEP, ChampsTelephones<TResponsableGEP>(211), Civilite276GEP, AvecSMS280GEP);
 constexpr Champ VillePaysEMail368GEP[] = {{189, 51, VOK_TEXTE(TResponsableGEP, Ville)}, {240, 4, VOK_MEMBRE(TResponsableGEP, Pays), 4, Conversion::IdentDiffere}, {244, 51, VOK_TEXTE(TResponsableGEP, EMail)}};
-constexpr Champ CiviliteSMS368GEP[] = {CIVILITE(360), {364, 1, VOK_MEMBRE(TResponsableGEP, AvecSMS), 1}};
+constexpr Champ CiviliteSMS368GEP[] = {ChampCivilite<TResponsableGEP>(360), {364, 1, VOK_MEMBRE(TResponsableGEP, AvecSMS), 1}};
 constexpr auto Champs368 = JoindreChamps(ChampIdentResponsableGEP, ChampsNomPrenoms<TResponsableGEP>(4),
                                          ChampsAdresse<TResponsableGEP>(51), VillePaysEMail368GEP,
                                          ChampsTelephones<TResponsableGEP>(295), CiviliteSMS368GEP);
-#undef CIVILITE
 constexpr Disposition DispositionsResponsableGEP[] = {
     {260, Champs260, {12, 0, 0, 0}, 1},
     {280, Champs280Responsable, {12, 0, 2, 0}, 3},
@@ -54,16 +52,12 @@ constexpr Disposition DispositionsResponsableGEP[] = {
     {368, Champs368},
 };
 
-const TResponsableGEP& RvResponsable(const void* a) { return *static_cast<const TResponsableGEP*>(a); }
-
-std::string TexteAvecSMS(uint8_t avecSMS) { return avecSMS != 0 ? "OUI" : "NON"; }
-
 constexpr ChampTrace TraceVilleEMailGEP[] = {{"Ville = '%s';", VOK_MEMBRE(TResponsableGEP, Ville), VOK_LARGEUR(TResponsableGEP, Ville)},
                                              {"EMail = '%s';", VOK_MEMBRE(TResponsableGEP, EMail), VOK_LARGEUR(TResponsableGEP, EMail)}};
 constexpr ChampTrace TraceFinResponsableGEP[] = {
-    {"Civilite = %d;", VOK_MEMBRE(TResponsableGEP, Civilite), 4, GenreTrace::Reference, nullptr, &TableCivilite, 0},
+    TraceCivilite<TResponsableGEP>(),
     {"Pays = %d;", VOK_MEMBRE(TResponsableGEP, Pays), 4, GenreTrace::Reference, nullptr, nullptr, 0, paysLieuxGEP::IdentPays},
-    {"AvecSMS = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteAvecSMS(RvResponsable(a).AvecSMS); }},
+    TraceAvecSMS<TResponsableGEP>("AvecSMS = '%s';"),
 };
 constexpr auto TraceResponsableGEP = JoindreTrace(TraceNomPrenomsAdresse<TResponsableGEP>(), TraceVilleEMailGEP,
                                                   TraceTelephones<TResponsableGEP>(), TraceFinResponsableGEP);
@@ -101,27 +95,14 @@ void InscrireTableResponsableGEP()
 
 void InitialiserResponsableGEP()
 {
-    TResponsableGEP* r = AccesResponsableGEP::Courant();
-    if (!r)
-        return;
-    const uint32_t civilite = CiviliteSansLibelle();
-    InitialiserCourant(TableResponsableGEP);
-    r->Civilite = civilite;
-    r->Pays = 0;
+    if (TResponsableGEP* r = ViderAvecCiviliteSansLibelle<TResponsableGEP>(TableResponsableGEP))
+        r->Pays = 0;
 }
-
-uint32_t ResponsableGEPSansNom() { return 0; }
 
 bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
                             uint32_t civilite)
 {
-    TResponsableGEP* r = AccesResponsableGEP::Courant();
-    if (!r)
-        return false;
-    PoserTexte(r, VOK_MEMBRE(TResponsableGEP, Nom), VOK_LARGEUR(TResponsableGEP, Nom), nom);
-    PoserTexte(r, VOK_MEMBRE(TResponsableGEP, Prenoms), VOK_LARGEUR(TResponsableGEP, Prenoms), prenoms);
-    r->Civilite = civilite;
-    return ChercherTexte(TableResponsableGEP, 3, VOK_MEMBRE(TResponsableGEP, Adresse1), VOK_LARGEUR(TResponsableGEP, Adresse1), adresse1);
+    return ChercherIdentiteResponsable<TResponsableGEP>(TableResponsableGEP, nom, prenoms, adresse1, civilite);
 }
 
 void FixerIdentiteResponsableGEPCourant(std::string_view nom, std::string_view prenoms, std::string_view adresse1)

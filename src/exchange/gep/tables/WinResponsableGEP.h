@@ -33,7 +33,7 @@ VOK_RANGS_SUPPRESSION(RangSuppressionResponsableGEP, ResponsablesEleves);
 
 // Cleared, with the placeholder civility.
 void InitialiserResponsableGEP();
-uint32_t ResponsableGEPSansNom();
+inline constexpr auto& ResponsableGEPSansNom = AccesResponsableGEP::SansLibelle;
 // Texts cut to 20, 25 and 32 characters, case ignored; the guardian found is current.
 bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
                             uint32_t civilite);

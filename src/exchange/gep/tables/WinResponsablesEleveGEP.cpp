@@ -89,7 +89,6 @@ void InitialiserResponsablesEleveGEP()
     }
 }
 
-uint32_t ResponsablesEleveGEPSansNom() { return 0; }
 
 bool ChercherResponsablesEleveGEPParNumero(uint32_t numero)
 {

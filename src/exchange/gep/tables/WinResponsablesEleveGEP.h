@@ -24,7 +24,7 @@ VOK_UNITE_TABLE(TResponsablesEleveGEP, TableResponsablesEleveGEP, AccesResponsab
 VOK_RANGS_SUPPRESSION(RangSuppressionResponsablesEleveGEP, ElevesGEP);
 
 void InitialiserResponsablesEleveGEP();
-uint32_t ResponsablesEleveGEPSansNom();
+inline constexpr auto& ResponsablesEleveGEPSansNom = AccesResponsablesEleveGEP::SansLibelle;
 // The work record is cleared; the table stays on the pair found, or where the seek stopped.
 bool ChercherResponsablesEleveGEPParNumero(uint32_t numero);
 inline constexpr auto& IdentResponsablesEleveGEP = AccesResponsablesEleveGEP::Ident;

@@ -284,29 +284,9 @@ bool SupprimerServiceGEP(uint32_t service)
     return AccesServiceGEP::AvecNumero(service, [] { return SupprimerServiceGEPCourant(); });
 }
 
-bool ModifierMatiereGEPDuService(uint32_t matiere)
-{
-    return AccesServiceGEP::ModifierReferenceRequise(0x08, offsetof(TServiceGEP, MatiereGEP), matiere, MatiereGEPExiste);
-}
-
-bool ModifierProfesseurGEPDuService(uint32_t professeur)
-{
-    return AccesServiceGEP::ModifierReferenceOptionnelle(0x0A, offsetof(TServiceGEP, ProfesseurGEP), professeur, AccesProfesseurGEP::Existe);
-}
-
-bool ModifierDisciplineGEPDuService(uint32_t discipline)
-{
-    return AccesServiceGEP::ModifierReferenceOptionnelle(0x10, offsetof(TServiceGEP, DisciplineGEP), discipline, AccesDisciplineGEP::Existe);
-}
-
 bool ModifierServiceGEPTraite(bool traite)
 {
     return ModifierMarqueTraite<AccesServiceGEP>(0x1C, traite);
-}
-
-bool ModifierEtablissementDuServiceGEP(uint32_t etablissement)
-{
-    return AccesServiceGEP::ModifierReferenceRequise(0x1E, offsetof(TServiceGEP, Etablissement), etablissement, EtablissementExiste);
 }
 
 std::string NumeroAgentServiceGEP() { return TexteCourant(TableServiceGEP, VOK_MEMBRE(TServiceGEP, NumeroAgent), VOK_LARGEUR(TServiceGEP, NumeroAgent)); }

@@ -6,6 +6,10 @@
 // them by the course-service links.
 
 #include "datafile/UniteTable.h"
+#include "exchange/gep/tables/WinDisciplineGEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "model/records/WinEtablissement.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,11 +60,12 @@ inline constexpr auto& NombreServicesGEP = AccesServiceGEP::Nombre;
 
 bool SupprimerServiceGEPCourant(bool forcer = false);
 bool SupprimerServiceGEP(uint32_t service);
-bool ModifierMatiereGEPDuService(uint32_t matiere);
-bool ModifierProfesseurGEPDuService(uint32_t professeur);
-bool ModifierDisciplineGEPDuService(uint32_t discipline);
+// The subject and the establishment must be live; the teacher and the discipline none or live.
+VOK_MODIFIER_REFERENCE_REQUISE(AccesServiceGEP, MatiereGEP, DuService, 0x08, MatiereGEPExiste);
+VOK_MODIFIER_REFERENCE_OPTIONNELLE(AccesServiceGEP, ProfesseurGEP, DuService, 0x0A, AccesProfesseurGEP::Existe);
+VOK_MODIFIER_REFERENCE_OPTIONNELLE(AccesServiceGEP, DisciplineGEP, DuService, 0x10, AccesDisciplineGEP::Existe);
 bool ModifierServiceGEPTraite(bool traite);
-bool ModifierEtablissementDuServiceGEP(uint32_t etablissement);
+VOK_MODIFIER_REFERENCE_REQUISE(AccesServiceGEP, Etablissement, DuServiceGEP, 0x1E, EtablissementExiste);
 std::string NumeroAgentServiceGEP();
 std::string MatriculeServiceGEP();
 

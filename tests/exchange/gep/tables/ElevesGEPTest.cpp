@@ -136,6 +136,8 @@ TEST_F(ElevesGEPTest, StudentsAreWrittenByteForByteAndReadInEveryLayout)
     EXPECT_EQ(Ecrit<TEleveGEP>(TableEleveGEP), attendu);
     EXPECT_EQ(TracerEleveGEPCourant((1u << 7) | (1u << 9)),
               "EleveGEP : NumeroDansEtablissement = 12345678901; NumeroNational = 'NAT123';");
+    // The SMS consent's line is the guardians' one, quoted as the GEP student's other texts.
+    EXPECT_EQ(TracerEleveGEPCourant(1u << 16), "EleveGEP : AvecSMS = 'OUI';");
     EXPECT_EQ(TracerEleveGEPCourant((1u << 8) | (1u << 12) | (1u << 14), "", 0, true),
               "EleveGEP : ResponsablesEleveGEP = " + std::to_string(paire) + "; DivisionGEP = " + std::to_string(d) +
                   "; Regime = " + std::to_string(r) +
