@@ -1,6 +1,7 @@
 #include "exchange/sts/sconet/ArticlesDbSconetVOK.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/import/gepdedbf.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
@@ -81,8 +82,6 @@ std::string CoupeSconet(std::string_view texte, size_t largeur)
     cadre::PoserTexte(champ.data(), 0, static_cast<uint16_t>(largeur), texte);
     return cadre::LireTexte(champ.data(), 0, static_cast<uint16_t>(largeur));
 }
-
-#define VOK_LARGEUR(Type, champ) sizeof(Type::champ)
 
 TEtatTransfertSconet* BaseSconetVOK(const TArticleDbXML& a)
 {
