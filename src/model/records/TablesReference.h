@@ -124,14 +124,11 @@ std::string TracerRegime(uint32_t regime, uint64_t champs, const std::string& su
 inline constexpr auto& VilleSansLibelle = AccesVille::SansLibelle;
 bool ChercherVilleParLibelle(std::string_view libelle);
 inline constexpr auto& IdentVille = AccesVille::Ident;
-inline constexpr auto& VilleDIdent = AccesVille::DeIdent;
 inline constexpr auto& VilleExiste = AccesVille::Existe;
-inline constexpr auto& ExisteVilleDIdent = AccesVille::ExisteParIdent;
 std::string LibelleVilleCourante();
 std::string NomVilleCourante();
 std::string LibelleVille(uint32_t ville);
 std::string NomVille(uint32_t ville);
-inline constexpr auto& AjouterVilleCourante = AccesVille::Ajouter;
 bool CreerVille(std::string_view libelle);
 // The town of this label (case ignored), created when missing; 0 for an empty label.
 uint32_t TrouverOuCreerVille(std::string_view libelle);
