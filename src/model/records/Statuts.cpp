@@ -96,15 +96,10 @@ bool StatutCourantParDefaut()
     const auto* h = Article<TStatut>(TableStatut);
     return h && h->Defaut != 0;
 }
-uint32_t IdentStatut(uint32_t statut) { return IdentDe(TableStatut, statut); }
-uint32_t StatutDIdent(uint32_t ident) { return NumeroDIdent(TableStatut, ident); }
-bool ChercherStatutDIdent(uint32_t ident) { return ChercherIdent(TableStatut, ident); }
-bool ExisteStatutDIdent(uint32_t ident) { return ExisteIdent(TableStatut, ident); }
 bool ChercherStatutParLibelle(std::string_view libelle)
 {
     return ChercherTexte(TableStatut, 3, SLibelle, 51, libelle);
 }
-bool StatutExiste(uint32_t statut) { return Existe(TableStatut, statut); }
 bool StatutDefinitif(uint32_t statut)
 {
     return SurArticle(TableStatut, statut, true,
@@ -115,8 +110,6 @@ bool StatutProvisoire(uint32_t statut)
     return SurArticle(TableStatut, statut, true,
                       [](void* a) { return static_cast<TStatut*>(a)->Statut == StatutKindProvisoire; });
 }
-std::string LibelleStatutCourant() { return TexteCourant(TableStatut, SLibelle, 51); }
-std::string LibelleStatut(uint32_t statut) { return Texte(TableStatut, statut, SLibelle, 51); }
 std::string TexteStatutCourant()
 {
     const auto* h = Article<TStatut>(TableStatut);
@@ -141,16 +134,10 @@ bool CreerStatut(std::string_view libelle, uint8_t statut, bool defaut)
         s->Defaut = defaut ? 1 : 0;
     });
 }
-bool AjouterStatutCourant() { return AjouterCourant(TableStatut); }
-bool ModifierLibelleStatutCourant(std::string_view libelle)
-{
-    return ModifierCourant(TableStatut, 0x00, [&](void* a) { PoserTexte(a, SLibelle, 51, libelle); });
-}
 bool ModifierStatutStatutCourant(uint8_t statut)
 {
     return ModifierCourant(TableStatut, 0x02, [&](void* a) { static_cast<TStatut*>(a)->Statut = statut; });
 }
-bool SupprimerStatutCourant(bool forcer) { return SupprimerCourant(TableStatut, forcer); }
 bool VerifierTableStatut(bool reparer, bool signaler) { return Verifier(TableStatut, reparer, signaler); }
 std::string TracerStatutCourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
 {

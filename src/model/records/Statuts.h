@@ -21,7 +21,7 @@ struct TStatut {
 constexpr uint8_t StatutKindDefinitif = 0;
 constexpr uint8_t StatutKindProvisoire = 1;
 
-extern const cadre::Table TableStatut;
+VOK_TABLE_TYPEE(TStatut, TableStatut, AccesStatut);
 
 namespace Utilisation {
 constexpr uint32_t StatutParDefaut = 1u << 0;
@@ -38,26 +38,25 @@ void DeclarerTableStatut(TNetBase& base);
 uint32_t StatutDefinitifParDefaut();
 uint32_t StatutProvisoireParDefaut();
 bool StatutCourantParDefaut();
-uint32_t IdentStatut(uint32_t statut);
-uint32_t StatutDIdent(uint32_t ident);
-bool ChercherStatutDIdent(uint32_t ident);
-bool ExisteStatutDIdent(uint32_t ident);
+inline constexpr auto& IdentStatut = AccesStatut::Ident;
+inline constexpr auto& StatutDIdent = AccesStatut::DeIdent;
+inline constexpr auto& ChercherStatutDIdent = AccesStatut::ChercherParIdent;
+inline constexpr auto& ExisteStatutDIdent = AccesStatut::ExisteParIdent;
 bool ChercherStatutParLibelle(std::string_view libelle);
-bool StatutExiste(uint32_t statut);
+inline constexpr auto& StatutExiste = AccesStatut::Existe;
 // True when the kind is definitive (provisional); both true for an unknown status.
 bool StatutDefinitif(uint32_t statut);
 bool StatutProvisoire(uint32_t statut);
-std::string LibelleStatutCourant();
-std::string LibelleStatut(uint32_t statut);
+VOK_LIRE_TEXTE_COURANT(AccesStatut, Libelle, Statut);
 std::string TexteStatutCourant();
 std::string TexteDefautCourant();
 uint32_t UtilisationsStatutCourant(uint32_t demandees);
 bool StatutCourantUtilise();
 bool CreerStatut(std::string_view libelle, uint8_t statut, bool defaut);
-bool AjouterStatutCourant();
-bool ModifierLibelleStatutCourant(std::string_view libelle);
+inline constexpr auto& AjouterStatutCourant = AccesStatut::Ajouter;
+VOK_MODIFIER_TEXTE(AccesStatut, Libelle, StatutCourant, 0x00);
 bool ModifierStatutStatutCourant(uint8_t statut);
-bool SupprimerStatutCourant(bool forcer);
+inline constexpr auto& SupprimerStatutCourant = AccesStatut::SupprimerLeCourant;
 bool VerifierTableStatut(bool reparer, bool signaler);
 std::string TracerStatutCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
 std::string TracerStatut(uint32_t statut, uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
