@@ -6,6 +6,7 @@
 #include "placement/solver/ContextePlacement.h"
 #include "placement/model/Contraintes.h"
 #include "placement/model/Diagnostics.h"
+#include "placement/model/LignesValeurs.h"
 #include "placement/model/ValeursPlaces.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace test_valeurs_places {
@@ -587,6 +589,7 @@ TEST_F(ValeursPlacesEcole, DeuxTypesEnUnParcoursCommeDeuxParcours)
     const uint32_t n = uint32_t(dimensions.NombrePlacesParJour);
     ASSERT_EQ(n, 8u);
     const TMasqueCours complexe(pere, S::Toutes(), false, 0, 0, 0);
+    const TMasqueCours semainesA(coursA, S::Toutes(), false, 0, 0, 0);
     const TMasqueCours* sans = nullptr;
     struct Cas {
         uint64_t Semaines;
@@ -609,11 +612,18 @@ TEST_F(ValeursPlacesEcole, DeuxTypesEnUnParcoursCommeDeuxParcours)
         {horsAnnee, 10, 11, 3, sans, DiagOccupe, false},            // weeks outside the year only
         {Toutes(), 10, 11, 3, sans, DiagOccupe, true},
         {Mot({2, 7}), 10, 11, 3, &complexe, DiagOccupeVerrouilleDure, true},
+        {Toutes(), 10, 11, 2, &semainesA, DiagOccupe, true},          // the same weeks at every offset
+        {Toutes(), n, n + 1, 3, sans, DiagOccupe, false},             // the first starts of a day
+        {Toutes(), n - 1, n, 2, sans, DiagOccupe, false},             // over two days, no mask
+        {Toutes(), 11, 10, 2, sans, DiagOccupe, false},               // an empty range
     };
     for (size_t i = 0; i < std::size(cas); ++i) {
         const Cas& c = cas[i];
-        TValeursPlaces un(dimensions, ContextePlacement().ReserveVI), deux(dimensions, ContextePlacement().ReserveVI);
-        for (TValeursPlaces* v : {&un, &deux}) {
+        // The one walk, the two walks of this class (a run of starts at once within a day), and the two walks
+        // start by start of a class whose refusals are its own, which stand for them.
+        TValeursPlaces un(dimensions, ContextePlacement().ReserveVI), seul(dimensions, ContextePlacement().ReserveVI);
+        TValeursRefusNotes deux(dimensions, ContextePlacement().ReserveVI);
+        for (TValeursPlaces* v : {&un, &seul, static_cast<TValeursPlaces*>(&deux)}) {
             v->Initialiser(nullptr, nullptr, false, S::Toutes());
             uint64_t sortie = 0;
             if (c.DejaNotes) {
@@ -624,16 +634,21 @@ TEST_F(ValeursPlacesEcole, DeuxTypesEnUnParcoursCommeDeuxParcours)
             }
         }
         un.InterdireDebutsDeuxTypes(c.Semaines, c.Premiere, c.Type, DiagOccupeFixe, c.Masque, c.Duree, c.Derniere);
-        uint64_t sortie = 0;
-        deux.InterdireDebutsSemaines(c.Semaines, c.Premiere, sortie, 0, 0, true, true, c.Type, {}, c.Masque, c.Duree,
-                                     c.Derniere);
-        deux.InterdireDebutsSemaines(c.Semaines, c.Premiere, sortie, 0, 0, true, true, DiagOccupeFixe, {}, c.Masque,
-                                     c.Duree, c.Derniere);
+        for (const uint32_t type : {c.Type, uint32_t(DiagOccupeFixe)}) {
+            uint64_t sortieSeul = 1, sortieDeux = 2;
+            seul.InterdireDebutsSemaines(c.Semaines, c.Premiere, sortieSeul, 0, 0, true, true, type, {}, c.Masque,
+                                         c.Duree, c.Derniere);
+            deux.InterdireDebutsSemaines(c.Semaines, c.Premiere, sortieDeux, 0, 0, true, true, type, {}, c.Masque,
+                                         c.Duree, c.Derniere);
+            ASSERT_EQ(sortieSeul, sortieDeux) << "cas " << i;
+        }
         ASSERT_EQ(Etat(un), Etat(deux)) << "cas " << i;
+        ASSERT_EQ(Etat(seul), Etat(deux)) << "cas " << i;
         // The next constraint forgets the same places.
-        for (TValeursPlaces* v : {&un, &deux})
+        for (TValeursPlaces* v : {&un, &seul, static_cast<TValeursPlaces*>(&deux)})
             v->InterdirePlace(8, 25, 0, 0, true, true, DiagVoeuCours);
         ASSERT_EQ(Etat(un), Etat(deux)) << "cas " << i << " après";
+        ASSERT_EQ(Etat(seul), Etat(deux)) << "cas " << i << " après";
     }
     // The relaxed values override the refusals: they get both walks, the first kind's starts first.
     TValeursRefusNotes notes(dimensions, ContextePlacement().ReserveVI);
@@ -914,6 +929,46 @@ TEST(ValeursPlaces, MinimumEtMaximumCommeSemaineParSemaine)
                 });
                 ASSERT_EQ(v.MinimumMot(mot, 0), minimum) << std::hex << "mot " << mot << std::dec << " " << decalage;
                 ASSERT_EQ(v.MaximumMot(mot, 0), maximum) << std::hex << "mot " << mot << std::dec << " " << decalage;
+            }
+        }
+}
+
+// The processor's second body of the row routines against the base one, on rows of special values in every
+// order and words of every shape (weeks 49 to 52 lie in the eight-value body's last block of four alone).
+TEST(ValeursPlaces, CorpsAvx2CommeCorpsDeBase)
+{
+    const TCorpsLignes* avx2 = CorpsLignesAvx2();
+    if (avx2 == nullptr)
+        GTEST_SKIP() << "processeur sans AVX2";
+    const TCorpsLignes& base = CorpsLignesDeBase();
+    std::vector<uint64_t> mots = MotsDeFormes();
+    for (int32_t w : {48, 49, 52})
+        mots.push_back(MotSemaine(w) | MotSemaine(w - 1));
+    mots.push_back(MotSemaines(S::DeA(45, 52)));
+    const int32_t montants[] = {1, -1, 7, -7, PlafondValeurs, ValeurMinimale, Interdit, 0x7FFFFFFE, -0x40000000};
+    const size_t n = std::size(ValeursSpeciales);
+    for (size_t decalage = 0; decalage < n; ++decalage)
+        for (size_t pas : {size_t{1}, size_t{4}, size_t{7}}) {
+            int32_t ligne[52];
+            for (int i = 0; i < 52; ++i)
+                ligne[i] = ValeursSpeciales[(decalage + size_t(i) * pas) % n];
+            for (uint64_t mot : mots) {
+                ASSERT_EQ(avx2->Minimum(ligne, mot), base.Minimum(ligne, mot)) << std::hex << "mot " << mot;
+                ASSERT_EQ(avx2->Maximum(ligne, mot), base.Maximum(ligne, mot)) << std::hex << "mot " << mot;
+                for (int32_t montant : montants) {
+                    int32_t a[52], b[52];
+                    using Routine = void (*)(int32_t*, uint64_t, int32_t);
+                    for (auto [nom, ra, rb] : {std::tuple<const char*, Routine, Routine>{"Ajouter", avx2->Ajouter, base.Ajouter},
+                                               {"Fixer", avx2->Fixer, base.Fixer},
+                                               {"Compter", avx2->Compter, base.Compter}}) {
+                        std::copy(std::begin(ligne), std::end(ligne), a);
+                        std::copy(std::begin(ligne), std::end(ligne), b);
+                        ra(a, mot, montant);
+                        rb(b, mot, montant);
+                        ASSERT_TRUE(std::equal(std::begin(a), std::end(a), b))
+                            << nom << std::hex << " mot " << mot << " montant " << montant;
+                    }
+                }
             }
         }
 }

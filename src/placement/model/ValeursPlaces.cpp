@@ -68,74 +68,15 @@ void TValeursHebdoParPlace::FixerPartout(int32_t valeur, const TypeDomaineHebdom
         FixerSemaines(semaines, p, valeur);
 }
 
-namespace {
-// Four values of a row at once (GCC and Clang vectors). Week w lies at w - 1 in the row and in the word
-// given here (the word of weeks shifted right once); the bits beyond week 52 are dropped.
-using TQuatre = int32_t __attribute__((vector_size(16)));
-using TQuatreNonSigne = uint32_t __attribute__((vector_size(16)));
-constexpr int GroupesDeQuatre = 13;
-
-// The lanes of the group's weeks all ones.
-inline TQuatre VoiesDuGroupe(uint64_t decale, int groupe)
-{
-    const TQuatre rangs = {1, 2, 4, 8};
-    return ((TQuatre{} + int32_t((decale >> (4 * groupe)) & 15)) & rangs) != 0;
-}
-inline TQuatre LireQuatre(const int32_t* p)
-{
-    TQuatre v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-inline void EcrireQuatre(int32_t* p, TQuatre v) { std::memcpy(p, &v, sizeof v); }
-inline TQuatre Choisir(TQuatre voies, TQuatre si, TQuatre sinon) { return (si & voies) | (sinon & ~voies); }
-} // namespace
-
 void AjouterAuxSemainesDeLaLigne(int32_t* ligne, uint64_t semaines, int32_t montant)
 {
-    const uint64_t mot = semaines & MasqueSemainesAnnee;
-    if (montant == 0 || mot == 0)
-        return;
-    const uint64_t decale = mot >> 1;
-    for (int g = 0; g < GroupesDeQuatre; ++g) {
-        const TQuatre ajout = VoiesDuGroupe(decale, g) & montant;
-        EcrireQuatre(ligne + 4 * g, TQuatre(TQuatreNonSigne(LireQuatre(ligne + 4 * g)) + TQuatreNonSigne(ajout)));
-    }
+    if (montant != 0 && (semaines & MasqueSemainesAnnee) != 0)
+        CorpsLignes().Compter(ligne, semaines, montant);
 }
 
 int32_t TValeursHebdoParPlace::MinimumMot(uint64_t semaines, uint32_t place) const
 {
-    const int32_t* ligne = Ligne(place);
-    const uint64_t mot = semaines & MasqueSemainesAnnee;
-    if ((mot & (mot - 1)) == 0)
-        return mot == 0 ? PlafondValeurs : std::min(PlafondValeurs, ligne[std::countr_zero(mot) - 1]);
-    // The whole row at once, the weeks outside the word at the ceiling; every week (most courses) with
-    // no lane to choose.
-    TQuatre minimum = TQuatre{} + PlafondValeurs;
-    if (mot == MasqueSemainesAnnee) {
-        for (int g = 0; g < GroupesDeQuatre; ++g) {
-            const TQuatre v = LireQuatre(ligne + 4 * g);
-            minimum = Choisir(v < minimum, v, minimum);
-        }
-    } else {
-        const uint64_t decale = mot >> 1;
-        for (int g = 0; g < GroupesDeQuatre; ++g) {
-            const TQuatre v = Choisir(VoiesDuGroupe(decale, g), LireQuatre(ligne + 4 * g), TQuatre{} + PlafondValeurs);
-            minimum = Choisir(v < minimum, v, minimum);
-        }
-    }
-    const int32_t resultat = std::min(std::min(minimum[0], minimum[1]), std::min(minimum[2], minimum[3]));
-    // The answer is the first value not above Interdit in week order: Interdit itself unless the row holds
-    // ValeurMinimale, which the additions never reach; then the weeks are read in order.
-    if (resultat != ValeurMinimale)
-        return resultat;
-    int32_t premier = PlafondValeurs;
-    for (uint64_t m = mot; m != 0; m &= m - 1) {
-        premier = std::min(premier, ligne[std::countr_zero(m) - 1]);
-        if (premier <= Interdit)
-            return premier;
-    }
-    return premier;
+    return CorpsLignes().Minimum(Ligne(place), semaines);
 }
 
 int32_t TValeursHebdoParPlace::MinimumSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place) const
@@ -145,18 +86,7 @@ int32_t TValeursHebdoParPlace::MinimumSemaines(const TypeDomaineHebdomadaire& se
 
 int32_t TValeursHebdoParPlace::MaximumMot(uint64_t semaines, uint32_t place) const
 {
-    const int32_t* ligne = Ligne(place);
-    const uint64_t mot = semaines & MasqueSemainesAnnee;
-    if ((mot & (mot - 1)) == 0)
-        return mot == 0 ? ValeurMinimale : ligne[std::countr_zero(mot) - 1];
-    // The ceiling, where a walk would stop, is the largest value anyway: the whole row at once.
-    const uint64_t decale = mot >> 1;
-    TQuatre maximum = TQuatre{} + ValeurMinimale;
-    for (int g = 0; g < GroupesDeQuatre; ++g) {
-        const TQuatre v = Choisir(VoiesDuGroupe(decale, g), LireQuatre(ligne + 4 * g), TQuatre{} + ValeurMinimale);
-        maximum = Choisir(v > maximum, v, maximum);
-    }
-    return std::max(std::max(maximum[0], maximum[1]), std::max(maximum[2], maximum[3]));
+    return CorpsLignes().Maximum(Ligne(place), semaines);
 }
 
 int32_t TValeursHebdoParPlace::MaximumSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place) const
@@ -164,64 +94,18 @@ int32_t TValeursHebdoParPlace::MaximumSemaines(const TypeDomaineHebdomadaire& se
     return MaximumMot(MotSemaines(semaines), place);
 }
 
-namespace {
-// AjouterValeur over a whole row, without a branch so that the compiler adds several values at once. The
-// sum is taken modulo 2^32 and kept only where it neither saturates nor leaves Interdit.
-void AjouterValeurLigne(int32_t* ligne, int32_t delta)
-{
-    if (delta > 0) {
-        const int32_t plafond = PlafondValeurs - delta;
-        for (int i = 0; i < 52; ++i) {
-            const int32_t v = ligne[i];
-            const int32_t somme = int32_t(uint32_t(v) + uint32_t(delta));
-            ligne[i] = v == Interdit ? v : v >= plafond ? PlafondValeurs : somme;
-        }
-        return;
-    }
-    // v + delta <= Interdit in 64 bits is v <= Interdit - delta, which lies in 32 bits for delta < 0.
-    const int32_t plancher = Interdit - delta;
-    for (int i = 0; i < 52; ++i) {
-        const int32_t v = ligne[i];
-        const int32_t somme = int32_t(uint32_t(v) + uint32_t(delta));
-        ligne[i] = v == Interdit ? v : v <= plancher ? PlancherValeurs : somme;
-    }
-}
-} // namespace
-
 void TValeursHebdoParPlace::AjouterMot(uint64_t semaines, uint32_t place, int32_t delta)
 {
-    if (delta == 0)
+    const uint64_t mot = semaines & MasqueSemainesAnnee;
+    if (delta == 0 || mot == 0)
         return;
     int32_t* ligne = &FValeurs[size_t(place) * 52];
-    // Every week (about half the calls): the whole row, with no bit to look for.
-    if ((semaines & MasqueSemainesAnnee) == MasqueSemainesAnnee) {
-        AjouterValeurLigne(ligne, delta);
-        return;
-    }
-    const uint64_t mot = semaines & MasqueSemainesAnnee;
     if ((mot & (mot - 1)) == 0) {
-        PourChaqueSemaine(mot, [&](int32_t w) { ligne[w - 1] = AjouterValeur(ligne[w - 1], delta); });
+        const int32_t w = std::countr_zero(mot);
+        ligne[w - 1] = AjouterValeur(ligne[w - 1], delta);
         return;
     }
-    // Several weeks: AjouterValeur on four values at once, kept in the lanes of the word's weeks.
-    const uint64_t decale = mot >> 1;
-    const TQuatre interdit = TQuatre{} + Interdit;
-    const TQuatre borne = TQuatre{} + (delta > 0 ? PlafondValeurs - delta : Interdit - delta);
-    const TQuatre sature = TQuatre{} + (delta > 0 ? PlafondValeurs : PlancherValeurs);
-    for (int g = 0; g < GroupesDeQuatre; ++g) {
-        const TQuatre v = LireQuatre(ligne + 4 * g);
-        const TQuatre somme = TQuatre(TQuatreNonSigne(v) + uint32_t(delta));
-        const TQuatre atteint = delta > 0 ? v >= borne : v <= borne;
-        const TQuatre nouveau = Choisir(atteint, sature, somme);
-        EcrireQuatre(ligne + 4 * g, Choisir(VoiesDuGroupe(decale, g) & (v != interdit), nouveau, v));
-    }
-}
-
-void TValeursHebdoParPlace::FixerParGroupes(int32_t* ligne, uint64_t semaines, int32_t valeur)
-{
-    const uint64_t decale = (semaines & MasqueSemainesAnnee) >> 1;
-    for (int g = 0; g < GroupesDeQuatre; ++g)
-        EcrireQuatre(ligne + 4 * g, Choisir(VoiesDuGroupe(decale, g), TQuatre{} + valeur, LireQuatre(ligne + 4 * g)));
+    CorpsLignes().Ajouter(ligne, mot, delta);
 }
 
 void TValeursHebdoParPlace::AjouterSemaines(const TypeDomaineHebdomadaire& semaines, uint32_t place, int32_t delta)
@@ -433,6 +317,10 @@ void TValeursPlaces::InterdireDebutsSemaines(uint64_t semaines, uint32_t premier
         return;
     if (nouvelleContrainte)
         OublierContrainteCourante();
+    // Without diagnostics nor exclusions, a refusal of this class at each start is what the run of starts writes.
+    if (FRefusDeBase && Diagnostics == nullptr && exclusions.empty() &&
+        InterdireDebutsDuJour(semaines, premiere, type, UINT32_MAX, masque, duree, derniere, sortie))
+        return;
     sortie = ParcourirDebutsSemaines(semaines, premiere, exclusions, masque, duree, derniere,
                                      [&](uint64_t m, uint32_t d) {
                                          uint64_t s = 0;
@@ -447,6 +335,59 @@ void TValeursPlaces::InterdireDebutsSemaines(uint64_t semaines, uint32_t premier
         DiagnostiquerContrainteCourante(semaines, premiere, parRessource, type, duree, derniere);
 }
 
+bool TValeursPlaces::InterdireDebutsDuJour(uint64_t& m, uint32_t premiere, uint32_t type1, uint32_t type2,
+                                           const TMasqueCours*& masque, uint32_t duree, uint32_t derniere,
+                                           uint64_t& sortie)
+{
+    // Within a day and with the same weeks at every start (nearly every call: a related course in the way
+    // of a course of one mask), the starts are one run of places, whose rows lie end to end.
+    sortie = 0;
+    if (uint64_t mot = 0; masque != nullptr && MasqueUniforme(*masque, duree, mot)) {
+        m &= mot;
+        masque = nullptr;
+    }
+    const uint32_t n = PlacesParJour();
+    if (masque != nullptr || n == 0 || derniere < premiere)
+        return false;
+    const uint32_t jour = PremierePlaceDuJour(premiere);
+    if (derniere - jour >= n)
+        return false;
+    uint32_t debut = 0, fin = 0;
+    // The marks take the word as it stands, the rows and kinds its weeks of the year.
+    const uint64_t annee = m & MasqueSemainesAnnee;
+    if (annee == 0 || !BornesDebutsDuJour(premiere, duree, derniere, jour, debut, fin))
+        return true;
+    sortie = m;
+    if (annee == MasqueSemainesAnnee)
+        CorpsLignes().Remplir(&FValeurs[size_t(debut) * 52], fin - debut + 1, Interdit);
+    else
+        for (uint32_t d = debut; d <= fin; ++d)
+            FixerMot(m, d, Interdit);
+    Toucher(debut);
+    Toucher(fin);
+    // One pass over the starts, the tables' addresses taken once (the writes would make them read again).
+    const size_t places = FTypesPresents.size();
+    uint64_t* const types = FTypesSemaines.data();
+    uint64_t* const ligne1 = type1 <= 63 ? types + size_t(type1) * places : nullptr;
+    uint64_t* const ligne2 = type2 <= 63 ? types + size_t(type2) * places : nullptr;
+    const uint64_t presents = (type1 <= 63 ? uint64_t{1} << type1 : 0) | (type2 <= 63 ? uint64_t{1} << type2 : 0);
+    TDomainesPlace* const domaines = FDomaines.data();
+    uint64_t* const typesPresents = FTypesPresents.data();
+    for (uint32_t d = debut; d <= fin; ++d) {
+        TDomainesPlace& domaine = domaines[d];
+        domaine.Interdites |= m;
+        domaine.InterditesOuAssouplies |= m;
+        domaine.Courantes |= m;
+        domaine.CourantesOuAssouplies |= m;
+        if (ligne1 != nullptr)
+            ligne1[d] |= annee;
+        if (ligne2 != nullptr)
+            ligne2[d] |= annee;
+        typesPresents[d] |= presents;
+    }
+    return true;
+}
+
 void TValeursPlaces::InterdireDebutsDeuxTypes(uint64_t semaines, uint32_t premiere, uint32_t type1, uint32_t type2,
                                               const TMasqueCours* masque, uint32_t duree, uint32_t derniere)
 {
@@ -459,6 +400,8 @@ void TValeursPlaces::InterdireDebutsDeuxTypes(uint64_t semaines, uint32_t premie
     // The second walk would forget the first's current weeks (none lie outside the places it touched) and
     // write the same weeks at the same starts again: only its kind is new.
     OublierContrainteCourante();
+    if (InterdireDebutsDuJour(semaines, premiere, type1, type2, masque, duree, derniere, sortie))
+        return;
     ParcourirDebutsSemaines(semaines, premiere, {}, masque, duree, derniere, [&](uint64_t m, uint32_t d) {
         if ((m & MasqueSemainesAnnee) != 0) {
             FixerMot(m, d, Interdit);

@@ -11,6 +11,7 @@
 // A week set walk visits the set's weeks 1 to 52 only. Valeur, Fixer and Ajouter expect a week from 1
 // to 52 and a place of the table, which their callers guarantee.
 
+#include "placement/model/LignesValeurs.h"
 #include "placement/model/TypesDiagnostics.h"
 #include "framework/services/VecteursSemaine.h"
 #include "framework/time/Semaines.h"
@@ -27,12 +28,6 @@ class TDiagnostics;
 class TContexteContraintes;
 class TMasqueCours;
 class TValeursPlaces;
-
-// The special values.
-constexpr int32_t Interdit = int32_t(0x80000001);      // the week is forbidden at the place
-constexpr int32_t PlafondValeurs = 0x7FFFFFFF;          // ceiling of additions
-constexpr int32_t PlancherValeurs = int32_t(0x80000002); // lowest value still allowed
-constexpr int32_t ValeurMinimale = int32_t(0x80000000); // the maximum over no week
 
 // A week set as a word (week w in bit w) and back; only weeks 1 to 52 count in the walks.
 inline uint64_t MotSemaines(const TypeDomaineHebdomadaire& s) { return MotDeSemaines(s.Octets); }
@@ -94,15 +89,11 @@ public:
     void FixerMot(uint64_t semaines, uint32_t place, int32_t valeur)
     {
         int32_t* ligne = &FValeurs[size_t(place) * 52];
-        // Most courses run every week: one block write then. The other words hold one week or half the
-        // year and more: the latter are written by groups of four weeks.
         const uint64_t m = semaines & MasqueSemainesAnnee;
-        if (m == MasqueSemainesAnnee)
-            std::fill_n(ligne, 52, valeur);
-        else if ((m & (m - 1)) == 0)
+        if ((m & (m - 1)) == 0)
             PourChaqueSemaine(m, [&](int32_t w) { ligne[w - 1] = valeur; });
         else
-            FixerParGroupes(ligne, m, valeur);
+            CorpsLignes().Fixer(ligne, m, valeur);
     }
 
     // 0x7FFFFFFF over no week; stops at the first forbidden week.
@@ -122,8 +113,6 @@ public:
 
 protected:
     static size_t Indice(int32_t semaine, uint32_t place) { return size_t(place) * 52 + size_t(semaine - 1); }
-    // The row's weeks of the word (1 to 52) set to the value, the others rewritten as they are.
-    static void FixerParGroupes(int32_t* ligne, uint64_t semaines, int32_t valeur);
     // The table of n places, its values all 0; allocates only when it grows.
     void Redimensionner(uint32_t nbPlaces);
     void CopierValeurs(const TValeursHebdoParPlace& source);
@@ -418,6 +407,11 @@ private:
     std::vector<TDomainesPlace> FDomaines;
     uint32_t FPremiereEffacee = 0;
     uint32_t FFinEffacee = 0;
+    // The refusal of one or two kinds (none beyond 63) at every start of premiere..derniere, within one day
+    // and the same weeks at every start: false, nothing written, otherwise. The word and the mask are
+    // left as the walk takes them (a mask of the same weeks everywhere met with the word and dropped).
+    bool InterdireDebutsDuJour(uint64_t& semaines, uint32_t premiere, uint32_t type1, uint32_t type2,
+                               const TMasqueCours*& masque, uint32_t duree, uint32_t derniere, uint64_t& sortie);
     // The rows Initialiser clears for the context: all of them but for one place.
     void LignesAEffacer(const TContexteContraintes* contexte, uint32_t& premiere, uint32_t& fin) const;
     // The refusals are this class's own (no subclass overrides them): the walks call them directly.
