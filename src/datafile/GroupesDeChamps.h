@@ -8,6 +8,7 @@
 
 #include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
+#include "datafile/MembresArticle.h"
 
 #include <algorithm>
 #include <array>
@@ -342,10 +343,10 @@ bool ChercherIdentiteResponsable(const Table& d, std::string_view nom, std::stri
     T* r = Article<T>(d);
     if (!r)
         return false;
-    PoserTexte(r, uint16_t(offsetof(T, Nom)), uint16_t(sizeof(T::Nom)), nom);
-    PoserTexte(r, uint16_t(offsetof(T, Prenoms)), uint16_t(sizeof(T::Prenoms)), prenoms);
+    PoserTexte(r, VOK_MEMBRE(T, Nom), VOK_LARGEUR(T, Nom), nom);
+    PoserTexte(r, VOK_MEMBRE(T, Prenoms), VOK_LARGEUR(T, Prenoms), prenoms);
     r->Civilite = civilite;
-    return ChercherTexte(d, 3, uint16_t(offsetof(T, Adresse1)), uint16_t(sizeof(T::Adresse1)), adresse1);
+    return ChercherTexte(d, 3, VOK_MEMBRE(T, Adresse1), VOK_LARGEUR(T, Adresse1), adresse1);
 }
 
 } // namespace cadre

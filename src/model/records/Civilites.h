@@ -3,6 +3,7 @@
 // The forms of address that teachers and guardians refer to.
 
 #include "datafile/CadreTables.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/UniteTable.h"
 
 #include <cstddef>
@@ -27,13 +28,12 @@ extern const cadre::Table TableCivilite;
 template <class T>
 constexpr cadre::Champ ChampCivilite(uint16_t position)
 {
-    return {position, 4, uint16_t(offsetof(T, Civilite)), 4, cadre::Conversion::Reference, &TableCivilite,
-            cadre::RegleReference::Abandonner};
+    return {position, 4, VOK_REFERENCE(T, Civilite, TableCivilite, Abandonner)};
 }
 template <class T>
 constexpr cadre::ChampTrace TraceCivilite(uint64_t champsCible = 0)
 {
-    return {"Civilite = %d;", uint16_t(offsetof(T, Civilite)), 4, cadre::GenreTrace::Reference, nullptr, &TableCivilite,
+    return {"Civilite = %d;", VOK_MEMBRE(T, Civilite), 4, cadre::GenreTrace::Reference, nullptr, &TableCivilite,
             champsCible};
 }
 

@@ -108,7 +108,7 @@ VOK_EN_LIGNE void FixerCorps(int32_t* ligne, uint64_t semaines, int32_t valeur)
     });
 }
 
-// The smallest of the lanes of a block, folded into four lanes.
+// A block's lanes folded into four, each the smaller (or the larger) of a pair.
 template <int M>
 VOK_EN_LIGNE V<4> EnQuatre(V<M> v, bool minimum)
 {

@@ -1,6 +1,7 @@
 #include "exchange/gep/import/VOKDeGEP.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "exchange/CoursImportes.h"
@@ -74,7 +75,8 @@ using S = TypeDomaineHebdomadaire;
 // Renaming stops after this many names tried: a name that no number frees is left out with a warning.
 constexpr uint32_t EssaisRenommage = 100000;
 
-#define VOK_TEXTE(rec, Type, champ) cadre::LireTexte(&(rec), offsetof(Type, champ), sizeof(Type::champ))
+// The text of a member of a record held here, not the current one of its table.
+#define VOK_TEXTE_DE(rec, Type, champ) cadre::LireTexte(&(rec), VOK_MEMBRE(Type, champ), VOK_LARGEUR(Type, champ))
 
 bool DeLEtablissementCourant(uint32_t etablissement) { return EtablissementTraite(etablissement, -1); }
 
@@ -167,10 +169,10 @@ void ReporterConstantesGEP(std::vector<std::string>* avertissements)
 
 TTextesMatiereDeGEP TextesMatiereDeGEP(const TMatiereGEP& m)
 {
-    std::string libelle = VOK_TEXTE(m, TMatiereGEP, Libelle);
+    std::string libelle = VOK_TEXTE_DE(m, TMatiereGEP, Libelle);
     if (libelle.empty())
-        libelle = VOK_TEXTE(m, TMatiereGEP, LibelleLong);
-    return {PremiersCaracteres(VOK_TEXTE(m, TMatiereGEP, Code), 6), VOK_TEXTE(m, TMatiereGEP, Matricule),
+        libelle = VOK_TEXTE_DE(m, TMatiereGEP, LibelleLong);
+    return {PremiersCaracteres(VOK_TEXTE_DE(m, TMatiereGEP, Code), 6), VOK_TEXTE_DE(m, TMatiereGEP, Matricule),
             PremiersCaracteres(libelle, 30)};
 }
 
@@ -212,7 +214,7 @@ void CreerAlternancesDepuisGEP(TConstructionGEP& run)
                       q1 = TraduireCle("VokDeGepAlternanceQ1"), q2 = TraduireCle("VokDeGepAlternanceQ2");
     for (const uint32_t g : cadre::NumerosDansIndex(TableAlternanceGEP, 0)) {
         const TAlternanceGEP a = CopieGEP<TAlternanceGEP>(TableAlternanceGEP, g);
-        const std::string nom = PremiersCaracteres(VOK_TEXTE(a, TAlternanceGEP, ALTCOD), 3);
+        const std::string nom = PremiersCaracteres(VOK_TEXTE_DE(a, TAlternanceGEP, ALTCOD), 3);
         int32_t nombre = a.ALTNUM;
         if (nombre < 1 || nombre > 53) {
             vdg::Avertir(run, TraduireCleFormat("VokDeGepAlternanceSemainesIgnorees_SDD",
@@ -301,9 +303,9 @@ bool AjouterProfesseurNomUnique(TConstructionGEP& run)
     if (!h)
         return false;
     const TProfesseur travail = *h;
-    const std::string prenom = VOK_TEXTE(travail, TProfesseur, Prenom);
-    const std::string numero = VOK_TEXTE(travail, TProfesseur, NumeroIndividu);
-    const std::vector<std::string> caracteres = vdg::Caracteres(VOK_TEXTE(travail, TProfesseur, Nom));
+    const std::string prenom = VOK_TEXTE_DE(travail, TProfesseur, Prenom);
+    const std::string numero = VOK_TEXTE_DE(travail, TProfesseur, NumeroIndividu);
+    const std::vector<std::string> caracteres = vdg::Caracteres(VOK_TEXTE_DE(travail, TProfesseur, Nom));
     const bool coupe = caracteres.size() >= 30;
     const std::vector<std::string> base =
         coupe ? std::vector<std::string>(caracteres.begin(), caracteres.begin() + 30) : caracteres;
@@ -424,17 +426,17 @@ void CreerProfesseursDepuisGEP(TConstructionGEP& run)
         const TProfesseurGEP p = CopieGEP<TProfesseurGEP>(TableProfesseurGEP, g);
         if (!vdg::DeLEtablissementCourant(p.Etablissement))
             continue;
-        const std::string numero = VOK_TEXTE(p, TProfesseurGEP, NumeroIndividu);
+        const std::string numero = VOK_TEXTE_DE(p, TProfesseurGEP, NumeroIndividu);
         InitialiserProfesseurCourant();
         TProfesseur* h = cadre::Article<TProfesseur>(TableProfesseur);
         if (!h)
             return;
         cadre::PoserTexte(h, offsetof(TProfesseur, Nom), sizeof(TProfesseur::Nom),
-                          PremiersCaracteres(VOK_TEXTE(p, TProfesseurGEP, Nom), 30));
+                          PremiersCaracteres(VOK_TEXTE_DE(p, TProfesseurGEP, Nom), 30));
         cadre::PoserTexte(h, offsetof(TProfesseur, Prenom), sizeof(TProfesseur::Prenom),
-                          PremiersCaracteres(VOK_TEXTE(p, TProfesseurGEP, Prenom), 16));
+                          PremiersCaracteres(VOK_TEXTE_DE(p, TProfesseurGEP, Prenom), 16));
         cadre::PoserTexte(h, offsetof(TProfesseur, Abreviation), sizeof(TProfesseur::Abreviation),
-                          PremiersCaracteres(VOK_TEXTE(p, TProfesseurGEP, Abreviation), 5));
+                          PremiersCaracteres(VOK_TEXTE_DE(p, TProfesseurGEP, Abreviation), 5));
         cadre::PoserTexte(h, offsetof(TProfesseur, NumeroIndividu), sizeof(TProfesseur::NumeroIndividu),
                           PremiersCaracteres(numero, 10));
         h->Discipline = p.DisciplineGEP != 0 ? DisciplineDeDisciplineGEP(p.DisciplineGEP) : DisciplineSansNom();
@@ -462,7 +464,7 @@ void MettreAJourProfesseursDepuisGEP()
         if (ChercherRelationDuProfesseurGEP(g))
             professeur = ProfesseurDuProfesseurGEP(g);
         else {
-            const std::string nom = VOK_TEXTE(p, TProfesseurGEP, Nom), prenom = VOK_TEXTE(p, TProfesseurGEP, Prenom);
+            const std::string nom = VOK_TEXTE_DE(p, TProfesseurGEP, Nom), prenom = VOK_TEXTE_DE(p, TProfesseurGEP, Prenom);
             if (NombreHomonymesProfesseurGEP(etablissement, nom, prenom) == 1 && ChercherProfesseurParNom(nom, prenom) &&
                 CourantGEP(TableProfesseur) != ProfesseurSansNom())
                 professeur = CourantGEP(TableProfesseur);
@@ -486,7 +488,7 @@ void CreerClassesDepuisGEP(TConstructionGEP& run)
         uint32_t principal = ProfesseurSansNom();
         if (division.ProfPrincipal != 0 && ChercherRelationDuProfesseurGEP(division.ProfPrincipal))
             principal = ProfesseurDuProfesseurGEP(division.ProfPrincipal);
-        const std::string nomGEP = VOK_TEXTE(division, TDivisionGEP, Nom);
+        const std::string nomGEP = VOK_TEXTE_DE(division, TDivisionGEP, Nom);
         const std::string nom = PremiersCaracteres(vdg::SansBlancsDeTete(nomGEP), 16);
         uint32_t classe = 0;
         if (CreerClasse(nom)) {
@@ -546,11 +548,11 @@ void CreerMEFDepuisGEP(TConstructionGEP& run)
         TMEF* h = cadre::Article<TMEF>(TableMEF);
         if (!h)
             return;
-        cadre::PoserTexte(h, offsetof(TMEF, Matricule), sizeof(TMEF::Matricule), VOK_TEXTE(m, TMEFGEP, Matricule));
-        cadre::PoserTexte(h, offsetof(TMEF, Code), sizeof(TMEF::Code), VOK_TEXTE(m, TMEFGEP, Code));
-        cadre::PoserTexte(h, offsetof(TMEF, Code2), sizeof(TMEF::Code2), VOK_TEXTE(m, TMEFGEP, Code2));
-        cadre::PoserTexte(h, offsetof(TMEF, Libelle), sizeof(TMEF::Libelle), VOK_TEXTE(m, TMEFGEP, Libelle));
-        cadre::PoserTexte(h, offsetof(TMEF, LibelleLong), sizeof(TMEF::LibelleLong), VOK_TEXTE(m, TMEFGEP, LibelleLong));
+        cadre::PoserTexte(h, offsetof(TMEF, Matricule), sizeof(TMEF::Matricule), VOK_TEXTE_DE(m, TMEFGEP, Matricule));
+        cadre::PoserTexte(h, offsetof(TMEF, Code), sizeof(TMEF::Code), VOK_TEXTE_DE(m, TMEFGEP, Code));
+        cadre::PoserTexte(h, offsetof(TMEF, Code2), sizeof(TMEF::Code2), VOK_TEXTE_DE(m, TMEFGEP, Code2));
+        cadre::PoserTexte(h, offsetof(TMEF, Libelle), sizeof(TMEF::Libelle), VOK_TEXTE_DE(m, TMEFGEP, Libelle));
+        cadre::PoserTexte(h, offsetof(TMEF, LibelleLong), sizeof(TMEF::LibelleLong), VOK_TEXTE_DE(m, TMEFGEP, LibelleLong));
         h->MEFGEP = g;
         h->Niveau = NiveauParDefautMEFCourant();
         h->EffectifMEF = uint32_t(std::max(int32_t{m.Effectif}, 0));
@@ -672,7 +674,7 @@ void CreerSallesDepuisGEP(TConstructionGEP& run)
 {
     for (const uint32_t g : cadre::NumerosDansIndex(TableSalleGEP, 0)) {
         const TSalleGEP s = CopieGEP<TSalleGEP>(TableSalleGEP, g);
-        std::vector<std::string> nom = vdg::Caracteres(PremiersCaracteres(VOK_TEXTE(s, TSalleGEP, Nom), 15));
+        std::vector<std::string> nom = vdg::Caracteres(PremiersCaracteres(VOK_TEXTE_DE(s, TSalleGEP, Nom), 15));
         if (nom.size() >= 14)
             nom.resize(14);
         const size_t place = nom.size() <= 13 ? nom.size() : 13;
@@ -739,7 +741,7 @@ void CreerCoursDepuisServicesGEP(TConstructionGEP& run)
         const TServiceGEP s = CopieGEP<TServiceGEP>(TableServiceGEP, service);
         if (s.Etablissement != EtablissementCourant())
             continue;
-        const std::string matricule = VOK_TEXTE(s, TServiceGEP, Matricule);
+        const std::string matricule = VOK_TEXTE_DE(s, TServiceGEP, Matricule);
         // GEP counts half-hours of the grid's hour, a course places of its time step. The count comes from the
         // file: negative, more than the week holds, or no whole number of places, is refused, capped or cut.
         const int64_t demiHeures = std::min<int64_t>(s.DureeEnseignee, int64_t{placesSemaine} * 2 * minutesPlace);
@@ -864,4 +866,4 @@ int32_t ConstruireBaseDepuisGEP(const std::string* fichier, std::vector<std::str
     return 0;
 }
 
-#undef VOK_TEXTE
+#undef VOK_TEXTE_DE
