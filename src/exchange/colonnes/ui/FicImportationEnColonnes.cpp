@@ -343,7 +343,7 @@ void TFicheImportationEnColonnes::CBChoixDonneesChange()
         FVisualisation->Placer(PanelFondVisualisation);
         FClasseVisualisation = classe;
     }
-    if (FPrepare)
+    if (Prepare())
         InitSource(true);
 }
 

@@ -12,24 +12,11 @@
 #include <QtWidgets/QLabel>
 
 #include <filesystem>
-#include <utility>
 
-TFicheEnColonnes::TFicheEnColonnes(QWidget* owner, const char* cleTitre) : TQxSkinFormArrondie(owner)
+TFicheEnColonnes::TFicheEnColonnes(QWidget* owner, const char* cleTitre) : TFichePreparee(owner)
 {
     SetCaption(TexteTraduit(cleTitre));
     SetBorderWidth(3);
-}
-
-void TFicheEnColonnes::showEvent(QShowEvent* e)
-{
-    TQxSkinFormArrondie::showEvent(e);
-    Preparer();
-}
-
-void TFicheEnColonnes::Preparer()
-{
-    if (!std::exchange(FPrepare, true))
-        Preparation();
 }
 
 void TFicheEnColonnes::CreerBoiteFichier(QWidget* zone, const char* cleTitre, const char* cleParcourir,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/FichePreparee.h"
 #include "controls/QxFormArrondie.h"
 
 #include <QtCore/QRect>
@@ -21,7 +22,7 @@ class TQxSkinRadioButton;
 // browse button, the format box with the separators both offer, the options box with the separator of
 // resources, the preview box and the close button at the bottom right; the options both keep in the same
 // words, read from the settings tree; and the preparation done once, when the window is first shown.
-class TFicheEnColonnes : public TQxSkinFormArrondie {
+class TFicheEnColonnes : public TFichePreparee<TQxSkinFormArrondie> {
     Q_OBJECT
 
 public:
@@ -36,18 +37,12 @@ public:
     TQxSkinGroupBox* GroupBoxVisualisation = nullptr;
     TQxbsSkinButton* BtnFermer = nullptr;
 
-    // What showing the window does, once.
-    void Preparer();
-
     char Separateur() const { return FSeparateur; }
     const std::string& SeparateurRessource() const { return FSeparateurRessource; }
     const std::string& CheminParDefaut() const { return FCheminParDefaut; }
 
 protected:
     TFicheEnColonnes(QWidget* owner, const char* cleTitre);
-
-    void showEvent(QShowEvent* e) override;
-    virtual void Preparation() = 0;
 
     // The file box at its place with the browse button at its right end, `yBouton` from its top.
     void CreerBoiteFichier(QWidget* zone, const char* cleTitre, const char* cleParcourir, const QRect& place,
@@ -69,7 +64,6 @@ protected:
     std::string FCheminParDefaut;
     char FSeparateur = '\t';
     std::string FSeparateurRessource = "+";
-    bool FPrepare = false;
 };
 
 // The controls of both windows: a box titled by its caption's key, a check box, a radio button (in a group of

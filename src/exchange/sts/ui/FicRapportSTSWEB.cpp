@@ -10,7 +10,6 @@
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
 
-#include <QtGui/QShowEvent>
 #include <QtWidgets/QLabel>
 
 #include <filesystem>
@@ -60,7 +59,7 @@ bool ServiceDeDivisionSTS(TImportExport& echange)
     return premier->GetCardinal(2) != 0 || premier->GetCardinal(0) != 0 || premier->GetCardinal(1) != 0;
 }
 
-TFicheRapportSTSWEB::TFicheRapportSTSWEB(QWidget* owner) : TQxSkinFormArrondie(owner)
+TFicheRapportSTSWEB::TFicheRapportSTSWEB(QWidget* owner) : TFichePreparee(owner)
 {
     SetCaption(TexteTraduit("FicRapportSTSWEBTitre"));
     QWidget* zone = ZoneClient();
@@ -79,18 +78,9 @@ TFicheRapportSTSWEB::TFicheRapportSTSWEB(QWidget* owner) : TQxSkinFormArrondie(o
 
 TFicheRapportSTSWEB::~TFicheRapportSTSWEB() = default;
 
-void TFicheRapportSTSWEB::showEvent(QShowEvent* e)
-{
-    Preparer();
-    TQxSkinFormArrondie::showEvent(e);
-}
-
-void TFicheRapportSTSWEB::Preparer()
+void TFicheRapportSTSWEB::Preparation()
 {
     using namespace fic_rapport_sts;
-    if (FPrepare)
-        return;
-    FPrepare = true;
     for (const TRubriqueDeTable& r : RubriquesDuRapport) {
         auto rubrique = std::make_unique<TDefinitionRubrique>();
         rubrique->Options = r.Options;

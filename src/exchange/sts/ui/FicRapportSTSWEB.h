@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/FichePreparee.h"
 #include "controls/QxFormArrondie.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ struct TDefinitionRubrique {
 
 // "Rapport de construction": what an STS-Web import brought into the base, one line per kind of data with its
 // count (a kind that brought nothing has no line). Shown while the driver's tables are still open.
-class TFicheRapportSTSWEB : public TQxSkinFormArrondie {
+class TFicheRapportSTSWEB : public TFichePreparee<TQxSkinFormArrondie> {
     Q_OBJECT
 
 public:
@@ -36,8 +37,6 @@ public:
     TImportExport* Echange = nullptr;
     std::vector<std::unique_ptr<TDefinitionRubrique>> Rubriques;
 
-    // The headings built and their lines laid out (done once, when first shown).
-    void Preparer();
     std::string TexteRubrique(const TDefinitionRubrique& rubrique) const;
     std::string TexteCompte(const TDefinitionRubrique& rubrique) const;
     std::string TexteClasses(const TDefinitionRubrique& rubrique) const;
@@ -53,10 +52,8 @@ public:
     TQxbsSkinButton* BtnFermer = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool FPrepare = false;
+    // The headings built and their lines laid out.
+    void Preparation() override;
 };
 
 // Whether the service table of the driver holds a service of a division (the report's classes line).

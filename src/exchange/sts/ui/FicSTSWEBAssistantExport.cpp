@@ -43,7 +43,6 @@
 #include "settings/InfosBase.h"
 
 #include <QtCore/QDir>
-#include <QtGui/QShowEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -174,7 +173,7 @@ CrochetsAssistantExportSTS& CrochetsDeLAssistantExportSTS()
 }
 
 TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange, uint32_t etablissement, QWidget* owner)
-    : TQxSkinFormArrondie(owner), Echange(echange), Etablissement(etablissement)
+    : TFichePreparee(owner), Echange(echange), Etablissement(etablissement)
 {
     Aujourdhui = [] { return Today(); };
     SetCaption(TexteTraduit("FicSTSWEBAssistantTitre"));
@@ -355,10 +354,9 @@ TFicheSTSWEBAssistantExport::TFicheSTSWEBAssistantExport(TImportExport& echange,
 
 TFicheSTSWEBAssistantExport::~TFicheSTSWEBAssistantExport() = default;
 
-void TFicheSTSWEBAssistantExport::showEvent(QShowEvent* e)
+void TFicheSTSWEBAssistantExport::Preparation()
 {
-    TQxSkinFormArrondie::showEvent(e);
-    // The first page when first shown.
+    // The first page, unless a page was already reached.
     if (PageCourante < 0)
         Avancer(1);
 }

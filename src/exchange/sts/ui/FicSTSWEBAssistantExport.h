@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/FichePreparee.h"
 #include "controls/QxFormArrondie.h"
 #include "framework/base/Crochets.h"
 
@@ -66,7 +67,7 @@ struct TDefinitionComportementPage {
 // "STSWEB plus facile avec VOK": the checks of the base before an STS-Web export, page after page; a check that
 // passes goes on by itself, one that fails stops on its page with what it found and offers to extract the faulty
 // data, to go on where that is allowed, or to interrupt. The last pages choose the file and write it.
-class TFicheSTSWEBAssistantExport : public TQxSkinFormArrondie {
+class TFicheSTSWEBAssistantExport : public TFichePreparee<TQxSkinFormArrondie> {
     Q_OBJECT
 
 public:
@@ -178,7 +179,7 @@ public:
     QPlainTextEdit* MemoResultatInfos = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void Preparation() override;
 
 private:
     QWidget* CreerPage(const char* nom, const char* titre);

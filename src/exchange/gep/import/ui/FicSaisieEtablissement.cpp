@@ -59,9 +59,9 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* owner) : TQxSkinFo
     EditNumero->setMaxLength(8);
     CBTypeEtablissement = new TQxbsSkinComboBox(zone);
     CBTypeEtablissement->setGeometry(96, 92, 256, 22);
-    BtnTypeEtablissement = new TQxbsSkinButton(zone);
-    BtnTypeEtablissement->setGeometry(358, 92, 28, 22);
-    BtnTypeEtablissement->SetGlyph(ChargerImageRessource(TClasseGraphique::Png, "Btn3Points"));
+    auto* btnTypeEtablissement = new TQxbsSkinButton(zone);
+    btnTypeEtablissement->setGeometry(358, 92, 28, 22);
+    btnTypeEtablissement->SetGlyph(ChargerImageRessource(TClasseGraphique::Png, "Btn3Points"));
     BtnValider = new TQxbsSkinButton(zone);
     BtnValider->setGeometry(196, 128, 92, 25);
     BtnValider->SetCaption(T("WinConstValider"));
@@ -80,7 +80,7 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* owner) : TQxSkinFo
         if (i >= 0 && size_t(i) < FTypes.size())
             GenreEtablissement = FTypes[size_t(i)];
     });
-    BtnTypeEtablissement->OnClick = [this](QObject*) { BtnTypeEtablissementClick(); };
+    btnTypeEtablissement->OnClick = [this](QObject*) { BtnTypeEtablissementClick(); };
     BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
     SetClientWidth(396);
     SetClientHeight(162);

@@ -29,7 +29,6 @@ public:
     TQxbsSkinEdit* EditNomEtab = nullptr;
     TQxbsSkinEdit* EditNumero = nullptr;
     TQxbsSkinComboBox* CBTypeEtablissement = nullptr;
-    TQxbsSkinButton* BtnTypeEtablissement = nullptr;
     TQxbsSkinButton* BtnValider = nullptr;
     TQxbsSkinButton* BtnAnnuler = nullptr;
 
