@@ -81,8 +81,9 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner)
     QWidget* zone = ZoneClient();
     const int32_t gauche = 300, droite = Largeur - gauche - 24;
 
+    TQxSkinGroupBox* boiteChoixDonnees = nullptr;
     CBChoixDonnees =
-        ListeEnBoiteColonnes(zone, GroupBoxChoixDonnees, "FicImporChoixDesDonnees", "CBChoixDonnees", 8, 2, gauche);
+        ListeEnBoiteColonnes(zone, boiteChoixDonnees, "FicImporChoixDesDonnees", "CBChoixDonnees", 8, 2, gauche);
 
     CreerBoiteFichier(zone, "FicImporDestinationdeLImport", "FicImporParcourir", QRect(gauche + 16, 2, droite, 50), 19);
     LabelNomFichier = new QLabel(GroupBoxFichier);
@@ -114,12 +115,12 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner)
     CBToutVisualiser = CaseColonnes(GroupBoxOption, "FicImportToutVisualiser", 290, 48, droite - 300);
 
     GroupBoxVisualisation = BoiteColonnes(zone, "FicImporSelVisualisation", 8, 148, Largeur - 16, 330);
-    BtnReInitialiser = new TQxbsSkinButton(GroupBoxVisualisation);
-    BtnReInitialiser->SetCaption(TexteTraduit("FicImportationEnColonnesParDefaut"));
+    auto* reInitialiser = new TQxbsSkinButton(GroupBoxVisualisation);
+    reInitialiser->SetCaption(TexteTraduit("FicImportationEnColonnesParDefaut"));
     // Just right of the group's title.
     const int32_t titre =
         GroupBoxVisualisation->fontMetrics().horizontalAdvance(TitreBoiteColonnes("FicImporSelVisualisation"));
-    BtnReInitialiser->setGeometry(12 + titre + 10, 0, 92, 20);
+    reInitialiser->setGeometry(12 + titre + 10, 0, 92, 20);
     PanelFondVisualisation = new QWidget(GroupBoxVisualisation);
     PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
     PanelFondVisualisation->setGeometry(8, 24, Largeur - 32, 298);
@@ -150,7 +151,7 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner)
     CBToutVisualiser->OnClick = [this](QObject*) { InitSource(false); };
     connect(EditSepRessource, &QLineEdit::textEdited, this, [this] { EditSepRessourceChange(); });
     BtnParcourir->OnClick = [this](QObject*) { BtnParcourirClick(); };
-    BtnReInitialiser->OnClick = [this](QObject*) { BtnReInitialiserClick(); };
+    reInitialiser->OnClick = [this](QObject*) { BtnReInitialiserClick(); };
     importer->OnClick = [this](QObject*) { BtnImporterClick(); };
     BtnFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
 }

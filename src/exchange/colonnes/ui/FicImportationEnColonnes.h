@@ -34,13 +34,11 @@ public:
     explicit TFicheImportationEnColonnes(QWidget* owner = nullptr);
     ~TFicheImportationEnColonnes() override;
 
-    TQxSkinGroupBox* GroupBoxChoixDonnees = nullptr;
     TQxbsSkinComboBox* CBChoixDonnees = nullptr;
     QLabel* LabelNomFichier = nullptr;
     TQxSkinCheckBox* CBChampPremiereLigne = nullptr;
     TQxbsSkinComboBox* ComboLignesIgnorees = nullptr;
     TQxSkinCheckBox* CBToutVisualiser = nullptr;
-    TQxbsSkinButton* BtnReInitialiser = nullptr;
     QWidget* PanelFondVisualisation = nullptr;
 
     // The settings tree (not owned): the options and one saved mapping per kind; none: defaults, nothing kept.
