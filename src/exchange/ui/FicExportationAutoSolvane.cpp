@@ -1,5 +1,6 @@
 #include "exchange/ui/FicExportationAutoSolvane.h"
 
+#include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -76,8 +77,8 @@ TFicheExportationAutoSolvane::TFicheExportationAutoSolvane(QWidget* owner) : TQx
     y += 24;
     CheckBoxAbsences = caseACocher(zone, "FicExportationAutoSolvaneAbsences", 30, y, Largeur - 40);
     y += 28;
-    LabelModification = new QLabel(TexteTraduit("FicExportationAutoSolvaneLabelModif"), zone);
-    LabelModification->setGeometry(30, y, Largeur - 40, 20);
+    LabelModification =
+        CreerLibelle(zone, TexteTraduit("FicExportationAutoSolvaneLabelModif"), QRect(30, y, Largeur - 40, 20));
     y += 24;
     RadioFermeture = radio(zone, "FicExportationAutoSolvaneFermeture", 1, 50, y, Largeur - 60);
     y += 24;
@@ -86,27 +87,25 @@ TFicheExportationAutoSolvane::TFicheExportationAutoSolvane(QWidget* owner) : TQx
 
     const int32_t lChamp = Largeur - 40 - 100;
     Panel1Etab = new QWidget(zone);
-    auto* l1 = new QLabel(TexteTraduit("FicExportationAutoSolvaneLabelCheminGeneral"), Panel1Etab);
-    l1->setGeometry(10, 0, Largeur - 20, 20);
+    CreerLibelle(Panel1Etab, TexteTraduit("FicExportationAutoSolvaneLabelCheminGeneral"),
+                 QRect(10, 0, Largeur - 20, 20));
     EditChemin1Etab = champ(Panel1Etab, 10, 22, lChamp + 20);
     parcourir(Panel1Etab, Largeur - 100, 21, EditChemin1Etab);
     Panel1Etab->resize(Largeur, 50);
 
     Panel2Etab = new QWidget(zone);
-    auto* l2 = new QLabel(TexteTraduit("FicExportationAutoSolvaneLabelCheminGeneral"), Panel2Etab);
-    l2->setGeometry(10, 0, Largeur - 20, 20);
+    CreerLibelle(Panel2Etab, TexteTraduit("FicExportationAutoSolvaneLabelCheminGeneral"),
+                 QRect(10, 0, Largeur - 20, 20));
     Radio1Jeu = radio(Panel2Etab, "FicExportationAutoSolvaneRadio1Jeu", 2, 10, 22, Largeur - 20);
     Edit1SeulJeu = champ(Panel2Etab, 30, 44, lChamp);
     FParcourir1Jeu = parcourir(Panel2Etab, Largeur - 100, 43, Edit1SeulJeu);
     Radio1JeuParEtab = radio(Panel2Etab, "FicExportationAutoSolvaneRadio1JeuParEtab", 2, 10, 74, Largeur - 20);
     CheckBoxPrincipal = caseACocher(Panel2Etab, nullptr, 30, 96, 20);
-    LabelEtabPrincipal = new QLabel(Panel2Etab);
-    LabelEtabPrincipal->setGeometry(52, 96, Largeur - 62, 20);
+    LabelEtabPrincipal = CreerLibelle(Panel2Etab, QString(), QRect(52, 96, Largeur - 62, 20));
     EditCheminPrincipal = champ(Panel2Etab, 52, 118, lChamp - 22);
     FParcourirPrincipal = parcourir(Panel2Etab, Largeur - 100, 117, EditCheminPrincipal);
     CheckBoxSecondaire = caseACocher(Panel2Etab, nullptr, 30, 146, 20);
-    LabelEtabSecondaire = new QLabel(Panel2Etab);
-    LabelEtabSecondaire->setGeometry(52, 146, Largeur - 62, 20);
+    LabelEtabSecondaire = CreerLibelle(Panel2Etab, QString(), QRect(52, 146, Largeur - 62, 20));
     EditCheminSecondaire = champ(Panel2Etab, 52, 168, lChamp - 22);
     FParcourirSecondaire = parcourir(Panel2Etab, Largeur - 100, 167, EditCheminSecondaire);
     Panel2Etab->resize(Largeur, 196);

@@ -117,7 +117,7 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(QWidget* owner)
 
     CreerBoiteFichier(zone, "FicExporDestinationdeLExport", "FicExporParcourir", QRect(8, 120, LargeurGauche, 74),
                       39);
-    (new QLabel(TexteTraduit("FicExporNomDuFichier"), GroupBoxFichier))->setGeometry(10, 18, LargeurGauche - 20, 18);
+    CreerLibelle(GroupBoxFichier, TexteTraduit("FicExporNomDuFichier"), QRect(10, 18, LargeurGauche - 20, 18));
     EditNomFichier = SaisieColonnes(GroupBoxFichier, "EditNomFichier", 10, 40, LargeurGauche - 120);
 
     GroupBoxChamps = BoiteColonnes(zone, "FicExporChampsAExporter", XDroite, 2, LargeurDroite, 192);

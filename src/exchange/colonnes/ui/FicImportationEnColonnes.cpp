@@ -1,6 +1,7 @@
 #include "exchange/colonnes/ui/FicImportationEnColonnes.h"
 
 #include "controls/ApplicationTarvesk.h"
+#include "controls/CreationControles.h"
 #include "controls/PlacementFenetres.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -86,12 +87,11 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner)
         ListeEnBoiteColonnes(zone, boiteChoixDonnees, "FicImporChoixDesDonnees", "CBChoixDonnees", 8, 2, gauche);
 
     CreerBoiteFichier(zone, "FicImporDestinationdeLImport", "FicImporParcourir", QRect(gauche + 16, 2, droite, 50), 19);
-    LabelNomFichier = new QLabel(GroupBoxFichier);
+    LabelNomFichier = CreerLibelle(GroupBoxFichier, QString(), QRect(10, 22, droite - 122, 20));
     LabelNomFichier->setObjectName(QStringLiteral("LabelNomFichier"));
-    LabelNomFichier->setGeometry(10, 22, droite - 122, 20);
 
     GroupBoxType = BoiteColonnes(zone, "FicImporSelTypeImport", 8, 60, gauche, 80);
-    (new QLabel(TexteTraduit("FicImportFormatTEXTESeparateur"), GroupBoxType))->setGeometry(10, 20, gauche - 20, 20);
+    CreerLibelle(GroupBoxType, TexteTraduit("FicImportFormatTEXTESeparateur"), QRect(10, 20, gauche - 20, 20));
     const auto radio = [this](const char* cle, int32_t x, int32_t l) {
         return RadioColonnes(GroupBoxType, cle, QRect(x, 46, l, 20));
     };
@@ -108,8 +108,8 @@ TFicheImportationEnColonnes::TFicheImportationEnColonnes(QWidget* owner)
     for (int32_t i = 1; i <= 5; ++i)
         ComboLignesIgnorees->addItem(QString::number(i));
     ComboLignesIgnorees->setGeometry(10 + largeurCase + 5, 19, 44, 22);
-    (new QLabel(TexteTraduit("FicImporChampsPremiereLigneBis"), GroupBoxOption))
-        ->setGeometry(ComboLignesIgnorees->geometry().right() + 6, 20, 160, 20);
+    CreerLibelle(GroupBoxOption, TexteTraduit("FicImporChampsPremiereLigneBis"),
+                 QRect(ComboLignesIgnorees->geometry().right() + 6, 20, 160, 20));
     CreerSeparateurRessource("FicImporSeparateurdeRessources", QRect(10, 48, 230, 20), QPoint(244, 47), 30);
     EditSepRessource->setMaxLength(1);
     CBToutVisualiser = CaseColonnes(GroupBoxOption, "FicImportToutVisualiser", 290, 48, droite - 300);

@@ -29,7 +29,7 @@ void TFicheEnColonnes::CreerBoiteFichier(QWidget* zone, const char* cleTitre, co
 void TFicheEnColonnes::CreerSeparateurRessource(const char* cle, const QRect& libelle, QPoint saisie,
                                                 int32_t largeurSaisie)
 {
-    (new QLabel(TexteTraduit(cle), GroupBoxOption))->setGeometry(libelle);
+    CreerLibelle(GroupBoxOption, TexteTraduit(cle), libelle);
     EditSepRessource = SaisieColonnes(GroupBoxOption, "EditSepRessource", saisie.x(), saisie.y(), largeurSaisie);
 }
 

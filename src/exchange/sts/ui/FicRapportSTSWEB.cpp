@@ -1,5 +1,6 @@
 #include "exchange/sts/ui/FicRapportSTSWEB.h"
 
+#include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/VclDlgs.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -63,9 +64,9 @@ TFicheRapportSTSWEB::TFicheRapportSTSWEB(QWidget* owner) : TFichePreparee(owner)
 {
     SetCaption(TexteTraduit("FicRapportSTSWEBTitre"));
     QWidget* zone = ZoneClient();
-    LabelTitre = new QLabel(TexteTraduit("FicRapportSTSWEBLibelleTitre"), zone);
+    LabelTitre = CreerLibelle(zone, TexteTraduit("FicRapportSTSWEBLibelleTitre"),
+                              QRect(10, 10, fic_rapport_sts::LargeurRapport - 20, 36));
     LabelTitre->setWordWrap(true);
-    LabelTitre->setGeometry(10, 10, fic_rapport_sts::LargeurRapport - 20, 36);
     BtnFermer = new TQxbsSkinButton(zone);
     BtnFermer->SetCaption(TexteTraduit("FicRapportSTSWEBFermer"));
     BtnFermer->SetModalResult(1);

@@ -1,5 +1,6 @@
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
 
+#include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCadreEditeur.h"
 #include "controls/QxSkinCheckBox.h"
@@ -18,13 +19,6 @@
 namespace fic_visionneur_sts {
 
 constexpr int32_t LargeurPanneau = 460;
-
-QLabel* Libelle(QWidget* parent, const QString& texte, int32_t x, int32_t y, int32_t largeur)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setGeometry(x, y, largeur, 18);
-    return l;
-}
 
 // A file's path, read only, at (10, y) with its browse button at its right end, `marge` from the parent's edge.
 void CheminEtParcourir(QWidget* parent, int32_t y, int32_t marge, TQxbsSkinEdit*& chemin, TQxbsSkinButton*& parcourir)
@@ -45,18 +39,20 @@ TFicheVisionneurSTSWeb::TFicheVisionneurSTSWeb(QWidget* owner) : TQxSkinFormArro
     QWidget* zone = ZoneClient();
     FPanneauCommun = new QWidget(zone);
     FPanneauCommun->setGeometry(0, 0, LargeurPanneau, 62);
-    Libelle(FPanneauCommun, QStringLiteral("Choisir le document à visionner"), 10, 8, LargeurPanneau - 20);
+    CreerLibelle(FPanneauCommun, QStringLiteral("Choisir le document à visionner"),
+                 QRect(10, 8, LargeurPanneau - 20, 18));
     CheminEtParcourir(FPanneauCommun, 30, 0, EditPath, BtnParcourir);
 
     GroupBoxOption = new TQxSkinGroupBox(zone);
     GroupBoxOption->setGeometry(8, 62, LargeurPanneau - 16, 136);
-    Libelle(GroupBoxOption, QStringLiteral("Ajoute les labels correspondant aux codes présent dans les 2 fichiers"), 10,
-            20, LargeurPanneau - 36);
+    CreerLibelle(GroupBoxOption, QStringLiteral("Ajoute les labels correspondant aux codes présent dans les 2 fichiers"),
+                 QRect(10, 20, LargeurPanneau - 36, 18));
     CheckBoxAssocier = new TQxSkinCheckBox(GroupBoxOption);
     CheckBoxAssocier->setGeometry(10, 42, LargeurPanneau - 36, 20);
-    Libelle(GroupBoxOption, QStringLiteral("Associer le fichier d'import"), 10, 66, LargeurPanneau - 36);
+    CreerLibelle(GroupBoxOption, QStringLiteral("Associer le fichier d'import"),
+                 QRect(10, 66, LargeurPanneau - 36, 18));
     CheminEtParcourir(GroupBoxOption, 86, 16, EditPathAssocier, BtnParcourirAssocier);
-    LabelVerification = Libelle(GroupBoxOption, QString(), 10, 112, LargeurPanneau - 36);
+    LabelVerification = CreerLibelle(GroupBoxOption, QString(), QRect(10, 112, LargeurPanneau - 36, 18));
     LabelVerification->setStyleSheet(QStringLiteral("color: #c00000;"));
 
     FPanneauBoutons = new QWidget(zone);

@@ -1,5 +1,6 @@
 #include "exchange/gep/import/ui/FicBaseGEP1.h"
 
+#include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/ImagesRessources.h"
@@ -66,9 +67,7 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TQxSkinFormArrondie(owner)
     AnnulationGEP = false;
     SetBorderWidth(3);
     QWidget* zone = ZoneClient();
-    LabelTitreShell = new QLabel(zone);
-    LabelTitreShell->setGeometry(8, 6, 280, 18);
-    LabelTitreShell->setText(T("FicBaseGEP1TitreShell") + ' ' + Q(Nom0()));
+    LabelTitreShell = CreerLibelle(zone, T("FicBaseGEP1TitreShell") + ' ' + Q(Nom0()), QRect(8, 6, 280, 18));
     FModele = new QFileSystemModel(this);
     FModele->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     FModele->setReadOnly(true);
@@ -93,9 +92,7 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TQxSkinFormArrondie(owner)
     });
 
     const int32_t x = 296;
-    LabelTitre = new QLabel(zone);
-    LabelTitre->setGeometry(x, 6, 950, 18);
-    LabelTitre->setText(T("FicBaseGEP1Titre"));
+    LabelTitre = CreerLibelle(zone, T("FicBaseGEP1Titre"), QRect(x, 6, 950, 18));
     ListFichiers = new QTableWidget(zone);
     ListFichiers->setGeometry(x, 28, 950, 600);
     ListFichiers->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -116,13 +113,10 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TQxSkinFormArrondie(owner)
 
     FPanneauDateImport = new QWidget(zone);
     FPanneauDateImport->setGeometry(x, 636, 700, 40);
-    LabelBaseTrouvee = new QLabel(FPanneauDateImport);
-    LabelBaseTrouvee->setGeometry(0, 0, 692, 18);
-    LabelBasePartielle = new QLabel(FPanneauDateImport);
-    LabelBasePartielle->setGeometry(0, 20, 692, 18);
+    LabelBaseTrouvee = CreerLibelle(FPanneauDateImport, T("FicBaseGep1BaseTrouveeComplete"), QRect(0, 0, 692, 18));
+    LabelBasePartielle =
+        CreerLibelle(FPanneauDateImport, T("FicBaseGep1BaseTrouveeIncomplete"), QRect(0, 20, 692, 18));
     LabelBasePartielle->setStyleSheet(QStringLiteral("color: #c00000;"));
-    LabelBasePartielle->setText(T("FicBaseGep1BaseTrouveeIncomplete"));
-    LabelBaseTrouvee->setText(T("FicBaseGep1BaseTrouveeComplete"));
     FPanneauBoutons = new QWidget(zone);
     FPanneauBoutons->setGeometry(x + 700, 636, 250, 40);
     BtnAnnuler = CreerBoutonAnnuler(FPanneauBoutons, T("FicBaseGep1Annuler"), QRect(4, 6, 100, 25));

@@ -1,5 +1,6 @@
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
 
+#include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/ImagesRessources.h"
@@ -44,12 +45,10 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* owner) : TQxSkinFo
     using namespace saisie_etablissement;
     SetBorderWidth(3);
     QWidget* zone = ZoneClient();
-    LabelTitre = new QLabel(zone);
-    LabelTitre->setGeometry(10, 8, 380, 18);
-    auto libelle = [zone](const char* cle, int32_t y) { (new QLabel(T(cle), zone))->setGeometry(10, y, 80, 22); };
-    libelle("FicParametreEtablissementIdentiteNom", 36);
-    libelle("FicParametreEtablissementIdentiteNumero", 64);
-    libelle("FicParametreEtablissementIdentiteType", 92);
+    LabelTitre = CreerLibelle(zone, QString(), QRect(10, 8, 380, 18));
+    CreerLibelle(zone, T("FicParametreEtablissementIdentiteNom"), QRect(10, 36, 80, 22));
+    CreerLibelle(zone, T("FicParametreEtablissementIdentiteNumero"), QRect(10, 64, 80, 22));
+    CreerLibelle(zone, T("FicParametreEtablissementIdentiteType"), QRect(10, 92, 80, 22));
     EditNomEtab = new TQxbsSkinEdit(zone);
     EditNomEtab->setGeometry(96, 36, 290, 22);
     EditNomEtab->setMaxLength(255);
