@@ -10,6 +10,7 @@
 #include "datafile/AccesTable.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 
 #include <array>
@@ -20,14 +21,21 @@
 namespace cadre {
 
 // One end of a link: the field that names its record, its table, the index of the links that begins with the
-// field (0: none, its links looked for in record order), and the check's message for a link that names no live
-// record there ("NumeroEleveGEP incorrect pour la relationGroupeEleveGEP ").
+// field (0: none, its links looked for in record order), the check's message for a link that names no live
+// record there ("NumeroEleveGEP incorrect pour la relationGroupeEleveGEP "), and the end's dump line, when the
+// table dumps it as a reference of the frame: its format and the fields of the end's record given with it.
 struct BoutDeLien {
     uint16_t membre;
     const Table* table;
     int32_t index = 0;
     const char* incorrect = "";
+    const char* trace = nullptr;
+    uint64_t champsTrace = 0;
 };
+
+// An end whose dump line is named as its member ("EleveGEP = %d;"), as the frame's dumps are.
+#define VOK_BOUT_DE_LIEN(T, membre, table, index, incorrect, champsTrace)                                           \
+    ::cadre::BoutDeLien { VOK_MEMBRE(T, membre), &table, index, incorrect, #membre " = %d;", champsTrace }
 
 template <class T, const Table& D, const BoutDeLien (&Bouts)[2]>
 struct AccesLiens : AccesTable<T, D> {
@@ -47,6 +55,12 @@ struct AccesLiens : AccesTable<T, D> {
     static constexpr ControleReference References[] = {
         {Premier.membre, Premier.table, false, Premier.incorrect, nullptr, [] {}},
         {Second.membre, Second.table, false, Second.incorrect, nullptr, [] {}},
+    };
+    // The dump lines of the two ends (BoutDeLien::trace), first end first, each the Ident of the record it
+    // names with that record's fields.
+    static constexpr std::array<ChampTrace, 2> TraceBouts = {
+        ChampTrace{Premier.trace, Premier.membre, 4, GenreTrace::Reference, nullptr, Premier.table, Premier.champsTrace},
+        ChampTrace{Second.trace, Second.membre, 4, GenreTrace::Reference, nullptr, Second.table, Second.champsTrace},
     };
 
     // The description of a table of links that holds nothing else, given its layout, its keys (the pair
@@ -160,6 +174,9 @@ struct AccesLiens : AccesTable<T, D> {
     {
         return &lue != &Flux || TraduireBouts(lien);
     }
+    // The old single stream's layout of a link that holds nothing else: no Ident, the ranks of its two ends.
+    static constexpr Champ ChampsFluxPaire[] = {{0, 4, Premier.membre, 4}, {4, 4, Second.membre, 4}};
+    static constexpr Disposition DispositionFluxPaire{8, ChampsFluxPaire};
 
     // The table declared with every base, and the links of a record of either end deleted with it, at the
     // ranks of the two tables' deletion steps, each by `supprimerCourant` when given (see

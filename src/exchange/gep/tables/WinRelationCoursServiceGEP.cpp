@@ -38,9 +38,6 @@ constexpr BoutDeLien BoutsCoursService[] = {
     {VOK_MEMBRE(R, Cours), &TableCours, IndexLienCours, MiroirCoursService::Incorrect<"NumeroCoursVok">},
     {VOK_MEMBRE(R, ServiceGEP), &TableServiceGEP, IndexLienService, MiroirCoursService::Incorrect<"NumeroServiceGEP">}};
 using LiensCoursService = AccesLiens<R, TableRelationCoursServiceGEP, BoutsCoursService>;
-// Old single streams: no Ident, the course and the service by their ranks in their own blocks.
-constexpr Champ Champs8RelationCoursService[] = {{0, 4, VOK_MEMBRE(R, Cours), 4}, {4, 4, VOK_MEMBRE(R, ServiceGEP), 4}};
-constexpr Disposition DispositionFlux8{8, Champs8RelationCoursService};
 
 constexpr uint64_t ChampLibelleCours = uint64_t(1) << 18;
 constexpr uint64_t ChampsService = (1u << 3) | (1u << 4) | (1u << 7) | (1u << 8) | (1u << 9);
@@ -71,7 +68,8 @@ constinit const Table TableRelationCoursServiceGEP = MiroirCoursService::Decrire
     .module = 0x50,
     // Merges take the destination's link of the same pair.
     .trace = TraceRelation,
-    .apresLecture = LiensCoursService::TraduireBoutsDuFlux<DispositionFlux8>,
+    // Old single streams: the course and the service by their ranks in their own blocks.
+    .apresLecture = LiensCoursService::TraduireBoutsDuFlux<LiensCoursService::DispositionFluxPaire>,
 }));
 
 void InscrireTableRelationCoursServiceGEP()
@@ -163,5 +161,5 @@ bool PourChaqueServiceGEPDeCours(uint32_t cours, const std::function<bool()>& ro
 
 void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    LireBlocParVersion(TableRelationCoursServiceGEP, flux, nombre, ajouter, DispositionFlux8);
+    LireBlocParVersion(TableRelationCoursServiceGEP, flux, nombre, ajouter, LiensCoursService::DispositionFluxPaire);
 }
