@@ -127,6 +127,11 @@ struct AccesLiens : AccesTable<T, D> {
     static std::vector<uint32_t> LiensDuPremier(uint32_t numero) { return LiensDe(Premier, numero); }
     static std::vector<uint32_t> LiensDuSecond(uint32_t numero) { return LiensDe(Second, numero); }
 
+    // The records the first (second) end of the links names, in the links' order, a link not read left out;
+    // the current link kept.
+    static std::vector<uint32_t> PremiersDe(const std::vector<uint32_t>& liens) { return BoutsDe(Premier, liens); }
+    static std::vector<uint32_t> SecondsDe(const std::vector<uint32_t>& liens) { return BoutsDe(Second, liens); }
+
     // Each link of record n of the first (second) table current in turn, in the order of that end's index; the
     // routine may change or delete it; the walk stops at the first true answer, which it gives back. The current
     // link kept.
@@ -189,6 +194,18 @@ struct AccesLiens : AccesTable<T, D> {
     }
 
 private:
+    static std::vector<uint32_t> BoutsDe(const BoutDeLien& bout, const std::vector<uint32_t>& liens)
+    {
+        std::vector<uint32_t> numeros;
+        void* h = Handle(D);
+        if (!h)
+            return numeros;
+        XiPositionGuard garde(h);
+        for (uint32_t n : liens)
+            if (XiLireArticle(h, n))
+                numeros.push_back(Lire32(h, bout.membre));
+        return numeros;
+    }
     static bool ParcourirDe(const BoutDeLien& bout, uint32_t numero, const std::function<bool()>& routine)
     {
         return bout.index != 0 ? ParcourirValeur(D, bout.index, bout.membre, numero, routine)

@@ -54,12 +54,17 @@ constexpr ChampTrace TraceRelation[] = {
 // The copy of a course stands for the same services.
 void CopierLiens(uint32_t source, uint32_t copie)
 {
-    std::vector<uint32_t> services;
-    for (uint32_t n : LiensCoursService::LiensDuPremier(source))
-        services.push_back(SurArticle(TableRelationCoursServiceGEP, n, 0u,
-                                      [](void* h) { return uint32_t(static_cast<const R*>(h)->ServiceGEP); }));
-    for (uint32_t service : services)
+    for (uint32_t service : LiensCoursService::SecondsDe(LiensCoursService::LiensDuPremier(source)))
         CreerRelationCoursServiceGEP(copie, service);
+}
+
+// The name of the service's GEP group; none for a service of a division.
+std::string NomGroupeGEPDuService(uint32_t service)
+{
+    return SurArticle(TableServiceGEP, service, std::string(), [](void* h) {
+        const auto& s = *static_cast<const TServiceGEP*>(h);
+        return s.TypeGroupe != 0 ? NomGroupeGEP(s.GroupeOuDivision) : std::string();
+    });
 }
 
 } // namespace
@@ -90,14 +95,8 @@ bool ChercherRelationCoursServiceGEP(uint32_t cours, uint32_t service)
 
 std::string NomGroupeGEPDuCours(uint32_t cours)
 {
-    for (uint32_t n : LiensCoursService::LiensDuPremier(cours)) {
-        const uint32_t service = SurArticle(TableRelationCoursServiceGEP, n, 0u,
-                                            [](void* h) { return uint32_t(static_cast<const R*>(h)->ServiceGEP); });
-        return SurArticle(TableServiceGEP, service, std::string(), [](void* h) {
-            const auto& s = *static_cast<const TServiceGEP*>(h);
-            return s.TypeGroupe != 0 ? NomGroupeGEP(s.GroupeOuDivision) : std::string();
-        });
-    }
+    for (uint32_t service : LiensCoursService::SecondsDe(LiensCoursService::LiensDuPremier(cours)))
+        return NomGroupeGEPDuService(service);
     return {};
 }
 
@@ -112,10 +111,7 @@ void OterNomGroupeGEPDuCours()
     if (!r || XiNumeroCourant(r) == 0)
         return;
     const uint32_t cours = r->Cours;
-    const std::string nomGEP = SurArticle(TableServiceGEP, r->ServiceGEP, std::string(), [](void* h) {
-        const auto& s = *static_cast<const TServiceGEP*>(h);
-        return s.TypeGroupe != 0 ? NomGroupeGEP(s.GroupeOuDivision) : std::string();
-    });
+    const std::string nomGEP = NomGroupeGEPDuService(r->ServiceGEP);
     if (nomGEP.empty() || !Existe(TableCours, cours) || StatutCoursDe(cours) != StatutCours::Enseignement ||
         ParenteCoursDe(cours) == ParenteCours::Fils)
         return;

@@ -163,9 +163,8 @@ bool ProfesseurLieAuProfesseurGEPDEtablissement(uint32_t professeur, uint32_t et
 
 uint32_t ProfesseurDuProfesseurGEP(uint32_t professeurGEP)
 {
-    for (uint32_t n : LiensProfesseurProfesseur::LiensDuSecond(professeurGEP))
-        return SurArticle(TableRelationProfesseurProfesseurGEP, n, ProfesseurSansNom(),
-                          [](void* h) { return uint32_t(static_cast<const TRelationProfesseurProfesseurGEP*>(h)->Professeur); });
+    for (uint32_t professeur : LiensProfesseurProfesseur::PremiersDe(LiensProfesseurProfesseur::LiensDuSecond(professeurGEP)))
+        return professeur;
     return ProfesseurSansNom();
 }
 
