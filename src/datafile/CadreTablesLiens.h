@@ -3,7 +3,8 @@
 // A table of links: each record names a record of a first and of a second table (two 32-bit references, after
 // the Ident), with at most a rank or a mark of its own. What such a table does alike, on the generic access of
 // its description D (AccesTable.h): a link made only between two live records, sought by its pair, the links
-// of one end walked with the other end's record current, and the links of a record withdrawn with it. A table
+// of one end walked with the other end's record current, the links of a record withdrawn with it, and the dump
+// lines of its ends and the old single stream's layout of a pair stated from the ends. A table
 // of links names it once on its two ends (`using Liens = cadre::AccesLiens<T, TableT, BoutsT>;`, BoutsT a constant
 // array of its own) and keeps only its own rules.
 
@@ -36,6 +37,21 @@ struct BoutDeLien {
 // An end whose dump line is named as its member ("EleveGEP = %d;"), as the frame's dumps are.
 #define VOK_BOUT_DE_LIEN(T, membre, table, index, incorrect, champsTrace)                                           \
     ::cadre::BoutDeLien { VOK_MEMBRE(T, membre), &table, index, incorrect, #membre " = %d;", champsTrace }
+
+// The 32-bit field `membre` of the links, in their order, a link not read left out (the record each names at that
+// end); the current link kept.
+inline std::vector<uint32_t> Champs32De(const Table& d, const std::vector<uint32_t>& liens, uint16_t membre)
+{
+    std::vector<uint32_t> numeros;
+    void* h = Handle(d);
+    if (!h)
+        return numeros;
+    XiPositionGuard garde(h);
+    for (uint32_t n : liens)
+        if (XiLireArticle(h, n))
+            numeros.push_back(Lire32(h, membre));
+    return numeros;
+}
 
 template <class T, const Table& D, const BoutDeLien (&Bouts)[2]>
 struct AccesLiens : AccesTable<T, D> {
@@ -196,15 +212,7 @@ struct AccesLiens : AccesTable<T, D> {
 private:
     static std::vector<uint32_t> BoutsDe(const BoutDeLien& bout, const std::vector<uint32_t>& liens)
     {
-        std::vector<uint32_t> numeros;
-        void* h = Handle(D);
-        if (!h)
-            return numeros;
-        XiPositionGuard garde(h);
-        for (uint32_t n : liens)
-            if (XiLireArticle(h, n))
-                numeros.push_back(Lire32(h, bout.membre));
-        return numeros;
+        return Champs32De(D, liens, bout.membre);
     }
     static bool ParcourirDe(const BoutDeLien& bout, uint32_t numero, const std::function<bool()>& routine)
     {

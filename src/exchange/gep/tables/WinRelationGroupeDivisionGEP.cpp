@@ -4,6 +4,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
@@ -108,15 +109,7 @@ bool ParcourirRelationGroupeDivision(const std::vector<uint32_t>& relations, con
 
 std::vector<uint32_t> Numeros(const std::vector<uint32_t>& relations, uint16_t membre)
 {
-    std::vector<uint32_t> numeros;
-    void* h = Handle(TableRelationGroupeDivisionGEP);
-    if (!h)
-        return numeros;
-    XiPositionGuard garde(h);
-    for (uint32_t n : relations)
-        if (XiLireArticle(h, n))
-            numeros.push_back(Lire32(h, membre));
-    return numeros;
+    return Champs32De(TableRelationGroupeDivisionGEP, relations, membre);
 }
 
 void SupprimerRelations(const std::vector<uint32_t>& relations)
