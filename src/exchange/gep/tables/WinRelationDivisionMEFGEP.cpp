@@ -25,15 +25,11 @@ using namespace cadre;
 
 namespace {
 
-constexpr BoutDeLien BoutsDivisionMEF[] = {VOK_BOUT_DE_LIEN(TRelationDivisionMEFGEP, DivisionGEP, TableDivisionGEP, 3, "", 56),
-                                            VOK_BOUT_DE_LIEN(TRelationDivisionMEFGEP, MEFGEP, TableMEFGEP, 4, "", 240)};
-using LiensDivisionMEF = AccesLiens<TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, BoutsDivisionMEF>;
-
 using MiroirDivisionMEF = MiroirGEP<TRelationDivisionMEFGEP, "RelationDivisionMEFGEP", "la">;
-
-constexpr ControleReference ReferencesRelationDivisionMEF[] = {
-    {VOK_MEMBRE(TRelationDivisionMEFGEP, DivisionGEP), &TableDivisionGEP, false, MiroirDivisionMEF::Incorrect<"NumeroDivision">},
-    {VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), &TableMEFGEP, false, MiroirDivisionMEF::Incorrect<"NumeroMEF">}};
+constexpr BoutDeLien BoutsDivisionMEF[] = {
+    VOK_BOUT_DE_LIEN(TRelationDivisionMEFGEP, DivisionGEP, TableDivisionGEP, 3, MiroirDivisionMEF::Incorrect<"NumeroDivision">, 56),
+    VOK_BOUT_DE_LIEN(TRelationDivisionMEFGEP, MEFGEP, TableMEFGEP, 4, MiroirDivisionMEF::Incorrect<"NumeroMEF">, 240)};
+using LiensDivisionMEF = AccesLiens<TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, BoutsDivisionMEF>;
 
 } // namespace
 
@@ -41,7 +37,7 @@ constexpr ControleReference ReferencesRelationDivisionMEF[] = {
 constinit const Table TableRelationDivisionMEFGEP = MiroirDivisionMEF::Decrire(
     0x4F, LiensDivisionMEF::IndexPaire, LiensDivisionMEF::DispositionsPaire, LiensDivisionMEF::TraceBouts,
     {
-        .references = ReferencesRelationDivisionMEF,
+        .references = LiensDivisionMEF::References,
         // Old single streams: the division and the MEF by their ranks in their own blocks.
         .apresLecture = LiensDivisionMEF::TraduireBoutsDuFlux<LiensDivisionMEF::DispositionFluxPaire>,
     });
