@@ -3,13 +3,15 @@
 // A table of links: each record names a record of a first and of a second table (two 32-bit references, after
 // the Ident), with at most a rank or a mark of its own. What such a table does alike, on the generic access of
 // its description D (AccesTable.h): a link made only between two live records, sought by its pair, the links
-// of one end walked with the other end's record current, and the links of a record withdrawn with it. A table
+// of one end walked with the other end's record current, the links of a record withdrawn with it, and the dump
+// lines of its ends and the old single stream's layout of a pair stated from the ends. A table
 // of links names it once on its two ends (`using Liens = cadre::AccesLiens<T, TableT, BoutsT>;`, BoutsT a constant
 // array of its own) and keeps only its own rules.
 
 #include "datafile/AccesTable.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 
 #include <array>
@@ -20,14 +22,36 @@
 namespace cadre {
 
 // One end of a link: the field that names its record, its table, the index of the links that begins with the
-// field (0: none, its links looked for in record order), and the check's message for a link that names no live
-// record there ("NumeroEleveGEP incorrect pour la relationGroupeEleveGEP ").
+// field (0: none, its links looked for in record order), the check's message for a link that names no live
+// record there ("NumeroEleveGEP incorrect pour la relationGroupeEleveGEP "), and the end's dump line, when the
+// table dumps it as a reference of the frame: its format and the fields of the end's record given with it.
 struct BoutDeLien {
     uint16_t membre;
     const Table* table;
     int32_t index = 0;
     const char* incorrect = "";
+    const char* trace = nullptr;
+    uint64_t champsTrace = 0;
 };
+
+// An end whose dump line is named as its member ("EleveGEP = %d;"), as the frame's dumps are.
+#define VOK_BOUT_DE_LIEN(T, membre, table, index, incorrect, champsTrace)                                           \
+    ::cadre::BoutDeLien { VOK_MEMBRE(T, membre), &table, index, incorrect, #membre " = %d;", champsTrace }
+
+// The 32-bit field `membre` of the links, in their order, a link not read left out (the record each names at that
+// end); the current link kept.
+inline std::vector<uint32_t> Champs32De(const Table& d, const std::vector<uint32_t>& liens, uint16_t membre)
+{
+    std::vector<uint32_t> numeros;
+    void* h = Handle(d);
+    if (!h)
+        return numeros;
+    XiPositionGuard garde(h);
+    for (uint32_t n : liens)
+        if (XiLireArticle(h, n))
+            numeros.push_back(Lire32(h, membre));
+    return numeros;
+}
 
 template <class T, const Table& D, const BoutDeLien (&Bouts)[2]>
 struct AccesLiens : AccesTable<T, D> {
@@ -47,6 +71,12 @@ struct AccesLiens : AccesTable<T, D> {
     static constexpr ControleReference References[] = {
         {Premier.membre, Premier.table, false, Premier.incorrect, nullptr, [] {}},
         {Second.membre, Second.table, false, Second.incorrect, nullptr, [] {}},
+    };
+    // The dump lines of the two ends (BoutDeLien::trace), first end first, each the Ident of the record it
+    // names with that record's fields.
+    static constexpr std::array<ChampTrace, 2> TraceBouts = {
+        ChampTrace{Premier.trace, Premier.membre, 4, GenreTrace::Reference, nullptr, Premier.table, Premier.champsTrace},
+        ChampTrace{Second.trace, Second.membre, 4, GenreTrace::Reference, nullptr, Second.table, Second.champsTrace},
     };
 
     // The description of a table of links that holds nothing else, given its layout, its keys (the pair
@@ -113,6 +143,11 @@ struct AccesLiens : AccesTable<T, D> {
     static std::vector<uint32_t> LiensDuPremier(uint32_t numero) { return LiensDe(Premier, numero); }
     static std::vector<uint32_t> LiensDuSecond(uint32_t numero) { return LiensDe(Second, numero); }
 
+    // The records the first (second) end of the links names, in the links' order, a link not read left out;
+    // the current link kept.
+    static std::vector<uint32_t> PremiersDe(const std::vector<uint32_t>& liens) { return BoutsDe(Premier, liens); }
+    static std::vector<uint32_t> SecondsDe(const std::vector<uint32_t>& liens) { return BoutsDe(Second, liens); }
+
     // Each link of record n of the first (second) table current in turn, in the order of that end's index; the
     // routine may change or delete it; the walk stops at the first true answer, which it gives back. The current
     // link kept.
@@ -160,6 +195,9 @@ struct AccesLiens : AccesTable<T, D> {
     {
         return &lue != &Flux || TraduireBouts(lien);
     }
+    // The old single stream's layout of a link that holds nothing else: no Ident, the ranks of its two ends.
+    static constexpr Champ ChampsFluxPaire[] = {{0, 4, Premier.membre, 4}, {4, 4, Second.membre, 4}};
+    static constexpr Disposition DispositionFluxPaire{8, ChampsFluxPaire};
 
     // The table declared with every base, and the links of a record of either end deleted with it, at the
     // ranks of the two tables' deletion steps, each by `supprimerCourant` when given (see
@@ -172,6 +210,10 @@ struct AccesLiens : AccesTable<T, D> {
     }
 
 private:
+    static std::vector<uint32_t> BoutsDe(const BoutDeLien& bout, const std::vector<uint32_t>& liens)
+    {
+        return Champs32De(D, liens, bout.membre);
+    }
     static bool ParcourirDe(const BoutDeLien& bout, uint32_t numero, const std::function<bool()>& routine)
     {
         return bout.index != 0 ? ParcourirValeur(D, bout.index, bout.membre, numero, routine)

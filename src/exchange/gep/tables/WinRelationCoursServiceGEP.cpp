@@ -38,9 +38,6 @@ constexpr BoutDeLien BoutsCoursService[] = {
     {VOK_MEMBRE(R, Cours), &TableCours, IndexLienCours, MiroirCoursService::Incorrect<"NumeroCoursVok">},
     {VOK_MEMBRE(R, ServiceGEP), &TableServiceGEP, IndexLienService, MiroirCoursService::Incorrect<"NumeroServiceGEP">}};
 using LiensCoursService = AccesLiens<R, TableRelationCoursServiceGEP, BoutsCoursService>;
-// Old single streams: no Ident, the course and the service by their ranks in their own blocks.
-constexpr Champ Champs8RelationCoursService[] = {{0, 4, VOK_MEMBRE(R, Cours), 4}, {4, 4, VOK_MEMBRE(R, ServiceGEP), 4}};
-constexpr Disposition DispositionFlux8{8, Champs8RelationCoursService};
 
 constexpr uint64_t ChampLibelleCours = uint64_t(1) << 18;
 constexpr uint64_t ChampsService = (1u << 3) | (1u << 4) | (1u << 7) | (1u << 8) | (1u << 9);
@@ -57,12 +54,17 @@ constexpr ChampTrace TraceRelation[] = {
 // The copy of a course stands for the same services.
 void CopierLiens(uint32_t source, uint32_t copie)
 {
-    std::vector<uint32_t> services;
-    for (uint32_t n : LiensCoursService::LiensDuPremier(source))
-        services.push_back(SurArticle(TableRelationCoursServiceGEP, n, 0u,
-                                      [](void* h) { return uint32_t(static_cast<const R*>(h)->ServiceGEP); }));
-    for (uint32_t service : services)
+    for (uint32_t service : LiensCoursService::SecondsDe(LiensCoursService::LiensDuPremier(source)))
         CreerRelationCoursServiceGEP(copie, service);
+}
+
+// The name of the service's GEP group; none for a service of a division.
+std::string NomGroupeGEPDuService(uint32_t service)
+{
+    return SurArticle(TableServiceGEP, service, std::string(), [](void* h) {
+        const auto& s = *static_cast<const TServiceGEP*>(h);
+        return s.TypeGroupe != 0 ? NomGroupeGEP(s.GroupeOuDivision) : std::string();
+    });
 }
 
 } // namespace
@@ -71,7 +73,8 @@ constinit const Table TableRelationCoursServiceGEP = MiroirCoursService::Decrire
     .module = 0x50,
     // Merges take the destination's link of the same pair.
     .trace = TraceRelation,
-    .apresLecture = LiensCoursService::TraduireBoutsDuFlux<DispositionFlux8>,
+    // Old single streams: the course and the service by their ranks in their own blocks.
+    .apresLecture = LiensCoursService::TraduireBoutsDuFlux<LiensCoursService::DispositionFluxPaire>,
 }));
 
 void InscrireTableRelationCoursServiceGEP()
@@ -92,14 +95,8 @@ bool ChercherRelationCoursServiceGEP(uint32_t cours, uint32_t service)
 
 std::string NomGroupeGEPDuCours(uint32_t cours)
 {
-    for (uint32_t n : LiensCoursService::LiensDuPremier(cours)) {
-        const uint32_t service = SurArticle(TableRelationCoursServiceGEP, n, 0u,
-                                            [](void* h) { return uint32_t(static_cast<const R*>(h)->ServiceGEP); });
-        return SurArticle(TableServiceGEP, service, std::string(), [](void* h) {
-            const auto& s = *static_cast<const TServiceGEP*>(h);
-            return s.TypeGroupe != 0 ? NomGroupeGEP(s.GroupeOuDivision) : std::string();
-        });
-    }
+    for (uint32_t service : LiensCoursService::SecondsDe(LiensCoursService::LiensDuPremier(cours)))
+        return NomGroupeGEPDuService(service);
     return {};
 }
 
@@ -114,10 +111,7 @@ void OterNomGroupeGEPDuCours()
     if (!r || XiNumeroCourant(r) == 0)
         return;
     const uint32_t cours = r->Cours;
-    const std::string nomGEP = SurArticle(TableServiceGEP, r->ServiceGEP, std::string(), [](void* h) {
-        const auto& s = *static_cast<const TServiceGEP*>(h);
-        return s.TypeGroupe != 0 ? NomGroupeGEP(s.GroupeOuDivision) : std::string();
-    });
+    const std::string nomGEP = NomGroupeGEPDuService(r->ServiceGEP);
     if (nomGEP.empty() || !Existe(TableCours, cours) || StatutCoursDe(cours) != StatutCours::Enseignement ||
         ParenteCoursDe(cours) == ParenteCours::Fils)
         return;
@@ -163,5 +157,5 @@ bool PourChaqueServiceGEPDeCours(uint32_t cours, const std::function<bool()>& ro
 
 void LireRelationsCoursServiceGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    LireBlocParVersion(TableRelationCoursServiceGEP, flux, nombre, ajouter, DispositionFlux8);
+    LireBlocParVersion(TableRelationCoursServiceGEP, flux, nombre, ajouter, LiensCoursService::DispositionFluxPaire);
 }

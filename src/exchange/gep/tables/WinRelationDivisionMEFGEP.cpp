@@ -25,33 +25,21 @@ using namespace cadre;
 
 namespace {
 
-constexpr BoutDeLien BoutsDivisionMEF[] = {
-    {VOK_MEMBRE(TRelationDivisionMEFGEP, DivisionGEP), &TableDivisionGEP, 3},
-    {VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), &TableMEFGEP, 4}};
-using LiensDivisionMEF = AccesLiens<TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, BoutsDivisionMEF>;
-// Old single streams: no Ident, the division and the MEF by their ranks in their own blocks.
-constexpr Champ Champs8RelationDivisionMEF[] = {{0, 4, VOK_MEMBRE(TRelationDivisionMEFGEP, DivisionGEP), 4}, {4, 4, VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), 4}};
-constexpr Disposition DispositionFlux8RelationDivisionMEF{8, Champs8RelationDivisionMEF};
-
 using MiroirDivisionMEF = MiroirGEP<TRelationDivisionMEFGEP, "RelationDivisionMEFGEP", "la">;
-
-constexpr ControleReference ReferencesRelationDivisionMEF[] = {
-    {VOK_MEMBRE(TRelationDivisionMEFGEP, DivisionGEP), &TableDivisionGEP, false, MiroirDivisionMEF::Incorrect<"NumeroDivision">},
-    {VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), &TableMEFGEP, false, MiroirDivisionMEF::Incorrect<"NumeroMEF">}};
-
-constexpr ChampTrace TraceRelationDivisionMEF[] = {
-    {"DivisionGEP = %d;", VOK_MEMBRE(TRelationDivisionMEFGEP, DivisionGEP), 4, GenreTrace::Reference, nullptr, &TableDivisionGEP, 56},
-    {"MEFGEP = %d;", VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), 4, GenreTrace::Reference, nullptr, &TableMEFGEP, 240},
-};
+constexpr BoutDeLien BoutsDivisionMEF[] = {
+    VOK_BOUT_DE_LIEN(TRelationDivisionMEFGEP, DivisionGEP, TableDivisionGEP, 3, MiroirDivisionMEF::Incorrect<"NumeroDivision">, 56),
+    VOK_BOUT_DE_LIEN(TRelationDivisionMEFGEP, MEFGEP, TableMEFGEP, 4, MiroirDivisionMEF::Incorrect<"NumeroMEF">, 240)};
+using LiensDivisionMEF = AccesLiens<TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, BoutsDivisionMEF>;
 
 } // namespace
 
 // Merges take the destination's relation of the same pair.
 constinit const Table TableRelationDivisionMEFGEP = MiroirDivisionMEF::Decrire(
-    0x4F, LiensDivisionMEF::IndexPaire, LiensDivisionMEF::DispositionsPaire, TraceRelationDivisionMEF,
+    0x4F, LiensDivisionMEF::IndexPaire, LiensDivisionMEF::DispositionsPaire, LiensDivisionMEF::TraceBouts,
     {
-        .references = ReferencesRelationDivisionMEF,
-        .apresLecture = LiensDivisionMEF::TraduireBoutsDuFlux<DispositionFlux8RelationDivisionMEF>,
+        .references = LiensDivisionMEF::References,
+        // Old single streams: the division and the MEF by their ranks in their own blocks.
+        .apresLecture = LiensDivisionMEF::TraduireBoutsDuFlux<LiensDivisionMEF::DispositionFluxPaire>,
     });
 
 CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()
@@ -100,5 +88,5 @@ bool ParcourirDivisionsDuMEFGEP(uint32_t mef, const std::function<bool()>& routi
 
 void LireRelationsDivisionMEFGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    LireBlocParVersion(TableRelationDivisionMEFGEP, flux, nombre, ajouter, DispositionFlux8RelationDivisionMEF);
+    LireBlocParVersion(TableRelationDivisionMEFGEP, flux, nombre, ajouter, LiensDivisionMEF::DispositionFluxPaire);
 }

@@ -4,6 +4,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <vector>
 
 using namespace cadre;
@@ -88,25 +88,16 @@ constexpr ChampTrace TraceRelationGroupeDivision[] = {
 // The relations at (flag, first key part), in the order of the index, as record numbers.
 std::vector<uint32_t> Relations(int32_t index, bool estGroupe, uint32_t valeur)
 {
-    std::vector<uint32_t> numeros;
-    TRelationGroupeDivisionGEP* r = AccesRelationGroupeDivisionGEP::Courant();
-    if (!r)
-        return numeros;
-    XiPositionGuard garde(r);
-    std::memset(r, 0, sizeof *r);
-    r->EstGroupe = estGroupe ? 1 : 0;
-    if (index == 3)
-        r->GroupeGEP = valeur;
-    else
-        r->DivisionGEP = valeur;
-    XiChercher(r, index);
-    for (bool ok = XiResultat > 0; ok; ok = XiSuivant(r, index)) {
-        const uint32_t cle = index == 3 ? uint32_t(r->GroupeGEP) : uint32_t(r->DivisionGEP);
-        if (r->EstGroupe != (estGroupe ? 1 : 0) || cle != valeur)
-            break;
-        numeros.push_back(XiNumeroCourant(r));
-    }
-    return numeros;
+    const uint8_t drapeau = estGroupe ? 1 : 0;
+    const uint16_t membre =
+        index == 3 ? VOK_MEMBRE(TRelationGroupeDivisionGEP, GroupeGEP) : VOK_MEMBRE(TRelationGroupeDivisionGEP, DivisionGEP);
+    return NumerosDeCle<TRelationGroupeDivisionGEP>(
+        TableRelationGroupeDivisionGEP, index,
+        [&](TRelationGroupeDivisionGEP& r) {
+            r.EstGroupe = drapeau;
+            Poser32(&r, membre, valeur);
+        },
+        [&](const TRelationGroupeDivisionGEP& r) { return r.EstGroupe == drapeau && Lire32(&r, membre) == valeur; });
 }
 
 // Each relation current, then the record of `cible` it names (by `membre`) current, and the routine.
@@ -118,15 +109,7 @@ bool ParcourirRelationGroupeDivision(const std::vector<uint32_t>& relations, con
 
 std::vector<uint32_t> Numeros(const std::vector<uint32_t>& relations, uint16_t membre)
 {
-    std::vector<uint32_t> numeros;
-    void* h = Handle(TableRelationGroupeDivisionGEP);
-    if (!h)
-        return numeros;
-    XiPositionGuard garde(h);
-    for (uint32_t n : relations)
-        if (XiLireArticle(h, n))
-            numeros.push_back(Lire32(h, membre));
-    return numeros;
+    return Champs32De(TableRelationGroupeDivisionGEP, relations, membre);
 }
 
 void SupprimerRelations(const std::vector<uint32_t>& relations)

@@ -19,21 +19,18 @@ namespace {
 
 using MiroirGroupeEleve = MiroirGEP<TRelationGroupeEleveGEP, "RelationGroupeEleveGEP", "la">;
 constexpr BoutDeLien BoutsGroupeEleve[] = {
-    {VOK_MEMBRE(TRelationGroupeEleveGEP, EleveGEP), &TableEleveGEP, 3, MiroirGroupeEleve::Incorrect<"NumeroEleveGEP">},
-    {VOK_MEMBRE(TRelationGroupeEleveGEP, GroupeGEP), &TableGroupeGEP, 4, MiroirGroupeEleve::Incorrect<"NumeroGroupeGEP">}};
+    VOK_BOUT_DE_LIEN(TRelationGroupeEleveGEP, EleveGEP, TableEleveGEP, 3, MiroirGroupeEleve::Incorrect<"NumeroEleveGEP">,
+                     (1u << 3) | (1u << 4)),
+    VOK_BOUT_DE_LIEN(TRelationGroupeEleveGEP, GroupeGEP, TableGroupeGEP, 4, MiroirGroupeEleve::Incorrect<"NumeroGroupeGEP">,
+                     1u << 3)};
 using LiensGroupeEleve = AccesLiens<TRelationGroupeEleveGEP, TableRelationGroupeEleveGEP, BoutsGroupeEleve>;
-
-constexpr ChampTrace TraceRelationGroupeEleve[] = {
-    {"EleveGEP = %d;", VOK_MEMBRE(TRelationGroupeEleveGEP, EleveGEP), 4, GenreTrace::Reference, nullptr, &TableEleveGEP, (1u << 3) | (1u << 4)},
-    {"GroupeGEP = %d;", VOK_MEMBRE(TRelationGroupeEleveGEP, GroupeGEP), 4, GenreTrace::Reference, nullptr, &TableGroupeGEP, 1u << 3},
-};
 
 } // namespace
 
 constinit const Table TableRelationGroupeEleveGEP = MiroirGroupeEleve::Decrire(LiensGroupeEleve::DecrirePaire({
     .module = 0x52,
     // Merges take the destination's link of the same pair.
-    .trace = TraceRelationGroupeEleve,
+    .trace = LiensGroupeEleve::TraceBouts,
 }));
 
 void InscrireTableRelationGroupeEleveGEP()

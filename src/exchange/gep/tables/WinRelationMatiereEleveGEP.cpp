@@ -28,8 +28,10 @@ constexpr Index IndexRelationMatiereEleve[] = {{true, CleEleveRelationMatiereEle
 using MiroirMatiereEleve = MiroirGEP<TRelationMatiereEleveGEP, "RelationMatiereEleveGEP", "la">;
 // No index of the subject: its options are looked for in record order.
 constexpr BoutDeLien BoutsMatiereEleve[] = {
-    {VOK_MEMBRE(TRelationMatiereEleveGEP, EleveGEP), &TableEleveGEP, 3, MiroirMatiereEleve::Incorrect<"NumeroEleveGEP">},
-    {VOK_MEMBRE(TRelationMatiereEleveGEP, MatiereGEP), &TableMatiereGEP, 0, MiroirMatiereEleve::Incorrect<"NumeroMatiereGEP">}};
+    VOK_BOUT_DE_LIEN(TRelationMatiereEleveGEP, EleveGEP, TableEleveGEP, 3, MiroirMatiereEleve::Incorrect<"NumeroEleveGEP">,
+                     (1u << 3) | (1u << 4)),
+    VOK_BOUT_DE_LIEN(TRelationMatiereEleveGEP, MatiereGEP, TableMatiereGEP, 0, MiroirMatiereEleve::Incorrect<"NumeroMatiereGEP">,
+                     (1u << 4) | (1u << 5) | (1u << 6))};
 using LiensMatiereEleve = AccesLiens<TRelationMatiereEleveGEP, TableRelationMatiereEleveGEP, BoutsMatiereEleve>;
 
 constexpr Champ Champs16RelationMatiereEleve[] = {
@@ -43,28 +45,21 @@ constexpr Disposition DispositionsRelationMatiereEleve[] = {{16, Champs16Relatio
 constexpr Champ Champs12RelationMatiereEleve[] = {{0, 4, VOK_MEMBRE(TRelationMatiereEleveGEP, Rang), 4}, {4, 4, VOK_MEMBRE(TRelationMatiereEleveGEP, EleveGEP), 4}, {8, 4, VOK_MEMBRE(TRelationMatiereEleveGEP, MatiereGEP), 4}};
 constexpr Disposition DispositionFlux12RelationMatiereEleve{12, Champs12RelationMatiereEleve};
 
-constexpr ChampTrace TraceRelationMatiereEleve[] = {
-    {"Rang = %d;", VOK_MEMBRE(TRelationMatiereEleveGEP, Rang), 4, GenreTrace::Entier},
-    {"EleveGEP = %d;", VOK_MEMBRE(TRelationMatiereEleveGEP, EleveGEP), 4, GenreTrace::Reference, nullptr, &TableEleveGEP, (1u << 3) | (1u << 4)},
-    {"MatiereGEP = %d;", VOK_MEMBRE(TRelationMatiereEleveGEP, MatiereGEP), 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
-     (1u << 4) | (1u << 5) | (1u << 6)},
-};
+constexpr ChampTrace TraceRangRelationMatiereEleve[] = {{"Rang = %d;", VOK_MEMBRE(TRelationMatiereEleveGEP, Rang), 4, GenreTrace::Entier}};
+constexpr auto TraceRelationMatiereEleve = JoindreTrace(TraceRangRelationMatiereEleve, LiensMatiereEleve::TraceBouts);
 
 // The relations of the student from rank `rang` on, by rank then subject.
 std::vector<uint32_t> RelationsDEleve(uint32_t eleve, int32_t rang)
 {
-    std::vector<uint32_t> numeros;
-    TRelationMatiereEleveGEP* r = AccesRelationMatiereEleveGEP::Courant();
-    if (!r || eleve == 0)
-        return numeros;
-    XiPositionGuard garde(r);
-    r->EleveGEP = eleve;
-    r->Rang = rang;
-    r->MatiereGEP = 0;
-    XiChercher(r, 3);
-    for (bool ok = XiResultat > 0; ok && r->EleveGEP == eleve; ok = XiSuivant(r, 3))
-        numeros.push_back(XiNumeroCourant(r));
-    return numeros;
+    if (eleve == 0)
+        return {};
+    return NumerosDeCle<TRelationMatiereEleveGEP>(
+        TableRelationMatiereEleveGEP, 3,
+        [&](TRelationMatiereEleveGEP& r) {
+            r.EleveGEP = eleve;
+            r.Rang = rang;
+        },
+        [&](const TRelationMatiereEleveGEP& r) { return r.EleveGEP == eleve; });
 }
 
 } // namespace

@@ -36,8 +36,10 @@ constexpr PartieCle CleMEF[] = {{VOK_MEMBRE(RelMatMEF, MEFGEP), 4, ComparerCardi
 constexpr Index IndexRelationMatiereMEF[] = {{true, CleMatiere}, {false, CleMEF}};
 using MiroirMatiereMEF = MiroirGEP<RelMatMEF, "RelationMatiereMEFGEP", "la">;
 constexpr BoutDeLien BoutsMatiereMEF[] = {
-    {VOK_MEMBRE(RelMatMEF, MatiereGEP), &TableMatiereGEP, 3, MiroirMatiereMEF::Incorrect<"NumeroMatiere">},
-    {VOK_MEMBRE(RelMatMEF, MEFGEP), &TableMEFGEP, 4, MiroirMatiereMEF::Incorrect<"NumeroMEF">}};
+    VOK_BOUT_DE_LIEN(RelMatMEF, MatiereGEP, TableMatiereGEP, 3, MiroirMatiereMEF::Incorrect<"NumeroMatiere">,
+                     (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6)),
+    VOK_BOUT_DE_LIEN(RelMatMEF, MEFGEP, TableMEFGEP, 4, MiroirMatiereMEF::Incorrect<"NumeroMEF">,
+                     (1u << 3) | (1u << 4) | (1u << 6) | (1u << 7))};
 using LiensMatiereMEF = AccesLiens<RelMatMEF, TableRelationMatiereMEFGEP, BoutsMatiereMEF>;
 
 constexpr Champ DureesModalite12[] = {
@@ -59,11 +61,7 @@ constexpr Disposition DispositionFlux9{9, Champs9};
 
 const RelMatMEF& RvRelationMatiereMEF(const void* a) { return *static_cast<const RelMatMEF*>(a); }
 
-constexpr ChampTrace TraceRelationMatiereMEF[] = {
-    {"MatiereGEP = %d;", VOK_MEMBRE(RelMatMEF, MatiereGEP), 4, GenreTrace::Reference, nullptr, &TableMatiereGEP,
-     (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6)},
-    {"MEFGEP = %d;", VOK_MEMBRE(RelMatMEF, MEFGEP), 4, GenreTrace::Reference, nullptr, &TableMEFGEP,
-     (1u << 3) | (1u << 4) | (1u << 6) | (1u << 7)},
+constexpr ChampTrace TraceDureesModaliteMatiereMEF[] = {
     {"DureeService = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return std::to_string(RvRelationMatiereMEF(a).DureeService); }},
     {"DureeMinimum = %s;", 0, 0, GenreTrace::Texte,
@@ -75,6 +73,7 @@ constexpr ChampTrace TraceRelationMatiereMEF[] = {
     {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return NomModaliteDElection(RvRelationMatiereMEF(a).ModaliteDElection); }},
 };
+constexpr auto TraceRelationMatiereMEF = JoindreTrace(LiensMatiereMEF::TraceBouts, TraceDureesModaliteMatiereMEF);
 
 bool ApresLectureRelationMatiereMEF(void* article, const Disposition& lue)
 {

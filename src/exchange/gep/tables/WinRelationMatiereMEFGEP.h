@@ -26,7 +26,6 @@ struct TRelationMatiereMEFGEP {
 VOK_UNITE_TABLE(TRelationMatiereMEFGEP, TableRelationMatiereMEFGEP, AccesRelationMatiereMEFGEP);
 
 bool ChercherRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite);
-// The work record as filled by the caller, under the next Ident.
 // Refused (false, nothing changed) unless both records are live, or for a subject, MEF and modality
 // already there. The durations start at 0.
 bool CreerRelationMatiereMEFGEP(uint32_t matiere, uint32_t mef, uint8_t modalite);

@@ -25,8 +25,9 @@ namespace {
 
 using MiroirMatiereMatiere = MiroirGEP<TRelationMatiereMatiereGEP, "RelationMatiereMatiereGEP", "la">;
 constexpr BoutDeLien BoutsMatiereMatiere[] = {
-    {VOK_MEMBRE(TRelationMatiereMatiereGEP, Matiere), &TableMatiere, 3, MiroirMatiereMatiere::Incorrect<"NumeroMatiere">},
-    {VOK_MEMBRE(TRelationMatiereMatiereGEP, MatiereGEP), &TableMatiereGEP, 4, MiroirMatiereMatiere::Incorrect<"NumeroMatiereGEP">}};
+    VOK_BOUT_DE_LIEN(TRelationMatiereMatiereGEP, Matiere, TableMatiere, 3, MiroirMatiereMatiere::Incorrect<"NumeroMatiere">, 0),
+    VOK_BOUT_DE_LIEN(TRelationMatiereMatiereGEP, MatiereGEP, TableMatiereGEP, 4, MiroirMatiereMatiere::Incorrect<"NumeroMatiereGEP">,
+                     0)};
 using LiensMatiereMatiere = AccesLiens<TRelationMatiereMatiereGEP, TableRelationMatiereMatiereGEP, BoutsMatiereMatiere>;
 constexpr Index IndexRelationMatiereMatiere[] = {{true, LiensMatiereMatiere::ClePremier},
                                                  {true, LiensMatiereMatiere::CleSecond}};
@@ -39,12 +40,12 @@ constexpr auto Champs28RelationMatiereMatiere =
     JoindreChamps(LiensMatiereMatiere::ChampsPaire, CodeMatriculeRelationMatiereMatiere);
 constexpr Disposition DispositionsRelationMatiereMatiere[] = {{28, Champs28RelationMatiereMatiere}};
 
-constexpr ChampTrace TraceRelationMatiereMatiere[] = {
-    {"Matiere = %d;", VOK_MEMBRE(TRelationMatiereMatiereGEP, Matiere), 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
-    {"MatiereGEP = %d;", VOK_MEMBRE(TRelationMatiereMatiereGEP, MatiereGEP), 4, GenreTrace::Reference, nullptr, &TableMatiereGEP, 0},
+constexpr ChampTrace TraceCodeMatriculeRelationMatiereMatiere[] = {
     {"CodeMatiereGEP = '%s';", VOK_MEMBRE(TRelationMatiereMatiereGEP, CodeMatiereGEP), 7},
     {"MatriculeMatiereGEP = '%s';", VOK_MEMBRE(TRelationMatiereMatiereGEP, MatriculeMatiereGEP), 7},
 };
+constexpr auto TraceRelationMatiereMatiere =
+    JoindreTrace(LiensMatiereMatiere::TraceBouts, TraceCodeMatriculeRelationMatiereMatiere);
 
 std::string SansEspaces(std::string texte)
 {

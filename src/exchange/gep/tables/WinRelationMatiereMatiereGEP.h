@@ -25,7 +25,7 @@ VOK_UNITE_TABLE(TRelationMatiereMatiereGEP, TableRelationMatiereMatiereGEP, Acce
 // at the next load. A pair already linked is refused too. Code and number are cut to 6 characters.
 bool CreerRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP, std::string_view code,
                                     std::string_view matricule);
-// The work record as filled by the caller, under the next Ident.
+// The link of the pair made current; false when there is none.
 bool ChercherRelationMatiereMatiereGEP(uint32_t matiere, uint32_t matiereGEP);
 bool ChercherRelationMatiereMatiereGEPDEtablissement(uint32_t matiere, uint32_t etablissement);
 bool SupprimerRelationMatiereMatiereGEPCourante(bool forcer = false);

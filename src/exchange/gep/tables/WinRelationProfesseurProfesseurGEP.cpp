@@ -41,10 +41,6 @@ constexpr Disposition DispositionsRelationProfesseurProfesseur[] = {{24, Champs2
 
 using MiroirProfesseurProfesseur = MiroirGEP<TRelationProfesseurProfesseurGEP, "RelationProfesseurProfesseurGEP", "la">;
 
-// The merge translates both; the checks are the unit's own.
-constexpr ControleReference ReferencesRelationProfesseurProfesseur[] = {{VOK_MEMBRE(TRelationProfesseurProfesseurGEP, Professeur), &TableProfesseur, false, ""},
-                                                    {VOK_MEMBRE(TRelationProfesseurProfesseurGEP, ProfesseurGEP), &TableProfesseurGEP, false, ""}};
-
 constexpr ChampTrace TraceRelationProfesseurProfesseur[] = {
     {"Professeur = %d;", VOK_MEMBRE(TRelationProfesseurProfesseurGEP, Professeur), 4, GenreTrace::Reference, nullptr, nullptr, 0,
      [](uint32_t n) { return IdentDe(TableProfesseur, n); },
@@ -87,7 +83,8 @@ constinit const Table TableRelationProfesseurProfesseurGEP = MiroirProfesseurPro
     0x84, IndexRelationProfesseurProfesseur, DispositionsRelationProfesseurProfesseur, TraceRelationProfesseurProfesseur,
     {
         .indexCle = IndexProfesseur,
-        .references = ReferencesRelationProfesseurProfesseur,
+        // The merge translates both ends; the checks are the unit's own (VerifierRelationProfesseurProfesseurGEP).
+        .references = LiensProfesseurProfesseur::References,
         .preparerFusion = PreparerFusionRelationProfesseurProfesseur,
         .verifierCourant = VerifierRelationProfesseurProfesseurGEP,
     });
@@ -142,14 +139,7 @@ bool ChercherRelationDuProfesseurGEP(uint32_t professeurGEP)
 
 bool ChercherRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professeurGEP)
 {
-    TRelationProfesseurProfesseurGEP* r = AccesRelationProfesseurProfesseurGEP::Courant();
-    if (!r)
-        return false;
-    AccesRelationProfesseurProfesseurGEP::Initialiser();
-    r->Professeur = professeur;
-    r->ProfesseurGEP = professeurGEP;
-    XiChercher(r, IndexProfesseur);
-    return XiResultat == 1;
+    return LiensProfesseurProfesseur::ChercherLien(professeur, professeurGEP);
 }
 
 uint32_t ProfesseurGEPDuProfesseur(uint32_t professeur, uint32_t etablissement)
@@ -173,9 +163,8 @@ bool ProfesseurLieAuProfesseurGEPDEtablissement(uint32_t professeur, uint32_t et
 
 uint32_t ProfesseurDuProfesseurGEP(uint32_t professeurGEP)
 {
-    for (uint32_t n : LiensProfesseurProfesseur::LiensDuSecond(professeurGEP))
-        return SurArticle(TableRelationProfesseurProfesseurGEP, n, ProfesseurSansNom(),
-                          [](void* h) { return uint32_t(static_cast<const TRelationProfesseurProfesseurGEP*>(h)->Professeur); });
+    for (uint32_t professeur : LiensProfesseurProfesseur::PremiersDe(LiensProfesseurProfesseur::LiensDuSecond(professeurGEP)))
+        return professeur;
     return ProfesseurSansNom();
 }
 

@@ -19,7 +19,6 @@ struct TRelationProfesseurProfesseurGEP {
 
 VOK_UNITE_TABLE(TRelationProfesseurProfesseurGEP, TableRelationProfesseurProfesseurGEP, AccesRelationProfesseurProfesseurGEP);
 
-// The work record as filled by the caller, under the next Ident.
 // Refused (false, nothing changed) unless both records are live, or for a pair already linked. The
 // number is cut to 10 characters.
 bool CreerRelationProfesseurProfesseurGEP(uint32_t professeur, uint32_t professeurGEP, std::string_view numero);

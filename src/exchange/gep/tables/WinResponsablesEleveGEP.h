@@ -29,7 +29,7 @@ inline constexpr auto& ResponsablesEleveGEPSansNom = AccesResponsablesEleveGEP::
 bool ChercherResponsablesEleveGEPParNumero(uint32_t numero);
 inline constexpr auto& IdentResponsablesEleveGEP = AccesResponsablesEleveGEP::Ident;
 inline constexpr auto& NombreResponsablesElevesGEP = AccesResponsablesEleveGEP::Nombre;
-// The work record as filled by the caller, under the next Ident; refused for a number already there.
+// A pair of that number with no guardian yet, under the next Ident; refused for a number already there.
 bool CreerResponsablesEleveGEP(uint32_t numero);
 bool SupprimerResponsablesEleveGEPCourant(bool forcer = false);
 bool SupprimerTousLesResponsablesElevesGEP();

@@ -763,6 +763,10 @@ TEST_F(ServicesGEPTest, StudentsOfGroups)
     ASSERT_TRUE(CreerRelationGroupeEleveGEP(eleves[1], g2));
     EXPECT_EQ(Ecrit<TRelationGroupeEleveGEP>(TableRelationGroupeEleveGEP),
               Fiche(12, {{0, 1}, {4, IdentEleveGEP(eleves[1])}, {8, IdentGroupeGEP(g2)}}));
+    // Dumped with each end's record: the student by its names, the group by its name.
+    EXPECT_EQ(cadre::Tracer(TableRelationGroupeEleveGEP, 1, 0x18, "", true),
+              "RelationGroupeEleveGEP : EleveGEP = 2; GroupeGEP = 2;\r\n  EleveGEP : Nom = 'B'; Prenom = 'X';\r\n"
+              "  GroupeGEP : Nom = 'G2';");
     EXPECT_FALSE(CreerRelationGroupeEleveGEP(eleves[1], g2));
     EXPECT_FALSE(CreerRelationGroupeEleveGEP(eleves[1], 9));
     ASSERT_TRUE(CreerRelationGroupeEleveGEP(eleves[0], g2));
