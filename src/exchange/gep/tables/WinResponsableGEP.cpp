@@ -99,12 +99,6 @@ void InitialiserResponsableGEP()
         r->Pays = 0;
 }
 
-bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
-                            uint32_t civilite)
-{
-    return ChercherIdentiteResponsable<TResponsableGEP>(TableResponsableGEP, nom, prenoms, adresse1, civilite);
-}
-
 void FixerIdentiteResponsableGEPCourant(std::string_view nom, std::string_view prenoms, std::string_view adresse1)
 {
     if (TResponsableGEP* r = AccesResponsableGEP::Courant()) {

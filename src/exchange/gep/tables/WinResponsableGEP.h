@@ -35,8 +35,7 @@ VOK_RANGS_SUPPRESSION(RangSuppressionResponsableGEP, ResponsablesEleves);
 void InitialiserResponsableGEP();
 inline constexpr auto& ResponsableGEPSansNom = AccesResponsableGEP::SansLibelle;
 // Texts cut to 20, 25 and 32 characters, case ignored; the guardian found is current.
-bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
-                            uint32_t civilite);
+VOK_CHERCHER_IDENTITE_RESPONSABLE(AccesResponsableGEP, ChercherResponsableGEP);
 inline constexpr auto& IdentResponsableGEP = AccesResponsableGEP::Ident;
 inline constexpr auto& NombreResponsablesGEP = AccesResponsableGEP::Nombre;
 // The work record as filled by the caller, under the next Ident; refused for a key already there.
