@@ -117,16 +117,6 @@ bool SupprimerTousLesResponsablesGEP()
     return ViderTable(TableResponsableGEP, [] { return SupprimerResponsableGEPCourant(); });
 }
 
-bool ModifierPaysResponsableGEPCourant(uint32_t pays)
-{
-    return AccesResponsableGEP::ModifierReferenceRequise(0x11, VOK_MEMBRE(TResponsableGEP, Pays), pays, paysLieuxGEP::PaysExiste);
-}
-
-bool ModifierCiviliteResponsableGEPCourant(uint32_t civilite)
-{
-    return AccesResponsableGEP::ModifierReferenceRequise(0x19, VOK_MEMBRE(TResponsableGEP, Civilite), civilite, CiviliteExiste);
-}
-
 bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite)
 {
     return SurArticle(TableResponsableGEP, responsable, false,
