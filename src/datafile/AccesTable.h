@@ -104,6 +104,11 @@ struct AccesTable {
     {
         return ModifierTexte(variante, ChampTexte{membre, largeur}, texte);
     }
+    // A new record holding that text in `champ`, the rest cleared (see Creer).
+    static bool CreerAvecTexte(ChampTexte champ, std::string_view texte)
+    {
+        return cadre::Creer(D, [&](void* a) { PoserTexte(a, champ.membre, champ.largeur, texte); });
+    }
     // A 32-bit field (a reference) of the current record (see ModifierChamp32).
     static bool ModifierReference(uint8_t variante, uint16_t membre, uint32_t valeur)
     {
@@ -213,12 +218,8 @@ inline void InscrireReferenceRemplacee(const Table& cible, int32_t rang, uint32_
                                        std::function<bool(uint32_t, const std::function<bool()>&)> parcourir,
                                        std::function<void()> remplacer)
 {
-    InscrireEtapeSuppression(cible, rang, [parcourir, remplacer](uint32_t n) {
-        parcourir(n, [&] {
-            remplacer();
-            return false;
-        });
-    });
+    InscrireEtapeSuppression(cible, rang,
+                             [parcourir, remplacer](uint32_t n) { ChangerChacun(parcourir, n, remplacer); });
     InscrireSondeUtilisation(cible, bit, [parcourir](uint32_t n) { return parcourir(n, [] { return true; }); });
 }
 
@@ -241,23 +242,54 @@ inline void InscrireReferenceRemplacee(const Table& cible, int32_t rang, uint32_
     }                                                                                                           \
     static_assert(true)
 #define VOK_LIRE_TEXTE(acces, champ, suffixe)                                                                   \
-    inline std::string champ##suffixe() { return acces::Texte(VOK_CHAMP_TEXTE(acces::Article, champ)); }        \
-    inline std::string champ##suffixe(uint32_t numero)                                                          \
-    {                                                                                                           \
-        return acces::Texte(numero, VOK_CHAMP_TEXTE(acces::Article, champ));                                    \
-    }                                                                                                           \
-    static_assert(true)
+    VOK_TEXTE_DU_COURANT(acces, champ, champ##suffixe);                                                         \
+    VOK_TEXTE_DU_NUMERO(acces, champ, champ##suffixe)
 #define VOK_LIRE_TEXTE_COURANT(acces, champ, suffixe)                                                           \
-    inline std::string champ##suffixe##Courant() { return acces::Texte(VOK_CHAMP_TEXTE(acces::Article, champ)); } \
-    inline std::string champ##suffixe(uint32_t numero)                                                          \
-    {                                                                                                           \
-        return acces::Texte(numero, VOK_CHAMP_TEXTE(acces::Article, champ));                                    \
-    }                                                                                                           \
-    static_assert(true)
+    VOK_TEXTE_DU_COURANT(acces, champ, champ##suffixe##Courant);                                                \
+    VOK_TEXTE_DU_NUMERO(acces, champ, champ##suffixe)
 #define VOK_MODIFIER_VALEUR(acces, champ, suffixe, variante, Type)                                              \
-    inline bool Modifier##champ##suffixe(Type valeur)                                                           \
+    VOK_MODIFIER_CHAMP(acces, champ, Modifier##champ##suffixe, variante, Type)
+
+// The same routines under a name of their own, for the tables whose names do not follow the member's: the edit
+// `nom(valeur)` of `champ` of the current record under the table's change code; the text of `champ` of the
+// current record, `nom()`, or of record n, `nom(n)` ("" when unknown); a flag's text ("Vrai", "Faux") of the
+// current record, `nom()` ("Faux" without one); and the seek of `index`, whose key is the text of `champ`,
+// `nom(texte)`, the record found current. The semicolon that follows each use ends a static_assert.
+#define VOK_MODIFIER_CHAMP(acces, champ, nom, variante, Type)                                                   \
+    inline bool nom(Type valeur)                                                                                \
     {                                                                                                           \
         return acces::Modifier(variante, [&](acces::Article& a) { a.champ = valeur; });                         \
+    }                                                                                                           \
+    static_assert(true)
+#define VOK_TEXTE_DU_COURANT(acces, champ, nom)                                                                 \
+    inline std::string nom() { return acces::Texte(VOK_CHAMP_TEXTE(acces::Article, champ)); }                   \
+    static_assert(true)
+#define VOK_TEXTE_DU_NUMERO(acces, champ, nom)                                                                  \
+    inline std::string nom(uint32_t numero)                                                                     \
+    {                                                                                                           \
+        return acces::Texte(numero, VOK_CHAMP_TEXTE(acces::Article, champ));                                    \
+    }                                                                                                           \
+    static_assert(true)
+#define VOK_VRAI_FAUX_DU_COURANT(acces, champ, nom)                                                             \
+    inline std::string nom()                                                                                    \
+    {                                                                                                           \
+        const acces::Article* a = acces::Courant();                                                             \
+        return cadre::TexteVraiFaux(a && a->champ != 0);                                                        \
+    }                                                                                                           \
+    static_assert(true)
+#define VOK_CHERCHER_PAR_TEXTE(acces, champ, index, nom)                                                        \
+    inline bool nom(std::string_view texte)                                                                     \
+    {                                                                                                           \
+        return acces::ChercherParTexte(index, VOK_CHAMP_TEXTE(acces::Article, champ), texte);                   \
+    }                                                                                                           \
+    static_assert(true)
+// A table keyed by a text alone (its index 3 on `champ`): its seek `chercher(texte)` and its creation
+// `creer(texte)` of a record holding that text, the rest cleared.
+#define VOK_CHERCHER_ET_CREER_PAR_TEXTE(acces, champ, chercher, creer)                                          \
+    VOK_CHERCHER_PAR_TEXTE(acces, champ, 3, chercher);                                                          \
+    inline bool creer(std::string_view texte)                                                                   \
+    {                                                                                                           \
+        return acces::CreerAvecTexte(VOK_CHAMP_TEXTE(acces::Article, champ), texte);                            \
     }                                                                                                           \
     static_assert(true)
 

@@ -76,6 +76,17 @@ bool ModifierChamp32(const Table& d, uint8_t variante, uint16_t membre, uint32_t
 bool ParcourirChamp32(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
                       const std::function<bool()>& routine);
 
+// The walk `parcourir(n, routine)` of the records that name record n, run to its end, each record it makes current
+// taking `changer()` (another reference, or none).
+template <class Parcourir, class Changer>
+void ChangerChacun(Parcourir&& parcourir, uint32_t n, Changer&& changer)
+{
+    parcourir(n, [&] {
+        changer();
+        return false;
+    });
+}
+
 // Runs `routine` (a seek that answers whether it found), the current record kept; false without a live table.
 bool SansChangerCourant(const Table& d, const std::function<bool()>& routine);
 // Runs `routine` with record n current, the current record kept; false when it is unknown.

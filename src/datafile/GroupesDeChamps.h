@@ -348,5 +348,14 @@ bool ChercherIdentiteResponsable(const Table& d, std::string_view nom, std::stri
     r->Civilite = civilite;
     return ChercherTexte(d, 3, VOK_MEMBRE(T, Adresse1), VOK_LARGEUR(T, Adresse1), adresse1);
 }
+// That seek as the routine `chercher(nom, prenoms, adresse1, civilite)` of the table's access. The semicolon that
+// follows ends a static_assert.
+#define VOK_CHERCHER_IDENTITE_RESPONSABLE(acces, chercher)                                                            \
+    inline bool chercher(std::string_view nom, std::string_view prenoms, std::string_view adresse1, uint32_t civilite) \
+    {                                                                                                                 \
+        return cadre::ChercherIdentiteResponsable<acces::Article>(acces::Description(), nom, prenoms, adresse1,       \
+                                                                  civilite);                                          \
+    }                                                                                                                 \
+    static_assert(true)
 
 } // namespace cadre

@@ -10,6 +10,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/Xi.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinGroupeGEP.h"
 
@@ -135,6 +136,38 @@ void InscrireAvecRenvois(DIdent& dIdent, Ident& ident, Trace& tracer, uint64_t c
     ident = [](uint32_t n) { return IdentDe(D, n); };
     tracer = [champs](uint32_t n, int32_t indentation) { return Tracer(D, n, champs, "", false, false, indentation); };
 }
+// The same for a table of the base whose records keep one of D by `membre` (sought on `index`): once it goes,
+// each of them loses it, current in turn for `retirer(0)`, the first step of the deletion (InscrireRetraitLiens).
+template <const Table& D, class DIdent, class Ident, class Trace>
+void InscrireAvecRenvois(DIdent& dIdent, Ident& ident, Trace& tracer, uint64_t champs, const Table& base,
+                         int32_t index, uint16_t membre, bool (*retirer)(uint32_t))
+{
+    InscrireAvecRenvois<D>(dIdent, ident, tracer, champs);
+    InscrireRetraitLiens(base, index, membre, D, 0, [retirer] { return retirer(0); });
+}
+
+// A choice that the steps of a record's deletion ask while it runs (whether the relations with the base's records
+// go too): true outside a deletion.
+class ChoixEnSuppression {
+public:
+    bool operator()() const { return choix_; }
+    // The current record of `d` deleted, forced, under `choix`, and the choice as it was afterwards; false
+    // without a current record.
+    bool SupprimerCourant(const Table& d, bool choix)
+    {
+        void* h = Handle(d);
+        if (!h || XiNumeroCourant(h) == 0)
+            return false;
+        const bool avant = choix_;
+        choix_ = choix;
+        const bool supprime = cadre::SupprimerCourant(d, true);
+        choix_ = avant;
+        return supprime;
+    }
+
+private:
+    bool choix_ = true;
+};
 
 // The reference of a record of the ministry's files to a GEP group or to a GEP division, by what the record's
 // flag says (`EstGroupe`), stored under `nom` and never none: read, written and merged as a record of the table
@@ -148,12 +181,7 @@ constexpr Lien LienGroupeOuDivision(const char* nom, uint16_t membre)
 }
 
 // The mark that several mirror tables set once a record of the base was built from, or matched with, one of
-// theirs (member `Traite`): its edit of the current record, stored 1 or 0, and its dump line.
-template <class Acces>
-bool ModifierMarqueTraite(uint8_t variante, bool traite)
-{
-    return Acces::Modifier(variante, [&](typename Acces::Article& a) { a.Traite = traite ? 1 : 0; });
-}
+// theirs (member `Traite`, edited by VOK_MODIFIER_CHAMP): its dump line.
 template <class T>
 constexpr ChampTrace TraceTraite{"Traite = %s;", 0, 0, GenreTrace::Texte,
                                  [](const void* a) { return TexteVraiFaux(static_cast<const T*>(a)->Traite != 0); }};

@@ -55,21 +55,6 @@ constinit const Table TableAlternanceGEP = MiroirGEP<A, "AlternanceGEP">::Decrir
 
 void InscrireTableAlternanceGEP() { InscrireDeclaration(TableAlternanceGEP); }
 
-bool ChercherAlternanceGEPParCode(std::string_view code)
-{
-    return ChercherTexte(TableAlternanceGEP, 3, VOK_MEMBRE(A, ALTCOD), VOK_LARGEUR(A, ALTCOD), code);
-}
-
-bool ModifierNombreAlternanceGEP(int32_t semaines)
-{
-    return ModifierCourant(TableAlternanceGEP, 0x02, [&](void* a) { static_cast<A*>(a)->ALTNUM = semaines; });
-}
-
-bool ModifierTraiteAlternanceGEP(uint8_t traite)
-{
-    return ModifierCourant(TableAlternanceGEP, 0x0A, [&](void* a) { static_cast<A*>(a)->Traite = traite; });
-}
-
 void LireAlternancesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {

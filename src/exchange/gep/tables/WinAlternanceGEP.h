@@ -29,10 +29,10 @@ VOK_UNITE_TABLE(TAlternanceGEP, TableAlternanceGEP, AccesAlternanceGEP);
 // whatever its case.
 inline constexpr auto& AjouterAlternanceGEP = AccesAlternanceGEP::Ajouter;
 // By the first 3 characters of the code.
-bool ChercherAlternanceGEPParCode(std::string_view code);
+VOK_CHERCHER_PAR_TEXTE(AccesAlternanceGEP, ALTCOD, 3, ChercherAlternanceGEPParCode);
 inline constexpr auto& NombreAlternancesGEP = AccesAlternanceGEP::Nombre;
-bool ModifierNombreAlternanceGEP(int32_t semaines);
-bool ModifierTraiteAlternanceGEP(uint8_t traite);
+VOK_MODIFIER_CHAMP(AccesAlternanceGEP, ALTNUM, ModifierNombreAlternanceGEP, 0x02, int32_t);
+VOK_MODIFIER_CHAMP(AccesAlternanceGEP, Traite, ModifierTraiteAlternanceGEP, 0x0A, uint8_t);
 
 // 64 bytes without Ident before version 10, where only codes without NUL and of 1 to 52 weeks are
 // kept; then current records.

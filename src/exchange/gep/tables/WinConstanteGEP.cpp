@@ -48,11 +48,6 @@ bool SupprimerToutesConstantesGEP()
     });
 }
 
-bool ModifierNombreSemainesGEP(int32_t semaines)
-{
-    return ModifierCourant(TableConstanteGEP, 0x00, [&](void* a) { static_cast<K*>(a)->CSTSEM = semaines; });
-}
-
 bool ParcourirConstantesGEP(int32_t index, const std::function<bool()>& routine)
 {
     return Parcourir(TableConstanteGEP, index, routine);

@@ -29,7 +29,7 @@ VOK_UNITE_TABLE(TConstanteGEP, TableConstanteGEP, AccesConstanteGEP);
 // The work record as filled by the caller, under the next Ident.
 inline constexpr auto& AjouterConstanteGEP = AccesConstanteGEP::Ajouter;
 bool SupprimerToutesConstantesGEP();
-bool ModifierNombreSemainesGEP(int32_t semaines);
+VOK_MODIFIER_CHAMP(AccesConstanteGEP, CSTSEM, ModifierNombreSemainesGEP, 0x00, int32_t);
 inline constexpr auto& NombreConstantesGEP = AccesConstanteGEP::Nombre;
 bool ParcourirConstantesGEP(int32_t index, const std::function<bool()>& routine);
 // The current record's, without a seek.

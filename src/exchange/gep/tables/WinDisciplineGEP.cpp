@@ -50,36 +50,15 @@ void InscrireTableDisciplineGEP()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDisciplinesGEP& c = CrochetsDesDisciplinesGEP();
+    // A GEP discipline deleted leaves the disciplines linked to it without GEP discipline.
+    // Sought on the disciplines' index of their GEP discipline (4).
     InscrireAvecRenvois<TableDisciplineGEP>(c.DisciplineGEPDIdent, c.IdentDisciplineGEP, c.Tracer,
-                                            (1u << 3) | (1u << 4) | (1u << 5));
+                                            (1u << 3) | (1u << 4) | (1u << 5), TableDiscipline, 4,
+                                            offsetof(TDiscipline, DisciplineGEP), ModifierDisciplineGEPDiscipline);
     c.Code = NomDisciplineGEP;
     c.MarquerTraitee = [](uint32_t n) { AccesDisciplineGEP::AvecNumero(n, [] { return ModifierTraiteDisciplineGEP(1); }); };
     CrochetsDesRelationsMatiereMEF().DisciplineGEPSansNom = DisciplineGEPSansNom;
-    // A GEP discipline deleted leaves the disciplines linked to it without GEP discipline.
-    // Sought on the disciplines' index of their GEP discipline (4).
-    InscrireRetraitLiens(TableDiscipline, 4, offsetof(TDiscipline, DisciplineGEP), TableDisciplineGEP, 0,
-                         [] { return ModifierDisciplineGEPDiscipline(0); });
 }
-
-bool ChercherDisciplineGEPParNom(std::string_view nom) { return ChercherTexte(TableDisciplineGEP, 3, VOK_MEMBRE(D, Nom), VOK_LARGEUR(D, Nom), nom); }
-
-bool CreerDisciplineGEP(std::string_view nom)
-{
-    return Creer(TableDisciplineGEP, [&](void* a) { PoserTexte(a, VOK_MEMBRE(D, Nom), VOK_LARGEUR(D, Nom), nom); });
-}
-
-bool ModifierLibelleDisciplineGEP(std::string_view libelle)
-{
-    return ModifierCourant(TableDisciplineGEP, 0x02, [&](void* a) { PoserTexte(a, VOK_MEMBRE(D, Libelle), VOK_LARGEUR(D, Libelle), libelle); });
-}
-
-bool ModifierTraiteDisciplineGEP(uint8_t traite)
-{
-    return ModifierCourant(TableDisciplineGEP, 0x04, [&](void* a) { static_cast<D*>(a)->Traite = traite; });
-}
-
-std::string LibelleDisciplineGEPCourante() { return TexteCourant(TableDisciplineGEP, VOK_MEMBRE(D, Libelle), VOK_LARGEUR(D, Libelle)); }
-std::string NomDisciplineGEP(uint32_t discipline) { return Texte(TableDisciplineGEP, discipline, VOK_MEMBRE(D, Nom), VOK_LARGEUR(D, Nom)); }
 
 void LireDisciplinesGEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {

@@ -23,17 +23,16 @@ struct TDisciplineGEP {
 VOK_UNITE_TABLE(TDisciplineGEP, TableDisciplineGEP, AccesDisciplineGEP);
 
 inline constexpr auto& DisciplineGEPSansNom = AccesDisciplineGEP::SansLibelle;
-// By the first 5 characters of the text.
-bool ChercherDisciplineGEPParNom(std::string_view nom);
+// Sought by the first 5 characters of the text.
+VOK_CHERCHER_ET_CREER_PAR_TEXTE(AccesDisciplineGEP, Nom, ChercherDisciplineGEPParNom, CreerDisciplineGEP);
 inline constexpr auto& IdentDisciplineGEP = AccesDisciplineGEP::Ident;
 inline constexpr auto& DisciplineGEPDeIdent = AccesDisciplineGEP::DeIdent;
 inline constexpr auto& DisciplineGEPIdentExiste = AccesDisciplineGEP::ExisteParIdent;
 inline constexpr auto& NombreDisciplinesGEP = AccesDisciplineGEP::Nombre;
-bool CreerDisciplineGEP(std::string_view nom);
-bool ModifierLibelleDisciplineGEP(std::string_view libelle);
-bool ModifierTraiteDisciplineGEP(uint8_t traite);
-std::string LibelleDisciplineGEPCourante();
-std::string NomDisciplineGEP(uint32_t discipline);
+VOK_MODIFIER_TEXTE(AccesDisciplineGEP, Libelle, DisciplineGEP, 0x02);
+VOK_MODIFIER_VALEUR(AccesDisciplineGEP, Traite, DisciplineGEP, 0x04, uint8_t);
+VOK_TEXTE_DU_COURANT(AccesDisciplineGEP, Libelle, LibelleDisciplineGEPCourante);
+VOK_TEXTE_DU_NUMERO(AccesDisciplineGEP, Nom, NomDisciplineGEP);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 name, 4 label, 5 processed.
 inline constexpr cadre::TraceNumero<TableDisciplineGEP> TracerDisciplineGEP{};

@@ -281,9 +281,8 @@ void InscrireCascades()
     });
     InscrireEtapeSuppression(TableResponsablesEleveGEP, RangSuppressionResponsablesEleveGEP::ElevesGEP,
                              [](uint32_t paire) {
-                                 PourChaqueEleveGEPDeResponsables(paire, [] {
+                                 ChangerChacun(PourChaqueEleveGEPDeResponsables, paire, [] {
                                      ModifierResponsablesEleveGEPCourant(ResponsablesEleveGEPSansNom());
-                                     return false;
                                  });
                              });
 }
@@ -306,10 +305,7 @@ void InscrireElevesDesElevesGEP()
         return h ? XiNumeroCourant(h) : 0u;
     };
     InscrireEtapeSuppression(TableEleveGEP, RangSuppressionEleveGEP::Eleves, [](uint32_t eleveGEP) {
-        ParcourirElevesDeEleveGEP(eleveGEP, [] {
-            ModifierEleveGEPEleveCourant(0);
-            return false;
-        });
+        ChangerChacun(ParcourirElevesDeEleveGEP, eleveGEP, [] { ModifierEleveGEPEleveCourant(0); });
     });
     InscrireEtapeSuppression(TableEleve, RangSuppressionEleve::EleveGEP, [](uint32_t eleve) {
         const uint32_t eleveGEP =
@@ -391,16 +387,6 @@ bool ChercherEleveGEPParIdentite(std::string_view nom, std::string_view prenom, 
     return ChercherTexte(TableEleveGEP, 3, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom), prenom);
 }
 
-bool ChercherEleveGEPParNumero(std::string_view numero)
-{
-    return ChercherTexte(TableEleveGEP, 4, VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement), numero);
-}
-
-bool ChercherEleveGEPParNumeroNational(std::string_view numero)
-{
-    return ChercherTexte(TableEleveGEP, 6, VOK_MEMBRE(E, NumeroNational), VOK_LARGEUR(E, NumeroNational), numero);
-}
-
 bool ChercherEleveGEPParNumeroEtIdentite(std::string_view numero, std::string_view nom, std::string_view prenom,
                                          double date)
 {
@@ -480,13 +466,6 @@ bool ModifierResponsablesEleveGEP(uint32_t eleve, uint32_t paire)
 bool ModifierDivisionGEPEleveGEP(uint32_t eleve, uint32_t division)
 {
     return AccesEleveGEP::AvecNumero(eleve, [&] { return ModifierDivisionGEPEleveGEPCourant(division); });
-}
-
-std::string NomEleveGEPCourant() { return TexteCourant(TableEleveGEP, VOK_MEMBRE(E, Nom), VOK_LARGEUR(E, Nom)); }
-std::string PrenomEleveGEPCourant() { return TexteCourant(TableEleveGEP, VOK_MEMBRE(E, Prenom), VOK_LARGEUR(E, Prenom)); }
-std::string NumeroDansEtablissementEleveGEP(uint32_t eleve)
-{
-    return Texte(TableEleveGEP, eleve, VOK_MEMBRE(E, NumeroDansEtablissement), VOK_LARGEUR(E, NumeroDansEtablissement));
 }
 
 std::string DateEleveGEPCourant()

@@ -55,8 +55,8 @@ VOK_RANGS_SUPPRESSION(RangSuppressionEleveGEP, Eleves, MatieresGEP, GroupesGEP);
 void InitialiserEleveGEP();
 // Texts cut to 25 characters, case ignored; the student found is current.
 bool ChercherEleveGEPParIdentite(std::string_view nom, std::string_view prenom, double date);
-bool ChercherEleveGEPParNumero(std::string_view numero);
-bool ChercherEleveGEPParNumeroNational(std::string_view numero);
+VOK_CHERCHER_PAR_TEXTE(AccesEleveGEP, NumeroDansEtablissement, 4, ChercherEleveGEPParNumero);
+VOK_CHERCHER_PAR_TEXTE(AccesEleveGEP, NumeroNational, 6, ChercherEleveGEPParNumeroNational);
 // The first student of that number, when two of its name, first name (both without case or accents)
 // and birth date agree; it stays current.
 bool ChercherEleveGEPParNumeroEtIdentite(std::string_view numero, std::string_view nom, std::string_view prenom,
@@ -99,9 +99,9 @@ VOK_MODIFIER_REFERENCE(AccesEleveGEP, Pays, EleveGEPCourant, 0x2C);
 bool ModifierResponsablesEleveGEP(uint32_t eleve, uint32_t paire);
 bool ModifierDivisionGEPEleveGEP(uint32_t eleve, uint32_t division);
 
-std::string NomEleveGEPCourant();
-std::string PrenomEleveGEPCourant();
-std::string NumeroDansEtablissementEleveGEP(uint32_t eleve);
+VOK_TEXTE_DU_COURANT(AccesEleveGEP, Nom, NomEleveGEPCourant);
+VOK_TEXTE_DU_COURANT(AccesEleveGEP, Prenom, PrenomEleveGEPCourant);
+VOK_TEXTE_DU_NUMERO(AccesEleveGEP, NumeroDansEtablissement, NumeroDansEtablissementEleveGEP);
 // Short date format; empty when not set.
 std::string DateEleveGEPCourant();
 std::string SexeEleveGEPCourant();

@@ -110,18 +110,12 @@ constinit const Table TableMEFGEP = MiroirGEP<M, "MEFGEP">::Decrire(
 void InscrireTableMEFGEP()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableMEFGEP);
     // The forecast's MEF keep their GEP MEF by Ident and name it by its label in their dumps.
     CrochetsMEFGEP& mef = CrochetsDesMEFGEP();
-    mef.MEFGEPDIdent = AccesMEFGEP::DeIdent;
-    mef.IdentMEFGEP = IdentMEFGEP;
-    mef.TracerMEFGEP = [](uint32_t n, int32_t indentation) { return TracerMEFGEP(n, uint64_t(1) << 6, "", indentation); };
+    InscrireAvecRenvois<TableMEFGEP>(mef.MEFGEPDIdent, mef.IdentMEFGEP, mef.TracerMEFGEP, uint64_t(1) << 6);
     // A GEP MEF deleted leaves the MEF derived from it without GEP MEF.
     InscrireEtapeSuppression(TableMEFGEP, RangSuppressionMEFGEP::MEF, [](uint32_t mefGEP) {
-        PourChaqueMEFDuMEFGEP(mefGEP, [] {
-            EffacerMEFGEPMEFCourant();
-            return false;
-        });
+        ChangerChacun(PourChaqueMEFDuMEFGEP, mefGEP, [] { EffacerMEFGEPMEFCourant(); });
     });
 }
 
@@ -146,36 +140,12 @@ void FixerCodesMEFGEP(std::string_view code, std::string_view code2)
 bool SupprimerMEFGEPCourant(bool) { return SupprimerCourant(TableMEFGEP, true); }
 bool SupprimerMEFGEP(uint32_t mef) { return Supprimer(TableMEFGEP, mef, true); }
 
-bool ModifierMatriculeMEFGEP(std::string_view matricule)
-{
-    return AccesMEFGEP::Modifier(0x00, [&](M& m) { PoserTexte(&m, VOK_MEMBRE(M, Matricule), VOK_LARGEUR(M, Matricule), matricule); });
-}
-
-bool ModifierLibelleMEFGEP(std::string_view libelle)
-{
-    return AccesMEFGEP::Modifier(0x06, [&](M& m) { PoserTexte(&m, VOK_MEMBRE(M, Libelle), VOK_LARGEUR(M, Libelle), libelle); });
-}
-
-bool ModifierLibelleLongMEFGEP(std::string_view libelle)
-{
-    return AccesMEFGEP::Modifier(0x08, [&](M& m) { PoserTexte(&m, VOK_MEMBRE(M, LibelleLong), VOK_LARGEUR(M, LibelleLong), libelle); });
-}
-
-bool ModifierEffectifMEFGEP(int32_t effectif)
-{
-    return AccesMEFGEP::Modifier(0x0A, [&](M& m) { m.Effectif = effectif; });
-}
-
 bool ModifierCodeMEFStat4MEFGEP(std::string_view code)
 {
     if (!code.empty() && MEFStat4GEPDeCode(code) == 0)
         return false;
-    return AccesMEFGEP::Modifier(0x0C, [&](M& m) { PoserTexte(&m, VOK_MEMBRE(M, CodeMEFStat4), VOK_LARGEUR(M, CodeMEFStat4), code); });
+    return AccesMEFGEP::ModifierTexte(0x0C, VOK_CHAMP_TEXTE(M, CodeMEFStat4), code);
 }
-
-std::string CodeMEFGEPCourant() { return TexteCourant(TableMEFGEP, VOK_MEMBRE(M, Code), VOK_LARGEUR(M, Code)); }
-std::string Code2MEFGEPCourant() { return TexteCourant(TableMEFGEP, VOK_MEMBRE(M, Code2), VOK_LARGEUR(M, Code2)); }
-std::string CodeMEFStat4MEFGEPCourant() { return TexteCourant(TableMEFGEP, VOK_MEMBRE(M, CodeMEFStat4), VOK_LARGEUR(M, CodeMEFStat4)); }
 
 std::string TracerMEFGEP(uint32_t mef, uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
                          bool idents)

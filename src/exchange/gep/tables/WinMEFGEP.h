@@ -43,15 +43,15 @@ void FixerCodesMEFGEP(std::string_view code, std::string_view code2);
 // The flag has no effect: a MEF can always be deleted.
 bool SupprimerMEFGEPCourant(bool forcer = false);
 bool SupprimerMEFGEP(uint32_t mef);
-bool ModifierMatriculeMEFGEP(std::string_view matricule);
-bool ModifierLibelleMEFGEP(std::string_view libelle);
-bool ModifierLibelleLongMEFGEP(std::string_view libelle);
-bool ModifierEffectifMEFGEP(int32_t effectif);
+VOK_MODIFIER_TEXTE(AccesMEFGEP, Matricule, MEFGEP, 0x00);
+VOK_MODIFIER_TEXTE(AccesMEFGEP, Libelle, MEFGEP, 0x06);
+VOK_MODIFIER_TEXTE(AccesMEFGEP, LibelleLong, MEFGEP, 0x08);
+VOK_MODIFIER_VALEUR(AccesMEFGEP, Effectif, MEFGEP, 0x0A, int32_t);
 // Refused when the text is not empty and names no MEFSTAT4 record.
 bool ModifierCodeMEFStat4MEFGEP(std::string_view code);
-std::string CodeMEFGEPCourant();
-std::string Code2MEFGEPCourant();
-std::string CodeMEFStat4MEFGEPCourant();
+VOK_TEXTE_DU_COURANT(AccesMEFGEP, Code, CodeMEFGEPCourant);
+VOK_TEXTE_DU_COURANT(AccesMEFGEP, Code2, Code2MEFGEPCourant);
+VOK_TEXTE_DU_COURANT(AccesMEFGEP, CodeMEFStat4, CodeMEFStat4MEFGEPCourant);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 registration, 4 code, 5 code 2, 6 label, 7 long label,
 // 8 head count, 9 MEFSTAT4 code (expanded to its record).

@@ -36,7 +36,7 @@ bool ApresLectureMEFStat4(void* article, const Disposition& lue)
 constexpr ChampTrace TraceMEFStat4GEP[] = {
     {"Code = '%s';", VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code)},
     {"IndemnitePP = '%s';", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TraduireCle(Mv(a).IndemnitePP != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }},
+     [](const void* a) { return TexteVraiFaux(Mv(a).IndemnitePP != 0); }},
 };
 
 } // namespace
@@ -53,7 +53,6 @@ void InitialiserMEFStat4GEP()
         m->IndemnitePP = 1;
 }
 
-bool ChercherMEFStat4GEPParCode(std::string_view code) { return ChercherTexte(TableMEFStat4GEP, 3, VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code), code); }
 uint32_t MEFStat4GEPDeCode(std::string_view code) { return NumeroDeTexte(TableMEFStat4GEP, 3, VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code), code); }
 
 bool CreerMEFStat4GEP(std::string_view code)
@@ -63,13 +62,6 @@ bool CreerMEFStat4GEP(std::string_view code)
         PoserTexte(a, VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code), code);
     });
 }
-
-bool ModifierIndemnitePPMEFStat4GEP(uint8_t indemnite)
-{
-    return ModifierCourant(TableMEFStat4GEP, 0x02, [&](void* a) { static_cast<TMEFStat4GEP*>(a)->IndemnitePP = indemnite; });
-}
-
-std::string CodeMEFStat4GEPCourant() { return TexteCourant(TableMEFStat4GEP, VOK_MEMBRE(TMEFStat4GEP, Code), VOK_LARGEUR(TMEFStat4GEP, Code)); }
 
 void LireMEFStat4GEPBaseAncienne(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {

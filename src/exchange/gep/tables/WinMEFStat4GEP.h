@@ -23,12 +23,12 @@ VOK_UNITE_TABLE(TMEFStat4GEP, TableMEFStat4GEP, AccesMEFStat4GEP);
 
 // Cleared, with the allowance.
 void InitialiserMEFStat4GEP();
-bool ChercherMEFStat4GEPParCode(std::string_view code);
+VOK_CHERCHER_PAR_TEXTE(AccesMEFStat4GEP, Code, 3, ChercherMEFStat4GEPParCode);
 // The record of that code (first 4 characters), 0 when none; the position kept.
 uint32_t MEFStat4GEPDeCode(std::string_view code);
 bool CreerMEFStat4GEP(std::string_view code);
-bool ModifierIndemnitePPMEFStat4GEP(uint8_t indemnite);
-std::string CodeMEFStat4GEPCourant();
+VOK_MODIFIER_VALEUR(AccesMEFStat4GEP, IndemnitePP, MEFStat4GEP, 0x02, uint8_t);
+VOK_TEXTE_DU_COURANT(AccesMEFStat4GEP, Code, CodeMEFStat4GEPCourant);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 code, 4 allowance.
 inline constexpr cadre::TraceCourant<TableMEFStat4GEP> TracerMEFStat4GEPCourant{};

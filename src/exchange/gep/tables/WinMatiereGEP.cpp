@@ -103,11 +103,7 @@ bool ApresLectureMatiere(void* article, const Disposition& lue)
     return true;
 }
 
-bool& RelationsMatieresEnSuppression()
-{
-    static bool relations = true;
-    return relations;
-}
+ChoixEnSuppression RelationsMatieresEnSuppression;
 
 uint32_t EtablissementDe(uint32_t matiere)
 {
@@ -196,15 +192,7 @@ void FixerMatiereGEPCourante(std::string_view matricule, std::string_view code, 
 
 bool SupprimerMatiereGEPCourante(bool, const std::string* texte)
 {
-    MatGEP* m = AccesMatiereGEP::Courant();
-    if (!m || XiNumeroCourant(m) == 0)
-        return false;
-    bool& relations = RelationsMatieresEnSuppression();
-    const bool avant = relations;
-    relations = texte == nullptr || !texte->empty();
-    const bool supprime = SupprimerCourant(TableMatiereGEP, true);
-    relations = avant;
-    return supprime;
+    return RelationsMatieresEnSuppression.SupprimerCourant(TableMatiereGEP, texte == nullptr || !texte->empty());
 }
 
 bool SupprimerMatiereGEP(uint32_t matiere)
@@ -223,11 +211,6 @@ bool SupprimerMatieresGEPDeListe(TListeCardinaux& liste)
 bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code)
 {
     return AccesMatiereGEP::AvecNumero(matiere, [&] { return ModifierCodeMatiereGEP(code); });
-}
-
-bool ModifierMatiereGEPTraitee(bool traitee)
-{
-    return ModifierMarqueTraite<AccesMatiereGEP>(0x0A, traitee);
 }
 
 bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee)

@@ -67,7 +67,7 @@ VOK_MODIFIER_TEXTE(AccesMatiereGEP, Libelle, MatiereGEP, 0x04);
 VOK_MODIFIER_TEXTE(AccesMatiereGEP, LibelleLong, MatiereGEP, 0x06);
 VOK_MODIFIER_VALEUR(AccesMatiereGEP, ETP, MatiereGEP, 0x08, bool);
 bool ModifierCodeMatiereGEPN(uint32_t matiere, std::string_view code);
-bool ModifierMatiereGEPTraitee(bool traitee);
+VOK_MODIFIER_CHAMP(AccesMatiereGEP, Traite, ModifierMatiereGEPTraitee, 0x0A, bool);
 bool ModifierMatiereGEPTraiteeN(uint32_t matiere, bool traitee);
 VOK_MODIFIER_REFERENCE_REQUISE(AccesMatiereGEP, Etablissement, DeMatiereGEP, 0x0C, EtablissementExiste);
 

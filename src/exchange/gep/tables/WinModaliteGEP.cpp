@@ -56,38 +56,6 @@ void InscrireTableModaliteGEP()
 }
 
 uint32_t ModaliteGEPParDefaut() { return 0; }
-bool ChercherModaliteGEPParCode(std::string_view code) { return ChercherTexte(TableModaliteGEP, 3, VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code), code); }
-
-bool CreerModaliteGEP(std::string_view code)
-{
-    return Creer(TableModaliteGEP, [&](void* a) { PoserTexte(a, VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code), code); });
-}
-
-bool ModifierTraiteModaliteGEP(bool traite)
-{
-    return ModifierMarqueTraite<AccesModaliteGEP>(0x02, traite);
-}
-
-bool ModifierCoEnsModaliteGEP(bool coEns)
-{
-    return ModifierCourant(TableModaliteGEP, 0x04, [&](void* a) { static_cast<TModaliteGEP*>(a)->CoEns = coEns ? 1 : 0; });
-}
-
-std::string CodeModaliteGEPCourante() { return TexteCourant(TableModaliteGEP, VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code)); }
-std::string CodeModaliteGEP(uint32_t modalite) { return Texte(TableModaliteGEP, modalite, VOK_MEMBRE(TModaliteGEP, Code), VOK_LARGEUR(TModaliteGEP, Code)); }
-
-std::string TexteTraiteModaliteGEP()
-{
-    const TModaliteGEP* m = AccesModaliteGEP::Courant();
-    return TexteVraiFaux(m && m->Traite != 0);
-}
-
-std::string TexteCoEnsModaliteGEP()
-{
-    const TModaliteGEP* m = AccesModaliteGEP::Courant();
-    return TexteVraiFaux(m && m->CoEns != 0);
-}
-
 void LireModalitesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     // The services of the same stream name their modality by its rank: the oldest ones always stay.

@@ -24,18 +24,16 @@ struct TModaliteGEP {
 VOK_UNITE_TABLE(TModaliteGEP, TableModaliteGEP, AccesModaliteGEP);
 
 uint32_t ModaliteGEPParDefaut();
-// By the first 2 characters, case ignored; the modality found is current.
-bool ChercherModaliteGEPParCode(std::string_view code);
+// Sought by the first 2 characters, case ignored, the modality found current; a new one is refused for a code
+// already there.
+VOK_CHERCHER_ET_CREER_PAR_TEXTE(AccesModaliteGEP, Code, ChercherModaliteGEPParCode, CreerModaliteGEP);
 inline constexpr auto& NombreModalitesGEP = AccesModaliteGEP::Nombre;
-// The work record as filled by the caller, under the next Ident.
-// Refused for a code already there.
-bool CreerModaliteGEP(std::string_view code);
-bool ModifierTraiteModaliteGEP(bool traite);
-bool ModifierCoEnsModaliteGEP(bool coEns);
-std::string CodeModaliteGEPCourante();
-std::string CodeModaliteGEP(uint32_t modalite);
-std::string TexteTraiteModaliteGEP();
-std::string TexteCoEnsModaliteGEP();
+VOK_MODIFIER_CHAMP(AccesModaliteGEP, Traite, ModifierTraiteModaliteGEP, 0x02, bool);
+VOK_MODIFIER_CHAMP(AccesModaliteGEP, CoEns, ModifierCoEnsModaliteGEP, 0x04, bool);
+VOK_TEXTE_DU_COURANT(AccesModaliteGEP, Code, CodeModaliteGEPCourante);
+VOK_TEXTE_DU_NUMERO(AccesModaliteGEP, Code, CodeModaliteGEP);
+VOK_VRAI_FAUX_DU_COURANT(AccesModaliteGEP, Traite, TexteTraiteModaliteGEP);
+VOK_VRAI_FAUX_DU_COURANT(AccesModaliteGEP, CoEns, TexteCoEnsModaliteGEP);
 
 // Old single streams: 4 bytes (code and mark) before version 10, kept whatever `ajouter` says; then
 // current records.

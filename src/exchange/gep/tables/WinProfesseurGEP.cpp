@@ -120,19 +120,13 @@ constexpr auto TraceProfesseurGEP =
     JoindreTrace(TraceTeteProfesseurGEP, TraceNomPrenomAbreviation<P>("Prenom = '%s';", "Abreviation = '%s';"),
                  TraceSuiteProfesseurGEP);
 
-bool& RelationsEnSuppression()
-{
-    static bool relations = true;
-    return relations;
-}
+ChoixEnSuppression RelationsEnSuppression;
 
 // The divisions it leads lose their main teacher.
 void RetirerDesDivisions(uint32_t professeur)
 {
-    ParcourirDivisionsGEPDeProfesseurGEP(professeur, [] {
-        ModifierProfPrincipalDivisionGEPCourante(ProfesseurGEPParDefaut());
-        return false;
-    });
+    ChangerChacun(ParcourirDivisionsGEPDeProfesseurGEP, professeur,
+                  [] { ModifierProfPrincipalDivisionGEPCourante(ProfesseurGEPParDefaut()); });
 }
 
 void InstallerCrochetsProfesseur()
@@ -172,14 +166,9 @@ void InstallerCrochetsProfesseur()
         return trouve;
     };
     t.RedirigerReferences = [](uint32_t ancien, uint32_t nouveau) {
-        ParcourirDivisionsGEPDeProfesseurGEP(ancien, [nouveau] {
-            ModifierProfPrincipalDivisionGEPCourante(nouveau);
-            return false;
-        });
-        PourChaqueServiceGEPDeProfesseur(ancien, [nouveau] {
-            ModifierProfesseurGEPDuService(nouveau);
-            return false;
-        });
+        ChangerChacun(ParcourirDivisionsGEPDeProfesseurGEP, ancien,
+                      [nouveau] { ModifierProfPrincipalDivisionGEPCourante(nouveau); });
+        ChangerChacun(PourChaqueServiceGEPDeProfesseur, ancien, [nouveau] { ModifierProfesseurGEPDuService(nouveau); });
     };
 }
 
@@ -246,15 +235,7 @@ void FixerIdentiteProfesseurGEPCourant(std::string_view numero, std::string_view
 
 bool SupprimerProfesseurGEPCourant(bool, const uint8_t* avecRelations)
 {
-    P* p = AccesProfesseurGEP::Courant();
-    if (!p || XiNumeroCourant(p) == 0)
-        return false;
-    bool& relations = RelationsEnSuppression();
-    const bool avant = relations;
-    relations = avecRelations == nullptr || *avecRelations != 0;
-    const bool supprime = SupprimerCourant(TableProfesseurGEP, true);
-    relations = avant;
-    return supprime;
+    return RelationsEnSuppression.SupprimerCourant(TableProfesseurGEP, avecRelations == nullptr || *avecRelations != 0);
 }
 
 bool SupprimerProfesseurGEPEnParcours(const uint8_t* avecRelations)
@@ -271,11 +252,6 @@ bool SupprimerProfesseurGEP(uint32_t professeur)
 bool ModifierDisciplineProfesseurGEPCourant(uint32_t discipline)
 {
     return AccesProfesseurGEP::ModifierReferenceOptionnelle(0x02, offsetof(P, DisciplineGEP), discipline, AccesDisciplineGEP::Existe);
-}
-
-bool ModifierTraiteProfesseurGEPCourant(bool traite)
-{
-    return ModifierMarqueTraite<AccesProfesseurGEP>(0x0C, traite);
 }
 
 bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite)
@@ -324,9 +300,6 @@ bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::fu
 {
     return Parcourir(TableProfesseurGEP, 3, [&] { return AccesProfesseurGEP::Courant()->Etablissement == etablissement && routine(); });
 }
-
-std::string PrenomProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, VOK_MEMBRE(P, Prenom), VOK_LARGEUR(P, Prenom)); }
-std::string FonctionProfesseurGEP(uint32_t n) { return Texte(TableProfesseurGEP, n, VOK_MEMBRE(P, Fonction), VOK_LARGEUR(P, Fonction)); }
 
 std::string TypeRessourceProfesseurGEPCourant()
 {

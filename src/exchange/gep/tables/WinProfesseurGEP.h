@@ -56,7 +56,7 @@ bool SupprimerProfesseurGEPCourant(bool forcer = false, const uint8_t* avecRelat
 bool SupprimerProfesseurGEPEnParcours(const uint8_t* avecRelations);
 bool SupprimerProfesseurGEP(uint32_t professeur);
 bool ModifierDisciplineProfesseurGEPCourant(uint32_t discipline);
-bool ModifierTraiteProfesseurGEPCourant(bool traite);
+VOK_MODIFIER_CHAMP(AccesProfesseurGEP, Traite, ModifierTraiteProfesseurGEPCourant, 0x0C, bool);
 bool ModifierTraiteProfesseurGEP(uint32_t professeur, bool traite);
 VOK_MODIFIER_REFERENCE_REQUISE(AccesProfesseurGEP, Etablissement, ProfesseurGEPCourant, 0x0E, EtablissementExiste);
 
@@ -70,8 +70,8 @@ bool ParcourirProfesseursGEPDEtablissement(uint32_t etablissement, const std::fu
 // NumeroIndividuProfesseurGEPCourant(), NumeroIndividuProfesseurGEP(n), NomProfesseurGEPCourant(), NomProfesseurGEP(n).
 VOK_LIRE_TEXTE_COURANT(AccesProfesseurGEP, NumeroIndividu, ProfesseurGEP);
 VOK_LIRE_TEXTE_COURANT(AccesProfesseurGEP, Nom, ProfesseurGEP);
-std::string PrenomProfesseurGEP(uint32_t professeur);
-std::string FonctionProfesseurGEP(uint32_t professeur);
+VOK_TEXTE_DU_NUMERO(AccesProfesseurGEP, Prenom, PrenomProfesseurGEP);
+VOK_TEXTE_DU_NUMERO(AccesProfesseurGEP, Fonction, FonctionProfesseurGEP);
 std::string TypeRessourceProfesseurGEPCourant();
 
 // The teachers of an old single-stream base: 56 bytes before 8.0.4.0, 72 before 8.5.1.0, 80 before

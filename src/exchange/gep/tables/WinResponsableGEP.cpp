@@ -99,12 +99,6 @@ void InitialiserResponsableGEP()
         r->Pays = 0;
 }
 
-bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
-                            uint32_t civilite)
-{
-    return ChercherIdentiteResponsable<TResponsableGEP>(TableResponsableGEP, nom, prenoms, adresse1, civilite);
-}
-
 void FixerIdentiteResponsableGEPCourant(std::string_view nom, std::string_view prenoms, std::string_view adresse1)
 {
     if (TResponsableGEP* r = AccesResponsableGEP::Courant()) {
@@ -121,16 +115,6 @@ bool SupprimerResponsableGEP(uint32_t responsable) { return Supprimer(TableRespo
 bool SupprimerTousLesResponsablesGEP()
 {
     return ViderTable(TableResponsableGEP, [] { return SupprimerResponsableGEPCourant(); });
-}
-
-bool ModifierPaysResponsableGEPCourant(uint32_t pays)
-{
-    return AccesResponsableGEP::ModifierReferenceRequise(0x11, VOK_MEMBRE(TResponsableGEP, Pays), pays, paysLieuxGEP::PaysExiste);
-}
-
-bool ModifierCiviliteResponsableGEPCourant(uint32_t civilite)
-{
-    return AccesResponsableGEP::ModifierReferenceRequise(0x19, VOK_MEMBRE(TResponsableGEP, Civilite), civilite, CiviliteExiste);
 }
 
 bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite)

@@ -6,6 +6,8 @@
 
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/UniteTable.h"
+#include "model/records/Civilites.h"
+#include "model/records/PaysLieuxGEP.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,8 +37,7 @@ VOK_RANGS_SUPPRESSION(RangSuppressionResponsableGEP, ResponsablesEleves);
 void InitialiserResponsableGEP();
 inline constexpr auto& ResponsableGEPSansNom = AccesResponsableGEP::SansLibelle;
 // Texts cut to 20, 25 and 32 characters, case ignored; the guardian found is current.
-bool ChercherResponsableGEP(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
-                            uint32_t civilite);
+VOK_CHERCHER_IDENTITE_RESPONSABLE(AccesResponsableGEP, ChercherResponsableGEP);
 inline constexpr auto& IdentResponsableGEP = AccesResponsableGEP::Ident;
 inline constexpr auto& NombreResponsablesGEP = AccesResponsableGEP::Nombre;
 // The work record as filled by the caller, under the next Ident; refused for a key already there.
@@ -55,8 +56,8 @@ VOK_MODIFIER_TEXTE(AccesResponsableGEP, Ville, ResponsableGEPCourant, 0x0E);
 VOK_MODIFIER_TEXTE(AccesResponsableGEP, EMail, ResponsableGEPCourant, 0x13);
 VOK_MODIFIER_TELEPHONES(AccesResponsableGEP, ResponsableGEPCourant, 0x15, 0x17, 0x1B);
 // Only a live record: none is refused.
-bool ModifierPaysResponsableGEPCourant(uint32_t pays);
-bool ModifierCiviliteResponsableGEPCourant(uint32_t civilite);
+VOK_MODIFIER_REFERENCE_REQUISE(AccesResponsableGEP, Pays, ResponsableGEPCourant, 0x11, paysLieuxGEP::PaysExiste);
+VOK_MODIFIER_REFERENCE_REQUISE(AccesResponsableGEP, Civilite, ResponsableGEPCourant, 0x19, CiviliteExiste);
 bool ModifierCiviliteResponsableGEP(uint32_t responsable, uint32_t civilite);
 VOK_MODIFIER_VALEUR(AccesResponsableGEP, AvecSMS, ResponsableGEPCourant, 0x1D, uint8_t);
 // "OUI" or "NON".

@@ -31,8 +31,6 @@ constexpr Disposition DispositionsSalleGEP[] = {{24, Champs24Salle}};
 constexpr Champ Champs17[] = {{0, 16, VOK_TEXTE(S, Nom)}, {16, 1, VOK_MEMBRE(S, Traite), 1}};
 constexpr Disposition DispositionFlux17{17, Champs17};
 
-std::string TexteTraite(uint8_t traite) { return TraduireCle(traite != 0 ? "WinConst/Vrai" : "WinConst/Faux"); }
-
 constexpr ChampTrace TraceTraiteSalleGEP[] = {TraceTraite<S>};
 constexpr auto TraceSalleGEP = JoindreTrace(TraceNom<S>(), TraceTraiteSalleGEP);
 
@@ -46,30 +44,9 @@ void InscrireTableSalleGEP()
 {
     VOK_UNITE_INSCRITE();
     CrochetsSalles& salles = CrochetsDesSalles();
-    InscrireAvecRenvois<TableSalleGEP>(salles.SalleGEPDIdent, salles.IdentSalleGEP, salles.TracerSalleGEP, 1u << 3);
     // A GEP room deleted leaves the rooms linked to it without GEP room.
-    InscrireRetraitLiens(TableSalle, 0, offsetof(TSalle, SalleGEP), TableSalleGEP, 0,
-                         [] { return ModifierSalleGEPSalleCourante(0); });
-}
-
-bool ChercherSalleGEPParNom(std::string_view nom) { return ChercherTexte(TableSalleGEP, 3, VOK_MEMBRE(S, Nom), VOK_LARGEUR(S, Nom), nom); }
-
-bool CreerSalleGEP(std::string_view nom)
-{
-    return Creer(TableSalleGEP, [&](void* a) { PoserTexte(a, VOK_MEMBRE(S, Nom), VOK_LARGEUR(S, Nom), nom); });
-}
-
-bool ModifierTraiteSalleGEPCourant(bool traite)
-{
-    return ModifierMarqueTraite<AccesSalleGEP>(0x03, traite);
-}
-
-std::string NomSalleGEPCourant() { return TexteCourant(TableSalleGEP, VOK_MEMBRE(S, Nom), VOK_LARGEUR(S, Nom)); }
-
-std::string TraiteSalleGEPCourant()
-{
-    const S* s = Article<S>(TableSalleGEP);
-    return TexteTraite(s ? s->Traite : 0);
+    InscrireAvecRenvois<TableSalleGEP>(salles.SalleGEPDIdent, salles.IdentSalleGEP, salles.TracerSalleGEP, 1u << 3,
+                                       TableSalle, 0, offsetof(TSalle, SalleGEP), ModifierSalleGEPSalleCourante);
 }
 
 void LireSallesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

@@ -21,16 +21,15 @@ struct TSalleGEP {
 
 VOK_UNITE_TABLE(TSalleGEP, TableSalleGEP, AccesSalleGEP);
 
-// By the first 15 characters, case ignored; the room found is current.
-bool ChercherSalleGEPParNom(std::string_view nom);
+// Sought by the first 15 characters, case ignored; the room found is current.
+VOK_CHERCHER_ET_CREER_PAR_TEXTE(AccesSalleGEP, Nom, ChercherSalleGEPParNom, CreerSalleGEP);
 inline constexpr auto& IdentSalleGEP = AccesSalleGEP::Ident;
 inline constexpr auto& SalleGEPDIdent = AccesSalleGEP::DeIdent;
 inline constexpr auto& ExisteSalleGEPDIdent = AccesSalleGEP::ExisteParIdent;
 inline constexpr auto& NombreSallesGEP = AccesSalleGEP::Nombre;
-bool CreerSalleGEP(std::string_view nom);
-bool ModifierTraiteSalleGEPCourant(bool traite);
-std::string NomSalleGEPCourant();
-std::string TraiteSalleGEPCourant();
+VOK_MODIFIER_CHAMP(AccesSalleGEP, Traite, ModifierTraiteSalleGEPCourant, 0x03, bool);
+VOK_TEXTE_DU_COURANT(AccesSalleGEP, Nom, NomSalleGEPCourant);
+VOK_VRAI_FAUX_DU_COURANT(AccesSalleGEP, Traite, TraiteSalleGEPCourant);
 
 // Old single streams: 17 bytes without Ident before version 10, then current records.
 void LireSallesGEPFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

@@ -233,10 +233,7 @@ void InscrireTableServiceGEP()
     CrochetsDuTransfert().MatieresGEP.RedirigerReferences = [](uint32_t ancienne, uint32_t nouvelle) {
         RedirigerRelationsMatiereEleveGEP(ancienne, nouvelle);
         RedirigerRelationsMatiereMatiereGEP(ancienne, nouvelle);
-        PourChaqueServiceGEPDeMatiere(ancienne, [nouvelle] {
-            ModifierMatiereGEPDuService(nouvelle);
-            return false;
-        });
+        ChangerChacun(PourChaqueServiceGEPDeMatiere, ancienne, [nouvelle] { ModifierMatiereGEPDuService(nouvelle); });
     };
     InstallerTransfert();
     services_gep_prevision::InstallerServicesImportesPrevision();
@@ -283,14 +280,6 @@ bool SupprimerServiceGEP(uint32_t service)
 {
     return AccesServiceGEP::AvecNumero(service, [] { return SupprimerServiceGEPCourant(); });
 }
-
-bool ModifierServiceGEPTraite(bool traite)
-{
-    return ModifierMarqueTraite<AccesServiceGEP>(0x1C, traite);
-}
-
-std::string NumeroAgentServiceGEP() { return TexteCourant(TableServiceGEP, VOK_MEMBRE(TServiceGEP, NumeroAgent), VOK_LARGEUR(TServiceGEP, NumeroAgent)); }
-std::string MatriculeServiceGEP() { return TexteCourant(TableServiceGEP, VOK_MEMBRE(TServiceGEP, Matricule), VOK_LARGEUR(TServiceGEP, Matricule)); }
 
 bool PourChaqueServiceGEPDeMatiere(uint32_t matiere, const TActionServiceGEP& action)
 {

@@ -64,10 +64,10 @@ bool SupprimerServiceGEP(uint32_t service);
 VOK_MODIFIER_REFERENCE_REQUISE(AccesServiceGEP, MatiereGEP, DuService, 0x08, MatiereGEPExiste);
 VOK_MODIFIER_REFERENCE_OPTIONNELLE(AccesServiceGEP, ProfesseurGEP, DuService, 0x0A, AccesProfesseurGEP::Existe);
 VOK_MODIFIER_REFERENCE_OPTIONNELLE(AccesServiceGEP, DisciplineGEP, DuService, 0x10, AccesDisciplineGEP::Existe);
-bool ModifierServiceGEPTraite(bool traite);
+VOK_MODIFIER_CHAMP(AccesServiceGEP, Traite, ModifierServiceGEPTraite, 0x1C, bool);
 VOK_MODIFIER_REFERENCE_REQUISE(AccesServiceGEP, Etablissement, DuServiceGEP, 0x1E, EtablissementExiste);
-std::string NumeroAgentServiceGEP();
-std::string MatriculeServiceGEP();
+VOK_TEXTE_DU_COURANT(AccesServiceGEP, NumeroAgent, NumeroAgentServiceGEP);
+VOK_TEXTE_DU_COURANT(AccesServiceGEP, Matricule, MatriculeServiceGEP);
 
 // Walkers: each service current in turn; the action may delete the one it stands on; the walk stops
 // at the first true answer, which it gives back.
