@@ -6,6 +6,7 @@
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
@@ -37,19 +38,7 @@ constexpr TColonneListeGEP Colonnes[] = {
     {ColDivision, {77, 77, 127, 180, 231, 240, 334, 334, 334, 334}},
 };
 
-const TGenreFicheListe Genre{
-    .GenreRessource = 3,
-    .GenreColonnes = GenreListeColonnes::Classes,
-    .ColonneTriParDefaut = ColNom,
-    .Tri = [] { return EtatTriListes().TriClasses; },
-    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, OptionsContenu); },
-    .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
-    .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
-    .LibererLignes = [] { LibererContenuListeClasses(ContenuListeClasses); },
-};
-
 const TGenreListeGEP GenreGEP{
-    .Genre = 3,
     .Table = &TableClasse,
     .Noms = {"FicheListeGEPClasses", "PanelFenetreGEPClasse", "PanelListeGEPClasses", "ListeGEPClasses",
              "TitreListeGEPClasses"},
@@ -87,7 +76,8 @@ std::span<const TColonneListeGEP> ColonnesListeGEPClasses() { return flgc::Colon
 
 bool ListeClassesGEPAffichee() { return OngletGEPAffiche("CLA"); }
 
-TFicheListeGEPClasses::TFicheListeGEPClasses(QWidget* parent) : TFicheListeGEP(flgc::GenreGEP, flgc::Genre, parent)
+TFicheListeGEPClasses::TFicheListeGEPClasses(QWidget* parent)
+    : TFicheListeGEP(flgc::GenreGEP, GenreFicheClasses<flgc::OptionsContenu>, parent)
 {
     ParcourirLignesPar([](uint32_t ligne) { AccederLigneClasse(ContenuListeClasses, ligne); },
                        [] {
