@@ -79,6 +79,7 @@ TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(QWidget* parent)
 int32_t TFicheAffListeGroupeGEP::RemplirLignes(uint32_t etablissement)
 {
     const int32_t lignes = TFicheAffListeGEPLignes::RemplirLignes(etablissement);
+    // The count shown is the groups', not their divisions' rows.
     const auto groupes = std::count_if(FLignes.begin(), FLignes.end(), [](const TLigneGroupeGEP& r) { return r.Division == 0; });
     FListe->LibelleExtraction().SetCaption(QString::number(groupes));
     return lignes;

@@ -28,6 +28,7 @@ namespace fiche_aff_liste_professeur_gep {
 TAffichageGEP Affichage{"Professeur", {175, 205, 265, 335, 400, 465, 530}, "FicGepTitreListeProfesseurs", 2, true, false};
 constexpr std::array<int32_t, 7> LargeursColonne = {70, 85, 115, 150, 182, 214, 256};
 
+// The GEP teachers of the establishment in the walk's name and first-name order.
 std::vector<uint32_t> ProfesseursGEPDe(uint32_t etablissement)
 {
     return NumerosParcourusGEP(cadre::Handle(TableProfesseurGEP),
