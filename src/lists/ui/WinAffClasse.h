@@ -1,7 +1,7 @@
 #pragma once
 
 // The base of every class list window: its rows are those of the shared class content (lists/WinAffClasse),
-// read by position while painting; the cell, hint and entry routines that the concrete class lists give
+// read by position while painting, the cursors kept around the walk; the cell, hint and entry routines that the concrete class lists give
 // their columns, the choosers of the main teachers, the level and the school, and the class commands of the
 // Edit menu.
 
@@ -11,14 +11,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class GardePointeursClasses;
 class TQxSkinListe;
 
 class TCustomFicheListeClasses : public TFicheListeGenre {
 public:
-    TCustomFicheListeClasses(const TGenreFicheListe& genre, QWidget* parent) : TFicheListeGenre(genre, parent) {}
+    TCustomFicheListeClasses(const TGenreFicheListe& genre, QWidget* parent);
+    ~TCustomFicheListeClasses() override;
 
     // The half-hour gap never offered with one step per hour, then the definitions and the sort column.
     void AppliquerColonnes() override;
@@ -32,8 +35,15 @@ public:
     int32_t TousLesElements(std::vector<uint32_t>& elements) override;
 
 protected:
+    // The list's row access over the shared class rows, the classes' and the rows' cursors kept around a walk
+    // and given back, the typed search and the hints.
+    void BrancherListeClasses();
+
     // While the definitions apply, the list's sort changes are not the user's.
     bool FApplicationColonnes = false;
+
+private:
+    std::unique_ptr<GardePointeursClasses> FGardeClasses;
 };
 
 // The cell routine of a class column (its index in the class column table).

@@ -57,9 +57,6 @@ const TGenreListeGEP GenreGEP{
     .ParEtablissement = true,
 };
 
-// The table cursors kept while the list walks its rows.
-std::unique_ptr<GardePointeursClasses> Garde;
-
 bool ClasseAvecDivision(uint32_t classe)
 {
     void* h = cadre::Handle(TableClasse);
@@ -79,21 +76,7 @@ bool ListeClassesGEPAffichee() { return OngletGEPAffiche("CLA"); }
 TFicheListeGEPClasses::TFicheListeGEPClasses(QWidget* parent)
     : TFicheListeGEP(flgc::GenreGEP, GenreFicheClasses<flgc::OptionsContenu>, parent)
 {
-    ParcourirLignesPar([](uint32_t ligne) { AccederLigneClasse(ContenuListeClasses, ligne); },
-                       [] {
-                           flgc::Garde = std::make_unique<GardePointeursClasses>();
-                           if (ContenuListeClasses.Lignes != nullptr)
-                               XiEmpiler(ContenuListeClasses.Lignes);
-                       },
-                       [] {
-                           if (ContenuListeClasses.Lignes != nullptr)
-                               XiDepiler(ContenuListeClasses.Lignes);
-                           flgc::Garde.reset();
-                       },
-                       ChercherLigneClasse);
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeClasses(*FListe, static_cast<int32_t>(colonne), ligne);
-    };
+    BrancherListeClasses();
     FListe->SurContinuerEdition = [](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche,
                                      TListCoord& suivant) { ContinuerEditionClasses(liste, cellule, touche, suivant); };
     FListe->SurTerminerEdition = [](TVokCustomList*) { TerminerEditionClasses(); };
