@@ -387,34 +387,11 @@ CrochetsFenetresClasses& CrochetsDesFenetresClasses()
     return crochets;
 }
 
-TCustomFicheListeClasses::TCustomFicheListeClasses(const TGenreFicheListe& genre, QWidget* parent)
-    : TFicheListeGenre(genre, parent)
-{
-}
-
-TCustomFicheListeClasses::~TCustomFicheListeClasses() = default;
-
 void TCustomFicheListeClasses::BrancherListeClasses()
 {
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AccederLigneClasse(ContenuListeClasses, static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [this](QObject*) {
-        FGardeClasses = std::make_unique<GardePointeursClasses>();
-        EmpilerPositions({ContenuListeClasses.Lignes});
-    };
-    FListe->SurRestaurerPointeurs = [this](QObject*) {
-        DepilerPositions({ContenuListeClasses.Lignes});
-        FGardeClasses.reset();
-    };
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        return static_cast<int32_t>(ChercherLigneClasse(texte));
-    };
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeClasses(*FListe, static_cast<int32_t>(colonne), ligne);
-    };
+    ParcourirLignesGardees<GardePointeursClasses>([](uint32_t ligne) { AccederLigneClasse(ContenuListeClasses, ligne); },
+                                                  [] { return static_cast<void*>(ContenuListeClasses.Lignes); },
+                                                  ChercherLigneClasse, HintListeClasses);
 }
 
 void TCustomFicheListeClasses::AppliquerColonnes()

@@ -11,17 +11,14 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-class GardePointeursClasses;
 class TQxSkinListe;
 
 class TCustomFicheListeClasses : public TFicheListeGenre {
 public:
-    TCustomFicheListeClasses(const TGenreFicheListe& genre, QWidget* parent);
-    ~TCustomFicheListeClasses() override;
+    TCustomFicheListeClasses(const TGenreFicheListe& genre, QWidget* parent) : TFicheListeGenre(genre, parent) {}
 
     // The half-hour gap never offered with one step per hour, then the definitions and the sort column.
     void AppliquerColonnes() override;
@@ -41,9 +38,6 @@ protected:
 
     // While the definitions apply, the list's sort changes are not the user's.
     bool FApplicationColonnes = false;
-
-private:
-    std::unique_ptr<GardePointeursClasses> FGardeClasses;
 };
 
 // The cell routine of a class column (its index in the class column table).
