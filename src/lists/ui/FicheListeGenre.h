@@ -406,10 +406,12 @@ protected:
     // The same where the cursors kept are the records of the kind's tables (the guard `Garde`) and, when
     // `lignes` gives it, the rows' own table; with the hint of a cell.
     template <class Garde>
-    void ParcourirLignesGardees(void (*acceder)(uint32_t ligne), void* (*lignes)(), uint32_t (*chercher)(std::string_view texte),
+    void ParcourirLignesGardees(void (*acceder)(uint32_t ligne), void* (*lignes)(),
+                                uint32_t (*chercher)(std::string_view texte),
                                 std::string (*hint)(TQxSkinListe& liste, int32_t colonne, uint32_t ligne))
     {
-        ParcourirLignesSous([] { return std::shared_ptr<void>(std::make_shared<Garde>()); }, acceder, lignes, chercher, hint);
+        ParcourirLignesSous([] { return std::shared_ptr<void>(std::make_shared<Garde>()); }, acceder, lignes, chercher,
+                            hint);
     }
     // An entry goes on down its column, to the data row `continuer` gives after the edited one (never from the
     // creation row; the first row for a column `indice` does not know); `terminer` once the entries end.

@@ -389,9 +389,9 @@ CrochetsFenetresClasses& CrochetsDesFenetresClasses()
 
 void TCustomFicheListeClasses::BrancherListeClasses()
 {
-    ParcourirLignesGardees<GardePointeursClasses>([](uint32_t ligne) { AccederLigneClasse(ContenuListeClasses, ligne); },
-                                                  [] { return static_cast<void*>(ContenuListeClasses.Lignes); },
-                                                  ChercherLigneClasse, HintListeClasses);
+    ParcourirLignesGardees<GardePointeursClasses>(
+        [](uint32_t ligne) { AccederLigneClasse(ContenuListeClasses, ligne); },
+        [] { return static_cast<void*>(ContenuListeClasses.Lignes); }, ChercherLigneClasse, HintListeClasses);
 }
 
 void TCustomFicheListeClasses::AppliquerColonnes()

@@ -1,9 +1,9 @@
 #pragma once
 
 // The base of every class list window: its rows are those of the shared class content (lists/WinAffClasse),
-// read by position while painting, the cursors kept around the walk; the cell, hint and entry routines that the concrete class lists give
-// their columns, the choosers of the main teachers, the level and the school, and the class commands of the
-// Edit menu.
+// read by position while painting, the cursors kept around the walk; the cell, hint and entry routines that
+// the concrete class lists give their columns, the choosers of the main teachers, the level and the school,
+// and the class commands of the Edit menu.
 
 #include "lists/ui/FicheListeGenre.h"
 
