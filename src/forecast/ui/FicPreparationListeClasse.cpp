@@ -110,24 +110,7 @@ TFichePreparationListeClasse::TFichePreparationListeClasse(QWidget* parent)
     l.LibelleCreationCourt = TraduireCle("FicListeClasseNouveauCourt");
     l.LibelleCreationLong = TraduireCle("FicListeClasseNouveauLong");
 
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AccederLigneClasse(ContenuListeClasses, static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [this](QObject*) {
-        FGardePointeurs = std::make_unique<GardePointeursClasses>();
-        if (ContenuListeClasses.Lignes != nullptr)
-            XiEmpiler(ContenuListeClasses.Lignes);
-    };
-    FListe->SurRestaurerPointeurs = [this](QObject*) {
-        if (ContenuListeClasses.Lignes != nullptr)
-            XiDepiler(ContenuListeClasses.Lignes);
-        FGardePointeurs.reset();
-    };
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        return static_cast<int32_t>(ChercherLigneClasse(texte));
-    };
+    BrancherListeClasses();
     FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !fplc::EnConsultation() && CreationClasseAutorisee(); };
     FListe->SurRequeteModification = [this](QObject*, TListCoord cellule) {
         return ListePreparationClassesSurRequeteModification(cellule.Y);
@@ -149,9 +132,6 @@ TFichePreparationListeClasse::TFichePreparationListeClasse(QWidget* parent)
         EtatTriListes().TriClasses = std::max<uint8_t>(IndiceColonneClasses(FListe->ColonneDeTri(1)), ColonneClasse::Nom);
         TrierListeClasses(0, true, true);
         FListe->Liste()->viewport()->update();
-    };
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeClasses(*FListe, static_cast<int32_t>(colonne), ligne);
     };
     FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) {
         GardePointeursClasses garde;

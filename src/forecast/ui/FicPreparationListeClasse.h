@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-class GardePointeursClasses;
 class QLabel;
 class TQxbsSkinButton;
 class TQxSkinPanel;
@@ -50,7 +49,6 @@ private:
     TQxSkinPanel* FPanelRecuperation = nullptr;
     TQxbsSkinButton* FBtnRecupereClassesPrev = nullptr;
     QLabel* FLabelDerniereRecup = nullptr;
-    std::unique_ptr<GardePointeursClasses> FGardePointeurs;
     bool FDisposition = false;
 };
 

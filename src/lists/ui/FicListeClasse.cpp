@@ -260,22 +260,7 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
     if (const auto& regles = CrochetsDesColonnes().AppliquerModesStatistiques)
         regles();
 
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AccederLigneClasse(ContenuListeClasses, static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [this](QObject*) {
-        FGardePointeurs = std::make_unique<GardePointeursClasses>();
-        EmpilerPositions({ContenuListeClasses.Lignes});
-    };
-    FListe->SurRestaurerPointeurs = [this](QObject*) {
-        DepilerPositions({ContenuListeClasses.Lignes});
-        FGardePointeurs.reset();
-    };
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        return static_cast<int32_t>(ChercherLigneClasse(texte));
-    };
+    BrancherListeClasses();
     FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeClassesSurRequeteCreation(); };
     FListe->SurRequeteModification = [this](QObject*, TListCoord cellule) {
         return ListeClassesSurRequeteModification(cellule.Y);
@@ -292,9 +277,6 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClass
     BrancherSuppression(*FListe, flc::DeposerSelectionSurGrille,
                         [this](bool clavier, bool deposee) { ListeClassesSurSuppression(clavier, deposee); });
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeClassesSurTrierColonnes(); };
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeClasses(*FListe, static_cast<int32_t>(colonne), ligne);
-    };
     HintSiTexteDepasse<LigneListeClasses>(
         *FListe, IndiceColonneClasses,
         [](uint32_t ligne, LigneListeClasses& l) { return LigneClasseALaPosition(ContenuListeClasses, ligne, l); },

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-class GardePointeursClasses;
 class TQxSkinListe;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
@@ -54,7 +53,6 @@ protected:
     std::string TitreIntegration(uint16_t drapeaux) const override;
 
 private:
-    std::unique_ptr<GardePointeursClasses> FGardePointeurs;
     std::string FTitreDeploye;
     // The data row remembered when a drag starts (0 none).
     uint32_t FLigneDeplacee = 0;

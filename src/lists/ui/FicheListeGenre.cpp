@@ -166,17 +166,42 @@ void TFicheListeGenre::ContinuerEditionDansColonne(uint8_t (*indice)(std::string
     };
 }
 
-void TFicheListeGenre::ParcourirLignesPar(void (*acceder)(uint32_t ligne), void (*empiler)(), void (*depiler)(),
-                                          uint32_t (*chercher)(std::string_view texte))
+void TFicheListeGenre::AccederEtChercherPar(void (*acceder)(uint32_t ligne), uint32_t (*chercher)(std::string_view texte))
 {
     FListe->SurAccederAuPremier = [acceder](QObject*, TListCoord cellule) {
         acceder(static_cast<uint32_t>(std::max(cellule.Y, 1)));
         return false;
     };
     FListe->SurAvancer = FListe->SurAccederAuPremier;
+    FListe->SurParseur = [chercher](QObject*, const std::string& texte) { return static_cast<int32_t>(chercher(texte)); };
+}
+
+void TFicheListeGenre::ParcourirLignesPar(void (*acceder)(uint32_t ligne), void (*empiler)(), void (*depiler)(),
+                                          uint32_t (*chercher)(std::string_view texte))
+{
+    AccederEtChercherPar(acceder, chercher);
     FListe->SurSauverPointeurs = [empiler](QObject*) { empiler(); };
     FListe->SurRestaurerPointeurs = [depiler](QObject*) { depiler(); };
-    FListe->SurParseur = [chercher](QObject*, const std::string& texte) { return static_cast<int32_t>(chercher(texte)); };
+}
+
+void TFicheListeGenre::ParcourirLignesSous(std::shared_ptr<void> (*garder)(), void (*acceder)(uint32_t ligne),
+                                           void* (*lignes)(), uint32_t (*chercher)(std::string_view texte),
+                                           std::string (*hint)(TQxSkinListe& liste, int32_t colonne, uint32_t ligne))
+{
+    AccederEtChercherPar(acceder, chercher);
+    FListe->SurSauverPointeurs = [this, garder, lignes](QObject*) {
+        FGardeParcours = garder();
+        if (void* h = lignes != nullptr ? lignes() : nullptr)
+            XiEmpiler(h);
+    };
+    FListe->SurRestaurerPointeurs = [this, lignes](QObject*) {
+        if (void* h = lignes != nullptr ? lignes() : nullptr)
+            XiDepiler(h);
+        FGardeParcours.reset();
+    };
+    FListe->SurAccederHint = [this, hint](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
+        return hint(*FListe, static_cast<int32_t>(colonne), ligne);
+    };
 }
 
 void TFicheListeGenre::MemoriserColonnesChangees()

@@ -403,6 +403,16 @@ protected:
     // and to go on, the cursors kept around it and given back, the row a typed text goes to.
     void ParcourirLignesPar(void (*acceder)(uint32_t ligne), void (*empiler)(), void (*depiler)(),
                             uint32_t (*chercher)(std::string_view texte));
+    // The same where the cursors kept are the records of the kind's tables (the guard `Garde`) and, when
+    // `lignes` gives it, the rows' own table; with the hint of a cell.
+    template <class Garde>
+    void ParcourirLignesGardees(void (*acceder)(uint32_t ligne), void* (*lignes)(),
+                                uint32_t (*chercher)(std::string_view texte),
+                                std::string (*hint)(TQxSkinListe& liste, int32_t colonne, uint32_t ligne))
+    {
+        ParcourirLignesSous([] { return std::shared_ptr<void>(std::make_shared<Garde>()); }, acceder, lignes, chercher,
+                            hint);
+    }
     // An entry goes on down its column, to the data row `continuer` gives after the edited one (never from the
     // creation row; the first row for a column `indice` does not know); `terminer` once the entries end.
     void ContinuerEditionDansColonne(uint8_t (*indice)(std::string_view nom),
@@ -427,4 +437,14 @@ protected:
     // The pane of unplaced courses and students under the list, taken into and out of a display with the
     // window (its flag 8 asks for the courses); null without one.
     TPanneauCoursEtEleves* FPanneauSousListe = nullptr;
+
+private:
+    // The row of a cell made current to begin and to go on, the row a typed text goes to.
+    void AccederEtChercherPar(void (*acceder)(uint32_t ligne), uint32_t (*chercher)(std::string_view texte));
+    void ParcourirLignesSous(std::shared_ptr<void> (*garder)(), void (*acceder)(uint32_t ligne), void* (*lignes)(),
+                             uint32_t (*chercher)(std::string_view texte),
+                             std::string (*hint)(TQxSkinListe& liste, int32_t colonne, uint32_t ligne));
+
+    // The guard of the records kept while the list walks its rows.
+    std::shared_ptr<void> FGardeParcours;
 };

@@ -387,6 +387,13 @@ CrochetsFenetresClasses& CrochetsDesFenetresClasses()
     return crochets;
 }
 
+void TCustomFicheListeClasses::BrancherListeClasses()
+{
+    ParcourirLignesGardees<GardePointeursClasses>(
+        [](uint32_t ligne) { AccederLigneClasse(ContenuListeClasses, ligne); },
+        [] { return static_cast<void*>(ContenuListeClasses.Lignes); }, ChercherLigneClasse, HintListeClasses);
+}
+
 void TCustomFicheListeClasses::AppliquerColonnes()
 {
     TDefinitionColonne* table = TableColonnes();

@@ -1,9 +1,9 @@
 #pragma once
 
 // The base of every class list window: its rows are those of the shared class content (lists/WinAffClasse),
-// read by position while painting; the cell, hint and entry routines that the concrete class lists give
-// their columns, the choosers of the main teachers, the level and the school, and the class commands of the
-// Edit menu.
+// read by position while painting, the cursors kept around the walk; the cell, hint and entry routines that
+// the concrete class lists give their columns, the choosers of the main teachers, the level and the school,
+// and the class commands of the Edit menu.
 
 #include "lists/ui/FicheListeGenre.h"
 
@@ -32,6 +32,10 @@ public:
     int32_t TousLesElements(std::vector<uint32_t>& elements) override;
 
 protected:
+    // The list's row access over the shared class rows, the classes' and the rows' cursors kept around a walk
+    // and given back, the typed search and the hints.
+    void BrancherListeClasses();
+
     // While the definitions apply, the list's sort changes are not the user's.
     bool FApplicationColonnes = false;
 };

@@ -470,19 +470,9 @@ TCustomFicheListeProfesseurs::~TCustomFicheListeProfesseurs() = default;
 
 void TCustomFicheListeProfesseurs::BrancherListeProfesseurs()
 {
-    FListe->SurAccederAuPremier = [](QObject*, TListCoord cellule) {
-        AccederProfesseurDeLigne(ContenuListeProfesseurs, static_cast<uint32_t>(std::max(cellule.Y, 1)));
-        return false;
-    };
-    FListe->SurAvancer = FListe->SurAccederAuPremier;
-    FListe->SurSauverPointeurs = [this](QObject*) { FGardePointeurs = std::make_unique<GardePointeursProfesseurs>(); };
-    FListe->SurRestaurerPointeurs = [this](QObject*) { FGardePointeurs.reset(); };
-    FListe->SurParseur = [](QObject*, const std::string& texte) {
-        return static_cast<int32_t>(PositionTexteListeProfesseurs(texte));
-    };
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeProfesseurs(*FListe, static_cast<int32_t>(colonne), ligne);
-    };
+    ParcourirLignesGardees<GardePointeursProfesseurs>(
+        [](uint32_t ligne) { AccederProfesseurDeLigne(ContenuListeProfesseurs, ligne); }, nullptr,
+        PositionTexteListeProfesseurs, HintListeProfesseurs);
     MontrerCompteurs(*FListe);
 }
 

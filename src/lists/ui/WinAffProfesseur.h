@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-class GardePointeursProfesseurs;
 class TQxSkinListe;
 
 // The teachers' kind as the list windows see it: the shown teacher content, sorted by the teacher sort
@@ -39,8 +38,6 @@ protected:
     void BrancherListeProfesseurs();
     // The title at the top, the list's panel under it.
     void DisposerPanneaux();
-
-    std::unique_ptr<GardePointeursProfesseurs> FGardePointeurs;
 };
 
 // The cell routine of a teacher column (its index in the teacher column table): the row's teacher made

@@ -142,12 +142,16 @@ protected:
     TQxSkinListe* FListeMEFS = nullptr;
 };
 
-// A display whose rows are kept as `TLigne`s, filled for the establishment and forgotten when it is left,
-// with what the display keeps beside them.
+// A display whose rows are kept as `TLigne`s, filled for the establishment by `lignes` and forgotten when it
+// is left, with what the display keeps beside them.
 template <class TLigne>
 class TFicheAffListeGEPLignes : public TFicheAffListeGEP {
 public:
-    using TFicheAffListeGEP::TFicheAffListeGEP;
+    TFicheAffListeGEPLignes(QWidget* parent, TAffichageGEP& affichage,
+                            std::vector<TLigne> (*lignes)(uint32_t etablissement))
+        : TFicheAffListeGEP(parent, affichage), FLignesDe(lignes)
+    {
+    }
 
     void Sortir() override
     {
@@ -158,10 +162,18 @@ public:
     const std::vector<TLigne>& Lignes() const { return FLignes; }
 
 protected:
+    int32_t RemplirLignes(uint32_t etablissement) override
+    {
+        FLignes = FLignesDe(etablissement);
+        return static_cast<int32_t>(FLignes.size());
+    }
     // What the display keeps beside its rows, forgotten with them.
     virtual void OublierDetail() {}
 
     std::vector<TLigne> FLignes;
+
+private:
+    std::vector<TLigne> (*const FLignesDe)(uint32_t etablissement);
 };
 
 // A display whose rows are records of one table and whose detail list shows the `TDetail` rows of the record
@@ -169,8 +181,9 @@ protected:
 template <class TDetail>
 class TFicheAffListeGEPDetail : public TFicheAffListeGEPLignes<uint32_t> {
 public:
-    TFicheAffListeGEPDetail(QWidget* parent, TAffichageGEP& affichage, const cadre::Table& table)
-        : TFicheAffListeGEPLignes(parent, affichage), FTable(table)
+    TFicheAffListeGEPDetail(QWidget* parent, TAffichageGEP& affichage,
+                            std::vector<uint32_t> (*lignes)(uint32_t etablissement), const cadre::Table& table)
+        : TFicheAffListeGEPLignes(parent, affichage, lignes), FTable(table)
     {
         CreerListeDetail([this] { ListeSurSelection(); });
     }

@@ -39,6 +39,16 @@ constexpr std::array<int32_t, 7> Matiere1 = {50, 50, 50, 60, 65, 70, 75};
 constexpr std::array<int32_t, 7> Matiere2 = {65, 65, 75, 120, 170, 217, 264};
 constexpr std::array<int32_t, 7> Matiere3 = {46, 66, 66, 66, 66, 66, 70};
 
+// The whole divisions of the establishment, in the order of the division index.
+std::vector<uint32_t> DivisionsEntieresDe(uint32_t etablissement)
+{
+    std::vector<uint32_t> lignes;
+    for (const uint32_t d : cadre::NumerosDansIndex(TableDivisionGEP, 1))
+        if (EtablissementDivisionGEP(d) == etablissement && !PartieDivisionGEP(d))
+            lignes.push_back(d);
+    return lignes;
+}
+
 } // namespace fic_aff_liste_classe_gep
 namespace falcg = fic_aff_liste_classe_gep;
 
@@ -82,7 +92,7 @@ std::vector<TLigneMatiereDivisionGEP> MatieresDeLaDivisionGEP(uint32_t division)
 }
 
 TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(QWidget* parent)
-    : TFicheAffListeGEPDetail(parent, falcg::Affichage, TableDivisionGEP)
+    : TFicheAffListeGEPDetail(parent, falcg::Affichage, falcg::DivisionsEntieresDe, TableDivisionGEP)
 {
     FTitreMEF = new TQxSkinPanelTitre(FPanel);
     FTitreMEF->setObjectName(QStringLiteral("TitreListeMEF"));
@@ -137,16 +147,6 @@ void TFicheAffListeClasseGEP::PreparerEntree()
 {
     FTitreMEF->SetCaption(QString::fromStdString(TraduireCle("FicAffListeClasseGepDetail")));
     TFicheAffListeGEPDetail::PreparerEntree();
-}
-
-int32_t TFicheAffListeClasseGEP::RemplirLignes(uint32_t etablissement)
-{
-    FLignes.clear();
-    // The whole divisions of the establishment, in the order of the division index.
-    for (const uint32_t d : cadre::NumerosDansIndex(TableDivisionGEP, 1))
-        if (EtablissementDivisionGEP(d) == etablissement && !PartieDivisionGEP(d))
-            FLignes.push_back(d);
-    return int32_t(FLignes.size());
 }
 
 std::vector<TLigneMatiereDivisionGEP> TFicheAffListeClasseGEP::DetailDe(uint32_t division)

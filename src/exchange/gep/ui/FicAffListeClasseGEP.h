@@ -34,7 +34,6 @@ public:
 
 private:
     void PreparerEntree() override;
-    int32_t RemplirLignes(uint32_t etablissement) override;
     // The division's name in the detail's title.
     std::vector<TLigneMatiereDivisionGEP> DetailDe(uint32_t division) override;
     void DeclarerColonnes() override;

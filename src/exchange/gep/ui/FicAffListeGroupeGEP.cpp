@@ -72,16 +72,17 @@ std::string TexteDivisionGroupeGEP(uint32_t division)
 }
 
 TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(QWidget* parent)
-    : TFicheAffListeGEPLignes(parent, falgg::Affichage)
+    : TFicheAffListeGEPLignes(parent, falgg::Affichage, LignesGroupesGEP)
 {
 }
 
 int32_t TFicheAffListeGroupeGEP::RemplirLignes(uint32_t etablissement)
 {
-    FLignes = LignesGroupesGEP(etablissement);
+    const int32_t lignes = TFicheAffListeGEPLignes::RemplirLignes(etablissement);
+    // The count shown is the groups', not their divisions' rows.
     const auto groupes = std::count_if(FLignes.begin(), FLignes.end(), [](const TLigneGroupeGEP& r) { return r.Division == 0; });
     FListe->LibelleExtraction().SetCaption(QString::number(groupes));
-    return int32_t(FLignes.size());
+    return lignes;
 }
 
 void TFicheAffListeGroupeGEP::DeclarerColonnes()

@@ -89,7 +89,7 @@ std::string TexteMatiereGEP()
 }
 
 TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(QWidget* parent)
-    : TFicheAffListeGEPDetail(parent, falmg::Affichage, TableMatiereGEP)
+    : TFicheAffListeGEPDetail(parent, falmg::Affichage, LignesMatieresGEP, TableMatiereGEP)
 {
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         if (FListe->Liste()->NomColonneVisible(int32_t(colonne)) != "2" || ligne < 1 || ligne > FLignes.size())
@@ -135,12 +135,6 @@ void TFicheAffListeMatiereGEP::DeclarerColonnes()
         const auto* m = mef(i);
         return m ? m->Modalites : 0u;
     });
-}
-
-int32_t TFicheAffListeMatiereGEP::RemplirLignes(uint32_t etablissement)
-{
-    FLignes = LignesMatieresGEP(etablissement);
-    return int32_t(FLignes.size());
 }
 
 std::vector<TLigneMEFMatiereGEP> TFicheAffListeMatiereGEP::DetailDe(uint32_t matiereGEP)

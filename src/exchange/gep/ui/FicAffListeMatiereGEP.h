@@ -37,7 +37,6 @@ public:
     explicit TFicheAffListeMatiereGEP(QWidget* parent = nullptr);
 
 private:
-    int32_t RemplirLignes(uint32_t etablissement) override;
     std::vector<TLigneMEFMatiereGEP> DetailDe(uint32_t matiereGEP) override;
     void DeclarerColonnes() override;
     void Disposer() override;

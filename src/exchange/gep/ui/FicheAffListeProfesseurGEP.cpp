@@ -28,11 +28,18 @@ namespace fiche_aff_liste_professeur_gep {
 TAffichageGEP Affichage{"Professeur", {175, 205, 265, 335, 400, 465, 530}, "FicGepTitreListeProfesseurs", 2, true, false};
 constexpr std::array<int32_t, 7> LargeursColonne = {70, 85, 115, 150, 182, 214, 256};
 
+// The GEP teachers of the establishment in the walk's name and first-name order.
+std::vector<uint32_t> ProfesseursGEPDe(uint32_t etablissement)
+{
+    return NumerosParcourusGEP(cadre::Handle(TableProfesseurGEP),
+                               [&](const auto& pas) { ParcourirProfesseursGEPDEtablissement(etablissement, pas); });
+}
+
 } // namespace fiche_aff_liste_professeur_gep
 namespace falpg = fiche_aff_liste_professeur_gep;
 
 TFicheAffListeProfesseurGEP::TFicheAffListeProfesseurGEP(QWidget* parent)
-    : TFicheAffListeGEPLignes(parent, falpg::Affichage)
+    : TFicheAffListeGEPLignes(parent, falpg::Affichage, falpg::ProfesseursGEPDe)
 {
     const auto acceder = [this](QObject*, TListCoord cellule) {
         FLigneCourante = uint32_t(std::max(cellule.Y, 1) - 1);
@@ -44,13 +51,6 @@ TFicheAffListeProfesseurGEP::TFicheAffListeProfesseurGEP(QWidget* parent)
         const std::string nom = FListe->Liste()->NomColonneVisible(int32_t(colonne));
         return nom == "1" && ligne >= 1 && ligne <= FLignes.size() ? NomProfesseurGEP(FLignes[ligne - 1]) : std::string();
     };
-}
-
-int32_t TFicheAffListeProfesseurGEP::RemplirLignes(uint32_t etablissement)
-{
-    FLignes = NumerosParcourusGEP(cadre::Handle(TableProfesseurGEP),
-                                  [&](const auto& pas) { ParcourirProfesseursGEPDEtablissement(etablissement, pas); });
-    return int32_t(FLignes.size());
 }
 
 void TFicheAffListeProfesseurGEP::DeclarerColonnes()

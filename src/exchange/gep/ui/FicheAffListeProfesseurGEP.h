@@ -15,7 +15,6 @@ public:
     explicit TFicheAffListeProfesseurGEP(QWidget* parent = nullptr);
 
 private:
-    int32_t RemplirLignes(uint32_t etablissement) override;
     void DeclarerColonnes() override;
     void Disposer() override;
 

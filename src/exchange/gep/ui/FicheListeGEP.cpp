@@ -237,14 +237,14 @@ void TFicheListeGEP<Base>::Integrer(QWidget* hote, uint16_t drapeaux)
     ApresRemplissage();
     this->MontrerDans(hote, this->Titre(drapeaux));
     this->FListe->InitialiserLignes(static_cast<int32_t>(NombreLignes()), 0, 0);
-    this->EcrireSelection(InfosGenre(FGEP.Genre).Selection);
+    this->EcrireSelection(InfosGenre(this->FGenre.GenreRessource).Selection);
     TerminerIntegration();
 }
 
 template <class Base>
 void TFicheListeGEP<Base>::Actualiser(bool etapePropre)
 {
-    TypeInfosListe& infos = InfosGenre(FGEP.Genre);
+    TypeInfosListe& infos = InfosGenre(this->FGenre.GenreRessource);
     FEtablissement->Remplir();
     // Another establishment chosen meanwhile: its rows, whatever the refresh.
     if (!ModeActualisation || (FGEP.ParEtablissement && FEtablissementRempli != EtablissementGEPCourant())) {
@@ -267,7 +267,7 @@ void TFicheListeGEP<Base>::Actualiser(bool etapePropre)
 template <class Base>
 void TFicheListeGEP<Base>::Vider()
 {
-    if (GenreCourant() != FGEP.Genre)
+    if (GenreCourant() != this->FGenre.GenreRessource)
         return;
     if (this->FGenre.LibererLignes != nullptr)
         this->FGenre.LibererLignes();
@@ -296,7 +296,7 @@ void TFicheListeGEP<Base>::RendreCourante(uint32_t element)
 template <class Base>
 void TFicheListeGEP<Base>::PublierSelection()
 {
-    TypeInfosListe& infos = InfosGenre(FGEP.Genre);
+    TypeInfosListe& infos = InfosGenre(this->FGenre.GenreRessource);
     this->LireSelection(infos.Selection);
     this->EcrireSelection(infos.Selection);
     if (!ModeActualisation)

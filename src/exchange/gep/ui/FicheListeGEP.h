@@ -54,8 +54,7 @@ constexpr TTriListeGEP TriDesListesGEP(uint8_t (*indice)(std::string_view), void
 
 // What a GEP list asks of its kind.
 struct TGenreListeGEP {
-    // The kind in the displays and its records.
-    uint8_t Genre;
+    // The kind's records (the kind is the list genre's).
     const cadre::Table* Table;
     TNomsFicheListe Noms;
     const char* PanelBoutons;

@@ -6,6 +6,7 @@
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
@@ -37,19 +38,7 @@ constexpr TColonneListeGEP Colonnes[] = {
     {ColDivision, {77, 77, 127, 180, 231, 240, 334, 334, 334, 334}},
 };
 
-const TGenreFicheListe Genre{
-    .GenreRessource = 3,
-    .GenreColonnes = GenreListeColonnes::Classes,
-    .ColonneTriParDefaut = ColNom,
-    .Tri = [] { return EtatTriListes().TriClasses; },
-    .RemplirLignes = [](uint8_t tri) { RemplirContenuListeClasses(ContenuListeClasses, tri, OptionsContenu); },
-    .MettreAJourLignes = [] { MettreAJourContenuListeClasses(ContenuListeClasses); },
-    .NombreLignes = [] { return NombreLignesClasses(ContenuListeClasses); },
-    .LibererLignes = [] { LibererContenuListeClasses(ContenuListeClasses); },
-};
-
 const TGenreListeGEP GenreGEP{
-    .Genre = 3,
     .Table = &TableClasse,
     .Noms = {"FicheListeGEPClasses", "PanelFenetreGEPClasse", "PanelListeGEPClasses", "ListeGEPClasses",
              "TitreListeGEPClasses"},
@@ -68,9 +57,6 @@ const TGenreListeGEP GenreGEP{
     .ParEtablissement = true,
 };
 
-// The table cursors kept while the list walks its rows.
-std::unique_ptr<GardePointeursClasses> Garde;
-
 bool ClasseAvecDivision(uint32_t classe)
 {
     void* h = cadre::Handle(TableClasse);
@@ -87,23 +73,10 @@ std::span<const TColonneListeGEP> ColonnesListeGEPClasses() { return flgc::Colon
 
 bool ListeClassesGEPAffichee() { return OngletGEPAffiche("CLA"); }
 
-TFicheListeGEPClasses::TFicheListeGEPClasses(QWidget* parent) : TFicheListeGEP(flgc::GenreGEP, flgc::Genre, parent)
+TFicheListeGEPClasses::TFicheListeGEPClasses(QWidget* parent)
+    : TFicheListeGEP(flgc::GenreGEP, GenreFicheClasses<flgc::OptionsContenu>, parent)
 {
-    ParcourirLignesPar([](uint32_t ligne) { AccederLigneClasse(ContenuListeClasses, ligne); },
-                       [] {
-                           flgc::Garde = std::make_unique<GardePointeursClasses>();
-                           if (ContenuListeClasses.Lignes != nullptr)
-                               XiEmpiler(ContenuListeClasses.Lignes);
-                       },
-                       [] {
-                           if (ContenuListeClasses.Lignes != nullptr)
-                               XiDepiler(ContenuListeClasses.Lignes);
-                           flgc::Garde.reset();
-                       },
-                       ChercherLigneClasse);
-    FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
-        return HintListeClasses(*FListe, static_cast<int32_t>(colonne), ligne);
-    };
+    BrancherListeClasses();
     FListe->SurContinuerEdition = [](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche,
                                      TListCoord& suivant) { ContinuerEditionClasses(liste, cellule, touche, suivant); };
     FListe->SurTerminerEdition = [](TVokCustomList*) { TerminerEditionClasses(); };

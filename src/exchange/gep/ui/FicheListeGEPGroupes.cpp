@@ -27,10 +27,7 @@
 #include "framework/base/Format.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/records/Classes.h"
 #include "model/records/Groupes.h"
-#include "model/records/PartiesDeClasse.h"
-#include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinEtablissement.h"
 
 #include <QtGui/QPainter>
@@ -59,7 +56,6 @@ constexpr TColonneListeGEP Colonnes[] = {
 };
 
 const TGenreListeGEP GenreGEP{
-    .Genre = GenreGroupesGEP,
     .Table = &groupes::TableGroupe,
     .Noms = {"FicheListeGEPGroupes", "PanelFenetreGEPGroupe", "PanelListeGEPGroupes", "ListeGEPGroupes",
              "TitreListeGEPGroupes"},
@@ -160,23 +156,8 @@ TFicheListeGEPGroupes::TFicheListeGEPGroupes(QWidget* parent) : TFicheListeGEP(f
     QWidget::setTabOrder(FBtnCorrespondance, FBtnCorrespondanceAuto);
 
     ParcourirLignesPar([](uint32_t ligne) { AllerALigneGroupe(ContenuListeGroupes, ligne); },
-                       [] {
-                           for (void* h : {cadre::Handle(groupes::TableGroupe), cadre::Handle(TableRelationGroupeComposante),
-                                           cadre::Handle(TableClasse), cadre::Handle(TablePartieDeClasse)})
-                               if (h != nullptr)
-                                   XiEmpiler(h);
-                           if (ContenuListeGroupes.Lignes != nullptr)
-                               XiEmpiler(ContenuListeGroupes.Lignes);
-                       },
-                       [] {
-                           if (ContenuListeGroupes.Lignes != nullptr)
-                               XiDepiler(ContenuListeGroupes.Lignes);
-                           for (void* h : {cadre::Handle(TablePartieDeClasse), cadre::Handle(TableClasse),
-                                           cadre::Handle(TableRelationGroupeComposante), cadre::Handle(groupes::TableGroupe)})
-                               if (h != nullptr)
-                                   XiDepiler(h);
-                       },
-                       ChercherLigneGroupe);
+                       [] { EmpilerPositionsGroupes(ContenuListeGroupes); },
+                       [] { DepilerPositionsGroupes(ContenuListeGroupes); }, ChercherLigneGroupe);
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const uint8_t indice = IndiceColonneGroupes(FListe->NomColonneVisible(static_cast<int32_t>(colonne)));
         return indice == 0 ? std::string() : ValeurCelluleGroupe(ContenuListeGroupes, ligne, indice).Texte;

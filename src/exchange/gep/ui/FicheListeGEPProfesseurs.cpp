@@ -39,7 +39,6 @@ constexpr TColonneListeGEP Colonnes[] = {
 };
 
 const TGenreListeGEP GenreGEP{
-    .Genre = 2,
     .Table = &TableProfesseur,
     .Noms = {"FicheListeGEPProfesseurs", "PanelFenetreGEPProfesseur", "PanelListeGEPProfesseurs",
              "ListeGEPProfesseurs", "TitreListeGEPProfesseurs"},

@@ -62,7 +62,6 @@ uint8_t TriPropre = 0;
 bool TriPropreEnAttente = false;
 
 const TGenreListeGEP GenreGEP{
-    .Genre = GenreMatieresGEP,
     .Table = &TableMatiere,
     .Noms = {"FicheListeGepMatiere", "PanelFenetreGEPMatiere", "PanelListeGEPMatiere", "ListeGEPMatiere",
              "TitreListeGEPMatiere"},
