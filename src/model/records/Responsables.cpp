@@ -226,12 +226,6 @@ uint32_t ResponsableDIdent(uint32_t ident) { return NumeroDIdent(TableResponsabl
 bool ChercherResponsableDIdent(uint32_t ident) { return ChercherIdent(TableResponsable, ident); }
 bool ExisteResponsableDIdent(uint32_t ident) { return ExisteIdent(TableResponsable, ident); }
 
-bool ChercherResponsableParCle(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
-                               uint32_t civilite)
-{
-    return ChercherIdentiteResponsable<R>(TableResponsable, nom, prenoms, adresse1, civilite);
-}
-
 bool ResponsableExiste(uint32_t responsable) { return Existe(TableResponsable, responsable); }
 uint32_t ResponsableSansNom() { return 0; }
 uint32_t NombreDeResponsables() { return Nombre(TableResponsable); }

@@ -66,8 +66,7 @@ uint32_t IdentResponsable(uint32_t responsable);
 uint32_t ResponsableDIdent(uint32_t ident);
 bool ChercherResponsableDIdent(uint32_t ident);
 bool ExisteResponsableDIdent(uint32_t ident);
-bool ChercherResponsableParCle(std::string_view nom, std::string_view prenoms, std::string_view adresse1,
-                               uint32_t civilite);
+VOK_CHERCHER_IDENTITE_RESPONSABLE(AccesResponsable, ChercherResponsableParCle);
 bool ResponsableExiste(uint32_t responsable);
 uint32_t ResponsableSansNom();
 uint32_t NombreDeResponsables();
