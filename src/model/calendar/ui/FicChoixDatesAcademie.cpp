@@ -45,7 +45,7 @@ bool DonneesVacancesEtablissement()
     return DonneesVacancesAcademie(AcademieEtablissement(EtablissementParDefaut()));
 }
 
-TFicheChoixDatesAcademie::TFicheChoixDatesAcademie(QWidget* owner) : TQxSkinFormArrondie(owner)
+TFicheChoixDatesAcademie::TFicheChoixDatesAcademie(QWidget* owner) : TFichePreparee(owner)
 {
     using namespace fic_choix_dates_academie;
     SetCaption(TexteTraduit("FicChoixDatesAcademieTitre"));
@@ -99,17 +99,8 @@ TFicheChoixDatesAcademie::TFicheChoixDatesAcademie(QWidget* owner) : TQxSkinForm
         b->OnClick = [this, b](QObject*) { CheckBoxDonneesClick(b); };
 }
 
-void TFicheChoixDatesAcademie::showEvent(QShowEvent* e)
+void TFicheChoixDatesAcademie::Preparation()
 {
-    TQxSkinFormArrondie::showEvent(e);
-    Preparer();
-}
-
-void TFicheChoixDatesAcademie::Preparer()
-{
-    if (FPrepare)
-        return;
-    FPrepare = true;
     const QSignalBlocker bloque(ComboBoxAcademie);
     ComboBoxAcademie->clear();
     for (const TAcademie& a : TableAcademies)

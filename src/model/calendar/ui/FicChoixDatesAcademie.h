@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/FichePreparee.h"
 #include "controls/QxFormArrondie.h"
 
 class QComboBox;
@@ -14,7 +15,7 @@ class TQxSkinMemo;
 // Whether the academy named in the principal establishment has holiday data for the current year.
 bool DonneesVacancesEtablissement();
 
-class TFicheChoixDatesAcademie : public TQxSkinFormArrondie {
+class TFicheChoixDatesAcademie : public TFichePreparee<TQxSkinFormArrondie> {
     Q_OBJECT
 
 public:
@@ -34,8 +35,6 @@ public:
     // True once the validation changed the year's dates.
     bool DatesModifiees = false;
 
-    // The 35 academies, the establishment's one selected, then the refresh.
-    void Preparer();
     void MettreAJourFiche();
     // The zone of the selected academy, 0 when none is.
     int32_t ZoneChoisie() const;
@@ -45,10 +44,8 @@ public:
     bool Valider();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool FPrepare = false;
+    // The 35 academies, the establishment's one selected, then the refresh.
+    void Preparation() override;
 };
 
 // Shows the dialog modally; true when it changed the year's dates.
