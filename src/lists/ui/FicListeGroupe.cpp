@@ -267,6 +267,13 @@ bool& TFicheListeGroupes::OngletCoursNonPlacesDeploye() { return TPanneauCoursEt
 
 TCustomFicheListeGroupes::TCustomFicheListeGroupes(QWidget* parent) : TFicheListeGenre(flg::Genre, parent) {}
 
+void TCustomFicheListeGroupes::BrancherListeGroupes()
+{
+    ParcourirLignesPar([](uint32_t ligne) { AllerALigneGroupe(ContenuListeGroupes, ligne); },
+                       [] { EmpilerPositionsGroupes(ContenuListeGroupes); },
+                       [] { DepilerPositionsGroupes(ContenuListeGroupes); }, ChercherLigneGroupe);
+}
+
 TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroupes(parent)
 {
     ConstruirePanneaux({"FicheListeGroupes", "PanelFenetreGroupes", "PanelListeGroupes", "ListeGroupes", "PanelTitreGroupes"});
@@ -282,9 +289,7 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroup
     FTitreLongDeploye = TraduireCle("FicListeGroupeTitreLongDeployee");
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
 
-    ParcourirLignesPar([](uint32_t ligne) { AllerALigneGroupe(ContenuListeGroupes, ligne); },
-                       [] { EmpilerPositionsGroupes(ContenuListeGroupes); },
-                       [] { DepilerPositionsGroupes(ContenuListeGroupes); }, ChercherLigneGroupe);
+    BrancherListeGroupes();
     FListe->SurRequeteCreation = [this](QObject*, TListCoord) { return ListeGroupesSurRequeteCreation(); };
     FListe->SurRequeteModification = [this](QObject*, TListCoord cellule) {
         return ListeGroupesSurRequeteModification(cellule.Y);

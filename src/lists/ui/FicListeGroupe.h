@@ -26,6 +26,11 @@ public:
 
     bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                           uint32_t& derniereRessource, uint8_t& dernierGenre) override;
+
+protected:
+    // The list's row access over the shared group rows, the groups' and the rows' cursors kept around a walk
+    // and given back, and the typed search.
+    void BrancherListeGroupes();
 };
 
 class TFicheListeGroupes : public TCustomFicheListeGroupes, public TFicheAvecPanneauCoursEtEleves {

@@ -155,9 +155,7 @@ TFicheListeGEPGroupes::TFicheListeGEPGroupes(QWidget* parent) : TFicheListeGEP(f
     QWidget::setTabOrder(FCheckAffecter, FBtnCorrespondance);
     QWidget::setTabOrder(FBtnCorrespondance, FBtnCorrespondanceAuto);
 
-    ParcourirLignesPar([](uint32_t ligne) { AllerALigneGroupe(ContenuListeGroupes, ligne); },
-                       [] { EmpilerPositionsGroupes(ContenuListeGroupes); },
-                       [] { DepilerPositionsGroupes(ContenuListeGroupes); }, ChercherLigneGroupe);
+    BrancherListeGroupes();
     FListe->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t&) {
         const uint8_t indice = IndiceColonneGroupes(FListe->NomColonneVisible(static_cast<int32_t>(colonne)));
         return indice == 0 ? std::string() : ValeurCelluleGroupe(ContenuListeGroupes, ligne, indice).Texte;
