@@ -652,14 +652,13 @@ TModele ModeleLyceeMaximaDuJour()
 // of their open places, days of 6 to 8 hours.
 TModele ModeleDivisions()
 {
-    TModele m;
+    // The tight collège's week of 5 days of 10 hours, its days shortened to 5 to 7 hours, no option nor halves.
+    TModele m = ModeleCollege();
     m.Nom = "Lycée en divisions";
-    m.Jours = 5;
-    m.Heures = 10;
-    m.FinMatin = m.DebutApresMidi = 5;
     m.ClassesParNiveau = {48, 48};
     m.NomsNiveaux = {"1", "T"};
     m.ClassesParBande = 1;
+    m.Options.clear();
     m.PourcentDeuxHeures = 50;
     m.PourcentMoities = 0;
     m.PourcentSport = 10;
@@ -667,11 +666,7 @@ TModele ModeleDivisions()
     m.Service = 18;
     m.Semaine = 1;
     m.JourMin = 5;
-    m.JourEcart = 3;
-    m.DemiJourneesOuvertes = 0;
-    m.UneFoisParJour = false;
     m.TauxOccupation = 70;
-    m.DemiJourneesIndisponibles = 0;
     m.DivisionsParClasse = 48;
     return m;
 }

@@ -181,57 +181,23 @@ void TDisponibilitesPretes::Refaire(uint8_t genreArticle, uint32_t article, std:
     }
 }
 
-const TDisponibilitesPretes::TArticle* TDisponibilitesPretes::ArticleLu(uint8_t genreArticle, uint32_t article) const
-{
-    if (!FConstruites || genreArticle >= Genres || article == 0 || article >= FArticles[genreArticle].size())
-        return nullptr;
-    return &FArticles[genreArticle][article];
-}
-
-bool TDisponibilitesPretes::Porteur(uint8_t genre, uint32_t ressource, uint8_t& genreArticle, uint32_t& article) const
+TDisponibilitesPretes::TArticleDisponible TDisponibilitesPretes::ArticleDeRessource(uint8_t genre, uint32_t ressource)
 {
     genre &= 0x7F;
     if (genre == GenreRessource::Groupe || genre > GenreRessource::Salle)
-        return false;
-    genreArticle = genre == GenreRessource::Partie ? GA_Classe : GenreArticleDeGenreRessource(genre);
-    article = RessourcePorteuseDeDisponibilites(genre, ressource);
-    return true;
-}
-
-std::span<const TPlaceDisponible> TDisponibilitesPretes::Places(uint8_t genreArticle, uint32_t article,
-                                                                 uint8_t genreDisponibilite) const
-{
-    const TArticle* a = ArticleLu(genreArticle, article);
-    if (a == nullptr || genreDisponibilite >= Sortes)
         return {};
-    return a->Places[genreDisponibilite];
+    return {genre == GenreRessource::Partie ? GA_Classe : GenreArticleDeGenreRessource(genre),
+            RessourcePorteuseDeDisponibilites(genre, ressource)};
 }
 
-std::span<const TDisponibilite> TDisponibilitesPretes::Lignes(uint8_t genreArticle, uint32_t article,
-                                                              uint8_t genreDisponibilite) const
+std::span<const TPlaceDisponible> TDisponibilitesPretes::Places(TArticleDisponible article, uint8_t genreDisponibilite) const
 {
-    const TArticle* a = ArticleLu(genreArticle, article);
-    if (a == nullptr || genreDisponibilite >= Sortes)
-        return {};
-    return a->Lignes[genreDisponibilite];
+    return Rangee(article, &TArticle::Places, genreDisponibilite);
 }
 
-std::span<const TPlaceDisponible> TDisponibilitesPretes::PlacesDeRessource(uint8_t genre, uint32_t ressource,
-                                                                           uint8_t genreDisponibilite) const
+std::span<const TDisponibilite> TDisponibilitesPretes::Lignes(TArticleDisponible article, uint8_t genreDisponibilite) const
 {
-    uint8_t genreArticle = 0;
-    uint32_t article = 0;
-    return Porteur(genre, ressource, genreArticle, article) ? Places(genreArticle, article, genreDisponibilite)
-                                                            : std::span<const TPlaceDisponible>{};
-}
-
-std::span<const TDisponibilite> TDisponibilitesPretes::LignesDeRessource(uint8_t genre, uint32_t ressource,
-                                                                         uint8_t genreDisponibilite) const
-{
-    uint8_t genreArticle = 0;
-    uint32_t article = 0;
-    return Porteur(genre, ressource, genreArticle, article) ? Lignes(genreArticle, article, genreDisponibilite)
-                                                            : std::span<const TDisponibilite>{};
+    return Rangee(article, &TArticle::Lignes, genreDisponibilite);
 }
 
 const TDisponibilitesPretes& DisponibilitesPretes()

@@ -34,16 +34,17 @@ class TDisponibilitesPretes {
 public:
     // Brought up to date with the current base's table and its week grid.
     void Actualiser();
+    // The article (a kind of article and its number) whose records count for a resource of a timetable (0 teacher,
+    // 2 class, 3 part, 4 room): its carrier (a part's class, a room's outermost group); none for a group.
+    struct TArticleDisponible {
+        uint8_t Genre = 0xFF;
+        uint32_t Numero = 0;
+    };
+    static TArticleDisponible ArticleDeRessource(uint8_t genre, uint32_t ressource);
     // The article's places of the kind (GD_Voeu to GD_RemplacementPriorite2), ascending by place, each place's
     // depths in order (empty for none); its records of the kind, copied, in the index's order.
-    std::span<const TPlaceDisponible> Places(uint8_t genreArticle, uint32_t article, uint8_t genreDisponibilite) const;
-    std::span<const TDisponibilite> Lignes(uint8_t genreArticle, uint32_t article, uint8_t genreDisponibilite) const;
-    // The same for a resource of a timetable (0 teacher, 2 class, 3 part, 4 room), through its carrier (a part's
-    // class, a room's outermost group); none for a group.
-    std::span<const TPlaceDisponible> PlacesDeRessource(uint8_t genre, uint32_t ressource,
-                                                        uint8_t genreDisponibilite) const;
-    std::span<const TDisponibilite> LignesDeRessource(uint8_t genre, uint32_t ressource,
-                                                      uint8_t genreDisponibilite) const;
+    std::span<const TPlaceDisponible> Places(TArticleDisponible article, uint8_t genreDisponibilite) const;
+    std::span<const TDisponibilite> Lignes(TArticleDisponible article, uint8_t genreDisponibilite) const;
     // Everything freed.
     void Oublier();
     // Records read to make them so far.
@@ -65,8 +66,16 @@ private:
     void RefaireArticles(std::vector<TEnregistrement>& enregistrements);
     void Refaire(uint8_t genreArticle, uint32_t article, std::span<const TDisponibilite> lignes);
     TArticle* Article(uint8_t genreArticle, uint32_t article, bool creer);
-    const TArticle* ArticleLu(uint8_t genreArticle, uint32_t article) const;
-    bool Porteur(uint8_t genre, uint32_t ressource, uint8_t& genreArticle, uint32_t& article) const;
+    // The article's places or records of the kind (`rangees`); none for an article without them or another kind.
+    template <class T>
+    std::span<const T> Rangee(TArticleDisponible article, std::array<std::vector<T>, Sortes> TArticle::*rangees,
+                              uint8_t genreDisponibilite) const
+    {
+        if (!FConstruites || article.Genre >= Genres || genreDisponibilite >= Sortes || article.Numero == 0 ||
+            article.Numero >= FArticles[article.Genre].size())
+            return {};
+        return (FArticles[article.Genre][article.Numero].*rangees)[genreDisponibilite];
+    }
 
     bool FConstruites = false;
     uint64_t FNaissance = 0, FEstampille = 0;

@@ -251,7 +251,7 @@ void PlacesDisponiblesRessource(const TypeDomaineHebdomadaire& semaines, uint8_t
     // The rows kept ready as places (read once from the table, not at each count).
     const TDisponibilitesPretes& pretes = DisponibilitesPretes();
     auto collecter = [&](uint8_t genreDisponibilite) {
-        for (const TPlaceDisponible& d : pretes.PlacesDeRessource(genre, ressource, genreDisponibilite))
+        for (const TPlaceDisponible& d : pretes.Places(TDisponibilitesPretes::ArticleDeRessource(genre, ressource), genreDisponibilite))
             if (d.Profondeur == 0 && d.Place < placesSemaine)
                 indisponibles[d.Place] = indisponibles[d.Place] | (d.Domaine() & semaines);
     };

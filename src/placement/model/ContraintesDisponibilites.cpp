@@ -68,21 +68,27 @@ struct TLectureLignes {
     int32_t PoidsVoeu = 0;
 };
 
+// Each place of the week of the rows with the weeks in question that meet its own: f(place, its number, weeks).
+template <class F>
+void PourChaquePlaceLue(const TLectureLignes& l, std::span<const TPlaceDisponible> lignes, F&& f)
+{
+    const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(*l.Contexte);
+    for (const TPlaceDisponible& d : lignes) {
+        if (d.Place >= places)
+            break;
+        if (const uint64_t r = l.Semaines & d.Semaines; r != 0)
+            f(d, d.Place, r);
+    }
+}
+
 // The rows of the course itself: forbidden or weighed with the course's duration, never its mask. A refusal
 // reads a place's first depth alone (every week a row holds there); a weight is added at every depth, once
 // per row.
 void LignesDuCours(const TLectureLignes& l, std::span<const TPlaceDisponible> lignes)
 {
     const TContexteContraintesCours& c = *l.Contexte;
-    const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(c);
     const bool souplesIgnorees = c.TypesIgnores.Contient(DiagIndisponibiliteSoupleCours);
-    for (const TPlaceDisponible& d : lignes) {
-        const uint32_t p = d.Place;
-        if (p >= places)
-            break;
-        const uint64_t r = l.Semaines & d.Semaines;
-        if (r == 0)
-            continue;
+    PourChaquePlaceLue(l, lignes, [&](const TPlaceDisponible& d, uint32_t p, uint64_t r) {
         uint64_t sortie = 0;
         switch (l.Passe) {
         case GD_IndisponibiliteDure:
@@ -107,7 +113,7 @@ void LignesDuCours(const TLectureLignes& l, std::span<const TPlaceDisponible> li
         default:
             break;
         }
-    }
+    });
 }
 
 // The rows of a resource: with the course's duration and mask.
@@ -116,15 +122,8 @@ void LignesDeRessource(const TLectureLignes& l, std::span<const TPlaceDisponible
     const TContexteContraintesCours& c = *l.Contexte;
     const TMasqueCours* masque = c.MasqueCours.get();
     const bool restreint = c.Option(OptionsContexte::PlaceUnique);
-    const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(c);
     const bool souplesIgnorees = c.TypesIgnores.Contient(int32_t(l.TypeSouple));
-    for (const TPlaceDisponible& d : lignes) {
-        const uint32_t p = d.Place;
-        if (p >= places)
-            break;
-        const uint64_t r = l.Semaines & d.Semaines;
-        if (r == 0)
-            continue;
+    PourChaquePlaceLue(l, lignes, [&](const TPlaceDisponible& d, uint32_t p, uint64_t r) {
         // Where the teacher offered to substitute, his unavailabilities do not hold.
         const uint64_t offertes = l.Offres != nullptr && p < l.Offres->size() ? (*l.Offres)[p] : 0;
         uint64_t sortie = 0;
@@ -151,7 +150,7 @@ void LignesDeRessource(const TLectureLignes& l, std::span<const TPlaceDisponible
         default:
             break;
         }
-    }
+    });
 }
 
 uint8_t GenreArticleDeRessource(uint8_t genre)
@@ -215,7 +214,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& valeurs,
         if (restreint && (passe == GD_Voeu || (passe == GD_IndisponibiliteSouple && souplesIgnorees)))
             continue;
         lecture.Passe = passe;
-        LignesDuCours(lecture, pretes.Places(GA_Cours, CoursPorteur(*c), passe));
+        LignesDuCours(lecture, pretes.Places({GA_Cours, CoursPorteur(*c)}, passe));
     }
 
     // The placed courses of the same identifier draw the course to their place.
@@ -262,7 +261,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
         if (Remplacements) {
             FOffres.assign(places, 0);
             for (const uint8_t priorite : {GD_RemplacementPriorite1, GD_RemplacementPriorite2})
-                for (const TPlaceDisponible& d : pretes.Places(genreArticle, porteur, priorite))
+                for (const TPlaceDisponible& d : pretes.Places({genreArticle, porteur}, priorite))
                     if (d.Place < places)
                         FOffres[d.Place] |= d.Semaines;
             lecture.Offres = &FOffres;
@@ -276,7 +275,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
             if (restreint && (passe == GD_Voeu || (passe == GD_IndisponibiliteSouple && souplesIgnorees)))
                 continue;
             lecture.Passe = passe;
-            LignesDeRessource(lecture, pretes.Places(genreArticle, porteur, passe));
+            LignesDeRessource(lecture, pretes.Places({genreArticle, porteur}, passe));
         }
     }
 

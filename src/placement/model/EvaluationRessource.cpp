@@ -118,7 +118,7 @@ TEvaluationRessource::TEvaluationRessource(uint32_t /*nombrePlaces*/, uint32_t r
     Preparer(g);
     const TDisponibilitesPretes& pretes = DisponibilitesPretes();
     for (uint8_t genreDispo = 0; genreDispo <= 2; ++genreDispo)
-        for (const TDisponibilite& d : pretes.LignesDeRessource(g, r, genreDispo)) {
+        for (const TDisponibilite& d : pretes.Lignes(TDisponibilitesPretes::ArticleDeRessource(g, r), genreDispo)) {
             if ((d.DomaineDisponibilite & Semaines).EstVide())
                 continue;
             if (genreDispo == GD_Voeu)

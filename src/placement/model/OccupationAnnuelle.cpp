@@ -211,7 +211,7 @@ void TVokAnnuelRessource::RemplirDisponibilites(uint8_t genre, uint32_t ressourc
     // The rows kept ready (read once from the table), in the order of its index.
     const TDisponibilitesPretes& pretes = DisponibilitesPretes();
     for (uint8_t genreDispo = 0; genreDispo <= 2; ++genreDispo)
-        for (const TDisponibilite& d : pretes.LignesDeRessource(genre, ressource, genreDispo)) {
+        for (const TDisponibilite& d : pretes.Lignes(TDisponibilitesPretes::ArticleDeRessource(genre, ressource), genreDispo)) {
             const TypeDomaineHebdomadaire ecrites = d.DomaineDisponibilite & semaines;
             if (ecrites.EstVide())
                 continue;
@@ -473,7 +473,7 @@ void AjouterDisponibilitesAB(uint8_t genre, uint32_t ressource, const TypeDomain
     const uint32_t cases = uint32_t(std::min(paire[0].size(), paire[1].size()));
     const TDisponibilitesPretes& pretes = DisponibilitesPretes();
     for (uint8_t genreDispo = 0; genreDispo <= 2; ++genreDispo)
-        for (const TDisponibilite& d : pretes.LignesDeRessource(genre, ressource, genreDispo)) {
+        for (const TDisponibilite& d : pretes.Lignes(TDisponibilitesPretes::ArticleDeRessource(genre, ressource), genreDispo)) {
             if ((d.DomaineDisponibilite & semaines).EstVide())
                 continue;
             const uint32_t drapeau = CaseAnnuelle::Genre0 << genreDispo;

@@ -192,10 +192,10 @@ void TRecherchePlace::ExclureIndisponibilites(TContextePlacementDeplacements& pl
                 }
         }
         for (auto [genre, ressource] : ressources) {
-            exclure(pretes.PlacesDeRessource(genre, ressource, GD_IndisponibiliteDure), partie);
+            exclure(pretes.Places(TDisponibilitesPretes::ArticleDeRessource(genre, ressource), GD_IndisponibiliteDure), partie);
             if (!ignoree(genre))
-                exclure(pretes.PlacesDeRessource(genre, ressource, GD_IndisponibiliteSouple), partie);
+                exclure(pretes.Places(TDisponibilitesPretes::ArticleDeRessource(genre, ressource), GD_IndisponibiliteSouple), partie);
         }
-        exclure(pretes.Places(GA_Cours, partie.Cours, GD_IndisponibiliteDure), partie);
+        exclure(pretes.Places({GA_Cours, partie.Cours}, GD_IndisponibiliteDure), partie);
     }
 }
