@@ -355,10 +355,12 @@ void TCorrespondanceExport::EnregistrerDansProprietes(TProprietes& proprietes) c
 
 // ---- values between separators
 
-std::string LireValeurCitee(std::string_view texte, size_t& i)
+std::string LireValeurCitee(std::string_view texte, size_t& i, bool* fermee)
 {
     std::string valeur;
     const size_t n = texte.size();
+    if (fermee != nullptr)
+        *fermee = false;
     ++i;
     while (i < n) {
         if (texte[i] != '"') {
@@ -368,6 +370,8 @@ std::string LireValeurCitee(std::string_view texte, size_t& i)
             i += 2;
         } else {
             ++i;
+            if (fermee != nullptr)
+                *fermee = true;
             break;
         }
     }
