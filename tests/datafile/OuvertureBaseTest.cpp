@@ -335,12 +335,12 @@ TEST_F(OuvertureBaseTest, LockHoldsTheComputerNameAndLiesBesideTheBase)
 TEST_F(OuvertureBaseTest, OpeningLoadsUnderTheWaitWindowAndClosingReleasesTheLock)
 {
     const std::string base = CreerBase("ecole.vok", {3, 1, 2});
-    // The automatic export's moments: after the main base is loaded, before it is closed.
-    int exportsOuverture = 0, exportsFermeture = 0;
-    CrochetsOuverture().ExporterALOuverture = [&] { ++exportsOuverture; };
+    // The automatic export's moments: after a save of the main base, before it is closed; the opening none.
+    int exportsEnregistrement = 0, exportsFermeture = 0;
+    CrochetsOuverture().ExporterApresEnregistrement = [&] { ++exportsEnregistrement; };
     CrochetsOuverture().ExporterALaFermeture = [&] { ++exportsFermeture; };
     ASSERT_TRUE(OuvrirBase(base, false));
-    EXPECT_EQ(exportsOuverture, 1);
+    EXPECT_EQ(exportsEnregistrement, 0);
     // (The opening first closes whatever base the slot held; the export itself checks a base is loaded.)
     const int fermeturesAvant = exportsFermeture;
     EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2, 3}));
