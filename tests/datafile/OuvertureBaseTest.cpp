@@ -459,6 +459,40 @@ TEST_F(OuvertureBaseTest, NoSaveWhileATrialHoldsTheCopies)
     EXPECT_TRUE(EnregistrerBaseCourante()) << "the trial over, the base saves again";
 }
 
+// A trial undone leaves no trace, not even the tables' counters of Idents: the base saves to the same bytes.
+TEST_F(OuvertureBaseTest, ATrialUndoneLeavesTheSameBase)
+{
+    ASSERT_TRUE(OuvrirBase(CreerBase("essai.vok", {1, 2}), false));
+    // The table keeps the last Ident given in its directory entry, as the program's tables do.
+    uint32_t dernier = 2;
+    TNetXi* table = BaseCourante()->ChercherTable("CONTRAT");
+    ASSERT_NE(table, nullptr);
+    table->SurEcrireDonnees = [&](uint8_t* d) { std::memcpy(d, &dernier, 4); };
+    table->SurLireDonnees = [&](const uint8_t* d) {
+        std::memcpy(&dernier, d, 4);
+        return true;
+    };
+    ASSERT_TRUE(BaseCourante()->Enregistrer(Chemin("avant.vok"), true));
+    {
+        TEssaiBase essai;
+        ASSERT_TRUE(essai.Actif());
+        contrats.Ajouter(++dernier);
+        contrats.Ajouter(++dernier);
+    }
+    EXPECT_EQ(dernier, 2u);
+    ASSERT_TRUE(BaseCourante()->Enregistrer(Chemin("apres.vok"), true));
+    EXPECT_TRUE(Octets(Chemin("avant.vok")) == Octets(Chemin("apres.vok")));
+    // Kept, the trial's records and counters stay.
+    {
+        TEssaiBase essai;
+        contrats.Ajouter(++dernier);
+        essai.Valider();
+    }
+    EXPECT_EQ(dernier, 3u);
+    ASSERT_TRUE(BaseCourante()->Enregistrer(Chemin("gardee.vok"), true));
+    EXPECT_FALSE(Octets(Chemin("avant.vok")) == Octets(Chemin("gardee.vok")));
+}
+
 TEST_F(OuvertureBaseTest, FileKindsAndVersionsAreToldBeforeAnythingIsRead)
 {
     EXPECT_FALSE(OuvrirBase(Chemin("absente.vok"), false));
