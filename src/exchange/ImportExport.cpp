@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "framework/files/Disque.h"
 #include "framework/base/Format.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/files/Proprietes.h"
@@ -304,7 +305,7 @@ bool TCorrespondanceImport::ImporterValeur(std::string_view colonne, std::string
     try {
         champ->Importer(texte, Corriger);
     } catch (const std::exception& e) {
-        throw EExceptionImportExport(Format("Champ %s importé incorrect : %s", {colonne, e.what()}));
+        throw EExceptionImportExport(Format("Champ %s importé incorrect : %s", {colonne, TexteException(e)}));
     }
     return true;
 }
@@ -342,7 +343,7 @@ void TCorrespondanceExport::Valeur(int32_t index, std::string& nom, std::string&
     try {
         texte = e.Champ->Exporter();
     } catch (const std::exception& erreur) {
-        throw EExceptionImportExport(Format("Champ %s exporté incorrect : %s", {e.Nom, erreur.what()}));
+        throw EExceptionImportExport(Format("Champ %s exporté incorrect : %s", {e.Nom, TexteException(erreur)}));
     }
 }
 

@@ -2085,9 +2085,9 @@ bool ControlerDatesFichiersGEP(TLectureGEP& lecture, const TDescriptionGEP& d)
         return std::llabs(MinutesDe(d.Elements[i].DateFichier) - reference) > 15;
     });
     if (ecart && m == 2 &&
-        AfficherMessage(true, "Souhaitez-vous tout de même poursuivre la mise en correspondance ?",
-                        "Tous les fichiers " + NomLogicielGestion(0) + " n'ont pas la même date ou la même heure !",
-                        true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        AfficherMessage(true, TraduireCle("GepDeDBFPoursuivreMalgreDates"),
+                        TraduireCleFormat("GepDeDBFDatesDifferentes_S", {NomLogicielGestion(0)}), true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
         return false;
     double derniere = 0;
     for (size_t i : fichiers)
