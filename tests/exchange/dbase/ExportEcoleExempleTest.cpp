@@ -8,15 +8,12 @@
 #include "framework/files/VclFichi.h"
 #include "model/records/WinEtablissement.h"
 #include "platform/Installation.h"
-#include "support/BaseDeTest.h"
-#include "support/DossierTemporaire.h"
-#include "support/MessagesEnregistres.h"
+#include "support/BaseOuverte.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 
@@ -30,22 +27,7 @@ std::string Octets(const fs::path& p)
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-class ExportEcoleExempleTest : public ::testing::Test {
-protected:
-    vok::test::DossierTemporaire dossier{"vok_export_exemple"};
-    vok::test::MessagesEnregistres messages;
-    // Stands for the interface's removable-drive check (lists/ui/), which the core's tests do not start.
-    TInstallationCrochet<std::function<bool(const std::string&)>> amovible{CrochetsOuverture().LecteurAmovible,
-                                                                           [](const std::string&) { return false; }};
-    vok::test::GardeEmplacementBase principale{0};
-
-    void TearDown() override
-    {
-        FermerBase();
-        LibererVerrou(NomBaseCourante());
-        FixerNomBaseCourante("");
-    }
-};
+using ExportEcoleExempleTest = vok::test::BaseOuverte;
 
 // The courses of several classes go to VOK_COURS.DBF with the groups their classes make: the export finds or
 // makes them on a copy of the tables, and the base saved after it is the base saved before it.

@@ -200,6 +200,19 @@ protected:
         ASSERT_TRUE(XiModifier(t));
     }
 
+    // BERNARD teaches the course too, the two teachers sharing it (distribution mode 1).
+    static void PartagerAvecBernard(uint32_t cours)
+    {
+        ASSERT_TRUE(ChercherProfesseurParNom("BERNARD", "PAUL"));
+        const uint32_t bernard = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        ASSERT_TRUE(AjouterRessourceAuCours(cours, bernard, GenreRessource::Professeur, t->DomainePotentiel));
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->ModeRepartition = 1;
+        ASSERT_TRUE(XiModifier(t));
+    }
+
     DossierTemporaire Dossier{"exportation-sts"};
     std::unique_ptr<GardeVariable> Donnees;
     std::unique_ptr<vok::test::RegistreDeTest> Registre;
@@ -584,15 +597,9 @@ TEST_F(ExportationSTS, TheCoTeachingSubjectNeedsNoCorrespondent)
 TEST_F(ExportationSTS, ACourseWithADistributionModeIsExportedTeacherByTeacher)
 {
     Construire();
-    ASSERT_TRUE(ChercherProfesseurParNom("BERNARD", "PAUL"));
-    const uint32_t bernard = XiNumeroCourant(cadre::Handle(TableProfesseur));
     const uint32_t franc = CoursDeMatiere("FRANC");
+    PartagerAvecBernard(franc);
     TCours* t = TableCoursCourante();
-    ASSERT_TRUE(XiLireArticle(t, franc));
-    ASSERT_TRUE(AjouterRessourceAuCours(franc, bernard, GenreRessource::Professeur, t->DomainePotentiel));
-    ASSERT_TRUE(XiLireArticle(t, franc));
-    t->ModeRepartition = 1;
-    ASSERT_TRUE(XiModifier(t));
     const uint32_t nombreCours = cadre::Nombre(TableCours), nombreGroupes = cadre::Nombre(groupes::TableGroupe),
                    nombreParties = cadre::Nombre(TablePartieDeClasse);
 
@@ -629,8 +636,6 @@ TEST_F(ExportationSTS, ACourseWithADistributionModeIsExportedTeacherByTeacher)
 TEST_F(ExportationSTS, APlacedCourseWithADistributionModeGivesItsCoursesWhateverItsAlternation)
 {
     Construire();
-    ASSERT_TRUE(ChercherProfesseurParNom("BERNARD", "PAUL"));
-    const uint32_t bernard = XiNumeroCourant(cadre::Handle(TableProfesseur));
     const uint32_t franc = CoursDeMatiere("FRANC");
     TCours* t = TableCoursCourante();
     ASSERT_TRUE(XiLireArticle(t, franc));
@@ -639,10 +644,7 @@ TEST_F(ExportationSTS, APlacedCourseWithADistributionModeGivesItsCoursesWhatever
     t->Place = 1;
     t->DomaineCours = t->DomainePotentiel;
     ASSERT_TRUE(XiModifier(t));
-    ASSERT_TRUE(AjouterRessourceAuCours(franc, bernard, GenreRessource::Professeur, t->DomainePotentiel));
-    ASSERT_TRUE(XiLireArticle(t, franc));
-    t->ModeRepartition = 1;
-    ASSERT_TRUE(XiModifier(t));
+    PartagerAvecBernard(franc);
 
     Dialogues.FichierEcrit = (Dossier / "mode-place.xml").string();
     ExecuterOperationSTSWeb(9, -1, Dialogues);
