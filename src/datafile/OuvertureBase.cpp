@@ -734,8 +734,6 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
         entree.SetConsulte(ModeConsultation());
         if (slot == 0 && CrochetsOuverture().ActualiserApresOuverture)
             CrochetsOuverture().ActualiserApresOuverture();
-        if (slot == 0 && !FusionEnCoursOuverture() && CrochetsOuverture().ExporterALOuverture)
-            CrochetsOuverture().ExporterALOuverture();
         if (CrochetsOuverture().AjusterGestionEleves)
             CrochetsOuverture().AjusterGestionEleves();
         // 13.

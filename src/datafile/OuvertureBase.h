@@ -135,10 +135,10 @@ struct CrochetsOuvertureBase {
     // The main base was released (consultation, if any, is over): the rights a password granted end with it.
     std::function<void()> BasePrincipaleLiberee;
     VOK_PAR_INTERFACE(BasePrincipaleLiberee, "shell/Consultation", "la consultation (mot de passe et droits)");
-    // The automatic export to the sibling product after the main base was loaded, and before a base is
-    // closed (after the question about its changes).
-    std::function<void()> ExporterALOuverture;
-    VOK_PAR_INTERFACE(ExporterALOuverture, "shell/ExportationAutomatique", "l'interface (ExportationAutomatique)");
+    // The automatic export to the sibling product after each successful save of the main base, and before a
+    // base is closed (after the question about its changes).
+    std::function<void()> ExporterApresEnregistrement;
+    VOK_PAR_INTERFACE(ExporterApresEnregistrement, "shell/ExportationAutomatique", "l'interface (ExportationAutomatique)");
     std::function<void()> ExporterALaFermeture;
     VOK_PAR_INTERFACE(ExporterALaFermeture, "shell/ExportationAutomatique", "l'interface (ExportationAutomatique)");
 };
@@ -146,7 +146,7 @@ VOK_CROCHETS(CrochetsOuvertureBase, ConfirmerModeOuverture, SaisirMotDePasseCons
              AfficherPanneauDemarrage, ActualiserApresOuverture, EffacerEcranPrincipal, ActualiserTitre,
              ActualiserMenu, ChoisirFichierEnregistrement, AvantEnregistrementSous, SelectionnerUtilisateurCourant,
              ConsultationAutorisee, FusionEnCours, AjusterGestionEleves,
-             LecteurAmovible, BasePrincipaleLiberee, ExporterALOuverture,
+             LecteurAmovible, BasePrincipaleLiberee, ExporterApresEnregistrement,
              ExporterALaFermeture);
 CrochetsOuvertureBase& CrochetsOuverture();
 

@@ -575,7 +575,7 @@ TEST_F(DBFDeEVSTest, NombreDeSemainesControle)
     const TResultatEVS r = Exporter();
     EXPECT_FALSE(r.Reussi);
     EXPECT_TRUE(r.ControleRefuse);
-    EXPECT_TRUE(messages.Contient("Transfert impossible !"));
+    EXPECT_TRUE(messages.Contient("Transfert impossible\u00A0!"));
     EXPECT_FALSE(fs::exists(dossier / "Y_GRO.DBF"));
     // A subject without GEP counterpart is named.
     messages.Effacer();
