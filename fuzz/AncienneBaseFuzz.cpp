@@ -6,22 +6,15 @@
 #include <cstdint>
 #include <span>
 
+#include "BaseDeFuzz.h"
 #include "datafile/AncienFormat.h"
-#include "datafile/BaseCourante.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/EtapesChargement.h"
-#include "datafile/NetBase.h"
-#include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
-#include "startup/UnitesDuNoyau.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool inscrites = (InscrireUnitesDuNoyau(), true);
-    (void)inscrites;
-    BaseCouranteGuard garde(3);
-    InitialiserVersionDuProgramme(EnteteBaseCourante());
-    RecreerToutesLesTables();
+    BaseDeFuzz base(3);
     DetruireTranslations();
     InitialiserTranslations();
     try {

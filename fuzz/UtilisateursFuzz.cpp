@@ -13,30 +13,12 @@
 
 namespace {
 
-TMemoryStream Flux(const uint8_t* data, size_t size)
-{
-    TMemoryStream f;
-    if (size > 0)
-        f.WriteBuffer(data, int32_t(size));
-    f.Seek(0, TSeekOrigin::soBeginning);
-    return f;
-}
-
-std::vector<uint8_t> Contenu(TMemoryStream& f)
-{
-    std::vector<uint8_t> b(size_t(f.Seek(0, TSeekOrigin::soEnd)));
-    f.Seek(0, TSeekOrigin::soBeginning);
-    if (!b.empty())
-        f.ReadBuffer(b.data(), int32_t(b.size()));
-    return b;
-}
-
 std::vector<uint8_t> Ecrits()
 {
     TMemoryStream f;
     EcrireUtilisateurs(f);
     EcrireGroupes(f);
-    return Contenu(f);
+    return f.Octets();
 }
 
 } // namespace
@@ -46,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool inscrites = (InscrireUnitesDuNoyau(), true);
     (void)inscrites;
     InitialiserBaseUtilisateurs();
-    TMemoryStream flux = Flux(data, size);
+    TMemoryStream flux(std::vector<uint8_t>(data, data + size));
     LireUtilisateurs(flux, false);
     LireGroupes(flux, true);
     if (flux.Position() > flux.Size())
@@ -55,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FinaliserBaseUtilisateurs();
 
     InitialiserBaseUtilisateurs();
-    TMemoryStream relu = Flux(ecrits.data(), ecrits.size());
+    TMemoryStream relu(ecrits);
     LireUtilisateurs(relu, false);
     LireGroupes(relu, false);
     if (Ecrits() != ecrits)

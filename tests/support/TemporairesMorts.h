@@ -12,7 +12,7 @@ namespace vok::test {
 // The number of a process that ran and is gone.
 int ProcessusTermine();
 
-// The names of the folder's entries, in order.
+// The names of the folder's entries, in name order.
 std::vector<std::string> NomsDuDossier(const std::filesystem::path& dossier);
 
 // Beside each of these files of the folder, "<file>.tmp<process gone>" holding its first half; and the user's
