@@ -221,12 +221,16 @@ TEST_F(ExportsInterrompus, TheStsWebExportFile)
 // its files goes at its next write, and a file the program did not name so stays (the GEP files: their own test).
 TEST_F(ExportsInterrompus, EveryOtherWriterTakesAwayWhatADeadWriteLeft)
 {
-    vok::test::RegistreDeTest registre(dossier / "registre.conf");
+    // An export file for the viewer: the writer's, over export tables left empty.
     const fs::path xml = dossier / "VOK_vers_STS.xml";
-    DialoguesExport dialogues;
-    dialogues.Fichier = xml.string();
-    TImportExport().ExecuterExport(0, 8, 0, dialogues);
-    ASSERT_TRUE(fs::exists(xml));
+    {
+        TImportExport echange;
+        echange.Mode = 8;
+        echange.OuvrirTables();
+        std::unique_ptr<TErreurStatut> erreur(TXMLWriter(echange, nullptr, "EDT_STS").Ecrire(xml.string()));
+        ASSERT_EQ(erreur, nullptr);
+        echange.LibererTables();
+    }
     const auto exporter = [this](uint8_t genre, const fs::path& destination) {
         TExportation e(genre);
         e.Destination = destination.string();
