@@ -192,14 +192,17 @@ void BalayerTemporairesMorts(const fs::path& fichier)
         const pid_t pid = ProcessusDuTemporaire(e->d_name, prefixe);
         if (pid == 0 || pid == moi || ProcessusVivant(pid))
             continue;
+        struct stat nomme {}, ouvert {};
+        if (::fstatat(d, e->d_name, &nomme, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(nomme.st_mode) ||
+            nomme.st_uid != ::geteuid())
+            continue;
         const int fd = ::openat(d, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat ouvert {}, nomme {};
         // The name must still be the file locked: a writer may have put another one there meanwhile.
-        if (::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode) && ouvert.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(d, e->d_name, &nomme, AT_SYMLINK_NOFOLLOW) == 0 &&
-            nomme.st_dev == ouvert.st_dev && nomme.st_ino == ouvert.st_ino)
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &ouvert) == 0 &&
+            ::fstatat(d, e->d_name, &nomme, AT_SYMLINK_NOFOLLOW) == 0 && nomme.st_dev == ouvert.st_dev &&
+            nomme.st_ino == ouvert.st_ino)
             ::unlinkat(d, e->d_name, 0);
         ::close(fd);
     }
