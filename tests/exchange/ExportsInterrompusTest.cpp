@@ -7,8 +7,6 @@
 #include "exchange/sts/ImportExport.h"
 #include "exchange/sts/VuesSTSWeb.h"
 #include "datafile/FichiersBase.h"
-#include "datafile/Xi.h"
-#include "model/records/Classes.h"
 #include "model/records/WinEtablissement.h"
 #include "platform/Installation.h"
 #include "support/BaseOuverte.h"
