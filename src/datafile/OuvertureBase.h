@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ bool CreerVerrou(const std::string& nomFichier, bool test = false, RefusVerrou* 
 std::string TexteRefusVerrou(const RefusVerrou& refus, const std::string& nomFichier);
 // The computer name stored in a lock; empty without lock or when it cannot be read.
 std::string LireDetenteurVerrou(const std::string& nomFichier);
+// The same from the lock file's first bytes (at most 16 read): its length byte, then that many characters.
+std::string DetenteurDesOctetsVerrou(std::span<const uint8_t> octets);
 // Closes and deletes the lock held for the current slot; nothing in consultation mode.
 bool LibererVerrou(const std::string& nomFichier);
 bool VerrouTenu(int32_t numeroBase);

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <random>
 #include <thread>
 #include <utility>
+#include <set>
 #include <vector>
 
 namespace {
@@ -1397,6 +1399,49 @@ TEST(Stockage, PileAndQueueGrowAndShrinkByTens)
     file.Vider();
     EXPECT_EQ(file.Nombre(), 0);
     EXPECT_EQ(file.NombreBlocs(), 0);
+}
+
+// Keys whose comparison is no order (a chain of values each equal to the next within the tolerance, as a
+// damaged file can hold): every change and deletion finds its record where it lies, never moves another's
+// entry, and the index keeps each live record once.
+TEST(Xi, KeysInNoOrderNeverMoveAnotherRecordsEntry)
+{
+    struct Fiche {
+        double Valeur;
+        uint32_t Ident;
+        uint32_t Reserve;
+    };
+    Fiche* h = nullptr;
+    XiCreerTable(h, -1, sizeof(Fiche), 1);
+    XiDefinirIndex(h, 1, 1, false);
+    XiDefinirCle(h, 1, 1, &h->Valeur, 8, ComparerReelsTolerance);
+    std::mt19937 alea(1); // a run whose searches meet the chain
+    std::multiset<uint32_t> vivants;
+    for (uint32_t pas = 1; pas <= 40; ++pas) {
+        const double valeur = (alea() % 8) * 6e-13;
+        const uint32_t choix = alea() % 3;
+        if (choix == 0 || vivants.empty()) {
+            h->Valeur = valeur;
+            h->Ident = pas;
+            ASSERT_TRUE(XiAjouter(h));
+            vivants.insert(XiNumeroCourant(h));
+            continue;
+        }
+        const uint32_t n = *std::next(vivants.begin(), std::ptrdiff_t(alea() % vivants.size()));
+        ASSERT_TRUE(XiLireArticle(h, n));
+        if (choix == 1) {
+            h->Valeur = valeur;
+            ASSERT_TRUE(XiModifier(h));
+        } else {
+            ASSERT_TRUE(XiSupprimer(h));
+            vivants.erase(n);
+        }
+        std::multiset<uint32_t> dansLIndex;
+        for (uint32_t p = 1; p <= XiNombreArticles(h); ++p)
+            dansLIndex.insert(XiArticleALaPosition(h, p, 1));
+        ASSERT_EQ(dansLIndex, vivants) << "pas " << pas;
+    }
+    XiDetruireTable(h);
 }
 
 } // namespace
