@@ -37,7 +37,7 @@
 namespace {
 
 using S = TypeDomaineHebdomadaire;
-constexpr uint8_t GGroupeJeuxContraintesCours = 1, GClasseJeuxContraintesCours = 2, GPartieJeuxContraintesCours = 3, GSalleJeuxContraintesCours = 4; // 0: teachers
+constexpr uint8_t GProfJeuxContraintesCours = 0, GGroupeJeuxContraintesCours = 1, GClasseJeuxContraintesCours = 2, GPartieJeuxContraintesCours = 3, GSalleJeuxContraintesCours = 4;
 
 bool EstPlaceJeuxContraintesCours(uint8_t etat) { return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose; }
 bool EstNonPlace(uint8_t etat) { return etat == EtatCours::EnEchec || etat == EtatCours::NonPlace; }
@@ -972,13 +972,18 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
         else
             FMasque = std::make_shared<TMasqueCours>(ctx.Cours, w, false, genreMasque, ressourceComptee,
                                                      ressourceMasque);
-        if (FMasque->EstVide())
+        if (!FMasque->EstVide()) {
+            S unies = S::Vide();
+            for (uint32_t i = 0; i < ctx.Duree; ++i)
+                unies = unies | (w & FMasque->SemainesDePosition(i));
+            w = unies;
+            ctx.MasqueCours = FMasque;
+        } else if (seule || ctx.ParenteEvaluee != ParenteCours::Pere ||
+                   (genre != GProfJeuxContraintesCours && genre != GSalleJeuxContraintesCours)) {
             return;
-        S unies = S::Vide();
-        for (uint32_t i = 0; i < ctx.Duree; ++i)
-            unies = unies | (w & FMasque->SemainesDePosition(i));
-        w = unies;
-        ctx.MasqueCours = FMasque;
+        }
+        // Else a teacher or room of a father that none of its sons holds: the father holds it over its whole
+        // length, as the other courses of the resource see it (RetenirPeresSeulsDe).
     }
     SemainesRessource = w;
     if (w.EstVide()) {
@@ -1042,7 +1047,30 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(t);
     FSemainesCible = semaines;
+    // A father holding a teacher or room that none of its sons holds is busy with it over its whole length;
+    // the classes and parts meet such fathers through their students (AppliquerCoursDesMemesEleves).
+    if (ctx.Genre == GProfJeuxContraintesCours || ctx.Genre == GSalleJeuxContraintesCours)
+        RetenirPeresSeulsDe(ctx.Genre, ctx.Ressource, relations);
     RetenirRelationsDe(ctx.Genre, ctx.Ressource, relations);
+}
+
+void TJeuDeContraintesCours::RelationsRetenuesDe(uint8_t genre, uint32_t ressource, const S& semaines,
+                                                 TRelationsCours& relations)
+{
+    TContexteContraintesCours& ctx = ContexteCours();
+    TRelationCoursRessource* r = ctx.TableRelations();
+    TCours* t = ctx.TableCours();
+    if (r == nullptr || t == nullptr)
+        return;
+    XiPositionGuard gardeRelations(r);
+    XiPositionGuard gardeCours(t);
+    const S cible = FSemainesCible;
+    TRelationsCours* liste = FRelationsCible;
+    FSemainesCible = semaines;
+    RetenirPeresSeulsDe(genre, ressource, relations);
+    RetenirRelationsDe(genre, ressource, relations);
+    FSemainesCible = cible;
+    FRelationsCible = liste;
 }
 
 void TJeuDeContraintesCours::RetenirRelationsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations)

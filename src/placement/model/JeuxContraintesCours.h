@@ -241,6 +241,11 @@ public:
     // that read a class's family (its parts, a part's class) ask the same walks. Valid until the next call;
     // for the normal set only (the replacements' hook reads the current course).
     std::span<const TCoursRetenu> CoursRetenusDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+    // The relations of the courses the constraints read of a resource over the weeks, added to the list: those
+    // the walk retains and the fathers holding the resource that none of their sons holds. The tables' current
+    // records are kept.
+    void RelationsRetenuesDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                             TRelationsCours& relations);
 
     // The fathers of the related courses the subject constraints met during the evaluation (a course
     // without father stands for itself); true when the father was not met yet.

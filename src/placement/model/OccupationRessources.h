@@ -96,6 +96,8 @@ private:
     void Retirer(uint32_t cours);
     void Ajouter(uint32_t cours);
     bool Tenu(const TVisiteCousin& v) const;
+    // Whether the father's relation is to a teacher or room that none of its sons holds.
+    bool TenuParLePereSeul(uint32_t pere, const TRelationOccupant& r) const;
     size_t IndexRessource(uint8_t genre, uint32_t ressource) const;
     const TFamilleGardee& Famille(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
