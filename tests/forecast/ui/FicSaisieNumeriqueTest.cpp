@@ -94,21 +94,31 @@ TEST(FicSaisieNumerique, ValiderTakesTheValueStillBeingTyped)
         ModifierSaisieDureesEnMinutes(true);
         int32_t valeur = genre == G::Apport ? 60 : 3;
         bool tape = false;
+        int32_t attente = 0;
         QTimer minuterie;
         minuterie.setInterval(10);
         QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            TFicheFenetreSaisie* fiche = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<TFicheFenetreSaisie*>(w); f != nullptr && f->isVisible())
+                    fiche = f;
             QWidget* champ = ChampTexteOuvert();
             if (champ == nullptr)
                 champ = ChampDureeOuvert();
-            if (champ == nullptr || tape)
+            // Still open long after « Valider »: cancelled, for the test to fail rather than wait.
+            if (tape && ++attente == 50) {
+                if (champ != nullptr)
+                    QTest::keyClick(champ, Qt::Key_Escape);
+                if (fiche != nullptr)
+                    fiche->done(ResultatSaisieAnnulee);
+            }
+            if (champ == nullptr || fiche == nullptr || tape)
                 return;
             tape = true;
             QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(champ, Qt::Key_Delete);
             QTest::keyClicks(champ, genre == G::Apport ? QStringLiteral("2h30") : QStringLiteral("7"));
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* fiche = qobject_cast<TFicheFenetreSaisie*>(w); fiche != nullptr && fiche->isVisible())
-                    QTest::mouseClick(fiche->BtnValider, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(fiche->BtnValider, Qt::LeftButton, {}, QPoint(5, 5));
         });
         minuterie.start();
         EXPECT_EQ(SaisirValeurNumerique(genre, valeur), ResultatSaisieValidee);
