@@ -1040,22 +1040,24 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
     ClasseCourante = (ctx.Genre == GClasseJeuxContraintesCours || ctx.Genre == GPartieJeuxContraintesCours) && ctx.Option(OptionsContexte::Ponderation)
                          ? XiNumeroCourant(cadre::Handle(TableClasse))
                          : 0;
-    TRelationCoursRessource* r = ctx.TableRelations();
-    TCours* t = ctx.TableCours();
-    if (r == nullptr || t == nullptr)
-        return;
-    XiPositionGuard gardeRelations(r);
-    XiPositionGuard gardeCours(t);
-    FSemainesCible = semaines;
     // A father holding a teacher or room that none of its sons holds is busy with it over its whole length;
     // the classes and parts meet such fathers through their students (AppliquerCoursDesMemesEleves).
-    if (ctx.Genre == GProfJeuxContraintesCours || ctx.Genre == GSalleJeuxContraintesCours)
-        RetenirPeresSeulsDe(ctx.Genre, ctx.Ressource, relations);
-    RetenirRelationsDe(ctx.Genre, ctx.Ressource, relations);
+    RetenirSurSemaines(ctx.Genre, ctx.Ressource, semaines, relations,
+                       ctx.Genre == GProfJeuxContraintesCours || ctx.Genre == GSalleJeuxContraintesCours);
 }
 
 void TJeuDeContraintesCours::RelationsRetenuesDe(uint8_t genre, uint32_t ressource, const S& semaines,
                                                  TRelationsCours& relations)
+{
+    const S cible = FSemainesCible;
+    TRelationsCours* liste = FRelationsCible;
+    RetenirSurSemaines(genre, ressource, semaines, relations, true);
+    FSemainesCible = cible;
+    FRelationsCible = liste;
+}
+
+void TJeuDeContraintesCours::RetenirSurSemaines(uint8_t genre, uint32_t ressource, const S& semaines,
+                                                TRelationsCours& relations, bool peresSeuls)
 {
     TContexteContraintesCours& ctx = ContexteCours();
     TRelationCoursRessource* r = ctx.TableRelations();
@@ -1064,13 +1066,10 @@ void TJeuDeContraintesCours::RelationsRetenuesDe(uint8_t genre, uint32_t ressour
         return;
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(t);
-    const S cible = FSemainesCible;
-    TRelationsCours* liste = FRelationsCible;
     FSemainesCible = semaines;
-    RetenirPeresSeulsDe(genre, ressource, relations);
+    if (peresSeuls)
+        RetenirPeresSeulsDe(genre, ressource, relations);
     RetenirRelationsDe(genre, ressource, relations);
-    FSemainesCible = cible;
-    FRelationsCible = liste;
 }
 
 void TJeuDeContraintesCours::RetenirRelationsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations)
@@ -1099,13 +1098,22 @@ void TJeuDeContraintesCours::RetenirPeresSeulsDe(uint8_t genre, uint32_t ressour
     // The replacements' hook reads the current course: their walks are not kept.
     if (Remplacements)
         return;
-    for (const TCoursRetenu& pere : PeresRetenusDe(genre, ressource, FSemainesCible)) {
-        ListerCoursFilsDans(pere.Cours, FFilsDuPere);
-        const bool tenue = std::any_of(FFilsDuPere.begin(), FFilsDuPere.end(), [&](uint32_t fils) {
-            return ChercherRelationDansSemaines(genre, ressource, fils, true, false, S::Toutes());
-        });
-        if (tenue)
-            continue;
+    const std::span<const TCoursRetenu> peres = PeresRetenusDe(genre, ressource, FSemainesCible);
+    if (peres.empty())
+        return;
+    // The sons' relations from the occupancy, as the walk took the fathers; else from the records.
+    const TOccupationRessources* occupation = CoursLiesDepuisOccupation ? ContexteCours().OccupationActualisee() : nullptr;
+    for (const TCoursRetenu& pere : peres) {
+        if (occupation != nullptr) {
+            if (occupation->FilsTiennent(pere.Cours, genre, ressource))
+                continue;
+        } else {
+            ListerCoursFilsDans(pere.Cours, FFilsDuPere);
+            if (std::any_of(FFilsDuPere.begin(), FFilsDuPere.end(), [&](uint32_t fils) {
+                    return ChercherRelationDansSemaines(genre, ressource, fils, true, false, S::Toutes());
+                }))
+                continue;
+        }
         relations.Numeros.push_back(pere.Relation);
         if (relations.DuJour && !pere.HorsDuJour)
             relations.NumerosDuJour.push_back(pere.Relation);

@@ -266,6 +266,9 @@ private:
     void RetenirRelation(TRelationsCours& relations) const;
     // The relations of the resource's courses that the constraints read over FSemainesCible, to the list.
     void RetenirRelationsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations);
+    // The same over the weeks, the fathers holding the resource alone first when asked; current records kept.
+    void RetenirSurSemaines(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                            TRelationsCours& relations, bool peresSeuls);
     bool EstPereActif(const TCours& k) const;
     bool EstPereActif(uint8_t parente, uint8_t analyse) const;
     bool EstFilsMasque(const TCours& k) const;

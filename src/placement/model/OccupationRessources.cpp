@@ -95,14 +95,18 @@ bool TOccupationRessources::Tenu(const TVisiteCousin& v) const
 
 bool TOccupationRessources::TenuParLePereSeul(uint32_t pere, const TRelationOccupant& r) const
 {
-    if (r.Genre != GenreRessource::Professeur && r.Genre != GenreRessource::Salle)
-        return false;
+    return (r.Genre == GenreRessource::Professeur || r.Genre == GenreRessource::Salle) &&
+           !FilsTiennent(pere, r.Genre, r.Ressource);
+}
+
+bool TOccupationRessources::FilsTiennent(uint32_t pere, uint8_t genre, uint32_t ressource) const
+{
     for (auto i = std::lower_bound(FFils.begin(), FFils.end(), std::make_pair(pere, 0u));
          i != FFils.end() && i->first == pere; ++i)
         for (const TRelationOccupant& f : Relations(i->second))
-            if (f.Genre == r.Genre && f.Ressource == r.Ressource)
-                return false;
-    return true;
+            if (f.Genre == genre && f.Ressource == ressource)
+                return true;
+    return false;
 }
 
 void TOccupationRessources::Construire(const TCle& cle)
