@@ -101,6 +101,18 @@ protected:
         Mode(c, mode);
         return c;
     }
+    // A weekly course of prof1 and classe2 in mode 6 placed at 4, distributed with parts: a placed family of a
+    // week A and a week B lesson.
+    uint32_t FamilleAlterneePlacee()
+    {
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GClasse, classe2}});
+        Mode(c, 6);
+        Placer(c, 4, S::Toutes());
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        EXPECT_EQ(+Lu(c).Parente, ParenteCours::Pere);
+        return c;
+    }
     // Every name a distribution would try for a partition named `nom` in the class, made by hand: the name, then
     // `base` followed by "_A".."_Z" and "AA".."ZZ" (a try equal to the name but for case is the name's).
     static std::vector<std::string> PrendreNomsDePartition(uint32_t classe, const std::string& nom, const std::string& base)
@@ -770,11 +782,7 @@ TEST_F(RepartitionTest, UnCoursAlterneDUnProfesseurReprendSaPlace)
             t->Etat = EtatCours::Impose;
             ASSERT_TRUE(XiModifier(t));
         }
-        const uint32_t c = Cours(2, {{GProf, prof1}, {GClasse, classe2}});
-        Mode(c, 6);
-        Placer(c, 4, S::Toutes());
-        const std::vector<uint32_t> liste{c};
-        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        const uint32_t c = FamilleAlterneePlacee();
         ASSERT_EQ(+Lu(c).Parente, ParenteCours::Pere);
         const std::vector<uint32_t> fils = ListerCoursFils(c);
         ASSERT_EQ(fils.size(), 2u);
@@ -810,11 +818,7 @@ TEST_F(RepartitionTest, UnCoursAlterneDUnProfesseurReprendSaPlace)
 // over all its weeks. The family leaves the grid.
 TEST_F(RepartitionTest, UnCoursSePlaceSurUneFamilleAlterneeDeSonProfesseur)
 {
-    const uint32_t c = Cours(2, {{GProf, prof1}, {GClasse, classe2}});
-    Mode(c, 6);
-    Placer(c, 4, S::Toutes());
-    const std::vector<uint32_t> liste{c};
-    ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+    const uint32_t c = FamilleAlterneePlacee();
     ASSERT_EQ(+Lu(c).Parente, ParenteCours::Pere);
     ASSERT_EQ(+Lu(c).Etat, EtatCours::Pose);
     ASSERT_EQ(Lu(c).Place, 4u);

@@ -10,7 +10,7 @@
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Professeurs.h"
 #include "shell/EcoleExempleOuverte.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "shell/FicTestsAffichage.h"
 
 #include <QtWidgets/QTabWidget>
 
@@ -25,31 +25,6 @@ using namespace vok::test;
 
 class AffichagesSansModification : public EcoleExempleDemarree {
 protected:
-    // The paths of every visible and enabled display of every workgroup, as the display tests walk them.
-    static std::vector<std::string> Chemins()
-    {
-        std::vector<std::string> chemins;
-        TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail();
-        if (groupes == nullptr)
-            return chemins;
-        bool change = false;
-        groupes->MettreAJourArborescence(change, BaseChargee(0));
-        for (int32_t g = 0; g < groupes->Nombre(); ++g) {
-            TGroupeDeTravail* groupe = groupes->Groupe(g);
-            if (groupe == nullptr || !groupe->Visible || !groupe->Actif)
-                continue;
-            for (int32_t o = 0; o < groupe->Onglets()->Nombre(); ++o) {
-                TOnglet* onglet = groupe->Onglets()->Onglet(o);
-                if (onglet == nullptr || !onglet->Visible || !onglet->Actif)
-                    continue;
-                for (int32_t a = 0; a < onglet->Affichages()->Nombre(); ++a)
-                    if (TAffichage* affichage = onglet->Affichages()->Affichage(a);
-                        affichage != nullptr && affichage->Visible && affichage->Actif)
-                        chemins.push_back(affichage->Chemin());
-            }
-        }
-        return chemins;
-    }
     // The first teacher without information, alone selected and current, as after a click on his row.
     static void ChoisirProfesseurSansFiche()
     {
@@ -78,7 +53,7 @@ protected:
 TEST_F(AffichagesSansModification, ShowingEveryDisplayAndItsPagesLeavesTheBaseUnmodified)
 {
     ASSERT_FALSE(EntreeFichierBase(0).Modifie());
-    const std::vector<std::string> chemins = Chemins();
+    const std::vector<std::string> chemins = TestsAffichage::AffichagesActifs();
     ASSERT_GT(chemins.size(), 30u);
     std::vector<std::string> modifiants;
     for (const std::string& chemin : chemins) {

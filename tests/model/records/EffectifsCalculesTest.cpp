@@ -133,6 +133,18 @@ protected:
         EXPECT_TRUE(ModifierCapaciteSalleCourante(capacite));
         return XiNumeroCourant(cadre::Handle(TableSalle));
     }
+    // A course over the year without a calendar of its own (the periods of the base).
+    static uint32_t CoursSansCalendrier()
+    {
+        TCours c{};
+        InitialiserCours(c);
+        EXPECT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
+        EXPECT_TRUE(FixerDomainePotentielCoursCourant(S::Toutes()));
+        auto* h = cadre::Article<TCours>(TableCours);
+        h->Calendrier = 0;
+        EXPECT_TRUE(XiModifier(h));
+        return CoursCourant();
+    }
     static void Periode(const std::string& libelle)
     {
         TPeriode* p = HandlePeriodes();
@@ -151,14 +163,7 @@ TEST_F(EffectifsDesCoursTest, TheRoomsOfACourseAreTooSmallInThePeriodsWhereItsCl
                                std::function<S()>([] { return S::DeA(1, 44); }));
     ASSERT_TRUE(CreerPeriode("P1", S::DeA(1, 17), 0));
     ASSERT_TRUE(CreerPeriode("P2", S::DeA(18, 44), 0));
-    TCours c{};
-    InitialiserCours(c);
-    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
-    ASSERT_TRUE(FixerDomainePotentielCoursCourant(S::Toutes()));
-    const uint32_t cours = CoursCourant();
-    auto* h = cadre::Article<TCours>(TableCours);
-    h->Calendrier = 0; // the periods of the base
-    ASSERT_TRUE(XiModifier(h));
+    const uint32_t cours = CoursSansCalendrier();
 
     // 20 and 25 in the first period; the second class leaves before the second period, where a part of
     // 10 joins.
@@ -203,14 +208,7 @@ TEST_F(EffectifsDesCoursTest, ACourseWithoutCalendarIsLookedAtOverTheYearWhileAn
     ASSERT_TRUE(CreerRelationsParDefautDuCalendrier(trimestres));
     ASSERT_TRUE(CreerPeriode("T1", S::DeA(1, 20), trimestres));
     ASSERT_TRUE(CreerPeriode("T2", S::DeA(21, 52), trimestres));
-    TCours c{};
-    InitialiserCours(c);
-    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
-    ASSERT_TRUE(FixerDomainePotentielCoursCourant(S::Toutes()));
-    const uint32_t cours = CoursCourant();
-    auto* h = cadre::Article<TCours>(TableCours);
-    h->Calendrier = 0;
-    ASSERT_TRUE(XiModifier(h));
+    const uint32_t cours = CoursSansCalendrier();
     ASSERT_TRUE(AjouterRessourceAuCours(cours, Classe("4A", 28), 2, S::Toutes()));
     ASSERT_TRUE(AjouterRessourceAuCours(cours, Salle("S20", 20), 4, S::Toutes()));
     ASSERT_TRUE(ChercherCours(cours));
