@@ -2348,6 +2348,34 @@ bool XiRevenir(void* handle, uint32_t numero)
     return handle != nullptr && Lire(*TableDe(handle), numero);
 }
 
+namespace xi_detail {
+
+std::unique_ptr<uint8_t[]> GarderTravailModifie(void* handle, uint32_t numero)
+{
+    Table& t = *TableDe(handle);
+    if (t.EstLibre(numero) || std::memcmp(t.Travail, t.Slot(numero), t.TailleArticle) == 0) [[likely]]
+        return nullptr;
+    // The record's stamp first, then its bytes as the caller left them.
+    auto garde = std::make_unique<uint8_t[]>(sizeof(uint64_t) + t.TailleArticle);
+    const uint64_t estampille = XiEstampilleArticle(handle, numero);
+    std::memcpy(garde.get(), &estampille, sizeof estampille);
+    std::memcpy(garde.get() + sizeof estampille, t.Travail, t.TailleArticle);
+    return garde;
+}
+
+void RevenirAvecTravail(void* handle, uint32_t numero, const uint8_t* garde)
+{
+    Table& t = *TableDe(handle);
+    if (!Lire(t, numero))
+        return;
+    uint64_t estampille = 0;
+    std::memcpy(&estampille, garde, sizeof estampille);
+    if (XiEstampilleArticle(handle, numero) == estampille)
+        std::memcpy(t.Travail, garde + sizeof estampille, t.TailleArticle);
+}
+
+} // namespace xi_detail
+
 uint32_t XiNumeroCourant(void* handle)
 {
     return handle == nullptr ? 0 : TableDe(handle)->NumeroCourant;

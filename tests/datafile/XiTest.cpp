@@ -697,6 +697,43 @@ TEST(Xi, SavedPositionsComeBackInOrder)
     EXPECT_FALSE(XiDepiler(nullptr));
 }
 
+// The guarded record's own changes not written yet come back with it; a record written or deleted inside the
+// guard comes back as the table holds it.
+TEST(Xi, AGuardKeepsTheUnwrittenChangesOfItsRecord)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 3; ++i)
+        t.Ajouter(i, static_cast<int32_t>(i));
+    enum class Dedans { Lire, Ecrire, Supprimer };
+    struct Cas {
+        Dedans Quoi;
+        uint32_t NumeroApres, CleApres;
+        int32_t IdentApres;
+    };
+    const Cas cas[] = {{Dedans::Lire, 2, 2, 42}, {Dedans::Ecrire, 2, 55, 2}, {Dedans::Supprimer, 0, 0, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Quoi));
+        ASSERT_TRUE(XiLireArticle(t.h, 2));
+        t.h->Ident = 42; // changed, not written
+        {
+            XiPositionGuard garde(t.h);
+            ASSERT_TRUE(XiLireArticle(t.h, 2));
+            if (c.Quoi == Dedans::Ecrire) {
+                t.h->Cle = 55;
+                ASSERT_TRUE(XiModifier(t.h));
+            } else if (c.Quoi == Dedans::Supprimer) {
+                ASSERT_TRUE(XiSupprimer(t.h));
+            }
+            XiLireArticle(t.h, 3);
+        }
+        EXPECT_EQ(XiNumeroCourant(t.h), c.NumeroApres);
+        EXPECT_EQ(t.h->Cle, c.CleApres);
+        EXPECT_EQ(t.h->Ident, c.IdentApres);
+        if (c.Quoi == Dedans::Supprimer)
+            t.Ajouter(2, 2);
+    }
+}
+
 struct Visite {
     void* h;
     std::vector<uint32_t> vus;
