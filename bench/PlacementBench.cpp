@@ -215,10 +215,10 @@ void MesurerPlacementAutomatique(benchmark::State& state, int32_t poidsRegroupem
     ecoles::RetirerTousLesCours(ecole);
 }
 void PlacementAutomatiqueDeLEcole(benchmark::State& state) { MesurerPlacementAutomatique(state, -1); }
-BENCHMARK(PlacementAutomatiqueDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlacementAutomatiqueDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
 // The same run with the grouping of the parts' courses weighing nothing: what that criterion costs.
 void PlacementAutomatiqueSansRegroupement(benchmark::State& state) { MesurerPlacementAutomatique(state, 0); }
-BENCHMARK(PlacementAutomatiqueSansRegroupement)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlacementAutomatiqueSansRegroupement)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
 
 
 // Every placed course evaluated at its own place: the courses whose place the hard constraints (double
@@ -298,7 +298,7 @@ void PlacementEtResolutionDeLEcole(benchmark::State& state)
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
     ecoles::RetirerTousLesCours(ecole);
 }
-BENCHMARK(PlacementEtResolutionDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlacementEtResolutionDeLEcole)->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
 
 double TempsProcesseur()
 {
@@ -543,9 +543,9 @@ void EcoleSerree(benchmark::State& state)
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
     ecoles::RetirerTousLesCours(ecole);
 }
-BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Arg(11)->Arg(12)->Iterations(1)->Unit(benchmark::kSecond);
 // The same three phases on the other generated schools: what the integrated solving leaves beside run + solver.
-BENCHMARK(EcoleSerree)->Name("EcoleSerreeAutres")->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(EcoleSerree)->Name("EcoleSerreeAutres")->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The courses the run + solver leaves on a school, set against its hidden timetable (the complete one the
 // school is drawn around): whether that timetable breaks a hard constraint by the bench's own checks (the

@@ -590,7 +590,8 @@ const TParametresEcole& EcoleDeRang(int64_t rang)
     static const TParametresEcole ecoles[] = {College(),      LyceeMoyen(),   LyceeGrand(),
                                               GymnaseSerre(), CollegeSerre(), LyceeDemiJournees(),
                                               CollegeEnParties(), LyceeMaximaDuJour(), EcoleComplete(8),
-                                              EcoleComplete(15)};
+                                              EcoleComplete(15),  LyceeEnDivisions(), GymnaseMaximaDuJour(),
+                                              EcoleCompleteCycle()};
     return ecoles[rang];
 }
 
@@ -910,7 +911,8 @@ const TEcoleGeneree& EcoleDeBanc(int64_t rang, void (*preparer)())
         PreparerBaseDeBanc();
         if (preparer)
             preparer();
-        ecole = GenererEcole(EcoleDeRang(rang), 2026);
+        const TParametresEcole& parametres = EcoleDeRang(rang);
+        ecole = GenererEcole(parametres, parametres.Graine != 0 ? parametres.Graine : 2026);
         ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
         ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
         tiree = rang;

@@ -17,7 +17,16 @@
 namespace ecoles {
 
 // The tight schools (EcolesSerrees.cpp) are drawn otherwise: no free room in their hidden timetable.
-enum class SorteEcole : uint8_t { Ordinaire, Gymnase, CollegePlein, LyceeDemiJournees, MaximaDuJour, Complete };
+enum class SorteEcole : uint8_t {
+    Ordinaire,
+    Gymnase,
+    CollegePlein,
+    LyceeDemiJournees,
+    MaximaDuJour,
+    Complete,
+    Divisions,
+    GymnaseMaxima
+};
 
 struct TParametresEcole {
     std::string Nom;
@@ -28,6 +37,8 @@ struct TParametresEcole {
     // good share of its blocks taught to the parts of one of them at once; placement weight 1 (the grouping
     // of the parts' courses) at 30.
     bool EnParties = false;
+    // The seed its bench draws it with (0: the benches' own, 2026).
+    uint64_t Graine = 0;
 };
 TParametresEcole College();       // about 500 courses
 TParametresEcole LyceeMoyen();    // about 1,000
@@ -52,11 +63,22 @@ TParametresEcole LyceeMaximaDuJour();
 // teacher and room is taken at every hour, drawn as one random matching of the classes with the teachers and one
 // with the rooms an hour (so each class meets each teacher a drawn number of times); no subject rule.
 TParametresEcole EcoleComplete(uint32_t classes);
+// The complete school of 15 classes drawn with seed 1: the run and the solver leave three courses each of whose
+// class and teacher is free at one of three places and its room at another.
+TParametresEcole EcoleCompleteCycle();
 // A collège of about 900 courses whose 20 classes are each cut into 13 to 16 parts (EnParties).
 TParametresEcole CollegeEnParties();
+// A lycée of about 2,100 courses on 5 days of 10 hours of 2 classes cut each into 48 divisions, parts that share
+// no student and hold every lesson, each with a week of its own: the drawing together of the parts' courses
+// weighs, for each division, the places of the class's 47 other ones.
+TParametresEcole LyceeEnDivisions();
+// The tight gymnasium with every subject of a class at most once a day, kept by a day maximum of its longest
+// lesson (the subject with itself, kind 5) rather than by the once-a-day rule.
+TParametresEcole GymnaseMaximaDuJour();
 // The schools of the benches by rank (0 collège, 1 and 2 the lycées; 3 the tight gymnasium, 4 the tight
 // collège, 5 the half-day lycée; 6 the collège cut into parts; 7 the lycée of day maxima; 8 and 9 the complete
-// schools of 8 and 15 classes), as their argument gives it.
+// schools of 8 and 15 classes; 10 the lycée in divisions, 11 the gymnasium of day maxima, 12 the complete school
+// of 15 classes of seed 1), as their argument gives it.
 const TParametresEcole& EcoleDeRang(int64_t rang);
 
 // One course of the hidden timetable.

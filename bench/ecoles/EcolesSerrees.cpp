@@ -123,6 +123,9 @@ struct TModele {
     bool UneFoisParJour;          // a subject at most once a day in each class
     uint32_t TauxOccupation;      // per cent: a teacher's taught places over its available ones (0: none)
     uint32_t DemiJourneesIndisponibles; // per teacher, among the half-days it does not teach
+    // 0: each class drawn is a class; n: the classes drawn are the divisions of classes of n divisions each, a
+    // division a part of its class (one partition, no student in two) holding the lessons drawn for it.
+    uint32_t DivisionsParClasse = 0;
 };
 
 struct TRes {
@@ -643,6 +646,47 @@ TModele ModeleLyceeMaximaDuJour()
     return m;
 }
 
+// A lycée of 2 classes of 48 divisions each (a level cut into groups that share no student, each with a week of
+// its own, as a timetable converted from a format of student groups has them): every lesson is a course of one
+// part, drawn to the places where the class's 47 other parts have theirs. No halves nor options, teachers at 70 %
+// of their open places, days of 6 to 8 hours.
+TModele ModeleDivisions()
+{
+    // The tight collège's week of 5 days of 10 hours, its days shortened to 5 to 7 hours, no option nor halves.
+    TModele m = ModeleCollege();
+    m.Nom = "Lycée en divisions";
+    m.ClassesParNiveau = {48, 48};
+    m.NomsNiveaux = {"1", "T"};
+    m.ClassesParBande = 1;
+    m.Options.clear();
+    m.PourcentDeuxHeures = 50;
+    m.PourcentMoities = 0;
+    m.PourcentSport = 10;
+    m.MatieresClasse = {FRANC, FRANC, MATHS, MATHS, MATHS, HIGEO, HIGEO, ANG, ANG, SVT, PHCH, PHILO, SES, EMC};
+    m.Service = 18;
+    m.Semaine = 1;
+    m.JourMin = 5;
+    m.TauxOccupation = 70;
+    m.DivisionsParClasse = 48;
+    return m;
+}
+
+// The gymnasium whose every subject is taught at most once a day in a class, kept there by a day maximum of its
+// longest lesson (the subject with itself) as the lycée of day maxima is.
+TModele ModeleGymnaseMaxima()
+{
+    TModele m = ModeleGymnase();
+    m.Nom = "Gymnase aux maxima du jour";
+    m.UneFoisParJour = true;
+    // Days of 7 to 9 hours, and enough subjects for a day that takes each once; teachers at 80 % of their
+    // open places.
+    m.JourMin = 7;
+    m.TauxOccupation = 80;
+    for (const uint32_t matiere : {HLP, HGGSP, SVT, PHCH, TECHN})
+        m.MatieresClasse.push_back(matiere);
+    return m;
+}
+
 // The complete school's week: 5 days of 6 hours, nothing closed, no option.
 TModele ModeleComplet()
 {
@@ -716,19 +760,42 @@ TParametresEcole LyceeMaximaDuJour()
 {
     return {"Lycée de 1 000 cours aux maxima du jour", 1000, true, SorteEcole::MaximaDuJour};
 }
+TParametresEcole LyceeEnDivisions()
+{
+    return {"Lycée de 2 classes en 96 divisions", 2100, true, SorteEcole::Divisions};
+}
+TParametresEcole GymnaseMaximaDuJour()
+{
+    return {"Gymnase serré aux maxima du jour", 1500, true, SorteEcole::GymnaseMaxima};
+}
 TParametresEcole EcoleComplete(uint32_t classes)
 {
     return {"École complète de " + std::to_string(classes) + " classes", classes * 30, false, SorteEcole::Complete};
 }
 
+// The 15-class complete school drawn with another seed: the run and the solver leave three courses each of
+// whose class and teacher is free at one of three places and room at another.
+TParametresEcole EcoleCompleteCycle()
+{
+    TParametresEcole p = EcoleComplete(15);
+    p.Nom = "École complète de 15 classes au cycle";
+    p.Graine = 1;
+    return p;
+}
+
 TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t graine)
 {
     using namespace ecoles_serrees;
-    const TModele modele = parametres.Sorte == SorteEcole::Gymnase        ? ModeleGymnase()
-                           : parametres.Sorte == SorteEcole::CollegePlein ? ModeleCollege()
-                           : parametres.Sorte == SorteEcole::MaximaDuJour ? ModeleLyceeMaximaDuJour()
-                           : parametres.Sorte == SorteEcole::Complete     ? ModeleComplet()
-                                                                          : ModeleLyceeDemiJournees();
+    const TModele modele = parametres.Sorte == SorteEcole::Gymnase         ? ModeleGymnase()
+                           : parametres.Sorte == SorteEcole::CollegePlein  ? ModeleCollege()
+                           : parametres.Sorte == SorteEcole::MaximaDuJour  ? ModeleLyceeMaximaDuJour()
+                           : parametres.Sorte == SorteEcole::Complete      ? ModeleComplet()
+                           : parametres.Sorte == SorteEcole::Divisions     ? ModeleDivisions()
+                           : parametres.Sorte == SorteEcole::GymnaseMaxima ? ModeleGymnaseMaxima()
+                                                                           : ModeleLyceeDemiJournees();
+    // A day maximum of the longest lesson of each subject a class keeps to once a day, in place of the rule.
+    const bool maximaDuJour =
+        parametres.Sorte == SorteEcole::MaximaDuJour || parametres.Sorte == SorteEcole::GymnaseMaxima;
     TPlanSerre plan(modele, graine);
     if (parametres.Sorte == SorteEcole::Complete)
         DessinerComplet(plan, parametres.CoursVises / (modele.Jours * modele.Heures));
@@ -777,7 +844,32 @@ TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t gr
         ecole.Salles.push_back(XiNumeroCourant(salle));
     }
     std::vector<uint32_t> parties(plan.Parties.size());
-    for (size_t c = 0; c < plan.Classes.size(); ++c) {
+    // With divisions, each drawn class a part of the class of its rank div the divisions a class (the drawn
+    // class's own parts, which hold no course then, left out).
+    const uint32_t divisions = modele.DivisionsParClasse;
+    std::vector<uint32_t> divisionsFaites(plan.Classes.size());
+    for (size_t c = 0; divisions > 0 && c < plan.Classes.size(); ++c) {
+        if (c % divisions == 0) {
+            Exiger(CreerClasse(std::string(modele.NomsNiveaux[std::min(c / divisions, modele.NomsNiveaux.size() - 1)])),
+                   "la création d'une classe");
+            ecole.Classes.push_back(Courant(TableClasse));
+            Exiger(CreerPartition("Divisions", ecole.Classes.back(), GenreGeneration::PourDedoublement),
+                   "la création d'une partition");
+        }
+        Exiger(CreerPartieDeClasse(plan.Classes[c].Nom, ecole.Classes.back(), Courant(TablePartition), false),
+               "la création d'une partie de classe");
+        divisionsFaites[c] = Courant(TablePartieDeClasse);
+    }
+    // The class a resource of a drawn course counts for (UINT32_MAX: none).
+    const auto classeDe = [&](const TRes& r) -> uint32_t {
+        if (r.Genre == GenreRessource::Classe)
+            return divisions > 0 ? r.Indice / divisions : r.Indice;
+        if (r.Genre == GenreRessource::Partie)
+            return plan.Parties[r.Indice].Classe;
+        return UINT32_MAX;
+    };
+    const size_t classesDeLaBase = divisions > 0 ? ecole.Classes.size() : plan.Classes.size();
+    for (size_t c = 0; divisions == 0 && c < plan.Classes.size(); ++c) {
         const TClassePlan& classe = plan.Classes[c];
         Exiger(CreerClasse(classe.Nom), "la création d'une classe");
         const uint32_t numero = Courant(TableClasse);
@@ -821,10 +913,12 @@ TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t gr
         for (const TRes& r : c.Ressources) {
             const uint32_t ressource = r.Genre == GenreRessource::Professeur ? ecole.Professeurs[r.Indice]
                                        : r.Genre == GenreRessource::Salle    ? ecole.Salles[r.Indice]
+                                       : r.Genre == GenreRessource::Classe && divisions > 0 ? divisionsFaites[r.Indice]
                                        : r.Genre == GenreRessource::Classe   ? ecole.Classes[r.Indice]
                                        : r.Genre == GenreRessource::Partie   ? parties[r.Indice]
                                                                              : groupes[r.Indice];
-            Exiger(AjouterRessourceAuCours(numero, ressource, r.Genre, TypeDomaineHebdomadaire::Toutes()),
+            const uint8_t genre = r.Genre == GenreRessource::Classe && divisions > 0 ? GenreRessource::Partie : r.Genre;
+            Exiger(AjouterRessourceAuCours(numero, ressource, genre, TypeDomaineHebdomadaire::Toutes()),
                    "la relation d'un cours à une ressource");
         }
         ecole.Cours.push_back({numero, c.Place, 2, false});
@@ -836,15 +930,13 @@ TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t gr
 
     // A subject stays kept to once a day in a class (the rule every new subject gets) unless the hidden
     // timetable teaches it there more often; the class's parts and groups count with it.
-    std::vector<std::vector<std::array<uint32_t, 8>>> starts(plan.Classes.size(),
+    std::vector<std::vector<std::array<uint32_t, 8>>> starts(classesDeLaBase,
                                                             std::vector<std::array<uint32_t, 8>>(NombreMatieres));
     for (const TCoursPlan& k : plan.Cours) {
         std::vector<uint32_t> touchees;
         for (const TRes& r : k.Ressources) {
-            if (r.Genre == GenreRessource::Classe)
-                touchees.push_back(r.Indice);
-            else if (r.Genre == GenreRessource::Partie)
-                touchees.push_back(plan.Parties[r.Indice].Classe);
+            if (const uint32_t c = classeDe(r); c != UINT32_MAX)
+                touchees.push_back(c);
             else if (r.Genre == GenreRessource::Groupe)
                 for (uint32_t p : plan.Groupes[r.Indice].Parties)
                     touchees.push_back(plan.Parties[p].Classe);
@@ -856,12 +948,10 @@ TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t gr
     }
     // The lycée of day maxima keeps each subject a class is taught to a day maximum of its longest lesson
     // instead; the complete school keeps no subject rule.
-    std::vector<std::vector<uint32_t>> plusLongue(plan.Classes.size(), std::vector<uint32_t>(NombreMatieres));
+    std::vector<std::vector<uint32_t>> plusLongue(classesDeLaBase, std::vector<uint32_t>(NombreMatieres));
     for (const TCoursPlan& k : plan.Cours)
         for (const TRes& r : k.Ressources) {
-            const uint32_t c = r.Genre == GenreRessource::Classe  ? r.Indice
-                               : r.Genre == GenreRessource::Partie ? plan.Parties[r.Indice].Classe
-                                                                   : UINT32_MAX;
+            const uint32_t c = classeDe(r);
             if (c != UINT32_MAX)
                 plusLongue[c][k.Matiere] = std::max(plusLongue[c][k.Matiere], k.Duree);
             else if (r.Genre == GenreRessource::Groupe)
@@ -870,7 +960,7 @@ TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t gr
                     d = std::max(d, k.Duree);
                 }
         }
-    for (size_t c = 0; c < plan.Classes.size(); ++c)
+    for (size_t c = 0; c < classesDeLaBase; ++c)
         for (uint32_t m = 0; m < NombreMatieres; ++m) {
             uint32_t plus = 0;
             for (uint32_t j = 0; j < modele.Jours; ++j)
@@ -882,7 +972,7 @@ TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t gr
                     throw std::runtime_error("école serrée : une matière deux fois le même jour");
                 Exiger(SupprimerContrainteMatiereCourante(), "la suppression d'une contrainte entre matières");
             }
-            if (garder && parametres.Sorte == SorteEcole::MaximaDuJour && plusLongue[c][m] != 0) {
+            if (garder && maximaDuJour && plusLongue[c][m] != 0) {
                 if (ChercherContrainteMatiere(ecole.Classes[c], matieres[m], matieres[m],
                                               TypeContrainteMatiere::MemeJournee))
                     Exiger(SupprimerContrainteMatiereCourante(), "la suppression d'une contrainte entre matières");
@@ -895,7 +985,7 @@ TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t gr
     ecole.CoursDedoubles = plan.Moities;
     ecole.CoursOptions = plan.Options;
     ecole.Indisponibilites = uint32_t(plan.Indispos.size());
-    ecole.Parties = uint32_t(plan.Parties.size());
+    ecole.Parties = divisions > 0 ? uint32_t(plan.Classes.size()) : uint32_t(plan.Parties.size());
     return ecole;
 }
 

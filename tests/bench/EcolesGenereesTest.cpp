@@ -19,6 +19,7 @@
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
@@ -303,12 +304,15 @@ TEST_F(EcolesGenerees, TheDayMaximaLyceeAndTheCompleteSchoolsHaveTheirShape)
         uint32_t cours[2], classes;
     };
     const Cas cas[] = {{ecoles::LyceeMaximaDuJour(), {900, 1150}, 36},
+                       {ecoles::GymnaseMaximaDuJour(), {1150, 1400}, 30},
                        {ecoles::EcoleComplete(8), {240, 240}, 8},
-                       {ecoles::EcoleComplete(15), {450, 450}, 15}};
+                       {ecoles::EcoleComplete(15), {450, 450}, 15},
+                       {ecoles::EcoleCompleteCycle(), {450, 450}, 15}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.parametres.Nom);
         ViderLaBase();
-        const TEcoleGeneree ecole = ecoles::GenererEcole(c.parametres, 2026);
+        const TEcoleGeneree ecole =
+            ecoles::GenererEcole(c.parametres, c.parametres.Graine != 0 ? c.parametres.Graine : 2026);
         EXPECT_GE(ecole.Cours.size(), c.cours[0]);
         EXPECT_LE(ecole.Cours.size(), c.cours[1]);
         ASSERT_EQ(ecole.Classes.size(), c.classes);
@@ -347,7 +351,8 @@ TEST_F(EcolesGenerees, TheDayMaximaLyceeAndTheCompleteSchoolsHaveTheirShape)
             }
         }
         const uint32_t np = uint32_t(ecole.Dimensions.NombrePlacesParSemaine);
-        if (c.parametres.Sorte == ecoles::SorteEcole::MaximaDuJour) {
+        if (c.parametres.Sorte == ecoles::SorteEcole::MaximaDuJour ||
+            c.parametres.Sorte == ecoles::SorteEcole::GymnaseMaxima) {
             // Most subjects of a class: 8 or more of the 14 it is drawn from, and its option languages.
             for (uint32_t classe : ecole.Classes)
                 EXPECT_GE(maxima[classe], 8u) << "classe " << classe;
@@ -372,6 +377,31 @@ TEST_F(EcolesGenerees, TheDayMaximaLyceeAndTheCompleteSchoolsHaveTheirShape)
         for (const auto& [ressource, places] : heures)
             EXPECT_EQ(places.size(), np);
     }
+}
+
+// The lycée in divisions: 2 classes of 48 parts in one partition, linked to none, every course of one part, its
+// hidden timetable admitted by the constraint set and by the walk.
+TEST_F(EcolesGenerees, TheLyceeInDivisionsHoldsEveryLessonOnOnePart)
+{
+    ViderLaBase();
+    const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::LyceeEnDivisions(), 2026);
+    ASSERT_EQ(ecole.Classes.size(), 2u);
+    EXPECT_EQ(ecole.Parties, 96u);
+    EXPECT_GE(ecole.Cours.size(), 1900u);
+    EXPECT_EQ(XiNombreArticles(cadre::Handle(TableRelationPartiesDeClasse)), 0u);
+    auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
+    std::map<uint32_t, uint32_t> parties;
+    for (bool ok = XiPremier(r, 0); ok; ok = XiSuivant(r, 0)) {
+        const uint32_t cours = r->Cours;
+        EXPECT_NE(r->GenreRessource, GenreRessource::Classe) << "cours " << cours;
+        parties[cours] += r->GenreRessource == GenreRessource::Partie;
+    }
+    for (const ecoles::TCoursCache& k : ecole.Cours)
+        EXPECT_EQ(parties[k.Cours], 1u) << "cours " << k.Cours;
+    ecoles::PoserEmploiDuTempsCache(ecole);
+    const vok::test::TInfractionsEmploiDuTemps n = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
+    EXPECT_EQ(n.Placees, ecole.Cours.size());
+    EXPECT_EQ(n.Total(), 0u) << n.Details;
 }
 
 // The walk of a timetable used on the automatic run's result below finds what it looks for: the hidden

@@ -155,6 +155,29 @@ TEST_F(Disponibilites, TheCourseRowsForbidOrWeighEveryStartCoveringThem)
     EXPECT_EQ(valeurs->Valeur(B, 28), 0);
 }
 
+// Rows of one kind over the same place, as an import may leave them: a weight is added once per row, a refusal
+// holds once; a row written or taken off since the last evaluation is seen by the next.
+TEST_F(Disponibilites, OverlappingRowsWeighOncePerRowAndChangesAreSeen)
+{
+    ASSERT_TRUE(CreerDisponibilite(GA_Cours, c3, GD_Voeu, S::Toutes(), 28, 28));
+    ASSERT_TRUE(CreerDisponibilite(GA_Cours, c3, GD_Voeu, SemainesA(), 29, 28));
+    ASSERT_TRUE(CreerDisponibilite(GA_Cours, c3, GD_IndisponibiliteDure, S::Toutes(), 12, 12));
+    ASSERT_TRUE(CreerDisponibilite(GA_Cours, c3, GD_IndisponibiliteDure, SemainesA(), 13, 12));
+    // c3 lasts two places: the start at 27 covers 28, the one at 28 covers 28 and 29.
+    Evaluer(c3);
+    EXPECT_EQ(valeurs->Valeur(A, 27), 60);
+    EXPECT_EQ(valeurs->Valeur(B, 27), 30);
+    EXPECT_EQ(valeurs->Valeur(A, 28), 90);
+    EXPECT_TRUE(Refuse(A, 13, DiagIndisponibiliteCours));
+    EXPECT_TRUE(valeurs->EstPossible(B, 13));
+    ASSERT_TRUE(SupprimerDisponibilitesDeGenre(GA_Cours, c3, GD_Voeu));
+    ASSERT_TRUE(CreerDisponibilite(GA_Classe, classe1, GD_IndisponibiliteDure, S::Toutes(), 33, 33));
+    Evaluer(c3);
+    EXPECT_EQ(valeurs->Valeur(A, 28), 0);
+    Evaluer(c9);
+    EXPECT_TRUE(Refuse(B, 33, DiagIndisponibiliteDureRessource));
+}
+
 TEST_F(Disponibilites, ResourceRowsReachTheCourseThroughEachResource)
 {
     // c9: the first teacher (hard unavailability at 0-1) and the first class (a wish at 8-9).

@@ -3,6 +3,7 @@
 #include "model/records/Partitions.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"
+#include "model/records/RelationsPartiesDeClasse.h"
 #include "placement/model/OccupationRessources.h"
 #include "placement/moves/PlacementCours.h"
 #include "placement/moves/RecherchePlace.h"
@@ -10,6 +11,8 @@
 #include "placement/solver/ResolutionEchecs.h"
 #include "support/EcoleCalcul.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,7 +31,7 @@ protected:
         Installer(ContextePlacement().Verifications.OccupationRessources, TVerificationOccupationRessources{.Active = true});
         Installer(ContextePlacement().Recherche, TEtatRecherche{});
         ASSERT_TRUE(CreerPartition("Langues", classe2, GenreGeneration::PourDedoublement));
-        const uint32_t langues = XiNumeroCourant(cadre::Handle(TablePartition));
+        langues = XiNumeroCourant(cadre::Handle(TablePartition));
         ASSERT_TRUE(CreerPartieDeClasse("6B1", classe2, langues, false));
         partie3 = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
         ASSERT_TRUE(CreerRelationGroupeComposante(groupe, partie1, GPartie));
@@ -61,7 +64,7 @@ protected:
     }
     static uint64_t Differentes() { return ContextePlacement().Verifications.OccupationRessources.Differentes; }
 
-    uint32_t partie3 = 0, labo = 0;
+    uint32_t langues = 0, partie3 = 0, labo = 0;
 };
 
 TEST_F(OccupationRessources, ClassesAndTheirPartsMeetEachOtherAndTheGroupsOfThem)
@@ -141,6 +144,58 @@ TEST_F(OccupationRessources, TheOccupancyFollowsTheRoadTheRecordsAndTheRelations
     ASSERT_TRUE(AjouterRessourceAuCours(c11, classe2, GClasse, S::Toutes()));
     EXPECT_EQ(Genants(x, 35), L{c11});
     EXPECT_EQ(ContextePlacement().Verifications.OccupationRessources.Constructions, constructions + 1);
+    EXPECT_EQ(Differentes(), 0u);
+}
+
+// What the drawing together of a part's courses reads: per place and weeks, how many courses of the class's
+// parts not linked to it stand there, the evaluated course and its sons left out. Kept as the courses move on
+// the road and outside it, as their weeks change and as the parts are linked or unlinked; always what a walk
+// of those parts' occupants gives.
+TEST_F(OccupationRessources, TheOtherPartsOfAClassAreGatheredByPlaceAndWeeks)
+{
+    // The second class's parts: 6B1 (partie3), 6B2, 6B3.
+    ASSERT_TRUE(CreerPartieDeClasse("6B2", classe2, langues, false));
+    const uint32_t q = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    ASSERT_TRUE(CreerPartieDeClasse("6B3", classe2, langues, false));
+    const uint32_t r = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+    ASSERT_TRUE(LierPartiesDeClasse(partie3, r, false));
+    const uint32_t x = CoursDe({{GPartie, partie3}, {GPartie, q}}, 16);  // the course evaluated, on two parts
+    const uint32_t a = CoursDe({{GPartie, q}}, 32);
+    const uint32_t b = CoursDe({{GPartie, q}}, 32, PeriodeCours::SemaineA);
+    CoursDe({{GPartie, r}}, 40);                                         // a linked part: left out
+    const uint32_t e = CoursDe({{GPartie, q}, {GPartie, partie3}}, 6);  // another course on both
+    using Cle = std::pair<uint32_t, uint64_t>;
+    TOccupationRessources& occupation = ContextePlacement().OccupationRessources;
+    auto gathered = [&] {
+        occupation.Actualiser();
+        std::map<Cle, uint32_t> vu;
+        occupation.ParcourirAutresParties(partie3, x, [&](uint32_t place, uint64_t semaines, uint32_t nombre) {
+            EXPECT_TRUE(vu.emplace(Cle{place, semaines}, nombre).second) << "place " << place;
+        });
+        return vu;
+    };
+    // The same from the occupants of the other parts, walked.
+    auto walked = [&](std::initializer_list<uint32_t> autres) {
+        std::map<Cle, uint32_t> vu;
+        for (const uint32_t partie : autres)
+            for (uint32_t place = 0; place < occupation.Places(); ++place)
+                for (const TOccupantRessource& o : occupation.Occupants(GPartie, partie, place))
+                    if (o.Cours != x)
+                        ++vu[{place, MotSemaines(occupation.Cours(o.Cours)->DomaineCours & o.Semaines)}];
+        return vu;
+    };
+    EXPECT_EQ(gathered(), walked({q})) << "x left out at 16-17";
+    uint32_t a32 = 0;
+    for (const auto& [cle, nombre] : gathered())
+        a32 += cle.first == 32 ? nombre : 0;
+    EXPECT_EQ(a32, 2u);
+    PlacerCours(ContextePlacement(), a, EtatCours::Pose, true, 6, PeriodeCours::SemaineAB, S::Toutes(), true);
+    Placer(b, 34, SemainesA());                    // outside the road
+    Placer(e, 20, SemainesB());                    // its weeks change
+    EXPECT_EQ(gathered(), walked({q}));
+    EXPECT_EQ(gathered().at({6, MotSemaines(S::Toutes())}), 1u);
+    ASSERT_TRUE(DelierPartiesDeClasse(partie3, r));
+    EXPECT_EQ(gathered(), walked({q, r})) << "unlinked, the third part counts";
     EXPECT_EQ(Differentes(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include "model/courses/TextesCours.h"
 #include "model/records/Disponibilites.h"
 #include "placement/model/Assouplissements.h"
+#include "model/records/DisponibilitesPretes.h"
 #include "placement/model/StatistiquesPlacement.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/results/WinBoucl.h"
@@ -286,6 +287,31 @@ TEST_F(PlacementAuto, TheIntegratedSolvingTakesTheRunsFailuresAsOneListAtItsEnd)
     EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
     EXPECT_EQ(Lire(autre).Etat, EtatCours::EnEchec);
     FinVerifiee();
+}
+
+// The availability rows are read once, as rows of places, and again only where they change: a run, its failures
+// solved and its statistics made, reads no record of their table.
+TEST_F(PlacementAuto, ARunReadsNoAvailabilityRecord)
+{
+    const uint32_t impossible = CoursImpossible();
+    ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
+    const TDisponibilitesPretes& pretes = DisponibilitesPretes();
+    const uint64_t parcourues = LecturesDisponibilites(), lues = pretes.Lues();
+    const uint32_t lignes = XiNombreArticles(cadre::Handle(TableDisponibilite));
+    LancerPlacementAutomatique(ContextePlacement());
+    EXPECT_EQ(Lire(impossible).Etat, EtatCours::EnEchec);
+    EXPECT_EQ(LecturesDisponibilites(), parcourues);
+    EXPECT_LE(pretes.Lues(), lues + lignes) << "each record once at most";
+    // A second run reads none; a row painted since is read alone, and the evaluation keeps the course off it.
+    const uint64_t avant = pretes.Lues();
+    ASSERT_TRUE(CreerDisponibilite(GA_Cours, c3, GD_IndisponibiliteDure, S::Toutes(), NONPLACE() - 1, 0));
+    LancerPlacementAutomatique(ContextePlacement());
+    EXPECT_EQ(LecturesDisponibilites(), parcourues);
+    EXPECT_EQ(pretes.Lues(), avant + 1);
+    EvaluerPlacesCours(ContextePlacement(), c3, ModeEvaluationCours::Normal, false, S::Toutes(), {});
+    for (uint32_t p = 0; p < uint32_t(InfosBase().NombrePlacesParSemaine); ++p)
+        EXPECT_FALSE(ContextePlacement().Valeurs->EstPossible(1, p)) << p;
+    FinVerifiee(2);
 }
 
 // The run ends with the statistics of the timetable it leaves, with or without integrated solving (whose

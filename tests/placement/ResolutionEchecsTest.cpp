@@ -1013,6 +1013,45 @@ TEST_F(RechercheEjections, AChainBeyondThePassesDepthIsPlaced)
     EXPECT_EQ(FRecherches, 1);
 }
 
+// The ejections move other courses: what they leave is taken up again by a pass of the same depth, which now
+// reaches a free place (here they move the end of a chain too long for the pass), and when no such pass places
+// anything, by the advanced method's (three courses in the way of the only start), the solver's method put back.
+TEST_F(RechercheEjections, WhatTheEjectionsLeaveIsTakenUpByPassesThenByTheAdvancedMethod)
+{
+    std::vector<uint32_t> chaine;
+    const uint32_t x = Chaine(4, chaine);
+    // Stands for a search by ejections that moves the chain's last two courses and places none of the failures.
+    TInstallationCrochet<decltype(CrochetsResolution::PlacerParEjections)> deplace{
+        CrochetsDeLaResolution().PlacerParEjections,
+        [&](TContextePlacement&, std::vector<uint32_t>&, const S&, uint32_t, const std::function<void(uint32_t)>&) {
+            ++FRecherches;
+            Poser(chaine[3], 8);
+            Poser(chaine[2], 0);
+        }};
+    EXPECT_TRUE(Resoudre(x, 0));
+    EXPECT_EQ(FRecherches, 1);
+    EXPECT_EQ(Lire(x).Place, 16u);
+    EXPECT_EQ(Lire(chaine[0]).Place, 24u);
+    EXPECT_EQ(Lire(chaine[1]).Place, 32u);
+    EXPECT_EQ(Lire(x).RaisonEchec, 0);
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+
+    std::vector<uint32_t> occupants;
+    const uint32_t y = CoursBloque(3, occupants);
+    TInstallationCrochet<decltype(CrochetsResolution::PlacerParEjections)> rien{
+        CrochetsDeLaResolution().PlacerParEjections,
+        [](TContextePlacement&, std::vector<uint32_t>&, const S&, uint32_t, const std::function<void(uint32_t)>&) {}};
+    EXPECT_FALSE(Resoudre(y, 2)) << "no pass left after the ejections";
+    EXPECT_EQ(Lire(y).RaisonEchec, RaisonAucuneSolution);
+    Echouer(y);
+    EXPECT_TRUE(Resoudre(y, 0));
+    EXPECT_EQ(Lire(y).Place, 16u);
+    for (uint32_t o : occupants)
+        EXPECT_TRUE(CoursEstPlace(Lire(o)) && Lire(o).Place != 16u) << o;
+    EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+}
+
 // Nothing is in the way at the only start, yet the class's daily maximum refuses it: the course stays failed
 // at every level of accomplices, the accomplice being imposed.
 TEST_F(RechercheEjections, AStartTheEvaluationRefusesIsNeverTaken)
@@ -1236,6 +1275,35 @@ protected:
     }
     bool FDansUnCalcul = false;
 };
+
+// A round that finds nothing better than its start ends once its steps without progress reach four times the
+// longest wait a progress of the search needed, rather than its whole bound: x and y want the only start 16 of
+// their class, z is placed at once; every round after the first places nothing.
+TEST_F(RechercheConflits, ARoundThatPlacesNothingEndsSooner)
+{
+    const uint32_t k = NouvelleClasse();
+    const uint32_t x = CoursLibreA({16}, {k}), y = CoursLibreA({16}, {k}), z = CoursLibreA({}, {});
+    TOptionsConflits options = Options();
+    options.PasSansProgres = 200'000;
+    options.PasVainsMin = 2'000;
+    options.PasEntreChaines = 0;
+    uint64_t pas[2] = {};
+    for (const uint32_t facteur : {0u, 4u}) {
+        SCOPED_TRACE(facteur);
+        Poser(y, 16);
+        Echouer(x);
+        Echouer(z);
+        options.FacteurPasVains = facteur;
+        std::vector<uint32_t> aPlacer{x, z};
+        const TBilanConflits bilan = Placer(aPlacer, options);
+        EXPECT_EQ(aPlacer.size(), 1u);
+        EXPECT_TRUE(CoursEstPlace(Lire(z)));
+        pas[facteur != 0] = bilan.Pas;
+    }
+    // Three rounds: the first to its bound, then two that place nothing, to their bound or soon.
+    EXPECT_GE(pas[0], 3 * options.PasSansProgres);
+    EXPECT_LT(pas[1], options.PasSansProgres + 3 * options.PasVainsMin);
+}
 
 // Three lessons of a subject the class keeps to one lesson a day; the third's teacher is free at one start on
 // Monday and one on Tuesday, the days the other two take (nothing holds those starts): it is placed by moving

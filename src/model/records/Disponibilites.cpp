@@ -96,6 +96,9 @@ void ApresEcritureDisponibilites(const void* article, uint8_t* fichier)
 
 TDisponibilite* HDisponibilites() { return Article<TDisponibilite>(TableDisponibilite); }
 
+// The records the walks and the queries read (LecturesDisponibilites).
+uint64_t LecturesFaites = 0;
+
 // Snapshots of record numbers, reused from one walk to the next: a warm walk allocates nothing, and a
 // routine may start a walk of its own.
 class Instantane {
@@ -142,6 +145,7 @@ bool PourChaqueDansCle(TDisponibilite* h, uint8_t genreArticle, uint32_t article
     if (XiResultat == 0)
         return false;
     for (bool ok = XiNumeroCourant(h) != 0; ok; ok = XiSuivant(h, IndexArticle)) {
+        ++LecturesFaites;
         if (h->GenreArticle != genreArticle || h->NumeroArticle != article || h->GenreDisponibilite > genreMax)
             return false;
         if (f())
@@ -201,6 +205,7 @@ int32_t ParcourirDisponibilites(uint8_t genreArticle, uint32_t article, uint8_t 
         return 0;
     XiPositionGuard garde(h);
     for (uint32_t n : *cliche) {
+        ++LecturesFaites;
         if (!XiLireArticle(h, n))
             continue;
         if (!tous && !RencontreDisponibilites(h->DomaineDisponibilite, semaines))
@@ -851,6 +856,8 @@ int32_t ParcourirDisponibilitesRessource(uint8_t genre, uint32_t ressource, uint
     const uint32_t porteur = RessourcePorteuseDeDisponibilites(genre, ressource);
     return ParcourirDisponibilites(GenreArticlePorteur(genre), porteur, k, k, w, tous, [&] { return methode(donnees); });
 }
+
+uint64_t LecturesDisponibilites() { return LecturesFaites; }
 
 // ---- Queries --------------------------------------------------------------------------------------
 

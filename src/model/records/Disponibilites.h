@@ -163,6 +163,9 @@ int32_t ParcourirDisponibilitesRessource(uint8_t genre, uint32_t ressource, uint
                                          bool developperGroupes, const TypeDomaineHebdomadaire& semaines, bool tous,
                                          void* donnees, const TMethodeDisponibilite& methode);
 
+// The records the walks above and the queries below have read so far (the placement reads none while it runs).
+uint64_t LecturesDisponibilites();
+
 // ---- Queries -------------------------------------------------------------------------------------------
 bool PlaceDansDisponibiliteCourante(uint32_t place);
 bool CoursCourantIndisponibleALaPlace(uint32_t place);

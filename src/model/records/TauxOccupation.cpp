@@ -5,6 +5,7 @@
 #include "model/records/Cours.h"
 #include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/DisponibilitesPretes.h"
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -247,25 +248,12 @@ void PlacesDisponiblesRessource(const TypeDomaineHebdomadaire& semaines, uint8_t
     // The unavailable weeks by place, in a table of the week's places kept from one call to the next.
     std::vector<TypeDomaineHebdomadaire>& indisponibles = Travail().Indisponibles;
     indisponibles.assign(placesSemaine, TypeDomaineHebdomadaire{});
-    // One pointer captured: handing the routine to the walk allocates nothing.
-    struct TCollecte {
-        const TypeDomaineHebdomadaire& Semaines;
-        uint32_t PlacesSemaine;
-        std::vector<TypeDomaineHebdomadaire>& Indisponibles;
-    } collecte{semaines, placesSemaine, indisponibles};
+    // The rows kept ready as places (read once from the table, not at each count).
+    const TDisponibilitesPretes& pretes = DisponibilitesPretes();
     auto collecter = [&](uint8_t genreDisponibilite) {
-        ParcourirDisponibilitesRessource(genre, ressource, genreDisponibilite, false, semaines, false, nullptr,
-                                         [k = &collecte](void*) {
-                                             const TDisponibilite* d = DisponibiliteCourante();
-                                             if (!d)
-                                                 return 0;
-                                             const TypeDomaineHebdomadaire s = d->DomaineDisponibilite & k->Semaines;
-                                             const uint32_t debut = d->PlaceDebut, dernier = d->PlaceFin;
-                                             const uint32_t fin = std::min(dernier, k->PlacesSemaine - 1);
-                                             for (uint32_t p = debut; k->PlacesSemaine > 0 && p <= fin; ++p)
-                                                 k->Indisponibles[p] = k->Indisponibles[p] | s;
-                                             return 0;
-                                         });
+        for (const TPlaceDisponible& d : pretes.Places(TDisponibilitesPretes::ArticleDeRessource(genre, ressource), genreDisponibilite))
+            if (d.Profondeur == 0 && d.Place < placesSemaine)
+                indisponibles[d.Place] = indisponibles[d.Place] | (d.Domaine() & semaines);
     };
     collecter(GD_IndisponibiliteDure);
     if (!(drapeaux & DrapeauxTaux::IndisponibilitesDuresSeules))

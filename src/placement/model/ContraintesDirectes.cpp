@@ -7,7 +7,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "datafile/XiEnPlace.h"
-#include "datafile/XiEstampilles.h"
+#include "framework/time/Temps.h"
 #include "model/records/Cours.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/RelationsCours.h"
@@ -15,8 +15,6 @@
 #include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
-#include "model/records/PartiesDeClasse.h"
-#include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/model/OccupationRessources.h"
@@ -161,55 +159,19 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, co
     const int32_t poids = InfosBase().CriteresPlacement[1] / 2;
     if (poids == 0)
         return;
-    const std::span<const uint32_t> autres = AutresParties(c->Ressource);
-    if (autres.empty())
-        return;
     const uint64_t w = MotSemaines(semaines);
     TOccupationRessources& occupation = jeu->Partage().OccupationRessources;
     occupation.Actualiser();
     const uint32_t places = std::min(PlacesDeLaSemaine(*c), occupation.Places());
-    // The parts without students in common with this one run at the same time: each place one of their
-    // courses holds (a son at its father's place) is rewarded over the weeks it holds it.
-    for (const uint32_t autre : autres)
-        for (uint32_t p = 0; p < places; ++p)
-            for (const TOccupantRessource& o : occupation.Occupants(GPartieContraintesDirectes, autre, p)) {
-                const TVisiteCousin* k = occupation.Cours(o.Cours);
-                if (k == nullptr || o.Cours == c->Cours || k->CoursPere == c->Cours)
-                    continue;
-                const uint64_t semainesCours = w & MotSemaines(k->DomaineCours & o.Semaines);
-                if ((semainesCours & MasqueSemainesAnnee) != 0)
-                    valeurs.PenaliserSemaines(semainesCours, p, true, DiagAucun, poids);
-            }
-}
-
-std::span<const uint32_t> TContrainteRegroupementCoursDePartie::AutresParties(uint32_t partie)
-{
-    // The parts of a class and their links change outside a placement only: kept under their tables' stamps.
-    const std::array<uint64_t, 2> estampilles{XiEstampille(cadre::Handle(TablePartieDeClasse)),
-                                              XiEstampille(cadre::Handle(TableRelationPartiesDeClasse))};
-    if (estampilles != FEstampillesParties) {
-        FEstampillesParties = estampilles;
-        for (TAutresParties& a : FAutresParties)
-            a.Lue = false;
-    }
-    if (partie >= FAutresParties.size())
-        FAutresParties.resize(size_t{partie} + 1);
-    TAutresParties& a = FAutresParties[partie];
-    if (!a.Lue) {
-        a.Lue = true;
-        a.Parties.clear();
-        const uint32_t classe = ClasseDePartie(partie);
-        XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));
-        std::vector<uint32_t>* liste = &a.Parties;
-        if (classe != 0)
-            ParcourirPartiesDeLaClasse(classe, [liste, partie] {
-                const uint32_t autre = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
-                if (autre != partie && !PartiesDeClasseLiees(partie, autre))
-                    liste->push_back(autre);
-                return false;
-            });
-    }
-    return a.Parties;
+    // The parts without students in common with this one run at the same time: each place their courses hold
+    // (a son at its father's place) is rewarded over the weeks each holds it, once per place and weeks with the
+    // courses' count, which the occupancy keeps as they move.
+    occupation.ParcourirAutresParties(c->Ressource, c->Cours, [&](uint32_t p, uint64_t mot, uint32_t nombre) {
+        const uint64_t semainesCours = w & mot;
+        if (p < places && (semainesCours & MasqueSemainesAnnee) != 0)
+            valeurs.PenaliserSemaines(semainesCours, p, true, DiagAucun,
+                                      TMethodesMathematique::MultiplierSature(poids, int32_t(nombre)));
+    });
 }
 
 // ---- Balance of a class's load over the weeks ----

@@ -7,9 +7,7 @@
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/TypesContraintes.h"
 
-#include <array>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 class TContraintePeriodesClotureesCours : public TContrainteCours {
@@ -31,16 +29,6 @@ public:
     VOK_NOM_CONTRAINTE(TContrainteRegroupementCoursDePartie)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
     void Appliquer(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
-
-private:
-    // The other parts of a part's class that share no student with it.
-    std::span<const uint32_t> AutresParties(uint32_t partie);
-    struct TAutresParties {
-        bool Lue = false;
-        std::vector<uint32_t> Parties;
-    };
-    std::vector<TAutresParties> FAutresParties; // by part
-    std::array<uint64_t, 2> FEstampillesParties{};
 };
 class TContrainteRepartitionSemaine : public TContrainteCours {
 public:

@@ -14,6 +14,7 @@
 #include "placement/model/CrochetsPlacement.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/DisponibilitesPretes.h"
 #include "model/records/Salles.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/ValeursPlaces.h"
@@ -56,35 +57,42 @@ bool LireCoursContraintesDisponibilites(uint32_t numero, TCours& cours)
     return true;
 }
 
-// What a walk over availability rows hands each row: the row's weeks met with those in question.
+// The places of an article's rows of one kind (TDisponibilitesPretes) with the weeks in question.
 struct TLectureLignes {
     const TContexteContraintesCours* Contexte;
     TValeursPlaces* Valeurs;
     uint64_t Semaines;
-    uint8_t Passe; // the availability kind this walk applies
+    uint8_t Passe; // the availability kind applied
     const std::vector<uint64_t>* Offres = nullptr;
     uint32_t TypeSouple = DiagAucun;
     int32_t PoidsVoeu = 0;
 };
 
-// The rows of the course itself: forbidden or weighed with the course's duration, never its mask.
-int32_t LigneDuCours(void* donnees)
+// Each place of the week of the rows with the weeks in question that meet its own: f(place, its number, weeks).
+template <class F>
+void PourChaquePlaceLue(const TLectureLignes& l, std::span<const TPlaceDisponible> lignes, F&& f)
 {
-    auto& l = *static_cast<TLectureLignes*>(donnees);
-    const TDisponibilite* d = DisponibiliteCourante();
-    if (d == nullptr || d->GenreDisponibilite != l.Passe)
-        return 0;
+    const uint32_t places = PlacesDeLaSemaineContraintesDisponibilites(*l.Contexte);
+    for (const TPlaceDisponible& d : lignes) {
+        if (d.Place >= places)
+            break;
+        if (const uint64_t r = l.Semaines & d.Semaines; r != 0)
+            f(d, d.Place, r);
+    }
+}
+
+// The rows of the course itself: forbidden or weighed with the course's duration, never its mask. A refusal
+// reads a place's first depth alone (every week a row holds there); a weight is added at every depth, once
+// per row.
+void LignesDuCours(const TLectureLignes& l, std::span<const TPlaceDisponible> lignes)
+{
     const TContexteContraintesCours& c = *l.Contexte;
-    const uint64_t r = l.Semaines & MotSemaines(d->DomaineDisponibilite);
-    if (r == 0)
-        return 0;
-    const uint32_t fin = std::min(uint32_t{d->PlaceFin}, PlacesDeLaSemaineContraintesDisponibilites(c) - 1);
     const bool souplesIgnorees = c.TypesIgnores.Contient(DiagIndisponibiliteSoupleCours);
-    for (uint32_t p = d->PlaceDebut; p <= fin; ++p) {
+    PourChaquePlaceLue(l, lignes, [&](const TPlaceDisponible& d, uint32_t p, uint64_t r) {
         uint64_t sortie = 0;
-        switch (d->GenreDisponibilite) {
+        switch (l.Passe) {
         case GD_IndisponibiliteDure:
-            if (c.PlaceAdmise(p))
+            if (d.Profondeur == 0 && c.PlaceAdmise(p))
                 l.Valeurs->InterdireDebutsSemaines(r, p, sortie, 0, 0, true, false, DiagIndisponibiliteCours, {},
                                                    nullptr, c.Duree, p);
             break;
@@ -94,7 +102,7 @@ int32_t LigneDuCours(void* donnees)
             if (souplesIgnorees)
                 l.Valeurs->PenaliserDebutsSemaines(r, p, false, DiagAucun, {}, PoidsIndisponibiliteSouple, nullptr,
                                                    c.Duree, p);
-            else
+            else if (d.Profondeur == 0)
                 l.Valeurs->InterdireDebutsSemaines(r, p, sortie, 0, 0, true, false, DiagIndisponibiliteSoupleCours,
                                                    {}, nullptr, c.Duree, p);
             break;
@@ -105,30 +113,21 @@ int32_t LigneDuCours(void* donnees)
         default:
             break;
         }
-    }
-    return 0;
+    });
 }
 
 // The rows of a resource: with the course's duration and mask.
-int32_t LigneDeRessource(void* donnees)
+void LignesDeRessource(const TLectureLignes& l, std::span<const TPlaceDisponible> lignes)
 {
-    auto& l = *static_cast<TLectureLignes*>(donnees);
-    const TDisponibilite* d = DisponibiliteCourante();
-    if (d == nullptr || d->GenreDisponibilite != l.Passe)
-        return 0;
     const TContexteContraintesCours& c = *l.Contexte;
-    const uint64_t r = l.Semaines & MotSemaines(d->DomaineDisponibilite);
-    if (r == 0)
-        return 0;
     const TMasqueCours* masque = c.MasqueCours.get();
     const bool restreint = c.Option(OptionsContexte::PlaceUnique);
-    const uint32_t fin = std::min(uint32_t{d->PlaceFin}, PlacesDeLaSemaineContraintesDisponibilites(c) - 1);
     const bool souplesIgnorees = c.TypesIgnores.Contient(int32_t(l.TypeSouple));
-    for (uint32_t p = d->PlaceDebut; p <= fin; ++p) {
+    PourChaquePlaceLue(l, lignes, [&](const TPlaceDisponible& d, uint32_t p, uint64_t r) {
         // Where the teacher offered to substitute, his unavailabilities do not hold.
         const uint64_t offertes = l.Offres != nullptr && p < l.Offres->size() ? (*l.Offres)[p] : 0;
         uint64_t sortie = 0;
-        switch (d->GenreDisponibilite) {
+        switch (l.Passe) {
         case GD_Voeu:
             if (!restreint)
                 l.Valeurs->PenaliserDebutsSemaines(r, p, true, c.TypeEffectif(DiagVoeuRessource), {}, l.PoidsVoeu,
@@ -139,33 +138,19 @@ int32_t LigneDeRessource(void* donnees)
                 if (!restreint)
                     l.Valeurs->PenaliserDebutsSemaines(r, p, true, DiagAucun, {}, PoidsIndisponibiliteSouple, masque,
                                                        c.Duree, p);
-            } else if (c.PlaceAdmise(p))
+            } else if (d.Profondeur == 0 && c.PlaceAdmise(p))
                 l.Valeurs->InterdireDebutsSemaines(r & ~offertes, p, sortie, 0, 0, true, true, l.TypeSouple, {},
                                                    masque, c.Duree, p);
             break;
         case GD_IndisponibiliteDure:
-            if (c.PlaceAdmise(p))
+            if (d.Profondeur == 0 && c.PlaceAdmise(p))
                 l.Valeurs->InterdireDebutsSemaines(r & ~offertes, p, sortie, 0, 0, true, true,
                                                    DiagIndisponibiliteDureRessource, {}, masque, c.Duree, p);
             break;
         default:
             break;
         }
-    }
-    return 0;
-}
-
-int32_t OffreDeRemplacement(void* donnees)
-{
-    auto& offres = *static_cast<std::vector<uint64_t>*>(donnees);
-    const TDisponibilite* d = DisponibiliteCourante();
-    if (d == nullptr ||
-        (d->GenreDisponibilite != GD_RemplacementPriorite1 && d->GenreDisponibilite != GD_RemplacementPriorite2))
-        return 0;
-    const uint64_t semaines = MotSemaines(d->DomaineDisponibilite);
-    for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && p < offres.size(); ++p)
-        offres[p] |= semaines;
-    return 0;
+    });
 }
 
 uint8_t GenreArticleDeRessource(uint8_t genre)
@@ -222,15 +207,14 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& valeurs,
     // The course's rows, hard before soft before wishes.
     const bool restreint = c->Option(OptionsContexte::PlaceUnique);
     const bool souplesIgnorees = c->TypesIgnores.Contient(DiagIndisponibiliteSoupleCours);
-    TLectureLignes lecture{c, &valeurs, w, GD_IndisponibiliteDure};
+    TLectureLignes lecture{c, &valeurs, w & MasqueSemainesAnnee, GD_IndisponibiliteDure};
     lecture.PoidsVoeu = infos.CriteresPlacement[7];
-    const S domaine = DomaineDeMot(w);
+    const TDisponibilitesPretes& pretes = DisponibilitesPretes();
     for (const uint8_t passe : {GD_IndisponibiliteDure, GD_IndisponibiliteSouple, GD_Voeu}) {
         if (restreint && (passe == GD_Voeu || (passe == GD_IndisponibiliteSouple && souplesIgnorees)))
             continue;
         lecture.Passe = passe;
-        ParcourirToutesDisponibilitesArticle(GA_Cours, CoursPorteur(*c), domaine, false,
-                                             &lecture, LigneDuCours);
+        LignesDuCours(lecture, pretes.Places({GA_Cours, CoursPorteur(*c)}, passe));
     }
 
     // The placed courses of the same identifier draw the course to their place.
@@ -268,14 +252,18 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
     // Groups have no rows of their own: the availability table has no genre for them, and reading one
     // under another genre would hand them a teacher's or a class's rows.
     if (c->Genre != GGroupeContraintesDisponibilites) {
+        const TDisponibilitesPretes& pretes = DisponibilitesPretes();
         const uint8_t genreArticle = GenreArticleDeRessource(c->Genre);
         const uint32_t porteur = RessourcePorteuseDeDisponibilites(c->Genre, c->Ressource);
-        TLectureLignes lecture{c, &valeurs, w, GD_Voeu};
+        TLectureLignes lecture{c, &valeurs, w & MasqueSemainesAnnee, GD_Voeu};
         lecture.TypeSouple = TypeSoupleDeRessource(c->Genre);
         lecture.PoidsVoeu = infos.CriteresPlacement[6];
         if (Remplacements) {
             FOffres.assign(places, 0);
-            ParcourirToutesDisponibilitesArticle(genreArticle, porteur, semaines, false, &FOffres, OffreDeRemplacement);
+            for (const uint8_t priorite : {GD_RemplacementPriorite1, GD_RemplacementPriorite2})
+                for (const TPlaceDisponible& d : pretes.Places({genreArticle, porteur}, priorite))
+                    if (d.Place < places)
+                        FOffres[d.Place] |= d.Semaines;
             lecture.Offres = &FOffres;
         }
         // At one place only, the wishes and the soft rows of an ignored kind only weigh, which that mode
@@ -287,7 +275,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
             if (restreint && (passe == GD_Voeu || (passe == GD_IndisponibiliteSouple && souplesIgnorees)))
                 continue;
             lecture.Passe = passe;
-            ParcourirToutesDisponibilitesArticle(genreArticle, porteur, semaines, false, &lecture, LigneDeRessource);
+            LignesDeRessource(lecture, pretes.Places({genreArticle, porteur}, passe));
         }
     }
 

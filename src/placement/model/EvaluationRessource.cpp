@@ -10,6 +10,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/DisponibilitesPretes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -115,18 +116,18 @@ TEvaluationRessource::TEvaluationRessource(uint32_t /*nombrePlaces*/, uint32_t r
     if (!XiLireArticle(tableEvaluee, r))
         return;
     Preparer(g);
-    XiPositionGuard gardeDispo(cadre::Handle(TableDisponibilite));
+    const TDisponibilitesPretes& pretes = DisponibilitesPretes();
     for (uint8_t genreDispo = 0; genreDispo <= 2; ++genreDispo)
-        ParcourirDisponibilitesRessource(g, r, genreDispo, false, Semaines, false, nullptr, [&](void*) -> int32_t {
-            const auto* d = cadre::Article<TDisponibilite>(TableDisponibilite);
-            if (d->GenreDisponibilite == GD_Voeu)
-                NoterVoeux(d->PlaceDebut, d->PlaceFin, d->DomaineDisponibilite);
-            else if (d->GenreDisponibilite == GD_IndisponibiliteSouple)
-                NoterIndisponiblesSouples(d->PlaceDebut, d->PlaceFin, d->DomaineDisponibilite);
-            else if (d->GenreDisponibilite == GD_IndisponibiliteDure)
-                NoterIndisponibles(d->PlaceDebut, d->PlaceFin, d->DomaineDisponibilite);
-            return 0;
-        });
+        for (const TDisponibilite& d : pretes.Lignes(TDisponibilitesPretes::ArticleDeRessource(g, r), genreDispo)) {
+            if ((d.DomaineDisponibilite & Semaines).EstVide())
+                continue;
+            if (genreDispo == GD_Voeu)
+                NoterVoeux(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+            else if (genreDispo == GD_IndisponibiliteSouple)
+                NoterIndisponiblesSouples(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+            else
+                NoterIndisponibles(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+        }
     TCours* c = TableCoursCourante();
     XiPositionGuard gardeCours(c);
     XiPositionGuard gardeRelations(cadre::Handle(TableRelationCoursRessource));

@@ -16,6 +16,7 @@
 #include "model/records/Domaines.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/DisponibilitesPretes.h"
 #include "model/records/Salles.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -207,29 +208,29 @@ void TVokAnnuelRessource::RemplirDisponibilites(uint8_t genre, uint32_t ressourc
     const bool plusieurs = ++FNombreRemplissages > 1;
     FGenre = genre;
     FRessource = ressource;
+    // The rows kept ready (read once from the table), in the order of its index.
+    const TDisponibilitesPretes& pretes = DisponibilitesPretes();
     for (uint8_t genreDispo = 0; genreDispo <= 2; ++genreDispo)
-    ParcourirDisponibilitesRessource(
-        genre, ressource, genreDispo, false, semaines, false, nullptr, [&](void*) -> int32_t {
-            const auto* d = cadre::Article<TDisponibilite>(TableDisponibilite);
-            if (d->GenreDisponibilite > 2)
-                return 0;
-            const uint32_t drapeau = CaseAnnuelle::Genre0 << d->GenreDisponibilite;
-            const TypeDomaineHebdomadaire ecrites = d->DomaineDisponibilite & semaines;
+        for (const TDisponibilite& d : pretes.Lignes(TDisponibilitesPretes::ArticleDeRessource(genre, ressource), genreDispo)) {
+            const TypeDomaineHebdomadaire ecrites = d.DomaineDisponibilite & semaines;
+            if (ecrites.EstVide())
+                continue;
+            const uint32_t drapeau = CaseAnnuelle::Genre0 << genreDispo;
+            const uint32_t debut = d.PlaceDebut, fin = d.PlaceFin;
             for (int32_t w = 0; w <= 52; ++w) {
                 if (w > 0 && !ecrites.Contient(w))
                     continue;
-                if (plusieurs && d->PlaceDebut > 0 && d->PlaceDebut - 1 < FNombreCases) {
-                    uint32_t& avant = FCases[size_t(w) * FNombreCases + d->PlaceDebut - 1];
+                if (plusieurs && debut > 0 && debut - 1 < FNombreCases) {
+                    uint32_t& avant = FCases[size_t(w) * FNombreCases + debut - 1];
                     avant &= ~CaseAnnuelle::MemesSemaines;
                 }
-                for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && p < FNombreCases; ++p) {
+                for (uint32_t p = debut; p <= fin && p < FNombreCases; ++p) {
                     uint32_t& cellule = FCases[size_t(w) * FNombreCases + p];
                     if ((cellule & CaseAnnuelle::Drapeaux) != drapeau)
                         cellule = (cellule | drapeau) & ~CaseAnnuelle::MemesSemaines;
                 }
             }
-            return 0;
-        });
+        }
 }
 
 void TVokAnnuelRessource::Remplir(uint8_t genre, uint32_t ressource, bool seulementExtraits, uint32_t coursExclu,
@@ -470,21 +471,20 @@ void AjouterDisponibilitesAB(uint8_t genre, uint32_t ressource, const TypeDomain
     const std::array<TypeDomaineHebdomadaire, 2> moities{semaines & InfosBase().SemainesQ1,
                                                          semaines & InfosBase().SemainesQ2};
     const uint32_t cases = uint32_t(std::min(paire[0].size(), paire[1].size()));
+    const TDisponibilitesPretes& pretes = DisponibilitesPretes();
     for (uint8_t genreDispo = 0; genreDispo <= 2; ++genreDispo)
-        ParcourirDisponibilitesRessource(genre, ressource, genreDispo, false, semaines, false, nullptr,
-                                         [&paire, &moities, cases](void*) -> int32_t {
-                                             const auto* d = cadre::Article<TDisponibilite>(TableDisponibilite);
-                                             if (d->GenreDisponibilite > 2)
-                                                 return 0;
-                                             const uint32_t drapeau = CaseAnnuelle::Genre0 << d->GenreDisponibilite;
-                                             for (size_t m = 0; m < 2; ++m) {
-                                                 if ((d->DomaineDisponibilite & moities[m]).EstVide())
-                                                     continue;
-                                                 for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && p < cases; ++p)
-                                                     paire[m][p] |= drapeau;
-                                             }
-                                             return 0;
-                                         });
+        for (const TDisponibilite& d : pretes.Lignes(TDisponibilitesPretes::ArticleDeRessource(genre, ressource), genreDispo)) {
+            if ((d.DomaineDisponibilite & semaines).EstVide())
+                continue;
+            const uint32_t drapeau = CaseAnnuelle::Genre0 << genreDispo;
+            const uint32_t debut = d.PlaceDebut, fin = d.PlaceFin;
+            for (size_t m = 0; m < 2; ++m) {
+                if ((d.DomaineDisponibilite & moities[m]).EstVide())
+                    continue;
+                for (uint32_t p = debut; p <= fin && p < cases; ++p)
+                    paire[m][p] |= drapeau;
+            }
+        }
 }
 
 void RemplirOccupationAB(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,

@@ -9,6 +9,7 @@
 #include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/PartiesDeClasse.h"
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -124,6 +125,7 @@ void TOccupationRessources::Construire(const TCle& cle)
     FRelations.clear();
     FParRelation.clear();
     FFils.clear();
+    OublierParties();
     FGenerationFamille++;
     if (!c || !r)
         return;
@@ -212,27 +214,106 @@ void TOccupationRessources::PourChaqueCellule(uint32_t cours, Action&& action)
         if (i == SIZE_MAX || (pere && !TenuParLePereSeul(cours, r)))
             continue;
         for (uint32_t q = e.Champs.Debut; q < fin; ++q)
-            action(FListes[i * FPlaces + q], r);
+            action(FListes[i * FPlaces + q], r, q);
     }
 }
 
 void TOccupationRessources::Ajouter(uint32_t cours)
 {
-    PourChaqueCellule(cours, [cours](std::vector<TOccupantRessource>& l, const TRelationOccupant& r) {
+    const TypeDomaineHebdomadaire domaine = FEtats[cours].Champs.DomaineCours;
+    PourChaqueCellule(cours, [&](std::vector<TOccupantRessource>& l, const TRelationOccupant& r, uint32_t q) {
         l.push_back({cours, r.Relation, r.Semaines});
+        if (r.Genre == GenrePartie)
+            CompterPartie(r.Ressource, q, MotDeSemaines((domaine & r.Semaines).Octets), 1);
     });
 }
 
 void TOccupationRessources::Retirer(uint32_t cours)
 {
-    PourChaqueCellule(cours, [cours](std::vector<TOccupantRessource>& l, const TRelationOccupant& r) {
+    const TypeDomaineHebdomadaire domaine = FEtats[cours].Champs.DomaineCours;
+    PourChaqueCellule(cours, [&](std::vector<TOccupantRessource>& l, const TRelationOccupant& r, uint32_t q) {
         for (size_t k = 0; k < l.size(); ++k)
             if (l[k].Cours == cours && l[k].Relation == r.Relation) {
                 l[k] = l.back();
                 l.pop_back();
+                if (r.Genre == GenrePartie)
+                    CompterPartie(r.Ressource, q, MotDeSemaines((domaine & r.Semaines).Octets), -1);
                 break;
             }
     });
+}
+
+void TOccupationRessources::Compter(std::vector<TSommePartie>& l, uint64_t semaines, int32_t sens)
+{
+    for (size_t k = 0; k < l.size(); ++k)
+        if (l[k].Semaines == semaines) {
+            l[k].Nombre = uint32_t(int64_t(l[k].Nombre) + sens);
+            if (l[k].Nombre == 0) {
+                l[k] = l.back();
+                l.pop_back();
+            }
+            return;
+        }
+    if (sens > 0)
+        l.push_back({semaines, uint32_t(sens)});
+}
+
+void TOccupationRessources::CompterPartie(uint32_t partie, uint32_t place, uint64_t semaines, int32_t sens)
+{
+    if (partie >= FSuiviesPar.size())
+        return;
+    for (const uint32_t i : FSuiviesPar[partie])
+        Compter(FPartiesSuivies[i].ParPlace[place], semaines, sens);
+}
+
+void TOccupationRessources::OublierParties()
+{
+    FIndicePartie.clear();
+    FPartiesSuivies.clear();
+    FSuiviesPar.clear();
+}
+
+const TOccupationRessources::TPartieSuivie* TOccupationRessources::PartieSuivie(uint32_t partie)
+{
+    if (!FConstruite || partie == 0 || FPlaces == 0)
+        return nullptr;
+    // The parts of a class and their links change outside a placement only (the parts' table is in the key).
+    if (const uint64_t liens = XiEstampille(cadre::Handle(TableRelationPartiesDeClasse));
+        liens != FEstampilleLiensParties) {
+        FEstampilleLiensParties = liens;
+        OublierParties();
+    }
+    if (partie >= FIndicePartie.size())
+        FIndicePartie.resize(size_t{partie} + 1, UINT32_MAX);
+    if (FIndicePartie[partie] != UINT32_MAX)
+        return &FPartiesSuivies[FIndicePartie[partie]];
+    const uint32_t indice = uint32_t(FPartiesSuivies.size());
+    FIndicePartie[partie] = indice;
+    TPartieSuivie& s = FPartiesSuivies.emplace_back();
+    s.ParPlace.resize(FPlaces);
+    if (const uint32_t classe = ClasseDePartie(partie)) {
+        XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));
+        std::vector<uint32_t>* autres = &s.Autres;
+        ParcourirPartiesDeLaClasse(classe, [autres, partie] {
+            const uint32_t autre = XiNumeroCourant(cadre::Handle(TablePartieDeClasse));
+            if (autre != partie && !PartiesDeClasseLiees(partie, autre))
+                autres->push_back(autre);
+            return false;
+        });
+    }
+    // The cells of those parts as they stand, gathered by weeks; followed from now on.
+    for (const uint32_t autre : s.Autres) {
+        if (autre >= FSuiviesPar.size())
+            FSuiviesPar.resize(size_t{autre} + 1);
+        FSuiviesPar[autre].push_back(indice);
+        const size_t i = IndexRessource(GenrePartie, autre);
+        if (i == SIZE_MAX)
+            continue;
+        for (uint32_t q = 0; q < FPlaces; ++q)
+            for (const TOccupantRessource& o : FListes[i * FPlaces + q])
+                Compter(s.ParPlace[q], MotDeSemaines((FEtats[o.Cours].Champs.DomaineCours & o.Semaines).Octets), 1);
+    }
+    return &s;
 }
 
 void TOccupationRessources::Relire(uint32_t cours)
@@ -310,6 +391,8 @@ void TOccupationRessources::Oublier()
     FFamilles = {};
     FMagasinFamilles = {};
     FMagasinSalles = {};
+    OublierParties();
+    FPartiesSuivies.shrink_to_fit();
 }
 
 std::span<const TOccupantRessource> TOccupationRessources::Occupants(uint8_t genre, uint32_t ressource,

@@ -12,6 +12,7 @@
 #include "model/courses/WinAnalyseSuperposition.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -32,6 +33,13 @@ struct TRelationOccupant {
     TypeDomaineHebdomadaire Semaines{};
 };
 
+
+// The courses of some parts at a place gathered by weeks: the weeks of a course met with those of its relation,
+// and how many courses hold them.
+struct TSommePartie {
+    uint64_t Semaines = 0;
+    uint32_t Nombre = 0;
+};
 
 struct TVerificationOccupationRessources;
 
@@ -60,6 +68,12 @@ public:
     bool FilsTiennent(uint32_t pere, uint8_t genre, uint32_t ressource) const;
     uint32_t Places() const { return FPlaces; }
 
+    // The drawing together of a class's parts: at every place, the courses of the part's class's other parts
+    // that share no student with it, gathered by weeks (`TSommePartie`), the course `sauf` and its sons left
+    // out; `action(place, semaines, nombre)` once per gathering. The gatherings of a part are made at its first
+    // question and kept as the courses move (the parts' links read again when their table changes).
+    template <class Action> void ParcourirAutresParties(uint32_t partie, uint32_t sauf, Action&& action);
+
     // The visits of the cousin walk that can meet the occupation: the course's own, and those of the courses
     // holding a resource of the course's family at one of its places.
     bool Visites(uint32_t cours, const TOccupationCours& occupation, std::vector<TVisiteCousin>& visites,
@@ -68,6 +82,7 @@ public:
                               const TypeDomaineHebdomadaire& semaines) const override;
 
 private:
+    static constexpr uint8_t GenrePartie = 3;
     struct TCle {
         uint64_t NaissanceCours = 0, Relations = 0;
         uint32_t NombreCours = 0, Places = 0;
@@ -102,6 +117,16 @@ private:
     bool TenuParLePereSeul(uint32_t pere, const TRelationOccupant& r) const;
     size_t IndexRessource(uint8_t genre, uint32_t ressource) const;
     const TFamilleGardee& Famille(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+    // The kept gatherings of a part (made at its first question), null for no part.
+    struct TPartieSuivie {
+        std::vector<uint32_t> Autres;
+        std::vector<std::vector<TSommePartie>> ParPlace;
+    };
+    const TPartieSuivie* PartieSuivie(uint32_t partie);
+    void OublierParties();
+    // The course's cell of a part at the place counted in (+1) or out (-1) of the parts that gather it.
+    void CompterPartie(uint32_t partie, uint32_t place, uint64_t semaines, int32_t sens);
+    static void Compter(std::vector<TSommePartie>& l, uint64_t semaines, int32_t sens);
 
     bool FConstruite = false;
     bool FAConstruire = false;
@@ -130,4 +155,57 @@ private:
     std::vector<TFamilleGardee> FFamilles;
     std::vector<TRessourceFamille> FMagasinFamilles, FTamponFamille;
     std::vector<uint32_t> FMagasinSalles, FTamponSalles;
+    // The parts gathered: by part number its index in FPartiesSuivies (UINT32_MAX none), and the indices of
+    // those whose other parts hold it; the parts' links table as they were read.
+    std::vector<uint32_t> FIndicePartie;
+    std::vector<TPartieSuivie> FPartiesSuivies;
+    std::vector<std::vector<uint32_t>> FSuiviesPar;
+    uint64_t FEstampilleLiensParties = 0;
+    struct TCorrectionPartie {
+        uint32_t Place;
+        uint64_t Semaines;
+    };
+    std::vector<TCorrectionPartie> FCorrections;
+    std::vector<TSommePartie> FTamponParties;
 };
+
+template <class Action>
+void TOccupationRessources::ParcourirAutresParties(uint32_t partie, uint32_t sauf, Action&& action)
+{
+    const TPartieSuivie* s = PartieSuivie(partie);
+    if (s == nullptr)
+        return;
+    // The course evaluated and its sons are not drawn to themselves: their own cells counted out.
+    FCorrections.clear();
+    const auto corriger = [&](uint32_t cours) {
+        if (cours >= FEtats.size() || !FEtats[cours].Present || !Tenu(FEtats[cours].Champs))
+            return;
+        const TVisiteCousin& v = FEtats[cours].Champs;
+        const uint32_t fin = uint32_t(std::min<uint64_t>(uint64_t(v.Debut) + v.Duree, FPlaces));
+        for (const TRelationOccupant& r : Relations(cours))
+            if (r.Genre == GenrePartie &&
+                std::find(s->Autres.begin(), s->Autres.end(), r.Ressource) != s->Autres.end())
+                for (uint32_t q = v.Debut; q < fin; ++q)
+                    FCorrections.push_back({q, MotDeSemaines((v.DomaineCours & r.Semaines).Octets)});
+    };
+    corriger(sauf);
+    for (auto i = std::lower_bound(FFils.begin(), FFils.end(), std::make_pair(sauf, 0u));
+         i != FFils.end() && i->first == sauf; ++i)
+        corriger(i->second);
+    std::sort(FCorrections.begin(), FCorrections.end(),
+              [](const TCorrectionPartie& a, const TCorrectionPartie& b) { return a.Place < b.Place; });
+    size_t k = 0;
+    for (uint32_t q = 0; q < FPlaces; ++q) {
+        const std::vector<TSommePartie>& l = s->ParPlace[q];
+        if (k < FCorrections.size() && FCorrections[k].Place == q) {
+            FTamponParties.assign(l.begin(), l.end());
+            for (; k < FCorrections.size() && FCorrections[k].Place == q; ++k)
+                Compter(FTamponParties, FCorrections[k].Semaines, -1);
+            for (const TSommePartie& e : FTamponParties)
+                action(q, e.Semaines, e.Nombre);
+            continue;
+        }
+        for (const TSommePartie& e : l)
+            action(q, e.Semaines, e.Nombre);
+    }
+}

@@ -6,6 +6,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/DisponibilitesPretes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
@@ -158,29 +159,22 @@ void TRecherchePlace::ExclureIndisponibilites(TContextePlacementDeplacements& pl
                                                                : SurIndispClasses;
         return (options >> option & 1) != 0;
     };
-    // The routine captures one pointer, so that handing it to the walks allocates nothing.
-    struct TExclusion {
-        TRecherchePlace* Carte;
-        const TDisponibilite* D;
-        const TPartieRecherchePlace* Partie;
-    } contexte{this, cadre::Article<TDisponibilite>(TableDisponibilite), nullptr};
-    const TExclusion* x = &contexte;
-    const TMethodeDisponibilite exclure = [x](void*) {
-        TRecherchePlace& carte = *x->Carte;
-        const TDisponibilite* d = x->D;
-        const TPartieRecherchePlace& partie = *x->Partie;
-        const S semaines = d->DomaineDisponibilite & carte.FSemainesCarte;
-        for (uint32_t p = d->PlaceDebut; p <= d->PlaceFin && carte.FPlacesParJour > 0; ++p) {
-            const uint32_t jour = p / carte.FPlacesParJour, creneau = p % carte.FPlacesParJour;
-            if (jour >= carte.FNombreJours || creneau < partie.Decalage)
+    // The rows ready as places (read once from the table, not at each map): no start of the course covers a
+    // place its rows refuse.
+    const TDisponibilitesPretes& pretes = DisponibilitesPretes();
+    const auto exclure = [this](std::span<const TPlaceDisponible> lignes, const TPartieRecherchePlace& partie) {
+        for (const TPlaceDisponible& d : lignes) {
+            if (d.Profondeur != 0 || FPlacesParJour == 0)
+                continue;
+            const S semaines = d.Domaine() & FSemainesCarte;
+            const uint32_t jour = d.Place / FPlacesParJour, creneau = d.Place % FPlacesParJour;
+            if (jour >= FNombreJours || creneau < partie.Decalage)
                 continue;
             for (uint32_t i = 0; i < partie.Duree && i + partie.Decalage <= creneau; ++i)
-                carte.Exclure(semaines, jour, true, creneau - partie.Decalage - i);
+                Exclure(semaines, jour, true, creneau - partie.Decalage - i);
         }
-        return 0;
     };
     for (const TPartieRecherchePlace& partie : parties) {
-        contexte.Partie = &partie;
         XiPositionGuard garde(c);
         if (!XiLireArticle(c, partie.Cours))
             continue;
@@ -198,10 +192,10 @@ void TRecherchePlace::ExclureIndisponibilites(TContextePlacementDeplacements& pl
                 }
         }
         for (auto [genre, ressource] : ressources) {
-            ParcourirDisponibilitesRessource(genre, ressource, 2, false, FSemainesCarte, false, nullptr, exclure);
+            exclure(pretes.Places(TDisponibilitesPretes::ArticleDeRessource(genre, ressource), GD_IndisponibiliteDure), partie);
             if (!ignoree(genre))
-                ParcourirDisponibilitesRessource(genre, ressource, 1, false, FSemainesCarte, false, nullptr, exclure);
+                exclure(pretes.Places(TDisponibilitesPretes::ArticleDeRessource(genre, ressource), GD_IndisponibiliteSouple), partie);
         }
-        ParcourirDisponibilitesCoursCourantObjet(2, FSemainesCarte, false, nullptr, exclure);
+        exclure(pretes.Places({GA_Cours, partie.Cours}, GD_IndisponibiliteDure), partie);
     }
 }

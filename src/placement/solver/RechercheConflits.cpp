@@ -354,6 +354,8 @@ private:
     const TypeDiagnostics FIgnores;
     uint32_t FPlaces = 0;
     uint64_t FPas = 0;
+    // The most steps a progress of this search has needed since the one before it (or its round's start).
+    uint64_t FPlusLongueAttente = 0;
     bool FInterrompu = false;
     // The model is kept from one call to the next (the run's integrated solving); the course count it was
     // made for, and each course's index in it (UINT32_MAX: none).
@@ -1428,9 +1430,23 @@ uint32_t TRechercheConflits::Chercher()
     }
     GarderMeilleur();
     size_t meilleur = FAttente.size();
+    const size_t debutAttente = meilleur;
     uint64_t sansProgres = 0;
     const uint64_t debut = FPas;
-    while (!FAttente.empty() && FPas - debut < FOptions->PasMax && sansProgres < FOptions->PasSansProgres) {
+    uint64_t dernierProgres = FPas;
+    // A progress: the wait since the last one noted.
+    const auto progres = [&] {
+        FPlusLongueAttente = std::max(FPlusLongueAttente, FPas - dernierProgres);
+        dernierProgres = FPas;
+        sansProgres = 0;
+    };
+    // A round that has found nothing better than its start, while the search's progresses came sooner, places
+    // nothing more by going on to its bound.
+    const auto vain = [&] {
+        return meilleur == debutAttente && FOptions->FacteurPasVains != 0 && FPlusLongueAttente != 0 &&
+               sansProgres >= std::max(FOptions->PasVainsMin, FOptions->FacteurPasVains * FPlusLongueAttente);
+    };
+    while (!FAttente.empty() && FPas - debut < FOptions->PasMax && sansProgres < FOptions->PasSansProgres && !vain()) {
         if ((FPas & 0x3FFF) == 0) {
             if (FOptions->Suivi)
                 FOptions->Suivi(uint32_t(FAttente.size() + sansDepart));
@@ -1445,7 +1461,7 @@ uint32_t TRechercheConflits::Chercher()
             if (FAttente.size() < meilleur) {
                 meilleur = FAttente.size();
                 GarderMeilleur();
-                sansProgres = 0;
+                progres();
             }
             if (FAttente.empty())
                 break;
@@ -1474,7 +1490,7 @@ uint32_t TRechercheConflits::Chercher()
             if (FInterrompu)
                 break;
             if (issue == IssueReparation::Meilleure) {
-                sansProgres = 0;
+                progres();
                 if (FAttente.empty())
                     break;
             } else if (issue == IssueReparation::Reprise) {
@@ -1594,7 +1610,7 @@ uint32_t TRechercheConflits::Chercher()
         if (FAttente.size() < meilleur) {
             meilleur = FAttente.size();
             GarderMeilleur();
-            sansProgres = 0;
+            progres();
         } else {
             ++sansProgres;
         }
@@ -1727,6 +1743,7 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
     const uint64_t pasAvant = FPas;
     FInterrompu = false;
     FRefus.clear();
+    FPlusLongueAttente = 0;
     uint32_t vains = 0;
     for (uint32_t tour = 0; tour < FOptions->Tours && !aPlacer.empty(); ++tour) {
         if (Arret())

@@ -21,6 +21,10 @@ struct TOptionsConflits {
     // The search ends after this many steps, or this many steps without fewer courses left than the best.
     uint64_t PasMax = 40'000'000;
     uint64_t PasSansProgres = 4'000'000;
+    // A round that has found nothing better than its start ends sooner: once its steps without progress reach this
+    // many times the longest wait a progress of the search has needed so far (and at least `PasVainsMin`); 0 never.
+    uint32_t FacteurPasVains = 4;
+    uint64_t PasVainsMin = 100'000;
     // Steps during which a course just given a start is not taken out but at a high cost.
     uint32_t Tabou = 3;
     // Rounds of search and commit, each drawing again from what the last one left; a start the commit refused

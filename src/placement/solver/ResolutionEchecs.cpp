@@ -1543,6 +1543,9 @@ void RemettreFamillesModifiees(TContextePlacement& contexte) noexcept
     familles.clear();
 }
 
+// The advanced method's passes after the search by ejections, one deeper than the other, at most.
+constexpr uint32_t PassesAvanceesMax = 3;
+
 bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonnees, uint32_t coursDonne,
                              uint32_t maximumPasses)
 {
@@ -1590,13 +1593,13 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
         if (aResoudre == 0)
             resultat = true;
     }
-    // 4.
-    while (aResoudre > 0 && !calcul.CalculInterrompu && (maximumPasses == 0 || passesFaites < maximumPasses)) {
-        resultat = true;
-        niveau->PasseSuivante();
+    // One pass over the failures without a reason (the given course alone when one is given): the courses it
+    // places.
+    auto passe = [&]() -> uint32_t {
         etat.ProfondeurAtteinte = false;
         ++passesFaites;
         traites = 0;
+        uint32_t places = 0;
         if (coursDonne == 0 && affichage.AfficherPasse)
             affichage.AfficherPasse(passesFaites);
         const uint32_t n = NombreCours();
@@ -1640,6 +1643,7 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
                 aResoudre = place ? 0 : 1;
             if (place) {
                 ++resolus;
+                ++places;
                 MarquerBaseModifiee();
             } else {
                 resultat = false;
@@ -1661,15 +1665,63 @@ bool ResoudreEchecsParPasses(TContextePlacement& contexte, const S& semainesDonn
             uint32_t total = 0;
             aResoudre = EchecsARetenter(total);
         }
+        return places;
+    };
+    const auto passeAutorisee = [&] {
+        return !calcul.CalculInterrompu && (maximumPasses == 0 || passesFaites < maximumPasses);
+    };
+    // The failures the search gave up as without solution taken up again, as a new launch of the solver would:
+    // the failures to take up then.
+    const auto reprendreSansSolution = [&] {
+        uint32_t repris = 0;
+        for (const uint32_t cours : EchecsDonnes(coursDonne, true))
+            if (XiLireArticle(c, cours) && c->RaisonEchec == RaisonAucuneSolution) {
+                EcrireRaison(cours, 0);
+                ++repris;
+            }
+        sansSolution = sansSolution > repris ? sansSolution - repris : 0;
+        aResoudre = uint32_t(EchecsDonnes(coursDonne, false).size());
+        return aResoudre;
+    };
+    // 4.
+    bool ejections = false;
+    while (aResoudre > 0 && passeAutorisee()) {
+        resultat = true;
+        niveau->PasseSuivante();
+        passe();
         // The deeper passes place few courses at a growing cost: the search by ejections takes their place
         // over the failures the first pass left, those it gave up included.
-        if (affichage.PlacerParEjections && !calcul.CalculInterrompu &&
-            (maximumPasses == 0 || passesFaites < maximumPasses)) {
+        if (affichage.PlacerParEjections && passeAutorisee()) {
+            ejections = true;
             if (PlacerParEjectionsApresPasse(contexte, semainesDonnees, coursDonne, afficherCompteurs, sansSolution,
                                              resolus))
                 resultat = true;
             break;
         }
+    }
+    // The ejections moved other courses: what they left is taken up by passes of the same depth while the last
+    // placed one, then by the advanced method's (more courses in a place's way, their accomplices), one deeper
+    // each time while one places a course, within the solver's time.
+    if (ejections && passeAutorisee() && reprendreSansSolution() > 0) {
+        while (passe() > 0 && passeAutorisee() && reprendreSansSolution() > 0) {
+        }
+        if (!contexte.Choix.MethodeAvancee && passeAutorisee() && reprendreSansSolution() > 0) {
+            struct TRemise {
+                TChoixResoluteur& Choix;
+                TChoixResoluteur Avant;
+                ~TRemise() { Choix = Avant; }
+            } remise{contexte.Choix, contexte.Choix};
+            contexte.Choix.MethodeAvancee = true;
+            for (uint32_t k = 0; k < PassesAvanceesMax && passeAutorisee() && (k == 0 || reprendreSansSolution() > 0);
+                 ++k) {
+                niveau->PasseSuivante();
+                if (passe() == 0)
+                    break;
+            }
+        }
+        uint32_t echecs = 0;
+        EchecsARetenter(echecs);
+        resultat = coursDonne != 0 ? !(XiLireArticle(c, coursDonne) && EchecDuCalcul(*c)) : echecs == 0;
     }
     // 5.
     uint32_t total = 0;
