@@ -7,7 +7,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/Cours.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"

@@ -127,7 +127,7 @@ int64_t Budget(int64_t argument)
 
 void MinimisationStandard(benchmark::State& state)
 {
-    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0), InitialiserResolution);
+    const ecoles::TEcoleGeneree& ecole = ecoles::EcoleDeBanc(state.range(0), +[] { InitialiserResolution(ContextePlacement()); });
     for (auto _ : state) {
         state.PauseTiming();
         PoserDansLaPeriode(ecole);

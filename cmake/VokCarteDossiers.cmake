@@ -1,6 +1,8 @@
 # Fails when the map of a source tree is stale: every folder holding a .h or a .cpp has a README.md, and
 # that README names each .h of the folder (as `Nom.h`, in backquotes). Subfolders are folders of their own.
-#   cmake -DRACINE=<folder> -P VokCarteDossiers.cmake
+# With TABLE (the root README), every folder holding a .h also has its row in that README's folder table
+# (a line opening with "| `dossier/` |").
+#   cmake -DRACINE=<folder> [-DTABLE=<README.md>] -P VokCarteDossiers.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT RACINE OR NOT IS_DIRECTORY "${RACINE}")
@@ -19,6 +21,10 @@ list(SORT dossiers)
 
 set(erreurs "")
 set(nombre 0)
+if(TABLE)
+  file(READ "${TABLE}" table)
+  get_filename_component(nom_table "${TABLE}" NAME)
+endif()
 foreach(d IN LISTS dossiers)
   if(d STREQUAL "")
     set(chemin "${RACINE}")
@@ -40,6 +46,12 @@ foreach(d IN LISTS dossiers)
       string(APPEND erreurs "  ${nom}/${h} not in ${nom}/README.md\n")
     endif()
   endforeach()
+  if(TABLE AND entetes)
+    string(FIND "${table}" "\n| `${nom}/` |" ligne)
+    if(ligne EQUAL -1)
+      string(APPEND erreurs "  ${nom}/ has no row in the folder table of ${nom_table}\n")
+    endif()
+  endif()
   math(EXPR nombre "${nombre} + 1")
 endforeach()
 

@@ -20,9 +20,8 @@ endfunction()
 # The core's folders of src/ in build order. Each folder is one library, vok_<folder>, that links the
 # one before it and sees the headers of its own folder and of the folders before it only, so that an
 # include that runs back up does not build. A folder may be split into ordered subfolders the same way
-# (model/calendar -> vok_model_calendar); the files directly in a split folder (model/Fusion, the merge
-# between bases, on which every model library declares its step) go with its first subfolder, unless the
-# folder is an entry itself. A new folder takes its place here; `startup` stays last, since it wires every
+# (model/calendar -> vok_model_calendar); the files directly in a split folder go with its first subfolder,
+# unless the folder is an entry itself. A new folder takes its place here; `startup` stays last, since it wires every
 # unit of the core.
 set(VOK_CORE_LAYERS platform framework datafile settings model/calendar model/records model/courses
   placement/model placement/moves placement/solver placement/studyhalls placement/optimiser placement/rooms

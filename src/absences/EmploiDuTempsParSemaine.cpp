@@ -13,7 +13,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Traces.h"
 #include "framework/files/Disque.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/CrochetsOperationsCours.h"

@@ -11,7 +11,7 @@
 #include "framework/files/Disque.h"
 #include "framework/services/AssociationCardinalDomaine.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"

@@ -21,7 +21,7 @@
 #include "framework/files/Disque.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/ChangementAnnee.h"
 #include "model/calendar/JoursFeries.h"

@@ -13,7 +13,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"

@@ -5,7 +5,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/VerificationCours.h"

@@ -140,8 +140,7 @@ void VerifierImpressionPere(const TCours& fils)
     const uint32_t courant = CoursCourant();
     const uint32_t pere = fils.CoursPere;
     if ((ImpressionCours(pere) & 1) != 0 && ChercherCours(pere)) {
-        const auto& possible = CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible;
-        if (possible && !possible())
+        if (!ImpressionMonoBlocPossibleCoursCourant())
             FixerImpressionCoursCourant(uint8_t(ImpressionCoursCourant() & ~1u));
     }
     ChercherCours(courant);

@@ -10,7 +10,7 @@
 #include "courses/WinAffCours.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/CopiesCours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/LiensGEP.h"

@@ -1,4 +1,5 @@
 #include "courses/StatutsExportCours.h"
+#include "model/courses/SemainesCours.h"
 
 #include "courses/FiltresCours.h"
 #include "courses/SelectionCours.h"
@@ -54,12 +55,6 @@ std::vector<uint32_t> GarderDansSelection(const std::function<bool(const TCours&
 }
 
 bool PasFils(const TCours& c) { return c.Parente != ParenteCours::Fils; }
-
-bool MonoBlocPossibleCoursCourant()
-{
-    const auto& possible = CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible;
-    return possible && possible();
-}
 
 void Informer(const std::string& texte, const std::string& titre = {})
 {
@@ -330,7 +325,7 @@ void ModifierStatutExportSolvane(bool depuisCellule)
 void ModifierImpressionMonoBloc(bool depuisMenu, const TRectangleCellule& rectangle, int32_t valeur)
 {
     se::TCommandeImpression c;
-    c.Possible = [](const TCours&) { return se::MonoBlocPossibleCoursCourant(); };
+    c.Possible = [](const TCours&) { return ImpressionMonoBlocPossibleCoursCourant(); };
     c.CleImpossible = "WinAffCoursImpressionMonoBlocUniquementPossible";
     c.Choisir = [&](uint8_t& f) {
         if (valeur >= 0) {

@@ -1,4 +1,5 @@
 #include "courses/WinAffCours.h"
+#include "model/courses/SemainesCours.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include "courses/CrochetsCommandesCours.h"
@@ -390,10 +391,9 @@ bool ImposerAlternanceCoursCourant(uint32_t alternance)
     if (TableCoursCourante()->Parente != ParenteCours::Pere)
         return traite;
     const uint8_t frequence = ChoixFrequenceAlternance(alternance);
-    const auto& effective = CrochetsExternesDeLaTableCours().AlternanceEffective;
     ParcourirCoursFilsDuCoursCourant([&] {
         const TCours* fils = TableCoursCourante();
-        const uint32_t voulue = fils->Periode == frequence ? alternance : (effective ? effective() : fils->Alternance);
+        const uint32_t voulue = fils->Periode == frequence ? alternance : AlternanceEffectiveCoursCourant();
         if (fils->Alternance != voulue && FixerAlternanceCoursCourant(voulue)) {
             SignalerModificationCoursCourant();
             MettreAJourCles({"ColCoursPeriodes", "ColCoursAlt"});

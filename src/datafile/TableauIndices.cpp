@@ -1,6 +1,5 @@
 #include "datafile/TableauIndices.h"
 #include "framework/base/Crochets.h"
-#include "datafile/articles/InscriptionsArticles.h"
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/Octets.h"

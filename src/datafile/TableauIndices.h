@@ -73,3 +73,6 @@ private:
 
     std::unique_ptr<uint32_t[]> FElements;
 };
+
+// The class entered in the registry of classes, first of the article model's (InscrireClassesArticles).
+void InscrireClassesTableauIndices();

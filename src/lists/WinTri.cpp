@@ -10,7 +10,7 @@
 #include "framework/base/Patience.h"
 #include "framework/base/Serialisation.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"

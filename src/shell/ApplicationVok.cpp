@@ -6,7 +6,7 @@
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/FrameChoixDateDebutFin.h"
 #include "datafile/ApresChargement.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "repartition/ServicesRepartition.h"

@@ -15,7 +15,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/ConversionGrille.h"
 #include "model/records/Domaines.h"
 #include "settings/InfosBase.h"

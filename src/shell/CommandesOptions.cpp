@@ -9,7 +9,7 @@
 #include "framework/base/Exception.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/translation/ModuleDeLangue.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/records/WinRelationCoursRessource.h"

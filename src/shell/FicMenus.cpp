@@ -25,7 +25,7 @@
 #include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "shell/ApplicationVok.h"
 #include "shell/ArbreMenus.h"
 #include "shell/ChoixPeriodes.h"

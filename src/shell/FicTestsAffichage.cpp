@@ -17,7 +17,7 @@
 #include "framework/files/Disque.h"
 #include "framework/files/UtilitaireXML.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "platform/ArchiveZip.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/EcritureSure.h"

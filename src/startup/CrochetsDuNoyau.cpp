@@ -42,7 +42,7 @@
 #include "framework/containers/ArticleModelHooks.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/TableTraductions.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/ChangementAnnee.h"
 #include "model/calendar/CrochetsCalendrier.h"

@@ -135,7 +135,7 @@
 #include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/HorairesCreneaux.h"

@@ -10,7 +10,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/VerificationCours.h"

@@ -14,7 +14,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/courses/SemainesCours.h"
 #include "model/records/Domaines.h"

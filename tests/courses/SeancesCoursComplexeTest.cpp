@@ -4,7 +4,7 @@
 #include "courses/FixtureCommandesCours.h"
 
 #include "courses/SeancesCoursComplexe.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"

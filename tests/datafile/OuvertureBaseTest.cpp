@@ -6,7 +6,7 @@
 #include "datafile/Conversion.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/FichiersBase.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"

@@ -14,7 +14,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/WinAffClasse.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/LiensGEP.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"

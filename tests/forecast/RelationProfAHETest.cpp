@@ -10,7 +10,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "lists/NomenclaturesEditables.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "support/EcolePlacement.h"

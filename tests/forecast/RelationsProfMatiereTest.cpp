@@ -9,7 +9,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "model/records/WinMatiere.h"

@@ -18,7 +18,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "lists/LignesSelection.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"

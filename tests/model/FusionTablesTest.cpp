@@ -1,6 +1,6 @@
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "datafile/NetBase.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"

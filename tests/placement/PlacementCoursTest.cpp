@@ -2,7 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "placement/solver/ContextePlacement.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/courses/CrochetsOperationsCours.h"

@@ -2,7 +2,7 @@
 #include "placement/solver/ContextePlacement.h"
 
 #include "datafile/ApresChargement.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/Classes.h"
 #include "model/records/ConversionClasses.h"
 #include "model/records/Domaines.h"

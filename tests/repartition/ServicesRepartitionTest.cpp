@@ -12,7 +12,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/Temps.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"

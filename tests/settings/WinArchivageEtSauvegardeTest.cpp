@@ -1,7 +1,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"

@@ -22,7 +22,7 @@
 #include "framework/time/VCLTimer.h"
 #include "framework/translation/Dictionnaire.h"
 #include "datafile/CadreTables.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/ui/FicRapportFusion.h"
 #include "model/courses/TableCours.h"

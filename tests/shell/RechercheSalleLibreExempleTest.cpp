@@ -6,7 +6,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"

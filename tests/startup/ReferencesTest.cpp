@@ -32,7 +32,7 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/ChangementAnnee.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/EtatsCours.h"

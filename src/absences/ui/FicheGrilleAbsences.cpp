@@ -48,7 +48,7 @@
 #include "controls/WinAffichage.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>

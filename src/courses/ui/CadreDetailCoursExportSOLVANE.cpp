@@ -1,4 +1,5 @@
 #include "courses/ui/CadreDetailCoursExportSOLVANE.h"
+#include "model/courses/SemainesCours.h"
 
 #include "controls/QxSelecStd.h"
 #include "controls/QxSkinBouton.h"
@@ -540,8 +541,7 @@ void DessinerCelluleExportCours(QPainter& p, int32_t colonne, const QRect& rect)
         break;
     }
     case ColonneCours::ImpressionMonoBloc: {
-        const auto& possible = CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible;
-        if (!possible || !possible())
+        if (!ImpressionMonoBlocPossibleCoursCourant())
             break;
         const TImpressionMonoBloc i = ImpressionMonoBlocCellule(h->Impression);
         if (!i.Coche)
@@ -623,10 +623,7 @@ void InscrireCadreDetailCoursExportSOLVANE()
 
     CrochetsListeCours& liste = CrochetsDeLaListeCours();
     liste.ChoisirStatutSolvane = [] { ModifierStatutExportSolvane(true); };
-    liste.ImpressionMonoBlocPossible = [] {
-        const auto& possible = CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible;
-        return possible && possible();
-    };
+    liste.ImpressionMonoBlocPossible = ImpressionMonoBlocPossibleCoursCourant;
     liste.ChoisirImpressionMonoBloc = [](const QRect& cellule) {
         ModifierImpressionMonoBloc(false, de::Rectangle(cellule), -1);
     };

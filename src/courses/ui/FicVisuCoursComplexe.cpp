@@ -1153,10 +1153,8 @@ void TFrameVisuCoursComplexe::AppliquerImpressionClasses(uint8_t impression)
 {
     const uint32_t pere = CoursComplexe();
     bool possible = false;
-    if (pere != 0 && ChercherCours(pere)) {
-        const auto& mono = CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible;
-        possible = mono && mono();
-    }
+    if (pere != 0 && ChercherCours(pere))
+        possible = ImpressionMonoBlocPossibleCoursCourant();
     uint8_t valeur = impression;
     if (!possible)
         valeur = uint8_t(valeur & ~1u);

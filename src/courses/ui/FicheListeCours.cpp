@@ -21,7 +21,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "grid/CommandesGrille.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicCrsNP.h"

@@ -1,5 +1,6 @@
 #include "datafile/articles/InscriptionsArticles.h"
 #include "framework/base/Crochets.h"
+#include "datafile/TableauIndices.h"
 
 void InscrireClassesArticles()
 {

@@ -2,8 +2,8 @@
 
 // The record engine's classes entered in the registries by the start-up: names of classes and of
 // parameter types, field types, article descriptors, published properties and table makers. One
-// routine per unit, each harmless when run again.
-void InscrireClassesTableauIndices();
+// routine per unit, each harmless when run again (the first, InscrireClassesTableauIndices, is declared by
+// datafile/TableauIndices.h).
 void InscrireClassesArrayOfBooleen();
 void InscrireClassesParametresTypes();
 void InscrireClassesChampsTypes();

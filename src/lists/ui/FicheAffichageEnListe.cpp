@@ -11,7 +11,7 @@
 #include "framework/base/Crochets.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/GrilleZoomAvecLabel.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/ConversionClasses.h"

@@ -3,7 +3,7 @@
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
-#include "model/Fusion.h"
+#include "model/calendar/OptionsFusion.h"
 #include "framework/base/Format.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"

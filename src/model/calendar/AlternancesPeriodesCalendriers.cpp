@@ -11,7 +11,6 @@
 #include "datafile/EtapesChargement.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AnneeScolaire.h"
-#include "model/calendar/Quinzaines.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/PeriodesDecoupages.h"
@@ -199,15 +198,6 @@ void InscrireTablesCalendrier()
     InscrireLecteurTableAncienFormat(RangAncienRelations, NomTableAlternancesPeriodesCalendriers, [](TFluxAncienFormat& flux, const TypeVersion&) {
         LireRelationsAncienFormat(flux, cadre::CompteAncienFormat(NomTableAlternancesPeriodesCalendriers));
     });
-    CrochetsQuinzaines& q = CrochetsDesQuinzaines();
-    q.ListerPeriodesSemainesAB = [] {
-        TListeCardinaux liste{};
-        ListerPeriodesSemainesAB(liste);
-        std::vector<uint32_t> periodes(liste.Elements, liste.Elements + liste.Nombre);
-        LibererListeCardinaux(liste);
-        return periodes;
-    };
-    q.DomaineSemainesPeriode = [](uint32_t periode) { return DomaineSemainesPeriode(periode); };
     InscrireEtapeApresChargement(EtapeApresChargement::CorrespondanceSemaines, [] {
         CalculerCorrespondanceSemaines();
         return true;
@@ -236,9 +226,6 @@ void DesinscrireTablesCalendrier()
     InscrireDecalageSemaines(EtapeChangementDates::Periodes, nullptr);
     InscrireDecalageSemaines(EtapeChangementDates::RecalculerCalendriers, nullptr);
     DesinscrireEtapeApresChargement(EtapeApresChargement::CorrespondanceSemaines);
-    CrochetsQuinzaines& q = CrochetsDesQuinzaines();
-    q.ListerPeriodesSemainesAB = nullptr;
-    q.DomaineSemainesPeriode = nullptr;
     DesinscrireTableRelations();
     DesinscrireTablePeriodes();
     DesinscrireTableAlternances();

@@ -5,6 +5,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/calendar/Periodes.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -32,13 +33,14 @@ const TypeDomaineHebdomadaire& EnsembleDuContexte(const TContexteQuinzaine& c, i
 // The periods of the current Q1 or Q2 weeks that the new numbering moves to the other set.
 std::vector<uint32_t> PeriodesTouchees(const TNumerotationQuinzaines& n)
 {
-    const CrochetsQuinzaines& c = CrochetsDesQuinzaines();
-    if (!c.ListerPeriodesSemainesAB || !c.DomaineSemainesPeriode)
-        return {};
+    TListeCardinaux liste{};
+    ListerPeriodesSemainesAB(liste);
+    const std::vector<uint32_t> periodes(liste.Elements, liste.Elements + liste.Nombre);
+    LibererListeCardinaux(liste);
     const TypeInfosBase& infos = InfosBase();
     std::vector<uint32_t> gardees;
-    for (uint32_t periode : c.ListerPeriodesSemainesAB()) {
-        const TypeDomaineHebdomadaire semaines = c.DomaineSemainesPeriode(periode);
+    for (uint32_t periode : periodes) {
+        const TypeDomaineHebdomadaire semaines = DomaineSemainesPeriode(periode);
         for (int32_t w = 1; w <= SemainesMaxAnnee; ++w) {
             if (!semaines.Contient(w))
                 continue;

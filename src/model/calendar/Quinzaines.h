@@ -29,12 +29,9 @@ struct TContexteQuinzaine {
     bool operator==(const TContexteQuinzaine&) const = default;
 };
 
-// What the fortnights ask of the periods, courses, availabilities, placement and absences. Each unit
+// What the fortnights ask of the courses, availabilities, placement and absences. Each unit
 // installs its routine when it is built; an empty one is not called.
 struct CrochetsQuinzaines {
-    // The periods whose weeks lie all within the current Q1 weeks or all within the Q2 weeks.
-    std::function<std::vector<uint32_t>()> ListerPeriodesSemainesAB;
-    std::function<TypeDomaineHebdomadaire(uint32_t periode)> DomaineSemainesPeriode;
     // The availabilities follow the new fortnight context.
     std::function<void(const TContexteQuinzaine&)> SuivreDisponibilites;
     // Courses of kind 1 to 3 whose frequency is the alternation kind of the set (0 the year's weeks,
@@ -52,7 +49,7 @@ struct CrochetsQuinzaines {
     std::function<void(const std::string& texte, const std::function<void()>& travail)> SousFenetreAttente;
     VOK_PAR_INTERFACE(SousFenetreAttente, "lists/ui/ServicesInterface", "les services de l'interface");
 };
-VOK_CROCHETS(CrochetsQuinzaines, ListerPeriodesSemainesAB, DomaineSemainesPeriode, SuivreDisponibilites,
+VOK_CROCHETS(CrochetsQuinzaines, SuivreDisponibilites,
              RecalculerSemainesCoursFrequence, CorrigerAlternancesCours, ReevaluerApresChangementQuinzaine,
              CoursAReverifierQuinzaine, DeposerCoursQuinzaine, AppliquerToutesLesAbsences, SousFenetreAttente);
 CrochetsQuinzaines& CrochetsDesQuinzaines();

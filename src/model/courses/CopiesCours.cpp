@@ -64,8 +64,7 @@ S SemainesDeLaCopie(const S& semaines)
 
 void DonnerAlternanceEffective()
 {
-    if (const auto& effective = CrochetsExternesDeLaTableCours().AlternanceEffective)
-        FixerAlternanceCoursCourant(effective());
+    FixerAlternanceCoursCourant(AlternanceEffectiveCoursCourant());
 }
 
 void AppelerCopiesCours(const std::function<void()>& f)

@@ -6,7 +6,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"

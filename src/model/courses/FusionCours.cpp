@@ -11,7 +11,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Cours.h"

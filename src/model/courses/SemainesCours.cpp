@@ -476,17 +476,17 @@ void InscrireSemainesCours()
         const TCours* c = TableCoursCourante();
         return c ? NombreDeSemainesOuvrees(c->DomainePotentiel & semaines) : 0;
     };
-    CrochetsExternesDeLaTableCours().AlternanceEffective = [] { return AlternanceEffectiveCoursCourant(); };
-    // One block: every son as long as its father and of its week kind.
-    CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible = [] {
-        const TCours* c = TableCoursCourante();
-        if (!c || XiNumeroCourant(const_cast<TCours*>(c)) == 0 || c->Parente != ParenteCours::Pere)
-            return false;
-        const uint32_t duree = c->Duree;
-        const uint8_t periode = c->Periode;
-        return ParcourirCoursFilsDuCoursCourant([&] {
-                   const TCours& f = *TableCoursCourante();
-                   return f.Duree != duree || PeriodeEffective(f, periode) != periode ? 1 : 0;
-               }) == 0;
-    };
+}
+
+bool ImpressionMonoBlocPossibleCoursCourant()
+{
+    const TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(const_cast<TCours*>(c)) == 0 || c->Parente != ParenteCours::Pere)
+        return false;
+    const uint32_t duree = c->Duree;
+    const uint8_t periode = c->Periode;
+    return ParcourirCoursFilsDuCoursCourant([&] {
+               const TCours& f = *TableCoursCourante();
+               return f.Duree != duree || PeriodeEffective(f, periode) != periode ? 1 : 0;
+           }) == 0;
 }

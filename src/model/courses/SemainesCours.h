@@ -51,6 +51,9 @@ int32_t NombreSemainesPlaceesCoursCourant(const TypeDomaineHebdomadaire& semaine
 // of its calendar fits, or for an unknown course.
 uint32_t AlternanceEffectiveCoursCourant();
 uint32_t AlternanceEffectiveCours(uint32_t cours);
+// Whether the current course may print its sessions in one block: a father whose every son is as long as
+// it and of its week kind.
+bool ImpressionMonoBlocPossibleCoursCourant();
 // Each teaching course of the calendar whose potential weeks meet the weeks takes its effective
 // alternation, only those of automatic alternation when asked.
 void AppliquerAlternancesEffectives(const TypeDomaineHebdomadaire& semaines, uint32_t calendrier,

@@ -1,4 +1,5 @@
 #include "model/courses/TableCours.h"
+#include "model/courses/SemainesCours.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTablesOutils.h"
@@ -865,8 +866,7 @@ bool FixerImpressionCoursCourant(uint8_t v)
         [&](const TCours&) {
             if (!(v & 1))
                 return true;
-            const auto& possible = CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible;
-            return possible && possible();
+            return ImpressionMonoBlocPossibleCoursCourant();
         },
         [&](TCours& c) { c.Impression = v; });
 }
@@ -904,10 +904,9 @@ void FixerAnalyseCoursComplexeCoursCourant(uint8_t v)
 void RecalculerAlternanceCours()
 {
     TCours* h = LeCoursCourant();
-    const auto& effective = CrochetsExternesDeLaTableCours().AlternanceEffective;
-    if (!h || XiNumeroCourant(h) == 0 || !effective)
+    if (!h || XiNumeroCourant(h) == 0)
         return;
-    h->Alternance = effective();
+    h->Alternance = AlternanceEffectiveCoursCourant();
     XiModifier(h);
 }
 
@@ -916,17 +915,13 @@ void RecalculerAlternanceAutomatique()
     TCours* h = LeCoursCourant();
     if (!h || XiNumeroCourant(h) == 0)
         return;
-    const auto& effective = CrochetsExternesDeLaTableCours().AlternanceEffective;
     h->AlternanceAutomatique =
-        h->StatutCours == StatutCours::Enseignement && effective && h->Alternance == effective() ? 1 : 0;
+        h->StatutCours == StatutCours::Enseignement && h->Alternance == AlternanceEffectiveCoursCourant() ? 1 : 0;
     XiModifier(h);
 }
 
 void RecalculerAlternancesAutomatiques()
 {
-    // Without the weeks' unit there is nothing to compare with: the stored flags stay as they are.
-    if (!CrochetsExternesDeLaTableCours().AlternanceEffective)
-        return;
     Parcourir(TableCours, 0, [] {
         RecalculerAlternanceAutomatique();
         return false;

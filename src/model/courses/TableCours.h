@@ -31,8 +31,6 @@ struct CrochetsTableCoursExterne {
     VOK_ATTEND(PresidentConseilDIdent, "councils/", "les conseils de classe");
     std::function<uint32_t(uint32_t president)> IdentPresidentConseil;
     VOK_ATTEND(IdentPresidentConseil, "councils/", "les conseils de classe");
-    // Whether the current course may print its sessions in one block.
-    std::function<bool()> ImpressionMonoBlocPossible;
     // After the weighting of the current course changed over the weeks (occupation, compaction,
     // sort keys, resources), and after its calendar changed (weeks displayed).
     std::function<void(const TypeDomaineHebdomadaire& semaines)> ApresPonderation;
@@ -41,13 +39,10 @@ struct CrochetsTableCoursExterne {
     std::function<void()> ApresEtatNonPlace;
     // A course of a status other than teaching withdrawn from the weekly timetable over weeks 1 to 52.
     std::function<void(uint32_t cours)> RetirerCoursDesSemaines;
-    // The effective alternation of the current course.
-    std::function<uint32_t()> AlternanceEffective;
 };
 VOK_CROCHETS(CrochetsTableCoursExterne, PonderationDIdent, IdentPonderation, PonderationParDefaut, ModaliteDIdent,
              IdentModalite, ModaliteParDefaut, PresidentConseilDIdent, IdentPresidentConseil,
-             ImpressionMonoBlocPossible, ApresPonderation, ApresCalendrier, ApresEtatNonPlace,
-             RetirerCoursDesSemaines, AlternanceEffective);
+             ApresPonderation, ApresCalendrier, ApresEtatNonPlace, RetirerCoursDesSemaines);
 CrochetsTableCoursExterne& CrochetsExternesDeLaTableCours();
 
 namespace BitUtilisationLibelleCours {

@@ -10,7 +10,7 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/ConversionClasses.h"
 #include "model/courses/TableCours.h"

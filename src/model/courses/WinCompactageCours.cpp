@@ -1,4 +1,5 @@
 #include "model/courses/WinCompactageCours.h"
+#include "model/courses/SemainesCours.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -320,8 +321,7 @@ void FusionnerCoursHomologue(uint32_t absorbe, uint32_t piece)
     if (y.EstExtrait)
         c->EstExtrait = true;
     XiModifier(c);
-    if (const auto& effective = CrochetsExternesDeLaTableCours().AlternanceEffective)
-        c->Alternance = effective();
+    c->Alternance = AlternanceEffectiveCoursCourant();
     c->AlternanceAutomatique = true;
     XiModifier(c);
     MarquerRessourcesDuCoursCourantAMettreAJour();

@@ -14,7 +14,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"

@@ -17,7 +17,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "datafile/TableauIndices.h"
 #include "model/records/LimitesJournalieres.h"

@@ -3,7 +3,7 @@
 
 #include "datafile/NetBase.h"
 #include "framework/base/DateUtils.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/WinMultiBases.h"
 #include "settings/DemiPension.h"
 #include "settings/Horaires.h"

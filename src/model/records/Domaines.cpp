@@ -1,5 +1,5 @@
 #include "model/records/Domaines.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/ApresChargement.h"

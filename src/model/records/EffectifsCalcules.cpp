@@ -5,7 +5,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"

@@ -16,7 +16,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/RessourcesAnciennes.h"

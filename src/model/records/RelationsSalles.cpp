@@ -8,7 +8,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/Salles.h"
 
 #include <algorithm>

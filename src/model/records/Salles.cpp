@@ -16,7 +16,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/CrochetsGroupesDeSalles.h"
 #include "settings/Sites.h"
 #include "settings/TablesSites.h"

@@ -18,7 +18,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/TablesReference.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"

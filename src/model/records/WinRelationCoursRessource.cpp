@@ -12,7 +12,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/TablesCalendrier.h"

@@ -4,7 +4,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/records/Classes.h"

@@ -5,7 +5,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/Classes.h"
 #include "model/records/ConversionClasses.h"
 #include "model/records/Domaines.h"

@@ -9,7 +9,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/RelationsCours.h"

@@ -11,7 +11,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/calendar/Alternances.h"

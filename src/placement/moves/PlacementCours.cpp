@@ -17,7 +17,7 @@
 #include "model/courses/WinAnalyseSuperposition.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/WinCrsCo.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/FrequencesCours.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/GenresRessources.h"

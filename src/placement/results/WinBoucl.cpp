@@ -111,11 +111,12 @@ uint64_t NombreCombinaisonsMultiCalcul(const TContextePlacement& contexte)
 
 void RemettreMultiCalculALOuverture()
 {
-    TCriteresMultiCalcul& table = CriteresMultiCalcul(ContextePlacement());
+    TContextePlacement& contexte = ContextePlacement();
+    TCriteresMultiCalcul& table = CriteresMultiCalcul(contexte);
     table.CriteresChanges = false;
-    // A multi-calculation runs in an open main base; another base opened meanwhile keeps its values.
-    const TContextePlacement* contexte = ContextePlacementOuvert();
-    if (contexte != nullptr && contexte->Calcul.MultiCalcul)
+    // A multi-calculation runs in an open main base (the empty context of no base runs none); another base
+    // opened meanwhile keeps its values.
+    if (contexte.Calcul.MultiCalcul)
         return;
     for (TCritereMultiCalcul& c : table.Criteres)
         c.Valeur = 0;

@@ -10,10 +10,9 @@ std::string PrefixeDeCle(std::string_view cle)
     return TraduireCle(cle) + " ";
 }
 
-void InitialiserEtatSolveur()
+// Written in the context of the start-up, which gives them to the session.
+void InitialiserEtatSolveur(TContextePlacement& contexte)
 {
-    // Written in the context read at start-up (the empty one), which gives them to the session.
-    TContextePlacement& contexte = ContextePlacement();
     TEtatFenetresSolveur& fenetres = contexte.Fenetres;
     // The weights display, then its model.
     contexte.PoidsMatieres.Classes.clear();
@@ -22,7 +21,7 @@ void InitialiserEtatSolveur()
     LibererTableDureesClasseMatiere();
     fenetres.Optimisation = {};
     // The violation classes by diagnostic kind come with the violation kinds.
-    InitialiserResolution();
+    InitialiserResolution(contexte);
     // The multi-calculation's criteria and results are put back by its own registration (results/WinBoucl).
     fenetres.Resultats = {PrefixeDeCle("FicrescaFichierOrigineVok"), false};
     fenetres.AffClasseLibre = {};

@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+struct TContextePlacement;
+
 // The text of the key followed by one space (a missing key gives the space alone).
 std::string PrefixeDeCle(std::string_view cle);
 
 // The first values of the solver's units, in the order the program starts them; before the main window.
-void InitialiserEtatSolveur();
+void InitialiserEtatSolveur(TContextePlacement& contexte);

@@ -42,7 +42,7 @@ void InscrirePlacement()
     InscrireRechercheEjections();
     InscrirePoidsPedagogiques();
     InscrireOptionsPlacement();
-    InitialiserEtatSolveur();
+    InitialiserEtatSolveur(contexte);
     InscrireDefViolations();
     InscrireContextePlacementModele();
     // What the units put in the start-up's context for every base.

@@ -38,24 +38,29 @@ std::array<bool, NombreInfosBases>& MarquesAutresBases()
     return marques;
 }
 
+// The main base's context once its placement is set up, else null.
+TContextePlacement* ContexteMisEnPlace()
+{
+    TContextePlacement* contexte = ContextePlacementOuvert();
+    return contexte != nullptr && contexte->MisEnPlace ? contexte : nullptr;
+}
+
 bool EstInitialisee(int32_t n)
 {
-    if (n == 0) {
-        const TContextePlacement* contexte = ContextePlacementOuvert();
-        return contexte != nullptr && contexte->MisEnPlace;
-    }
+    if (n == 0)
+        return ContexteMisEnPlace() != nullptr;
     return n > 0 && n < NombreInfosBases && MarquesAutresBases()[size_t(n)];
 }
 
 bool Initialisee() { return EstInitialisee(NumeroBaseCourante); }
 
-// The main base's mark goes with its context.
-void MarquerInitialisee(bool marque)
+// The main base's mark goes with its context (null once it is closed).
+void MarquerInitialisee(TContextePlacement* principal, bool marque)
 {
     const int32_t n = NumeroBaseCourante;
     if (n == 0) {
-        if (TContextePlacement* contexte = ContextePlacementOuvert())
-            contexte->MisEnPlace = marque;
+        if (principal != nullptr)
+            principal->MisEnPlace = marque;
     } else if (n > 0 && n < NombreInfosBases) {
         MarquesAutresBases()[size_t(n)] = marque;
     }
@@ -83,7 +88,7 @@ void LibererPlacement()
     if (!Initialisee())
         return;
     if (NumeroBaseCourante == 0) {
-        TContextePlacement& contexte = ContextePlacement();
+        TContextePlacement& contexte = *ContexteMisEnPlace();
         contexte.LibererGestionViolations();
         LibererAssouplissementsStandard(contexte);
         contexte.DiagnosticsAssouplissements = nullptr;
@@ -97,7 +102,7 @@ void LibererPlacement()
         FermerContextePlacement();
     }
     LibererTablesGrilleDeLaBase();
-    MarquerInitialisee(false);
+    MarquerInitialisee(nullptr, false);
 }
 
 void LibererTablesGrille()
@@ -109,8 +114,11 @@ void LibererTablesGrille()
 void InitialiserPlacementALOuverture()
 {
     LibererPlacement();
+    // The main base opens its own context; another base's opening leaves the main base's as it is.
+    TContextePlacement* principal = ContextePlacementOuvert();
     if (NumeroBaseCourante == 0) {
         TContextePlacement& contexte = OuvrirContextePlacement();
+        principal = &contexte;
         TDimensionsGrille dimensions;
         DimensionsGrille(InfosBase(0), dimensions);
         ConstruireJeuDeContraintesCours(contexte.JeuNormal, dimensions, false, contexte);
@@ -125,11 +133,11 @@ void InitialiserPlacementALOuverture()
         contexte.CreerGestionViolations();
     }
     AllouerTablesGrille();
-    if (TContextePlacement* contexte = ContextePlacementOuvert())
-        contexte->CritereCoursImpairManuel = false;
+    if (principal != nullptr)
+        principal->CritereCoursImpairManuel = false;
     if (CrochetsDuPlacement().RemettreMultiCalculALOuverture)
         CrochetsDuPlacement().RemettreMultiCalculALOuverture();
-    MarquerInitialisee(true);
+    MarquerInitialisee(principal, true);
 }
 
 void ActualiserPlacementApresChargement()
@@ -138,11 +146,14 @@ void ActualiserPlacementApresChargement()
         return;
     MarquerToutesLesRessourcesAMettreAJour();
     RecalculerDemiPension(false);
-    TContextePlacement& contexte = ContextePlacement();
-    TListeReevaluation& liste = contexte.Reevaluation;
+    // The reading of the base set its placement up.
+    TContextePlacement* contexte = ContexteMisEnPlace();
+    if (contexte == nullptr)
+        return;
+    TListeReevaluation& liste = contexte->Reevaluation;
     liste.Cours.Vider();
     MarquerTousLesCoursAReevaluer(liste);
-    AjusterPoidsCoursImpairs(contexte);
+    AjusterPoidsCoursImpairs(*contexte);
 }
 
 bool ApresChargementBase()

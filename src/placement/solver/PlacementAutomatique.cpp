@@ -16,7 +16,7 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"

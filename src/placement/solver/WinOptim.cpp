@@ -63,9 +63,8 @@ void TNiveauDeResolutionOptimisation::ToutReinitialiser()
 
 
 
-void InitialiserResolution()
+void InitialiserResolution(TContextePlacement& contexte)
 {
-    TContextePlacement& contexte = ContextePlacement();
     contexte.Niveaux = std::make_unique<TNiveauDeResolutionOptimisation>();
     TEtatResolution& e = contexte.Resolution;
     e.PasseSupplementaire = false;

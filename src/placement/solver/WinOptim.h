@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+struct TContextePlacement;
+
 // The start-up step: the level keeper made, the values above at their start, the methods standard,
 // the integrated solver off and the optional unavailabilities of the current settings emptied.
-void InitialiserResolution();
+void InitialiserResolution(TContextePlacement& contexte);

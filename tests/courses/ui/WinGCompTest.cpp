@@ -10,7 +10,7 @@
 #include "datafile/OuvertureBase.h"
 #include "grid/CommandesGrille.h"
 #include "grid/JourneeRessource.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/WinPrecisionCoursComplexe.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Professeurs.h"

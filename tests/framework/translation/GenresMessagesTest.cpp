@@ -83,7 +83,7 @@ TEST(GenresMessages, LesEchecsSeMontrentCommeDesErreurs)
         {"src/datafile/SauvegardeBase.cpp", "WinFichierLectureSeule_S", Alerte, "MessageSauvegarde", 3},
         {"src/datafile/AncienFormat.cpp", "texte", Alerte},
         {"src/datafile/TransfertEtablissements.cpp", "WinTransfertEtablissementTitre", Alerte},
-        {"src/model/Fusion.cpp", "WinFusionImpossible\")", Alerte},
+        {"src/model/calendar/Fusion.cpp", "WinFusionImpossible\")", Alerte},
         {"src/placement/results/MultiCalcul.cpp", "WinResulEcritureDeLaBase", Alerte},
         {"src/placement/results/FichierResultats.cpp", "texte", Alerte},
         {"src/placement/ui/FicOptim.cpp", "FicOptimErreurSaisieNumerique", Alerte},
@@ -101,7 +101,7 @@ TEST(GenresMessages, LesEchecsSeMontrentCommeDesErreurs)
         {"src/absences/ui/FicheSelectionRemplacant.cpp", "FicSelectionRemplacantBug", 3},
         {"src/exchange/DBase.cpp", "texte, \"\"", 0},
         {"src/exchange/DBase.cpp", "message, \"\"", 0},
-        {"src/model/Fusion.cpp", "WinFichinexistepas", 0},
+        {"src/model/calendar/Fusion.cpp", "WinFichinexistepas", 0},
         {"src/shell/ApplicationVok.cpp", "TraduireCle(cleTitre)", 3},
         {"src/lists/WinAffResponsable.cpp", "erreur", 0},
         // Not a failure: nothing selected, no data to print.

@@ -5,7 +5,7 @@
 #include "framework/files/VclFichi.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"

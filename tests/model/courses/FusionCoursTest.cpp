@@ -6,7 +6,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/AliasCours.h"
 #include "model/courses/FusionCours.h"

@@ -336,8 +336,7 @@ TEST_F(DureeExtensibleTest, FathersShrinkToTheirSonsAndSonsStretchInsideTheirFat
     EXPECT_EQ(Duree(f1, -1), 2u);
 
     // Printed in one block only when every son is as long as the father, in its week kind.
-    const auto& monoBloc = CrochetsExternesDeLaTableCours().ImpressionMonoBlocPossible;
-    ASSERT_TRUE(monoBloc);
+    const auto monoBloc = ImpressionMonoBlocPossibleCoursCourant;
     ASSERT_TRUE(XiLireArticle(TableCoursCourante(), pere));
     EXPECT_FALSE(monoBloc());
     for (uint32_t f : ListerCoursFils(pere)) {

@@ -11,7 +11,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/time/ListeCardinaux.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"

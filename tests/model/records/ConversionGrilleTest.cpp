@@ -6,7 +6,7 @@
 
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/ConversionGrille.h"
 #include "settings/DemiPension.h"
 #include "settings/Horaires.h"

@@ -4,7 +4,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"

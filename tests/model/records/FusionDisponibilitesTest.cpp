@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/BaseCourante.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/VuesDisponibilites.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"

@@ -10,7 +10,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"

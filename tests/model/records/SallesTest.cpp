@@ -10,7 +10,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"

@@ -7,7 +7,7 @@
 #include "framework/base/FormatSettings.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/TablesEtablissementDeTest.h"
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"

@@ -10,7 +10,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/TextesPeriodes.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "model/calendar/ui/FicRapportFusion.h"

@@ -9,7 +9,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

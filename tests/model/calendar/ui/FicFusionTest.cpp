@@ -11,7 +11,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/Periodes.h"

@@ -1,4 +1,4 @@
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/SauvegardeBase.h"
@@ -128,41 +128,6 @@ CrochetsFusion& CrochetsDeLaFusion()
 {
     static CrochetsFusion crochets;
     return crochets;
-}
-
-// ---- options ----
-
-void InitialiserOptionsFusion(TOptionsFusion& options)
-{
-    LibererListeCardinaux(options.SessionsConseils);
-    LibererListeCardinaux(options.SessionsRencontres);
-    options.Etat = EtatFusion::MemesCalendriers;
-    options.Calendrier = 0;
-    options.CodeEtablissement.clear();
-    options.Semaines = TypeDomaineHebdomadaire::Toutes();
-    options.AvecAbsences = 1;
-    InitialiserListeCardinaux(options.SessionsConseils);
-    InitialiserListeCardinaux(options.SessionsRencontres);
-    options.Decalage = 0;
-    options.RelationsSallesNonImportees = 0;
-    options.CoursNonImportes = 0;
-}
-
-void LibererOptionsFusion(TOptionsFusion& options)
-{
-    LibererListeCardinaux(options.SessionsConseils);
-    LibererListeCardinaux(options.SessionsRencontres);
-}
-
-TDonneesFusion* DonneesFusion(const TypeTransfertBases& transfert)
-{
-    return static_cast<TDonneesFusion*>(transfert.Donnees);
-}
-
-TOptionsFusion* OptionsFusion(const TypeTransfertBases& transfert)
-{
-    TDonneesFusion* d = DonneesFusion(transfert);
-    return d != nullptr ? &d->Options : nullptr;
 }
 
 // ---- registration ----
