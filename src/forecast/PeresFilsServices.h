@@ -1,11 +1,12 @@
 #pragma once
 
-// The father-son links of a table of services (the forecast services, the services to distribute): one link per
-// son, both ends on the services table S, whose records carry the group fields `EstPere` and
-// `NumeroServicePere` (a father holds itself). What the two tables do alike, on the links' frame: the pair set on
-// the work record, the group fields following a link read, merged, added or deleted, the father of a son, the
-// sons of a father walked and counted, and the check of the two ends. Each table keeps its own keys, messages,
-// merge and what a father loses with a son.
+// The father-son links of a table of services (the forecast services, the forecast class services, the services
+// to distribute): one link per son, both ends on the services table. `LiensPeresFils` is what every such table
+// does alike on the links' frame: the pair set on the work record, the father of a son, the sons of a father
+// walked and counted, and the check of the two ends. `PeresFilsServices` adds, for a services table S whose
+// records carry the group fields `EstPere` and `NumeroServicePere` (a father holds itself), those fields
+// following a link read, merged, added or deleted. Each table keeps its own keys, messages, merge and what a
+// father loses with a son.
 
 #include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
@@ -21,8 +22,8 @@
 #include <string>
 #include <vector>
 
-template <class R, const cadre::Table& D, class S, const cadre::Table& Services, const cadre::BoutDeLien (&Bouts)[2]>
-struct PeresFilsServices : cadre::AccesLiens<R, D, Bouts> {
+template <class R, const cadre::Table& D, const cadre::Table& Services, const cadre::BoutDeLien (&Bouts)[2]>
+struct LiensPeresFils : cadre::AccesLiens<R, D, Bouts> {
     using Liens = cadre::AccesLiens<R, D, Bouts>;
     static constexpr uint16_t RPere = Bouts[0].membre, RFils = Bouts[1].membre;
     static constexpr int32_t IndexFils = Bouts[1].index;
@@ -33,8 +34,6 @@ struct PeresFilsServices : cadre::AccesLiens<R, D, Bouts> {
         {RPere, &Services, false, Bouts[0].incorrect},
         {RFils, &Services, false, Bouts[1].incorrect},
     };
-
-    static S* Service() { return cadre::Article<S>(Services); }
 
     // The work record cleared and given the pair.
     static R* PoserPaire(uint32_t pere, uint32_t fils)
@@ -47,6 +46,93 @@ struct PeresFilsServices : cadre::AccesLiens<R, D, Bouts> {
         }
         return r;
     }
+
+    // Each link of the father current in turn (the links read first: the routine may delete its own).
+    static bool RelationsDuPere(uint32_t pere, const std::function<bool()>& action)
+    {
+        return pere != 0 && Liens::ParcourirLiensDuPremier(pere, action);
+    }
+    static std::vector<uint32_t> RelationsDuFils(uint32_t fils) { return Liens::LiensDuSecond(fils); }
+
+    // The son's link and its father made current; false when it has none or the father is gone.
+    static bool ChercherPere(uint32_t fils)
+    {
+        R* r = Liens::Courant();
+        void* s = cadre::Handle(Services);
+        if (!r || !s || fils == 0)
+            return false;
+        std::memset(r, 0, sizeof *r);
+        cadre::Poser32(r, RFils, fils);
+        XiChercher(r, IndexFils);
+        return XiResultat == 1 && XiLireArticle(s, cadre::Lire32(r, RPere));
+    }
+
+    // The father by the links, `sansPere` without one; current records kept.
+    static uint32_t PereDe(uint32_t service, uint32_t sansPere)
+    {
+        R* r = Liens::Courant();
+        if (!r || service == 0)
+            return sansPere;
+        XiPositionGuard garde(r);
+        std::memset(r, 0, sizeof *r);
+        cadre::Poser32(r, RFils, service);
+        XiChercher(r, IndexFils);
+        return XiResultat == 1 ? cadre::Lire32(r, RPere) : sansPere;
+    }
+
+    // Each son current in turn, those `passer` holds for left out; the first true answer stops the walk. The
+    // current service kept.
+    static bool ParcourirFils(uint32_t pere, const std::function<bool()>& action,
+                              const std::function<bool(const void* service)>& passer = {})
+    {
+        void* s = cadre::Handle(Services);
+        R* r = Liens::Courant();
+        if (!s || !r || pere == 0)
+            return false;
+        XiPositionGuard garde(s);
+        return RelationsDuPere(pere, [&] {
+            if (!XiLireArticle(s, cadre::Lire32(r, RFils)) || (passer && passer(s)))
+                return false;
+            return action();
+        });
+    }
+
+    static uint32_t NombreDeFils(uint32_t pere)
+    {
+        uint32_t nombre = 0;
+        RelationsDuPere(pere, [&] { return ++nombre, false; });
+        return nombre;
+    }
+
+    // The check of the current link's two ends: one naming no service is reported with its end's message and,
+    // when repairing, deleted by `supprimer`.
+    static bool VerifierBouts(bool reparer, bool signaler, const std::function<void()>& supprimer,
+                              std::string (*tracer)())
+    {
+        R* r = Liens::Courant();
+        if (!r || XiNumeroCourant(r) == 0)
+            return true;
+        const uint32_t relation = XiNumeroCourant(r);
+        const auto relu = [r, relation] { return XiLireArticle(r, relation); };
+        for (const cadre::BoutDeLien& bout : Bouts)
+            if (!cadre::VerifierAvecReparation(
+                    reparer, signaler, bout.incorrect, D.correctionImpossible,
+                    [&] { return relu() && cadre::Existe(Services, cadre::Lire32(r, bout.membre)); }, [] {}, tracer,
+                    supprimer))
+                return false;
+        return true;
+    }
+};
+
+template <class R, const cadre::Table& D, class S, const cadre::Table& Services, const cadre::BoutDeLien (&Bouts)[2]>
+struct PeresFilsServices : LiensPeresFils<R, D, Services, Bouts> {
+    using Base = LiensPeresFils<R, D, Services, Bouts>;
+    using Liens = typename Base::Liens;
+    using Base::PoserPaire;
+    using Base::RFils;
+    using Base::RPere;
+
+    static S* Service() { return cadre::Article<S>(Services); }
 
     // The son of a link read or merged points to its father; rewritten only when it changes.
     static void PointerVersLePere(uint32_t pere, uint32_t fils)
@@ -87,63 +173,6 @@ struct PeresFilsServices : cadre::AccesLiens<R, D, Bouts> {
             s->NumeroServicePere = pere;
             Reecrire(s);
         }
-    }
-
-    // Each link of the father current in turn (the links read first: the routine may delete its own).
-    static bool RelationsDuPere(uint32_t pere, const std::function<bool()>& action)
-    {
-        return pere != 0 && Liens::ParcourirLiensDuPremier(pere, action);
-    }
-    static std::vector<uint32_t> RelationsDuFils(uint32_t fils) { return Liens::LiensDuSecond(fils); }
-
-    // The son's link and its father made current; false when it has none or the father is gone.
-    static bool ChercherPere(uint32_t fils)
-    {
-        R* r = Liens::Courant();
-        S* s = Service();
-        if (!r || !s || fils == 0)
-            return false;
-        std::memset(r, 0, sizeof *r);
-        cadre::Poser32(r, RFils, fils);
-        XiChercher(r, IndexFils);
-        return XiResultat == 1 && XiLireArticle(s, cadre::Lire32(r, RPere));
-    }
-
-    // The father by the links, the service itself without one; current records kept.
-    static uint32_t PereDe(uint32_t service)
-    {
-        R* r = Liens::Courant();
-        if (!r || service == 0)
-            return service;
-        XiPositionGuard garde(r);
-        std::memset(r, 0, sizeof *r);
-        cadre::Poser32(r, RFils, service);
-        XiChercher(r, IndexFils);
-        return XiResultat == 1 ? cadre::Lire32(r, RPere) : service;
-    }
-
-    // Each son current in turn, those `passer` holds for left out; the first true answer stops the walk. The
-    // current service kept.
-    static bool ParcourirFils(uint32_t pere, const std::function<bool()>& action,
-                              const std::function<bool(const S&)>& passer = {})
-    {
-        S* s = Service();
-        R* r = Liens::Courant();
-        if (!s || !r || pere == 0)
-            return false;
-        XiPositionGuard garde(s);
-        return RelationsDuPere(pere, [&] {
-            if (!XiLireArticle(s, cadre::Lire32(r, RFils)) || (passer && passer(*s)))
-                return false;
-            return action();
-        });
-    }
-
-    static uint32_t NombreDeFils(uint32_t pere)
-    {
-        uint32_t nombre = 0;
-        RelationsDuPere(pere, [&] { return ++nombre, false; });
-        return nombre;
     }
 
     // Refused when the two are one service or either does not exist; the father made a father and the son its
@@ -195,25 +224,6 @@ struct PeresFilsServices : cadre::AccesLiens<R, D, Bouts> {
             MarkCurrentBaseModified();
             return true;
         });
-    }
-
-    // The check of the current link's two ends: one naming no service is reported with its end's message and,
-    // when repairing, deleted by `supprimer`.
-    static bool VerifierBouts(bool reparer, bool signaler, const std::function<void()>& supprimer,
-                              std::string (*tracer)())
-    {
-        R* r = Liens::Courant();
-        if (!r || XiNumeroCourant(r) == 0)
-            return true;
-        const uint32_t relation = XiNumeroCourant(r);
-        const auto relu = [r, relation] { return XiLireArticle(r, relation); };
-        for (const cadre::BoutDeLien& bout : Bouts)
-            if (!cadre::VerifierAvecReparation(
-                    reparer, signaler, bout.incorrect, D.correctionImpossible,
-                    [&] { return relu() && cadre::Existe(Services, cadre::Lire32(r, bout.membre)); }, [] {}, tracer,
-                    supprimer))
-                return false;
-        return true;
     }
 
     // The table declared with a base: each son read points to its father.

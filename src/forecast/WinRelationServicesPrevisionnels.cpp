@@ -149,7 +149,8 @@ bool PourChaqueFilsServicePrevisionnel(uint32_t pere, const std::function<bool()
 {
     if (!sauterDesactives)
         return PF::ParcourirFils(pere, action);
-    return PF::ParcourirFils(pere, action, [](const TServicePrevisionnel& s) { return s.Desactive != 0; });
+    return PF::ParcourirFils(pere, action,
+                             [](const void* s) { return static_cast<const TServicePrevisionnel*>(s)->Desactive != 0; });
 }
 
 bool PourChaqueFilsServicePrevisionnelCourant(const std::function<bool()>& action, bool sauterDesactives)

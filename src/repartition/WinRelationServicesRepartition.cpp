@@ -122,7 +122,7 @@ bool ChercherPereDuServiceRepartitionCourant()
     return s && ChercherPereDeServiceRepartition(XiNumeroCourant(s));
 }
 
-uint32_t PereDeServiceRepartition(uint32_t service) { return PF::PereDe(service); }
+uint32_t PereDeServiceRepartition(uint32_t service) { return PF::PereDe(service, service); }
 
 uint32_t PereDuServiceRepartitionCourant()
 {
