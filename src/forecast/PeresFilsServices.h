@@ -16,11 +16,24 @@
 #include "framework/codes/DataChange.h"
 #include "framework/time/ComparaisonCles.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+// The two ends of the father-son links `T` of the services table `services`: the father first, on the index of
+// the pair, the son on its own index (`index`: the table's namespace of index numbers PereFils and Fils); the
+// check's messages name the table with its article ("la RelationServicesPrevisionnels"), and the dump lines are
+// the table's own, each giving the service's first field.
+#define VOK_BOUTS_PERES_FILS(T, pere, fils, services, index, table, tracePere, traceFils)                         \
+    {                                                                                                            \
+        {offsetof(T, pere), &services, index::PereFils, "NumeroServicePere incorrect pour " table " ", tracePere, 1}, \
+        {                                                                                                        \
+            offsetof(T, fils), &services, index::Fils, "NumeroServiceFils incorrect pour " table " ", traceFils, 1  \
+        }                                                                                                        \
+    }
 
 template <class R, const cadre::Table& D, const cadre::Table& Services, const cadre::BoutDeLien (&Bouts)[2]>
 struct LiensPeresFils : cadre::AccesLiens<R, D, Bouts> {

@@ -21,12 +21,9 @@ namespace {
 using TRelPFC = TRelationServicesClassePrev;
 
 // A relation whose two services are not both there is dropped at load.
-constexpr BoutDeLien BoutsPeresFilsC[] = {
-    {offsetof(TRelPFC, ServicePere), &TableServiceClassePrev, IndexRelationServicesClassePrev::PereFils,
-     "NumeroServicePere incorrect pour le RelationServicesClassePrev ", "ServicePere = %d;", 1},
-    {offsetof(TRelPFC, ServiceFils), &TableServiceClassePrev, IndexRelationServicesClassePrev::Fils,
-     "NumeroServiceFils incorrect pour le RelationServicesClassePrev ", "ServiceFils = %d;", 1},
-};
+constexpr BoutDeLien BoutsPeresFilsC[] =
+    VOK_BOUTS_PERES_FILS(TRelPFC, ServicePere, ServiceFils, TableServiceClassePrev, IndexRelationServicesClassePrev,
+                         "le RelationServicesClassePrev", "ServicePere = %d;", "ServiceFils = %d;");
 using PFC = LiensPeresFils<TRelPFC, TableRelationServicesClassePrev, TableServiceClassePrev, BoutsPeresFilsC>;
 constexpr Index IndexPeresFilsC[] = {{true, PFC::ClePremier}, {false, PFC::CleFils}};
 

@@ -20,12 +20,10 @@ namespace {
 
 using TRelPF = TRelationServicesPrevisionnels;
 
-constexpr BoutDeLien BoutsPeresFils[] = {
-    {offsetof(TRelPF, Pere), &TableServicePrevisionnel, IndexRelationServicesPrevisionnels::PereFils,
-     "NumeroServicePere incorrect pour la RelationServicesPrevisionnels ", "ServicesPrevisionnels père = %d;", 1},
-    {offsetof(TRelPF, Fils), &TableServicePrevisionnel, IndexRelationServicesPrevisionnels::Fils,
-     "NumeroServiceFils incorrect pour la RelationServicesPrevisionnels ", "ServicesPrevisionnels fils = %d;", 1},
-};
+constexpr BoutDeLien BoutsPeresFils[] =
+    VOK_BOUTS_PERES_FILS(TRelPF, Pere, Fils, TableServicePrevisionnel, IndexRelationServicesPrevisionnels,
+                         "la RelationServicesPrevisionnels", "ServicesPrevisionnels père = %d;",
+                         "ServicesPrevisionnels fils = %d;");
 using PF = PeresFilsServices<TRelPF, TableRelationServicesPrevisionnels, TServicePrevisionnel, TableServicePrevisionnel,
                              BoutsPeresFils>;
 constexpr Index IndexPeresFils[] = {{true, PF::ClePremier}, {false, PF::CleFils}};

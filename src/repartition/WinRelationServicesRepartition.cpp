@@ -21,12 +21,10 @@ namespace {
 
 using TRelSR = TRelationServicesRepartition;
 
-constexpr BoutDeLien BoutsPeresFils[] = {
-    {offsetof(TRelSR, NumeroServicePere), &TableServiceRepartition, IndexRelationServicesRepartition::PereFils,
-     "NumeroServicePere incorrect pour la RelationServicesRepartition ", "ServicesRepartition père = %d;", 1},
-    {offsetof(TRelSR, NumeroServiceFils), &TableServiceRepartition, IndexRelationServicesRepartition::Fils,
-     "NumeroServiceFils incorrect pour la RelationServicesRepartition ", "ServicesRepartition fils = %d;", 1},
-};
+constexpr BoutDeLien BoutsPeresFils[] =
+    VOK_BOUTS_PERES_FILS(TRelSR, NumeroServicePere, NumeroServiceFils, TableServiceRepartition,
+                         IndexRelationServicesRepartition, "la RelationServicesRepartition",
+                         "ServicesRepartition père = %d;", "ServicesRepartition fils = %d;");
 using PF = PeresFilsServices<TRelSR, TableRelationServicesRepartition, TServiceRepartition, TableServiceRepartition,
                              BoutsPeresFils>;
 // A son has one father at most.
