@@ -485,7 +485,12 @@ std::vector<TColonneService> ColonnesServices(bool professeur)
             continue;
         if (std::string_view(c.Cle) == "FicAffServiceProfesseurHintBesoinsTRMD" && !ReglagesAffService().AvecBesoinsTRMD)
             continue;
-        colonnes.push_back({c.Cle, c.Profondeur, c.Alignement});
+        TColonneService colonne;
+        colonne.Nom = c.Cle;
+        colonne.Titres = TitresColonne(c.Cle, c.Cle);
+        colonne.Profondeur = c.Profondeur;
+        colonne.Alignement = c.Alignement;
+        colonnes.push_back(colonne);
     }
     return colonnes;
 }

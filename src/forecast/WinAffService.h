@@ -5,6 +5,8 @@
 // dictionaries of WinServi; the needs of a discipline, the totals row, and expanding and collapsing groups
 // of lines. The prints of these displays and the column export take the same texts.
 
+#include "lists/ColonnesListe.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -87,11 +89,11 @@ struct TCelluleService {
     uint8_t PositionImage = 0; // 0 right edge (2 in, 1 down), 1 right edge centred (3 in), 2 top-left
 };
 
-// A column of the displays: its title key, its depth, its alignment.
-struct TColonneService {
-    const char* Cle;
-    int32_t Profondeur;
-    uint8_t Alignement;
+// A column of the displays, as the lists' columns: its key (its name and both its titles), its depth, its
+// alignment.
+struct TColonneService : TColonneListe {
+    int32_t Profondeur = 0;
+    uint8_t Alignement = 0;
 };
 // The columns of the teacher display (class display false), in order; the TRMD column only with
 // AvecBesoinsTRMD.

@@ -1,5 +1,6 @@
 #include "forecast/WinRelationServicesClassePrev.h"
 
+#include "forecast/PeresFilsServices.h"
 #include "forecast/WinServiceClassePrev.h"
 
 #include "datafile/CadreTablesOutils.h"
@@ -18,69 +19,19 @@ namespace peres_fils_classe_prev {
 namespace {
 
 using TRelPFC = TRelationServicesClassePrev;
-constexpr uint16_t RPereC = offsetof(TRelPFC, ServicePere), RFilsC = offsetof(TRelPFC, ServiceFils);
-
-constexpr PartieCle ClePereFilsC[] = {{RPereC, 4, ComparerCardinaux}, {RFilsC, 4, ComparerCardinaux}};
-constexpr PartieCle CleFilsC[] = {{RFilsC, 4, ComparerCardinaux}};
-constexpr Index IndexPeresFilsC[] = {{true, ClePereFilsC}, {false, CleFilsC}};
 
 // A relation whose two services are not both there is dropped at load.
-constexpr Champ ChampsPeresFilsC[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, RPereC, 4, Conversion::Reference, &TableServiceClassePrev, RegleReference::Abandonner},
-    {8, 4, RFilsC, 4, Conversion::Reference, &TableServiceClassePrev, RegleReference::Abandonner},
-};
-constexpr Disposition DispositionsPeresFilsC[] = {{TailleRelationServicesClassePrev, ChampsPeresFilsC}};
-
-constexpr ChampTrace TracePeresFilsC[] = {
-    {"ServicePere = %d;", RPereC, 4, GenreTrace::Reference, nullptr, &TableServiceClassePrev, 1},
-    {"ServiceFils = %d;", RFilsC, 4, GenreTrace::Reference, nullptr, &TableServiceClassePrev, 1},
-};
-
-constexpr ControleReference ReferencesPeresFilsC[] = {
-    {RPereC, &TableServiceClassePrev, false, "NumeroServicePere incorrect pour le RelationServicesClassePrev "},
-    {RFilsC, &TableServiceClassePrev, false, "NumeroServiceFils incorrect pour le RelationServicesClassePrev "},
-};
+constexpr BoutDeLien BoutsPeresFilsC[] =
+    VOK_BOUTS_PERES_FILS(TRelPFC, ServicePere, ServiceFils, TableServiceClassePrev, IndexRelationServicesClassePrev,
+                         "le RelationServicesClassePrev", "ServicePere = %d;", "ServiceFils = %d;");
+using PFC = LiensPeresFils<TRelPFC, TableRelationServicesClassePrev, TableServiceClassePrev, BoutsPeresFilsC>;
+constexpr Index IndexPeresFilsC[] = {{true, PFC::ClePremier}, {false, PFC::CleFils}};
 
 TRelPFC* RelationPFCCourante() { return RelationServicesClassePrevCourante(); }
 
-bool RelationsDuPereC(uint32_t pere, const std::function<bool()>& action)
-{
-    return pere != 0 && ParcourirDepuisCle(
-                            TableRelationServicesClassePrev, IndexRelationServicesClassePrev::PereFils,
-                            [pere](void* a) { Poser32(a, RPereC, pere); },
-                            [pere](const void* a) { return Lire32(a, RPereC) == pere; }, action);
-}
+uint32_t PereDeC(uint32_t fils) { return PFC::PereDe(fils, 0); }
 
-std::vector<uint32_t> RelationsDuFilsC(uint32_t fils)
-{
-    return NumerosAvecValeur(TableRelationServicesClassePrev, IndexRelationServicesClassePrev::Fils, RFilsC, fils);
-}
-
-uint32_t PereDeC(uint32_t fils)
-{
-    const std::vector<uint32_t> r = RelationsDuFilsC(fils);
-    return r.empty() ? 0
-                     : SurArticle(TableRelationServicesClassePrev, r.front(), 0u,
-                                  [](void* a) { return static_cast<TRelPFC*>(a)->ServicePere; });
-}
-
-bool FilsDuPereC(uint32_t pere, const std::function<bool()>& action)
-{
-    void* s = Handle(TableServiceClassePrev);
-    TRelPFC* r = RelationPFCCourante();
-    if (!s || !r || pere == 0)
-        return false;
-    XiPositionGuard garde(s);
-    return RelationsDuPereC(pere, [&] { return XiLireArticle(s, r->ServiceFils) && action(); });
-}
-
-uint32_t NombreFilsC(uint32_t pere)
-{
-    uint32_t n = 0;
-    RelationsDuPereC(pere, [&] { return ++n, false; });
-    return n;
-}
+bool FilsDuPereC(uint32_t pere, const std::function<bool()>& action) { return PFC::ParcourirFils(pere, action); }
 
 std::string TraceRelationPFC() { return TracerRelationServicesClassePrevCourante(1); }
 
@@ -94,16 +45,16 @@ const Table TableRelationServicesClassePrev{
     .module = 0x89,
     .tailleArticle = sizeof(TRelPFC),
     .index = IndexPeresFilsC,
-    .dispositions = DispositionsPeresFilsC,
+    .dispositions = PFC::DispositionsPaire,
     // A pair the destination holds already is matched, not added.
-    .membreCle = RPereC,
+    .membreCle = PFC::RPere,
     .largeurCle = 8,
     .indexCle = IndexRelationServicesClassePrev::PereFils,
     .libelle = "RelationServicesClassePrev",
-    .trace = TracePeresFilsC,
+    .trace = PFC::TraceBouts,
     .champsIdentifiants = uint64_t(1),
     .correctionImpossible = "Correction impossible pour le RelationServicesClassePrev ",
-    .references = ReferencesPeresFilsC,
+    .references = PFC::ReferencesBouts,
     .parDefaut = ModeDefauts::Vide,
     .etat = EtatDe<TRelPFC>,
     .verifier = VerifierRelationsServicesClassePrev,
@@ -115,13 +66,13 @@ void InscrireTableRelationsServicesClassePrev()
     InscrireDeclaration(TableRelationServicesClassePrev);
     // A child deleted leaves its parent; a parent deleted has lost its children already.
     InscrireEtapeSuppression(TableServiceClassePrev, RangSuppressionServiceClassePrev::Pere, [](uint32_t service) {
-        for (uint32_t r : RelationsDuFilsC(service))
+        for (uint32_t r : PFC::RelationsDuFils(service))
             AvecArticle(TableRelationServicesClassePrev, r, [] { return SupprimerRelationServicesClassePrev(true); });
-        RelationsDuPereC(service, [] { return SupprimerRelationServicesClassePrev(true), false; });
+        PFC::RelationsDuPere(service, [] { return SupprimerRelationServicesClassePrev(true), false; });
     });
     CrochetsServicesClassePrev& services = CrochetsDesServicesClassePrev();
     services.ParcourirFils = FilsDuPereC;
-    services.NombreDeFils = NombreFilsC;
+    services.NombreDeFils = PFC::NombreDeFils;
     services.Pere = PereDeC;
     services.LierFils = AjouterRelationServicesClassePrev;
 }
@@ -132,27 +83,14 @@ uint32_t NombreRelationsServicesClassePrev() { return Nombre(TableRelationServic
 
 bool AjouterRelationServicesClassePrev(uint32_t pere, uint32_t fils)
 {
-    if (!RelationPFCCourante() || pere == fils || !ServiceClassePrevExiste(pere) || !ServiceClassePrevExiste(fils))
+    if (!RelationPFCCourante() || pere == fils)
         return false;
-    return Creer(TableRelationServicesClassePrev, [&](void* a) {
-        Poser32(a, RPereC, pere);
-        Poser32(a, RFilsC, fils);
-    });
+    return PFC::CreerLien(pere, fils);
 }
 
 bool SupprimerRelationServicesClassePrev(bool) { return SupprimerCourant(TableRelationServicesClassePrev, true); }
 
-bool ChercherPereDuServiceClassePrev(uint32_t fils)
-{
-    TRelPFC* r = RelationPFCCourante();
-    void* s = Handle(TableServiceClassePrev);
-    if (!r || !s || fils == 0)
-        return false;
-    std::memset(r, 0, sizeof *r);
-    r->ServiceFils = fils;
-    XiChercher(r, IndexRelationServicesClassePrev::Fils);
-    return XiResultat == 1 && XiLireArticle(s, r->ServicePere);
-}
+bool ChercherPereDuServiceClassePrev(uint32_t fils) { return PFC::ChercherPere(fils); }
 
 bool AUnPereServiceClassePrevCourant() { return ChercherPereDuServiceClassePrev(NumeroServiceClassePrevCourant()); }
 
@@ -167,20 +105,13 @@ bool VerifierRelationsServicesClassePrev(bool reparer, bool signaler)
         TableRelationServicesClassePrev,
         [r](bool reparer, bool signaler) {
             const uint32_t relation = XiNumeroCourant(r);
-            const std::string impossible = TableRelationServicesClassePrev.correctionImpossible;
-            const auto supprimer = [r, relation] {
-                if (XiLireArticle(r, relation))
-                    SupprimerRelationServicesClassePrev(true);
-            };
-            const auto relu = [r, relation] { return XiLireArticle(r, relation); };
-            return VerifierAvecReparation(
-                       reparer, signaler, ReferencesPeresFilsC[0].incorrect, impossible,
-                       [&] { return relu() && ServiceClassePrevExiste(r->ServicePere); }, [] {}, TraceRelationPFC,
-                       supprimer) &&
-                   VerifierAvecReparation(
-                       reparer, signaler, ReferencesPeresFilsC[1].incorrect, impossible,
-                       [&] { return relu() && ServiceClassePrevExiste(r->ServiceFils); }, [] {}, TraceRelationPFC,
-                       supprimer);
+            return PFC::VerifierBouts(
+                reparer, signaler,
+                [r, relation] {
+                    if (XiLireArticle(r, relation))
+                        SupprimerRelationServicesClassePrev(true);
+                },
+                TraceRelationPFC);
         },
         reparer, signaler);
 }

@@ -29,7 +29,7 @@ void InscrireTableRelationsServicesClassePrev();
 
 TRelationServicesClassePrev* RelationServicesClassePrevCourante();
 uint32_t NombreRelationsServicesClassePrev();
-// Both must exist; the new relation is current.
+// Both must exist and be two; the new relation is current.
 bool AjouterRelationServicesClassePrev(uint32_t pere, uint32_t fils);
 bool SupprimerRelationServicesClassePrev(bool sansConfirmation = true);
 // The relation of the child made current, and its parent in the service table.

@@ -1,5 +1,6 @@
 #include "forecast/WinRelationServicesPrevisionnels.h"
 
+#include "forecast/PeresFilsServices.h"
 #include "forecast/WinServicePrevisionnel.h"
 
 #include "datafile/CadreTablesOutils.h"
@@ -18,115 +19,33 @@ namespace peres_fils_previsionnels {
 namespace {
 
 using TRelPF = TRelationServicesPrevisionnels;
-constexpr uint16_t RPere = offsetof(TRelPF, Pere), RFils = offsetof(TRelPF, Fils);
 
-constexpr PartieCle ClePereFils[] = {{RPere, 4, ComparerCardinaux}, {RFils, 4, ComparerCardinaux}};
-constexpr PartieCle CleFils[] = {{RFils, 4, ComparerCardinaux}};
-constexpr Index IndexPeresFils[] = {{true, ClePereFils}, {false, CleFils}};
+constexpr BoutDeLien BoutsPeresFils[] =
+    VOK_BOUTS_PERES_FILS(TRelPF, Pere, Fils, TableServicePrevisionnel, IndexRelationServicesPrevisionnels,
+                         "la RelationServicesPrevisionnels", "ServicesPrevisionnels père = %d;",
+                         "ServicesPrevisionnels fils = %d;");
+using PF = PeresFilsServices<TRelPF, TableRelationServicesPrevisionnels, TServicePrevisionnel, TableServicePrevisionnel,
+                             BoutsPeresFils>;
+constexpr Index IndexPeresFils[] = {{true, PF::ClePremier}, {false, PF::CleFils}};
 
-// A relation whose two services are not both there is dropped at load.
-constexpr Champ ChampsPeresFils[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, RPere, 4, Conversion::Reference, &TableServicePrevisionnel, RegleReference::Abandonner},
-    {8, 4, RFils, 4, Conversion::Reference, &TableServicePrevisionnel, RegleReference::Abandonner},
-};
-constexpr Disposition DispositionsPeresFils[] = {{TailleRelationServicesPrevisionnels, ChampsPeresFils}};
-
-constexpr ChampTrace TracePeresFils[] = {
-    {"ServicesPrevisionnels père = %d;", RPere, 4, GenreTrace::Reference, nullptr, &TableServicePrevisionnel, 1},
-    {"ServicesPrevisionnels fils = %d;", RFils, 4, GenreTrace::Reference, nullptr, &TableServicePrevisionnel, 1},
-};
-
-constexpr ControleReference ReferencesPeresFils[] = {
-    {RPere, &TableServicePrevisionnel, false, "NumeroServicePere incorrect pour la RelationServicesPrevisionnels "},
-    {RFils, &TableServicePrevisionnel, false, "NumeroServiceFils incorrect pour la RelationServicesPrevisionnels "},
-};
 constexpr const char* MessagePlusieursPeres = "Service fils avec plusieurs peres ";
 
 TRelPF* RelationPFCourante() { return RelationServicesPrevisionnelsCourante(); }
-
-void ReecrireServicePF(TServicePrevisionnel* s)
-{
-    if (XiModifier(s))
-        MarkCurrentBaseModified();
-}
-
-// The child of a relation read or merged points to its parent.
-void PointerVersLePere(uint32_t pere, uint32_t fils)
-{
-    TServicePrevisionnel* s = ServicePrevisionnelCourant();
-    if (!s)
-        return;
-    XiPositionGuard garde(s);
-    if (XiLireArticle(s, fils) && s->NumeroServicePere != pere) {
-        s->NumeroServicePere = pere;
-        XiModifier(s);
-    }
-}
-
-// The parent made its own parent, the child its child; each written back only when it changed.
-void LierFils(uint32_t pere, uint32_t fils)
-{
-    TServicePrevisionnel* s = ServicePrevisionnelCourant();
-    if (!s)
-        return;
-    XiPositionGuard garde(s);
-    if (XiLireArticle(s, pere) && (!s->EstPere || s->NumeroServicePere != pere)) {
-        s->EstPere = 1;
-        s->NumeroServicePere = pere;
-        ReecrireServicePF(s);
-    }
-    if (XiLireArticle(s, fils) && (s->EstPere || s->NumeroServicePere != pere)) {
-        s->EstPere = 0;
-        s->NumeroServicePere = pere;
-        ReecrireServicePF(s);
-    }
-}
-
-bool RelationsDuPere(uint32_t pere, const std::function<bool()>& action)
-{
-    return pere != 0 && ParcourirDepuisCle(
-                            TableRelationServicesPrevisionnels, IndexRelationServicesPrevisionnels::PereFils,
-                            [pere](void* a) { Poser32(a, RPere, pere); },
-                            [pere](const void* a) { return Lire32(a, RPere) == pere; }, action);
-}
-
-std::vector<uint32_t> RelationsDuFils(uint32_t fils)
-{
-    return NumerosAvecValeur(TableRelationServicesPrevisionnels, IndexRelationServicesPrevisionnels::Fils, RFils, fils);
-}
-
-TRelPF* PoserPaire(uint32_t pere, uint32_t fils)
-{
-    TRelPF* r = RelationPFCourante();
-    if (r) {
-        std::memset(r, 0, sizeof *r);
-        r->Pere = pere;
-        r->Fils = fils;
-    }
-    return r;
-}
 
 // A source relation whose child already has a parent in the destination is not added: the child keeps it.
 bool PreparerFusionPereFils(void* article, const TypeTransfertBases&)
 {
     const TRelPF source = *static_cast<TRelPF*>(article);
-    const std::vector<uint32_t> existantes = RelationsDuFils(source.Fils);
+    const std::vector<uint32_t> existantes = PF::RelationsDuFils(source.Fils);
     // The seek used the work record, which is the one to add.
     std::memcpy(article, &source, sizeof source);
     if (existantes.empty())
         return true;
     const uint32_t pere = SurArticle(TableRelationServicesPrevisionnels, existantes.front(), 0u,
                                      [](void* a) { return static_cast<TRelPF*>(a)->Pere; });
-    PointerVersLePere(pere, source.Fils);
+    PF::PointerVersLePere(pere, source.Fils);
     std::memcpy(article, &source, sizeof source);
     return false;
-}
-
-void ApresFusionPereFils(const void*, void* destination, const TypeTransfertBases&)
-{
-    const TRelPF& r = *static_cast<const TRelPF*>(destination);
-    PointerVersLePere(r.Pere, r.Fils);
 }
 
 std::string TraceRelationPF() { return TracerRelationServicesPrevisionnelsCourante(1); }
@@ -143,10 +62,10 @@ void RetirerDuPere(uint32_t service)
         return;
     if (s->EstPere) {
         // Children that could not go are left standing alone.
-        RelationsDuPere(service, [] { return SupprimerRelationServicesPrevisionnels(true), false; });
+        PF::RelationsDuPere(service, [] { return SupprimerRelationServicesPrevisionnels(true), false; });
         return;
     }
-    for (uint32_t relation : RelationsDuFils(service)) {
+    for (uint32_t relation : PF::RelationsDuFils(service)) {
         TRelPF* r = RelationPFCourante();
         if (!XiLireArticle(r, relation))
             continue;
@@ -158,7 +77,8 @@ void RetirerDuPere(uint32_t service)
             --s->NombreDeFils;
         if (s->NombreDeGroupes > 0 && s->DureeDedoublee > 0)
             --s->NombreDeGroupes;
-        ReecrireServicePF(s);
+        if (XiModifier(s))
+            MarkCurrentBaseModified();
         if (NombreFilsServicePrevisionnel(pere) == 0)
             if (const auto& creer = CrochetsDesServicesPrevisionnels().CreerCoursPrevisionnel)
                 creer(pere);
@@ -175,31 +95,22 @@ const Table TableRelationServicesPrevisionnels{
     .module = 0x72,
     .tailleArticle = sizeof(TRelPF),
     .index = IndexPeresFils,
-    .dispositions = DispositionsPeresFils,
-    .membreCle = RPere,
+    .dispositions = PF::DispositionsPaire,
+    .membreCle = PF::RPere,
     .largeurCle = 8,
     .libelle = "RelationServicesPrevisionnels",
-    .trace = TracePeresFils,
+    .trace = PF::TraceBouts,
     .champsIdentifiants = uint64_t(1),
     .correctionImpossible = "Correction impossible pour la RelationServicesPrevisionnels ",
-    .references = ReferencesPeresFils,
+    .references = PF::ReferencesBouts,
     .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionPereFils,
-    .apresFusion = ApresFusionPereFils,
+    .apresFusion = PF::ApresFusion,
     .etat = EtatDe<TRelPF>,
     .verifier = VerifierRelationsServicesPrevisionnels,
 };
 
-void DeclarerTableRelationsServicesPrevisionnels(TNetBase& base)
-{
-    Declarer(TableRelationServicesPrevisionnels, base);
-    EtatTable* e = Unites<Unite<TRelPF>>()[&base].get();
-    // Each child read points to its parent.
-    e->descripteur->SurApresLectureArticle = [](void*, void* h, uint32_t, int32_t mode) {
-        if (mode == ModeLectureArticle && XiNumeroCourant(h) != 0)
-            PointerVersLePere(static_cast<TRelPF*>(h)->Pere, static_cast<TRelPF*>(h)->Fils);
-    };
-}
+void DeclarerTableRelationsServicesPrevisionnels(TNetBase& base) { PF::Declarer(base); }
 
 void InscrireTableRelationsServicesPrevisionnels()
 {
@@ -209,9 +120,7 @@ void InscrireTableRelationsServicesPrevisionnels()
     CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
     services.ParcourirFils = PourChaqueFilsServicePrevisionnel;
     services.NombreDeFils = NombreFilsServicePrevisionnel;
-    services.LierFilsSeul = [](uint32_t pere, uint32_t fils) {
-        return PoserPaire(pere, fils) && AjouterRelationServicesPrevisionnelsCourante();
-    };
+    services.LierFilsSeul = PF::LierSeul;
 }
 
 TRelationServicesPrevisionnels* RelationServicesPrevisionnelsCourante()
@@ -223,55 +132,11 @@ uint32_t NombreRelationsServicesPrevisionnels() { return Nombre(TableRelationSer
 
 bool AjouterRelationServicesPrevisionnelsCourante() { return AjouterCourant(TableRelationServicesPrevisionnels); }
 
-bool AjouterRelationServicesPrevisionnels(uint32_t pere, uint32_t fils)
-{
-    if (!RelationPFCourante() || pere == fils || !ServicePrevisionnelExiste(pere) || !ServicePrevisionnelExiste(fils))
-        return false;
-    return RunDataChange(Code(TableRelationServicesPrevisionnels, 1), [&] {
-        PoserPaire(pere, fils);
-        if (!AjouterRelationServicesPrevisionnelsCourante())
-            return false;
-        const uint32_t n = XiNumeroCourant(RelationPFCourante());
-        LierFils(pere, fils);
-        XiLireArticle(RelationPFCourante(), n);
-        return true;
-    });
-}
+bool AjouterRelationServicesPrevisionnels(uint32_t pere, uint32_t fils) { return PF::Ajouter(pere, fils); }
 
-bool SupprimerRelationServicesPrevisionnels(bool)
-{
-    TRelPF* r = RelationPFCourante();
-    if (!r || XiNumeroCourant(r) == 0 || !XiLireArticle(r, XiNumeroCourant(r)))
-        return false;
-    const uint32_t relation = XiNumeroCourant(r);
-    const uint32_t fils = r->Fils;
-    return RunDataChange(Code(TableRelationServicesPrevisionnels, 3), [&] {
-        if (TServicePrevisionnel* s = ServicePrevisionnelCourant()) {
-            XiPositionGuard garde(s);
-            if (XiLireArticle(s, fils)) {
-                s->EstPere = 1;
-                s->NumeroServicePere = fils;
-                ReecrireServicePF(s);
-            }
-        }
-        if (!XiLireArticle(r, relation) || !XiSupprimer(r))
-            return false;
-        MarkCurrentBaseModified();
-        return true;
-    });
-}
+bool SupprimerRelationServicesPrevisionnels(bool) { return PF::SupprimerCourant(); }
 
-bool ChercherPereDuServicePrevisionnel(uint32_t fils)
-{
-    TRelPF* r = RelationPFCourante();
-    TServicePrevisionnel* s = ServicePrevisionnelCourant();
-    if (!r || !s || fils == 0)
-        return false;
-    std::memset(r, 0, sizeof *r);
-    r->Fils = fils;
-    XiChercher(r, IndexRelationServicesPrevisionnels::Fils);
-    return XiResultat == 1 && XiLireArticle(s, r->Pere);
-}
+bool ChercherPereDuServicePrevisionnel(uint32_t fils) { return PF::ChercherPere(fils); }
 
 bool ChercherPereDuServicePrevisionnelCourant()
 {
@@ -280,16 +145,10 @@ bool ChercherPereDuServicePrevisionnelCourant()
 
 bool PourChaqueFilsServicePrevisionnel(uint32_t pere, const std::function<bool()>& action, bool sauterDesactives)
 {
-    TServicePrevisionnel* s = ServicePrevisionnelCourant();
-    TRelPF* r = RelationPFCourante();
-    if (!s || !r || pere == 0)
-        return false;
-    XiPositionGuard garde(s);
-    return RelationsDuPere(pere, [&] {
-        if (!XiLireArticle(s, r->Fils) || (sauterDesactives && s->Desactive))
-            return false;
-        return action();
-    });
+    if (!sauterDesactives)
+        return PF::ParcourirFils(pere, action);
+    return PF::ParcourirFils(pere, action,
+                             [](const void* s) { return static_cast<const TServicePrevisionnel*>(s)->Desactive != 0; });
 }
 
 bool PourChaqueFilsServicePrevisionnelCourant(const std::function<bool()>& action, bool sauterDesactives)
@@ -297,12 +156,7 @@ bool PourChaqueFilsServicePrevisionnelCourant(const std::function<bool()>& actio
     return PourChaqueFilsServicePrevisionnel(NumeroServicePrevisionnelCourant(), action, sauterDesactives);
 }
 
-uint32_t NombreFilsServicePrevisionnel(uint32_t pere)
-{
-    uint32_t nombre = 0;
-    RelationsDuPere(pere, [&] { return ++nombre, false; });
-    return nombre;
-}
+uint32_t NombreFilsServicePrevisionnel(uint32_t pere) { return PF::NombreDeFils(pere); }
 
 bool PourChaqueRelationServicesPrevisionnels(int32_t index, const std::function<bool()>& action)
 {
@@ -315,21 +169,15 @@ bool VerifierRelationServicesPrevisionnelsCourante(bool reparer, bool signaler)
     if (!r || XiNumeroCourant(r) == 0)
         return true;
     const uint32_t relation = XiNumeroCourant(r);
-    const std::string impossible = TableRelationServicesPrevisionnels.correctionImpossible;
     const auto supprimer = [r, relation] {
         if (XiLireArticle(r, relation))
             SupprimerRelationServicesPrevisionnels(true);
     };
-    const auto relu = [r, relation] { return XiLireArticle(r, relation); };
-    return VerifierAvecReparation(
-               reparer, signaler, ReferencesPeresFils[0].incorrect, impossible,
-               [&] { return relu() && ServicePrevisionnelExiste(r->Pere); }, [] {}, TraceRelationPF, supprimer) &&
+    return PF::VerifierBouts(reparer, signaler, supprimer, TraceRelationPF) &&
            VerifierAvecReparation(
-               reparer, signaler, ReferencesPeresFils[1].incorrect, impossible,
-               [&] { return relu() && ServicePrevisionnelExiste(r->Fils); }, [] {}, TraceRelationPF, supprimer) &&
-           VerifierAvecReparation(
-               reparer, signaler, MessagePlusieursPeres, impossible,
-               [&] { return relu() && RelationsDuFils(r->Fils).size() == 1; }, [] {}, TraceRelationPF, supprimer);
+               reparer, signaler, MessagePlusieursPeres, TableRelationServicesPrevisionnels.correctionImpossible,
+               [&] { return XiLireArticle(r, relation) && PF::RelationsDuFils(r->Fils).size() == 1; }, [] {},
+               TraceRelationPF, supprimer);
 }
 
 bool VerifierRelationsServicesPrevisionnels(bool reparer, bool signaler)

@@ -33,7 +33,7 @@ TRelationServicesPrevisionnels* RelationServicesPrevisionnelsCourante();
 uint32_t NombreRelationsServicesPrevisionnels();
 // The work record under the next Ident; touches no service.
 bool AjouterRelationServicesPrevisionnelsCourante();
-// Refused when either service does not exist.
+// Refused when either service does not exist or the two are one.
 bool AjouterRelationServicesPrevisionnels(uint32_t pere, uint32_t fils);
 // The current relation; its child first becomes a parent of itself.
 bool SupprimerRelationServicesPrevisionnels(bool sansConfirmation = true);

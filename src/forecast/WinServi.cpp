@@ -114,6 +114,14 @@ bool AvantDansIndex1(const TLigneService& a, const TLigneService& b)
 }
 
 // Lines are inserted, or their durations added to the line of the same key; a lookup allocates nothing.
+void Ajouter(TLigneService& a, const TLigneService& b)
+{
+    a.Duree += b.Duree;
+    a.DureeComplementaire += b.DureeComplementaire;
+    a.DureePonderee += b.DureePonderee;
+    a.Ecart += b.Ecart;
+}
+
 class TInsertion {
 public:
     explicit TInsertion(std::vector<TLigneService>& lignes) : FLignes(lignes)
@@ -137,6 +145,14 @@ public:
         const uint32_t n = uint32_t(FLignes.size());
         FParCle.emplace(h, n);
         return n;
+    }
+    // The line moved in when its key is new; otherwise its durations added to the line found.
+    void Cumuler(TLigneService& ligne)
+    {
+        bool cree = false;
+        const uint32_t n = Inserer(ligne, cree);
+        if (!cree)
+            Ajouter(FLignes[n - 1], ligne);
     }
 
 private:
@@ -328,7 +344,7 @@ TRessourcesCours RessourcesDuCoursCourant()
 
 // ---- Teacher display -------------------------------------------------------------------------------------
 
-void DetailsProfesseursDeLaBase(TInsertion& insertion, std::vector<TLigneService>& lignes)
+void DetailsProfesseursDeLaBase(TInsertion& insertion)
 {
     TCours* c = TableCoursCourante();
     void* relations = cadre::Handle(TableRelationCoursRessource);
@@ -388,25 +404,19 @@ void DetailsProfesseursDeLaBase(TInsertion& insertion, std::vector<TLigneService
             l.Duree = prorata;
             l.DureePonderee = AppliquerPonderation(TypeDuree{prorata}, coefficient).Valeur;
             l.Ecart = l.DureePonderee - l.Duree;
-            bool cree = false;
-            const uint32_t n = insertion.Inserer(l, cree);
-            if (!cree) {
-                TLigneService& e = lignes[n - 1];
-                e.Duree += l.Duree;
-                e.DureeComplementaire += l.DureeComplementaire;
-                e.DureePonderee += l.DureePonderee;
-                e.Ecart += l.Ecart;
-            }
+            insertion.Cumuler(l);
         }
     }
 }
 
-void Ajouter(TLigneService& a, const TLigneService& b)
+// The detail lines of every open base, each one of a key already there added to that line.
+void LignesDesBasesOuvertes(std::vector<TLigneService>& lignes, void (*details)(TInsertion& insertion))
 {
-    a.Duree += b.Duree;
-    a.DureeComplementaire += b.DureeComplementaire;
-    a.DureePonderee += b.DureePonderee;
-    a.Ecart += b.Ecart;
+    TInsertion insertion(lignes);
+    for (int32_t base : BasesOuvertesServices()) {
+        BaseCouranteGuard garde(base);
+        details(insertion);
+    }
 }
 
 void CalculerServicesProfesseurs()
@@ -414,13 +424,7 @@ void CalculerServicesProfesseurs()
     TEtat& etat = Etat();
     TDictionnairesServices& d = DictionnairesServices();
     const uint8_t niveau = ReglagesServices().NiveauDetailProfesseur;
-    {
-        TInsertion insertion(etat.Lignes);
-        for (int32_t base : BasesOuvertesServices()) {
-            BaseCouranteGuard garde(base);
-            DetailsProfesseursDeLaBase(insertion, etat.Lignes);
-        }
-    }
+    LignesDesBasesOuvertes(etat.Lignes, DetailsProfesseursDeLaBase);
     d.Disciplines.Classer();
     d.Professeurs.Classer();
     d.Ressources.Classer();
@@ -554,7 +558,7 @@ void CalculerServicesProfesseurs()
 
 // ---- Class display ---------------------------------------------------------------------------------------
 
-void DetailsClassesDeLaBase(TInsertion& insertion, std::vector<TLigneService>& lignes)
+void DetailsClassesDeLaBase(TInsertion& insertion)
 {
     TCours* c = TableCoursCourante();
     void* relations = cadre::Handle(TableRelationCoursRessource);
@@ -628,14 +632,7 @@ void DetailsClassesDeLaBase(TInsertion& insertion, std::vector<TLigneService>& l
             for (const auto& [g, r] : ressources.Toutes)
                 if (!(g == genre && r == ressource) && g < l.CoursAvec.size())
                     AjouterTrie(l.CoursAvec[g], r);
-            bool cree = false;
-            const uint32_t n = insertion.Inserer(l, cree);
-            if (!cree) {
-                TLigneService& e = lignes[n - 1];
-                e.Duree += l.Duree;
-                e.DureeComplementaire += l.DureeComplementaire;
-                e.DureePonderee += l.DureePonderee;
-            }
+            insertion.Cumuler(l);
         }
     }
 }
@@ -645,13 +642,7 @@ void CalculerServicesClasses()
     TEtat& etat = Etat();
     TDictionnairesServices& d = DictionnairesServices();
     const uint8_t niveau = ReglagesServices().NiveauDetailClasse;
-    {
-        TInsertion insertion(etat.Lignes);
-        for (int32_t base : BasesOuvertesServices()) {
-            BaseCouranteGuard garde(base);
-            DetailsClassesDeLaBase(insertion, etat.Lignes);
-        }
-    }
+    LignesDesBasesOuvertes(etat.Lignes, DetailsClassesDeLaBase);
     d.Professeurs.Classer();
     d.Ressources.Classer();
     d.Matieres.Classer();
@@ -687,14 +678,7 @@ void CalculerServicesClasses()
                 l.DureeComplementaire = detail.DureeComplementaire;
             }
             l.DureePonderee = detail.DureePonderee;
-            bool cree = false;
-            const uint32_t n = insertion.Inserer(l, cree);
-            if (!cree) {
-                TLigneService& e = etat.Lignes[n - 1];
-                e.DureePonderee += l.DureePonderee;
-                e.Duree += l.Duree;
-                e.DureeComplementaire += l.DureeComplementaire;
-            }
+            insertion.Cumuler(l);
         };
         totaliser(detail.RangPrincipal, detail.Classe);
         const TEntreeRessource* r = d.Ressources.Article(detail.Ressource);
@@ -707,14 +691,7 @@ void CalculerServicesClasses()
         for (auto& g : lm.CoursAvec)
             g.clear();
         lm.Visible = niveau > 1;
-        bool cree = false;
-        const uint32_t n = insertion.Inserer(lm, cree);
-        if (!cree) {
-            TLigneService& e = etat.Lignes[n - 1];
-            e.Duree += lm.Duree;
-            e.DureeComplementaire += lm.DureeComplementaire;
-            e.DureePonderee += lm.DureePonderee;
-        }
+        insertion.Cumuler(lm);
     }
 }
 

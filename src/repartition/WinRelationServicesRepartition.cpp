@@ -2,6 +2,8 @@
 
 #include "repartition/WinServiceRepartition.h"
 
+#include "forecast/PeresFilsServices.h"
+
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -17,86 +19,24 @@ using namespace cadre;
 namespace peres_fils_repartition {
 namespace {
 
-constexpr uint16_t RPere = offsetof(TRelationServicesRepartition, NumeroServicePere),
-                   RFils = offsetof(TRelationServicesRepartition, NumeroServiceFils);
+using TRelSR = TRelationServicesRepartition;
 
-constexpr PartieCle ClePereFils[] = {{RPere, 4, ComparerCardinaux}, {RFils, 4, ComparerCardinaux}};
-constexpr PartieCle CleFils[] = {{RFils, 4, ComparerCardinaux}};
-constexpr Index IndexPeresFils[] = {{true, ClePereFils}, {true, CleFils}};
+constexpr BoutDeLien BoutsPeresFils[] =
+    VOK_BOUTS_PERES_FILS(TRelSR, NumeroServicePere, NumeroServiceFils, TableServiceRepartition,
+                         IndexRelationServicesRepartition, "la RelationServicesRepartition",
+                         "ServicesRepartition père = %d;", "ServicesRepartition fils = %d;");
+using PF = PeresFilsServices<TRelSR, TableRelationServicesRepartition, TServiceRepartition, TableServiceRepartition,
+                             BoutsPeresFils>;
+// A son has one father at most.
+constexpr Index IndexPeresFils[] = {{true, PF::ClePremier}, {true, PF::CleFils}};
 
-constexpr Champ ChampsPeresFils[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, RPere, 4, Conversion::Reference, &TableServiceRepartition, RegleReference::Abandonner},
-    {8, 4, RFils, 4, Conversion::Reference, &TableServiceRepartition, RegleReference::Abandonner},
-};
-constexpr Disposition DispositionsPeresFils[] = {{TailleEnregistrementRelationServicesRepartition, ChampsPeresFils}};
-
-constexpr ChampTrace TracePeresFils[] = {
-    {"ServicesRepartition père = %d;", RPere, 4, GenreTrace::Reference, nullptr, &TableServiceRepartition, 1},
-    {"ServicesRepartition fils = %d;", RFils, 4, GenreTrace::Reference, nullptr, &TableServiceRepartition, 1},
-};
-
-constexpr ControleReference ReferencesPeresFils[] = {
-    {RPere, &TableServiceRepartition, false, "NumeroServicePere incorrect pour la RelationServicesRepartition "},
-    {RFils, &TableServiceRepartition, false, "NumeroServiceFils incorrect pour la RelationServicesRepartition "},
-};
-
-// The son of a relation read or merged points to its father.
-void PointerVersLePere(const void* relation)
+// A father loses the duration of a son it has as much of, and the son.
+void RetirerFils(TServiceRepartition& pere, const TServiceRepartition& fils)
 {
-    const auto* r = static_cast<const TRelationServicesRepartition*>(relation);
-    TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!s)
-        return;
-    XiPositionGuard garde(s);
-    if (XiLireArticle(s, r->NumeroServiceFils)) {
-        s->NumeroServicePere = r->NumeroServicePere;
-        XiModifier(s);
-    }
-}
-
-void ApresFusionPereFils(const void*, void* destination, const TypeTransfertBases&) { PointerVersLePere(destination); }
-
-// The son of the current relation made its father's son, the father a father: the group fields follow the
-// relation. A plain rewrite, outside any treatment code.
-void LierFils(uint32_t pere, uint32_t fils)
-{
-    TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!s)
-        return;
-    XiPositionGuard garde(s);
-    if (XiLireArticle(s, pere) && (!s->EstPere || s->NumeroServicePere != pere)) {
-        s->EstPere = 1;
-        s->NumeroServicePere = pere;
-        if (XiModifier(s))
-            MarkCurrentBaseModified();
-    }
-    if (XiLireArticle(s, fils) && (s->EstPere || s->NumeroServicePere != pere)) {
-        s->EstPere = 0;
-        s->NumeroServicePere = pere;
-        if (XiModifier(s))
-            MarkCurrentBaseModified();
-    }
-}
-
-bool RelationsDuPere(uint32_t pere, const std::function<bool()>& action)
-{
-    return ParcourirDepuisCle(
-        TableRelationServicesRepartition, IndexRelationServicesRepartition::PereFils,
-        [pere](void* a) { Poser32(a, RPere, pere); }, [pere](const void* a) { return Lire32(a, RPere) == pere; },
-        action);
-}
-
-// The work record cleared and given the pair.
-TRelationServicesRepartition* PoserPaire(uint32_t pere, uint32_t fils)
-{
-    TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-    if (r) {
-        std::memset(r, 0, sizeof *r);
-        r->NumeroServicePere = pere;
-        r->NumeroServiceFils = fils;
-    }
-    return r;
+    if (pere.DureeService >= fils.DureeService)
+        pere.DureeService -= fils.DureeService;
+    if (pere.NombreDeFils > 0)
+        --pere.NombreDeFils;
 }
 
 std::string TraceRelationPereFils() { return TracerRelationServicesRepartitionCourante(1); }
@@ -111,30 +51,21 @@ const Table TableRelationServicesRepartition{
     .module = 0x70,
     .tailleArticle = sizeof(TRelationServicesRepartition),
     .index = IndexPeresFils,
-    .dispositions = DispositionsPeresFils,
+    .dispositions = PF::DispositionsPaire,
     // A pair present in the destination is matched, not added.
-    .membreCle = RPere,
+    .membreCle = PF::RPere,
     .largeurCle = 8,
     .libelle = "RelationServicesRepartition",
-    .trace = TracePeresFils,
+    .trace = PF::TraceBouts,
     .correctionImpossible = "Correction impossible pour la RelationServicesRepartition ",
-    .references = ReferencesPeresFils,
+    .references = PF::ReferencesBouts,
     .parDefaut = ModeDefauts::Vide,
-    .apresFusion = ApresFusionPereFils,
+    .apresFusion = PF::ApresFusion,
     .etat = EtatDe<TRelationServicesRepartition>,
     .verifierCourant = VerifierRelationServicesRepartitionCourante,
 };
 
-void DeclarerTableRelationsServicesRepartition(TNetBase& base)
-{
-    Declarer(TableRelationServicesRepartition, base);
-    EtatTable* e = Unites<Unite<TRelationServicesRepartition>>()[&base].get();
-    // Each son read points to its father.
-    e->descripteur->SurApresLectureArticle = [](void*, void* h, uint32_t, int32_t mode) {
-        if (mode == ModeLectureArticle && XiNumeroCourant(h) != 0)
-            PointerVersLePere(h);
-    };
-}
+void DeclarerTableRelationsServicesRepartition(TNetBase& base) { PF::Declarer(base); }
 
 void InscrireTableRelationsServicesRepartition()
 {
@@ -145,7 +76,7 @@ void InscrireTableRelationsServicesRepartition()
     services.LierFils = [](uint32_t pere, uint32_t fils, bool seule) {
         if (!seule)
             return AjouterRelationServicesRepartition(pere, fils);
-        return PoserPaire(pere, fils) && AjouterRelationServicesRepartitionCourante();
+        return PF::LierSeul(pere, fils);
     };
     services.PereDe = PereDeServiceRepartition;
     services.ParcourirFils = ParcourirFilsDeServiceRepartition;
@@ -155,13 +86,11 @@ void InscrireTableRelationsServicesRepartition()
         TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
         if (!r)
             return;
-        RelationsDuPere(service, [] { return SupprimerRelationServicesRepartitionCourante(), false; });
+        PF::RelationsDuPere(service, [] { return SupprimerRelationServicesRepartitionCourante(), false; });
         XiPositionGuard garde(r);
-        std::memset(r, 0, sizeof *r);
-        r->NumeroServiceFils = service;
-        XiChercher(r, IndexRelationServicesRepartition::Fils);
-        if (XiResultat == 1)
-            SupprimerRelationServicesRepartitionCourante();
+        for (uint32_t relation : PF::RelationsDuFils(service))
+            if (XiLireArticle(r, relation))
+                SupprimerRelationServicesRepartitionCourante();
     });
 }
 
@@ -174,67 +103,16 @@ uint32_t NombreRelationsServicesRepartition() { return Nombre(TableRelationServi
 
 bool AjouterRelationServicesRepartitionCourante() { return AjouterCourant(TableRelationServicesRepartition); }
 
-bool AjouterRelationServicesRepartition(uint32_t pere, uint32_t fils)
-{
-    TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-    if (!r || !ServiceRepartitionExiste(pere) || !ServiceRepartitionExiste(fils))
-        return false;
-    return RunDataChange(Code(TableRelationServicesRepartition, 1), [&] {
-        PoserPaire(pere, fils);
-        if (!AjouterRelationServicesRepartitionCourante())
-            return false;
-        LierFils(pere, fils);
-        return true;
-    });
-}
+bool AjouterRelationServicesRepartition(uint32_t pere, uint32_t fils) { return PF::Ajouter(pere, fils); }
 
-bool SupprimerRelationServicesRepartitionCourante()
-{
-    TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-    if (!r || XiNumeroCourant(r) == 0 || !XiLireArticle(r, XiNumeroCourant(r)))
-        return false;
-    const uint32_t relation = XiNumeroCourant(r);
-    const uint32_t pere = r->NumeroServicePere, fils = r->NumeroServiceFils;
-    return RunDataChange(Code(TableRelationServicesRepartition, 3), [&] {
-        TServiceRepartition* s = ServiceRepartitionCourant();
-        if (s) {
-            XiPositionGuard garde(s);
-            // The son stands alone again; its father loses its duration (when it has as much) and one son.
-            double duree = 0;
-            if (XiLireArticle(s, fils)) {
-                duree = s->DureeService;
-                s->EstPere = 1;
-                s->NumeroServicePere = fils;
-                XiModifier(s);
-            }
-            if (XiLireArticle(s, pere)) {
-                if (s->DureeService >= duree)
-                    s->DureeService -= duree;
-                --s->NombreDeFils;
-                XiModifier(s);
-            }
-        }
-        return XiLireArticle(r, relation) && XiSupprimer(r);
-    });
-}
+bool SupprimerRelationServicesRepartitionCourante() { return PF::SupprimerCourant(RetirerFils); }
 
 bool ChercherRelationServicesRepartition(uint32_t pere, uint32_t fils)
 {
-    TRelationServicesRepartition* r = PoserPaire(pere, fils);
-    return r && ChercherDansIndex(r, IndexRelationServicesRepartition::PereFils);
+    return PF::ChercherLien(pere, fils);
 }
 
-bool ChercherPereDeServiceRepartition(uint32_t fils)
-{
-    TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-    TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!r || !s || fils == 0)
-        return false;
-    std::memset(r, 0, sizeof *r);
-    r->NumeroServiceFils = fils;
-    XiChercher(r, IndexRelationServicesRepartition::Fils);
-    return XiResultat == 1 && XiLireArticle(s, r->NumeroServicePere);
-}
+bool ChercherPereDeServiceRepartition(uint32_t fils) { return PF::ChercherPere(fils); }
 
 bool ChercherPereDuServiceRepartitionCourant()
 {
@@ -242,17 +120,7 @@ bool ChercherPereDuServiceRepartitionCourant()
     return s && ChercherPereDeServiceRepartition(XiNumeroCourant(s));
 }
 
-uint32_t PereDeServiceRepartition(uint32_t service)
-{
-    TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-    if (!r || service == 0)
-        return service;
-    XiPositionGuard garde(r);
-    std::memset(r, 0, sizeof *r);
-    r->NumeroServiceFils = service;
-    XiChercher(r, IndexRelationServicesRepartition::Fils);
-    return XiResultat == 1 ? r->NumeroServicePere : service;
-}
+uint32_t PereDeServiceRepartition(uint32_t service) { return PF::PereDe(service, service); }
 
 uint32_t PereDuServiceRepartitionCourant()
 {
@@ -262,12 +130,7 @@ uint32_t PereDuServiceRepartitionCourant()
 
 bool ParcourirFilsDeServiceRepartition(uint32_t pere, const std::function<bool()>& action)
 {
-    TServiceRepartition* s = ServiceRepartitionCourant();
-    TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-    if (!s || !r || pere == 0)
-        return false;
-    XiPositionGuard garde(s);
-    return RelationsDuPere(pere, [&] { return XiLireArticle(s, r->NumeroServiceFils) && action(); });
+    return PF::ParcourirFils(pere, action);
 }
 
 bool ParcourirFilsDuServiceRepartitionCourant(const std::function<bool()>& action)
@@ -276,13 +139,7 @@ bool ParcourirFilsDuServiceRepartitionCourant(const std::function<bool()>& actio
     return s && ParcourirFilsDeServiceRepartition(XiNumeroCourant(s), action);
 }
 
-uint32_t NombreDeFilsDeServiceRepartition(uint32_t pere)
-{
-    uint32_t nombre = 0;
-    if (pere != 0)
-        RelationsDuPere(pere, [&] { return ++nombre, false; });
-    return nombre;
-}
+uint32_t NombreDeFilsDeServiceRepartition(uint32_t pere) { return PF::NombreDeFils(pere); }
 
 uint32_t NombreDeFilsDuServiceRepartitionCourant()
 {
@@ -292,17 +149,8 @@ uint32_t NombreDeFilsDuServiceRepartitionCourant()
 
 bool VerifierRelationServicesRepartitionCourante(bool reparer, bool signaler)
 {
-    TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationServicesRepartition.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationServicesRepartitionCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesPeresFils[0].incorrect, impossible,
-                                  [r] { return ServiceRepartitionExiste(r->NumeroServicePere); }, [] {},
-                                  TraceRelationPereFils, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesPeresFils[1].incorrect, impossible,
-                                  [r] { return ServiceRepartitionExiste(r->NumeroServiceFils); }, [] {},
-                                  TraceRelationPereFils, supprimer);
+    return PF::VerifierBouts(
+        reparer, signaler, [] { SupprimerRelationServicesRepartitionCourante(); }, TraceRelationPereFils);
 }
 
 std::string TracerRelationServicesRepartitionCourante(uint64_t champs, const std::string& suffixe,

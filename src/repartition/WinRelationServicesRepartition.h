@@ -32,8 +32,8 @@ void DeclarerTableRelationsServicesRepartition(TNetBase& base);
 TRelationServicesRepartition* RelationServicesRepartitionCourante();
 uint32_t NombreRelationsServicesRepartition();
 bool AjouterRelationServicesRepartitionCourante();
-// Refused when either service does not exist; the father made a father and the son its son. The father's
-// count and duration are the caller's.
+// Refused when either service does not exist or the two are one; the father made a father and the son its son.
+// The father's count and duration are the caller's.
 bool AjouterRelationServicesRepartition(uint32_t pere, uint32_t fils);
 bool SupprimerRelationServicesRepartitionCourante();
 bool ChercherRelationServicesRepartition(uint32_t pere, uint32_t fils);

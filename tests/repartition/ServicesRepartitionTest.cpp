@@ -398,6 +398,28 @@ TEST_F(ServicesRepartitionTest, RefusedChangesLeaveEverythingAsItWas)
     EXPECT_EQ(NombreRelationsServiceRepartCours(), 1u);
 }
 
+TEST_F(ServicesRepartitionTest, AFatherLinkNamesTwoLiveServices)
+{
+    const uint32_t pere = Service(2), fils = Service(1);
+    // A service made its own son would head a group it belongs to.
+    EXPECT_FALSE(AjouterRelationServicesRepartition(pere, pere));
+    EXPECT_FALSE(AjouterRelationServicesRepartition(pere, 999));
+    EXPECT_EQ(NombreRelationsServicesRepartition(), 0u);
+    EXPECT_EQ(+Lu(pere).EstPere, 1);
+    EXPECT_EQ(+Lu(pere).NumeroServicePere, pere);
+
+    // A link added without the count of sons, then deleted: the father's count stays at none, not below.
+    ASSERT_TRUE(AjouterRelationServicesRepartition(pere, fils));
+    EXPECT_EQ(+Lu(fils).NumeroServicePere, pere);
+    EXPECT_EQ(+Lu(fils).EstPere, 0);
+    ASSERT_TRUE(ChercherRelationServicesRepartition(pere, fils));
+    ASSERT_TRUE(SupprimerRelationServicesRepartitionCourante());
+    EXPECT_EQ(+Lu(pere).NombreDeFils, 0);
+    EXPECT_DOUBLE_EQ(HeuresDe(pere), 1);
+    EXPECT_EQ(+Lu(fils).EstPere, 1);
+    EXPECT_EQ(+Lu(fils).NumeroServicePere, fils);
+}
+
 TEST_F(ServicesRepartitionTest, WalksVisitTheirIndexOrder)
 {
     const uint32_t court = Service(1, prof1), long_ = Service(3, prof1), moyen = Service(2, prof1);

@@ -282,7 +282,7 @@ uint32_t CouleurDesServices(const std::vector<uint32_t>& services)
 
 // ---- The display ------------------------------------------------------------------------------------------
 
-TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFicheAffichagePrevision(parent)
 {
     setObjectName(QStringLiteral("FicheAlignementClasse"));
     resize(900, 500);
@@ -294,10 +294,11 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFormAffichage
     };
 
     PanelAlignementClasse = new TQxSkinPanel(this);
+    FPanneau = PanelAlignementClasse;
     PanelAlignementClasse->setObjectName(QStringLiteral("PanelAlignementClasse"));
     PanelAlignementClasse->SetBevelInner(TBevelCut::bvNone);
     PanelAlignementClasse->SetBevelOuter(TBevelCut::bvNone);
-    PanelAlignementClasse->OnPreResize = [this](QObject*) { PanelAlignementClassePreResize(); };
+    PanelAlignementClasse->OnPreResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelAlignementClasse;
 
     PanelTitreAlignementClasse = new TQxSkinPanelTitre(PanelAlignementClasse);
@@ -408,16 +409,7 @@ void TFicheAlignementClasse::Sortir()
     FenetreAlignementEntree = false;
 }
 
-void TFicheAlignementClasse::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    PanelAlignementClasse->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                                       std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelAlignementClasse->show();
-    PanelAlignementClassePreResize();
-}
-
-void TFicheAlignementClasse::PanelAlignementClassePreResize()
+void TFicheAlignementClasse::Disposer()
 {
     const int32_t largeur = PanelAlignementClasse->width(), hauteur = PanelAlignementClasse->height();
     PanelTitreAlignementClasse->setGeometry(5, 10, std::max(0, largeur - 10), 25);
@@ -651,7 +643,7 @@ void TFicheAlignementClasse::ConstruireListeAlignementClasse()
     ListeAlignementClasse->Liste()->SetFixedCols(classes.Nombre > 0 ? 1 : 0);
     ListeAlignementClasse->InitialiserLignes(int32_t(LignesMatieres().size()), 2, 0);
     PanelAlignementClasse->setUpdatesEnabled(true);
-    PanelAlignementClassePreResize();
+    Disposer();
 }
 
 void TFicheAlignementClasse::DessinerCoin(QRect& rect)

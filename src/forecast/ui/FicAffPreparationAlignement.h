@@ -5,7 +5,7 @@
 // The user selects services and aligns them, undoes alignments, gives or takes away teachers, deletes the
 // alignments and makes the year's courses from them; the Edit menu reaches the same commands.
 
-#include "controls/FormAffichageVOK.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,7 +42,7 @@ uint32_t AlignementDesServices(const std::vector<uint32_t>& services);
 // The colour of the first aligned service; CouleurAlignementAucune without one.
 uint32_t CouleurDesServices(const std::vector<uint32_t>& services);
 
-class TFicheAlignementClasse : public TFormAffichageVOK {
+class TFicheAlignementClasse : public TFicheAffichagePrevision {
     Q_OBJECT
 
 public:
@@ -52,8 +52,6 @@ public:
     void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t) override {}
-    void GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) override {}
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     void RemplirComboNiveau();
     void ComboNiveauChange(int32_t index);
@@ -102,7 +100,7 @@ public:
 private:
     void MettreAJourBoutonAligner();
     void DisposerBoutons();
-    void PanelAlignementClassePreResize();
+    void Disposer() override;
     void DessinerCellule(int32_t colonne, int32_t ligne, QRect& rect);
     void DessinerTitreClasse(int32_t colonne, QRect& rect);
     void DessinerCoin(QRect& rect);

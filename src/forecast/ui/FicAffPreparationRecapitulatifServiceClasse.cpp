@@ -48,15 +48,6 @@ int32_t LargeurColonneClasse(uint8_t genres)
     return std::max(largeur, LargeurMinimaleClasse);
 }
 
-TQxSkinPanel* Panneau(QWidget* parent, const char* nom)
-{
-    auto* p = new TQxSkinPanel(parent);
-    p->setObjectName(QString::fromLatin1(nom));
-    p->SetBevelInner(TBevelCut::bvNone);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    return p;
-}
-
 QFont PoliceGrasse(const QFont& f, bool gras)
 {
     QFont g = f;
@@ -68,13 +59,14 @@ QFont PoliceGrasse(const QFont& f, bool gras)
 namespace frsc = fic_recap_service_classe;
 
 TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulatifServiceClasse(QWidget* parent)
-    : TFormAffichageVOK(parent)
+    : TFicheAffichagePrevision(parent)
 {
     setObjectName(QStringLiteral("FicheAffPreparationRecapitulatifServiceClasse"));
     resize(800, 500);
     RemplacerInstance(frsc::Instance);
 
-    PanelRecapitulatifServiceClasse = frsc::Panneau(this, "PanelRecapitulatifServiceClasse");
+    PanelRecapitulatifServiceClasse = PanneauSansBord(this, "PanelRecapitulatifServiceClasse");
+    FPanneau = PanelRecapitulatifServiceClasse;
     FControleHeberge = PanelRecapitulatifServiceClasse;
     PanelTitreRecapitulatifSericeClasse = new TQxSkinPanelTitre(PanelRecapitulatifServiceClasse);
     PanelTitreRecapitulatifSericeClasse->setObjectName(QStringLiteral("PanelTitreRecapitulatifSericeClasse"));
@@ -84,9 +76,9 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
         if (!FRemplissage)
             ComboNiveauChange(i);
     });
-    PanelEspace = frsc::Panneau(PanelRecapitulatifServiceClasse, "PanelEspace");
-    PanelFond = frsc::Panneau(PanelRecapitulatifServiceClasse, "PanelFond");
-    PanelFenetreRecapitulatifServiceClasse = frsc::Panneau(PanelFond, "PanelFenetreRecapitulatifServiceClasse");
+    PanelEspace = PanneauSansBord(PanelRecapitulatifServiceClasse, "PanelEspace");
+    PanelFond = PanneauSansBord(PanelRecapitulatifServiceClasse, "PanelFond");
+    PanelFenetreRecapitulatifServiceClasse = PanneauSansBord(PanelFond, "PanelFenetreRecapitulatifServiceClasse");
     PanelFenetreRecapitulatifServiceClasse->OnPostResize = [this](QObject*) {
         PanelFenetreRecapitulatifServiceClassePostResize();
     };
@@ -107,7 +99,7 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
     };
     ListeRecapitulatifServiceClasse->SurAccederAuPremier = surLigne;
     ListeRecapitulatifServiceClasse->SurAvancer = surLigne;
-    PanelDroitGris = frsc::Panneau(PanelFenetreRecapitulatifServiceClasse, "PanelDroitGris");
+    PanelDroitGris = PanneauSansBord(PanelFenetreRecapitulatifServiceClasse, "PanelDroitGris");
     LabelDroitGris = new QLabel(PanelDroitGris);
     LabelDroitGris->setObjectName(QStringLiteral("LabelDroitGris"));
     LabelDroitGris->setAlignment(Qt::AlignCenter);
@@ -150,14 +142,8 @@ void TFicheAffPreparationRecapitulatifServiceClasse::GetTailleNecessaire(const T
     ListeRecapitulatifServiceClasse->Liste()->setFont(police);
 }
 
-void TFicheAffPreparationRecapitulatifServiceClasse::Placer(const TypeTailleAffichage& tailles,
-                                                            const TRectangleAffichage& rectangle)
+void TFicheAffPreparationRecapitulatifServiceClasse::Disposer()
 {
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    PanelRecapitulatifServiceClasse->setGeometry(rectangle.Gauche, rectangle.Haut,
-                                                 std::max(0, rectangle.Droite - rectangle.Gauche),
-                                                 std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelRecapitulatifServiceClasse->show();
     const int32_t largeur = PanelRecapitulatifServiceClasse->width();
     PanelTitreRecapitulatifSericeClasse->setGeometry(0, 0, largeur, frsc::HauteurTitre);
     PanelEspace->setGeometry(0, frsc::HauteurTitre, largeur, frsc::HauteurEspace);

@@ -3,7 +3,7 @@
 // The summary display of the preparation (PREP > SPC > RECAP): the father services of every class of one
 // level, a row per subject and a column per class, each cell with its hours and its state switched by a click.
 
-#include "controls/FormAffichageVOK.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 #include "forecast/WinAffPreparationRecapitulatifServiceClasse.h"
 
 #include <QtGui/QImage>
@@ -19,7 +19,7 @@ class TQxSkinPanelTitre;
 class TQxbsSkinComboBox;
 class TVokStringList;
 
-class TFicheAffPreparationRecapitulatifServiceClasse : public TFormAffichageVOK {
+class TFicheAffPreparationRecapitulatifServiceClasse : public TFicheAffichagePrevision {
     Q_OBJECT
 
 public:
@@ -30,7 +30,6 @@ public:
     void Sortir() override {}
     void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     TInfosAffichagePreparationRecapitulatifServiceClasse& Modele() { return *FModele; }
     // The levels the choice offers after the item for the classes without level, when there is one.
@@ -54,6 +53,7 @@ public:
     QLabel* LabelDroitGris = nullptr;
 
 private:
+    void Disposer() override;
     void PanelFenetreRecapitulatifServiceClassePostResize();
     void PanelTitreRecapitulatifSericeClasseResize();
     void DessinerTitre(TVokStringList* l, int32_t colonne, QRect& rect);

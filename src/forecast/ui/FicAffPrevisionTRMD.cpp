@@ -159,7 +159,7 @@ void AfficherMontant(TQxbsSkinPanelEdit* panel, double valeur, bool noir)
 } // namespace fic_aff_prevision_trmd
 namespace fapt = fic_aff_prevision_trmd;
 
-TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TFicheAffichagePrevision(parent)
 {
     setObjectName(QStringLiteral("FicheAffichagePrevisionTRMD"));
     resize(900, 500);
@@ -168,10 +168,11 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TF
     const bool consultation = ModeConsultation();
 
     PanelAffichagePrevisionTRMD = new TQxSkinPanel(this);
+    FPanneau = PanelAffichagePrevisionTRMD;
     PanelAffichagePrevisionTRMD->setObjectName(QStringLiteral("PanelAffichagePrevisionTRMD"));
     PanelAffichagePrevisionTRMD->SetBevelInner(TBevelCut::bvNone);
     PanelAffichagePrevisionTRMD->SetBevelOuter(TBevelCut::bvNone);
-    PanelAffichagePrevisionTRMD->OnPreResize = [this](QObject*) { PanelAffichagePrevisionTRMDPreResize(); };
+    PanelAffichagePrevisionTRMD->OnPreResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelAffichagePrevisionTRMD;
     TitreTRMD = new TQxSkinPanelTitre(PanelAffichagePrevisionTRMD);
     TitreTRMD->setObjectName(QStringLiteral("TitreTRMD"));
@@ -277,7 +278,7 @@ void TFicheAffichagePrevisionTRMD::Actualiser(int32_t)
     ListeTRMD->InitialiserLignes(int32_t(FTable.Lignes.size()), 2, 0);
     ListeTotauxTRMD->InitialiserLignes(1, 0, 0);
     ActualiserDotation();
-    PanelAffichagePrevisionTRMDPreResize();
+    Disposer();
     // The row counts may not change: every cell is drawn again from the new table.
     ListeTRMD->Liste()->Invalidate();
     ListeTotauxTRMD->Liste()->Invalidate();
@@ -285,13 +286,8 @@ void TFicheAffichagePrevisionTRMD::Actualiser(int32_t)
 
 void TFicheAffichagePrevisionTRMD::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
-    TFormAffichageVOK::Placer(tailles, rectangle);
     FNiveauTaille = std::clamp<uint8_t>(tailles.EtapeLargeur, 1, 7);
-    PanelAffichagePrevisionTRMD->setGeometry(rectangle.Gauche, rectangle.Haut,
-                                             std::max(0, rectangle.Droite - rectangle.Gauche),
-                                             std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelAffichagePrevisionTRMD->show();
-    PanelAffichagePrevisionTRMDPreResize();
+    TFicheAffichagePrevision::Placer(tailles, rectangle);
 }
 
 // ---- Columns ----------------------------------------------------------------------------------------------
@@ -338,7 +334,7 @@ void TFicheAffichagePrevisionTRMD::DimensionnerColonnesTRMD()
     }
 }
 
-void TFicheAffichagePrevisionTRMD::PanelAffichagePrevisionTRMDPreResize()
+void TFicheAffichagePrevisionTRMD::Disposer()
 {
     DimensionnerColonnesTRMD();
     const int32_t largeurPanel = PanelAffichagePrevisionTRMD->width();

@@ -4,7 +4,7 @@
 // means of its teachers and overtime, the totals, and the comparison with the hour allocation (DGH) and its
 // overtime part, which the user types here with each discipline's HSA.
 
-#include "controls/FormAffichageVOK.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 #include "forecast/TableTRMD.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ class TQxSkinPanelTitre;
 class TQxbsSkinPanelEdit;
 class TVokStringList;
 
-class TFicheAffichagePrevisionTRMD : public TFormAffichageVOK {
+class TFicheAffichagePrevisionTRMD : public TFicheAffichagePrevision {
     Q_OBJECT
 
 public:
@@ -27,7 +27,6 @@ public:
     void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t garderSelection) override;
-    void GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) override {}
     void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     // 1 by forecast class, 0 by MEF.
@@ -69,7 +68,7 @@ protected:
 private:
     void DefinirColonnesTRMD();
     void DimensionnerColonnesTRMD();
-    void PanelAffichagePrevisionTRMDPreResize();
+    void Disposer() override;
     void PanelTotauxTRMDPreResize();
     void DessinerTitre(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect);
     void DessinerCellule(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect, uint8_t etat);

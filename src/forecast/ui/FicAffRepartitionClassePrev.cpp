@@ -55,13 +55,14 @@ bool SaisirNombreFARCP(TVokStringList* liste, int32_t colonne, int32_t ligne, ui
 } // namespace fic_aff_repartition_classe_prev
 namespace farcp = fic_aff_repartition_classe_prev;
 
-TFicheAffRepartitionClassePrev::TFicheAffRepartitionClassePrev(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffRepartitionClassePrev::TFicheAffRepartitionClassePrev(QWidget* parent) : TFicheAffichagePrevision(parent)
 {
     setObjectName(QStringLiteral("FicheAffRepartitionClassePrev"));
     resize(800, 500);
     RemplacerInstance(farcp::Instance);
 
     PanelFenetreRepartitionClassePrev = new TQxSkinPanel(this);
+    FPanneau = PanelFenetreRepartitionClassePrev;
     PanelFenetreRepartitionClassePrev->setObjectName(QStringLiteral("PanelFenetreRepartitionClassePrev"));
     PanelFenetreRepartitionClassePrev->SetBevelInner(TBevelCut::bvNone);
     PanelFenetreRepartitionClassePrev->SetBevelOuter(TBevelCut::bvNone);
@@ -118,16 +119,6 @@ void TFicheAffRepartitionClassePrev::GetTailleNecessaire(const TypeTailleAfficha
         police.setPointSize(std::max(1, tailles.TaillePolice));
         l->Liste()->setFont(police);
     }
-}
-
-void TFicheAffRepartitionClassePrev::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    PanelFenetreRepartitionClassePrev->setGeometry(rectangle.Gauche, rectangle.Haut,
-                                                   std::max(0, rectangle.Droite - rectangle.Gauche),
-                                                   std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelFenetreRepartitionClassePrev->show();
-    Disposer();
 }
 
 // ---- Building -----------------------------------------------------------------------------------------------

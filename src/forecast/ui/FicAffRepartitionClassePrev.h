@@ -5,7 +5,7 @@
 // head counts, and a totals strip setting each MEF's classes' sum against its planned count. The head count
 // of a tie and the planned count of a MEF are typed in place.
 
-#include "controls/FormAffichageVOK.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ class TQxSkinPanel;
 class TQxSkinPanelTitre;
 class TVokStringList;
 
-class TFicheAffRepartitionClassePrev : public TFormAffichageVOK {
+class TFicheAffRepartitionClassePrev : public TFicheAffichagePrevision {
     Q_OBJECT
 
 public:
@@ -28,10 +28,9 @@ public:
     void Sortir() override {}
     void Actualiser(int32_t argument) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     void Construire();
-    void Disposer();
+    void Disposer() override;
     // A double click on a cell of the table (grid coordinates): the planned row edits the MEF's planned count.
     void ListeRepartitionDblClick(int32_t colonne, int32_t ligne);
     // The in-place entry of a tie's head count (grid coordinates).

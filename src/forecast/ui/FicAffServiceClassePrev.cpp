@@ -120,7 +120,7 @@ uint8_t TFicheAffServiceClassePrev::TriDeColonne(const std::string& nom)
     return it == colonnes.end() ? 0 : uint8_t(it - colonnes.begin());
 }
 
-TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(QWidget* parent) : TFicheAffichagePrevision(parent)
 {
     setObjectName(QStringLiteral("FicheAffServiceClassePrev"));
     resize(700, 500);
@@ -129,10 +129,11 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(QWidget* parent) : TFormA
     FImageLigneDesactive = ImageRessource("LigneDesactive");
 
     PanelFenetreServiceClassePrev = new TQxSkinPanel(this);
+    FPanneau = PanelFenetreServiceClassePrev;
     PanelFenetreServiceClassePrev->setObjectName(QStringLiteral("PanelFenetreServiceClassePrev"));
     PanelFenetreServiceClassePrev->SetBevelInner(TBevelCut::bvNone);
     PanelFenetreServiceClassePrev->SetBevelOuter(TBevelCut::bvNone);
-    PanelFenetreServiceClassePrev->OnPostResize = [this](QObject*) { PanelFenetreServiceClassePrevPostResize(); };
+    PanelFenetreServiceClassePrev->OnPostResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelFenetreServiceClassePrev;
 
     PanelListeService = new TQxSkinPanel(PanelFenetreServiceClassePrev);
@@ -194,16 +195,6 @@ void TFicheAffServiceClassePrev::Entrer()
 {
     DefinirColonnes();
     Actualiser(0);
-}
-
-void TFicheAffServiceClassePrev::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    PanelFenetreServiceClassePrev->setGeometry(rectangle.Gauche, rectangle.Haut,
-                                               std::max(0, rectangle.Droite - rectangle.Gauche),
-                                               std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelFenetreServiceClassePrev->show();
-    PanelFenetreServiceClassePrevPostResize();
 }
 
 // ---- Columns ----------------------------------------------------------------------------------------------
@@ -316,7 +307,7 @@ void TFicheAffServiceClassePrev::Actualiser(int32_t)
     MettreAJourBoutonDetailler();
     PanelListeService->show();
     PanelBouton->show();
-    PanelFenetreServiceClassePrevPostResize();
+    Disposer();
     ListeServiceClassePrev->Liste()->Invalidate();
 }
 
@@ -581,7 +572,7 @@ void TFicheAffServiceClassePrev::GetTailleNecessaire(const TypeTailleAffichage& 
     largeur = std::min(largeur, ListeServiceClassePrev->LargeurNecessaire() + TQxSkinListe::LargeurAscenseur() + 4);
 }
 
-void TFicheAffServiceClassePrev::PanelFenetreServiceClassePrevPostResize()
+void TFicheAffServiceClassePrev::Disposer()
 {
     const int32_t largeur = PanelFenetreServiceClassePrev->width();
     const int32_t hauteur = PanelFenetreServiceClassePrev->height();

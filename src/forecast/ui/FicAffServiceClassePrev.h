@@ -4,7 +4,7 @@
 // each father followed by its sons, sorted on any of the eleven columns, edited in place, sons deleted, and a
 // father detailed into sub-services by the one button. The selection survives rebuilds and sorts.
 
-#include "controls/FormAffichageVOK.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 #include "forecast/LignesServicesClassePrev.h"
 
 #include <QtGui/QImage>
@@ -19,7 +19,7 @@ class TQxSkinPanelTitre;
 class TQxbsSkinButton;
 class TVokStringList;
 
-class TFicheAffServiceClassePrev : public TFormAffichageVOK {
+class TFicheAffServiceClassePrev : public TFicheAffichagePrevision {
     Q_OBJECT
 
 public:
@@ -31,7 +31,6 @@ public:
     void Actualiser(int32_t argument) override;
     // The list's width at its columns' own widths: the forecast class list takes the rest.
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     // The sort kind of a column name (its place among the row model's columns); 0 for any other name.
     static uint8_t TriDeColonne(const std::string& nom);
@@ -64,7 +63,7 @@ public:
     int32_t PositionDeService(uint32_t service) const;
 
 private:
-    void PanelFenetreServiceClassePrevPostResize();
+    void Disposer() override;
     void AppliquerTailles();
     void DessinerTitre(TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect);
     void DessinerCellule(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect, uint8_t etat);

@@ -71,15 +71,6 @@ TQxSkinListe* NouvelleListe(QWidget* parent, const char* nom, int32_t colonnesFi
     return liste;
 }
 
-TQxSkinPanel* Panneau(QWidget* parent, const char* nom)
-{
-    auto* p = new TQxSkinPanel(parent);
-    p->setObjectName(QString::fromLatin1(nom));
-    p->SetBevelInner(TBevelCut::bvNone);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    return p;
-}
-
 } // namespace fic_cout_structure_prv
 namespace fcsp = fic_cout_structure_prv;
 
@@ -89,22 +80,23 @@ uint32_t& FamilleCoutStructure()
     return famille;
 }
 
-TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichagePrevision(parent)
 {
     setObjectName(QStringLiteral("FicheCoutStructurePRV"));
     resize(900, 500);
     RemplacerInstance(fcsp::Instance);
     FMode = ModeCalculStructure();
 
-    PanelCoutStructurePRV = fcsp::Panneau(this, "PanelCoutStructurePRV");
-    PanelCoutStructurePRV->OnPostResize = [this](QObject*) { PanelCoutStructurePRVPostResize(); };
+    PanelCoutStructurePRV = PanneauSansBord(this, "PanelCoutStructurePRV");
+    FPanneau = PanelCoutStructurePRV;
+    PanelCoutStructurePRV->OnPostResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelCoutStructurePRV;
     PanelTitre = new TQxSkinPanelTitre(PanelCoutStructurePRV);
     PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     PanelTitre->SetBoutonConfiguration(!ModeConsultation());
     PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
 
-    PanelCriteres = fcsp::Panneau(PanelCoutStructurePRV, "PanelCriteres");
+    PanelCriteres = PanneauSansBord(PanelCoutStructurePRV, "PanelCriteres");
     GroupBoxNiveaux = new TQxSkinGroupBox(PanelCriteres);
     GroupBoxNiveaux->setObjectName(QStringLiteral("GroupBoxNiveaux"));
     GroupBoxNiveaux->SetCaption(QStringLiteral(" ") + TexteTraduit("FicCoutStructurePRVChoixNiveaux"));
@@ -124,13 +116,13 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFormAffichage
             ComboFamillesChange(i);
     });
 
-    PanelListesOuMessage = fcsp::Panneau(PanelCoutStructurePRV, "PanelListesOuMessage");
+    PanelListesOuMessage = PanneauSansBord(PanelCoutStructurePRV, "PanelListesOuMessage");
     LabelMessage = new QLabel(PanelListesOuMessage);
     LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
     LabelMessage->setWordWrap(true);
     LabelMessage->setAlignment(Qt::AlignCenter);
     LabelMessage->setText(TexteTraduit("FicCoutStructurePRVMessageFond"));
-    PanelListes = fcsp::Panneau(PanelListesOuMessage, "PanelListes");
+    PanelListes = PanneauSansBord(PanelListesOuMessage, "PanelListes");
 
     ListeCoutStructure = fcsp::NouvelleListe(PanelListes, "ListeCoutStructure", 1, fcsp::LignesFixes);
     ListeCoutStructure->Liste()->SetVokOptions(0);
@@ -195,15 +187,6 @@ void TFicheCoutStructurePRV::Entrer()
 }
 
 void TFicheCoutStructurePRV::Sortir() { FDonnees = {}; }
-
-void TFicheCoutStructurePRV::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    PanelCoutStructurePRV->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                                       std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelCoutStructurePRV->show();
-    PanelCoutStructurePRVPostResize();
-}
 
 void TFicheCoutStructurePRV::Actualiser(int32_t)
 {
@@ -478,7 +461,7 @@ void TFicheCoutStructurePRV::DessinerTotalGeneral(TVokStringList* l, int32_t lig
 
 // ---- Layout and synchronisation --------------------------------------------------------------------------
 
-void TFicheCoutStructurePRV::PanelCoutStructurePRVPostResize()
+void TFicheCoutStructurePRV::Disposer()
 {
     const int32_t largeur = PanelCoutStructurePRV->width(), hauteur = PanelCoutStructurePRV->height();
     PanelCriteres->setGeometry(fcsp::Marge, 0, std::max(0, largeur - 2 * fcsp::Marge), fcsp::HauteurCriteres);

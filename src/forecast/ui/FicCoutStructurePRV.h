@@ -4,7 +4,7 @@
 // subject (optionally under the sub-families of one subject family), total hours and hours per pupil, in
 // four lists that scroll and select together.
 
-#include "controls/FormAffichageVOK.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 #include "forecast/WinCoutStructurePRV.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ class TVokStringList;
 // The family remembered for the session (0 for none).
 uint32_t& FamilleCoutStructure();
 
-class TFicheCoutStructurePRV : public TFormAffichageVOK {
+class TFicheCoutStructurePRV : public TFicheAffichagePrevision {
     Q_OBJECT
 
 public:
@@ -33,8 +33,6 @@ public:
     void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t garderSelection) override;
-    void GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) override {}
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     uint8_t Mode() const { return FMode; }
     const TDonneesCoutStructure& Donnees() const { return FDonnees; }
@@ -73,7 +71,7 @@ private:
     void RemplirEtInitialiserComboFamilles();
     void ConstruireListes();
     void Retaillage();
-    void PanelCoutStructurePRVPostResize();
+    void Disposer() override;
     void ListeCoutStructureTopLeftChanged();
     void ListeTotauxHorzTopLeftChanged();
     void SelectionnerLigneDans(TQxSkinListe* depuis, TQxSkinListe* vers);

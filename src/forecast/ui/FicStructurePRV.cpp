@@ -189,7 +189,7 @@ bool ChoisirModeDeCalculStructure() { return fic_structure_prv::ChoisirModeDeCal
 // ---- The form ------------------------------------------------------------------------------------------------
 
 TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
-    : TFormAffichageVOK(parent), FModeleClasse(std::make_unique<TInfosAffichageStructureClassePrev>()),
+    : TFicheAffichagePrevision(parent), FModeleClasse(std::make_unique<TInfosAffichageStructureClassePrev>()),
       FModeleMef(std::make_unique<TInfosAffichageStructureMefPrev>())
 {
     setObjectName(QStringLiteral("FicheStructurePRV"));
@@ -199,6 +199,7 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     const bool consultation = ModeConsultation();
 
     PanelStructurePRV = new TQxSkinPanel(this);
+    FPanneau = PanelStructurePRV;
     PanelStructurePRV->setObjectName(QStringLiteral("PanelStructurePRV"));
     PanelStructurePRV->SetBevelInner(TBevelCut::bvNone);
     PanelStructurePRV->SetBevelOuter(TBevelCut::bvNone);
@@ -221,7 +222,7 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     PanelListeEffectif->setObjectName(QStringLiteral("PanelListeEffectif"));
     PanelListeEffectif->SetBevelInner(TBevelCut::bvNone);
     PanelListeEffectif->SetBevelOuter(TBevelCut::bvNone);
-    PanelListeEffectif->OnPreResize = [this](QObject*) { PanelListeEffectifPreResize(); };
+    PanelListeEffectif->OnPreResize = [this](QObject*) { Disposer(); };
     ListeEffectif = new TQxSkinListe(PanelListeEffectif);
     ListeEffectif->setObjectName(QStringLiteral("ListeEffectif"));
     TVokStringList* l = ListeEffectif->Liste();
@@ -333,15 +334,6 @@ void TFicheStructurePRV::Entrer()
 
 void TFicheStructurePRV::Sortir() { FPositionsNiveaux.clear(); }
 
-void TFicheStructurePRV::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
-{
-    TFormAffichageVOK::Placer(tailles, rectangle);
-    PanelStructurePRV->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                                   std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelStructurePRV->show();
-    PanelListeEffectifPreResize();
-}
-
 // ---- Level choice ----------------------------------------------------------------------------------------
 
 void TFicheStructurePRV::ChoisirNiveauValide()
@@ -421,7 +413,7 @@ void TFicheStructurePRV::Actualiser(int32_t garderSelection)
     LabelTitreApresCombo->setText(QString::fromStdString(
         "(" + TraduireCle(parClasse ? "FicStructurePRVTitreSelonClasse" : "FicStructurePRVTitreSelonMef") + ")"));
     LabelTitreApresCombo->adjustSize();
-    PanelListeEffectifPreResize();
+    Disposer();
     if (!parClasse && !FPositionsNiveaux.empty() && modele.Lignes().empty())
         AfficherMessage(true,
                         TraduireCle("FicStructurePRVMEFSansServices") + "\n" + TraduireCle("FicStructurePRVModifiezVosMEF") +
@@ -480,7 +472,7 @@ int32_t TFicheStructurePRV::LigneGrilleDeStructure(uint32_t structure) const
     return -1;
 }
 
-void TFicheStructurePRV::PanelListeEffectifPreResize()
+void TFicheStructurePRV::Disposer()
 {
     const int32_t largeurPanel = PanelStructurePRV->width();
     const int32_t hauteurTitre = 25, marge = 5, hauteurBoutons = 33;

@@ -4,7 +4,7 @@
 // the forecast classes' head counts or from the MEF head counts, subject by subject, with its needs; the
 // level choice, the choice of the computation, the grouping of class structures and the count dialog.
 
-#include "controls/FormAffichageVOK.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 
 #include <QtCore/QPoint>
 
@@ -44,7 +44,7 @@ inline constexpr const char* Besoins = "ColBesoins";
 inline constexpr const char* BesoinsPonderes = "ColBesoinsPonderes";
 } // namespace ColonnesStructurePRV
 
-class TFicheStructurePRV : public TFormAffichageVOK {
+class TFicheStructurePRV : public TFicheAffichagePrevision {
     Q_OBJECT
 
 public:
@@ -55,8 +55,6 @@ public:
     void Sortir() override;
     // 1 keeps the selected structures.
     void Actualiser(int32_t garderSelection) override;
-    void GetTailleNecessaire(const TypeTailleAffichage&, int32_t&, int32_t&) override {}
-    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
     // 0 by MEF head counts, 1 by forecast class head counts.
     uint8_t Mode() const { return FMode; }
@@ -108,7 +106,7 @@ private:
     void RestaurerSelectionStructure();
     void MettreAJourBoutonsRegroupement();
     void ActualiserOrdre();
-    void PanelListeEffectifPreResize();
+    void Disposer() override;
     bool Basculer(int32_t ligneGrille);
     bool EstDansSousGroupe(size_t position) const;
     // The cell's drawing, its title's and the totals row's.

@@ -157,7 +157,7 @@ TEST_F(ExportsServicesTest, EachExportWritesTheShownLinesWithTheDisplaysTexts)
         std::vector<std::string> cles;
         for (const AffService::TColonneService& colonne :
              AffService::ColonnesServices(c.Affichage == AffichageServices::Professeur))
-            cles.emplace_back(colonne.Cle);
+            cles.emplace_back(colonne.Nom);
         Lignes noms{"NUMERO"};
         for (const auto& [colonne, cle] : c.Colonnes) {
             noms.push_back(colonne);

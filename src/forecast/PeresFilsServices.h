@@ -1,0 +1,259 @@
+#pragma once
+
+// The father-son links of a table of services (the forecast services, the forecast class services, the services
+// to distribute): one link per son, both ends on the services table. `LiensPeresFils` is what every such table
+// does alike on the links' frame: the pair set on the work record, the father of a son, the sons of a father
+// walked and counted, and the check of the two ends. `PeresFilsServices` adds, for a services table S whose
+// records carry the group fields `EstPere` and `NumeroServicePere` (a father holds itself), those fields
+// following a link read, merged, added or deleted. Each table keeps its own keys, messages, merge and what a
+// father loses with a son.
+
+#include "datafile/CadreTablesLiens.h"
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/NetBase.h"
+#include "datafile/UnitesParBase.h"
+#include "datafile/Xi.h"
+#include "framework/codes/DataChange.h"
+#include "framework/time/ComparaisonCles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The two ends of the father-son links `T` of the services table `services`: the father first, on the index of
+// the pair, the son on its own index (`index`: the table's namespace of index numbers PereFils and Fils); the
+// check's messages name the table with its article ("la RelationServicesPrevisionnels"), and the dump lines are
+// the table's own, each giving the service's first field.
+#define VOK_BOUTS_PERES_FILS(T, pere, fils, services, index, table, tracePere, traceFils)                         \
+    {                                                                                                            \
+        {offsetof(T, pere), &services, index::PereFils, "NumeroServicePere incorrect pour " table " ", tracePere, 1}, \
+        {                                                                                                        \
+            offsetof(T, fils), &services, index::Fils, "NumeroServiceFils incorrect pour " table " ", traceFils, 1  \
+        }                                                                                                        \
+    }
+
+template <class R, const cadre::Table& D, const cadre::Table& Services, const cadre::BoutDeLien (&Bouts)[2]>
+struct LiensPeresFils : cadre::AccesLiens<R, D, Bouts> {
+    using Liens = cadre::AccesLiens<R, D, Bouts>;
+    static constexpr uint16_t RPere = Bouts[0].membre, RFils = Bouts[1].membre;
+    static constexpr int32_t IndexFils = Bouts[1].index;
+    // The key of the son alone, where its father is sought (each table says whether it is unique).
+    static constexpr cadre::PartieCle CleFils[] = {{RFils, 4, ComparerCardinaux}};
+    // Both ends name a live service; the tables check them themselves (VerifierBouts).
+    static constexpr cadre::ControleReference ReferencesBouts[] = {
+        {RPere, &Services, false, Bouts[0].incorrect},
+        {RFils, &Services, false, Bouts[1].incorrect},
+    };
+
+    // The work record cleared and given the pair.
+    static R* PoserPaire(uint32_t pere, uint32_t fils)
+    {
+        R* r = Liens::Courant();
+        if (r) {
+            std::memset(r, 0, sizeof *r);
+            cadre::Poser32(r, RPere, pere);
+            cadre::Poser32(r, RFils, fils);
+        }
+        return r;
+    }
+
+    // Each link of the father current in turn (the links read first: the routine may delete its own).
+    static bool RelationsDuPere(uint32_t pere, const std::function<bool()>& action)
+    {
+        return pere != 0 && Liens::ParcourirLiensDuPremier(pere, action);
+    }
+    static std::vector<uint32_t> RelationsDuFils(uint32_t fils) { return Liens::LiensDuSecond(fils); }
+
+    // The son's link and its father made current; false when it has none or the father is gone.
+    static bool ChercherPere(uint32_t fils)
+    {
+        R* r = Liens::Courant();
+        void* s = cadre::Handle(Services);
+        if (!r || !s || fils == 0)
+            return false;
+        std::memset(r, 0, sizeof *r);
+        cadre::Poser32(r, RFils, fils);
+        XiChercher(r, IndexFils);
+        return XiResultat == 1 && XiLireArticle(s, cadre::Lire32(r, RPere));
+    }
+
+    // The father by the links, `sansPere` without one; current records kept.
+    static uint32_t PereDe(uint32_t service, uint32_t sansPere)
+    {
+        R* r = Liens::Courant();
+        if (!r || service == 0)
+            return sansPere;
+        XiPositionGuard garde(r);
+        std::memset(r, 0, sizeof *r);
+        cadre::Poser32(r, RFils, service);
+        XiChercher(r, IndexFils);
+        return XiResultat == 1 ? cadre::Lire32(r, RPere) : sansPere;
+    }
+
+    // Each son current in turn, those `passer` holds for left out; the first true answer stops the walk. The
+    // current service kept.
+    static bool ParcourirFils(uint32_t pere, const std::function<bool()>& action,
+                              const std::function<bool(const void* service)>& passer = {})
+    {
+        void* s = cadre::Handle(Services);
+        R* r = Liens::Courant();
+        if (!s || !r || pere == 0)
+            return false;
+        XiPositionGuard garde(s);
+        return RelationsDuPere(pere, [&] {
+            if (!XiLireArticle(s, cadre::Lire32(r, RFils)) || (passer && passer(s)))
+                return false;
+            return action();
+        });
+    }
+
+    static uint32_t NombreDeFils(uint32_t pere)
+    {
+        uint32_t nombre = 0;
+        RelationsDuPere(pere, [&] { return ++nombre, false; });
+        return nombre;
+    }
+
+    // The check of the current link's two ends: one naming no service is reported with its end's message and,
+    // when repairing, deleted by `supprimer`.
+    static bool VerifierBouts(bool reparer, bool signaler, const std::function<void()>& supprimer,
+                              std::string (*tracer)())
+    {
+        R* r = Liens::Courant();
+        if (!r || XiNumeroCourant(r) == 0)
+            return true;
+        const uint32_t relation = XiNumeroCourant(r);
+        const auto relu = [r, relation] { return XiLireArticle(r, relation); };
+        for (const cadre::BoutDeLien& bout : Bouts)
+            if (!cadre::VerifierAvecReparation(
+                    reparer, signaler, bout.incorrect, D.correctionImpossible,
+                    [&] { return relu() && cadre::Existe(Services, cadre::Lire32(r, bout.membre)); }, [] {}, tracer,
+                    supprimer))
+                return false;
+        return true;
+    }
+};
+
+template <class R, const cadre::Table& D, class S, const cadre::Table& Services, const cadre::BoutDeLien (&Bouts)[2]>
+struct PeresFilsServices : LiensPeresFils<R, D, Services, Bouts> {
+    using Base = LiensPeresFils<R, D, Services, Bouts>;
+    using Liens = typename Base::Liens;
+    using Base::PoserPaire;
+    using Base::RFils;
+    using Base::RPere;
+
+    static S* Service() { return cadre::Article<S>(Services); }
+
+    // The son of a link read or merged points to its father; rewritten only when it changes.
+    static void PointerVersLePere(uint32_t pere, uint32_t fils)
+    {
+        S* s = Service();
+        if (!s)
+            return;
+        XiPositionGuard garde(s);
+        if (XiLireArticle(s, fils) && s->NumeroServicePere != pere) {
+            s->NumeroServicePere = pere;
+            XiModifier(s);
+        }
+    }
+    static void PointerVersLePereDuLien(const void* lien)
+    {
+        PointerVersLePere(cadre::Lire32(lien, RPere), cadre::Lire32(lien, RFils));
+    }
+    static void ApresFusion(const void*, void* destination, const TypeTransfertBases&)
+    {
+        PointerVersLePereDuLien(destination);
+    }
+
+    // The father made its own father, the son its son: each written back, outside any treatment code, only
+    // when it changed.
+    static void LierFils(uint32_t pere, uint32_t fils)
+    {
+        S* s = Service();
+        if (!s)
+            return;
+        XiPositionGuard garde(s);
+        if (XiLireArticle(s, pere) && (!s->EstPere || s->NumeroServicePere != pere)) {
+            s->EstPere = 1;
+            s->NumeroServicePere = pere;
+            Reecrire(s);
+        }
+        if (XiLireArticle(s, fils) && (s->EstPere || s->NumeroServicePere != pere)) {
+            s->EstPere = 0;
+            s->NumeroServicePere = pere;
+            Reecrire(s);
+        }
+    }
+
+    // Refused when the two are one service or either does not exist; the father made a father and the son its
+    // son. The father's count of sons is the caller's. The new link is left current.
+    static bool Ajouter(uint32_t pere, uint32_t fils)
+    {
+        if (!Liens::Courant() || pere == fils || !cadre::Existe(Services, pere) || !cadre::Existe(Services, fils))
+            return false;
+        return RunDataChange(cadre::Code(D, 1), [&] {
+            PoserPaire(pere, fils);
+            if (!Liens::Ajouter())
+                return false;
+            const uint32_t n = XiNumeroCourant(Liens::Courant());
+            LierFils(pere, fils);
+            XiLireArticle(Liens::Courant(), n);
+            return true;
+        });
+    }
+    // The link added as it stands, the services untouched.
+    static bool LierSeul(uint32_t pere, uint32_t fils) { return PoserPaire(pere, fils) && Liens::Ajouter(); }
+
+    // The current link deleted, its son standing alone again; `retirer` gives the father (read, then written
+    // back) what it loses with the son.
+    static bool SupprimerCourant(void (*retirer)(S& pere, const S& fils) = nullptr)
+    {
+        R* r = Liens::Courant();
+        if (!r || XiNumeroCourant(r) == 0 || !XiLireArticle(r, XiNumeroCourant(r)))
+            return false;
+        const uint32_t relation = XiNumeroCourant(r);
+        const uint32_t pere = cadre::Lire32(r, RPere), fils = cadre::Lire32(r, RFils);
+        return RunDataChange(cadre::Code(D, 3), [&] {
+            if (S* s = Service()) {
+                XiPositionGuard garde(s);
+                // A son gone gives its father nothing back but the son itself.
+                S ancien{};
+                if (XiLireArticle(s, fils)) {
+                    ancien = *s;
+                    s->EstPere = 1;
+                    s->NumeroServicePere = fils;
+                    Reecrire(s);
+                }
+                if (retirer && XiLireArticle(s, pere)) {
+                    retirer(*s, ancien);
+                    Reecrire(s);
+                }
+            }
+            if (!XiLireArticle(r, relation) || !XiSupprimer(r))
+                return false;
+            MarkCurrentBaseModified();
+            return true;
+        });
+    }
+
+    // The table declared with a base: each son read points to its father.
+    static void Declarer(TNetBase& base)
+    {
+        cadre::Declarer(D, base);
+        cadre::EtatTable* e = Unites<cadre::Unite<R>>()[&base].get();
+        e->descripteur->SurApresLectureArticle = [](void*, void* h, uint32_t, int32_t mode) {
+            if (mode == ModeLectureArticle && XiNumeroCourant(h) != 0)
+                PointerVersLePereDuLien(h);
+        };
+    }
+
+private:
+    static void Reecrire(S* s)
+    {
+        if (XiModifier(s))
+            MarkCurrentBaseModified();
+    }
+};

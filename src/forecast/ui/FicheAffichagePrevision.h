@@ -1,0 +1,24 @@
+#pragma once
+
+// The base of the forecast's displays: one panel fills the rectangle the composition gives, and the display lays
+// its content out again each time it is placed.
+
+#include "controls/FormAffichageVOK.h"
+
+class TQxSkinPanel;
+
+class TFicheAffichagePrevision : public TFormAffichageVOK {
+public:
+    using TFormAffichageVOK::TFormAffichageVOK;
+
+    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+
+protected:
+    // The panel's content laid out to the panel's new size.
+    virtual void Disposer() = 0;
+    // A panel without bevels, named.
+    static TQxSkinPanel* PanneauSansBord(QWidget* parent, const char* nom);
+
+    // The panel that fills the display, given by the derived display once built.
+    QWidget* FPanneau = nullptr;
+};
