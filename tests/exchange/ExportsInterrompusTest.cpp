@@ -113,10 +113,13 @@ protected:
 
         std::mt19937 hasard(394);
         int interrompus = 0, laisses = 0;
-        for (int essai = 0; essai < 24; ++essai) {
+        // A loaded machine slows the child more than the measured export: kills then land after its end, so
+        // more are tried, earlier, until enough landed mid-write.
+        for (int essai = 0; essai < 24 || (essai < 120 && (interrompus <= 8 || laisses == 0)); ++essai) {
             // Within the first three quarters of an export's time: a kill at its very end finds it done.
+            const int64_t quarts = essai < 24 ? 3 : 1;
             const auto delai = std::chrono::microseconds(std::uniform_int_distribution<int64_t>(
-                0, std::chrono::duration_cast<std::chrono::microseconds>(duree).count() * 3 / 4)(hasard));
+                0, std::chrono::duration_cast<std::chrono::microseconds>(duree).count() * quarts / 4)(hasard));
             interrompus += TuerPendant([&] { exporter(sortie); }, sortie, delai, essai % 2 == 1) ? 1 : 0;
             bool temporaire = false;
             for (const auto& [nom, octets] : ContenuDuDossier(sortie)) {
