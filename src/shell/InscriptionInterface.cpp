@@ -265,6 +265,8 @@ void InscrireUnitesDeLInterface()
     InscrireApercuRapport();
     // The sending of the mailed course lists (the publication's, not built yet).
     VOK_INSCRIRE_CROCHETS(CrochetsDEmailListes);
+    // The periods page's hooks, before the application object fills its help.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
     // The application object's skins, pictures, options, change flags and module settings.
     InscrireApplicationVok();
     // The in-place entries that run their own loop.
@@ -398,8 +400,7 @@ void InscrireUnitesDeLInterface()
     InscrireCorrespondanceClasse();
     // The timetable print windows among the print forms.
     InscrireImpressionsEmplois();
-    // The periods page of the parameters window.
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
+    // The periods page of the parameters window (its hooks entered above).
     InscrireFichePeriodes();
     // The merge's options and report windows.
     InscrireFenetresFusion();

@@ -135,6 +135,7 @@
 #include "repartition/Repartition.h"
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
+#include "publication/ParametresSmtp.h"
 #include "settings/CrochetsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -294,4 +295,5 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuGroupeEtComposante);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesParametresSmtp);
 }

@@ -21,6 +21,7 @@
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
+#include "publication/ParametresSmtp.h"
 #include "lists/WinExtra.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/WinColon.h"
@@ -473,6 +474,12 @@ void InscrireRepartition()
     InscrireDistribution();
 }
 
+// The publication: the mail's connection settings.
+void InscrirePublication()
+{
+    InscrireParametresSmtp();
+}
+
 } // namespace
 
 // One routine per layer, in the layers' build order; within a layer, a unit comes after the units whose
@@ -568,4 +575,5 @@ void InscrireUnitesDuNoyau()
     InscrireOperationsDeCours();
     InscrireAbsences();
     InscrireRepartition();
+    InscrirePublication();
 }

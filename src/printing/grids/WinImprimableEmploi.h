@@ -113,7 +113,7 @@ public:
 
 struct CrochetsCourrierEmplois {
     std::function<std::unique_ptr<IMessagerieEmplois>()> CreerMessagerie;
-    VOK_ATTEND(CreerMessagerie, "publication/", "la publication");
+    VOK_ATTEND(CreerMessagerie, "publication/gfx/WinEmailEmploi", "l'envoi des emplois du temps par courrier électronique");
     // The consultation rights in force, from the shell.
     std::function<DroitsConsultation()> DroitsEnVigueur;
 };
