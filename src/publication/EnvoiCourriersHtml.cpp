@@ -51,9 +51,9 @@ void TEnvoiCourriersHtml::PreparerCourrier(TCourrierHtml& courrier)
     courrier.DateEnvoi = Now();
 }
 
-std::unique_ptr<TCourrierHtml> TEnvoiCourriersHtml::Fabriquer(size_t rang)
+std::unique_ptr<TCourrierHtml> TEnvoiCourriersHtml::FabriquerCourrier()
 {
-    const std::string suffixe = Horodatage + std::to_string(rang);
+    const std::string suffixe = Horodatage + std::to_string(FRang++);
     std::unique_ptr<TCourrierHtml> courrier = CreerCourrier("NouvelleSection" + suffixe);
     courrier->XMailer = XMailer;
     courrier->IdentifiantMessage = suffixe + SuffixeIdentifiant;
@@ -62,7 +62,7 @@ std::unique_ptr<TCourrierHtml> TEnvoiCourriersHtml::Fabriquer(size_t rang)
 
 TCourrierHtml* TEnvoiCourriersHtml::NouveauCourrier()
 {
-    Courriers.push_back(Fabriquer(Courriers.size()));
+    Courriers.push_back(FabriquerCourrier());
     return Courriers.back().get();
 }
 
@@ -70,62 +70,82 @@ bool TEnvoiCourriersHtml::EnvoyerTout()
 {
     std::vector<std::unique_ptr<TCourrierHtml>> courriers = std::move(Courriers);
     Courriers.clear();
-    return Envoyer(courriers.size(), [&](size_t rang) { return std::move(courriers[rang]); });
+    for (std::unique_ptr<TCourrierHtml>& c : courriers)
+        Expedier(std::move(c));
+    return Terminer();
 }
 
-bool TEnvoiCourriersHtml::EnvoyerAuFil(size_t nombre, const std::function<void(size_t, TCourrierHtml&)>& remplir)
+bool TEnvoiCourriersHtml::Ouvrir()
 {
-    return Envoyer(nombre, [&](size_t rang) {
-        std::unique_ptr<TCourrierHtml> courrier = Fabriquer(rang);
-        remplir(rang, *courrier);
-        return courrier;
-    });
+    if (FEtat == EtatConnexion::Fermee) {
+        FEtat = EtatConnexion::Refusee;
+        TypeParametresSmtp parametres;
+        VerifierParametresSmtp(parametres);
+        // Settings still incomplete: the user cancelled their window, nothing more is said.
+        if (ParametresSmtpIncomplets(parametres))
+            return false;
+        FClient = std::make_unique<TClientSmtp>();
+        FClient->AppliquerParametres(parametres);
+        if (const std::unique_ptr<TErreur> erreur = FClient->Connecter()) {
+            envoicourriershtml::Informer(erreur->Message, true);
+            FClient.reset();
+            return false;
+        }
+        FEtat = EtatConnexion::Ouverte;
+    }
+    return FEtat == EtatConnexion::Ouverte;
 }
 
-bool TEnvoiCourriersHtml::Envoyer(size_t nombre,
-                                  const std::function<std::unique_ptr<TCourrierHtml>(size_t rang)>& suivant)
+void TEnvoiCourriersHtml::Expedier(std::unique_ptr<TCourrierHtml> courrier)
+{
+    if (FExpedies++ == 0) {
+        NombreEnvoyes = 0;
+        NombreEchecs = 0;
+        DestinatairesEnEchec.clear();
+    }
+    if (!Ouvrir())
+        return;
+    PreparerCourrier(*courrier);
+    courrier->PreparerClient(*FClient);
+    // The mail's pictures are in the client's text now: the mail itself goes before it is sent.
+    courrier.reset();
+    if (const std::unique_ptr<TErreur> erreur = FClient->Envoyer()) {
+        ++NombreEchecs;
+        FEchecs.insert(FEchecs.end(), FClient->Destinataires.begin(), FClient->Destinataires.end());
+        FDetail += "\r\n" + erreur->Message;
+    } else {
+        ++NombreEnvoyes;
+    }
+    std::string().swap(FClient->Texte);
+}
+
+bool TEnvoiCourriersHtml::Terminer(const char* cleAucun)
 {
     using namespace envoicourriershtml;
-    DestinatairesEnEchec.clear();
-    NombreEnvoyes = 0;
-    NombreEchecs = 0;
-    if (nombre == 0) {
-        Informer(TraduireCle("EnvoiCourriersHtml_RS_AucunCourrier"), false);
-        return false;
-    }
-    TypeParametresSmtp parametres;
-    VerifierParametresSmtp(parametres);
-    if (ParametresSmtpIncomplets(parametres))
-        return false;
-    TClientSmtp client;
-    client.AppliquerParametres(parametres);
-    if (const std::unique_ptr<TErreur> erreur = client.Connecter()) {
-        Informer(erreur->Message, true);
-        return false;
-    }
-    std::set<std::string, SansCasse> echecs;
-    std::string detail = TraduireCle("EnvoiCourriersHtml_RS_Detail");
-    for (size_t rang = 0; rang < nombre; ++rang) {
-        std::unique_ptr<TCourrierHtml> courrier = suivant(rang);
-        PreparerCourrier(*courrier);
-        courrier->PreparerClient(client);
-        // The mail's pictures are in its text now: the mail itself goes before it is sent.
-        courrier.reset();
-        if (const std::unique_ptr<TErreur> erreur = client.Envoyer()) {
-            ++NombreEchecs;
-            echecs.insert(client.Destinataires.begin(), client.Destinataires.end());
-            detail += "\r\n" + erreur->Message;
-        } else {
-            ++NombreEnvoyes;
-        }
-        std::string().swap(client.Texte);
-    }
+    const size_t total = FExpedies;
+    const EtatConnexion etat = FEtat;
+    std::set<std::string, SansCasse> echecs(FEchecs.begin(), FEchecs.end());
     DestinatairesEnEchec.assign(echecs.begin(), echecs.end());
-    const std::unique_ptr<TErreur> deconnexion = client.Deconnecter();
-    Informer(BilanEnvoiCourriers(nombre, NombreEchecs, DestinatairesEnEchec, detail), NombreEchecs > 0);
+    const std::string detail = TraduireCle("EnvoiCourriersHtml_RS_Detail") + FDetail;
+    std::unique_ptr<TClientSmtp> client = std::move(FClient);
+    FExpedies = 0;
+    FEtat = EtatConnexion::Fermee;
+    FEchecs.clear();
+    FDetail.clear();
+    const bool reussi = etat == EtatConnexion::Ouverte && NombreEchecs == 0;
+    if (total == 0) {
+        NombreEnvoyes = 0;
+        NombreEchecs = 0;
+        Informer(TraduireCle(cleAucun != nullptr ? cleAucun : "EnvoiCourriersHtml_RS_AucunCourrier"), false);
+        return false;
+    }
+    if (etat != EtatConnexion::Ouverte)
+        return false;
+    const std::unique_ptr<TErreur> deconnexion = client->Deconnecter();
+    Informer(BilanEnvoiCourriers(total, NombreEchecs, DestinatairesEnEchec, detail), NombreEchecs > 0);
     if (deconnexion)
         Informer(deconnexion->Message, true);
-    return NombreEchecs == 0;
+    return reussi;
 }
 
 std::string BilanEnvoiCourriers(size_t total, size_t echecs, const std::vector<std::string>& destinataires,

@@ -4,14 +4,14 @@
 #include "publication/CourrierHtml.h"
 #include "publication/CourrierImagesHtml.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 // A batch of HTML mails sent over one connection with the user's settings, its outcome told in one message
-// box. The mails can be held and sent at once (EnvoyerTout), or made one by one just before each is sent and
-// freed once sent (EnvoyerAuFil), so that a batch of hundreds of pictured mails never stands whole in memory.
+// box. The mails can be held and sent at once (EnvoyerTout), or handed one by one as each is made
+// (Expedier, then Terminer): each then leaves at once and is freed, so that a batch of hundreds of pictured
+// mails never stands whole in memory. The connection opens with the first mail that leaves.
 class TEnvoiCourriersHtml : public TObject {
 public:
     // `Horodatage` the creation time "yyyymmddhhnnss", `SuffixeIdentifiant` "." + product + "@" + host.
@@ -30,8 +30,13 @@ public:
 
     // Sends every mail held, shows the outcome and empties the batch; true when every mail left.
     bool EnvoyerTout();
-    // Sends `nombre` mails, the i-th made and filled by `remplir` just before it is sent.
-    bool EnvoyerAuFil(size_t nombre, const std::function<void(size_t rang, TCourrierHtml& courrier)>& remplir);
+    // A new mail of the next rank, not held: the caller fills it and hands it to Expedier.
+    std::unique_ptr<TCourrierHtml> FabriquerCourrier();
+    // Sends the mail now (after the user's settings are read and the connection opened, for the first one).
+    void Expedier(std::unique_ptr<TCourrierHtml> courrier);
+    // Closes the connection and shows the outcome of the mails handed since the last Terminer; true when every
+    // one left. None handed: the text of `cleAucun` (EnvoiCourriersHtml_RS_AucunCourrier by default).
+    bool Terminer(const char* cleAucun = nullptr);
 
     // What the last sending left: the recipients of the mails that failed (sorted, each once), and the counts.
     std::vector<std::string> DestinatairesEnEchec;
@@ -44,8 +49,16 @@ protected:
     virtual void PreparerCourrier(TCourrierHtml& courrier);
 
 private:
-    std::unique_ptr<TCourrierHtml> Fabriquer(size_t rang);
-    bool Envoyer(size_t nombre, const std::function<std::unique_ptr<TCourrierHtml>(size_t rang)>& suivant);
+    // Whether the connection is open; the first call reads the settings and connects.
+    bool Ouvrir();
+
+    enum class EtatConnexion : uint8_t { Fermee, Ouverte, Refusee };
+    size_t FRang = 0;
+    size_t FExpedies = 0;
+    EtatConnexion FEtat = EtatConnexion::Fermee;
+    std::unique_ptr<TClientSmtp> FClient;
+    std::vector<std::string> FEchecs;
+    std::string FDetail;
 };
 
 // The batch of pictured mails: both parts (pictures in the mail, printable version) on unless switched off.

@@ -183,6 +183,8 @@
 #include "printing/plannings/ui/MoteursPlannings.h"
 #include "controls/QxSkinCheckBox.h"
 #include "shell/WinMajFtp.h"
+#include "publication/gfx/WinEmailEmploi.h"
+#include "publication/gfx/WinImpressionEmail.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 
@@ -263,8 +265,10 @@ void InscrireUnitesDeLInterface()
     // The preview of the list reports.
     VOK_INSCRIRE_CROCHETS(CrochetsDuRapportListe);
     InscrireApercuRapport();
-    // The sending of the mailed course lists (the publication's, not built yet).
+    // The sending of the mailed course lists and timetables.
     VOK_INSCRIRE_CROCHETS(CrochetsDEmailListes);
+    InscrireImpressionEmail();
+    InscrireEmailEmploi();
     // The periods page's hooks, before the application object fills its help.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
     // The application object's skins, pictures, options, change flags and module settings.

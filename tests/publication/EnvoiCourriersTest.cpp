@@ -174,14 +174,17 @@ TEST(EnvoiCourriers, AMailLeavesMemoryOnceSent)
     ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
     TEnvoiCourriersImagesHtml envoi("VOK", "VOK");
     size_t depart = 0, pic = 0;
-    EXPECT_TRUE(envoi.EnvoyerAuFil(300, [&](size_t rang, TCourrierHtml& c) {
+    for (int rang = 0; rang < 300; ++rang) {
         const size_t tas = TasUtilise();
         if (rang == 1)
             depart = tas;
         pic = std::max(pic, tas);
-        Remplir(static_cast<TCourrierImagesHtml&>(c), "p" + std::to_string(rang) + "@exemple.fr",
-                Image(60 * 1024, int(rang)), Image(60 * 1024, int(rang) + 1));
-    }));
+        std::unique_ptr<TCourrierHtml> c = envoi.FabriquerCourrier();
+        Remplir(static_cast<TCourrierImagesHtml&>(*c), "p" + std::to_string(rang) + "@exemple.fr",
+                Image(60 * 1024, rang), Image(60 * 1024, rang + 1));
+        envoi.Expedier(std::move(c));
+    }
+    EXPECT_TRUE(envoi.Terminer());
     ASSERT_EQ(serveur.Courriers().size(), 300u);
     EXPECT_GT(serveur.Courriers()[299].Taille, size_t(2 * 60 * 1024 * 4 / 3 * 2));
     EXPECT_LT(pic - depart, size_t(20) << 20) << "live heap grew by " << (pic - depart) << " bytes";
