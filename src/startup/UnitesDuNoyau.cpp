@@ -22,6 +22,7 @@
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
 #include "publication/ParametresSmtp.h"
+#include "publication/WinPublication.h"
 #include "lists/WinExtra.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/WinColon.h"
@@ -474,10 +475,12 @@ void InscrireRepartition()
     InscrireDistribution();
 }
 
-// The publication: the mail's connection settings.
+// The publication: the mail's connection settings, then the publication table (its cascades and the hooks of
+// the course operations and resource lists).
 void InscrirePublication()
 {
     InscrireParametresSmtp();
+    InscrireTablePublication();
 }
 
 } // namespace
