@@ -2,17 +2,30 @@
 // each with its rows of changes, half of them printed after, the other half changed since; the question asked
 // for each teacher over the year, as the teacher list's publication column asks it. Each teacher's record and
 // rows are sought through their indexes (O(log n)).
+// The inventory of the students' folder of the published site: n weekly timetables of students (companion and
+// page each) of the generated collège and its 3,000 students, read back as the supervision of the pages reads
+// them, the folder listed once, each name decoded, its student sought and its record added to the tables.
 #include "ecoles/EcolesGenerees.h"
 
 #include "absences/WinModificationRessource.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/FichiersBase.h"
+#include "model/records/Eleves.h"
 #include "model/records/Professeurs.h"
+#include "publication/InventaireHTML.h"
+#include "publication/SiteHTML.h"
 #include "publication/WinPublication.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -48,5 +61,58 @@ void PublicationAFaireDeChaqueProfesseur(benchmark::State& state)
     state.counters["a faire"] = double(aFaire);
 }
 BENCHMARK(PublicationAFaireDeChaqueProfesseur)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+constexpr uint32_t ElevesDuSite = 3000;
+
+// The base's file in a folder of the bench's own, removed with the site when the program ends.
+struct TSiteDuBanc {
+    fs::path Dossier = fs::temp_directory_path() / ("vok-bench-site-" + std::to_string(::getpid()));
+    ~TSiteDuBanc()
+    {
+        std::error_code erreur;
+        fs::remove_all(Dossier, erreur);
+    }
+};
+
+// The students' folder holding the companion and the page of the first `nombre` students.
+void PreparerSite(int64_t nombre)
+{
+    static TSiteDuBanc site;
+    static int64_t prepares = -1;
+    if (prepares == nombre)
+        return;
+    if (prepares < 0) {
+        ecoles::AjouterElevesDeBanc(ecoles::EcoleDeBanc(0), ElevesDuSite);
+        fs::create_directories(site.Dossier);
+        FixerNomBaseCourante((site.Dossier / "college.vok").string());
+    }
+    const fs::path eleves = CalculerChemins().Racine / CategorieSite(CategoriePublication::Eleves).Dossier;
+    fs::remove_all(eleves);
+    fs::create_directories(eleves);
+    const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DeA(1, 52);
+    const std::vector<uint32_t> tous = cadre::NumerosDansIndex(TableEleve, 0);
+    for (size_t i = 0; i < tous.size() && int64_t(i) < nombre; ++i) {
+        const std::string nom = NomFichierPublication(IdentEleve(tous[i]), GenreRessourceWeb::Eleve,
+                                                      TypePublication::EmploiSemaine, semaines);
+        std::ofstream(eleves / (nom + ".xml")) << "<Document/>";
+        std::ofstream(eleves / (nom + ".html")) << "<html/>";
+    }
+    prepares = nombre;
+}
+
+void InventaireDesEleves(benchmark::State& state)
+{
+    PreparerSite(state.range(0));
+    for (auto _ : state)
+        InventorierCategorie(CategoriePublication::Eleves);
+    state.counters["compagnons"] = double(XiNombreArticles(TableFichiersXML()));
+    state.counters["pages"] = double(XiNombreArticles(TableFichiersHTML()));
+    LibererInventaire();
+}
+BENCHMARK(InventaireDesEleves)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace

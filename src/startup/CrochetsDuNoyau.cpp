@@ -135,7 +135,9 @@
 #include "repartition/Repartition.h"
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
+#include "publication/InventaireHTML.h"
 #include "publication/ParametresSmtp.h"
+#include "publication/SiteHTML.h"
 #include "settings/CrochetsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -296,4 +298,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuGroupeEtComposante);
     VOK_INSCRIRE_CROCHETS(CrochetsDesParametresSmtp);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuSiteHTML);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLInventaireHTML);
 }

@@ -22,6 +22,7 @@
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
 #include "publication/ParametresSmtp.h"
+#include "publication/SiteHTML.h"
 #include "publication/WinPublication.h"
 #include "lists/WinExtra.h"
 #include "lists/ChoixRessourcesCours.h"
@@ -481,6 +482,8 @@ void InscrirePublication()
 {
     InscrireParametresSmtp();
     InscrireTablePublication();
+    // The site's names, and the pictures of converted bases renamed after their loading.
+    InscrireSiteHTML();
 }
 
 } // namespace

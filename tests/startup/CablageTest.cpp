@@ -290,7 +290,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeApresChargement::GroupesDeSalles", "l'interface (fenêtres, listes et commandes)"},
     {"EtapeApresChargement::LegendeRencontres", "les rencontres"},
     {"EtapeApresChargement::RencontresVerrouillees", "les rencontres"},
-    {"EtapeApresChargement::ImagesHTML", "la publication"},
     {"EtapeConversion::ReparationCours90022", "les cours"},
     {"EtapeConversion::MarcheTablesCours1000", "les cours"},
     {"EtapeConversion::PonderationsParDefaut", "les prévisions et la répartition"},
