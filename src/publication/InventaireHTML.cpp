@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -39,38 +40,33 @@ constexpr uint16_t MType = offsetof(TFichierPublie, Type), MCategorie = offsetof
                    MModifie = offsetof(TFichierPublie, Modifie), MCle1 = offsetof(TFichierPublie, Cle1),
                    MCle2 = offsetof(TFichierPublie, Cle2);
 
-void Cle(TFichierPublie* t, int32_t index, int32_t partie, uint16_t membre, uint32_t largeur, TComparaisonCle comparer)
+struct TPartieCle {
+    uint16_t Membre;
+    uint32_t Largeur;
+    TComparaisonCle Comparer;
+};
+
+// A non-unique index of the parts given, in order.
+void DefinirIndex(TFichierPublie* t, int32_t index, std::initializer_list<TPartieCle> parties)
 {
-    XiDefinirCle(t, index, partie, reinterpret_cast<uint8_t*>(t) + membre, largeur, comparer);
+    XiDefinirIndex(t, index, int32_t(parties.size()), false);
+    int32_t partie = 0;
+    for (const TPartieCle& p : parties)
+        XiDefinirCle(t, index, ++partie, reinterpret_cast<uint8_t*>(t) + p.Membre, p.Largeur, p.Comparer);
 }
 
 TFichierPublie* CreerTableXML()
 {
+    const TPartieCle categorie{MCategorie, 1, ComparerOctet}, nom{MNom, 51, ComparerChainesCourtes},
+        debut{MDebut, 8, ComparerReels}, fin{MFin, 8, ComparerReels}, modifie{MModifie, 1, ComparerOctet};
     TFichierPublie* t = nullptr;
     XiCreerTable(t, 0, sizeof(TFichierPublie), 4);
-    XiDefinirIndex(t, IndexFichiersXML::Nom, 4, false);
-    Cle(t, IndexFichiersXML::Nom, 1, MCategorie, 1, ComparerOctet);
-    Cle(t, IndexFichiersXML::Nom, 2, MNom, 51, ComparerChainesCourtes);
-    Cle(t, IndexFichiersXML::Nom, 3, MDebut, 8, ComparerReels);
-    Cle(t, IndexFichiersXML::Nom, 4, MFin, 8, ComparerReels);
-    XiDefinirIndex(t, IndexFichiersXML::Modifie, 5, false);
-    Cle(t, IndexFichiersXML::Modifie, 1, MCategorie, 1, ComparerOctet);
-    Cle(t, IndexFichiersXML::Modifie, 2, MModifie, 1, ComparerOctet);
-    Cle(t, IndexFichiersXML::Modifie, 3, MCle1, 8, ComparerReels);
-    Cle(t, IndexFichiersXML::Modifie, 4, MCle2, 8, ComparerReels);
-    Cle(t, IndexFichiersXML::Modifie, 5, MNom, 51, ComparerChainesCourtes);
-    XiDefinirIndex(t, IndexFichiersXML::ModifieNom, 5, false);
-    Cle(t, IndexFichiersXML::ModifieNom, 1, MCategorie, 1, ComparerOctet);
-    Cle(t, IndexFichiersXML::ModifieNom, 2, MModifie, 1, ComparerOctet);
-    Cle(t, IndexFichiersXML::ModifieNom, 3, MNom, 51, ComparerChainesCourtes);
-    Cle(t, IndexFichiersXML::ModifieNom, 4, MDebut, 8, ComparerReels);
-    Cle(t, IndexFichiersXML::ModifieNom, 5, MFin, 8, ComparerReels);
-    XiDefinirIndex(t, IndexFichiersXML::Type, 5, false);
-    Cle(t, IndexFichiersXML::Type, 1, MType, 1, ComparerOctet);
-    Cle(t, IndexFichiersXML::Type, 2, MCategorie, 1, ComparerOctet);
-    Cle(t, IndexFichiersXML::Type, 3, MNom, 51, ComparerChainesCourtes);
-    Cle(t, IndexFichiersXML::Type, 4, MPosition, 4, ComparerCardinaux);
-    Cle(t, IndexFichiersXML::Type, 5, MSemaines, 7, ComparerZones);
+    DefinirIndex(t, IndexFichiersXML::Nom, {categorie, nom, debut, fin});
+    DefinirIndex(t, IndexFichiersXML::Modifie,
+                 {categorie, modifie, {MCle1, 8, ComparerReels}, {MCle2, 8, ComparerReels}, nom});
+    DefinirIndex(t, IndexFichiersXML::ModifieNom, {categorie, modifie, nom, debut, fin});
+    DefinirIndex(t, IndexFichiersXML::Type, {{MType, 1, ComparerOctet}, categorie, nom,
+                                             {MPosition, 4, ComparerCardinaux}, {MSemaines, 7, ComparerZones}});
     return t;
 }
 
@@ -78,10 +74,8 @@ TFichierPublie* CreerTableHTML()
 {
     TFichierPublie* t = nullptr;
     XiCreerTable(t, 0, sizeof(TFichierPublie), 1);
-    XiDefinirIndex(t, IndexFichiersHTML, 3, false);
-    Cle(t, IndexFichiersHTML, 1, MCategorie, 1, ComparerOctet);
-    Cle(t, IndexFichiersHTML, 2, MGenre, 1, ComparerOctet);
-    Cle(t, IndexFichiersHTML, 3, MRessource, 4, ComparerCardinaux);
+    DefinirIndex(t, IndexFichiersHTML,
+                 {{MCategorie, 1, ComparerOctet}, {MGenre, 1, ComparerOctet}, {MRessource, 4, ComparerCardinaux}});
     return t;
 }
 

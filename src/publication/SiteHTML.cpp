@@ -8,6 +8,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
+#include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/OperationsEleves.h"
@@ -513,6 +514,17 @@ bool ChoisirRacine()
     return confirme;
 }
 
+bool EcrireFichierDuSite(const fs::path& fichier, std::string_view octets)
+{
+    OptionsEcriture options;
+    options.Sauvegarder = false;
+    const ResultatEcriture r = EcrireFichierSur(fichier, octets, options);
+    if (!r)
+        AfficherMessage(true, TexteEchecEcriture(r, fichier.string()), "", true, 0, BoutonsMessage::OK,
+                        GenreMessage::Alerte);
+    return static_cast<bool>(r);
+}
+
 bool EstFichierDuSite(const fs::path& racine, const fs::path& dossier, std::string_view nom)
 {
     // A plain name (no separator, no "..") of the grammar, in the root or one of its folders.
@@ -617,7 +629,7 @@ void RenommerImages()
                         ++changes;
                     }
                     if (changes > 0)
-                        EcrireFichierSur(e.path(), *texte);
+                        EcrireFichierDuSite(e.path(), *texte);
                 }
             }
         }

@@ -117,6 +117,10 @@ bool AppliquerRacineChoisie(const std::filesystem::path& fichier);
 // The index file, then every file of the site's folders (categories, NoFrames) and shared pages, to B's folder.
 bool CopierSite(const std::filesystem::path& ancienIndex, const std::filesystem::path& nouvelIndex);
 
+// Writes a page or a picture of the site whole, the earlier file kept on failure, with no backup beside it (a
+// site folder holds the site's files only); the user is told of a failure.
+bool EcrireFichierDuSite(const std::filesystem::path& fichier, std::string_view octets);
+
 // Whether the path is a plain name of the grammar directly inside the folder of the root given.
 bool EstFichierDuSite(const std::filesystem::path& racine, const std::filesystem::path& dossier, std::string_view nom);
 // Deletes dossier/nom when it is a file of the site inside the root; false when refused or absent.

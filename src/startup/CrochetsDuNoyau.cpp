@@ -136,6 +136,7 @@
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 #include "publication/InventaireHTML.h"
+#include "publication/PagesNavigationHTML.h"
 #include "publication/ParametresSmtp.h"
 #include "publication/SiteHTML.h"
 #include "settings/CrochetsParametres.h"
@@ -300,4 +301,5 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesParametresSmtp);
     VOK_INSCRIRE_CROCHETS(CrochetsDuSiteHTML);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLInventaireHTML);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesPagesNavigation);
 }

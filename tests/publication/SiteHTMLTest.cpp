@@ -14,6 +14,7 @@
 #include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/RegistreDeTest.h"
+#include "support/SiteDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -87,31 +88,8 @@ TEST(SiteHTML, NamesFollowTheGrammarAndDecodeBack)
         EXPECT_FALSE(DecoderNomPublie(refuse)) << refuse;
 }
 
-// A school of the placement's tests in a base file of the test's own folder, its site there by default.
-class SiteHTMLTest : public vok::test::EcolePlacement {
+class SiteHTMLTest : public vok::test::SiteDeTest {
 protected:
-    void SetUp() override
-    {
-        EcolePlacement::SetUp();
-        ASSERT_TRUE(FixerNomBaseCourante((dossier / "Ecole" / "college.vok").string()));
-        fs::create_directories(dossier / "Ecole");
-        FixerCheminIndexPublication("");
-    }
-    void TearDown() override
-    {
-        LibererInventaire();
-        FixerNomBaseCourante("");
-        EcolePlacement::TearDown();
-    }
-    fs::path Racine() const { return dossier / "Ecole" / "college_Html"; }
-    fs::path Dossier(uint8_t categorie) const { return Racine() / CategorieSite(categorie).Dossier; }
-    std::set<std::string> Fichiers(const fs::path& d) const
-    {
-        std::set<std::string> r;
-        for (const auto& e : fs::directory_iterator(d))
-            r.insert(e.path().filename().string());
-        return r;
-    }
     static std::vector<std::string> Listes(TFichierPublie* t)
     {
         std::vector<std::string> r;
@@ -120,10 +98,6 @@ protected:
                 r.push_back(cadre::LireTexte(t, offsetof(TFichierPublie, NomFichier), 256));
         return r;
     }
-
-    DossierTemporaire dossier{"vok-site"};
-    vok::test::RegistreDeTest registre{dossier / "registre.ini"};
-    MessagesEnregistres messages{ResultatMessage::Oui};
 };
 
 TEST_F(SiteHTMLTest, TheRootFollowsTheBaseOrTheChosenIndex)
