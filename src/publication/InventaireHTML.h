@@ -68,7 +68,7 @@ struct TFichierARegenerer {
 struct CrochetsInventaireHTML {
     // Republishes the timetable with the options its companion (the text given) keeps; false when it failed.
     std::function<bool(const TFichierARegenerer& fichier, const std::string& compagnon)> Republier;
-    VOK_ATTEND(Republier, "publication/gfx/WinGestionHTML", "la publication HTML des emplois du temps");
+    VOK_PAR_INTERFACE(Republier, "publication/gfx/WinGestionHTML", "la publication HTML des emplois du temps");
 };
 VOK_CROCHETS(CrochetsInventaireHTML, Republier);
 CrochetsInventaireHTML& CrochetsDeLInventaireHTML();

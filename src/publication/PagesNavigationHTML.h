@@ -42,7 +42,7 @@ struct CrochetsPagesNavigation {
     // Writes the kind-1 timetable pages of one resource from its companions (in period order), no two pages on
     // the same week; true when a page was written.
     std::function<bool(uint8_t categorie, const std::vector<TCompagnonDePeriode>& compagnons)> EcrirePagesDePeriodes;
-    VOK_ATTEND(EcrirePagesDePeriodes, "publication/gfx/WinGestionHTML", "la publication HTML des emplois du temps");
+    VOK_PAR_INTERFACE(EcrirePagesDePeriodes, "publication/gfx/WinGestionHTML", "la publication HTML des emplois du temps");
 };
 VOK_CROCHETS(CrochetsPagesNavigation, EcrirePagesDePeriodes);
 CrochetsPagesNavigation& CrochetsDesPagesNavigation();

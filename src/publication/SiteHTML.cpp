@@ -514,11 +514,16 @@ bool ChoisirRacine()
     return confirme;
 }
 
-bool EcrireFichierDuSite(const fs::path& fichier, std::string_view octets)
+ResultatEcriture EcrireFichierPublie(const fs::path& fichier, std::string_view octets)
 {
     OptionsEcriture options;
     options.Sauvegarder = false;
-    const ResultatEcriture r = EcrireFichierSur(fichier, octets, options);
+    return EcrireFichierSur(fichier, octets, options);
+}
+
+bool EcrireFichierDuSite(const fs::path& fichier, std::string_view octets)
+{
+    const ResultatEcriture r = EcrireFichierPublie(fichier, octets);
     if (!r)
         AfficherMessage(true, TexteEchecEcriture(r, fichier.string()), "", true, 0, BoutonsMessage::OK,
                         GenreMessage::Alerte);

@@ -8,6 +8,7 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
+#include "platform/EcritureSure.h"
 
 #include <array>
 #include <cstdint>
@@ -48,11 +49,14 @@ struct CrochetsSiteHTML {
     // The session's name.
     std::function<std::string(uint32_t ident)> NomSessionConseil;
     VOK_ATTEND(NomSessionConseil, "councils/", "les conseils de classe");
+    // The Ident of a session's record; 0 for none.
+    std::function<uint32_t(uint32_t session)> IdentDeSessionConseil;
+    VOK_ATTEND(IdentDeSessionConseil, "councils/", "les conseils de classe");
     // Whether a council of the session has a course changed after the date.
     std::function<bool(uint32_t session, double date)> SessionModifieeDepuis;
     VOK_ATTEND(SessionModifieeDepuis, "councils/", "les conseils de classe");
 };
-VOK_CROCHETS(CrochetsSiteHTML, SessionConseilDIdent, NomSessionConseil, SessionModifieeDepuis);
+VOK_CROCHETS(CrochetsSiteHTML, SessionConseilDIdent, NomSessionConseil, IdentDeSessionConseil, SessionModifieeDepuis);
 CrochetsSiteHTML& CrochetsDuSiteHTML();
 
 // ---- names and their codes ----
@@ -120,6 +124,8 @@ bool CopierSite(const std::filesystem::path& ancienIndex, const std::filesystem:
 // Writes a page or a picture of the site whole, the earlier file kept on failure, with no backup beside it (a
 // site folder holds the site's files only); the user is told of a failure.
 bool EcrireFichierDuSite(const std::filesystem::path& fichier, std::string_view octets);
+// The same without telling: the outcome for the caller to tell.
+ResultatEcriture EcrireFichierPublie(const std::filesystem::path& fichier, std::string_view octets);
 
 // Whether the path is a plain name of the grammar directly inside the folder of the root given.
 bool EstFichierDuSite(const std::filesystem::path& racine, const std::filesystem::path& dossier, std::string_view nom);

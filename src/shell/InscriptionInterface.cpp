@@ -184,6 +184,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "shell/WinMajFtp.h"
 #include "publication/gfx/WinEmailEmploi.h"
+#include "publication/gfx/WinGestionHTML.h"
 #include "publication/gfx/WinImpressionEmail.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
@@ -269,6 +270,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDEmailListes);
     InscrireImpressionEmail();
     InscrireEmailEmploi();
+    InscrireGestionHTML();
     // The periods page's hooks, before the application object fills its help.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
     // The application object's skins, pictures, options, change flags and module settings.

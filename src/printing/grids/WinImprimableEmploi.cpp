@@ -51,38 +51,6 @@ bool DisponibiliteMontreeEmp(const TOptionsImprimableGrille& o, TypeDisponibilit
 
 int32_t LargeurEmp(QPainter& canevas, const QString& texte) { return canevas.fontMetrics().horizontalAdvance(texte); }
 
-// The options forced for a copy or a mail (one grid per page) and put back after it, also on an exception.
-class TForcageUneGrille {
-public:
-    explicit TForcageUneGrille(TImprimableEmploi& imprimable, TOptionsRapport& rapport)
-        : o(imprimable.OptionsEmploi()), r(rapport), saut(o.AutoriserSautPageAnticipe),
-          repetition(o.AutoriserRepetitionGrilles), optimiser(o.OptimiserNbGrillesParPage),
-          nombre(o.NbGrillesMaxParPage), massicotage(r.NbRepetitionsPourMassicotage)
-    {
-        o.AutoriserSautPageAnticipe = true;
-        o.AutoriserRepetitionGrilles = false;
-        o.OptimiserNbGrillesParPage = true;
-        o.NbGrillesMaxParPage = 1;
-        r.NbRepetitionsPourMassicotage = 1;
-    }
-    ~TForcageUneGrille()
-    {
-        o.AutoriserSautPageAnticipe = saut;
-        o.AutoriserRepetitionGrilles = repetition;
-        o.OptimiserNbGrillesParPage = optimiser;
-        o.NbGrillesMaxParPage = nombre;
-        r.NbRepetitionsPourMassicotage = massicotage;
-    }
-    TForcageUneGrille(const TForcageUneGrille&) = delete;
-    TForcageUneGrille& operator=(const TForcageUneGrille&) = delete;
-
-private:
-    TOptionsImprimableEmploi& o;
-    TOptionsRapport& r;
-    bool saut, repetition, optimiser;
-    int32_t nombre, massicotage;
-};
-
 // The heading of a copy, cleared when the copy is done or fails, so that no later print carries a name.
 class TEnteteCopie {
 public:
@@ -784,6 +752,27 @@ uint8_t TRapportEmploi::ModeLegende() const
     default:
         return 0;
     }
+}
+
+TForcageUneGrille::TForcageUneGrille(TImprimableEmploi& imprimable, TOptionsRapport& rapport, bool optimiser)
+    : o(imprimable.OptionsEmploi()), r(rapport), saut(o.AutoriserSautPageAnticipe),
+      repetition(o.AutoriserRepetitionGrilles), optimisation(o.OptimiserNbGrillesParPage),
+      nombre(o.NbGrillesMaxParPage), massicotage(r.NbRepetitionsPourMassicotage)
+{
+    o.AutoriserSautPageAnticipe = true;
+    o.AutoriserRepetitionGrilles = false;
+    o.OptimiserNbGrillesParPage = optimiser;
+    o.NbGrillesMaxParPage = 1;
+    r.NbRepetitionsPourMassicotage = 1;
+}
+
+TForcageUneGrille::~TForcageUneGrille()
+{
+    o.AutoriserSautPageAnticipe = saut;
+    o.AutoriserRepetitionGrilles = repetition;
+    o.OptimiserNbGrillesParPage = optimisation;
+    o.NbGrillesMaxParPage = nombre;
+    r.NbRepetitionsPourMassicotage = massicotage;
 }
 
 TRapportEmploi::TBilanCourrier TRapportEmploi::EnvoyerEmails(const TTableRessourcesImp& ressources,

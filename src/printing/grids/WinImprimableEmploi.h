@@ -131,6 +131,22 @@ struct CrochetsCourrierEmplois {
 VOK_CROCHETS(CrochetsCourrierEmplois, CreerMessagerie, DroitsEnVigueur);
 CrochetsCourrierEmplois& CrochetsDeCourrierEmplois();
 
+// The layout of a copy, a mail or a publication forced to one grid a page (early page breaks allowed, no grid
+// repeated, the number of grids a page optimised when asked), put back after it, also on an exception.
+class TForcageUneGrille {
+public:
+    TForcageUneGrille(TImprimableEmploi& imprimable, TOptionsRapport& rapport, bool optimiser = true);
+    ~TForcageUneGrille();
+    TForcageUneGrille(const TForcageUneGrille&) = delete;
+    TForcageUneGrille& operator=(const TForcageUneGrille&) = delete;
+
+private:
+    TOptionsImprimableEmploi& o;
+    TOptionsRapport& r;
+    bool saut, repetition, optimisation;
+    int32_t nombre, massicotage;
+};
+
 class TRapportEmploi : public TRapport {
 public:
     // Takes over the source.

@@ -37,14 +37,14 @@ protected:
 };
 
 // The browser's clock set to a date of week 4 (Wednesday 26 September 2029), the page chooses the option of that
-// week; a date of a week without page (week 15) chooses none.
+// week; a date of a week without page (week 40) chooses none.
 TEST_F(NavigateurTest, APeriodPageSelectsTheCurrentWeek)
 {
     const fs::path page = Dossier(0) / (NomPagePeriodes(GenreRessourceWeb::Professeur, IdentProfesseur(prof1)) + ".html");
     const struct {
         const char* Date;
         const char* Choix;
-    } cas[] = {{"2029, 8, 26, 10, 0, 0", "4"}, {"2029, 11, 12, 10, 0, 0", "0"}};
+    } cas[] = {{"2029, 8, 26, 10, 0, 0", "4"}, {"2030, 5, 5, 10, 0, 0", "0"}};
     for (const auto& c : cas) {
         // The page as written, with a clock of the test's own before its scripts and its choice noted after them.
         std::string texte = LireFichier(page);
