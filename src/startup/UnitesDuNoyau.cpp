@@ -256,6 +256,7 @@ void InscrireNoyauDeFichier()
     InscrireModificationsDeBase();
 
     InscrireSauvegardeBase();
+    InscrireBaseUtilisateurs();
     InscrireUtilisateur();
     InscrireAncienFormat();
     InscrireConversionApresChargement();
