@@ -115,8 +115,9 @@ constexpr ChampTrace TracePublication[] = {
     {"GenrePublication = %s;", 0, 0, GenreTrace::Texte, TextePublication},
 };
 
-// The records of the resource, in record order.
-std::vector<uint32_t> PublicationsDe(uint8_t genre, uint32_t ressource)
+// The records that pass the test, in record order.
+template <class Test>
+std::vector<uint32_t> PublicationsOu(const Test& test)
 {
     std::vector<uint32_t> liste;
     TPublication* h = HPublication();
@@ -124,22 +125,19 @@ std::vector<uint32_t> PublicationsDe(uint8_t genre, uint32_t ressource)
         return liste;
     XiPositionGuard garde(h);
     for (uint32_t n : NumerosDansIndex(TablePublication, 0))
-        if (XiLireArticle(h, n) && h->GenreRessource == genre && h->Ressource == ressource)
+        if (XiLireArticle(h, n) && test(*h))
             liste.push_back(n);
     return liste;
 }
 
+std::vector<uint32_t> PublicationsDe(uint8_t genre, uint32_t ressource)
+{
+    return PublicationsOu([&](const TPublication& p) { return p.GenreRessource == genre && p.Ressource == ressource; });
+}
+
 std::vector<uint32_t> PublicationsDuCalendrier(uint32_t calendrier)
 {
-    std::vector<uint32_t> liste;
-    TPublication* h = HPublication();
-    if (!h)
-        return liste;
-    XiPositionGuard garde(h);
-    for (uint32_t n : NumerosDansIndex(TablePublication, 0))
-        if (XiLireArticle(h, n) && h->Calendrier == calendrier)
-            liste.push_back(n);
-    return liste;
+    return PublicationsOu([&](const TPublication& p) { return p.Calendrier == calendrier; });
 }
 
 // The records of a merged source whose resource (and calendar) came along, into the destination (current). A

@@ -3,6 +3,7 @@
 
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
+#include "support/MimeLu.h"
 #include "support/MessagesEnregistres.h"
 #include "support/RegistreDeTest.h"
 #include "support/ServeurSmtpDeTest.h"
@@ -54,24 +55,6 @@ void Remplir(TCourrierImagesHtml& c, const std::string& adresse, const std::stri
     }
 }
 
-// What Python's own MIME reader finds in a received message: "FROM", "SUBJECT" and one line a part.
-std::vector<std::vector<std::string>> LireAvecPython(const DossierTemporaire& d, const std::string& message)
-{
-    EcrireFichier(d / "courrier.eml", message);
-    const std::string sortie = SortieDeCommande("/usr/bin/python3 " + std::string(std::getenv("VOK_TEST_SOURCE_DIR")) +
-                                                "/publication/lire-mime.py " + d.Fichier("courrier.eml"));
-    std::vector<std::vector<std::string>> lignes;
-    std::istringstream flux(sortie);
-    for (std::string ligne; std::getline(flux, ligne);) {
-        std::vector<std::string> champs;
-        std::istringstream morceaux(ligne);
-        for (std::string champ; std::getline(morceaux, champ, '\t');)
-            champs.push_back(champ);
-        lignes.push_back(champs);
-    }
-    return lignes;
-}
-
 // Three mails, the second refused at its recipient: the summary counts and names it, the others arrive whole
 // and read back, parts and pictures, through another MIME reader.
 TEST(EnvoiCourriers, ABatchSendsEveryMailAndSumsUpTheRefused)
@@ -101,7 +84,7 @@ TEST(EnvoiCourriers, ABatchSendsEveryMailAndSumsUpTheRefused)
     EXPECT_EQ(courriers[1].Pour, std::vector<std::string>{"<c@exemple.fr>"});
     EXPECT_EQ(serveur.NombreCommandes("EHLO"), 2u) << "a refused mail costs its connection";
 
-    const auto lu = LireAvecPython(e.Dossier, courriers[1].Message);
+    const auto lu = vok::test::LireMimeAvecPython(e.Dossier, courriers[1].Message);
     ASSERT_GE(lu.size(), 2u);
     EXPECT_EQ(lu[0], (std::vector<std::string>{"FROM", "\"Collège Test\" <college@exemple.fr>"}));
     EXPECT_EQ(lu[1], (std::vector<std::string>{"SUBJECT", "Emploi du temps de c@exemple.fr"}));

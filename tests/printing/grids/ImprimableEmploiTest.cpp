@@ -25,6 +25,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/RegistreDeTest.h"
 #include "support/ServeurSmtpDeTest.h"
+#include "support/ui/OptionsEmploiDeTest.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -102,16 +103,7 @@ protected:
             *source = s.get();
         auto rapport = std::make_unique<TRapportEmploi>(std::move(s), ::PeriodeCourante(), S::Toutes());
         rapport->Options().Orientation = poPortrait;
-        TOptionsImprimableEmploi& o = rapport->ImprimableEmploi().OptionsEmploi();
-        o.RenduGrille.HeureFin = 7;
-        o.RenduGrille.JourFin = 4;
-        o.FiltreCours = 0;
-        TRenduCoursVOK& r = o.RenduCoursVOK();
-        for (TypeInfoRenduCours* e : {&r.Matiere, &r.Professeur, &r.ClasseGroupePartie, &r.Salle,
-                                      &r.AutresClassesGroupes, &r.Site, &r.Alternance, &r.Ponderation,
-                                      &r.LibelleCours, &r.DateClotureNotation})
-            *e = {0, 0};
-        r.Matiere.Actif = 1;
+        vok::test::OptionsEmploiDeTest(rapport->ImprimableEmploi().OptionsEmploi());
         return rapport;
     }
 

@@ -21,11 +21,13 @@
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
+#include "support/MimeLu.h"
 #include "support/EcolePlacement.h"
 #include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/RegistreDeTest.h"
 #include "support/ServeurSmtpDeTest.h"
+#include "support/ui/OptionsEmploiDeTest.h"
 
 #include <QtGui/QImage>
 
@@ -38,24 +40,6 @@
 namespace email_emploi_test {
 
 using namespace vok::test;
-
-// What Python's own MIME reader finds in a received message (tests/publication/lire-mime.py).
-std::vector<std::vector<std::string>> LireMime(const DossierTemporaire& d, const std::string& message)
-{
-    EcrireFichier(d / "courrier.eml", message);
-    const std::string sortie = SortieDeCommande("/usr/bin/python3 " + std::string(std::getenv("VOK_TEST_SOURCE_DIR")) +
-                                                "/publication/lire-mime.py " + d.Fichier("courrier.eml"));
-    std::vector<std::vector<std::string>> lignes;
-    std::istringstream flux(sortie);
-    for (std::string ligne; std::getline(flux, ligne);) {
-        std::vector<std::string> champs;
-        std::istringstream morceaux(ligne);
-        for (std::string champ; std::getline(morceaux, champ, '\t');)
-            champs.push_back(champ);
-        lignes.push_back(champs);
-    }
-    return lignes;
-}
 
 // The decoded body of the first part of that type.
 std::string Partie(const std::vector<std::vector<std::string>>& lu, const std::string& type)
@@ -205,16 +189,7 @@ protected:
             table.Ajouter(r, genre);
         s->DefinirRessources(table);
         auto rapport = std::make_unique<TRapportEmploi>(std::move(s), ::PeriodeCourante(), S::Toutes());
-        TOptionsImprimableEmploi& o = rapport->ImprimableEmploi().OptionsEmploi();
-        o.RenduGrille.HeureFin = 7;
-        o.RenduGrille.JourFin = 4;
-        o.FiltreCours = 0;
-        TRenduCoursVOK& r = o.RenduCoursVOK();
-        for (TypeInfoRenduCours* e : {&r.Matiere, &r.Professeur, &r.ClasseGroupePartie, &r.Salle,
-                                      &r.AutresClassesGroupes, &r.Site, &r.Alternance, &r.Ponderation,
-                                      &r.LibelleCours, &r.DateClotureNotation})
-            *e = {0, 0};
-        r.Matiere.Actif = 1;
+        vok::test::OptionsEmploiDeTest(rapport->ImprimableEmploi().OptionsEmploi());
         return rapport;
     }
 
@@ -240,7 +215,7 @@ TEST_F(EmailEmploiTest, ATeachersGridBecomesANamedPictureOfHisMail)
     const auto courriers = serveur->Courriers();
     ASSERT_EQ(courriers.size(), 3u);
     EXPECT_EQ(courriers[2].Pour, std::vector<std::string>{"<dupre@college.fr>"});
-    const auto lu = LireMime(dossier, courriers[2].Message);
+    const auto lu = vok::test::LireMimeAvecPython(dossier, courriers[2].Message);
     ASSERT_GE(lu.size(), 2u);
     EXPECT_EQ(lu[1], (std::vector<std::string>{"SUBJECT", "Votre emploi du temps"}));
     const std::string html = Partie(lu, "text/html");
@@ -277,7 +252,7 @@ TEST_F(EmailEmploiTest, TheLastGridOfAResourceCarriesTheNotesOfAll)
     choix.Destinataires = 4;
     ASSERT_TRUE(rapport->MailerEtImprimer(choix));
     ASSERT_EQ(serveur->Courriers().size(), 1u);
-    const std::string html = Partie(LireMime(dossier, serveur->Courriers()[0].Message), "text/html");
+    const std::string html = Partie(vok::test::LireMimeAvecPython(dossier, serveur->Courriers()[0].Message), "text/html");
     const size_t premiere = html.find("cid:Dupre_1.gif"), seconde = html.find("cid:Dupre_2.gif");
     ASSERT_NE(premiere, std::string::npos) << html;
     ASSERT_NE(seconde, std::string::npos) << html;
@@ -318,7 +293,7 @@ TEST_F(EmailEmploiTest, AClassGoesToEachStudentsGuardiansAndToItsChosenTeachers)
     EXPECT_EQ(courriers.size(), 20u);
     for (const auto& c : courriers)
         EXPECT_TRUE(c.Pour.size() == 1 && c.Pour[0].starts_with("<parent")) << c.Pour[0];
-    const auto lu = LireMime(dossier, courriers[0].Message);
+    const auto lu = vok::test::LireMimeAvecPython(dossier, courriers[0].Message);
     EXPECT_EQ(lu[1][1], "Emploi du temps de l'élève ELEVE0 Prénom, classe 6B");
 
     // The class's own teachers chosen: one mail to them all.
@@ -374,7 +349,7 @@ TEST_F(EmailEmploiTest, TypedAddressesAndPictureFormats)
         ASSERT_EQ(courriers.size(), avantEnvoi + 1);
         EXPECT_EQ(courriers.back().Pour, (std::vector<std::string>{"<a@b.fr>", "<c@d.fr>"}));
         std::vector<std::string> vus;
-        for (const auto& l : LireMime(dossier, courriers.back().Message))
+        for (const auto& l : vok::test::LireMimeAvecPython(dossier, courriers.back().Message))
             if (l[0] != "FROM" && l[0] != "SUBJECT")
                 vus.push_back(l[0] + " " + l[1]);
         EXPECT_EQ(vus, types) << corps;

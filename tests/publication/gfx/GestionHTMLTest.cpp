@@ -17,6 +17,7 @@
 #include "support/SiteDeTest.h"
 #include "support/SiteWeb.h"
 #include "support/ui/Fenetres.h"
+#include "support/ui/OptionsEmploiDeTest.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QImage>
@@ -48,7 +49,7 @@ protected:
         trimestre = PeriodeCourante();
     }
 
-    // A report of the resources in HTML mode, small pictures, the matters of the courses only.
+    // A report of the resources in HTML mode, small pictures, the subjects of the courses only.
     std::unique_ptr<TRapportEmploiHTML> Rapport(uint8_t genre, const std::vector<uint32_t>& ressources, uint32_t periode,
                                                 const S& semaines, bool parSemaine = false)
     {
@@ -59,11 +60,9 @@ protected:
         s->DefinirRessources(table);
         auto rapport = std::make_unique<TRapportEmploiHTML>(std::move(s), periode, semaines);
         TOptionsImprimableEmploi& o = rapport->ImprimableEmploi().OptionsEmploi();
+        vok::test::OptionsEmploiDeTest(o);
         o.EstPublicationHTML = true;
         o.EstVOKParSemaine = parSemaine;
-        o.RenduGrille.HeureFin = 7;
-        o.RenduGrille.JourFin = 4;
-        o.FiltreCours = 0;
         rapport->OptionsImage().FixerTaille(400, 300);
         rapport->OptionsImage().Unite = 1;
         // As the print window does before a run.
