@@ -23,6 +23,8 @@
 #include "datafile/AncienFormat.h"
 #include "publication/ParametresSmtp.h"
 #include "publication/SiteHTML.h"
+#include "publication/RubriquesCourrier.h"
+#include "publication/WinLettreType.h"
 #include "publication/WinPublication.h"
 #include "lists/WinExtra.h"
 #include "lists/ChoixRessourcesCours.h"
@@ -485,6 +487,9 @@ void InscrirePublication()
     InscrireTablePublication();
     // The site's names, and the pictures of converted bases renamed after their loading.
     InscrireSiteHTML();
+    // The letter templates, their conversion step and the mailing preferences.
+    InscrireTableLettreType();
+    InscrireRubriquesCourrier();
 }
 
 } // namespace
