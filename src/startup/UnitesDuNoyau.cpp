@@ -24,6 +24,7 @@
 #include "publication/ParametresSmtp.h"
 #include "publication/SiteHTML.h"
 #include "publication/RubriquesCourrier.h"
+#include "publication/WinCourrierEnvoye.h"
 #include "publication/WinLettreType.h"
 #include "publication/WinPublication.h"
 #include "lists/WinExtra.h"
@@ -489,6 +490,7 @@ void InscrirePublication()
     InscrireSiteHTML();
     // The letter templates, their conversion step and the mailing preferences.
     InscrireTableLettreType();
+    InscrireTableCourrierEnvoye();
     InscrireRubriquesCourrier();
 }
 

@@ -281,7 +281,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table RELATIONRENCONTRERESPONSABLE", "les rencontres"},
     {"table RELATIONSESSIONRENCONTREPROFSALLE", "les rencontres"},
     {"table DISPONIBILITERENCONTRE", "les rencontres"},
-    {"table CourrierEnvoye", "le courrier et les SMS"},
     {"table SMSTYPE", "le courrier et les SMS"},
     {"table SMS", "le courrier et les SMS"},
     {"EtapeApresChargement::AppliquerAbsences", "les absences"},
