@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 using namespace cadre;
 
@@ -39,7 +41,7 @@ constexpr Champ ChampsCourrier[] = {
     {16, 8, CDate, 8, Conversion::Reel},
     {24, 51, CCommentaire, 51, Conversion::Texte},
     {75, 13, CArchive, 13, Conversion::Texte},
-    {88, 4, CLettre, 4, Conversion::Reference, &TableLettreType, RegleReference::AbandonnerSiInconnue},
+    {88, 4, CLettre, 4},
 };
 constexpr Disposition DispositionsCourrier[] = {{TailleEnregistrementCourrierEnvoye, ChampsCourrier}};
 
@@ -63,6 +65,12 @@ bool ApresLectureCourrier(void* article, const Disposition&)
     auto* c = static_cast<TCourrierEnvoye*>(article);
     const Table* t = TableDuGenreCourrier(c->GenreDestinataire);
     c->Ressource = t && c->Ressource != 0 ? NumeroDIdent(*t, c->Ressource) : 0;
+    // A template gone keeps the letter, its history, without one.
+    const uint32_t ident = c->LettreType;
+    c->LettreType = ident != 0 ? LettreTypeDIdent(ident) : 0;
+    if (ident != 0 && c->LettreType == 0)
+        Signaler("NumeroLettreType incorrect pour le CourrierEnvoye Ident = " + std::to_string(c->Ident) +
+                 "; LettreType = " + std::to_string(ident) + ";");
     return true;
 }
 
@@ -72,6 +80,8 @@ void ApresEcritureCourrier(const void* article, uint8_t* fichier)
     const Table* t = TableDuGenreCourrier(c.GenreDestinataire);
     const uint32_t ident = t && c.Ressource != 0 ? IdentDe(*t, c.Ressource) : 0;
     std::memcpy(fichier + 8, &ident, 4);
+    const uint32_t lettre = c.LettreType != 0 ? IdentLettreType(c.LettreType) : 0;
+    std::memcpy(fichier + 88, &lettre, 4);
 }
 
 constexpr Lien LiensCourrier[] = {{.nom = "Ressource", .membre = CRessource, .cibleDe = TableDestinataireCourrier}};
@@ -124,6 +134,15 @@ std::vector<uint32_t> CourriersOu(const std::function<bool(const TCourrierEnvoye
     return v;
 }
 
+// The name comes from the base file: only a plain archive name reaches the disk.
+void SupprimerArchive(const std::string& archive)
+{
+    if (!NomFichierArchiveValide(archive))
+        return;
+    std::error_code erreur;
+    std::filesystem::remove(std::filesystem::path(DossierCourriersEnvoyes()) / archive, erreur);
+}
+
 } // namespace
 } // namespace wincourrierenvoye
 
@@ -156,7 +175,7 @@ uint32_t NombreCourriersEnvoyes() { return Nombre(TableCourrierEnvoye); }
 bool AjouterCourrierEnvoye(uint8_t genre, uint8_t categorie, uint32_t ressource, uint32_t lettreType,
                            std::string_view nomFichierArchive, std::string_view commentaire, double date)
 {
-    if (!HCourrier() || (lettreType != 0 && !ExisteLettreType(lettreType)))
+    if (!HCourrier() || cadre::ModeConsultation() || (lettreType != 0 && !ExisteLettreType(lettreType)))
         return false;
     return Creer(TableCourrierEnvoye, [&](void* a) {
         auto* c = static_cast<TCourrierEnvoye*>(a);
@@ -183,10 +202,33 @@ bool SupprimerCourrierEnvoyeCourant()
     TCourrierEnvoye* h = HCourrier();
     if (!h || XiNumeroCourant(h) == 0 || !XiLireArticle(h, XiNumeroCourant(h)))
         return false;
-    return SupprimerCourant(TableCourrierEnvoye, true);
+    const std::string archive = LireTexte(h, CArchive, 13);
+    if (!SupprimerCourant(TableCourrierEnvoye, true))
+        return false;
+    SupprimerArchive(archive);
+    return true;
 }
 
-bool SupprimerCourrierEnvoye(uint32_t numero) { return Supprimer(TableCourrierEnvoye, numero, true); }
+bool NomFichierArchiveValide(std::string_view nom)
+{
+    if (nom.size() != 12 || nom[8] != '.')
+        return false;
+    for (size_t i = 0; i < 8; ++i)
+        if (nom[i] < '0' || nom[i] > '9')
+            return false;
+    const std::string_view extension = nom.substr(9);
+    return extension == "ACP" || extension == "ACR" || extension == "ACO" || extension == "acp" ||
+           extension == "acr" || extension == "aco";
+}
+
+bool SupprimerCourrierEnvoye(uint32_t numero)
+{
+    const std::string archive = cadre::Texte(TableCourrierEnvoye, numero, CArchive, 13);
+    if (!Supprimer(TableCourrierEnvoye, numero, true))
+        return false;
+    SupprimerArchive(archive);
+    return true;
+}
 
 int32_t ParcourirCourriersDe(uint8_t genre, uint32_t ressource, const TRoutineCourrier& routine)
 {
@@ -268,6 +310,12 @@ void InscrireTableCourrierEnvoye()
             ModifierLettreTypeCourrierEnvoye(0);
             return 0;
         });
+    });
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::Courriers, [](uint32_t professeur) {
+        return ParcourirCourriersDe(0, professeur, [] { return 1; }) != 0;
+    });
+    InscrireSondeUtilisation(TableResponsable, BitUtilisationResponsable::Courriers, [](uint32_t responsable) {
+        return ParcourirCourriersDe(1, responsable, [] { return 1; }) != 0;
     });
     InscrireSondeUtilisation(TableLettreType, BitUtilisationLettreTypeCourrier, [](uint32_t lettreType) {
         return !NumerosAvecValeur(TableCourrierEnvoye, IndexCourrierLettreType, CLettre, lettreType).empty();

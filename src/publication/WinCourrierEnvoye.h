@@ -35,11 +35,16 @@ void DeclarerTableCourrierEnvoye(TNetBase& base);
 TCourrierEnvoye* CourrierEnvoyeCourant();
 uint32_t NombreCourriersEnvoyes();
 
-// Refused for a letter type (not 0) that does not exist; the record made is current.
+// An archive name as the base may hold one: eight digits and ".ACP", ".ACR" or ".ACO".
+bool NomFichierArchiveValide(std::string_view nom);
+
+// Refused for a letter type (not 0) that does not exist, and while the base is consulted only; the record made
+// is current.
 bool AjouterCourrierEnvoye(uint8_t genre, uint8_t categorie, uint32_t ressource, uint32_t lettreType,
                            std::string_view nomFichierArchive, std::string_view commentaire, double date);
 // 0 for none; a letter type that does not exist is refused.
 bool ModifierLettreTypeCourrierEnvoye(uint32_t lettreType);
+// The record and its archive file, when its name is a valid one, in the sent-letters folder.
 bool SupprimerCourrierEnvoyeCourant();
 bool SupprimerCourrierEnvoye(uint32_t numero);
 

@@ -156,13 +156,26 @@ std::string& DossierCourrierChoisi()
     return dossier;
 }
 
-std::string DossierCourrier()
+std::string& DossierCourriersEnvoyesChoisi()
 {
-    std::string d = DossierCourrierChoisi().empty() ? DossierProgramme() + "Courrier" : DossierCourrierChoisi();
+    static std::string dossier;
+    return dossier;
+}
+
+namespace winlettretype {
+namespace {
+std::string DossierDesLettres(const std::string& choisi, const char* nom)
+{
+    std::string d = choisi.empty() ? DossierProgramme() + nom : choisi;
     if (!d.empty() && d.back() != '/')
         d += '/';
     return d;
 }
+} // namespace
+} // namespace winlettretype
+
+std::string DossierCourrier() { return DossierDesLettres(DossierCourrierChoisi(), "Courrier"); }
+std::string DossierCourriersEnvoyes() { return DossierDesLettres(DossierCourriersEnvoyesChoisi(), "Courriers envoyés"); }
 
 bool NomDeFichierLettreTypeValide(std::string_view nom)
 {

@@ -43,6 +43,9 @@ void DeclarerTableLettreType(TNetBase& base);
 // in its place (DossierCourrierChoisi, the tests').
 std::string DossierCourrier();
 std::string& DossierCourrierChoisi();
+// The folder of the letters sent, the same way: "Courriers envoyés".
+std::string DossierCourriersEnvoyes();
+std::string& DossierCourriersEnvoyesChoisi();
 // A template file name as a base may hold it: no folder, no separator, no "..".
 bool NomDeFichierLettreTypeValide(std::string_view nom);
 
