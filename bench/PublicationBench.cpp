@@ -2,6 +2,8 @@
 // each with its rows of changes, half of them printed after, the other half changed since; the question asked
 // for each teacher over the year, as the teacher list's publication column asks it. Each teacher's record and
 // rows are sought through their indexes (O(log n)).
+// The archive list of the letters sent to the students: n letters over a year, the list built from the date index
+// with its headers.
 // The inventory of the students' folder of the published site: n weekly timetables of students (companion and
 // page each) of the generated collège and its 3,000 students, read back as the supervision of the pages reads
 // them, the folder listed once, each name decoded, its student sought and its record added to the tables.
@@ -14,6 +16,9 @@
 #include "model/records/Eleves.h"
 #include "model/records/Professeurs.h"
 #include "publication/InventaireHTML.h"
+#include "publication/ListeArchiveCourrier.h"
+#include "publication/WinCourrierEnvoye.h"
+#include "publication/WinLettreType.h"
 #include "publication/SiteHTML.h"
 #include "publication/WinPublication.h"
 
@@ -78,6 +83,15 @@ struct TSiteDuBanc {
     }
 };
 
+// The generated collège's 3,000 students, added once.
+void ElevesDuBanc()
+{
+    static bool ajoutes = false;
+    if (!ajoutes)
+        ecoles::AjouterElevesDeBanc(ecoles::EcoleDeBanc(0), ElevesDuSite);
+    ajoutes = true;
+}
+
 // The students' folder holding the companion and the page of the first `nombre` students.
 void PreparerSite(int64_t nombre)
 {
@@ -86,7 +100,7 @@ void PreparerSite(int64_t nombre)
     if (prepares == nombre)
         return;
     if (prepares < 0) {
-        ecoles::AjouterElevesDeBanc(ecoles::EcoleDeBanc(0), ElevesDuSite);
+        ElevesDuBanc();
         fs::create_directories(site.Dossier);
         FixerNomBaseCourante((site.Dossier / "college.vok").string());
     }
@@ -114,5 +128,35 @@ void InventaireDesEleves(benchmark::State& state)
     LibererInventaire();
 }
 BENCHMARK(InventaireDesEleves)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// n letters sent to the 3,000 students over a year, a letter every hour or so, to a student in turn.
+void PreparerCourriers(int64_t nombre)
+{
+    static int64_t prepares = -1;
+    if (prepares == nombre)
+        return;
+    ElevesDuBanc();
+    while (NombreCourriersEnvoyes() > 0)
+        SupprimerCourrierEnvoye(cadre::NumerosDansIndex(TableCourrierEnvoye, 0).back());
+    const std::vector<uint32_t> eleves = cadre::NumerosDansIndex(TableEleve, 0);
+    const uint32_t modele = LettreTypeDIdent(4);
+    for (int64_t i = 0; i < nombre; ++i)
+        AjouterCourrierEnvoye(2, 1, eleves[size_t(i) % eleves.size()], modele, "", "", 46000 + double(i) * 365 / double(nombre));
+    prepares = nombre;
+}
+
+void ArchiveDesCourriers(benchmark::State& state)
+{
+    PreparerCourriers(state.range(0));
+    for (auto _ : state)
+        ConstruireListeArchiveCourrier(2, 46000, 46000 + 365);
+    state.counters["lignes"] = double(XiNombreArticles(ListeArchiveCourrier()));
+    DetruireListeArchiveCourrier();
+}
+BENCHMARK(ArchiveDesCourriers)->Arg(300)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
