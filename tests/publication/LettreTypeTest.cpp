@@ -15,6 +15,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 #include "support/UtilisateurOrdinaire.h"
+#include "support/VersionDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +28,7 @@ namespace lettre_type_test {
 
 namespace fs = std::filesystem;
 
-TypeVersion Version(uint32_t majeure, uint32_t mineure, uint32_t revision, uint32_t construction)
-{
-    TypeVersion v{};
-    InitialiserVersionDuProgramme(v);
-    v.Majeure = majeure;
-    v.Mineure = mineure;
-    v.Revision = revision;
-    v.Construction = construction;
-    return v;
-}
+using vok::test::VersionDeTest;
 
 class LettreTypeTest : public vok::test::TablesDeTest {
 protected:
@@ -90,7 +82,7 @@ TEST_F(LettreTypeTest, DefaultsAndTheStoredLayouts)
     attendu[313] = 1;
     EXPECT_EQ(Ecrit(), attendu);
 
-    const cadre::Disposition& l = cadre::DispositionPourVersion(TableLettreType, Version(12, 0, 7, 9));
+    const cadre::Disposition& l = cadre::DispositionPourVersion(TableLettreType, VersionDeTest(12, 0, 7, 9));
     ASSERT_EQ(l.taille, 96u);
     std::vector<uint8_t> vieux(96, 0);
     octets::PutU32(&vieux[0], 40);
@@ -109,7 +101,7 @@ TEST_F(LettreTypeTest, DefaultsAndTheStoredLayouts)
     EXPECT_EQ(cadre::LireTexte(&lu, offsetof(TLettreType, Libelle), 41), "Bac");
     EXPECT_EQ(lu.Categorie, 2);
     EXPECT_EQ(lu.FichierPresent + 2 * lu.Modifiable + 4 * lu.EstDefaut, 5);
-    EXPECT_EQ(cadre::DispositionPourVersion(TableLettreType, Version(12, 0, 8, 0)).taille, 320u);
+    EXPECT_EQ(cadre::DispositionPourVersion(TableLettreType, VersionDeTest(12, 0, 8)).taille, 320u);
 }
 
 // The title, addressee and modifiable flag are unique together; the lookups by number keep the current record;
@@ -217,7 +209,7 @@ TEST_F(LettreTypeTest, RenamingAndDeletingTheFile)
 TEST_F(LettreTypeTest, TheConversionStepRaisesTheCounter)
 {
     cadre::Etat(TableLettreType)->dernierIdent = 2;
-    const TypeVersion v = Version(12, 0, 8, 0);
+    const TypeVersion v = VersionDeTest(12, 0, 8);
     const TEtapeConversion& etape = EtapesDeConversion()[size_t(EtapeConversion::LettreType)];
     ASSERT_TRUE(etape);
     etape(TContexteConversion{v, NumeroBaseCourante, false});
