@@ -63,7 +63,7 @@ std::optional<TCourrielHtml> CourrielAssistance(const TypeInfosEnvoiBase& infos)
 enum class ResultatMailAssistance : uint8_t {
     Envoye = 0,
     NonEnvoye,     // the server refused it or could not be reached
-    Indisponible,  // no mail sender in this program yet
+    Indisponible,  // no connection settings of the mail
     ZipIllisible,  // the attachment could not be read back
 };
 ResultatMailAssistance EnvoyerMailAssistance(const TypeInfosEnvoiBase& infos, std::string* erreur = nullptr);
@@ -71,7 +71,6 @@ ResultatMailAssistance EnvoyerMailAssistance(const TypeInfosEnvoiBase& infos, st
 struct CrochetsEnvoiBaseAssistance {
     // The user's SMTP settings; none when none are set.
     std::function<std::optional<TServeurSmtp>()> ReglagesSmtp;
-    VOK_ATTEND(ReglagesSmtp, "publication/", "le client SMTP et ses réglages de connexion");
 };
 VOK_CROCHETS(CrochetsEnvoiBaseAssistance, ReglagesSmtp);
 CrochetsEnvoiBaseAssistance& CrochetsDeLEnvoiBaseAssistance();

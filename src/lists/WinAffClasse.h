@@ -318,7 +318,6 @@ struct CrochetsListeClasses {
     VOK_PAR_INTERFACE(PreparationServicesAffichee, "forecast/ui/FicAffPreparationService", "la préparation des services");
     // The publication mark of a class or part (genre 2 or 3).
     std::function<int32_t(uint8_t genre, uint32_t ressource)> ValeurPublication;
-    VOK_ATTEND(ValeurPublication, "publication/", "la publication");
     // The council conflicts of a nomination (mask 0x24), and the un-placing of the councils in conflict.
     std::function<uint8_t(uint32_t professeur, uint32_t classe, uint8_t masque)> VerifierNominationProfPrincipal;
     VOK_ATTEND(VerifierNominationProfPrincipal, "councils/", "les conseils de classe");

@@ -243,7 +243,6 @@ struct CrochetsListeGroupes {
     VOK_PAR_INTERFACE(ApresEnlevement, "lists/ui/FicListeGroupe", "la liste des groupes");
     // The publication mark of a group, class or part (genre 1, 2 or 3).
     std::function<int32_t(uint8_t genre, uint32_t ressource)> ValeurPublication;
-    VOK_ATTEND(ValeurPublication, "publication/", "la publication");
     // The list is hosted in the GEP group display (names read-only there).
     std::function<bool()> ListeGroupesGEPAffichee;
     VOK_PAR_INTERFACE(ListeGroupesGEPAffichee, "exchange/gep/ui/GroupeDeTravailGEP", "le groupe de travail GEP");

@@ -230,7 +230,6 @@ struct CrochetsListeProfesseurs {
     VOK_PAR_INTERFACE(FamilleDuContexte, "lists/ui/FicChoixFamille", "le choix des familles");
     // The publication value of the teacher.
     std::function<int32_t(uint32_t professeur)> ValeurPublication;
-    VOK_ATTEND(ValeurPublication, "publication/", "la publication");
 };
 VOK_CROCHETS(CrochetsListeProfesseurs, Selection, ProfesseursRencontres, SalleRencontre,
              TauxRencontre, Conseils, NomProfesseurGEP, FamilleDuContexte, ValeurPublication);

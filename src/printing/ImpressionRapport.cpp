@@ -281,8 +281,11 @@ void TRapport::GenererImages(const TRappelImage& rappel)
             if (flux == nullptr)
                 continue;
             const TMetafichierImp& page = *Page(p);
-            const int32_t largeur = ConvertisseurImp().MillimetresEnPixelsEcranX(page.LargeurMillimetres());
-            const int32_t hauteur = ConvertisseurImp().MillimetresEnPixelsEcranY(page.HauteurMillimetres());
+            const std::optional<QSize> imposee = TailleImagePages();
+            const int32_t largeur =
+                imposee ? imposee->width() : ConvertisseurImp().MillimetresEnPixelsEcranX(page.LargeurMillimetres());
+            const int32_t hauteur =
+                imposee ? imposee->height() : ConvertisseurImp().MillimetresEnPixelsEcranY(page.HauteurMillimetres());
             const std::vector<uint8_t> gif = ImageEnGif(page.Image(largeur, hauteur));
             flux->WriteBuffer(gif.data(), static_cast<int32_t>(gif.size()));
             if (second != nullptr)
@@ -299,6 +302,14 @@ void TRapport::GenererImages(const TRappelImage& rappel)
 
 void TRapport::MesurerPage(QSize& physique)
 {
+    if (const std::optional<QSize> imposee = TailleImagePages()) {
+        physique = QSize(ConvertisseurImp().PixelsEcranEnPixelsImprimanteX(imposee->width()),
+                         ConvertisseurImp().PixelsEcranEnPixelsImprimanteY(imposee->height()));
+        FCorpsLargeur = physique.width();
+        FCorpsHauteur = physique.height();
+        FMargeImpGauche = FMargeImpHaut = FMargeImpDroite = FMargeImpBas = 0;
+        return;
+    }
     TVokPrinter& imprimante = Imprimante();
     const TMetriquesImprimante& m = imprimante.Metriques();
     FCorpsLargeur = m.LargeurPage;
@@ -525,7 +536,11 @@ void TRapport::AjouterPage()
 {
     TVokPrinter& imprimante = Imprimante();
     const TMetriquesImprimante& m = imprimante.Metriques();
-    auto page = std::make_unique<TMetafichierImp>(m.LargeurPage, m.HauteurPage, m.ResolutionX, m.ResolutionY);
+    const std::optional<QSize> imposee = TailleImagePages();
+    auto page = imposee ? std::make_unique<TMetafichierImp>(ConvertisseurImp().PixelsEcranEnPixelsImprimanteX(imposee->width()),
+                                                            ConvertisseurImp().PixelsEcranEnPixelsImprimanteY(imposee->height()),
+                                                            m.ResolutionX, m.ResolutionY)
+                        : std::make_unique<TMetafichierImp>(m.LargeurPage, m.HauteurPage, m.ResolutionX, m.ResolutionY);
     PreparerPage(*page);
     auto canevas = std::make_unique<QPainter>(page.get());
     FPages.push_back(std::move(page));

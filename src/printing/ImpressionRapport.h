@@ -4,6 +4,8 @@
 #include "printing/ImpressionOptions.h"
 #include "printing/VCLPrint.h"
 
+#include <QtCore/QSize>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,6 +97,11 @@ public:
     QRect Corps() const { return QRect(FCorpsGauche, FCorpsHaut, FCorpsLargeur, FCorpsHauteur); }
     int32_t HauteurPied() const { return FHauteurPied; }
     static std::string TexteMarque();
+
+protected:
+    // A report whose pages are pictures of their own size gives it here, in screen pixels: its pages are of
+    // that size, without margins, and become pictures of that size. None: the printer's page.
+    virtual std::optional<QSize> TailleImagePages() const { return std::nullopt; }
 
 private:
     void Composer();

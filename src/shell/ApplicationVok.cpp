@@ -7,6 +7,7 @@
 #include "controls/FrameChoixDateDebutFin.h"
 #include "datafile/ApresChargement.h"
 #include "model/calendar/Fusion.h"
+#include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "repartition/ServicesRepartition.h"
@@ -97,6 +98,8 @@ void InscrireApplicationVok()
         return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;
     };
     CrochetsDesMessagesNCheckBox().SkinDataApplication = skin1;
+    // The help pages the periods page opens are the application's stored help texts.
+    CrochetsDeLaFichePeriodes().AfficherAide = [skin1](const std::string& page) { AfficherTexteAide(page, skin1()); };
     CrochetsDeLaSaisie().DonneesSkin = skin1;
     // The date frame names its months from the program's tables, not from the system's locale.
     CrochetsDuChoixDates().NomLongMois = [](int32_t mois) {

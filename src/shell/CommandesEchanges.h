@@ -67,20 +67,20 @@ struct CrochetsCommandesEchanges {
     // dates when confirmed), the gateway's statuses between them, the sent-SMS list refreshed when it is the
     // current display, the missing default form letters written by the form-letter display.
     std::function<bool()> RepertoireHTMLPret;
-    VOK_ATTEND(RepertoireHTMLPret, "publication/", "la publication");
+    VOK_ATTEND(RepertoireHTMLPret, "publication/ui/FicHTML", "la supervision des pages Web");
     std::function<void()> GererPagesHTML;
-    VOK_ATTEND(GererPagesHTML, "publication/", "la publication");
+    VOK_ATTEND(GererPagesHTML, "publication/ui/FicHTML", "la supervision des pages Web");
     std::function<std::optional<std::pair<double, double>>()> ChoisirPeriodeMajSMS;
-    VOK_ATTEND(ChoisirPeriodeMajSMS, "publication/", "la publication");
+    VOK_ATTEND(ChoisirPeriodeMajSMS, "publication/ui/FicheMajSMS", "la mise à jour des SMS");
     std::function<bool(double debut, double fin)> MettreAJourStatutsSMS;
-    VOK_ATTEND(MettreAJourStatutsSMS, "publication/", "la publication");
+    VOK_ATTEND(MettreAJourStatutsSMS, "publication/ui/FicheMajSMS", "la mise à jour des SMS");
     std::function<void()> ActualiserSMSEnvoyes;
-    VOK_ATTEND(ActualiserSMSEnvoyes, "publication/", "la publication");
+    VOK_ATTEND(ActualiserSMSEnvoyes, "publication/ui/FicheAffSMSEnvoyes", "la liste des SMS envoyés");
     std::function<void()> CreerLettresTypesManquantes;
-    VOK_ATTEND(CreerLettresTypesManquantes, "publication/", "la publication");
+    VOK_ATTEND(CreerLettresTypesManquantes, "publication/ui/FicheLettreType", "la liste des lettres types");
     // The switch that lets the default form letters be changed.
     std::function<void(bool modifiables)> FixerLettresTypesModifiables;
-    VOK_ATTEND(FixerLettresTypesModifiables, "publication/", "la publication");
+    VOK_ATTEND(FixerLettresTypesModifiables, "publication/ui/FicheLettreType", "la liste des lettres types");
 
     // ---- Courses: the print mode (0 each session, 1 grouped without name, 3 with group names, 5 with part
     // names) and the print of the teachers' sessions applied to the selected courses.

@@ -367,7 +367,7 @@ void InscrireCommandesFichier()
     for (const char* nom : {"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"})
         InscrireCommande(nom, CmdEnvoiBaseAssistanceClick);
     // The connection settings come with the mail's unit.
-    static constexpr AttenteCrochet smtp{"publication/", "le client SMTP et ses réglages de connexion", false, false};
+    static constexpr AttenteCrochet smtp{"publication/ui/FicheParametresSmtpSkinee", "la fenêtre des paramètres de connexion", false, false};
     for (const char* nom : {"CmdParametresConnexion", "ParametresConnexion1"})
         InscrireCommandeEnAttente(nom, smtp);
     // A hidden item that does nothing.

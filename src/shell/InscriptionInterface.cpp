@@ -183,6 +183,9 @@
 #include "printing/plannings/ui/MoteursPlannings.h"
 #include "controls/QxSkinCheckBox.h"
 #include "shell/WinMajFtp.h"
+#include "publication/gfx/WinEmailEmploi.h"
+#include "publication/gfx/WinGestionHTML.h"
+#include "publication/gfx/WinImpressionEmail.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 
@@ -263,8 +266,13 @@ void InscrireUnitesDeLInterface()
     // The preview of the list reports.
     VOK_INSCRIRE_CROCHETS(CrochetsDuRapportListe);
     InscrireApercuRapport();
-    // The sending of the mailed course lists (the publication's, not built yet).
+    // The sending of the mailed course lists and timetables.
     VOK_INSCRIRE_CROCHETS(CrochetsDEmailListes);
+    InscrireImpressionEmail();
+    InscrireEmailEmploi();
+    InscrireGestionHTML();
+    // The periods page's hooks, before the application object fills its help.
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
     // The application object's skins, pictures, options, change flags and module settings.
     InscrireApplicationVok();
     // The in-place entries that run their own loop.
@@ -399,8 +407,7 @@ void InscrireUnitesDeLInterface()
     InscrireCorrespondanceClasse();
     // The timetable print windows among the print forms.
     InscrireImpressionsEmplois();
-    // The periods page of the parameters window.
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFichePeriodes);
+    // The periods page of the parameters window (its hooks entered above).
     InscrireFichePeriodes();
     // The merge's options and report windows.
     InscrireFenetresFusion();

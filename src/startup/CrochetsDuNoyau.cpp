@@ -135,6 +135,10 @@
 #include "repartition/Repartition.h"
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
+#include "publication/InventaireHTML.h"
+#include "publication/PagesNavigationHTML.h"
+#include "publication/ParametresSmtp.h"
+#include "publication/SiteHTML.h"
 #include "settings/CrochetsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -294,4 +298,8 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSalles);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuGroupeEtComposante);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesParametresSmtp);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuSiteHTML);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLInventaireHTML);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesPagesNavigation);
 }

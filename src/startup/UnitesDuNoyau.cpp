@@ -21,6 +21,12 @@
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
+#include "publication/ParametresSmtp.h"
+#include "publication/SiteHTML.h"
+#include "publication/RubriquesCourrier.h"
+#include "publication/WinCourrierEnvoye.h"
+#include "publication/WinLettreType.h"
+#include "publication/WinPublication.h"
 #include "lists/WinExtra.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/WinColon.h"
@@ -474,6 +480,20 @@ void InscrireRepartition()
     InscrireDistribution();
 }
 
+// The publication: the mail's connection settings, then the publication table (its cascades and the hooks of
+// the course operations and resource lists).
+void InscrirePublication()
+{
+    InscrireParametresSmtp();
+    InscrireTablePublication();
+    // The site's names, and the pictures of converted bases renamed after their loading.
+    InscrireSiteHTML();
+    // The letter templates, their conversion step and the mailing preferences.
+    InscrireTableLettreType();
+    InscrireTableCourrierEnvoye();
+    InscrireRubriquesCourrier();
+}
+
 } // namespace
 
 // One routine per layer, in the layers' build order; within a layer, a unit comes after the units whose
@@ -569,4 +589,5 @@ void InscrireUnitesDuNoyau()
     InscrireOperationsDeCours();
     InscrireAbsences();
     InscrireRepartition();
+    InscrirePublication();
 }

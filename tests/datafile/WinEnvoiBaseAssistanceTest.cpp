@@ -1,5 +1,7 @@
 #include "datafile/WinEnvoiBaseAssistance.h"
+#include "publication/ParametresSmtp.h"
 #include "support/DossierTemporaire.h"
+#include "support/RegistreDeTest.h"
 #include "support/ServeurSmtpDeTest.h"
 
 #include <gtest/gtest.h>
@@ -128,13 +130,12 @@ TEST(WinEnvoiBaseAssistance, TheBaseIsZippedAloneAndMailed)
     EXPECT_EQ(lecteur.Lire(0, 100).value_or(""), "la base");
     i.FichierJoint = joint;
 
-    // Without the SMTP settings of the publication, the mail does not leave.
+    // Without the user's connection settings, the mail does not leave.
+    RegistreDeTest registre(d / "registre.ini");
     EXPECT_EQ(EnvoyerMailAssistance(i), ResultatMailAssistance::Indisponible);
 
     ServeurSmtpDeTest serveur;
-    // Stands for the publication's SMTP settings, not built yet.
-    TInstallationCrochet reglages(CrochetsDeLEnvoiBaseAssistance().ReglagesSmtp,
-                                  [&serveur]() -> std::optional<TServeurSmtp> { return serveur.Reglages(); });
+    ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
     ASSERT_EQ(EnvoyerMailAssistance(i), ResultatMailAssistance::Envoye);
     const auto recus = serveur.Courriers();
     ASSERT_EQ(recus.size(), 1u);
@@ -153,8 +154,7 @@ TEST(WinEnvoiBaseAssistance, TheBaseIsZippedAloneAndMailed)
 
     // A server that refuses it: not sent.
     ServeurSmtpDeTest refus(true);
-    TInstallationCrochet autre(CrochetsDeLEnvoiBaseAssistance().ReglagesSmtp,
-                               [&refus]() -> std::optional<TServeurSmtp> { return refus.Reglages(); });
+    ASSERT_TRUE(EcrireParametresSmtp(refus.Parametres()));
     std::string erreur;
     EXPECT_EQ(EnvoyerMailAssistance(i, &erreur), ResultatMailAssistance::NonEnvoye);
     EXPECT_FALSE(erreur.empty());

@@ -1,6 +1,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "model/calendar/Fusion.h"
+#include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/translation/Dictionnaire.h"
@@ -9,6 +10,8 @@
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Periodes.h"
+#include "model/records/Professeurs.h"
+#include "publication/WinPublication.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "support/BaseDeTest.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -159,6 +163,49 @@ TEST_F(FusionTablesTest, AlternationsComeAcrossUnlessTheTimetableGoesIntoChosenW
     EXPECT_TRUE(Alternances(0).empty());
     ASSERT_TRUE(Fusionner(GenreFusion));
     EXPECT_EQ(Alternances(0), (std::vector<std::string>{"X"}));
+}
+
+// A publication record that duplicates one of the current base clears that one's weeks in the three kinds; the
+// others come along with their resource.
+TEST_F(FusionTablesTest, APublicationDuplicateClearsTheExistingRecord)
+{
+    const auto professeur = [](const std::string& nom) {
+        EXPECT_TRUE(CreerProfesseur(nom, ""));
+        return XiNumeroCourant(cadre::Handle(TableProfesseur));
+    };
+    const auto semaine = [](uint8_t genre, uint32_t prof, int32_t w) {
+        if (!ChercherPublication(genre, 0, prof, 0))
+            return -1.0;
+        double d = 0;
+        std::memcpy(&d, reinterpret_cast<const uint8_t*>(PublicationCourante()) + offsetof(TPublication, Dates) + 8 * (w - 1), 8);
+        return d;
+    };
+    // Both bases with their default records, as a new base has them: the teachers merge by name.
+    for (int32_t slot : {0, 1}) {
+        BaseCouranteGuard courante(slot);
+        InitialiserToutesLesTables();
+    }
+    {
+        BaseCouranteGuard courante(1);
+        const uint32_t martin = professeur("MARTIN"), durand = professeur("DURAND");
+        ASSERT_TRUE(DaterPublication(0, martin, 1, 100, TypeDomaineHebdomadaire::DeA(1, 52), 0));
+        ASSERT_TRUE(DaterPublication(0, durand, 1, 300, TypeDomaineHebdomadaire::DeA(1, 10), 0));
+    }
+    uint32_t martin = 0;
+    {
+        BaseCouranteGuard courante(0);
+        martin = professeur("MARTIN");
+        ASSERT_TRUE(DaterPublication(0, martin, 0b111, 200, TypeDomaineHebdomadaire::DeA(1, 52), 0));
+    }
+    ASSERT_TRUE(Fusionner(GenreFusion)) << ::testing::PrintToString(boite.Textes());
+    for (uint8_t genre : {0, 1, 2})
+        for (int32_t w : {1, 30, 52})
+            EXPECT_EQ(semaine(genre, martin, w), 0.0) << int(genre) << " " << w;
+    ASSERT_TRUE(ChercherProfesseurParNom("DURAND", ""));
+    const uint32_t durand = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    EXPECT_EQ(semaine(0, durand, 10), 300.0);
+    EXPECT_EQ(semaine(0, durand, 11), 0.0);
+    EXPECT_EQ(NombrePublications(), 4u);
 }
 
 } // namespace

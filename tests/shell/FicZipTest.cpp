@@ -17,6 +17,7 @@
 #include "platform/DossiersUtilisateur.h"
 #include "platform/EcritureSure.h"
 #include "platform/RegistryStore.h"
+#include "publication/ParametresSmtp.h"
 #include "settings/InfosBase.h"
 #include "shell/CommandesFichier.h"
 #include "shell/DossiersDeTest.h"
@@ -412,9 +413,8 @@ TEST_F(EnvoiAssistanceTest, TheOpenBaseIsSavedZippedAndMailed)
     ASSERT_TRUE(OuvrirBaseDepuisLesMenus(college));
     EntreeFichierBase(0).SetModifie(true);
     vok::test::ServeurSmtpDeTest serveur;
-    // Stands for the publication's SMTP settings, not built yet.
-    TInstallationCrochet reglages(CrochetsDeLEnvoiBaseAssistance().ReglagesSmtp,
-                                  [&serveur]() -> std::optional<TServeurSmtp> { return serveur.Reglages(); });
+    // The user's connection settings name the test server.
+    ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
     // The dialog starts on the open base.
     const auto envoyer = [&](bool& resultat) {
         RepondreAuxModales([&] { resultat = EnvoyerBaseAuServiceAssistance(); }, [&](QWidget& modale) {

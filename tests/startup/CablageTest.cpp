@@ -250,10 +250,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
     tables.push_back("CIVILITE");
     for (std::string_view table : tables)
         vus.push_back({"lecteur ancien format " + std::string(table), LecteurAncienFormatInscrit(table)});
-    // Deletion steps whose rank waits for a later subsystem.
-    const std::vector<std::string> cascades = cadre::CascadesInscrites();
-    for (const char* etape : {"CALENDRIER suppression 5"})
-        vus.push_back({etape, std::find(cascades.begin(), cascades.end(), etape) != cascades.end()});
     vus.push_back({"InitialisationsInfosBase", NombreInitialisationsInfosBase() > 0});
     vus.push_back({"EtapesApresAncienFormat", !EtapesApresAncienFormat().empty()});
     for (auto* liste : {EtapesApresChargementVues, EtapesConversionVues, EtapesCompletionVues, DecalagesSemainesVus})
@@ -267,7 +263,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // The entries of the registries of tables and steps that the start-up cannot fill yet: the unit that will
 // install each is not built, and each names it. (Hook members say so beside their declaration.)
 const std::map<std::string, std::string> EntreesPlusTard = {
-    {"CALENDRIER suppression 5", "la publication"},
     {"table PERIODESESSIONCONSEIL", "les conseils de classe"},
     {"table SESSIONCONSEIL", "les conseils de classe"},
     {"table HORAIRESESSION", "les conseils de classe"},
@@ -286,17 +281,13 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table RELATIONRENCONTRERESPONSABLE", "les rencontres"},
     {"table RELATIONSESSIONRENCONTREPROFSALLE", "les rencontres"},
     {"table DISPONIBILITERENCONTRE", "les rencontres"},
-    {"table LettreType", "le courrier et les SMS"},
-    {"table CourrierEnvoye", "le courrier et les SMS"},
     {"table SMSTYPE", "le courrier et les SMS"},
     {"table SMS", "le courrier et les SMS"},
-    {"table PUBLICATION", "la publication"},
     {"EtapeApresChargement::AppliquerAbsences", "les absences"},
     {"EtapeApresChargement::DureesCours", "le shell (fenêtre principale)"},
     {"EtapeApresChargement::GroupesDeSalles", "l'interface (fenêtres, listes et commandes)"},
     {"EtapeApresChargement::LegendeRencontres", "les rencontres"},
     {"EtapeApresChargement::RencontresVerrouillees", "les rencontres"},
-    {"EtapeApresChargement::ImagesHTML", "la publication"},
     {"EtapeConversion::ReparationCours90022", "les cours"},
     {"EtapeConversion::MarcheTablesCours1000", "les cours"},
     {"EtapeConversion::PonderationsParDefaut", "les prévisions et la répartition"},
@@ -318,7 +309,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeConversion::ElevesGroupesGEP", "l'import des données GEP"},
     {"EtapeConversion::MatieresGEP", "l'import des données GEP"},
     {"EtapeConversion::Cours12085", "les cours"},
-    {"EtapeConversion::LettreType", "le courrier et les SMS"},
     {"EtapeConversion::IndisponibilitesConseils", "les conseils de classe"},
     {"EtapeConversion::RessourcesParRangEtAlternances", "les cours"},
     {"EtapeConversion::ComposantesGroupes", "les tables des ressources et des élèves"},

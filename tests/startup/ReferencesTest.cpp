@@ -86,6 +86,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "publication/WinPublication.h"
+
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
@@ -363,6 +365,11 @@ protected:
         c->CoursPere = e.pere;
         c->Place = 0; // from its father's start
         EXPECT_TRUE(XiModifier(c));
+        // The publication dates of a teacher, a class, a student and a guardian.
+        for (const auto& [genre, ressource] : {std::pair{GenreRessource::Professeur, e.prof1},
+                                               std::pair{GenreRessource::Classe, e.classe6A},
+                                               std::pair{uint8_t(5), e.eleve1}, std::pair{uint8_t(6), e.responsable}})
+            EXPECT_TRUE(DaterPublication(genre, ressource, 0b11, 47400, S::Toutes(), 0));
     }
 
     static uint32_t Cours(uint32_t matiere, uint32_t ponderation)

@@ -91,7 +91,6 @@ struct CrochetsOperationsCours {
     // A change of the resources of the current course of that kind, dated, over the weeks.
     std::function<void(uint8_t type, double date, const TypeDomaineHebdomadaire& semaines)>
         NoterModificationRessourcesDuCours;
-    VOK_ATTEND(NoterModificationRessourcesDuCours, "publication/", "la publication");
     // ---- Councils ----
     // The council sessions that the current course hinders recomputed.
     std::function<void()> RecalculerSessionsGenees;

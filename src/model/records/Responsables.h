@@ -6,6 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/GroupesDeChamps.h"
+#include "datafile/RangsSuppression.h"
 #include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
@@ -49,6 +50,11 @@ CrochetsResponsables& CrochetsDesResponsables();
 
 // The uses UtilisationsResponsableCourant asks about (bit i: probe i of the table); each holder
 // registers its probe under its bit.
+// The steps of a guardian's deletion that later units register (cadre::InscrireEtapeSuppression on
+// TableResponsable), in this order; the guardian's links to students go after them (rank 80,
+// model/records/ResponsablesEleves).
+VOK_RANGS_SUPPRESSION(RangSuppressionResponsable, Courriers, SMS, Publications);
+
 namespace BitUtilisationResponsable {
 constexpr uint32_t DisponibilitesRencontre = 1, RelationsRencontre = 2, LiensEleves = 3, ParticipantsConseil = 4,
                    SMS = 5, Courriers = 6;

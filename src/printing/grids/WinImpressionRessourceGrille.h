@@ -57,11 +57,9 @@ struct CrochetsPublicationEmplois {
     std::function<bool(uint32_t ressource, uint8_t genrePublication, uint32_t calendrier, uint8_t sorte,
                        const TypeDomaineHebdomadaire& semaines)>
         ModifieDepuisPublication;
-    VOK_ATTEND(ModifieDepuisPublication, "publication/", "la publication");
     std::function<void(uint32_t ressource, uint8_t genrePublication, uint32_t calendrier, uint8_t sortes, double date,
                        const TypeDomaineHebdomadaire& semaines)>
         NoterPublication;
-    VOK_ATTEND(NoterPublication, "publication/", "la publication");
 };
 VOK_CROCHETS(CrochetsPublicationEmplois, ModifieDepuisPublication, NoterPublication);
 CrochetsPublicationEmplois& CrochetsDePublicationEmplois();

@@ -51,38 +51,6 @@ bool DisponibiliteMontreeEmp(const TOptionsImprimableGrille& o, TypeDisponibilit
 
 int32_t LargeurEmp(QPainter& canevas, const QString& texte) { return canevas.fontMetrics().horizontalAdvance(texte); }
 
-// The options forced for a copy or a mail (one grid per page) and put back after it, also on an exception.
-class TForcageUneGrille {
-public:
-    explicit TForcageUneGrille(TImprimableEmploi& imprimable, TOptionsRapport& rapport)
-        : o(imprimable.OptionsEmploi()), r(rapport), saut(o.AutoriserSautPageAnticipe),
-          repetition(o.AutoriserRepetitionGrilles), optimiser(o.OptimiserNbGrillesParPage),
-          nombre(o.NbGrillesMaxParPage), massicotage(r.NbRepetitionsPourMassicotage)
-    {
-        o.AutoriserSautPageAnticipe = true;
-        o.AutoriserRepetitionGrilles = false;
-        o.OptimiserNbGrillesParPage = true;
-        o.NbGrillesMaxParPage = 1;
-        r.NbRepetitionsPourMassicotage = 1;
-    }
-    ~TForcageUneGrille()
-    {
-        o.AutoriserSautPageAnticipe = saut;
-        o.AutoriserRepetitionGrilles = repetition;
-        o.OptimiserNbGrillesParPage = optimiser;
-        o.NbGrillesMaxParPage = nombre;
-        r.NbRepetitionsPourMassicotage = massicotage;
-    }
-    TForcageUneGrille(const TForcageUneGrille&) = delete;
-    TForcageUneGrille& operator=(const TForcageUneGrille&) = delete;
-
-private:
-    TOptionsImprimableEmploi& o;
-    TOptionsRapport& r;
-    bool saut, repetition, optimiser;
-    int32_t nombre, massicotage;
-};
-
 // The heading of a copy, cleared when the copy is done or fails, so that no later print carries a name.
 class TEnteteCopie {
 public:
@@ -773,62 +741,38 @@ void TRapportEmploi::FiltrerDestinataires(uint8_t genre, uint8_t destinataires, 
     ressources = gardees;
 }
 
-// The recipients with an address of a printed resource's timetable: the resource itself, or for a class or a
-// part the students, guardians and chosen teachers the options name; each address once.
-std::vector<std::pair<std::string, std::string>> TRapportEmploi::DestinatairesCourrier(uint32_t ressource, uint8_t genre,
-                                                                                      const TOptionsEmailEmploi& options)
+uint8_t TRapportEmploi::ModeLegende() const
 {
-    std::vector<std::pair<std::string, std::string>> liste;
-    const auto ajouter = [&](std::string adresse, std::string nom) {
-        adresse = RogneEmp(adresse);
-        if (adresse.empty())
-            return;
-        for (const auto& d : liste)
-            if (d.first == adresse)
-                return;
-        liste.emplace_back(std::move(adresse), std::move(nom));
-    };
-    const auto responsables = [&](uint32_t eleve) {
-        for (uint32_t resp : {Responsable1Eleve(eleve), Responsable2Eleve(eleve)})
-            if (resp != 0)
-                ajouter(EMailResponsable(resp), NomResponsableCompletEmp(resp));
-    };
-    switch (genre) {
-    case ProfesseurImp:
-        ajouter(EMailProfesseur(ressource), NomCompletProfesseur(ressource, 5));
-        break;
-    case EleveImp:
-        if ((options.Destinataires & 2) == 0 || (options.Destinataires & 1) != 0)
-            ajouter(EmailEleve(ressource), NomEleveCompletEmp(ressource));
-        if ((options.Destinataires & 2) != 0)
-            responsables(ressource);
-        break;
-    case ParticipantConseilImp:
-        ajouter(EMailResponsable(ressource), NomResponsableCompletEmp(ressource));
-        break;
-    case ClasseImp:
-    case PartieImp: {
-        std::unique_ptr<TTableauIndices> eleves =
-            TMembresClassesEtParties::ElevesDeRessource(ressource, genre == PartieImp ? 3 : 2);
-        for (int32_t e = 1; eleves && e <= eleves->NombreElements; ++e) {
-            if ((options.Destinataires & 1) != 0)
-                ajouter(EmailEleve(eleves->Element(e)), NomEleveCompletEmp(eleves->Element(e)));
-            if ((options.Destinataires & 2) != 0)
-                responsables(eleves->Element(e));
-        }
-        uint32_t index = 0;
-        if ((options.Destinataires & 4) != 0 && options.EquipesPedagogiques != nullptr &&
-            options.EquipesPedagogiques->Chercher(ressource, genre, index)) {
-            const auto* profs = dynamic_cast<const TTableRessourcesImp*>(options.EquipesPedagogiques->Objet(index));
-            for (uint32_t p = 0; profs != nullptr && p < profs->Nombre(); ++p)
-                ajouter(EMailProfesseur(profs->Ressource(p)), NomCompletProfesseur(profs->Ressource(p), 5));
-        }
-        break;
-    }
+    switch (FImprimable->Options().GestionRenvois) {
+    case impRenvoisSousBloc:
+    case impRenvoisApresPage:
+        return 1;
+    case impRenvoisCumulesALaFin:
+        return 2;
     default:
-        break;
+        return 0;
     }
-    return liste;
+}
+
+TForcageUneGrille::TForcageUneGrille(TImprimableEmploi& imprimable, TOptionsRapport& rapport, bool optimiser)
+    : o(imprimable.OptionsEmploi()), r(rapport), saut(o.AutoriserSautPageAnticipe),
+      repetition(o.AutoriserRepetitionGrilles), optimisation(o.OptimiserNbGrillesParPage),
+      nombre(o.NbGrillesMaxParPage), massicotage(r.NbRepetitionsPourMassicotage)
+{
+    o.AutoriserSautPageAnticipe = true;
+    o.AutoriserRepetitionGrilles = false;
+    o.OptimiserNbGrillesParPage = optimiser;
+    o.NbGrillesMaxParPage = 1;
+    r.NbRepetitionsPourMassicotage = 1;
+}
+
+TForcageUneGrille::~TForcageUneGrille()
+{
+    o.AutoriserSautPageAnticipe = saut;
+    o.AutoriserRepetitionGrilles = repetition;
+    o.OptimiserNbGrillesParPage = optimisation;
+    o.NbGrillesMaxParPage = nombre;
+    r.NbRepetitionsPourMassicotage = massicotage;
 }
 
 TRapportEmploi::TBilanCourrier TRapportEmploi::EnvoyerEmails(const TTableRessourcesImp& ressources,
@@ -839,6 +783,10 @@ TRapportEmploi::TBilanCourrier TRapportEmploi::EnvoyerEmails(const TTableRessour
     FiltrerDestinataires(Genre(), options.Destinataires, options.Mode, copie, true);
     if (copie.Nombre() == 0)
         return bilan;
+    const auto& creer = CrochetsDeCourrierEmplois().CreerMessagerie;
+    std::unique_ptr<IMessagerieEmplois> messagerie = creer ? creer(Genre(), options, ModeLegende()) : nullptr;
+    if (messagerie == nullptr)
+        return bilan;
     TForcageUneGrille forcage(*FImprimable, Options());
     struct TDelegues {
         explicit TDelegues(TOptionsImprimable& o) : options(o) { options.RenvoisSontDelegues = true; }
@@ -846,44 +794,12 @@ TRapportEmploi::TBilanCourrier TRapportEmploi::EnvoyerEmails(const TTableRessour
         TOptionsImprimable& options;
     } delegues(FImprimable->Options());
     TRessourcesDeCopie definies(FImprimable->SourceEmploi(), copie);
-
-    // The pictures of the pages, then each resource's pages in one mail.
-    std::vector<std::unique_ptr<TMemoryStream>> flux;
-    std::vector<std::vector<uint32_t>> ressourcesDePage;
-    TRessourcesGrilles& source = FImprimable->SourceEmploi();
-    GenererImages([&](TRapport&, int32_t page, TStream*& f, TStream*&) {
-        if (page == 0)
-            return;
-        flux.push_back(std::make_unique<TMemoryStream>());
-        ressourcesDePage.push_back(source.RessourcesDePage(page));
-        f = flux.back().get();
+    // One grid a page, each handed to the mailer as it is drawn; the last call composes and sends.
+    GenererImages([&](TRapport& rapport, int32_t page, TStream*& courrier, TStream*& imprimable) {
+        messagerie->RecevoirGrille(rapport, page, courrier, imprimable);
     });
-    const auto& creer = CrochetsDeCourrierEmplois().CreerMessagerie;
-    std::unique_ptr<IMessagerieEmplois> messagerie = creer ? creer() : nullptr;
-    for (uint32_t i = 0; i < copie.Nombre(); ++i) {
-        const uint32_t r = copie.Ressource(i);
-        const uint8_t g = copie.Genre(i);
-        std::vector<std::vector<uint8_t>> pages;
-        for (size_t p = 0; p < flux.size(); ++p) {
-            if (std::find(ressourcesDePage[p].begin(), ressourcesDePage[p].end(), r) == ressourcesDePage[p].end())
-                continue;
-            const std::vector<uint8_t>& octets = flux[p]->Octets();
-            pages.push_back(octets);
-        }
-        if (pages.empty())
-            continue;
-        for (const auto& [adresse, nom] : DestinatairesCourrier(r, g, options)) {
-            TCourrierEmploi courrier;
-            courrier.Adresse = adresse;
-            courrier.Destinataire = nom;
-            courrier.Sujet = TraduireCle("WinImprimableEmploi_RS_SujetCourrier");
-            courrier.Pages = pages;
-            if (messagerie != nullptr && messagerie->Envoyer(courrier))
-                ++bilan.Envoyes;
-            else
-                bilan.Echecs.push_back(nom + " <" + adresse + ">");
-        }
-    }
+    bilan.Envoyes = static_cast<int32_t>(messagerie->Terminer(bilan.Echecs));
+    bilan.Dit = true;
     return bilan;
 }
 
@@ -1013,6 +929,9 @@ bool TRapportEmploi::MailerEtImprimer(const TOptionsEmailEmploi& options, std::v
         ImprimerPourDestinataires(*ressources, options);
     if (echecs != nullptr)
         *echecs = bilan.Echecs;
+    // The mailer told its outcome itself.
+    if (bilan.Dit)
+        return true;
     if (!bilan.Echecs.empty()) {
         std::string liste;
         for (const std::string& e : bilan.Echecs)

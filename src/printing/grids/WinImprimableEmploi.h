@@ -82,6 +82,13 @@ private:
 
 // ---- the print-or-mail command ----
 
+// The stored texts and formats of a print's mails: the publication's options derive from it, so that the print
+// window hands them down to the mailer through the report, which does not know them.
+class TOptionsCourrielStockees {
+public:
+    virtual ~TOptionsCourrielStockees() = default;
+};
+
 // The e-mail options of a timetable print, as the print window hands them (stored by the publication under
 // "OptionsEMail.Destinataires", "OptionsEMail.Mode", "OptionsEMail.TexteImpression").
 struct TOptionsEmailEmploi {
@@ -93,32 +100,52 @@ struct TOptionsEmailEmploi {
     bool TexteImpression = false;
     // The teachers chosen per printed class or part (attached objects: TTableRessourcesImpAttachee); may be null.
     const TTableRelationRessourcesImpObjet* EquipesPedagogiques = nullptr;
+    // The texts and formats of the mails; none: the defaults of the printed kind.
+    const TOptionsCourrielStockees* Courriel = nullptr;
 };
 
-// One mail of a timetable: its recipient, subject and the pictures (GIF) of its pages.
-struct TCourrierEmploi {
-    std::string Adresse;
-    std::string Destinataire;
-    std::string Sujet;
-    std::vector<std::vector<uint8_t>> Pages;
-};
+class TStream;
 
-// What sends the mails; the publication gives the real one.
+// What composes and sends the mails of a timetable report; the publication gives the real one.
 class IMessagerieEmplois {
 public:
     virtual ~IMessagerieEmplois() = default;
-    // False when the mail was not sent.
-    virtual bool Envoyer(const TCourrierEmploi& courrier) = 0;
+    // Before the picture of page n (from 1; one grid a page) is drawn: the streams it goes into, for the mail
+    // and for its printable version (none: not drawn); once more with 0 after the last page, when the mails
+    // are composed, each sent as it is.
+    virtual void RecevoirGrille(TRapport& rapport, int32_t page, TStream*& courrier, TStream*& imprimable) = 0;
+    // Closes the sending and shows its outcome: the count of mails that left; `echecs` the recipients of those
+    // that failed.
+    virtual size_t Terminer(std::vector<std::string>& echecs) = 0;
 };
 
 struct CrochetsCourrierEmplois {
-    std::function<std::unique_ptr<IMessagerieEmplois>()> CreerMessagerie;
-    VOK_ATTEND(CreerMessagerie, "publication/", "la publication");
+    // The mailer of a report of the printed kind, with the window's options and the caption mode (0 none, 1 the
+    // notes under each grid, 2 a resource's notes under its last grid).
+    std::function<std::unique_ptr<IMessagerieEmplois>(uint8_t genre, const TOptionsEmailEmploi& options,
+                                                      uint8_t modeLegende)>
+        CreerMessagerie;
     // The consultation rights in force, from the shell.
     std::function<DroitsConsultation()> DroitsEnVigueur;
 };
 VOK_CROCHETS(CrochetsCourrierEmplois, CreerMessagerie, DroitsEnVigueur);
 CrochetsCourrierEmplois& CrochetsDeCourrierEmplois();
+
+// The layout of a copy, a mail or a publication forced to one grid a page (early page breaks allowed, no grid
+// repeated, the number of grids a page optimised when asked), put back after it, also on an exception.
+class TForcageUneGrille {
+public:
+    TForcageUneGrille(TImprimableEmploi& imprimable, TOptionsRapport& rapport, bool optimiser = true);
+    ~TForcageUneGrille();
+    TForcageUneGrille(const TForcageUneGrille&) = delete;
+    TForcageUneGrille& operator=(const TForcageUneGrille&) = delete;
+
+private:
+    TOptionsImprimableEmploi& o;
+    TOptionsRapport& r;
+    bool saut, repetition, optimisation;
+    int32_t nombre, massicotage;
+};
 
 class TRapportEmploi : public TRapport {
 public:
@@ -134,16 +161,16 @@ public:
     void AjusterPolices();
 
     // Mails each recipient's timetable and prints the copies the options ask for. False, nothing done, when
-    // the consultation rights refuse mail; `echecs` receives the recipients the mailer refused.
+    // the consultation rights refuse mail; `echecs` receives the recipients of the mails that failed.
     bool MailerEtImprimer(const TOptionsEmailEmploi& options, std::vector<std::string>* echecs = nullptr);
     // Keeps the resources the step concerns (for mail those with an address, for printing those without).
     static void FiltrerDestinataires(uint8_t genre, uint8_t destinataires, uint8_t mode, TTableRessourcesImp& ressources,
                                      bool pourCourrier);
     // The recipients' address of a printed resource of the genre; empty when it has none.
     static std::string AdresseRessource(uint32_t ressource, uint8_t genre);
-    // The recipients (address, name) of a printed resource's mail.
-    static std::vector<std::pair<std::string, std::string>> DestinatairesCourrier(uint32_t ressource, uint8_t genre,
-                                                                                  const TOptionsEmailEmploi& options);
+    // The caption of the mailed grids, from the printable's footnote option: 0 none, 1 under each grid (notes
+    // under the block or after the page), 2 a resource's notes under its last grid (notes gathered at the end).
+    uint8_t ModeLegende() const;
 
 protected:
     // For a report whose printable is its own: it calls Initialiser once constructed, so that its
@@ -154,10 +181,11 @@ protected:
                      const TypeDomaineHebdomadaire& semaines);
 
 private:
-    // Mails sent, mails refused.
+    // Mails sent, recipients of the mails that failed; whether a mailer took the mails (it told the outcome).
     struct TBilanCourrier {
         int32_t Envoyes = 0;
         std::vector<std::string> Echecs;
+        bool Dit = false;
     };
     TBilanCourrier EnvoyerEmails(const TTableRessourcesImp& ressources, const TOptionsEmailEmploi& options);
     void ImprimerPourDestinataires(const TTableRessourcesImp& ressources, const TOptionsEmailEmploi& options);

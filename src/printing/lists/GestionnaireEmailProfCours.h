@@ -103,7 +103,6 @@ private:
 struct CrochetsEmailListes {
     // Sends a batch of messages; the count sent.
     std::function<size_t(const std::vector<TMessageEmail>& messages)> EnvoyerMessages;
-    VOK_ATTEND(EnvoyerMessages, "publication/", "l'envoi des courriers électroniques");
 };
 VOK_CROCHETS(CrochetsEmailListes, EnvoyerMessages);
 CrochetsEmailListes& CrochetsDEmailListes();

@@ -18,10 +18,14 @@
 #include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
+#include "publication/ParametresSmtp.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
+#include "support/RegistreDeTest.h"
+#include "support/ServeurSmtpDeTest.h"
+#include "support/ui/OptionsEmploiDeTest.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -37,24 +41,6 @@
 namespace imprimable_emploi_test {
 
 using vok::test::SortieDeCommande;
-
-// Stands for the publication's mailer, not built yet: records each mail, refuses the addresses given.
-class MessagerieEnregistree : public IMessagerieEmplois {
-public:
-    MessagerieEnregistree(std::vector<TCourrierEmploi>& envoyes, std::vector<std::string> refusees)
-        : Envoyes(envoyes), Refusees(std::move(refusees))
-    {
-    }
-    bool Envoyer(const TCourrierEmploi& courrier) override
-    {
-        if (std::find(Refusees.begin(), Refusees.end(), courrier.Adresse) != Refusees.end())
-            return false;
-        Envoyes.push_back(courrier);
-        return true;
-    }
-    std::vector<TCourrierEmploi>& Envoyes;
-    std::vector<std::string> Refusees;
-};
 
 // A real source whose titles the test gives per date format.
 class SourceTitres : public TRessourcesGrilles {
@@ -91,6 +77,17 @@ protected:
         }
         ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof1));
         ASSERT_TRUE(ModifierEMailProfesseurCourant("martin@college.fr"));
+        ASSERT_TRUE(EcrireParametresSmtp(serveur->Parametres()));
+    }
+
+    // The mails the test server received.
+    std::vector<vok::test::ServeurSmtpDeTest::Courrier> Envoyes() const { return serveur->Courriers(); }
+    // The server refuses that recipient from now on.
+    void Refuser(const std::string& adresse)
+    {
+        serveur = std::make_unique<vok::test::ServeurSmtpDeTest>(
+            vok::test::OptionsServeurSmtp{.Reponses = {{"RCPT TO:<" + adresse, "550 refused"}}});
+        ASSERT_TRUE(EcrireParametresSmtp(serveur->Parametres()));
     }
 
     // The report on the resources of the genre; each print goes to a PDF file of its own.
@@ -106,16 +103,7 @@ protected:
             *source = s.get();
         auto rapport = std::make_unique<TRapportEmploi>(std::move(s), ::PeriodeCourante(), S::Toutes());
         rapport->Options().Orientation = poPortrait;
-        TOptionsImprimableEmploi& o = rapport->ImprimableEmploi().OptionsEmploi();
-        o.RenduGrille.HeureFin = 7;
-        o.RenduGrille.JourFin = 4;
-        o.FiltreCours = 0;
-        TRenduCoursVOK& r = o.RenduCoursVOK();
-        for (TypeInfoRenduCours* e : {&r.Matiere, &r.Professeur, &r.ClasseGroupePartie, &r.Salle,
-                                      &r.AutresClassesGroupes, &r.Site, &r.Alternance, &r.Ponderation,
-                                      &r.LibelleCours, &r.DateClotureNotation})
-            *e = {0, 0};
-        r.Matiere.Actif = 1;
+        vok::test::OptionsEmploiDeTest(rapport->ImprimableEmploi().OptionsEmploi());
         return rapport;
     }
 
@@ -136,11 +124,11 @@ protected:
             fichiers.push_back(dossier.Fichier("impression" + std::to_string(fichiers.size()) + ".pdf"));
             return fichiers.back();
         }};
-    std::vector<TCourrierEmploi> envoyes;
-    std::vector<std::string> refusees;
-    TInstallationCrochet<std::function<std::unique_ptr<IMessagerieEmplois>()>> messagerie{
-        CrochetsDeCourrierEmplois().CreerMessagerie,
-        [this] { return std::make_unique<MessagerieEnregistree>(envoyes, refusees); }};
+    // The user's connection settings name a test server of the test's own.
+    vok::test::RegistreDeTest registre{dossier / "registre.ini"};
+    std::unique_ptr<vok::test::ServeurSmtpDeTest> serveur = std::make_unique<vok::test::ServeurSmtpDeTest>();
+    // The mailer's summary answered for the tests that do not look at it.
+    vok::test::MessagesEnregistres bilans;
 };
 
 TEST_F(EmploisTest, GridsPerSheetFollowTheChosenColumnsAndRows)
@@ -203,7 +191,7 @@ TEST_F(EmploisTest, ModeZeroWithoutAddressMailsAndPrintsNothing)
     options.Destinataires = 4;
     options.Mode = 0;
     EXPECT_TRUE(rapport->MailerEtImprimer(options));
-    EXPECT_TRUE(envoyes.empty());
+    EXPECT_TRUE(Envoyes().empty());
     EXPECT_TRUE(fichiers.empty());
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, "Aucun courrier n'a été envoyé.");
@@ -217,7 +205,7 @@ TEST_F(EmploisTest, ModesMailThoseWithAnAddressAndPrintTheOthers)
     };
     for (const Cas& c : std::vector<Cas>{{4, 1, false}, {4 + 8, 1, true}, {4, 2, true}}) {
         vok::test::MessagesEnregistres messages;
-        envoyes.clear();
+        const size_t avant = Envoyes().size();
         fichiers.clear();
         auto rapport = Rapport(ProfesseurImp, profs);
         TOptionsEmailEmploi options;
@@ -225,17 +213,18 @@ TEST_F(EmploisTest, ModesMailThoseWithAnAddressAndPrintTheOthers)
         options.Mode = c.Mode;
         options.TexteImpression = true;
         EXPECT_TRUE(rapport->MailerEtImprimer(options));
-        ASSERT_EQ(envoyes.size(), 1u) << int(c.Destinataires) << " " << int(c.Mode);
-        EXPECT_EQ(envoyes[0].Adresse, "martin@college.fr");
-        EXPECT_FALSE(envoyes[0].Pages.empty());
-        EXPECT_EQ(std::string(envoyes[0].Pages[0].begin(), envoyes[0].Pages[0].begin() + 3), "GIF");
+        // The other kind's mails, typed addresses given none, fail when sent: one mail arrives.
+        ASSERT_EQ(Envoyes().size(), avant + 1) << int(c.Destinataires) << " " << int(c.Mode);
+        EXPECT_EQ(Envoyes().back().Pour, std::vector<std::string>{"<martin@college.fr>"});
+        EXPECT_NE(Envoyes().back().Message.find("Content-Type: image/gif;"), std::string::npos);
         ASSERT_EQ(fichiers.size(), 1u) << "une seule impression";
         const std::string texte = Textes(fichiers[0])[0];
         for (const char* nom : {"DURAND", "BERNARD", "PETIT", "ROUX", "LEROY"})
             EXPECT_NE(texte.find(nom), std::string::npos) << nom;
         EXPECT_EQ(texte.find("MARTIN") != std::string::npos, c.MartinImprime) << int(c.Destinataires);
         EXPECT_EQ(texte.find("A l'attention de"), std::string::npos);
-        EXPECT_EQ(messages.Nombre(), 0u);
+        // The mailer's summary alone.
+        EXPECT_EQ(messages.Nombre(), 1u) << ::testing::PrintToString(messages.Textes());
         // The forced options are back.
         EXPECT_EQ(rapport->ImprimableEmploi().OptionsEmploi().NbGrillesMaxParPage, 1);
         EXPECT_FALSE(rapport->ImprimableEmploi().Options().RenvoisSontDelegues);
@@ -245,18 +234,18 @@ TEST_F(EmploisTest, ModesMailThoseWithAnAddressAndPrintTheOthers)
 TEST_F(EmploisTest, RefusedMailsAreReportedWithTheirRecipients)
 {
     vok::test::MessagesEnregistres messages;
-    refusees = {"martin@college.fr"};
+    Refuser("martin@college.fr");
     auto rapport = Rapport(ProfesseurImp, profs);
     TOptionsEmailEmploi options;
     options.Destinataires = 4;
     options.Mode = 0;
     std::vector<std::string> echecs;
     EXPECT_TRUE(rapport->MailerEtImprimer(options, &echecs));
-    EXPECT_TRUE(envoyes.empty());
+    EXPECT_TRUE(Envoyes().empty());
     ASSERT_EQ(echecs.size(), 1u);
     EXPECT_NE(echecs[0].find("martin@college.fr"), std::string::npos);
     ASSERT_EQ(messages.Nombre(), 1u);
-    EXPECT_NE(messages.Recus[0].Texte.find("Aucun courrier n'a été envoyé."), std::string::npos);
+    EXPECT_NE(messages.Recus[0].Texte.find("Le courrier électronique n'a pas pu être envoyé."), std::string::npos);
     EXPECT_NE(messages.Recus[0].Texte.find("martin@college.fr"), std::string::npos);
 }
 
@@ -274,7 +263,7 @@ TEST_F(EmploisTest, ConsultationModeMailsOnlyWithTheMailRight)
         vok::test::MessagesEnregistres messages;
         auto rapport = Rapport(ProfesseurImp, profs);
         EXPECT_FALSE(rapport->MailerEtImprimer(options));
-        EXPECT_TRUE(envoyes.empty());
+        EXPECT_TRUE(Envoyes().empty());
         EXPECT_TRUE(fichiers.empty());
         ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_NE(messages.Recus[0].Texte.find("droits de consultation"), std::string::npos);
@@ -282,7 +271,7 @@ TEST_F(EmploisTest, ConsultationModeMailsOnlyWithTheMailRight)
     droits.AccesCourrierSMS = true;
     auto rapport = Rapport(ProfesseurImp, profs);
     EXPECT_TRUE(rapport->MailerEtImprimer(options));
-    EXPECT_EQ(envoyes.size(), 1u);
+    EXPECT_EQ(Envoyes().size(), 1u);
     EXPECT_EQ(fichiers.size(), 1u);
 }
 

@@ -41,10 +41,9 @@ struct CrochetsFichePeriodes {
                        const TypeDomaineHebdomadaire& nouveauE, const TypeDomaineHebdomadaire& nouveauL,
                        const TypeDomaineHebdomadaire& ancienL)>
         MettreAJourPublicationsFrontiere;
-    VOK_ATTEND(MettreAJourPublicationsFrontiere, "publication/", "la publication des emplois du temps");
+    VOK_ATTEND(MettreAJourPublicationsFrontiere, "publication/ui/FenetresPublication", "la publication des emplois du temps");
     // The help page of that name.
     std::function<void(const std::string& page)> AfficherAide;
-    VOK_ATTEND(AfficherAide, "publication/", "les pages d'aide");
 };
 VOK_CROCHETS(CrochetsFichePeriodes, ChoisirAlternance, ExtraireCoursNonAnnuels,
              MettreAJourPublicationsFrontiere, AfficherAide);

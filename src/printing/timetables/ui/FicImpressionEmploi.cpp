@@ -1,5 +1,7 @@
 #include "printing/timetables/ui/FicImpressionEmploi.h"
 
+#include "publication/gfx/WinGestionHTML.h"
+
 #include "controls/QxCheckBox.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -96,9 +98,13 @@ std::optional<TypeDomaineHebdomadaire>& SemainesImpressionsEmplois()
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi& parametres, QWidget* owner)
     : TFicheImpressionEmploi(parametres,
-                             [&parametres](uint8_t genre) {
-                                 return std::make_unique<TRapportEmploi>(std::make_unique<TRessourcesGrilles>(genre),
-                                                                         parametres.Periode, parametres.Semaines);
+                             [&parametres](uint8_t genre) -> std::unique_ptr<TRapportEmploi> {
+                                 auto source = std::make_unique<TRessourcesGrilles>(genre);
+                                 if (parametres.HTML)
+                                     return std::make_unique<TRapportEmploiHTML>(std::move(source), parametres.Periode,
+                                                                                 parametres.Semaines);
+                                 return std::make_unique<TRapportEmploi>(std::move(source), parametres.Periode,
+                                                                         parametres.Semaines);
                              },
                              owner)
 {
@@ -204,16 +210,20 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
     QObject::connect(ComboBoxFormatPapier, qOverload<int>(&QComboBox::activated), this,
                      [this](int) { ComboBoxFormatPapierChange(); });
     if (parametres.HTML) {
-        GroupBoxTailleImageHtml = Groupe(zone, 5, 70, 420, 62);
+        GroupBoxTailleImageHtml = Groupe(zone, 5, 70, 420, 64);
         GroupBoxTailleImageHtml->SetCaption(Encadre(QString::fromUtf8("Taille de l'emploi du temps")));
         CadreImage = TQxCustomFrame::Creer<TFrameImpEmploiImage>(GroupBoxTailleImageHtml);
-        CadreImage->setGeometry(4, 14, 412, 44);
+        // Its two rows (19 pixels, from 6 and 30) whole inside the group.
+        CadreImage->setGeometry(4, 13, 412, 50);
         GroupBoxImprimante->hide();
     }
 
     // The page preview beside them.
     Visualisation1 = new TQxSkinImpressionPrevi(zone);
     Visualisation1->setGeometry(432, 5, 325, 127);
+    // The web pages' picture size, the report's own.
+    if (auto* html = dynamic_cast<IRapportHTML*>(FRapport.get()); html != nullptr && CadreImage != nullptr)
+        CadreImage->Initialiser(*html->BlocOptions().Image, Visualisation1);
 
     // The weeks and periods of a per-week print.
     GroupBoxDefinitionPeriode = Groupe(zone, 5, 135, 752, 62);
@@ -652,12 +662,6 @@ void InscrireImpressionsEmplois()
     InscrireFabriqueImpression("TFicheImpressionEmploi", [](const TDefFormImpression& d) {
         const TParametresImpressionEmploi p = fic_impression_emploi::ParametresDeDefinition(d);
         std::unique_ptr<TQxSkinFormImpression> fiche;
-        if (d.HTML) {
-            // The web pages' report comes with the publication.
-            fiche = std::make_unique<TQxSkinFormImpression>();
-            fiche->Texte = TraduireCle("WinImpressionImpressionImpossible");
-            return fiche;
-        }
         fiche = std::make_unique<TFicheImpressionEmploi>(p);
         return fiche;
     });

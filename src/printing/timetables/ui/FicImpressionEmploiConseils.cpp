@@ -1,5 +1,7 @@
 #include "printing/timetables/ui/FicImpressionEmploiConseils.h"
 
+#include "publication/gfx/WinGestionHTML.h"
+
 #include "controls/QxMemo.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -48,10 +50,12 @@ TParametresImpressionEmploi Parametres(bool html, const TypeDomaineHebdomadaire&
     return p;
 }
 
-std::unique_ptr<TRapportEmploi> Rapport(bool planningGeneral, const TypeDomaineHebdomadaire& semaines)
+std::unique_ptr<TRapportEmploi> Rapport(bool html, bool planningGeneral, const TypeDomaineHebdomadaire& semaines)
 {
-    return std::make_unique<TRapportEmploiConseils>(
-        std::make_unique<TRessourcesGrillesConseil>(ParticipantConseilImp, planningGeneral), semaines);
+    auto source = std::make_unique<TRessourcesGrillesConseil>(ParticipantConseilImp, planningGeneral);
+    if (html)
+        return std::make_unique<TRapportHTML<TRapportEmploiConseils>>(std::move(source), semaines);
+    return std::make_unique<TRapportEmploiConseils>(std::move(source), semaines);
 }
 
 QString Encadre(const QString& texte) { return QLatin1Char(' ') + texte + QLatin1Char(' '); }
@@ -62,7 +66,7 @@ TFicheImpressionEmploiConseils::TFicheImpressionEmploiConseils(bool html, bool p
                                                                const TypeDomaineHebdomadaire& semaines,
                                                                ISessionConseilImp& session, QWidget* owner)
     : TFicheImpressionEmploi(fic_impression_conseils::Parametres(html, semaines),
-                             fic_impression_conseils::Rapport(planningGeneral, semaines), owner),
+                             fic_impression_conseils::Rapport(html, planningGeneral, semaines), owner),
       FSession(session), FPlanningGeneral(planningGeneral)
 {
     using fic_impression_conseils::Encadre;
@@ -442,15 +446,9 @@ void InscrireFicheImpressionEmploiConseils()
             fiche->Texte = TraduireCle("WinImpressionAucuneSessionsConseilSelectionnee");
             return fiche;
         }
-        if (d.HTML) {
-            // The web pages' report comes with the publication.
-            fiche = std::make_unique<TQxSkinFormImpression>();
-            fiche->Texte = TraduireCle("WinImpressionImpressionImpossible");
-            return fiche;
-        }
         const double debut = session->DateDebut(), fin = std::max(session->DateFin(), debut);
         fiche = std::make_unique<TFicheImpressionEmploiConseils>(
-            false, d.PlanningGeneral, TMethodesDomaine::DomaineEntreDeuxDates(debut, fin, InfosBase().DateDebutAnnee),
+            d.HTML, d.PlanningGeneral, TMethodesDomaine::DomaineEntreDeuxDates(debut, fin, InfosBase().DateDebutAnnee),
             *session);
         return fiche;
     });

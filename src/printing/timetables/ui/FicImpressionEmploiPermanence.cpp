@@ -1,5 +1,7 @@
 #include "printing/timetables/ui/FicImpressionEmploiPermanence.h"
 
+#include "publication/gfx/WinGestionHTML.h"
+
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -44,30 +46,34 @@ std::optional<TChoixPermanenceAffichage> LireOptionsPermanenceAffichage(uint8_t 
 
 namespace fic_impression_permanence {
 
-TParametresImpressionEmploi Parametres(uint8_t genreImpression, int32_t semaine)
+TParametresImpressionEmploi Parametres(uint8_t genreImpression, int32_t semaine, bool html)
 {
     TParametresImpressionEmploi p;
     p.GenreImpression = genreImpression;
+    p.HTML = html;
     p.Semaines = TypeDomaineHebdomadaire::Vide();
     p.Semaines.Inclure(semaine);
     return p;
 }
 
-std::unique_ptr<TRapportEmploi> Rapport(uint8_t genreImpression, const TypeDomaineHebdomadaire& semaines)
+std::unique_ptr<TRapportEmploi> Rapport(uint8_t genreImpression, const TypeDomaineHebdomadaire& semaines, bool html)
 {
-    return std::make_unique<TRapportEmploiPermanence>(
-        std::make_unique<TRessourcesGrillesPermanence>(TConvertisseurGenre::GenreGrilleDeGenreImpression(genreImpression)),
-        semaines);
+    auto source =
+        std::make_unique<TRessourcesGrillesPermanence>(TConvertisseurGenre::GenreGrilleDeGenreImpression(genreImpression));
+    if (html)
+        return std::make_unique<TRapportHTML<TRapportEmploiPermanence>>(std::move(source), semaines);
+    return std::make_unique<TRapportEmploiPermanence>(std::move(source), semaines);
 }
 
 } // namespace fic_impression_permanence
 
 TFicheImpressionEmploiPermanence::TFicheImpressionEmploiPermanence(uint8_t genreImpression,
-                                                                   const TChoixPermanenceAffichage& choix,
+                                                                   const TChoixPermanenceAffichage& choix, bool html,
                                                                    QWidget* owner)
-    : TFicheImpressionEmploi(fic_impression_permanence::Parametres(genreImpression, choix.Semaine),
+    : TFicheImpressionEmploi(fic_impression_permanence::Parametres(genreImpression, choix.Semaine, html),
                              fic_impression_permanence::Rapport(
-                                 genreImpression, fic_impression_permanence::Parametres(genreImpression, choix.Semaine).Semaines),
+                                 genreImpression,
+                                 fic_impression_permanence::Parametres(genreImpression, choix.Semaine, html).Semaines, html),
                              owner)
 {
     CouleursUniesSeules = true;
@@ -146,7 +152,7 @@ void InscrireFicheImpressionEmploiPermanence()
             fiche->Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
             return fiche;
         }
-        fiche = std::make_unique<TFicheImpressionEmploiPermanence>(d.GenreRessource, *choix);
+        fiche = std::make_unique<TFicheImpressionEmploiPermanence>(d.GenreRessource, *choix, d.HTML);
         return fiche;
     });
 }

@@ -30,7 +30,7 @@ class TFicheImpressionEmploiPermanence : public TFicheImpressionEmploi {
     Q_OBJECT
 
 public:
-    TFicheImpressionEmploiPermanence(uint8_t genreImpression, const TChoixPermanenceAffichage& choix,
+    TFicheImpressionEmploiPermanence(uint8_t genreImpression, const TChoixPermanenceAffichage& choix, bool html = false,
                                      QWidget* owner = nullptr);
     ~TFicheImpressionEmploiPermanence() override;
 

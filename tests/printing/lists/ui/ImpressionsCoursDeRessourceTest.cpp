@@ -30,9 +30,12 @@
 #include "printing/MetafichierImp.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/QxSkinImprimante.h"
+#include "publication/ParametresSmtp.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
+#include "support/RegistreDeTest.h"
+#include "support/ServeurSmtpDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,17 @@ TEST_F(CoursDeRessourceSansPeriodes, PagesTooSmallAreRefusedBeforeAnyRow)
 
 // Teachers DURAND (maths to 3A over the first term, french to part A, a son course) and MARTIN (the other
 // son), classes 3A (parts A and B) and 4B, groups G1 and G2; calendars of terms and semesters.
+// The decoded picture of that name in a received mail ("" when it holds none).
+std::string ImageDuCourrier(const std::string& message, const std::string& nom)
+{
+    const std::string entete = "Content-Location: " + nom + "\r\n\r\n";
+    const size_t debut = message.find(entete);
+    if (debut == std::string::npos)
+        return {};
+    const size_t corps = debut + entete.size();
+    return vok::test::DecoderBase64(message.substr(corps, message.find("\r\n\r\n", corps) - corps));
+}
+
 class CoursDeRessourceImpression : public FixtureCommandesCours {
 protected:
     void SetUp() override
@@ -678,15 +692,20 @@ TEST(GestionnaireEmailProfCours, PagesGoToTheirTeachersAsNumberedPictures)
     EXPECT_EQ(m[1].Objet, TraduireCle("FicImpCoursDeRessourceVotreListe"));
     EXPECT_EQ(m[3].Destinataires[0].Nom, "MARTIN");
 
-    std::vector<TMessageEmail> envoyes;
-    TInstallationCrochet envoi{CrochetsDEmailListes().EnvoyerMessages,
-                               std::function<size_t(const std::vector<TMessageEmail>&)>(
-                                   [&](const std::vector<TMessageEmail>& l) {
-                                       envoyes = l;
-                                       return l.size();
-                                   })};
+    // Sent to a server of the test's own through the user's settings: one mail per message, its pictures whole.
+    DossierTemporaire dossier{"vok-listes-courriel"};
+    vok::test::RegistreDeTest registre{dossier / "registre.ini"};
+    vok::test::ServeurSmtpDeTest serveur;
+    ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
+    vok::test::MessagesEnregistres messages;
     EXPECT_TRUE(g.Envoyer());
-    EXPECT_EQ(envoyes.size(), 4u);
+    const auto recus = serveur.Courriers();
+    ASSERT_EQ(recus.size(), 4u);
+    EXPECT_EQ(recus[0].Pour, (std::vector<std::string>{"<cpe@college.fr>", "<direction@college.fr>",
+                                                      "<vie.scolaire@college.fr>"}));
+    EXPECT_EQ(recus[1].Pour, std::vector<std::string>{"<anne.durand@college.fr>"});
+    EXPECT_EQ(ImageDuCourrier(recus[1].Message, "REPORT002.gif"), "GIF");
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>{"Les 4 courriers électroniques ont été envoyés avec succès."});
 }
 
 TEST(GestionnaireEmailProfCours, HeadersAddressesAndBodiesAreSafe)
@@ -736,14 +755,11 @@ TEST_F(CoursDeRessourceImpression, MailingRunSendsEachTeacherHisPagesAndPrintsOn
     Adresse(martin, "paul.martin@college.fr");
     // A teacher with an address and no course: no row, no page, no message.
     Adresse(Professeur("PETIT"), "petit@college.fr");
-    std::vector<TMessageEmail> envoyes;
-    TInstallationCrochet envoi{CrochetsDEmailListes().EnvoyerMessages,
-                               std::function<size_t(const std::vector<TMessageEmail>&)>(
-                                   [&](const std::vector<TMessageEmail>& l) {
-                                       envoyes.insert(envoyes.end(), l.begin(), l.end());
-                                       return l.size();
-                                   })};
     DossierTemporaire dossier{"vok-cours-ressources-courriel"};
+    // The user's connection settings name a server of the test's own.
+    vok::test::RegistreDeTest registre{dossier / "registre.ini"};
+    vok::test::ServeurSmtpDeTest serveur;
+    ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
     TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
     int32_t impressions = 0;
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
@@ -760,13 +776,15 @@ TEST_F(CoursDeRessourceImpression, MailingRunSendsEachTeacherHisPagesAndPrintsOn
     o.Direct = "direction@college.fr";
     o.Mode = 2;
     ASSERT_TRUE(f.ImprimerEtEnvoyerListesCours(o));
-    // Two teachers, two messages each, a page each; PETIT nowhere.
+    // Two teachers, two mails each, a page each; PETIT nowhere.
+    auto envoyes = serveur.Courriers();
     ASSERT_EQ(envoyes.size(), 4u);
-    EXPECT_EQ(envoyes[1].Destinataires[0].Adresse, "anne.durand@college.fr");
-    ASSERT_EQ(envoyes[3].Images.size(), 1u);
-    EXPECT_EQ(envoyes[3].Images[0].Nom, "REPORT002.gif");
-    EXPECT_EQ(envoyes[2].Objet, TraduireCle("FicImpCoursDeRessourceListeDesCoursDe") + " MARTIN " +
-                                    PrenomProfesseur(martin));
+    EXPECT_EQ(envoyes[1].Pour, std::vector<std::string>{"<anne.durand@college.fr>"});
+    EXPECT_EQ(ImageDuCourrier(envoyes[3].Message, "REPORT002.gif").substr(0, 3), "GIF");
+    EXPECT_EQ(ImageDuCourrier(envoyes[3].Message, "REPORT001.gif"), "");
+    EXPECT_NE(envoyes[2].Message.find("\r\nSubject: " + TraduireCle("FicImpCoursDeRessourceListeDesCoursDe") +
+                                      " MARTIN " + PrenomProfesseur(martin) + "\r\n"),
+              std::string::npos);
     // Mode 2 printed every list on paper first, each teacher's name on top of his page.
     EXPECT_EQ(impressions, 1);
     const std::string papier = SortieDeCommande("pdftotext '" + (dossier / "papier.pdf").string() + "' -");
@@ -779,14 +797,14 @@ TEST_F(CoursDeRessourceImpression, MailingRunSendsEachTeacherHisPagesAndPrintsOn
 
     // Mode 1: only the teacher without an address goes on paper; he gets no message, nor do the others for him.
     Adresse(martin, "");
-    envoyes.clear();
     impressions = 0;
     o.Mode = 1;
     ASSERT_TRUE(f.ImprimerEtEnvoyerListesCours(o));
     EXPECT_EQ(impressions, 1);
-    ASSERT_EQ(envoyes.size(), 2u);
-    for (const TMessageEmail& m : envoyes)
-        EXPECT_EQ(m.Objet.find("MARTIN"), std::string::npos) << m.Objet;
+    envoyes = serveur.Courriers();
+    ASSERT_EQ(envoyes.size(), 6u);
+    for (size_t i = 4; i < envoyes.size(); ++i)
+        EXPECT_EQ(envoyes[i].Message.find("MARTIN"), std::string::npos) << envoyes[i].Message;
     const std::string papier1 = SortieDeCommande("pdftotext '" + (dossier / "papier.pdf").string() + "' -");
     EXPECT_NE(papier1.find("MARTIN"), std::string::npos) << papier1;
     EXPECT_EQ(papier1.find("DURAND"), std::string::npos) << papier1;
@@ -794,11 +812,10 @@ TEST_F(CoursDeRessourceImpression, MailingRunSendsEachTeacherHisPagesAndPrintsOn
     // Nobody with an address: no message, the form stays open with the box.
     Adresse(durand, "");
     Adresse(martin, " ");
-    envoyes.clear();
     o.Mode = 0;
     f.OptionsEmail() = o;
     EXPECT_FALSE(f.CliquerBouton(4));
-    EXPECT_TRUE(envoyes.empty());
+    EXPECT_EQ(serveur.Courriers().size(), 6u);
     ASSERT_GE(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Textes().back(), TraduireCle("FicImpressionEmploi_RS_AucunCourrierEnvoye"));
 }

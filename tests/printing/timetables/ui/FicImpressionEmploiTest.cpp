@@ -1,4 +1,5 @@
 #include "printing/timetables/ui/FicImpressionEmploi.h"
+#include "publication/gfx/WinGestionHTML.h"
 
 #include "controls/QxCheckBox.h"
 #include "controls/QxFlatBoutonImage.h"
@@ -261,13 +262,16 @@ TEST_F(RouteImpressionEmploi, TheCurrentDisplayPrintsWithTheOptionsOfItsGenre)
     }
 }
 
-TEST_F(RouteImpressionEmploi, WebPagesWaitForThePublication)
+// The web pages open the timetable window in HTML mode: its report publishes, its picture size is asked for.
+TEST_F(RouteImpressionEmploi, WebPagesOpenTheWindowInHtmlMode)
 {
-    messages.Recus.clear();
-    Executer("PUBLIHTML.VOK.PROF.VOK");
-    EXPECT_FALSE(vue);
-    ASSERT_EQ(messages.Nombre(), 1u);
-    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinImpressionImpressionImpossible"));
+    Executer("PUBLIHTML.VOK.PROF.VOK", [](TFicheImpressionEmploi& f) {
+        EXPECT_NE(dynamic_cast<TRapportEmploiHTML*>(&f.Rapport()), nullptr);
+        EXPECT_TRUE(f.GroupBoxTailleImageHtml->isVisible());
+        EXPECT_FALSE(f.GroupBoxImprimante->isVisible());
+        EXPECT_EQ(f.ButtonImprimer->Caption(), Texte("FicImpressionEmploiHTMLGenerer"));
+    });
+    EXPECT_TRUE(vue);
 }
 
 TEST_F(FenetreImpressionEmploi, WithoutAPrinterThePdfDestinationIsNamedAndPrintingStaysOpen)

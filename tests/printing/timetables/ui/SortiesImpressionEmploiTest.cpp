@@ -4,6 +4,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclEdDom.h"
 #include "datafile/CadreTables.h"
+#include "datafile/FichiersBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
@@ -16,6 +17,8 @@
 #include "printing/timetables/ui/FicheImpressionApercuLib.h"
 #include "printing/timetables/ui/FicheImpressionApercuUtilLib.h"
 #include "printing/ui/FicheImpressionPatienter.h"
+#include "publication/SiteHTML.h"
+#include "publication/WinPublication.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
@@ -69,9 +72,15 @@ protected:
         contenus = {Lignes{ligne(profs[0]), ligne(profs[1])}, Lignes{ligne(profs[2])},
                     Lignes{ligne(profs[0]), ligne(profs[1]), ligne(profs[2])}};
         registre.emplace(dossier / "registre.ini");
+        // The web pages go to the site beside the base, confirmed once.
+        ASSERT_TRUE(FixerNomBaseCourante(dossier.Fichier("college.vok")));
+        messages.Repondre({ResultatMessage::Oui});
+        ASSERT_TRUE(CreerRacine());
+        messages.Recus.clear();
     }
     void TearDown() override
     {
+        FixerNomBaseCourante("");
         registre.reset();
         EcolePlacement::TearDown();
     }
@@ -107,14 +116,29 @@ protected:
         edit->setText(texte);
         emit edit->editingFinished();
     }
-    std::set<Note> Notees() const { return {notes.begin(), notes.end()}; }
+    // What the publication table holds for the teachers: (teacher, kind's bit) of each record.
+    std::set<Note> Notees() const
+    {
+        std::set<Note> r;
+        for (uint32_t p : profs)
+            for (uint8_t genre = 0; genre < 3; ++genre)
+                if (ChercherPublication(genre, 0, p, 0))
+                    r.emplace(p, uint8_t(1u << genre));
+        return r;
+    }
+    void EffacerNotes() const
+    {
+        for (uint32_t p : profs)
+            for (uint8_t genre = 0; genre < 3; ++genre)
+                while (ChercherPublication(genre, 0, p, 0) && SupprimerPublicationCourante()) {
+                }
+    }
 
     std::vector<uint32_t> profs;
     const char* const codes[3] = {"MATHS", "ANGL", "HIST"};
     const char* const libelles[3] = {"Mathematiques", "Anglais", "Histoire"};
     std::array<Lignes, 3> contenus;
     int apercus = 0;
-    std::vector<Note> notes;
     vok::test::DossierTemporaire dossier{"vok-sorties-emploi"};
     vok::test::MessagesEnregistres messages;
     std::optional<vok::test::RegistreDeTest> registre;
@@ -124,10 +148,6 @@ protected:
                                                     if (DrapeauxRemplissageImp(ImpEmploiProfesseurs, p) == drapeaux)
                                                         lignes = contenus[p];
                                             }};
-    // The publication that keeps the notes is not built yet: what the print notes is recorded here.
-    TInstallationCrochet<decltype(CrochetsPublicationEmplois::NoterPublication)> publication{
-        CrochetsDePublicationEmplois().NoterPublication,
-        [this](uint32_t r, uint8_t, uint32_t, uint8_t sortes, double, const S&) { notes.emplace_back(r, sortes); }};
     TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
         CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return dossier.Fichier("emplois.pdf"); }};
@@ -158,7 +178,7 @@ TEST_F(SortiesEmploi, EachOutputNotesWhatWasPrintedOrPublishedAndClosesTheWindow
         {"aperçu des pages web fermé", true, false, true, [](auto& a) { a.reject(); }, rien, false},
     };
     for (const auto& c : cas) {
-        notes.clear();
+        EffacerNotes();
         apercus = 0;
         auto f = Ouvrir(ImpEmploiProfesseurs, c.Html, c.ParSemaine, c.ParSemaine ? S::DeA(5, 6) : S::DeA(1, 52));
         if (c.Apercu)
@@ -189,7 +209,7 @@ TEST_F(SortiesEmploi, ThreeCopiesChosenInThePreviewShowInTheWindow)
     });
     EXPECT_EQ(f->EditNbCopies->text(), QStringLiteral("3"));
     EXPECT_EQ(f->Rapport().Options().NombreCopies, 3);
-    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(Notees().empty());
 }
 
 TEST_F(SortiesEmploi, AFailedOrInterruptedOutputLeavesTheWindowOpenAndNotesNothing)
@@ -208,7 +228,7 @@ TEST_F(SortiesEmploi, AFailedOrInterruptedOutputLeavesTheWindowOpenAndNotesNothi
         EXPECT_EQ(creees, 1);
         EXPECT_FALSE(patience->Visible) << "la fenêtre de progression cachée";
         EXPECT_TRUE(f->isVisible());
-        EXPECT_TRUE(notes.empty());
+        EXPECT_TRUE(Notees().empty());
         EXPECT_EQ(messages.Nombre(), 0u) << "une interruption ne dit rien";
         EXPECT_TRUE(LignesContenuListeImp(ImpEmploiProfesseurs).empty());
         EXPECT_FALSE(std::filesystem::exists(dossier / "emplois.pdf"));
@@ -224,7 +244,7 @@ TEST_F(SortiesEmploi, AFailedOrInterruptedOutputLeavesTheWindowOpenAndNotesNothi
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("ImpressionMecanismeImprimanteOccupee"));
     EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinImpressionImpressionImpossible"));
     EXPECT_TRUE(f->isVisible());
-    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(Notees().empty());
     EXPECT_EQ(f->Rapport().Progression, nullptr);
     // The next print starts again from the chosen scope.
     Cliquer(f->ButtonImprimer);
@@ -268,7 +288,8 @@ TEST_F(SortiesEmploi, APerWeekPrintOfTheCurrentDisplayPrintsTheDisplayedTeacherO
     EXPECT_EQ(f->ChoixDonnees(), PorteeSelection);
     Cliquer(f->ButtonImprimer);
     EXPECT_EQ(Notees(), (std::set<Note>{{profs[2], 1}}));
-    EXPECT_EQ(notes.size(), 3u) << "une note par semaine imprimée";
+    EXPECT_FALSE(PublicationAFaire(0, profs[2], GenrePublication::Impression, S::DeA(5, 7), 0)) << "ses semaines datées";
+    EXPECT_TRUE(PublicationAFaire(0, profs[2], GenrePublication::Impression, S::DeA(8, 8), 0)) << "elles seules";
     const std::string info = SortieDeCommande("pdfinfo '" + dossier.Fichier("emplois.pdf") + "'");
     EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
 }
@@ -279,7 +300,7 @@ TEST_F(SortiesEmploi, APrintInConsultationNotesNothingInTheBase)
                                                                 [] { return uint8_t(2); }};
     auto f = Ouvrir();
     Cliquer(f->ButtonImprimer);
-    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(Notees().empty());
     EXPECT_FALSE(f->isVisible()) << "imprimé quand même";
     EXPECT_TRUE(std::filesystem::exists(dossier / "emplois.pdf"));
 }
@@ -301,7 +322,7 @@ TEST_F(SortiesEmploi, ThreeTeachersPrintedToAPdfFileWithoutAPrinter)
         EXPECT_NE(page.find(noms[n - 1]), std::string::npos) << n << page;
         EXPECT_NE(page.find(libelles[n - 1]), std::string::npos) << n << page;
     }
-    EXPECT_EQ(notes.size(), 3u);
+    EXPECT_EQ(Notees(), (std::set<Note>{{profs[0], 1}, {profs[1], 1}, {profs[2], 1}}));
 }
 
 } // namespace sorties_impression_emploi_test
