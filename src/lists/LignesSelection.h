@@ -180,9 +180,8 @@ struct CrochetsLignesSelection {
     // The meetings: whether the teacher and the student may meet in the current session; whether the current
     // class belongs to it.
     std::function<bool(uint32_t professeur, uint32_t eleve)> RencontrePossible;
-    VOK_ATTEND(RencontrePossible, "meetings/", "les rencontres parents-professeurs");
+    VOK_ATTEND(RencontrePossible, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
     std::function<bool()> ClasseDansSessionRencontre;
-    VOK_ATTEND(ClasseDansSessionRencontre, "meetings/", "les rencontres parents-professeurs");
     // The forecast services of a teacher (counted or not, minutes), those linked to a service, and the
     // teacher's due service in minutes.
     std::function<void(uint32_t professeur, const std::function<void(uint32_t service, bool compte, uint32_t minutes)>&)>

@@ -270,7 +270,7 @@ struct CrochetsCommandesEdition {
     // Each member waits for the list that fills it.
     TCrochetsEditionCours Cours;
     TCrochetsEditionRencontres Rencontres;
-    VOK_ATTEND(Rencontres, "meetings/", "les rencontres parents-professeurs");
+    VOK_ATTEND(Rencontres, "meetings/ui/", "les fenêtres des rencontres");
     TCrochetsEditionConseils Conseils;
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     TCrochetsEditionRepartition Repartition;

@@ -76,7 +76,7 @@ struct CrochetsCommandesExtraction {
     TCrochetsExtractionConseils Conseils;
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     TCrochetsExtractionRencontres Rencontres;
-    VOK_ATTEND(Rencontres, "meetings/", "les rencontres parents-professeurs");
+    VOK_ATTEND(Rencontres, "meetings/ui/", "les fenêtres des rencontres");
     // The course extraction window.
     std::function<void()> DefinirExtractionCours;
 };

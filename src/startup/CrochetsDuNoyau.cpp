@@ -3,6 +3,8 @@
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
+#include "meetings/WinDisponibiliteRencontre.h"
+#include "meetings/WinSessionRencontre.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
@@ -263,6 +265,8 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalendrierAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsSubstituts);
     VOK_INSCRIRE_CROCHETS(CrochetsDesAbsences);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesSessionsRencontre);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesDisponibilitesRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);

@@ -22,6 +22,10 @@
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
 #include "lists/WinExtra.h"
+#include "meetings/WinDisponibiliteRencontre.h"
+#include "meetings/WinRelationClasseSessionRencontre.h"
+#include "meetings/WinRelationSessionRencontreProfSalle.h"
+#include "meetings/WinSessionRencontre.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/WinColon.h"
 #include "lists/WinAffClasse.h"
@@ -455,6 +459,16 @@ void InscrireAbsences()
     InscrireExportDBaseAbsences();
 }
 
+// The parent-teacher meetings: the sessions first (their dependents register their deletion steps on them), their
+// classes, the minute availabilities and the teachers' rooms of a session.
+void InscrireRencontres()
+{
+    InscrireTableSessionRencontre();
+    InscrireTableRelationClasseSessionRencontre();
+    InscrireTableDisponibiliteRencontre();
+    InscrireTableRelationSessionRencontreProfSalle();
+}
+
 // The service repartition: the services to distribute, then their father-son, class and course relations,
 // whose steps run when a service goes, then what the teachers' relations take from them and the courses, then
 // the services built from the courses (with the conversion step that rebuilds them).
@@ -567,5 +581,6 @@ void InscrireUnitesDuNoyau()
     // The course commands: the sessions and families they answer for the course model and the solver.
     InscrireOperationsDeCours();
     InscrireAbsences();
+    InscrireRencontres();
     InscrireRepartition();
 }

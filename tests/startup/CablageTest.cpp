@@ -280,12 +280,8 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"table INDISPONIBILITECONSEIL", "les conseils de classe"},
     {"table CONVOCATIONCONSEIL", "les conseils de classe"},
     {"table COURSGENANTSESSION", "les cours"},
-    {"table SESSIONRENCONTRE", "les rencontres"},
     {"table RENCONTRE", "les rencontres"},
-    {"table RELATIONCLASSESESSIONRENCONTRE", "les rencontres"},
     {"table RELATIONRENCONTRERESPONSABLE", "les rencontres"},
-    {"table RELATIONSESSIONRENCONTREPROFSALLE", "les rencontres"},
-    {"table DISPONIBILITERENCONTRE", "les rencontres"},
     {"table LettreType", "le courrier et les SMS"},
     {"table CourrierEnvoye", "le courrier et les SMS"},
     {"table SMSTYPE", "le courrier et les SMS"},
@@ -310,7 +306,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeConversion::ConseilsBasePrincipale", "les conseils de classe"},
     {"EtapeConversion::CoursRecrits", "les cours"},
     {"EtapeConversion::ResponsablesGEP", "l'import des données GEP"},
-    {"EtapeConversion::Rencontres1050", "les rencontres"},
     {"EtapeConversion::Rencontres1051", "les rencontres"},
     {"EtapeConversion::Cours1051", "les cours"},
     {"EtapeConversion::CoursEnfants", "les cours"},
@@ -330,7 +325,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeCompletion::Professeurs", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Relations", "les tables des ressources et des élèves"},
     {"EtapeChangementDates::SessionsConseils", "les conseils de classe"},
-    {"EtapeChangementDates::SessionsRencontres", "les rencontres"},
 };
 
 // A struct of hooks as a test declares one: a nested struct shared by two members, one of which waits
