@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the loading of a base file holding the tables of the meetings: the sessions (in the
 // layout of the version the file's header gives), their classes, the minute availabilities and the teachers'
-// rooms, every reference an Ident turned into a record or the record left out; then the checks with repair, the
-// walks, the combined map and the dumps over what was kept. No availability of an owner kind outside 1 to 4, nor
-// a name longer than its field, may come through.
+// rooms, the meetings with their guardian links, every reference an Ident turned into a record or the record left
+// out; then the checks with repair, the walks, the combined map, the longest lengths at the place and the dumps
+// over what was kept. No availability of an owner kind outside 1 to 4, no name longer than its field, no meeting
+// whose length or place would reach outside the minute maps may come through.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +17,11 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "meetings/WinDisponibiliteRencontre.h"
+#include "meetings/GenerationRencontres.h"
 #include "meetings/WinRelationClasseSessionRencontre.h"
+#include "meetings/WinRelationRencontreResponsable.h"
 #include "meetings/WinRelationSessionRencontreProfSalle.h"
+#include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
 #include "startup/UnitesDuNoyau.h"
 
@@ -41,7 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
         return false;
     });
+    cadre::Parcourir(TableRencontre, 0, [] {
+        const TRencontre* r = AccesRencontre::Courant();
+        if (r->Duree < DureeRencontreMinimale || r->Duree > DureeRencontreMaximale ||
+            (EtatPlace(r->Etat) && (r->Place < 0 || r->Place + r->Duree > MinutesParJour)))
+            __builtin_trap();
+        DureeMaximaleALaPlace(+1);
+        DureeMaximaleALaPlace(-1);
+        return TracerRencontre(~uint64_t(0), "", 0, true, true).empty();
+    });
     for (uint32_t session : cadre::NumerosDansIndex(TableSessionRencontre, 0)) {
+        InterRencontresNonRespectees(session, true, 5);
+        InterRencontresNonRespectees(session, false, 5);
         std::array<uint32_t, 1440> carte{};
         std::vector<uint32_t> professeurs;
         ParcourirRelationsDeSessionRencontre(session, [&] {
@@ -61,6 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     VerifierTableRelationClasseSessionRencontre(true, false);
     VerifierTableDisponibiliteRencontre(true, false);
     VerifierTableRelationsSessionRencontreProfSalle(true, false);
+    VerifierTableRencontre(true, false);
+    cadre::Verifier(TableRelationRencontreResponsable, true, false);
+    VerifierResponsablesRencontresEleves(false);
     DetruireTranslations();
     BaseCourante()->DetruireTables();
     return 0;

@@ -177,10 +177,9 @@ struct CrochetsLignesSelection {
     VOK_ATTEND(ClassesSessionConseil, "councils/", "les conseils de classe");
     std::function<bool()> SessionConseilToutesClasses;
     VOK_ATTEND(SessionConseilToutesClasses, "councils/", "les conseils de classe");
-    // The meetings: whether the teacher and the student may meet in the current session; whether the current
-    // class belongs to it.
+    // The meetings: whether the teacher already meets the student in the current session (a teacher who meets
+    // every selected student is left out of the list); whether the current class belongs to it.
     std::function<bool(uint32_t professeur, uint32_t eleve)> RencontrePossible;
-    VOK_ATTEND(RencontrePossible, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
     std::function<bool()> ClasseDansSessionRencontre;
     // The forecast services of a teacher (counted or not, minutes), those linked to a service, and the
     // teacher's due service in minutes.

@@ -48,7 +48,6 @@ constexpr uint32_t MemeEtat = 0x10000000;     // every owner combined is in the 
 struct CrochetsDisponibilitesRencontre {
     // The owners of a meeting of that kind: its teacher (2), the guardians linked to it (3).
     std::function<std::vector<uint32_t>(uint32_t rencontre, uint8_t genre)> ProprietairesDeRencontre;
-    VOK_ATTEND(ProprietairesDeRencontre, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
 };
 VOK_CROCHETS(CrochetsDisponibilitesRencontre, ProprietairesDeRencontre);
 CrochetsDisponibilitesRencontre& CrochetsDesDisponibilitesRencontre();

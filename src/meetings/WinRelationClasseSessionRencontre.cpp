@@ -124,8 +124,3 @@ bool VerifierTableRelationClasseSessionRencontre(bool reparer, bool signaler)
     return VerifierChaqueArticle(TableRelationClasseSessionRencontre, VerifierLienCourant, reparer, signaler);
 }
 
-std::string TracerRelationClasseSessionRencontre(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                                 bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationClasseSessionRencontre, champs, suffixe, recursif, idents, indentation);
-}

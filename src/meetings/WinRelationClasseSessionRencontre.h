@@ -35,5 +35,4 @@ bool PourChaqueClasseDeSession(uint32_t session, const std::function<bool()>& ro
 bool VerifierTableRelationClasseSessionRencontre(bool reparer, bool signaler);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 class, 4 session.
-std::string TracerRelationClasseSessionRencontre(uint64_t champs, const std::string& suffixe = "",
-                                                 int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationClasseSessionRencontre> TracerRelationClasseSessionRencontre{};

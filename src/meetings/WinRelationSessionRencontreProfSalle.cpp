@@ -281,8 +281,3 @@ bool VerifierTableRelationsSessionRencontreProfSalle(bool reparer, bool signaler
     return VerifierChaqueArticle(TableRelationSessionRencontreProfSalle, VerifierRelationCourante, reparer, signaler);
 }
 
-std::string TracerRelationSessionRencontreProfSalleCourante(uint64_t champs, const std::string& suffixe,
-                                                            int32_t indentation, bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationSessionRencontreProfSalle, champs, suffixe, recursif, idents, indentation);
-}

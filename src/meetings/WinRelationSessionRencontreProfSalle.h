@@ -60,6 +60,5 @@ std::string NomSalleDuProfesseurDansSession(uint32_t professeur, uint32_t sessio
 bool VerifierTableRelationsSessionRencontreProfSalle(bool reparer, bool signaler);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 teacher, 4 room, 5 session.
-std::string TracerRelationSessionRencontreProfSalleCourante(uint64_t champs, const std::string& suffixe = "",
-                                                            int32_t indentation = 0, bool recursif = false,
-                                                            bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationSessionRencontreProfSalle>
+    TracerRelationSessionRencontreProfSalleCourante{};

@@ -197,6 +197,12 @@ uint32_t& SessionRencontreCourante()
     return session;
 }
 
+uint32_t& ClasseFiltreRencontre()
+{
+    static uint32_t classe = 0;
+    return classe;
+}
+
 void InscrireTableSessionRencontre()
 {
     VOK_UNITE_INSCRITE();
@@ -462,14 +468,4 @@ bool VerifierTableSessionRencontre(bool reparer, bool signaler)
     return VerifierChaqueArticle(TableSessionRencontre, VerifierSessionCourante, reparer, signaler);
 }
 
-std::string TracerSessionRencontre(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
-                                   bool idents)
-{
-    return TracerCourant(TableSessionRencontre, champs, suffixe, recursif, idents, indentation);
-}
 
-std::string TracerSessionRencontreN(uint32_t session, uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                    bool recursif, bool idents)
-{
-    return Tracer(TableSessionRencontre, session, champs, suffixe, recursif, idents, indentation);
-}

@@ -58,6 +58,8 @@ CrochetsSessionsRencontre& CrochetsDesSessionsRencontre();
 // The session the meeting windows show (0 none), kept for the whole run. After a load of the main base it
 // becomes 1 when it names no session and the table is not empty.
 uint32_t& SessionRencontreCourante();
+// The class the meeting displays are filtered on (0 every class of the session), kept for the whole run.
+uint32_t& ClasseFiltreRencontre();
 
 // The values of a new session, on a cleared record: no name, today brought within the school year (the last day
 // when today is before it, the first when after), 17:00, 120 minutes, meetings of 5 minutes, the full-year
@@ -127,7 +129,5 @@ bool SessionsOuvertesAEleve(TListeCardinaux& liste, uint32_t eleve);
 bool VerifierTableSessionRencontre(bool reparer, bool signaler);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 name, 4 day, 5 start, 6 length, 7 period, 8 and 9 the gaps.
-std::string TracerSessionRencontre(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                   bool recursif = false, bool idents = false);
-std::string TracerSessionRencontreN(uint32_t session, uint64_t champs, const std::string& suffixe = "",
-                                    int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableSessionRencontre> TracerSessionRencontre{};
+inline constexpr cadre::TraceNumero<TableSessionRencontre> TracerSessionRencontreN{};

@@ -4,6 +4,7 @@
 #include "absences/WinAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "meetings/WinDisponibiliteRencontre.h"
+#include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
@@ -267,6 +268,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSessionsRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDisponibilitesRencontre);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesRencontres);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);

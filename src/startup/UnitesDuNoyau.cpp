@@ -22,9 +22,12 @@
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "datafile/AncienFormat.h"
 #include "lists/WinExtra.h"
+#include "meetings/GenerationRencontres.h"
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRelationClasseSessionRencontre.h"
+#include "meetings/WinRelationRencontreResponsable.h"
 #include "meetings/WinRelationSessionRencontreProfSalle.h"
+#include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/WinColon.h"
@@ -460,13 +463,17 @@ void InscrireAbsences()
 }
 
 // The parent-teacher meetings: the sessions first (their dependents register their deletion steps on them), their
-// classes, the minute availabilities and the teachers' rooms of a session.
+// classes, the minute availabilities and the teachers' rooms of a session; the meetings, then their guardian
+// links (which answer the meetings' questions about them), then what the meetings do as a whole.
 void InscrireRencontres()
 {
     InscrireTableSessionRencontre();
     InscrireTableRelationClasseSessionRencontre();
     InscrireTableDisponibiliteRencontre();
     InscrireTableRelationSessionRencontreProfSalle();
+    InscrireTableRencontre();
+    InscrireTableRelationRencontreResponsable();
+    InscrireGenerationRencontres();
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,

@@ -8,7 +8,9 @@
 #include "framework/base/DateUtils.h"
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRelationClasseSessionRencontre.h"
+#include "meetings/WinRelationRencontreResponsable.h"
 #include "meetings/WinRelationSessionRencontreProfSalle.h"
+#include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Civilites.h"
@@ -17,6 +19,7 @@
 #include "model/records/Responsables.h"
 #include "model/records/ResponsablesEleves.h"
 #include "model/records/Salles.h"
+#include "model/records/WinMatiere.h"
 #include "support/CalendrierDeTest.h"
 #include "support/EleveDeTest.h"
 #include "support/TablesDeTest.h"
@@ -25,8 +28,31 @@
 
 #include <cstdint>
 #include <string>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 namespace vok::test {
+
+// The minutes [debut, fin) set in a map.
+inline TCarteMinutes CarteDesMinutes(int32_t debut, int32_t fin)
+{
+    TCarteMinutes carte{};
+    for (int32_t m = debut; m < fin; ++m)
+        FixerMinute(carte, m, true);
+    return carte;
+}
+
+// Stands for the meeting calculator, not built yet: records each placing asked and writes it.
+struct PlacementsEnregistres {
+    std::vector<std::tuple<uint32_t, uint8_t, int32_t, bool>> demandes;
+    TInstallationCrochet<std::function<bool(uint32_t, uint8_t, int32_t, bool)>> installation{
+        CrochetsDesRencontres().PlacerRencontre, [this](uint32_t n, uint8_t etat, int32_t place, bool manuel) {
+            demandes.emplace_back(n, etat, place, manuel);
+            return AccesRencontre::AvecNumero(
+                n, [&] { return ModifierEtatRencontre(etat) && ModifierPlaceRencontre(place); });
+        }};
+};
 
 class BaseRencontres : public TablesDeTest {
 protected:
@@ -77,14 +103,36 @@ protected:
         EXPECT_TRUE(CreerSessionRencontre(nom, jour, debut, duree, 5, 0)) << nom;
         return Courant(TableSessionRencontre);
     }
-    // The minutes [debut, fin) set in a map.
-    static TCarteMinutes Minutes(int32_t debut, int32_t fin)
+    // The student's guardians record, met apart or not; the second guardian may be none.
+    static void Gardiens(uint32_t eleve, uint32_t premier, uint32_t second, bool separes = false)
     {
-        TCarteMinutes carte{};
-        for (int32_t m = debut; m < fin; ++m)
-            FixerMinute(carte, m, true);
-        return carte;
+        ASSERT_TRUE(CreerResponsablesEleve(eleve));
+        ASSERT_TRUE(ModifierResponsable1ResponsablesEleveCourant(premier));
+        ASSERT_TRUE(ModifierResponsable2ResponsablesEleveCourant(second));
+        ASSERT_TRUE(ModifierRencontresSepareesCourant(separes));
     }
+    // A meeting linked to the guardians given, placed at `place` in state 3 unless 1440.
+    static uint32_t Rencontre(uint32_t session, uint32_t eleve, uint32_t professeur,
+                              std::vector<uint32_t> gardiens = {}, int32_t place = PlaceRencontreAucune,
+                              int32_t duree = 10, uint8_t etat = EtatRencontre::Placee)
+    {
+        EXPECT_TRUE(CreerRencontre(session, eleve, professeur));
+        const uint32_t rencontre = Courant(TableRencontre);
+        auto* r = AccesRencontre::Courant();
+        r->Duree = duree;
+        if (place != PlaceRencontreAucune) {
+            r->Place = place;
+            r->Etat = etat;
+        }
+        EXPECT_TRUE(XiModifier(r));
+        for (uint32_t g : gardiens)
+            EXPECT_TRUE(CreerLienResponsable(rencontre, g));
+        EXPECT_TRUE(AccesRencontre::Chercher(rencontre));
+        return rencontre;
+    }
+    static TRencontre Lue(uint32_t rencontre) { return LireRencontre(rencontre); }
+
+    static TCarteMinutes Minutes(int32_t debut, int32_t fin) { return CarteDesMinutes(debut, fin); }
     // The minutes set in the map of the owner in the session, as [first, last] runs.
     static std::string Plages(uint32_t session, uint8_t genre, uint32_t element)
     {

@@ -38,24 +38,16 @@ VOK_UNITE_TABLE(TResponsablesEleve, TableResponsablesEleve, AccesResponsablesEle
 struct CrochetsRencontresResponsables {
     // The student has a meeting in the session; the class is linked to the session.
     std::function<bool(uint32_t eleve, uint32_t session)> EleveARencontreDansSession;
-    VOK_ATTEND(EleveARencontreDansSession, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
     std::function<bool(uint32_t classe, uint32_t session)> ClasseDansSession;
     // The meetings of the session about the student that the guardian attends, in record order.
     std::function<std::vector<uint32_t>(uint32_t responsable, uint32_t eleve, uint32_t session)> RencontresDuResponsable;
-    VOK_ATTEND(RencontresDuResponsable, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
     std::function<uint32_t(uint32_t rencontre)> NombreResponsablesRencontre;
-    VOK_ATTEND(NombreResponsablesRencontre, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
     std::function<bool(uint32_t rencontre, uint32_t responsable)> ResponsableDansRencontre;
-    VOK_ATTEND(ResponsableDansRencontre, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
     std::function<void(uint32_t rencontre, uint32_t responsable)> LierResponsable;
-    VOK_ATTEND(LierResponsable, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
     std::function<void(uint32_t rencontre, uint32_t responsable)> DelierResponsable;
-    VOK_ATTEND(DelierResponsable, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
     // A copy of the meeting, not placed; 0 when refused.
     std::function<uint32_t(uint32_t rencontre)> CopierRencontreNonPlacee;
-    VOK_ATTEND(CopierRencontreNonPlacee, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
     std::function<void(uint32_t rencontre)> SupprimerRencontre;
-    VOK_ATTEND(SupprimerRencontre, "meetings/WinRencontre", "les rencontres (table RENCONTRE)");
     // A placed meeting where the guardian is unavailable is taken out of its place.
     std::function<void(uint32_t rencontre, uint32_t responsable)> DeplacerSiResponsableIndisponible;
     VOK_ATTEND(DeplacerSiResponsableIndisponible, "meetings/WinCalculRencontres", "le calculateur des rencontres");
