@@ -297,14 +297,16 @@ bool RendreDisponible(int32_t minute)
     return true;
 }
 
+// Read at each evaluation of a meeting: nothing allocated.
 TCarteMinutes CarteDe(uint32_t session, uint8_t genre, uint32_t element)
 {
     TCarteMinutes carte{};
-    SansChangerCourant(TableDisponibiliteRencontre, [&] {
-        if (ChercherDisponibilite(session, genre, element))
-            carte = DisponibiliteCouranteArticle()->Indisponibilites;
-        return true;
-    });
+    void* disponibilites = Handle(TableDisponibiliteRencontre);
+    if (disponibilites == nullptr)
+        return carte;
+    XiPositionGuard garde(disponibilites);
+    if (ChercherDisponibilite(session, genre, element))
+        carte = DisponibiliteCouranteArticle()->Indisponibilites;
     return carte;
 }
 

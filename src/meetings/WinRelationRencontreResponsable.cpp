@@ -8,6 +8,7 @@
 #include "model/records/ResponsablesEleves.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace cadre;
 
@@ -119,6 +120,20 @@ bool ChercherLienResponsable(uint32_t rencontre, uint32_t responsable)
 std::vector<uint32_t> ResponsablesLiesARencontre(uint32_t rencontre)
 {
     return LiensRencontre::SecondsDe(LiensRencontre::LiensDuPremier(rencontre));
+}
+
+void AjouterResponsablesLies(uint32_t rencontre, std::vector<uint32_t>& sortie)
+{
+    void* h = Handle(TableRelationRencontreResponsable);
+    if (h == nullptr || rencontre == 0)
+        return;
+    XiPositionGuard garde(h);
+    std::memset(h, 0, sizeof(LRR));
+    Poser32(h, VOK_MEMBRE(LRR, Rencontre), rencontre);
+    XiChercher(h, BoutsRencontreResponsable[0].index);
+    for (bool ok = XiResultat > 0; ok && Lire32(h, VOK_MEMBRE(LRR, Rencontre)) == rencontre;
+         ok = XiSuivant(h, BoutsRencontreResponsable[0].index))
+        sortie.push_back(Lire32(h, VOK_MEMBRE(LRR, Responsable)));
 }
 
 std::vector<uint32_t> RencontresLieesAResponsable(uint32_t responsable)

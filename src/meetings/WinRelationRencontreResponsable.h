@@ -25,6 +25,8 @@ bool ChangerResponsableLien(uint32_t responsable);
 bool ChercherLienResponsable(uint32_t rencontre, uint32_t responsable);
 // The guardians of the meeting, the meetings of the guardian, by link.
 std::vector<uint32_t> ResponsablesLiesARencontre(uint32_t rencontre);
+// The same appended to `sortie`, read by one seek: nothing allocated while `sortie` has room.
+void AjouterResponsablesLies(uint32_t rencontre, std::vector<uint32_t>& sortie);
 std::vector<uint32_t> RencontresLieesAResponsable(uint32_t responsable);
 // Each guardian of the meeting current in turn (the guardian table on him), until the routine answers true.
 bool PourChaqueResponsableDeLaRencontre(uint32_t rencontre, const std::function<bool()>& routine);

@@ -68,7 +68,6 @@ struct CrochetsRencontres {
     // The meeting given a state and a start minute (PlaceRencontreAucune with state 0 or 4 to unplace it), by hand or
     // not, through the calculator's one road; false when refused.
     std::function<bool(uint32_t rencontre, uint8_t etat, int32_t place, bool manuel)> PlacerRencontre;
-    VOK_ATTEND(PlacerRencontre, "meetings/WinCalculRencontres", "le calculateur des rencontres");
     // The guardians linked to the meeting, by record; the meetings the guardian is linked to, by record.
     std::function<std::vector<uint32_t>(uint32_t rencontre)> ResponsablesDeRencontre;
     std::function<std::vector<uint32_t>(uint32_t responsable)> RencontresDuResponsable;

@@ -23,6 +23,7 @@
 #include "datafile/AncienFormat.h"
 #include "lists/WinExtra.h"
 #include "meetings/GenerationRencontres.h"
+#include "meetings/WinCalculRencontres.h"
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRelationClasseSessionRencontre.h"
 #include "meetings/WinRelationRencontreResponsable.h"
@@ -474,6 +475,7 @@ void InscrireRencontres()
     InscrireTableRencontre();
     InscrireTableRelationRencontreResponsable();
     InscrireGenerationRencontres();
+    InscrireCalculRencontres();
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,

@@ -43,14 +43,14 @@ inline TCarteMinutes CarteDesMinutes(int32_t debut, int32_t fin)
     return carte;
 }
 
-// Stands for the meeting calculator, not built yet: records each placing asked and writes it.
+// Records each placing asked of the meeting calculator, then lets the calculator do it.
 struct PlacementsEnregistres {
     std::vector<std::tuple<uint32_t, uint8_t, int32_t, bool>> demandes;
+    std::function<bool(uint32_t, uint8_t, int32_t, bool)> calculateur = CrochetsDesRencontres().PlacerRencontre;
     TInstallationCrochet<std::function<bool(uint32_t, uint8_t, int32_t, bool)>> installation{
         CrochetsDesRencontres().PlacerRencontre, [this](uint32_t n, uint8_t etat, int32_t place, bool manuel) {
             demandes.emplace_back(n, etat, place, manuel);
-            return AccesRencontre::AvecNumero(
-                n, [&] { return ModifierEtatRencontre(etat) && ModifierPlaceRencontre(place); });
+            return calculateur(n, etat, place, manuel);
         }};
 };
 

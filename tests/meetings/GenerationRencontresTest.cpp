@@ -36,7 +36,7 @@ namespace ER = EtatRencontre;
 namespace GE = GenreElementRencontre;
 
 // The meetings generated from the courses of the placement's small school (courses of its own), its first class
-// split in two parts; the calculator's road stands in (PlacementsEnregistres).
+// split in two parts; the placings asked of the calculator are recorded (PlacementsEnregistres).
 class GenerationRencontresTest : public vok::test::EcolePlacement {
 protected:
     GenerationRencontresTest() : EcolePlacement(30) { AvecCoursDeLEcole = false; }

@@ -50,7 +50,6 @@ struct CrochetsRencontresResponsables {
     std::function<void(uint32_t rencontre)> SupprimerRencontre;
     // A placed meeting where the guardian is unavailable is taken out of its place.
     std::function<void(uint32_t rencontre, uint32_t responsable)> DeplacerSiResponsableIndisponible;
-    VOK_ATTEND(DeplacerSiResponsableIndisponible, "meetings/WinCalculRencontres", "le calculateur des rencontres");
 };
 VOK_CROCHETS(CrochetsRencontresResponsables, EleveARencontreDansSession, ClasseDansSession, RencontresDuResponsable,
              NombreResponsablesRencontre, ResponsableDansRencontre, LierResponsable, DelierResponsable,

@@ -4,8 +4,8 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
+#include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRelationRencontreResponsable.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
@@ -21,9 +21,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -256,15 +254,6 @@ TEST_F(ResponsablesElevesTest, SessionsSeeTheStudentsTheyConcernAndTheMeetingsFo
             EXPECT_TRUE(CreerLienResponsable(n, g));
         return n;
     };
-    std::set<uint32_t> indisponibles;
-    TInstallationCrochet deplacer(CrochetsDesRencontresResponsables().DeplacerSiResponsableIndisponible,
-                                  std::function<void(uint32_t, uint32_t)>([&](uint32_t n, uint32_t r) {
-                                      if (indisponibles.count(r))
-                                          cadre::AvecArticle(TableRencontre, n, [] {
-                                              return ModifierEtatRencontre(EtatRencontre::NonPlacee) &&
-                                                     ModifierPlaceRencontre(PlaceRencontreAucune);
-                                          });
-                                  }));
     const uint32_t commune = rencontre(e1, session, {a, b});
     rencontre(e2, session, {a});
     rencontre(e1, autre, {a, b});
@@ -305,7 +294,9 @@ TEST_F(ResponsablesElevesTest, SessionsSeeTheStudentsTheyConcernAndTheMeetingsFo
     // which leaves its place where A is unavailable.
     ASSERT_TRUE(ChercherResponsablesEleve(e1));
     ASSERT_TRUE(ModifierRencontresSepareesCourant(false));
-    indisponibles.insert(a);
+    TCarteMinutes carte{};
+    FixerMinute(carte, 1065, true);
+    ASSERT_TRUE(CreerDisponibilite(session, GenreElementRencontre::Responsable, a, carte));
     ASSERT_TRUE(cadre::AvecArticle(TableRencontre, copie, [] {
         return ModifierEtatRencontre(EtatRencontre::Placee) && ModifierPlaceRencontre(1060);
     }));
