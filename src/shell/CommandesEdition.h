@@ -195,11 +195,31 @@ VOK_CROCHETS(TCrochetsEditionCours, CreerCours, DupliquerCours, FusionnerCours, 
 
 // The parent-teacher meetings.
 struct TCrochetsEditionRencontres {
-    std::function<void()> MettreAJourRencontresSession, ToutSelectionnerRencontres, AjouterClasseSession,
-        CreerRencontre, ModifierPeriodeSessionRencontre, ModifierMatiereRencontres, ModifierDureeRencontres,
-        ModifierPrioriteRencontres, SupprimerSessionRencontre, SupprimerRencontres, AffecterSalleProfesseurs;
+    std::function<void()> MettreAJourRencontresSession;
+    VOK_ATTEND(MettreAJourRencontresSession, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    std::function<void()> ToutSelectionnerRencontres;
+    VOK_ATTEND(ToutSelectionnerRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    std::function<void()> AjouterClasseSession;
+    VOK_ATTEND(AjouterClasseSession, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
+    std::function<void()> CreerRencontre;
+    VOK_ATTEND(CreerRencontre, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    std::function<void()> ModifierPeriodeSessionRencontre;
+    VOK_ATTEND(ModifierPeriodeSessionRencontre, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    std::function<void()> ModifierMatiereRencontres;
+    VOK_ATTEND(ModifierMatiereRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    std::function<void()> ModifierDureeRencontres;
+    VOK_ATTEND(ModifierDureeRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    std::function<void()> ModifierPrioriteRencontres;
+    VOK_ATTEND(ModifierPrioriteRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    std::function<void()> SupprimerSessionRencontre;
+    VOK_ATTEND(SupprimerSessionRencontre, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    std::function<void()> SupprimerRencontres;
+    VOK_ATTEND(SupprimerRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    std::function<void()> AffecterSalleProfesseurs;
+    VOK_ATTEND(AffecterSalleProfesseurs, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
     // 1 start, 2 duration of the session, 3 duration of its meetings (with its own warning); true when changed.
     std::function<bool(int32_t quoi)> ModifierSessionRencontre;
+    VOK_ATTEND(ModifierSessionRencontre, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
 };
 VOK_CROCHETS(TCrochetsEditionRencontres, MettreAJourRencontresSession, ToutSelectionnerRencontres,
              AjouterClasseSession, CreerRencontre, ModifierPeriodeSessionRencontre, ModifierMatiereRencontres,
@@ -269,8 +289,8 @@ struct CrochetsCommandesEdition {
     TCrochetsEditionRessources Ressources;
     // Each member waits for the list that fills it.
     TCrochetsEditionCours Cours;
+    // Each member waits for the unit that fills it.
     TCrochetsEditionRencontres Rencontres;
-    VOK_ATTEND(Rencontres, "meetings/ui/", "les fenêtres des rencontres");
     TCrochetsEditionConseils Conseils;
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     TCrochetsEditionRepartition Repartition;

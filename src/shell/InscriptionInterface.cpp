@@ -67,6 +67,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "meetings/ui/InterfaceRencontres.h"
 #include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
@@ -413,6 +414,8 @@ void InscrireUnitesDeLInterface()
     InscrireGrilleZoomComplexe();
     // What the grids ask of the substitutions.
     InscrireInterfaceAbsences();
+    // The meetings' windows: their start-up state and what the meetings' core reads of the main window.
+    InscrireRencontresInterface();
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.

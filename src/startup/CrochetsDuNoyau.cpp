@@ -3,6 +3,7 @@
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
+#include "meetings/AffichagesRencontres.h"
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
@@ -269,6 +270,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesSessionsRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDisponibilitesRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRencontres);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesAffichagesRencontres);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);

@@ -25,6 +25,7 @@
 #include "meetings/GenerationRencontres.h"
 #include "meetings/WinCalculRencontres.h"
 #include "meetings/WinDisponibiliteRencontre.h"
+#include "meetings/WinLegendeGrilleRencontre.h"
 #include "meetings/WinRelationClasseSessionRencontre.h"
 #include "meetings/WinRelationRencontreResponsable.h"
 #include "meetings/WinRelationSessionRencontreProfSalle.h"
@@ -476,6 +477,7 @@ void InscrireRencontres()
     InscrireTableRelationRencontreResponsable();
     InscrireGenerationRencontres();
     InscrireCalculRencontres();
+    InscrireLegendeGrilleRencontre();
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,

@@ -288,7 +288,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeApresChargement::AppliquerAbsences", "les absences"},
     {"EtapeApresChargement::DureesCours", "le shell (fenêtre principale)"},
     {"EtapeApresChargement::GroupesDeSalles", "l'interface (fenêtres, listes et commandes)"},
-    {"EtapeApresChargement::LegendeRencontres", "les rencontres"},
     {"EtapeApresChargement::ImagesHTML", "la publication"},
     {"EtapeConversion::ReparationCours90022", "les cours"},
     {"EtapeConversion::MarcheTablesCours1000", "les cours"},

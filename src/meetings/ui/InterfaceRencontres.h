@@ -1,0 +1,5 @@
+#pragma once
+
+// The start-up of the meetings' window units: each puts its program-wide state in the condition of the program's
+// start and fills what the core and the shell ask of it.
+void InscrireRencontresInterface();
