@@ -262,6 +262,7 @@ void InscrireNoyauDeFichier()
     InscrireModificationsDeBase();
 
     InscrireSauvegardeBase();
+    InscrireBaseUtilisateurs();
     InscrireUtilisateur();
     InscrireAncienFormat();
     InscrireConversionApresChargement();
