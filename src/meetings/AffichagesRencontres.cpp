@@ -1,5 +1,7 @@
 #include "meetings/AffichagesRencontres.h"
 
+#include "datafile/CadreTables.h"
+
 TEtatAffichagesRencontres& AffichagesRencontres()
 {
     static TEtatAffichagesRencontres etat;
@@ -24,4 +26,10 @@ TRessourcesGrilleRencontres RessourcesGrilleRencontres()
 {
     const auto& ressources = CrochetsDesAffichagesRencontres().RessourcesGrille;
     return ressources ? ressources() : TRessourcesGrilleRencontres{};
+}
+
+void ActualiserAffichagesRencontres()
+{
+    if (const auto& actualiser = cadre::CrochetsDuCadreTables().ActualiserAffichages)
+        actualiser(1);
 }

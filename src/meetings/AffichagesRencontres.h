@@ -86,9 +86,9 @@ struct CrochetsAffichagesRencontres {
     // The subject chooser of the meetings (0 when cancelled), and the priority of the current meetings changed, as
     // the meeting commands give them.
     std::function<uint32_t(uint32_t matiere)> ChoisirMatiereRencontre;
-    VOK_ATTEND(ChoisirMatiereRencontre, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    VOK_PAR_INTERFACE(ChoisirMatiereRencontre, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> ModifierPrioriteRencontres;
-    VOK_ATTEND(ModifierPrioriteRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
+    VOK_PAR_INTERFACE(ModifierPrioriteRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
 };
 VOK_CROCHETS(CrochetsAffichagesRencontres, Selections, SelectionnerProfesseurs, SelectionnerEleves,
              AjouterALaSelectionGrille, RafraichirBlocFiche, RessourcesGrille, ChoisirMatiereRencontre,
@@ -98,3 +98,5 @@ CrochetsAffichagesRencontres& CrochetsDesAffichagesRencontres();
 // The hooks read, with what stands in while they are unset: no genre, nothing selected; teacher columns.
 TSelectionsAffichage SelectionsAffichage();
 TRessourcesGrilleRencontres RessourcesGrilleRencontres();
+// The displays refreshed once after a change of meetings or sessions.
+void ActualiserAffichagesRencontres();

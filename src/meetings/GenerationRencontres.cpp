@@ -308,17 +308,31 @@ void InscrireGenerationRencontres()
 
 void MettreAJourRencontresClasse(uint32_t classe, uint32_t session)
 {
-    if (!ExisteSession(session) || !Existe(TableClasse, classe))
+    MettreAJourRencontresClasses({classe}, session);
+}
+
+void MettreAJourRencontresClasses(const std::vector<uint32_t>& classes, uint32_t session)
+{
+    if (!ExisteSession(session))
         return;
-    if (!ClasseDansSession(classe, session)) {
-        DetacherClasse(classe, session);
-        return;
+    std::vector<uint32_t> attachees;
+    for (uint32_t classe : classes) {
+        if (!Existe(TableClasse, classe))
+            continue;
+        if (ClasseDansSession(classe, session))
+            attachees.push_back(classe);
+        else
+            DetacherClasse(classe, session);
     }
+    if (attachees.empty())
+        return;
     ExecuterSousPatience(TraduireCle("WinRencontreTraitementEnCours"), [&] {
-        const std::vector<uint32_t> eleves = ElevesDeClasseAvecResponsables(classe);
-        for (uint32_t eleve : eleves)
-            AppliquerRencontresSepareesEleve(eleve, session);
-        GenererPourEleves(classe, session, eleves, ResponsablesPris::Tous);
+        for (uint32_t classe : attachees) {
+            const std::vector<uint32_t> eleves = ElevesDeClasseAvecResponsables(classe);
+            for (uint32_t eleve : eleves)
+                AppliquerRencontresSepareesEleve(eleve, session);
+            GenererPourEleves(classe, session, eleves, ResponsablesPris::Tous);
+        }
     });
 }
 
@@ -395,9 +409,9 @@ void RemplacerResponsable(uint32_t ancien, uint32_t nouveau, uint32_t eleve)
     }
 }
 
-void DecalerRencontresSession(uint32_t session, int32_t nouveauDebut)
+void DecalerRencontresSession(uint32_t session, int32_t nouveauDebut, int32_t ancienDebut)
 {
-    const int32_t delta = nouveauDebut - DebutDeSession(session);
+    const int32_t delta = nouveauDebut - (ancienDebut >= 0 ? ancienDebut : DebutDeSession(session));
     if (delta == 0)
         return;
     for (uint32_t rencontre : RencontresDeLaSession(session)) {
@@ -439,6 +453,27 @@ void DeplacerRencontresInterRencontres(uint32_t session, bool pourProfesseurs, i
     for (uint32_t rencontre : RencontresTropProches(session, pourProfesseurs, ecart))
         if (EtatPlace(EtatDeRencontre(rencontre)))
             DeplacerRencontre(rencontre);
+}
+
+std::vector<uint32_t> ProfesseursDeEleveDansSession(uint32_t eleve, uint32_t session)
+{
+    const TypeDomaineHebdomadaire semaines = DomaineSemainesSession(session);
+    std::set<uint32_t> professeurs;
+    const uint32_t classe = ClasseDeEleve(eleve);
+    if (classe != 0)
+        for (uint32_t cours : CoursDe(GenreRessource::Classe, classe, semaines))
+            for (const auto& [professeur, matiere] : ProfesseursDuCours(cours, GenreRessource::Classe, classe, semaines))
+                professeurs.insert(professeur);
+    std::vector<uint32_t> parties;
+    ParcourirPartiesDeEleve(eleve, [&] {
+        parties.push_back(XiNumeroCourant(Handle(TablePartieDeClasse)));
+        return false;
+    });
+    for (uint32_t partie : parties)
+        for (uint32_t cours : CoursDe(GenreRessource::Partie, partie, semaines))
+            for (const auto& [professeur, matiere] : ProfesseursDuCours(cours, GenreRessource::Partie, partie, semaines))
+                professeurs.insert(professeur);
+    return std::vector<uint32_t>(professeurs.begin(), professeurs.end());
 }
 
 bool VerifierResponsablesRencontresEleves(bool signaler)

@@ -7,6 +7,7 @@
 // calculator's one road (CrochetsRencontres::PlacerRencontre).
 
 #include <cstdint>
+#include <vector>
 
 // Which guardians a generation takes: the first, the second, or both.
 namespace ResponsablesPris {
@@ -19,6 +20,8 @@ constexpr int32_t Premier = 1, Second = 2, Tous = 3;
 // detached: its students' meetings of the session go, with the availability in the session of each of their
 // guardians who has no other child with meetings there.
 void MettreAJourRencontresClasse(uint32_t classe, uint32_t session);
+// The same for several classes under one wait window.
+void MettreAJourRencontresClasses(const std::vector<uint32_t>& classes, uint32_t session);
 // The same for one student and the guardians asked; nothing when the student, his class or the session is missing,
 // or the class is not attached to the session.
 void GenererRencontresEleve(uint32_t eleve, uint32_t session, int32_t responsables);
@@ -32,8 +35,9 @@ void CompleterRencontres(uint32_t session, uint32_t eleve, uint32_t professeur, 
 void RemplacerResponsable(uint32_t ancien, uint32_t nouveau, uint32_t eleve);
 
 // The session's start moved: every placed meeting moves by the same minutes, and leaves its place when it would
-// cross an hour or meet an unavailability of its teacher or guardians there. Called before the start is written.
-void DecalerRencontresSession(uint32_t session, int32_t nouveauDebut);
+// cross an hour or meet an unavailability of its teacher or guardians there. Called before the start is written,
+// or after with the start it had (ancienDebut, -1 for the session's).
+void DecalerRencontresSession(uint32_t session, int32_t nouveauDebut, int32_t ancienDebut = -1);
 // Every placed meeting of the session lying outside it (every one) leaves its place.
 void DeplacerRencontresHorsSession(uint32_t session);
 void DeplacerRencontresSession(uint32_t session);
@@ -47,5 +51,9 @@ void DeplacerRencontresInterRencontres(uint32_t session, bool pourProfesseurs, i
 // many, or a wrong first or second guardian, reported and repaired; a second pass deletes or unlinks what is still
 // wrong. True when nothing was wrong.
 bool VerifierResponsablesRencontresEleves(bool signaler);
+
+// The teachers the student meets by the courses of his class and of his class parts over the session's weeks,
+// ascending.
+std::vector<uint32_t> ProfesseursDeEleveDansSession(uint32_t eleve, uint32_t session);
 
 void InscrireGenerationRencontres();

@@ -492,11 +492,6 @@ namespace lignes_rencontres {
 namespace {
 constexpr uint8_t GenreMessageInformation = 0, GenreMessageConfirmation = 1;
 
-void ActualiserLesAffichages()
-{
-    if (const auto& actualiser = CrochetsDuCadreTables().ActualiserAffichages)
-        actualiser(1);
-}
 } // namespace
 } // namespace lignes_rencontres
 
@@ -508,7 +503,7 @@ bool SaisirDureeRencontre(uint32_t rencontre, int32_t duree)
                         GenreMessageInformation, BoutonsMessage::OK, nullptr, 0, 0, 0, true);
         return false;
     }
-    ActualiserLesAffichages();
+    ActualiserAffichagesRencontres();
     return true;
 }
 
@@ -519,7 +514,7 @@ bool SaisirMatiereRencontre(uint32_t rencontre, uint32_t matiere)
                         TraduireCle("WinAffRencontreConfirmerModifMatiere"), std::string(), GenreMessageConfirmation,
                         BoutonsMessage::Oui | BoutonsMessage::Non, nullptr, 0, 0, 0, true) == ResultatMessage::Oui)
         fait = ModifierMatiereLigneRencontre(rencontre, matiere);
-    ActualiserLesAffichages();
+    ActualiserAffichagesRencontres();
     return fait;
 }
 

@@ -400,9 +400,10 @@ void RestreindreDisponibilitesSession(uint32_t session, int32_t duree)
         MarkCurrentBaseModified();
 }
 
-void DecalerIndisponibilitesSession(uint32_t session, int32_t nouveauDebut)
+void DecalerIndisponibilitesSession(uint32_t session, int32_t nouveauDebut, int32_t ancienDebut)
 {
-    const int32_t debut = DebutDeSession(session), duree = DureeSession(session), delta = nouveauDebut - debut;
+    const int32_t debut = ancienDebut >= 0 ? ancienDebut : DebutDeSession(session), duree = DureeSession(session),
+                  delta = nouveauDebut - debut;
     if (delta == 0 || !ChercherDisponibilite(session, GE::Session, session))
         return;
     DR* d = DisponibiliteCouranteArticle();

@@ -92,8 +92,9 @@ void CarteCombinee(std::array<uint32_t, 1440>& carte, uint8_t genre, const std::
 // modified once when something changed.
 void RestreindreDisponibilitesSession(uint32_t session, int32_t duree = -1);
 // After a change of the session's start: the session's own blocked minutes that lay inside it move with it; the
-// teachers' and guardians' keep their minutes of the day.
-void DecalerIndisponibilitesSession(uint32_t session, int32_t nouveauDebut);
+// teachers' and guardians' keep their minutes of the day. Before the start is written, or after with the start it
+// had (ancienDebut, -1 for the session's).
+void DecalerIndisponibilitesSession(uint32_t session, int32_t nouveauDebut, int32_t ancienDebut = -1);
 
 // Each record of the session (of the owner) current in turn, until the routine answers true (that answer); the
 // routine may delete the current record.

@@ -196,25 +196,16 @@ VOK_CROCHETS(TCrochetsEditionCours, CreerCours, DupliquerCours, FusionnerCours, 
 // The parent-teacher meetings.
 struct TCrochetsEditionRencontres {
     std::function<void()> MettreAJourRencontresSession;
-    VOK_ATTEND(MettreAJourRencontresSession, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> ToutSelectionnerRencontres;
-    VOK_ATTEND(ToutSelectionnerRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> AjouterClasseSession;
     VOK_ATTEND(AjouterClasseSession, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
     std::function<void()> CreerRencontre;
-    VOK_ATTEND(CreerRencontre, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> ModifierPeriodeSessionRencontre;
-    VOK_ATTEND(ModifierPeriodeSessionRencontre, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> ModifierMatiereRencontres;
-    VOK_ATTEND(ModifierMatiereRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> ModifierDureeRencontres;
-    VOK_ATTEND(ModifierDureeRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> ModifierPrioriteRencontres;
-    VOK_ATTEND(ModifierPrioriteRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> SupprimerSessionRencontre;
-    VOK_ATTEND(SupprimerSessionRencontre, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> SupprimerRencontres;
-    VOK_ATTEND(SupprimerRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> AffecterSalleProfesseurs;
     VOK_ATTEND(AffecterSalleProfesseurs, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
     // 1 start, 2 duration of the session, 3 duration of its meetings (with its own warning); true when changed.

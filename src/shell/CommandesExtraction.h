@@ -64,12 +64,9 @@ VOK_CROCHETS(TCrochetsExtractionConseils, ExtraireConseils, ExtraireTousLesConse
 struct TCrochetsExtractionRencontres {
     // The meetings list's extraction, and the meetings of the selection, with the variant.
     std::function<void(uint8_t variante)> ExtraireRencontres;
-    VOK_ATTEND(ExtraireRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void(uint8_t variante)> ExtraireRencontresSelection;
-    VOK_ATTEND(ExtraireRencontresSelection, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     // A meeting session exists; the meeting extraction window, modal.
     std::function<bool()> SessionExiste;
-    VOK_ATTEND(SessionExiste, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<void()> DefinirExtractionRencontres;
     VOK_ATTEND(DefinirExtractionRencontres, "meetings/ui/FicheExtractionRencontres", "l'extraction des rencontres");
 };

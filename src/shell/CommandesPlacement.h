@@ -42,7 +42,6 @@ struct CrochetsCommandesPlacement {
     std::function<void(bool toutesLaSession, bool prioritaires)> ChangerPrioriteCoursGenants;
     VOK_ATTEND(ChangerPrioriteCoursGenants, "councils/", "les conseils de classe");
     std::function<void(uint8_t portee, uint8_t operation)> ModifierEtatRencontres;
-    VOK_ATTEND(ModifierEtatRencontres, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
 
     // ---- Automatic placement and multi-calculation.
     // The meeting calculator (made on first use) and its window, shown without waiting.

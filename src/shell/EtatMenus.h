@@ -66,7 +66,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ConseilsAResoudre;
     VOK_ATTEND(ConseilsAResoudre, "councils/", "les conseils de classe");
     std::function<bool()> RencontresSelectionneesContexte;
-    VOK_ATTEND(RencontresSelectionneesContexte, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     std::function<bool()> LigneSelectionneeDesideratasRencontres;
     VOK_ATTEND(LigneSelectionneeDesideratasRencontres, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
     std::function<bool()> LigneSelectionneeListeRencontres;

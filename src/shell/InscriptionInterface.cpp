@@ -67,6 +67,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/InterfaceRencontres.h"
 #include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
@@ -415,8 +416,6 @@ void InscrireUnitesDeLInterface()
     InscrireGrilleZoomComplexe();
     // What the grids ask of the substitutions.
     InscrireInterfaceAbsences();
-    // The meetings' windows: their start-up state and what the meetings' core reads of the main window.
-    InscrireRencontresInterface();
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.
@@ -431,6 +430,26 @@ void InscrireUnitesDeLInterface()
     // the solver window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheSolutioneur);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesPlacement);
+    // The meetings' windows: their start-up state, what the meetings' core reads of the main window and the
+    // meeting commands (after the placement commands' struct, one of whose members they fill).
+    {
+        TCrochetsEditionRencontres& e = CrochetsDesCommandesEdition().Rencontres;
+        TCrochetsExtractionRencontres& x = CrochetsDesCommandesExtraction().Rencontres;
+        InscrireRencontresInterface(
+            {e.MettreAJourRencontresSession, e.ToutSelectionnerRencontres, e.CreerRencontre,
+             e.ModifierPeriodeSessionRencontre, e.ModifierMatiereRencontres, e.ModifierDureeRencontres,
+             e.ModifierPrioriteRencontres, e.SupprimerSessionRencontre, e.SupprimerRencontres, x.ExtraireRencontres,
+             x.ExtraireRencontresSelection, x.SessionExiste, CrochetsDesCommandesPlacement().ModifierEtatRencontres,
+             CrochetsDeLEtatDesMenus().RencontresSelectionneesContexte,
+             [] {
+                 const TLieuCommande l = LieuCommande();
+                 return l.Groupe + "." + l.Onglet;
+             },
+             [] {
+                 if (TGroupesDeTravailVOK* g = GroupesDeTravailVOK())
+                     g->SelectionnerAffichage("RENC", "RENC", false, "");
+             }});
+    }
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();

@@ -4,6 +4,8 @@
 #include "absences/WinAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "meetings/AffichagesRencontres.h"
+#include "meetings/ListeSessionsRencontre.h"
+#include "meetings/TraitementsRencontres.h"
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
@@ -271,6 +273,8 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesDisponibilitesRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRencontres);
     VOK_INSCRIRE_CROCHETS(CrochetsDesAffichagesRencontres);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesDialoguesRencontres);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSessionsRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);

@@ -2,4 +2,7 @@
 
 // The start-up of the meetings' window units: each puts its program-wide state in the condition of the program's
 // start and fills what the core and the shell ask of it.
-void InscrireRencontresInterface();
+
+struct TCommandesRencontresShell;
+
+void InscrireRencontresInterface(const TCommandesRencontresShell& commandes);

@@ -230,6 +230,11 @@ void SelectionnerRessourceGrilleRencontre(uint8_t type, uint32_t ressource)
 
 uint8_t TypeGrilleRencontre() { return FTypeGrille; }
 
+void SelectionnerElementsDuGenre(uint8_t genre, const std::vector<uint32_t>& elements)
+{
+    SelectionnerGenre(genre, elements);
+}
+
 void InscrireWinAffRencontreInterface()
 {
     VOK_UNITE_INSCRITE();

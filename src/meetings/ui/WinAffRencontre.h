@@ -11,6 +11,7 @@
 #include "lists/ui/FicheListeGenre.h"
 
 #include <cstdint>
+#include <vector>
 
 class QRect;
 class TVokStringList;
@@ -46,6 +47,8 @@ uint8_t IndiceSelectionTypeGrilleRencontre(uint8_t type);
 // The grid kind kept, and the resource made the only element of both selections of the kind's genre entry.
 void SelectionnerRessourceGrilleRencontre(uint8_t type, uint32_t ressource);
 uint8_t TypeGrilleRencontre();
+// The selection of the genre entry made these elements, its display told.
+void SelectionnerElementsDuGenre(uint8_t genre, const std::vector<uint32_t>& elements);
 
 // The genre entries 11 and 12 (an element locates itself), the main window's genre and selections as the meetings'
 // core reads them, and the display state of the program's start.

@@ -24,7 +24,7 @@ protected:
     {
         LibererContenuListeRencontres();
         LibererSelectionsParGenre();
-        InscrireRencontresInterface();
+        InscrireWinAffRencontreInterface();
         BaseRencontres::TearDown();
     }
 };
@@ -33,7 +33,7 @@ TEST_F(ListesRencontresInterfaceTest, TheStartUpGivesTheMeetingDisplaysTheirFirs
 {
     AffichagesRencontres().TriListeProfesseur = "ColDureeRencontre";
     AffichagesRencontres().RegrouperTableParSalle = false;
-    InscrireRencontresInterface();
+    InscrireWinAffRencontreInterface();
     const TEtatAffichagesRencontres& a = AffichagesRencontres();
     EXPECT_EQ(a.TriListeProfesseur, "ColNomEleve");
     EXPECT_EQ(a.TriListeAutres, "ColNomProfesseur");
