@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "meetings/ResoluteurRencontres.h"
 #include "meetings/WinCalculRencontres.h"
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRelationRencontreResponsable.h"
@@ -14,6 +15,8 @@
 #include "support/TablesDeTest.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 #include <algorithm>
 #include <map>
@@ -159,6 +162,34 @@ TEST_F(SoireeRencontres, TheCalculatorPlacesASmallEveningWithinItsRules)
         EXPECT_EQ(Fautes(s), std::vector<std::string>{}) << ecart;
         EXPECT_EQ(NombreRencontresPlacees(s.Session), s.Rencontres.size()) << ecart;
     }
+}
+
+// A full evening, as the run window places it: the calculator's run, then the solver on what it left failed;
+// every meeting placed, within the rules.
+TEST_F(SoireeRencontres, AFullEveningPlacedThenRepairedKeepsEveryRule)
+{
+    struct Observateur : IObservateurResolution {
+        uint32_t resolues = 0, passes = 0;
+        void Commencer(uint32_t, uint32_t) override { }
+        void Notifier(uint8_t r) override { resolues += r == ResultatResolution::Resolu ? 1 : 0; }
+        void PasseSuivante() override { ++passes; }
+        bool Interrompu() override { return passes >= 8; }
+    };
+    ecoles::TParametresSoiree p = ecoles::SoireeChargee();
+    p.Familles = 200;
+    p.Professeurs = 20;
+    p.ChargePourcent = 100;
+    const TSoireeGeneree s = ecoles::GenererSoiree(p, 11);
+    SessionRencontreCourante() = s.Session;
+    CalculateurRencontres().CalculerRencontres(s.Session, nullptr, false);
+    const uint32_t echecs = uint32_t(s.Rencontres.size()) - NombreRencontresPlacees(s.Session);
+    TResoluteurRencontres resoluteur;
+    Observateur o;
+    resoluteur.Resoudre(3, o);
+    std::cout << "échecs du calcul " << echecs << ", réparés " << o.resolues << ", passes " << o.passes << "\n";
+    EXPECT_EQ(Fautes(s), std::vector<std::string>{});
+    EXPECT_EQ(NombreRencontresPlacees(s.Session), s.Rencontres.size());
+    SessionRencontreCourante() = 0;
 }
 
 } // namespace test_soiree_rencontres
