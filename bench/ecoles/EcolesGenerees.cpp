@@ -1,4 +1,5 @@
 #include "ecoles/EcolesGenerees.h"
+#include "ecoles/Tirage.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -51,24 +52,6 @@ constexpr uint32_t FinMatin = 8, DebutApresMidi = 10, Mercredi = 2;
 constexpr uint32_t PlacesSemaine = Jours * PlacesParJour;
 // An 18-hour service, in places a week (a fortnight course counts half).
 constexpr uint32_t Service = 18 * PlacesParHeure;
-
-// A seeded draw of its own (splitmix64), so that the same seed gives the same school everywhere.
-class TTirage {
-public:
-    explicit TTirage(uint64_t graine) : FEtat(graine) {}
-    uint64_t Suivant()
-    {
-        uint64_t z = (FEtat += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    uint32_t Jusqua(uint32_t n) { return uint32_t(Suivant() % n); }
-    bool Chance(uint32_t pourcent) { return Jusqua(100) < pourcent; }
-
-private:
-    uint64_t FEtat;
-};
 
 enum class TypeSalle : uint8_t { Ordinaire, Laboratoire, Gymnase, Informatique };
 

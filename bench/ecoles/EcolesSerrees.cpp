@@ -1,6 +1,7 @@
 // The tight schools: a gymnasium, a collège of full weeks and a half-day lycée, drawn around a complete
 // timetable that leaves the placement little room (see EcolesGenerees.h).
 #include "ecoles/EcolesGenerees.h"
+#include "ecoles/Tirage.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -32,23 +33,6 @@
 namespace ecoles {
 
 namespace ecoles_serrees {
-
-class TTirage {
-public:
-    explicit TTirage(uint64_t graine) : FEtat(graine) {}
-    uint64_t Suivant()
-    {
-        uint64_t z = (FEtat += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    uint32_t Jusqua(uint32_t n) { return uint32_t(Suivant() % n); }
-    bool Chance(uint32_t pourcent) { return Jusqua(100) < pourcent; }
-
-private:
-    uint64_t FEtat;
-};
 
 enum class TypeSalle : uint8_t { Ordinaire, Laboratoire, Gymnase };
 

@@ -908,11 +908,20 @@ bool ModifierCourant(const Table& d, uint8_t variante, const std::function<void(
     if (!h || XiNumeroCourant(h) == 0 || (!memeProtege && d.protege && d.protege(h)))
         return false;
     return RunDataChange(Code(d, 2, variante), [&] {
-        std::vector<uint8_t> avant(static_cast<uint8_t*>(h), static_cast<uint8_t*>(h) + d.tailleArticle);
+        // The record as it was, to put back on a refusal: on the stack for the usual sizes, so that the
+        // calculators' writes allocate nothing.
+        std::array<uint8_t, 512> local;
+        std::vector<uint8_t> grand;
+        uint8_t* avant = local.data();
+        if (d.tailleArticle > local.size()) {
+            grand.resize(d.tailleArticle);
+            avant = grand.data();
+        }
+        std::memcpy(avant, h, d.tailleArticle);
         changer(h);
         if (XiModifier(h))
             return true;
-        std::memcpy(h, avant.data(), avant.size());
+        std::memcpy(h, avant, d.tailleArticle);
         return false;
     });
 }

@@ -177,12 +177,10 @@ struct CrochetsLignesSelection {
     VOK_ATTEND(ClassesSessionConseil, "councils/", "les conseils de classe");
     std::function<bool()> SessionConseilToutesClasses;
     VOK_ATTEND(SessionConseilToutesClasses, "councils/", "les conseils de classe");
-    // The meetings: whether the teacher and the student may meet in the current session; whether the current
-    // class belongs to it.
+    // The meetings: whether the teacher already meets the student in the current session (a teacher who meets
+    // every selected student is left out of the list); whether the current class belongs to it.
     std::function<bool(uint32_t professeur, uint32_t eleve)> RencontrePossible;
-    VOK_ATTEND(RencontrePossible, "meetings/", "les rencontres parents-professeurs");
     std::function<bool()> ClasseDansSessionRencontre;
-    VOK_ATTEND(ClasseDansSessionRencontre, "meetings/", "les rencontres parents-professeurs");
     // The forecast services of a teacher (counted or not, minutes), those linked to a service, and the
     // teacher's due service in minutes.
     std::function<void(uint32_t professeur, const std::function<void(uint32_t service, bool compte, uint32_t minutes)>&)>

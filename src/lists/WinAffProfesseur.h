@@ -213,12 +213,9 @@ struct CrochetsListeProfesseurs {
     VOK_PAR_INTERFACE(Selection, "lists/ui/WinAffProfesseur", "la liste des professeurs");
     // The teachers of the meetings of the current session (of the chosen class when one is).
     std::function<void(TListeCardinaux& professeurs)> ProfesseursRencontres;
-    VOK_ATTEND(ProfesseursRencontres, "meetings/", "les rencontres parents-professeurs");
     // The teacher's room in the current meeting session, and its occupation rate there.
     std::function<std::string(uint32_t professeur)> SalleRencontre;
-    VOK_ATTEND(SalleRencontre, "meetings/", "les rencontres parents-professeurs");
     std::function<int32_t(uint32_t professeur)> TauxRencontre;
-    VOK_ATTEND(TauxRencontre, "meetings/", "les rencontres parents-professeurs");
     // The councils of the teacher in the chosen session: all and marked; false without one.
     std::function<bool(uint32_t professeur, uint32_t& total, uint32_t& marques)> Conseils;
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");

@@ -195,11 +195,22 @@ VOK_CROCHETS(TCrochetsEditionCours, CreerCours, DupliquerCours, FusionnerCours, 
 
 // The parent-teacher meetings.
 struct TCrochetsEditionRencontres {
-    std::function<void()> MettreAJourRencontresSession, ToutSelectionnerRencontres, AjouterClasseSession,
-        CreerRencontre, ModifierPeriodeSessionRencontre, ModifierMatiereRencontres, ModifierDureeRencontres,
-        ModifierPrioriteRencontres, SupprimerSessionRencontre, SupprimerRencontres, AffecterSalleProfesseurs;
+    std::function<void()> MettreAJourRencontresSession;
+    std::function<void()> ToutSelectionnerRencontres;
+    std::function<void()> AjouterClasseSession;
+    VOK_ATTEND(AjouterClasseSession, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
+    std::function<void()> CreerRencontre;
+    std::function<void()> ModifierPeriodeSessionRencontre;
+    std::function<void()> ModifierMatiereRencontres;
+    std::function<void()> ModifierDureeRencontres;
+    std::function<void()> ModifierPrioriteRencontres;
+    std::function<void()> SupprimerSessionRencontre;
+    std::function<void()> SupprimerRencontres;
+    std::function<void()> AffecterSalleProfesseurs;
+    VOK_ATTEND(AffecterSalleProfesseurs, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
     // 1 start, 2 duration of the session, 3 duration of its meetings (with its own warning); true when changed.
     std::function<bool(int32_t quoi)> ModifierSessionRencontre;
+    VOK_ATTEND(ModifierSessionRencontre, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
 };
 VOK_CROCHETS(TCrochetsEditionRencontres, MettreAJourRencontresSession, ToutSelectionnerRencontres,
              AjouterClasseSession, CreerRencontre, ModifierPeriodeSessionRencontre, ModifierMatiereRencontres,
@@ -269,8 +280,8 @@ struct CrochetsCommandesEdition {
     TCrochetsEditionRessources Ressources;
     // Each member waits for the list that fills it.
     TCrochetsEditionCours Cours;
+    // Each member waits for the unit that fills it.
     TCrochetsEditionRencontres Rencontres;
-    VOK_ATTEND(Rencontres, "meetings/", "les rencontres parents-professeurs");
     TCrochetsEditionConseils Conseils;
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     TCrochetsEditionRepartition Repartition;

@@ -63,10 +63,12 @@ VOK_CROCHETS(TCrochetsExtractionConseils, ExtraireConseils, ExtraireTousLesConse
 
 struct TCrochetsExtractionRencontres {
     // The meetings list's extraction, and the meetings of the selection, with the variant.
-    std::function<void(uint8_t variante)> ExtraireRencontres, ExtraireRencontresSelection;
+    std::function<void(uint8_t variante)> ExtraireRencontres;
+    std::function<void(uint8_t variante)> ExtraireRencontresSelection;
     // A meeting session exists; the meeting extraction window, modal.
     std::function<bool()> SessionExiste;
     std::function<void()> DefinirExtractionRencontres;
+    VOK_ATTEND(DefinirExtractionRencontres, "meetings/ui/FicheExtractionRencontres", "l'extraction des rencontres");
 };
 VOK_CROCHETS(TCrochetsExtractionRencontres, ExtraireRencontres, ExtraireRencontresSelection, SessionExiste,
              DefinirExtractionRencontres);
@@ -75,8 +77,8 @@ struct CrochetsCommandesExtraction {
     TCrochetsExtractionListes Listes;
     TCrochetsExtractionConseils Conseils;
     VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
+    // Each member waits for the unit that fills it.
     TCrochetsExtractionRencontres Rencontres;
-    VOK_ATTEND(Rencontres, "meetings/", "les rencontres parents-professeurs");
     // The course extraction window.
     std::function<void()> DefinirExtractionCours;
 };

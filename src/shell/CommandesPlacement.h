@@ -42,12 +42,11 @@ struct CrochetsCommandesPlacement {
     std::function<void(bool toutesLaSession, bool prioritaires)> ChangerPrioriteCoursGenants;
     VOK_ATTEND(ChangerPrioriteCoursGenants, "councils/", "les conseils de classe");
     std::function<void(uint8_t portee, uint8_t operation)> ModifierEtatRencontres;
-    VOK_ATTEND(ModifierEtatRencontres, "meetings/", "les rencontres parents-professeurs");
 
     // ---- Automatic placement and multi-calculation.
     // The meeting calculator (made on first use) and its window, shown without waiting.
     std::function<void()> AfficherCalculRencontres;
-    VOK_ATTEND(AfficherCalculRencontres, "meetings/", "les rencontres parents-professeurs");
+    VOK_ATTEND(AfficherCalculRencontres, "meetings/ui/FicheCalculRencontres", "le calcul des rencontres");
     // The resident council placement window re-created (freed first when it waits for its release) and
     // shown without waiting.
     std::function<void()> AfficherCalculConseils;
@@ -72,7 +71,7 @@ struct CrochetsCommandesPlacement {
     std::function<void()> AfficherSolveur;
     // The meeting solver window, modal.
     std::function<void()> ResoudreRencontres;
-    VOK_ATTEND(ResoudreRencontres, "meetings/", "les rencontres parents-professeurs");
+    VOK_ATTEND(ResoudreRencontres, "meetings/ui/FicheCalculRencontres", "le calcul des rencontres");
     std::function<void()> LibererFenetreOptimisation;
     std::function<void()> AfficherOptimisation;
     // The search of a place for the current course moving at most n courses, with its window: true when

@@ -42,13 +42,13 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> PlanningAffiche;
     std::function<bool()> CoursRessourceAffiche;
     std::function<bool()> ListeRencontresAffichee;
-    VOK_ATTEND(ListeRencontresAffichee, "meetings/", "les rencontres");
+    VOK_ATTEND(ListeRencontresAffichee, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     std::function<bool()> GrilleRencontresAffichee;
-    VOK_ATTEND(GrilleRencontresAffichee, "meetings/", "les rencontres");
+    VOK_ATTEND(GrilleRencontresAffichee, "meetings/ui/FicheGrilleRencontre", "la grille des rencontres");
     std::function<bool()> DesideratasRencontresAffiches;
-    VOK_ATTEND(DesideratasRencontresAffiches, "meetings/", "les rencontres");
+    VOK_ATTEND(DesideratasRencontresAffiches, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
     std::function<bool()> TableRencontresAffichee;
-    VOK_ATTEND(TableRencontresAffichee, "meetings/", "les rencontres");
+    VOK_ATTEND(TableRencontresAffichee, "meetings/ui/FicheTableRencontre", "la table des rencontres");
     std::function<bool()> PoidsMatieresAffiches;
     std::function<bool()> RepartitionProfesseursAffichee;
     VOK_ATTEND(RepartitionProfesseursAffichee, "repartition/ui/FicheRepartitionParProfesseur", "la répartition par professeur");
@@ -66,11 +66,10 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ConseilsAResoudre;
     VOK_ATTEND(ConseilsAResoudre, "councils/", "les conseils de classe");
     std::function<bool()> RencontresSelectionneesContexte;
-    VOK_ATTEND(RencontresSelectionneesContexte, "meetings/", "les rencontres");
     std::function<bool()> LigneSelectionneeDesideratasRencontres;
-    VOK_ATTEND(LigneSelectionneeDesideratasRencontres, "meetings/", "les rencontres");
+    VOK_ATTEND(LigneSelectionneeDesideratasRencontres, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
     std::function<bool()> LigneSelectionneeListeRencontres;
-    VOK_ATTEND(LigneSelectionneeListeRencontres, "meetings/", "les rencontres");
+    VOK_ATTEND(LigneSelectionneeListeRencontres, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     // The shared list of services selected in the service displays of teachers and classes.
     std::function<bool()> ServicesPartagesSelectionnes;
     VOK_ATTEND(ServicesPartagesSelectionnes, "forecast/ui/FicheAffichageServiceProfesseur", "l'affichage des services des professeurs");
@@ -170,7 +169,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ListeExtraite;
     // A meeting session is chosen.
     std::function<bool()> SessionRencontre;
-    VOK_ATTEND(SessionRencontre, "meetings/", "les rencontres");
+    VOK_ATTEND(SessionRencontre, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
     // The first and last councils of the chosen council session differ.
     std::function<bool()> ConseilsDeSessionDistincts;
     VOK_ATTEND(ConseilsDeSessionDistincts, "councils/", "les conseils de classe");

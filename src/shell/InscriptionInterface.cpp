@@ -67,6 +67,8 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "meetings/ui/CommandesRencontres.h"
+#include "meetings/ui/InterfaceRencontres.h"
 #include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
@@ -435,6 +437,26 @@ void InscrireUnitesDeLInterface()
     // the solver window.
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheSolutioneur);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesPlacement);
+    // The meetings' windows: their start-up state, what the meetings' core reads of the main window and the
+    // meeting commands (after the placement commands' struct, one of whose members they fill).
+    {
+        TCrochetsEditionRencontres& e = CrochetsDesCommandesEdition().Rencontres;
+        TCrochetsExtractionRencontres& x = CrochetsDesCommandesExtraction().Rencontres;
+        InscrireRencontresInterface(
+            {e.MettreAJourRencontresSession, e.ToutSelectionnerRencontres, e.CreerRencontre,
+             e.ModifierPeriodeSessionRencontre, e.ModifierMatiereRencontres, e.ModifierDureeRencontres,
+             e.ModifierPrioriteRencontres, e.SupprimerSessionRencontre, e.SupprimerRencontres, x.ExtraireRencontres,
+             x.ExtraireRencontresSelection, x.SessionExiste, CrochetsDesCommandesPlacement().ModifierEtatRencontres,
+             CrochetsDeLEtatDesMenus().RencontresSelectionneesContexte,
+             [] {
+                 const TLieuCommande l = LieuCommande();
+                 return l.Groupe + "." + l.Onglet;
+             },
+             [] {
+                 if (TGroupesDeTravailVOK* g = GroupesDeTravailVOK())
+                     g->SelectionnerAffichage("RENC", "RENC", false, "");
+             }});
+    }
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();

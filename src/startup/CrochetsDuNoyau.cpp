@@ -3,6 +3,12 @@
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
+#include "meetings/AffichagesRencontres.h"
+#include "meetings/ListeSessionsRencontre.h"
+#include "meetings/TraitementsRencontres.h"
+#include "meetings/WinDisponibiliteRencontre.h"
+#include "meetings/WinRencontre.h"
+#include "meetings/WinSessionRencontre.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
@@ -267,6 +273,12 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalendrierAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsSubstituts);
     VOK_INSCRIRE_CROCHETS(CrochetsDesAbsences);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesSessionsRencontre);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesDisponibilitesRencontre);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesRencontres);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesAffichagesRencontres);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesDialoguesRencontres);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSessionsRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);

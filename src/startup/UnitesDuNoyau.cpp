@@ -28,6 +28,15 @@
 #include "publication/WinLettreType.h"
 #include "publication/WinPublication.h"
 #include "lists/WinExtra.h"
+#include "meetings/GenerationRencontres.h"
+#include "meetings/WinCalculRencontres.h"
+#include "meetings/WinDisponibiliteRencontre.h"
+#include "meetings/WinLegendeGrilleRencontre.h"
+#include "meetings/WinRelationClasseSessionRencontre.h"
+#include "meetings/WinRelationRencontreResponsable.h"
+#include "meetings/WinRelationSessionRencontreProfSalle.h"
+#include "meetings/WinRencontre.h"
+#include "meetings/WinSessionRencontre.h"
 #include "lists/ChoixRessourcesCours.h"
 #include "lists/WinColon.h"
 #include "lists/WinAffClasse.h"
@@ -462,6 +471,22 @@ void InscrireAbsences()
     InscrireExportDBaseAbsences();
 }
 
+// The parent-teacher meetings: the sessions first (their dependents register their deletion steps on them), their
+// classes, the minute availabilities and the teachers' rooms of a session; the meetings, then their guardian
+// links (which answer the meetings' questions about them), then what the meetings do as a whole.
+void InscrireRencontres()
+{
+    InscrireTableSessionRencontre();
+    InscrireTableRelationClasseSessionRencontre();
+    InscrireTableDisponibiliteRencontre();
+    InscrireTableRelationSessionRencontreProfSalle();
+    InscrireTableRencontre();
+    InscrireTableRelationRencontreResponsable();
+    InscrireGenerationRencontres();
+    InscrireCalculRencontres();
+    InscrireLegendeGrilleRencontre();
+}
+
 // The service repartition: the services to distribute, then their father-son, class and course relations,
 // whose steps run when a service goes, then what the teachers' relations take from them and the courses, then
 // the services built from the courses (with the conversion step that rebuilds them).
@@ -588,6 +613,7 @@ void InscrireUnitesDuNoyau()
     // The course commands: the sessions and families they answer for the course model and the solver.
     InscrireOperationsDeCours();
     InscrireAbsences();
+    InscrireRencontres();
     InscrireRepartition();
     InscrirePublication();
 }

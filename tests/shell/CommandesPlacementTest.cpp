@@ -108,7 +108,8 @@ protected:
     CommandesPlacementTest()
     {
         CrochetsCommandesPlacement& k = CrochetsDesCommandesPlacement();
-        // The units not built yet: the course lists and editors, councils, meetings, the grid.
+        // The units not built yet: the course lists and editors, councils, the meetings' run windows, the grid;
+        // the meetings' state items recorded for their tags (CommandesRencontresTest runs them).
 #define R(membre) Noter(k.membre, #membre)
         R(ModifierEtatCours);
         R(RemplirContexteCoursRessource);
@@ -609,15 +610,16 @@ TEST_F(CommandesPlacementBaseTest, ResultsWindowMayAskForTheCalculation)
 TEST_F(CommandesPlacementTest, CommandsWaitForTheirEngines)
 {
     CrochetsDesCommandesPlacement() = CrochetsCommandesPlacement{};
-    for (const char* nom : {"CmdVerrouillerExtraits", "CmdVerrouillerRencontreLaSelection", "Lanceruncalcul1",
-                            "CmdResoudreCoursEnEchec", "CmdLesCoursGenantsSessionPrioritaires"}) {
+    for (const char* nom : {"CmdVerrouillerExtraits", "Lanceruncalcul1", "CmdResoudreCoursEnEchec",
+                            "CmdLesCoursGenantsSessionPrioritaires"}) {
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
         EXPECT_FALSE(TableDesCommandes().Attentes(nom).empty()) << nom;
     }
-    // The windows of the study-hall minimiser, the optimisation, the search by moves and the place-and-arrange
-    // are built: their commands wait for no unit, only for their hooks.
+    // The windows of the study-hall minimiser, the optimisation, the search by moves and the place-and-arrange,
+    // and the meeting commands, are built: their commands wait for no unit, only for their hooks.
     for (const char* nom :
-         {"CmdOptimiserPermanences", "CmdOptimiserVok1", "CmdChercherDepositionner1", "CmdPlacerAmenager"}) {
+         {"CmdOptimiserPermanences", "CmdOptimiserVok1", "CmdChercherDepositionner1", "CmdPlacerAmenager",
+          "CmdVerrouillerRencontreLaSelection"}) {
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
         EXPECT_TRUE(TableDesCommandes().Attentes(nom).empty()) << nom;
     }

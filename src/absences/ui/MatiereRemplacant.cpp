@@ -46,6 +46,12 @@ void AjouterColonneMatiere(TQxSkinListe* liste, const char* nom, int32_t largeur
 
 bool ChoisirMatiereRemplacant(uint32_t& matiere)
 {
+    return ChoisirMatiereDansSelection(matiere, "WinAffGrAbsSelectionMatiereRemplacant", "WinAffGrAbsSelectionAnnuler",
+                                       true);
+}
+
+bool ChoisirMatiereDansSelection(uint32_t& matiere, const char* titre, const char* annuler, bool avecCode)
+{
     using namespace matiere_remplacant;
     TFicheSelection* f = FicheSelection();
     if (f == nullptr)
@@ -54,11 +60,12 @@ bool ChoisirMatiereRemplacant(uint32_t& matiere)
         f->Annuler();
     f->Contexte = {};
     f->Preparer(1, 0, false, false, false);
-    f->SetCaption(TexteTraduit("WinAffGrAbsSelectionMatiereRemplacant"));
-    f->BoutonAnnuler->SetCaption(TexteTraduit("WinAffGrAbsSelectionAnnuler"));
+    f->SetCaption(TexteTraduit(titre));
+    f->BoutonAnnuler->SetCaption(TexteTraduit(annuler));
     TQxSkinListe* liste = f->ListeSelection;
     liste->SupprimerColonnes();
-    AjouterColonneMatiere(liste, "1", 68, CodeDeLaMatiere);
+    if (avecCode)
+        AjouterColonneMatiere(liste, "1", 68, CodeDeLaMatiere);
     AjouterColonneMatiere(liste, "2", 200, LibelleDeLaMatiere);
     liste->Liste()->SetVokOptions(AvecModification);
     liste->Liste()->SetOptions(liste->Liste()->Options() | goHorzLine);

@@ -7,3 +7,6 @@
 
 // True and the subject when the user validated a row.
 bool ChoisirMatiereRemplacant(uint32_t& matiere);
+// The same window under the caption and cancel button of the keys given, the code column only when asked (the
+// meetings' subject choice).
+bool ChoisirMatiereDansSelection(uint32_t& matiere, const char* titre, const char* annuler, bool avecCode);

@@ -55,7 +55,6 @@ struct CrochetsCoursCalendrier {
     std::function<bool(uint32_t alternance)> AlternanceSurCalendrierCloture;
     // Meeting sessions of the period are given the full-year period, then the rest deleted.
     std::function<void(uint32_t periode, uint32_t anneeComplete)> RetirerPeriodeDesSessions;
-    VOK_ATTEND(RetirerPeriodeDesSessions, "meetings/", "les rencontres");
     // The calendars' cached week sets: saved and set to weeks 1 to 52, then restored.
     std::function<void()> OuvrirSemainesCalendriers;
     std::function<void()> RestaurerSemainesCalendriers;

@@ -110,7 +110,6 @@ struct CrochetsFusion {
     std::function<std::vector<TSessionFusion>()> SessionsConseils;
     VOK_ATTEND(SessionsConseils, "councils/", "les conseils de classe");
     std::function<std::vector<TSessionFusion>()> SessionsRencontres;
-    VOK_ATTEND(SessionsRencontres, "meetings/", "les rencontres");
     // Courses: the walk of the source, then operations on the destination (current).
     std::function<std::vector<TCoursSourceFusion>()> CoursSource;
     std::function<uint32_t()> ContexteTranslationCours;

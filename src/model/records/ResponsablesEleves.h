@@ -38,28 +38,18 @@ VOK_UNITE_TABLE(TResponsablesEleve, TableResponsablesEleve, AccesResponsablesEle
 struct CrochetsRencontresResponsables {
     // The student has a meeting in the session; the class is linked to the session.
     std::function<bool(uint32_t eleve, uint32_t session)> EleveARencontreDansSession;
-    VOK_ATTEND(EleveARencontreDansSession, "meetings/", "les rencontres");
     std::function<bool(uint32_t classe, uint32_t session)> ClasseDansSession;
-    VOK_ATTEND(ClasseDansSession, "meetings/", "les rencontres");
     // The meetings of the session about the student that the guardian attends, in record order.
     std::function<std::vector<uint32_t>(uint32_t responsable, uint32_t eleve, uint32_t session)> RencontresDuResponsable;
-    VOK_ATTEND(RencontresDuResponsable, "meetings/", "les rencontres");
     std::function<uint32_t(uint32_t rencontre)> NombreResponsablesRencontre;
-    VOK_ATTEND(NombreResponsablesRencontre, "meetings/", "les rencontres");
     std::function<bool(uint32_t rencontre, uint32_t responsable)> ResponsableDansRencontre;
-    VOK_ATTEND(ResponsableDansRencontre, "meetings/", "les rencontres");
     std::function<void(uint32_t rencontre, uint32_t responsable)> LierResponsable;
-    VOK_ATTEND(LierResponsable, "meetings/", "les rencontres");
     std::function<void(uint32_t rencontre, uint32_t responsable)> DelierResponsable;
-    VOK_ATTEND(DelierResponsable, "meetings/", "les rencontres");
     // A copy of the meeting, not placed; 0 when refused.
     std::function<uint32_t(uint32_t rencontre)> CopierRencontreNonPlacee;
-    VOK_ATTEND(CopierRencontreNonPlacee, "meetings/", "les rencontres");
     std::function<void(uint32_t rencontre)> SupprimerRencontre;
-    VOK_ATTEND(SupprimerRencontre, "meetings/", "les rencontres");
     // A placed meeting where the guardian is unavailable is taken out of its place.
     std::function<void(uint32_t rencontre, uint32_t responsable)> DeplacerSiResponsableIndisponible;
-    VOK_ATTEND(DeplacerSiResponsableIndisponible, "meetings/", "les rencontres");
 };
 VOK_CROCHETS(CrochetsRencontresResponsables, EleveARencontreDansSession, ClasseDansSession, RencontresDuResponsable,
              NombreResponsablesRencontre, ResponsableDansRencontre, LierResponsable, DelierResponsable,

@@ -20,7 +20,7 @@ struct TListeCardinaux;
 // Display genres (the lists of the shell); a resource genre g shows in GenreAffichageDeGenreRessource(g).
 namespace GenreAffichage {
 constexpr uint8_t Aucun = 0, Matieres = 1, Professeurs = 2, Classes = 3, Groupes = 5, Salles = 6, Cours = 7,
-                  Responsables = 17;
+                  SessionsRencontre = 11, Rencontres = 12, Responsables = 17;
 constexpr uint8_t Nombre = 18;
 } // namespace GenreAffichage
 uint8_t GenreAffichageDeGenreRessource(uint8_t genre);

@@ -225,9 +225,9 @@ void TValeursPlaces::Dimensionner()
     FTypesPresents.assign(FNbPlaces, 0);
 }
 
-void TValeursPlaces::EffacerTypes()
+void TValeursPlaces::EffacerTypes(size_t premiere, size_t fin)
 {
-    for (size_t p = 0; p < FTypesPresents.size(); ++p) {
+    for (size_t p = premiere; p < std::min(fin, FTypesPresents.size()); ++p) {
         for (uint64_t m = FTypesPresents[p]; m != 0; m &= m - 1)
             FTypesSemaines[size_t(std::countr_zero(m)) * FTypesPresents.size() + p] = 0;
         FTypesPresents[p] = 0;
@@ -586,18 +586,8 @@ void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TMagasinsDiagno
                 }
         }
     }
-    Contexte = contexte;
-    Diagnostics = diagnostics.Placement;
-    DiagnosticsAssouplissements = diagnostics.Assouplissements;
-    IgnorerExclusions = false;
-    ExclusionsIgnorables = exclusionsIgnorables;
-    if (Diagnostics != nullptr && contexte != nullptr)
-        Diagnostics->Reinitialiser(*contexte);
-    EffacerTypes();
-    CoursCalcule = 0;
-    PlaceCalculee = 0;
-    SemainesCalculees = semaines;
-    TypesIgnoresCalcules = {};
+    EffacerTypes(0, FTypesPresents.size());
+    Rattacher(contexte, diagnostics, exclusionsIgnorables, semaines);
     const uint32_t n = contexte != nullptr ? contexte->Duree : 0;
     const uint32_t parJour = PlacesParJour();
     if (n <= 1 || parJour == 0)
@@ -610,6 +600,37 @@ void TValeursPlaces::Initialiser(TContexteContraintes* contexte, TMagasinsDiagno
             InterdireSemainesPlace(mot, p, sortie, 0, 0, false, false, DiagHorsGrille);
         }
     }
+}
+
+void TValeursPlaces::InitialiserFenetre(TContexteContraintes* contexte, TMagasinsDiagnostics diagnostics,
+                                        uint32_t premiere, uint32_t fin, const TypeDomaineHebdomadaire& semaines)
+{
+    FRefusDeBase = typeid(*this) == typeid(TValeursPlaces);
+    OublierContrainteCourante();
+    fin = std::min(fin, FNbPlaces);
+    premiere = std::min(premiere, fin);
+    FPremiereEffacee = premiere;
+    FFinEffacee = fin;
+    std::fill(FValeurs.begin() + std::ptrdiff_t(premiere) * 52, FValeurs.begin() + std::ptrdiff_t(fin) * 52, 0);
+    std::fill(FDomaines.begin() + premiere, FDomaines.begin() + fin, TDomainesPlace{});
+    EffacerTypes(premiere, fin);
+    Rattacher(contexte, diagnostics, false, semaines);
+}
+
+void TValeursPlaces::Rattacher(TContexteContraintes* contexte, TMagasinsDiagnostics diagnostics,
+                               bool exclusionsIgnorables, const TypeDomaineHebdomadaire& semaines)
+{
+    Contexte = contexte;
+    Diagnostics = diagnostics.Placement;
+    DiagnosticsAssouplissements = diagnostics.Assouplissements;
+    IgnorerExclusions = false;
+    ExclusionsIgnorables = exclusionsIgnorables;
+    if (Diagnostics != nullptr && contexte != nullptr)
+        Diagnostics->Reinitialiser(*contexte);
+    CoursCalcule = 0;
+    PlaceCalculee = 0;
+    SemainesCalculees = semaines;
+    TypesIgnoresCalcules = {};
 }
 
 void TValeursPlaces::LignesAEffacer(const TContexteContraintes* contexte, uint32_t& premiere, uint32_t& fin) const

@@ -283,6 +283,11 @@ public:
                              const TypeDomaineHebdomadaire& semaines);
     // Every row cleared whatever the mode (the reference of the checks).
     bool EffacerToutesLesLignes = false;
+    // An evaluation whose readers read the rows premiere to fin (excluded) only (a meeting's, within its
+    // session): those rows alone cleared, values, weeks and kinds noted, the current constraint's weeks
+    // forgotten, the diagnostics store prepared for the context; nothing forbidden here.
+    void InitialiserFenetre(TContexteContraintes* contexte, TMagasinsDiagnostics diagnostics, uint32_t premiere,
+                            uint32_t fin, const TypeDomaineHebdomadaire& semaines);
     // The rows the last Initialiser cleared: premiere up to fin, excluded.
     void LignesEffacees(uint32_t& premiere, uint32_t& fin) const
     {
@@ -439,7 +444,11 @@ private:
         FTypesSemaines[size_t(type) * FTypesPresents.size() + place] |= semaines;
         FTypesPresents[place] |= uint64_t{1} << type;
     }
-    void EffacerTypes();
+    // The context and stores of a new evaluation given, the key of the values computed cleared.
+    void Rattacher(TContexteContraintes* contexte, TMagasinsDiagnostics diagnostics, bool exclusionsIgnorables,
+                   const TypeDomaineHebdomadaire& semaines);
+    // The kinds noted at the places premiere to fin (excluded).
+    void EffacerTypes(size_t premiere, size_t fin);
 };
 
 class TValeursIntermediaires : public TValeursHebdoParPlacePlus {

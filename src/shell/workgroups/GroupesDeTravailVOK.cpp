@@ -32,6 +32,8 @@
 #include "model/records/Calendriers.h"
 #include "model/courses/DomaineAffichage.h"
 #include "lists/WinColon.h"
+#include "meetings/WinSessionRencontre.h"
+#include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/CompositionAffichage.h"
 #include "controls/FormAffichageVOK.h"
@@ -732,6 +734,10 @@ void InscrireGroupesDeTravail()
         return groupes != nullptr && groupes->EstOngletCourant(groupe, onglet);
     };
     CrochetsDuPlacement().ViderSelectionGenre = ViderSelectionGenre;
+    CrochetsDesSessionsRencontre().SelectionnerSession = [](uint32_t session) {
+        ViderSelectionGenre(GenreAffichage::SessionsRencontre);
+        AjouterDansListeTrieeSansDoublon(session, InfosGenre(GenreAffichage::SessionsRencontre).Selection);
+    };
     CrochetsDuPlacement().RedessinerGrilleCourante = [] {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         if (groupes != nullptr && AffichageGrilleDeLAffichageCourant() == AffichageGrille::GrilleEmploiDuTemps)

@@ -4,9 +4,13 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
+#include "meetings/WinDisponibiliteRencontre.h"
+#include "meetings/WinRelationRencontreResponsable.h"
+#include "meetings/WinRencontre.h"
+#include "meetings/WinSessionRencontre.h"
 #include "model/records/Civilites.h"
+#include "model/records/Professeurs.h"
 #include "model/records/Eleves.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/Responsables.h"
@@ -18,7 +22,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -227,54 +230,8 @@ TEST_F(ResponsablesElevesTest, TheCheckStopsAtTheFirstFaultAndTheDumpNamesTheRef
     EXPECT_EQ(cadre::Nombre(TableResponsablesEleve), 0u);
 }
 
-// The meetings as the parent-teacher meetings would keep them: per meeting its student, session,
-// guardians and whether it is placed.
-struct RencontresDeTest {
-    struct Rencontre {
-        uint32_t eleve, session;
-        std::set<uint32_t> responsables;
-        bool placee;
-    };
-    std::map<uint32_t, Rencontre> rencontres;
-    std::set<uint32_t> indisponibles;
-    uint32_t suivante = 1;
-    uint32_t Ajouter(uint32_t eleve, uint32_t session, std::set<uint32_t> responsables)
-    {
-        rencontres[suivante] = {eleve, session, std::move(responsables), true};
-        return suivante++;
-    }
-    CrochetsRencontresResponsables Crochets()
-    {
-        CrochetsRencontresResponsables c;
-        c.EleveARencontreDansSession = [this](uint32_t eleve, uint32_t session) {
-            return std::any_of(rencontres.begin(), rencontres.end(),
-                               [&](const auto& r) { return r.second.eleve == eleve && r.second.session == session; });
-        };
-        c.RencontresDuResponsable = [this](uint32_t responsable, uint32_t eleve, uint32_t session) {
-            std::vector<uint32_t> liste;
-            for (const auto& [n, r] : rencontres)
-                if (r.eleve == eleve && r.session == session && r.responsables.count(responsable))
-                    liste.push_back(n);
-            return liste;
-        };
-        c.NombreResponsablesRencontre = [this](uint32_t n) { return uint32_t(rencontres.at(n).responsables.size()); };
-        c.ResponsableDansRencontre = [this](uint32_t n, uint32_t r) { return rencontres.at(n).responsables.count(r) > 0; };
-        c.LierResponsable = [this](uint32_t n, uint32_t r) { rencontres.at(n).responsables.insert(r); };
-        c.DelierResponsable = [this](uint32_t n, uint32_t r) { rencontres.at(n).responsables.erase(r); };
-        c.CopierRencontreNonPlacee = [this](uint32_t n) {
-            const Rencontre r = rencontres.at(n);
-            rencontres[suivante] = {r.eleve, r.session, {}, false};
-            return suivante++;
-        };
-        c.SupprimerRencontre = [this](uint32_t n) { rencontres.erase(n); };
-        c.DeplacerSiResponsableIndisponible = [this](uint32_t n, uint32_t r) {
-            if (indisponibles.count(r))
-                rencontres.at(n).placee = false;
-        };
-        return c;
-    }
-};
-
+// The meetings the guardians' links follow, in real sessions; the meeting calculator, not built yet, stands here
+// for the step that takes a meeting out of its place where a guardian newly linked is unavailable.
 TEST_F(ResponsablesElevesTest, SessionsSeeTheStudentsTheyConcernAndTheMeetingsFollowTheSeparateFlag)
 {
     const uint32_t e1 = Eleve("UN"), e2 = Eleve("DEUX"), e3 = Eleve("TROIS");
@@ -282,22 +239,34 @@ TEST_F(ResponsablesElevesTest, SessionsSeeTheStudentsTheyConcernAndTheMeetingsFo
     ASSERT_NE(Lier(e1, b, a, true), 0u);
     ASSERT_NE(Lier(e2, a, b), 0u);
     ASSERT_NE(Lier(e3, c, 0), 0u);
-    RencontresDeTest modele;
-    TInstallationCrochet<CrochetsRencontresResponsables> crochets{CrochetsDesRencontresResponsables(), modele.Crochets()};
-    const uint32_t session = 7;
-    const uint32_t commune = modele.Ajouter(e1, session, {a, b});
-    modele.Ajouter(e2, session, {a});
-    modele.Ajouter(e1, 8, {a, b});
+    ASSERT_TRUE(CreerProfesseur("MARTIN", ""));
+    const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    ASSERT_TRUE(CreerSessionRencontre("Réunion", 45600, 1020, 120, 10, 0));
+    const uint32_t session = XiNumeroCourant(cadre::Handle(TableSessionRencontre));
+    ASSERT_TRUE(CreerSessionRencontre("Autre", 45610, 1020, 120, 10, 0));
+    const uint32_t autre = XiNumeroCourant(cadre::Handle(TableSessionRencontre));
+    const auto rencontre = [&](uint32_t eleve, uint32_t s, std::vector<uint32_t> gardiens) {
+        EXPECT_TRUE(CreerRencontre(s, eleve, professeur));
+        const uint32_t n = XiNumeroCourant(cadre::Handle(TableRencontre));
+        EXPECT_TRUE(ModifierEtatRencontre(EtatRencontre::Placee));
+        EXPECT_TRUE(ModifierPlaceRencontre(1040));
+        for (uint32_t g : gardiens)
+            EXPECT_TRUE(CreerLienResponsable(n, g));
+        return n;
+    };
+    const uint32_t commune = rencontre(e1, session, {a, b});
+    rencontre(e2, session, {a});
+    rencontre(e1, autre, {a, b});
 
     EXPECT_TRUE(EleveConcerneParSession(e1, session));
     EXPECT_FALSE(EleveConcerneParSession(e3, session));
     EXPECT_EQ(NombreEnfantsDeResponsableDansSession(a, session), 2u);
     EXPECT_EQ(NombreEnfantsDeResponsableDansSession(c, session), 0u);
     EXPECT_TRUE(ResponsablePlusieursEnfantsDansSession(b, session));
-    EXPECT_FALSE(ResponsablePlusieursEnfantsDansSession(b, 8));
+    EXPECT_FALSE(ResponsablePlusieursEnfantsDansSession(b, autre));
     EXPECT_EQ(NombreEnfantsCommunsDansSession(a, b, session), 2u);
     std::vector<uint32_t> vus;
-    ParcourirEnfantsCommunsDansSession(b, a, 8, [&] {
+    ParcourirEnfantsCommunsDansSession(b, a, autre, [&] {
         vus.push_back(XiNumeroCourant(cadre::Handle(TableEleve)));
         return false;
     });
@@ -305,32 +274,36 @@ TEST_F(ResponsablesElevesTest, SessionsSeeTheStudentsTheyConcernAndTheMeetingsFo
     EXPECT_TRUE(ResponsablesMemesEnfantsDansSession(e1, session));
     EXPECT_TRUE(ResponsablesMemesEnfantsDansSession(e3, session)); // a single guardian
     ASSERT_NE(Lier(Eleve("QUATRE"), a, 0), 0u);
-    modele.Ajouter(XiNumeroCourant(cadre::Handle(TableEleve)), session, {a});
+    rencontre(XiNumeroCourant(cadre::Handle(TableEleve)), session, {a});
     EXPECT_FALSE(ResponsablesMemesEnfantsDansSession(e1, session));
 
     // Met apart: the second guardian by record (B) leaves the common meeting for a copy, not placed.
     AppliquerRencontresSepareesEleve(e1, session);
-    EXPECT_EQ(modele.rencontres.at(commune).responsables, std::set<uint32_t>{a});
-    const auto copie = std::find_if(modele.rencontres.begin(), modele.rencontres.end(), [&](const auto& r) {
-        return r.second.eleve == e1 && r.second.session == session && r.second.responsables == std::set<uint32_t>{b};
-    });
-    ASSERT_NE(copie, modele.rencontres.end());
-    EXPECT_FALSE(copie->second.placee);
+    EXPECT_EQ(ResponsablesDeRencontre(commune), std::vector<uint32_t>{a});
+    std::vector<uint32_t> copies = RencontresEleveDansSession(session, e1);
+    std::erase_if(copies, [&](uint32_t n) { return ResponsablesDeRencontre(n) != std::vector<uint32_t>{b}; });
+    ASSERT_EQ(copies.size(), 1u);
+    const uint32_t copie = copies[0];
+    EXPECT_EQ(EtatDeRencontre(copie), EtatRencontre::NonPlacee);
     // The other session is left as it was; applying again changes nothing.
-    const size_t avant = modele.rencontres.size();
+    const uint32_t avant = NombreRencontresBase();
     AppliquerRencontresSepareesEleve(e1, session);
-    EXPECT_EQ(modele.rencontres.size(), avant);
+    EXPECT_EQ(NombreRencontresBase(), avant);
 
     // Met together again: the first guardian (B) has meetings, so A's own one goes and A joins B's,
     // which leaves its place where A is unavailable.
     ASSERT_TRUE(ChercherResponsablesEleve(e1));
     ASSERT_TRUE(ModifierRencontresSepareesCourant(false));
-    modele.indisponibles.insert(a);
-    copie->second.placee = true;
+    TCarteMinutes carte{};
+    FixerMinute(carte, 1065, true);
+    ASSERT_TRUE(CreerDisponibilite(session, GenreElementRencontre::Responsable, a, carte));
+    ASSERT_TRUE(cadre::AvecArticle(TableRencontre, copie, [] {
+        return ModifierEtatRencontre(EtatRencontre::Placee) && ModifierPlaceRencontre(1060);
+    }));
     AppliquerRencontresSepareesEleve(e1, session);
-    EXPECT_EQ(modele.rencontres.count(commune), 0u);
-    EXPECT_EQ(copie->second.responsables, (std::set<uint32_t>{a, b}));
-    EXPECT_FALSE(copie->second.placee);
+    EXPECT_FALSE(ExisteRencontre(commune));
+    EXPECT_EQ(ResponsablesDeRencontre(copie), (std::vector<uint32_t>{a, b}));
+    EXPECT_EQ(EtatDeRencontre(copie), EtatRencontre::NonPlacee);
 }
 
 } // namespace test_responsables_eleves

@@ -3,6 +3,13 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
+#include "meetings/WinCalculRencontres.h"
+#include "meetings/WinDisponibiliteRencontre.h"
+#include "meetings/WinRelationClasseSessionRencontre.h"
+#include "meetings/WinRelationRencontreResponsable.h"
+#include "meetings/WinRelationSessionRencontreProfSalle.h"
+#include "meetings/WinRencontre.h"
+#include "meetings/WinSessionRencontre.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Eleves.h"
@@ -72,6 +79,13 @@ const std::vector<UniteAuDemarrage>& Unites()
         {&TableModaliteAffectation, nullptr},
         {&TableInfosProfesseur, nullptr},
         {&TableEleve, nullptr},
+        // No meeting session current, no meeting calculator made before its first use.
+        {&TableSessionRencontre, [] { return SessionRencontreCourante() == 0 && !CalculateurRencontresExiste(); }},
+        {&TableRelationClasseSessionRencontre, nullptr},
+        {&TableDisponibiliteRencontre, nullptr},
+        {&TableRelationSessionRencontreProfSalle, nullptr},
+        {&TableRencontre, nullptr},
+        {&TableRelationRencontreResponsable, nullptr},
     };
     return unites;
 }

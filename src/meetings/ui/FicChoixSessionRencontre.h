@@ -1,0 +1,51 @@
+#pragma once
+
+// The small panel at the top of the meeting displays that chooses the current session and the class filter: two
+// combo boxes whose items a delegate draws (the session's name and day, the class's name), laid out on one row or
+// two. A choice changes the core's current session or filter (meetings/ListeSessionsRencontre.h) and refreshes the
+// displays once.
+
+#include <QtWidgets/QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class TQxbsSkinComboBox;
+
+class TFIcheChoixSessionRencontre : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFIcheChoixSessionRencontre(bool deuxLignes, QWidget* parent = nullptr);
+
+    QWidget* PanelChoixSession = nullptr;
+    QLabel* LabelSession = nullptr;
+    QLabel* LabelClasse = nullptr;
+    TQxbsSkinComboBox* ComboSession = nullptr;
+    TQxbsSkinComboBox* ComboClasse = nullptr;
+
+    // The sessions in the order of their names, the current one shown; the classes of the current session, the
+    // filter shown (item 0: every class).
+    void RemplirSessions();
+    void RemplirClasses();
+    // The labels and combos placed for the panel's size.
+    void Disposer();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void SessionChoisie(int item);
+    void ClasseChoisie(int item);
+
+    std::vector<uint32_t> FSessions, FClasses;
+    bool FDeuxLignes = false;
+    bool FRemplissage = false;
+};
+
+// The panel put into the display's panel (two rows when asked), and taken back out when the display leaves.
+void PlacerChoixSessionRencontre(QWidget* panneau, bool deuxLignes);
+void RetirerChoixSessionRencontre();
+// The panel placed, null when none.
+TFIcheChoixSessionRencontre* ChoixSessionRencontre();

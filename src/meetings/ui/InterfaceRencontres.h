@@ -1,0 +1,8 @@
+#pragma once
+
+// The start-up of the meetings' window units: each puts its program-wide state in the condition of the program's
+// start and fills what the core and the shell ask of it.
+
+struct TCommandesRencontresShell;
+
+void InscrireRencontresInterface(const TCommandesRencontresShell& commandes);
