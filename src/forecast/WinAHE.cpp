@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Conversion.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
@@ -32,11 +33,9 @@ constexpr PartieCle CleCodeLibelle[] = {{ACodeAHE, LCodeAHE, ComparerChainesCour
 constexpr PartieCle CleLibelleGenre[] = {{ALibelleAHE, LLibelleAHE, ComparerChainesCourtes}, {AGenreAHE, 1, ComparerOctet}};
 constexpr Index IndexAHE[] = {{true, CleCodeLibelle}, {false, CleLibelleGenre}};
 
-constexpr Champ ChampsActuels[] = {
-    {0, 4, MembreIdent, 4},          {4, 5, ACodeAHE, LCodeAHE, Conversion::Texte},
-    {9, 11, ALibelleAHE, LLibelleAHE, Conversion::Texte}, {20, 41, ALongAHE, LLongAHE, Conversion::Texte},
-    {61, 1, AGenreAHE, 1},              {62, 1, AGEPAHE, 1},
-};
+constexpr auto ChampsActuels = JoindreChamps(std::array{Champ{0, 4, MembreIdent, 4}}, ChampsCodeLibelle<TAHE>(4),
+                                             std::array{Champ{20, 41, ALongAHE, LLongAHE, Conversion::Texte},
+                                                        Champ{61, 1, AGenreAHE, 1}, Champ{62, 1, AGEPAHE, 1}});
 // The 3-character code of some versions.
 constexpr Champ ChampsCodeCourt[] = {
     {0, 4, MembreIdent, 4},          {4, 4, ACodeAHE, LCodeAHE, Conversion::Texte},
@@ -63,13 +62,12 @@ std::string TexteGenreAHE(uint8_t genre)
     return std::string();
 }
 
-constexpr ChampTrace TraceAHE[] = {
-    {"Code = '%s';", ACodeAHE, LCodeAHE},
-    {"Libelle = '%s';", ALibelleAHE, LLibelleAHE},
+constexpr ChampTrace TraceAHEPropres[] = {
     {"LibelleLong = '%s';", ALongAHE, LLongAHE},
     {"Genre = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteGenreAHE(AHEDe(a).Genre); }},
     {"DepuisGEP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteVraiFaux(AHEDe(a).DepuisGEP != 0); }},
 };
+constexpr auto TraceAHE = JoindreTrace(TraceCodeLibelle<TAHE>(), TraceAHEPropres);
 
 uint32_t NumeroCourantAHE()
 {
@@ -205,13 +203,7 @@ void InscrireTableAHE()
 
 // ---- Lookups ------------------------------------------------------------------------------------------
 
-TAHE* AHECourant() { return Article<TAHE>(TableAHE); }
 uint32_t NumeroAHECourant() { return NumeroCourantAHE(); }
-bool AHEExiste(uint32_t ahe) { return Existe(TableAHE, ahe); }
-bool ExisteAHEDIdent(uint32_t ident) { return ExisteIdent(TableAHE, ident); }
-bool ChercherAHEParIdent(uint32_t ident) { return ChercherIdent(TableAHE, ident); }
-uint32_t IdentAHE(uint32_t ahe) { return IdentDe(TableAHE, ahe); }
-uint32_t AHEDIdent(uint32_t ident) { return NumeroDIdent(TableAHE, ident); }
 
 bool ChercherAHEParCodeEtLibelle(std::string_view code, std::string_view libelle)
 {
@@ -287,35 +279,6 @@ bool AppliquerAuxAHEDeLaListe(TListeCardinaux& liste, const std::function<bool()
 
 // ---- Changes -------------------------------------------------------------------------------------------
 
-void InitialiserAHE() { InitialiserCourant(TableAHE); }
-
-bool AjouterAHECourant() { return AjouterCourant(TableAHE); }
-
-bool ModifierCodeAHECourant(std::string_view code)
-{
-    return ModifierCourant(TableAHE, 0x00, [&](void* a) { PoserTexte(a, ACodeAHE, LCodeAHE, code); });
-}
-
-bool ModifierLibelleAHECourant(std::string_view libelle)
-{
-    return ModifierCourant(TableAHE, 0x02, [&](void* a) { PoserTexte(a, ALibelleAHE, LLibelleAHE, libelle); });
-}
-
-bool ModifierLibelleLongAHECourant(std::string_view libelle)
-{
-    return ModifierCourant(TableAHE, 0x04, [&](void* a) { PoserTexte(a, ALongAHE, LLongAHE, libelle); });
-}
-
-bool ModifierGenreAHECourant(uint8_t genre)
-{
-    return ModifierCourant(TableAHE, 0x06, [genre](void* a) { static_cast<TAHE*>(a)->Genre = genre; });
-}
-
-bool ModifierDepuisGEPAHECourant(bool depuisGEP)
-{
-    return ModifierCourant(TableAHE, 0x08, [depuisGEP](void* a) { static_cast<TAHE*>(a)->DepuisGEP = depuisGEP; });
-}
-
 bool ModifierDepuisGEPDesAHE(TListeCardinaux& liste, bool depuisGEP)
 {
     return RunDataChange(Code(TableAHE, 2, 0x09),
@@ -343,12 +306,3 @@ void LireAHESequentiel(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 
 bool VerifierAHE(bool, bool) { return true; }
 
-std::string TracerAHECourant(uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return TracerCourant(TableAHE, champs, suffixe, false, false, indentation);
-}
-
-std::string TracerAHE(uint32_t ahe, uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return Tracer(TableAHE, ahe, champs, suffixe, false, false, indentation);
-}

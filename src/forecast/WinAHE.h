@@ -4,7 +4,7 @@
 // school (genre 0) or by the academy (genre 1). A code and a short label, unique together (case ignored), a
 // long label and whether GEP brought it. Teachers hold them with a duration in "RELATIONPROFAHE".
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Version.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -15,8 +15,7 @@
 
 #pragma pack(push, 1)
 struct TAHE {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Code[5];
     uint8_t Libelle[11];
     uint8_t LibelleLong[41];
@@ -42,21 +41,19 @@ namespace RangSuppressionAHE {
 constexpr int32_t RelationsProfesseurs = 1;
 }
 
-extern const cadre::Table TableAHE;
-
-void InscrireTableAHE();
+VOK_UNITE_TABLE(TAHE, TableAHE, AccesAHE);
 // The stored layout of a base of that version: the one with a 3-character code before 12.0.9 and from 13.0.0
 // to before 13.0.2, the current one otherwise.
 const cadre::Disposition& DispositionAHEPourVersion(const TypeVersion& version);
 
 // ---- Lookups ----
-TAHE* AHECourant();
+inline constexpr auto& AHECourant = AccesAHE::Courant;
 uint32_t NumeroAHECourant();
-bool AHEExiste(uint32_t ahe);
-bool ExisteAHEDIdent(uint32_t ident);
-bool ChercherAHEParIdent(uint32_t ident);
-uint32_t IdentAHE(uint32_t ahe);
-uint32_t AHEDIdent(uint32_t ident);
+inline constexpr auto& AHEExiste = AccesAHE::Existe;
+inline constexpr auto& ExisteAHEDIdent = AccesAHE::ExisteParIdent;
+inline constexpr auto& ChercherAHEParIdent = AccesAHE::ChercherParIdent;
+inline constexpr auto& IdentAHE = AccesAHE::Ident;
+inline constexpr auto& AHEDIdent = AccesAHE::DeIdent;
 bool ChercherAHEParCodeEtLibelle(std::string_view code, std::string_view libelle);
 std::string CodeAHECourant();
 std::string LibelleAHECourant();
@@ -77,14 +74,14 @@ bool AjouterAHECourantALaListe(TListeCardinaux& liste);
 bool AppliquerAuxAHEDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine);
 
 // ---- Changes ----
-void InitialiserAHE();
+inline constexpr auto& InitialiserAHE = AccesAHE::Initialiser;
 // False when the code and label are taken.
-bool AjouterAHECourant();
-bool ModifierCodeAHECourant(std::string_view code);
-bool ModifierLibelleAHECourant(std::string_view libelle);
-bool ModifierLibelleLongAHECourant(std::string_view libelle);
-bool ModifierGenreAHECourant(uint8_t genre);
-bool ModifierDepuisGEPAHECourant(bool depuisGEP);
+inline constexpr auto& AjouterAHECourant = AccesAHE::Ajouter;
+VOK_MODIFIER_TEXTE(AccesAHE, Code, AHECourant, 0x00);
+VOK_MODIFIER_TEXTE(AccesAHE, Libelle, AHECourant, 0x02);
+VOK_MODIFIER_TEXTE(AccesAHE, LibelleLong, AHECourant, 0x04);
+VOK_MODIFIER_VALEUR(AccesAHE, Genre, AHECourant, 0x06, uint8_t);
+VOK_MODIFIER_VALEUR(AccesAHE, DepuisGEP, AHECourant, 0x08, bool);
 bool ModifierDepuisGEPDesAHE(TListeCardinaux& liste, bool depuisGEP);
 // With its teacher relations; never refused for its uses (callers ask AHECourantProtege first).
 bool SupprimerAHECourant(bool forcer = true);
@@ -96,6 +93,6 @@ class TFluxAncienFormat;
 void LireAHESequentiel(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 bool VerifierAHE(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 code, 4 label, 5 long label, 6 genre, 7 from GEP.
-std::string TracerAHECourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
+inline constexpr auto& TracerAHECourant = AccesAHE::Tracer;
 // "%*sAHE N°%d inconnu" for an unknown AHE.
-std::string TracerAHE(uint32_t ahe, uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
+inline constexpr auto& TracerAHE = AccesAHE::TracerNumero;

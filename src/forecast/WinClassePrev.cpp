@@ -1,6 +1,7 @@
 #include "forecast/WinClassePrev.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
@@ -17,20 +18,21 @@ constexpr uint16_t CpNom = offsetof(TClassePrev, Nom), CpNiveau = offsetof(TClas
 constexpr uint16_t LCpNom = sizeof(TClassePrev::Nom);
 static_assert(sizeof(TClassePrev) == 29 && CpNom == 8 && CpNiveau == 25);
 
+// The name's index, which the header's seek names.
 constexpr int32_t IndexClassePrevParNom = 3;
 
-constexpr PartieCle CleNomClassePrev[] = {{CpNom, LCpNom, ComparerChainesCourtes}};
+constexpr auto CleNomClassePrev = CleDuNom<TClassePrev>();
 constexpr Index IndexesClassePrev[] = {{true, CleNomClassePrev}};
 
 // 21 to 23 unused; a level Ident that names no level drops the class.
-constexpr Champ ChampsClassePrev[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 17, CpNom, LCpNom, Conversion::Texte},
+constexpr auto IdentNomClassePrev = ChampsIdentNom<TClassePrev>();
+constexpr Champ NiveauClassePrevStocke[] = {
     {24, 4, CpNiveau, 4, Conversion::Reference, &TableNiveau, RegleReference::AbandonnerSiInconnue},
 };
+constexpr auto ChampsClassePrev = JoindreChamps(IdentNomClassePrev, NiveauClassePrevStocke);
 constexpr Disposition DispositionsClassePrev[] = {{28, ChampsClassePrev}};
 
-TClassePrev* ClassePrevCouranteTable() { return Article<TClassePrev>(TableClassePrev); }
+TClassePrev* ClassePrevCouranteTable() { return AccesClassePrev::Courant(); }
 const TClassePrev& ClassePrevDe(const void* a) { return *static_cast<const TClassePrev*>(a); }
 
 bool SansNomClassePrev(const void* a) { return static_cast<const uint8_t*>(a)[CpNom] == 0; }
@@ -40,11 +42,11 @@ std::string TracerNiveauDeLaClassePrev(uint32_t niveau, int32_t indentation)
     return TracerNiveau(niveau, uint64_t(1) << 3, "", indentation);
 }
 
-constexpr ChampTrace TraceClassePrev[] = {
-    {"Nom = '%s';", CpNom, LCpNom},
-    // The level is dumped below only when it names one.
+// The level is dumped below only when it names one.
+constexpr ChampTrace TraceNiveauClassePrev[] = {
     {"Niveau = %d;", CpNiveau, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentNiveau, TracerNiveauDeLaClassePrev},
 };
+constexpr auto TraceClassePrev = JoindreTrace(TraceNom<TClassePrev>(), TraceNiveauClassePrev);
 
 void EffacerNiveauClassePrevPourVerification() { EffacerNiveauClassePrevCourante(); }
 
@@ -110,25 +112,13 @@ void InscrireTableClassesPrev()
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
-bool ClassePrevExiste(uint32_t classe) { return Existe(TableClassePrev, classe); }
-bool ExisteClassePrevDIdent(uint32_t ident) { return ExisteIdent(TableClassePrev, ident); }
-bool ChercherClassePrevParIdent(uint32_t ident) { return ChercherIdent(TableClassePrev, ident); }
-uint32_t IdentClassePrev(uint32_t classe) { return IdentDe(TableClassePrev, classe); }
-uint32_t ClassePrevDIdent(uint32_t ident) { return NumeroDIdent(TableClassePrev, ident); }
-
 uint32_t ClassePrevCourante()
 {
     void* h = Handle(TableClassePrev);
     return h ? XiNumeroCourant(h) : 0;
 }
 
-bool ChercherClassePrevParNom(std::string_view nom)
-{
-    return ChercherTexte(TableClassePrev, IndexClassePrevParNom, CpNom, LCpNom, nom);
-}
-
 bool ChercherClassePrevSansNom() { return ChercherClassePrevParNom(""); }
-uint32_t ClassePrevSansNom() { return SansLibelle(TableClassePrev); }
 
 bool ClassePrevCouranteSansNom()
 {
@@ -140,8 +130,6 @@ uint32_t NiveauClassePrev(uint32_t classe)
 {
     return SurArticle(TableClassePrev, classe, 0u, [](void* a) { return ClassePrevDe(a).Niveau; });
 }
-
-uint32_t NombreDeClassesPrev() { return Nombre(TableClassePrev); }
 
 uint32_t NombreDeClassesPrevDuNiveau(uint32_t niveau)
 {
@@ -157,8 +145,6 @@ std::string NomClassePrevCourante()
 {
     return ClassePrevCourante() != 0 ? TexteCourant(TableClassePrev, CpNom, LCpNom) : std::string();
 }
-
-std::string NomClassePrev(uint32_t classe) { return Texte(TableClassePrev, classe, CpNom, LCpNom); }
 
 std::string LibelleNiveauClassePrevCourante()
 {
@@ -205,10 +191,6 @@ bool AjouterClassePrevCouranteALaListe(TListeCardinaux& liste)
 }
 
 // ---- Changes ------------------------------------------------------------------------------------
-
-void InitialiserClassePrev() { InitialiserCourant(TableClassePrev); }
-
-bool AjouterClassePrevCourante() { return AjouterCourant(TableClassePrev); }
 
 bool CreerClassePrev(std::string_view nom)
 {

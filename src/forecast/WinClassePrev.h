@@ -5,10 +5,11 @@
 // head counts make theirs. Every base holds the class of empty name, which cannot be renamed and goes
 // only when forced.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,14 +17,13 @@
 
 #pragma pack(push, 1)
 struct TClassePrev {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Nom[17];
     uint32_t Niveau; // 0 none
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableClassePrev;
+VOK_TABLE_TYPEE(TClassePrev, TableClassePrev, AccesClassePrev);
 
 // The services of the forecast classes (WinServiceClassePrev, which fills these at start-up).
 struct CrochetsClassesPrev {
@@ -44,22 +44,22 @@ constexpr int32_t Services = 2;
 void InscrireTableClassesPrev();
 
 // ---- Lookups (the head count and the MEF text, which come from the ties: WinRelationClassePrevMEF.h) ----
-bool ClassePrevExiste(uint32_t classe);
-bool ExisteClassePrevDIdent(uint32_t ident);
-bool ChercherClassePrevParIdent(uint32_t ident);
-uint32_t IdentClassePrev(uint32_t classe);
-uint32_t ClassePrevDIdent(uint32_t ident);
+inline constexpr auto& ClassePrevExiste = AccesClassePrev::Existe;
+inline constexpr auto& ExisteClassePrevDIdent = AccesClassePrev::ExisteParIdent;
+inline constexpr auto& ChercherClassePrevParIdent = AccesClassePrev::ChercherParIdent;
+inline constexpr auto& IdentClassePrev = AccesClassePrev::Ident;
+inline constexpr auto& ClassePrevDIdent = AccesClassePrev::DeIdent;
 uint32_t ClassePrevCourante();
 // The name compared case ignored, cut to 16 characters.
-bool ChercherClassePrevParNom(std::string_view nom);
+VOK_CHERCHER_PAR_TEXTE(AccesClassePrev, Nom, 3, ChercherClassePrevParNom);
 bool ChercherClassePrevSansNom();
-uint32_t ClassePrevSansNom();
+inline constexpr auto& ClassePrevSansNom = AccesClassePrev::SansLibelle;
 bool ClassePrevCouranteSansNom();
 uint32_t NiveauClassePrev(uint32_t classe);
-uint32_t NombreDeClassesPrev();
+inline constexpr auto& NombreDeClassesPrev = AccesClassePrev::Nombre;
 uint32_t NombreDeClassesPrevDuNiveau(uint32_t niveau);
 std::string NomClassePrevCourante();
-std::string NomClassePrev(uint32_t classe);
+VOK_TEXTE_DU_NUMERO(AccesClassePrev, Nom, NomClassePrev);
 std::string LibelleNiveauClassePrevCourante();
 std::string LibelleNiveauClassePrev(uint32_t classe);
 
@@ -74,9 +74,9 @@ bool AjouterClassePrevCouranteALaListe(TListeCardinaux& liste);
 
 // ---- Changes ----
 // Cleared: no level.
-void InitialiserClassePrev();
+inline constexpr auto& InitialiserClassePrev = AccesClassePrev::Initialiser;
 // The work record under the next Ident; false on a name already there.
-bool AjouterClassePrevCourante();
+inline constexpr auto& AjouterClassePrevCourante = AccesClassePrev::Ajouter;
 // The name cut to 16 characters; false when it is taken. The new class is current.
 bool CreerClassePrev(std::string_view nom);
 // False for the class of empty name and for a name taken.

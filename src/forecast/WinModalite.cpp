@@ -7,6 +7,7 @@
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/EtapesChargement.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
@@ -40,25 +41,18 @@ constexpr uint16_t MGEP = offsetof(TModalite, ModaliteGEP), MCode = offsetof(TMo
                    MLibelle = offsetof(TModalite, Libelle);
 constexpr uint16_t LCode = sizeof(TModalite::Code), LLibelle = sizeof(TModalite::Libelle);
 
-constexpr PartieCle CleCode[] = {{MCode, LCode, ComparerChainesCourtes}};
+constexpr auto CleCode = CleDuCode<TModalite>();
 constexpr PartieCle CleGEP[] = {{MGEP, 4, ComparerCardinaux}};
 constexpr Index IndexModalite[] = {{true, CleCode}, {false, CleGEP}};
 
 // The GEP modality is stored as its Ident and kept as its record number by ApresLecture and
 // ApresEcriture, through the GEP table's hooks.
-constexpr Champ ChampsModalite[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MGEP, 4},
-    {8, 3, MCode, LCode, Conversion::Texte},
-    {11, 16, MLibelle, LLibelle, Conversion::Texte},
-};
+constexpr auto CodeLibelleModalite = ChampsCodeLibelle<TModalite>(8);
+constexpr auto ChampsModalite = JoindreChamps(std::array{Champ{0, 4, MembreIdent, 4}, Champ{4, 4, MGEP, 4}}, CodeLibelleModalite);
 constexpr Disposition DispositionsModalite[] = {{28, ChampsModalite}};
 // Old single-stream bases before version 10: the GEP modality as its ordinal in the stream.
-constexpr Champ ChampsModaliteAncienne[] = {
-    {0, 4, MGEP, 4},
-    {4, 3, MCode, LCode, Conversion::Texte},
-    {7, 16, MLibelle, LLibelle, Conversion::Texte},
-};
+constexpr auto CodeLibelleAncien = ChampsCodeLibelle<TModalite>(4);
+constexpr auto ChampsModaliteAncienne = JoindreChamps(std::array{Champ{0, 4, MGEP, 4}}, CodeLibelleAncien);
 constexpr Disposition DispositionModaliteAncienne{24, ChampsModaliteAncienne};
 
 TModalite& M(void* article) { return *static_cast<TModalite*>(article); }
@@ -154,17 +148,16 @@ bool PreparerFusion(void* article, const TypeTransfertBases& transfert)
     return true;
 }
 
-constexpr ChampTrace TraceModalite[] = {
+constexpr ChampTrace TraceModaliteGEPDeModalite[] = {
     {"ModaliteGEP = %d;", MGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentModaliteGEP, TracerModaliteGEP},
-    {"Code = '%s';", MCode, LCode},
-    {"Libelle = '%s';", MLibelle, LLibelle},
 };
+constexpr auto TraceModalite = JoindreTrace(TraceModaliteGEPDeModalite, TraceCodeLibelle<TModalite>());
 
 constexpr ControleReference ReferencesModalite[] = {
     {MGEP, nullptr, true, "NumeroModaliteGEP incorrect pour la modalite ", ModaliteGEPExiste},
 };
 
-TModalite* Courante() { return Article<TModalite>(TableModalite); }
+TModalite* Courante() { return AccesModalite::Courant(); }
 
 } // namespace
 
@@ -247,8 +240,6 @@ void CreerModalitesParDefaut() { CreerParDefaut(TableModalite); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
-bool ChercherModaliteDeCode(const std::string& code) { return ChercherTexte(TableModalite, 3, MCode, LCode, code); }
-
 bool ChercherModaliteParDefaut()
 {
     return ChercherModaliteDeCode(Windows1252VersUtf8(CodeParDefaut(true)));
@@ -272,16 +263,6 @@ bool ChercherModaliteDeModaliteGEP(uint32_t modaliteGEP)
     });
 }
 
-bool ChercherModaliteDIdent(uint32_t ident) { return ChercherIdent(TableModalite, ident); }
-uint32_t IdentModalite(uint32_t modalite) { return IdentDe(TableModalite, modalite); }
-uint32_t ModaliteDIdent(uint32_t ident) { return NumeroDIdent(TableModalite, ident); }
-bool ExisteModaliteDIdent(uint32_t ident) { return ExisteIdent(TableModalite, ident); }
-bool ModaliteExiste(uint32_t modalite) { return Existe(TableModalite, modalite); }
-uint32_t NombreDeModalites() { return Nombre(TableModalite); }
-std::string CodeModaliteCourante() { return TexteCourant(TableModalite, MCode, LCode); }
-std::string CodeModalite(uint32_t modalite) { return Texte(TableModalite, modalite, MCode, LCode); }
-std::string LibelleModaliteCourante() { return TexteCourant(TableModalite, MLibelle, LLibelle); }
-std::string LibelleModalite(uint32_t modalite) { return Texte(TableModalite, modalite, MLibelle, LLibelle); }
 
 bool ModaliteEnCoEnseignement(uint32_t modalite)
 {
@@ -309,10 +290,6 @@ bool CoEnseignementAutoriseParModaliteCours(uint32_t cours)
 
 // ---- Changes ------------------------------------------------------------------------------------
 
-void ViderModaliteCourante() { InitialiserCourant(TableModalite); }
-
-bool AjouterModaliteCourante() { return AjouterCourant(TableModalite); }
-
 bool CreerModalite(uint32_t modaliteGEP, const std::string& code, const std::string& libelle)
 {
     if (modaliteGEP != 0 && !ModaliteGEPExiste(modaliteGEP))
@@ -332,18 +309,11 @@ bool ModifierModaliteGEPModalite(uint32_t modaliteGEP)
         TableModalite, 0, [&](void* a) { M(a).ModaliteGEP = modaliteGEP; }, true);
 }
 
-bool ModifierCodeModalite(const std::string& code)
-{
-    return ModifierCourant(TableModalite, 2, [&](void* a) { PoserTexte(a, MCode, LCode, code); });
-}
-
 bool ModifierLibelleModalite(const std::string& libelle)
 {
     return ModifierCourant(
         TableModalite, 4, [&](void* a) { PoserTexte(a, MLibelle, LLibelle, libelle); }, true);
 }
-
-bool SupprimerModalite(bool forcer) { return SupprimerCourant(TableModalite, forcer); }
 
 uint8_t UtilisationsModalite(uint8_t places) { return uint8_t(UtilisationsCourant(TableModalite, places)); }
 

@@ -5,26 +5,27 @@
 // modality coded by the text of "WinCoursModaliteCG" is the default modality. Also the election
 // modality that courses, relations and services carry.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TModalite {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t ModaliteGEP; // record of the GEP modality table; 0 none
     uint8_t Code[3];
     uint8_t Libelle[16];
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableModalite;
+VOK_TABLE_TYPEE(TModalite, TableModalite, AccesModalite);
 
 // What the GEP modality table, kept by the GEP exchange, answers about its records. Until its unit
 // fills these no GEP modality exists: a stored modality naming one is left out, and a check clears
@@ -60,18 +61,18 @@ void CreerModalitesParDefaut();
 uint32_t ModaliteParDefaut();
 bool ChercherModaliteParDefaut();
 bool EstModaliteParDefaut();
-bool ChercherModaliteDIdent(uint32_t ident);
-bool ChercherModaliteDeCode(const std::string& code);
+inline constexpr auto& ChercherModaliteDIdent = AccesModalite::ChercherParIdent;
+VOK_CHERCHER_PAR_TEXTE(AccesModalite, Code, 3, ChercherModaliteDeCode);
 bool ChercherModaliteDeModaliteGEP(uint32_t modaliteGEP);
-uint32_t IdentModalite(uint32_t modalite);
-uint32_t ModaliteDIdent(uint32_t ident);
-bool ExisteModaliteDIdent(uint32_t ident);
-bool ModaliteExiste(uint32_t modalite);
-uint32_t NombreDeModalites();
-std::string CodeModaliteCourante();
-std::string CodeModalite(uint32_t modalite);
-std::string LibelleModaliteCourante();
-std::string LibelleModalite(uint32_t modalite);
+inline constexpr auto& IdentModalite = AccesModalite::Ident;
+inline constexpr auto& ModaliteDIdent = AccesModalite::DeIdent;
+inline constexpr auto& ExisteModaliteDIdent = AccesModalite::ExisteParIdent;
+inline constexpr auto& ModaliteExiste = AccesModalite::Existe;
+inline constexpr auto& NombreDeModalites = AccesModalite::Nombre;
+VOK_TEXTE_DU_COURANT(AccesModalite, Code, CodeModaliteCourante);
+VOK_TEXTE_DU_NUMERO(AccesModalite, Code, CodeModalite);
+VOK_TEXTE_DU_COURANT(AccesModalite, Libelle, LibelleModaliteCourante);
+VOK_TEXTE_DU_NUMERO(AccesModalite, Libelle, LibelleModalite);
 bool ModaliteEnCoEnseignement(uint32_t modalite);
 // Co-teaching is left to the GEP modality of the course's modality when the first establishment's
 // option is 2; any course may be co-taught otherwise. On the current course, or on a course (false
@@ -79,16 +80,16 @@ bool ModaliteEnCoEnseignement(uint32_t modalite);
 bool CoEnseignementAutoriseParModalite();
 bool CoEnseignementAutoriseParModaliteCours(uint32_t cours);
 
-void ViderModaliteCourante();
-bool AjouterModaliteCourante();
+inline constexpr auto& ViderModaliteCourante = AccesModalite::Initialiser;
+inline constexpr auto& AjouterModaliteCourante = AccesModalite::Ajouter;
 // The code is cut to 2 characters and the label to 15; refused for a GEP modality that does not
 // exist and for a code already present (case ignored).
 bool CreerModalite(uint32_t modaliteGEP, const std::string& code, const std::string& libelle);
 bool ModifierModaliteGEPModalite(uint32_t modaliteGEP);
 // Refused on the default modality.
-bool ModifierCodeModalite(const std::string& code);
+VOK_MODIFIER_TEXTE(AccesModalite, Code, Modalite, 2);
 bool ModifierLibelleModalite(const std::string& libelle);
-bool SupprimerModalite(bool forcer);
+inline constexpr auto& SupprimerModalite = AccesModalite::SupprimerLeCourant;
 uint8_t UtilisationsModalite(uint8_t places);
 
 bool VerifierTableModalites(bool reparer, bool signaler);

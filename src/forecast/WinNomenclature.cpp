@@ -17,6 +17,7 @@ namespace {
 
 // After the weightings of an old single stream, before the pairs that name them.
 constexpr int32_t RangAncienNomenclatures = 404;
+// The label's index, which the header's seek names.
 constexpr int32_t IndexNomenclatureLibelle = 3;
 
 constexpr uint16_t ALibNomenclature = offsetof(TNomenclature, Libelle), LLibNomenclature = sizeof(TNomenclature::Libelle);
@@ -83,40 +84,6 @@ void InscrireTableNomenclatures()
     InscrireCrochetsMatieresNomenclatures();
 }
 
-// ---- Lookups ------------------------------------------------------------------------------------------
-
-TNomenclature* NomenclatureCourante() { return Article<TNomenclature>(TableNomenclature); }
-bool ChercherNomenclatureDIdent(uint32_t ident) { return ChercherIdent(TableNomenclature, ident); }
-
-bool ChercherNomenclatureDeLibelle(std::string_view libelle)
-{
-    return ChercherTexte(TableNomenclature, IndexNomenclatureLibelle, ALibNomenclature, LLibNomenclature, libelle);
-}
-
-uint32_t IdentNomenclature(uint32_t nomenclature) { return IdentDe(TableNomenclature, nomenclature); }
-uint32_t NomenclatureDIdent(uint32_t ident) { return NumeroDIdent(TableNomenclature, ident); }
-bool NomenclatureExiste(uint32_t nomenclature) { return Existe(TableNomenclature, nomenclature); }
-bool ExisteNomenclatureDIdent(uint32_t ident) { return ExisteIdent(TableNomenclature, ident); }
-uint32_t NombreDeNomenclatures() { return Nombre(TableNomenclature); }
-
-std::string LibelleNomenclature(uint32_t nomenclature)
-{
-    return Texte(TableNomenclature, nomenclature, ALibNomenclature, LLibNomenclature);
-}
-
-// ---- Changes -------------------------------------------------------------------------------------------
-
-void ViderNomenclatureCourante() { InitialiserCourant(TableNomenclature); }
-
-bool AjouterNomenclatureCourante() { return AjouterCourant(TableNomenclature); }
-
-bool CreerNomenclature(std::string_view libelle)
-{
-    if (libelle.empty())
-        return false;
-    return Creer(TableNomenclature, [&](void* a) { PoserTexte(a, ALibNomenclature, LLibNomenclature, libelle); });
-}
-
 // ---- Old single streams, dump --------------------------------------------------------------------------
 
 void LireNomenclaturesSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
@@ -124,11 +91,6 @@ void LireNomenclaturesSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bo
     const bool avant10 = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
     LireBlocAncienFormat(TableNomenclature, flux, nombre, ajouter,
                          avant10 ? DispositionNomenclatureAvant10 : DispositionCourante(TableNomenclature), true);
-}
-
-std::string TracerNomenclatureCourante(uint64_t champs, const std::string& suffixe, int32_t indentation)
-{
-    return TracerCourant(TableNomenclature, champs, suffixe, false, false, indentation);
 }
 
 std::string TracerNomenclature(uint32_t nomenclature, uint64_t champs, const std::string& suffixe,

@@ -4,16 +4,16 @@
 // the nomenclature file or from older bases, never typed. A subject may point to one; each (nomenclature,
 // level) pair carries a weighting (WinRelationNomenclatureNiveau).
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #pragma pack(push, 1)
 struct TNomenclature {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t Libelle[22];
 };
 #pragma pack(pop)
@@ -23,37 +23,40 @@ constexpr uint32_t TailleNomenclature = 28;
 constexpr uint32_t TailleNomenclatureAvant10 = 22;
 constexpr size_t LongueurLibelleNomenclature = 21;
 
-extern const cadre::Table TableNomenclature;
+VOK_TABLE_TYPEE(TNomenclature, TableNomenclature, AccesNomenclature);
 
 void InscrireTableNomenclatures();
 
 // ---- Lookups ----
 // There is no default nomenclature.
 constexpr uint32_t NomenclatureParDefaut() { return 0; }
-TNomenclature* NomenclatureCourante();
-bool ChercherNomenclatureDIdent(uint32_t ident);
+inline constexpr auto& NomenclatureCourante = AccesNomenclature::Courant;
+inline constexpr auto& ChercherNomenclatureDIdent = AccesNomenclature::ChercherParIdent;
 // The label cut to 21 characters.
-bool ChercherNomenclatureDeLibelle(std::string_view libelle);
-uint32_t IdentNomenclature(uint32_t nomenclature);
-uint32_t NomenclatureDIdent(uint32_t ident);
-bool NomenclatureExiste(uint32_t nomenclature);
-bool ExisteNomenclatureDIdent(uint32_t ident);
-uint32_t NombreDeNomenclatures();
-std::string LibelleNomenclature(uint32_t nomenclature);
+VOK_CHERCHER_PAR_TEXTE(AccesNomenclature, Libelle, 3, ChercherNomenclatureDeLibelle);
+inline constexpr auto& IdentNomenclature = AccesNomenclature::Ident;
+inline constexpr auto& NomenclatureDIdent = AccesNomenclature::DeIdent;
+inline constexpr auto& NomenclatureExiste = AccesNomenclature::Existe;
+inline constexpr auto& ExisteNomenclatureDIdent = AccesNomenclature::ExisteParIdent;
+inline constexpr auto& NombreDeNomenclatures = AccesNomenclature::Nombre;
+VOK_TEXTE_DU_NUMERO(AccesNomenclature, Libelle, LibelleNomenclature);
 
 // ---- Changes ----
-void ViderNomenclatureCourante();
+inline constexpr auto& ViderNomenclatureCourante = AccesNomenclature::Initialiser;
 // The work record added under the next Ident; false on a label taken (case ignored).
-bool AjouterNomenclatureCourante();
+inline constexpr auto& AjouterNomenclatureCourante = AccesNomenclature::Ajouter;
 // A nomenclature of that label (cut to 21 characters), current; false when the label is taken or empty.
-bool CreerNomenclature(std::string_view libelle);
+inline bool CreerNomenclature(std::string_view libelle)
+{
+    return !libelle.empty() && AccesNomenclature::CreerAvecTexte(VOK_CHAMP_TEXTE(TNomenclature, Libelle), libelle);
+}
 
 // ---- Old single streams, dump ----
 class TFluxAncienFormat;
 // A label refused (taken) stops the load.
 void LireNomenclaturesSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 // Fields: 0 number, 1 position, 2 Ident, 3 label.
-std::string TracerNomenclatureCourante(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0);
+inline constexpr auto& TracerNomenclatureCourante = AccesNomenclature::Tracer;
 // "%*sNomenclature N°%d inconnu" for an unknown record.
 std::string TracerNomenclature(uint32_t nomenclature, uint64_t champs, const std::string& suffixe = "",
                                int32_t indentation = 0, bool idents = false);
