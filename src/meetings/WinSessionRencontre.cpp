@@ -10,7 +10,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/ChangementAnnee.h"
 #include "model/calendar/CrochetsCalendrier.h"

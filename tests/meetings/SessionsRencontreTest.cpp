@@ -7,7 +7,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "settings/InfosBase.h"
