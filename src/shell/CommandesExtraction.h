@@ -74,7 +74,7 @@ VOK_CROCHETS(TCrochetsExtractionRencontres, ExtraireRencontres, ExtraireRencontr
 struct CrochetsCommandesExtraction {
     TCrochetsExtractionListes Listes;
     TCrochetsExtractionConseils Conseils;
-    VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
+    VOK_ATTEND(Conseils, "councils/ui/", "les fenêtres des conseils de classe");
     TCrochetsExtractionRencontres Rencontres;
     VOK_ATTEND(Rencontres, "meetings/", "les rencontres parents-professeurs");
     // The course extraction window.

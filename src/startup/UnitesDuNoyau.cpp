@@ -20,6 +20,7 @@
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
+#include "councils/WinPeriodeSessionConseil.h"
 #include "datafile/AncienFormat.h"
 #include "lists/WinExtra.h"
 #include "lists/ChoixRessourcesCours.h"
@@ -455,6 +456,12 @@ void InscrireAbsences()
     InscrireExportDBaseAbsences();
 }
 
+// The class councils: the periods of the sessions first, which every session names.
+void InscrireConseils()
+{
+    InscrireTablePeriodesSessionConseil();
+}
+
 // The service repartition: the services to distribute, then their father-son, class and course relations,
 // whose steps run when a service goes, then what the teachers' relations take from them and the courses, then
 // the services built from the courses (with the conversion step that rebuilds them).
@@ -553,6 +560,8 @@ void InscrireUnitesDuNoyau()
     InscrireExportation();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();
+    // The class councils, over the records, the courses and the placement.
+    InscrireConseils();
     // The placement's libraries above it: the optimiser, then the multi-calculation.
     InscrireOptimisationPasses();
     InscrireMultiCalcul();

@@ -1,0 +1,112 @@
+// Feeds arbitrary bytes to the readers of the council tables: the first byte chooses the table and the version,
+// either the records of the base file in that version's layout or a block of the single stream of older bases
+// with a count read from the bytes; then every table is walked, dumped and checked with repair, and what is
+// kept must hold: names within their fields, Idents unique and non-zero.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <span>
+
+#include "councils/WinPeriodeSessionConseil.h"
+#include "datafile/BaseCourante.h"
+#include "datafile/CadreTables.h"
+#include "datafile/ControlesLecture.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTranslation.h"
+#include "startup/UnitesDuNoyau.h"
+
+namespace {
+
+struct TableFuzz {
+    const cadre::Table* table;
+    void (*lireFlux)(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
+    bool (*verifier)(bool reparer, bool signaler);
+};
+
+const TableFuzz Tables[] = {
+    {&TablePeriodeSessionConseil, LirePeriodesSessionConseilDeFlux, VerifierTablePeriodesSessionConseil},
+};
+
+void Exiger(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// The records of the base file in the layout the table is declared with, as the loader hands them over.
+void LireEnregistrements(const cadre::Table& table, std::span<const uint8_t> octets)
+{
+    TNetXi* t = BaseCourante()->ChercherTable(table.nom);
+    void* h = t->Handle();
+    const size_t taille = t->TailleDeclaree;
+    for (size_t p = 0; taille > 0 && p + taille <= octets.size(); p += taille) {
+        std::memcpy(t->TamponES(), octets.data() + p, taille);
+        if (t->SurLireArticle(t->TamponES(), h, uint32_t(p + 16), 1) && XiAjouter(h) && t->SurApresLectureArticle)
+            t->SurApresLectureArticle(t->TamponES(), h, uint32_t(p + 16), 0);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool inscrites = (InscrireUnitesDuNoyau(), true);
+    (void)inscrites;
+    if (size < 2)
+        return 0;
+    constexpr uint16_t Versions[] = {6, 9, 10, 11, 12, 13};
+    const TableFuzz& choisie = Tables[(data[0] & 0x0F) % std::size(Tables)];
+    BaseCouranteGuard garde(3);
+    InitialiserVersionDuProgramme(EnteteBaseCourante());
+    EnteteBaseCourante().Majeure = Versions[data[1] % std::size(Versions)];
+    EnteteBaseCourante().Mineure = (data[1] >> 3) % 3;
+    EnteteBaseCourante().Revision = (data[1] >> 5) % 4;
+    RecreerToutesLesTables();
+    InitialiserToutesLesTables();
+    const std::span<const uint8_t> octets(data + 2, size - 2);
+    InitialiserTranslations();
+    try {
+        if (data[0] & 0x10) {
+            if (octets.size() >= 2) {
+                TFluxAncienFormat flux(octets);
+                const uint32_t nombre = flux.Lire16();
+                choisie.lireFlux(flux, nombre, true);
+            }
+        } else {
+            LireEnregistrements(*choisie.table, octets);
+        }
+    } catch (const EReadVokError&) {
+        // Refused with the program's own error: what was read so far is checked all the same.
+        ErreurChargement() = false;
+    }
+    DetruireTranslations();
+
+    for (const TableFuzz& t : Tables) {
+        cadre::Parcourir(*t.table, 0, [&] {
+            cadre::TracerCourant(*t.table, ~uint64_t(0), "", true, true, 2);
+            return false;
+        });
+        t.verifier(true, false);
+    }
+    PeriodeSessionParDefaut();
+
+    // What is kept holds: Idents unique and non-zero, names within their field.
+    for (const TableFuzz& t : Tables) {
+        std::set<uint32_t> idents;
+        cadre::Parcourir(*t.table, 0, [&] {
+            const uint32_t ident = cadre::Lire32(cadre::Handle(*t.table), cadre::MembreIdent);
+            Exiger(ident != 0 && idents.insert(ident).second);
+            return false;
+        });
+    }
+    cadre::Parcourir(TablePeriodeSessionConseil, 0, [] {
+        Exiger(PeriodesSessionConseil::Courant()->Libelle[0] <= LongueurLibellePeriodeSessionConseil);
+        return false;
+    });
+    BaseCourante()->DetruireTables();
+    return 0;
+}
