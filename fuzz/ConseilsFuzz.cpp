@@ -8,8 +8,10 @@
 #include <cstring>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "councils/WinPeriodeSessionConseil.h"
+#include "councils/WinSessionConseil.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/ControlesLecture.h"
@@ -17,6 +19,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
+#include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
 
 namespace {
@@ -29,6 +32,7 @@ struct TableFuzz {
 
 const TableFuzz Tables[] = {
     {&TablePeriodeSessionConseil, LirePeriodesSessionConseilDeFlux, VerifierTablePeriodesSessionConseil},
+    {&TableSessionConseil, LireSessionsConseilDeFlux, VerifierTableSessionsConseil},
 };
 
 void Exiger(bool condition)
@@ -93,6 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         t.verifier(true, false);
     }
     PeriodeSessionParDefaut();
+    ExisteSessionChevauchantBorne(InfosBase().DateDebutAnnee, InfosBase().DateFinAnnee);
+    cadre::Parcourir(TableSessionConseil, 0, [] {
+        std::vector<double> jours;
+        JoursOuvresDeSession(XiNumeroCourant(SessionsConseil::Courant()), jours);
+        return false;
+    });
 
     // What is kept holds: Idents unique and non-zero, names within their field.
     for (const TableFuzz& t : Tables) {
@@ -105,6 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     cadre::Parcourir(TablePeriodeSessionConseil, 0, [] {
         Exiger(PeriodesSessionConseil::Courant()->Libelle[0] <= LongueurLibellePeriodeSessionConseil);
+        return false;
+    });
+    // After the check every session names a period.
+    cadre::Parcourir(TableSessionConseil, 0, [] {
+        const TSessionConseil* s = SessionsConseil::Courant();
+        Exiger(s->Libelle[0] <= LongueurLibelleSessionConseil && ExistePeriodeSessionConseil(s->PeriodeSessionConseil));
         return false;
     });
     BaseCourante()->DetruireTables();

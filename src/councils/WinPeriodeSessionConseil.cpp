@@ -16,36 +16,36 @@ using namespace cadre;
 namespace periodes_session_conseil {
 namespace {
 
-constexpr uint16_t MLibelle = offsetof(TPeriodeSessionConseil, Libelle);
-constexpr uint16_t LLibelle = sizeof(TPeriodeSessionConseil::Libelle);
+constexpr uint16_t MLibellePeriode = offsetof(TPeriodeSessionConseil, Libelle);
+constexpr uint16_t LLibellePeriode = sizeof(TPeriodeSessionConseil::Libelle);
 
-constexpr PartieCle CleLibelle[] = {{MLibelle, LLibelle, ComparerChainesCourtes}};
-constexpr Index IndexPeriode[] = {{true, CleLibelle}};
+constexpr PartieCle CleLibellePeriode[] = {{MLibellePeriode, LLibellePeriode, ComparerChainesCourtes}};
+constexpr Index IndexPeriode[] = {{true, CleLibellePeriode}};
 
-constexpr Champ ChampsCourants[] = {
+constexpr Champ ChampsCourantsPeriode[] = {
     {0, 4, MembreIdent, 4},
-    {4, LLibelle, MLibelle, LLibelle, Conversion::Texte},
+    {4, LLibellePeriode, MLibellePeriode, LLibellePeriode, Conversion::Texte},
 };
-constexpr Disposition DispositionsPeriode[] = {{TailleEnregistrementPeriodeSessionConseil, ChampsCourants}};
+constexpr Disposition DispositionsPeriode[] = {{TailleEnregistrementPeriodeSessionConseil, ChampsCourantsPeriode}};
 // The stream of bases before version 10: the name alone, without Ident.
-constexpr Champ ChampsFlux[] = {{0, LLibelle, MLibelle, LLibelle, Conversion::Texte}};
-constexpr Disposition DispositionFlux{TailleEnregistrementPeriodeSessionConseilFlux, ChampsFlux};
+constexpr Champ ChampsFluxPeriode[] = {{0, LLibellePeriode, MLibellePeriode, LLibellePeriode, Conversion::Texte}};
+constexpr Disposition DispositionFluxPeriode{TailleEnregistrementPeriodeSessionConseilFlux, ChampsFluxPeriode};
 
-constexpr ChampTrace TracePeriode[] = {{"Libelle = '%s';", MLibelle, LLibelle}};
+constexpr ChampTrace TracePeriode[] = {{"Libelle = '%s';", MLibellePeriode, LLibellePeriode}};
 
 // The stored bytes of a key's translation, as a name field holds them (cut to 20 characters).
-std::string NomStocke(const char* cle)
+std::string NomPeriodeStocke(const char* cle)
 {
-    uint8_t champ[LLibelle] = {};
-    PoserTexte(champ, 0, LLibelle, TraduireCle(cle));
-    return std::string(OctetsTexte(champ, 0, LLibelle));
+    uint8_t champ[LLibellePeriode] = {};
+    PoserTexte(champ, 0, LLibellePeriode, TraduireCle(cle));
+    return std::string(OctetsTexte(champ, 0, LLibellePeriode));
 }
 
-bool EstPredefinie(const void* article)
+bool EstPeriodePredefinie(const void* article)
 {
-    const std::string_view libelle = OctetsTexte(article, MLibelle, LLibelle);
+    const std::string_view libelle = OctetsTexte(article, MLibellePeriode, LLibellePeriode);
     for (const char* cle : ClesPeriodesSessionConseilPredefinies)
-        if (libelle == NomStocke(cle))
+        if (libelle == NomPeriodeStocke(cle))
             return true;
     return false;
 }
@@ -68,13 +68,13 @@ const Table TablePeriodeSessionConseil{
     .index = IndexPeriode,
     .dispositions = DispositionsPeriode,
     // Merges take the destination's period of the same name.
-    .membreCle = MLibelle,
-    .largeurCle = LLibelle,
+    .membreCle = MLibellePeriode,
+    .largeurCle = LLibellePeriode,
     .libelle = "PeriodeSessionConseil",
     .trace = TracePeriode,
     .parDefaut = ModeDefauts::Vide,
     .defauts = DefautsPeriodes,
-    .protege = EstPredefinie,
+    .protege = EstPeriodePredefinie,
     .etat = EtatDe<TPeriodeSessionConseil>,
 };
 
@@ -90,7 +90,7 @@ bool LirePeriodeSessionConseil(uint32_t periode) { return PeriodesSessionConseil
 bool ChercherPeriodeSessionConseilDIdent(uint32_t ident) { return PeriodesSessionConseil::ChercherParIdent(ident); }
 bool ChercherPeriodeSessionConseilDeLibelle(std::string_view libelle)
 {
-    return PeriodesSessionConseil::ChercherParTexte(3, {MLibelle, LLibelle}, libelle);
+    return PeriodesSessionConseil::ChercherParTexte(3, {MLibellePeriode, LLibellePeriode}, libelle);
 }
 bool ChercherPeriodeControleContinu()
 {
@@ -100,20 +100,20 @@ bool ChercherPeriodeControleContinu()
 uint32_t PeriodeSessionParDefaut()
 {
     // The seek ignores case where the default period is named case and all.
-    const std::string nom = NomStocke(ClesPeriodesSessionConseilPredefinies[0]);
-    const uint32_t n = NumeroDeTexte(TablePeriodeSessionConseil, 3, MLibelle, LLibelle,
+    const std::string nom = NomPeriodeStocke(ClesPeriodesSessionConseilPredefinies[0]);
+    const uint32_t n = NumeroDeTexte(TablePeriodeSessionConseil, 3, MLibellePeriode, LLibellePeriode,
                                      TraduireCle(ClesPeriodesSessionConseilPredefinies[0]));
     return PeriodesSessionConseil::Sur(n, uint32_t{0}, [&](const TPeriodeSessionConseil& p) {
-        return OctetsTexte(&p, MLibelle, LLibelle) == nom ? n : 0;
+        return OctetsTexte(&p, MLibellePeriode, LLibellePeriode) == nom ? n : 0;
     });
 }
 
 uint32_t IdentPeriodeSessionConseil(uint32_t periode) { return PeriodesSessionConseil::Ident(periode); }
 uint32_t PeriodeSessionConseilDIdent(uint32_t ident) { return PeriodesSessionConseil::DeIdent(ident); }
-std::string LibellePeriodeSessionConseilCourante() { return PeriodesSessionConseil::Texte({MLibelle, LLibelle}); }
+std::string LibellePeriodeSessionConseilCourante() { return PeriodesSessionConseil::Texte({MLibellePeriode, LLibellePeriode}); }
 std::string LibellePeriodeSessionConseil(uint32_t periode)
 {
-    return PeriodesSessionConseil::Texte(periode, {MLibelle, LLibelle});
+    return PeriodesSessionConseil::Texte(periode, {MLibellePeriode, LLibellePeriode});
 }
 bool ExistePeriodeSessionConseil(uint32_t periode) { return PeriodesSessionConseil::Existe(periode); }
 bool ExistePeriodeSessionConseilDIdent(uint32_t ident) { return PeriodesSessionConseil::ExisteParIdent(ident); }
@@ -123,7 +123,7 @@ void ViderPeriodeSessionConseil() { PeriodesSessionConseil::Initialiser(); }
 bool EstPeriodeSessionConseilPredefinie()
 {
     TPeriodeSessionConseil* p = PeriodesSessionConseil::Courant();
-    return p && XiNumeroCourant(p) != 0 && EstPredefinie(p);
+    return p && XiNumeroCourant(p) != 0 && EstPeriodePredefinie(p);
 }
 
 uint32_t EtatPeriodeSessionConseilCourante(uint32_t drapeaux)
@@ -148,13 +148,13 @@ bool AjouterPeriodeSessionConseilCourante() { return PeriodesSessionConseil::Ajo
 
 bool CreerPeriodeSessionConseil(std::string_view libelle)
 {
-    return PeriodesSessionConseil::CreerAvecTexte({MLibelle, LLibelle}, libelle);
+    return PeriodesSessionConseil::CreerAvecTexte({MLibellePeriode, LLibellePeriode}, libelle);
 }
 
 bool RenommerPeriodeSessionConseilCourante(std::string_view libelle)
 {
     // The frame refuses a predefined period's change before anything is pushed.
-    return PeriodesSessionConseil::ModifierTexte(0, {MLibelle, LLibelle}, libelle);
+    return PeriodesSessionConseil::ModifierTexte(0, {MLibellePeriode, LLibellePeriode}, libelle);
 }
 
 bool SupprimerPeriodeSessionConseilCourante(bool forcer)
@@ -178,7 +178,7 @@ void CreerPeriodesSessionConseilParDefaut() { CreerParDefaut(TablePeriodeSession
 void LirePeriodesSessionConseilDeFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     if (VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1))
-        LireBlocAncienFormat(TablePeriodeSessionConseil, flux, nombre, ajouter, DispositionFlux, true);
+        LireBlocAncienFormat(TablePeriodeSessionConseil, flux, nombre, ajouter, DispositionFluxPeriode, true);
     else
         LireBlocAncienFormat(TablePeriodeSessionConseil, flux, nombre, ajouter,
                              DispositionCourante(TablePeriodeSessionConseil));

@@ -10,6 +10,7 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <algorithm>
 #include <array>
@@ -350,7 +351,10 @@ void Declarer(const Table& d, TNetBase& base)
     t->SurLireArticle = [pd, e](void* b, void* h, uint32_t position, int32_t mode) {
         if (mode == 2)
             return true;
-        return LireArticle(*pd, *e, *e->lue, static_cast<const uint8_t*>(b), h, position);
+        const bool lu = LireArticle(*pd, *e, *e->lue, static_cast<const uint8_t*>(b), h, position);
+        if (!lu && e->champRefuse && e->descripteur)
+            e->descripteur->ChampRefuse = e->champRefuse;
+        return lu;
     };
     t->SurEcrireArticle = [pd, e](void* h, void* b, uint32_t position, int32_t mode) {
         if (mode == 2)
@@ -504,6 +508,11 @@ bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8
     }
     Poser32(a, MembrePosition, position);
     const uint32_t ident = Lire32(a, MembreIdent);
+    e.champRefuse = d.champIncorrect ? d.champIncorrect(a) : nullptr;
+    if (e.champRefuse) {
+        TracerAbandon(d, ident, "champ incorrect");
+        return false;
+    }
     if (identLu && ident == 0) {
         TracerAbandon(d, 0, "identifiant nul");
         return false;
@@ -576,7 +585,10 @@ void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nomb
     uint32_t ajoutes = 0;
     for (uint32_t rang = 1; rang <= nombre; ++rang) {
         flux.LireOctets(e->tampon.data(), l.taille);
-        if (LireArticle(d, *e, l, e->tampon.data(), e->h, 0)) {
+        const bool lu = LireArticle(d, *e, l, e->tampon.data(), e->h, 0);
+        if (!lu && e->champRefuse)
+            RefuserLecture(TraduireCleFormat("CadreTablesRefusChamp", {std::string(d.nom), std::string(e->champRefuse)}));
+        if (lu) {
             const bool ajoute = avecIdent ? XiAjouter(e->h) : AjouterSousIdentSuivant(d, *e);
             if (ajoute) {
                 ++ajoutes;

@@ -163,7 +163,6 @@ struct CrochetsFusion {
     std::function<bool()> AbsencesPresentes;
     std::function<bool()> AmenagementsPresents;
     std::function<std::vector<TSessionFusion>()> SessionsConseils;
-    VOK_ATTEND(SessionsConseils, "councils/WinSessionConseil", "les sessions de conseil");
     std::function<std::vector<TSessionFusion>()> SessionsRencontres;
     VOK_ATTEND(SessionsRencontres, "meetings/", "les rencontres");
     // Courses: the walk of the source, then operations on the destination (current).

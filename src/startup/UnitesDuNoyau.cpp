@@ -21,6 +21,7 @@
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "councils/WinPeriodeSessionConseil.h"
+#include "councils/WinSessionConseil.h"
 #include "datafile/AncienFormat.h"
 #include "lists/WinExtra.h"
 #include "lists/ChoixRessourcesCours.h"
@@ -460,6 +461,7 @@ void InscrireAbsences()
 void InscrireConseils()
 {
     InscrireTablePeriodesSessionConseil();
+    InscrireTableSessionsConseil();
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,

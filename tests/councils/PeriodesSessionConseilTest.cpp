@@ -124,49 +124,6 @@ TEST_F(PeriodesSessionConseilTest, APredefinedPeriodIsNeitherRenamedNorDeletedAn
     EXPECT_EQ(LibellePeriodeSessionConseil(PeriodeSessionConseilDIdent(3)), Nom(2));
 }
 
-// The sessions' registrations on the periods, which are not built yet, stand in for them here: the sessions of a
-// deleted period move to the default one, and a period they belong to is in use.
-TEST_F(PeriodesSessionConseilTest, ADeletionRunsTheRegisteredStepsAndIsRefusedWhileNoDefaultPeriodExists)
-{
-    ASSERT_TRUE(CreerPeriodeSessionConseil("Examens"));
-    const uint32_t examens = Courante();
-    ASSERT_TRUE(CreerPeriodeSessionConseil("Orientation"));
-    const uint32_t orientation = Courante();
-    std::vector<uint32_t> supprimees;
-    cadre::InscrireEtapeSuppression(TablePeriodeSessionConseil, RangSuppressionPeriodeSessionConseil::Sessions,
-                                    [&](uint32_t n) { supprimees.push_back(n); });
-    cadre::InscrireSondeUtilisation(TablePeriodeSessionConseil, 1, [&](uint32_t n) { return n == examens; });
-
-    ASSERT_TRUE(LirePeriodeSessionConseil(examens));
-    EXPECT_EQ(EtatPeriodeSessionConseilCourante(3), 2u);
-    EXPECT_TRUE(PeriodeSessionConseilCouranteProtegee());
-    EXPECT_TRUE(SupprimerPeriodeSessionConseilCourante(false));
-    EXPECT_EQ(supprimees, std::vector<uint32_t>{examens});
-    EXPECT_FALSE(ExistePeriodeSessionConseil(examens));
-
-    // No period bears the default name any more (as after a change of language): a period in use stays,
-    // nothing pushed; one in no use goes.
-    ASSERT_TRUE(LirePeriodeSessionConseil(PeriodeSessionParDefaut()));
-    ASSERT_TRUE(SupprimerPeriodeSessionConseilCourante(true));
-    EXPECT_EQ(PeriodeSessionParDefaut(), 0u);
-    EXPECT_FALSE(ChercherPeriodeControleContinu());
-    ASSERT_TRUE(CreerPeriodeSessionConseil("Examens"));
-    const uint32_t examens2 = Courante();
-    cadre::InscrireSondeUtilisation(TablePeriodeSessionConseil, 1, [&](uint32_t n) { return n == examens2; });
-    supprimees.clear();
-    {
-        vok::test::TraitementsEnregistres traitements;
-        EXPECT_FALSE(SupprimerPeriodeSessionConseilCourante(false));
-        EXPECT_FALSE(SupprimerPeriodeSessionConseilCourante(true));
-        EXPECT_TRUE(traitements.noms.empty());
-    }
-    EXPECT_TRUE(supprimees.empty());
-    EXPECT_TRUE(ExistePeriodeSessionConseil(examens2));
-    ASSERT_TRUE(LirePeriodeSessionConseil(orientation));
-    EXPECT_TRUE(SupprimerPeriodeSessionConseilCourante(false));
-    EXPECT_EQ(supprimees, std::vector<uint32_t>{orientation});
-}
-
 TEST_F(PeriodesSessionConseilTest, RecordsGoThroughTheBaseFileByteForByteAndIdentsRaiseTheCounter)
 {
     for (uint32_t ident = 4; ident <= 6; ++ident) {

@@ -268,7 +268,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // install each is not built, and each names it. (Hook members say so beside their declaration.)
 const std::map<std::string, std::string> EntreesPlusTard = {
     {"CALENDRIER suppression 5", "la publication"},
-    {"table SESSIONCONSEIL", "les conseils de classe"},
     {"table HORAIRESESSION", "les conseils de classe"},
     {"table PRESIDENTCONSEIL", "les conseils de classe"},
     {"table ELEVECONSEIL", "les conseils de classe"},
@@ -328,7 +327,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeCompletion::Eleves", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Professeurs", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Relations", "les tables des ressources et des élèves"},
-    {"EtapeChangementDates::SessionsConseils", "les conseils de classe"},
     {"EtapeChangementDates::SessionsRencontres", "les rencontres"},
 };
 

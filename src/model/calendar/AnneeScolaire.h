@@ -174,7 +174,6 @@ struct CrochetsAnneeScolaire {
     std::function<bool(double premiere, double derniere)> ConseilsHorsDates;
     VOK_ATTEND(ConseilsHorsDates, "councils/WinConseilDeClasse", "les conseils de classe");
     std::function<bool(double premiere, double derniere)> SessionsPartielles;
-    VOK_ATTEND(SessionsPartielles, "councils/WinSessionConseil", "les sessions de conseil");
     // The date dialog: shows it and answers the modal result (1 OK); DateChoisie holds the date.
     std::function<int32_t(const RectangleDialogueDate& rectangle, TypeChangementDate& changement)> Dialogue;
     VOK_PAR_INTERFACE(Dialogue, "lists/ui/ServicesInterface", "les services de l'interface");
