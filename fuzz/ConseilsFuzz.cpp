@@ -8,8 +8,11 @@
 #include <cstring>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "councils/WinConseilDeClasse.h"
+#include "councils/WinHoraireSession.h"
 #include "councils/WinPeriodeSessionConseil.h"
 #include "councils/WinSessionConseil.h"
 #include "datafile/BaseCourante.h"
@@ -19,6 +22,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/courses/TableCours.h"
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
 
@@ -33,6 +37,8 @@ struct TableFuzz {
 const TableFuzz Tables[] = {
     {&TablePeriodeSessionConseil, LirePeriodesSessionConseilDeFlux, VerifierTablePeriodesSessionConseil},
     {&TableSessionConseil, LireSessionsConseilDeFlux, VerifierTableSessionsConseil},
+    {&TableHoraireSession, LireHorairesSessionDeFlux, VerifierTableHorairesSession},
+    {&TableConseilDeClasse, LireConseilsDeFlux, VerifierTableConseils},
 };
 
 void Exiger(bool condition)
@@ -71,8 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EnteteBaseCourante().Revision = (data[1] >> 5) % 4;
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
-    const std::span<const uint8_t> octets(data + 2, size - 2);
+    // What the records read may name: two sessions and two council courses, each of them the translation of its
+    // rank in an old stream.
     InitialiserTranslations();
+    for (uint32_t i = 1; i <= 2; ++i) {
+        CreerSessionConseil("S" + std::to_string(i), 16, 2, 45600 + 7 * i, 45604 + 7 * i, 4, 5, 20);
+        const uint32_t session = XiNumeroCourant(SessionsConseil::Courant());
+        uint32_t cours = 0;
+        CreerCoursConseil(cours);
+        AjouterTranslation(ContexteTable(TableSessionConseil.nom), i, session);
+        AjouterTranslation(ContexteTable(TableCours.nom), i, cours);
+    }
+    const std::span<const uint8_t> octets(data + 2, size - 2);
     try {
         if (data[0] & 0x10) {
             if (octets.size() >= 2) {
@@ -97,6 +113,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         t.verifier(true, false);
     }
     PeriodeSessionParDefaut();
+    ParcourirSessionsConseil(0, [] {
+        ParcourirConseilsDeSession(XiNumeroCourant(SessionsConseil::Courant()), [] {
+            TexteDateConseilCourant("dd/mm/yyyy");
+            TexteHeureFinConseilCourant();
+            TexteDureeConseilCourant();
+            return false;
+        });
+        return false;
+    });
     ExisteSessionChevauchantBorne(InfosBase().DateDebutAnnee, InfosBase().DateFinAnnee);
     cadre::Parcourir(TableSessionConseil, 0, [] {
         std::vector<double> jours;
@@ -115,6 +140,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     cadre::Parcourir(TablePeriodeSessionConseil, 0, [] {
         Exiger(PeriodesSessionConseil::Courant()->Libelle[0] <= LongueurLibellePeriodeSessionConseil);
+        return false;
+    });
+    // After the checks every council names its session and its course, every hour its session, every session a
+    // period.
+    cadre::Parcourir(TableConseilDeClasse, 0, [] {
+        const TConseilDeClasse* c = ConseilsDeClasse::Courant();
+        Exiger(ExisteSessionConseil(c->Session) && cadre::Existe(TableCours, c->Cours));
+        return false;
+    });
+    cadre::Parcourir(TableHoraireSession, 0, [] {
+        Exiger(ExisteSessionConseil(HorairesSession::Courant()->SessionConseil));
         return false;
     });
     // After the check every session names a period.

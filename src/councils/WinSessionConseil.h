@@ -76,15 +76,12 @@ struct TListesDatesSession {
 struct CrochetsSessionsConseil {
     // Fills the lists with the councils of the session outside the new dates and unplaces those of HorsDates.
     std::function<void(TListesDatesSession& listes, bool apart)> DepositionnerConseilsHorsDates;
-    VOK_ATTEND(DepositionnerConseilsHorsDates, "councils/WinConseilDeClasse", "les conseils de classe");
     // Moves the councils and the participants' unavailabilities of the session by the lists' shifts, while the
     // session still holds its old dates.
     std::function<void(const TListesDatesSession& listes)> DecalerConseils;
-    VOK_ATTEND(DecalerConseils, "councils/WinConseilDeClasse", "les conseils de classe");
     // A session shifted into a new school year: councils and unavailabilities past `limite` places cut, every
     // council unplaced with `toutDepositionner`.
     std::function<void(int32_t limite, bool toutDepositionner)> RetirerConseilsApresFin;
-    VOK_ATTEND(RetirerConseilsApresFin, "councils/WinConseilDeClasse", "les conseils de classe");
     // Local date and time now.
     std::function<double()> Maintenant;
     VOK_PAR_DECLARATION(Maintenant);

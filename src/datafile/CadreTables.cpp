@@ -1362,7 +1362,9 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
                 item = Formate(c.format, int(c.identExterne(LireEntierMembre(a + c.membre, c.largeur))));
             else
                 item = Formate(c.format, int(LireEntierMembre(a + c.membre, c.largeur)));
-            texte += " " + item;
+            // A field the dump keeps a place for but writes nothing of (an empty format).
+            if (!item.empty())
+                texte += " " + item;
         }
     }
     if (!suffixe.empty())

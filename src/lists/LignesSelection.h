@@ -174,9 +174,7 @@ struct CrochetsLignesSelection {
     // The class councils: the classes of the courses of the current session, and whether the session lists
     // every class as an ordinary resource.
     std::function<void(std::vector<uint32_t>& classes)> ClassesSessionConseil;
-    VOK_ATTEND(ClassesSessionConseil, "councils/WinConseilDeClasse", "les conseils de classe");
     std::function<bool()> SessionConseilToutesClasses;
-    VOK_ATTEND(SessionConseilToutesClasses, "councils/WinConseilDeClasse", "les conseils de classe");
     // The meetings: whether the teacher and the student may meet in the current session; whether the current
     // class belongs to it.
     std::function<bool(uint32_t professeur, uint32_t eleve)> RencontrePossible;

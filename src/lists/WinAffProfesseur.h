@@ -221,7 +221,6 @@ struct CrochetsListeProfesseurs {
     VOK_ATTEND(TauxRencontre, "meetings/", "les rencontres parents-professeurs");
     // The councils of the teacher in the chosen session: all and marked; false without one.
     std::function<bool(uint32_t professeur, uint32_t& total, uint32_t& marques)> Conseils;
-    VOK_ATTEND(Conseils, "councils/WinConseilDeClasse", "les conseils de classe");
     // The GEP teacher matched to the teacher: surname or first name; empty without match.
     std::function<std::string(uint32_t professeur, bool prenom)> NomProfesseurGEP;
     VOK_PAR_INTERFACE(NomProfesseurGEP, "exchange/gep/ui/FicheListeGEPProfesseurs", "les correspondances GEP");

@@ -3,6 +3,7 @@
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
+#include "councils/WinConseilDeClasse.h"
 #include "councils/WinSessionConseil.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
@@ -265,6 +266,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsSubstituts);
     VOK_INSCRIRE_CROCHETS(CrochetsDesAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSessionsConseil);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesConseilsDeClasse);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);

@@ -20,6 +20,8 @@
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
+#include "councils/WinConseilDeClasse.h"
+#include "councils/WinHoraireSession.h"
 #include "councils/WinPeriodeSessionConseil.h"
 #include "councils/WinSessionConseil.h"
 #include "datafile/AncienFormat.h"
@@ -462,6 +464,8 @@ void InscrireConseils()
 {
     InscrireTablePeriodesSessionConseil();
     InscrireTableSessionsConseil();
+    InscrireTableHorairesSession();
+    InscrireTableConseils();
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,

@@ -268,13 +268,11 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // install each is not built, and each names it. (Hook members say so beside their declaration.)
 const std::map<std::string, std::string> EntreesPlusTard = {
     {"CALENDRIER suppression 5", "la publication"},
-    {"table HORAIRESESSION", "les conseils de classe"},
     {"table PRESIDENTCONSEIL", "les conseils de classe"},
     {"table ELEVECONSEIL", "les conseils de classe"},
     {"table PARENTDELEVECONSEIL", "les conseils de classe"},
     {"table AUTREPARTICIPANTCONSEIL", "les conseils de classe"},
     {"table INDISPONIBILITEPARTICIPANTCONSEIL", "les conseils de classe"},
-    {"table CONSEILDECLASSE", "les conseils de classe"},
     {"table INDISPONIBILITECONSEIL", "les conseils de classe"},
     {"table CONVOCATIONCONSEIL", "les conseils de classe"},
     {"table COURSGENANTSESSION", "les cours"},
@@ -304,8 +302,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeConversion::Calendriers", "la table des calendriers"},
     {"EtapeConversion::CalendriersDesClasses", "les tables des ressources et des élèves"},
     {"EtapeConversion::DefinitionsColonnes", "l'interface (fenêtres, listes et commandes)"},
-    {"EtapeConversion::Conseils", "les conseils de classe"},
-    {"EtapeConversion::ConseilsBasePrincipale", "les conseils de classe"},
     {"EtapeConversion::CoursRecrits", "les cours"},
     {"EtapeConversion::ResponsablesGEP", "l'import des données GEP"},
     {"EtapeConversion::Rencontres1050", "les rencontres"},

@@ -172,7 +172,6 @@ struct CrochetsAnneeScolaire {
     std::function<bool(int32_t semainePremiere, int32_t semaineDerniere)> AbsencesHorsSemaines;
     // Class councils outside the new dates; council sessions cut by them.
     std::function<bool(double premiere, double derniere)> ConseilsHorsDates;
-    VOK_ATTEND(ConseilsHorsDates, "councils/WinConseilDeClasse", "les conseils de classe");
     std::function<bool(double premiere, double derniere)> SessionsPartielles;
     // The date dialog: shows it and answers the modal result (1 OK); DateChoisie holds the date.
     std::function<int32_t(const RectangleDialogueDate& rectangle, TypeChangementDate& changement)> Dialogue;

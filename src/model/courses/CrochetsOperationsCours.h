@@ -98,7 +98,6 @@ struct CrochetsOperationsCours {
     VOK_ATTEND(RecalculerSessionsGenees, "councils/WinCoursGenantSession", "les cours gênant les sessions de conseil");
     // The class council of the course deleted; none when no council refers to it.
     std::function<void(uint32_t cours)> SupprimerConseilDuCours;
-    VOK_ATTEND(SupprimerConseilDuCours, "councils/WinConseilDeClasse", "les conseils de classe");
     // ---- GEP ----
     // The course-service links of the source course inserted again for the copy.
     std::function<void(uint32_t source, uint32_t copie)> CopierRelationsServiceGEP;

@@ -17,7 +17,6 @@
 struct CrochetsVerificationCours {
     // The class council of the current council course exists.
     std::function<bool()> ConseilDuCoursCourantExiste;
-    VOK_ATTEND(ConseilDuCoursCourantExiste, "councils/WinConseilDeClasse", "les conseils de classe");
     // The substitution of the current substitute names a normal course that does not fit it (not a
     // placed normal course, a father, or placed outside the substitution's weeks).
     std::function<bool()> SubstitutNonConforme;
