@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConseilDeClasse.h"
+#include "councils/WinConvocationConseil.h"
 #include "councils/WinHoraireSession.h"
+#include "councils/WinParticipantConseil.h"
 #include "councils/WinPeriodeSessionConseil.h"
+#include "councils/WinPresidentConseil.h"
 #include "councils/WinSessionConseil.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -34,11 +38,31 @@ struct TableFuzz {
     bool (*verifier)(bool reparer, bool signaler);
 };
 
+// The combined list of participants of an old stream, then its convocations naming them by rank.
+TRangsParticipantsFlux& RangsLus()
+{
+    static TRangsParticipantsFlux rangs;
+    return rangs;
+}
+void LireParticipantsFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    RangsLus().clear();
+    LireParticipantsConseilDeFlux(flux, nombre, &RangsLus(), ajouter);
+}
+void LireConvocationsFlux(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    LireParticipantsFlux(flux, nombre & 0xFF, ajouter);
+    LireConvocationsConseilDeFlux(flux, nombre >> 8, RangsLus(), ajouter);
+}
+
 const TableFuzz Tables[] = {
     {&TablePeriodeSessionConseil, LirePeriodesSessionConseilDeFlux, VerifierTablePeriodesSessionConseil},
     {&TableSessionConseil, LireSessionsConseilDeFlux, VerifierTableSessionsConseil},
     {&TableHoraireSession, LireHorairesSessionDeFlux, VerifierTableHorairesSession},
     {&TableConseilDeClasse, LireConseilsDeFlux, VerifierTableConseils},
+    {&TablePresidentConseil, LireParticipantsFlux, VerifierTablePresidentsConseil},
+    {&TableAutreParticipantConseil, LireParticipantsFlux, VerifierTableAutresParticipantsConseil},
+    {&TableConvocationConseil, LireConvocationsFlux, VerifierTableConvocationsConseil},
 };
 
 void Exiger(bool condition)
@@ -138,6 +162,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return false;
         });
     }
+    cadre::Parcourir(TablePresidentConseil, 0, [] {
+        Exiger(PresidentsConseil::Courant()->Nom[0] <= 30);
+        return false;
+    });
+    cadre::Parcourir(TableAutreParticipantConseil, 0, [] {
+        const TAutreParticipantConseil* a = AutresParticipantsConseil::Courant();
+        Exiger(a->Nom[0] <= 30 && a->Fonction[0] <= 16);
+        return false;
+    });
     cadre::Parcourir(TablePeriodeSessionConseil, 0, [] {
         Exiger(PeriodesSessionConseil::Courant()->Libelle[0] <= LongueurLibellePeriodeSessionConseil);
         return false;
@@ -147,6 +180,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cadre::Parcourir(TableConseilDeClasse, 0, [] {
         const TConseilDeClasse* c = ConseilsDeClasse::Courant();
         Exiger(ExisteSessionConseil(c->Session) && cadre::Existe(TableCours, c->Cours));
+        return false;
+    });
+    cadre::Parcourir(TableConvocationConseil, 0, [] {
+        const TConvocationConseil* c = ConvocationsConseil::Courant();
+        Exiger(ExisteConseil(c->ConseilDeClasse) && ExisteParticipant(c->GenreConvoque, c->RessourceConvoquee));
         return false;
     });
     cadre::Parcourir(TableHoraireSession, 0, [] {

@@ -882,7 +882,11 @@ bool Creer(const Table& d, const std::function<void(void*)>& remplir)
     void* h = Handle(d);
     if (!h)
         return false;
-    return RunDataChange(Code(d, 1), [&] { return RemplirEtAjouter(d, h, remplir); });
+    const bool cree = RunDataChange(Code(d, 1), [&] { return RemplirEtAjouter(d, h, remplir); });
+    // A refused record leaves the work record as the current one was, not as the refused one.
+    if (!cree && XiNumeroCourant(h) != 0)
+        XiLireArticle(h, XiNumeroCourant(h));
+    return cree;
 }
 
 bool CreerSansLibelle(const Table& d)

@@ -20,9 +20,13 @@
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
+#include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConseilDeClasse.h"
+#include "councils/WinConvocationConseil.h"
 #include "councils/WinHoraireSession.h"
+#include "councils/WinParticipantConseil.h"
 #include "councils/WinPeriodeSessionConseil.h"
+#include "councils/WinPresidentConseil.h"
 #include "councils/WinSessionConseil.h"
 #include "datafile/AncienFormat.h"
 #include "lists/WinExtra.h"
@@ -466,6 +470,10 @@ void InscrireConseils()
     InscrireTableSessionsConseil();
     InscrireTableHorairesSession();
     InscrireTableConseils();
+    InscrireParticipantsConseil();
+    InscrireTablePresidentsConseil();
+    InscrireTableAutresParticipantsConseil();
+    InscrireTableConvocationsConseil();
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,

@@ -268,13 +268,10 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // install each is not built, and each names it. (Hook members say so beside their declaration.)
 const std::map<std::string, std::string> EntreesPlusTard = {
     {"CALENDRIER suppression 5", "la publication"},
-    {"table PRESIDENTCONSEIL", "les conseils de classe"},
     {"table ELEVECONSEIL", "les conseils de classe"},
     {"table PARENTDELEVECONSEIL", "les conseils de classe"},
-    {"table AUTREPARTICIPANTCONSEIL", "les conseils de classe"},
     {"table INDISPONIBILITEPARTICIPANTCONSEIL", "les conseils de classe"},
     {"table INDISPONIBILITECONSEIL", "les conseils de classe"},
-    {"table CONVOCATIONCONSEIL", "les conseils de classe"},
     {"table COURSGENANTSESSION", "les cours"},
     {"table SESSIONRENCONTRE", "les rencontres"},
     {"table RENCONTRE", "les rencontres"},

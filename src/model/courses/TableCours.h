@@ -28,9 +28,7 @@ struct CrochetsTableCoursExterne {
     std::function<uint32_t()> ModaliteParDefaut;
     // The council presidents: record number of an Ident, Ident of a record number, existence.
     std::function<uint32_t(uint32_t ident)> PresidentConseilDIdent;
-    VOK_ATTEND(PresidentConseilDIdent, "councils/WinPresidentConseil", "les présidents des conseils");
     std::function<uint32_t(uint32_t president)> IdentPresidentConseil;
-    VOK_ATTEND(IdentPresidentConseil, "councils/WinPresidentConseil", "les présidents des conseils");
     // Whether the current course may print its sessions in one block.
     std::function<bool()> ImpressionMonoBlocPossible;
     // After the weighting of the current course changed over the weeks (occupation, compaction,

@@ -33,7 +33,6 @@ struct CrochetsVerificationCours {
     std::function<std::string(uint32_t ponderation, int32_t indentation)> TracerPonderation;
     std::function<std::string(uint32_t modalite, int32_t indentation)> TracerModalite;
     std::function<std::string(uint32_t president, int32_t indentation)> TracerPresident;
-    VOK_ATTEND(TracerPresident, "councils/WinPresidentConseil", "les présidents des conseils");
 };
 VOK_CROCHETS(CrochetsVerificationCours, ConseilDuCoursCourantExiste, SubstitutNonConforme, NomGroupeGEPCours,
              RegenererSeances, PlacerCours, TracerPonderation, TracerModalite, TracerPresident);
