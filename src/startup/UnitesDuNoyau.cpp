@@ -261,6 +261,7 @@ void InscrireNoyauDeFichier()
     InscrireModificationsDeBase();
 
     InscrireSauvegardeBase();
+    InscrireBaseUtilisateurs();
     InscrireUtilisateur();
     InscrireAncienFormat();
     InscrireConversionApresChargement();
