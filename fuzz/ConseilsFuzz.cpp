@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the readers of the council tables: the first byte chooses the table and the version,
 // either the records of the base file in that version's layout or a block of the single stream of older bases
 // with a count read from the bytes; then every table is walked, dumped and checked with repair, and what is
-// kept must hold: names within their fields, Idents unique and non-zero.
+// kept must hold: names within their fields, Idents unique and non-zero, every unavailability inside its session
+// and apart from its owner's others.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,11 @@
 #include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinConvocationConseil.h"
+#include "councils/WinEleveConseil.h"
 #include "councils/WinHoraireSession.h"
+#include "councils/WinIndisponibiliteConseil.h"
+#include "councils/WinIndisponibiliteParticipantConseil.h"
+#include "councils/WinParentDEleveConseil.h"
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinPeriodeSessionConseil.h"
 #include "councils/WinPresidentConseil.h"
@@ -27,6 +32,12 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Civilites.h"
+#include "model/records/Classes.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Responsables.h"
+#include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
 
@@ -63,6 +74,11 @@ const TableFuzz Tables[] = {
     {&TablePresidentConseil, LireParticipantsFlux, VerifierTablePresidentsConseil},
     {&TableAutreParticipantConseil, LireParticipantsFlux, VerifierTableAutresParticipantsConseil},
     {&TableConvocationConseil, LireConvocationsFlux, VerifierTableConvocationsConseil},
+    {&TableEleveConseil, LireParticipantsFlux, VerifierTableElevesConseil},
+    {&TableParentDEleveConseil, LireParticipantsFlux, VerifierTableParentsDEleveConseil},
+    {&TableIndisponibiliteConseil, LireIndisponibilitesConseilDeFlux, VerifierTableIndisponibilitesConseil},
+    {&TableIndisponibiliteParticipantConseil, LireIndisponibilitesParticipantConseilDeFlux,
+     VerifierTableIndisponibilitesParticipantConseil},
 };
 
 void Exiger(bool condition)
@@ -102,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
     // What the records read may name: two sessions and two council courses, each of them the translation of its
-    // rank in an old stream.
+    // rank in an old stream, a council of the first session for a class, a teacher, a guardian; the participants
+    // of the old stream's combined list are read by each test of the unavailabilities.
     InitialiserTranslations();
     for (uint32_t i = 1; i <= 2; ++i) {
         CreerSessionConseil("S" + std::to_string(i), 16, 2, 45600 + 7 * i, 45604 + 7 * i, 4, 5, 20);
@@ -112,6 +129,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         AjouterTranslation(ContexteTable(TableSessionConseil.nom), i, session);
         AjouterTranslation(ContexteTable(TableCours.nom), i, cours);
     }
+    CreerClasse("3A");
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    if (LireSessionConseil(1)) {
+        uint32_t cours = 0;
+        CreerCoursConseil(cours);
+        AjouterRessourceAuCours(cours, classe, GenreRessource::Classe, TypeDomaineHebdomadaire::Toutes());
+        CreerConseil(1, cours);
+        AjouterTranslation(ContexteTable(TableConseilDeClasse.nom), 1, XiNumeroCourant(ConseilsDeClasse::Courant()));
+    }
+    CreerProfesseur("MARTIN", "");
+    CreerResponsable("DURAND", "Anne", "", CiviliteSansLibelle());
+    CreerEleveConseil("E", classe);
+    CreerPresidentConseil("P");
+    AjouterTranslation(ContexteTable(TablePresidentConseil.nom), 1, XiNumeroCourant(PresidentsConseil::Courant()));
     const std::span<const uint8_t> octets(data + 2, size - 2);
     try {
         if (data[0] & 0x10) {
@@ -189,6 +220,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     cadre::Parcourir(TableHoraireSession, 0, [] {
         Exiger(ExisteSessionConseil(HorairesSession::Courant()->SessionConseil));
+        return false;
+    });
+    // After the checks every delegate names its class, every unavailability lies in its session, apart from the
+    // other records of its owner.
+    cadre::Parcourir(TableEleveConseil, 0, [] {
+        const TEleveConseil* e = ElevesConseil::Courant();
+        Exiger(e->Nom[0] <= 30 && ClasseExiste(e->Classe) && e->Classe != ClasseSansNom());
+        return false;
+    });
+    cadre::Parcourir(TableParentDEleveConseil, 0, [] {
+        Exiger(ParentsDEleveConseil::Courant()->Nom[0] <= 30);
+        return false;
+    });
+    const auto separes = [](const std::vector<TIntervallePlaces>& v, int32_t places) {
+        for (size_t i = 0; i < v.size(); ++i) {
+            Exiger(v[i].Debut <= v[i].Fin && int64_t(v[i].Fin) < places);
+            Exiger(i == 0 || v[i - 1].Fin < v[i].Debut);
+        }
+    };
+    cadre::Parcourir(TableConseilDeClasse, 0, [&] {
+        const TConseilDeClasse* c = ConseilsDeClasse::Courant();
+        const uint32_t conseil = XiNumeroCourant(ConseilsDeClasse::Courant());
+        const int32_t places = PlacesDansSessionDe(c->Session);
+        separes(IndisponibilitesDeConseil(conseil), places);
+        if (places > 0 && places <= 4096) {
+            std::vector<uint32_t> cellules(size_t(places), 0);
+            MarquerIndisponibilitesConseil(conseil, true, cellules);
+        }
+        return false;
+    });
+    cadre::Parcourir(TableIndisponibiliteParticipantConseil, 0, [&] {
+        const TIndisponibiliteParticipantConseil i = *IndisponibilitesParticipantConseil::Courant();
+        Exiger(ExisteParticipant(i.GenreParticipant, i.ParticipantConseil));
+        separes(IndisponibilitesDeParticipantDansSession(i.SessionConseil, i.GenreParticipant, i.ParticipantConseil),
+                PlacesDansSessionDe(i.SessionConseil));
+        CompterPlacesIndisponiblesDeParticipant(i.SessionConseil, i.GenreParticipant, i.ParticipantConseil);
         return false;
     });
     // After the check every session names a period.

@@ -138,13 +138,7 @@ bool SupprimerAutreParticipantConseil(uint32_t participant) { return Supprimer(T
 
 bool SupprimerAutresParticipantsConseilDeListe(std::vector<uint32_t>& participants)
 {
-    TListeCardinaux liste{};
-    for (uint32_t p : participants)
-        AjouterEnFinDeListe(p, liste);
-    const bool resultat = PourChaqueDuTableau(TableAutreParticipantConseil, liste, [] { return SupprimerAutreParticipantConseilCourant(); });
-    participants.assign(liste.Elements, liste.Elements + liste.Nombre);
-    LibererListeCardinaux(liste);
-    return resultat;
+    return PourChaqueDuVecteur(TableAutreParticipantConseil, participants, [] { return SupprimerAutreParticipantConseilCourant(); });
 }
 
 bool ChangerCiviliteAutreParticipantConseilCourant(uint32_t civilite)

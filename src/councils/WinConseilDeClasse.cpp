@@ -163,10 +163,6 @@ VueRelation VoirRelation(uint32_t relation)
         return VueRelation{r.Cours, r.Ressource, r.GenreRessource, r.RessourceObligatoire != 0};
     });
 }
-TSessionConseil VoirSession(uint32_t session)
-{
-    return SessionsConseil::Sur(session, TSessionConseil{}, [](const TSessionConseil& s) { return s; });
-}
 
 // The council record of a council course, the council table's current record kept.
 uint32_t ConseilDuCoursVu(uint32_t cours)
@@ -315,6 +311,8 @@ void RetirerConseilsApresFinSession(int32_t limite, bool toutDepositionner)
             DeverrouillerConseilCourant(change);
             DepositionnerConseilCourant(change);
         }
+        if (const auto& couper = CrochetsDesConseilsDeClasse().CouperIndisponibilites)
+            couper(limite);
         return false;
     });
 }
@@ -326,7 +324,7 @@ void PourChaqueSessionAVenir(const std::function<void(uint32_t session)>& routin
 {
     const double aujourdhui = std::floor(MaintenantConseils());
     for (uint32_t session : NumerosDansIndex(TableSessionConseil, 5))
-        if (VoirSession(session).DateFin >= aujourdhui)
+        if (ValeursSessionConseil(session).DateFin >= aujourdhui)
             routine(session);
 }
 
@@ -338,7 +336,7 @@ bool ConseilAVenir(uint32_t conseil)
     const VueCours c = VoirCours(cours);
     if (c.etat < EtatCours::Impose || c.etat > EtatCours::Pose)
         return true;
-    const TSessionConseil s = VoirSession(SessionDeConseil(conseil));
+    const TSessionConseil s = ValeursSessionConseil(SessionDeConseil(conseil));
     const double date = DateDuConseil(s, c.place);
     const double maintenant = MaintenantConseils();
     double heure = 0;
@@ -397,12 +395,12 @@ uint32_t ConvertirPlaceDeConseil(const TypeTransfertBases& t, uint32_t cours, ui
     {
         BaseCouranteGuard g(t.Source);
         session = SessionDeConseil(ConseilDeCours(cours));
-        source = VoirSession(session);
+        source = ValeursSessionConseil(session);
     }
     if (session == 0 || !AppliquerTranslation(session, ContexteTable(TableSessionConseil.nom)))
         return AucunePlaceSession;
     BaseCouranteGuard g(t.Destination);
-    const TSessionConseil destination = VoirSession(session);
+    const TSessionConseil destination = ValeursSessionConseil(session);
     if (destination.Ident == 0 || source.DureeParJour <= 0 || destination.DureeParJour <= 0)
         return AucunePlaceSession;
     return ConvertirPlaceSession(t.Source, t.Destination, uint32_t(source.DureeParJour),
@@ -915,19 +913,23 @@ void DecalerConseilCourant(const TListesDatesSession& listes)
 {
     TSessionConseil* s = SessionsConseil::Courant();
     TCours* c = TableCoursCourante();
-    if (!s || !c || XiNumeroCourant(c) == 0 || listes.DecalageDebut == 0 || !CoursEstPlace(*c))
+    if (!s || !c || XiNumeroCourant(c) == 0)
         return;
-    const int64_t place = int64_t(c->Place) - int64_t(listes.DecalageDebut) * s->DureeParJour;
-    if (place < 0) {
-        c->Etat = EtatCours::NonPlace;
-        c->Place = AucunePlaceConseil;
-    } else {
-        c->Place = uint32_t(place);
+    if (listes.DecalageDebut != 0 && CoursEstPlace(*c)) {
+        const int64_t place = int64_t(c->Place) - int64_t(listes.DecalageDebut) * s->DureeParJour;
+        if (place < 0) {
+            c->Etat = EtatCours::NonPlace;
+            c->Place = AucunePlaceConseil;
+        } else {
+            c->Place = uint32_t(place);
+        }
+        EcrireCoursDuConseil(*c);
     }
-    EcrireCoursDuConseil(*c);
+    if (const auto& decaler = CrochetsDesConseilsDeClasse().DecalerIndisponibilites)
+        decaler(listes);
 }
 
-void ReporterGrilleSurConseilCourant(int32_t retraitDebut, int32_t, int32_t nouvelleDuree)
+void ReporterGrilleSurConseilCourant(int32_t retraitDebut, int32_t ajoutFin, int32_t nouvelleDuree)
 {
     TSessionConseil* s = SessionsConseil::Courant();
     TCours* c = TableCoursCourante();
@@ -947,6 +949,8 @@ void ReporterGrilleSurConseilCourant(int32_t retraitDebut, int32_t, int32_t nouv
         }
     }
     EcrireCoursDuConseil(*c);
+    if (const auto& reporter = CrochetsDesConseilsDeClasse().ReporterGrilleIndisponibilites)
+        reporter(retraitDebut, ajoutFin, nouvelleDuree);
 }
 
 // ---- Texts ------------------------------------------------------------------------------------------
@@ -959,7 +963,7 @@ bool ConseilCourantPlace(const TCours*& cours, TSessionConseil& session)
     if (conseil == 0)
         return false;
     const uint32_t numero = ConseilDeTravail()->Cours;
-    session = VoirSession(ConseilDeTravail()->Session);
+    session = ValeursSessionConseil(ConseilDeTravail()->Session);
     TCours* c = TableCoursCourante();
     if (!c || session.Ident == 0 || session.DureeParJour <= 0 || XiNumeroCourant(c) != numero || !CoursEstPlace(*c))
         return false;

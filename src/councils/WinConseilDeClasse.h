@@ -67,18 +67,20 @@ constexpr uint8_t CoursGenant = 0x20;         // held by a hindering course ther
 struct CrochetsConseilsDeClasse {
     // A participant (genre of the participants, record) unavailable at a place of a session.
     std::function<bool(uint32_t session, uint8_t genre, uint32_t participant, int32_t place)> ParticipantIndisponible;
-    VOK_ATTEND(ParticipantIndisponible, "councils/WinIndisponibiliteParticipantConseil",
-               "les indisponibilités des participants");
     // A participant held by a hindering course at a place of a session.
     std::function<bool(uint32_t session, uint8_t genre, uint32_t participant, int32_t place)> CoursGenantParticipant;
     VOK_ATTEND(CoursGenantParticipant, "councils/WinCoursGenantSession", "les cours gênant les sessions de conseil");
     // A teacher's unavailabilities in every session deleted.
     std::function<void(uint32_t professeur)> SupprimerIndisponibilitesProfesseur;
-    VOK_ATTEND(SupprimerIndisponibilitesProfesseur, "councils/WinIndisponibiliteParticipantConseil",
-               "les indisponibilités des participants");
+    // The current council's unavailabilities, the session current with its old values: under the session's new
+    // dates, in its new day grid (as ReporterGrilleSurConseilCourant), and cut at `limite` places.
+    std::function<void(const TListesDatesSession& listes)> DecalerIndisponibilites;
+    std::function<void(int32_t retraitDebut, int32_t ajoutFin, int32_t nouvelleDuree)> ReporterGrilleIndisponibilites;
+    std::function<void(int32_t limite)> CouperIndisponibilites;
 };
 VOK_CROCHETS(CrochetsConseilsDeClasse, ParticipantIndisponible, CoursGenantParticipant,
-             SupprimerIndisponibilitesProfesseur);
+             SupprimerIndisponibilitesProfesseur, DecalerIndisponibilites, ReporterGrilleIndisponibilites,
+             CouperIndisponibilites);
 CrochetsConseilsDeClasse& CrochetsDesConseilsDeClasse();
 
 // The choices of the composition of a session's councils.

@@ -378,6 +378,10 @@ int32_t PlacesDansSessionDe(uint32_t session)
 {
     return SessionsConseil::Sur(session, int32_t{0}, [](const SC& s) { return s.PlacesDansSession; });
 }
+TSessionConseil ValeursSessionConseil(uint32_t session)
+{
+    return SessionsConseil::Sur(session, TSessionConseil{}, [](const SC& s) { return s; });
+}
 std::string LibelleSessionConseil(uint32_t session) { return SessionsConseil::Texte(session, {MLibelleSession, LLibelleSession}); }
 uint32_t NombreSessionsConseil() { return SessionsConseil::Nombre(); }
 double DureeDePlaceDeSession(uint32_t session)

@@ -114,6 +114,8 @@ uint32_t IdentSessionConseil(uint32_t session);
 uint32_t SessionConseilDIdent(uint32_t ident);
 uint32_t PeriodeDeSessionConseil(uint32_t session);
 int32_t PlacesDansSessionDe(uint32_t session);
+// A copy of the session's record; all zero for an unknown one.
+TSessionConseil ValeursSessionConseil(uint32_t session);
 std::string LibelleSessionConseil(uint32_t session);
 uint32_t NombreSessionsConseil();
 // The length of a place of the session: the timetable's sequence over PlacesParSequence (days).

@@ -663,6 +663,8 @@ void PoserTexte(void* article, uint16_t membre, uint16_t largeur, std::string_vi
 
 std::string_view OctetsTexte(const void* article, uint16_t membre, uint16_t largeur)
 {
+    if (largeur == 0)
+        return {};
     const auto* champ = static_cast<const uint8_t*>(article) + membre;
     return {reinterpret_cast<const char*>(champ + 1), std::min<size_t>(champ[0], size_t(largeur) - 1)};
 }
@@ -1362,6 +1364,9 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
             if (!(champs >> (i + 3) & 1))
                 continue;
             const ChampTrace& c = d.trace[i];
+            // A field the dump keeps a place for but writes nothing of (an empty format): nothing is read.
+            if (c.format == nullptr || c.format[0] == '\0')
+                continue;
             std::string item;
             if (c.texte)
                 item = Formate(c.format, c.texte(a).c_str());
@@ -1373,7 +1378,6 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
                 item = Formate(c.format, int(c.identExterne(LireEntierMembre(a + c.membre, c.largeur))));
             else
                 item = Formate(c.format, int(LireEntierMembre(a + c.membre, c.largeur)));
-            // A field the dump keeps a place for but writes nothing of (an empty format).
             if (!item.empty())
                 texte += " " + item;
         }

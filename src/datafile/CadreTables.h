@@ -100,7 +100,7 @@ struct Index {
 enum class GenreTrace : uint8_t { Texte, Entier, Reference, Texte8 };
 
 // A dump field from 3 on: its format ("Libelle = '%s';"), and either a stored field or a routine
-// giving its text from the record.
+// giving its text from the record. An empty format keeps the field's place and reads nothing.
 struct ChampTrace {
     const char* format;
     uint16_t membre = 0;

@@ -23,7 +23,11 @@
 #include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinConvocationConseil.h"
+#include "councils/WinEleveConseil.h"
 #include "councils/WinHoraireSession.h"
+#include "councils/WinIndisponibiliteConseil.h"
+#include "councils/WinIndisponibiliteParticipantConseil.h"
+#include "councils/WinParentDEleveConseil.h"
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinPeriodeSessionConseil.h"
 #include "councils/WinPresidentConseil.h"
@@ -475,6 +479,10 @@ void InscrireConseils()
     InscrireTablePresidentsConseil();
     InscrireTableAutresParticipantsConseil();
     InscrireTableConvocationsConseil();
+    InscrireTableElevesConseil();
+    InscrireTableParentsDEleveConseil();
+    InscrireTableIndisponibilitesConseil();
+    InscrireTableIndisponibilitesParticipantConseil();
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,

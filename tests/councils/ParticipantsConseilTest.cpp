@@ -354,8 +354,8 @@ TEST_F(ParticipantsConseilTest, TheOldCombinedListAndItsConvocationsMatchEachRec
         std::memcpy(&r[9], nom.data(), nom.size());
         return r;
     };
-    // The participants' section: an other participant, a president, a student delegate (no table for it yet: the
-    // record is skipped), another other participant.
+    // The participants' section: an other participant, a president, a student delegate (its class no resource of
+    // the old base: the record is skipped), another other participant.
     std::vector<uint8_t> flux;
     for (const auto& r : {participant(3, "CPE"), participant(0, "LEGRAND"), participant(1, "ELEVE"), participant(3, "ASSISTANTE")})
         flux.insert(flux.end(), r.begin(), r.end());

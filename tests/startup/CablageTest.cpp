@@ -268,10 +268,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // install each is not built, and each names it. (Hook members say so beside their declaration.)
 const std::map<std::string, std::string> EntreesPlusTard = {
     {"CALENDRIER suppression 5", "la publication"},
-    {"table ELEVECONSEIL", "les conseils de classe"},
-    {"table PARENTDELEVECONSEIL", "les conseils de classe"},
-    {"table INDISPONIBILITEPARTICIPANTCONSEIL", "les conseils de classe"},
-    {"table INDISPONIBILITECONSEIL", "les conseils de classe"},
     {"table COURSGENANTSESSION", "les cours"},
     {"table SESSIONRENCONTRE", "les rencontres"},
     {"table RENCONTRE", "les rencontres"},
@@ -310,7 +306,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeConversion::MatieresGEP", "l'import des données GEP"},
     {"EtapeConversion::Cours12085", "les cours"},
     {"EtapeConversion::LettreType", "le courrier et les SMS"},
-    {"EtapeConversion::IndisponibilitesConseils", "les conseils de classe"},
     {"EtapeConversion::RessourcesParRangEtAlternances", "les cours"},
     {"EtapeConversion::ComposantesGroupes", "les tables des ressources et des élèves"},
     {"EtapeConversion::Groupes13023", "les tables des ressources et des élèves"},
