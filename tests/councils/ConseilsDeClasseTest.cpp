@@ -515,20 +515,15 @@ TEST_F(ConseilsDeClasseTest, AMergeCarriesTheCouncilsOfTheChosenSessionsWithThei
         InitialiserToutesLesTables();
         Session("Trimestre 1", Date(2024, 12, 2), Date(2024, 12, 6), 8);
     }
-    TDonneesFusion donnees;
-    InitialiserOptionsFusion(donnees.Options);
-    TypeTransfertBases transfert;
-    transfert.Source = NumeroBaseCourante;
-    transfert.Destination = autre;
-    transfert.Donnees = &donnees;
+    const vok::test::TransfertDeTest fusion(NumeroBaseCourante, autre);
     InitialiserTranslations();
     AjouterTranslation(ContexteTable("SESSIONCONSEIL"), s, 1);
-    EXPECT_EQ(CrochetsDeLaFusionCours().ConvertirPlaceConseil(transfert, CoursDeConseil(k), 8 + 3), 8u + 3);
+    EXPECT_EQ(CrochetsDeLaFusionCours().ConvertirPlaceConseil(fusion.transfert, CoursDeConseil(k), 8 + 3), 8u + 3);
     DetruireTranslations();
     InitialiserTranslations();
-    EXPECT_EQ(CrochetsDeLaFusionCours().ConvertirPlaceConseil(transfert, CoursDeConseil(k), 8 + 3), AucunePlaceSession);
+    EXPECT_EQ(CrochetsDeLaFusionCours().ConvertirPlaceConseil(fusion.transfert, CoursDeConseil(k), 8 + 3),
+              AucunePlaceSession);
     DetruireTranslations();
-    LibererOptionsFusion(donnees.Options);
 }
 
 } // namespace test_conseils_de_classe

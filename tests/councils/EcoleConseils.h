@@ -9,6 +9,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
+#include "model/Fusion.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
@@ -31,6 +32,22 @@
 #include <vector>
 
 namespace vok::test {
+
+// A merge's transfer from one base to another with the default options, which it frees at its end.
+struct TransfertDeTest {
+    TDonneesFusion donnees;
+    TypeTransfertBases transfert;
+    TransfertDeTest(int32_t source, int32_t destination)
+    {
+        InitialiserOptionsFusion(donnees.Options);
+        transfert.Source = source;
+        transfert.Destination = destination;
+        transfert.Donnees = &donnees;
+    }
+    ~TransfertDeTest() { LibererOptionsFusion(donnees.Options); }
+    TransfertDeTest(const TransfertDeTest&) = delete;
+    TransfertDeTest& operator=(const TransfertDeTest&) = delete;
+};
 
 class EcoleConseils : public TablesDeTest {
 protected:

@@ -446,16 +446,12 @@ TEST_F(IndisponibilitesConseilTest, AMergeConvertsThePlacesToTheDestinationSessi
     // The source record current, as the merge walks it, and its copy with the destination's session.
     TIndisponibiliteParticipantConseil copie = *static_cast<TIndisponibiliteParticipantConseil*>(h);
     copie.SessionConseil = destination;
-    TDonneesFusion donnees;
-    InitialiserOptionsFusion(donnees.Options);
-    TypeTransfertBases transfert;
-    transfert.Source = NumeroBaseCourante;
-    transfert.Destination = autre;
-    transfert.Donnees = &donnees;
-    ASSERT_TRUE(TableIndisponibiliteParticipantConseil.preparerFusion(&copie, transfert));
+    {
+        const vok::test::TransfertDeTest fusion(NumeroBaseCourante, autre);
+        ASSERT_TRUE(TableIndisponibiliteParticipantConseil.preparerFusion(&copie, fusion.transfert));
+    }
     EXPECT_EQ(+copie.PlaceDebut, 4u);
     EXPECT_EQ(+copie.PlaceFin, 7u);
-    LibererOptionsFusion(donnees.Options);
     DetruireTranslations();
     vok::test::LibererEmplacementBase(autre);
 }
