@@ -11,10 +11,12 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
+#include "model/Fusion.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
+#include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
 
 #include "EcoleConseils.h"
@@ -299,6 +301,36 @@ TEST_F(CoursGenantsSessionTest, RecordsOfTheBaseFileOfOlderStreamsAndTheCheck)
     EXPECT_EQ(TracerCoursGenantSessionCourant(0x70),
               "CoursGenantSession : SessionConseil = " + std::to_string(s) + "; Cours = " + std::to_string(cours) +
                   "; EstGenant = " + BooleenEnTexte(false) + ";");
+}
+
+TEST_F(CoursGenantsSessionTest, AMergeKeepsTheStatesAndGivesTheOtherPairsTheirRecords)
+{
+    const int32_t autre = 21;
+    CopierInfosBase(InfosBase(), InfosBase(autre));
+    {
+        BaseCouranteGuard g(autre);
+        RecreerToutesLesTables();
+        InitialiserToutesLesTables();
+        const uint32_t s = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
+        const uint32_t martin = Professeur("MARTIN");
+        ASSERT_TRUE(ChangerEstGenant(s, Cours({{GProf, martin}}), false));
+        Cours({{GProf, martin}});
+    }
+    TInstallationCrochet sansDebut(CrochetsDeLaBase().DebutPhase, {});
+    TInstallationCrochet sansFin(CrochetsDeLaBase().FinPhase, {});
+    ASSERT_TRUE(BaseCourante()->Fusionner(BasesOuvertes()[autre].get(), 1, nullptr));
+    ASSERT_EQ(NombreCoursGenantsSession(), 1u);
+    // The merge's last step gives the pairs without record theirs.
+    CrochetsDeLaFusion().RecalculerCoursGenantConseils();
+    ASSERT_EQ(NombreCoursGenantsSession(), 2u);
+    std::vector<bool> etats;
+    cadre::Parcourir(TableCoursGenantSession, 4, [&] {
+        etats.push_back(CoursGenantsSession::Courant()->EstGenant != 0);
+        return false;
+    });
+    EXPECT_EQ(etats, (std::vector<bool>{false, true}));
+    DetruireTranslations();
+    vok::test::LibererEmplacementBase(autre);
 }
 
 } // namespace test_cours_genants_session
