@@ -10,6 +10,7 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <algorithm>
 #include <array>
@@ -350,7 +351,10 @@ void Declarer(const Table& d, TNetBase& base)
     t->SurLireArticle = [pd, e](void* b, void* h, uint32_t position, int32_t mode) {
         if (mode == 2)
             return true;
-        return LireArticle(*pd, *e, *e->lue, static_cast<const uint8_t*>(b), h, position);
+        const bool lu = LireArticle(*pd, *e, *e->lue, static_cast<const uint8_t*>(b), h, position);
+        if (!lu && e->champRefuse && e->descripteur)
+            e->descripteur->ChampRefuse = e->champRefuse;
+        return lu;
     };
     t->SurEcrireArticle = [pd, e](void* h, void* b, uint32_t position, int32_t mode) {
         if (mode == 2)
@@ -504,6 +508,11 @@ bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8
     }
     Poser32(a, MembrePosition, position);
     const uint32_t ident = Lire32(a, MembreIdent);
+    e.champRefuse = d.champIncorrect ? d.champIncorrect(a) : nullptr;
+    if (e.champRefuse) {
+        TracerAbandon(d, ident, "champ incorrect");
+        return false;
+    }
     if (identLu && ident == 0) {
         TracerAbandon(d, 0, "identifiant nul");
         return false;
@@ -576,7 +585,10 @@ void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nomb
     uint32_t ajoutes = 0;
     for (uint32_t rang = 1; rang <= nombre; ++rang) {
         flux.LireOctets(e->tampon.data(), l.taille);
-        if (LireArticle(d, *e, l, e->tampon.data(), e->h, 0)) {
+        const bool lu = LireArticle(d, *e, l, e->tampon.data(), e->h, 0);
+        if (!lu && e->champRefuse)
+            RefuserLecture(TraduireCleFormat("CadreTablesRefusChamp", {std::string(d.nom), std::string(e->champRefuse)}));
+        if (lu) {
             const bool ajoute = avecIdent ? XiAjouter(e->h) : AjouterSousIdentSuivant(d, *e);
             if (ajoute) {
                 ++ajoutes;
@@ -651,6 +663,8 @@ void PoserTexte(void* article, uint16_t membre, uint16_t largeur, std::string_vi
 
 std::string_view OctetsTexte(const void* article, uint16_t membre, uint16_t largeur)
 {
+    if (largeur == 0)
+        return {};
     const auto* champ = static_cast<const uint8_t*>(article) + membre;
     return {reinterpret_cast<const char*>(champ + 1), std::min<size_t>(champ[0], size_t(largeur) - 1)};
 }
@@ -877,7 +891,11 @@ bool Creer(const Table& d, const std::function<void(void*)>& remplir)
     void* h = Handle(d);
     if (!h)
         return false;
-    return RunDataChange(Code(d, 1), [&] { return RemplirEtAjouter(d, h, remplir); });
+    const bool cree = RunDataChange(Code(d, 1), [&] { return RemplirEtAjouter(d, h, remplir); });
+    // A refused record leaves the work record as the current one was, not as the refused one.
+    if (!cree && XiNumeroCourant(h) != 0)
+        XiLireArticle(h, XiNumeroCourant(h));
+    return cree;
 }
 
 bool CreerSansLibelle(const Table& d)
@@ -1355,6 +1373,9 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
             if (!(champs >> (i + 3) & 1))
                 continue;
             const ChampTrace& c = d.trace[i];
+            // A field the dump keeps a place for but writes nothing of (an empty format): nothing is read.
+            if (c.format == nullptr || c.format[0] == '\0')
+                continue;
             std::string item;
             if (c.texte)
                 item = Formate(c.format, c.texte(a).c_str());
@@ -1366,7 +1387,8 @@ std::string TracerCourant(const Table& d, uint64_t champs, const std::string& su
                 item = Formate(c.format, int(c.identExterne(LireEntierMembre(a + c.membre, c.largeur))));
             else
                 item = Formate(c.format, int(LireEntierMembre(a + c.membre, c.largeur)));
-            texte += " " + item;
+            if (!item.empty())
+                texte += " " + item;
         }
     }
     if (!suffixe.empty())

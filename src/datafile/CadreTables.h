@@ -100,7 +100,7 @@ struct Index {
 enum class GenreTrace : uint8_t { Texte, Entier, Reference, Texte8 };
 
 // A dump field from 3 on: its format ("Libelle = '%s';"), and either a stored field or a routine
-// giving its text from the record.
+// giving its text from the record. An empty format keeps the field's place and reads nothing.
 struct ChampTrace {
     const char* format;
     uint16_t membre = 0;
@@ -248,6 +248,9 @@ struct Table {
     bool (*verifier)(bool reparer, bool signaler) = nullptr;
     bool (*verifierCourant)(bool reparer, bool signaler) = nullptr;
     AvantLecture avantLecture{};
+    // The field of a record just read that holds what no record may (a date outside the calendar): the reading
+    // of the base is refused, naming the file, the table and that field; null when the record may be kept.
+    const char* (*champIncorrect)(const void* article) = nullptr;
 };
 
 // ---- Per-base state ----------------------------------------------------------------------------
@@ -258,6 +261,7 @@ struct EtatTable {
     TNetXi* descripteur = nullptr;
     const Disposition* lue = nullptr;
     std::vector<uint8_t> tampon; // one file record of the widest layout
+    const char* champRefuse = nullptr; // set by the last read that refused its record (Table::champIncorrect)
 };
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 
 #include <utility>
@@ -188,6 +189,17 @@ int32_t VisiterNumeros(const Table& d, const std::vector<uint32_t>& numeros,
             if (int32_t r = routine(n))
                 return r;
     return 0;
+}
+
+bool PourChaqueDuVecteur(const Table& d, std::vector<uint32_t>& numeros, const std::function<bool()>& routine)
+{
+    TListeCardinaux liste{};
+    for (uint32_t n : numeros)
+        AjouterEnFinDeListe(n, liste);
+    const bool resultat = PourChaqueDuTableau(d, liste, routine);
+    numeros.assign(liste.Elements, liste.Elements + liste.Nombre);
+    LibererListeCardinaux(liste);
+    return resultat;
 }
 
 bool SupprimerChaque(const Table& d, const std::function<bool(uint32_t numero)>& supprimer)

@@ -99,6 +99,8 @@ bool ParcourirLiens(const Table& d, const std::vector<uint32_t>& liens, uint16_t
 // other than 0: that answer, else 0; the current record kept. 0 without a routine.
 int32_t VisiterNumeros(const Table& d, const std::vector<uint32_t>& numeros,
                        const std::function<int32_t(uint32_t numero)>& routine);
+// PourChaqueDuTableau over a vector of record numbers: each treated entry leaves it, the failures stay.
+bool PourChaqueDuVecteur(const Table& d, std::vector<uint32_t>& numeros, const std::function<bool()>& routine);
 // Each record of the table, numbers taken first, handed to `supprimer` under the table's "delete all" code;
 // true when each answered true. False without a live table, before anything is pushed.
 bool SupprimerChaque(const Table& d, const std::function<bool(uint32_t numero)>& supprimer);

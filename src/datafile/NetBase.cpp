@@ -408,7 +408,13 @@ bool TNetBase::Parcourir(std::span<const uint8_t> octets, ParcoursBase parcours,
                 }
                 ++lus;
                 std::memcpy(tampon, a, taille);
-                if (t->SurLireArticle && t->SurLireArticle(tampon, handle, uint32_t(slot), ModeLectureArticle)) {
+                t->ChampRefuse.clear();
+                const bool lu = t->SurLireArticle && t->SurLireArticle(tampon, handle, uint32_t(slot), ModeLectureArticle);
+                if (!lu && !t->ChampRefuse.empty()) {
+                    refus.Detail = Format(TraduireCle("NetBaseRefusChamp"), {t->ChampRefuse});
+                    return refuser(CauseRefusBase::ChampIncorrect, slot, t->Nom);
+                }
+                if (lu) {
                     if (handle != nullptr && XiAjouter(handle))
                         ++ajoutes;
                     if (t->SurApresLectureArticle)
@@ -853,8 +859,9 @@ std::string TexteRefusBase(const RefusBase& refus, std::string_view fichier)
         "NetBaseRefusSegmentIncomplet",
         "NetBaseRefusSegmentsChevauches",
         "NetBaseRefusChaineEnBoucle",
+        "NetBaseRefusChampIncorrect",
     };
-    static_assert(std::size(Cles) == size_t(CauseRefusBase::ChaineEnBoucle) + 1);
+    static_assert(std::size(Cles) == size_t(CauseRefusBase::ChampIncorrect) + 1);
     const auto cause = size_t(refus.Cause);
     std::string quoi = cause < std::size(Cles) ? TraduireCle(Cles[cause]) : std::string();
     if (!refus.Detail.empty())

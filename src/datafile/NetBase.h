@@ -98,6 +98,7 @@ enum class CauseRefusBase : uint8_t {
     SegmentIncomplet,      // a segment's data are not whole records
     SegmentsChevauches,    // a segment overlaps one already read
     ChaineEnBoucle,        // a chain of segments comes back to one already read
+    ChampIncorrect,        // a record holds in a field what no record may (its table's reader named it)
 };
 struct RefusBase {
     CauseRefusBase Cause = CauseRefusBase::Aucune;
@@ -139,6 +140,8 @@ public:
     std::function<bool(const uint8_t* donnees)> SurLireDonnees; // 64 bytes; false skips the table
     std::function<void(uint8_t* donnees)> SurEcrireDonnees;     // 64 zero bytes to fill
     std::function<bool(void* tampon, void* handle, uint32_t position, int32_t mode)> SurLireArticle;
+    // Set by a read that refuses the record for that field: the whole reading is refused, naming it.
+    std::string ChampRefuse;
     std::function<void(void* tampon, void* handle, uint32_t position, int32_t mode)> SurApresLectureArticle;
     // Encodes the current record into the zero-filled buffer. True when the work record was changed
     // (the slot's position stored in it), so that it is written back.

@@ -31,11 +31,8 @@ struct CrochetsGestionEleves {
     // The class councils' delegates: whether student or parent delegates exist, all of them deleted, and
     // all of them detached (students lost, parents given the placeholder guardian).
     std::function<bool()> ExistentDelegues;
-    VOK_ATTEND(ExistentDelegues, "councils/", "les conseils de classe");
     std::function<void()> SupprimerDelegues;
-    VOK_ATTEND(SupprimerDelegues, "councils/", "les conseils de classe");
     std::function<void()> DetacherDelegues;
-    VOK_ATTEND(DetacherDelegues, "councils/", "les conseils de classe");
 };
 VOK_CROCHETS(CrochetsGestionEleves, TraiterPartiesEnCommun, InformerAvecCase, ConfirmerAvecCase, AfficherAffichage,
              DepositionnerCoursCourant, ExistentDelegues, SupprimerDelegues, DetacherDelegues);

@@ -174,9 +174,7 @@ struct CrochetsLignesSelection {
     // The class councils: the classes of the courses of the current session, and whether the session lists
     // every class as an ordinary resource.
     std::function<void(std::vector<uint32_t>& classes)> ClassesSessionConseil;
-    VOK_ATTEND(ClassesSessionConseil, "councils/", "les conseils de classe");
     std::function<bool()> SessionConseilToutesClasses;
-    VOK_ATTEND(SessionConseilToutesClasses, "councils/", "les conseils de classe");
     // The meetings: whether the teacher already meets the student in the current session (a teacher who meets
     // every selected student is left out of the list); whether the current class belongs to it.
     std::function<bool(uint32_t professeur, uint32_t eleve)> RencontrePossible;

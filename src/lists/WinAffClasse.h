@@ -320,13 +320,10 @@ struct CrochetsListeClasses {
     std::function<int32_t(uint8_t genre, uint32_t ressource)> ValeurPublication;
     // The council conflicts of a nomination (mask 0x24), and the un-placing of the councils in conflict.
     std::function<uint8_t(uint32_t professeur, uint32_t classe, uint8_t masque)> VerifierNominationProfPrincipal;
-    VOK_ATTEND(VerifierNominationProfPrincipal, "councils/", "les conseils de classe");
     std::function<uint32_t(uint32_t professeur, uint32_t classe, uint8_t conflits)> DepositionnerConseils;
-    VOK_ATTEND(DepositionnerConseils, "councils/", "les conseils de classe");
     // The course-resource relations that put the teacher in the class's council courses of the sessions whose
     // end is not past.
     std::function<std::vector<uint32_t>(uint32_t professeur, uint32_t classe)> ParticipationsConseilsAVenir;
-    VOK_ATTEND(ParticipationsConseilsAVenir, "councils/", "les conseils de classe");
     // The two questions of a nomination that carry a box or two choices: yes, and the box or the first choice.
     std::function<bool(const std::string& titre, const std::string& texte, const std::string& caseACocher,
                        bool& coche)>

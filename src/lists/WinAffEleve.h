@@ -232,9 +232,7 @@ struct CrochetsListeEleves {
     std::function<std::string(uint32_t mef)> LibelleMEF;
     // The student is a student delegate of a class council; its delegate records renamed.
     std::function<bool(uint32_t eleve)> EstDelegue;
-    VOK_ATTEND(EstDelegue, "councils/", "les conseils de classe");
     std::function<void(uint32_t eleve, const std::string& nom)> RenommerDelegue;
-    VOK_ATTEND(RenommerDelegue, "councils/", "les conseils de classe");
     // The sub-family of the current student in the family of its list's family column.
     std::function<std::string()> SousFamilleEleveCourant;
     VOK_PAR_INTERFACE(SousFamilleEleveCourant, "lists/ui/FicChoixFamille", "le choix des familles");

@@ -218,7 +218,6 @@ struct CrochetsListeProfesseurs {
     std::function<int32_t(uint32_t professeur)> TauxRencontre;
     // The councils of the teacher in the chosen session: all and marked; false without one.
     std::function<bool(uint32_t professeur, uint32_t& total, uint32_t& marques)> Conseils;
-    VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
     // The GEP teacher matched to the teacher: surname or first name; empty without match.
     std::function<std::string(uint32_t professeur, bool prenom)> NomProfesseurGEP;
     VOK_PAR_INTERFACE(NomProfesseurGEP, "exchange/gep/ui/FicheListeGEPProfesseurs", "les correspondances GEP");

@@ -283,7 +283,7 @@ struct CrochetsCommandesEdition {
     // Each member waits for the unit that fills it.
     TCrochetsEditionRencontres Rencontres;
     TCrochetsEditionConseils Conseils;
-    VOK_ATTEND(Conseils, "councils/", "les conseils de classe");
+    VOK_ATTEND(Conseils, "councils/ui/", "les fenêtres des conseils de classe");
     TCrochetsEditionRepartition Repartition;
     VOK_ATTEND(Repartition, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
     // Each member waits for the window that fills it.

@@ -9,6 +9,8 @@
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
+#include "councils/WinConseilDeClasse.h"
+#include "councils/WinSessionConseil.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/BaseUtilisateurs.h"
@@ -279,6 +281,8 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesAffichagesRencontres);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDialoguesRencontres);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSessionsRencontre);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesSessionsConseil);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesConseilsDeClasse);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);

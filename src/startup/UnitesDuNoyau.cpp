@@ -20,6 +20,18 @@
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
+#include "councils/WinAutreParticipantConseil.h"
+#include "councils/WinConseilDeClasse.h"
+#include "councils/WinConvocationConseil.h"
+#include "councils/WinEleveConseil.h"
+#include "councils/WinHoraireSession.h"
+#include "councils/WinIndisponibiliteConseil.h"
+#include "councils/WinIndisponibiliteParticipantConseil.h"
+#include "councils/WinParentDEleveConseil.h"
+#include "councils/WinParticipantConseil.h"
+#include "councils/WinPeriodeSessionConseil.h"
+#include "councils/WinPresidentConseil.h"
+#include "councils/WinSessionConseil.h"
 #include "datafile/AncienFormat.h"
 #include "publication/ParametresSmtp.h"
 #include "publication/SiteHTML.h"
@@ -487,6 +499,23 @@ void InscrireRencontres()
     InscrireLegendeGrilleRencontre();
 }
 
+// The class councils: the periods of the sessions first, which every session names.
+void InscrireConseils()
+{
+    InscrireTablePeriodesSessionConseil();
+    InscrireTableSessionsConseil();
+    InscrireTableHorairesSession();
+    InscrireTableConseils();
+    InscrireParticipantsConseil();
+    InscrireTablePresidentsConseil();
+    InscrireTableAutresParticipantsConseil();
+    InscrireTableConvocationsConseil();
+    InscrireTableElevesConseil();
+    InscrireTableParentsDEleveConseil();
+    InscrireTableIndisponibilitesConseil();
+    InscrireTableIndisponibilitesParticipantConseil();
+}
+
 // The service repartition: the services to distribute, then their father-son, class and course relations,
 // whose steps run when a service goes, then what the teachers' relations take from them and the courses, then
 // the services built from the courses (with the conversion step that rebuilds them).
@@ -599,6 +628,8 @@ void InscrireUnitesDuNoyau()
     InscrireExportation();
     // The placement's pools; its hooks wait for the units named beside them.
     InscrirePlacement();
+    // The class councils, over the records, the courses and the placement.
+    InscrireConseils();
     // The placement's libraries above it: the optimiser, then the multi-calculation.
     InscrireOptimisationPasses();
     InscrireMultiCalcul();

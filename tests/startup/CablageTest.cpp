@@ -263,17 +263,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // The entries of the registries of tables and steps that the start-up cannot fill yet: the unit that will
 // install each is not built, and each names it. (Hook members say so beside their declaration.)
 const std::map<std::string, std::string> EntreesPlusTard = {
-    {"table PERIODESESSIONCONSEIL", "les conseils de classe"},
-    {"table SESSIONCONSEIL", "les conseils de classe"},
-    {"table HORAIRESESSION", "les conseils de classe"},
-    {"table PRESIDENTCONSEIL", "les conseils de classe"},
-    {"table ELEVECONSEIL", "les conseils de classe"},
-    {"table PARENTDELEVECONSEIL", "les conseils de classe"},
-    {"table AUTREPARTICIPANTCONSEIL", "les conseils de classe"},
-    {"table INDISPONIBILITEPARTICIPANTCONSEIL", "les conseils de classe"},
-    {"table CONSEILDECLASSE", "les conseils de classe"},
-    {"table INDISPONIBILITECONSEIL", "les conseils de classe"},
-    {"table CONVOCATIONCONSEIL", "les conseils de classe"},
     {"table COURSGENANTSESSION", "les cours"},
     {"table SMSTYPE", "le courrier et les SMS"},
     {"table SMS", "le courrier et les SMS"},
@@ -289,8 +278,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeConversion::Calendriers", "la table des calendriers"},
     {"EtapeConversion::CalendriersDesClasses", "les tables des ressources et des élèves"},
     {"EtapeConversion::DefinitionsColonnes", "l'interface (fenêtres, listes et commandes)"},
-    {"EtapeConversion::Conseils", "les conseils de classe"},
-    {"EtapeConversion::ConseilsBasePrincipale", "les conseils de classe"},
     {"EtapeConversion::CoursRecrits", "les cours"},
     {"EtapeConversion::ResponsablesGEP", "l'import des données GEP"},
     {"EtapeConversion::Cours1051", "les cours"},
@@ -299,7 +286,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeConversion::ElevesGroupesGEP", "l'import des données GEP"},
     {"EtapeConversion::MatieresGEP", "l'import des données GEP"},
     {"EtapeConversion::Cours12085", "les cours"},
-    {"EtapeConversion::IndisponibilitesConseils", "les conseils de classe"},
     {"EtapeConversion::RessourcesParRangEtAlternances", "les cours"},
     {"EtapeConversion::ComposantesGroupes", "les tables des ressources et des élèves"},
     {"EtapeConversion::Groupes13023", "les tables des ressources et des élèves"},
@@ -309,7 +295,6 @@ const std::map<std::string, std::string> EntreesPlusTard = {
     {"EtapeCompletion::Eleves", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Professeurs", "les tables des ressources et des élèves"},
     {"EtapeCompletion::Relations", "les tables des ressources et des élèves"},
-    {"EtapeChangementDates::SessionsConseils", "les conseils de classe"},
 };
 
 // A struct of hooks as a test declares one: a nested struct shared by two members, one of which waits

@@ -172,9 +172,7 @@ struct CrochetsAnneeScolaire {
     std::function<bool(int32_t semainePremiere, int32_t semaineDerniere)> AbsencesHorsSemaines;
     // Class councils outside the new dates; council sessions cut by them.
     std::function<bool(double premiere, double derniere)> ConseilsHorsDates;
-    VOK_ATTEND(ConseilsHorsDates, "councils/", "les conseils de classe");
     std::function<bool(double premiere, double derniere)> SessionsPartielles;
-    VOK_ATTEND(SessionsPartielles, "councils/", "les conseils de classe");
     // The date dialog: shows it and answers the modal result (1 OK); DateChoisie holds the date.
     std::function<int32_t(const RectangleDialogueDate& rectangle, TypeChangementDate& changement)> Dialogue;
     VOK_PAR_INTERFACE(Dialogue, "lists/ui/ServicesInterface", "les services de l'interface");

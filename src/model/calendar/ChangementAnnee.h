@@ -108,7 +108,6 @@ struct CrochetsChangementAnnee {
     std::function<void()> SemaineAbsencesDuJour;
     // Class councils kept (unplaced or not) or deleted.
     std::function<void(bool conserver, bool depositionner, double anciennePremiere)> ChangerAnneeConseils;
-    VOK_ATTEND(ChangerAnneeConseils, "councils/", "les conseils de classe");
 };
 VOK_CROCHETS(CrochetsChangementAnnee, Dialogue, SupprimerToutesLesAbsences, SemaineAbsencesDuJour,
              ChangerAnneeConseils);

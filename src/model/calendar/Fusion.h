@@ -108,7 +108,6 @@ struct CrochetsFusion {
     std::function<bool()> AbsencesPresentes;
     std::function<bool()> AmenagementsPresents;
     std::function<std::vector<TSessionFusion>()> SessionsConseils;
-    VOK_ATTEND(SessionsConseils, "councils/", "les conseils de classe");
     std::function<std::vector<TSessionFusion>()> SessionsRencontres;
     // Courses: the walk of the source, then operations on the destination (current).
     std::function<std::vector<TCoursSourceFusion>()> CoursSource;
@@ -140,7 +139,7 @@ struct CrochetsFusion {
     std::function<void()> RecalculerStatistiques;
     std::function<void()> ReconstruireEffectifsCalcules;
     std::function<void()> RecalculerCoursGenantConseils;
-    VOK_ATTEND(RecalculerCoursGenantConseils, "councils/", "les conseils de classe");
+    VOK_ATTEND(RecalculerCoursGenantConseils, "councils/WinCoursGenantSession", "les cours gênant les sessions de conseil");
     std::function<void()> RafraichirAbsencesProfesseurs;
     VOK_PAR_INTERFACE(RafraichirAbsencesProfesseurs, "absences/ui/FicheGrilleAbsences", "la grille des absences");
     std::function<void(uint32_t numero)> ReevaluerCoursComplexe;

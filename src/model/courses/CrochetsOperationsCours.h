@@ -94,10 +94,9 @@ struct CrochetsOperationsCours {
     // ---- Councils ----
     // The council sessions that the current course hinders recomputed.
     std::function<void()> RecalculerSessionsGenees;
-    VOK_ATTEND(RecalculerSessionsGenees, "councils/", "les conseils de classe");
+    VOK_ATTEND(RecalculerSessionsGenees, "councils/WinCoursGenantSession", "les cours gênant les sessions de conseil");
     // The class council of the course deleted; none when no council refers to it.
     std::function<void(uint32_t cours)> SupprimerConseilDuCours;
-    VOK_ATTEND(SupprimerConseilDuCours, "councils/", "les conseils de classe");
     // ---- GEP ----
     // The course-service links of the source course inserted again for the copy.
     std::function<void(uint32_t source, uint32_t copie)> CopierRelationsServiceGEP;

@@ -20,11 +20,9 @@ class TFluxAncienFormat;
 struct CrochetsFusionCours {
     // The session of the council of a source course; 0 when it has none.
     std::function<uint32_t(uint32_t cours)> SessionDuConseil;
-    VOK_ATTEND(SessionDuConseil, "councils/", "les conseils de classe");
     // A place of a source council course carried through its session into the destination;
     // AucunePlaceSession when it cannot be.
     std::function<uint32_t(const TypeTransfertBases& transfert, uint32_t cours, uint32_t place)> ConvertirPlaceConseil;
-    VOK_ATTEND(ConvertirPlaceConseil, "councils/", "les conseils de classe");
 };
 VOK_CROCHETS(CrochetsFusionCours, SessionDuConseil, ConvertirPlaceConseil);
 CrochetsFusionCours& CrochetsDeLaFusionCours();

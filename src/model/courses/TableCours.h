@@ -28,9 +28,7 @@ struct CrochetsTableCoursExterne {
     std::function<uint32_t()> ModaliteParDefaut;
     // The council presidents: record number of an Ident, Ident of a record number, existence.
     std::function<uint32_t(uint32_t ident)> PresidentConseilDIdent;
-    VOK_ATTEND(PresidentConseilDIdent, "councils/", "les conseils de classe");
     std::function<uint32_t(uint32_t president)> IdentPresidentConseil;
-    VOK_ATTEND(IdentPresidentConseil, "councils/", "les conseils de classe");
     // After the weighting of the current course changed over the weeks (occupation, compaction,
     // sort keys, resources), and after its calendar changed (weeks displayed).
     std::function<void(const TypeDomaineHebdomadaire& semaines)> ApresPonderation;

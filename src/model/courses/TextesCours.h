@@ -28,7 +28,6 @@ struct CrochetsTextesCours {
     std::function<std::string()> NomGroupeGEPCours;
     // The class councils (not built yet): the name of a council president.
     std::function<std::string(uint32_t president)> NomPresidentConseil;
-    VOK_ATTEND(NomPresidentConseil, "councils/", "les conseils de classe");
     // The preferences: subject codes shown before their labels.
     std::function<bool()> AvecCodesMatieres;
     VOK_PAR_INTERFACE(AvecCodesMatieres, "shell/Preferences", "les préférences de l'utilisateur");

@@ -17,7 +17,6 @@
 struct CrochetsVerificationCours {
     // The class council of the current council course exists.
     std::function<bool()> ConseilDuCoursCourantExiste;
-    VOK_ATTEND(ConseilDuCoursCourantExiste, "councils/", "les conseils de classe");
     // The substitution of the current substitute names a normal course that does not fit it (not a
     // placed normal course, a father, or placed outside the substitution's weeks).
     std::function<bool()> SubstitutNonConforme;
@@ -34,7 +33,6 @@ struct CrochetsVerificationCours {
     std::function<std::string(uint32_t ponderation, int32_t indentation)> TracerPonderation;
     std::function<std::string(uint32_t modalite, int32_t indentation)> TracerModalite;
     std::function<std::string(uint32_t president, int32_t indentation)> TracerPresident;
-    VOK_ATTEND(TracerPresident, "councils/", "les conseils de classe");
 };
 VOK_CROCHETS(CrochetsVerificationCours, ConseilDuCoursCourantExiste, SubstitutNonConforme, NomGroupeGEPCours,
              RegenererSeances, PlacerCours, TracerPonderation, TracerModalite, TracerPresident);

@@ -22,6 +22,12 @@ struct TCivilite {
 
 extern const cadre::Table TableCivilite;
 
+// What the tables naming a civility register on its deletion (their records take the placeholder) and uses.
+VOK_RANGS_SUPPRESSION(RangSuppressionCivilite, PresidentsConseil, AutresParticipantsConseil, ParentsDEleveConseil);
+namespace BitUtilisationCivilite {
+constexpr uint32_t PresidentsConseil = 1, AutresParticipantsConseil = 2, ParentsDEleveConseil = 3;
+}
+
 // The civility of a person's record (member `Civilite`) at `position` of a layout, the record left out when it
 // names a civility the base does not hold; and its dump line, `champsCible` the civility's fields a recursive
 // dump gives.

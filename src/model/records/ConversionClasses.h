@@ -15,7 +15,6 @@
 struct CrochetsConversionClasses {
     // Class councils have been created for the class.
     std::function<bool(uint32_t classe)> ConseilsCrees;
-    VOK_ATTEND(ConseilsCrees, "councils/", "les conseils de classe");
     // The class's occupation over the year fits beside the receiving class without the parts of the
     // receiving partition.
     std::function<bool(uint32_t classe, uint32_t classeReceptrice, uint32_t partition)> OccupationsCompatibles;

@@ -30,7 +30,6 @@ extern const cadre::Table TableRelationRessourceEleve;
 // A student put into a class or part is noted in the log of resource changes, kept by the absences.
 struct CrochetsRelationsRessourceEleve {
     std::function<void(uint32_t eleve, bool supprimer)> RetirerEleveDuConseil;
-    VOK_ATTEND(RetirerEleveDuConseil, "councils/", "les conseils de classe");
     std::function<void(uint32_t eleve)> NoterModificationEleve;
 };
 VOK_CROCHETS(CrochetsRelationsRessourceEleve, RetirerEleveDuConseil, NoterModificationEleve);

@@ -41,9 +41,7 @@ VOK_UNITE_TABLE(TResponsable, TableResponsable, AccesResponsable);
 // its name ("Nom Prenoms", cut to 30 characters) and civility.
 struct CrochetsResponsables {
     std::function<void(uint32_t responsable, std::string_view nom)> RenommerParticipantConseil;
-    VOK_ATTEND(RenommerParticipantConseil, "councils/", "les conseils de classe");
     std::function<void(uint32_t responsable, uint32_t civilite)> CiviliteParticipantConseil;
-    VOK_ATTEND(CiviliteParticipantConseil, "councils/", "les conseils de classe");
 };
 VOK_CROCHETS(CrochetsResponsables, RenommerParticipantConseil, CiviliteParticipantConseil);
 CrochetsResponsables& CrochetsDesResponsables();
