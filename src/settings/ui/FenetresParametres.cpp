@@ -6,6 +6,7 @@
 #include "settings/ui/FicParametresGrille.h"
 #include "settings/ui/FicSaisieParametresEnListe.h"
 #include "settings/ui/FicSaisiePonderation.h"
+#include "settings/ui/FicParametreEtablissementSites.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/FicParametreEtablissementIdentite.h"
 #include "settings/ui/FrameEtablissementLogo.h"
@@ -81,4 +82,6 @@ void InscrireFenetresParametres()
     InscrireFicheSaisieParametresEnListe();
     // The weighting entry and the choosers of the course commands.
     InscrireFicSaisiePonderation();
+    // The sites page of the establishment.
+    InscrireFicheParametreEtablissementSites();
 }
