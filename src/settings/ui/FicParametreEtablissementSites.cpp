@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
 namespace fic_parametre_etablissement_sites {
 
@@ -58,11 +59,20 @@ const TLigneTrajet* LigneTrajet(uint32_t ligne)
 std::string NomA(const TLigneTrajet& l) { return cadre::LireTexte(&l, offsetof(TLigneTrajet, NomSiteA), LongueurNomSite + 1); }
 std::string NomB(const TLigneTrajet& l) { return cadre::LireTexte(&l, offsetof(TLigneTrajet, NomSiteB), LongueurNomSite + 1); }
 
-QLabel* Texte(QWidget* parent, const char* nom, const char* cle)
+// A text, check box or radio button of the page, at its place; a text wraps when it is two lines high.
+template <class T>
+T* Controle(QWidget* parent, const char* nom, const char* cle, const QRect& place)
 {
-    auto* l = new QLabel(TexteTraduit(cle), parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    return l;
+    auto* c = new T(parent);
+    c->setObjectName(QString::fromLatin1(nom));
+    if constexpr (std::is_same_v<T, QLabel>) {
+        c->setText(*cle != '\0' ? TexteTraduit(cle) : QString());
+        c->setWordWrap(place.height() > 20);
+    } else {
+        c->SetCaption(TexteTraduit(cle));
+    }
+    c->setGeometry(place);
+    return c;
 }
 
 } // namespace fic_parametre_etablissement_sites
@@ -78,26 +88,19 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
     PanelSites = new QWidget(this);
     PanelSites->setObjectName(QStringLiteral("PanelSites"));
     PanelSites->setGeometry(10, 10, 724, 250);
-    LabelTitreSite = fpes::Texte(PanelSites, "LabelTitreSite", "FicEtatSites");
+    LabelTitreSite = fpes::Controle<QLabel>(PanelSites, "LabelTitreSite", "FicEtatSites", QRect(5, 4, 100, 18));
     QFont gras = LabelTitreSite->font();
     gras.setBold(true);
     LabelTitreSite->setFont(gras);
     LabelTitreSite->adjustSize();
-    LabelTitreSite->move(5, 4);
-    ActiveSite = new TQxSkinCheckBox(PanelSites);
-    ActiveSite->setObjectName(QStringLiteral("ActiveSite"));
-    ActiveSite->SetCaption(TexteTraduit("FicEtatActiverGestionSites"));
-    ActiveSite->setGeometry(LabelTitreSite->geometry().right() + 5, 2, 260, 20);
+    ActiveSite = fpes::Controle<TQxSkinCheckBox>(PanelSites, "ActiveSite", "FicEtatActiverGestionSites",
+                                                 QRect(LabelTitreSite->geometry().right() + 5, 2, 260, 20));
     ActiveSite->OnClick = [this](QObject*) { ActiveSiteClick(); };
-    PanelGestionSite = new QLabel(PanelSites);
-    PanelGestionSite->setObjectName(QStringLiteral("PanelGestionSite"));
-    PanelGestionSite->setGeometry(5, 26, 330, 18);
-    PanelTexteCreation = fpes::Texte(PanelSites, "PanelTexteCreation", "FicEtatCreerSitePourActiverGestion");
-    PanelTexteCreation->setWordWrap(true);
-    PanelTexteCreation->setGeometry(5, 46, 330, 32);
-    PanelTrajet = fpes::Texte(PanelSites, "PanelTrajet", "FicParametreEtablissementSitesDureeTrajet");
-    PanelTrajet->setWordWrap(true);
-    PanelTrajet->setGeometry(350, 46, 300, 32);
+    PanelGestionSite = fpes::Controle<QLabel>(PanelSites, "PanelGestionSite", "", QRect(5, 26, 330, 18));
+    PanelTexteCreation = fpes::Controle<QLabel>(PanelSites, "PanelTexteCreation", "FicEtatCreerSitePourActiverGestion",
+                                                QRect(5, 46, 330, 32));
+    PanelTrajet = fpes::Controle<QLabel>(PanelSites, "PanelTrajet", "FicParametreEtablissementSitesDureeTrajet",
+                                         QRect(350, 46, 300, 32));
 
     // The travels: site A, allowed or not, site B, duration.
     ListeTrajetSite = new TQxSkinListe(PanelSites);
@@ -143,6 +146,9 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
                     const QImage& image = t->Existe ? FImageAutorise : FImageInterdit;
                     if (!image.isNull())
                         DessinerGraphiqueCentre(image, *canvas, r);
+                    else // without the pictures, an arrow or a cross
+                        DessinerTexteCellule(*canvas, r, 0, 0, t->Existe ? QStringLiteral("→") : QStringLiteral("×"),
+                                             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
                     return;
                 }
                 const std::string texte = colonne == 1 ? fpes::NomA(*t) : colonne == 3 ? fpes::NomB(*t)
@@ -162,29 +168,26 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
             if (!FRemplissage)
                 Actualiser();
         };
-    // Its list 37 pixels in, 3 pixels under the creation text, as high as the travels.
+    // Its list panel 37 pixels in, 3 pixels under the creation text; its list on the travels' top and height.
     const int32_t hautListes = PanelTexteCreation->geometry().bottom() + 3;
     const int32_t largeurSites = ListeSites->PanelListePreferences->width();
     const int32_t titre = ListeSites->ListePreferences->y();
     ListeSites->ListePreferences->resize(largeurSites, fpes::HauteurListes);
-    ListeSites->PanelListePreferences->setGeometry(5, 28, largeurSites, titre + fpes::HauteurListes);
-    ListeSites->setGeometry(32, hautListes - 28 - titre, largeurSites + 10, 28 + titre + fpes::HauteurListes + 5);
+    ListeSites->PanelListePreferences->setGeometry(5, 0, largeurSites, titre + fpes::HauteurListes);
+    ListeSites->setGeometry(32, hautListes, largeurSites + 10, titre + fpes::HauteurListes);
     ListeSites->PanelParamGeneraux->resize(ListeSites->size());
     ListeSites->setMinimumSize(ListeSites->size());
-    ListeTrajetSite->setGeometry(350, hautListes, 69 + 24 + 69 + 54 + TQxSkinListe::LargeurAscenseur() + 10,
+    ListeTrajetSite->setGeometry(350, hautListes + titre, 69 + 24 + 69 + 54 + TQxSkinListe::LargeurAscenseur() + 10,
                                  fpes::HauteurListes);
-    PanelSites->resize(PanelSites->width(), hautListes + fpes::HauteurListes + 5);
+    PanelSites->resize(PanelSites->width(), hautListes + titre + fpes::HauteurListes + 5);
 
     // When and how often a course may change site.
     PanelOptionsGen = new QWidget(this);
     PanelOptionsGen->setObjectName(QStringLiteral("PanelOptionsGen"));
     PanelOptionsGen->setGeometry(10, PanelSites->geometry().bottom() + 10, 724, 190);
-    LabelNombre = fpes::Texte(PanelOptionsGen, "LabelNombre", "FicetatMaximumDeChangements");
-    LabelNombre->setGeometry(5, 0, 360, 18);
-    LabelProfesseur = fpes::Texte(PanelOptionsGen, "LabelProfesseur", "FicetatMaximumPourProfs");
-    LabelProfesseur->setGeometry(15, 24, 200, 18);
-    LabelClasse = fpes::Texte(PanelOptionsGen, "LabelClasse", "FicetatMaximumPourClasses");
-    LabelClasse->setGeometry(15, 50, 200, 18);
+    LabelNombre = fpes::Controle<QLabel>(PanelOptionsGen, "LabelNombre", "FicetatMaximumDeChangements", QRect(5, 0, 290, 18));
+    LabelProfesseur = fpes::Controle<QLabel>(PanelOptionsGen, "LabelProfesseur", "FicetatMaximumPourProfs", QRect(15, 24, 200, 18));
+    LabelClasse = fpes::Controle<QLabel>(PanelOptionsGen, "LabelClasse", "FicetatMaximumPourClasses", QRect(15, 50, 200, 18));
     ComboMaxProfs = new TQxbsSkinComboBox(PanelOptionsGen);
     ComboMaxProfs->setObjectName(QStringLiteral("ComboMaxProfs"));
     ComboMaxProfs->setGeometry(220, 22, 50, 22);
@@ -197,19 +200,12 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
     PanelOptions = new QWidget(PanelOptionsGen);
     PanelOptions->setObjectName(QStringLiteral("PanelOptions"));
     PanelOptions->setGeometry(300, 0, 420, 185);
-    PanelTitreOptions = fpes::Texte(PanelOptions, "PanelTitreOptions", "FicEtatOptionsChangementsSites");
+    PanelTitreOptions = fpes::Controle<QLabel>(PanelOptions, "PanelTitreOptions", "FicEtatOptionsChangementsSites", QRect(0, 0, 420, 18));
     PanelTitreOptions->setFont(gras);
-    PanelTitreOptions->setGeometry(0, 0, 420, 18);
-    LabelPermettreOptions = fpes::Texte(PanelOptions, "LabelPermettreOptions", "FicEtatPermettreChangement");
-    LabelPermettreOptions->setGeometry(5, 22, 410, 18);
-    RBToutMoment = new TQxSkinRadioButton(PanelOptions);
-    RBToutMoment->setObjectName(QStringLiteral("RBToutMoment"));
-    RBToutMoment->SetCaption(TexteTraduit("FicEtatAToutMoment"));
-    RBToutMoment->setGeometry(15, 44, 300, 20);
-    RBSurPauses = new TQxSkinRadioButton(PanelOptions);
-    RBSurPauses->setObjectName(QStringLiteral("RBSurPauses"));
-    RBSurPauses->SetCaption(TexteTraduit("FicEtatSurPausesDefinies"));
-    RBSurPauses->setGeometry(15, 66, 300, 20);
+    LabelPermettreOptions = fpes::Controle<QLabel>(PanelOptions, "LabelPermettreOptions", "FicEtatPermettreChangement",
+                                                   QRect(5, 22, 410, 18));
+    RBToutMoment = fpes::Controle<TQxSkinRadioButton>(PanelOptions, "RBToutMoment", "FicEtatAToutMoment", QRect(15, 44, 300, 20));
+    RBSurPauses = fpes::Controle<TQxSkinRadioButton>(PanelOptions, "RBSurPauses", "FicEtatSurPausesDefinies", QRect(15, 66, 300, 20));
     for (TQxSkinRadioButton* rb : {RBToutMoment, RBSurPauses})
         rb->OnClick = [this](QObject*) { RBToutMomentMouseUp(); };
     static constexpr const char* CleesPauses[] = {"FicEtatPause1", "FicEtatPause2", "FicEtatPause3"};
@@ -218,11 +214,11 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
         panel->setObjectName(QStringLiteral("PanelPause%1").arg(p + 1));
         panel->SetCaption(TexteTraduit(CleesPauses[p]));
         panel->SetAlignment(TAlignment::taLeftJustify);
-        panel->setGeometry(35, 92 + 30 * p, 120, 24);
+        panel->setGeometry(35, 90 + 27 * p, 120, 22);
         panel->installEventFilter(this);
         TQxbsSkinComboBox* combo = ComboBoxPause[size_t(p)] = new TQxbsSkinComboBox(PanelOptions);
         combo->setObjectName(QStringLiteral("ComboBoxPause%1").arg(p + 1));
-        combo->setGeometry(165, 93 + 30 * p, 70, 22);
+        combo->setGeometry(165, 90 + 27 * p, 70, 22);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, p](int entree) { ComboBoxPauseChange(p, entree); });
     }
     // Nothing is written in consultation mode.
