@@ -23,12 +23,14 @@
 #include "settings/ui/ServicesListesParametres.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <type_traits>
 
 namespace fic_parametre_etablissement_sites {
@@ -117,13 +119,6 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
     for (const Colonne& c : {Colonne{"1", 69, "FicEtatTitre1ListeTrajet"}, Colonne{"2", 24, ""},
                              Colonne{"3", 69, "FicEtatTitre3ListeTrajet"}, Colonne{"4", 54, "FicEtatTitre4ListeTrajet"}}) {
         const int32_t colonne = c.Nom[0] - '0';
-        TRoutineSaisieColonne saisie;
-        if (!consultation && (colonne == 2 || colonne == 4))
-            saisie = [this, colonne](TVokStringList* l, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
-                continuer = false;
-                if (ligne >= l->FixedRows())
-                    ClicTrajet(colonne, uint32_t(ligne - l->FixedRows() + 1));
-            };
         ListeTrajetSite->AjouterColonne(
             c.Nom, c.Largeur,
             [this, titre = std::string(c.Titre)](TVokStringList*, int32_t, int32_t, QRect& r, TListVokDrawState) {
@@ -146,9 +141,6 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
                     const QImage& image = t->Existe ? FImageAutorise : FImageInterdit;
                     if (!image.isNull())
                         DessinerGraphiqueCentre(image, *canvas, r);
-                    else // without the pictures, an arrow or a cross
-                        DessinerTexteCellule(*canvas, r, 0, 0, t->Existe ? QStringLiteral("→") : QStringLiteral("×"),
-                                             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
                     return;
                 }
                 const std::string texte = colonne == 1 ? fpes::NomA(*t) : colonne == 3 ? fpes::NomB(*t)
@@ -156,9 +148,11 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
                 DessinerTexteCellule(*canvas, r, 3, 2, QString::fromStdString(texte),
                                      (colonne == 4 ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE);
             },
-            saisie, "");
+            nullptr, "");
     }
-    ListeTrajetSite->Liste()->SetVokOptions(consultation ? TVokOptions{} : TVokOptions(AvecModification));
+    // A click on the arrow or the duration acts on the travel (see eventFilter); nothing else is edited.
+    ListeTrajetSite->Liste()->SetVokOptions(TVokOptions{});
+    ListeTrajetSite->Liste()->viewport()->installEventFilter(this);
 
     // The sites, beside the travels.
     ListeSites = new TFicheSaisieParametresEnListe(PanelSites, 8);
@@ -419,6 +413,23 @@ void TFicheParametreEtablissementSites::ClicTrajet(int32_t colonne, uint32_t lig
 
 bool TFicheParametreEtablissementSites::eventFilter(QObject* objet, QEvent* e)
 {
+    if (objet == ListeTrajetSite->Liste()->viewport()) {
+        // One click acts once: the second click of a double click does nothing.
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            FSecondClic = true;
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            if (std::exchange(FSecondClic, false))
+                return false;
+            TVokStringList* l = ListeTrajetSite->Liste();
+            const QPoint point = static_cast<QMouseEvent*>(e)->position().toPoint();
+            const TListCoord cellule = l->CelluleAuPoint(point.x(), point.y());
+            if (cellule.Y >= l->FixedRows() && (cellule.X == 1 || cellule.X == 3))
+                ClicTrajet(cellule.X + 1, uint32_t(cellule.Y - l->FixedRows() + 1));
+        }
+        return false;
+    }
     if (e->type() == QEvent::MouseButtonRelease)
         for (int32_t p = 2; p <= 3; ++p)
             if (objet == PanelPause[size_t(p - 1)]) {

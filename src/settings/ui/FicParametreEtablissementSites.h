@@ -75,6 +75,7 @@ private:
     void RemplirTrajets();
     void Modifie();
     bool FRemplissage = false;
+    bool FSecondClic = false;
     QImage FImageAutorise, FImageInterdit;
 };
 

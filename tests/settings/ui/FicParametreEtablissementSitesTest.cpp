@@ -226,10 +226,15 @@ TEST_F(FicParametreEtablissementSitesTest, TheTravelsAreMadeRemovedAndTimedRowAf
     Ouvrir([&](TFicheParametreEtablissementSites& page) {
         ASSERT_EQ(page.ListeTrajetSite->RowCount() - 1, 6);
         OublierModification();
-        page.ClicTrajet(2, Ligne("A", "B"));
+        // A click on the arrow, then a double click that acts once.
+        TVokStringList* l = page.ListeTrajetSite->Liste();
+        const auto fleche = [&](uint32_t ligne) { return l->RectangleCellule(1, int32_t(ligne) + l->FixedRows() - 1).center(); };
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, fleche(Ligne("A", "B")));
         ASSERT_TRUE(ChercherTrajet(a, b));
         EXPECT_TRUE(Modifiee());
-        page.ClicTrajet(2, Ligne("B", d));
+        // As a double click comes: a click, then the second press as a double click.
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, fleche(Ligne("B", d)));
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, fleche(Ligne("B", d)));
         ASSERT_TRUE(ChercherTrajet(b, defaut));
         // Two taken by the duration pop-ups (the travel after A -> B lasts nothing), the next one cancelled.
         std::vector<int32_t> choix = {2, 3};
