@@ -131,3 +131,30 @@ int32_t TSaisie::ChoisirDuree(const QString& caption, int32_t premiere, bool aju
         [](int32_t valeur, std::string& texte) { texte = TOutilDuree::NombreDePasEnChaine(valeur); }, texteAucun,
         decorateur, ajuster);
 }
+
+int32_t TSaisie::ChoisirDureeDepuis(const QString& caption, TypeDuree pas, int32_t premiere, const QRect& ancrage,
+                                    int32_t annulation, int32_t initiale, int32_t derniere)
+{
+    return TSaisie().ChoisirValeur(
+        caption, premiere, derniere, initiale, annulation, ancrage,
+        [pas](int32_t valeur, std::string& texte) { texte = TOutilDuree::NombreDePasDeEnChaine(pas, valeur); });
+}
+
+void TSaisie::ChoisirAlternance(const QString& caption, const QRect& ancrage, uint8_t& genreSemaine, uint8_t& drapeaux)
+{
+    const int32_t initiale = genreSemaine == 2 ? 0 : (drapeaux & 1) == 0 ? 3 : (drapeaux & 2) != 0 ? 1 : 2;
+    const std::vector<std::string> textes = {"H", "Q", "Q1", "Q2"};
+    const int32_t choix = TSaisie().ChoisirAvecTexte(
+        caption, 4, initiale, -1, ancrage, [textes](TQxSelec*, int32_t, int32_t ligne, bool, TCelluleSelec& cellule) {
+            if (ligne < 0 || ligne >= 4)
+                return;
+            cellule.Texte = textes[size_t(ligne)];
+            // The half-alternations stand apart.
+            cellule.Police.setUnderline(ligne >= 2);
+        });
+    static constexpr uint8_t Genres[] = {2, 3, 3, 3}, Drapeaux[] = {3, 3, 1, 2};
+    if (choix < 0 || choix >= 4)
+        return;
+    genreSemaine = Genres[choix];
+    drapeaux = Drapeaux[choix];
+}

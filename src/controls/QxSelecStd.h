@@ -2,7 +2,9 @@
 
 #include "controls/QxSelec.h"
 #include "framework/base/Crochets.h"
+#include "framework/time/Temps.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,4 +88,12 @@ public:
     static int32_t ChoisirDuree(const QString& caption, int32_t premiere, bool ajuster, QWidget* decorateur,
                                 const std::string& texteAucun, const QRect& ancrage, int32_t annulation,
                                 int32_t initiale, int32_t derniere);
+    // The same, each row that many times the duration `pas`.
+    static int32_t ChoisirDureeDepuis(const QString& caption, TypeDuree pas, int32_t premiere, const QRect& ancrage,
+                                      int32_t annulation, int32_t initiale, int32_t derniere);
+    // The weeks of an alternation among "H", "Q", "Q1" and "Q2", the one of the week kind and flags (1 the Q1
+    // weeks, 2 the Q2 weeks) shown first: H gives kind 2 and flags 3, Q kind 3 and flags 3, Q1 kind 3 and
+    // flags 1, Q2 kind 3 and flags 2; a window closed without a choice changes nothing.
+    static void ChoisirAlternance(const QString& caption, const QRect& ancrage, uint8_t& genreSemaine,
+                                  uint8_t& drapeaux);
 };

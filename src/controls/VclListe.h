@@ -300,6 +300,8 @@ public:
     bool SelectionnerLigne(uint32_t numero);
     bool DeselectionnerLigne(uint32_t numero);
     void ViderSelection();
+    // The creation row filled as a click on it does; nothing without the creation option or during an entry.
+    void OuvrirLigneCreation();
 
     // --- Repainting ----------------------------------------------------------------------------
     // A full repaint: the owner refreshes its counters first.

@@ -917,6 +917,12 @@ void TVokCustomList::BlanchirCellule(TListCoord cellule)
     InvaliderCellule(cellule.X, cellule.Y);
 }
 
+void TVokCustomList::OuvrirLigneCreation()
+{
+    if (Editable && EstLigneCreation(FFixedRows - 1) && !FRoutineSaisieEnCours && !FEditionEnCours)
+        EditerCreation({FFixedCols, FFixedRows - 1});
+}
+
 void TVokCustomList::EditerCreation(TListCoord cellule)
 {
     if (!PeutCreer(cellule)) {

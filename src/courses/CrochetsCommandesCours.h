@@ -85,7 +85,13 @@ struct CrochetsCommandesCours {
     // The weighting chooser over the rectangle (empty: the screen's work area): the weighting chosen; false
     // when cancelled.
     std::function<bool(uint32_t& ponderation, const TRectangleCellule& rectangle)> ChoisirPonderation;
-    VOK_ATTEND(ChoisirPonderation, "repartition/ui/FicPrApp", "les fenêtres du prévisionnel (choix d'une pondération)");
+    VOK_PAR_INTERFACE(ChoisirPonderation, "settings/ui/FicSaisiePonderation", "le choix d'une pondération");
+    // The alternation chooser, the same way: the alternation chosen; false when cancelled.
+    std::function<bool(uint32_t& alternance, const TRectangleCellule& rectangle)> ChoisirAlternance;
+    VOK_PAR_INTERFACE(ChoisirAlternance, "settings/ui/FicSaisiePonderation", "le choix d'une alternance");
+    // The discipline chooser, the same way: the discipline chosen; false when cancelled.
+    std::function<bool(uint32_t& discipline, const TRectangleCellule& rectangle)> ChoisirDiscipline;
+    VOK_PAR_INTERFACE(ChoisirDiscipline, "settings/ui/FicSaisiePonderation", "le choix d'une discipline");
     // The periods chooser: the periods of each calendar ticked into the common or partial weeks of the choice,
     // which the chooser keeps valid; false when cancelled.
     std::function<bool(TChoixPeriodesCours& choix)> ChoisirPeriodes;
@@ -154,7 +160,7 @@ struct CrochetsCommandesCours {
     std::function<void(uint32_t cours)> RemettreCoursDansGrilles;
     VOK_PAR_INTERFACE(RemettreCoursDansGrilles, "shell/LiensFenetres", "les liens des fenêtres");
 };
-VOK_CROCHETS(CrochetsCommandesCours, Choisir, ChoisirPonderation, ChoisirPeriodes, ConfirmerAvecCase, ConfirmerAvecOptions, Situation, CoursConcerneSessionConseil,
+VOK_CROCHETS(CrochetsCommandesCours, Choisir, ChoisirPonderation, ChoisirAlternance, ChoisirDiscipline, ChoisirPeriodes, ConfirmerAvecCase, ConfirmerAvecOptions, Situation, CoursConcerneSessionConseil,
              ViderSelectionCours, SelectionnerCours, CacherFicheCours, AfficherMasqueCours, RedessinerBlocCourant,
              RedessinerCoursDansGrilles, ActualiserAffichages, RedessinerLabelZoom, MontrerCoursDansPlanning,
              ActualiserAffichageServices, ActualiserListe, ActualiserGrille, ReinitialiserGrilles,

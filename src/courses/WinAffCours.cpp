@@ -535,56 +535,27 @@ bool ChoisirLibelle(const std::vector<uint32_t>&)
     return true;
 }
 
-// The alternation chooser: every alternation but the first of index 3, with its code and weeks.
+// The alternation chooser of the settings windows.
 bool ChoisirAlternanceSur(const TRectangleCellule& rectangle)
 {
-    TDemandeChoixCours d;
-    d.Rectangle = rectangle;
-    d.Titre = TraduireCle("WinCoursAlternances");
-    d.Colonnes = {{"1", 70}, {"2", 70}};
-    std::vector<uint32_t> alternances;
-    if (TAlternance* h = HandleAlternances()) {
-        XiPositionGuard garde(h);
-        constexpr int32_t IndexCode = 3;
-        bool premiere = true;
-        for (bool encore = XiPremier(h, IndexCode); encore; encore = XiSuivant(h, IndexCode)) {
-            if (premiere) {
-                premiere = false;
-                continue;
-            }
-            alternances.push_back(XiNumeroCourant(h));
-            d.Lignes.push_back({CodeAlternanceCourante(), DomaineAlternanceEnTexte()});
-        }
-    }
-    TReponseChoixCours r;
-    if (!Demander(d, r) || size_t(r.Ligne) > alternances.size())
+    const auto& choisir = CrochetsDesCommandesCours().ChoisirAlternance;
+    uint32_t alternance = 0;
+    if (!choisir || !choisir(alternance, rectangle) || alternance == 0)
         return false;
-    ValeurChoisie() = alternances[size_t(r.Ligne) - 1];
+    ValeurChoisie() = alternance;
     return true;
 }
 
 bool ChoisirAlternance(const std::vector<uint32_t>&) { return ChoisirAlternanceSur({}); }
 
+// The discipline chooser of the settings windows.
 bool ChoisirDiscipline(const std::vector<uint32_t>&)
 {
-    TDemandeChoixCours d;
-    d.Titre = TraduireCle("WinCoursDisciplinesing");
-    d.Colonnes = {{"1", 70}, {"2", 120}};
-    std::vector<uint32_t> disciplines;
-    void* h = cadre::Handle(TableDiscipline);
-    if (h) {
-        XiPositionGuard garde(h);
-        PourChaqueDiscipline(6, [&] {
-            disciplines.push_back(XiNumeroCourant(h));
-            const std::string nom = NomDisciplineCourante();
-            d.Lignes.push_back({nom.empty() ? TraduireCle("FicCoursAucune") : nom, LibelleDisciplineCourante()});
-            return false;
-        });
-    }
-    TReponseChoixCours r;
-    if (!Demander(d, r) || size_t(r.Ligne) > disciplines.size())
+    const auto& choisir = CrochetsDesCommandesCours().ChoisirDiscipline;
+    uint32_t discipline = 0;
+    if (!choisir || !choisir(discipline, {}) || discipline == 0)
         return false;
-    ValeurChoisie() = disciplines[size_t(r.Ligne) - 1];
+    ValeurChoisie() = discipline;
     ChoixValide() = true;
     return true;
 }

@@ -125,18 +125,20 @@ constexpr ChampTrace TracePonderation[] = {
 
 TPonderation* PonderationCourante() { return Article<TPonderation>(TablePonderation); }
 
-bool ChangerPaire(uint8_t variante, double TPonderation::*champ, double valeur)
+bool ChangerPaire(uint8_t variante, double valeur, double base)
 {
     const TPonderation* courante = PonderationCourante();
     if (!courante)
         return false;
     TPonderation essai = *courante;
-    essai.*champ = valeur;
+    essai.Numerateur = valeur;
+    essai.Denominateur = base;
     if (!PaireValide(essai))
         return false;
     return ModifierCourant(TablePonderation, variante, [&](void* a) {
         auto& p = *static_cast<TPonderation*>(a);
-        p.*champ = valeur;
+        p.Numerateur = valeur;
+        p.Denominateur = base;
         p.Coefficient = Quotient(p.Numerateur, p.Denominateur);
     });
 }
@@ -343,14 +345,19 @@ bool ModifierValeurPonderation(double valeur)
 {
     if (!std::isfinite(valeur))
         return false;
-    return ChangerPaire(0, &TPonderation::Numerateur, valeur);
+    const TPonderation* p = PonderationCourante();
+    return p && ChangerPaire(0, valeur, p->Denominateur);
 }
 
 bool ModifierBasePonderation(double base)
 {
-    if (!std::isfinite(base) || base == 0)
-        return false;
-    return ChangerPaire(2, &TPonderation::Denominateur, base);
+    const TPonderation* p = PonderationCourante();
+    return std::isfinite(base) && base != 0 && p && ChangerPaire(2, p->Numerateur, base);
+}
+
+bool ModifierPairePonderation(double valeur, double base)
+{
+    return std::isfinite(valeur) && std::isfinite(base) && base != 0 && ChangerPaire(0, valeur, base);
 }
 
 bool ModifierDepuisSTSWEBPonderation(bool depuisSTSWEB)

@@ -81,6 +81,8 @@ bool CreerPonderation(double valeur, double base, bool depuisSTSWEB);
 // Refused on a default weighting and on a pair already present.
 bool ModifierValeurPonderation(double valeur);
 bool ModifierBasePonderation(double base);
+// Both at once, so that the pair passes through no other pair on its way (one present would refuse it).
+bool ModifierPairePonderation(double valeur, double base);
 bool ModifierDepuisSTSWEBPonderation(bool depuisSTSWEB);
 // Marks each weighting of the sorted list; the list keeps those whose marking failed.
 bool MarquerPonderationsDepuisSTSWEB(TListeCardinaux& liste, bool depuisSTSWEB);

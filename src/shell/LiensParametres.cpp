@@ -53,6 +53,11 @@ void InscrireLiensFenetresParametres()
             ActualiserAffichages(false, false, false, 1);
     };
     p.RafraichirTousAffichages = [] { ActualiserAffichages(true, true, true, 1); };
+    // The families the workgroups' lists show.
+    p.ChoisirFamilleDuGroupeCourant = [](uint8_t genreFamille, uint32_t famille) {
+        ChoisirFamille(NumeroGroupeDeTravailCourant, GenreAffichageDuGenreFamille(genreFamille), famille);
+    };
+    p.RemplacerFamilleChoisie = RemplacerFamilleChoisie;
     p.AppliquerJeuCouleursGroupes = [](const TJeuxCouleurs& jeu) {
         if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
             groupes->FixerJeuxCouleursFenetre(jeu);

@@ -5,6 +5,8 @@
 #include "controls/QxSkinListe.h"
 #include "support/ui/Fenetres.h"
 
+#include "framework/time/OutilDuree.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
@@ -190,6 +192,78 @@ TEST(Selec, ChoisirDureeAndChoisirDansListe)
                            CliquerLigneSelec(s, 1, true);
                        });
     EXPECT_EQ(resultat, 1);
+}
+
+// The alternation pop-up: the row of the week kind and flags comes first (validated as it opens here), a row
+// chosen gives its kind and flags, a window closed without a choice leaves them.
+TEST(Selec, ChoisirAlternanceStartsOnTheWeeksGivenAndGivesTheRowsKindAndFlags)
+{
+    struct Cas {
+        const char* Quoi;
+        uint8_t Genre, Drapeaux;
+        int32_t Ligne; // -1: the row shown first; -2: Escape
+        uint8_t GenreAttendu, DrapeauxAttendus;
+    };
+    const Cas cas[] = {
+        {"H", 2, 1, -1, 2, 3},          {"Q2 sans Q1", 3, 2, -1, 3, 2}, {"Q", 3, 3, -1, 3, 3},
+        {"Q1", 3, 1, -1, 3, 1},         {"Q2 choisie", 2, 3, 3, 3, 2},  {"H choisie", 3, 1, 0, 2, 3},
+        {"fermée", 3, 2, -2, 3, 2},
+    };
+    for (const Cas& c : cas) {
+        uint8_t genre = c.Genre, drapeaux = c.Drapeaux;
+        std::vector<std::string> textes;
+        std::vector<bool> soulignes;
+        RepondreAuxModales([&] { TSaisie::ChoisirAlternance("Alternance", {}, genre, drapeaux); }, [&](QWidget& m) {
+            TQxSelec& s = FenetreSelec(m);
+            for (int32_t l = 0; l < s.NombreLignes(); ++l) {
+                TCelluleSelec cellule;
+                s.TexteCellule(0, l, false, cellule);
+                textes.push_back(cellule.Texte);
+                soulignes.push_back(cellule.Police.underline());
+            }
+            if (c.Ligne == -2) {
+                QTest::keyClick(&s, Qt::Key_Escape);
+                return;
+            }
+            if (c.Ligne >= 0)
+                CliquerLigneSelec(s, c.Ligne);
+            CliquerBoutonSelec(s.BoutonValider);
+        });
+        EXPECT_EQ(textes, (std::vector<std::string>{"H", "Q", "Q1", "Q2"})) << c.Quoi;
+        EXPECT_EQ(soulignes, (std::vector<bool>{false, false, true, true})) << c.Quoi;
+        EXPECT_EQ(+genre, +c.GenreAttendu) << c.Quoi;
+        EXPECT_EQ(+drapeaux, +c.DrapeauxAttendus) << c.Quoi;
+    }
+}
+
+// The durations from a base duration: row k reads k times it; closed, the cancel value.
+TEST(Selec, ChoisirDureeDepuisCountsTimesTheBaseDuration)
+{
+    const TypeDuree quartDHeure = AffecterDuree(1.0 / 96);
+    for (const int32_t ligne : {2, -1}) {
+        std::vector<std::string> textes;
+        int32_t resultat = 0;
+        RepondreAuxModales([&] { resultat = TSaisie::ChoisirDureeDepuis("Durée", quartDHeure, 0, {}, -1, 0, 4); },
+                           [&](QWidget& m) {
+                               TQxSelec& s = FenetreSelec(m);
+                               for (int32_t l = 0; l < s.NombreLignes(); ++l) {
+                                   TCelluleSelec cellule;
+                                   s.TexteCellule(0, l, false, cellule);
+                                   textes.push_back(cellule.Texte);
+                               }
+                               if (ligne < 0) {
+                                   QTest::keyClick(&s, Qt::Key_Escape);
+                                   return;
+                               }
+                               CliquerLigneSelec(s, ligne);
+                               CliquerBoutonSelec(s.BoutonValider);
+                           });
+        EXPECT_EQ(resultat, ligne < 0 ? -1 : ligne);
+        ASSERT_EQ(textes.size(), 5u);
+        // Four quarters of an hour read as one hour, two as one half.
+        EXPECT_EQ(textes[4], TOutilDuree::NombreDePasDeEnChaine(AffecterDuree(1.0 / 24), 1));
+        EXPECT_EQ(textes[2], TOutilDuree::NombreDePasDeEnChaine(AffecterDuree(1.0 / 48), 1));
+    }
 }
 
 TEST(Selec, NouveauRefillsTheWindow)

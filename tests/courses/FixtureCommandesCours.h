@@ -8,6 +8,8 @@
 
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/WinTraiterCours.h"
+#include "model/calendar/Alternances.h"
+#include "model/records/Disciplines.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/WinRubri.h"
@@ -52,6 +54,27 @@ protected:
                       reponse.EtatCoEnseignement = coEnseignement;
                       return reponse.Ligne > 0 || demande.Modalites;
                   });
+        // Stand for the alternation and discipline choosers of the settings windows where the program does not
+        // start them (the core's test programs): the record whose code comes next in `choix`.
+        const auto parCode = [this](bool (*chercher)(const std::string&), uint32_t (*courant)()) {
+            return [this, chercher, courant](uint32_t& choisi, const TRectangleCellule&) {
+                if (choix.empty())
+                    return false;
+                const std::string code = choix.front();
+                choix.pop_front();
+                if (!chercher(code))
+                    return false;
+                choisi = courant();
+                return true;
+            };
+        };
+        if (!CrochetsDesCommandesCours().ChoisirAlternance)
+            Installer(CrochetsDesCommandesCours().ChoisirAlternance,
+                      parCode([](const std::string& c) { return ChercherAlternanceDeCode(c); }, [] { return AlternanceCourante(); }));
+        if (!CrochetsDesCommandesCours().ChoisirDiscipline)
+            Installer(CrochetsDesCommandesCours().ChoisirDiscipline,
+                      parCode([](const std::string& c) { return ChercherDisciplineParNom(c); },
+                              [] { return XiNumeroCourant(cadre::Handle(TableDiscipline)); }));
         Installer(CrochetsDesCommandesCours().SelectionnerCours,
                   [this](uint32_t cours, bool ligne) { selectionnes.push_back({cours, ligne}); });
         ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));

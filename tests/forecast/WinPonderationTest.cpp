@@ -110,12 +110,21 @@ TEST_F(WinPonderationTest, CreationsChangesAndIdents)
     EXPECT_FALSE(ModifierBasePonderation(1e-310));
     EXPECT_FALSE(ModifierValeurPonderation(std::numeric_limits<double>::max()) && ModifierBasePonderation(0.5));
     EXPECT_TRUE(std::isfinite(CoefficientPonderation(PonderationDIdent(10))));
+    // Both at once: with 3/4 there, value then base would stop on the way from 2,5/4 to 3/5.
+    ASSERT_TRUE(CreerPonderation(3, 4, false));
+    ASSERT_TRUE(ChercherPonderationDIdent(10));
+    EXPECT_FALSE(ModifierValeurPonderation(3));
+    EXPECT_TRUE(ModifierPairePonderation(3, 5));
+    EXPECT_EQ(LibellePonderation(PonderationDIdent(10)), "3/5");
+    EXPECT_FALSE(ModifierPairePonderation(3, 4));
+    EXPECT_FALSE(ModifierPairePonderation(1, 0));
+    EXPECT_EQ(LibellePonderation(PonderationDIdent(10)), "3/5");
 
     // Idents are never given twice.
     ASSERT_TRUE(ChercherPonderationDIdent(10));
     ASSERT_TRUE(SupprimerPonderation(false));
     ASSERT_TRUE(CreerPonderation(7, 1, false));
-    EXPECT_NE(PonderationDIdent(11), 0u);
+    EXPECT_NE(PonderationDIdent(12), 0u);
     EXPECT_EQ(PonderationDIdent(10), 0u);
 }
 

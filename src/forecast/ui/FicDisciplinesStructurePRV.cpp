@@ -16,6 +16,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
+#include "settings/ui/FicSaisiePonderation.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 
@@ -29,7 +30,6 @@
 namespace fic_disciplines_structure_prv {
 
 constexpr int32_t HauteurLigne = 19;
-constexpr int32_t IndexDisciplines = 6;
 
 TRelationDisciplineStructurePRV Poste(uint32_t structure, uint8_t genre, uint32_t n)
 {
@@ -210,21 +210,10 @@ void TFicheDisciplinesStructurePRV::ChoisirClasseInstance(uint32_t n)
 
 bool TFicheDisciplinesStructurePRV::ChoisirDiscipline(uint32_t actuelle, uint32_t& choisie)
 {
-    const std::vector<uint32_t> disciplines = cadre::NumerosDansIndex(TableDiscipline, fdsp::IndexDisciplines);
-    std::vector<std::string> lignes;
-    int32_t position = -1;
-    for (size_t i = 0; i < disciplines.size(); ++i) {
-        const std::string nom = NomDiscipline(disciplines[i], " ");
-        lignes.push_back(nom.empty() || disciplines[i] == DisciplineSansNom() ? TraduireCle("FicCoursAucune") : nom);
-        if (disciplines[i] == actuelle)
-            position = int32_t(i);
-    }
-    int32_t ligne = -1;
-    if (ChoisirTexteDansLaSelection(TraduireCle("FicRessoDisciplines"), TraduireCle("FicRessoBoutonFermer"), lignes, ligne,
-                                    position) != 1 ||
-        ligne < 0 || size_t(ligne) >= disciplines.size() || ModeConsultation())
+    uint32_t discipline = actuelle;
+    if (!::ChoisirDiscipline({}, discipline) || ModeConsultation())
         return false;
-    choisie = disciplines[size_t(ligne)];
+    choisie = discipline;
     return true;
 }
 

@@ -100,39 +100,63 @@ void AfficherAideCoEnseignement()
 }
 
 // Runs a prepared kind-0 window over texts and answers the chosen row.
-int32_t ChoisirParmi(const QString& titre, const QString& annuler, const std::vector<QString>& lignes,
-                     int32_t& choisie, int32_t preselection, const QRect& rectangle)
+// A choice of the parameter windows: the kind prepared, the caller's columns, beside the rectangle.
+int32_t ExecuterDemande(const TDemandeSelectionParametres& d, int32_t& ligne)
 {
     TFicheSelection& f = *FicheSelection();
     if (f.isVisible())
         f.Annuler();
-    f.Preparer(0, 0, false, false, false);
-    f.SetCaption(titre);
-    if (!annuler.isEmpty())
-        f.BoutonAnnuler->SetCaption(annuler);
+    f.Preparer(d.Type, 0, d.AvecLigneAucun, false, false);
+    f.SetCaption(QString::fromStdString(d.Titre));
+    if (!d.Annuler.empty())
+        f.BoutonAnnuler->SetCaption(QString::fromStdString(d.Annuler));
     f.ListeSelection->SupprimerColonnes();
-    f.ListeSelection->AjouterColonne("1", 240, nullptr, nullptr,
-                                     [lignes](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-                                         const int32_t i = ligne - l->FixedRows();
-                                         if (i >= 0 && i < static_cast<int32_t>(lignes.size()))
-                                             DessinerTexte(l, rect, lignes[static_cast<size_t>(i)]);
-                                     },
-                                     nullptr, "");
+    for (const TColonneSelectionParametres& c : d.Colonnes)
+        f.ListeSelection->AjouterColonne(
+            c.Nom, c.Largeur, nullptr, nullptr,
+            [dessiner = c.Dessiner](TVokStringList* l, int32_t, int32_t rang, QRect& rect, TListVokDrawState) {
+                if (QPainter* canvas = l->Canvas(); canvas != nullptr && dessiner)
+                    dessiner(*canvas, rect, rang - l->FixedRows() + 1);
+            },
+            nullptr, "");
     f.ListeSelection->Liste()->SetVokOptions(AvecModification);
-    auto recherche = [lignes](const std::string& texte) {
+    if (d.OptionsGrille != 0)
+        f.ListeSelection->Liste()->SetOptions(TListOptions(d.OptionsGrille));
+    const int32_t lignes = d.Type == 0 ? d.NombreLignes : f.ListeSelection->RowCount();
+    if (d.Preselection >= 1 && d.Preselection <= lignes)
+        f.ListeSelection->SelectionnerLigne(static_cast<uint32_t>(d.Preselection));
+    PlacerAuProchainAffichage() = true;
+    const int32_t resultat = f.Executer(d.Rectangle, lignes, {}, d.Recherche, false, false);
+    ligne = resultat == 1 && f.ListeSelection->NombreLignesSelectionnees() > 0
+                ? static_cast<int32_t>(f.ListeSelection->LigneSelectionnee(1))
+                : 0;
+    return resultat;
+}
+
+int32_t ChoisirParmi(const QString& titre, const QString& annuler, const std::vector<QString>& lignes,
+                     int32_t& choisie, int32_t preselection, const QRect& rectangle)
+{
+    TDemandeSelectionParametres d;
+    d.Titre = titre.toStdString();
+    d.Annuler = annuler.toStdString();
+    d.NombreLignes = static_cast<int32_t>(lignes.size());
+    d.Colonnes.push_back({"1", 240, [lignes](QPainter& canvas, const QRect& rect, int32_t ligne) {
+                              if (ligne >= 1 && ligne <= static_cast<int32_t>(lignes.size()))
+                                  canvas.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                                  lignes[static_cast<size_t>(ligne - 1)]);
+                          }});
+    d.Recherche = [lignes](const std::string& texte) {
         const QString t = QString::fromStdString(texte);
         for (size_t i = 0; i < lignes.size(); ++i)
             if (lignes[i].startsWith(t, Qt::CaseInsensitive))
                 return static_cast<int32_t>(i) + 1;
         return -1;
     };
-    if (preselection >= 0 && preselection < static_cast<int32_t>(lignes.size()))
-        f.ListeSelection->SelectionnerLigne(static_cast<uint32_t>(preselection + 1));
-    const int32_t resultat =
-        f.Executer(rectangle, static_cast<int32_t>(lignes.size()), {}, recherche, false, false);
-    choisie = resultat == 1 && f.ListeSelection->NombreLignesSelectionnees() > 0
-                  ? static_cast<int32_t>(f.ListeSelection->LigneSelectionnee(1)) - 1
-                  : -1;
+    d.Preselection = preselection + 1;
+    d.Rectangle = rectangle;
+    int32_t ligne = 0;
+    const int32_t resultat = ExecuterDemande(d, ligne);
+    choisie = ligne - 1;
     return resultat;
 }
 
@@ -1118,6 +1142,8 @@ void InscrireFicSelec(std::function<bool()>& selectionVisible, std::function<voi
     CrochetsDesFenetresParametres().ChoisirDansLaSelection =
         [](const std::string& titre, const std::string& annuler, const std::vector<std::string>& lignes,
            int32_t& choisie) { return ChoisirTexteDansLaSelection(titre, annuler, lignes, choisie); };
+    CrochetsDesFenetresParametres().ExecuterSelection = fic_selec::ExecuterDemande;
+    CrochetsDesFenetresParametres().EcranSelection = [] { return TFicheSelection::GeometrieEcran(); };
     CrochetsDuPlanning().PreparerSelection = ChoisirRessourcesPourPlanning;
     CrochetsDeLaFichePeriodes().ChoisirAlternance = [](const std::vector<uint32_t>& alternances,
                                                        uint32_t actuelle) -> std::optional<uint32_t> {

@@ -4,12 +4,15 @@
 #include "framework/services/QxConstantes.h"
 #include "settings/InfosBase.h"
 
+#include <QtCore/QRect>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QPainter;
 class QWidget;
 class TQxbsSkinData;
 
@@ -20,6 +23,28 @@ struct TGroupeCouleurs {
     bool Visible = true;
     bool Courant = false;
     TJeuxCouleurs Jeu;
+};
+
+// A choice the parameter windows' choosers ask of the shared selection window: its kind (0 the caller's own
+// rows; 14 the weightings, which the window puts in its rows table), with or without a first row for none,
+// its caption and cancel button, the caller's columns (each drawing the cell of a list row, from 1), the
+// list's grid options, the row selected as it opens, the typed search (the list row of a text, -1 none) and
+// the screen rectangle beside which it opens.
+struct TColonneSelectionParametres {
+    std::string Nom;
+    int32_t Largeur = 0;
+    std::function<void(QPainter& canvas, const QRect& rect, int32_t ligne)> Dessiner;
+};
+struct TDemandeSelectionParametres {
+    uint8_t Type = 0;
+    bool AvecLigneAucun = false;
+    int32_t NombreLignes = 0; // kind 0
+    std::string Titre, Annuler;
+    std::vector<TColonneSelectionParametres> Colonnes;
+    uint32_t OptionsGrille = 0;
+    int32_t Preselection = 0;
+    std::function<int32_t(const std::string& texte)> Recherche;
+    QRect Rectangle;
 };
 
 // What the parameter windows ask of the units above them: the shell's skins, displays and workgroups, the
@@ -87,6 +112,10 @@ struct CrochetsFenetresParametres {
     // ---- the lists
     // The family lists' cached object forgotten (before the family kind changes).
     std::function<void()> OublierObjetFamille;
+    // The family the current workgroup's lists show for the genre of a family kind.
+    std::function<void(uint8_t genreFamille, uint32_t famille)> ChoisirFamilleDuGroupeCourant;
+    // Every workgroup's slot that showed the family `ancienne` shows `nouvelle` (0 none).
+    std::function<void(uint32_t ancienne, uint32_t nouvelle)> RemplacerFamilleChoisie;
     // The pending re-sort of the current list, then its display refreshed.
     std::function<void()> TrierListeCourante;
 
@@ -111,6 +140,12 @@ struct CrochetsFenetresParametres {
     std::function<int32_t(const std::string& titre, const std::string& annuler, const std::vector<std::string>& lignes,
                           int32_t& choisie)>
         ChoisirDansLaSelection;
+    // ---- the choosers of weightings, alternations and disciplines
+    // The shared selection window run on the request: its modal result (1 validated), with the list row
+    // chosen (from 1; 0 none).
+    std::function<int32_t(const TDemandeSelectionParametres& demande, int32_t& ligne)> ExecuterSelection;
+    // The screen the selection window is placed on.
+    std::function<QRect()> EcranSelection;
     // A display of the main window shown, by its workgroup and tab.
     std::function<void(const std::string& groupe, const std::string& onglet)> AfficherAffichage;
 };
@@ -120,7 +155,8 @@ VOK_CROCHETS(CrochetsFenetresParametres, SkinFiches, TexteHoraireAvecSeparateur,
              ActiverGestionEleves, DesactiverGestionEleves, GroupesCouleurs, FixerJeuCouleursGroupe, RetablirJeuCouleursGroupe,
              AffichageEnGris, FixerAffichageEnGris, FichierSkin, FicheCoursVisible, CacherFicheCours,
              CacherFicheCoursActualisee, RafraichirFicheCours, RafraichirCoursEtGrilles, SelectionVisible,
-             OublierObjetFamille, TrierListeCourante, RafraichirPermanences,
+             OublierObjetFamille, ChoisirFamilleDuGroupeCourant, RemplacerFamilleChoisie, TrierListeCourante, RafraichirPermanences,
              RafraichirPoidsMatieres, IncorporerPreferencesPlacement, RecalculerCalendrierAbsences,
-             ReinitialiserSemainesImpressions, AnnulerConstructionGEP, ChoisirDansLaSelection, AfficherAffichage);
+             ReinitialiserSemainesImpressions, AnnulerConstructionGEP, ChoisirDansLaSelection, AfficherAffichage,
+             ExecuterSelection, EcranSelection);
 CrochetsFenetresParametres& CrochetsDesFenetresParametres();

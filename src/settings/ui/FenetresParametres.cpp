@@ -5,6 +5,8 @@
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "settings/ui/FicParametresGrille.h"
 #include "settings/ui/FicSaisieParametresEnListe.h"
+#include "settings/ui/FicSaisiePonderation.h"
+#include "settings/ui/FicParametreEtablissementSites.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/FicParametreEtablissementIdentite.h"
 #include "settings/ui/FrameEtablissementLogo.h"
@@ -78,4 +80,8 @@ void InscrireFenetresParametres()
     InscrirePagesPreferences();
     // The page of the parameters in lists.
     InscrireFicheSaisieParametresEnListe();
+    // The weighting entry and the choosers of the course commands.
+    InscrireFicSaisiePonderation();
+    // The sites page of the establishment.
+    InscrireFicheParametreEtablissementSites();
 }

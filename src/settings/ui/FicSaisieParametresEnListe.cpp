@@ -19,12 +19,23 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/courses/EtatsCours.h"
+#include "model/records/Cours.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "forecast/WinPonderation.h"
+#include "datafile/Xi.h"
 #include "model/courses/LibellesCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Niveaux.h"
 #include "settings/GenresFamilles.h"
 #include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "model/records/Familles.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
+#include "settings/Sites.h"
+#include "settings/TablesSites.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/GroupesParametres.h"
 #include "settings/ui/ServicesListesParametres.h"
@@ -194,6 +205,25 @@ void TFicheSaisieParametresEnListe::Configurer()
     }
     if (GenreListe == 2)
         FService->SurRemplissage = [this] { AfficherBoutonSupprimer(); };
+    if (auto* familles = dynamic_cast<TServiceListeFamilles*>(FService.get())) {
+        FServiceComplementaire = std::make_unique<TServiceListeSousFamilles>(
+            *ListeComplementaire, [familles] { return familles->FamilleSelectionnee(); });
+        TVokStringList* rubriques = ListeComplementaire->Liste();
+        rubriques->SetFixedCols(0);
+        rubriques->SetFixedRows(2);
+        rubriques->SetOptions(TListOptions(rubriques->Options() | goVertLine));
+        ListeComplementaire->SurTerminerEdition = [](TVokCustomList*) { FixerEditionListesEnchainee(false); };
+        if (!consultation)
+            ListeComplementaire->SurSuppression = [this](QObject*) { SupprimerSousFamilleSelectionnee(); };
+        FServiceComplementaire->DeclarerColonnes(!consultation);
+        FService->SurRemplissage = [this] { RemplirSousFamilles(); };
+        // The family typed stays selected, with its items.
+        ListePreferences->SurTerminerEdition = [this, familles](TVokCustomList*) {
+            FixerEditionListesEnchainee(false);
+            if (familles->SelectionnerSaisie())
+                GererSelectionParamGeneraux();
+        };
+    }
     FService->DeclarerColonnes(!consultation);
     liste->ShowVokHint = seuil;
     FService->Remplir(2);
@@ -287,6 +317,59 @@ void TFicheSaisieParametresEnListe::GererSelectionParamGeneraux()
 {
     if (FService != nullptr)
         FService->Selectionner();
+    RemplirSousFamilles();
+}
+
+void TFicheSaisieParametresEnListe::RemplirSousFamilles()
+{
+    const auto* familles = dynamic_cast<const TServiceListeFamilles*>(FService.get());
+    if (familles == nullptr || FServiceComplementaire == nullptr)
+        return;
+    const bool famille = familles->FamilleSelectionnee() != 0;
+    ListeComplementaire->Liste()->SetVokOptions(
+        ModeConsultation() ? TVokOptions{}
+                           : TVokOptions((famille ? AvecCreation : 0) | AvecSuppression | AvecModification));
+    FServiceComplementaire->Remplir(2);
+}
+
+void TFicheSaisieParametresEnListe::SupprimerFamilleSelectionnee()
+{
+    const auto* familles = dynamic_cast<const TServiceListeFamilles*>(FService.get());
+    const uint32_t famille = familles != nullptr ? familles->FamilleSelectionnee() : 0;
+    if (famille == 0 || !cadre::Chercher(TableFamille, famille))
+        return;
+    const std::string question = FamilleCouranteUtilisee() ? TraduireCle("FicPrAppAttentionFamilleUtilisees") + "\\crlf\\" +
+                                                                 TraduireCle("FicPrAppVoulezVousVraimentLaSupprimer")
+                                                           : TraduireCle("FicPrAppVoulezVousVraimentSupprimerCetteFamille");
+    if (AfficherMessage(true, question, "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) != ResultatMessage::Oui)
+        return;
+    const uint8_t genre = GenreDeFamille(famille);
+    if (!cadre::Chercher(TableFamille, famille) || !SupprimerFamilleCourante(true))
+        return;
+    // Only the slots that showed it change.
+    const uint32_t autre = FamilleDeGenreExiste(1, genre) ? FamilleCourante() : 0;
+    if (const auto& remplacer = CrochetsDesFenetresParametres().RemplacerFamilleChoisie)
+        remplacer(famille, autre);
+    MarquerBaseModifiee();
+}
+
+void TFicheSaisieParametresEnListe::SupprimerSousFamilleSelectionnee()
+{
+    if (FServiceComplementaire == nullptr || ModeConsultation())
+        return;
+    const std::vector<uint32_t> choisies = FServiceComplementaire->EnregistrementsSelectionnes();
+    if (choisies.empty() || !cadre::Chercher(TableSousFamille, choisies.front()))
+        return;
+    const std::string question =
+        (SousFamilleCouranteUtilisee() ? TraduireCle("FicParametreGenerauxRefSousFamParRelation") + "\\crlf\\" : std::string()) +
+        TraduireCle("FicParametreGenerauxSuppressionSousFamille");
+    if (AfficherMessage(PreferencesUtilisateur().AfficherConfirmations, question, "", true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 0) != ResultatMessage::Oui)
+        return;
+    if (cadre::Chercher(TableSousFamille, choisies.front()) && SupprimerSousFamilleCourante(true))
+        MarquerBaseModifiee();
+    ListeComplementaire->ViderSelection();
+    FServiceComplementaire->Remplir(2);
 }
 
 int32_t TFicheSaisieParametresEnListe::ListePreferencesSurParseur(const std::string& texte)
@@ -299,6 +382,25 @@ void TFicheSaisieParametresEnListe::ListePreferencesSurSuppression()
     if (FService == nullptr || ModeConsultation())
         return;
     switch (GenreListe) {
+    case 0: SupprimerAlternancesSelectionnees(); break;
+    case 1: {
+        TSuppression s{&TablePonderation,
+                       [] {
+                           const uint16_t usage = UtilisationsPonderation(PonderationEstParDefaut | PonderationDansCours |
+                                                                          PonderationDansRelationCoursRessource);
+                           return (usage & PonderationEstParDefaut ? 1u : 0u) |
+                                  (usage & (PonderationDansCours | PonderationDansRelationCoursRessource) ? 2u : 0u);
+                       },
+                       "FicPrAppSuppressionImpPondDefaut", "FicPrAppSuppressionImpPondUtilisee",
+                       TraduireCle("FicPrAppConfirmerSuppression") + " " + TraduireCle("FicPrAppConfirmerSuppressionPonderation"),
+                       [] { return SupprimerPonderation(false); }};
+        s.Refus = []() -> const char* {
+            const TPonderation* p = cadre::Article<TPonderation>(TablePonderation);
+            return p != nullptr && p->DepuisSTSWEB != 0 ? "FicPrAppSupprImpossiblePonderationVenantDeSTSWEB" : nullptr;
+        };
+        SupprimerSelection(s);
+        break;
+    }
     case 5:
         SupprimerSelection({&TableMotifAbsence,
                             [] { return UsageMotifAbsence(UtilisationMotif::ParDefaut | UtilisationMotif::Absences); },
@@ -324,6 +426,20 @@ void TFicheSaisieParametresEnListe::ListePreferencesSurSuppression()
                             TraduireCle("FicPrAppConfirmerSuppression") + " " + TraduireCle("FicPrAppConfirmerSuppressionModalite"),
                             [] { return SupprimerModalite(false); }, "FicPrAppSuppressionImpossible"});
         break;
+    case 6: SupprimerFamilleSelectionnee(); break;
+    case 8: {
+        // The first selected site only; the sites stay on exactly while more than one remains.
+        const std::vector<uint32_t> sites = FService->EnregistrementsSelectionnes();
+        if (sites.empty() || !cadre::Chercher(TableSite, sites.front()))
+            break;
+        if (EstSiteParDefaut())
+            fspl::Message(TraduireCle("FicPrAppSuppressionImpossible"), BoutonsMessage::OK);
+        else if (SupprimerSite(false)) {
+            ActiverGestionSites(NombreDeSites() > 1);
+            MarquerBaseModifiee();
+        }
+        break;
+    }
     default: return;
     }
     ListePreferences->ViderSelection();
@@ -332,12 +448,19 @@ void TFicheSaisieParametresEnListe::ListePreferencesSurSuppression()
 
 void TFicheSaisieParametresEnListe::SupprimerSelection(const TSuppression& suppression)
 {
+    const auto chercher = [&suppression](uint32_t numero) {
+        return suppression.Chercher ? suppression.Chercher(numero) : cadre::Chercher(*suppression.Table, numero);
+    };
     for (uint32_t numero : FService->EnregistrementsSelectionnes()) {
-        if (!cadre::Chercher(*suppression.Table, numero))
+        if (!chercher(numero))
             continue;
+        const std::string titre = *suppression.CleTitreRefus != '\0' ? TraduireCle(suppression.CleTitreRefus) : "";
+        if (const char* refus = suppression.Refus ? suppression.Refus() : nullptr) {
+            AfficherMessage(true, TraduireCle(refus), titre, true, 0, BoutonsMessage::OK, 0);
+            continue;
+        }
         // Bit 0: a default record; bit 1: a record in use.
         const uint32_t usage = suppression.Usage();
-        const std::string titre = *suppression.CleTitreRefus != '\0' ? TraduireCle(suppression.CleTitreRefus) : "";
         if (usage & 1u) {
             AfficherMessage(true, TraduireCle(suppression.CleParDefaut), titre, true, 0, BoutonsMessage::OK, 0);
             continue;
@@ -350,9 +473,40 @@ void TFicheSaisieParametresEnListe::SupprimerSelection(const TSuppression& suppr
                             BoutonsMessage::Oui | BoutonsMessage::Non, 0)
             != ResultatMessage::Oui)
             continue;
-        if (cadre::Chercher(*suppression.Table, numero) && suppression.Supprimer())
+        if (chercher(numero) && suppression.Supprimer())
             MarquerBaseModifiee();
     }
+}
+
+void TFicheSaisieParametresEnListe::SupprimerAlternancesSelectionnees()
+{
+    TSuppression s{nullptr, [] { return 0u; }, "", "",
+                   TraduireCle("FicPrAppConfirmerSuppressionAlternance"), [] { return SupprimerAlternanceCourante(false); },
+                   "FicPrAppSuppressionImpossible"};
+    s.Chercher = [](uint32_t a) {
+        TAlternance* h = HandleAlternances();
+        return h != nullptr && XiLireArticle(h, a);
+    };
+    // In this order; the current course is put back after the walks.
+    s.Refus = []() -> const char* {
+        const uint32_t a = AlternanceCourante();
+        XiPositionGuard gardeCours(TableCoursCourante());
+        if (EstAlternanceProtegee())
+            return "FicPrAppAlternanceParDefaut";
+        if (AlternanceCouranteLieeAPeriodeCloturee())
+            return "FicPrAppAlternanceLieeAPeriodeCloturee";
+        if (AlternanceSurCalendrierCloture(a))
+            return "FicPrAppAlternanceLieeACoursCloturee";
+        if (!TextePeriodesAlternanceCourante().empty())
+            return "FicPrAppAlternanceAffecteePeriode";
+        const bool relation = cadre::Parcourir(TableRelationCoursRessource, 0, [a] {
+            return cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource)->Alternance == a;
+        });
+        if (relation || ParcourirCoursDAlternance(a, [] { return 1; }) != 0)
+            return "FicPrAppAlternanceUtilisee";
+        return nullptr;
+    };
+    SupprimerSelection(s);
 }
 
 void TFicheSaisieParametresEnListe::SupprimerNiveauxSelectionnes()

@@ -47,6 +47,8 @@ public:
 
     // The kind's list service; null for a kind not built.
     TServiceListeParametres* Service() const { return FService.get(); }
+    // The sub-families' service of the families (kind 6); null for another kind.
+    TServiceListeParametres* ServiceComplementaire() const { return FServiceComplementaire.get(); }
 
     // The list's events.
     void GererSelectionParamGeneraux();
@@ -80,12 +82,28 @@ private:
         std::function<bool()> Supprimer;
         // The title of the refusals; none when empty.
         const char* CleTitreRefus = "";
+        // A refusal asked before the uses: its key, or null when none.
+        std::function<const char*()> Refus = nullptr;
+        // Makes the record current, for a table that is no `cadre::Table`.
+        std::function<bool(uint32_t numero)> Chercher = nullptr;
     };
     void SupprimerSelection(const TSuppression& suppression);
+    // An alternation is kept when it is a default one, tied to a closed period or to closed courses, assigned
+    // to a period or held by a course; another one goes once confirmed.
+    void SupprimerAlternancesSelectionnees();
     // A standard level is kept; another one goes once confirmed, its uses told first.
     void SupprimerNiveauxSelectionnes();
 
+    // The family selected (or not) first deleted once confirmed; the workgroups that showed it show the first
+    // family of its kind left, or none.
+    void SupprimerFamilleSelectionnee();
+    // The sub-family selected, once confirmed (without a question when confirmations are off).
+    void SupprimerSousFamilleSelectionnee();
+    // The sub-families of the family selected; one is created only while a family is selected.
+    void RemplirSousFamilles();
+
     std::unique_ptr<TServiceListeParametres> FService;
+    std::unique_ptr<TServiceListeParametres> FServiceComplementaire;
 };
 
 // The alternations' numerators brought to a year of `semaines` weeks, by their codes.

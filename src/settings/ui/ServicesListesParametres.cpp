@@ -15,23 +15,41 @@
 #include "forecast/WinModalite.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/LibellesCours.h"
+#include "model/calendar/Alternances.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
+#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/EtatsCours.h"
 #include "model/records/Disciplines.h"
+#include "model/records/DonneesRessources.h"
+#include "model/records/Familles.h"
+#include "lists/WinAffFamille.h"
+#include "settings/ui/CrochetsFenetresParametres.h"
 #include "model/records/Niveaux.h"
+#include "forecast/WinPonderation.h"
+#include "settings/InfosBase.h"
+#include "settings/Sites.h"
+#include "settings/TablesSites.h"
+#include "settings/Trajets.h"
+#include "settings/ui/FicSaisiePonderation.h"
+#include "settings/ui/GroupesParametres.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace services_listes_parametres {
 
 bool Enchainee = false;
 
-void Avertir(const char* cle)
+void Avertir(const std::string& texte, const char* cleTitre = "")
 {
-    AfficherMessage(true, TraduireCle(cle), "", true, 0, BoutonsMessage::OK, 0);
+    AfficherMessage(true, texte, *cleTitre != '\0' ? TraduireCle(cleTitre) : std::string(), true, 0,
+                    BoutonsMessage::OK, 0);
 }
+void Avertir(const char* cle, const char* cleTitre = "") { Avertir(TraduireCle(cle), cleTitre); }
 
 void DessinerTitreGras(QPainter& canvas, const QRect& rect, const QString& texte)
 {
@@ -122,7 +140,7 @@ void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGr
     }
     const uint32_t numero = creation ? 0 : Enregistrement(LigneDonnees(ligneGrille));
     if (!creation) {
-        if (numero == 0 || !cadre::Chercher(*nom.Table, numero))
+        if (numero == 0 || !ChercherNom(nom, numero))
             return;
         if (nom.Protege()) {
             // Going on down the list passes over the protected rows.
@@ -134,7 +152,7 @@ void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGr
             if (*nom.CleProtege == '\0')
                 return;
             QApplication::beep();
-            slp::Avertir(nom.CleProtege);
+            slp::Avertir(nom.CleProtege, nom.CleTitreProtege);
             return;
         }
     }
@@ -151,7 +169,7 @@ void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGr
         FixerEditionListesEnchainee(true);
         return;
     }
-    const bool fait = creation ? nom.Creer && nom.Creer(texte) : cadre::Chercher(*nom.Table, numero) && nom.Renommer(texte);
+    const bool fait = creation ? nom.Creer && nom.Creer(texte) : ChercherNom(nom, numero) && nom.Renommer(texte);
     if (!fait) {
         QApplication::beep();
         slp::Avertir(nom.CleRefus);
@@ -164,8 +182,13 @@ void TServiceListeParametres::SaisirNom(const TSaisieNom& nom, int32_t colonneGr
     FixerEditionListesEnchainee(true);
 }
 
+bool TServiceListeParametres::ChercherNom(const TSaisieNom& nom, uint32_t numero) const
+{
+    return nom.Chercher ? nom.Chercher(numero) : cadre::Chercher(*nom.Table, numero);
+}
+
 void TServiceListeParametres::DessinerNom(QRect& rect, uint8_t etat, const std::string& texte, bool protege,
-                                          bool rouge)
+                                          bool rouge, bool droite)
 {
     QPainter* canvas = FListe.Liste()->Canvas();
     if (canvas == nullptr)
@@ -176,7 +199,8 @@ void TServiceListeParametres::DessinerNom(QRect& rect, uint8_t etat, const std::
         canvas->setBrush(QCouleur(TQxSkinListe::CouleurFondListe(FListe.Liste())));
     if (rouge && (etat & gdSelected) == 0)
         canvas->setPen(Qt::red);
-    DessinerTexteCellule(*canvas, rect, 3, 2, QString::fromStdString(texte), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DessinerTexteCellule(*canvas, rect, 3, 2, QString::fromStdString(texte),
+                         (droite ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE);
     canvas->restore();
 }
 
@@ -212,6 +236,16 @@ int32_t TServiceListeParametres::LigneDuTexte(const std::string& texte, int32_t 
         if (QString::fromStdString(texteDe(FLignes[i])).left(longueur).compare(cherche, Qt::CaseInsensitive) >= 0)
             return int32_t(i + 1);
     return int32_t(FLignes.size());
+}
+
+bool TServiceListeParametres::ChoisirCouleurDialogue(uint32_t& couleur)
+{
+    TQxbsSkinColorDialog dialogue;
+    dialogue.Color = TColor(couleur);
+    if (!dialogue.Executer(FListe.QxSkinData()) || uint32_t(dialogue.Color) == couleur)
+        return false;
+    couleur = uint32_t(dialogue.Color);
+    return true;
 }
 
 void TServiceListeParametres::DessinerTitreColonne(QRect& rect, const char* cle)
@@ -330,11 +364,10 @@ void TServiceListeMotifsAbsence::ChoisirCouleur(uint32_t ligne)
     const uint32_t motif = Enregistrement(ligne);
     if (motif == 0)
         return;
-    TQxbsSkinColorDialog dialogue;
-    dialogue.Color = TColor(CouleurMotifAbsence(motif));
-    if (!dialogue.Executer(FListe.QxSkinData()) || uint32_t(dialogue.Color) == CouleurMotifAbsence(motif))
+    uint32_t couleur = CouleurMotifAbsence(motif);
+    if (!ChoisirCouleurDialogue(couleur))
         return;
-    if (cadre::Chercher(TableMotifAbsence, motif) && ModifierCouleurMotifAbsenceCourant(uint32_t(dialogue.Color))) {
+    if (cadre::Chercher(TableMotifAbsence, motif) && ModifierCouleurMotifAbsenceCourant(couleur)) {
         MarquerBaseModifiee();
         Remplir(2);
     }
@@ -520,17 +553,383 @@ int32_t TServiceListeModalites::Parseur(const std::string& texte) const
     return LigneDuTexte(texte, 2, CodeModalite);
 }
 
+// ---- The week alternations ---------------------------------------------------------------------------------
+
+namespace services_listes_parametres {
+
+bool ChercherAlternance(uint32_t alternance)
+{
+    TAlternance* h = HandleAlternances();
+    return h != nullptr && alternance != 0 && XiLireArticle(h, alternance);
+}
+
+bool CodeProtege(uint32_t alternance) { return ChercherAlternance(alternance) && EstAlternanceProtegee(); }
+
+// The number of weeks stays: tied to a closed period, followed by closed courses, or the weekly alternation.
+bool NumerateurProtege(uint32_t alternance)
+{
+    return ChercherAlternance(alternance) &&
+           (AlternanceCouranteLieeAPeriodeCloturee() || AlternanceSurCalendrierCloture(alternance) ||
+            CodeAlternanceCourante() == TraduireCle("FicPrAppH"));
+}
+
+} // namespace services_listes_parametres
+
+void TServiceListeAlternances::DeclarerColonnes(bool modifiable)
+{
+    TSaisieNom code{LongueurCodeAlternance, "FicPrAppAlternanceParDefaut", nullptr, EstAlternanceProtegee, CodeAlternance,
+                    [this](const std::string& t) {
+                        const bool fait = FNumerateurCreation >= 0 &&
+                                          CreerAlternance(t, uint32_t(FNumerateurCreation), FrequenceHebdomadaire, {});
+                        FNumerateurCreation = -1;
+                        return fait;
+                    },
+                    ModifierCodeAlternanceCourante, "FicPrAppValeurDejaDansListe"};
+    code.CleTitreProtege = "FicPrAppModifImpos";
+    code.Chercher = slp::ChercherAlternance;
+    AjouterColonneNom("1", 54, "FicPrAppCode", CodeAlternance, slp::CodeProtege, nullptr, modifiable ? &code : nullptr);
+
+    TRoutineSaisieColonne saisie;
+    if (modifiable)
+        saisie = [this](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale, bool& continuer) {
+            SaisirNumerateur(colonne, ligne, finale, continuer);
+        };
+    FListe.AjouterColonne(
+        "2", 110,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            if (ligne == FListe.Liste()->FixedRows() - 2)
+                DessinerTitreColonne(r, "FicPrAppNumerateur");
+        },
+        // The number typed so far while the code of a new alternation is asked.
+        [this](TVokStringList*, int32_t, int32_t, QRect& r, TListVokDrawState etat) {
+            if (FNumerateurCreation >= 0 && FListe.Liste()->ModeEdition() == ModeEditionListe::Creation)
+                DessinerNom(r, etat, std::to_string(FNumerateurCreation), false, false, true);
+        },
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+            if (const uint32_t a = Enregistrement(LigneDonnees(ligne)))
+                DessinerNom(r, etat, std::to_string(NumerateurAlternance(a)), slp::NumerateurProtege(a), false, true);
+        },
+        saisie, "");
+    AjouterColonneNom(
+        "3", 260, "FicPrAppPeriodesLiees",
+        [](uint32_t a) { return slp::ChercherAlternance(a) ? TextePeriodesAlternanceCourante() : std::string(); },
+        [](uint32_t) { return true; }, nullptr, nullptr);
+    // A new alternation is asked its number of weeks first.
+    if (modifiable) {
+        FListe.Liste()->AffecterOrdreSaisie(2, 1);
+        FListe.Liste()->AffecterOrdreSaisie(1, 2);
+    }
+}
+
+void TServiceListeAlternances::SaisirNumerateur(int32_t colonneGrille, int32_t ligneGrille,
+                                                TypeToucheDeValidation& finale, bool& continuer)
+{
+    continuer = false;
+    const bool creation = FListe.Liste()->ModeEdition() == ModeEditionListe::Creation;
+    const uint32_t alternance = creation ? 0 : Enregistrement(LigneDonnees(ligneGrille));
+    if (creation)
+        FNumerateurCreation = -1;
+    else if (alternance == 0)
+        return;
+    else if (slp::NumerateurProtege(alternance)) {
+        // Not edited, without a word; an entry going on down the list passes over it.
+        if (EditionListesEnchainee()) {
+            finale = TypeToucheDeValidation::tvFlecheBas;
+            continuer = true;
+        }
+        return;
+    }
+    std::string texte = creation ? std::string() : std::to_string(NumerateurAlternance(alternance));
+    const std::string avant = texte;
+    if (!SaisirTexteDansListe(FListe.Liste(), TypeDonnee::Entier, colonneGrille, ligneGrille, 2, true, true, nullptr,
+                              finale, texte) ||
+        texte.empty()) {
+        FixerEditionListesEnchainee(false);
+        return;
+    }
+    const int32_t n = QString::fromStdString(texte).toInt();
+    if (n > InfosBase().NombreSemaines) {
+        QApplication::beep();
+        slp::Avertir(TraduireCle("FicPrAppNumNePeutEtreSupe") + "\\crlf\\" + TraduireCle("FicPrAppAuNombreSemainesAnnee"));
+        FixerEditionListesEnchainee(false);
+        return;
+    }
+    continuer = true;
+    if (creation) {
+        // Kept for the code, which makes the alternation.
+        FNumerateurCreation = n;
+        return;
+    }
+    if (texte != avant) {
+        if (!slp::ChercherAlternance(alternance) || !ModifierNumerateurAlternanceCourante(uint32_t(n))) {
+            QApplication::beep();
+            slp::Avertir("FicPrAppValeurDejaDansListe");
+            FixerEditionListesEnchainee(false);
+            continuer = false;
+            return;
+        }
+        // The courses' weekly durations follow their alternation.
+        MarquerToutesLesRessourcesAMettreAJour();
+        if (const auto& invalider = CrochetsDesOperationsCours().InvaliderDureesCours)
+            invalider();
+        MarquerBaseModifiee();
+        Remplir(2);
+    }
+    FixerEditionListesEnchainee(true);
+}
+
+std::vector<uint32_t> TServiceListeAlternances::Enregistrements() const
+{
+    TAlternance* h = HandleAlternances();
+    std::vector<uint32_t> alternances = h != nullptr ? cadre::NumerosDansIndex(h, IndexAlternanceCode) : std::vector<uint32_t>{};
+    std::erase_if(alternances, [](uint32_t a) { return CodeAlternance(a).empty(); });
+    return alternances;
+}
+
+int32_t TServiceListeAlternances::Parseur(const std::string& texte) const
+{
+    return LigneDuTexte(texte, LongueurCodeAlternance, CodeAlternance);
+}
+
+// ---- The weightings --------------------------------------------------------------------------------------------
+
+namespace services_listes_parametres {
+
+bool PonderationSTSWEB(uint32_t ponderation)
+{
+    return cadre::SurArticle(TablePonderation, ponderation, false,
+                             [](void* a) { return static_cast<TPonderation*>(a)->DepuisSTSWEB != 0; });
+}
+
+} // namespace services_listes_parametres
+
+void TServiceListePonderations::DeclarerColonnes(bool modifiable)
+{
+    TRoutineSaisieColonne saisie;
+    if (modifiable)
+        saisie = [this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+            const bool creation = FListe.Liste()->ModeEdition() == ModeEditionListe::Creation;
+            Saisir(creation ? 0 : LigneDonnees(ligne), continuer);
+        };
+    FListe.AjouterColonne(
+        "1", 164,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            if (ligne == FListe.Liste()->FixedRows() - 2)
+                DessinerTitreColonne(r, "FicPrAppCoefficients");
+        },
+        nullptr,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState etat) {
+            const uint32_t p = Enregistrement(LigneDonnees(ligne));
+            if (p == 0)
+                return;
+            const bool protege = slp::PonderationSTSWEB(p) || (cadre::Chercher(TablePonderation, p) && EstPonderationParDefaut());
+            DessinerNom(r, etat, LibellePonderation(p), protege, false, true);
+        },
+        saisie, "");
+}
+
+void TServiceListePonderations::Saisir(uint32_t ligne, bool& continuer)
+{
+    // The entry is a window of its own: one weighting at a time.
+    continuer = false;
+    const uint32_t ponderation = ligne == 0 ? 0 : Enregistrement(ligne);
+    double valeur = -1, base = 1;
+    if (ligne != 0) {
+        if (ponderation == 0 || !cadre::Chercher(TablePonderation, ponderation))
+            return;
+        if (slp::PonderationSTSWEB(ponderation)) {
+            slp::Avertir("FicPrAppPonderationVenantDeSTSWEB");
+            return;
+        }
+        if (EstPonderationParDefaut()) {
+            slp::Avertir("FicPrAppModifImpossiblePondDefaut");
+            return;
+        }
+        const TPonderation& p = *cadre::Article<TPonderation>(TablePonderation);
+        valeur = p.Numerateur;
+        base = p.Denominateur;
+    }
+    if (!SaisirPonderation(valeur, base))
+        return;
+    const bool fait = !ExistePonderationDeValeur(valeur, base) &&
+                      (ligne == 0 ? CreerPonderation(valeur, base, false)
+                                  : cadre::Chercher(TablePonderation, ponderation) && ModifierPairePonderation(valeur, base));
+    if (!fait) {
+        slp::Avertir("FicPrAppValeurDejaDansListe");
+        return;
+    }
+    MarquerBaseModifiee();
+    Remplir(2);
+}
+
+std::vector<uint32_t> TServiceListePonderations::Enregistrements() const
+{
+    // In the order of their coefficient.
+    return EnregistrementsDansIndex(TablePonderation, 4);
+}
+
+// ---- The families ---------------------------------------------------------------------------------------------
+
+TServiceListeFamilles::TServiceListeFamilles(TQxSkinListe& liste, uint8_t genreFamille)
+    : TServiceListeParametres(liste), FGenreFamille(genreFamille)
+{
+}
+
+bool TServiceListeFamilles::SelectionnerSaisie()
+{
+    const uint32_t saisie = std::exchange(FFamilleSaisie, 0);
+    for (int32_t l = 1; saisie != 0 && l <= NombreLignes(); ++l)
+        if (Enregistrement(uint32_t(l)) == saisie) {
+            FListe.ViderSelection();
+            FListe.SelectionnerLigne(uint32_t(l));
+            return true;
+        }
+    return false;
+}
+
+void TServiceListeFamilles::DeclarerColonnes(bool modifiable)
+{
+    const TSaisieNom nom{30, "", &TableFamille, [] { return false; }, NomDeFamille,
+                         [this](const std::string& t) {
+                             if (!CreerFamille(t, FGenreFamille))
+                                 return false;
+                             FFamilleSaisie = FamilleCourante();
+                             if (const auto& choisir = CrochetsDesFenetresParametres().ChoisirFamilleDuGroupeCourant)
+                                 choisir(FGenreFamille, FFamilleSaisie);
+                             return true;
+                         },
+                         [this](const std::string& t) {
+                             FFamilleSaisie = FamilleCourante();
+                             return ModifierNomFamilleCourante(t);
+                         }};
+    AjouterColonneNom("1", 200, "FicParametrePageFamille", NomDeFamille, nullptr, nullptr, modifiable ? &nom : nullptr);
+}
+
+int32_t TServiceListeFamilles::Parseur(const std::string& texte) const { return LigneDuTexte(texte, 30, NomDeFamille); }
+
+uint32_t TServiceListeFamilles::FamilleSelectionnee() const
+{
+    const std::vector<uint32_t> familles = EnregistrementsSelectionnes();
+    return familles.empty() ? 0 : familles.front();
+}
+
+std::vector<uint32_t> TServiceListeFamilles::Enregistrements() const
+{
+    std::vector<uint32_t> familles;
+    ParcourirFamillesDeGenre(FGenreFamille, [&familles] {
+        familles.push_back(FamilleCourante());
+        return false;
+    });
+    return familles;
+}
+
+TServiceListeSousFamilles::TServiceListeSousFamilles(TQxSkinListe& liste, std::function<uint32_t()> famille)
+    : TServiceListeParametres(liste), FFamille(std::move(famille))
+{
+}
+
+void TServiceListeSousFamilles::DeclarerColonnes(bool modifiable)
+{
+    const TSaisieNom nom{30, "", &TableSousFamille, [] { return false; }, NomSousFamille,
+                         [this](const std::string& t) { return CreerSousFamille(t, FFamille()); },
+                         ModifierNomSousFamilleCourante};
+    AjouterColonneNom("1", 200, "FicPrAppRubriques", NomSousFamille, nullptr, nullptr, modifiable ? &nom : nullptr);
+}
+
+std::vector<uint32_t> TServiceListeSousFamilles::Enregistrements() const
+{
+    std::vector<uint32_t> sousFamilles;
+    if (const uint32_t famille = FFamille())
+        ParcourirSousFamillesDeFamille(famille, [&sousFamilles] {
+            sousFamilles.push_back(SousFamilleCourante());
+            return false;
+        });
+    return sousFamilles;
+}
+
+// ---- The sites ------------------------------------------------------------------------------------------------
+
+bool ActiverGestionSites(bool active)
+{
+    TypeParametresSites& p = InfosBase().ParametresSites;
+    if ((p.ModeSites != 0) == active)
+        return false;
+    p.ModeSites = active ? 1 : 0;
+    return true;
+}
+
+void TServiceListeSites::DeclarerColonnes(bool modifiable)
+{
+    TRoutineSaisieColonne couleur;
+    if (modifiable)
+        couleur = [this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+            // Not asked of a new site.
+            continuer = FListe.Liste()->ModeEdition() == ModeEditionListe::Creation;
+            if (!continuer)
+                ChoisirCouleur(LigneDonnees(ligne));
+        };
+    FListe.AjouterColonne(
+        "1", 30,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            QPainter* canvas = FListe.Liste()->Canvas();
+            if (canvas != nullptr && ligne == FListe.Liste()->FixedRows() - 2 && !slp::Image("PaletteDesCouleurs").isNull())
+                DessinerGraphiqueCentre(slp::Image("PaletteDesCouleurs"), *canvas, r);
+        },
+        nullptr,
+        [this](TVokStringList*, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            QPainter* canvas = FListe.Liste()->Canvas();
+            if (const uint32_t site = Enregistrement(LigneDonnees(ligne)); canvas != nullptr && site != 0)
+                canvas->fillRect(r, QCouleur(TColor(uint32_t(CouleurDuSite(site)))));
+        },
+        couleur, "");
+    const TSaisieNom nom{LongueurNomSite, "", &TableSite, EstSiteParDefaut, NomDuSite,
+                         [](const std::string& t) {
+                             if (!CreerSite(t, CouleurSiteParDefaut))
+                                 return false;
+                             CreerTrajetsDuSite();
+                             // A second site turns the sites on.
+                             if (NombreDeSites() == 2)
+                                 ActiverGestionSites(true);
+                             return true;
+                         },
+                         RenommerSite};
+    AjouterColonneNom("2", 130, "FicPrappSites", NomDuSite,
+                      [](uint32_t n) { return cadre::Chercher(TableSite, n) && EstSiteParDefaut(); }, nullptr,
+                      modifiable ? &nom : nullptr);
+}
+
+void TServiceListeSites::ChoisirCouleur(uint32_t ligne)
+{
+    const uint32_t site = Enregistrement(ligne);
+    uint32_t couleur = uint32_t(CouleurDuSite(site));
+    if (site == 0 || !ChoisirCouleurDialogue(couleur))
+        return;
+    if (cadre::Chercher(TableSite, site) && ChangerCouleurSite(int32_t(couleur))) {
+        MarquerBaseModifiee();
+        Remplir(2);
+    }
+}
+
+std::vector<uint32_t> TServiceListeSites::Enregistrements() const
+{
+    return EnregistrementsDansIndex(TableSite, IndexSiteNom);
+}
+
 // ---- The kinds -----------------------------------------------------------------------------------------
 
 std::unique_ptr<TServiceListeParametres> CreerServiceListeParametres(int32_t genre, TQxSkinListe& liste,
                                                                      bool avecStatutDEP)
 {
     switch (genre) {
+    case 0: return std::make_unique<TServiceListeAlternances>(liste);
+    case 1: return std::make_unique<TServiceListePonderations>(liste);
     case 2: return std::make_unique<TServiceListeDisciplines>(liste);
     case 3: return std::make_unique<TServiceListeNiveaux>(liste);
     case 4: return std::make_unique<TServiceListeModalites>(liste);
     case 5: return std::make_unique<TServiceListeMotifsAbsence>(liste, avecStatutDEP);
+    case 6: return std::make_unique<TServiceListeFamilles>(liste, GenreFamilleListes);
     case 7: return std::make_unique<TServiceListeLibellesCours>(liste);
+    case 8: return std::make_unique<TServiceListeSites>(liste);
     default: return nullptr;
     }
 }

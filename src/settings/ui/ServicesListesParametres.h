@@ -73,18 +73,26 @@ protected:
         const char* CleRefus = "FicPrAppNomDejaDansListe";
         bool Obligatoire = true;
         bool ModificationSeule = false;
+        // The title of the protected record's message; none when empty.
+        const char* CleTitreProtege = "";
+        // Makes the record current, for a table that is no `cadre::Table`.
+        std::function<bool(uint32_t numero)> Chercher = nullptr;
     };
+    bool ChercherNom(const TSaisieNom& nom, uint32_t numero) const;
     // The name typed over its cell (grid coordinates), the record created on the creation row, else
     // renamed; a protected record is refused (passed over while the entry goes on down the list), a name
     // already there refused with its message. `continuer` tells the list whether the entry goes on.
     void SaisirNom(const TSaisieNom& nom, int32_t colonneGrille, int32_t ligneGrille, TypeToucheDeValidation& finale,
                    bool& continuer);
     // A name's cell; a protected record keeps the list's background unless selected or in consultation.
-    void DessinerNom(QRect& rect, uint8_t etat, const std::string& texte, bool protege, bool rouge = false);
+    void DessinerNom(QRect& rect, uint8_t etat, const std::string& texte, bool protege, bool rouge = false,
+                     bool droite = false);
     // The data row of the first record whose text (cut to `longueur`) is at or after the typed text, without
     // regard to case; the last row when none.
     int32_t LigneDuTexte(const std::string& texte, int32_t longueur,
                          const std::function<std::string(uint32_t numero)>& texteDe) const;
+    // The colour dialog opened on the colour: true, with the colour chosen, when it was changed.
+    bool ChoisirCouleurDialogue(uint32_t& couleur);
     // A column's title, bold and centred.
     void DessinerTitreColonne(QRect& rect, const char* cle);
     // A column of names: its title, a record's text, whether it is drawn protected or in red, and its entry
@@ -186,6 +194,92 @@ public:
 protected:
     std::vector<uint32_t> Enregistrements() const override;
 };
+
+// The week alternations (kind 0): code, number of weeks and the periods tied, in code order; the alternation
+// of the empty code, which stands for none, is left out. A new alternation is asked its number of weeks,
+// then its code.
+class TServiceListeAlternances : public TServiceListeParametres {
+public:
+    using TServiceListeParametres::TServiceListeParametres;
+
+    void DeclarerColonnes(bool modifiable) override;
+    bool AvecParseur() const override { return true; }
+    int32_t Parseur(const std::string& texte) const override;
+
+protected:
+    std::vector<uint32_t> Enregistrements() const override;
+
+private:
+    void SaisirNumerateur(int32_t colonneGrille, int32_t ligneGrille, TypeToucheDeValidation& finale, bool& continuer);
+    // The number typed on the creation row, for its code; -1 before.
+    int32_t FNumerateurCreation = -1;
+};
+
+// The weightings (kind 1), in the order of their coefficient, typed in the weighting entry.
+class TServiceListePonderations : public TServiceListeParametres {
+public:
+    using TServiceListeParametres::TServiceListeParametres;
+
+    void DeclarerColonnes(bool modifiable) override;
+    // The weighting entry on a data row (from 1), or on the creation row (0).
+    void Saisir(uint32_t ligne, bool& continuer);
+
+protected:
+    std::vector<uint32_t> Enregistrements() const override;
+};
+
+// The families of the tab's kind (kind 6), in name order. A new family becomes the one the current workgroup
+// shows for its kind's genre; after an entry the family typed stays selected.
+class TServiceListeFamilles : public TServiceListeParametres {
+public:
+    TServiceListeFamilles(TQxSkinListe& liste, uint8_t genreFamille);
+
+    void DeclarerColonnes(bool modifiable) override;
+    bool AvecParseur() const override { return true; }
+    int32_t Parseur(const std::string& texte) const override;
+    // The family of the first selected row; 0 when none.
+    uint32_t FamilleSelectionnee() const;
+    // The family the last entry created or renamed selected alone, once the entry is over; false when none.
+    bool SelectionnerSaisie();
+
+protected:
+    std::vector<uint32_t> Enregistrements() const override;
+
+private:
+    uint8_t FGenreFamille;
+    // The family created or renamed by the last entry; 0 when none.
+    uint32_t FFamilleSaisie = 0;
+};
+
+// The sub-families of the family `famille` gives, in name order; one is created only while a family is given.
+class TServiceListeSousFamilles : public TServiceListeParametres {
+public:
+    TServiceListeSousFamilles(TQxSkinListe& liste, std::function<uint32_t()> famille);
+
+    void DeclarerColonnes(bool modifiable) override;
+
+protected:
+    std::vector<uint32_t> Enregistrements() const override;
+
+private:
+    std::function<uint32_t()> FFamille;
+};
+
+// The sites (kind 8): colour and name, in name order; the default site keeps its name. A new site is light
+// grey with a travel to and from every other site, and a second site switches the sites on.
+class TServiceListeSites : public TServiceListeParametres {
+public:
+    using TServiceListeParametres::TServiceListeParametres;
+
+    void DeclarerColonnes(bool modifiable) override;
+    void ChoisirCouleur(uint32_t ligne);
+
+protected:
+    std::vector<uint32_t> Enregistrements() const override;
+};
+
+// The sites switched on (mode 1, its pauses and maxima kept) or off (mode 0); false when nothing changed.
+bool ActiverGestionSites(bool active);
 
 // The service of a kind (0 to 8); null for a kind whose service is not built.
 std::unique_ptr<TServiceListeParametres> CreerServiceListeParametres(int32_t genre, TQxSkinListe& liste,

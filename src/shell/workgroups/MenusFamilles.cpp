@@ -4,7 +4,9 @@
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/WinAffichage.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 uint8_t GenreFamilleCourant = GenreFamille::Matiere;
 
@@ -73,17 +75,28 @@ std::string PageParametresFamilles(uint8_t genre)
     }
 }
 
-void ChoisirPremieresFamilles()
+uint8_t GenreAffichageDuGenreFamille(uint8_t genreFamille)
 {
     // The display genre of each family kind (kinds 1 to 7).
     static constexpr uint8_t genres[] = {0, 1, 2, 5, 3, 6, 7, 4};
+    return genreFamille < std::size(genres) ? genres[genreFamille] : 0;
+}
+
+void ChoisirPremieresFamilles()
+{
     for (uint8_t genre = 0; genre < 8; ++genre) {
         if (!GenreFamilleValide(genre) || NombreFamillesDeGenre(genre) == 0 || !FamilleDeGenreExiste(1, genre))
             continue;
         const uint32_t premiere = FamilleCourante();
         for (uint8_t groupe = 0; groupe < NombreGroupesFamilles; ++groupe)
-            ChoisirFamille(groupe, genres[genre], premiere);
+            ChoisirFamille(groupe, GenreAffichageDuGenreFamille(genre), premiere);
     }
+}
+
+void RemplacerFamilleChoisie(uint32_t ancienne, uint32_t nouvelle)
+{
+    for (auto& groupe : GFamilles)
+        std::replace(groupe.begin(), groupe.end(), ancienne, nouvelle);
 }
 
 CrochetsMenusFamilles& CrochetsDesMenusFamilles()

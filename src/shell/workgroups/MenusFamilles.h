@@ -22,6 +22,10 @@ void FixerFamilleGenreCourant();
 std::string PageParametresFamilles(uint8_t genre);
 // On loading the main base: the first family of each kind chosen for the kind's genre in every workgroup.
 void ChoisirPremieresFamilles();
+// The display genre of a family kind (1 to 7; 0 for another).
+uint8_t GenreAffichageDuGenreFamille(uint8_t genreFamille);
+// Every slot that names the family `ancienne` names `nouvelle` (0 none).
+void RemplacerFamilleChoisie(uint32_t ancienne, uint32_t nouvelle);
 
 struct CrochetsMenusFamilles {
     // The parameters window opened at that group and page.

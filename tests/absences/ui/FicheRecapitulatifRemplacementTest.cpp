@@ -167,11 +167,8 @@ TEST_F(FicheRecapitulatifRemplacementTest, TheWeightingCellGivesTheChosenWeighti
 {
     ASSERT_TRUE(CreerPonderation(3, 2, false));
     const uint32_t ponderation = XiNumeroCourant(cadre::Handle(TablePonderation));
-    // The weighting chooser of the forecast windows is not built yet: it stands for the user's choice here.
-    Installer(CrochetsDesCommandesCours().ChoisirPonderation, [ponderation](uint32_t& p, const TRectangleCellule&) {
-        p = ponderation;
-        return true;
-    });
+    // The user picks it in the weighting chooser.
+    vok::test::ReponsesSelection utilisateur({LibellePonderation(ponderation)});
     Selectionner({prof3});
     NiveauRecapitulatif() = 2;
     TFicheRecapitulatifRemplacement& f = Ouvrir();

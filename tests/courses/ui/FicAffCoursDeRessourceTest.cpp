@@ -360,14 +360,18 @@ TEST_F(FicAffCoursDeRessourceTest, ACourseRowsCellsOpenTheCourseEditorsOnThatCou
 {
     Afficher(2, {p1});
     const int32_t ligne = Fixes() + int32_t(RangDe(GL::Cours, c2)) - 1;
-    // Each editor asks its chooser (cancelled here) about the clicked course, which the context now holds.
+    // Each editor asks its chooser (cancelled here) about the clicked course, which the context now holds; the
+    // alternation's is the settings windows' one, in the shared selection window.
+    vok::test::ReponsesSelection utilisateur;
     for (auto c : {TColonneCoursDeRessource::Modalite, TColonneCoursDeRessource::Frequence,
                    TColonneCoursDeRessource::DureeNette, TColonneCoursDeRessource::Alternance}) {
         demandes.clear();
+        const size_t vues = utilisateur.Places.size();
         EXPECT_TRUE(fiche->CliquerCellule(Colonne(c), ligne)) << NomColonneCoursDeRessource(c);
-        EXPECT_EQ(demandes.size(), 1u) << NomColonneCoursDeRessource(c);
+        EXPECT_EQ(demandes.size() + utilisateur.Places.size() - vues, 1u) << NomColonneCoursDeRessource(c);
         EXPECT_EQ(Selection(), (std::vector<uint32_t>{c2}));
     }
+    EXPECT_EQ(utilisateur.Places.size(), 1u);
     EXPECT_TRUE(demandes.front().Lignes.size() > 0);
     // The subject and the other resources open nothing on a course row.
     demandes.clear();

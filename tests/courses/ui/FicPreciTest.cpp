@@ -665,32 +665,25 @@ TEST_F(FicPreciTest, AlternanceEtPonderationDUneLigne)
     EXPECT_EQ(fiche.TexteCellule("7", ligneDubois), "");
     EXPECT_EQ(fiche.TexteCellule("8", ligneDubois), "");
 
-    // The chooser sees the subject table on the row's one subject, and is answered QZ.
-    uint32_t matiereVue = 0;
-    int32_t demandes = 0;
-    // Both choosers open over the window moved 12 pixels down.
-    fiche.move(40, 30);
-    const auto surLaFiche = [&fiche](const TRectangleCellule& r) {
-        return QRect(r.X, r.Y, r.Largeur, r.Hauteur) == fiche.geometry().translated(0, 12);
-    };
-    bool bienPlace = false;
+    // The chooser sees the subject table on the row's one subject, and is answered QZ; then the weighting
+    // chooser, on a row without a subject, the subject table on its first subject, answered the weighting;
+    // then that one closed.
+    // Both choosers open over the window moved 12 pixels down (beside it, 12 pixels above that rectangle's top),
+    // on a screen wide enough for them to stand there.
+    std::vector<uint32_t> matieresVues;
+    std::vector<QPoint> places;
     const auto matiereCourante = [] { return XiNumeroCourant(cadre::Handle(TableMatiere)); };
-    GardeValeur<decltype(CrochetsCommandesCours::Choisir)> choix(CrochetsDesCommandesCours().Choisir,
-                      [&](const TDemandeChoixCours& demande, TReponseChoixCours& reponse) {
-                          ++demandes;
-                          bienPlace = surLaFiche(demande.Rectangle);
-                          matiereVue = matiereCourante();
-                          for (size_t r = 0; r < demande.Lignes.size(); ++r)
-                              if (!demande.Lignes[r].empty() && demande.Lignes[r][0] == "QZ")
-                                  reponse.Ligne = int32_t(r + 1);
-                          return reponse.Ligne > 0;
-                      });
+    vok::test::ReponsesSelection utilisateur({"QZ", LibellePonderation(ponderation), ""}, [&] {
+        matieresVues.push_back(matiereCourante());
+        places.emplace_back(fiche.x() + fiche.width(), fiche.y());
+    });
+    GardeValeur<std::function<QRect()>> ecran{TFicheSelection::GeometrieEcran, [] { return QRect(0, 0, 4000, 3000); }};
+    fiche.move(40, 30);
     InitialiserMAJRessources();
     ASSERT_FALSE(RessourceMarquee(GenreRessource::Classe, classeA));
     fiche.CliquerCellule("7", ligneMartin);
-    EXPECT_EQ(demandes, 1);
-    EXPECT_TRUE(bienPlace);
-    EXPECT_EQ(matiereVue, physique);
+    EXPECT_EQ(utilisateur.Places, places);
+    EXPECT_EQ(matieresVues, std::vector<uint32_t>{physique});
     EXPECT_EQ(AlternanceDeRelation(ra), qz);
     EXPECT_EQ(AlternanceDeRelation(rb), qz);
     EXPECT_NE(AlternanceDeRelation(rd), qz);
@@ -700,32 +693,21 @@ TEST_F(FicPreciTest, AlternanceEtPonderationDUneLigne)
     EXPECT_TRUE(RessourceMarquee(GenreRessource::Classe, classeA));
     EXPECT_TRUE(RessourceMarquee(GenreRessource::Classe, classeB));
 
-    // The weighting chooser (the forecast windows, not built yet: a fake gives the weighting) on a row without
-    // a subject: the subject table on its first subject.
     XiPremier(cadre::Handle(TableMatiere), 3);
     const uint32_t premiere = matiereCourante();
     XiLireArticle(cadre::Handle(TableMatiere), physique);
-    matiereVue = 0;
-    bienPlace = false;
-    GardeValeur<decltype(CrochetsCommandesCours::ChoisirPonderation)> choixPonderation(
-        CrochetsDesCommandesCours().ChoisirPonderation, [&](uint32_t& choisie, const TRectangleCellule& r) {
-        bienPlace = surLaFiche(r);
-        matiereVue = matiereCourante();
-        choisie = ponderation;
-        return true;
-    });
     fiche.CliquerCellule("8", ligneDubois);
-    EXPECT_TRUE(bienPlace);
-    EXPECT_EQ(matiereVue, premiere);
+    EXPECT_EQ(utilisateur.Places, places);
+    EXPECT_EQ(places.size(), 2u);
+    EXPECT_EQ(matieresVues, (std::vector<uint32_t>{physique, premiere}));
     EXPECT_EQ(PonderationDeRelation(rd), ponderation);
     EXPECT_NE(PonderationDeRelation(ra), ponderation);
     EXPECT_EQ(fiche.TexteCellule("8", ligneDubois), LibellePonderation(ponderation));
     EXPECT_FALSE(fiche.TexteCellule("8", ligneDubois).empty());
     EXPECT_EQ(fiche.TexteCellule("8", ligneMartin), "");
     // Cancelled: nothing changes.
-    GardeValeur<decltype(CrochetsCommandesCours::ChoisirPonderation)> annule(CrochetsDesCommandesCours().ChoisirPonderation,
-                                                                             [](uint32_t&, const TRectangleCellule&) { return false; });
     fiche.CliquerCellule("8", ligneMartin);
+    EXPECT_EQ(utilisateur.Places.size(), 3u);
     EXPECT_NE(PonderationDeRelation(ra), ponderation);
     fiche.hide();
 }

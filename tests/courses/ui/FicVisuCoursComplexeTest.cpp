@@ -621,11 +621,8 @@ TEST_F(VueCoursComplexe, TheWeightingChosenAsAValueAsksAndFollows)
     const uint32_t ponderation = XiNumeroCourant(cadre::Handle(TablePonderation));
     Cliquer(fils1);
     ASSERT_NE(uint32_t(Lire(fils1).Ponderation), ponderation);
-    // Stands for the forecast windows (not built): the weighting chooser answers the new weighting.
-    Installer(CrochetsDesCommandesCours().ChoisirPonderation, [ponderation](uint32_t& p, const TRectangleCellule&) {
-        p = ponderation;
-        return true;
-    });
+    // The user picks the new weighting in the weighting chooser, both times.
+    vok::test::ReponsesSelection utilisateur({LibellePonderation(ponderation), LibellePonderation(ponderation)});
     {
         MessagesEnregistres non(ResultatMessage::Non);
         vue->BtnPonderation->OnClick(vue->BtnPonderation);

@@ -368,12 +368,8 @@ TEST_F(FicheCoursComplexesTest, TheAlternationCellTakesTheChosenAlternationForTh
         CreerAlternancesParDefaut();
     ASSERT_TRUE(CreerAlternance("QZ", 1, 0, S::Toutes()));
     const uint32_t qz = AlternanceCourante();
-    Installer(CrochetsDesCommandesCours().Choisir, [](const TDemandeChoixCours& demande, TReponseChoixCours& reponse) {
-        for (size_t r = 0; r < demande.Lignes.size(); ++r)
-            if (!demande.Lignes[r].empty() && demande.Lignes[r][0] == "QZ")
-                reponse.Ligne = int32_t(r + 1);
-        return reponse.Ligne > 0;
-    });
+    // The user picks QZ in the alternation chooser.
+    vok::test::ReponsesSelection utilisateur({"QZ"});
     TFicheCoursComplexes& f = Ouvrir({simple});
     ASSERT_EQ(f.LignesPrecisions()[0].Cellules[ColonneCoursComplexes::Alt], " ");
     InitialiserMAJRessources();
@@ -411,16 +407,11 @@ TEST_F(FicheCoursComplexesTest, TheSubjectAlternationAndWeightingChoosersOpenOve
     const QPoint apresAlternance(f.x() + f.width(), f.y());
     f.move(70, 90);
     EXPECT_FALSE(f.ModifierCellulePrecision(ColonneCoursComplexes::Matiere, 0));
-    veille.stop();
-    EXPECT_EQ(places, (std::vector<QPoint>{apresAlternance, QPoint(f.x() + f.width(), f.y())}));
-    // The weighting chooser stands for the forecast windows (not built yet): it is told the same rectangle.
-    QRect vu;
-    Installer(CrochetsDesCommandesCours().ChoisirPonderation, [&vu](uint32_t&, const TRectangleCellule& r) {
-        vu = QRect(r.X, r.Y, r.Largeur, r.Hauteur);
-        return false;
-    });
+    const QPoint apresMatiere(f.x() + f.width(), f.y());
+    f.move(50, 60);
     EXPECT_FALSE(f.ModifierCellulePrecision(ColonneCoursComplexes::Pond, 0));
-    EXPECT_EQ(vu, f.geometry().translated(0, 12));
+    veille.stop();
+    EXPECT_EQ(places, (std::vector<QPoint>{apresAlternance, apresMatiere, QPoint(f.x() + f.width(), f.y())}));
 }
 
 TEST_F(FicheCoursComplexesTest, HintsGiveTheCellsTextAndTheClassItemsAsTheyRead)

@@ -30,6 +30,7 @@
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -214,19 +215,16 @@ TEST_F(FicAffPreparationServiceTest, TheActivationCellSwitchesTheServiceAndTheBu
     EXPECT_EQ(Valeur(LireServicePrevisionnel(sAnglais).Desactive), 0);
 }
 
-TEST_F(FicAffPreparationServiceTest, TheWeightingCellGivesTheChosenWeightingAndNothingWithoutTheChoice)
+TEST_F(FicAffPreparationServiceTest, TheWeightingCellGivesTheChosenWeightingAndNothingWhenTheChooserIsClosed)
 {
     ASSERT_TRUE(CreerPonderation(7, 5, false));
     const uint32_t p = XiNumeroCourant(cadre::Handle(TablePonderation));
     Ouvrir({classe1});
     const uint32_t avant = LireServicePrevisionnel(sMaths).Ponderation;
+    // The user closes the weighting chooser first, then picks 7/5.
+    vok::test::ReponsesSelection utilisateur({"", LibellePonderation(p)});
     fiche->ChoisirPonderationLigne(LigneDe("MATHS"));
-    EXPECT_EQ(Valeur(LireServicePrevisionnel(sMaths).Ponderation), avant) << "no weighting choice in this program yet";
-    // Stands for the weighting choice of repartition/ui/FicPrApp, not built yet.
-    Installer(CrochetsDesCommandesCours().ChoisirPonderation, [p](uint32_t& choisie, const TRectangleCellule&) {
-        choisie = p;
-        return true;
-    });
+    EXPECT_EQ(Valeur(LireServicePrevisionnel(sMaths).Ponderation), avant);
     fiche->ChoisirPonderationLigne(LigneDe("MATHS"));
     EXPECT_EQ(Valeur(LireServicePrevisionnel(sMaths).Ponderation), p);
     EXPECT_EQ(fiche->TexteCellule("ColPonderation", LigneDe("MATHS")), LibellePonderation(p));

@@ -22,7 +22,20 @@
 #include "settings/InfosBase.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/GroupesParametres.h"
+#include "settings/ui/FicSaisiePonderation.h"
 #include "settings/ui/ServicesListesParametres.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "forecast/WinPonderation.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Cours.h"
+#include "model/records/WinMatiere.h"
+#include "settings/Sites.h"
+#include "settings/TablesSites.h"
+#include "settings/Trajets.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "model/records/Familles.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
+#include "shell/workgroups/MenusFamilles.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
@@ -111,10 +124,37 @@ protected:
         return liste.RectangleCellule(c, ligneGrille).center();
     }
     // One click on the creation row's label cell, the list holding the keyboard as after the user's first click.
-    static void CliquerCreation(TQxSkinListe& liste)
+    static void CliquerCreation(TQxSkinListe& liste, const std::string& colonne = "2")
     {
         liste.Liste()->setFocus(Qt::MouseFocusReason);
-        QTest::mouseClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, "2", liste.Liste()->FixedRows() - 1));
+        QTest::mouseClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, colonne, liste.Liste()->FixedRows() - 1));
+    }
+    static void DoubleCliquer(TQxSkinListe& liste, const std::string& colonne, uint32_t ligne)
+    {
+        QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, {}, Centre(liste, colonne, LigneGrille(liste, ligne)));
+    }
+    // The data row (from 1) of a record; 0 when not listed.
+    static uint32_t LigneDe(const TFicheSaisieParametresEnListe& page, uint32_t numero)
+    {
+        for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+            if (page.Service()->Enregistrement(uint32_t(l)) == numero)
+                return uint32_t(l);
+        return 0;
+    }
+    // The Delete key on a row, the messages it brought; the records of the rows listed afterwards.
+    std::vector<std::string> Supprimer(TQxSkinListe& liste, uint32_t ligne)
+    {
+        boite.Effacer();
+        liste.CliquerLigne(ligne);
+        liste.Liste()->setFocus();
+        QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+        return boite.Textes();
+    }
+    static bool Modifiee() { return EntreeFichierBase(0).Modifie(); }
+    static void OublierModification()
+    {
+        EntreeFichierBase(0).SetModifie(false);
+        ToutesBasesModifiees = false;
     }
     static int32_t LigneGrille(TQxSkinListe& liste, uint32_t ligne)
     {
@@ -189,31 +229,190 @@ TEST_F(FicSaisieParametresEnListeTest, WithoutSchoolLifeTheReasonsListIsEmpty)
     });
 }
 
-// A kind whose list service is not built shows its page, title and fields with an empty list.
-TEST_F(FicSaisieParametresEnListeTest, AKindWithoutItsServiceShowsAnEmptyList)
+// The families of a FAM tab, in name order, with the items of the family selected beside them: a new family of
+// the tab's kind becomes the current workgroup's one for its genre and stays selected, a repeated name is
+// refused; a family with items asks twice as much before it goes, and only the workgroups' slots that showed it
+// change, to the first family of its kind left or to none.
+TEST_F(FicSaisieParametresEnListeTest, FamiliesComeWithTheirItemsAndADeletedOneChangesOnlyTheSlotsThatShowedIt)
 {
-    InfosBase().NombreSemaines = 36;
-    struct Cas {
-        const char* Groupe;
-        const char* Onglet;
-        int32_t Genre;
-        const char* Titre;
-    };
-    for (const Cas& c : {Cas{"GEN", "ALT", 0, "Alternances des semaines"}, Cas{"GEN", "POND", 1, "Pondérations"},
+    ASSERT_TRUE(CreerFamille("Sections", GenreFamille::Classe));
+    const uint32_t sections = FamilleCourante();
+    ASSERT_TRUE(CreerSousFamille("Euro", sections));
+    ASSERT_TRUE(CreerFamille("Langues", GenreFamille::Classe));
+    const uint32_t langues = FamilleCourante();
+    ASSERT_TRUE(CreerFamille("Matières", GenreFamille::Matiere));
+    const uint32_t matieres = FamilleCourante();
+    const uint8_t courant = NumeroGroupeDeTravailCourant, autre = uint8_t((courant + 1) % NombreGroupesFamilles),
+                  troisieme = uint8_t((courant + 2) % NombreGroupesFamilles);
+    constexpr uint8_t GenreClasses = 3, GenreMatieres = 1;
+    struct Slots {
+        Slots() { OublierFamillesChoisies(); }
+        ~Slots() { OublierFamillesChoisies(); }
+    } slots;
+    ChoisirFamille(autre, GenreClasses, sections);
+    ChoisirFamille(troisieme, GenreClasses, langues);
+    ChoisirFamille(troisieme, GenreMatieres, matieres);
+    ChoisirFamille(autre, GenreMatieres, sections);
+    OublierModification();
+    Ouvrir("FAM", "FAMCLASSE", [&](TFicheSaisieParametresEnListe& page) {
+        EXPECT_EQ(page.GenreListe, 6);
+        EXPECT_EQ(page.TitreListePreferences->Caption().toStdString(), "Familles de classes");
+        EXPECT_TRUE(page.PanelListeComplementaire->isVisible());
+        ASSERT_NE(page.Service(), nullptr);
+        ASSERT_NE(page.ServiceComplementaire(), nullptr);
+        TQxSkinListe& liste = *page.ListePreferences;
+        TQxSkinListe& rubriques = *page.ListeComplementaire;
+        EXPECT_EQ(liste.LargeurColonneNommee("1"), 200);
+        EXPECT_EQ(rubriques.LargeurColonneNommee("1"), 200);
+        ASSERT_EQ(page.Service()->NombreLignes(), 2);
+        EXPECT_EQ(page.Service()->Enregistrement(1), langues);
+        EXPECT_EQ(page.ListePreferencesSurParseur("s"), int32_t(LigneDe(page, sections)));
+        // The items follow the family selected; none is made without one.
+        liste.ViderSelection();
+        page.GererSelectionParamGeneraux();
+        EXPECT_EQ(page.ServiceComplementaire()->NombreLignes(), 0);
+        EXPECT_FALSE(rubriques.Liste()->VokOptions() & AvecCreation);
+        liste.CliquerLigne(LigneDe(page, sections));
+        ASSERT_EQ(page.ServiceComplementaire()->NombreLignes(), 1);
+        EXPECT_EQ(NomSousFamille(page.ServiceComplementaire()->Enregistrement(1)), "Euro");
+        EXPECT_TRUE(rubriques.Liste()->VokOptions() & AvecCreation);
 
-                         Cas{"FAM", "FAMCLASSE", 6, "Familles de classes"}})
-        Ouvrir(c.Groupe, c.Onglet, [&](TFicheSaisieParametresEnListe& page) {
-            EXPECT_EQ(page.GenreListe, c.Genre) << c.Onglet;
-            EXPECT_EQ(page.Service(), nullptr) << c.Onglet;
-            EXPECT_EQ(page.TitreListePreferences->Caption().toStdString(), c.Titre) << c.Onglet;
-            EXPECT_EQ(page.ListePreferences->NombreColonnes(), 0) << c.Onglet;
-            EXPECT_EQ(page.ListePreferences->RowCount(), page.ListePreferences->Liste()->FixedRows()) << c.Onglet;
-            EXPECT_EQ(page.EditNombreSemaine->isVisible(), c.Genre == 0) << c.Onglet;
-            EXPECT_EQ(page.PanelListeComplementaire->isVisible(), c.Genre == 6) << c.Onglet;
-            EXPECT_EQ(page.BtnSupprimer->isVisible(), c.Genre == 2) << c.Onglet;
-            if (c.Genre == 0)
-                EXPECT_EQ(page.EditNombreSemaine->text(), QStringLiteral("36"));
-        });
+        QTimer veille;
+        std::vector<std::string> textes = {"Options"};
+        Taper(veille, textes);
+        CliquerCreation(liste, "1");
+        veille.stop();
+        ASSERT_TRUE(ChercherFamilleDeNom(GenreFamille::Classe, "Options"));
+        const uint32_t options = FamilleCourante();
+        EXPECT_EQ(FamilleChoisie(courant, GenreClasses), options);
+        EXPECT_EQ(page.Service()->EnregistrementsSelectionnes(), std::vector<uint32_t>{options});
+        EXPECT_EQ(page.ServiceComplementaire()->NombreLignes(), 0);
+        EXPECT_TRUE(Modifiee());
+        EXPECT_TRUE(boite.Textes().empty());
+        QTimer veille2;
+        textes = {"Sections"};
+        Taper(veille2, textes);
+        CliquerCreation(liste, "1");
+        veille2.stop();
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppNomDejaDansListe")});
+        EXPECT_EQ(page.Service()->NombreLignes(), 3);
+
+        OublierModification();
+        EXPECT_EQ(Supprimer(liste, LigneDe(page, sections)),
+                  std::vector<std::string>{TraduireCle("FicPrAppAttentionFamilleUtilisees") + "\\crlf\\" +
+                                           TraduireCle("FicPrAppVoulezVousVraimentLaSupprimer")});
+        EXPECT_FALSE(FamilleExiste(sections));
+        EXPECT_TRUE(Modifiee());
+        // Whatever the genre of the slot; the other slots keep their family.
+        EXPECT_EQ(FamilleChoisie(autre, GenreClasses), langues);
+        EXPECT_EQ(FamilleChoisie(autre, GenreMatieres), langues);
+        EXPECT_EQ(FamilleChoisie(troisieme, GenreClasses), langues);
+        EXPECT_EQ(FamilleChoisie(troisieme, GenreMatieres), matieres);
+        EXPECT_EQ(FamilleChoisie(courant, GenreClasses), options);
+
+        boite.Repondre({ResultatMessage::Non});
+        EXPECT_EQ(Supprimer(liste, LigneDe(page, options)),
+                  std::vector<std::string>{TraduireCle("FicPrAppVoulezVousVraimentSupprimerCetteFamille")});
+        EXPECT_TRUE(FamilleExiste(options));
+        Supprimer(liste, LigneDe(page, options));
+        EXPECT_FALSE(FamilleExiste(options));
+        EXPECT_EQ(FamilleChoisie(courant, GenreClasses), langues);
+        EXPECT_EQ(page.Service()->NombreLignes(), 1);
+    });
+}
+
+// An item is made in the family selected and goes on the question, which confirmations off leave unshown.
+TEST_F(FicSaisieParametresEnListeTest, AnItemIsMadeInTheFamilySelectedAndGoesOnTheQuestion)
+{
+    ASSERT_TRUE(CreerFamille("Options", GenreFamille::Classe));
+    const uint32_t options = FamilleCourante();
+    Installer(PreferencesUtilisateur().AfficherConfirmations, false);
+    OublierModification();
+    Ouvrir("FAM", "FAMCLASSE", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& rubriques = *page.ListeComplementaire;
+        page.ListePreferences->CliquerLigne(LigneDe(page, options));
+        QTimer veille;
+        std::vector<std::string> textes = {"Bilangue"};
+        Taper(veille, textes);
+        CliquerCreation(rubriques, "1");
+        veille.stop();
+        ASSERT_TRUE(ChercherSousFamilleDeNom(options, "Bilangue"));
+        EXPECT_EQ(page.ServiceComplementaire()->NombreLignes(), 1);
+        EXPECT_TRUE(Modifiee());
+        OublierModification();
+        boite.Effacer();
+        rubriques.CliquerLigne(1);
+        rubriques.Liste()->setFocus();
+        QTest::keyClick(rubriques.Liste(), Qt::Key_Delete);
+        ASSERT_EQ(boite.Nombre(), 1u);
+        EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("FicParametreGenerauxSuppressionSousFamille"));
+        EXPECT_FALSE(boite.Recus[0].Afficher);
+        EXPECT_EQ(NombreSousFamillesDeFamille(options), 0u);
+        EXPECT_EQ(page.ServiceComplementaire()->NombreLignes(), 0);
+        EXPECT_TRUE(Modifiee());
+    });
+}
+
+// The sites: a second site made on the creation row gets its travels and switches the sites on; a third keeps
+// the mode; the default site keeps its name and stays; after a deletion the sites stay on only while more than
+// one is left.
+TEST_F(FicSaisieParametresEnListeTest, ASecondSiteSwitchesTheSitesOnAndTheLastButOneSwitchesThemOff)
+{
+    InfosBase().ParametresSites.ModeSites = 0;
+    const uint32_t defaut = SiteParDefaut();
+    ASSERT_NE(defaut, 0u);
+    OublierModification();
+    TFicheSaisieParametresEnListe page(nullptr, 8);
+    page.show();
+    TQxSkinListe& liste = *page.ListePreferences;
+    ASSERT_NE(page.Service(), nullptr);
+    EXPECT_EQ(liste.LargeurColonneNommee("1"), 30);
+    EXPECT_EQ(liste.LargeurColonneNommee("2"), 130);
+    ASSERT_EQ(page.Service()->NombreLignes(), 1);
+    DoubleCliquer(liste, "2", 1);
+    EXPECT_EQ(ChampTexteOuvert(), nullptr);
+    const auto ligne = [&](const std::string& nom) {
+        for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+            if (NomDuSite(page.Service()->Enregistrement(uint32_t(l))) == nom)
+                return uint32_t(l);
+        return 0u;
+    };
+    // Each name typed on the creation row.
+    const auto creer = [&](const char* nom) {
+        QTimer veille;
+        std::vector<std::string> textes = {nom};
+        Taper(veille, textes);
+        CliquerCreation(liste);
+        veille.stop();
+    };
+    creer("Annexe");
+    ASSERT_EQ(NombreDeSites(), 2);
+    const uint32_t annexe = page.Service()->Enregistrement(ligne("Annexe"));
+    ASSERT_NE(annexe, 0u);
+    EXPECT_EQ(CouleurDuSite(annexe), CouleurSiteParDefaut);
+    EXPECT_TRUE(ChercherTrajet(annexe, defaut));
+    EXPECT_TRUE(ChercherTrajet(defaut, annexe));
+    EXPECT_EQ(InfosBase().ParametresSites.ModeSites, 1);
+    EXPECT_TRUE(Modifiee());
+    creer("Annexe");
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppNomDejaDansListe")});
+    EXPECT_EQ(NombreDeSites(), 2);
+    InfosBase().ParametresSites.ModeSites = 2;
+    creer("Gymnase");
+    ASSERT_EQ(NombreDeSites(), 3);
+    EXPECT_EQ(InfosBase().ParametresSites.ModeSites, 2);
+
+    EXPECT_EQ(Supprimer(liste, ligne(NomDuSite(defaut))), std::vector<std::string>{TraduireCle("FicPrAppSuppressionImpossible")});
+    EXPECT_TRUE(SiteExiste(defaut));
+    Supprimer(liste, ligne("Gymnase"));
+    EXPECT_EQ(NombreDeSites(), 2);
+    EXPECT_EQ(InfosBase().ParametresSites.ModeSites, 2);
+    OublierModification();
+    Supprimer(liste, ligne("Annexe"));
+    EXPECT_EQ(NombreDeSites(), 1);
+    EXPECT_EQ(InfosBase().ParametresSites.ModeSites, 0);
+    EXPECT_EQ(NombreDeTrajets(), 0);
+    EXPECT_TRUE(Modifiee());
 }
 
 // The editing state of the lists starts again each time the window shows.
@@ -351,6 +550,149 @@ TEST_F(FicSaisieParametresEnListeTest, TheNumeratorsFollowTheCodes)
             EXPECT_EQ(NumerateurAlternance(AlternanceCourante()), numerateur) << cle;
 }
 
+// The weightings, in coefficient order, are typed in the weighting entry; a pair already there is refused,
+// the default weighting is neither changed nor deleted and one a course uses is kept.
+TEST_F(FicSaisieParametresEnListeTest, WeightingsAreTypedInTheirEntryAndTheDefaultAndUsedOnesStay)
+{
+    ASSERT_TRUE(CreerPonderation(3, 2, false));
+    ASSERT_TRUE(CreerPonderation(5, 4, false));
+    const uint32_t utilisee = XiNumeroCourant(cadre::Handle(TablePonderation));
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), utilisee));
+    const uint32_t defaut = PonderationParDefaut();
+    OublierModification();
+    // The fraction typed in the entry, then validated.
+    const auto fraction = [](const char* numerateur, const char* denominateur) {
+        return [=](QWidget& modale) {
+            auto* f = dynamic_cast<TFichePonderation*>(&modale);
+            ASSERT_NE(f, nullptr);
+            f->PanelNumerateurSaisi->setText(QString::fromLatin1(numerateur));
+            f->PanelDenominateurSaisi->setText(QString::fromLatin1(denominateur));
+            f->BtnValider->Cliquer();
+        };
+    };
+    Ouvrir("GEN", "POND", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        ASSERT_NE(page.Service(), nullptr);
+        ASSERT_EQ(liste.NombreColonnes(), 1);
+        EXPECT_EQ(liste.LargeurColonneNommee("1"), 164);
+        EXPECT_FALSE(bool(liste.SurParseur));
+        const int32_t lignes = liste.RowCount();
+        EXPECT_EQ(lignes, 2 + int32_t(NombreDePonderations()));
+        std::vector<double> coefficients;
+        for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+            coefficients.push_back(CoefficientPonderation(page.Service()->Enregistrement(uint32_t(l))));
+        EXPECT_TRUE(std::is_sorted(coefficients.begin(), coefficients.end()));
+
+        RepondreAuxModales([&] { CliquerCreation(liste, "1"); }, fraction("3", "2"));
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppValeurDejaDansListe")});
+        EXPECT_EQ(liste.RowCount(), lignes);
+        EXPECT_FALSE(Modifiee());
+
+        boite.Effacer();
+        RepondreAuxModales([&] { CliquerCreation(liste, "1"); }, fraction("7", "4"));
+        ASSERT_TRUE(ChercherPonderationDeValeur(7, 4));
+        const uint32_t sept = XiNumeroCourant(cadre::Handle(TablePonderation));
+        EXPECT_EQ(liste.RowCount(), lignes + 1);
+        EXPECT_TRUE(Modifiee());
+        OublierModification();
+        RepondreAuxModales([&] { DoubleCliquer(liste, "1", LigneDe(page, sept)); }, fraction("9", "4"));
+        EXPECT_EQ(LibellePonderation(sept), "9/4");
+        EXPECT_TRUE(Modifiee());
+        EXPECT_TRUE(boite.Textes().empty());
+
+        EXPECT_EQ(RepondreAuxModales([&] { DoubleCliquer(liste, "1", LigneDe(page, defaut)); }, fraction("2", "1")), 0);
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppModifImpossiblePondDefaut")});
+
+        for (const auto& [ponderation, message, reste] :
+             {std::tuple{defaut, TraduireCle("FicPrAppSuppressionImpPondDefaut"), true},
+              std::tuple{utilisee, TraduireCle("FicPrAppSuppressionImpPondUtilisee"), true},
+              std::tuple{sept, TraduireCle("FicPrAppConfirmerSuppression") + " " +
+                                   TraduireCle("FicPrAppConfirmerSuppressionPonderation"),
+                         false}}) {
+            EXPECT_EQ(Supprimer(liste, LigneDe(page, ponderation)), std::vector<std::string>{message}) << message;
+            EXPECT_EQ(PonderationExiste(ponderation), reste) << message;
+        }
+        EXPECT_EQ(liste.RowCount(), lignes);
+    });
+}
+
+// The alternations in code order, without the one of the empty code: in a year of 36 weeks 40 weeks are refused
+// with the two lines and 12 taken; a new one is asked its weeks, then its code; a default one keeps its code and
+// stays, one a course follows stays, another goes on yes.
+TEST_F(FicSaisieParametresEnListeTest, AlternationsTakeWeeksWithinTheYearAndTheDefaultAndUsedOnesStay)
+{
+    InfosBase().NombreSemaines = 36;
+    ASSERT_TRUE(CreerAlternance("AB", 10, FrequenceHebdomadaire, {}));
+    const uint32_t ab = AlternanceCourante();
+    ASSERT_TRUE(CreerAlternance("CD", 5, FrequenceHebdomadaire, {}));
+    const uint32_t cd = AlternanceCourante();
+    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), PonderationParDefaut()));
+    TCours* cours = TableCoursCourante();
+    cours->Alternance = cd;
+    ASSERT_TRUE(XiModifier(cours));
+    ASSERT_TRUE(ChercherAlternanceDeCode(CodeAlternanceH()));
+    const uint32_t h = AlternanceCourante();
+    OublierModification();
+    Ouvrir("GEN", "ALT", [&](TFicheSaisieParametresEnListe& page) {
+        TQxSkinListe& liste = *page.ListePreferences;
+        ASSERT_NE(page.Service(), nullptr);
+        ASSERT_EQ(liste.NombreColonnes(), 3);
+        EXPECT_EQ(liste.LargeurColonneNommee("1"), 54);
+        EXPECT_EQ(liste.LargeurColonneNommee("2"), 110);
+        EXPECT_EQ(liste.LargeurColonneNommee("3"), 260);
+        std::vector<std::string> codes;
+        for (int32_t l = 1; l <= page.Service()->NombreLignes(); ++l)
+            codes.push_back(CodeAlternance(page.Service()->Enregistrement(uint32_t(l))));
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), std::string()), 0);
+        EXPECT_EQ(liste.RowCount(), 2 + NombreAlternances() - 1);
+        EXPECT_EQ(page.ListePreferencesSurParseur("c"), int32_t(LigneDe(page, cd)));
+
+        QTimer veille;
+        std::vector<std::string> textes = {"40"};
+        Taper(veille, textes);
+        DoubleCliquer(liste, "2", LigneDe(page, ab));
+        veille.stop();
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppNumNePeutEtreSupe") + "\\crlf\\" +
+                                                           TraduireCle("FicPrAppAuNombreSemainesAnnee")});
+        EXPECT_EQ(NumerateurAlternance(ab), 10u);
+        EXPECT_FALSE(Modifiee());
+        boite.Effacer();
+        QTimer veille2;
+        textes = {"12"};
+        Taper(veille2, textes);
+        DoubleCliquer(liste, "2", LigneDe(page, ab));
+        veille2.stop();
+        EXPECT_EQ(NumerateurAlternance(ab), 12u);
+        EXPECT_TRUE(Modifiee());
+        EXPECT_TRUE(boite.Textes().empty());
+
+        // The weeks first, then the code.
+        QTimer veille3;
+        textes = {"8", "EF"};
+        Taper(veille3, textes);
+        CliquerCreation(liste);
+        veille3.stop();
+        ASSERT_TRUE(ChercherAlternanceDeCode("EF"));
+        const uint32_t ef = AlternanceCourante();
+        EXPECT_EQ(NumerateurAlternance(ef), 8u);
+        EXPECT_NE(LigneDe(page, ef), 0u);
+
+        DoubleCliquer(liste, "1", LigneDe(page, h));
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{TraduireCle("FicPrAppModifImpos") + "|" +
+                                                           TraduireCle("FicPrAppAlternanceParDefaut")});
+        EXPECT_EQ(ChampTexteOuvert(), nullptr);
+
+        const std::string refus = TraduireCle("FicPrAppSuppressionImpossible") + "|";
+        for (const auto& [alternance, message, reste] :
+             {std::tuple{h, refus + TraduireCle("FicPrAppAlternanceParDefaut"), true},
+              std::tuple{cd, refus + TraduireCle("FicPrAppAlternanceUtilisee"), true},
+              std::tuple{ef, TraduireCle("FicPrAppConfirmerSuppressionAlternance"), false}}) {
+            EXPECT_EQ(Supprimer(liste, LigneDe(page, alternance)), std::vector<std::string>{message}) << message;
+            EXPECT_EQ(AlternanceExiste(alternance), reste) << message;
+        }
+    });
+}
+
 // The course labels: one column of labels; a typed label is added, a default one keeps its name and stays,
 // another goes on yes.
 TEST_F(FicSaisieParametresEnListeTest, TheCourseLabelsAreAddedRenamedAndDeletedButTheDefaultOnesStay)
@@ -471,6 +813,7 @@ TEST_F(FicSaisieParametresEnListeTest, InConsultationNothingIsCreatedChangedOrDe
         Consultation() { EntrerModeConsultation(); }
         ~Consultation() { QuitterModeConsultation(); }
     } consultation;
+    OublierModification();
     const uint32_t avant = NombreLibellesCours();
     Ouvrir("GEN", "LIBCOURS", [&](TFicheSaisieParametresEnListe& page) {
         TQxSkinListe& liste = *page.ListePreferences;
@@ -486,7 +829,29 @@ TEST_F(FicSaisieParametresEnListeTest, InConsultationNothingIsCreatedChangedOrDe
     Ouvrir("GEN", "ALT", [](TFicheSaisieParametresEnListe& page) {
         EXPECT_TRUE(page.EditNombreSemaine->isReadOnly());
         EXPECT_FALSE(page.EditNombreSemaine->isEnabled());
+        EXPECT_EQ(page.ListePreferences->Liste()->VokOptions(), TVokOptions{});
+        QTest::mouseDClick(page.ListePreferences->Liste()->viewport(), Qt::LeftButton, {},
+                           Centre(*page.ListePreferences, "2", LigneGrille(*page.ListePreferences, 1)));
+        EXPECT_EQ(ChampTexteOuvert(), nullptr);
     });
+    // No weighting entry opens.
+    int entrees = 0;
+    RepondreAuxModales(
+        [&] {
+            Ouvrir("GEN", "POND", [](TFicheSaisieParametresEnListe& page) {
+                EXPECT_EQ(page.ListePreferences->Liste()->VokOptions(), TVokOptions{});
+                QTest::mouseDClick(page.ListePreferences->Liste()->viewport(), Qt::LeftButton, {},
+                                   Centre(*page.ListePreferences, "1", LigneGrille(*page.ListePreferences, 1)));
+            });
+        },
+        [&entrees](QWidget& modale) {
+            if (dynamic_cast<TFichePonderation*>(&modale) != nullptr) {
+                ++entrees;
+                modale.close();
+            }
+        });
+    EXPECT_EQ(entrees, 0);
+    EXPECT_FALSE(Modifiee());
 }
 
 // The disciplines: the default one is not listed; a used one is kept, an unused one (in red) goes on

@@ -18,6 +18,8 @@
 #include "shell/FicheGlobale.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/FichesFlottantes.h"
+#include "controls/QxSkinListe.h"
+#include "lists/ui/FicSelec.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,46 @@ int RepondreAuxModales(const std::function<void()>& action, const std::function<
     veille.stop();
     return nombre;
 }
+
+struct ReponsesSelection::Donnees {
+    std::vector<std::string> Textes;
+    std::function<void()> Avant;
+    QTimer Veille;
+};
+
+ReponsesSelection::ReponsesSelection(std::vector<std::string> textes, std::function<void()> avant)
+    : F(std::make_unique<Donnees>())
+{
+    F->Textes = std::move(textes);
+    F->Avant = std::move(avant);
+    F->Veille.setInterval(5);
+    QObject::connect(&F->Veille, &QTimer::timeout, [this] {
+        TFicheSelection* s = FicheSelection();
+        if (s == nullptr || !s->isVisible())
+            return;
+        Places.push_back(s->pos());
+        if (F->Avant)
+            F->Avant();
+        if (F->Textes.empty() || F->Textes.front().empty()) {
+            if (!F->Textes.empty())
+                F->Textes.erase(F->Textes.begin());
+            s->Annuler();
+            return;
+        }
+        const int32_t ligne = s->Rechercher(F->Textes.front());
+        EXPECT_GT(ligne, 0) << F->Textes.front();
+        F->Textes.erase(F->Textes.begin());
+        if (ligne > 0)
+            s->ListeSelection->SelectionnerLigne(static_cast<uint32_t>(ligne));
+        s->Valider();
+        // A validation the window refuses would leave it open: cancelled then.
+        if (s->isVisible())
+            s->Annuler();
+    });
+    F->Veille.start();
+}
+
+ReponsesSelection::~ReponsesSelection() = default;
 
 struct FenetreBandeOnglets::Donnees {
     TGroupesDeTravail Groupes;

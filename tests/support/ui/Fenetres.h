@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -58,6 +59,21 @@ int RepondreAuxModales(const std::function<void()>& action, const std::function<
 // then the window freed, the floating and global forms, the application instance, the archiving, the registry
 // and its user file released.
 void FermerFenetrePrincipale(std::unique_ptr<TFicheMenus>& menus, std::unique_ptr<TEcranPrincipal>& ecran);
+// Stands in for the user at the shared selection window while it lives: each time the window shows, `avant`
+// runs (the test reads what the program holds then), then the row its typed search finds for the next text
+// of `textes` is chosen and validated, or, for an empty text or when none is left, the window is cancelled.
+// Where it showed is kept.
+class ReponsesSelection {
+public:
+    explicit ReponsesSelection(std::vector<std::string> textes = {}, std::function<void()> avant = {});
+    ~ReponsesSelection();
+    std::vector<QPoint> Places;
+
+private:
+    struct Donnees;
+    std::unique_ptr<Donnees> F;
+};
+
 // The posted events and deferred deletions handled, as the event loop would.
 void TraiterEvenementsAffichages();
 // What a test of the started program leaves behind: no display shown, the base of slot 0 closed unmodified, the
