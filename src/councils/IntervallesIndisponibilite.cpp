@@ -3,7 +3,7 @@
 #include "councils/WinSessionConseil.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/WinMultiBases.h"
 
 #include <algorithm>

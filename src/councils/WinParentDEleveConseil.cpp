@@ -10,7 +10,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/ListeCardinaux.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/Civilites.h"
 #include "model/records/Responsables.h"
 #include "settings/InfosBase.h"

@@ -13,7 +13,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/OutilDuree.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/FusionCours.h"
 #include "model/records/WinMultiBases.h"
 #include "lists/LignesSelection.h"

@@ -10,7 +10,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/RessourcesAnciennes.h"
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"

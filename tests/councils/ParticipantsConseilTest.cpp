@@ -9,7 +9,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/records/Civilites.h"
