@@ -202,8 +202,8 @@ TEST_F(PagesNavigationTest, TheFramelessTextsFollowTheSchoolAndWhatIsPublished)
               (std::vector<std::string>{"DURAND &lt;&amp;&gt;", "MARTIN"}));
 }
 
-// The kind-1 pages of each resource come from its companions in period order, through the HTML publication
-// (publication/gfx/WinGestionHTML, not built yet: a recording stand-in).
+// The kind-1 pages of each resource come from its companions in period order, through the HTML publication,
+// which lives above this program's layers (a recording stand-in here; tested whole in gfx/GestionHTMLTest.cpp).
 TEST_F(PagesNavigationTest, EachResourceMergesItsPeriodsOnce)
 {
     EcrireFichiersPublies();

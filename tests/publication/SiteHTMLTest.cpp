@@ -256,8 +256,8 @@ TEST_F(SiteHTMLTest, ACouncilPlanningIsMarkedWhenItsSessionChanged)
                                       CategoriePublication::SessionsConseil, true, 900));
 }
 
-// A timetable republished from its companion, through the HTML publication (publication/gfx/WinGestionHTML, not
-// built yet: a recording stand-in).
+// A timetable republished from its companion: the guards before the HTML publication, which lives above this
+// program's layers (a recording stand-in here; its own road is tested in gfx/GestionHTMLTest.cpp).
 TEST_F(SiteHTMLTest, ATimetableIsRepublishedFromItsCompanion)
 {
     ASSERT_TRUE(CreerDossiersCategorie(0));

@@ -235,6 +235,27 @@ TEST_F(EmailEmploiTest, ATeachersGridBecomesANamedPictureOfHisMail)
     EXPECT_EQ(messages.Textes(), std::vector<std::string>{"Les 3 courriers électroniques ont été envoyés avec succès."});
 }
 
+// A recipient the server refuses comes back among the failures; the other teachers' mails still leave.
+TEST_F(EmailEmploiTest, ARefusedRecipientIsToldBack)
+{
+    serveur = std::make_unique<ServeurSmtpDeTest>(
+        OptionsServeurSmtp{.Reponses = {{"RCPT TO:<durand@", "550 no such user"}}});
+    ASSERT_TRUE(EcrireParametresSmtp(serveur->Parametres()));
+    Adresse(profs[0], "martin@college.fr");
+    Adresse(profs[1], "durand@college.fr");
+    TOptionsEmailEmploi choix;
+    choix.Destinataires = 4;
+    std::vector<std::string> echecs;
+    ASSERT_TRUE(Rapport(ProfesseurImp, profs)->MailerEtImprimer(choix, &echecs));
+    EXPECT_EQ(echecs, std::vector<std::string>{"\"DURAND\" <durand@college.fr>"});
+    const auto courriers = serveur->Courriers();
+    ASSERT_EQ(courriers.size(), 2u);
+    EXPECT_EQ(courriers[0].Pour, std::vector<std::string>{"<martin@college.fr>"});
+    EXPECT_EQ(courriers[1].Pour, std::vector<std::string>{"<dupre@college.fr>"});
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_NE(messages.Recus[0].Texte.find("durand@college.fr"), std::string::npos) << messages.Recus[0].Texte;
+}
+
 // With the notes gathered under a resource's last grid, only that picture carries them, both grids' notes.
 TEST_F(EmailEmploiTest, TheLastGridOfAResourceCarriesTheNotesOfAll)
 {
