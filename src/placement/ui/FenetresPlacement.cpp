@@ -23,6 +23,7 @@
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicSolut.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
+#include "placement/ui/FicImpPermanenceEleve.h"
 #include "placement/ui/FicPlacerEtAmenager.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicPreferencesPlacement.h"
@@ -68,6 +69,7 @@ void InscrireFenetresPlacement()
     InscrireClasseAffichage("TFormAffGrilleVok", [] { return std::make_unique<TFormAffGrilleVok>(); });
     InscrireClasseAffichage("TFicheContraintesMatiere", [] { return std::make_unique<TFicheContraintesMatiere>(); });
     InscrireClasseAffichage("TFicheAffPermanenceEleve", [] { return std::make_unique<TFicheAffPermanenceEleve>(); });
+    InscrireFicheImpPermanenceEleve();
     // What the study-hall display and the minimiser window remember lives for one run: written in the
     // context read at start-up (the empty one), which gives it to the session.
     ContextePlacement().Fenetres.ReglagesPermanenceEleve.reset();

@@ -12,17 +12,27 @@
 #include "placement/studyhalls/Permanences.h"
 #include "placement/studyhalls/PlagesPermanence.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
+#include "placement/ui/FicImpPermanenceEleve.h"
+#include "placement/studyhalls/LignesPermanenceEleve.h"
+#include "printing/lists/VclQrReport.h"
+#include "framework/base/Crochets.h"
+#include "framework/services/QxConstantes.h"
+#include "controls/ApplicationTarvesk.h"
+#include "controls/gfx/Couleurs.h"
 #include "placement/ui/WinAffPermanence.h"
 #include "controls/QxSkinFormImpression.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/ui/CommandesImpression.h"
 #include "placement/solver/ContextePlacement.h"
 #include "support/EcolePlacement.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -158,34 +168,121 @@ TEST_F(FicAffPermanenceEleveTest, ARangeShowsItsStudentsAndClassesAndListsTheStu
     EXPECT_EQ(fiche->PlageSelectionnee(), nullptr);
 }
 
-// The button is live only with the students' study-hall print form behind it, which it then opens.
-TEST_F(FicAffPermanenceEleveTest, ThePrintGoesToThePrintDefinitionsOfTheStudents)
+// The display's print button opens the students' print, which reads the students of the current display:
+// headings with their counts, student lines, column widths kept from one print to the next.
+TEST_F(FicAffPermanenceEleveTest, ThePrintButtonPrintsTheStudentsOfTheCurrentDisplay)
 {
-    Ouvrir();
-    EXPECT_FALSE(fiche->BoutonImprimer()->isEnabled()) << "aucune fiche d'impression inscrite";
-    const TDefFormImpression* definition = DefinitionsImpression().Definition("IMPSP.ELEVE.PERMANENCE");
-    ASSERT_NE(definition, nullptr);
-    const std::string classe = definition->ClasseFiche;
-    struct Retrait {
-        std::string Classe;
-        ~Retrait() { RetirerFabriqueImpression(Classe); }
-    } retrait{classe};
-    int32_t ouvertures = 0;
-    InscrireFabriqueImpression(classe, [&ouvertures](const TDefFormImpression&) {
-        auto f = std::make_unique<TQxSkinFormImpression>();
-        QTimer::singleShot(0, f.get(), [p = f.get(), &ouvertures] {
-            ouvertures += QApplication::activeModalWidget() == p ? 1 : 100;
-            p->reject();
+    // A fourth student in 6A, alone of his exit regime: with it alone, 6A lists him and 6B nobody.
+    ASSERT_TRUE(CreerRegimeSortie("INT", "Interne sortant"));
+    uint32_t interne = XiNumeroCourant(cadre::Handle(TableRegimeSortie));
+    std::swap(sortie, interne);
+    Eleve("DANIELLE DE LA FONTAINE", classe1); // its line longer than the name column's 25 characters
+    std::swap(sortie, interne);
+    AffichageDeTest affichage("VOK", "ELEVE", "PERMANENCE");
+    auto* f = dynamic_cast<TFicheAffPermanenceEleve*>(affichage.Fiche());
+    ASSERT_NE(f, nullptr);
+    f->CasesRegimes().CocherArticles({regime});
+    f->CasesRegimesSortie().CocherArticles({interne});
+    f->RecalculerAffichage(false);
+    f->SelectionnerPlage(0, 4);
+    ASSERT_EQ(f->InfosEleves().NombreLignes(), 3);
+    EXPECT_TRUE(f->BoutonImprimer()->isEnabled()) << "la fiche d'impression est inscrite au démarrage";
+    const std::string nomDanielle = "  " + f->InfosEleves().NomEleveLigne(2);
+    const std::string sortieDanielle = f->InfosEleves().RegimeSortieLigne(2);
+    ASSERT_GT(nomDanielle.size(), 25u);
+    ASSERT_GT(sortieDanielle.size(), 5u);
+
+    // Each preview: the rows, the widths of the band and the first page drawn.
+    struct Apercu {
+        std::vector<TLigneImpPermanenceEleve> Lignes;
+        TLongueursPermanenceEleve Longueurs{};
+        std::array<double, 3> Largeurs{};
+        QImage Page;
+        uint32_t LignesFixes = 0;
+        double HauteurLigne = 0, MargeGauche = 0, HauteurEntete = 0, MargeHaut = 0;
+    };
+    std::vector<Apercu> apercus;
+    TFicheImpPermanenceEleve* impression = nullptr;
+    TInstallationCrochet<std::function<void(TQRVCLReport&)>> crochet(
+        CrochetsDuRapportListe().Apercu, [&](TQRVCLReport& r) {
+            Apercu a{impression->Lignes(), impression->Longueurs(), impression->Largeurs(), {}, r.LignesFixes,
+                     r.HauteurLigne, r.MargeGauche, r.HauteurEntete, r.MargeHaut};
+            r.ComposerImages(int32_t(r.PageLargeur * 4), int32_t(r.PageLongueur * 4), [&](int32_t n, QImage& image) {
+                if (n == 1)
+                    a.Page = image;
+            });
+            apercus.push_back(std::move(a));
         });
-        return f;
+    MessagesEnregistres messages;
+    bool ouverte = false;
+    QTimer::singleShot(0, [&] {
+        impression = qobject_cast<TFicheImpPermanenceEleve*>(QApplication::activeModalWidget());
+        if (impression == nullptr)
+            return;
+        ouverte = true;
+        impression->CliquerBouton(1);
+        // Every exit regime: 6A's three students, 6B's one, the names shorter than the first print's.
+        f->CasesRegimesSortie().CocherArticles({sortie, interne});
+        f->RegimesSortieChanges();
+        impression->CliquerBouton(1);
+        impression->close();
     });
-    fiche->RemplirListeEleves();
-    EXPECT_TRUE(fiche->BoutonImprimer()->isEnabled());
-    QTest::mouseClick(fiche->BoutonImprimer(), Qt::LeftButton);
-    EXPECT_EQ(ouvertures, 1) << "la fiche s'ouvre en modal";
-    RetirerFabriqueImpression(classe);
-    fiche->RemplirListeEleves();
-    EXPECT_FALSE(fiche->BoutonImprimer()->isEnabled());
+    QTest::mouseClick(f->BoutonImprimer(), Qt::LeftButton);
+    ASSERT_TRUE(ouverte) << "la fiche s'ouvre en modal";
+    EXPECT_EQ(messages.Nombre(), 0u);
+    ASSERT_EQ(apercus.size(), 2u);
+
+    using G = GenreLignePermanenceEleve;
+    const Apercu& a = apercus[0];
+    ASSERT_EQ(a.Lignes.size(), 3u);
+    EXPECT_EQ(a.Lignes[0].Genre, G::Classe);
+    EXPECT_EQ(a.Lignes[0].Nom, "6A");
+    EXPECT_EQ(a.Lignes[0].Regime, TraduireCle("WinPermanenceEleve1Concerne"));
+    EXPECT_EQ(a.Lignes[1].Genre, G::Eleve);
+    EXPECT_EQ(a.Lignes[1].Nom, nomDanielle);
+    EXPECT_EQ(a.Lignes[1].RegimeSortie, sortieDanielle);
+    EXPECT_EQ(a.Lignes[1].Regime, "Externe");
+    EXPECT_EQ(a.Lignes[2].Nom, "6B");
+    EXPECT_EQ(a.Lignes[2].Regime, TraduireCle("WinPermanenceEleveAucunConcerne"));
+    EXPECT_EQ(a.LignesFixes, 1u);
+    EXPECT_EQ(a.Longueurs, (TLongueursPermanenceEleve{nomDanielle.size(), sortieDanielle.size(), 15}));
+
+    const Apercu& b = apercus[1];
+    ASSERT_EQ(b.Lignes.size(), 6u);
+    EXPECT_EQ(b.Lignes[0].Regime, TraduireCleFormat("WinPermanenceEleveNConcerne", {3}));
+    EXPECT_EQ(b.Lignes[4].Regime, TraduireCle("WinPermanenceEleve1Concerne"));
+    EXPECT_EQ(b.Longueurs, a.Longueurs) << "les longueurs du premier tirage restent des minimums";
+    EXPECT_EQ(b.Largeurs, a.Largeurs);
+    EXPECT_GT(a.Largeurs[0], a.Largeurs[2]);
+
+    // The first page: the titles on silver across the three columns, 6A's heading on one cell of colour 3.
+    ASSERT_FALSE(a.Page.isNull());
+    const double ppmm = 4;
+    const double haut = (a.MargeHaut + a.HauteurEntete) * ppmm;
+    const auto y = [&](double ligne) { return int32_t(haut + (ligne + 0.5) * a.HauteurLigne * ppmm); };
+    const auto x = [&](double dixiemes) { return int32_t((a.MargeGauche + dixiemes / 10) * ppmm); };
+    const double total = a.Largeurs[0] + a.Largeurs[1] + a.Largeurs[2];
+    TJeuxCouleurs jeu = TQxSkinListe::JeuCouleursListeParDefaut();
+    if (const auto& skin = CrochetsDeLApplicationTarvesk().JeuxCouleursDuSkin)
+        skin(0, jeu);
+    const QColor couleur3 = QCouleur(jeu.Couleurs[2]);
+    // Points clear of the texts: the titles are centred, the class on the left and its count on the right.
+    for (double dixiemes : {a.Largeurs[0] - 20, total - 20})
+        EXPECT_EQ(a.Page.pixelColor(x(dixiemes), y(0)), QColor(0xC0, 0xC0, 0xC0)) << dixiemes;
+    // One cell over the three columns: no border where the name column ends.
+    for (double dixiemes : {a.Largeurs[0] - 20, a.Largeurs[0], a.Largeurs[0] + a.Largeurs[1] / 2})
+        EXPECT_EQ(a.Page.pixelColor(x(dixiemes), y(1)), couleur3) << dixiemes;
+    EXPECT_EQ(a.Page.pixelColor(x(a.Largeurs[0] - 20), y(2)), QColor(Qt::white));
+}
+
+// Without the students' display current, the print has nothing to print.
+TEST_F(FicAffPermanenceEleveTest, ThePrintOfAnotherDisplayIsRefused)
+{
+    MessagesEnregistres messages;
+    DefinitionsImpression().ImprimerAffichage("IMPSP", "ELEVE", nullptr, "PERMANENCE");
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinImpressionImpressionImpossible"));
 }
 
 TEST_F(FicAffPermanenceEleveTest, AHolidayColumnIsTitledAndHatched)

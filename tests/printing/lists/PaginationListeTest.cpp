@@ -83,4 +83,18 @@ TEST(PaginationListe, AShortBlockIsKeptOnOnePage)
     EXPECT_EQ(p.PlaceRestante(), 3u);
 }
 
+// One data line a page (the title rows are the report's fixed rows): a group per page adds no blank line,
+// whether a group is one line or several.
+TEST(PaginationListe, OneLineAPageNeedsNoBlankBetweenGroups)
+{
+    Pagination p(1, [] { return std::string(); });
+    for (const std::vector<std::string>& groupe : {std::vector<std::string>{"a", "b"}, {"c"}, {"d"}}) {
+        p.CommencerBloc(nullptr);
+        for (const std::string& l : groupe)
+            p.Ajouter(l);
+        p.TerminerBloc();
+    }
+    EXPECT_EQ(p.Lignes(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
 } // namespace pagination_liste_test

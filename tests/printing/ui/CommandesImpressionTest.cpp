@@ -253,14 +253,15 @@ TEST_F(DefinitionsImpressionTest, WindowPrintButtonsAreLiveOnlyWithTheirForm)
         const std::function<bool()>& Requete;
         const char* Cle;
     };
-    for (const Cas& c : {Cas{CrochetsDeAffPermanenceEleve().ListeImprimable, "IMPSP.ELEVE.PERMANENCE"},
-                         Cas{CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable, "IMPSP.MENU.CALENDRIER"}}) {
+    for (const Cas& c : {Cas{CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable, "IMPSP.MENU.CALENDRIER"}}) {
         ASSERT_TRUE(c.Requete) << c.Cle;
         EXPECT_FALSE(c.Requete()) << c.Cle;
         Inscrire(d.Definition(c.Cle)->ClasseFiche);
         EXPECT_TRUE(c.Requete()) << c.Cle;
     }
-    // The course start state print is entered at start-up.
+    // The students' study-hall print and the course start state print are entered at start-up.
+    ASSERT_TRUE(CrochetsDeAffPermanenceEleve().ListeImprimable);
+    EXPECT_TRUE(CrochetsDeAffPermanenceEleve().ListeImprimable());
     ASSERT_TRUE(CrochetsDeLEtatDesMenus().ImpressionSpecialePossible);
     EXPECT_TRUE(CrochetsDeLEtatDesMenus().ImpressionSpecialePossible());
 }
