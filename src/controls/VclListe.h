@@ -496,6 +496,9 @@ private:
     bool RechercherFrappe(QKeyEvent* e);
     void ClicDonnee(QMouseEvent* e, TListCoord cellule);
     void DebuterGlisser();
+    // A drag of rows whose button is no longer held (its release went to another window, or the user typed)
+    // ends without doing anything: its ghost does not stay over the list.
+    void AbandonnerGlisser();
     void ColorerFantome();
     // The hint of a title cell, empty when it has none; whether the cell may show one.
     bool CelluleAConseil(TListCoord cellule) const;

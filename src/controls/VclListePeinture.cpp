@@ -6,6 +6,7 @@
 #include "framework/time/Temps.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QWheelEvent>
@@ -662,6 +663,9 @@ void TVokCustomList::enterEvent(QEnterEvent* e)
 void TVokCustomList::leaveEvent(QEvent* e)
 {
     QAbstractScrollArea::leaveEvent(e);
+    // Rows are dragged out of the list to be deleted: only a ghost without its button goes.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        AbandonnerGlisser();
     if (OnMouseLeave)
         OnMouseLeave(this);
 }

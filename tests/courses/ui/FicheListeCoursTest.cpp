@@ -35,6 +35,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -305,7 +306,10 @@ TEST_F(FicheListeCoursTest, AFailedCoursesReasonGhostIsBlackOnYellowAndThirtyPix
     liste.Liste()->DeplacerCoin(places, liste.Liste()->FixedRows());
     const QRect cellule = liste.Liste()->RectangleCellule(places, 1);
     ASSERT_FALSE(cellule.isEmpty());
-    QTest::mousePress(liste.Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+    // Through the window, as the window system gives it: the ghost asks that the button is still held.
+    QWindow* fenetre = liste.Liste()->window()->windowHandle();
+    const QPoint point = fenetre->mapFromGlobal(liste.Liste()->viewport()->mapToGlobal(cellule.center()));
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, point);
     QTRY_VERIFY_WITH_TIMEOUT(Fantome() != nullptr && Fantome()->isVisible(), 3000);
     TFantome& fantome = *Fantome();
     EXPECT_EQ(fantome.Texte().toStdString(), TraduireCle("FicListeCoursAucunePlageLibre"));
@@ -321,7 +325,7 @@ TEST_F(FicheListeCoursTest, AFailedCoursesReasonGhostIsBlackOnYellowAndThirtyPix
         }
     EXPECT_GT(jaunes, int64_t(image.width()) * image.height() / 2) << "a yellow ghost";
     EXPECT_GT(noirs, 10) << "its text in black";
-    QTest::mouseRelease(liste.Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, point);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Fantome() == nullptr || !Fantome()->isVisible()) << "the release ends it";
 }
