@@ -70,7 +70,8 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
         DefinirColonnes(bande);
     };
 
-    FImprimante = new TQxSkinImprimante(this);
+    // Under the window's title banner, whose close button closes it.
+    FImprimante = new TQxSkinImprimante(ZoneClient());
     FImprimante->setObjectName(QStringLiteral("QRVCLImprimante1"));
     FImprimante->SetEtat(FRapport.get());
     if (parametres.GenreImpression != 0) {
@@ -108,7 +109,7 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
             close();
     };
 
-    FGroupBoxOptions = new TQxSkinGroupBox(this);
+    FGroupBoxOptions = new TQxSkinGroupBox(ZoneClient());
     FGroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));
     FGroupBoxOptions->SetCaption(QStringLiteral(" Option "));
     FGroupBoxOptions->resize(fil::Largeur - 20, fil::HauteurCadreOptions);
@@ -163,7 +164,8 @@ void TFicheImpListe::Disposer()
         resize(fil::Largeur, options ? fil::HauteurAvecOptions
                                      : fil::Hauteur + (cadre != nullptr ? cadre->height() + 5 : 0));
     FImprimante->AjouterCadre(cadre);
-    FImprimante->setGeometry(rect());
+    // The panel fills what the window's frame and title banner leave.
+    FImprimante->setGeometry(0, 0, ClientWidth(), ClientHeight());
     FImprimante->Disposer();
     if (FListeParametrable == nullptr)
         return;
@@ -214,7 +216,7 @@ void TFicheImpListe::FormShow()
     Disposer();
 
     if (!FParametres.CleTitreFenetre.empty())
-        setWindowTitle(TexteTraduit(FParametres.CleTitreFenetre));
+        SetCaption(TexteTraduit(FParametres.CleTitreFenetre));
     FGroupBoxOptions->SetCaption(QStringLiteral(" ") + TexteTraduit(FParametres.CleCadreOptions) +
                                  QStringLiteral(" "));
     FCheckBoxPeriode->SetCaption(TexteTraduit(FParametres.ClePeriodeDansLeTitre));
