@@ -1,10 +1,13 @@
 #include "courses/CellulesCours.h"
 
+#include "courses/ListeCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
+#include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/LignesListe.h"
 #include "lists/WinColon.h"
@@ -855,4 +858,25 @@ void InscrireCellulesCours()
     CrochetsDuTriListes().CleCours = [](uint32_t cours, uint8_t colonne) {
         return ModeleLignesCours().CleDeTri(cours, colonne);
     };
+}
+
+uint32_t LigneCoursTapee(std::string_view texte, int32_t numero, const TypeDomaineHebdomadaire& semaines)
+{
+    const std::string tape = Utf8VersWindows1252(texte);
+    if (tape.empty())
+        return 0;
+    // Short strings of at most 255 characters, compared on the typed ones.
+    const auto courte = [](const std::string& s) {
+        std::string c(1, char(std::min<size_t>(s.size(), 255)));
+        c.append(s, 0, std::min<size_t>(s.size(), 255));
+        return c;
+    };
+    const std::string cle = courte(tape);
+    const uint32_t n = NombreLignesCours();
+    for (uint32_t ligne = 1; ligne <= n; ++ligne) {
+        const std::string cellule = courte(Utf8VersWindows1252(ModeleLignesCours().Texte(CoursDeLaLigne(ligne), numero, semaines)));
+        if (ComparerChainesCourtesDebut(cle.data(), cellule.data(), uint32_t(tape.size())) == 0)
+            return ligne;
+    }
+    return 0;
 }

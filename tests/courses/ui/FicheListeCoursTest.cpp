@@ -12,6 +12,7 @@
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "courses/CellulesCours.h"
+#include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"
 #include "courses/PeriodesCours.h"
 #include "courses/ui/FicheListeCours.h"
@@ -226,6 +227,56 @@ TEST_F(FicheListeCoursTest, SixtyCoursesAreSixtyRowsAndAClickSelectsOne)
         for (int x = 0; x < image.width(); ++x)
             fuchsias += image.pixel(x, y) == qRgb(255, 0, 255);
     EXPECT_EQ(fuchsias, 0);
+}
+
+// A click on a column's title sorts the list by it, a second one reverses it; typing goes to the first course
+// whose first sort column begins with the typed text.
+TEST_F(FicheListeCoursTest, AClickOnATitleSortsByItsColumnASecondReversesItAndTypingSearches)
+{
+    for (size_t i = 0; i < cours.size(); ++i)
+        Changer(cours[i], [i](TCours& c) { c.Duree = uint32_t(1 + i % 4); });
+    TQxSkinListe& liste = *fiche->Liste();
+    fiche->show();
+    QCoreApplication::processEvents();
+    QWindow* fenetre = liste.window()->windowHandle();
+    ASSERT_NE(fenetre, nullptr);
+    const int32_t colonne = ColonneGrille(liste, ColonneCours::Duree);
+    ASSERT_GE(colonne, 0);
+    const QPoint titre = fenetre->mapFromGlobal(
+        liste.Liste()->viewport()->mapToGlobal(liste.Liste()->RectangleCellule(colonne, 0).center()));
+    const auto durees = [] {
+        std::vector<uint32_t> d;
+        TCours* c = TableCoursCourante();
+        XiPositionGuard garde(c);
+        for (uint32_t ligne = 1; ligne <= NombreLignesCours(); ++ligne)
+            if (XiLireArticle(c, CoursDeLaLigne(ligne)))
+                d.push_back(c->Duree);
+        return d;
+    };
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, titre);
+    EXPECT_EQ(liste.ColonneDeTri(1), "ColCoursDuree");
+    std::vector<uint32_t> d = durees();
+    ASSERT_EQ(d.size(), 60u);
+    EXPECT_TRUE(std::is_sorted(d.begin(), d.end()));
+    EXPECT_NE(d.front(), d.back());
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, titre);
+    d = durees();
+    EXPECT_TRUE(std::is_sorted(d.rbegin(), d.rend()));
+    EXPECT_EQ(d.front(), 4u);
+
+    // The shortest courses come last now: typing their length goes to the first of them.
+    const auto texte = [](uint32_t ligne) {
+        return ModeleLignesCours().Texte(CoursDeLaLigne(ligne), ColonneCours::Duree, SemainesPeriodeActiveCours());
+    };
+    const std::string court = texte(60);
+    ASSERT_FALSE(court.empty());
+    EXPECT_NE(texte(1), court);
+    liste.Liste()->setFocus();
+    QTest::keyClicks(liste.Liste(), QString::fromStdString(court.substr(0, 1)));
+    ASSERT_EQ(liste.NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(texte(liste.LigneSelectionnee(1)).substr(0, 1), court.substr(0, 1));
+    EXPECT_EQ(LigneCoursTapee(court, ColonneCours::Duree, SemainesPeriodeActiveCours()), uint32_t(60 - 15 + 1));
+    EXPECT_EQ(LigneCoursTapee("zz", ColonneCours::Duree, SemainesPeriodeActiveCours()), 0u);
 }
 
 TEST_F(FicheListeCoursTest, TheReasonGhostNeverDeletesAndEndsOnFocusLoss)
