@@ -18,9 +18,11 @@
 #include "printing/ui/QxSkinListeParametrable.h"
 #include "settings/PreferencesUtilisateur.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
 
 #include <filesystem>
 
@@ -174,6 +176,12 @@ void TFicheImpListe::Disposer()
     const int32_t haut = 200;
     FListeParametrable->setGeometry(6, haut, std::max(0, onglet->width() - 12),
                                     std::max(120, onglet->height() - haut - 4));
+    // The chooser's printed zone follows its size; on a tab not opened yet its resize would wait for it to show,
+    // and a print made before would take the columns of a zone of the wrong width.
+    if (!FListeParametrable->isVisible()) {
+        QResizeEvent taille(FListeParametrable->size(), QSize());
+        QCoreApplication::sendEvent(FListeParametrable, &taille);
+    }
 }
 
 void TFicheImpListe::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
