@@ -204,6 +204,16 @@ void TChampsSaisieDuree::focusOutEvent(QFocusEvent* e)
     VerifierSortie();
 }
 
+void TChampsSaisieDuree::Terminer(bool annuler)
+{
+    if (annuler) {
+        Etat |= FinDuree::Annulee;
+        return;
+    }
+    Etat |= FinDuree::Validee | FinDuree::ParTouche;
+    VerifierSortie();
+}
+
 void TChampsSaisieDuree::VerifierSortie()
 {
     if (text().trimmed().isEmpty() || MinValue == MaxValue)
@@ -289,6 +299,14 @@ bool SaisirDureeJours(QWidget* parent, const QRect& rectangle, bool autoSelectio
                      DureeEnNombreDUnites(minimum, 1440), DureeEnNombreDUnites(maximum, 1440), minutes))
         return false;
     valeur = DureeDepuisNombreDUnites(minutes, 1440);
+    return true;
+}
+
+bool TerminerSaisieDuree(bool annuler)
+{
+    if (ChampOuvert.isNull())
+        return false;
+    ChampOuvert->Terminer(annuler);
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     // The text read in the value's unit; EConvertError when it is not a duration.
     int32_t ValeurLue() const;
     void AfficherValeur(int32_t valeur);
+    // Ends the entry from outside as its keys do: validated (the text checked) or cancelled.
+    void Terminer(bool annuler);
 
 protected:
     void SupprimerCaractere(int touche) override;
@@ -48,3 +50,5 @@ bool SaisirDureeJours(QWidget* parent, const QRect& rectangle, bool autoSelectio
                       int32_t bordure, TypeDuree minimum, TypeDuree maximum, TypeDuree& valeur);
 bool EstSaisieDureeEnCours();
 TChampsSaisieDuree* ChampDureeOuvert();
+// Ends the open duration entry from outside, validated or cancelled; false when none is open.
+bool TerminerSaisieDuree(bool annuler);

@@ -1,6 +1,7 @@
 #include "courses/DureeFrequenceCours.h"
 
 #include "courses/CrochetsCommandesCours.h"
+#include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
 #include "courses/WinTraiterCours.h"
 #include "datafile/Xi.h"
@@ -54,6 +55,26 @@ std::vector<uint32_t> SelectionDuree()
 {
     const TListeCardinaux& l = ContexteCoursCourant().Cours;
     return std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre);
+}
+
+// The command run on the selection. The run leaves selected the courses it changed; those that could not take
+// the change stay selected with them, so that the next length or frequency given applies to them too.
+void ExecuterEnGardantLesRefus(TCommandeSurPeriodes& c)
+{
+    std::vector<uint32_t> refuses;
+    c.Routine = [&refuses, routine = c.Routine] {
+        const uint32_t cours = CoursCourant();
+        const bool fait = routine && routine();
+        if (!fait && cours != 0)
+            refuses.push_back(cours);
+        return fait;
+    };
+    ExecuterCommandeSurPeriodes(c);
+    if (refuses.empty())
+        return;
+    std::vector<uint32_t> selection = SelectionDuree();
+    selection.insert(selection.end(), refuses.begin(), refuses.end());
+    RestaurerSelectionCours(selection, &ContexteCoursCourant());
 }
 
 // The course's blocks taken out of the grids before it changes (put back by the refresh).
@@ -285,13 +306,17 @@ bool AffecterDureeCoursCourant(uint32_t duree)
         return false;
     if (h->Duree == duree)
         return true;
+    // A course that cannot take the length stays as it is, selected: the next length given applies to it.
+    if (duree == 0 || (duree > h->Duree && duree > DureeMaximaleCoursCourant()) ||
+        (duree < h->Duree && duree < DureeMinimaleCoursCourant())) {
+        ChercherCours(cours);
+        return false;
+    }
+    ChercherCours(cours);
     ContexteCours& principal = ContexteCoursCourant();
     RetirerCoursDuContexte(cours, false, principal, SemainesCourantes());
     ChercherCours(cours);
     ReinitialiserGrilles();
-    if (duree == 0 || (duree > h->Duree && duree > DureeMaximaleCoursCourant()) ||
-        (duree < h->Duree && duree < DureeMinimaleCoursCourant()))
-        return false;
     const uint8_t etat = h->Etat, periode = h->Periode;
     const uint32_t place = h->Place;
     const bool extrait = h->EstExtrait != 0, etaitPlace = CoursEstPlace(*h);
@@ -333,7 +358,7 @@ void ModifierDureeCours(uint32_t duree)
     };
     c.Routine = [duree] { return AffecterDureeCoursCourant(duree); };
     c.Redessiner = true;
-    ExecuterCommandeSurPeriodes(c);
+    ExecuterEnGardantLesRefus(c);
 }
 
 void ChoisirDureeCours()
@@ -515,18 +540,19 @@ bool AffecterFrequenceCoursCourant(uint8_t periode, uint8_t choixSemaine)
         return false;
     if (!PreferencesUtilisateur().DeplacerCoursVerrouilles && h->Etat == EtatCours::Impose)
         return false;
-    ContexteCours& principal = ContexteCoursCourant();
-    RetirerCoursDuContexte(cours, false, principal, SemainesCourantes());
-    ChercherCours(cours);
-    ReinitialiserGrilles();
+    // A course that does not take the frequency stays as it is, selected, as for the length.
     const uint8_t ancienne = h->Periode;
     const bool change = (ancienne < PeriodeCours::SemaineQ && ancienne != periode) ||
                         (ancienne == PeriodeCours::SemaineQ && periode == PeriodeCours::SemaineAB) ||
                         choixSemaine != h->ChoixSemaine;
-    if (!change)
+    const bool possible = change && FrequencePossibleCoursCourant(periode, SemainesCoursCourant());
+    ChercherCours(cours);
+    if (!possible)
         return false;
-    if (!FrequencePossibleCoursCourant(periode, SemainesCoursCourant()))
-        return false;
+    ContexteCours& principal = ContexteCoursCourant();
+    RetirerCoursDuContexte(cours, false, principal, SemainesCourantes());
+    ChercherCours(cours);
+    ReinitialiserGrilles();
     SortirDesGrilles(cours);
     ChangerFrequenceCoursCourant(periode, choixSemaine);
     RemplirContexteRessourcesCours(cours, false, principal, SemainesCourantes());
@@ -541,7 +567,7 @@ void ModifierFrequenceCours(uint8_t periode, uint8_t choixSemaine)
     TCommandeSurPeriodes c;
     c.Routine = [periode, choixSemaine] { return AffecterFrequenceCoursCourant(periode, choixSemaine); };
     c.Redessiner = true;
-    ExecuterCommandeSurPeriodes(c);
+    ExecuterEnGardantLesRefus(c);
 }
 
 std::vector<TLigneFrequence> LignesFrequence(bool tousPlaces)

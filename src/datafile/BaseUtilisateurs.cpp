@@ -4,6 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Exception.h"
+#include "framework/base/ObjetInterfacable.h"
 #include "framework/files/Codage.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
@@ -247,7 +248,13 @@ ProfilServeur* TableProfils() { return GProfils; }
 AffectationUtilisateur* TableAffectations() { return GAffectations; }
 uint32_t CompteurUtilisateurs() { return GCompteurUtilisateurs; }
 uint32_t CompteurGroupes() { return GCompteurGroupes; }
-const std::string& NomGroupeAdministration() { return GNomGroupeAdministration; }
+const std::string& NomGroupeAdministration()
+{
+    // Read once the texts are there: the module starts before the language module is loaded.
+    if (GNomGroupeAdministration.empty())
+        GNomGroupeAdministration = TraduireCle("GroupeUtilisateursAdministration");
+    return GNomGroupeAdministration;
+}
 
 void CreerTableUtilisateurs()
 {
@@ -355,7 +362,7 @@ void InitialiserBaseUtilisateurs()
     CreerTableUtilisateurs();
     GCompteurGroupes = 0;
     CreerTableGroupes();
-    GNomGroupeAdministration = TraduireCle("GroupeUtilisateursAdministration");
+    GNomGroupeAdministration.clear();
     CreerTableProfils();
     GSupprimerUtilisateursSansAffectation = false;
     CreerTableAffectations();
@@ -373,6 +380,14 @@ void FinaliserBaseUtilisateurs()
     GAbonnesProfils.clear();
     GNomGroupeAdministration.clear();
     GMotDePasseInitial.clear();
+}
+
+void InscrireBaseUtilisateurs()
+{
+    // The tables stand from the start, so that a user, a group or a profile can be made before any users
+    // block was read; they go with the program.
+    InitialiserBaseUtilisateurs();
+    InscrireClasseFinalisable(FinaliserBaseUtilisateurs);
 }
 
 // ---- Users
@@ -720,7 +735,7 @@ bool ChercherGroupeDeNom(std::string_view nom)
 
 bool AssurerGroupeAdministration(bool drapeau)
 {
-    if (!ChercherGroupeDeNom(GNomGroupeAdministration) && !CreerGroupe(GNomGroupeAdministration))
+    if (!ChercherGroupeDeNom(NomGroupeAdministration()) && !CreerGroupe(NomGroupeAdministration()))
         return false;
     GGroupes->Niveau = NiveauAdministration;
     XiModifier(GGroupes);
@@ -850,7 +865,7 @@ bool UtilisateurAffecte(uint32_t identUtilisateur)
 bool GroupeDeUtilisateur(uint32_t profil)
 {
     if (EstSuperviseur())
-        return ChercherGroupeDeNom(GNomGroupeAdministration);
+        return ChercherGroupeDeNom(NomGroupeAdministration());
     if (GAffectations == nullptr)
         return false;
     XiPositionGuard garde(GAffectations);

@@ -91,6 +91,8 @@ constexpr uint32_t TailleHacheMaximale = 512;
 // Start and end of the module (tables created empty; at the end emptied with notification and freed).
 void InitialiserBaseUtilisateurs();
 void FinaliserBaseUtilisateurs();
+// The unit's start: the tables made, and freed at the program's end.
+void InscrireBaseUtilisateurs();
 
 // Table handles (the work records); nil outside the module's life.
 Utilisateur* TableUtilisateurs();

@@ -828,12 +828,19 @@ bool AjouterCourant(const Table& d)
 }
 
 namespace {
-// The work record cleared, filled and added.
+// The work record cleared, filled and added. Refused, the current record is read again: the new record's
+// bytes (its Ident among them) would otherwise stand for it, and a later write or guard would keep them.
 bool RemplirEtAjouter(const Table& d, void* h, const std::function<void(void*)>& remplir)
 {
+    const uint32_t courant = XiNumeroCourant(h);
     std::memset(h, 0, d.tailleArticle);
     remplir(h);
-    return AjouterCourant(d);
+    if (AjouterCourant(d))
+        return true;
+    const int32_t resultat = XiResultat;
+    XiRevenir(h, courant);
+    XiResultat = resultat;
+    return false;
 }
 
 void InitialiserSansLibelle(const Table& d, void* a)

@@ -620,6 +620,10 @@ void TNetBase::DupliquerTables()
             t->SurDupliquer(*t);
         else if (void* h = t->Handle())
             XiDupliquerTable(h, t->Copie);
+        // The counters too (the next Ident): records made and undone leave no trace in the saved base.
+        t->DonneesCopie.assign(TailleDonneesTable, 0);
+        if (t->SurEcrireDonnees)
+            t->SurEcrireDonnees(t->DonneesCopie.data());
     }
     if (SurApresDupliquer)
         SurApresDupliquer();
@@ -639,6 +643,7 @@ void TNetBase::LibererCopies()
             XiDetruireTable(t->Copie);
             t->Copie = nullptr;
         }
+        t->DonneesCopie.clear();
     }
     if (SurApresLiberer)
         SurApresLiberer();
@@ -654,18 +659,22 @@ void TNetBase::RestaurerTables(bool garder)
     for (auto& t : FTables) {
         if (t->SurRestaurer) {
             t->SurRestaurer(*t, garder);
-            continue;
-        }
-        XiDetruireTable(t->Handle());
-        t->AffecterHandle(nullptr);
-        if (garder) {
-            void* h = nullptr;
-            XiDupliquerTable(t->Copie, h);
-            t->AffecterHandle(h);
         } else {
-            t->AffecterHandle(t->Copie);
-            t->Copie = nullptr;
+            XiDetruireTable(t->Handle());
+            t->AffecterHandle(nullptr);
+            if (garder) {
+                void* h = nullptr;
+                XiDupliquerTable(t->Copie, h);
+                t->AffecterHandle(h);
+            } else {
+                t->AffecterHandle(t->Copie);
+                t->Copie = nullptr;
+            }
         }
+        if (t->SurLireDonnees && t->DonneesCopie.size() == TailleDonneesTable)
+            t->SurLireDonnees(t->DonneesCopie.data());
+        if (!garder)
+            t->DonneesCopie.clear();
     }
     if (SurApresRestaurer)
         SurApresRestaurer(garder);

@@ -126,6 +126,8 @@ public:
     std::function<void*()> LireHandle;
     std::function<void(void*)> FixerHandle;
     void* Copie = nullptr; // snapshot handle
+    // The table's own data (its counters, as the directory holds them) when the snapshot was taken.
+    std::vector<uint8_t> DonneesCopie;
     TListeCardinaux PositionsLibres{};
     uint8_t Phases = 0b1010; // transfer phases 0 to 3 as bits; {1, 3} at creation
     int32_t Repertoire = 0;  // 1-based entry in the file read last, 0 when absent from it

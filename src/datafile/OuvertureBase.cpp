@@ -463,9 +463,14 @@ std::string LireDetenteurVerrou(const std::string& nomFichier)
     uint8_t octets[16] = {};
     ssize_t lus = ::read(fd, octets, sizeof octets);
     ::close(fd);
-    if (lus < 1 || octets[0] > 15 || ssize_t(octets[0]) + 1 > lus)
+    return DetenteurDesOctetsVerrou(std::span<const uint8_t>(octets, lus > 0 ? size_t(lus) : 0));
+}
+
+std::string DetenteurDesOctetsVerrou(std::span<const uint8_t> octets)
+{
+    if (octets.empty() || octets[0] > 15 || size_t(octets[0]) + 1 > octets.size())
         return std::string();
-    return Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(octets + 1), octets[0]));
+    return Windows1252VersUtf8(std::string_view(reinterpret_cast<const char*>(octets.data() + 1), octets[0]));
 }
 
 std::string TexteRefusVerrou(const RefusVerrou& refus, const std::string& nomFichier)
@@ -734,8 +739,6 @@ bool LireLaBase(const std::string& nomFichier, const TypeVersion* version)
         entree.SetConsulte(ModeConsultation());
         if (slot == 0 && CrochetsOuverture().ActualiserApresOuverture)
             CrochetsOuverture().ActualiserApresOuverture();
-        if (slot == 0 && !FusionEnCoursOuverture() && CrochetsOuverture().ExporterALOuverture)
-            CrochetsOuverture().ExporterALOuverture();
         if (CrochetsOuverture().AjusterGestionEleves)
             CrochetsOuverture().AjusterGestionEleves();
         // 13.

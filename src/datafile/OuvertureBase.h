@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ bool CreerVerrou(const std::string& nomFichier, bool test = false, RefusVerrou* 
 std::string TexteRefusVerrou(const RefusVerrou& refus, const std::string& nomFichier);
 // The computer name stored in a lock; empty without lock or when it cannot be read.
 std::string LireDetenteurVerrou(const std::string& nomFichier);
+// The same from the lock file's first bytes (at most 16 read): its length byte, then that many characters.
+std::string DetenteurDesOctetsVerrou(std::span<const uint8_t> octets);
 // Closes and deletes the lock held for the current slot; nothing in consultation mode.
 bool LibererVerrou(const std::string& nomFichier);
 bool VerrouTenu(int32_t numeroBase);
@@ -135,10 +138,10 @@ struct CrochetsOuvertureBase {
     // The main base was released (consultation, if any, is over): the rights a password granted end with it.
     std::function<void()> BasePrincipaleLiberee;
     VOK_PAR_INTERFACE(BasePrincipaleLiberee, "shell/Consultation", "la consultation (mot de passe et droits)");
-    // The automatic export to the sibling product after the main base was loaded, and before a base is
-    // closed (after the question about its changes).
-    std::function<void()> ExporterALOuverture;
-    VOK_PAR_INTERFACE(ExporterALOuverture, "shell/ExportationAutomatique", "l'interface (ExportationAutomatique)");
+    // The automatic export to the sibling product after each successful save of the main base, and before a
+    // base is closed (after the question about its changes).
+    std::function<void()> ExporterApresEnregistrement;
+    VOK_PAR_INTERFACE(ExporterApresEnregistrement, "shell/ExportationAutomatique", "l'interface (ExportationAutomatique)");
     std::function<void()> ExporterALaFermeture;
     VOK_PAR_INTERFACE(ExporterALaFermeture, "shell/ExportationAutomatique", "l'interface (ExportationAutomatique)");
 };
@@ -146,7 +149,7 @@ VOK_CROCHETS(CrochetsOuvertureBase, ConfirmerModeOuverture, SaisirMotDePasseCons
              AfficherPanneauDemarrage, ActualiserApresOuverture, EffacerEcranPrincipal, ActualiserTitre,
              ActualiserMenu, ChoisirFichierEnregistrement, AvantEnregistrementSous, SelectionnerUtilisateurCourant,
              ConsultationAutorisee, FusionEnCours, AjusterGestionEleves,
-             LecteurAmovible, BasePrincipaleLiberee, ExporterALOuverture,
+             LecteurAmovible, BasePrincipaleLiberee, ExporterApresEnregistrement,
              ExporterALaFermeture);
 CrochetsOuvertureBase& CrochetsOuverture();
 

@@ -150,6 +150,8 @@ bool EnregistrerBase(bool silencieux)
         Actualiser(CrochetsOuverture().ActualiserTitre);
         EntreeFichierBase(NumeroBaseCourante).SetModifie(false);
         ToutesBasesModifiees = false;
+        if (NumeroBaseCourante == 0)
+            Actualiser(CrochetsOuverture().ExporterApresEnregistrement);
         return true;
     }
     // A backup, temporary or archive file opened directly is saved as a base of the default extension.

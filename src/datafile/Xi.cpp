@@ -1430,6 +1430,21 @@ template <class Faire>
     return RechercherGenerale(t, ix, cle, numero);
 }
 
+// The position of record numero in the index, the one its search gave when it holds the record. The
+// search is right whenever the keys' order is a total one; a record whose key compares in no order with
+// others (a value a damaged file put there) is found by its number instead, so that the index is never
+// changed at a position that is not the record's.
+uint32_t PositionVerifiee(const Index& ix, uint32_t trouvee, uint32_t numero)
+{
+    if (trouvee >= 1 && trouvee <= ix.Numeros.Nombre() && ix.Numeros.Lire(trouvee) == numero) [[likely]]
+        return trouvee;
+    for (uint32_t p = 1; p <= ix.Numeros.Nombre(); ++p)
+        if (ix.Numeros.Lire(p) == numero)
+            return p;
+    assert(false && "a live record is in every index");
+    return trouvee;
+}
+
 // True when a unique index already holds another record with the work record's key. The place
 // found for the key in each unique index is kept in PositionsUniques. An index for which `change`
 // answers false keeps record numero's own key, which no other record of a unique index holds: it is
@@ -2333,6 +2348,34 @@ bool XiRevenir(void* handle, uint32_t numero)
     return handle != nullptr && Lire(*TableDe(handle), numero);
 }
 
+namespace xi_detail {
+
+std::unique_ptr<uint8_t[]> GarderTravailModifie(void* handle, uint32_t numero)
+{
+    Table& t = *TableDe(handle);
+    if (t.EstLibre(numero) || std::memcmp(t.Travail, t.Slot(numero), t.TailleArticle) == 0) [[likely]]
+        return nullptr;
+    // The record's stamp first, then its bytes as the caller left them.
+    auto garde = std::make_unique<uint8_t[]>(sizeof(uint64_t) + t.TailleArticle);
+    const uint64_t estampille = XiEstampilleArticle(handle, numero);
+    std::memcpy(garde.get(), &estampille, sizeof estampille);
+    std::memcpy(garde.get() + sizeof estampille, t.Travail, t.TailleArticle);
+    return garde;
+}
+
+void RevenirAvecTravail(void* handle, uint32_t numero, const uint8_t* garde)
+{
+    Table& t = *TableDe(handle);
+    if (!Lire(t, numero))
+        return;
+    uint64_t estampille = 0;
+    std::memcpy(&estampille, garde, sizeof estampille);
+    if (XiEstampilleArticle(handle, numero) == estampille)
+        std::memcpy(t.Travail, garde + sizeof estampille, t.TailleArticle);
+}
+
+} // namespace xi_detail
+
 uint32_t XiNumeroCourant(void* handle)
 {
     return handle == nullptr ? 0 : TableDe(handle)->NumeroCourant;
@@ -2474,7 +2517,7 @@ bool XiModifier(void* handle)
             ancienne = Rechercher(t, ix, slot, numero, true);
             nouvelle = Rechercher(t, ix, t.Travail, numero, false);
         }
-        assert(ix.Numeros.Lire(ancienne) == numero);
+        ancienne = PositionVerifiee(ix, ancienne, numero);
         ix.Numeros.Supprimer(ancienne);
         ix.Numeros.Inserer(nouvelle > ancienne ? nouvelle - 1 : nouvelle, ix.EntreeDe(t.Travail, numero));
         ix.Estampille = NouvelleEstampille();
@@ -2508,8 +2551,7 @@ bool XiSupprimer(void* handle)
     t.Indexes[0].Estampille = estampille;
     for (size_t i = 1; i < t.Indexes.size(); ++i) {
         Index& ix = t.Indexes[i];
-        uint32_t p = Rechercher(t, ix, slot, numero, true);
-        assert(ix.Numeros.Lire(p) == numero);
+        const uint32_t p = PositionVerifiee(ix, Rechercher(t, ix, slot, numero, true), numero);
         ix.Numeros.Supprimer(p);
         ix.Estampille = estampille + i;
     }

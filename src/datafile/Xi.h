@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Record engine: tables of fixed-size records held in pages, with sorted indexes over key fields,
@@ -105,19 +106,41 @@ bool XiPourChaque(void* handle, int32_t index, TXiRoutine action, void* argument
 bool XiPourChaqueMethode(void* handle, int32_t index, void* argumentAction, const TXiMethode& action,
                          const TXiMethode& filtre, void* argumentFiltre, bool sauver);
 
-// Saves the position of a table on construction and restores it on destruction.
+namespace xi_detail {
+// The work record when it differs from the stored record it stands for (changes not written yet), with
+// that record's stamp; none otherwise.
+std::unique_ptr<uint8_t[]> GarderTravailModifie(void* handle, uint32_t numero);
+// Back to record `numero`; the changes kept are laid over it again unless the record was written or deleted
+// meanwhile (it then stays as the table holds it).
+void RevenirAvecTravail(void* handle, uint32_t numero, const uint8_t* garde);
+} // namespace xi_detail
+
+// Saves the position of a table on construction and restores it on destruction. What the caller changed in
+// the current record and has not written yet comes back with it: a walk inside the guard reads other records
+// into the work record, and must not drop those changes.
 class XiPositionGuard {
 public:
     // The number saved in the guard itself: a guard's scope nests like the table's own stack of saved
     // positions, without the stack's growth checks on the commonest road.
-    explicit XiPositionGuard(void* handle) : FHandle(handle), FNumero(XiNumeroCourant(handle)) {}
-    ~XiPositionGuard() { XiRevenir(FHandle, FNumero); }
+    explicit XiPositionGuard(void* handle)
+        : FHandle(handle), FNumero(XiNumeroCourant(handle)),
+          FTravail(FNumero != 0 ? xi_detail::GarderTravailModifie(handle, FNumero) : nullptr)
+    {
+    }
+    ~XiPositionGuard()
+    {
+        if (FTravail) [[unlikely]]
+            xi_detail::RevenirAvecTravail(FHandle, FNumero, FTravail.get());
+        else
+            XiRevenir(FHandle, FNumero);
+    }
     XiPositionGuard(const XiPositionGuard&) = delete;
     XiPositionGuard& operator=(const XiPositionGuard&) = delete;
 
 private:
     void* FHandle;
     uint32_t FNumero;
+    std::unique_ptr<uint8_t[]> FTravail;
 };
 
 // Facts of a table's layout, for tests and diagnostics.

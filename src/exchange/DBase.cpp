@@ -341,6 +341,22 @@ void DBaseFermer(TFichierDBase& fichier)
     fichier.ArticlesLisibles = 0;
 }
 
+bool DBaseArticlesComplets(const TFichierDBase& fichier, std::string& raison)
+{
+    raison.clear();
+    if (!fichier.Flux)
+        return true;
+    const int64_t taille = fichier.Flux->Size();
+    const int64_t longueur = fichier.LongueurArticle();
+    const int64_t annonces = fichier.NombreArticles();
+    const int64_t presents = longueur > 0 ? std::max<int64_t>(taille - fichier.LongueurEntete(), 0) / longueur : 0;
+    const auto entier = [](int64_t n) { return int32_t(std::min<int64_t>(n, INT32_MAX)); };
+    if (presents != annonces)
+        raison = TraduireCleFormat(presents < annonces ? "DBaseArticlesManquants_DD" : "DBaseArticlesEnTrop_DD",
+                                   {entier(annonces), entier(presents)});
+    return raison.empty();
+}
+
 bool DBaseLireArticle(TFichierDBase& fichier, uint32_t numero)
 {
     if (!fichier.Flux || numero == 0 || numero > fichier.ArticlesLisibles || fichier.Tampon.empty())

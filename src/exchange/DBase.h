@@ -76,6 +76,9 @@ bool DBaseOuvrir(const std::string& nomFichier, TFichierDBase& fichier, std::str
 // The same over bytes in memory; the name is the one shown in messages.
 bool DBaseOuvrirOctets(std::span<const uint8_t> octets, const std::string& nomFichier, TFichierDBase& fichier);
 void DBaseFermer(TFichierDBase& fichier);
+// Whether the open file's bytes hold the records its header counts, no fewer and no whole one more (a last
+// part shorter than a record, the end byte, is allowed); otherwise the French reason.
+bool DBaseArticlesComplets(const TFichierDBase& fichier, std::string& raison);
 // Reads record `numero` (from 1) into the buffer; false past the records the file holds.
 bool DBaseLireArticle(TFichierDBase& fichier, uint32_t numero);
 // Hands every record not marked deleted to the callback, from the first, until it answers true.

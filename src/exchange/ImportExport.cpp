@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "framework/files/Disque.h"
 #include "framework/base/Format.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/files/Proprietes.h"
@@ -304,7 +305,7 @@ bool TCorrespondanceImport::ImporterValeur(std::string_view colonne, std::string
     try {
         champ->Importer(texte, Corriger);
     } catch (const std::exception& e) {
-        throw EExceptionImportExport(Format("Champ %s importé incorrect : %s", {colonne, e.what()}));
+        throw EExceptionImportExport(Format("Champ %s importé incorrect : %s", {colonne, TexteException(e)}));
     }
     return true;
 }
@@ -342,7 +343,7 @@ void TCorrespondanceExport::Valeur(int32_t index, std::string& nom, std::string&
     try {
         texte = e.Champ->Exporter();
     } catch (const std::exception& erreur) {
-        throw EExceptionImportExport(Format("Champ %s exporté incorrect : %s", {e.Nom, erreur.what()}));
+        throw EExceptionImportExport(Format("Champ %s exporté incorrect : %s", {e.Nom, TexteException(erreur)}));
     }
 }
 
@@ -355,10 +356,12 @@ void TCorrespondanceExport::EnregistrerDansProprietes(TProprietes& proprietes) c
 
 // ---- values between separators
 
-std::string LireValeurCitee(std::string_view texte, size_t& i)
+std::string LireValeurCitee(std::string_view texte, size_t& i, bool* fermee)
 {
     std::string valeur;
     const size_t n = texte.size();
+    if (fermee != nullptr)
+        *fermee = false;
     ++i;
     while (i < n) {
         if (texte[i] != '"') {
@@ -368,6 +371,8 @@ std::string LireValeurCitee(std::string_view texte, size_t& i)
             i += 2;
         } else {
             ++i;
+            if (fermee != nullptr)
+                *fermee = true;
             break;
         }
     }

@@ -17,8 +17,8 @@ class TChampImportExportComposite;
 inline constexpr std::string_view SautDeLigneEchange = "\r\n";
 
 // The quoted value that opens at texte[i] (a double quote), two double quotes inside standing for one; i moves
-// past its closing quote, or to the end when it never closes.
-std::string LireValeurCitee(std::string_view texte, size_t& i);
+// past its closing quote, or to the end when it never closes (`fermee` then false).
+std::string LireValeurCitee(std::string_view texte, size_t& i, bool* fermee = nullptr);
 
 // ---- errors
 

@@ -303,6 +303,10 @@ void AffecterProfesseursAuService(uint32_t service, const TListeCardinaux& liste
             garde.reset();
             sujets.push_back(uint32_t(aligne.AlignementMatierePrevisionnel));
         }
+        // A father's hours went to its sons, whose alignments hold the teachers now: it keeps no teacher of its
+        // own, which would count its hours twice or keep a teacher the list leaves out.
+        if (s.EstPere != 0 && s.Professeur != 0 && cadre::Chercher(TableServicePrevisionnel, service))
+            ModifierProfesseurServicePrevisionnel(0);
     }
     for (uint32_t position : voulus) {
         const uint32_t professeur = ProfesseurALaPositionWAPA(position);

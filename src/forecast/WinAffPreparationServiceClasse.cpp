@@ -393,12 +393,8 @@ std::string TexteDureesCoursLigne(const TLigneServicePreparation& l)
 std::string TexteMEFsClasse(uint32_t classe)
 {
     std::string t;
-    for (uint32_t m : MEFsSuivisParLaClasse(classe)) {
-        std::string code = CodeMEF(m);
-        if (const std::string code2 = Code2MEF(m); !code2.empty())
-            code += "/" + code2;
-        t += (t.empty() ? "" : ", ") + code;
-    }
+    for (uint32_t m : MEFsSuivisParLaClasse(classe))
+        t += (t.empty() ? "" : ", ") + CodeCompletMEF(m);
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
@@ -229,7 +230,7 @@ void InscrireCrochetsDesListesMEF()
         if (mefs)
             for (uint32_t mef : mefs(classe))
                 if (MEFExiste(mef))
-                    texte += (texte.empty() ? "" : ", ") + (codes ? CodeMEF(mef) : LibelleLongMEF(mef));
+                    texte += (texte.empty() ? "" : ", ") + (codes ? CodeCompletMEF(mef) : LibelleLongMEF(mef));
         return texte;
     };
     classes.ClasseAvecMEF = [](uint32_t classe) {
@@ -363,6 +364,11 @@ std::string CodeMEFCourant() { return TexteCourant(TableMEF, MefCode, LMefCode);
 std::string CodeMEF(uint32_t mef) { return Texte(TableMEF, mef, MefCode, LMefCode); }
 std::string Code2MEFCourant() { return TexteCourant(TableMEF, MefCode2, LMefCode2); }
 std::string Code2MEF(uint32_t mef) { return Texte(TableMEF, mef, MefCode2, LMefCode2); }
+std::string CodeCompletMEF(uint32_t mef)
+{
+    const std::string code2 = Code2MEF(mef);
+    return code2.empty() ? CodeMEF(mef) : CodeMEF(mef) + "/" + code2;
+}
 std::string LibelleLongMEFCourant() { return TexteCourant(TableMEF, MefLibelleLong, LMefLibelleLong); }
 std::string LibelleLongMEF(uint32_t mef) { return Texte(TableMEF, mef, MefLibelleLong, LMefLibelleLong); }
 
@@ -507,6 +513,16 @@ bool AjouterMEFCourant() { return AjouterCourant(TableMEF); }
 bool CreerMEF(std::string_view code, std::string_view code2, std::string_view libelle, std::string_view libelleLong,
               bool manuelle)
 {
+    // A whole MEF code given alone (the eleven characters of the ministry's) is its code and its second code:
+    // cut to the first six, two MEF sharing them would be one.
+    std::string premier(code), second(code2);
+    if (second.empty() && PremiersCaracteres(premier, LMefCode - 1).size() < premier.size()) {
+        const std::string debut = PremiersCaracteres(premier, LMefCode - 1);
+        second = premier.substr(debut.size());
+        premier = debut;
+    }
+    code = premier;
+    code2 = second;
     return Creer(TableMEF, [&](void* a) {
         TMEF& m = MefDe(a);
         m.EffectifParClasse = EffectifClasseParDefautMEF();

@@ -97,6 +97,9 @@ std::string CodeMEFCourant();
 std::string CodeMEF(uint32_t mef);
 std::string Code2MEFCourant();
 std::string Code2MEF(uint32_t mef);
+// The whole code of a MEF as the lists show it: its code, then "/" and its second code when it has one (two MEF
+// may share the first).
+std::string CodeCompletMEF(uint32_t mef);
 std::string LibelleLongMEFCourant();
 std::string LibelleLongMEF(uint32_t mef);
 std::string LibelleNiveauMEFCourant();
@@ -135,7 +138,8 @@ bool EffectifParClasseMEFCourantEgal(uint32_t valeur);
 void InitialiserMEF();
 // The work record under the next Ident; false on a code pair already there.
 bool AjouterMEFCourant();
-// The new MEF is current.
+// The new MEF is current. A code of more than six characters given without second code gives its rest to the
+// second code.
 bool CreerMEF(std::string_view code, std::string_view code2, std::string_view libelle, std::string_view libelleLong,
               bool manuelle);
 // Every MEF may go: the flag changes nothing. Its students, class relations, subject relations and

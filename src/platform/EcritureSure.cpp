@@ -1,10 +1,14 @@
 #include "platform/EcritureSure.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <string>
 #include <system_error>
 
@@ -117,14 +121,105 @@ fs::path AvecSuffixe(const fs::path& p, const std::string& suffixe)
     return r;
 }
 
+// The temporary file of a write is held under an advisory lock from its creation until it is renamed or
+// removed, so that a writer of another computer sharing the folder knows it is in use.
+class VerrouTemporaire {
+public:
+    VerrouTemporaire() = default;
+    VerrouTemporaire(const VerrouTemporaire&) = delete;
+    VerrouTemporaire& operator=(const VerrouTemporaire&) = delete;
+    ~VerrouTemporaire() { Lacher(); }
+    // The lock goes with a copy of the descriptor, which outlives the writing one (closed before the rename,
+    // so that its error still counts). A file system without locks writes all the same.
+    void Prendre(int fd)
+    {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            FDescripteur = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    }
+    void Lacher()
+    {
+        if (FDescripteur >= 0)
+            ::close(FDescripteur);
+        FDescripteur = -1;
+    }
+
+private:
+    int FDescripteur = -1;
+};
+
+// "<file>.tmp<process>": the name of this process's temporary file for a file.
+fs::path TemporaireDuProcessus(const fs::path& fichier)
+{
+    return AvecSuffixe(fichier, ".tmp" + std::to_string(::getpid()));
+}
+
+// The process number that a name "<file>.tmp<digits>" carries, as this layer writes it (no sign, no leading
+// zero); 0 for any other name.
+pid_t ProcessusDuTemporaire(std::string_view nom, std::string_view prefixe)
+{
+    if (nom.size() <= prefixe.size() || nom.substr(0, prefixe.size()) != prefixe)
+        return 0;
+    const std::string_view chiffres = nom.substr(prefixe.size());
+    if (chiffres.size() > 10 || chiffres[0] == '0')
+        return 0;
+    long long pid = 0;
+    for (char c : chiffres) {
+        if (c < '0' || c > '9')
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+bool ProcessusVivant(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Removes the temporary files of this file that writers left when they died (killed, crashed, power cut):
+// "<file>.tmp<process>" whose process no longer runs here and that no writer holds locked. Only a regular
+// file of this user under that very name goes; a failure leaves it for a later write.
+void BalayerTemporairesMorts(const fs::path& fichier)
+{
+    const fs::path parent = fichier.parent_path();
+    const std::string prefixe = fichier.filename().string() + ".tmp";
+    DIR* dossier = ::opendir(parent.empty() ? "." : parent.c_str());
+    if (dossier == nullptr)
+        return;
+    const int d = ::dirfd(dossier);
+    const pid_t moi = ::getpid();
+    while (const dirent* e = ::readdir(dossier)) {
+        const pid_t pid = ProcessusDuTemporaire(e->d_name, prefixe);
+        if (pid == 0 || pid == moi || ProcessusVivant(pid))
+            continue;
+        struct stat nomme {}, ouvert {};
+        if (::fstatat(d, e->d_name, &nomme, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(nomme.st_mode) ||
+            nomme.st_uid != ::geteuid())
+            continue;
+        const int fd = ::openat(d, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // The name must still be the file locked: a writer may have put another one there meanwhile.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &ouvert) == 0 &&
+            ::fstatat(d, e->d_name, &nomme, AT_SYMLINK_NOFOLLOW) == 0 && nomme.st_dev == ouvert.st_dev &&
+            nomme.st_ino == ouvert.st_ino)
+            ::unlinkat(d, e->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dossier);
+}
+
 // Writes a new file with these bytes from a reading routine, flushed to disk. The file is removed on
-// failure.
+// failure. With a lock given, the file is locked from its creation.
 template <class Lire>
-ResultatEcriture CreerFichierComplet(const fs::path& fichier, mode_t permissions, Lire&& lire)
+ResultatEcriture CreerFichierComplet(const fs::path& fichier, mode_t permissions, Lire&& lire,
+                                     VerrouTemporaire* verrou = nullptr)
 {
     int fd = Ouvrir(fichier, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, permissions);
     if (fd < 0)
         return Echec(EtapeEcriture::Creation, errno);
+    if (verrou != nullptr)
+        verrou->Prendre(fd);
     ::fchmod(fd, permissions); // whatever the umask
     ResultatEcriture r = lire([fd](std::string_view morceau) { return ToutEcrire(fd, morceau); });
     if (r && Synchroniser(fd) != 0)
@@ -136,14 +231,17 @@ ResultatEcriture CreerFichierComplet(const fs::path& fichier, mode_t permissions
     return r;
 }
 
-ResultatEcriture EcrireOctets(const fs::path& fichier, std::string_view octets, mode_t permissions)
+ResultatEcriture EcrireOctets(const fs::path& fichier, std::string_view octets, mode_t permissions,
+                              VerrouTemporaire& verrou)
 {
-    return CreerFichierComplet(fichier, permissions, [octets](auto&& ecrire) {
-        return ecrire(octets) ? ResultatEcriture{} : Echec(EtapeEcriture::Ecriture, errno);
-    });
+    return CreerFichierComplet(
+        fichier, permissions,
+        [octets](auto&& ecrire) { return ecrire(octets) ? ResultatEcriture{} : Echec(EtapeEcriture::Ecriture, errno); },
+        &verrou);
 }
 
-ResultatEcriture CopierVers(const fs::path& source, const fs::path& destination, mode_t* permissions)
+ResultatEcriture CopierVers(const fs::path& source, const fs::path& destination, mode_t* permissions,
+                            VerrouTemporaire* verrou = nullptr)
 {
     int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (entree < 0)
@@ -168,7 +266,7 @@ ResultatEcriture CopierVers(const fs::path& source, const fs::path& destination,
             if (!ecrire(std::string_view(tampon, static_cast<size_t>(n))))
                 return Echec(EtapeEcriture::Ecriture, errno);
         }
-    });
+    }, verrou);
     ::close(entree);
     return r;
 }
@@ -177,11 +275,13 @@ ResultatEcriture CopierVers(const fs::path& source, const fs::path& destination,
 
 ResultatEcriture EcrireFichierSur(const fs::path& fichier, std::string_view octets, const OptionsEcriture& options)
 {
-    const fs::path temporaire =
-        options.Temporaire.empty() ? AvecSuffixe(fichier, ".tmp" + std::to_string(::getpid())) : options.Temporaire;
+    if (options.Temporaire.empty())
+        BalayerTemporairesMorts(fichier);
+    const fs::path temporaire = options.Temporaire.empty() ? TemporaireDuProcessus(fichier) : options.Temporaire;
     if (Supprimer(temporaire) != 0)
         return Echec(EtapeEcriture::SuppressionTemporaire, errno);
-    if (ResultatEcriture r = EcrireOctets(temporaire, octets, static_cast<mode_t>(options.Permissions)); !r)
+    VerrouTemporaire verrou;
+    if (ResultatEcriture r = EcrireOctets(temporaire, octets, static_cast<mode_t>(options.Permissions), verrou); !r)
         return r;
     std::error_code ec;
     if (options.Sauvegarder && fs::exists(fichier, ec)) {
@@ -222,10 +322,12 @@ ResultatEcriture CopierFichierSur(const fs::path& source, const fs::path& destin
     std::error_code ec;
     if (!remplacer && fs::exists(destination, ec))
         return Echec(EtapeEcriture::Existant, EEXIST);
-    const fs::path temporaire = AvecSuffixe(destination, ".tmp" + std::to_string(::getpid()));
+    BalayerTemporairesMorts(destination);
+    const fs::path temporaire = TemporaireDuProcessus(destination);
     if (Supprimer(temporaire) != 0)
         return Echec(EtapeEcriture::SuppressionTemporaire, errno);
-    if (ResultatEcriture r = CopierVers(source, temporaire, nullptr); !r)
+    VerrouTemporaire verrou;
+    if (ResultatEcriture r = CopierVers(source, temporaire, nullptr, &verrou); !r)
         return r;
     if (Renommer(temporaire, destination) != 0) {
         const int erreur = errno;

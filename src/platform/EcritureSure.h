@@ -8,7 +8,9 @@
 // file half-written: the bytes go to a temporary file beside it, flushed to disk; the previous file is
 // kept as a backup (a link, or a copy where links are refused); the temporary file is then renamed over
 // the file and the folder flushed. Any failure leaves the previous file as it was, and says which step
-// failed and the system's error code, for the caller to tell the user.
+// failed and the system's error code, for the caller to tell the user. A write that dies leaves at most its
+// temporary file "<file>.tmp<process>", which the next write of the same file removes once that process no
+// longer runs and no writer holds it locked; a file of any other name is never touched.
 
 enum class EtapeEcriture : uint8_t {
     Aucune = 0,            // done
@@ -30,7 +32,7 @@ struct ResultatEcriture {
 };
 
 struct OptionsEcriture {
-    std::filesystem::path Temporaire; // empty: "<file>.tmp<process>"
+    std::filesystem::path Temporaire; // empty: "<file>.tmp<process>"; a fixed name is replaced by the next write
     std::filesystem::path Sauvegarde; // empty: "<file>.BAK"
     bool Sauvegarder = true;          // keep the previous file as the backup
     std::filesystem::perms Permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |

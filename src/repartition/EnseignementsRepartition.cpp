@@ -343,7 +343,7 @@ void AjouterLigneEnseignement(uint32_t relationProfesseur, uint32_t rang, uint32
     LignesDuRun.push_back(std::move(l));
 }
 
-bool AnalyserEnseignementCours(bool sansClasses, uint8_t modeImpose, bool aTraiter)
+bool AnalyserEnseignementCours(bool sansPartitions, uint8_t modeImpose, bool aTraiter)
 {
     const uint32_t cours = CoursCourant();
     if (cours == 0)
@@ -358,8 +358,7 @@ bool AnalyserEnseignementCours(bool sansClasses, uint8_t modeImpose, bool aTrait
         default: break;
         }
     }
-    if (sansClasses)
-        classes.clear();
+    // A run of one course keeps its classes in the lines too: without them its lessons would have no students.
     const uint32_t T = uint32_t(profs.size());
     auto lignesSans = [&](uint32_t nombre) {
         for (uint32_t r : classes)
@@ -381,7 +380,7 @@ bool AnalyserEnseignementCours(bool sansClasses, uint8_t modeImpose, bool aTrait
         // One teacher and one class by mode 6 or 7: a line per half of the class, one lesson each.
         const uint8_t propre = ModeRepartitionCours(cours);
         const bool unProf = propre == 6 || propre == 7 || modeImpose == 6 || modeImpose == 7;
-        if (aTraiter && unProf && classes.size() == 1 && parties.empty()) {
+        if (aTraiter && unProf && !sansPartitions && classes.size() == 1 && parties.empty()) {
             const uint32_t classe = RessourceDeRelation(classes[0]);
             if (!ChercherPrecision(profs[0], GenreRessource::Classe, classe)) {
                 const uint32_t partition = PartitionDeuxParties(cours, classe);

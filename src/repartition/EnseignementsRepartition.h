@@ -37,11 +37,11 @@ struct TLigneEnseignement {
 std::vector<TLigneEnseignement>& TableEnseignements();
 void ViderTableEnseignements();
 
-// Writes the lines of the current course; its classes are left out for a run of one course. A course to treat
-// (`aTraiter`) with one teacher and one class, by its mode or the imposed one 6 or 7, gets a line per part of
-// the class's two-part partition, made when missing. False when that partition could not be made: nothing of
-// it is left and the course is not to be distributed.
-bool AnalyserEnseignementCours(bool sansClasses = false, uint8_t modeImpose = 0, bool aTraiter = false);
+// Writes the lines of the current course. A course to treat (`aTraiter`) with one teacher and one class, by its
+// mode or the imposed one 6 or 7, gets a line per part of the class's two-part partition, made when missing,
+// unless the run makes no partition (a run of one course: its lessons then take the class). False when that
+// partition could not be made: nothing of it is left and the course is not to be distributed.
+bool AnalyserEnseignementCours(bool sansPartitions = false, uint8_t modeImpose = 0, bool aTraiter = false);
 // One line of the current course; none when a precision excludes the teacher from that class or part.
 void AjouterLigneEnseignement(uint32_t relationProfesseur, uint32_t rang, uint32_t nombre, uint8_t genre,
                               uint32_t ressource);

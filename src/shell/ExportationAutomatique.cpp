@@ -53,10 +53,10 @@ CrochetsExportationAutomatique& CrochetsDeLExportationAutomatique()
     return crochets;
 }
 
-void ExporterALOuverture()
+void ExporterApresEnregistrement()
 {
     const TParametresExportationAuto p = ParametresExportationAuto();
-    if (p.Actif && p.Moment == MomentExportationAuto::Ouverture)
+    if (p.Actif && p.Moment == MomentExportationAuto::Enregistrement)
         TraitementExportationAutoSolvane();
 }
 
@@ -109,7 +109,7 @@ void InscrireExportationAutomatique()
 {
     VOK_UNITE_INSCRITE();
     VOK_INSCRIRE_CROCHETS(CrochetsDeLExportationAutomatique);
-    CrochetsOuverture().ExporterALOuverture = ExporterALOuverture;
+    CrochetsOuverture().ExporterApresEnregistrement = ExporterApresEnregistrement;
     CrochetsOuverture().ExporterALaFermeture = ExporterALaFermeture;
     CrochetsDuPlacement().MarquerExportationAutomatique = MarquerExportationAutomatique;
 }

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-// The automatic export to the sibling product: after the main base was loaded or before it is closed, by
-// the base's settings (switch, what to export, moment, one folder for every establishment), when the
+// The automatic export to the sibling product: after each successful save of the main base or before it is
+// closed, by the base's settings (switch, what to export, moment, one folder for every establishment), when the
 // timetable or the absences changed since the last one.
 
 // The base's four bytes of settings.
@@ -15,11 +15,12 @@ struct TParametresExportationAuto {
     bool Actif = false;
     // Bit 1: the timetable (mark 0); bit 2: the absences (mark 1).
     uint8_t Masque = 0;
+    // As the settings window stores it.
     uint8_t Moment = 0;
     bool UnSeulDossier = false;
 };
 namespace MomentExportationAuto {
-constexpr uint8_t Fermeture = 0, Ouverture = 1;
+constexpr uint8_t Fermeture = 0, Enregistrement = 1;
 }
 TParametresExportationAuto ParametresExportationAuto();
 
@@ -30,7 +31,7 @@ struct CrochetsExportationAutomatique {
 VOK_CROCHETS(CrochetsExportationAutomatique, ExporterVersSolvane);
 CrochetsExportationAutomatique& CrochetsDeLExportationAutomatique();
 
-void ExporterALOuverture();
+void ExporterApresEnregistrement();
 // Only for the main base, and only when it has no unsaved change.
 void ExporterALaFermeture();
 // Runs when a mark that the settings export is set; clears the marks in every case.
@@ -38,5 +39,5 @@ void TraitementExportationAutoSolvane();
 // A missing folder is told and skipped.
 void ExporterVersSolvane(int32_t etablissement, const std::string& dossier);
 
-// The unit's line of the interface's start-up: the kernel's opening and closing, the placement's mark.
+// The unit's line of the interface's start-up: the kernel's saving and closing, the placement's mark.
 void InscrireExportationAutomatique();

@@ -218,6 +218,31 @@ void CollecterListesSous(QWidget* controle, std::vector<TQxSkinListe*>& listes)
 }
 } // namespace
 
+std::vector<std::string> AffichagesActifs()
+{
+    std::vector<std::string> affichages;
+    if (TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail()) {
+        bool change = false;
+        groupes->MettreAJourArborescence(change, BaseChargee(0));
+        for (int32_t g = 0; g < groupes->Nombre(); ++g) {
+            TGroupeDeTravail* groupe = groupes->Groupe(g);
+            if (groupe == nullptr || !groupe->Visible || !groupe->Actif)
+                continue;
+            for (int32_t o = 0; o < groupe->Onglets()->Nombre(); ++o) {
+                TOnglet* onglet = groupe->Onglets()->Onglet(o);
+                if (onglet == nullptr || !onglet->Visible || !onglet->Actif)
+                    continue;
+                for (int32_t a = 0; a < onglet->Affichages()->Nombre(); ++a) {
+                    TAffichage* affichage = onglet->Affichages()->Affichage(a);
+                    if (affichage != nullptr && affichage->Visible && affichage->Actif)
+                        affichages.push_back(affichage->Chemin());
+                }
+            }
+        }
+    }
+    return affichages;
+}
+
 bool NouveauRapportApres(int32_t indexBase, int32_t basesParRapport)
 {
     return indexBase > 0 && basesParRapport > 0 && indexBase % basesParRapport == 0;
@@ -857,27 +882,7 @@ void TFicheTestsAffichage::TesterBase(const std::string& chemin)
             Tracer(ligne, true);
         return;
     }
-    // The displays of every visible and enabled workgroup, tab and display, in the tree's order.
-    std::vector<std::string> affichages;
-    if (TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail()) {
-        bool change = false;
-        groupes->MettreAJourArborescence(change, BaseChargee(0));
-        for (int32_t g = 0; g < groupes->Nombre(); ++g) {
-            TGroupeDeTravail* groupe = groupes->Groupe(g);
-            if (groupe == nullptr || !groupe->Visible || !groupe->Actif)
-                continue;
-            for (int32_t o = 0; o < groupe->Onglets()->Nombre(); ++o) {
-                TOnglet* onglet = groupe->Onglets()->Onglet(o);
-                if (onglet == nullptr || !onglet->Visible || !onglet->Actif)
-                    continue;
-                for (int32_t a = 0; a < onglet->Affichages()->Nombre(); ++a) {
-                    TAffichage* affichage = onglet->Affichages()->Affichage(a);
-                    if (affichage != nullptr && affichage->Visible && affichage->Actif)
-                        affichages.push_back(affichage->Chemin());
-                }
-            }
-        }
-    }
+    const std::vector<std::string> affichages = TestsAffichage::AffichagesActifs();
     Tracer(Format("AFFICHAGES NOMBRE %d", {int64_t(affichages.size())}), true);
     FAffichages = GenreTest() == TestsAffichage::ToutesPermutations
                       ? TestsAffichage::ParcoursToutesPermutations(affichages)

@@ -76,6 +76,8 @@ std::vector<std::string> ErreursEcriture(const std::vector<std::pair<std::string
 // The skinned lists under a control, top-left first (a list goes before the first one neither left of
 // nor above it); a list is not searched inside.
 std::vector<TQxSkinListe*> CollecterListes(QWidget* controle);
+// The paths of the displays of every visible and enabled workgroup, tab and display, in the tree's order.
+std::vector<std::string> AffichagesActifs();
 // Whether the report is saved and a new one started after the base of that index (counted from 0): after
 // the bases 50, 100, 150... for 50 bases a report, so that the first report holds 51 bases.
 bool NouveauRapportApres(int32_t indexBase, int32_t basesParRapport);

@@ -271,6 +271,7 @@ void InscrireUnitesDeLInterface()
     InscrireTestEntreeEnCours(EstSaisieDureeEnCours);
     InscrireTestEntreeEnCours(EstSaisieDateEnCours);
     InscrireFinEntreeEnCours(TerminerSaisieDate);
+    InscrireFinEntreeEnCours(TerminerSaisieDuree);
     // The counting wait of the placement and the repartition.
     InscrirePatienc3();
     // The application object the holder makes is the program's.
@@ -519,6 +520,7 @@ void InscrireUnitesDeLInterface()
     // The numeric entry window of the forecast, the resource lists and the Edit menu.
     InscrireFicSaisieNumerique({CrochetsDeLaFicheListeMEF().SaisirValeurNumerique,
                                 CrochetsDeSelectionRessourcesListes().SaisirEffectif,
+                                CrochetsDeSelectionRessourcesListes().SaisirEchelon,
                                 CrochetsDesCommandesEdition().Ressources.AffecterApport,
                                 CrochetsDesCommandesEdition().Ressources.ModifierElevesParGroupeMatiere});
     InscrireFicSelectionMefClassePrev();

@@ -253,6 +253,7 @@ void InscrireNoyauDeFichier()
     InscrireModificationsDeBase();
 
     InscrireSauvegardeBase();
+    InscrireBaseUtilisateurs();
     InscrireUtilisateur();
     InscrireAncienFormat();
     InscrireConversionApresChargement();

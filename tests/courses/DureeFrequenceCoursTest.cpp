@@ -88,6 +88,29 @@ TEST_F(DureeFrequence, APlacedCourseTakesANewLengthAtItsPlaceOrKeepsEverything)
     EXPECT_EQ(+Lu(b).Place, 2u);
 }
 
+// A length or frequency the course cannot take leaves it selected, and the next one given applies to it.
+TEST_F(DureeFrequence, ARefusedChangeLeavesTheCourseSelectedForTheNextOne)
+{
+    const uint32_t a = PlaceDe(0, 2);
+    PlaceDe(2, 2);
+    Selectionner({a});
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    ModifierDureeCours(3); // the next slot is the other course's
+    EXPECT_EQ(+Lu(a).Duree, 2u);
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{a});
+    ModifierDureeCours(1);
+    EXPECT_EQ(+Lu(a).Duree, 1u);
+    EXPECT_EQ(+Lu(a).Place, 0u);
+
+    // Made fortnightly without fortnight while placed: refused; Q1 next applies.
+    ModifierFrequenceCours(PeriodeCours::SemaineQ, 3);
+    EXPECT_EQ(+Lu(a).Periode, PeriodeCours::SemaineAB);
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{a});
+    ModifierFrequenceCours(PeriodeCours::SemaineA, 3);
+    EXPECT_EQ(+Lu(a).Periode, PeriodeCours::SemaineA);
+    EXPECT_EQ(+Lu(a).Etat, EtatCours::Pose);
+}
+
 // A placed course grows only over places the placement itself would give it: not onto a hard unavailability
 // of its teacher, nor onto a closed half-day, though no course stands there.
 TEST_F(DureeFrequence, APlacedCourseGrowsOnlyOverPlacesThePlacementAllows)

@@ -1,7 +1,9 @@
 #include "framework/base/Crochets.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/Utilisateur.h"
+#include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "support/TablesDeTest.h"
 
 #include "framework/files/Codage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -69,9 +71,31 @@ protected:
     void TearDown() override
     {
         FinaliserBaseUtilisateurs();
+        // Empty tables again, as the start-up leaves them.
+        InitialiserBaseUtilisateurs();
         FixerMotDePasseParDefautTexte("");
     }
 };
+
+// The tables stand from the start-up: on a base whose tables were all made again, a group of users is made
+// and found at once, and so is the administration group.
+class BaseUtilisateursDemarrage : public vok::test::TablesDeTest {
+protected:
+    BaseUtilisateursDemarrage() : TablesDeTest(35, {}) {}
+};
+
+TEST_F(BaseUtilisateursDemarrage, AGroupIsMadeFromTheStartUpOnABaseWhoseTablesWereMadeAgain)
+{
+    RecreerToutesLesTables();
+    ASSERT_NE(TableGroupes(), nullptr);
+    ASSERT_TRUE(CreerGroupe("Direction"));
+    EXPECT_TRUE(ChercherGroupeDeNom("Direction"));
+    ASSERT_TRUE(AssurerGroupeAdministration(true));
+    EXPECT_TRUE(ChercherGroupeDeNom(TraduireCle("GroupeUtilisateursAdministration")));
+    EXPECT_FALSE(NomGroupeAdministration().empty());
+    FinaliserBaseUtilisateurs();
+    InitialiserBaseUtilisateurs();
+}
 
 TEST_F(BaseUtilisateurs, TheShippedDefaultPasswordIsASettingGivenToTheBuiltInUsers)
 {

@@ -528,14 +528,16 @@ TEST_F(CadreTablesTest, ThePlaceholderFoundFollowsRenamesDeletionsAndTheBase)
     };
     renommer(sud, "");
     EXPECT_EQ(SansLibelle(TableLieuTest), sud);
-    // Asked again with the work record changed and not saved: read again from its record both times.
+    // Asked again with the work record changed and not saved: the same answer both times, the caller's change
+    // kept in the work record.
     ASSERT_TRUE(XiLireArticle(h, nord));
     for (int fois = 0; fois < 2; ++fois) {
         PoserTexte(h, LNom, 11, "Ouest");
         EXPECT_EQ(SansLibelle(TableLieuTest), sud);
         EXPECT_EQ(XiNumeroCourant(h), nord);
-        EXPECT_EQ(Lieux()->Nom[0], 4u);
+        EXPECT_EQ(Lieux()->Nom[0], 5u);
     }
+    ASSERT_TRUE(XiLireArticle(h, nord));
     renommer(sud, "Sud");
     renommer(nord, "");
     EXPECT_EQ(SansLibelle(TableLieuTest), nord);

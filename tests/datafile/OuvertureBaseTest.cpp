@@ -335,12 +335,12 @@ TEST_F(OuvertureBaseTest, LockHoldsTheComputerNameAndLiesBesideTheBase)
 TEST_F(OuvertureBaseTest, OpeningLoadsUnderTheWaitWindowAndClosingReleasesTheLock)
 {
     const std::string base = CreerBase("ecole.vok", {3, 1, 2});
-    // The automatic export's moments: after the main base is loaded, before it is closed.
-    int exportsOuverture = 0, exportsFermeture = 0;
-    CrochetsOuverture().ExporterALOuverture = [&] { ++exportsOuverture; };
+    // The automatic export's moments: after a save of the main base, before it is closed; the opening none.
+    int exportsEnregistrement = 0, exportsFermeture = 0;
+    CrochetsOuverture().ExporterApresEnregistrement = [&] { ++exportsEnregistrement; };
     CrochetsOuverture().ExporterALaFermeture = [&] { ++exportsFermeture; };
     ASSERT_TRUE(OuvrirBase(base, false));
-    EXPECT_EQ(exportsOuverture, 1);
+    EXPECT_EQ(exportsEnregistrement, 0);
     // (The opening first closes whatever base the slot held; the export itself checks a base is loaded.)
     const int fermeturesAvant = exportsFermeture;
     EXPECT_EQ(contrats.Idents(), (std::vector<uint32_t>{1, 2, 3}));
@@ -457,6 +457,40 @@ TEST_F(OuvertureBaseTest, NoSaveWhileATrialHoldsTheCopies)
     EXPECT_EQ(fs::last_write_time(chemin), avant);
     EXPECT_FALSE(fs::exists(copie));
     EXPECT_TRUE(EnregistrerBaseCourante()) << "the trial over, the base saves again";
+}
+
+// A trial undone leaves no trace, not even the tables' counters of Idents: the base saves to the same bytes.
+TEST_F(OuvertureBaseTest, ATrialUndoneLeavesTheSameBase)
+{
+    ASSERT_TRUE(OuvrirBase(CreerBase("essai.vok", {1, 2}), false));
+    // The table keeps the last Ident given in its directory entry, as the program's tables do.
+    uint32_t dernier = 2;
+    TNetXi* table = BaseCourante()->ChercherTable("CONTRAT");
+    ASSERT_NE(table, nullptr);
+    table->SurEcrireDonnees = [&](uint8_t* d) { std::memcpy(d, &dernier, 4); };
+    table->SurLireDonnees = [&](const uint8_t* d) {
+        std::memcpy(&dernier, d, 4);
+        return true;
+    };
+    ASSERT_TRUE(BaseCourante()->Enregistrer(Chemin("avant.vok"), true));
+    {
+        TEssaiBase essai;
+        ASSERT_TRUE(essai.Actif());
+        contrats.Ajouter(++dernier);
+        contrats.Ajouter(++dernier);
+    }
+    EXPECT_EQ(dernier, 2u);
+    ASSERT_TRUE(BaseCourante()->Enregistrer(Chemin("apres.vok"), true));
+    EXPECT_TRUE(Octets(Chemin("avant.vok")) == Octets(Chemin("apres.vok")));
+    // Kept, the trial's records and counters stay.
+    {
+        TEssaiBase essai;
+        contrats.Ajouter(++dernier);
+        essai.Valider();
+    }
+    EXPECT_EQ(dernier, 3u);
+    ASSERT_TRUE(BaseCourante()->Enregistrer(Chemin("gardee.vok"), true));
+    EXPECT_FALSE(Octets(Chemin("avant.vok")) == Octets(Chemin("gardee.vok")));
 }
 
 TEST_F(OuvertureBaseTest, FileKindsAndVersionsAreToldBeforeAnythingIsRead)

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <random>
 #include <thread>
 #include <utility>
+#include <set>
 #include <vector>
 
 namespace {
@@ -693,6 +695,43 @@ TEST(Xi, SavedPositionsComeBackInOrder)
     EXPECT_EQ(XiResultat, 0);
     XiEmpiler(nullptr);
     EXPECT_FALSE(XiDepiler(nullptr));
+}
+
+// The guarded record's own changes not written yet come back with it; a record written or deleted inside the
+// guard comes back as the table holds it.
+TEST(Xi, AGuardKeepsTheUnwrittenChangesOfItsRecord)
+{
+    TableFiches t;
+    for (uint32_t i = 1; i <= 3; ++i)
+        t.Ajouter(i, static_cast<int32_t>(i));
+    enum class Dedans { Lire, Ecrire, Supprimer };
+    struct Cas {
+        Dedans Quoi;
+        uint32_t NumeroApres, CleApres;
+        int32_t IdentApres;
+    };
+    const Cas cas[] = {{Dedans::Lire, 2, 2, 42}, {Dedans::Ecrire, 2, 55, 2}, {Dedans::Supprimer, 0, 0, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Quoi));
+        ASSERT_TRUE(XiLireArticle(t.h, 2));
+        t.h->Ident = 42; // changed, not written
+        {
+            XiPositionGuard garde(t.h);
+            ASSERT_TRUE(XiLireArticle(t.h, 2));
+            if (c.Quoi == Dedans::Ecrire) {
+                t.h->Cle = 55;
+                ASSERT_TRUE(XiModifier(t.h));
+            } else if (c.Quoi == Dedans::Supprimer) {
+                ASSERT_TRUE(XiSupprimer(t.h));
+            }
+            XiLireArticle(t.h, 3);
+        }
+        EXPECT_EQ(XiNumeroCourant(t.h), c.NumeroApres);
+        EXPECT_EQ(t.h->Cle, c.CleApres);
+        EXPECT_EQ(t.h->Ident, c.IdentApres);
+        if (c.Quoi == Dedans::Supprimer)
+            t.Ajouter(2, 2);
+    }
 }
 
 struct Visite {
@@ -1397,6 +1436,49 @@ TEST(Stockage, PileAndQueueGrowAndShrinkByTens)
     file.Vider();
     EXPECT_EQ(file.Nombre(), 0);
     EXPECT_EQ(file.NombreBlocs(), 0);
+}
+
+// Keys whose comparison is no order (a chain of values each equal to the next within the tolerance, as a
+// damaged file can hold): every change and deletion finds its record where it lies, never moves another's
+// entry, and the index keeps each live record once.
+TEST(Xi, KeysInNoOrderNeverMoveAnotherRecordsEntry)
+{
+    struct Fiche {
+        double Valeur;
+        uint32_t Ident;
+        uint32_t Reserve;
+    };
+    Fiche* h = nullptr;
+    XiCreerTable(h, -1, sizeof(Fiche), 1);
+    XiDefinirIndex(h, 1, 1, false);
+    XiDefinirCle(h, 1, 1, &h->Valeur, 8, ComparerReelsTolerance);
+    std::mt19937 alea(1); // a run whose searches meet the chain
+    std::multiset<uint32_t> vivants;
+    for (uint32_t pas = 1; pas <= 40; ++pas) {
+        const double valeur = (alea() % 8) * 6e-13;
+        const uint32_t choix = alea() % 3;
+        if (choix == 0 || vivants.empty()) {
+            h->Valeur = valeur;
+            h->Ident = pas;
+            ASSERT_TRUE(XiAjouter(h));
+            vivants.insert(XiNumeroCourant(h));
+            continue;
+        }
+        const uint32_t n = *std::next(vivants.begin(), std::ptrdiff_t(alea() % vivants.size()));
+        ASSERT_TRUE(XiLireArticle(h, n));
+        if (choix == 1) {
+            h->Valeur = valeur;
+            ASSERT_TRUE(XiModifier(h));
+        } else {
+            ASSERT_TRUE(XiSupprimer(h));
+            vivants.erase(n);
+        }
+        std::multiset<uint32_t> dansLIndex;
+        for (uint32_t p = 1; p <= XiNombreArticles(h); ++p)
+            dansLIndex.insert(XiArticleALaPosition(h, p, 1));
+        ASSERT_EQ(dansLIndex, vivants) << "pas " << pas;
+    }
+    XiDetruireTable(h);
 }
 
 } // namespace

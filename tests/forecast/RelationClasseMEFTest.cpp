@@ -13,6 +13,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "lists/ChoixRessourcesCours.h"
+#include "lists/WinAffClasse.h"
 #include "model/Fusion.h"
 #include "model/courses/LiensGEP.h"
 #include "model/records/Classes.h"
@@ -101,6 +102,25 @@ TEST_F(RelationClasseMEFTest, PairsRefuseThePlaceholderAndTwinsAndAreStoredIn12B
     TRelationClasseMEF lu{};
     EXPECT_FALSE(cadre::LireArticle(TableRelationClasseMEF, *cadre::Etat(TableRelationClasseMEF),
                                     cadre::DispositionCourante(TableRelationClasseMEF), perdu.data(), &lu, 0x40));
+}
+
+// Two whole MEF codes sharing their first six characters: both made, each its first six characters and the rest
+// as second code, and the class list's MEF cell shows each whole code (the labels otherwise).
+TEST_F(RelationClasseMEFTest, TheClassListShowsTheWholeCodesOfMEFSharingTheirFirstCode)
+{
+    ASSERT_TRUE(CreerMEF("10010012110", "", "", "6EME BILANGUE", true));
+    const uint32_t a = MEFCourant();
+    EXPECT_EQ(CodeMEF(a), "100100");
+    EXPECT_EQ(Code2MEF(a), "12110");
+    ASSERT_TRUE(CreerMEF("10010012210", "", "", "6EME SECTION", true));
+    const uint32_t b = MEFCourant();
+    EXPECT_FALSE(CreerMEF("100100", "12210", "", "", true)) << "the same pair";
+    ASSERT_TRUE(AjouterRelationClasseMEF(classe1, a));
+    ASSERT_TRUE(AjouterRelationClasseMEF(classe1, b));
+    const auto& texte = CrochetsDeLaListeClasses().MefsClasse;
+    ASSERT_TRUE(texte);
+    EXPECT_EQ(texte(classe1, true), "100100/12110, 100100/12210");
+    EXPECT_EQ(texte(classe1, false), "6EME BILANGUE, 6EME SECTION");
 }
 
 TEST_F(RelationClasseMEFTest, TheModalityOfASubjectInAClassComesFromItsFirstMEFCarryingIt)

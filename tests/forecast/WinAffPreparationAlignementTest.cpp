@@ -237,6 +237,29 @@ TEST_F(WinAffPreparationAlignementTest, FirstTeacherAlignsTheServiceAloneAndRemo
     LibererListeCardinaux(liste);
 }
 
+// A father whose own teacher gave way to its sons' alignments keeps none: the teachers asked are its sons', the
+// teacher left out is nobody's, and the father counts no hours twice.
+TEST_F(WinAffPreparationAlignementTest, AFatherKeepsNoTeacherOnceItsSonsHoldTheTeachers)
+{
+    for (const std::vector<uint32_t>& professeurs : {std::vector<uint32_t>{prof1, prof2}, std::vector<uint32_t>{prof1}}) {
+        SCOPED_TRACE(professeurs.size());
+        const uint32_t s = Service(classe1, maths, 3, 0, prof2);
+        TListeCardinaux voulus;
+        std::vector<uint32_t> positions;
+        for (uint32_t p : professeurs) {
+            AjouterDansListeTriee(Position(p), voulus);
+            positions.push_back(Position(p));
+        }
+        std::sort(positions.begin(), positions.end());
+        AffecterProfesseursAuService(s, voulus);
+        const std::vector<uint32_t> fils = Fils(s);
+        ASSERT_EQ(fils.size(), 1u);
+        EXPECT_EQ(PositionsProfesseursDuService(fils[0]), positions);
+        EXPECT_TRUE(PositionsProfesseursDuService(s).empty());
+        LibererListeCardinaux(voulus);
+    }
+}
+
 TEST_F(WinAffPreparationAlignementTest, ServiceOfSeveralKindsOfHoursGetsOneAlignmentPerKind)
 {
     const uint32_t s = Service(classe1, maths, 2, 1);

@@ -671,9 +671,11 @@ TEST_F(WinMEFTest, TheListsAndTheReferenceEditorReadTheMEF)
     ASSERT_TRUE(AjouterRelationClasseMEF(classe, autre));
     EXPECT_TRUE(classes.ClasseAvecMEF(classe));
     EXPECT_FALSE(classes.ClasseAvecMEF(sansMEF));
-    // In the order of the class-MEF relations: by MEF record.
+    // In the order of the class-MEF relations: by MEF record; each code whole, its second code after a slash.
     const bool premiereDAbord = premiere < autre;
-    EXPECT_EQ(classes.MefsClasse(classe, true), premiereDAbord ? "1S, 1L" : "1L, 1S");
+    const std::string codes = CodeCompletMEF(premiere);
+    EXPECT_EQ(codes.rfind("1S/", 0), 0u) << codes;
+    EXPECT_EQ(classes.MefsClasse(classe, true), premiereDAbord ? codes + ", 1L/1" : "1L/1, " + codes);
     EXPECT_EQ(classes.MefsClasse(classe, false),
               premiereDAbord ? "Premiere generale, Premiere L" : "Premiere L, Premiere generale");
 }

@@ -771,4 +771,27 @@ TEST_F(ContraintesMatieresPlacement, SubjectsOfACourseSharedByManyClassesStayKep
     EXPECT_GE(v.Gardees - gardees, 2 * evalues.size());
 }
 
+// One class asked for the pairs of many lists of subjects (a course of each of twenty subjects): over a keeper,
+// every list's answer stays kept, however many.
+TEST_F(ContraintesMatieresPlacement, EveryListOfSubjectsOfAClassStaysKept)
+{
+    ASSERT_TRUE(DefinirContrainteMatieresClasse(classe, ma, mb, false, true, 0, MemeJournee));
+    Place(mb, 2, 1);
+    std::vector<uint32_t> evalues;
+    for (int i = 1; i < 20; ++i)
+        evalues.push_back(CoursDe(Matiere("M" + std::to_string(i)), 1));
+    evalues.push_back(CoursDe(ma, 1));
+    const TVerificationMatieresGardees& v = ContextePlacement().Verifications.MatieresGardees;
+    TGardeFiguresEvaluation garde(ContextePlacement());
+    for (uint32_t k : evalues)
+        Evaluer(k);
+    EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), Plage(0, 7));
+    const uint64_t calculees = v.Calculees, gardees = v.Gardees;
+    for (uint32_t k : evalues)
+        Evaluer(k);
+    EXPECT_EQ(Refusees(DiagMatieresIncompatiblesJournee), Plage(0, 7));
+    EXPECT_EQ(v.Calculees, calculees) << "une réponse perdue en route";
+    EXPECT_GE(v.Gardees - gardees, evalues.size());
+}
+
 } // namespace test_contraintes_matieres_placement

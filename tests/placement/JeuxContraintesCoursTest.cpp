@@ -423,7 +423,10 @@ TEST_F(JeuCours, TheCourseGivenIsEvaluatedWhicheverRecordIsCurrent)
     TableCoursCourante()->Duree = 1;
     Evaluer(c3);
     EXPECT_EQ(jeu->ContexteCours().Duree, 1u) << "l'article non écrit";
+    EXPECT_EQ(+TableCoursCourante()->Duree, 1u) << "le changement gardé au travers de l'évaluation";
 
+    // Read again as it is stored, the course is evaluated as before.
+    ASSERT_TRUE(XiLireArticle(TableCoursCourante(), c3));
     Evaluer(c3);
     Evaluer(9999);
     EXPECT_TRUE(valeurs->MemeEvaluation(attendues, 0, 40));

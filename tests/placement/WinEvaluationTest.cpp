@@ -61,6 +61,26 @@ TEST_F(EvaluationCours, ACourseWithoutDurationOrOfAnotherStatusIsLeftAlone)
     }
 }
 
+// A course changed by its caller and not written yet is evaluated as changed, and keeps its change: the walks
+// of the evaluation read other records (its father, its sons, its neighbours) in between.
+TEST_F(EvaluationCours, ACourseChangedAndNotWrittenKeepsItsChangeThroughAnEvaluation)
+{
+    // Any mode but the placement's computes the values alone and writes nothing.
+    constexpr int32_t ValeursSeules = 1;
+    for (const uint32_t cours : {c3, pere, fils1}) {
+        SCOPED_TRACE(cours);
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->Impression = 5;
+        t->CoEnseignement = 1;
+        EXPECT_TRUE(Evaluer(cours, ValeursSeules));
+        EXPECT_EQ(XiNumeroCourant(t), cours);
+        EXPECT_EQ(+t->Impression, 5);
+        EXPECT_EQ(+t->CoEnseignement, 1);
+        EXPECT_EQ(+Lire(cours).Impression, 0) << "nothing written";
+    }
+}
+
 TEST_F(EvaluationCours, AtEqualValuesTheEarlierPlaceInTheDayWinsThenTheEarlierDay)
 {
     const uint32_t cours = CoursSeul(1);

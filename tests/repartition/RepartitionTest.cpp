@@ -101,6 +101,18 @@ protected:
         Mode(c, mode);
         return c;
     }
+    // A weekly course of prof1 and classe2 in mode 6 placed at 4, distributed with parts: a placed family of a
+    // week A and a week B lesson.
+    uint32_t FamilleAlterneePlacee()
+    {
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GClasse, classe2}});
+        Mode(c, 6);
+        Placer(c, 4, S::Toutes());
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        EXPECT_EQ(+Lu(c).Parente, ParenteCours::Pere);
+        return c;
+    }
     // Every name a distribution would try for a partition named `nom` in the class, made by hand: the name, then
     // `base` followed by "_A".."_Z" and "AA".."ZZ" (a try equal to the name but for case is the name's).
     static std::vector<std::string> PrendreNomsDePartition(uint32_t classe, const std::string& nom, const std::string& base)
@@ -193,6 +205,35 @@ TEST_F(RepartitionTest, LesSeancesSuiventLeMode)
         const std::vector<uint32_t> liste{c};
         ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
         EXPECT_EQ(Seances(c), k.Attendues) << "mode " << int(k.Mode) << " imposed " << int(k.Impose);
+    }
+}
+
+// Two teachers and one class in mode 1, whatever the road (the preview, one course, with parts, independent
+// courses): each lesson has its teacher and its students, the class or one of its parts.
+TEST_F(RepartitionTest, LesSeancesDeDeuxProfesseursDUneClasseOntLeursEleves)
+{
+    for (const uint8_t operation : {OperationRepartition::Apercu, OperationRepartition::UnCours,
+                                    OperationRepartition::AvecParties, OperationRepartition::Independants}) {
+        SCOPED_TRACE(int(operation));
+        const uint32_t classe = Classe("3E" + std::to_string(operation));
+        const uint32_t c = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe}});
+        Mode(c, 1);
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(operation, true, false, &liste);
+        const std::vector<uint32_t> seances =
+            operation == OperationRepartition::Independants ? Selection() : ListerCoursFils(c);
+        ASSERT_EQ(seances.size(), 2u);
+        for (uint32_t f : seances) {
+            EXPECT_EQ(Professeurs(f).size(), 1u);
+            const auto classes = RessourcesDeGenreDuCours(f, GClasse, S::Toutes());
+            const auto parties = RessourcesDeGenreDuCours(f, GPartie, S::Toutes());
+            EXPECT_EQ(classes.size() + parties.size(), 1u) << f;
+            if (!classes.empty())
+                EXPECT_EQ(classes[0], classe);
+            if (!parties.empty())
+                EXPECT_EQ(ClasseDePartie(parties[0]), classe);
+        }
+        OublierRepartitionPrecedente();
     }
 }
 
@@ -335,6 +376,27 @@ TEST_F(RepartitionTest, LesSeancesDeviennentIndependantes)
         EXPECT_EQ(+Lu(f).Parente, ParenteCours::Simple);
         EXPECT_EQ(+Lu(f).Place, 8u);
         EXPECT_EQ(Professeurs(f).size(), 1u);
+    }
+}
+
+// An unplaced course of a base outside the main slot made independent: its courses are unplaced at that base's
+// own week length, whatever the main base's is, not at a place of its week.
+TEST_F(RepartitionTest, LesCoursIndependantsNonPlacesLeSontSelonLeurBase)
+{
+    ASSERT_NE(Slot, 0);
+    for (const int32_t principale : {30, 60}) {
+        SCOPED_TRACE(principale);
+        vok::test::GardeValeur<int32_t> autre(InfosBase(0).NombrePlacesParSemaine, principale);
+        const uint32_t c = DeuxProfesseurs(2, 1);
+        const std::vector<uint32_t> liste{c};
+        ExecuterRepartition(OperationRepartition::Independants, true, false, &liste);
+        const std::vector<uint32_t> faits = Selection();
+        ASSERT_EQ(faits.size(), 2u);
+        for (uint32_t f : faits) {
+            EXPECT_EQ(+Lu(f).Etat, EtatCours::NonPlace);
+            EXPECT_EQ(Lu(f).Place, uint32_t(InfosBase().NombrePlacesParSemaine));
+            EXPECT_EQ(NONPLACE(), 40u);
+        }
     }
 }
 
@@ -720,11 +782,7 @@ TEST_F(RepartitionTest, UnCoursAlterneDUnProfesseurReprendSaPlace)
             t->Etat = EtatCours::Impose;
             ASSERT_TRUE(XiModifier(t));
         }
-        const uint32_t c = Cours(2, {{GProf, prof1}, {GClasse, classe2}});
-        Mode(c, 6);
-        Placer(c, 4, S::Toutes());
-        const std::vector<uint32_t> liste{c};
-        ExecuterRepartition(OperationRepartition::AvecParties, true, false, &liste);
+        const uint32_t c = FamilleAlterneePlacee();
         ASSERT_EQ(+Lu(c).Parente, ParenteCours::Pere);
         const std::vector<uint32_t> fils = ListerCoursFils(c);
         ASSERT_EQ(fils.size(), 2u);
@@ -753,6 +811,25 @@ TEST_F(RepartitionTest, UnCoursAlterneDUnProfesseurReprendSaPlace)
         }
         EXPECT_EQ(periodes, (std::set<uint8_t>{PeriodeCours::SemaineA, PeriodeCours::SemaineB}));
     }
+}
+
+// The other way round: a weekly course of the teacher placed by the placement's road over a placed mode-6 family
+// that can leave is accepted there, as over any course: the family's week A and week B lessons together meet it
+// over all its weeks. The family leaves the grid.
+TEST_F(RepartitionTest, UnCoursSePlaceSurUneFamilleAlterneeDeSonProfesseur)
+{
+    const uint32_t c = FamilleAlterneePlacee();
+    ASSERT_EQ(+Lu(c).Parente, ParenteCours::Pere);
+    ASSERT_EQ(+Lu(c).Etat, EtatCours::Pose);
+    ASSERT_EQ(Lu(c).Place, 4u);
+    const uint32_t autre = Cours(2, {{GProf, prof1}, {GClasse, classe1}});
+    ASSERT_TRUE(ChercherCours(autre));
+    PlacerCoursCourantParCrochet(EtatCours::Pose, 4, true, PeriodeCours::SemaineAB, S::Toutes());
+    EXPECT_EQ(+Lu(autre).Etat, EtatCours::Pose);
+    EXPECT_EQ(Lu(autre).Place, 4u);
+    EXPECT_FALSE(CoursEstPlace(Lu(c)));
+    for (uint32_t f : ListerCoursFils(c))
+        EXPECT_FALSE(CoursEstPlace(Lu(f)));
 }
 
 // A single teacher with several classes: mode 7 cuts the length in one lesson per class, mode 6 gives the first

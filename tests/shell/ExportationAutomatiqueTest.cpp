@@ -2,6 +2,10 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
+#include "exchange/ui/FicExportationAutoSolvane.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
@@ -23,7 +27,7 @@
 
 namespace {
 
-// The export itself is the exchange's (not built): the test notes what it is asked.
+// The test notes what export is asked: which establishments, into which folders, at which moment.
 class ExportationAutomatiqueTest : public vok::test::TablesDeTest {
 protected:
     ExportationAutomatiqueTest() : TablesDeTest(0, {}) {}
@@ -148,12 +152,12 @@ TEST_F(ExportationAutomatiqueTest, TheMomentAndTheSwitchDecideAndAModifiedBaseIs
         bool Actif;
         uint8_t Moment;
         bool Modifiee;
-        bool AOuverture;
+        bool AEnregistrement;
         bool AFermeture;
     } cas[] = {
         {true, MomentExportationAuto::Fermeture, false, false, true},
         {true, MomentExportationAuto::Fermeture, true, false, false},
-        {true, MomentExportationAuto::Ouverture, false, true, false},
+        {true, MomentExportationAuto::Enregistrement, false, true, false},
         {false, MomentExportationAuto::Fermeture, false, false, false},
     };
     for (const auto& c : cas) {
@@ -161,8 +165,8 @@ TEST_F(ExportationAutomatiqueTest, TheMomentAndTheSwitchDecideAndAModifiedBaseIs
         entree.SetModifie(c.Modifiee);
         ApplicationVok().MarquerExportation(0);
         exports.clear();
-        CrochetsOuverture().ExporterALOuverture();
-        EXPECT_EQ(exports.size(), c.AOuverture ? 1u : 0u);
+        CrochetsOuverture().ExporterApresEnregistrement();
+        EXPECT_EQ(exports.size(), c.AEnregistrement ? 1u : 0u);
         ApplicationVok().MarquerExportation(0);
         exports.clear();
         CrochetsOuverture().ExporterALaFermeture();
@@ -171,6 +175,40 @@ TEST_F(ExportationAutomatiqueTest, TheMomentAndTheSwitchDecideAndAModifiedBaseIs
     }
     entree.SetModifie(false);
     entree.SetCharge(false);
+}
+
+// The moment chosen in the settings window is the one the export runs at: « à chaque enregistrement » after the
+// base is saved, not at its closing; « à chaque fermeture » the other way round.
+TEST_F(ExportationAutomatiqueTest, TheMomentChosenInTheWindowIsTheOneTheExportRunsAt)
+{
+    Etablissements({Dossier("a")});
+    TFichier& entree = EntreeFichierBase(0);
+    FixerNomBaseCourante(Dossier("ecole.vok"));
+    entree.SetCharge(true);
+    for (const bool aChaqueEnregistrement : {true, false}) {
+        SCOPED_TRACE(aChaqueEnregistrement);
+        Parametres(false, 0, MomentExportationAuto::Fermeture, false);
+        {
+            TFicheExportationAutoSolvane fiche;
+            fiche.CheckBoxActiver->SetChecked(true);
+            fiche.CheckBoxVOK->SetChecked(true);
+            (aChaqueEnregistrement ? fiche.RadioSave : fiche.RadioFermeture)->SetChecked(true);
+            fiche.EditChemin1Etab->setText(QString::fromStdString(Dossier("a")));
+            ASSERT_TRUE(fiche.BtnValiderClick());
+        }
+        ApplicationVok().MarquerExportation(0);
+        exports.clear();
+        ASSERT_TRUE(EnregistrerBase(true));
+        EXPECT_EQ(exports.size(), aChaqueEnregistrement ? 1u : 0u);
+        ApplicationVok().MarquerExportation(0);
+        exports.clear();
+        // The base closed without unsaved changes.
+        CrochetsOuverture().ExporterALaFermeture();
+        EXPECT_EQ(exports.size(), aChaqueEnregistrement ? 0u : 1u);
+        ApplicationVok().ViderMarquesExportation();
+    }
+    entree.SetCharge(false);
+    FixerNomBaseCourante("");
 }
 
 TEST_F(ExportationAutomatiqueTest, AChangeOfTheTimetableSetsTheMarkOfTheTimetable)

@@ -92,6 +92,11 @@ protected:
         sallePetite = Cours(1, {{GProf, prof1}, {GClasse, classe1}, {GSalle, petiteSalle}});
         for (uint32_t cours : {sansSalle, sallePetite})
             Modifier(cours, [trimestres](TCours& c) { c.Calendrier = trimestres; });
+        // The same two without a calendar, while the others have periods of their own.
+        sansSalleNiCalendrier = Cours(1, {{GProf, prof2}, {GClasse, classe2}});
+        sallePetiteSansCalendrier = Cours(1, {{GProf, prof1}, {GClasse, classe1}, {GSalle, petiteSalle}});
+        for (uint32_t cours : {sansSalleNiCalendrier, sallePetiteSansCalendrier})
+            Modifier(cours, [](TCours& c) { c.Calendrier = 0; });
         ToutDansLaPeriode();
     }
     void TearDown() override
@@ -142,7 +147,7 @@ protected:
     }
 
     uint32_t sain = 0, nonPrecise = 0, horsCalendrier = 0, nonConstant = 0, malPlace = 0, site = 0, sansSalle = 0,
-             sallePetite = 0;
+             sallePetite = 0, sansSalleNiCalendrier = 0, sallePetiteSansCalendrier = 0;
 };
 
 TEST_F(ExtractionCoursProblemes, EachItemExtractsTheCoursesOfItsProblem)
@@ -179,7 +184,9 @@ TEST_F(ExtractionCoursProblemes, RoomProblemsFollowTheChecksOfTheBox)
     const struct {
         uint8_t Options;
         V Attendus;
-    } cas[] = {{3, {sansSalle, sallePetite}}, {1, {sallePetite}}, {2, {sansSalle}}};
+    } cas[] = {{3, {sansSalle, sallePetite, sansSalleNiCalendrier, sallePetiteSansCalendrier}},
+               {1, {sallePetite, sallePetiteSansCalendrier}},
+               {2, {sansSalle, sansSalleNiCalendrier}}};
     for (const auto& c : cas) {
         ToutDansLaPeriode();
         OptionsProblemesSalles() = c.Options;

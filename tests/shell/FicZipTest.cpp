@@ -28,6 +28,7 @@
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ServeurSmtpDeTest.h"
+#include "support/TemporairesMorts.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -55,16 +56,8 @@ using vok::test::DossiersUtilisateurDeTest;
 using vok::test::GardeEmplacementBase;
 using vok::test::LireFichier;
 using vok::test::MessagesEnregistres;
+using vok::test::NomsDuDossier;
 using vok::test::RepondreAuxModales;
-
-std::vector<std::string> FichiersDuDossier(const fs::path& dossier)
-{
-    std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(dossier))
-        noms.push_back(e.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
-}
 
 std::vector<std::string> MembresZip(const fs::path& zip)
 {
@@ -248,14 +241,14 @@ TEST_F(FicZipTest, CompactingAndRestoringFromTheFileMenu)
     EXPECT_EQ(Reglages(), avant);
 
     // Cancelled at either dialog: nothing written, no base named.
-    const auto avantAnnulation = FichiersDuDossier(bases);
+    const auto avantAnnulation = NomsDuDossier(bases);
     for (const std::vector<std::string>& choix : {std::vector<std::string>{""}, {zip.string(), ""}}) {
         fichiersChoisis = choix;
         bool resultat = true;
         AvecDialogues([&] { resultat = CompacterDecompacter(false, false); });
         EXPECT_FALSE(resultat);
         EXPECT_TRUE(BaseRestauree().empty());
-        EXPECT_EQ(FichiersDuDossier(bases), avantAnnulation);
+        EXPECT_EQ(NomsDuDossier(bases), avantAnnulation);
         EXPECT_EQ(Reglages(), avant);
     }
 }

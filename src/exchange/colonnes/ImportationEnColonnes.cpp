@@ -10,6 +10,7 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
+#include "framework/files/Disque.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
@@ -133,7 +134,7 @@ void StatutDeLEtape(Cellule& cellule, Etape&& etape)
         cellule.Message = e.Message;
     } catch (const std::exception& e) {
         cellule.Statut = 4;
-        cellule.Message = e.what();
+        cellule.Message = TexteException(e);
     }
 }
 

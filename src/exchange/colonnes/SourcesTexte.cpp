@@ -12,6 +12,9 @@
 namespace {
 
 constexpr std::string_view FinDeLigne = "\r\n";
+// What ends a line read: CR LF, and a lone LF or CR too, as other systems write them.
+constexpr std::string_view FinsDeLigne = "\r\n";
+constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
 
 
 } // namespace
@@ -35,7 +38,13 @@ void TTextStreamReader::Reinitialiser()
         return;
     }
     FPosition = 1;
+    // A UTF-8 byte order mark is no text of the first line.
+    char marque[3] = {};
     FFlux->SetPosition(0);
+    if (FFlux->Read(marque, 3) != 3 || std::string_view(marque, 3) != MarqueUtf8)
+        FFlux->SetPosition(0);
+    if (FFlux->Restant() <= 0)
+        FPosition = 0;
 }
 
 bool TTextStreamReader::LireLigne(std::string& ligne, size_t longueurMax)
@@ -71,16 +80,17 @@ bool TTextStreamReader::LireLigne(std::string& ligne, size_t longueurMax)
         }
         const std::string_view tampon(FTampon);
         const size_t debut = FPosition - 1;
-        const size_t fin = tampon.find(FinDeLigne, debut);
-        if (fin != std::string_view::npos) {
+        const size_t fin = tampon.find_first_of(FinsDeLigne, debut);
+        if (fin != std::string_view::npos && !(tampon[fin] == '\r' && fin + 1 == tampon.size() && !FTamponFinal)) {
             ajouter(tampon.substr(debut, fin - debut));
-            FPosition = fin + FinDeLigne.size() + 1;
+            const bool crlf = tampon[fin] == '\r' && fin + 1 < tampon.size() && tampon[fin + 1] == '\n';
+            FPosition = fin + (crlf ? 2 : 1) + 1;
             FTamponFinal = false;
             return complete;
         }
-        if (!FTamponFinal && tampon.back() == '\r') {
-            // The next buffer starts with this CR, so that a CR LF across the boundary is found whole.
-            ajouter(tampon.substr(debut, tampon.size() - 1 - debut));
+        if (fin != std::string_view::npos) {
+            // A CR ends the buffer: the next one starts with it, so that a CR LF across the boundary is one end.
+            ajouter(tampon.substr(debut, fin - debut));
             FFlux->Seek(-1, TSeekOrigin::soCurrent);
         } else {
             ajouter(tampon.substr(debut));
@@ -182,11 +192,14 @@ int32_t TTextStreamReader::NombreDeLignes()
 
 // ---- splitting and joining
 
-std::vector<std::string> DecouperValeurs(std::string_view ligne, char separateur, size_t nombreMax, bool* complet)
+std::vector<std::string> DecouperValeurs(std::string_view ligne, char separateur, size_t nombreMax, bool* complet,
+                                         size_t* nonFermee)
 {
     std::vector<std::string> valeurs;
     if (complet != nullptr)
         *complet = true;
+    if (nonFermee != nullptr)
+        *nonFermee = SIZE_MAX;
     if (ligne.empty())
         return valeurs;
     size_t i = 0;
@@ -203,7 +216,10 @@ std::vector<std::string> DecouperValeurs(std::string_view ligne, char separateur
         bool cite = false;
         if (!apresGuillemet && i < n && ligne[i] == '"') {
             cite = true;
-            valeur = LireValeurCitee(ligne, i);
+            bool fermee = true;
+            valeur = LireValeurCitee(ligne, i, &fermee);
+            if (!fermee && nonFermee != nullptr && *nonFermee == SIZE_MAX)
+                *nonFermee = valeurs.size();
         } else {
             while (i < n && ligne[i] != separateur)
                 valeur += ligne[i++];
@@ -331,11 +347,26 @@ std::vector<std::string> TSourceImportTxt::DecouperLigne()
     if (!entiere)
         throw EExceptionSourceImport(TraduireCleFormat(
             "ImportTexteLigneTropLongue_SDD", {NomFichier, FNumeroLigne, static_cast<int32_t>(LongueurMaxLigne)}));
+    // A file from a Windows program is often in its page rather than in UTF-8: a line that is no UTF-8 is
+    // read in Windows-1252, unless it holds a byte that page does not define.
+    if (!Utf8BienForme(ligne)) {
+        if (!Windows1252Defini(ligne))
+            throw EExceptionSourceImport(TraduireCleFormat("ImportTexteCodageInconnu_SD", {NomFichier, FNumeroLigne}));
+        ligne = Windows1252VersUtf8(ligne);
+    }
     bool complet = true;
-    std::vector<std::string> valeurs = DecouperValeurs(ligne, Separateur, NombreMaxValeurs, &complet);
+    size_t nonFermee = SIZE_MAX;
+    std::vector<std::string> valeurs = DecouperValeurs(ligne, Separateur, NombreMaxValeurs, &complet, &nonFermee);
     if (!complet)
         throw EExceptionSourceImport(TraduireCleFormat(
             "ImportTexteTropDeColonnes_SDD", {NomFichier, FNumeroLigne, static_cast<int32_t>(NombreMaxValeurs)}));
+    if (nonFermee != SIZE_MAX)
+        throw EExceptionSourceImport(TraduireCleFormat(
+            "ImportTexteGuillemetsNonFermes_SDD", {NomFichier, FNumeroLigne, static_cast<int32_t>(nonFermee + 1)}));
+    for (size_t k = 0; k < valeurs.size(); ++k)
+        if (valeurs[k].find('\0') != std::string::npos)
+            throw EExceptionSourceImport(TraduireCleFormat(
+                "ImportTexteCaractereNul_SDD", {NomFichier, FNumeroLigne, static_cast<int32_t>(k + 1)}));
     return valeurs;
 }
 

@@ -13,8 +13,8 @@
 class IPatience;
 class TStream;
 
-// Lines of a stream, separated by CR LF (a lone CR or LF stays inside its line), read buffer by buffer so
-// that a large file is never loaded whole. The stream belongs to the caller.
+// Lines of a stream, each ended by CR LF, a lone LF or a lone CR (a UTF-8 byte order mark at the start is
+// skipped), read buffer by buffer so that a large file is never loaded whole. The stream belongs to the caller.
 class TTextStreamReader : public TObject {
 public:
     static constexpr int32_t TailleTamponStandard = 1024;
@@ -48,9 +48,10 @@ private:
 
 // The values of a line: only the separator separates; a value opening with a double quote runs to its closing
 // quote (two inside standing for one) and what follows it up to the separator is a value of its own. An
-// empty line has no value. At most `nombreMax` values are kept; `complet` says whether the line had more.
+// empty line has no value. At most `nombreMax` values are kept; `complet` says whether the line had more, and
+// `nonFermee` the index of the first value whose quote never closes (SIZE_MAX for none).
 std::vector<std::string> DecouperValeurs(std::string_view ligne, char separateur, size_t nombreMax = SIZE_MAX,
-                                         bool* complet = nullptr);
+                                         bool* complet = nullptr, size_t* nonFermee = nullptr);
 // The values joined by the separator; a value holding a double quote or the separator is quoted.
 std::string JoindreValeurs(const std::vector<std::string>& valeurs, char separateur);
 // The characters of a UTF-8 text.
@@ -59,7 +60,9 @@ size_t NombreDeCaracteres(std::string_view texte);
 std::string AjusterLargeur(std::string_view texte, int32_t largeur);
 
 // The delimited text source of the column imports: the reader of a file from outside, so a line longer than
-// `LongueurMaxLigne` bytes or with more than `NombreMaxValeurs` values is refused.
+// `LongueurMaxLigne` bytes or with more than `NombreMaxValeurs` values is refused, and so is a line in no known
+// encoding (UTF-8, else Windows-1252), with a quote left open or with a NUL byte in a value, each naming the
+// line (and the column).
 class TSourceImportTxt : public TSourceImport {
 public:
     static constexpr size_t LongueurMaxLigne = size_t(1) << 20;

@@ -739,7 +739,7 @@ bool CorrespondanceGroupeAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP)
     }
     if (NombreClassesDuGroupe(groupe) != NombreDivisionsGEPDeGroupeGEP(groupeGEP)) {
         AfficherMessage(true, TraduireCle("WinGEPAffectationImpossible") + "\r\n" + TraduireCle("WinGEPNombreComposantesDifferent"),
-                        "", true, 0, BoutonsMessage::OK, 0);
+                        "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
         return false;
     }
     uint32_t autre = 0;
@@ -773,7 +773,7 @@ bool CorrespondanceGroupeAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP)
             AfficherMessage(true,
                             TraduireCle("WinGEPLaMiseEnCorrespondanceDe") + nom + TraduireCle("WinGEPAvec") + nomGEP +
                                 TraduireCle("WinGEPEstImpossible") + "\r\n" + TraduireCle("WinGEPCarVokIncompatibles"),
-                            "", true, 0, BoutonsMessage::OK, 0);
+                            "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
             return false;
         }
         SupprimerCorrespondanceGroupe(autre, false);
@@ -821,7 +821,7 @@ std::vector<uint32_t> CorrespondancesAutomatiquesGroupes(uint32_t etablissement)
     }
     if (impossibles > 0)
         AfficherMessage(true, TraduireCleFormat("WinGEPNgroupesCorrespondanceImpossible", {impossibles}), "", true, 0,
-                        BoutonsMessage::OK, 3);
+                        BoutonsMessage::OK, GenreMessage::Alerte);
     if (OptionsDesGroupesGEP().AffectationAutomatiqueActive)
         AffecterElevesAuxGroupes(apparies);
     return apparies;

@@ -397,8 +397,9 @@ bool TExportation::VerifierParametres()
             refuse = true;
         }
     }
+    // A warning alone informs; a refusal of the export is an error.
     if (!texte.empty())
-        MessageExportation(texte);
+        MessageExportation(texte, {}, refuse ? GenreMessage::Alerte : 0);
     return !refuse;
 }
 
@@ -444,8 +445,7 @@ bool TExportation::ExporterVS589()
     } remise;
     CalculerCoursDansDomainePourPeriode(Periode);
     if (const std::string cle = VerifierDonneesVS589(Semaines); !cle.empty()) {
-        MessageExportation(TraduireCle(cle), TraduireCle("WinExportationExportationImpossible"),
-                           cle == "WinExportationCoursAvecGroupesDeSAlles" ? 3 : 0);
+        MessageExportation(TraduireCle(cle), TraduireCle("WinExportationExportationImpossible"), GenreMessage::Alerte);
         return false;
     }
     TResultatTEV resultat;

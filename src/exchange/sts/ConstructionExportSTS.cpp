@@ -14,12 +14,14 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Format.h"
+#include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/EffectifsCalcules.h"
+#include "model/records/FrequencesCours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/JoursOuvres.h"
@@ -35,6 +37,7 @@
 #include "settings/InfosBase.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -548,6 +551,41 @@ TErreurStatut* ExporterCoursSTS(TArticleSTSWeb& service, double& total)
     return nullptr;
 }
 
+namespace {
+
+// The alternation article of a placed course. A course whose weeks no alternation of its kind has exactly (one
+// made over its calendar's weeks, as the imports make them) holds the placeholder alternation, which has no
+// article: it goes in the exported alternation of its kind that holds its weeks, the closest one.
+bool AlternanceExporteeDuCoursSTS(const TCours& c, TImportExport& echange, uint32_t& article)
+{
+    if (echange.Correspondance(AR_ALTERNANCE, int32_t(c.Alternance), article))
+        return true;
+    TAlternance* h = HandleAlternances();
+    if (h == nullptr)
+        return false;
+    XiPositionGuard garde(h);
+    const uint8_t voulu = uint8_t(1u << GenreAlternanceDeFrequence(c.Periode));
+    const TypeDomaineHebdomadaire semaines = c.DomaineCours.EstVide() ? c.DomainePotentiel : c.DomaineCours;
+    bool trouvee = false;
+    int32_t meilleure = INT32_MAX;
+    for (const uint32_t alternance : cadre::NumerosDansIndex(h, 0)) {
+        uint32_t candidat = 0;
+        if (!XiLireArticle(h, alternance) || (h->ChoixFrequence & 7) != voulu ||
+            (semaines & h->DomaineAlternance) != semaines ||
+            !echange.Correspondance(AR_ALTERNANCE, int32_t(alternance), candidat))
+            continue;
+        const int32_t taille = TMethodesDomaine::NombreDeSemaines(h->DomaineAlternance);
+        if (taille < meilleure) {
+            meilleure = taille;
+            article = candidat;
+            trouvee = true;
+        }
+    }
+    return trouvee;
+}
+
+} // namespace
+
 TErreurStatut* ExporterEnseignantDuCoursSTS(TArticleSTSWeb& service, uint32_t individu, double duree, uint32_t cours,
                                           double dureeCours, double taux)
 {
@@ -597,7 +635,7 @@ TErreurStatut* ExporterEnseignantDuCoursSTS(TArticleSTSWeb& service, uint32_t in
         return nullptr;
     const TCours c = *h;
     uint32_t alternance = 0;
-    if (c.Etat < 1 || c.Etat > 3 || !echange->Correspondance(AR_ALTERNANCE, int32_t(c.Alternance), alternance))
+    if (c.Etat < 1 || c.Etat > 3 || !AlternanceExporteeDuCoursSTS(c, *echange, alternance))
         return nullptr;
     const TypeInfosBase& infos = InfosBase();
     if (infos.NombrePlacesParJour <= 0)

@@ -218,7 +218,7 @@ bool TImportExport::Executer(uint8_t source, uint8_t mode, IDialoguesEchangeSTS&
     bool resultat = true;
     if (erreur != nullptr) {
         RapporterErreur(erreur.get());
-        dialogues.Message(erreur->Message, TraduireCle("ImportExportTraitementEnEchec"));
+        dialogues.Erreur(erreur->Message, TraduireCle("ImportExportTraitementEnEchec"));
         resultat = false;
     } else if (!abandon) {
         RapporterLigneVide(true);

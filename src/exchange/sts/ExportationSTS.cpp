@@ -99,11 +99,9 @@ bool TImportExport::ExecuterExport(uint8_t source, uint8_t mode, uint32_t etabli
         const std::string titre = TraduireCle("ImportExportTraitementEnEchec");
         std::string message;
         if (!VerifierAnneeEtUAJ(message)) {
-            dialogues.Message(message, titre);
+            dialogues.Erreur(message, titre);
         } else if (!VerifierDonneesSTS()) {
-            dialogues.Message("Vos données STSWEB sont incorrectes.\r\nVeuillez exporter le fichier XML depuis le logiciel "
-                              "STSWEB et lancer la commande Fichier > STSWEB > Etablir les correspondances dans VOK.",
-                              titre);
+            dialogues.Erreur(TraduireCleFormat("STSDonneesIncorrectes_S", {"\r\n"}), titre);
         } else {
             PreparerBaseExport();
             std::string fichier;
@@ -138,7 +136,7 @@ TErreurStatut* TImportExport::Exporter(const std::string& fichier)
     TerminerPreparationCoursPourGEP();
     if (Dialogues != nullptr) {
         if (erreur != nullptr && !AvecRapport)
-            Dialogues->Message(erreur->Message, TraduireCle("ImportExportTraitementEnEchec"));
+            Dialogues->Erreur(erreur->Message, TraduireCle("ImportExportTraitementEnEchec"));
         if (!Avertissements.empty())
             Dialogues->MontrerResume(Avertissements);
     }

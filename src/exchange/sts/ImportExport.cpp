@@ -446,10 +446,7 @@ bool TImportExport::VerifierAnneeEtUAJ(int32_t anneeBase, int32_t anneeSTS, cons
     message.clear();
     bool resultat = true;
     if (anneeSTS != 0 && anneeSTS != anneeBase) {
-        message = Format("L'année scolaire de votre base VOK (%d) ne correspond pas à l'année scolaire des données "
-                         "STSWEB importées (%d).%sVous devez vérifier l'année scolaire de votre base VOK dans "
-                         "Paramètres > Etablissement > Année scolaire.",
-                         {anneeBase, anneeSTS, "\r\n"});
+        message = TraduireCleFormat("STSAnneeDifferente_DDS", {anneeBase, anneeSTS, "\r\n"});
         resultat = false;
     }
     if (numero.size() == 8 && (numeroSTS.empty() || MajusculesSTS(numero) == MajusculesSTS(numeroSTS)))
@@ -457,14 +454,9 @@ bool TImportExport::VerifierAnneeEtUAJ(int32_t anneeBase, int32_t anneeSTS, cons
     if (!message.empty())
         message += "\r\n\r\n";
     if (numero.size() == 8)
-        message += Format("Le numero de votre établissement VOK (%s) ne correspond pas au numéro des données STSWEB "
-                          "importées (%s).%sVous devez vérifier le numéro de votre établissement dans Paramètres > "
-                          "Etablissement > Identité.",
-                          {numero, numeroSTS, "\r\n"});
+        message += TraduireCleFormat("STSNumeroDifferent_SSS", {numero, numeroSTS, "\r\n"});
     else
-        message += Format("Le numero de votre établissement VOK (%s) doit comporter 8 caractères.Vous devez vérifier "
-                          "le numéro de votre établissement dans Paramètres > Etablissement > Identité.",
-                          {numero});
+        message += TraduireCleFormat("STSNumeroSansHuitCaracteres_S", {numero});
     return false;
 }
 
@@ -570,43 +562,30 @@ std::vector<std::string> TImportExport::MessagesAnomalies(const std::string& log
             continue;
         switch (drapeau) {
         case 2:
-            messages.push_back("ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers " +
-                               logiciel);
+            messages.push_back(TraduireCleFormat("STSGroupesRenommes_S", {logiciel}));
             break;
         case 0:
-            messages.push_back("ATTENTION, certains cours ont des matières non conformes au MEF de leur division.\r\n"
-                               "Ces cours n'ont pas été exportés.\r\n"
-                               "Modifiez les matières de ces cours avant de procéder à un nouveau transfert vers " +
-                               logiciel);
+            messages.push_back(TraduireCleFormat("STSCoursNonConformesMEF_SSS", {"\r\n", "\r\n", logiciel}));
             break;
         case 1:
-            messages.push_back("ATTENTION, certains cours ont des taux de pondération non issu de " + logiciel + "." +
-                               "\r\n" + "Ces cours n'ont pas été exportés.");
+            messages.push_back(TraduireCleFormat("STSPonderationsNonIssues_SS", {logiciel, "\r\n"}));
             break;
         case 4:
-            messages.push_back(Format("ATTENTION, %d cours ont un taux de pondération égal à 0.",
-                                      {NombrePonderationsNulles}) +
-                               "\r\n" + "Ces cours ont été ignorés.");
+            messages.push_back(TraduireCleFormat("STSPonderationsNulles_DS", {NombrePonderationsNulles, "\r\n"}));
             break;
         case 3:
-            messages.push_back(
-                "Certaines ARES n'ont pas été exportées car les AREs négatifs ne sont pas admis dans STSWEB");
+            messages.push_back(TraduireCle("STSARENegatives"));
             break;
         case 5:
-            messages.push_back(
-                "ATTENTION, certaines ARES n'ont pas été exportées car les types AHE-E ne sont pas issus de STSWEB");
+            messages.push_back(TraduireCle("STSAREAHENonIssues"));
             break;
         case 6:
-            messages.push_back(zoneSensible ? "Une classe d'un établissement en zone sensible ne peut avoir plus de 2 "
-                                              "professeurs principaux."
-                                            : "Une classe d'un établissement en zone non sensible ne peut avoir plus "
-                                              "d'1 professeur principal.");
+            messages.push_back(TraduireCle(zoneSensible ? "STSProfesseursPrincipauxClasseSensible"
+                                                        : "STSProfesseursPrincipauxClasse"));
             break;
         case 7:
-            messages.push_back(zoneSensible ? "Un professeur d'un établissement en zone sensible peut être professeur "
-                                              "principal de 2 classes au plus."
-                                            : "Un professeur d'un établissement en zone non sensible peut être "
-                                              "professeur principal d'1 seule classe.");
+            messages.push_back(TraduireCle(zoneSensible ? "STSClassesDuProfesseurPrincipalSensible"
+                                                        : "STSClassesDuProfesseurPrincipal"));
             break;
         default:
             break;

@@ -213,6 +213,8 @@ public:
     virtual bool ParametrerGrille() = 0;
     virtual std::shared_ptr<IPatience> CreerPatience(const std::string& titre, const std::string& message) = 0;
     virtual void Message(const std::string& texte, const std::string& titre) = 0;
+    // A failure of the exchange, shown as an error; a message like the others unless told otherwise.
+    virtual void Erreur(const std::string& texte, const std::string& titre) { Message(texte, titre); }
     // The warnings and refusals of the exchange, shown at its end whatever the report option.
     virtual void MontrerResume(const std::vector<std::string>& lignes) = 0;
     // What a build of a base or of a second establishment brought (the driver's tables still open).

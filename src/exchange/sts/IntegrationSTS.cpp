@@ -173,7 +173,10 @@ TErreurStatut* IntegrerUAJ(TArticleSTSWeb& article)
         std::string nom = article.GetString(2) + " " + article.GetString(3);
         while (!nom.empty() && nom.back() == ' ')
             nom.pop_back();
-        ok = ModifierNomEtablissementCourant(nom) && ModifierAdresseEtablissementCourant(article.GetString(7)) &&
+        while (!nom.empty() && nom.front() == ' ')
+            nom.erase(nom.begin());
+        // A file without names leaves the establishment its own rather than none.
+        ok = (nom.empty() || ModifierNomEtablissementCourant(nom)) && ModifierAdresseEtablissementCourant(article.GetString(7)) &&
              ModifierCPEtablissementCourant(article.GetString(9)) && ModifierVilleEtablissementCourant(article.GetString(8)) &&
              ModifierTelSecretariatEtablissementCourant(article.GetString(12)) &&
              ModifierDateFichiersGEPEtablissementCourant(article.Echange != nullptr ? article.Echange->DateFichierSTS : 0) &&

@@ -3,6 +3,7 @@
 #include "datafile/Noyau.h"
 #include "exchange/sts/ArticlesSTS.h"
 #include "exchange/sts/FichierImportSTS.h"
+#include "framework/files/Disque.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Format.h"
 #include "framework/base/Patience.h"
@@ -248,7 +249,7 @@ TErreurStatut* TXMLReader::ParcourirSansException(TNoeudXML noeud, bool attribut
         return Parcourir(noeud, attributs, differes);
     } catch (const std::exception& e) {
         const std::string message =
-            TraduireCleFormat("LecteurSTSLectureInterrompue", {noeud.Nom(), std::string(e.what())});
+            TraduireCleFormat("LecteurSTSLectureInterrompue", {noeud.Nom(), TexteException(e)});
         FDestination.Rapporter(2, message, false);
         ++Racine().FRefus;
         return new TErreurStatut(message, StatutSTS::ErreurAffichee);

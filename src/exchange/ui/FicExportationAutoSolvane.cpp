@@ -229,7 +229,8 @@ bool TFicheExportationAutoSolvane::VerifierDossier(const std::string& chemin)
         return true;
     if (CheckBoxActiver->Checked())
         AfficherMessage(true, TraduireCleFormat("FicExportationAutoSolvaneRepInexistant", {chemin}),
-                        TraduireCle("FicExportationAutoSolvaneTitreRepInexistant"), true, 0, BoutonsMessage::OK, 3);
+                        TraduireCle("FicExportationAutoSolvaneTitreRepInexistant"), true, 0, BoutonsMessage::OK,
+                        GenreMessage::Alerte);
     return false;
 }
 

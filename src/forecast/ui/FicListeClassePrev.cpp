@@ -232,7 +232,7 @@ void TFicheListeClassePrev::Remplir()
     for (const Col& c : {Col{"ColNom", 100, "FicListeClassePrevHintColNom"}, Col{"ColMef", 70, "FicListeClassePrevHintColMef"},
                          Col{"ColEffectif", 40, "FicListeClassePrevHintColEffectif"},
                          Col{"ColNiveau", 40, "FicListeClassePrevHintColNiveau"}})
-        FListe->AjouterColonne(c.Nom, c.Largeur, titre, std::string(c.Nom) == "ColNom" ? creation : nullptr,
+        FListe->AjouterColonne(c.Nom, c.Largeur, titre, std::string(c.Nom) == "ColNom" ? TRoutineDessinColonne(creation) : nullptr,
                                cellule(c.Nom), saisie(c.Nom), TraduireCle(c.Conseil));
     RedefinirTaillesColonnes(*FListe, GenreListeColonnes::ClassesPrev,
                              {lcp::LargeursNom, lcp::LargeursNom, lcp::LargeursNombre, lcp::LargeursNombre});

@@ -80,6 +80,9 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(QWidget* owner) : TQxSkinFormArrondie(o
     PanelApport->installEventFilter(this);
     BtnValider = new TQxbsSkinButton(zone);
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
+    // Its click gives it the focus itself (TQxbsSkinButton), after the filter below has ended the entry.
+    BtnValider->setFocusPolicy(Qt::TabFocus);
+    BtnValider->installEventFilter(this);
     BtnValider->OnClick = [this](QObject*) { done(ResultatSaisieValidee); };
     BtnAnnuler = new TQxbsSkinButton(zone);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
@@ -137,6 +140,10 @@ bool TFicheFenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
         PanelApportClick();
         return true;
     }
+    // The value still being typed is the one « Valider » takes: its entry ends as its Enter key ends it, before
+    // the button takes the focus (leaving a duration's entry would cancel it).
+    if (objet == BtnValider && evenement->type() == QEvent::MouseButtonPress && EntreeEnCours())
+        TerminerSaisieEnCours(false);
     return TQxSkinFormArrondie::eventFilter(objet, evenement);
 }
 
@@ -260,6 +267,9 @@ void InscrireFicSaisieNumerique(const TSaisiesNumeriquesAttendues& attendues)
     };
     attendues.EffectifRessources = [](int32_t& valeur) {
         return SaisirValeurNumerique(GenreValeurNumerique::Effectif, valeur) == ResultatSaisieValidee;
+    };
+    attendues.EchelonRessources = [](int32_t& valeur) {
+        return SaisirValeurNumerique(GenreValeurNumerique::Echelon, valeur) == ResultatSaisieValidee;
     };
     attendues.AffecterApport = fsn::AffecterApportSelection;
     attendues.ModifierElevesParGroupeMatiere = fsn::ModifierElevesParGroupe;

@@ -6,7 +6,9 @@
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
+#include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -173,6 +175,27 @@ Convertisseur OuvrirConvertisseur(int32_t page)
 char16_t CaractereDepuis1252(unsigned char c)
 {
     return (c >= 0x80 && c < 0xA0) ? Haut1252[c - 0x80] : static_cast<char16_t>(c);
+}
+
+bool Utf8BienForme(std::string_view texte)
+{
+    const auto* octets = reinterpret_cast<const uint8_t*>(texte.data());
+    const auto n = static_cast<int32_t>(texte.size());
+    for (int32_t i = 0; i < n;) {
+        UChar32 c = 0;
+        U8_NEXT(octets, i, n, c);
+        if (c < 0)
+            return false;
+    }
+    return true;
+}
+
+bool Windows1252Defini(std::string_view texte)
+{
+    return std::none_of(texte.begin(), texte.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    });
 }
 
 std::u16string TChaineUnicode::Utf8ToWide(std::string_view texte)

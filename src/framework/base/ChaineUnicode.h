@@ -60,6 +60,10 @@ private:
 
 // The character of a Windows-1252 byte; the five holes of the page give the C1 control of the same value.
 char16_t CaractereDepuis1252(unsigned char c);
+// Whether the bytes are well-formed UTF-8 (no stray, overlong or surrogate sequence).
+bool Utf8BienForme(std::string_view texte);
+// Whether every byte is a character of Windows-1252, none of the five it leaves undefined.
+bool Windows1252Defini(std::string_view texte);
 // UTF-8 to Windows-1252 and back, the conversions of fixed records and 8-bit files.
 std::string Utf8VersWindows1252(std::string_view texte);
 std::string Windows1252VersUtf8(std::string_view texte);

@@ -344,6 +344,12 @@ const Collateur& CollateurDuThread()
     return collateur;
 }
 
+// The characters a length-prefixed field of this width holds.
+uint32_t CapaciteCourte(uint32_t largeur)
+{
+    return largeur == 0 ? 255 : std::min<uint32_t>(largeur - 1, 255);
+}
+
 int32_t ComparerCourtes(const void* a, const void* b, uint32_t maximum)
 {
     auto sa = static_cast<const uint8_t*>(a);
@@ -400,6 +406,14 @@ int32_t ComparerSuiteReels(const void* a, const void* b, uint32_t largeur, bool 
             continue;
         double x = Lire<double>(pa + i);
         double y = Lire<double>(pb + i);
+        // A value that is no number (bytes of a damaged file) comes after every number and equals its
+        // like, so that the order stays one in which indexes can be searched.
+        const bool nx = std::isnan(x), ny = std::isnan(y);
+        if (nx || ny) {
+            if (nx && ny)
+                continue;
+            return nx ? 1 : -1;
+        }
         if (ReelsEgaux(x, y))
             continue;
         return x < y ? -1 : 1;
@@ -448,9 +462,9 @@ int32_t ComparerChainesZSansCasse(const void* a, const void* b, uint32_t largeur
     return 0;
 }
 
-int32_t ComparerChainesCourtes(const void* a, const void* b, uint32_t)
+int32_t ComparerChainesCourtes(const void* a, const void* b, uint32_t largeur)
 {
-    return ComparerCourtes(a, b, 255);
+    return ComparerCourtes(a, b, CapaciteCourte(largeur));
 }
 
 int32_t ComparerChainesCourtesDebut(const void* a, const void* b, uint32_t largeur)
@@ -598,7 +612,7 @@ bool AjouterCleDeTri(TComparaisonCle comparer, const void* champ, uint32_t large
     using C = TComparaisonCle;
     auto p = static_cast<const uint8_t*>(champ);
     if (comparer == C(ComparerChainesCourtes))
-        return AjouterCourte(p, 255, sortie);
+        return AjouterCourte(p, CapaciteCourte(largeur), sortie);
     if (comparer == C(ComparerChainesCourtesDebut))
         return AjouterCourte(p, largeur, sortie);
     if (comparer == C(ComparerZones) || comparer == C(ComparerZonesInverse)) {

@@ -23,7 +23,9 @@ int32_t ComparerChainesZ(const void* a, const void* b, uint32_t largeur);
 int32_t ComparerChainesZSansCasse(const void* a, const void* b, uint32_t largeur);
 
 // Length-prefixed Windows-1252 strings (one length byte, then the characters) in the French order,
-// case ignored, accents not, punctuation sorting as symbols. The width is not used.
+// case ignored, accents not, punctuation sorting as symbols. The width is the field's, length byte
+// included: a length byte above it (bytes read from a damaged file) counts as the field's capacity, so
+// that a key never reads past its field (0: up to 255 characters).
 int32_t ComparerChainesCourtes(const void* a, const void* b, uint32_t largeur);
 // The same on at most the first largeur characters of each string.
 int32_t ComparerChainesCourtesDebut(const void* a, const void* b, uint32_t largeur);
@@ -44,7 +46,8 @@ int32_t ComparerEntiers(int32_t a, int32_t b);
 int32_t ComparerEntiersInverse(const void* a, const void* b, uint32_t largeur);
 
 // Runs of doubles, largeur in bytes. Values are equal when bitwise identical or when their
-// difference is at most max(1E-12, 1E-12 x the smaller magnitude).
+// difference is at most max(1E-12, 1E-12 x the smaller magnitude); a value that is no number comes after
+// every number and equals any other such value.
 int32_t ComparerReels(const void* a, const void* b, uint32_t largeur);
 int32_t ComparerReelsInverse(const void* a, const void* b, uint32_t largeur);
 // The same without the bitwise shortcut.

@@ -18,6 +18,7 @@
 #include "lists/WinTri.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
+#include "lists/ui/SelectionRessourcesListes.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/Professeurs.h"
@@ -388,13 +389,13 @@ bool ModifierEchelonGradeProfesseurs()
 {
     if (!cvs::PeutModifier())
         return false;
-    TSelectionRessources* s = CrochetsDeAffRessource().Selection;
+    const auto& saisir = CrochetsDeSelectionRessourcesListes().SaisirEchelon;
     const std::vector<uint32_t> profs = cvs::Professeurs();
-    if (s == nullptr || profs.empty())
+    if (!saisir || profs.empty())
         return false;
-    const int32_t actuel = cvs::InfosLues(profs.front()).EchelonGrade;
-    int32_t valeur = actuel > 0 ? actuel : 1;
-    return s->SaisirEffectif(valeur) && AppliquerEchelonProfesseurs(valeur);
+    // The salary step's own entry (1 to 11, emptied to clear), opened on the first teacher's.
+    int32_t valeur = cvs::InfosLues(profs.front()).EchelonGrade;
+    return saisir(valeur) && AppliquerEchelonProfesseurs(valeur);
 }
 
 bool SaisirEchelonProfesseurCourant(const std::string& texte)

@@ -24,6 +24,8 @@ std::string TexteCelluleChoix(const std::string& dessin, const std::string& colo
 struct CrochetsSelectionRessourcesListes {
     // The numeric entry window of a head count, opened on `valeur`: true when validated, with the value.
     std::function<bool(int32_t& valeur)> SaisirEffectif;
+    // The same window on a salary step, 1 to 11 (-1 when the entry is emptied): true when validated.
+    std::function<bool(int32_t& valeur)> SaisirEchelon;
 };
-VOK_CROCHETS(CrochetsSelectionRessourcesListes, SaisirEffectif);
+VOK_CROCHETS(CrochetsSelectionRessourcesListes, SaisirEffectif, SaisirEchelon);
 CrochetsSelectionRessourcesListes& CrochetsDeSelectionRessourcesListes();

@@ -947,8 +947,10 @@ bool FiltrePeriodeCouranteDansCalendrier(uint32_t calendrier)
 
 bool FiltrePeriodeRencontreSemaines(const TypeDomaineHebdomadaire& semaines)
 {
+    // The full year is left to the walk of the course's calendar, which drops it when that calendar has other
+    // periods: a course without calendar keeps it while another calendar has periods of its own.
     TPeriode* h = HandlePeriodes();
-    return h && !(h->DomainePeriode & semaines).EstVide() && !(EstAnneeComplete(*h) && NombrePeriodes() > 1);
+    return h && !(h->DomainePeriode & semaines).EstVide();
 }
 
 void AjouterDomaineSiCloturee(TypeDomaineHebdomadaire& semaines)

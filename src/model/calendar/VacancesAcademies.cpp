@@ -119,15 +119,21 @@ bool LireDate(std::string_view mot, double& date)
            TryEncodeDate(a, m, j, date);
 }
 
-// The shipped file, read once; a line that does not parse is left out whole.
+// The shipped file, read once.
 std::map<CleVacances, TypeTableauVacancesScolaires> LireDonnees()
 {
-    std::map<CleVacances, TypeTableauVacancesScolaires> donnees;
     const auto texte = LireFichierBorne(DossierDonneesInstallation() / "calendrier" / "vacances-scolaires.txt",
                                         TailleMaxReglageSecurite);
-    if (!texte)
-        return donnees;
-    std::istringstream flux(*texte);
+    return texte ? DonneesVacancesDuTexte(*texte) : std::map<CleVacances, TypeTableauVacancesScolaires>{};
+}
+
+} // namespace vacances_academies
+
+std::map<std::pair<int32_t, int32_t>, TypeTableauVacancesScolaires> DonneesVacancesDuTexte(std::string_view texte)
+{
+    using namespace vacances_academies;
+    std::map<CleVacances, TypeTableauVacancesScolaires> donnees;
+    std::istringstream flux{std::string(texte)};
     std::string ligne;
     while (std::getline(flux, ligne)) {
         if (ligne.empty() || ligne[0] == '#')
@@ -150,6 +156,8 @@ std::map<CleVacances, TypeTableauVacancesScolaires> LireDonnees()
     }
     return donnees;
 }
+
+namespace vacances_academies {
 
 const std::map<CleVacances, TypeTableauVacancesScolaires>& Donnees()
 {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The 35 academies of the ministry, each with its holiday zone and its departments. Zones 1 to 3 are the
@@ -50,6 +52,10 @@ int32_t AnneeDeReference(int32_t zone);
 // The holidays of the zone for the school year starting in `annee` (the calendar year for zones 10 and
 // 13), in date order; empty for zone 0 or where the shipped data has none.
 TypeTableauVacancesScolaires VacancesScolaires(int32_t annee, int32_t zone);
+
+// The shipped file's text read: by (zone, school year), the holidays of each line "zone year first-back ..."
+// (dates AAAA-MM-JJ); a line that does not parse is left out whole.
+std::map<std::pair<int32_t, int32_t>, TypeTableauVacancesScolaires> DonneesVacancesDuTexte(std::string_view texte);
 
 // Zone 0: whether some zone 0 to 13 has data for the reference year of zone 0.
 bool DonneesVacancesDisponibles(int32_t zone);

@@ -308,7 +308,8 @@ CrochetsTableCoursExterne& CrochetsExternesDeLaTableCours()
     return crochets;
 }
 
-uint32_t NONPLACE() { return uint32_t(std::max(InfosBase(0).NombrePlacesParSemaine, 0)); }
+// The current base's: a course of a base in another slot is unplaced at that base's own week length.
+uint32_t NONPLACE() { return uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)); }
 
 const Disposition& DispositionCoursPourVersion(const TypeVersion& version)
 {

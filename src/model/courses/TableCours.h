@@ -58,7 +58,7 @@ constexpr uint32_t PremierIdentCoursTemporaire = 0xFFFFFC18u;
 
 void InscrireTableCours();
 void DeclarerTableCours(TNetBase& base);
-// The place that marks a course unplaced: the places of the week of base 0.
+// The place that marks a course unplaced: the places of the week of the current base.
 uint32_t NONPLACE();
 
 // Reads a file record of layout `l` (of the base being read) into a course; false leaves it out.

@@ -60,7 +60,12 @@ constexpr int32_t ProfondeurGroupesMax = 16;
 // Whether the current course, in conflict over the weeks, could still be held in some others.
 bool AutresSemainesCoursCourant(const TCours& c, const S& semaines)
 {
-    const S reste = c.DomainePotentiel - semaines;
+    // A son of one week kind runs in the weeks of that kind only: a week A lesson met over the weeks A keeps
+    // none, whatever weeks its father's potential holds.
+    S potentiel = c.DomainePotentiel;
+    if (c.Parente == ParenteCours::Fils && (c.Periode == PeriodeCours::SemaineA || c.Periode == PeriodeCours::SemaineB))
+        potentiel = potentiel & SemainesDeLaPeriodeAnalyseSuperposition(c.Periode);
+    const S reste = potentiel - semaines;
     return !(reste & S::Toutes()).EstVide() && PotentielCoursCourantDansSemaines(reste);
 }
 
@@ -582,6 +587,7 @@ bool TAnalyseurSuperposition::CommencerCoursSimple(TCours* h, uint32_t cours, co
         return false;
     Vider();
     FNonDesigne = 0;
+    FPereAnalyse = h->Parente == ParenteCours::Fils ? uint32_t(h->CoursPere) : 0;
     o = occupation;
     o.Semaines = o.Semaines & h->DomainePotentiel & SemainesDeLaPeriodeAnalyseSuperposition(o.Periode);
     StatutAnalyse = h->StatutCours;
@@ -741,6 +747,7 @@ uint16_t TAnalyseurSuperposition::AnalyserCoursSimple(uint32_t cours, const TOcc
     TCours* h = TableCoursCourante();
     if (!XiLireArticle(h, cours))
         return 0;
+    FPereAnalyse = h->Parente == ParenteCours::Fils ? uint32_t(h->CoursPere) : 0;
     FTableCours = h;
     FTableRelations = RelationCoursRessourceCourante();
     FSallesACompter.clear();
@@ -771,7 +778,9 @@ bool TAnalyseurSuperposition::TraiterCousin(uint8_t genre, const S& semaines)
     const TRelationCoursRessource* relation = FTableRelations;
     if (!c || !relation)
         return false;
-    if (FClassesSeules && genre != GenreRessource::Classe && genre != GenreRessource::Partie)
+    // After its sons, a father's own classes and parts, and its teachers and rooms that none of its sons holds.
+    if (FClassesSeules && genre != GenreRessource::Classe && genre != GenreRessource::Partie &&
+        !TenuParLePereSeul(Cours, genre, relation->Ressource))
         return false;
     TCousinsGardes::TVisite v;
     v.Cours = XiNumeroCourant(c);
@@ -779,6 +788,8 @@ bool TAnalyseurSuperposition::TraiterCousin(uint8_t genre, const S& semaines)
     v.Genre = genre;
     v.Semaines = semaines;
     LireVisite(v);
+    if (v.Parente == ParenteCours::Pere)
+        v.SeulDuPere = TenuParLePereSeul(v.Cours, genre, v.Ressource);
     if (FGarde) {
         // What depends on the resource alone is kept with the visit.
         if (genre == GenreRessource::Professeur)
@@ -803,12 +814,45 @@ void TAnalyseurSuperposition::LireVisite(TCousinsGardes::TVisite& v) const
     v.DomaineCours = c->DomaineCours;
     v.DomainePotentiel = c->DomainePotentiel;
     // A placed cousin's place in the week grid (read for those outside the family).
-    v.Debut = c->Parente != ParenteCours::Pere && CoursEstPlace(*c) ? PlaceCoursCourant() : 0;
+    v.Debut = CoursEstPlace(*c) ? PlaceCoursCourant() : 0;
+}
+
+bool TAnalyseurSuperposition::TenuParLePereSeul(uint32_t pere, uint8_t genre, uint32_t ressource)
+{
+    if ((genre != GenreRessource::Professeur && genre != GenreRessource::Salle) || pere == 0 || ressource >= (1u << 28))
+        return false;
+    TCours* c = TableCoursCourante();
+    const std::array<uint64_t, 3> estampilles{XiEstampille(RelationCoursRessourceCourante()),
+                                              XiEstampille(cadre::Handle(TableRelationCours)),
+                                              XiEstampilleIndex(c, IndexCours::Parente)};
+    if (estampilles != FEstampillesPeresSeuls) {
+        FPeresSeuls.clear();
+        FEstampillesPeresSeuls = estampilles;
+    }
+    const uint64_t cle = uint64_t(pere) << 32 | uint64_t(genre) << 28 | ressource;
+    const auto i = std::lower_bound(FPeresSeuls.begin(), FPeresSeuls.end(), cle,
+                                    [](const std::pair<uint64_t, bool>& e, uint64_t k) { return e.first < k; });
+    if (i != FPeresSeuls.end() && i->first == cle)
+        return i->second;
+    bool seul = true;
+    {
+        XiPositionGuard garde(c);
+        for (uint32_t fils : ListerCoursFils(pere))
+            if (ChercherRelationDansSemaines(genre, ressource, fils, true, false, S::Toutes())) {
+                seul = false;
+                break;
+            }
+    }
+    FPeresSeuls.insert(i, {cle, seul});
+    return seul;
 }
 
 bool TAnalyseurSuperposition::TraiterVisite(const TCousinsGardes::TVisite& v, bool lu, bool lire)
 {
-    if (v.Parente == ParenteCours::Pere)
+    // A father stands for its sons, but for a teacher or room it holds alone; the analysed course's own father
+    // is its family.
+    if (v.Parente == ParenteCours::Pere &&
+        (!v.SeulDuPere || v.Cours == CoursComplexe || (FPereAnalyse != 0 && v.Cours == FPereAnalyse)))
         return false;
     const uint32_t autre = v.Cours;
     bool famille = true;

@@ -110,6 +110,9 @@ struct TVisiteCousin {
     uint32_t Debut = 0; // its place in the week grid (a son's with its father's), when placed
     uint32_t Duree = 0;
     TypeDomaineHebdomadaire DomaineCours{}, DomainePotentiel{};
+    // A father met through a teacher or room of its own that none of its sons holds: it holds it over its whole
+    // length, as a simple course would.
+    bool SeulDuPere = false;
 };
 
 // Where an analysis takes the visits of its walk from, rather than walking the relations: the visits that can
@@ -269,6 +272,9 @@ private:
     uint16_t AnalyserGardes(uint32_t cours, const TOccupationCours& occupation, uint16_t masque,
                             TCousinsGardes* gardes, TJeuCousinsGardes* jeu);
     bool TraiterCousin(uint8_t genre, const TypeDomaineHebdomadaire& semaines);
+    // Whether the father holds the teacher or room and none of its sons does (kept while the relations and the
+    // sons stay).
+    bool TenuParLePereSeul(uint32_t pere, uint8_t genre, uint32_t ressource);
     // A cousin met by the walk, from its fields: `lu` when it is the course table's current record (its
     // flags then counted); with `lire`, its record is read where a conflict or a room's usage takes its
     // flags. False when it stops before the end (not placed, no overlap, no weeks).
@@ -303,6 +309,11 @@ private:
     bool FClassesSeules = false;
     // Cached per analysis: the teacher "not designated" (0 unknown yet, UINT32_MAX none).
     uint32_t FNonDesigne = 0;
+    // The father of the course analysed when it is a son: its own resources are not another course's.
+    uint32_t FPereAnalyse = 0;
+    // TenuParLePereSeul's answers by (father, genre, resource), under the relations' and the sons' stamps.
+    std::vector<std::pair<uint64_t, bool>> FPeresSeuls;
+    std::array<uint64_t, 3> FEstampillesPeresSeuls{};
 
     std::vector<uint32_t> FConflits; // sorted
     // The weeks each conflicting course was met in, over the whole analysis (sorted by course).

@@ -288,7 +288,7 @@ int32_t CoursDeRessourceEnPlace(TRelation* r, TCours* c, uint8_t genre, uint32_t
     const bool multiple = NombreOccurrencesRessourceDeGenre(genre, ressource) > 1;
     RessourceParcourueMultiple = multiple;
     // Read again on leaving, as the walk by the records leaves them (a work record changed and not written
-    // back is lost the same way), unless the caller's own guards do it.
+    // back is kept the same way), unless the caller's own guards do it.
     std::optional<XiPositionGuard> gardeRelations, gardeCours;
     if (!d.sansRemise) {
         gardeRelations.emplace(r);

@@ -395,8 +395,9 @@ bool TContrainteMaxHeureRessource::Applicable(const S& semaines) const
             return p.NombreDOccurences == 1 &&
                    (p.MaxHeuresMatin != 0 || p.MaxHeuresApresMidi != 0 || p.MaxHeuresParJour != 0);
         });
-    if (c->Genre == GClasseCatalogueContraintes)
-        return SurClasse(c->Ressource, [](const TClasse& k) {
+    // A part answers to its class's maxima.
+    if (c->Genre == GClasseCatalogueContraintes || c->Genre == GPartieCatalogueContraintes)
+        return SurClasse(ClasseDeRessource(*c), [](const TClasse& k) {
             return k.MaxHeuresMatin != 0 || k.MaxHeuresApresMidi != 0 || k.MaxHeuresParJour != 0;
         });
     return false;

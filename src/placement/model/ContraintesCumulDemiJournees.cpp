@@ -1026,9 +1026,11 @@ TContrainteCumulDemiJournee::TBornesCumul TContrainteMaxHeureRessource::Bornes()
             if (const XiArticleEnPlace<TProfesseur> a(h, c->Ressource); a)
                 lire(a.operator->());
         b.Tolerance = (options & 4) == 0;
-    } else if (c->Genre == GClasse) {
-        if (auto* h = cadre::Article<TClasse>(TableClasse); h != nullptr && c->Ressource != 0)
-            if (const XiArticleEnPlace<TClasse> a(h, c->Ressource); a)
+    } else if (c->Genre == GClasse || c->Genre == GPartie) {
+        // A part answers to its class's maxima.
+        const uint32_t classe = c->Genre == GClasse ? c->Ressource : ClasseDePartie(c->Ressource);
+        if (auto* h = cadre::Article<TClasse>(TableClasse); h != nullptr && classe != 0)
+            if (const XiArticleEnPlace<TClasse> a(h, classe); a)
                 lire(a.operator->());
         b.Tolerance = (options & 8) == 0;
     }
@@ -1053,7 +1055,53 @@ void TContrainteMaxHeureRessource::TypesCumul(uint32_t types[4]) const
 bool TContrainteMaxHeureRessource::CoursLieRetenu() const
 {
     const TContexteContraintesCours* c = ContexteCours();
-    return c != nullptr && RelationDeLaRessource(*c);
+    if (c == nullptr)
+        return false;
+    if (FClasse == 0)
+        return RelationDeLaRessource(*c);
+    const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    return r != nullptr && ((r->GenreRessource == GClasse && r->Ressource == FClasse) ||
+                            (r->GenreRessource == GPartie && std::binary_search(FParties.begin(), FParties.end(),
+                                                                                uint32_t(r->Ressource))));
+}
+
+void TContrainteMaxHeureRessource::AppliquerIndirecte(TRelationsContrainte* relations, TValeursPlaces& valeurs,
+                                                      const S& semaines)
+{
+    const TContexteContraintesCours* c = ContexteCours();
+    // The cumulative kinds live in the course sets only.
+    auto* jeu = static_cast<TJeuDeContraintesCours*>(Jeu);
+    const uint32_t classe = c == nullptr ? 0 : c->Genre == GClasse ? c->Ressource : c->Genre == GPartie ? ClasseDePartie(c->Ressource) : 0;
+    if (classe == 0 || jeu == nullptr || dynamic_cast<TRelationsCours*>(relations) == nullptr) {
+        TContrainteCumulDemiJournee::AppliquerIndirecte(relations, valeurs, semaines);
+        return;
+    }
+    // The class's students are busy wherever the class or one of its parts has a course: the relations of
+    // them all, each place of a day counted once however many of them hold it.
+    FParties.clear();
+    {
+        XiPositionGuard garde(cadre::Handle(TablePartieDeClasse));
+        ParcourirPartiesDeLaClasse(classe, [this] {
+            FParties.push_back(XiNumeroCourant(cadre::Handle(TablePartieDeClasse)));
+            return false;
+        });
+    }
+    std::sort(FParties.begin(), FParties.end());
+    FRelationsClasse.Numeros.clear();
+    FRelationsClasse.NumerosDuJour.clear();
+    FRelationsClasse.DuJour = false;
+    jeu->RelationsRetenuesDe(GClasse, classe, semaines, FRelationsClasse);
+    for (uint32_t partie : FParties)
+        jeu->RelationsRetenuesDe(GPartie, partie, semaines, FRelationsClasse);
+    std::vector<uint32_t>& numeros = FRelationsClasse.Numeros;
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    FClasse = classe;
+    struct Fin {
+        uint32_t& c;
+        ~Fin() { c = 0; }
+    } fin{FClasse};
+    TContrainteCumulDemiJournee::AppliquerIndirecte(&FRelationsClasse, valeurs, semaines);
 }
 
 // ---- Pedagogical weights of a class ----

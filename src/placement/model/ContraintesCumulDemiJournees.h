@@ -157,6 +157,10 @@ public:
     explicit TContrainteMaxHeureRessource(int32_t variante, TContrainte* parent = nullptr);
     VOK_NOM_CONTRAINTE(TContrainteMaxHeureRessource)
     bool Applicable(const TypeDomaineHebdomadaire& semaines) const override;
+    // A class's maxima count the courses of the class and of all its parts (each place of a day once), for a
+    // course of the class or of one of its parts.
+    void AppliquerIndirecte(TRelationsContrainte* relations, TValeursPlaces& valeurs,
+                            const TypeDomaineHebdomadaire& semaines) override;
     const bool SemainesAppariees;
 
 protected:
@@ -164,6 +168,12 @@ protected:
     bool Appariee() const override { return SemainesAppariees; }
     void TypesCumul(uint32_t types[4]) const override;
     bool CoursLieRetenu() const override;
+
+private:
+    // While a class's courses are walked: the class and its parts (sorted), and their relations.
+    uint32_t FClasse = 0;
+    std::vector<uint32_t> FParties;
+    TRelationsCours FRelationsClasse;
 };
 class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
 public:

@@ -176,7 +176,7 @@ TEstampillesMatieresGardees EstampillesMatieresGardees()
 // evaluations' keeper) and, between runs, over the evaluations of the course sets (a series of their own). A
 // new keeper, its end or a change of stamps starts a new generation, which leaves every entry stale.
 struct TMatieresGardees {
-    static constexpr uint32_t Places = 16, MatieresParEntree = 4;
+    static constexpr uint32_t MatieresParEntree = 4;
     // The series of the answers kept while no keeper lives (a keeper's series is a count from 1).
     static constexpr uint64_t SerieHorsGarde = UINT64_MAX;
     // A course shared by many classes and parts is asked for each of them: the answers are kept in one
@@ -207,19 +207,20 @@ struct TMatieresGardees {
     // Classes (0) and parts (1) by number, their members one family after the other in the generation.
     std::array<std::vector<TFamille>, 2> Familles;
     std::vector<std::pair<uint8_t, uint32_t>> Membres;
-    // By class, the pairs found for a few lists of subjects, one list after the other in the generation; an
-    // entry taken again keeps its room there while its pairs fit.
+    // By class, the pairs found for every list of subjects asked in the generation: the lists one after the
+    // other in `MatieresDesListes`, their pairs in `Couples`. A class's entries of an older generation are
+    // stale and emptied when it is asked again.
     struct TCouplesDeMatieres {
-        uint32_t Generation = 0;
-        uint8_t NombreMatieres = 0;
-        uint32_t Matieres[MatieresParEntree]{};
-        uint32_t Debut = 0, Nombre = 0, Place = 0;
+        uint64_t Empreinte = 0;
+        uint32_t DebutMatieres = 0, NombreMatieres = 0;
+        uint32_t Debut = 0, Nombre = 0;
     };
     struct TClasseGardee {
-        std::array<TCouplesDeMatieres, Places> Entrees;
-        uint8_t Suivante = 0;
+        uint32_t Generation = 0;
+        std::vector<TCouplesDeMatieres> Entrees;
     };
     std::vector<TClasseGardee> ParClasse;
+    std::vector<uint32_t> MatieresDesListes;
     std::vector<TCoupleMatieres> Couples;
 };
 
@@ -255,6 +256,7 @@ void ActualiserMatieresGardees(TMatieresGardees& g, uint64_t serie, TVerificatio
         }
         g.Membres.reserve(membres);
         g.Couples.clear();
+        g.MatieresDesListes.clear();
         g.ParClasse.resize(std::max(g.ParClasse.size(), g.Familles[0].size()));
         g.Couples.reserve(8 * g.ParClasse.size());
     }
@@ -502,15 +504,23 @@ void TContraintesMatieres::AjouterCoursDeLaFamille(const S& semaines)
 void TContraintesMatieres::TrouverCouplesGardes(uint32_t classe)
 {
     TMatieresGardees& g = *FGardees;
-    if (!g.Actives || classe >= g.ParClasse.size() || FMatieresCours.size() > TMatieresGardees::MatieresParEntree) {
+    if (!g.Actives || classe >= g.ParClasse.size()) {
         TrouverCouplesMatieres(classe, FMatieresCours, FLignes);
         return;
     }
     TMatieresGardees::TClasseGardee& garde = g.ParClasse[classe];
+    if (garde.Generation != g.Generation) {
+        garde.Generation = g.Generation;
+        garde.Entrees.clear();
+    }
+    uint64_t empreinte = FMatieresCours.size();
+    for (uint32_t m : FMatieresCours)
+        empreinte = empreinte * 0x9E3779B97F4A7C15ull + m;
     TVerificationMatieresGardees& v = *g.Verification;
     for (const TMatieresGardees::TCouplesDeMatieres& e : garde.Entrees) {
-        if (e.Generation != g.Generation ||
-            !std::equal(e.Matieres, e.Matieres + e.NombreMatieres, FMatieresCours.begin(), FMatieresCours.end()))
+        const auto matieres = g.MatieresDesListes.begin() + e.DebutMatieres;
+        if (e.Empreinte != empreinte ||
+            !std::equal(matieres, matieres + e.NombreMatieres, FMatieresCours.begin(), FMatieresCours.end()))
             continue;
         FLignes.assign(g.Couples.begin() + e.Debut, g.Couples.begin() + e.Debut + e.Nombre);
         ++v.Gardees;
@@ -525,18 +535,10 @@ void TContraintesMatieres::TrouverCouplesGardes(uint32_t classe)
     }
     ++v.Calculees;
     TrouverCouplesMatieres(classe, FMatieresCours, FLignes);
-    TMatieresGardees::TCouplesDeMatieres& e = garde.Entrees[garde.Suivante];
-    garde.Suivante = uint8_t((garde.Suivante + 1) % TMatieresGardees::Places);
-    if (e.Generation != g.Generation || FLignes.size() > e.Place) {
-        e.Debut = uint32_t(g.Couples.size());
-        e.Place = uint32_t(FLignes.size());
-        g.Couples.resize(g.Couples.size() + FLignes.size());
-    }
-    e.Generation = g.Generation;
-    e.NombreMatieres = uint8_t(FMatieresCours.size());
-    std::copy(FMatieresCours.begin(), FMatieresCours.end(), e.Matieres);
-    e.Nombre = uint32_t(FLignes.size());
-    std::copy(FLignes.begin(), FLignes.end(), g.Couples.begin() + e.Debut);
+    garde.Entrees.push_back({empreinte, uint32_t(g.MatieresDesListes.size()), uint32_t(FMatieresCours.size()),
+                             uint32_t(g.Couples.size()), uint32_t(FLignes.size())});
+    g.MatieresDesListes.insert(g.MatieresDesListes.end(), FMatieresCours.begin(), FMatieresCours.end());
+    g.Couples.insert(g.Couples.end(), FLignes.begin(), FLignes.end());
 }
 
 void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs, const S& semaines)

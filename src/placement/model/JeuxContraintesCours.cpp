@@ -37,7 +37,7 @@
 namespace {
 
 using S = TypeDomaineHebdomadaire;
-constexpr uint8_t GGroupeJeuxContraintesCours = 1, GClasseJeuxContraintesCours = 2, GPartieJeuxContraintesCours = 3, GSalleJeuxContraintesCours = 4; // 0: teachers
+constexpr uint8_t GProfJeuxContraintesCours = 0, GGroupeJeuxContraintesCours = 1, GClasseJeuxContraintesCours = 2, GPartieJeuxContraintesCours = 3, GSalleJeuxContraintesCours = 4;
 
 bool EstPlaceJeuxContraintesCours(uint8_t etat) { return etat == EtatCours::Impose || etat == EtatCours::ToujoursPose || etat == EtatCours::Pose; }
 bool EstNonPlace(uint8_t etat) { return etat == EtatCours::EnEchec || etat == EtatCours::NonPlace; }
@@ -972,13 +972,18 @@ void TJeuDeContraintesCours::AppliquerRessourceCours(uint8_t genre, uint32_t res
         else
             FMasque = std::make_shared<TMasqueCours>(ctx.Cours, w, false, genreMasque, ressourceComptee,
                                                      ressourceMasque);
-        if (FMasque->EstVide())
+        if (!FMasque->EstVide()) {
+            S unies = S::Vide();
+            for (uint32_t i = 0; i < ctx.Duree; ++i)
+                unies = unies | (w & FMasque->SemainesDePosition(i));
+            w = unies;
+            ctx.MasqueCours = FMasque;
+        } else if (seule || ctx.ParenteEvaluee != ParenteCours::Pere ||
+                   (genre != GProfJeuxContraintesCours && genre != GSalleJeuxContraintesCours)) {
             return;
-        S unies = S::Vide();
-        for (uint32_t i = 0; i < ctx.Duree; ++i)
-            unies = unies | (w & FMasque->SemainesDePosition(i));
-        w = unies;
-        ctx.MasqueCours = FMasque;
+        }
+        // Else a teacher or room of a father that none of its sons holds: the father holds it over its whole
+        // length, as the other courses of the resource see it (RetenirPeresSeulsDe).
     }
     SemainesRessource = w;
     if (w.EstVide()) {
@@ -1035,6 +1040,26 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
     ClasseCourante = (ctx.Genre == GClasseJeuxContraintesCours || ctx.Genre == GPartieJeuxContraintesCours) && ctx.Option(OptionsContexte::Ponderation)
                          ? XiNumeroCourant(cadre::Handle(TableClasse))
                          : 0;
+    // A father holding a teacher or room that none of its sons holds is busy with it over its whole length;
+    // the classes and parts meet such fathers through their students (AppliquerCoursDesMemesEleves).
+    RetenirSurSemaines(ctx.Genre, ctx.Ressource, semaines, relations,
+                       ctx.Genre == GProfJeuxContraintesCours || ctx.Genre == GSalleJeuxContraintesCours);
+}
+
+void TJeuDeContraintesCours::RelationsRetenuesDe(uint8_t genre, uint32_t ressource, const S& semaines,
+                                                 TRelationsCours& relations)
+{
+    const S cible = FSemainesCible;
+    TRelationsCours* liste = FRelationsCible;
+    RetenirSurSemaines(genre, ressource, semaines, relations, true);
+    FSemainesCible = cible;
+    FRelationsCible = liste;
+}
+
+void TJeuDeContraintesCours::RetenirSurSemaines(uint8_t genre, uint32_t ressource, const S& semaines,
+                                                TRelationsCours& relations, bool peresSeuls)
+{
+    TContexteContraintesCours& ctx = ContexteCours();
     TRelationCoursRessource* r = ctx.TableRelations();
     TCours* t = ctx.TableCours();
     if (r == nullptr || t == nullptr)
@@ -1042,7 +1067,9 @@ void TJeuDeContraintesCours::RelationsDeLaRessource(const S& semaines, TRelation
     XiPositionGuard gardeRelations(r);
     XiPositionGuard gardeCours(t);
     FSemainesCible = semaines;
-    RetenirRelationsDe(ctx.Genre, ctx.Ressource, relations);
+    if (peresSeuls)
+        RetenirPeresSeulsDe(genre, ressource, relations);
+    RetenirRelationsDe(genre, ressource, relations);
 }
 
 void TJeuDeContraintesCours::RetenirRelationsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations)
@@ -1071,13 +1098,22 @@ void TJeuDeContraintesCours::RetenirPeresSeulsDe(uint8_t genre, uint32_t ressour
     // The replacements' hook reads the current course: their walks are not kept.
     if (Remplacements)
         return;
-    for (const TCoursRetenu& pere : PeresRetenusDe(genre, ressource, FSemainesCible)) {
-        ListerCoursFilsDans(pere.Cours, FFilsDuPere);
-        const bool tenue = std::any_of(FFilsDuPere.begin(), FFilsDuPere.end(), [&](uint32_t fils) {
-            return ChercherRelationDansSemaines(genre, ressource, fils, true, false, S::Toutes());
-        });
-        if (tenue)
-            continue;
+    const std::span<const TCoursRetenu> peres = PeresRetenusDe(genre, ressource, FSemainesCible);
+    if (peres.empty())
+        return;
+    // The sons' relations from the occupancy, as the walk took the fathers; else from the records.
+    const TOccupationRessources* occupation = CoursLiesDepuisOccupation ? ContexteCours().OccupationActualisee() : nullptr;
+    for (const TCoursRetenu& pere : peres) {
+        if (occupation != nullptr) {
+            if (occupation->FilsTiennent(pere.Cours, genre, ressource))
+                continue;
+        } else {
+            ListerCoursFilsDans(pere.Cours, FFilsDuPere);
+            if (std::any_of(FFilsDuPere.begin(), FFilsDuPere.end(), [&](uint32_t fils) {
+                    return ChercherRelationDansSemaines(genre, ressource, fils, true, false, S::Toutes());
+                }))
+                continue;
+        }
         relations.Numeros.push_back(pere.Relation);
         if (relations.DuJour && !pere.HorsDuJour)
             relations.NumerosDuJour.push_back(pere.Relation);

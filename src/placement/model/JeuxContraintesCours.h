@@ -241,6 +241,11 @@ public:
     // that read a class's family (its parts, a part's class) ask the same walks. Valid until the next call;
     // for the normal set only (the replacements' hook reads the current course).
     std::span<const TCoursRetenu> CoursRetenusDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines);
+    // The relations of the courses the constraints read of a resource over the weeks, added to the list: those
+    // the walk retains and the fathers holding the resource that none of their sons holds. The tables' current
+    // records are kept.
+    void RelationsRetenuesDe(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                             TRelationsCours& relations);
 
     // The fathers of the related courses the subject constraints met during the evaluation (a course
     // without father stands for itself); true when the father was not met yet.
@@ -261,6 +266,9 @@ private:
     void RetenirRelation(TRelationsCours& relations) const;
     // The relations of the resource's courses that the constraints read over FSemainesCible, to the list.
     void RetenirRelationsDe(uint8_t genre, uint32_t ressource, TRelationsCours& relations);
+    // The same over the weeks, the fathers holding the resource alone first when asked; current records kept.
+    void RetenirSurSemaines(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                            TRelationsCours& relations, bool peresSeuls);
     bool EstPereActif(const TCours& k) const;
     bool EstPereActif(uint8_t parente, uint8_t analyse) const;
     bool EstFilsMasque(const TCours& k) const;

@@ -50,7 +50,7 @@ TVisiteCousin ChampsDuCours(uint32_t numero, const TCours& c)
     v.Duree = c.Duree;
     v.DomaineCours = c.DomaineCours;
     v.DomainePotentiel = c.DomainePotentiel;
-    v.Debut = c.Parente != ParenteCours::Pere && CoursEstPlace(c) ? PlaceDeCoursEnPlace(c) : 0;
+    v.Debut = CoursEstPlace(c) ? PlaceDeCoursEnPlace(c) : 0;
     return v;
 }
 
@@ -88,9 +88,25 @@ size_t TOccupationRessources::IndexRessource(uint8_t genre, uint32_t ressource) 
 
 bool TOccupationRessources::Tenu(const TVisiteCousin& v) const
 {
-    // What the walk counts as a cousin in the way: placed, not a father, of a status it walks.
-    return v.Parente != ParenteCours::Pere && v.Etat >= 1 && v.Etat <= 3 && StatutParcouru(v.StatutCours) &&
-           v.Debut < FPlaces;
+    // What the walk counts as a cousin in the way: placed, of a status it walks; a father only for the teachers
+    // and rooms it holds alone (TenuParLePereSeul).
+    return v.Etat >= 1 && v.Etat <= 3 && StatutParcouru(v.StatutCours) && v.Debut < FPlaces;
+}
+
+bool TOccupationRessources::TenuParLePereSeul(uint32_t pere, const TRelationOccupant& r) const
+{
+    return (r.Genre == GenreRessource::Professeur || r.Genre == GenreRessource::Salle) &&
+           !FilsTiennent(pere, r.Genre, r.Ressource);
+}
+
+bool TOccupationRessources::FilsTiennent(uint32_t pere, uint8_t genre, uint32_t ressource) const
+{
+    for (auto i = std::lower_bound(FFils.begin(), FFils.end(), std::make_pair(pere, 0u));
+         i != FFils.end() && i->first == pere; ++i)
+        for (const TRelationOccupant& f : Relations(i->second))
+            if (f.Genre == genre && f.Ressource == ressource)
+                return true;
+    return false;
 }
 
 void TOccupationRessources::Construire(const TCle& cle)
@@ -189,10 +205,11 @@ void TOccupationRessources::PourChaqueCellule(uint32_t cours, Action&& action)
     const TEtat& e = FEtats[cours];
     if (!e.Present || !Tenu(e.Champs))
         return;
+    const bool pere = e.Champs.Parente == ParenteCours::Pere;
     const uint32_t fin = uint32_t(std::min<uint64_t>(uint64_t(e.Champs.Debut) + e.Champs.Duree, FPlaces));
     for (const TRelationOccupant& r : Relations(cours)) {
         const size_t i = IndexRessource(r.Genre, r.Ressource);
-        if (i == SIZE_MAX)
+        if (i == SIZE_MAX || (pere && !TenuParLePereSeul(cours, r)))
             continue;
         for (uint32_t q = e.Champs.Debut; q < fin; ++q)
             action(FListes[i * FPlaces + q], r);
@@ -454,6 +471,8 @@ bool TOccupationRessources::Visites(uint32_t cours, const TOccupationCours& occu
                 v.Genre = f.Genre;
                 v.Semaines = o.Semaines & f.Semaines;
                 v.Compte = c;
+                // A father stands in the lists for the teachers and rooms it holds alone only.
+                v.SeulDuPere = autre.Parente == ParenteCours::Pere;
                 visites.push_back(v);
             }
     }

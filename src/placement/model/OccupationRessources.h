@@ -56,6 +56,8 @@ public:
     std::span<const TRelationOccupant> Relations(uint32_t cours) const;
     // The relation by its number, and its course; nullptr for a relation the occupancy does not hold.
     const TRelationOccupant* Relation(uint32_t relation, uint32_t& cours) const;
+    // Whether one of the father's sons holds the resource, in any weeks.
+    bool FilsTiennent(uint32_t pere, uint8_t genre, uint32_t ressource) const;
     uint32_t Places() const { return FPlaces; }
 
     // The visits of the cousin walk that can meet the occupation: the course's own, and those of the courses
@@ -96,6 +98,8 @@ private:
     void Retirer(uint32_t cours);
     void Ajouter(uint32_t cours);
     bool Tenu(const TVisiteCousin& v) const;
+    // Whether the father's relation is to a teacher or room that none of its sons holds.
+    bool TenuParLePereSeul(uint32_t pere, const TRelationOccupant& r) const;
     size_t IndexRessource(uint8_t genre, uint32_t ressource) const;
     const TFamilleGardee& Famille(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 

@@ -2,6 +2,7 @@
 #include "framework/base/Crochets.h"
 
 #include "controls/gfx/ImagesRessources.h"
+#include "framework/base/Octets.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/ParametresLogo.h"
 
@@ -13,19 +14,57 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace logo_etablissement {
 
 std::vector<uint8_t> Flux;
 QImage Image;
 
+// The image reader's own limit, in MiB, above the largest picture the bound lets through.
+constexpr int LimiteAllocationMo = int(OctetsMaxLogo >> 20) + 1;
+
+} // namespace logo_etablissement
+
+bool EnteteLogoAdmise(std::span<const uint8_t> flux)
+{
+    using octets::GetU16, octets::GetU32;
+    // The file header (14 bytes), then the picture's header: 12 bytes of 16-bit sizes, or 40 to 124 of 32-bit ones.
+    if (flux.size() > OctetsMaxLogo || flux.size() < 26 || flux[0] != 'B' || flux[1] != 'M')
+        return false;
+    const uint8_t* p = flux.data();
+    const uint32_t entete = GetU32(p + 14);
+    int64_t largeur = 0, hauteur = 0;
+    uint32_t plans = 0, bits = 0;
+    if (entete == 12) {
+        largeur = GetU16(p + 18), hauteur = GetU16(p + 20);
+        plans = GetU16(p + 22), bits = GetU16(p + 24);
+    } else if (entete >= 40 && entete <= 124 && flux.size() >= 30) {
+        largeur = int32_t(GetU32(p + 18)), hauteur = int32_t(GetU32(p + 22)); // negative: top-down
+        plans = GetU16(p + 26), bits = GetU16(p + 28);
+        hauteur = hauteur < 0 ? -hauteur : hauteur;
+    } else {
+        return false;
+    }
+    const bool profondeur = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    return plans == 1 && profondeur && largeur > 0 && hauteur > 0 && largeur <= CoteMaxLogo &&
+           hauteur <= CoteMaxLogo && largeur * hauteur <= int64_t(PixelsMaxLogo);
+}
+
+namespace logo_etablissement {
+
 QImage Decoder(std::span<const uint8_t> flux)
 {
+    if (!EnteteLogoAdmise(flux))
+        return {};
     const QByteArray octets(reinterpret_cast<const char*>(flux.data()), qsizetype(flux.size()));
     QBuffer tampon;
     tampon.setData(octets);
     tampon.open(QIODevice::ReadOnly);
-    QImageReader lecteur(&tampon);
+    // The bitmap reader alone: bytes that claim to be another kind of picture are not handed to it.
+    QImageReader lecteur(&tampon, "bmp");
+    lecteur.setAutoDetectImageFormat(false);
+    lecteur.setAllocationLimit(LimiteAllocationMo);
     QImage image = lecteur.read();
     if (image.width() <= 0 || image.height() <= 0)
         return {};
@@ -79,10 +118,25 @@ QImage ImageLogoAffichee()
 
 bool LireFichierLogo(const QString& chemin, std::vector<uint8_t>& flux, QImage& image)
 {
+    // A larger picture is brought within the bound that the reading of a base holds the logo to; the
+    // reader scales it as it decodes where its format allows.
+    const auto dansLaBorne = [](QSize taille) {
+        if (taille.width() > CoteMaxLogo || taille.height() > CoteMaxLogo)
+            taille = taille.scaled(QSize(CoteMaxLogo, CoteMaxLogo), Qt::KeepAspectRatio);
+        const double pixels = double(taille.width()) * taille.height();
+        if (pixels > double(PixelsMaxLogo))
+            taille = (QSizeF(taille) * std::sqrt(double(PixelsMaxLogo) / pixels)).toSize();
+        return taille.expandedTo(QSize(1, 1));
+    };
     QImageReader lecteur(chemin);
+    const QSize annoncee = lecteur.size();
+    if (annoncee.isValid() && dansLaBorne(annoncee) != annoncee)
+        lecteur.setScaledSize(dansLaBorne(annoncee));
     QImage lue = lecteur.read();
     if (lue.isNull() || lue.width() <= 0 || lue.height() <= 0)
         return false;
+    if (const QSize taille = dansLaBorne(lue.size()); taille != lue.size())
+        lue = lue.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     if (!lue.save(&tampon, "BMP"))

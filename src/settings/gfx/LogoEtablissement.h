@@ -12,7 +12,17 @@ class QString;
 
 // The establishment's logo of the base read last, and the heading that printed documents draw with it. The
 // logo is kept as its picture's own stream (a bitmap file image), written back as it was read; the picture
-// is decoded from it with the image reader's allocation limit. Empty means no logo.
+// is decoded from it only when its header passes our bound on bytes and pixels, and then by the bitmap reader
+// alone. Empty means no logo.
+
+// The bound of a logo: each side, the pixels, and the bytes of its stream (a 32-bit bitmap of that many
+// pixels with its headers).
+constexpr int32_t CoteMaxLogo = 8192;
+constexpr int64_t PixelsMaxLogo = int64_t(4096) * 4096;
+constexpr size_t OctetsMaxLogo = size_t(PixelsMaxLogo) * 4 + 65536;
+// The stream's header is a bitmap file's ("BM", a known header size and depth, one plane) whose width and
+// height are within the bound, as is its size.
+bool EnteteLogoAdmise(std::span<const uint8_t> flux);
 
 // Emptied at each read of a base, then loaded from the stored bytes; an empty stream empties the logo. A
 // stream that does not decode is kept (so that saving loses nothing) but shows as no picture.
@@ -31,8 +41,8 @@ QImage ImageLogoParDefaut();
 QImage ImageLogoAffichee();
 
 // A picture file read as the logo takes it: decoded through the image reader (its allocation limit holds),
-// then written as a bitmap stream. False, nothing changed, when the file does not decode or the picture has
-// no width or height.
+// scaled down within the bound when it is larger, then written as a bitmap stream. False, nothing changed,
+// when the file does not decode or the picture has no width or height.
 bool LireFichierLogo(const QString& chemin, std::vector<uint8_t>& flux, QImage& image);
 
 // The heading of the current base's settings drawn into the rectangle: the logo box at its top left, Trunc(

@@ -229,9 +229,11 @@ TEST_F(DetailCoursExport, BlockedOrNotExportedCoursesShowNothing)
         EXPECT_FALSE(cadre->ChargerCoursExport(vide));
         EXPECT_FALSE(cadre->ChargerCoursExport(fils1)) << "a son makes no other course";
     }
-    EXPECT_NE(Tables(), avant) << "the status set by the test stays";
-    // A blocked course's press shows the text box of its reasons instead.
+    // The frames' trials leave the base as it was, but for the status set by the test.
+    EXPECT_EQ(Tables(), avant);
     ASSERT_TRUE(XiLireArticle(TableCoursCourante(), pere));
+    EXPECT_EQ(+TableCoursCourante()->StatutExportationSolvane, 2);
+    // A blocked course's press shows the text box of its reasons instead.
     std::unique_ptr<QWidget> boite(CreerExplicationExportCours(0x40, QPoint(400, 300)));
     ASSERT_NE(boite, nullptr);
     EXPECT_TRUE(boite->isVisible());

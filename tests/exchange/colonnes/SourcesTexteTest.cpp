@@ -66,15 +66,24 @@ struct ImportTexte {
 
 } // namespace
 
-TEST(LecteurDeLignes, LinesEndOnlyAtCrLfAndTheTextAfterTheLastOneIsALine)
+TEST(LecteurDeLignes, CrLfLfAndCrEachEndALineAndTheTextAfterTheLastOneIsALine)
 {
     const std::vector<std::pair<std::string, Lignes>> cas = {
         {"", {}},
         {"a\r\nb", {"a", "b"}},
         {"a\r\nb\r\n", {"a", "b", ""}},
-        {"a\rb\nc", {"a\rb\nc"}},
+        {"Code\tLibellé\nMUS2\tMusique bis\n", {"Code\tLibellé", "MUS2\tMusique bis", ""}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\rc", {"a", "b", "c"}},
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},
         {"\r\n", {"", ""}},
-        {"a\r", {"a\r"}},
+        {"a\r", {"a", ""}},
+        // The byte order mark of UTF-8 is no text; alone it leaves no line at all.
+        {"\xEF\xBB\xBF" "Code;Libellé\r\nMUS2", {"Code;Libellé", "MUS2"}},
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBBx", {"\xEF\xBBx"}},
     };
     for (const auto& [octets, attendu] : cas) {
         TMemoryStream flux = Flux(octets);
@@ -91,6 +100,10 @@ TEST(LecteurDeLignes, ACrLfAcrossTheBufferBoundaryIsOneLineEnd)
         TMemoryStream flux = Flux(premiere + "\r\n" + std::string(1500, 'y') + "\r\nfin");
         TTextStreamReader lecteur(&flux);
         EXPECT_EQ(LireTout(lecteur), (Lignes{premiere, std::string(1500, 'y'), "fin"})) << avant;
+        // A lone CR at the boundary still ends its line once.
+        TMemoryStream seul = Flux(premiere + "\r" + std::string(1500, 'y') + "\rfin");
+        TTextStreamReader lecteurSeul(&seul);
+        EXPECT_EQ(LireTout(lecteurSeul), (Lignes{premiere, std::string(1500, 'y'), "fin"})) << avant;
     }
 }
 
@@ -194,6 +207,38 @@ TEST(SourceTexte, LinesPastTheCapsAreRefusedByNumberBeforeAnyValueIsTaken)
     // At the cap itself, the line is taken.
     ImportTexte juste(std::string(TSourceImportTxt::NombreMaxValeurs - 1, ';'));
     EXPECT_EQ(juste.source.NombreColonnes(), int32_t(TSourceImportTxt::NombreMaxValeurs));
+}
+
+// A line in Windows-1252 is read in that page; one in neither page, with a quote left open or a NUL byte in a
+// value is refused naming the file, the line (and the column), the other lines read.
+TEST(SourceTexte, EncodingsAreReadOrRefusedNamingTheLineAndTheColumn)
+{
+    ImportTexte lu("MUS2;Musique bis\r\nQ\xE9nologie;\x80 \x9C\r\nR\xC3\xA9gion;\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(lu.Lire(), (std::vector<Lignes>{{"MUS2", "Musique bis"}, {"Qénologie", "€ œ"}, {"Région", "été"}}));
+    const struct {
+        std::string Ligne;
+        std::string Attendu;
+    } refus[] = {
+        {"Q\x81nologie;x", "ligne 2\u00A0: le texte n'est ni en UTF-8 ni en Windows-1252"},
+        {std::string("a;b\0c", 5), "ligne 2, colonne 2\u00A0: la valeur contient un caractère nul"},
+        {"a;\"b;c", "ligne 2, colonne 2\u00A0: le guillemet ouvert n'est jamais refermé"},
+        {"\"a\"\"b;c", "ligne 2, colonne 1\u00A0: le guillemet ouvert"},
+    };
+    for (const auto& c : refus) {
+        ImportTexte import("a;b\r\n" + c.Ligne + "\r\nfin;ok");
+        import.source.Commencer();
+        import.source.LireLigne(*import.correspondance);
+        try {
+            import.source.LireLigne(*import.correspondance);
+            ADD_FAILURE() << c.Attendu;
+        } catch (const EExceptionImportExport& e) {
+            EXPECT_NE(e.Message.find("«\u00A0ELEVES.TXT\u00A0», " + c.Attendu), std::string::npos) << e.Message;
+        }
+        for (auto& champ : import.champs)
+            champ->Vider();
+        import.source.LireLigne(*import.correspondance);
+        EXPECT_EQ(import.champs[1]->Valeur, "ok") << c.Attendu;
+    }
 }
 
 TEST(SourceTexte, TheFileNameIsTheFileStreamsByDefault)

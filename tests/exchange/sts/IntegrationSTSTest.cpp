@@ -46,9 +46,10 @@ std::string FichierIntegrationSTS(const std::string& uaj, const std::string& nom
            nomenclatures + "</NOMENCLATURES>\n</STS_EDT>\n";
 }
 
-std::string UAJDeTest(const std::string& code, const std::string& statut = "public")
+std::string UAJDeTest(const std::string& code, const std::string& statut = "public",
+                      const std::string& noms = "<DENOM_PRINC>COLLEGE</DENOM_PRINC><DENOM_COMPL>JEAN MOULIN</DENOM_COMPL>")
 {
-    return "<UAJ CODE=\"" + code + "\"><DENOM_PRINC>COLLEGE</DENOM_PRINC><DENOM_COMPL>JEAN MOULIN</DENOM_COMPL>"
+    return "<UAJ CODE=\"" + code + "\">" + noms +
            "<ADRESSE>1 RUE DE LA PAIX</ADRESSE><COMMUNE>PARIS</COMMUNE><CODE_POSTAL>750010</CODE_POSTAL>"
            "<TELEPHONE>0102030405</TELEPHONE><STATUT>" + statut + "</STATUT>"
            "<ACADEMIE><CODE>01</CODE><LIBELLE>PARIS</LIBELLE></ACADEMIE></UAJ>"
@@ -143,9 +144,14 @@ TEST_F(IntegrationSTS, TheEstablishmentTakesTheFilesIdentity)
         std::string Statut;
         std::string Nom_;
         uint8_t StatutAttendu;
+        std::string Noms = "<DENOM_PRINC>COLLEGE</DENOM_PRINC><DENOM_COMPL>JEAN MOULIN</DENOM_COMPL>";
     };
     const std::vector<Cas> cas = {
         {"same number", 3, "0750001A", "0750001A", "prive", "COLLEGE JEAN MOULIN", 1},
+        // A file without names leaves the establishment's own; one name alone is taken without a blank.
+        {"no names", 3, "0750001A", "0750001A", "prive", "Mon collège", 1, ""},
+        {"only the second name", 3, "0750001A", "0750001A", "prive", "JEAN MOULIN", 1,
+         "<DENOM_COMPL>JEAN MOULIN</DENOM_COMPL>"},
         {"status in capitals is public", 3, "0750001A", "0750001A", "PRIVE", "COLLEGE JEAN MOULIN", 0},
         {"no STS number yet", 3, "", "0750001A", "public", "COLLEGE JEAN MOULIN", 0},
         {"another number keeps the identity", 3, "0750009Z", "0750001A", "prive", "Mon collège", 0},
@@ -159,13 +165,13 @@ TEST_F(IntegrationSTS, TheEstablishmentTakesTheFilesIdentity)
         ASSERT_TRUE(ModifierNumeroRNEEtablissementCourant(""));
         ASSERT_TRUE(ModifierNumeroRNESTSEtablissementCourant(c.NumeroSTSAvant));
         Messages.Effacer();
-        ASSERT_EQ(Importer(c.Mode, FichierIntegrationSTS(UAJDeTest(c.Code, c.Statut), "")), "");
+        ASSERT_EQ(Importer(c.Mode, FichierIntegrationSTS(UAJDeTest(c.Code, c.Statut, c.Noms), "")), "");
         ASSERT_TRUE(ChercherEtablissement(etablissement));
         EXPECT_EQ(NomEtablissementCourant(), c.Nom_);
         EXPECT_EQ(NumeroRNESTSEtablissementCourant(), c.Code);
         EXPECT_EQ(StatutEtablissementPrincipal(), c.StatutAttendu);
         EXPECT_EQ(TexteAnneeScolaireSTSEtablissementCourant().find("2026") != std::string::npos, true);
-        if (c.Nom_ != "Mon collège") {
+        if (c.NumeroSTSAvant != "0750009Z") {
             EXPECT_EQ(CPEtablissementCourant(), "75001");
             EXPECT_EQ(AcademieEtablissementCourant(), "PARIS");
             EXPECT_DOUBLE_EQ(Article<TEtablissement>(TableEtablissement)->DateFichiersGEP,

@@ -84,6 +84,51 @@ TEST(FicSaisieNumerique, CancellingAfterAnEntryGivesBackTheValueWithTheCancelRes
     EXPECT_EQ(valeur, 26);
 }
 
+// A value typed and not yet ended by Enter is the window's as soon as it is typed: « Valider » clicked while the
+// entry is still open hands it back.
+TEST(FicSaisieNumerique, ValiderTakesTheValueStillBeingTyped)
+{
+    for (const uint8_t genre : {G::Effectif, G::Echelon, G::Apport}) {
+        SCOPED_TRACE(int(genre));
+        const bool minutes = SaisieDureesEnMinutes();
+        ModifierSaisieDureesEnMinutes(true);
+        int32_t valeur = genre == G::Apport ? 60 : 3;
+        bool tape = false;
+        int32_t attente = 0;
+        QTimer minuterie;
+        minuterie.setInterval(10);
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            TFicheFenetreSaisie* fiche = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<TFicheFenetreSaisie*>(w); f != nullptr && f->isVisible())
+                    fiche = f;
+            QWidget* champ = ChampTexteOuvert();
+            if (champ == nullptr)
+                champ = ChampDureeOuvert();
+            // Still open long after « Valider »: cancelled, for the test to fail rather than wait.
+            if (tape && ++attente == 50) {
+                if (champ != nullptr)
+                    QTest::keyClick(champ, Qt::Key_Escape);
+                if (fiche != nullptr)
+                    fiche->done(ResultatSaisieAnnulee);
+            }
+            if (champ == nullptr || fiche == nullptr || tape)
+                return;
+            tape = true;
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(champ, Qt::Key_Delete);
+            QTest::keyClicks(champ, genre == G::Apport ? QStringLiteral("2h30") : QStringLiteral("7"));
+            QTest::mouseClick(fiche->BtnValider, Qt::LeftButton, {}, QPoint(5, 5));
+        });
+        minuterie.start();
+        EXPECT_EQ(SaisirValeurNumerique(genre, valeur), ResultatSaisieValidee);
+        minuterie.stop();
+        EXPECT_TRUE(tape);
+        EXPECT_EQ(valeur, genre == G::Apport ? 150 : 7);
+        ModifierSaisieDureesEnMinutes(minutes);
+    }
+}
+
 // The Edit menu's contribution of the selected teachers and students per group of the selected subjects, as the
 // unit registers them: the first one's value offered, the typed value given to every selected one.
 class SaisieNumeriqueCommandes : public vok::test::TablesDeTest {
@@ -94,10 +139,10 @@ protected:
 TEST_F(SaisieNumeriqueCommandes, TheEditMenuGivesTheTypedValueToTheWholeSelection)
 {
     std::function<bool(const QRect&, uint8_t, int32_t&)> mef;
-    std::function<bool(int32_t&)> effectif;
+    std::function<bool(int32_t&)> effectif, echelon;
     std::function<void()> apport, elevesParGroupe;
-    InscrireFicSaisieNumerique({mef, effectif, apport, elevesParGroupe});
-    ASSERT_TRUE(mef && effectif && apport && elevesParGroupe);
+    InscrireFicSaisieNumerique({mef, effectif, echelon, apport, elevesParGroupe});
+    ASSERT_TRUE(mef && effectif && echelon && apport && elevesParGroupe);
     const vok::test::GardeValeur<bool> modifiee(ToutesBasesModifiees, false);
     std::vector<uint32_t> profs, matieres;
     for (const char* nom : {"DUPONT", "MARTIN"}) {

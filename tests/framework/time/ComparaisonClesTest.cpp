@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -93,6 +95,15 @@ TEST(ComparaisonCles, ShortStringsInFrenchOrderIgnoringCase)
     Courte x("MARTINEZ"), y("martin");
     EXPECT_EQ(ComparerChainesCourtesDebut(x.Octets, y.Octets, 6), 0);
     EXPECT_EQ(ComparerChainesCourtesDebut(x.Octets, y.Octets, 7), 1);
+
+    // A length byte above the field's width (a damaged file's) reads no further than the field, in the
+    // comparison as in the sort key: the bytes after a field of 6 are not its text.
+    uint8_t abime[16] = {200, 'a', 'b', 'c', 'd', 'e', 'Z', 'Z'}, juste[16] = {5, 'a', 'b', 'c', 'd', 'e', 'A'};
+    EXPECT_EQ(ComparerChainesCourtes(abime, juste, 6), 0);
+    GrandVecteur<uint8_t> ka, kb;
+    ASSERT_TRUE(AjouterCleDeTri(ComparerChainesCourtes, abime, 6, ka));
+    ASSERT_TRUE(AjouterCleDeTri(ComparerChainesCourtes, juste, 6, kb));
+    EXPECT_EQ(ka, kb);
 }
 
 TEST(ComparaisonCles, RealsWithTolerance)
@@ -118,6 +129,16 @@ TEST(ComparaisonCles, RealsWithTolerance)
     const double r1[2] = {1.0, 5.0}, r2[2] = {1.0, 4.0};
     EXPECT_EQ(ComparerReels(r1, r2, 16), 1);
     EXPECT_EQ(ComparerReels(r1, r2, 8), 0);
+
+    // A value that is no number (the bytes of a damaged file): after every number, equal to any other such
+    // value, whichever way round, so that the comparison stays an order an index can be searched in.
+    const double nan = std::nan(""), autre = -std::nan("7"), infini = HUGE_VAL;
+    const Cas pasDesNombres[] = {{nan, 1.0, 1}, {nan, infini, 1}, {-infini, nan, -1}, {nan, autre, 0}};
+    for (const Cas& c : pasDesNombres)
+        for (auto comparer : {ComparerReels, ComparerReelsTolerance}) {
+            EXPECT_EQ(comparer(&c.a, &c.b, 8), c.attendu) << c.a << " " << c.b;
+            EXPECT_EQ(comparer(&c.b, &c.a, 8), -c.attendu) << c.a << " " << c.b;
+        }
 }
 
 TEST(ComparaisonCles, MonthsIgnoreDaysAndTimes)

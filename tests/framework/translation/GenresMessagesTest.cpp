@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ int GenreDeLAppel(const std::string& source, const std::vector<std::string>& arg
         return GenreMessage::Alerte;
     if (!g.empty() && std::all_of(g.begin(), g.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
         return std::stoi(g);
+    // A named constant of the unit; anything else (a choice between two kinds) is not read here.
+    if (!std::all_of(g.begin(), g.end(), [](char c) { return Identifiant(c) || c == ':'; }))
+        return -1;
     std::smatch m;
     if (!g.empty() && std::regex_search(source, m, std::regex("\\b" + g + "\\s*=\\s*(\\d+)")))
         return std::stoi(m[1]);
@@ -115,4 +119,106 @@ TEST(GenresMessages, LesEchecsSeMontrentCommeDesErreurs)
         for (int genre : genres)
             EXPECT_EQ(genre, c.genre) << c.fichier << " : " << c.appel;
     }
+}
+
+// Every message box of the exchanges, found in the sources of src/exchange rather than listed: a failure shows
+// as one (kind 5) and a question asks (Yes and No, kind 1); a box of another kind is an information the
+// behaviour asks for, named below by a text of its call. A new box that is neither fails until it is classified.
+TEST(GenresMessages, ChaqueBoiteDesEchangesEstUneErreurUneQuestionOuUneInformationVoulue)
+{
+    constexpr int Alerte = GenreMessage::Alerte;
+    // The units' helpers that pass a kind on: the helper, the rank of its kind, its parameter's name.
+    const struct {
+        const char* fichier;
+        const char* routine;
+        int rang;
+        const char* parametre;
+    } relais[] = {
+        {"src/exchange/colonnes/ui/FicExportationEnColonnes.cpp", "Informer", 1, "genre"},
+        {"src/exchange/produits/Exportation.cpp", "MessageExportation", 2, "genre"},
+    };
+    const struct {
+        const char* fichier;
+        const char* appel;
+    } informations[] = {
+        // The summaries of the runs and their warnings.
+        {"src/exchange/colonnes/ImportationEnColonnes.cpp", "texte, \"\""},
+        {"src/exchange/colonnes/ui/FicExportationEnColonnes.cpp", "texte, 3"},
+        {"src/exchange/gep/export/DBFDeEVS.cpp", "texte, \"\", true, 0, BoutonsMessage::OK, 3"},
+        {"src/exchange/gep/export/DBFDeEVS.cpp", "k.SansAlternance.empty() ? 3 : 1"},
+        {"src/exchange/gep/export/WinExpor.cpp", "WinExporCoursApresMinuit_D"},
+        {"src/exchange/gep/import/ui/FicBaseGEP1.cpp", "texte, \"\", true, 0, BoutonsMessage::OK, 0"},
+        {"src/exchange/gep/import/ui/FicBaseGEP1.cpp", "FicBaseGep1AttentionMEFNonLusOuNonTrouves"},
+        {"src/exchange/gep/import/VOKDeGEPEleves.cpp", "texte, \"\", true, 0, BoutonsMessage::OK, 3"},
+        {"src/exchange/produits/Exportation.cpp", "refuse ? GenreMessage::Alerte : 0"},
+        {"src/exchange/produits/Exportation.cpp", "WinExportationAvertissementExportGEPMatiereMEF"},
+        {"src/exchange/sts/ui/EchangesSTS.cpp", "texte, titre, true, 0, BoutonsMessage::OK, 0"},
+        {"src/exchange/sts/ui/EchangesSTS.cpp", "ImportExportTitreResume"},
+        // What the user is told to do, or that there is nothing to do.
+        {"src/exchange/colonnes/ui/FicExportationEnColonnes.cpp", "FicExportChoisirPeriode"},
+        {"src/exchange/gep/WinGEP.cpp", "WinGEPDejaUnGroupeNomme"},
+        {"src/exchange/gep/WinGEP.cpp", "WinGEPAucunGroupeImporte"},
+        {"src/exchange/gep/WinGEP.cpp", "WinGepMessageAffectationEleve"},
+        {"src/exchange/gep/WinGEP.cpp", "WinGEPAucuneMatiereGEPSansEquivalentVOK"},
+        {"src/exchange/gep/WinGEP.cpp", "WinGEPMatiereExisteDeja"},
+        {"src/exchange/gep/ui/SelecRessourcesGEP.cpp", "WinGEPAucunbGoupe"},
+        {"src/exchange/gep/ui/GroupeDeTravailGEP.cpp", "MessagePasDeDonneesGEP"},
+        {"src/exchange/gep/ui/FicheListeGEPGroupes.cpp", "WinAffGepgroupeAucunGroupeEnCorrespondnace"},
+        {"src/exchange/gep/export/ui/FicEtGep.cpp", "FicEtGepInsererDisquetteDansLecteurA"},
+        {"src/exchange/gep/import/ui/FicBaseGEP1.cpp", "FicBaseGep1VousDevezActiverLesElevesPourActiverLesResponsables"},
+        {"src/exchange/gep/import/ui/FicBaseGEP1.cpp", "FicBaseGep1VerificationMiseAJourDBFDepuisGEP"},
+        // The DBF engine's refusals, as the list of the failures above has them.
+        {"src/exchange/DBase.cpp", "texte, \"\""},
+        {"src/exchange/DBase.cpp", "message, \"\""},
+    };
+    std::vector<bool> vues(std::size(informations), false);
+    size_t boites = 0;
+    const std::filesystem::path racine = RacineDuDepot();
+    for (const auto& entree : std::filesystem::recursive_directory_iterator(racine / "src" / "exchange")) {
+        if (entree.path().extension() != ".cpp")
+            continue;
+        const std::string fichier = entree.path().lexically_relative(racine).generic_string();
+        const std::string source = SansCommentaires(LireSource(entree.path()));
+        ParcourirNomsAppeles(source, [&](std::string_view nom, size_t ouvrante) {
+            int rang = -1;
+            const char* parametre = nullptr;
+            for (const auto& r : relais)
+                if (fichier == r.fichier) {
+                    parametre = r.parametre;
+                    if (nom == r.routine)
+                        rang = r.rang;
+                }
+            if (nom != "AfficherMessage" && rang < 0)
+                return;
+            // The helper's own definition is no call.
+            const size_t apres = SansBlancsApres(source, Fermante(source, ouvrante) + 1);
+            if (apres < source.size() && source[apres] == '{')
+                return;
+            const std::vector<std::string> arguments = Arguments(source, ouvrante);
+            const std::string appel = source.substr(ouvrante, Fermante(source, ouvrante) - ouvrante);
+            std::string brut = rang < 0 && arguments.size() == 7 ? arguments[6] : std::string();
+            brut.erase(std::remove_if(brut.begin(), brut.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+                       brut.end());
+            // The helper's own box passes its parameter on: its callers are the boxes.
+            if (parametre != nullptr && brut == parametre)
+                return;
+            ++boites;
+            const int genre = GenreDeLAppel(source, arguments, rang);
+            if (genre == Alerte || (genre == 1 && appel.find("BoutonsMessage::Oui") != std::string::npos))
+                return;
+            bool voulue = false;
+            for (size_t i = 0; i < std::size(informations); ++i)
+                if (fichier == informations[i].fichier && appel.find(informations[i].appel) != std::string::npos) {
+                    voulue = true;
+                    vues[i] = true;
+                }
+            EXPECT_TRUE(voulue) << fichier << " : une boîte de genre " << genre << " qui n'est ni une erreur ni une question : "
+                                << appel.substr(0, 160);
+            if (voulue)
+                EXPECT_TRUE(genre == 0 || genre == 3 || genre == -1) << fichier << " : " << appel.substr(0, 160);
+        });
+    }
+    EXPECT_GT(boites, 40u);
+    for (size_t i = 0; i < std::size(informations); ++i)
+        EXPECT_TRUE(vues[i]) << "plus de boîte « " << informations[i].appel << " » dans " << informations[i].fichier;
 }

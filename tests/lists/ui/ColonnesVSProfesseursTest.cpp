@@ -21,6 +21,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
+#include "forecast/ui/ReponseSaisieNumerique.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,27 @@ TEST_F(ColonnesVSTest, EchelonInPlaceAndFromTheMenu)
     EXPECT_EQ(+Infos(profs[0]).EchelonGrade, 1);
     EXPECT_TRUE(AppliquerEchelonProfesseurs(-3));
     EXPECT_EQ(+Infos(profs[0]).EchelonGrade, 0);
+}
+
+// The menu's entry is the salary step's own window: a step beyond 11 is brought back to 1 there, an emptied entry
+// clears the step of every selected teacher.
+TEST_F(ColonnesVSTest, TheMenusEntryIsTheSalaryStepsOwn)
+{
+    struct Cas {
+        const char* Tape;
+        int32_t Apres;
+        bool Message;
+    };
+    for (const Cas& k : {Cas{"7", 7, false}, Cas{"12", 1, true}, Cas{"", 0, false}}) {
+        SCOPED_TRACE(k.Tape);
+        boite.Effacer();
+        RepondreSaisieNumerique(QString::fromLatin1(k.Tape));
+        EXPECT_TRUE(ModifierEchelonGradeProfesseurs());
+        for (uint32_t p : profs)
+            EXPECT_EQ(+Infos(p).EchelonGrade, k.Apres);
+        EXPECT_EQ(boite.Contient("Les echelons sont compris entre 1 et 11"), k.Message);
+        EXPECT_FALSE(boite.Contient(TraduireCle("WinAffVSProfesseurEchelonHorsLimite")));
+    }
 }
 
 TEST_F(ColonnesVSTest, NothingChangesInConsultation)

@@ -192,7 +192,8 @@ TEST_F(AnalyseSuperposition, AKeptWalkAnswersAsAFullAnalysisAndIsWalkedAgainWhen
     Placer(pere, 0, S::Toutes());
     Placer(fils, 4, S::Toutes());
     Relation(fils, Prof, p);
-    const uint32_t x = CoursAvec({{Prof, Professeur("Autre")}}, 50);
+    // On the last two places of the week (50 is the week's length: no place).
+    const uint32_t x = CoursAvec({{Prof, Professeur("Autre")}}, 48);
 
     TAnalyseurSuperposition analyseur(0);
     TCousinsGardes gardes;
@@ -219,7 +220,7 @@ TEST_F(AnalyseSuperposition, AKeptWalkAnswersAsAFullAnalysisAndIsWalkedAgainWhen
         {"cousin déplacé", [&] { Placer(b, 40, S::Toutes()); }, 40, S::Toutes(), true, b, false},
         {"place quittée", [] {}, 10, S::Toutes(), false, b, false},
         {"père déplacé", [&] { Placer(pere, 42, S::Toutes()); }, 46, S::Toutes(), true, fils, false},
-        {"salle partagée", [&] { Relation(x, Salle_, salle); }, 50, S::Toutes(), true, x, true},
+        {"salle partagée", [&] { Relation(x, Salle_, salle); }, 48, S::Toutes(), true, x, true},
         {"cousin sur d'autres semaines", [&] { Placer(b, 40, Semaines(11, 52)); }, 40, Semaines(1, 10), false, b,
          true},
         {"semaines encore autres", [] {}, 40, Semaines(11, 20), true, b, true},

@@ -5,10 +5,12 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "model/Fusion.h"
+#include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/Eleves.h"
@@ -131,6 +133,18 @@ protected:
         EXPECT_TRUE(ModifierCapaciteSalleCourante(capacite));
         return XiNumeroCourant(cadre::Handle(TableSalle));
     }
+    // A course over the year without a calendar of its own (the periods of the base).
+    static uint32_t CoursSansCalendrier()
+    {
+        TCours c{};
+        InitialiserCours(c);
+        EXPECT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
+        EXPECT_TRUE(FixerDomainePotentielCoursCourant(S::Toutes()));
+        auto* h = cadre::Article<TCours>(TableCours);
+        h->Calendrier = 0;
+        EXPECT_TRUE(XiModifier(h));
+        return CoursCourant();
+    }
     static void Periode(const std::string& libelle)
     {
         TPeriode* p = HandlePeriodes();
@@ -149,14 +163,7 @@ TEST_F(EffectifsDesCoursTest, TheRoomsOfACourseAreTooSmallInThePeriodsWhereItsCl
                                std::function<S()>([] { return S::DeA(1, 44); }));
     ASSERT_TRUE(CreerPeriode("P1", S::DeA(1, 17), 0));
     ASSERT_TRUE(CreerPeriode("P2", S::DeA(18, 44), 0));
-    TCours c{};
-    InitialiserCours(c);
-    ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
-    ASSERT_TRUE(FixerDomainePotentielCoursCourant(S::Toutes()));
-    const uint32_t cours = CoursCourant();
-    auto* h = cadre::Article<TCours>(TableCours);
-    h->Calendrier = 0; // the periods of the base
-    ASSERT_TRUE(XiModifier(h));
+    const uint32_t cours = CoursSansCalendrier();
 
     // 20 and 25 in the first period; the second class leaves before the second period, where a part of
     // 10 joins.
@@ -191,6 +198,22 @@ TEST_F(EffectifsDesCoursTest, TheRoomsOfACourseAreTooSmallInThePeriodsWhereItsCl
     Periode("P1");
     EXPECT_EQ(CapaciteSallesCoursCourant(), CapaciteInfinie);
     EXPECT_FALSE(SallesTropPetitesPourCoursCourant(S::Toutes()));
+}
+
+// A course without a calendar is looked at over the full year, though another calendar has periods of its own.
+TEST_F(EffectifsDesCoursTest, ACourseWithoutCalendarIsLookedAtOverTheYearWhileAnotherCalendarHasPeriods)
+{
+    ASSERT_TRUE(CreerCalendrier("Trimestres", 0, 1));
+    const uint32_t trimestres = XiNumeroCourant(cadre::Handle(TableCalendrier));
+    ASSERT_TRUE(CreerRelationsParDefautDuCalendrier(trimestres));
+    ASSERT_TRUE(CreerPeriode("T1", S::DeA(1, 20), trimestres));
+    ASSERT_TRUE(CreerPeriode("T2", S::DeA(21, 52), trimestres));
+    const uint32_t cours = CoursSansCalendrier();
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, Classe("4A", 28), 2, S::Toutes()));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, Salle("S20", 20), 4, S::Toutes()));
+    ASSERT_TRUE(ChercherCours(cours));
+    EXPECT_EQ(EffectifMaximalCoursCourant(S::Toutes()), 28u);
+    EXPECT_TRUE(SallesTropPetitesPourCoursCourant(S::Toutes()));
 }
 
 } // namespace test_effectifs_calcules

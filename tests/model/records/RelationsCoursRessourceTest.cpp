@@ -401,7 +401,8 @@ TEST_F(RelationsCoursRessourceTest, CourseWalkersMakeCurrentOnlyWhatTheRoutineSe
             ParcourirCoursDeRessourceParStatuts(G::Salle, salle, k.statuts, k.semaines, {}, routine);
         EXPECT_EQ(vus, k.vus) << k.nom;
         EXPECT_EQ(CoursCourant(), permanence) << k.nom;
-        EXPECT_EQ(c->ValeurTri2, tri) << k.nom << ": the course read again, as its guard does";
+        EXPECT_EQ(c->ValeurTri2, tri + 99) << k.nom << ": the course's change kept, as its guard keeps it";
+        c->ValeurTri2 = tri;
         EXPECT_EQ(RelationCourante(), a1) << k.nom;
     }
 }
@@ -470,7 +471,7 @@ TEST_F(RelationsCoursRessourceTest, TheWalkInPlaceHandsWhatTheWalkByTheRecordsMa
         EXPECT_EQ(enPlace, parArticles) << k.nom;
         EXPECT_EQ(resultatEnPlace, resultat) << k.nom;
         EXPECT_EQ(CoursCourant(), permanence) << k.nom;
-        EXPECT_EQ(c->ValeurTri2, tri) << k.nom << ": the course read again, as the walk by the records does";
+        EXPECT_EQ(c->ValeurTri2, tri + 99) << k.nom << ": the course's change kept, as the walk by the records keeps it";
         EXPECT_EQ(RelationCourante(), a1) << k.nom;
         EXPECT_FALSE(RessourceParcourueMultiple) << k.nom;
     };

@@ -1,5 +1,6 @@
 #include "settings/gfx/LogoEtablissement.h"
 
+#include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
@@ -15,6 +16,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,18 +103,62 @@ TEST_F(LogoEtablissementTest, BytesThatDoNotDecodeAreKeptAndShowTheBuiltInLogo)
     EXPECT_TRUE(ImageLogoEtablissement().isNull());
     EXPECT_EQ(ImageLogoAffichee().size(), QSize(84, 84));
 
-    // A header claiming 60000 x 60000 pixels: the reader's allocation limit refuses it, nothing is allocated.
-    std::vector<uint8_t> geant(54, 0);
-    const auto u32 = [&geant](size_t position, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            geant[position + size_t(i)] = uint8_t(v >> (8 * i));
-    };
-    geant[0] = 'B', geant[1] = 'M';
-    u32(2, 54), u32(10, 54), u32(14, 40), u32(18, 60000), u32(22, 60000);
-    geant[26] = 1, geant[28] = 24;
+    // A header claiming 60000 x 60000 pixels: refused before the image reader sees it, nothing is allocated.
+    std::vector<uint8_t> geant = Bitmap(Unie(4, 2, Qt::red));
+    octets::PutU32(geant.data() + 18, 60000);
+    octets::PutU32(geant.data() + 22, 60000);
     ChargerLogo(geant);
     EXPECT_TRUE(ImageLogoEtablissement().isNull());
     EXPECT_EQ(SauverLogo(), geant);
+}
+
+// Our bound on the stored stream's header, case by case, from a bitmap that the program writes.
+TEST_F(LogoEtablissementTest, OnlyABitmapHeaderWithinTheBoundReachesTheImageReader)
+{
+    const std::vector<uint8_t> bitmap = Bitmap(Unie(4, 2, Qt::red));
+    ASSERT_EQ(octets::GetU32(bitmap.data() + 14), 40u) << "the writer's picture header";
+    struct Cas {
+        const char* quoi;
+        std::function<void(std::vector<uint8_t>&)> modifier;
+        bool admis;
+    };
+    const auto u32 = [](size_t a, uint32_t v) { return [=](std::vector<uint8_t>& b) { octets::PutU32(b.data() + a, v); }; };
+    const auto u16 = [](size_t a, uint16_t v) { return [=](std::vector<uint8_t>& b) { octets::PutU16(b.data() + a, v); }; };
+    const std::vector<Cas> cas = {
+        {"tel qu'écrit", [](std::vector<uint8_t>&) {}, true},
+        {"de haut en bas", u32(22, uint32_t(-2)), true},
+        {"côté au plus", u32(18, CoteMaxLogo), true},
+        {"côté au-delà", u32(18, CoteMaxLogo + 1), false},
+        {"hauteur négative au-delà", u32(22, uint32_t(-(CoteMaxLogo + 1))), false},
+        {"hauteur la plus négative", u32(22, 0x80000000u), false},
+        {"trop de points", [](std::vector<uint8_t>& b) { octets::PutU32(b.data() + 18, 4097); octets::PutU32(b.data() + 22, 4096); }, false},
+        {"largeur nulle", u32(18, 0), false},
+        {"deux plans", u16(26, 2), false},
+        {"profondeur inconnue", u16(28, 3), false},
+        {"en-tête inconnu", u32(14, 20), false},
+        {"autre signature", [](std::vector<uint8_t>& b) { b[0] = 0x89; b[1] = 'P'; }, false},
+        {"coupé dans l'en-tête", [](std::vector<uint8_t>& b) { b.resize(25); }, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<uint8_t> b = bitmap;
+        c.modifier(b);
+        EXPECT_EQ(EnteteLogoAdmise(b), c.admis) << c.quoi;
+    }
+    // The small header of the older bitmaps: 16-bit sizes.
+    std::vector<uint8_t> ancien(26 + 2 * 3 + 8, 0);
+    ancien[0] = 'B', ancien[1] = 'M';
+    octets::PutU32(ancien.data() + 2, uint32_t(ancien.size()));
+    octets::PutU32(ancien.data() + 10, 32);
+    octets::PutU32(ancien.data() + 14, 12);
+    octets::PutU16(ancien.data() + 18, 2), octets::PutU16(ancien.data() + 20, 2);
+    octets::PutU16(ancien.data() + 22, 1), octets::PutU16(ancien.data() + 24, 1);
+    EXPECT_TRUE(EnteteLogoAdmise(ancien));
+    octets::PutU16(ancien.data() + 18, uint16_t(CoteMaxLogo + 1));
+    EXPECT_FALSE(EnteteLogoAdmise(ancien));
+    // A stream above the bytes of the bound is refused whatever its header says.
+    std::vector<uint8_t> lourd(OctetsMaxLogo + 1, 0);
+    std::copy(bitmap.begin(), bitmap.end(), lourd.begin());
+    EXPECT_FALSE(EnteteLogoAdmise(lourd));
 }
 
 TEST_F(LogoEtablissementTest, APictureFileIsDecodedThenKeptAsABitmap)
@@ -140,6 +186,15 @@ TEST_F(LogoEtablissementTest, APictureFileIsDecodedThenKeptAsABitmap)
     EXPECT_FALSE(LireFichierLogo(QString::fromStdString((dossier.Chemin() / "absent.bmp").string()), garde, gardee));
     EXPECT_EQ(garde, std::vector<uint8_t>{7});
     EXPECT_EQ(gardee.size(), QSize(2, 2));
+
+    // A picture larger than the bound is taken scaled down within it, so that the base reads it back.
+    const QString large = QString::fromStdString((dossier.Chemin() / "large.png").string());
+    ASSERT_TRUE(Unie(CoteMaxLogo * 2, 20, Qt::blue).save(large, "PNG"));
+    ASSERT_TRUE(LireFichierLogo(large, flux, image));
+    EXPECT_EQ(image.size(), QSize(CoteMaxLogo, 10));
+    EXPECT_TRUE(EnteteLogoAdmise(flux));
+    ChargerLogo(flux);
+    EXPECT_EQ(ImageLogoEtablissement().size(), QSize(CoteMaxLogo, 10));
 }
 
 // At two sizes: the logo box is Trunc(width x W / 252) by Trunc(height x H / 84) at the top left, the text

@@ -404,7 +404,7 @@ void TFicheExportationEnColonnes::ChoixItemsChange()
         } else {
             FExportation.reset();
             if (!raison.empty())
-                fic_export_colonnes::Informer(raison, 3);
+                fic_export_colonnes::Informer(raison, GenreMessage::Alerte);
             SelectionnerExport(DerniereClasseExportChoisie());
             if (ChoixItems->currentIndex() >= 0 && ChoixItems->currentIndex() != index) {
                 ChoixItemsChange();
@@ -717,7 +717,7 @@ bool TFicheExportationEnColonnes::ExporterDans(TStream& flux, bool pourVisualisa
         FExportation->Exporter(*cible, progression.Interface(),
                                pourVisualisation ? nullptr : ChoixSauve(FExportation->NomSection(), true));
     } catch (const Exception& echec) {
-        Informer(TexteEchec(echec), 3);
+        Informer(TexteEchec(echec), GenreMessage::Alerte);
         return false;
     }
     return true;
@@ -754,7 +754,7 @@ void TFicheExportationEnColonnes::GoExportClick()
     options.Sauvegarder = false;
     const std::string_view octets(reinterpret_cast<const char*>(flux.Octets().data()), flux.Octets().size());
     if (fichier.empty() || !EcrireFichierSur(fs::path(fichier), octets, options)) {
-        Informer(TraduireCleFormat("FicExporEcritureImpossible_S", {fichier}), 3);
+        Informer(TraduireCleFormat("FicExporEcritureImpossible_S", {fichier}), GenreMessage::Alerte);
         return;
     }
     std::string texte = TraduireCle("FicExporExportTermine");

@@ -42,7 +42,11 @@ namespace fs = std::filesystem;
 
 constexpr int32_t Largeur = 760;
 
-void Informer(const std::string& texte) { AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, 3); }
+// The window's boxes are refusals of what it was given or failures of the import: errors.
+void Refuser(const std::string& texte)
+{
+    AfficherMessage(true, texte, "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
+}
 
 template <class Import>
 std::unique_ptr<TImportationEnColonnes> Creer()
@@ -226,7 +230,7 @@ bool TFicheImportationEnColonnes::ChoisirFichier()
     try {
         flux = std::make_unique<TFileStream>(chemin, TFileStream::TMode::fmOpenRead);
     } catch (const std::exception&) {
-        Informer(TraduireCleFormat("FicImportOuvertureImpossible_S", {chemin}));
+        Refuser(TraduireCleFormat("FicImportOuvertureImpossible_S", {chemin}));
         return false;
     }
     FCheminParDefaut = DossierDuFichierColonnes(chemin);
@@ -281,7 +285,7 @@ void TFicheImportationEnColonnes::InitSource(bool reconstruire)
             try {
                 FSource->ColonnesDePremiereLigne(FCorrespondanceFichier);
             } catch (const EExceptionImportExport& e) {
-                fic_import_colonnes::Informer(e.what());
+                fic_import_colonnes::Refuser(e.Message);
                 FCorrespondanceFichier.reset();
             }
             for (int32_t i = 0; FCorrespondanceFichier && i < FCorrespondanceFichier->Nombre(); ++i) {
@@ -379,7 +383,7 @@ void TFicheImportationEnColonnes::EditSepRessourceChange()
     if (texte.empty())
         return;
     if (std::string_view("/<>{}").find(texte[0]) != std::string_view::npos) {
-        fic_import_colonnes::Informer(
+        fic_import_colonnes::Refuser(
             TraduireCleFormat("FicImportationEnColonnesCaractèresInterdits", {std::string(" <, >, {, }, /")}));
         const QSignalBlocker bloque(EditSepRessource);
         EditSepRessource->setText(QString::fromStdString(FSeparateurRessource));
@@ -439,7 +443,7 @@ void TFicheImportationEnColonnes::BtnImporterClick()
         } catch (const EExceptionImportExport&) {
             // The import's summary has told the user already.
         } catch (const Exception& e) {
-            fic_import_colonnes::Informer(e.what());
+            fic_import_colonnes::Refuser(e.Message);
         }
     }
     // A run that changed the base rebuilds the list from the records: a list that only checks its lines

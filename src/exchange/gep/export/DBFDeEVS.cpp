@@ -22,6 +22,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "framework/translation/Dictionnaire.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Patience.h"
@@ -153,10 +154,10 @@ bool ClasseDeLEtablissementCourant(uint32_t classe)
     return !Multi() || EtablissementDeClasse(classe) == EtablissementCourant();
 }
 
-// Shows the check's refusal with an OK button.
+// Shows the check's refusal, as the error it is, with an OK button.
 bool Refuser(const std::string& texte, const std::string& titre = {})
 {
-    AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, 3);
+    AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
     return false;
 }
 
@@ -639,8 +640,10 @@ bool ControlerMatieresPourGEP()
         const TMatiere* m = Lire<TMatiere>(TableMatiere, matiere);
         if (m == nullptr)
             continue;
-        const std::string texte = Coupe(Coupe("La matière '" + TexteCourt(m->Code), 18) + " " + TexteCourt(m->Libelle), 49) +
-                                  "' n'a pas de correspondant dans " + NomGEP() + " !";
+        // The code and label cut as the text of the message holds them (12 characters before them).
+        const std::string texte = TraduireCleFormat(
+            "EVSMatiereSansCorrespondant_SS",
+            {Coupe(Coupe(TexteCourt(m->Code), 6) + " " + TexteCourt(m->Libelle), 37), NomGEP()});
         if (!Echec(liste, matiere, texte))
             return false;
     }
@@ -659,7 +662,7 @@ bool ControlerProfesseursPourGEP()
         if (!ok || !avecCours.count(professeur) || ProfesseurGEP(professeur) != 0)
             return;
         ok = Echec(liste, professeur,
-                   "Le professeur '" + NomCompletProfesseur(professeur, 0) + "' n'existe pas dans " + NomGEP() + " !");
+                   TraduireCleFormat("EVSProfesseurSansCorrespondant_SS", {NomCompletProfesseur(professeur, 0), NomGEP()}));
     });
     std::sort(liste.begin(), liste.end());
     return ok && liste.empty();
@@ -680,7 +683,7 @@ bool ControlerClassesPourGEP()
         const TClasse* c = Lire<TClasse>(TableClasse, classe);
         if (!ok || c == nullptr || c->DivisionGEP != 0 || !ClasseDeLEtablissementCourant(classe) || !avecCours.count(classe))
             return;
-        ok = Echec(liste, classe, "La classe '" + TexteCourt(c->Nom) + "' n'existe pas dans " + NomGEP() + " !");
+        ok = Echec(liste, classe, TraduireCleFormat("EVSClasseSansCorrespondant_SS", {TexteCourt(c->Nom), NomGEP()}));
     });
     std::sort(liste.begin(), liste.end());
     return ok && liste.empty();
@@ -695,9 +698,7 @@ bool ControlerNombreSemainesPourGEP()
         return true;
     });
     if (different)
-        return Refuser("Le nombre de semaines de l'année défini dans VOK ne correspond pas au nombre de semaines "
-                       "importé de GEP.",
-                       "Transfert impossible !");
+        return Refuser(TraduireCle("EVSNombreSemainesDifferent"), TraduireCle("EVSTransfertImpossible"));
     return true;
 }
 
@@ -1461,15 +1462,13 @@ TResultatEVS EcrireFichiersEVSEtapes(uint8_t genre, const std::string& dossier, 
     };
     for (const std::string& fichier : FichiersEVS(genre, k.Version)) {
         try {
-            ExecuterSousPatience2("Ecriture du fichier " + fichier + ".DBF", ecrivains.at(fichier));
+            ExecuterSousPatience2(TraduireCleFormat("EVSEcritureFichier_S", {fichier + ".DBF"}), ecrivains.at(fichier));
             r.Ecrits.push_back(fichier + ".DBF");
         } catch (const EDBError& e) {
             r.Fichier = fichier + ".DBF";
             r.Message = e.Message;
-            AfficherMessage(true,
-                            "Le fichier " + r.Fichier + " n'a pas pu être écrit\u00A0: " + r.Message +
-                                "\r\nLes fichiers suivants n'ont pas été écrits.",
-                            "Transfert impossible !", true, 0, BoutonsMessage::OK, 3);
+            AfficherMessage(true, TraduireCleFormat("EVSFichierNonEcrit_SS", {r.Fichier, r.Message}),
+                            TraduireCle("EVSTransfertImpossible"), true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
             return r;
         }
     }
@@ -1479,25 +1478,20 @@ TResultatEVS EcrireFichiersEVSEtapes(uint8_t genre, const std::string& dossier, 
     // The wizard has shown the renamed names and the MEF faults in its own steps.
     const bool assistant = EtatAssistantGEP().AssistantGEPOuvert;
     if (noms.GroupesRenommes && !assistant)
-        dire("ATTENTION, des noms de groupe ont été modifiés pour permettre le transfert vers " + gep);
+        dire(TraduireCleFormat("EVSGroupesRenommes_S", {gep}));
     if (noms.SallesRenommees && !assistant)
-        dire("ATTENTION, des noms de salle ont été modifiés pour permettre le transfert vers " + gep);
+        dire(TraduireCleFormat("EVSSallesRenommees_S", {gep}));
     if (noms.GroupesDeSallesNonTransferes)
-        dire("ATTENTION, Les cours contenant un groupe de salles\r\nont été transférés vers " + gep +
-             ", mais sans le groupe de salles.");
+        dire(TraduireCleFormat("EVSGroupesDeSallesNonTransferes_S", {gep}));
     r.CoursNonConformesMEF = k.NonConformesMEF;
     if (!k.NonConformesMEF.empty() && !assistant) {
-        dire("ATTENTION, certains cours ont des matières non conformes au MEF de leur division.\r\nCes cours ne seront "
-             "pas acceptés par " +
-             gep + ".\r\nModifiez les matières de ces cours avant de procéder à un nouveau transfert vers " + gep);
+        dire(TraduireCleFormat("EVSCoursNonConformesMEF_SS", {gep, gep}));
     } else if (k.NonConformesMEF.empty()) {
-        std::string texte = "Vous pouvez procéder à la récupération dans " + gep + ".";
+        std::string texte = TraduireCleFormat("EVSRecuperationPossible_S", {gep});
         if (genre == GenreGEP)
-            texte += "\r\nN'oubliez pas d'initialiser vos constantes d'établissement dans GEP pour rendre actif le menu "
-                     "'Retour d'emploi du temps'.";
+            texte += "\r\n" + TraduireCle("EVSInitialiserConstantes");
         if (!k.SansAlternance.empty())
-            texte += "\r\nCependant, des cours sans alternance (" + std::to_string(k.SansAlternance.size()) +
-                     ") n'ont pas étés pris en compte pour le calcul des services.\r\nVoulez-vous extraire ces cours ?";
+            texte += "\r\n" + TraduireCleFormat("EVSCoursSansAlternance_D", {int64_t(k.SansAlternance.size())});
         const int32_t reponse =
             AfficherMessage(true, texte, "", true, 0,
                             k.SansAlternance.empty() ? BoutonsMessage::OK : (BoutonsMessage::Oui | BoutonsMessage::Non),

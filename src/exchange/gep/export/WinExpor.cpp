@@ -394,17 +394,15 @@ TResultatExportTexte ExporterFichierTexte(const std::string& fichier, uint32_t p
         fin.Terminer();
     }
     if (!ecrit) {
-        r.Message = "Le fichier «\u00A0" + fichier + "\u00A0» n'a pas pu être écrit" +
-                    (erreur ? " (" + TexteErreurSystemeTracee(erreur) + ")" : std::string()) +
-                    "\u00A0: le fichier précédent est conservé.";
-        AfficherMessage(true, r.Message, "Ecriture du fichier impossible.", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
+        r.Message = TraduireCleFormat("WinExporFichierNonEcrit_SS",
+                                      {fichier, erreur ? " (" + TexteErreurSystemeTracee(erreur) + ")" : std::string()});
+        AfficherMessage(true, r.Message, TraduireCle("WinExporEcritureImpossible"), true, 0, BoutonsMessage::OK,
+                        GenreMessage::Alerte);
         return r;
     }
     if (!r.CoursFinCapee.empty())
-        AfficherMessage(true,
-                        std::to_string(r.CoursFinCapee.size()) +
-                            " cours finissent après minuit\u00A0: leur fin est écrite «\u00A02400\u00A0».",
-                        "", true, 0, BoutonsMessage::OK, 3);
+        AfficherMessage(true, TraduireCleFormat("WinExporCoursApresMinuit_D", {int64_t(r.CoursFinCapee.size())}), "",
+                        true, 0, BoutonsMessage::OK, 3);
     r.Reussi = true;
     return r;
 }

@@ -680,7 +680,8 @@ void ModalitesDElection()
 
 // ---- Services: the courses grouped by signature, each signature matched to a GEP service ----
 
-// teacher, GEP subject, GEP modality, kind (2 group, 3 class), group or class, election modality
+// teacher, GEP subject, GEP modality, kind (2 group, 3 class, 4 GEP group), group, class or GEP group,
+// election modality
 using Cle = std::tuple<uint32_t, uint32_t, uint32_t, uint8_t, uint32_t, uint8_t>;
 
 struct Signature {
@@ -721,12 +722,22 @@ std::vector<Signature> Signatures()
         if (c.StatutCours != 0 || c.Parente == ParenteCours::Fils)
             continue;
         std::vector<uint32_t> professeurs, classes, groupesDuCours;
+        // Of a course shared among its teachers, each teacher's GEP group, named by its relation; the export's
+        // distribution has made such a course the father of one son per teacher, its mode kept as the real one.
+        std::vector<uint32_t> groupesGEP;
+        const bool partage = c.ModeRepartition == 1 || ModeRepartitionReelCours(cours) == 1;
         for (const uint32_t relation : RelationsDuCours(cours)) {
             uint8_t genre = 0;
             uint32_t ressource = 0;
             GenreEtRessourceDeRelation(relation, genre, ressource);
-            if (genre == GenreRessource::Professeur)
+            if (genre == GenreRessource::Professeur) {
                 professeurs.push_back(ressource);
+                std::string nom;
+                if (partage)
+                    NomGroupeRelation(relation, nom);
+                nom = SansBlancs(nom);
+                groupesGEP.push_back(!nom.empty() && ChercherGroupeGEP(e, nom) ? CourantGEP(TableGroupeGEP) : 0u);
+            }
             else if (genre == GenreRessource::Classe)
                 classes.push_back(ressource);
             else if (genre == GenreRessource::Partie)
@@ -734,20 +745,34 @@ std::vector<Signature> Signatures()
             else if (genre == GenreRessource::Groupe)
                 groupesDuCours.push_back(ressource);
         }
-        if (professeurs.size() != 1 || (classes.empty() && groupesDuCours.empty()))
+        // A shared course whose every teacher names its GEP group is one service per teacher, on that group
+        // (a course the construction made of a GEP group's service, over the group's classes); a course of one
+        // teacher and a group goes by its group, and any other needs its one teacher.
+        const bool parGroupesGEP = partage && !professeurs.empty() &&
+                                   (groupesDuCours.empty() || professeurs.size() > 1) &&
+                                   std::none_of(groupesGEP.begin(), groupesGEP.end(), [](uint32_t g) { return g == 0; });
+        if ((!parGroupesGEP && professeurs.size() != 1) || (classes.empty() && groupesDuCours.empty()))
             continue;
         if (multi && !classes.empty() && CopieGEP<TClasse>(TableClasse, classes.front()).Etablissement != e)
             continue;
-        const bool groupe = !groupesDuCours.empty();
-        const Cle cle{professeurs.front(), MatiereGEPAssociee(c.Matiere, e), ModaliteGEPDuCours(c), uint8_t(groupe ? 2 : 3),
-                      groupe ? groupesDuCours.front() : classes.front(), c.ModaliteDElection};
         const TypeDomaineHebdomadaire semaines = (c.Etat >= 1 && c.Etat <= 3) ? c.DomaineCours : c.DomainePotentiel;
         const double duree = double(c.Duree) * InfosBase().DureePlace * NombreSemaines(semaines & annee) / semainesAnnee;
-        auto [it, nouveau] = rangs.try_emplace(cle, v.size());
-        if (nouveau)
-            v.push_back({cle, 0, {}, 0});
-        v[it->second].Duree += duree;
-        v[it->second].Cours.push_back(cours);
+        const auto ajouter = [&](const Cle& cle) {
+            auto [it, nouveau] = rangs.try_emplace(cle, v.size());
+            if (nouveau)
+                v.push_back({cle, 0, {}, 0});
+            v[it->second].Duree += duree;
+            v[it->second].Cours.push_back(cours);
+        };
+        const uint32_t matiereGEP = MatiereGEPAssociee(c.Matiere, e), modaliteGEP = ModaliteGEPDuCours(c);
+        if (parGroupesGEP) {
+            for (size_t i = 0; i < professeurs.size(); ++i)
+                ajouter({professeurs[i], matiereGEP, modaliteGEP, uint8_t(4), groupesGEP[i], c.ModaliteDElection});
+            continue;
+        }
+        const bool groupe = !groupesDuCours.empty();
+        ajouter({professeurs.front(), matiereGEP, modaliteGEP, uint8_t(groupe ? 2 : 3),
+                 groupe ? groupesDuCours.front() : classes.front(), c.ModaliteDElection});
     }
     return v;
 }
@@ -819,7 +844,7 @@ void Services()
     auto parSonProfesseur = [&](bool deGroupes) {
         for (Signature& sig : signatures) {
             const auto& [professeur, matiereGEP, modaliteGEP, genre, structure, election] = sig.Clef;
-            if (sig.Service != 0 || (genre == 2) != deGroupes || matiereGEP == 0 ||
+            if (sig.Service != 0 || genre == 4 || (genre == 2) != deGroupes || matiereGEP == 0 ||
                 CopieGEP<TProfesseur>(TableProfesseur, professeur).NombreDOccurences > 1)
                 continue;
             const uint32_t professeurGEP = ProfesseurGEPDuProfesseur(professeur, e);
@@ -878,6 +903,30 @@ void Services()
     };
     apparier(true);
     apparier(false);
+    // A teacher's part of a shared course names its GEP group: it goes to that group's service of the same
+    // subject, modality and election, its own teacher's first, however many other signatures share it.
+    for (Signature& sig : signatures) {
+        const auto& [professeur, matiereGEP, modaliteGEP, genre, groupeGEP, election] = sig.Clef;
+        if (sig.Service != 0 || genre != 4 || matiereGEP == 0)
+            continue;
+        const uint32_t professeurGEP = ProfesseurGEPDuProfesseur(professeur, e);
+        uint32_t choisi = 0;
+        for (const uint32_t s : services) {
+            const TServiceGEP service = CopieGEP<TServiceGEP>(TableServiceGEP, s);
+            if (service.TypeGroupe == 0 || service.GroupeOuDivision != groupeGEP || service.MatiereGEP != matiereGEP ||
+                service.ModaliteGEP != modaliteGEP || service.ModaliteDElection != election)
+                continue;
+            if (choisi == 0 || (professeurGEP != 0 && service.ProfesseurGEP == professeurGEP))
+                choisi = s;
+            if (professeurGEP != 0 && service.ProfesseurGEP == professeurGEP)
+                break;
+        }
+        if (choisi != 0) {
+            sig.Service = choisi;
+            pris.insert(choisi);
+            prendre(choisi, CopieGEP<TServiceGEP>(TableServiceGEP, choisi));
+        }
+    }
     // A teacher without discipline takes the one of the GEP service its courses went to.
     for (const Signature& sig : signatures) {
         if (sig.Service == 0)
@@ -916,7 +965,7 @@ void Services()
         row.MatiereGEP = matiereGEP;
         row.ModaliteGEP = modaliteGEP;
         row.Structure = structure;
-        row.GenreStructure = genre == 2 ? 0 : 1;
+        row.GenreStructure = genre == 2 ? 0 : genre == 4 ? 2 : 1;
         row.H1 = row.H2 = row.H3 = row.H4 = sig.Duree;
         row.ServiceGEP = sig.Service;
         row.ModaliteDElection = uint8_t(std::clamp<int>(election, 1, 5));

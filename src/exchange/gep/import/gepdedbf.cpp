@@ -27,6 +27,7 @@
 #include "datafile/BaseCourante.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
+#include "framework/files/Disque.h"
 #include "framework/files/Registre.h"
 #include "framework/base/DateUtils.h"
 #include "model/calendar/AnneeScolaire.h"
@@ -257,7 +258,9 @@ void LireUAA(TLectureGEP& l, TFichierDBase& f)
         XiModifier(h);
         return;
     }
-    cadre::PoserTexte(&e, offsetof(TEtablissement, Nom), sizeof e.Nom, Texte(f, "UAADNC"));
+    // A file without the name leaves the establishment its own rather than none.
+    if (const std::string nom = Texte(f, "UAADNC"); !SansBlancs(nom).empty())
+        cadre::PoserTexte(&e, offsetof(TEtablissement, Nom), sizeof e.Nom, nom);
     cadre::PoserTexte(&e, offsetof(TEtablissement, Academie), sizeof e.Academie, Texte(f, "UAALACA"));
     cadre::PoserTexte(&e, offsetof(TEtablissement, Adresse), sizeof e.Adresse, Texte(f, "UAAADR"));
     cadre::PoserTexte(&e, offsetof(TEtablissement, CP), sizeof e.CP, Texte(f, "UAACPL"));
@@ -297,11 +300,18 @@ void LireCST(TLectureGEP&, TFichierDBase& f)
     AjouterConstanteGEP();
 }
 
+// The subjects' numbers come from the file when its generation writes them, and only then: a file without
+// MATICO numbers them as the newer generations do, or every subject would share the empty number.
+bool MatriculesDuFichier(const TLectureGEP& l, const TFichierDBase& f)
+{
+    return !VersionSansMatricules(l) && DBaseChamp(f, "MATICO") != nullptr;
+}
+
 void LireXTMT(TLectureGEP& l, TFichierDBase& f)
 {
     const uint32_t e = EtablissementCourant();
     const std::string matricule =
-        VersionSansMatricules(l) ? std::to_string(NombreMatieresGEP() + 1) : Texte(f, "MATICO");
+        MatriculesDuFichier(l, f) ? Texte(f, "MATICO") : std::to_string(NombreMatieresGEP() + 1);
     const std::string code = SansBlancs(Texte(f, "MATIMN"));
     const std::string libelle = SansBlancs(Texte(f, "MATILC"));
     const std::string libelleLong = Texte(f, "MATILL");
@@ -310,7 +320,7 @@ void LireXTMT(TLectureGEP& l, TFichierDBase& f)
     Travail<TMatiereGEP>(TableMatiereGEP).Etablissement = e;
     if (AjouterMatiereGEP() || !ChercherMatiereGEPParCode(e, code))
         return;
-    if (!VersionSansMatricules(l))
+    if (MatriculesDuFichier(l, f))
         ModifierMatriculeMatiereGEP(matricule);
     ModifierLibelleMatiereGEP(libelle);
     ModifierLibelleLongMatiereGEP(libelleLong);
@@ -319,7 +329,7 @@ void LireXTMT(TLectureGEP& l, TFichierDBase& f)
 void LireFTMT(TLectureGEP& l, TFichierDBase& f)
 {
     const uint32_t e = EtablissementCourant();
-    const bool trouvee = (!VersionSansMatricules(l) && ChercherMatiereGEPParMatricule(e, Texte(f, "MATICO"))) ||
+    const bool trouvee = (MatriculesDuFichier(l, f) && ChercherMatiereGEPParMatricule(e, Texte(f, "MATICO"))) ||
                          ChercherMatiereGEPParCode(e, SansBlancs(Texte(f, "MATIMN")));
     if (trouvee)
         ModifierETPMatiereGEP(Majuscules(Texte(f, "MATETP")) == "O");
@@ -1414,21 +1424,53 @@ void LireEAG(TLectureGEP& l, TFichierDBase& f)
 struct LigneLecteur {
     const char* Fichier;
     TLecteurFichierGEP Lecteur;
+    // The fields without which no record of the file means anything, separated by blanks.
+    const char* ChampsRequis;
 };
 constexpr LigneLecteur Lecteurs[] = {
-    {"F_UAA.DBF", LireUAA}, {"F_UAM.DBF", LireUAM}, {"X_CST.DBF", LireCST},   {"X_TMT.DBF", LireXTMT},
-    {"F_TMT.DBF", LireFTMT}, {"X_ALT.DBF", LireALT}, {"X_TMC.DBF", LireTMC},  {"X_IND.DBF", LireIND},
-    {"X_DIV.DBF", LireDIV}, {"F_DIV.DBF", LireDIV}, {"X_GRO.DBF", LireGRO},   {"F_GRO.DBF", LireGRO},
-    {"X_GPD.DBF", LireGPD}, {"F_GPD.DBF", LireGPD}, {"X_TIH.DBF", LireTIH},   {"X_MEF.DBF", LireMEF},
-    {"F_MEF.DBF", LireMEF}, {"X_DAF.DBF", LireDAF}, {"F_DAF.DBF", LireDAF},   {"X_PRG.DBF", LireXPRG},
-    {"F_PRG.DBF", LireFPRG}, {"X_SAL.DBF", LireSAL}, {"X_MEN.DBF", LireXMEN}, {"F_MEN.DBF", LireFMEN},
-    {"F_TDI.DBF", LireTDI},
-    {"F_TGR.DBF", LireTGR}, {"F_TMO.DBF", LireTMO}, {"F_TMA.DBF", LireTMA},   {"F_TFC.DBF", LireTFC},
-    {"F_SAF.DBF", LireSAF}, {"F_OCC.DBF", LireOCC}, {"F_ECH.DBF", LireECH},   {"F_NTE.DBF", LireNTE},
-    {"F_ELE.DBF", LireELE}, {"F_EAG.DBF", LireEAG}, {"F_TCDP.DBF", LireTCDP}, {"F_TABN.DBF", LireTABN},
-    {"F_MSE.DBF", LireMSE}, {"F_WIND.DBF", LireWIND}, {"F_AFF.DBF", LireAFF}, {"F_AGT.DBF", LireAGT},
-    {"F_TSA.DBF", LireTSA}, {"F_WVSD.DBF", LireWVSD}, {"F_CAL.DBF", LireCAL}, {"F_ERE.DBF", LireERE},
+    {"F_UAA.DBF", LireUAA, "UAARNE"},       {"F_UAM.DBF", LireUAM, "UAADNP"},
+    {"X_CST.DBF", LireCST, ""},             {"X_TMT.DBF", LireXTMT, "MATIMN"},
+    {"F_TMT.DBF", LireFTMT, "MATIMN"},      {"X_ALT.DBF", LireALT, "ALTCOD"},
+    {"X_TMC.DBF", LireTMC, "MOCOCO"},       {"X_IND.DBF", LireIND, "NUMIND"},
+    {"X_DIV.DBF", LireDIV, "DIVCOD"},       {"F_DIV.DBF", LireDIV, "DIVCOD"},
+    {"X_GRO.DBF", LireGRO, "GROCOD"},       {"F_GRO.DBF", LireGRO, "GROCOD"},
+    {"X_GPD.DBF", LireGPD, "GROCOD DIVCOD"}, {"F_GPD.DBF", LireGPD, "GROCOD DIVCOD"},
+    {"X_TIH.DBF", LireTIH, "MEFST4"},       {"X_MEF.DBF", LireMEF, "MEFLCF"},
+    {"F_MEF.DBF", LireMEF, "MEFLCF"},       {"X_DAF.DBF", LireDAF, "DIVCOD MEFLCF"},
+    {"F_DAF.DBF", LireDAF, "DIVCOD MEFLCF"}, {"X_PRG.DBF", LireXPRG, "MATIMN MEFLCF"},
+    {"F_PRG.DBF", LireFPRG, "MATIMN MEFLCF"}, {"X_SAL.DBF", LireSAL, "SALCOD"},
+    {"X_MEN.DBF", LireXMEN, "MATIMN"},      {"F_MEN.DBF", LireFMEN, "MATIMN"},
+    {"F_TDI.DBF", LireTDI, "DISCCO"},       {"F_TGR.DBF", LireTGR, "GRADCO"},
+    {"F_TMO.DBF", LireTMO, "MOSECO"},       {"F_TMA.DBF", LireTMA, "AFMICO"},
+    {"F_TFC.DBF", LireTFC, "FONCCO"},       {"F_SAF.DBF", LireSAF, "SAFNUM"},
+    {"F_OCC.DBF", LireOCC, "SAFNUM"},       {"F_ECH.DBF", LireECH, "NUMAGT"},
+    {"F_NTE.DBF", LireNTE, "NUMAGT NOTECO"}, {"F_ELE.DBF", LireELE, "ELENOET ELENOM ELEPRE ELEDATNAIS"},
+    {"F_EAG.DBF", LireEAG, "ELENOET GROCOD"}, {"F_TCDP.DBF", LireTCDP, "CDPNAT"},
+    {"F_TABN.DBF", LireTABN, "TABNAT"},     {"F_MSE.DBF", LireMSE, "NUMAGT"},
+    {"F_WIND.DBF", LireWIND, "NUMIND"},     {"F_AFF.DBF", LireAFF, "NUMIND"},
+    {"F_AGT.DBF", LireAGT, "NUMIND"},       {"F_TSA.DBF", LireTSA, "VSERCO"},
+    {"F_WVSD.DBF", LireWVSD, "NUMIND VSERCO"}, {"F_CAL.DBF", LireCAL, "SEMDEB"},
+    {"F_ERE.DBF", LireERE, "ERENO"},
 };
+
+// The first field the reader needs that the file lacks; empty when it has them all.
+std::string ChampRequisAbsent(const TFichierDBase& f, TLecteurFichierGEP lecteur)
+{
+    for (const LigneLecteur& l : Lecteurs) {
+        if (l.Lecteur != lecteur)
+            continue;
+        std::string_view champs = l.ChampsRequis;
+        while (!champs.empty()) {
+            const size_t fin = std::min(champs.find(' '), champs.size());
+            const std::string champ(champs.substr(0, fin));
+            if (!champ.empty() && DBaseChamp(f, champ) == nullptr)
+                return champ;
+            champs.remove_prefix(std::min(fin + 1, champs.size()));
+        }
+        break;
+    }
+    return {};
+}
 
 } // namespace gep_de_dbf
 
@@ -1445,6 +1487,13 @@ void LireEnregistrementsGEP(TLectureGEP& lecture, TFichierDBase& fichier, TLecte
 {
     if (lecteur == nullptr)
         return;
+    // A file cut short, or whose count disagrees with its size, would give part of its records without a
+    // word, and one without a field the reader needs none at all: the run stops instead.
+    const std::string nom = std::filesystem::path(fichier.NomFichier).filename().string();
+    if (std::string raison; !DBaseArticlesComplets(fichier, raison))
+        throw ELectureGEPRefusee(TraduireCleFormat("GepDeDBFFichierIncomplet_SS", {nom, raison}));
+    if (const std::string champ = gep_de_dbf::ChampRequisAbsent(fichier, lecteur); !champ.empty())
+        throw ELectureGEPRefusee(TraduireCleFormat("GepDeDBFChampRequisAbsent_SS", {nom, champ}));
     DBaseParcourir(fichier, [&](TFichierDBase& f) {
         try {
             lecteur(lecture, f);
@@ -1836,17 +1885,16 @@ std::vector<size_t> FichiersDatesGEP(const TDescriptionGEP& d)
     return fichiers;
 }
 
-// Reads one file of the description, once; a file that cannot be opened is named in the warnings.
+// Reads one file of the description, once; a file present that cannot be opened stops the run, which would
+// otherwise leave the tables it had emptied without their records.
 void LireFichierDeLaDescription(TLectureGEP& l, const TElementGEP& e)
 {
     if (!e.Present || e.Lecteur == nullptr)
         return;
     TFichierDBase f;
     std::string refus;
-    if (!DBaseOuvrir(e.Chemin, f, refus)) {
-        l.Avertissements.push_back(refus);
-        return;
-    }
+    if (!DBaseOuvrir(e.Chemin, f, refus))
+        throw ELectureGEPRefusee(refus);
     try {
         LireEnregistrementsGEP(l, f, e.Lecteur);
     } catch (...) {
@@ -2037,9 +2085,9 @@ bool ControlerDatesFichiersGEP(TLectureGEP& lecture, const TDescriptionGEP& d)
         return std::llabs(MinutesDe(d.Elements[i].DateFichier) - reference) > 15;
     });
     if (ecart && m == 2 &&
-        AfficherMessage(true, "Souhaitez-vous tout de même poursuivre la mise en correspondance ?",
-                        "Tous les fichiers " + NomLogicielGestion(0) + " n'ont pas la même date ou la même heure !",
-                        true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
+        AfficherMessage(true, TraduireCle("GepDeDBFPoursuivreMalgreDates"),
+                        TraduireCleFormat("GepDeDBFDatesDifferentes_S", {NomLogicielGestion(0)}), true, 0,
+                        BoutonsMessage::Oui | BoutonsMessage::Non, 1) != ResultatMessage::Oui)
         return false;
     double derniere = 0;
     for (size_t i : fichiers)
@@ -2053,11 +2101,13 @@ bool LireFichiersGEP(TLectureGEP& lecture, const TDescriptionGEP& d, const std::
 {
     using namespace gep_de_dbf;
     lecture.LectureInterrompue = false;
+    lecture.Echec.clear();
+    // Taken before the date check, which already writes the establishment's date of the files.
+    SauvegardeLectureGEP sauvegarde;
     if (!ControlerDatesFichiersGEP(lecture, d)) {
         lecture.LectureInterrompue = true;
         return false;
     }
-    SauvegardeLectureGEP sauvegarde;
     try {
         if ((lecture.Mode & (1 | 2 | 4 | 16 | 32 | 64)) != 0)
             RecreerTablesGEP(lecture.Mode);
@@ -2079,7 +2129,8 @@ bool LireFichiersGEP(TLectureGEP& lecture, const TDescriptionGEP& d, const std::
             const TElementGEP& e = d.Elements[i];
             if (e.EstFichier || !e.Present)
                 continue;
-            if (e.Nom == "MEF")
+            // Counted as read only when its file was there to be read.
+            if (e.Nom == "MEF" && !ElementGEPIncomplet(d, i))
                 lecture.MEFLus = true;
             // Not tested for completeness itself: its present files are read whatever else it lacks.
             visites[i] = 1;
@@ -2091,7 +2142,7 @@ bool LireFichiersGEP(TLectureGEP& lecture, const TDescriptionGEP& d, const std::
         sauvegarde.Restaurer();
         LibererTablesPrevisionGEP();
         lecture.LectureInterrompue = true;
-        lecture.Avertissements.push_back(TraduireCleFormat("GepDeDBFLectureAbandonnee_S", {std::string(e.what())}));
+        lecture.Echec = TraduireCleFormat("GepDeDBFLectureAbandonnee_S", {TexteException(e)});
         return false;
     }
     return true;

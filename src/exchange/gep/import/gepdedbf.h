@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/base/Exception.h"
+
 struct TFichierDBase;
 struct TResponsableGEP;
 
@@ -28,6 +30,8 @@ struct TLectureGEP {
     bool CalendrierLu = false;
     // The run was refused or failed: the wizard skips the rest of its action.
     bool LectureInterrompue = false;
+    // Why a run failed, naming the file (and the field), the GEP tables put back as they were; empty otherwise.
+    std::string Echec;
     // The data element "MEF" was taken.
     bool MEFLus = false;
 
@@ -44,10 +48,18 @@ struct TLectureGEP {
 
 using TLecteurFichierGEP = void (*)(TLectureGEP& lecture, TFichierDBase& fichier);
 
+// A GEP file the run cannot read whole: cut short, its count past its size, a field it needs missing.
+class ELectureGEPRefusee : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // The reader of a file by its name ("X_TMT.DBF", case ignored); null for a file that has none here.
 TLecteurFichierGEP LecteurFichierGEP(std::string_view nomFichier);
 // Hands every record of an open file to the reader. A record with a number that does not parse is
-// skipped with a warning naming the file, the record and the field; the walk goes on.
+// skipped with a warning naming the file, the record and the field; the walk goes on. A file whose records
+// do not fill its size as its header says, or that lacks a field the reader needs, raises ELectureGEPRefusee
+// naming it (and the field) before any record is read.
 void LireEnregistrementsGEP(TLectureGEP& lecture, TFichierDBase& fichier, TLecteurFichierGEP lecteur);
 
 // GEP hours as stored in the GEP duration fields: half-hours, rounded; a positive value under one

@@ -2,6 +2,7 @@
 
 #include "datafile/articles/TableDeTransitoires.h"
 #include "exchange/sts/ArticlesSTS.h"
+#include "framework/files/Disque.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
 #include "framework/containers/ScalairesTableaux.h"
@@ -160,7 +161,7 @@ TErreurStatut* TArticleDbSconetDecrit::Convertir(int32_t numero, const std::stri
         // Outside bytes never stop the reading: the field keeps its value and the user is told.
         return new TErreurStatut(Format("%s\xc2\xa0: la valeur \xc2\xab\xc2\xa0%s\xc2\xa0\xc2\xbb du champ %s "
                                         "n'a pas pu être lue (%s).",
-                                        {ClassName(), texte, std::string(c.Balise), std::string(e.what())}),
+                                        {ClassName(), texte, std::string(c.Balise), TexteException(e)}),
                                  StatutDbXML::AvertissementAffiche);
     }
 }

@@ -351,16 +351,15 @@ struct TStructureSconet {
 };
 
 // The division or group of the record; one of another school, or of none, is left out and said in the summary.
-std::optional<TStructureSconet> StructureDeLEcoleSconet(TArticleDbXML& a, const char* genre, size_t largeurNom)
+// `cleRefus` names the summary line of a structure left out ("…Division…" or "…Groupe…", each in its gender).
+std::optional<TStructureSconet> StructureDeLEcoleSconet(TArticleDbXML& a, const char* cleRefus, size_t largeurNom)
 {
     const std::string rne = RogneTransfertSconet(a.GetString(3));
     if (const uint32_t etablissement = EtablissementSconetDeRNE(rne); etablissement != 0)
         return TStructureSconet{etablissement, CoupeSconet(a.GetString(0), largeurNom)};
     if (a.Base != nullptr)
         a.Base->Tracer(1,
-                       Format("La %s \xc2\xab\xc2\xa0%s\xc2\xa0\xc2\xbb de l'établissement %s n'est pas importée\xc2\xa0: cet "
-                              "établissement n'est pas celui de la base.",
-                              {std::string(genre), a.GetString(0), rne.empty() ? std::string("(aucun)") : rne}),
+                       TraduireCleFormat(cleRefus, {a.GetString(0), rne.empty() ? TraduireCle("SconetAucunEtablissement") : rne}),
                        false);
     return std::nullopt;
 }
@@ -388,7 +387,8 @@ void ContratEtEtablissementSconet(const TArticleDbXML& a, T& travail, uint32_t e
 
 TErreurStatut* TArticleDbSconetBEEStructDivisionVOK::Transferer()
 {
-    const auto structure = StructureDeLEcoleSconet(*this, "division", VOK_LARGEUR(TDivisionGEP, Nom));
+    const auto structure =
+        StructureDeLEcoleSconet(*this, "SconetDivisionAutreEtablissement_SS", VOK_LARGEUR(TDivisionGEP, Nom));
     if (!structure)
         return nullptr;
     InitialiserDivisionGEPCourante();
@@ -428,7 +428,8 @@ TErreurStatut* TArticleDbSconetBEEStructMEFAppartenanceVOK::Transferer()
 
 TErreurStatut* TArticleDbSconetBEEStructGroupeVOK::Transferer()
 {
-    const auto structure = StructureDeLEcoleSconet(*this, "groupe", VOK_LARGEUR(TGroupeGEP, Nom));
+    const auto structure =
+        StructureDeLEcoleSconet(*this, "SconetGroupeAutreEtablissement_SS", VOK_LARGEUR(TGroupeGEP, Nom));
     if (!structure)
         return nullptr;
     InitialiserGroupeGEPCourant();

@@ -3,6 +3,7 @@
 #include "datafile/Noyau.h"
 #include "exchange/sts/ConversionImportExport.h"
 #include "datafile/articles/TableDeTransitoires.h"
+#include "framework/files/Disque.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
@@ -625,11 +626,23 @@ void TBaseDbXML::Signaler(const TErreurStatut* erreur)
     Tracer(genre, erreur->Message, erreur->EstAAfficher());
 }
 
-bool TBaseDbXML::TableExclue(const std::string& nomClasseTable) const
+bool TBaseDbXML::TableExclue(const TTableDbXML* table) const
 {
-    if (ClassesRetenues)
-        return std::find(ClassesRetenues->begin(), ClassesRetenues->end(), nomClasseTable) == ClassesRetenues->end();
-    return std::find(ClassesExclues.begin(), ClassesExclues.end(), nomClasseTable) != ClassesExclues.end();
+    const std::string classeTable = NomClasseTable(table);
+    // An article class replaced by the one that transfers it is still named by its own name.
+    const auto nommee = [&](const std::vector<std::string>& liste) {
+        return std::any_of(liste.begin(), liste.end(), [&](const std::string& nom) {
+            if (nom.empty())
+                return false;
+            if (nom == classeTable)
+                return true;
+            for (TClassRef c = table != nullptr ? table->ClasseArticle() : nullptr; c != nullptr; c = c->ClassParent())
+                if (c->ClassName() == nom)
+                    return true;
+            return false;
+        });
+    };
+    return ClassesRetenues ? !nommee(*ClassesRetenues) : nommee(ClassesExclues);
 }
 
 bool TBaseDbXML::Correspondance(TClassRef classeArticle, int32_t numero, uint32_t& valeur)
@@ -733,7 +746,7 @@ TErreurStatut* TBaseDbXML::TransfererTables()
     if (TErreurStatut* erreur = VerifierAvantTransfert())
         return erreur;
     for (TTableDbXML* table : FTables) {
-        if (TableExclue(NomClasseTable(table)))
+        if (TableExclue(table))
             continue;
         TErreurStatut* resultat = table->AvantTransfert(*this);
         if (resultat == nullptr)
@@ -773,7 +786,7 @@ void TBaseDbXML::Importer(bool& abandon)
     } catch (const std::exception& e) {
         FixerEtat(EI_Valide);
         erreur = std::make_unique<TErreurStatut>(
-            TraduireCleFormat("ImportExportTraitementInterrompu", {std::string(e.what())}), StatutDbXML::Erreur);
+            TraduireCleFormat("ImportExportTraitementInterrompu", {TexteException(e)}), StatutDbXML::Erreur);
     }
     try {
         LibererFichiers();
@@ -790,7 +803,7 @@ void TBaseDbXML::Importer(bool& abandon)
         if (Patience().Visible())
             Patience().Masquer();
         AfficherMessage(true, erreur->Message, TraduireCle("ImportExportTraitementEnEchec"), true, 0,
-                        BoutonsMessage::OK, 3);
+                        BoutonsMessage::OK, GenreMessage::Alerte);
     } else if (!abandon) {
         Tracer(0, std::string(), false);
         Tracer(0, TraduireCle("ImportExportTraitementOK"), false);

@@ -296,7 +296,9 @@ public:
     void Tracer(uint8_t genre, const std::string& texte, bool afficher);
     // Reports an error by its flags (nothing below 64).
     void Signaler(const TErreurStatut* erreur);
-    bool TableExclue(const std::string& nomClasseTable) const;
+    // Whether the table stays out of the transfer: the lists name a table by its table class or, since several
+    // tables share one table class (every SCONET table), by the class of its articles.
+    bool TableExclue(const TTableDbXML* table) const;
     std::string NomClasseTable(const TTableDbXML* table) const;
     bool Correspondance(TClassRef classeArticle, int32_t numero, uint32_t& valeur);
     void AvancerProgression();
@@ -318,7 +320,7 @@ public:
     std::string DernierMessage;
     double DateFichier = 0;
     std::vector<std::string> ClassesExclues;
-    // When set, only its table classes are transferred.
+    // When set, only the tables it names are transferred.
     std::unique_ptr<std::vector<std::string>> ClassesRetenues;
     std::vector<std::unique_ptr<TFichierXML>> Fichiers;
     // Milliseconds of a steady clock (tests set their own).

@@ -110,13 +110,13 @@ bool TBaseDbXMLSconetVOK::PreparerFichiers(std::vector<std::unique_ptr<TFichierX
         const std::string nom = GuillemetsSconet(NomFichierSconet(affiche));
         std::error_code ec;
         if (!std::filesystem::is_regular_file(chemin, ec)) {
-            Refus = Format("Le fichier %s n'existe pas.", {nom});
+            Refus = TraduireCleFormat("SconetFichierAbsent_S", {nom});
             break;
         }
         std::string erreur;
         TInfosFichierSconet infos;
         if (!LireInfosFichier(chemin, fichiers, nullptr, erreur, infos)) {
-            Refus = Format("Le fichier %s n'a pas pu être lu\xc2\xa0: %s", {nom, erreur});
+            Refus = TraduireCleFormat("SconetFichierIllisible_SS", {nom, erreur});
             break;
         }
         if (!erreur.empty()) {
@@ -128,23 +128,22 @@ bool TBaseDbXMLSconetVOK::PreparerFichiers(std::vector<std::unique_ptr<TFichierX
             if (!infos.NoeudRacine.empty() && f->Racine == infos.NoeudRacine)
                 fichier = dynamic_cast<TFichierXMLSconet*>(f.get());
         if (fichier == nullptr) {
-            Refus = Format("Le fichier %s n'est pas un fichier SCONET reconnu.", {nom});
+            Refus = TraduireCleFormat("SconetFichierInconnu_S", {nom});
             break;
         }
         if (fichier->ATraiter) {
-            Refus = Format("Le fichier %s est du même genre que le fichier %s\xc2\xa0: un seul peut être importé.",
-                           {nom, GuillemetsSconet(NomFichierSconet(fichier->CheminAffiche))});
+            Refus = TraduireCleFormat("SconetFichiersDeMemeGenre_SS",
+                                      {nom, GuillemetsSconet(NomFichierSconet(fichier->CheminAffiche))});
             break;
         }
         if (fichier->AdressesObligatoires && !infos.AvecAdresses) {
-            Refus = Format("Le fichier %s ne contient pas les adresses\xc2\xa0: exportez-le de SCONET avec les adresses.",
-                           {nom});
+            Refus = TraduireCleFormat("SconetFichierSansAdresses_S", {nom});
             break;
         }
         if (fichier->ControleEtablissement) {
             const std::string uajFichier = RogneTransfertSconet(infos.UAJFichier);
             if (!NumeroRNEValide(uajFichier)) {
-                Refus = Format("Fichier %s\xc2\xa0: ", {nom}) +
+                Refus = TraduireCleFormat("SconetFichierSituation_S", {nom}) +
                         TraduireCleFormat("BaseDbXMLSconetVOKNumeroRNEInvalide", {uajFichier});
                 break;
             }
@@ -152,9 +151,7 @@ bool TBaseDbXMLSconetVOK::PreparerFichiers(std::vector<std::unique_ptr<TFichierX
                 uaj = uajFichier;
                 fichierUAJ = nom;
             } else if (uajFichier != uaj) {
-                Refus = Format("Le fichier %s concerne l'établissement %s, et le fichier %s l'établissement %s\xc2\xa0: "
-                               "tous les fichiers doivent être du même établissement.",
-                               {nom, uajFichier, fichierUAJ, uaj});
+                Refus = TraduireCleFormat("SconetFichiersDEtablissementsDifferents_SSSS", {nom, uajFichier, fichierUAJ, uaj});
                 break;
             }
         }
@@ -233,8 +230,7 @@ TErreurStatut* TBaseDbXMLSconetVOK::FinTransfert()
 {
     if (!ElevesIgnores.empty())
         Tracer(1,
-               Format("%d élève(s) sorti(s) de l'établissement avant le début de l'année n'ont pas été importés.",
-                      {static_cast<int64_t>(ElevesIgnores.size())}),
+               TraduireCleFormat("SconetElevesSortisNonImportes_D", {static_cast<int64_t>(ElevesIgnores.size())}),
                false);
     const bool gerait = InfosBase().GestionEleves;
     bool echec = false;
@@ -273,7 +269,8 @@ TResultatImportSconet ImporterElevesSconet(uint8_t mode, const std::vector<std::
     }
     ModeImportGEP = 0;
     if (!resultat.Refus.empty()) {
-        AfficherMessage(true, resultat.Refus, TraduireCle("ImportExportTraitementEnEchec"), true, 0, BoutonsMessage::OK, 3);
+        AfficherMessage(true, resultat.Refus, TraduireCle("ImportExportTraitementEnEchec"), true, 0, BoutonsMessage::OK,
+                        GenreMessage::Alerte);
         return resultat;
     }
     if (const auto& rafraichir = CrochetsDuDomaineAffichage().RafraichirAffichages)

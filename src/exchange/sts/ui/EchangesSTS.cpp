@@ -72,6 +72,11 @@ void TDialoguesEchangeSTS::Message(const std::string& texte, const std::string& 
     AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, 0);
 }
 
+void TDialoguesEchangeSTS::Erreur(const std::string& texte, const std::string& titre)
+{
+    AfficherMessage(true, texte, titre, true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
+}
+
 void TDialoguesEchangeSTS::MontrerResume(const std::vector<std::string>& lignes)
 {
     using namespace echanges_sts;

@@ -16,6 +16,7 @@ public:
     bool ParametrerGrille() override;
     std::shared_ptr<IPatience> CreerPatience(const std::string& titre, const std::string& message) override;
     void Message(const std::string& texte, const std::string& titre) override;
+    void Erreur(const std::string& texte, const std::string& titre) override;
     void MontrerResume(const std::vector<std::string>& lignes) override;
     void MontrerRapportConstruction(TImportExport& echange) override;
     void Actualiser() override;

@@ -13,6 +13,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
 #include "framework/files/Registre.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -384,7 +385,7 @@ QString TFicheImportSconet::Decompresser(const QString& archive)
     const std::string message =
         MessageArchiveSconet(resultat.Etat, "«\xc2\xa0" + QFileInfo(archive).fileName().toStdString() + "\xc2\xa0»");
     if (!message.empty())
-        fic_import_sconet::Message(message, "Traitement impossible");
+        fic_import_sconet::Message(message, TraduireCle("FicImportSconetTraitementImpossible"));
     return {};
 }
 
@@ -406,7 +407,7 @@ void TFicheImportSconet::BtnAssociationClick()
             std::string erreur;
             TInfosFichierSconet infos;
             if (!TBaseDbXMLSconet::LireInfosFichier(lu.toStdString(), FFichiers, nullptr, erreur, infos)) {
-                Message(erreur, "Traitement Impossible");
+                Message(erreur, TraduireCle("FicImportSconetTraitementImpossibleTitre"));
                 continue;
             }
             TFichierXMLSconet* fichier = nullptr;
@@ -423,10 +424,10 @@ void TFicheImportSconet::BtnAssociationClick()
                 fichier->DateExport = infos.DateExport;
                 fichier->UAJFichier = infos.UAJFichier;
             } else {
-                messages = "Le fichier des responsables doit comporter les adresses.";
+                messages = TraduireCle("FicImportSconetResponsablesSansAdresses");
             }
         } catch (const std::exception&) {
-            Message("Fichier XML non valide", "Traitement Impossible");
+            Message(TraduireCle("FicImportSconetXMLNonValide"), TraduireCle("FicImportSconetTraitementImpossibleTitre"));
             break;
         }
     }
@@ -464,9 +465,9 @@ void TFicheImportSconet::VerifierCoherence(std::string* messages)
         if (!messages->empty())
             *messages += "\r\n";
         if (FIncoherences & 1)
-            *messages += "Les fichiers doivent concerner le même établissement.\r\n";
+            *messages += TraduireCle("FicImportSconetMemeEtablissement") + "\r\n";
         if (FIncoherences & 2)
-            *messages += "La date d'export des fichiers doit être identique.\r\n";
+            *messages += TraduireCle("FicImportSconetMemeDateExport") + "\r\n";
     }
     BoutonCharger->setEnabled(FIncoherences == 0);
     BtnReinit->setEnabled(selection);
@@ -539,7 +540,7 @@ void TFicheImportSconet::BoutonChargerClick()
 {
     const TFichierXMLSconet* eleves = Descripteur(0);
     if (eleves == nullptr || !eleves->ATraiter) {
-        fic_import_sconet::Message("Le format xml contenant les élèves est obligatoire", "Import impossible !");
+        fic_import_sconet::Message(TraduireCle("FicImportSconetElevesObligatoires"), TraduireCle("FicImportSconetImportImpossible"));
         return;
     }
     bool manquant = false;
@@ -548,7 +549,8 @@ void TFicheImportSconet::BoutonChargerClick()
         if (f->ATraiter && !std::filesystem::is_regular_file(f->NomFichier, ec)) {
             const auto* s = dynamic_cast<const TFichierXMLSconet*>(f.get());
             const std::string nom = s != nullptr && !s->CheminAffiche.empty() ? s->CheminAffiche : f->NomFichier;
-            fic_import_sconet::Message(Format("Le fichier %s n'existe pas !", {nom}), "Traitement Impossible");
+            fic_import_sconet::Message(TraduireCleFormat("FicImportSconetFichierAbsent_S", {nom}),
+                                       TraduireCle("FicImportSconetTraitementImpossibleTitre"));
             manquant = true;
         }
     }

@@ -167,7 +167,7 @@ bool TFicheRapportSTSWEB::Enregistrer()
     const std::filesystem::path chemin = std::filesystem::path(fichier.toStdString());
     if (!EcrireFichierSur(chemin, TexteRapport())) {
         AfficherMessage(true, TraduireCleFormat("FicRapportSTSWEBEchecEnregistrement", {chemin.string()}),
-                        TraduireCle("FicRapportSTSWEBTitre"), true, 0, BoutonsMessage::OK, 0);
+                        TraduireCle("FicRapportSTSWEBTitre"), true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
         return false;
     }
     return true;

@@ -28,6 +28,7 @@
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/RegistreDeTest.h"
+#include "support/TemporairesMorts.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -293,9 +294,13 @@ TEST_F(FicheExportColonnesTest, PreviewAndFileAndTheConfirmationBeforeReplacing)
     EXPECT_EQ(boites.Recus[0].Texte, TraduireCleFormat("FicExporUnFichierExisteDeja", {"\r\n"}));
     EXPECT_EQ(boites.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
     EXPECT_EQ(Contenu(fichier), "ancien");
+    // What an export that died left beside the file goes with the next one.
+    const std::vector<std::string> avant = NomsDuDossier(dossier.Chemin());
+    LaisserTemporairesMorts(dossier.Chemin(), {"EXP_MAT.TXT"});
     boites.Repondre({ResultatMessage::Oui});
     fiche->GoExportClick();
     EXPECT_EQ(Contenu(fichier), "MATHS\tMathématiques\r\nFRANC\tFrançais");
+    EXPECT_EQ(RestesDesTemporairesMorts(dossier.Chemin(), avant), std::vector<std::string>{});
 
     // The DBase preview shows fixed widths with the titles, whatever the header box says.
     fiche->RadioExpDbase->SetChecked(true);

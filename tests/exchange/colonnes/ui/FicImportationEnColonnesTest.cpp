@@ -179,6 +179,23 @@ TEST_F(FicheImportColonnesTest, MappingAColumnAndChangingTheSeparator)
     EXPECT_EQ(cellule.Texte, "Maths\tx");
 }
 
+// A file of another system, its lines ending in LF alone, shows and imports one row per line, as with CR LF.
+TEST_F(FicheImportColonnesTest, AFileWithLinesEndingInLFAloneGivesOneRowALine)
+{
+    auto fiche = Ouvrir("Code\tLibellé\nMUS2\tMusique bis\n");
+    fiche->CBChampPremiereLigne->SetChecked(false);
+    TFrameVisuImportationEnColonnes& visu = Visu(*fiche);
+    ASSERT_NE(visu.Simulation(), nullptr);
+    EXPECT_EQ(visu.Simulation()->NombreLignes(), 2);
+    EXPECT_EQ(visu.Cellule("2", 2).Texte, "Musique bis");
+    fiche->CBChampPremiereLigne->SetChecked(true);
+    visu.ChoisirChamp("1", Champ(*fiche, "CODE"));
+    visu.ChoisirChamp("2", Champ(*fiche, "LIBELLE"));
+    fiche->BtnImporterClick();
+    ASSERT_TRUE(ChercherMatiereParCode("MUS2"));
+    EXPECT_EQ(LibelleMatiereCourante(), "Musique bis");
+}
+
 // An empty cell the import refuses reads the empty-value text, in red; the hint names its status.
 TEST_F(FicheImportColonnesTest, AnEmptyRejectedCellShowsTheEmptyValueTextInRed)
 {

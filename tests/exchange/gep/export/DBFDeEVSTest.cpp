@@ -40,6 +40,7 @@
 #include "settings/InfosBase.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
+#include "support/TemporairesMorts.h"
 
 #include <gtest/gtest.h>
 
@@ -575,7 +576,7 @@ TEST_F(DBFDeEVSTest, NombreDeSemainesControle)
     const TResultatEVS r = Exporter();
     EXPECT_FALSE(r.Reussi);
     EXPECT_TRUE(r.ControleRefuse);
-    EXPECT_TRUE(messages.Contient("Transfert impossible !"));
+    EXPECT_TRUE(messages.Contient("Transfert impossible\u00A0!"));
     EXPECT_FALSE(fs::exists(dossier / "Y_GRO.DBF"));
     // A subject without GEP counterpart is named.
     messages.Effacer();
@@ -615,6 +616,17 @@ TEST_F(DBFDeEVSTest, EchecDEcritureArreteEtGardeLeFichierPrecedent)
     EXPECT_TRUE(messages.Contient("Y_MEN.DBF"));
     EXPECT_FALSE(messages.Contient("Vous pouvez procéder"));
     EXPECT_EQ(Octets(dossier / "Y_ALT.DBF").size(), avant.size());
+}
+
+// What a write of the files that died left beside them goes at the next export; the user's file stays.
+TEST_F(DBFDeEVSTest, LExportSuivantOteCeQuUneEcritureInterrompueALaisse)
+{
+    CoursDeService(8, 2, 7);
+    ASSERT_TRUE(Exporter().Reussi);
+    const std::vector<std::string> ecrits = NomsDuDossier(dossier.Chemin());
+    LaisserTemporairesMorts(dossier.Chemin(), ecrits);
+    ASSERT_TRUE(Exporter().Reussi);
+    EXPECT_EQ(RestesDesTemporairesMorts(dossier.Chemin(), ecrits), std::vector<std::string>{});
 }
 
 // The extraction "MEF non conformes" and the writer name the same courses.

@@ -506,3 +506,23 @@ TEST(DureeGEP, HoursBecomeHalfHours)
 }
 
 } // namespace test_lecteurs_gep
+
+namespace test_lecteurs_gep {
+
+// The establishment's identity: what the file gives replaces it, but a file without the name leaves its own.
+TEST_F(LecteursGEPTest, TheIdentityFileLeavesTheNameItDoesNotGive)
+{
+    lecture.Mode = 4;
+    ASSERT_TRUE(ChercherEtablissement(EtablissementCourant()));
+    ASSERT_TRUE(ModifierNomEtablissementCourant("Mon collège"));
+    const auto champs = Textes({{"UAARNE", 8}, {"UAADNC", 40}, {"UAALDS", 30}});
+    Lire("F_UAA.DBF", champs, {{{"UAARNE", "0750001A"}, {"UAALDS", "PARIS"}}});
+    ASSERT_TRUE(ChercherEtablissement(EtablissementCourant()));
+    EXPECT_EQ(NomEtablissementCourant(), "Mon collège");
+    EXPECT_EQ(VilleEtablissementCourant(), "PARIS");
+    Lire("F_UAA.DBF", champs, {{{"UAARNE", "0750001A"}, {"UAADNC", "COLLEGE JEAN MOULIN"}}});
+    ASSERT_TRUE(ChercherEtablissement(EtablissementCourant()));
+    EXPECT_EQ(NomEtablissementCourant(), "COLLEGE JEAN MOULIN");
+}
+
+} // namespace test_lecteurs_gep

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -228,8 +229,7 @@ TEST_F(LectureGEPTest, AFailedRunPutsTheMirrorBackAsItWas)
     EXPECT_FALSE(Matiere("MOITIE"));
     EXPECT_EQ(cadre::Nombre(TableMatiereGEP), 1u);
     EXPECT_EQ(+InfosBase().VersionGEP, 3);
-    ASSERT_FALSE(lecture.Avertissements.empty());
-    EXPECT_NE(lecture.Avertissements.back().find("disque illisible"), std::string::npos);
+    EXPECT_NE(lecture.Echec.find("disque illisible"), std::string::npos) << lecture.Echec;
     EXPECT_EQ(TablesDePrevisionGEP().Enseignants, nullptr);
     // The same files read by their own reader replace the mirror.
     ASSERT_TRUE(Construire(1));
@@ -239,20 +239,113 @@ TEST_F(LectureGEPTest, AFailedRunPutsTheMirrorBackAsItWas)
     LibererTablesPrevisionGEP();
 }
 
-TEST_F(LectureGEPTest, AFileThatCannotBeOpenedIsNamedAndTheRunGoesOn)
+// The bytes of every GEP subject, in record order.
+std::vector<std::string> OctetsMatieresGEP()
+{
+    std::vector<std::string> octets;
+    cadre::Parcourir(TableMatiereGEP, 0, [&] {
+        const auto* m = cadre::Article<TMatiereGEP>(TableMatiereGEP);
+        octets.emplace_back(reinterpret_cast<const char*>(m), sizeof *m);
+        return true;
+    });
+    return octets;
+}
+
+std::string LireOctets(const std::filesystem::path& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void EcrireOctets(const std::filesystem::path& chemin, const std::string& octets)
+{
+    std::ofstream(chemin, std::ios::binary | std::ios::trunc) << octets;
+}
+
+// A subject file the run cannot read whole stops it, naming the file (and the field), as an error: the GEP
+// tables, emptied before the reading, are put back byte for byte and nothing of the file is kept.
+TEST_F(LectureGEPTest, ADamagedFileStopsTheRunAndLeavesTheMirrorAsItWas)
+{
+    const std::vector<std::pair<std::string, uint8_t>> champs = {
+        {"MATICO", 6}, {"MATIMN", 6}, {"MATILC", 25}, {"MATILL", 40}};
+    const std::vector<Ligne> matieres = {{{"MATICO", "0100"}, {"MATIMN", "MATHS"}, {"MATILC", "MATHEMATIQUES"}},
+                                         {{"MATICO", "0200"}, {"MATIMN", "FRANC"}, {"MATILC", "FRANCAIS"}},
+                                         {{"MATICO", "0300"}, {"MATIMN", "HIGEO"}, {"MATILC", "HISTOIRE"}}};
+    Ecrire("X_TMT.DBF", champs, matieres);
+    const std::string entier = LireOctets(dossier.Fichier("X_TMT.DBF"));
+    // The header of 32 bytes, 4 descriptors, the terminator's two bytes; 3 records of 78 bytes, the end byte.
+    const size_t entete = 32 + 4 * 32 + 2, article = 1 + 6 + 6 + 25 + 40;
+    ASSERT_EQ(entier.size(), entete + 3 * article + 1);
+    ASSERT_EQ(uint8_t(entier[8]) | uint8_t(entier[9]) << 8, int(entete));
+    const auto compte = [&](uint32_t n) {
+        std::string o = entier;
+        for (int k = 0; k < 4; ++k)
+            o[size_t(4 + k)] = char(n >> (8 * k) & 0xFF);
+        return o;
+    };
+    std::string sansCode = entier;
+    sansCode.replace(32 + 32 + 3, 2, "XX"); // MATIMN becomes MATIXX
+    const struct {
+        const char* Nom;
+        std::string Octets;
+        std::string Attendu;
+    } cas[] = {
+        {"cut by 100 bytes", entier.substr(0, entier.size() - 100), "annonce 3 enregistrements, il n'en contient que 1"},
+        {"a count past the end", compte(200), "annonce 200 enregistrements, il n'en contient que 3"},
+        {"a count short of the records", compte(1), "annonce 1 enregistrements, il en contient 3"},
+        {"no header", "pas un fichier DBase", "Impossible d'ouvrir le fichier"},
+        {"without MATIMN", sansCode, "le champ «\u00A0MATIMN\u00A0»"},
+    };
+    for (const auto& c : cas) {
+        RecreerTablesGEP(1);
+        ASSERT_TRUE(CreerMatiere("ANCIEN")) << c.Nom;
+        const std::vector<std::string> avant = OctetsMatieresGEP();
+        EcrireOctets(dossier.Fichier("X_TMT.DBF"), c.Octets);
+        ASSERT_TRUE(Construire(1)) << c.Nom;
+        MessagesEnregistres messages;
+        EXPECT_FALSE(Lire()) << c.Nom;
+        EXPECT_TRUE(lecture.LectureInterrompue) << c.Nom;
+        EXPECT_NE(lecture.Echec.find("X_TMT.DBF"), std::string::npos) << c.Nom << " : " << lecture.Echec;
+        EXPECT_NE(lecture.Echec.find(c.Attendu), std::string::npos) << c.Nom << " : " << lecture.Echec;
+        EXPECT_EQ(OctetsMatieresGEP(), avant) << c.Nom;
+        EXPECT_EQ(messages.Nombre(), 0u) << "the wizard shows it: " << c.Nom;
+    }
+    // Whole, the file replaces the mirror.
+    EcrireOctets(dossier.Fichier("X_TMT.DBF"), entier);
+    ASSERT_TRUE(Construire(1));
+    ASSERT_TRUE(Lire()) << lecture.Echec;
+    EXPECT_TRUE(lecture.Echec.empty());
+    EXPECT_EQ(cadre::Nombre(TableMatiereGEP), 3u);
+    LibererTablesPrevisionGEP();
+}
+
+// Without MATICO the subjects are numbered as the newer files number them, so none is taken for another.
+TEST_F(LectureGEPTest, ASubjectFileWithoutNumbersKeepsAllItsSubjects)
+{
+    Ecrire("X_TMT.DBF", {{"MATIMN", 6}, {"MATILC", 25}},
+           {{{"MATIMN", "MATHS"}, {"MATILC", "MATHEMATIQUES"}},
+            {{"MATIMN", "FRANC"}, {"MATILC", "FRANCAIS"}},
+            {{"MATIMN", "HIGEO"}, {"MATILC", "HISTOIRE"}}});
+    ASSERT_TRUE(Construire(1));
+    ASSERT_TRUE(Lire());
+    ASSERT_LT(lecture.Version, 4) << "a generation that writes the numbers";
+    EXPECT_EQ(cadre::Nombre(TableMatiereGEP), 3u);
+    for (const char* code : {"MATHS", "FRANC", "HIGEO"})
+        EXPECT_TRUE(Matiere(code)) << code;
+    LibererTablesPrevisionGEP();
+}
+
+// The MEF count as read only when their file was there: the correspondence warns of the MEF not read.
+TEST_F(LectureGEPTest, MEFAreReadOnlyWhenTheirFileIsThere)
 {
     Matieres();
-    {
-        std::ofstream f(dossier.Fichier("X_SAL.DBF"));
-        f << "pas un fichier DBase";
-    }
-    ASSERT_TRUE(Construire(1));
-    MessagesEnregistres messages;
+    ASSERT_TRUE(Construire(2));
     ASSERT_TRUE(Lire());
-    EXPECT_EQ(messages.Nombre(), 0u);
-    EXPECT_TRUE(Matiere("MATHS"));
-    ASSERT_EQ(lecture.Avertissements.size(), 1u);
-    EXPECT_NE(lecture.Avertissements[0].find("X_SAL.DBF"), std::string::npos) << lecture.Avertissements[0];
+    EXPECT_FALSE(lecture.MEFLus) << "no X_MEF.DBF";
+    Ecrire("X_MEF.DBF", {{"MEFLCF", 6}, {"MEFLCM", 5}}, {{{"MEFLCF", "3EME"}, {"MEFLCM", "3"}}});
+    ASSERT_TRUE(Construire(2));
+    ASSERT_TRUE(Lire());
+    EXPECT_TRUE(lecture.MEFLus);
     LibererTablesPrevisionGEP();
 }
 

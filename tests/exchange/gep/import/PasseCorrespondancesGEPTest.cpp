@@ -4,6 +4,8 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "exchange/DBase.h"
+#include "exchange/gep/export/DBFDeEVS.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
@@ -35,7 +37,9 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
+#include "support/DossierTemporaire.h"
 #include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
 #include <algorithm>
@@ -563,6 +567,63 @@ TEST_F(PasseCorrespondancesGEPTest, ThePassNotDirectRunsUnderTheWaitWindow)
     EtablirCorrespondancesGEP(0, 0);
     EXPECT_EQ(fenetres, std::vector<std::string>{"Correspondance en cours ..."});
     EXPECT_EQ(DivisionsSansClasse, 1u);
+}
+
+
+// The services the export writes to GEP (Y_MEN.DBF, read back), by service number: structure, its kind, teacher.
+std::map<std::string, std::vector<std::string>> ServicesEcrits(const std::string& fichier)
+{
+    std::map<std::string, std::vector<std::string>> lignes;
+    TFichierDBase f;
+    EXPECT_TRUE(DBaseOuvrir(fichier, f)) << fichier;
+    DBaseParcourir(f, [&](TFichierDBase& d) {
+        std::string numero, structure, genre, professeur;
+        DBaseLireChaine(d, "MENNUM", numero);
+        DBaseLireChaine(d, "ELSTCO", structure);
+        DBaseLireChaine(d, "ELSTTY", genre);
+        DBaseLireChaine(d, "NUMIND", professeur);
+        lignes[numero] = {structure, genre, professeur};
+        return false;
+    });
+    DBaseFermer(f);
+    return lignes;
+}
+
+// The courses the construction made of a GEP group's service (its classes, its teacher naming the group) go
+// back to GEP under that service, not as a new service of their first class; a shared course of two teachers,
+// each naming their GEP group, gives each teacher's service.
+TEST_F(PasseCorrespondancesGEPTest, TheExportWritesTheCoursesOfAGroupServiceUnderItsServiceAndEachTeachersOwn)
+{
+    const uint32_t allemand = Groupe("LV2ALL", {ecole.D3A, ecole.D3B});
+    Service{"S0005", ecole.Espagnol, ecole.Normale, ecole.Martin, 1, allemand, 2}.Ajouter();
+    std::vector<uint32_t> espagnol;
+    PourChaqueCoursDeServiceGEP(ecole.SEspagnol, [&] {
+        espagnol.push_back(CoursCourant());
+        return false;
+    });
+    ASSERT_EQ(espagnol.size(), 2u);
+    EXPECT_EQ(ModeRepartitionCours(espagnol[0]), 1);
+    // The second Spanish course is shared with Martin, who teaches it to the German group.
+    ASSERT_TRUE(AjouterRessourceAuCours(espagnol[1], Professeur("MARTIN", "PAUL"), GenreRessource::Professeur,
+                                        Lu<TCours>(TableCours, espagnol[1]).DomainePotentiel));
+    ModifierNomGroupeRelation(RelationCourante(), "LV2ALL");
+    // Shared among its teachers, as the course of a group service is.
+    ASSERT_TRUE(FixerModeRepartitionCours(espagnol[1], 1));
+    ModeImportGEP = 0;
+    vok::test::DossierTemporaire dossier{"vok-evs-groupes"};
+    vok::test::MessagesEnregistres messages(ResultatMessage::Non);
+    const TResultatEVS r = EcrireFichiersEVS(evs::GenreGEP, dossier.Chemin().string());
+    ASSERT_TRUE(r.Reussi) << r.Fichier << " " << r.Message;
+    const auto services = ServicesEcrits(dossier.Fichier("Y_MEN.DBF"));
+    ASSERT_TRUE(services.count("S0003"));
+    EXPECT_EQ(services.at("S0003"), (std::vector<std::string>{"LV2ESP", "G", "103"}));
+    ASSERT_TRUE(services.count("S0005"));
+    EXPECT_EQ(services.at("S0005"), (std::vector<std::string>{"LV2ALL", "G", "102"}));
+    // The workshop's course, of the part of 3A that makes its GEP group, too.
+    ASSERT_TRUE(services.count("S0004"));
+    EXPECT_EQ(services.at("S0004"), (std::vector<std::string>{"ATELIER", "G", "104"}));
+    for (const auto& [numero, ligne] : services)
+        EXPECT_NE(numero[0], 'Y') << numero << " " << ligne[0] << " : every course has its GEP service";
 }
 
 } // namespace test_passe_correspondances_gep

@@ -424,3 +424,27 @@ TEST(BaseDbXMLSconet, AFolderThatCannotBeDeletedIsReported)
         << recu;
     EXPECT_NE(recu.find("liste libérée"), std::string::npos);
 }
+
+// Every SCONET table has the same table class: the lists name a table by the class of its articles, so that
+// one is kept out, or alone kept, and not all or none.
+TEST(BaseDbXMLSconet, TheListsExcludeOrKeepTheTablesTheyName)
+{
+    BaseSconetDeTest base;
+    base.CreerTables();
+    TTableDbXML* groupes = base.TableDe(ClassOf<TArticleDbSconetBEEStructGroupe>());
+    TTableDbXML* divisions = base.TableDe(ClassOf<TArticleDbSconetBEEStructDivision>());
+    ASSERT_NE(groupes, nullptr);
+    ASSERT_NE(divisions, nullptr);
+    ASSERT_EQ(base.NomClasseTable(groupes), base.NomClasseTable(divisions));
+    base.ClassesExclues = {"TArticleDbSconetBEEStructGroupe"};
+    EXPECT_TRUE(base.TableExclue(groupes));
+    EXPECT_FALSE(base.TableExclue(divisions));
+    base.ClassesRetenues = std::make_unique<std::vector<std::string>>(std::vector<std::string>{"TArticleDbSconetBEEStructGroupe"});
+    EXPECT_FALSE(base.TableExclue(groupes));
+    EXPECT_TRUE(base.TableExclue(divisions));
+    // The table class itself still names all its tables.
+    base.ClassesRetenues.reset();
+    base.ClassesExclues = {base.NomClasseTable(groupes)};
+    EXPECT_TRUE(base.TableExclue(groupes));
+    EXPECT_TRUE(base.TableExclue(divisions));
+}

@@ -117,7 +117,7 @@ const std::string Nomenclatures = FichierSconet(
     "<LIEN_PARENTE><CODE_PARENTE>2</CODE_PARENTE></LIEN_PARENTE></LIENS_PARENTE>"
     "<CONTRATS><CONTRAT><CODE_CONTRAT>10</CODE_CONTRAT><LIBELLE_COURT>PUBLIC</LIBELLE_COURT></CONTRAT></CONTRATS>");
 
-// Two classes of the school, one of another school, and a group drawn from the first class.
+// Two classes of the school, one of another school, a group drawn from the first class and one of the other school.
 const std::string Structures = FichierSconet(
     "BEE_STRUCTURES",
     "<DIVISIONS><DIVISION><CODE_STRUCTURE>3A</CODE_STRUCTURE><CODE_CONTRAT>10</CODE_CONTRAT>"
@@ -127,7 +127,8 @@ const std::string Structures = FichierSconet(
     "<DIVISION><CODE_STRUCTURE>4Z</CODE_STRUCTURE><CODE_RNE>0759999Z</CODE_RNE></DIVISION></DIVISIONS>"
     "<GROUPES><GROUPE><CODE_STRUCTURE>G1</CODE_STRUCTURE><CODE_RNE>0750001A</CODE_RNE>"
     "<DIVISIONS_APPARTENANCE><DIVISION_APPARTENANCE><CODE_STRUCTURE>3A</CODE_STRUCTURE></DIVISION_APPARTENANCE>"
-    "</DIVISIONS_APPARTENANCE></GROUPE></GROUPES>");
+    "</DIVISIONS_APPARTENANCE></GROUPE>"
+    "<GROUPE><CODE_STRUCTURE>ALL3</CODE_STRUCTURE><CODE_RNE>0759999Z</CODE_RNE></GROUPE></GROUPES>");
 
 std::string Eleve(const std::string& id, const std::string& nom, const std::string& reste)
 {
@@ -360,7 +361,10 @@ TEST_F(TransfertSconetTest, ImportModeFillsTheMirrorFromTheFiles)
 
     // The other school's class is left out; the group's part of 3A is made.
     EXPECT_EQ(NomsDivisions(), (std::vector<std::string>{"3A", "3B", "3A G1*"}));
-    EXPECT_TRUE(BilanContient(r, "division \xc2\xab\xc2\xa0" "4Z\xc2\xa0\xc2\xbb de l'établissement 0759999Z")) << r.Bilan;
+    EXPECT_TRUE(BilanContient(r, "La division \xc2\xab\xc2\xa0" "4Z\xc2\xa0\xc2\xbb de l'établissement 0759999Z n'est pas importée"))
+        << r.Bilan;
+    EXPECT_TRUE(BilanContient(r, "Le groupe \xc2\xab\xc2\xa0" "ALL3\xc2\xa0\xc2\xbb de l'établissement 0759999Z n'est pas importé\xc2\xa0:"))
+        << r.Bilan;
     // The summary is shown at the end, the trace being off.
     EXPECT_NE(patience.Trace.find("4Z"), std::string::npos) << patience.Trace;
     const TDivisionGEP troisiemeA = Lu<TDivisionGEP>(TableDivisionGEP, DivisionGEPDeNom("3A", false));

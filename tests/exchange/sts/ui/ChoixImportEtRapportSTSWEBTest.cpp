@@ -3,6 +3,7 @@
 #include "exchange/sts/ui/FicRapportSTSWEB.h"
 #include "exchange/sts/ui/FrameChoixImportSTSWEB.h"
 
+#include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -11,9 +12,11 @@
 #include "exchange/sts/TablesSTS.h"
 #include "framework/translation/Dictionnaire.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
 #include <memory>
@@ -47,6 +50,26 @@ TEST(ChoixImportSTSWEB, EverythingButTheServicesTeachersStartsTicked)
               "Cochez les données issues de STSWEB que vous souhaitez importer dans VOK.");
     f.Cliquer(f.F->CheckAvecEnseignants);
     EXPECT_EQ(f.F->ChoixDonnees(), 0x3F);
+}
+
+// The program's dialog, answered at once with « Importer »: the choice the frame starts with.
+TEST(ChoixImportSTSWEB, ImportingAtOnceTakesTheStartingChoice)
+{
+    uint8_t choix = 0;
+    bool confirme = false;
+    TFrameChoixImportSTSWEB* cadre = nullptr;
+    RepondreAuxModales([&] { confirme = ChoisirDonneesImportSTSWEB(choix); },
+                       [&](QWidget& modale) {
+                           auto* boite = qobject_cast<TQxCustomBoiteDeDialogue*>(&modale);
+                           ASSERT_NE(boite, nullptr);
+                           cadre = dynamic_cast<TFrameChoixImportSTSWEB*>(boite->Cadre());
+                           ASSERT_NE(cadre, nullptr);
+                           EXPECT_TRUE(cadre->CheckEnseignant->Checked());
+                           EXPECT_TRUE(cadre->CheckAvecEnseignants->isEnabled());
+                           QTest::mouseClick(boite->Bouton(QxBYes), Qt::LeftButton);
+                       });
+    ASSERT_TRUE(confirme);
+    EXPECT_EQ(choix, 1 | 2 | 4 | 8 | 16);
 }
 
 // The enabling rules, click after click, with the choice each leaves.

@@ -200,6 +200,19 @@ protected:
         ASSERT_TRUE(XiModifier(t));
     }
 
+    // BERNARD teaches the course too, the two teachers sharing it (distribution mode 1).
+    static void PartagerAvecBernard(uint32_t cours)
+    {
+        ASSERT_TRUE(ChercherProfesseurParNom("BERNARD", "PAUL"));
+        const uint32_t bernard = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        TCours* t = TableCoursCourante();
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        ASSERT_TRUE(AjouterRessourceAuCours(cours, bernard, GenreRessource::Professeur, t->DomainePotentiel));
+        ASSERT_TRUE(XiLireArticle(t, cours));
+        t->ModeRepartition = 1;
+        ASSERT_TRUE(XiModifier(t));
+    }
+
     DossierTemporaire Dossier{"exportation-sts"};
     std::unique_ptr<GardeVariable> Donnees;
     std::unique_ptr<vok::test::RegistreDeTest> Registre;
@@ -584,15 +597,9 @@ TEST_F(ExportationSTS, TheCoTeachingSubjectNeedsNoCorrespondent)
 TEST_F(ExportationSTS, ACourseWithADistributionModeIsExportedTeacherByTeacher)
 {
     Construire();
-    ASSERT_TRUE(ChercherProfesseurParNom("BERNARD", "PAUL"));
-    const uint32_t bernard = XiNumeroCourant(cadre::Handle(TableProfesseur));
     const uint32_t franc = CoursDeMatiere("FRANC");
+    PartagerAvecBernard(franc);
     TCours* t = TableCoursCourante();
-    ASSERT_TRUE(XiLireArticle(t, franc));
-    ASSERT_TRUE(AjouterRessourceAuCours(franc, bernard, GenreRessource::Professeur, t->DomainePotentiel));
-    ASSERT_TRUE(XiLireArticle(t, franc));
-    t->ModeRepartition = 1;
-    ASSERT_TRUE(XiModifier(t));
     const uint32_t nombreCours = cadre::Nombre(TableCours), nombreGroupes = cadre::Nombre(groupes::TableGroupe),
                    nombreParties = cadre::Nombre(TablePartieDeClasse);
 
@@ -622,6 +629,36 @@ TEST_F(ExportationSTS, ACourseWithADistributionModeIsExportedTeacherByTeacher)
     EXPECT_EQ(+t->Parente, ParenteCours::Simple);
     EXPECT_EQ(+t->ModeRepartition, 1u);
     EXPECT_EQ(RelationsDuCours(franc).size(), 3u);
+}
+
+// The same course as the build made it, over weeks no alternation has (its own is the placeholder), placed by
+// the user: its sons still go to STS-Web with their places, under the weekly alternation that holds their weeks.
+TEST_F(ExportationSTS, APlacedCourseWithADistributionModeGivesItsCoursesWhateverItsAlternation)
+{
+    Construire();
+    const uint32_t franc = CoursDeMatiere("FRANC");
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, franc));
+    ASSERT_EQ(uint32_t(t->Alternance), AlternanceDIdent(IdentAlternanceParDefaut()));
+    t->Etat = EtatCours::Pose;
+    t->Place = 1;
+    t->DomaineCours = t->DomainePotentiel;
+    ASSERT_TRUE(XiModifier(t));
+    PartagerAvecBernard(franc);
+
+    Dialogues.FichierEcrit = (Dossier / "mode-place.xml").string();
+    ExecuterOperationSTSWeb(9, -1, Dialogues);
+    const std::string texte = LireFichier(Dialogues.FichierEcrit);
+    for (const auto& [groupe, individu] : {std::pair{"3AP1", "101"}, std::pair{"3AP2", "102"}}) {
+        const size_t debut = texte.find(std::string("<GROUPE CODE=\"") + groupe + "\">");
+        ASSERT_NE(debut, std::string::npos) << groupe << texte;
+        const std::string bloc = texte.substr(debut, texte.find("</GROUPE>", debut) - debut);
+        EXPECT_NE(bloc.find(std::string("<ENSEIGNANT TYPE=\"EPP\" ID=\"") + individu + "\">"), std::string::npos) << bloc;
+        EXPECT_NE(bloc.find("<COURS>\n                      <CODE_ALTERNANCE>H</CODE_ALTERNANCE>\n                      "
+                            "<JOUR>1</JOUR>\n                      <HEURE_DEBUT>0900</HEURE_DEBUT>"),
+                  std::string::npos)
+            << bloc;
+    }
 }
 
 // A group that names its GEP group takes it again before the export, whatever it was linked to, and goes to

@@ -249,7 +249,7 @@ TEST_F(FicImportSconetTest, TheModalRunReturnsTheConfirmedFiles)
                                EXPECT_TRUE(fiche->isVisible());
                                ASSERT_EQ(Messages.Nombre(), 1u);
                                EXPECT_EQ(Messages.Recus[0].Texte,
-                                         "Le fichier " + (Dossier / "geo.xml").string() + " n'existe pas !");
+                                         "Le fichier " + (Dossier / "geo.xml").string() + " n'existe pas\u00A0!");
                                fiche->SupprimerLigne(6);
                            }
                            QTest::mouseClick(fiche->BoutonCharger, Qt::LeftButton);

@@ -708,7 +708,7 @@ void TEtapeGep::BtnSuivantClick()
             return;
         }
         if (!Entrable(dossier)) {
-            AfficherMessage(true, T("FicEtGepCheminInvalide"), "", true, 0, BoutonsMessage::OK, 3);
+            AfficherMessage(true, T("FicEtGepCheminInvalide"), "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
             return;
         }
         Ecrire();

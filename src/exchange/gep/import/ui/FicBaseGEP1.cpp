@@ -411,6 +411,9 @@ bool Lire(TFicheBasesGEP1& fiche)
                           [&] { lu = LireFichiersGEP(lecture, fiche.Description(), fiche.DossierChoisi()); });
     if (!lu)
         lecture.LectureInterrompue = true;
+    // A run that failed on a file says which, as the error it is; the base is as it was before the run.
+    if (!lecture.Echec.empty())
+        AfficherMessage(true, lecture.Echec, "", true, 0, BoutonsMessage::OK, GenreMessage::Alerte);
     return !lecture.LectureInterrompue;
 }
 
