@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -436,6 +437,25 @@ protected:
         QCoreApplication::processEvents();
         return *fiche;
     }
+    // Course creation opened from the menu, given a subject when it has none and the teacher, and validated;
+    // `preparer` runs on the window before the teacher is added.
+    static void CreerParLaFenetre(uint32_t professeur, const std::function<void()>& preparer = {})
+    {
+        RepondreAuxModales([] { OuvrirCreationCours(); },
+                           [&](QWidget& modale) {
+                               auto* f = qobject_cast<TFicheCreation*>(&modale);
+                               if (f == nullptr)
+                                   return;
+                               ContexteCours& c = ContexteCreation();
+                               if (c.NombreGenre[GenreNoeud::Matiere] < 2)
+                                   AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+                               if (preparer)
+                                   preparer();
+                               AjouterNoeudContexte(professeur, 0, 1, c, GenreNoeud::Professeur);
+                               f->MettreAJourListes();
+                               QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+                           });
+    }
     QWidget* Zone() const { return fiche->GrilleCreation()->ZoneDessin(); }
     QRect Cellule(int32_t jour, int32_t place) const { return fiche->GrilleCreation()->RectangleCellule({jour, place}); }
     void Deplacer(int32_t jour, int32_t place) const
@@ -555,18 +575,7 @@ TEST_F(FicCreatFenetreTest, ACourseCreatedWithoutPeriodIsOnTheWeeksShown)
 {
     const uint32_t avant = XiNombreArticles(TableCoursCourante());
     MessagesEnregistres messages(ResultatMessage::Non);
-    RepondreAuxModales([] { OuvrirCreationCours(); },
-                       [&](QWidget& modale) {
-                           auto* f = qobject_cast<TFicheCreation*>(&modale);
-                           if (f == nullptr)
-                               return;
-                           ContexteCours& c = ContexteCreation();
-                           AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
-                           AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
-                           EtatCreation().PeriodesChoisies.clear();
-                           f->MettreAJourListes();
-                           QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
-                       });
+    CreerParLaFenetre(Professeur("DURAND"), [] { EtatCreation().PeriodesChoisies.clear(); });
     EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant + 1);
     EXPECT_FALSE(messages.Contient(TraduireCle("FicCreatCoursNonVisible"))) << "weeks 1 to 52 meet the weeks shown";
 }
@@ -589,18 +598,7 @@ TEST_F(FicCreatFenetreTest, TheTimetableShownAfterCreatingIsTheSelectedResources
             AjouterDansListeTrieeSansDoublon(salle, InfosGenre(6).Selection);
         montres = 0;
         MessagesEnregistres messages(ResultatMessage::Non);
-        RepondreAuxModales([] { OuvrirCreationCours(); },
-                           [&](QWidget& modale) {
-                               auto* f = qobject_cast<TFicheCreation*>(&modale);
-                               if (f == nullptr)
-                                   return;
-                               ContexteCours& c = ContexteCreation();
-                               if (c.NombreGenre[GenreNoeud::Matiere] < 2)
-                                   AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
-                               AjouterNoeudContexte(prof, 0, 1, c, GenreNoeud::Professeur);
-                               f->MettreAJourListes();
-                               QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
-                           });
+        CreerParLaFenetre(prof);
         EXPECT_EQ(montres, selectionnee ? 1 : 0);
     }
     ViderSelectionGenre(6);

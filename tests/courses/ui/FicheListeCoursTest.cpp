@@ -25,6 +25,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
+#include "lists/WinTri.h"
 #include "lists/ui/FicSelec.h"
 #include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
@@ -163,6 +164,8 @@ protected:
                       delais.push_back({ms, std::move(routine)});
                       return [this, i] { delais[i].Routine = nullptr; };
                   });
+        // The lists' sort keys of a new session: a key that an earlier test clicked would be reversed by the click.
+        Installer(EtatTriListes(), TEtatTriListes{});
         for (int i = 0; i < 60; ++i)
             cours.push_back(CoursDe(trimestres));
         fiche = std::make_unique<TFicheListeCours>();
