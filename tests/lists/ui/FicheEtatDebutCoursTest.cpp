@@ -283,6 +283,8 @@ TEST_F(FicheListeVSProfesseursTest, TheEntryGoesOnToTheNextTeacherWithoutTheValu
 // both title rows, a teacher column as a service one: one band of ink down the title, not one a row.
 TEST_F(FicheListeVSProfesseursTest, ATitleOutsideTheGroupsIsWrittenOnceOverBothRows)
 {
+    // The column titles as the program states them, whatever an earlier test left in the table (put back after).
+    ConstruireTableColonnes();
     QWidget hote;
     hote.resize(1400, 300);
     fiche = std::make_unique<TFicheListeVSProfesseurs>();
