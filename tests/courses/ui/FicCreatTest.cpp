@@ -439,7 +439,7 @@ protected:
     }
     // Course creation opened from the menu, given a subject when it has none and the teacher, and validated;
     // `preparer` runs on the window before the teacher is added.
-    static void CreerParLaFenetre(uint32_t professeur, const std::function<void()>& preparer = {})
+    static void CreerParLaFenetre(uint32_t professeur, const std::function<void(TFicheCreation&)>& preparer = {})
     {
         RepondreAuxModales([] { OuvrirCreationCours(); },
                            [&](QWidget& modale) {
@@ -450,7 +450,7 @@ protected:
                                if (c.NombreGenre[GenreNoeud::Matiere] < 2)
                                    AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
                                if (preparer)
-                                   preparer();
+                                   preparer(*f);
                                AjouterNoeudContexte(professeur, 0, 1, c, GenreNoeud::Professeur);
                                f->MettreAJourListes();
                                QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
@@ -575,7 +575,7 @@ TEST_F(FicCreatFenetreTest, ACourseCreatedWithoutPeriodIsOnTheWeeksShown)
 {
     const uint32_t avant = XiNombreArticles(TableCoursCourante());
     MessagesEnregistres messages(ResultatMessage::Non);
-    CreerParLaFenetre(Professeur("DURAND"), [] { EtatCreation().PeriodesChoisies.clear(); });
+    CreerParLaFenetre(Professeur("DURAND"), [](TFicheCreation&) { EtatCreation().PeriodesChoisies.clear(); });
     EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant + 1);
     EXPECT_FALSE(messages.Contient(TraduireCle("FicCreatCoursNonVisible"))) << "weeks 1 to 52 meet the weeks shown";
 }
@@ -614,25 +614,16 @@ TEST_F(FicCreatFenetreTest, ACourseOutsideTheWeeksShownShowsTheWholeYearOnYes)
     ChangerDomaineAffichage();
     ASSERT_TRUE(cadre::SemainesSelectionnees() == Semaines(1, 12));
     MessagesEnregistres messages(ResultatMessage::Oui);
-    RepondreAuxModales([] { OuvrirCreationCours(); },
-                       [&](QWidget& modale) {
-                           auto* f = qobject_cast<TFicheCreation*>(&modale);
-                           if (f == nullptr)
-                               return;
-                           ContexteCours& c = ContexteCreation();
-                           AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
-                           AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
-                           // The second term only: none of the weeks shown.
-                           EtatCreation().CalendrierCoursCree = trimestres;
-                           EtatCreation().PeriodesChoisies.clear();
-                           for (int32_t rang : {1, 2})
-                               for (const TPeriodeCreation& p : f->Periodes(rang))
-                                   if (LibellePeriode(p.Periode) == "T2")
-                                       EtatCreation().PeriodesChoisies = {p.Periode};
-                           ASSERT_EQ(EtatCreation().PeriodesChoisies.size(), 1u);
-                           f->MettreAJourListes();
-                           QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
-                       });
+    CreerParLaFenetre(Professeur("DURAND"), [this](TFicheCreation& f) {
+        // The second term only: none of the weeks shown.
+        EtatCreation().CalendrierCoursCree = trimestres;
+        EtatCreation().PeriodesChoisies.clear();
+        for (int32_t rang : {1, 2})
+            for (const TPeriodeCreation& p : f.Periodes(rang))
+                if (LibellePeriode(p.Periode) == "T2")
+                    EtatCreation().PeriodesChoisies = {p.Periode};
+        ASSERT_EQ(EtatCreation().PeriodesChoisies.size(), 1u);
+    });
     EXPECT_TRUE(messages.Contient(TraduireCle("FicCreatCoursNonVisible")));
     EXPECT_TRUE(cadre::SemainesSelectionnees() == S::Toutes());
     ASSERT_EQ(ContexteCoursCourant().Cours.Nombre, 1u);
