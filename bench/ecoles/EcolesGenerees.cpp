@@ -667,6 +667,7 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
         ecole.Salles.push_back(XiNumeroCourant(salle));
     }
     // The room group holds two computer rooms; its courses never meet, whichever room they take.
+    ecole.GroupeSalles = ecole.Salles[plan.GroupeInfo];
     for (uint32_t i = 1; i <= 2; ++i) {
         Exiger(CreerSalle("Informatique " + std::to_string(i)), "la création d'une salle");
         const uint32_t membre = Courant(TableSalle);
@@ -850,7 +851,13 @@ bool EcrireEcoleExemple(const std::string& chemin)
     ExecuterDefautsNouvelleBase();
     // No folder of the machine that writes it: each user's archives go to that user's own folder.
     InfosBase().DossierArchives.clear();
-    GenererEcole(College(), 2026);
+    const TEcoleGeneree ecole = GenererEcole(College(), 2026);
+    // A room group occurs as many times as it holds rooms, as the program's own check asks of a group (the
+    // benches' schools keep the one occurrence they are measured with).
+    auto* groupe = cadre::Article<TSalle>(TableSalle);
+    Exiger(XiLireArticle(groupe, ecole.GroupeSalles), "la lecture du groupe de salles");
+    groupe->NombreDOccurences = 2;
+    Exiger(XiModifier(groupe), "l'écriture du groupe de salles");
     // The grid shows its slots' hours: one-hour slots from 8 h, as a new base gets them.
     AllouerHoraires(-1);
     ModifierHeureCreneau(0, GenreHoraireDebut, false, 8.0 / 24, false);

@@ -93,6 +93,8 @@ struct TEcoleGeneree {
     TDimensionsGrille Dimensions{};
     std::vector<TCoursCache> Cours; // in record order
     std::vector<uint32_t> Professeurs, Classes, Salles;
+    // The room record of the computer rooms' group (one of Salles), whose two member rooms follow the plan's rooms.
+    uint32_t GroupeSalles = 0;
     uint32_t CoursQuinzaine = 0, CoursDedoubles = 0, CoursOptions = 0, CoursComplexes = 0;
     uint32_t Indisponibilites = 0;
     uint32_t Parties = 0; // parts of classes

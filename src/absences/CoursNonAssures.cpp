@@ -182,8 +182,13 @@ void TDetailParEnseignant::Calculer(const std::vector<uint32_t>& professeurs,
                     l.Matiere = c->Matiere;
                     l.RangMatiere = rangMatiere(c->Matiere);
                     l.Place = int32_t(place);
-                    l.Pas = e.NombrePlaces;
-                    l.PasPonderes = double(e.NombrePlaces) * CoefficientPonderation(c->Ponderation);
+                    const double coefficient = CoefficientPonderation(c->Ponderation);
+                    // What a substitute teacher covers is assured.
+                    const uint32_t pas = TInfosAbsences::PlacesNonAssurees(cours, e);
+                    if (pas == 0)
+                        return 0;
+                    l.Pas = pas;
+                    l.PasPonderes = double(pas) * coefficient;
                     l.Visible = niveau == 2;
                     l.Ressources = cna::RessourcesDuCours(cours, TypeDomaineHebdomadaire::DeA(e.Semaine, e.Semaine),
                                                      rangsRessources);

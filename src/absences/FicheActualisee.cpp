@@ -14,8 +14,8 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/RelationsGroupeComposante.h"
-#include "model/records/WinAffRessource.h"
 #include "model/records/ParcoursRessources.h"
+#include "model/records/Professeurs.h"
 
 #include <algorithm>
 
@@ -63,19 +63,19 @@ std::vector<uint32_t> ProfesseursDuCoursFA(uint32_t cours, const SemFA& semaines
     return liste;
 }
 
-// The teachers of the substitute in the weeks who do not teach its normal course, joined by ", ".
-std::string NomsProfesseursNouveauxFA(uint32_t substitut, const SemFA& semaines)
+// The teachers of the normal course whom the substitute replaces in the weeks (those who do not teach it
+// there), joined by ", "; none unless it keeps the normal course's classes and parts of classes.
+std::string NomsProfesseursRemplacesFA(uint32_t substitut, const SemFA& semaines, uint16_t drapeaux)
 {
-    TCours normal{};
     const uint32_t n = CoursNormalDuSubstitut(substitut);
-    const std::vector<uint32_t> anciens =
-        LireCoursFA(n, normal) ? ProfesseursDuCoursFA(n, SemFA::Toutes()) : std::vector<uint32_t>{};
+    if ((drapeaux & 0x20) == 0 || n == 0)
+        return {};
+    const std::vector<uint32_t> nouveaux = ProfesseursDuCoursFA(substitut, semaines);
     std::string noms;
-    for (uint32_t p : ProfesseursDuCoursFA(substitut, semaines)) {
-        if (std::find(anciens.begin(), anciens.end(), p) != anciens.end())
+    for (uint32_t p : ProfesseursDuCoursFA(n, SemFA::Toutes())) {
+        if (std::find(nouveaux.begin(), nouveaux.end(), p) != nouveaux.end())
             continue;
-        std::string nom;
-        NomRessourceAffichable(GenreRessource::Professeur, p, nullptr, nom, "", false, 0, 0);
+        const std::string nom = NomCompletProfesseur(p, 3);
         if (!nom.empty())
             noms += (noms.empty() ? "" : ", ") + nom;
     }
@@ -151,8 +151,9 @@ std::string TexteEtatSubstitution(uint32_t cours, const SemFA& semaines, bool av
         return {};
     TEmploiDuTempsParSemaine& e = EmploiDuTempsParSemaine();
     switch (c.StatutCours) {
-    case StatutCours::Remplacement:
-        switch (TEmploiDuTempsParSemaine::GenreDeSubstitution(e.ComparerSubstitutAuCours(cours, semaines))) {
+    case StatutCours::Remplacement: {
+        const uint16_t drapeaux = e.ComparerSubstitutAuCours(cours, semaines);
+        switch (TEmploiDuTempsParSemaine::GenreDeSubstitution(drapeaux)) {
         case 0:
             return TraduireCle("WinAffCoursATraiter");
         case 1:
@@ -161,7 +162,7 @@ std::string TexteEtatSubstitution(uint32_t cours, const SemFA& semaines, bool av
             return TraduireCle("WinAffCoursDeplace");
         case 4:
         case 5: {
-            const std::string noms = avecNoms ? NomsProfesseursNouveauxFA(cours, semaines) : std::string();
+            const std::string noms = avecNoms ? NomsProfesseursRemplacesFA(cours, semaines, drapeaux) : std::string();
             return noms.empty() ? TraduireCle("WinAffCoursRemplacament")
                                 : TraduireCleFormat("WinAffCoursRemplacamentDe", {noms});
         }
@@ -170,6 +171,7 @@ std::string TexteEtatSubstitution(uint32_t cours, const SemFA& semaines, bool av
         default:
             return TraduireCle("WinAffCoursModifie");
         }
+    }
     case StatutCours::Annule:
         return TraduireCle("WinAffCoursAnnule");
     case StatutCours::Permanence:

@@ -238,6 +238,18 @@ std::vector<uint32_t> TInfosAbsences::RemplacantsALaPlace(uint32_t cours, uint32
     return professeurs;
 }
 
+uint32_t TInfosAbsences::PlacesNonAssurees(uint32_t cours, const TInfosCoursSurAbsence& occurrence)
+{
+    TCours* c = TableCoursCourante();
+    if (c == nullptr)
+        return occurrence.NombrePlaces;
+    XiPositionGuard garde(c);
+    uint32_t places = 0;
+    for (uint32_t i = 0; i < occurrence.NombrePlaces; ++i)
+        places += CodeRemplacement(cours, occurrence.PremierePlace + i, occurrence.Semaine) <= 0;
+    return places;
+}
+
 std::shared_ptr<const TInfosAbsences> InfosDeLAbsence(uint32_t absence)
 {
     CacheInfosAbsences& cache = Cache();

@@ -57,6 +57,9 @@ public:
     static int32_t CodeRemplacementAbsenceALaPlace(uint32_t absence, uint32_t placeSemaine, int32_t semaine);
     // The teachers standing in for the course in the week whose substitute covers the place, ascending.
     static std::vector<uint32_t> RemplacantsALaPlace(uint32_t cours, uint32_t placeSemaine, int32_t semaine);
+    // The places of a touched occurrence of the course that no substitute teacher covers: what the absence
+    // leaves not assured (a study hall or a course kept by co-teaching is no substitute).
+    static uint32_t PlacesNonAssurees(uint32_t cours, const TInfosCoursSurAbsence& occurrence);
 
 private:
     uint32_t Parcourir(const TRoutine& routine, uint8_t statuts, uint64_t debut, uint64_t fin) const;

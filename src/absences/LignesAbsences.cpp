@@ -206,9 +206,12 @@ void AjouterLigneCours(TLigneAbsence* table, uint32_t ligneAbsence, const TInfos
     table->Duree = infos.NombrePlaces;
     table->Cours = XiNumeroCourant(c);
     table->Semaine.Inclure(infos.Semaine);
+    table->NonAssurees = TInfosAbsences::PlacesNonAssurees(table->Cours, infos);
+    const uint32_t nonAssurees = table->NonAssurees;
     if (!XiAjouter(table) || !XiLireArticle(table, ligneAbsence))
         return;
     table->Duree += infos.NombrePlaces;
+    table->NonAssurees += nonAssurees;
     table->AvecDetail = 1;
     XiModifier(table);
 }

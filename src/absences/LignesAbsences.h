@@ -28,12 +28,13 @@ struct TLigneAbsence {
     int32_t PlaceFin;
     uint32_t LigneAbsence; // record number of the row's absence row
     uint32_t Motif;
-    uint32_t Duree; // places not assured: the occurrence's, or the sum over the absence's course rows
+    uint32_t Duree; // places the absence takes: the occurrence's, or the sum over the absence's course rows
     uint32_t Absence;
     uint8_t AvecRemplacant;
     uint32_t Cours;                    // course rows
     TypeDomaineHebdomadaire Semaine;   // course rows: the occurrence's one week
-    uint8_t Reserve[5];
+    uint32_t NonAssurees;              // of Duree, the places no substitute teacher covers (the same sums)
+    uint8_t Reserve[1];
 };
 #pragma pack(pop)
 static_assert(sizeof(TLigneAbsence) == 52);

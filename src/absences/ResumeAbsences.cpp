@@ -199,8 +199,10 @@ void TResumeAbsences::Remplir()
             const uint32_t motif = MotifDeAbsence(absence);
             InfosDeLAbsence(absence)->ParcourirCoursTouches(
                 [&](const TInfosCoursSurAbsence& e, uint32_t) -> uint32_t {
+                    // What a substitute teacher covers is assured: its row stays, with no duration.
                     if (c->Parente != ParenteCours::Pere)
-                        AjouterLigneCours(professeur, rp, motif, e.PremierePlace, e.NombrePlaces, e.Semaine, rangs);
+                        AjouterLigneCours(professeur, rp, motif, e.PremierePlace,
+                                          TInfosAbsences::PlacesNonAssurees(CoursCourant(), e), e.Semaine, rangs);
                     return 0;
                 },
                 uint8_t(1u << StatutCours::Enseignement), p1, p2);

@@ -9,11 +9,13 @@
 #include "controls/gfx/SkinData.h"
 #include "framework/services/QxConstantes.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -167,6 +169,11 @@ void TQxCustomPatience::ActualiserJauge()
     const bool restant = (FOptions & QxPOAfficherRestant) != 0 && (FOptions & QxPODecroissant) == 0;
     const uint32_t chiffre = restant ? (FValeurMax >= FValeur ? FValeurMax - FValeur : 0) : FValeur;
     Jauge->SetProgressText(QString::number(chiffre));
+    // Long work runs without the event loop: the gauge draws at once, a few times a second at most.
+    if (FAffichee && isVisible() && FDerniereActualisation - FDernierDessin >= 100) {
+        FDernierDessin = FDerniereActualisation;
+        Jauge->repaint();
+    }
 }
 
 void TQxCustomPatience::ActualiserSiDelai()
@@ -215,6 +222,19 @@ void TQxCustomPatience::Afficher()
         move(ecran->availableGeometry().center() - rect().center());
     RattacherAFenetreActive(this);
     show();
+    repaint();
+    FDernierDessin = Horloge();
+}
+
+void TQxCustomPatience::AttendreAffichage()
+{
+    // The window manager maps the window a little after show(), and the work that follows holds the event
+    // loop: drawn before it is mapped, the window would stay blank to the end of the work. The events that
+    // come meanwhile run as under a modal box, the user's input left out.
+    QElapsedTimer attente;
+    attente.start();
+    while (isVisible() && windowHandle() != nullptr && !windowHandle()->isExposed() && attente.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     repaint();
 }
 

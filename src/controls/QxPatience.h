@@ -38,6 +38,9 @@ public:
     void Avancer(uint32_t pas) override;
     void Afficher() override;
     void Masquer() override;
+    // Shown, waits (a short while at most) for the window manager to map the window and draws it: for work
+    // started from a modal window, which holds the event loop to its end.
+    void AttendreAffichage();
 
     QString Caption() const;
     void SetCaption(const QString& message);
@@ -81,6 +84,7 @@ private:
     uint32_t FValeurMin = 0;
     uint32_t FValeurMax = 100;
     int64_t FDerniereActualisation = 0;
+    int64_t FDernierDessin = 0;
     bool FInterrompu = false;
     bool FAffichee = false;
     QPoint FPrise;

@@ -600,11 +600,15 @@ void TQxSkinListe::RelayerEvenements()
         if (OnDblClick)
             OnDblClick(this);
     };
-    // A click on a column title sorts as a click on the strip above it does.
+    // A click on a column title sorts the list by that column (the first key when there are two: the strip above
+    // offers the choice); a second click on the same title asks for the reverse order.
     l->SurClicTitre = [this](int32_t x, int32_t y) {
         const QPoint p = FBandeTri != nullptr ? FBandeTri->mapFromGlobal(FListe->viewport()->mapToGlobal(QPoint(x, y)))
                                               : QPoint(x, y);
-        TitreTriRelache(Qt::LeftButton, p.x(), p.y());
+        if (FNombreTris == 0)
+            return;
+        FColonneCliquee = NomColonneAuPoint(AbscisseDansListe(p.x()));
+        ChoisirColonneTri(1);
     };
     l->OnMouseEnter = [this](QObject*) {
         if (OnMouseEnter)

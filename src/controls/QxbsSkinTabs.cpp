@@ -398,6 +398,12 @@ void TQxbsSkinPageControl::resizeEvent(QResizeEvent* e)
 {
     FArrondi.SetAReconstruire(true);
     QTabWidget::resizeEvent(e);
+    // The pages not shown take the shown one's size too: a window lays them out (and reads their sizes, as the
+    // print forms' column chooser does for its printed zone) before the user opens them.
+    if (QWidget* courante = currentWidget())
+        for (int i = 0; i < count(); ++i)
+            if (QWidget* page = widget(i); page != courante && page->geometry() != courante->geometry())
+                page->setGeometry(courante->geometry());
 }
 
 // ---- TQxbsSkinPageControlPopup

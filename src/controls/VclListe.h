@@ -470,6 +470,16 @@ protected:
     // What the title hints need of the columns (the string list answers): whether the list has them, a
     // grid column's hint, the cursor over a title that has one.
     virtual bool AConseilsDeTitres() const { return false; }
+    // Title cells merged into one heading (over several columns, or over every title row): the rectangle of the
+    // heading a title cell belongs to, the cell itself when it is alone. The painting draws no line nor cell
+    // edge inside a heading.
+    virtual bool ATitresFusionnes() const { return false; }
+    virtual QRect ZoneTitre(int32_t colonne, int32_t ligne, const QRect& cellule) const
+    {
+        (void)colonne;
+        (void)ligne;
+        return cellule;
+    }
     virtual std::string ConseilColonneGrille(int32_t colonne) const;
     virtual int32_t CurseurConseil() const { return 0; }
 
@@ -498,6 +508,9 @@ private:
     bool RechercherFrappe(QKeyEvent* e);
     void ClicDonnee(QMouseEvent* e, TListCoord cellule);
     void DebuterGlisser();
+    // A drag of rows whose button is no longer held (its release went to another window, or the user typed)
+    // ends without doing anything: its ghost does not stay over the list.
+    void AbandonnerGlisser();
     void ColorerFantome();
     // The hint of a title cell, empty when it has none; whether the cell may show one.
     bool CelluleAConseil(TListCoord cellule) const;

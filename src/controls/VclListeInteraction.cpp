@@ -457,8 +457,11 @@ void TVokCustomList::DebuterGlisser()
     FMinuterieGlisser = nullptr;
     const bool permis = (FModeEdition == ModeGlisserSuppression && PeutSupprimer(cellule)) ||
                         (FModeEdition == ModeGlisserDeplacement && PeutDeplacer(cellule));
-    if (!permis)
+    // A click whose release the list did not see (a wait window took it) is no drag.
+    if (!permis || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        FModeEdition = ModeAucun;
         return;
+    }
     SuspendreConseils();
     FFantomeAffiche = true;
     FCelluleFantome = cellule;
@@ -511,12 +514,28 @@ void TVokCustomList::GlisserFini()
     RestaurerConseils();
 }
 
+void TVokCustomList::AbandonnerGlisser()
+{
+    if (FMinuterieGlisser != nullptr) {
+        FMinuterieGlisser->stop();
+        FMinuterieGlisser->deleteLater();
+        FMinuterieGlisser = nullptr;
+    }
+    if (!FFantomeAffiche)
+        return;
+    FFantomeAffiche = false;
+    FModeEdition = ModeAucun;
+    GlisserFini();
+}
+
 void TVokCustomList::mouseMoveEvent(QMouseEvent* e)
 {
     NoterEtat(e->modifiers(), e->buttons(), false);
     const auto x = static_cast<int32_t>(e->position().x());
     const auto y = static_cast<int32_t>(e->position().y());
     FDernierPointEcran = viewport()->mapToGlobal(e->position().toPoint());
+    if (FFantomeAffiche && !(e->buttons() & Qt::LeftButton))
+        AbandonnerGlisser();
     if (FFantomeAffiche) {
         GlisserSuit(FDernierPointEcran);
         return;
@@ -692,6 +711,7 @@ void TVokCustomList::AllerALigneClavier(int32_t ligne, bool shift, bool selectio
 void TVokCustomList::keyPressEvent(QKeyEvent* e)
 {
     NoterEtat(e->modifiers(), QApplication::mouseButtons(), false);
+    AbandonnerGlisser();
     if (!AccepteTouche(e->key())) {
         e->accept();
         return;

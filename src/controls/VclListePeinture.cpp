@@ -6,6 +6,7 @@
 #include "framework/time/Temps.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QWheelEvent>
@@ -217,6 +218,28 @@ void TVokCustomList::PeindreLignes(QPainter& peintre, const TInfosDessinListe& i
             y += lv;
         }
     }
+    // Inside a merged heading the lines are the cells' colour: the heading reads as one cell.
+    if (ligne == 0 && ATitresFusionnes()) {
+        int32_t y = y0;
+        for (int32_t r = 0; r < LignesTitre(*this) && y < y1; ++r) {
+            const int32_t h = HauteurLigneGrille(r);
+            int32_t x = x0;
+            for (int32_t i = colonne; i < derniereColonne && x < x1 && x <= clip.right(); ++i) {
+                const int32_t w = LargeurColonneGrille(i);
+                const QRect cellule(x, y, w, h);
+                const QRect zone = ZoneTitre(i, r, cellule);
+                const bool droite = zone.right() > cellule.right(), dessous = zone.bottom() > cellule.bottom();
+                if (droite && lh > 0)
+                    peintre.fillRect(QRect(x + w, y, lh, h), fond);
+                if (dessous && lv > 0)
+                    peintre.fillRect(QRect(x, y + h, w, lv), fond);
+                if (droite && dessous && lh > 0 && lv > 0)
+                    peintre.fillRect(QRect(x + w, y + h, lh, lv), fond);
+                x += w + lh;
+            }
+            y += h + lv;
+        }
+    }
 }
 
 void TVokCustomList::PeindreCellules(QPainter& peintre, const TInfosDessinListe& infos, int32_t colonne,
@@ -322,8 +345,11 @@ void TVokCustomList::PeindreCellules(QPainter& peintre, const TInfosDessinListe&
             if (FDefaultDrawing) {
                 if (FCtl3D && (etat & gdFixed) != 0 && !creation) {
                     const QColor clair = QCouleur(clBtnHighlight);
-                    peintre.fillRect(QRect(cellule.left(), cellule.top(), cellule.width(), 1), clair);
-                    if ((FOptions & goFixedVertLine) != 0 || c == colonne)
+                    // A merged heading has its raised edge on its own top and left only.
+                    const QRect zone = !donnee && ATitresFusionnes() ? ZoneTitre(c, r, cellule) : cellule;
+                    if (zone.top() == cellule.top())
+                        peintre.fillRect(QRect(cellule.left(), cellule.top(), cellule.width(), 1), clair);
+                    if (((FOptions & goFixedVertLine) != 0 || c == colonne) && zone.left() == cellule.left())
                         peintre.fillRect(QRect(cellule.left(), cellule.top(), 1, cellule.height()), clair);
                 }
                 peintre.setPen(stylo(texte));
@@ -662,6 +688,9 @@ void TVokCustomList::enterEvent(QEnterEvent* e)
 void TVokCustomList::leaveEvent(QEvent* e)
 {
     QAbstractScrollArea::leaveEvent(e);
+    // Rows are dragged out of the list to be deleted: only a ghost without its button goes.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        AbandonnerGlisser();
     if (OnMouseLeave)
         OnMouseLeave(this);
 }

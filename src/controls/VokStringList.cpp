@@ -568,6 +568,15 @@ uint32_t TVokStringList::RectangleFusionne(const TypeNomColonne& nom, int32_t po
     return 0;
 }
 
+QRect TVokStringList::ZoneTitre(int32_t colonne, int32_t ligne, const QRect& cellule) const
+{
+    QRect zone = cellule;
+    if (FFusions && ligne >= 0 && ligne < FixedRows() && !EstLigneCreation(ligne) && colonne >= 0 &&
+        colonne < ColCount())
+        RectangleFusionne(NomColonneVisible(colonne + 1), colonne + 1, ligne, zone);
+    return zone;
+}
+
 bool EstCelluleEditee(const TVokCustomList* liste, int32_t colonne, int32_t ligne)
 {
     return liste != nullptr && liste->CelluleEditee() == TListCoord{colonne, ligne};

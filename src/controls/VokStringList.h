@@ -112,6 +112,8 @@ protected:
     void AppelerRoutineSaisie(int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation& finale,
                               bool& continuer) override;
     bool AConseilsDeTitres() const override { return true; }
+    bool ATitresFusionnes() const override { return FFusions != nullptr; }
+    QRect ZoneTitre(int32_t colonne, int32_t ligne, const QRect& cellule) const override;
     std::string ConseilColonneGrille(int32_t colonne) const override;
     int32_t CurseurConseil() const override { return HintCursor; }
 

@@ -1,10 +1,13 @@
 #include "courses/CellulesCours.h"
 
+#include "courses/ListeCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
+#include "framework/time/ComparaisonCles.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/LignesListe.h"
 #include "lists/WinColon.h"
@@ -332,7 +335,12 @@ std::string TexteDateModif(const TCours& c, const TypeDomaineHebdomadaire&)
 std::vector<TColonneListeCours> ConstruireColonnesListeCours()
 {
 #define Tige(t) VOK_TITRES_TIGE(t)
-    constexpr TLargeursColonne Commune = LargeursColonneCommunes;
+    // The common screen widths with the column's default width in the course list print.
+    const auto Commune = [](uint32_t impression) {
+        TLargeursColonne l = LargeursColonneCommunes;
+        l[9] = impression;
+        return l;
+    };
     using C = TColonneListeCours;
     using F = TFondColonneCours;
     using A = TActionClicCours;
@@ -341,7 +349,7 @@ std::vector<TColonneListeCours> ConstruireColonnesListeCours()
     return {
         C{{"ColCoursBidon", {}, LargeursColonneBidon, 0}, 0, nullptr, nullptr, 0, nullptr,
           [](const TCours& c, uint32_t) { return int64_t{c.NonUrgence}; }},
-        C{{"ColCoursDuree", Tige("Duree"), Commune, 42}, N::Duree, "FicListeCoursHintDuree", nullptr, 1, TexteDuree,
+        C{{"ColCoursDuree", Tige("Duree"), Commune(30), 42}, N::Duree, "FicListeCoursHintDuree", nullptr, 1, TexteDuree,
           [](const TCours& c, uint32_t) { return int64_t{c.Duree}; },
           true, F::Duree, A::Duree, K::Toujours},
         C{{"ColCoursJourHeure", Tige("JH"), LargeursColonne(100, 100, 100, 105, 110, 115, 120, 100), 42},
@@ -351,27 +359,27 @@ std::vector<TColonneListeCours> ConstruireColonnesListeCours()
         C{{"ColCoursPeriodes", Tige("Periodes"), LargeursColonne(60, 80, 95, 103, 114, 125, 136, 100), 42},
           N::Periodes, "FicListeCoursHintPeriodes", nullptr, 3, nullptr, ClePeriodes,
           false, F::Bloque, A::Periodes, K::PeriodesOuvertes},
-        C{{"ColCoursCalendrier", Tige("Decoupage"), Commune, 42}, N::Calendrier, "FicListeCoursHintCalendrier",
+        C{{"ColCoursCalendrier", Tige("Decoupage"), Commune(50), 42}, N::Calendrier, "FicListeCoursHintCalendrier",
           nullptr, 4, TexteCalendrier,
           [](const TCours& c, uint32_t) { return int64_t{RangCours(TableCalendrier, c.Calendrier, 3)}; },
           true, F::Toujours, A::Aucune, K::Jamais},
-        C{{"ColCoursFractionnable", Tige("Fractionnable"), Commune, 18}, N::Fractionnable,
+        C{{"ColCoursFractionnable", Tige("Fractionnable"), Commune(16), 18}, N::Fractionnable,
           "FicListeCoursHintFractionnable", nullptr, 5, nullptr,
           [](const TCours& c, uint32_t) { return c.Fractionnable != 0 ? int64_t{0} : int64_t{CleTriManquante}; },
           false, F::Jamais, A::Variabilite, K::NonBloque},
-        C{{"ColCoursFrequence", Tige("Frequence"), Commune, 18}, N::Frequence, "FicListeCoursHintFrequence", nullptr,
+        C{{"ColCoursFrequence", Tige("Frequence"), Commune(20), 18}, N::Frequence, "FicListeCoursHintFrequence", nullptr,
           6, TexteFrequence, [](const TCours&, uint32_t) { return int64_t{ClasseFrequenceCours()}; },
           true, F::Frequence, A::Frequence, K::Toujours},
-        C{{"ColCoursEtat", Tige("Etat"), Commune, 18}, N::Etat, "FicListeCoursHintEtat", nullptr, 18, nullptr,
+        C{{"ColCoursEtat", Tige("Etat"), Commune(20), 18}, N::Etat, "FicListeCoursHintEtat", nullptr, 18, nullptr,
           [](const TCours& c, uint32_t) { return c.Etat == 0 ? int64_t{0} : 5 - int64_t{c.Etat}; },
           false, F::Jamais, A::Etat, K::Toujours},
-        C{{"ColCoursNbPlacesPossibles", Tige("NbPlacesLibres"), Commune, 18}, N::NbPlacesPossibles,
+        C{{"ColCoursNbPlacesPossibles", Tige("NbPlacesLibres"), Commune(20), 18}, N::NbPlacesPossibles,
           "FicListeCoursHintNbPlacesPossibles", nullptr, 23, TexteNbPlaces, CleNbPlaces,
           true, F::HorsConsultation, A::Preciser, K::Ressource},
-        C{{"ColCoursRepartition", {"WinColonRepartitiononCourt", "WinColonRepartitionLong"}, Commune, 18},
+        C{{"ColCoursRepartition", {"WinColonRepartitiononCourt", "WinColonRepartitionLong"}, Commune(30), 18},
           N::Repartition, "FicListeCoursHintRepartition", nullptr, 17, TexteRepartition, CleRepartition,
           true, F::Bloque, A::Preciser, K::Ressource},
-        C{{"ColCoursCouleur", Tige("Couleur"), Commune, 18}, N::Couleur, "FicListeCoursHintCouleur", nullptr, 19,
+        C{{"ColCoursCouleur", Tige("Couleur"), Commune(20), 18}, N::Couleur, "FicListeCoursHintCouleur", nullptr, 19,
           nullptr,
           [](const TCours& c, uint32_t) {
               const uint32_t couleur = CouleurDeMatiere(c.Matiere);
@@ -385,36 +393,36 @@ std::vector<TColonneListeCours> ConstruireColonnesListeCours()
                                           [](uint32_t p) { return int64_t{RangCours(TableProfesseur, p, 3)}; });
           },
           true, F::HorsConsultationOuBloque, A::Preciser, K::Ressource},
-        C{{"ColCoursMatiere", Tige("Matiere"), LargeursColonne(95, 105, 97, 165, 180, 190, 200, 100), 92},
+        C{{"ColCoursMatiere", Tige("Matiere"), LargeursColonne(95, 105, 97, 165, 180, 190, 200, 70), 92},
           N::Matiere, "FicListeCoursHintMatiere", nullptr, 8, TexteMatiere,
           [](const TCours& c, uint32_t) { return int64_t{RangCours(TableMatiere, c.Matiere, 3)}; },
           true, F::HorsConsultationOuBloque, A::Preciser, K::Ressource},
-        C{{"ColCoursClasse", Tige("Classe"), LargeursColonne(75, 85, 85, 140, 180, 200, 210, 70), 92}, N::Classe,
+        C{{"ColCoursClasse", Tige("Classe"), LargeursColonne(75, 85, 85, 140, 180, 200, 210, 65), 92}, N::Classe,
           "FicListeCoursHintClassesParties", nullptr, 9, TexteClasses, CleClasses,
           true, F::HorsConsultationOuBloque, A::Preciser, K::Ressource},
-        C{{"ColCoursEffectif", Tige("Effectif"), Commune, 40}, N::Effectif, "FicListeCoursHintEffectif", nullptr, 10,
+        C{{"ColCoursEffectif", Tige("Effectif"), Commune(20), 40}, N::Effectif, "FicListeCoursHintEffectif", nullptr, 10,
           TexteEffectif, [](const TCours&, uint32_t cours) -> int64_t { return ReluApres(cours, EffectifCoursCourant()); },
           true, F::HorsConsultationOuBloque, A::Preciser, K::Ressource},
-        C{{"ColCoursGroupeAGenerer", Tige("Groupe"), Commune, 92}, N::GroupeAGenerer,
+        C{{"ColCoursGroupeAGenerer", Tige("Groupe"), Commune(16), 92}, N::GroupeAGenerer,
           "FicListeCoursHintGroupeAGenerer", nullptr, 20, TexteGroupeAGenerer, CleGroupeAGenerer,
           true, F::HorsConsultation, A::Preciser, K::Ressource},
-        C{{"ColCoursSalle", Tige("Salle"), LargeursColonne(60, 70, 70, 100, 120, 130, 140, 70), 92}, N::Salle,
+        C{{"ColCoursSalle", Tige("Salle"), LargeursColonne(60, 70, 70, 100, 120, 130, 140, 62), 92}, N::Salle,
           "FicListeCoursHintSalle", nullptr, 11, TexteSallesDuCours,
           [](const TCours&, uint32_t cours) {
               return PlusPetiteCleDeGenre(cours, 4, [](uint32_t s) { return int64_t{RangCours(TableSalle, s, 3)}; });
           },
           true, F::HorsConsultation, A::Preciser, K::Ressource},
-        C{{"ColCoursSite", Tige("Site"), Commune, 18}, N::Site, "FicListeCoursHintSite", nullptr, 12, TexteSite,
+        C{{"ColCoursSite", Tige("Site"), Commune(50), 18}, N::Site, "FicListeCoursHintSite", nullptr, 12, TexteSite,
           [](const TCours& c, uint32_t) {
               const uint32_t rang = RangCours(TableSite, c.Site, 3);
               return rang == 0 ? int64_t{CleTriManquante} : int64_t{rang};
           },
           true, F::Bloque, A::Site, K::NonBloque},
-        C{{"ColCoursInterclasse", Tige("Interclasse"), Commune, 15}, N::Interclasse, "FicListeCoursHintInterclasse",
+        C{{"ColCoursInterclasse", Tige("Interclasse"), Commune(16), 15}, N::Interclasse, "FicListeCoursHintInterclasse",
           nullptr, 21, nullptr,
           [](const TCours& c, uint32_t) { return c.AvecInterClasse != 0 ? int64_t{0} : int64_t{CleTriManquante}; },
           false, F::Bloque, A::Interclasse, K::NonBloque},
-        C{{"ColCoursDiscipline", Tige("Discipl"), Commune, 18}, N::Discipline, "FicListeCoursHintDiscipline", nullptr,
+        C{{"ColCoursDiscipline", Tige("Discipl"), Commune(40), 18}, N::Discipline, "FicListeCoursHintDiscipline", nullptr,
           13, TexteDiscipline,
           [](const TCours& c, uint32_t) {
               if (c.Discipline == 0 || c.Discipline == cadre::SansLibelle(TableDiscipline))
@@ -422,37 +430,37 @@ std::vector<TColonneListeCours> ConstruireColonnesListeCours()
               return int64_t{RangCours(TableDiscipline, c.Discipline, 3)};
           },
           true, F::Bloque, A::Discipline, K::NonBloque},
-        C{{"ColCoursAlt", Tige("Alt"), Commune, 18}, N::Alt, "FicListeCoursHintAlternance",
+        C{{"ColCoursAlt", Tige("Alt"), Commune(30), 18}, N::Alt, "FicListeCoursHintAlternance",
           "FicListeCoursHintAlternanceSuite", 14, TexteAlternance, CleAlternance,
           true, F::Bloque, A::Alternance, K::NonBloque},
-        C{{"ColCoursMod", Tige("Mod"), Commune, 18}, N::Mod, "FicListeCoursHintModalite", nullptr, 15, TexteModalite,
+        C{{"ColCoursMod", Tige("Mod"), Commune(35), 18}, N::Mod, "FicListeCoursHintModalite", nullptr, 15, TexteModalite,
           [](const TCours& c, uint32_t) {
               const uint32_t rang = RangDansTableNommee("MODALITE", c.Modalite, 3);
               return rang <= 1 ? int64_t{CleTriManquante} : int64_t{rang};
           },
           true, F::Bloque, A::Modalite, K::NonBloque},
-        C{{"ColCoursPond", Tige("Pond"), Commune, 42}, N::Pond, "FicListeCoursHintPonderation",
+        C{{"ColCoursPond", Tige("Pond"), Commune(20), 42}, N::Pond, "FicListeCoursHintPonderation",
           "FicListeCoursHintPonderationSuite", 16, TextePonderation,
           [](const TCours& c, uint32_t) {
               const uint32_t rang = RangDansTableNommee("PONDERATION", c.Ponderation, 4);
               return rang == 0 ? int64_t{CleTriManquante} : int64_t{rang};
           },
           true, F::Bloque, A::Ponderation, K::NonBloque},
-        C{{"ColCoursStatusExportSolvane", VOK_TITRE_UNIQUE("WinColonColCoursStatusExportSolvane"), Commune, 20},
+        C{{"ColCoursStatusExportSolvane", VOK_TITRE_UNIQUE("WinColonColCoursStatusExportSolvane"), Commune(35), 20},
           N::StatusExportSolvane, "FicListeCoursHintStatusExportSolvane", nullptr, 0, nullptr,
           [](const TCours& c, uint32_t) { return int64_t{c.StatutExportationSolvane}; },
           false, F::Jamais, A::StatutSolvane, K::NonFils},
-        C{{"ColCoursStatusExportSTSWEB", VOK_TITRE_UNIQUE("WinColonColCoursStatusExportSTSWEB"), Commune, 20},
+        C{{"ColCoursStatusExportSTSWEB", VOK_TITRE_UNIQUE("WinColonColCoursStatusExportSTSWEB"), Commune(35), 20},
           N::StatusExportSTSWEB, "FicListeCoursHintStatusExportSTSWEB", nullptr, 0, nullptr, CleExportSTS,
           false, F::Jamais, A::Aucune, K::Jamais},
-        C{{"ColCoursImpressionMonoBloc", VOK_TITRE_UNIQUE("WinColonColCoursImpressionMonoBloc"), Commune, 35},
+        C{{"ColCoursImpressionMonoBloc", VOK_TITRE_UNIQUE("WinColonColCoursImpressionMonoBloc"), Commune(40), 35},
           N::ImpressionMonoBloc, "FicListeCoursHintImpressionMonoBloc", nullptr, 0, nullptr,
           [](const TCours& c, uint32_t) {
               return c.StatutCours == StatutCours::Enseignement ? int64_t{c.Impression & 7}
                                                                 : int64_t{CleTriManquante};
           },
           true, F::RienAMontrer, A::ImpressionMonoBloc, K::MonoBloc},
-        C{{"ColCoursImpressionSeancesprofs", VOK_TITRE_UNIQUE("WinColonColCoursImpressionSeancesProfs"), Commune, 30},
+        C{{"ColCoursImpressionSeancesprofs", VOK_TITRE_UNIQUE("WinColonColCoursImpressionSeancesProfs"), Commune(40), 30},
           N::ImpressionSeancesprofs, "FicListeCoursHintImpressionSeancesProfs", nullptr, 0, nullptr,
           [](const TCours& c, uint32_t) {
               return c.StatutCours == StatutCours::Enseignement
@@ -460,14 +468,14 @@ std::vector<TColonneListeCours> ConstruireColonnesListeCours()
                          : int64_t{CleTriManquante};
           },
           true, F::RienAMontrer, A::ImpressionSeancesProfs, K::Pere},
-        C{{"ColLibelleCours", Tige("LibelleCours"), Commune, 18}, N::Libelle, "FicListeCoursHintLibelle", nullptr, 22,
+        C{{"ColLibelleCours", Tige("LibelleCours"), Commune(40), 18}, N::Libelle, "FicListeCoursHintLibelle", nullptr, 22,
           TexteLibelle,
           [](const TCours& c, uint32_t) {
               return c.LibelleCours == 0 ? int64_t{CleTriManquante}
                                          : int64_t{RangCours(TableLibelleCours, c.LibelleCours, 3)};
           },
           true, F::Bloque, A::Libelle, K::Toujours},
-        C{{"ColDateDerniereModifCours", Tige("DateDerniereModif"), Commune, 18}, N::DateModif,
+        C{{"ColDateDerniereModifCours", Tige("DateDerniereModif"), Commune(40), 18}, N::DateModif,
           "FicListeCoursHintDateModif", nullptr, 25, TexteDateModif, CleDateModification,
           true, F::HorsConsultationOuBloque, A::Aucune, K::Jamais},
     };
@@ -855,4 +863,25 @@ void InscrireCellulesCours()
     CrochetsDuTriListes().CleCours = [](uint32_t cours, uint8_t colonne) {
         return ModeleLignesCours().CleDeTri(cours, colonne);
     };
+}
+
+uint32_t LigneCoursTapee(std::string_view texte, int32_t numero, const TypeDomaineHebdomadaire& semaines)
+{
+    const std::string tape = Utf8VersWindows1252(texte);
+    if (tape.empty())
+        return 0;
+    // Short strings of at most 255 characters, compared on the typed ones.
+    const auto courte = [](const std::string& s) {
+        std::string c(1, char(std::min<size_t>(s.size(), 255)));
+        c.append(s, 0, std::min<size_t>(s.size(), 255));
+        return c;
+    };
+    const std::string cle = courte(tape);
+    const uint32_t n = NombreLignesCours();
+    for (uint32_t ligne = 1; ligne <= n; ++ligne) {
+        const std::string cellule = courte(Utf8VersWindows1252(ModeleLignesCours().Texte(CoursDeLaLigne(ligne), numero, semaines)));
+        if (ComparerChainesCourtesDebut(cle.data(), cellule.data(), uint32_t(tape.size())) == 0)
+            return ligne;
+    }
+    return 0;
 }

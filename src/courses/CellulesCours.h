@@ -197,5 +197,9 @@ public:
 };
 const TModeleLignesCours& ModeleLignesCours();
 
+// The typed search of the course list: the first data row (from 1) whose text in the column (catalogue number)
+// begins with the typed text, in the French order (case and accents ignored); 0 when none does.
+uint32_t LigneCoursTapee(std::string_view texte, int32_t numero, const TypeDomaineHebdomadaire& semaines);
+
 // The course columns entered into the column definitions, and the course sort's keys given to the sort.
 void InscrireCellulesCours();

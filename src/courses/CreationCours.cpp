@@ -24,6 +24,8 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
+#include "placement/moves/WinCousi.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
@@ -104,6 +106,10 @@ void AppliquerRessourcesContexte(const TContexteCreationCours& contexte, TypeDom
         TSuspensionRecalcul suspension = SuspendreRecalculEmploiDuTemps();
         PlacerCoursCourantParCrochet(EtatCours::NonPlace, NONPLACE(), true, h->Periode, semaines);
     }
+    // A course still unplaced is not moved, so no placement fed it to the re-evaluation list: it waits there
+    // itself, and its sheet and list count its free places before any calculation.
+    ChercherCours(cours);
+    AjouterCoursAReevaluer(ContexteDeplacementsInstalle().Reevaluation);
     ChercherCours(cours);
     InvaliderDureesCours();
     ExtraireCoursCourant(true);

@@ -1,5 +1,6 @@
 #include "datafile/NetBase.h"
 #include "framework/base/Crochets.h"
+#include "framework/codes/DataChange.h"
 #include "framework/base/Octets.h"
 #include "platform/TexteAscii.h"
 
@@ -467,13 +468,20 @@ bool TNetBase::Charger(const std::string& nomFichier)
     }
     if (!ChargerOctets(octets, false))
         return false;
-    for (int32_t i = 1; i <= NombreTables(); ++i) {
-        TNetXi& t = *Table(i);
-        // A file made just now holds no table's data: every table starts from its defaults.
-        if (t.Repertoire == 0 || cree) {
-            t.Repertoire = i;
-            if (t.SurDefauts)
-                t.SurDefauts(t);
+    {
+        // The defaults of the tables a file lacks (one of an older writer) are what every opening of it gives:
+        // they leave the base as the file has it, not modified. A file made just now is a new base.
+        const TInstallationCrochet<std::function<void()>> sansMarque(
+            CrochetsDesModifications().MarquerModifiee,
+            cree ? CrochetsDesModifications().MarquerModifiee : std::function<void()>{});
+        for (int32_t i = 1; i <= NombreTables(); ++i) {
+            TNetXi& t = *Table(i);
+            // A file made just now holds no table's data: every table starts from its defaults.
+            if (t.Repertoire == 0 || cree) {
+                t.Repertoire = i;
+                if (t.SurDefauts)
+                    t.SurDefauts(t);
+            }
         }
     }
     if (SurApresChargement && !SurApresChargement()) {

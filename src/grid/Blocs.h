@@ -264,7 +264,10 @@ protected:
 
 private:
     // The drag of the selected block: started by a press, followed by moves, ended by a release.
-    void DebuterDeplacement(QMouseEvent* e, bool doubleClic);
+    void DebuterDeplacement(QPoint point, bool doubleClic);
+    // A press on a course's block that moves drags the grid's selected block of that course, shown as a
+    // second click shows it: the moves and the release of the press are handed to it.
+    void PasserDeplacementALaSelection(QPoint pointGrille);
     void SuivreDeplacement(QPoint pointGrille);
     void TerminerDeplacement();
     void PlacerContour();
@@ -288,6 +291,11 @@ private:
     bool FEnfonce = false;
     // A press handed to the grid beneath: its moves and its release follow it there.
     bool FSourisALaGrille = false;
+    // A press on this course's block, without Ctrl nor Alt, at that point, not yet moved; and the selected
+    // block its moves drag.
+    bool FPresseCours = false;
+    QPoint FPointPresse;
+    QPointer<TBlocShape> FRelais;
     std::unique_ptr<TBlocBoutons> FBoutons;
 };
 

@@ -151,11 +151,13 @@ void TBlocShape::mousePressEvent(QMouseEvent* e)
         return;
     }
     FEnfonce = e->button() == Qt::LeftButton;
+    FPresseCours = false;
+    FRelais = nullptr;
     if (e->button() != Qt::LeftButton)
         return;
     if (FGenre == GenreBloc::Selection) {
         PiloterFicheCours(false);
-        DebuterDeplacement(e, false);
+        DebuterDeplacement(e->position().toPoint(), false);
         return;
     }
     if (FGenre == GenreBloc::MeilleurePlace)
@@ -166,9 +168,46 @@ void TBlocShape::mousePressEvent(QMouseEvent* e)
         RectangleDessin.united(rect()).contains(e->position().toPoint())) {
         const QPointer<TBlocShape> forme(this);
         grille->CoursDuBlocClique(FBloc, FBloc->CoursNumero(1), static_cast<uint32_t>(e->modifiers().toInt()));
-        if (forme)
-            PiloterFicheCours(true);
+        if (!forme)
+            return;
+        PiloterFicheCours(true);
+        FPresseCours = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        FPointPresse = e->position().toPoint();
     }
+}
+
+void TBlocShape::PasserDeplacementALaSelection(QPoint pointGrille)
+{
+    IGrilleJournees* grille = GrilleJournees();
+    TCustomGrille* g = FBloc->Grille();
+    if (grille == nullptr || g == nullptr || FBloc->NombreCours() != 1 || ModeConsultation())
+        return;
+    const uint32_t cours = FBloc->CoursNumero(1);
+    TBloc* selection = grille->BlocSelectionne();
+    if (selection == nullptr || !selection->EstVisible()) {
+        // The press only selected the course: its drag shows the selected block as a second click does.
+        if (!grille->CoursSelectionneGrille(cours))
+            return;
+        const QPointer<TBlocShape> forme(this);
+        grille->CoursDuBlocClique(FBloc, cours, 0);
+        if (!forme)
+            return;
+        selection = grille->BlocSelectionne();
+    }
+    if (selection == nullptr || !selection->EstVisible() || selection->Forme() == nullptr)
+        return;
+    TBlocShape* s = selection->Forme();
+    QWidget* zone = g->ZoneDessin();
+    const QPoint presse = s->mapFrom(zone, mapTo(zone, FPointPresse));
+    // The selected block of a son's father may stand elsewhere: nothing to take then.
+    if (!s->rect().contains(presse))
+        return;
+    FRelais = s;
+    TBlocOccupe occupe(*selection);
+    s->PiloterFicheCours(false);
+    s->DebuterDeplacement(presse, false);
+    if (s->EnDeplacement)
+        s->SuivreDeplacement(pointGrille);
 }
 
 void TBlocShape::PiloterFicheCours(bool montrer)
@@ -202,7 +241,7 @@ void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e)
     if (FGenre == GenreBloc::Selection && e->button() == Qt::LeftButton) {
         TBlocOccupe occupe(*FBloc);
         FEnfonce = false;
-        DebuterDeplacement(e, true);
+        DebuterDeplacement(e->position().toPoint(), true);
         return;
     }
     mousePressEvent(e);
@@ -220,6 +259,17 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e)
     if (EnDeplacement) {
         if (TCustomGrille* grille = FBloc->Grille())
             SuivreDeplacement(mapTo(grille->ZoneDessin(), e->position().toPoint()));
+        return;
+    }
+    if (TCustomGrille* grille = FBloc->Grille(); grille != nullptr && (FRelais || FPresseCours)) {
+        const QPoint point = mapTo(grille->ZoneDessin(), e->position().toPoint());
+        if (!FRelais && (e->buttons() & Qt::LeftButton) && e->position().toPoint() != FPointPresse) {
+            FPresseCours = false;
+            PasserDeplacementALaSelection(point);
+        } else if (FRelais && FRelais->EnDeplacement) {
+            TBlocOccupe occupeSelection(*FRelais->FBloc);
+            FRelais->SuivreDeplacement(point);
+        }
         return;
     }
     if (FGenre == GenreBloc::Selection)
@@ -241,6 +291,18 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent* e)
             TerminerDeplacement();
         return;
     }
+    FPresseCours = false;
+    if (FRelais) {
+        // The drag this press handed to the selected block ends there, with what the drop asks.
+        const QPointer<TBlocShape> relais = FRelais;
+        FRelais = nullptr;
+        FEnfonce = false;
+        if (e->button() == Qt::LeftButton && relais->EnDeplacement) {
+            TBlocOccupe occupeSelection(*relais->FBloc);
+            relais->TerminerDeplacement();
+        }
+        return;
+    }
     const bool clic = FEnfonce && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     FEnfonce = false;
     if (!clic)
@@ -251,13 +313,12 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent* e)
 
 // ---- The drag of the selected block
 
-void TBlocShape::DebuterDeplacement(QMouseEvent* e, bool doubleClic)
+void TBlocShape::DebuterDeplacement(QPoint point, bool doubleClic)
 {
     TCustomGrille* grille = FBloc->Grille();
     IGrilleJournees* zoom = GrilleJournees();
     if (grille == nullptr || zoom == nullptr)
         return;
-    const QPoint point = e->position().toPoint();
     const int32_t code = CodeCurseur(point);
     const bool jours = grille->Orientation() == 2;
     const int32_t m = ZonePoignee();

@@ -174,6 +174,7 @@ bool CreationPrenomProf(TypeContenuListeProfesseurs& c)
 {
     if (!CreerProfesseur(c.NomEnAttente, c.ValeurEdition.Texte))
         return false;
+    c.NomEnAttente.clear();
     ExtraireProfesseurCourant(true);
     MarquerLignesNouvellesProfesseurs(c);
     AjouterLigneProfesseurCourant(c);

@@ -889,7 +889,10 @@ void ReinitialiserColonnesImpression()
         const uint8_t i = Indice(NomsDuGenre(d.GenreListe), NomColonne(d));
         if ((d.Options & OptionsColonne::Proposee) != 0)
             d.Options |= OptionsColonne::Affichee;
-        d.Position = (d.GenreListe & 0xFE) == G::Professeurs ? PositionImpressionProfesseur(d.Contexte, i) : i;
+        // The teacher and course prints keep their own order, as a new table gives it them.
+        d.Position = (d.GenreListe & 0xFE) == G::Professeurs ? PositionImpressionProfesseur(d.Contexte, i)
+                     : (d.GenreListe & 0xFE) == G::Cours      ? PositionImpressionCours(i)
+                                                              : i;
         RemettreLargeurs(d, i);
         return true;
     });

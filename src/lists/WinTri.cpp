@@ -356,10 +356,15 @@ void MettreAJourClesDeTriCours(int32_t drapeaux)
         return;
     const uint32_t cours = XiNumeroCourant(h);
     int32_t v1 = h->ValeurTri1, v2 = h->ValeurTri2;
+    // A key in reverse order sorts on its complement, which reverses every int32 without overflow.
+    const auto cle = [&](uint8_t colonne, uint8_t bit) {
+        const int32_t v = CleCours(cours, colonne);
+        return (Etat.TriCoursInverse & bit) != 0 ? ~v : v;
+    };
     if ((drapeaux & 2) != 0)
-        v1 = CleCours(cours, ColonneCours1);
+        v1 = cle(ColonneCours1, 2);
     if ((drapeaux & 4) != 0)
-        v2 = CleCours(cours, ColonneCours2);
+        v2 = cle(ColonneCours2, 4);
     h->ValeurTri1 = v1;
     h->ValeurTri2 = v2;
     XiModifier(h);

@@ -64,6 +64,9 @@ struct TEtatTriListes {
     bool TriResponsablesEnAttente = false;
     uint8_t TriCoursEnAttente = 0;
     uint8_t TriElevesEnAttente = 0;
+    // The course list's keys taken in reverse order (a second click on a column's title), 2 primary, 4 secondary;
+    // not stored: a new column of a key takes it in order again.
+    uint8_t TriCoursInverse = 0;
 };
 TEtatTriListes& EtatTriListes();
 

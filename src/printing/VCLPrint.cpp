@@ -215,6 +215,48 @@ std::string LibellePapier(int32_t code)
     return code == 256 ? "Personnalisé" : "";
 }
 
+// Codes 1 to 68, their names in French; the two reserved ones empty.
+constexpr std::array<const char*, 68> NomsPapierFrancais = {
+    "Lettre US 8½ × 11 po", "Lettre US réduite 8½ × 11 po", "Tabloïd 11 × 17 po", "Registre 17 × 11 po",
+    "Légal US 8½ × 14 po", "Relevé 5½ × 8½ po", "Exécutif 7¼ × 10½ po", "A3 297 × 420 mm", "A4 210 × 297 mm",
+    "A4 réduit 210 × 297 mm", "A5 148 × 210 mm", "B4 (JIS) 257 × 364 mm", "B5 (JIS) 182 × 257 mm",
+    "Folio 8½ × 13 po", "Quarto 215 × 275 mm", "10 × 14 po", "11 × 17 po", "Note 8½ × 11 po",
+    "Enveloppe nº 9 3⅞ × 8⅞ po", "Enveloppe nº 10 4⅛ × 9½ po", "Enveloppe nº 11 4½ × 10⅜ po",
+    "Enveloppe nº 12 4¾ × 11 po", "Enveloppe nº 14 5 × 11½ po", "Feuille C 17 × 22 po", "Feuille D 22 × 34 po",
+    "Feuille E 34 × 44 po", "Enveloppe DL 110 × 220 mm", "Enveloppe C5 162 × 229 mm", "Enveloppe C3 324 × 458 mm",
+    "Enveloppe C4 229 × 324 mm", "Enveloppe C6 114 × 162 mm", "Enveloppe C6/C5 114 × 229 mm",
+    "Enveloppe B4 250 × 353 mm", "Enveloppe B5 176 × 250 mm", "Enveloppe B6 176 × 125 mm",
+    "Enveloppe 110 × 230 mm", "Enveloppe Monarch 3⅞ × 7½ po", "Enveloppe 6¾ 3⅝ × 6½ po",
+    "Continu US 14⅞ × 11 po", "Continu allemand 8½ × 12 po", "Continu légal allemand 8½ × 13 po",
+    "B4 (ISO) 250 × 353 mm", "Carte postale japonaise 100 × 148 mm", "9 × 11 po", "10 × 11 po", "15 × 11 po",
+    "Enveloppe invitation 220 × 220 mm", "", "", "Lettre US extra 9½ × 12 po", "Légal US extra 9½ × 15 po",
+    "Tabloïd extra 11,69 × 18 po", "A4 extra 235 × 322 mm", "Lettre US transversal 8½ × 11 po",
+    "A4 transversal 210 × 297 mm", "Lettre US extra transversal 9½ × 12 po", "Super A/A4 227 × 356 mm",
+    "Super B/A3 305 × 487 mm", "Lettre US plus 8½ × 12,69 po", "A4 plus 210 × 330 mm",
+    "A5 transversal 148 × 210 mm", "B5 (JIS) transversal 182 × 257 mm", "A3 extra 322 × 445 mm",
+    "A5 extra 174 × 235 mm", "B5 (ISO) extra 201 × 276 mm", "A2 420 × 594 mm", "A3 transversal 297 × 420 mm",
+    "A3 extra transversal 322 × 445 mm"};
+constexpr int16_t CodePapierA4 = 9;
+
+std::string NomPapierAffiche(int32_t code)
+{
+    if (code < 1 || code > static_cast<int32_t>(NomsPapierFrancais.size()))
+        return {};
+    return NomsPapierFrancais[static_cast<size_t>(code - 1)];
+}
+
+const std::vector<int16_t>& CodesPapierProposes()
+{
+    static const std::vector<int16_t> codes = [] {
+        std::vector<int16_t> v{CodePapierA4};
+        for (int16_t c = 1; c <= static_cast<int16_t>(NomsPapierFrancais.size()); ++c)
+            if (c != CodePapierA4 && !NomPapierAffiche(c).empty())
+                v.push_back(c);
+        return v;
+    }();
+    return codes;
+}
+
 int32_t DefaultPaperWidth(int32_t code)
 {
     switch (code) {

@@ -288,6 +288,11 @@ private:
 
 // The label of a paper code of the Windows drivers (1 to 118, 256), empty for another code.
 std::string LibellePapier(int32_t code);
+// What the dialogs show of a paper code the print forms take (1 to 68), in French ("A4 210 × 297 mm"); empty for a
+// reserved or another code.
+std::string NomPapierAffiche(int32_t code);
+// The paper codes the dialogs offer: A4 first, then the others by code, no reserved one.
+const std::vector<int16_t>& CodesPapierProposes();
 // The default sizes of a paper code, tenths of a millimetre (A4 for a code without its own).
 int32_t DefaultPaperWidth(int32_t code);
 int32_t DefaultPaperLength(int32_t code);

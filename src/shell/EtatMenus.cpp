@@ -574,7 +574,7 @@ void ReglesMenuFichier(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
     etats.V("CmdFusionnerAvec", N);
     etats.E("CmdFusionnerAvec", etats.V("CmdFusionnerAvec"));
     for (const char* nom : {"CmdChargerNomenclature", "CmdCreerDepuisPROSEC", "CmdImporterDonneesPROSEC",
-                            "CmdPreparerBasePourSolvaneAv5", "CmdExporterVersCLOEE", "STSWEBVisualiserXML"})
+                            "CmdPreparerBasePourSolvaneAv5", "CmdExporterVersCLOEE"})
         etats.V(nom, false);
     etats.V("CmdExporterVersPROSEC", false);
     etats.E("CmdExporterVersPROSEC", false);
@@ -611,6 +611,8 @@ void ReglesMenuFichier(const TContexteMiseAJourMenus& c, TEtatsDesMenus& etats)
     // The exchanges. Those of STS-Web only while their heading shows.
     if (etats.V("STSWEBTitre")) {
         etats.V("STSWEBConstruireBase", N);
+        // The viewer of the exchange files: reached from the base's STS-Web menu.
+        etats.V("STSWEBVisualiserXML", N);
         etats.V("STSWEBImporter2Base",
                 N && c.GestionLogiciel == 2 && !c.Etablissements2() && c.UnEtablissementGEP);
         etats.V("CmdImportSTSVSProf", c.GestionLogiciel == 2 && N);

@@ -1,4 +1,5 @@
 #include "absences/CoursNonAssures.h"
+#include "absences/LignesAbsences.h"
 #include "absences/ListeAbsencesPeriode.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
@@ -147,6 +148,43 @@ TEST_F(CoursNonAssuresTest, OneCourseAtOnePlaceTwiceMakesOneRowAndHolidaysNone)
     EXPECT_TRUE(d.Motifs().empty());
     d.Construire({});
     EXPECT_TRUE(d.Lignes().empty());
+}
+
+// What a substitute teacher covers is assured: the teacher's detail, the reason's sum and the absence's row in the
+// absences grid list count the rest; a study hall covers nothing.
+TEST_F(CoursNonAssuresTest, WhatASubstituteTeacherCoversIsNotCountedAsNotAssured)
+{
+    // The first teacher away all week 2: c1 (2 places), c2 (1), c9 (1); c1 replaced, c9 in study hall.
+    Absence(P(2, 0, 0), P(2, 4, 7), prof1, 2);
+    const uint32_t absence = XiNumeroCourant(AbsenceCourante());
+    Substitut(c1, StatutCours::Remplacement, 2, 2, 2);
+    Substitut(c9, StatutCours::Permanence, 1, 30, 2);
+    OptionsCoursNonAssures().NiveauDetailProfesseurs = 2;
+    TDetailParEnseignant d;
+    d.Construire({prof1});
+    ASSERT_FALSE(d.Lignes().empty());
+    EXPECT_EQ(d.Lignes()[0].Pas, 2u);
+    for (const auto& l : d.Lignes())
+        EXPECT_NE(l.Cours, c1) << "un cours remplacé n'est pas une heure non assurée";
+    ASSERT_EQ(d.Motifs().size(), 1u);
+    EXPECT_EQ(d.Motifs()[0].Pas, 2u);
+
+    TLigneAbsence* lignes = nullptr;
+    CreerTableLignesAbsences(lignes);
+    ASSERT_TRUE(XiLireArticle(AbsenceCourante(), absence));
+    AjouterLignesAbsence(lignes);
+    uint32_t lignesCours = 0;
+    for (bool ok = XiPremier(lignes, IndexLignesDeLAbsence); ok; ok = XiSuivant(lignes, IndexLignesDeLAbsence)) {
+        if (lignes->LigneAbsence == XiNumeroCourant(lignes)) {
+            EXPECT_EQ(+lignes->Duree, 4u);
+            EXPECT_EQ(+lignes->NonAssurees, 2u);
+            continue;
+        }
+        ++lignesCours;
+        EXPECT_EQ(+lignes->NonAssurees, lignes->Cours == c1 ? 0u : +lignes->Duree) << +lignes->Cours;
+    }
+    EXPECT_EQ(lignesCours, 3u);
+    LibererTableLignesAbsences(lignes);
 }
 
 TEST_F(CoursNonAssuresTest, TeacherRecomputeThroughTheHookKeepsTheOthers)

@@ -117,8 +117,8 @@ TEST_F(FicheActualiseeTest, TheFamilyListsTheNormalCourseFirstThenItsSubstitutes
     EXPECT_FALSE(TexteEtatSubstitution(tot, Sem({5})).empty());
 }
 
-// A replacement names, when asked, only the teachers new to the course.
-TEST_F(FicheActualiseeTest, AReplacementNamesItsNewTeachersOnlyWhenAsked)
+// A replacement names, when asked, the teachers of the normal course it replaces (not the substitute).
+TEST_F(FicheActualiseeTest, AReplacementNamesTheTeachersItReplacesOnlyWhenAsked)
 {
     struct Cas {
         const char* nom;
@@ -127,7 +127,7 @@ TEST_F(FicheActualiseeTest, AReplacementNamesItsNewTeachersOnlyWhenAsked)
         const char *sansNoms, *avecNoms;
     };
     int32_t semaine = 5;
-    for (const Cas& k : {Cas{"professeur remplacé", GProf, prof2, prof1, "Remplacement", "Remplacement de DURAND"},
+    for (const Cas& k : {Cas{"professeur remplacé", GProf, prof2, prof1, "Remplacement", "Remplacement de MARTIN"},
                          Cas{"salle changée", GSalle, salle2, salle1, "Remplacement", "Remplacement"}}) {
         const uint32_t substitut = e.PoserSubstitutAvecRemplacant(cours, k.genre, false, 2, 32, Sem({semaine}),
                                                                    Sem({semaine}), 0, k.remplacant, k.remplace);

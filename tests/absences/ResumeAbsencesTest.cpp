@@ -1,4 +1,5 @@
 #include "absences/ResumeAbsences.h"
+#include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "datafile/CadreTables.h"
@@ -104,6 +105,23 @@ TEST_F(ResumeAbsencesTest, ByDateThenTeacherTotalFirstEachDayThenEachTeacher)
     EXPECT_EQ(Affiche(r), (Lignes{{"T", 5}, {"1", 2}, {"2", 2}, {s4, 2}, {"1", 3}, {"2", 2}, {s1, 2}, {"2", 1}, {s2, 1}}));
     for (size_t i : {3u, 6u, 8u})
         EXPECT_EQ(TexteDateResume(*r.LigneAffichee(i)), TexteDateResume(*r.LigneAffichee(i + 1)));
+}
+
+// A course a substitute teacher takes keeps its row, naming the substitute, without a duration: the subtotals and
+// the total count what is not assured.
+TEST_F(ResumeAbsencesTest, ACourseASubstituteTeacherTakesCountsNothing)
+{
+    Absence(P(2, 0, 0), P(2, 1, 7), prof1);
+    ASSERT_NE(EmploiDuTempsParSemaine().PoserSubstitutAvecRemplacant(c1, GProf, false, 2, 2, S::DeA(2, 2), S::DeA(2, 2), 0,
+                                                                   prof2, prof1),
+              0u);
+    TResumeAbsences r;
+    r.Remplir();
+    const std::string s1 = "c" + std::to_string(c1), s2 = "c" + std::to_string(c2);
+    EXPECT_EQ(Affiche(r), (Lignes{{"T", 1}, {s1, 0}, {"1", 1}, {"2", 1}, {s2, 1}}));
+    for (const TLigneResumeAbsence& l : r.Lignes())
+        if (l.Cours == c1)
+            EXPECT_EQ(TexteRemplacantResume(l), NomCompletProfesseur(prof2, 3));
 }
 
 TEST_F(ResumeAbsencesTest, SortKeysOfClassesAndOneFirstLevelSubtotalPerGroupWithReplacement)

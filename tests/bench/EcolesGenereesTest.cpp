@@ -645,6 +645,14 @@ TEST_F(EcoleGenereeRouverte, TheExampleSchoolIsWhatTheGeneratorWrites)
     const std::string copie = (dossier / "exemple" / "College.vok").string();
     vok::test::EcrireFichier(copie, engagee);
     ASSERT_TRUE(OuvrirBase(copie, false)) << ::testing::PrintToString(messages.Textes());
+    // Sound as the program wrote it: the base's own check finds nothing, and no room group is a false one.
+    const vok::test::ResultatVerification verification = vok::test::VerificationDeLaBase();
+    EXPECT_TRUE(verification.Reussie);
+    EXPECT_EQ(verification.Signales, std::vector<std::string>{});
+    TListeCardinaux faux{};
+    ListerFauxGroupes(faux);
+    EXPECT_EQ(faux.Nombre, 0u);
+    LibererListeCardinaux(faux);
     uint32_t cours = 0;
     TCours* t = TableCoursCourante();
     for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0)) {

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtCore/QSet>
 #include <QtTest/QTest>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,38 @@ TEST(FenetreProgression, OnATimerValuesRefreshTwiceASecondAtMostAndANewMaximumAt
     patience.FixerValeurMax(200);
     EXPECT_EQ(patience.Jauge->Value(), 20);
     EXPECT_EQ(patience.Jauge->MaxValue(), 200);
+}
+
+// Long work holds the event loop: shown and mapped, the window is drawn at once, and so is its gauge as the work
+// moves it (a few times a second at most), with no event processed between.
+TEST(FenetreProgression, TheWindowAndItsGaugeDrawWhileTheWorkHoldsTheEventLoop)
+{
+    struct CompteurDessins : QObject {
+        int Dessins = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            Dessins += e->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    TQxCustomPatience patience("Calcul", QxPOPourcentageProgression);
+    int64_t maintenant = 10000;
+    patience.Horloge = [&] { return maintenant; };
+    CompteurDessins fenetre, jauge;
+    patience.installEventFilter(&fenetre);
+    patience.Jauge->installEventFilter(&jauge);
+    patience.Afficher();
+    patience.AttendreAffichage();
+    ASSERT_TRUE(patience.windowHandle()->isExposed());
+    EXPECT_GE(fenetre.Dessins, 1);
+    const int avant = jauge.Dessins;
+    maintenant += 150;
+    patience.FixerValeur(40);
+    EXPECT_EQ(jauge.Dessins, avant + 1);
+    maintenant += 10;
+    patience.FixerValeur(41);
+    EXPECT_EQ(jauge.Dessins, avant + 1) << "pas plus de dix dessins par seconde";
+    patience.Masquer();
 }
 
 TEST(FenetreProgression, WhileShownEscapeAndCloseOnlyAskForTheInterrupt)

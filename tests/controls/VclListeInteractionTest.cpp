@@ -6,9 +6,11 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,13 +83,18 @@ struct Interaction : ::testing::Test {
         static constexpr int x[] = {20, 66, 121, 188};
         return {x[colonne], 21 * ligne + 10};
     }
+    // The mouse as the window system gives it, through the list's window: a press keeps its moves and its
+    // release, and the application knows which buttons are held.
     void Souris(QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::KeyboardModifiers m = {})
     {
-        const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                       : bouton == Qt::NoButton ? Qt::NoButton
-                                                                : Qt::MouseButtons(bouton);
-        QMouseEvent e(type, p, L->viewport()->mapToGlobal(p), bouton, tenus, m);
-        QApplication::sendEvent(L->viewport(), &e);
+        QWindow* fenetre = L->window()->windowHandle();
+        const QPoint q = fenetre->mapFromGlobal(L->viewport()->mapToGlobal(p));
+        if (type == QEvent::MouseButtonPress)
+            QTest::mousePress(fenetre, bouton, m, q);
+        else if (type == QEvent::MouseButtonRelease)
+            QTest::mouseRelease(fenetre, bouton, m, q);
+        else
+            QTest::mouseMove(fenetre, q);
     }
     void Clic(int32_t ligne, Qt::KeyboardModifiers m = {}, int32_t colonne = 1)
     {
@@ -356,6 +363,49 @@ TEST_F(Interaction, ADeleteDragDroppedInsideDeletesNothingAndOutsideOnce)
     Souris(QEvent::MouseMove, {-30, 50}, Qt::NoButton);
     Souris(QEvent::MouseButtonRelease, {-30, 50}, Qt::LeftButton);
     EXPECT_EQ(Journal, std::vector<std::string>{"selection 5"});
+}
+
+// A click whose release goes to another window (a wait window shown by the press) is no drag: no ghost of the
+// row comes after the delay; a ghost whose button went up elsewhere goes when the pointer moves over the list or
+// leaves it, and typing ends a drag.
+TEST_F(Interaction, ADeleteGhostNeverOutlivesItsButton)
+{
+    L->SetVokOptions(AvecMultiSelec | AvecSuppression);
+    L->SurAccederInfoFantome = [](TVokCustomList*, int32_t, int32_t r) { return "ligne " + std::to_string(r); };
+    QWidget autre;
+    autre.resize(50, 50);
+    autre.show();
+    QApplication::processEvents();
+    const auto relacherAilleurs = [&] { QTest::mouseRelease(autre.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5)); };
+
+    Souris(QEvent::MouseButtonPress, Centre(1, 3), Qt::LeftButton);
+    relacherAilleurs();
+    QTest::qWait(600);
+    EXPECT_FALSE(L->FantomeAffiche());
+    EXPECT_EQ(Fantome(), nullptr);
+
+    for (const char* fin : {"mouvement", "sortie", "frappe"}) {
+        SCOPED_TRACE(fin);
+        Souris(QEvent::MouseButtonPress, Centre(1, 4), Qt::LeftButton);
+        ASSERT_TRUE(GlisserDemarre(*L));
+        ASSERT_NE(Fantome(), nullptr);
+        Journal.clear();
+        if (std::string(fin) == "frappe") {
+            Touche(Qt::Key_A);
+            Souris(QEvent::MouseButtonRelease, Centre(1, 4), Qt::LeftButton);
+        } else {
+            relacherAilleurs();
+            if (std::string(fin) == "mouvement")
+                Souris(QEvent::MouseMove, Centre(2, 5), Qt::NoButton);
+            else {
+                QEvent sortie(QEvent::Leave);
+                QApplication::sendEvent(L.get(), &sortie);
+            }
+        }
+        EXPECT_FALSE(L->FantomeAffiche());
+        EXPECT_EQ(Fantome(), nullptr);
+        EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "suppression"), 0);
+    }
 }
 
 TEST_F(Interaction, CtrlAltStartsAMoveDragAfterTenMilliseconds)

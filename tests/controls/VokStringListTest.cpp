@@ -254,6 +254,48 @@ TEST_F(ListeNommee, MergedTitles)
     EXPECT_EQ(a, L->RectangleCellule(0, 0));
 }
 
+// A merged title is one cell on screen: no grid line nor cell edge runs through it, across its columns or, for
+// a title over both title rows, between the rows.
+TEST_F(ListeNommee, NoLineCrossesAMergedTitle)
+{
+    const TRoutineDessinColonne titre = [](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect,
+                                           TListVokDrawState) {
+        QRect zone = rect;
+        const std::string nom = l->NomColonneVisible(colonne + 1);
+        l->RectangleFusionne(nom, colonne + 1, ligne, zone);
+        l->Canvas()->save();
+        l->Canvas()->setClipRect(zone);
+        l->Canvas()->fillRect(zone, l->Canvas()->brush());
+        l->Canvas()->restore();
+    };
+    for (const char* nom : {"A", "B", "C", "D"})
+        L->AjouterColonne(nom, 60, titre, {}, {}, {}, "");
+    L->SetFixedCols(0);
+    L->SetRowCount(4);
+    L->SetFixedRows(2); // two title rows, no creation row
+    for (const char* nom : {"A", "B"})
+        L->AffecterFusion(nom, 0, 1);
+    L->show();
+    const QImage image = vok::test::Capturer(*L, QStringLiteral("titres-fusionnes"));
+    const QRect a = L->RectangleCellule(0, 0), b = L->RectangleCellule(1, 0), c0 = L->RectangleCellule(2, 0),
+                c1 = L->RectangleCellule(2, 1), d = L->RectangleCellule(3, 1);
+    const QRgb fond = image.pixel(a.center());
+    struct Cas {
+        const char* Quoi;
+        QPoint Point;
+        bool Ligne;
+    };
+    for (const Cas& cas : {Cas{"between A and B on the merged row", QPoint(b.left() - 1, a.center().y()), false},
+                           Cas{"at B's left edge", QPoint(b.left(), a.center().y()), false},
+                           Cas{"between C's two title rows", QPoint(c0.center().x(), c1.top() - 1), false},
+                           Cas{"at C's lower row top edge", QPoint(c0.center().x(), c1.top()), false},
+                           Cas{"between B's own rows (merged above only)", QPoint(b.center().x(), b.bottom() + 1), true},
+                           Cas{"between C and D", QPoint(d.left() - 1, d.center().y()), true}}) {
+        SCOPED_TRACE(cas.Quoi);
+        EXPECT_EQ(image.pixel(cas.Point) != fond, cas.Ligne);
+    }
+}
+
 TEST_F(ListeNommee, CreationRowMarkers)
 {
     Ajouter(3);

@@ -9,6 +9,7 @@
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
+#include "placement/moves/ContextePlacementDeplacements.h"
 #include "settings/InfosBase.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,15 @@ TEST_F(CreationCours, ANewCourseIsUnplacedExtractedAndTakesWhatItsResourcesAllow
         EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Salle, S::Toutes()), 2u);
         EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Classe, S::Toutes()), 1u);
     }
+}
+
+// Nothing placed it (it stays unplaced), so it waits on the re-evaluation list itself: its sheet and the course
+// list evaluate it there and count its free places before any calculation, not 0.
+TEST_F(CreationCours, ANewCourseWaitsForItsEvaluation)
+{
+    const uint32_t prof = Professeur("Martin");
+    ASSERT_EQ(CreerCoursDepuisContexte(Contexte({{1, prof, 1, 0}}), S::Toutes(), 0), 1);
+    EXPECT_TRUE(ContexteDeplacementsInstalle().Reevaluation.Cours.Contient(CoursCourant()));
 }
 
 TEST_F(CreationCours, ADuplicateIsANewCourseAndTheOriginalStaysAsItWas)

@@ -2,6 +2,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "framework/codes/DataChange.h"
 #include "framework/files/UtilitaireXML.h"
 #include "framework/translation/Dictionnaire.h"
 #include "platform/EcritureSure.h"
@@ -338,6 +339,35 @@ TEST_F(NetBaseTest, ReadsByNameAnyCaseAndInChainOrder)
     EXPECT_EQ(EnteteBaseCourante().Majeure, 13u);
     EXPECT_EQ(EnteteBaseCourante().Construction, 7u);
     EXPECT_EQ(NomVersion(EnteteBaseCourante()), "VOK");
+}
+
+// The defaults a table the file lacks receives (a base of an older writer) are what every opening of that file
+// gives: they leave the base as the file has it, not marked modified; a change made after still marks it.
+TEST_F(NetBaseTest, TheDefaultsOfATableTheFileLacksLeaveTheBaseUnmodified)
+{
+    Artisan a;
+    a.Entete(1);
+    a.Entree(1, "PAYS", 12, 0, 0, 4);
+    Ecrire(Chemin("a.vok"), a.o);
+    int32_t marques = 0;
+    TInstallationCrochet<std::function<void()>> marquer(CrochetsDesModifications().MarquerModifiee,
+                                                        [&marques] { ++marques; });
+    TNetBase base;
+    Unite p, absente;
+    absente.defautsAjoutes = {42};
+    p.Declarer(base, "PAYS");
+    TNetXi* t = absente.Declarer(base, "VILLE");
+    const auto defauts = t->SurDefauts;
+    t->SurDefauts = [defauts](TNetXi& x) {
+        defauts(x);
+        MarkCurrentBaseModified(); // as the record kernel does for each record added
+    };
+    base.CreerTables();
+    ASSERT_TRUE(base.Charger(Chemin("a.vok")));
+    EXPECT_EQ(absente.Idents(), (std::vector<uint32_t>{42}));
+    EXPECT_EQ(marques, 0);
+    MarkCurrentBaseModified();
+    EXPECT_EQ(marques, 1);
 }
 
 TEST_F(NetBaseTest, MissingFileIsCreatedEmptyAndEveryTableGetsItsDefaults)

@@ -39,6 +39,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QRegion>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 
 #include <cstring>
@@ -880,6 +881,68 @@ TEST_F(CommandesGrille, ThePressRightAfterTheClickThatShowedTheSelectedBlockDrag
     EXPECT_FALSE(forme->EnDeplacement);
     EXPECT_EQ(messages.Nombre(), 0u);
     EXPECT_EQ(Cliche(), avant);
+}
+
+// The mouse as the window system gives it, through the grid's window: a press keeps its moves and its release
+// on the widget it fell on, whatever shows over it meanwhile. Ten moves in half a second, at hand speed.
+TEST_F(CommandesGrille, APressOnACourseDragsItFromTheFirstMoveAtHandSpeedOrAlongTheRow)
+{
+    DimensionnerGrille(*grille, 5, 8, 100, 40);
+    QWindow* fenetre = grille->windowHandle();
+    ASSERT_NE(fenetre, nullptr);
+    QWidget* zone = grille->ZoneDessin();
+    const auto versFenetre = [&](QPoint p) { return fenetre->mapFromGlobal(zone->mapToGlobal(p)); };
+    struct Cas {
+        const char* nom;
+        int32_t clicsAvant; // 0 the course not selected, 1 selected, 2 its selected block shown
+        QPoint pas;
+        uint32_t place; // where the block is dropped
+    };
+    // c1 stands on Monday at rows 2 and 3, pressed at row 2; Friday is free for its teacher.
+    for (const Cas& k : {Cas{"premier appui, à main levée", 0, {36, 16}, 32 + 6},
+                         Cas{"appui sur le cours choisi, le long de la ligne", 1, {40, 0}, 32 + 2},
+                         Cas{"appui sur le bloc de sélection, à main levée", 2, {36, 16}, 32 + 6}}) {
+        SCOPED_TRACE(k.nom);
+        QTest::keyClick(grille.get(), Qt::Key_Escape);
+        const QPoint depart = grille->RectangleCellule({0, 2}).center();
+        for (int32_t i = 0; i < k.clicsAvant; ++i)
+            QTest::mouseClick(fenetre, Qt::LeftButton, {}, versFenetre(depart));
+        ASSERT_EQ(Selection().EstVisible(), k.clicsAvant == 2);
+        MessagesEnregistres messages(ResultatMessage::Non);
+        ZonesRepeintes repeintes(zone);
+        QTest::mousePress(fenetre, Qt::LeftButton, {}, versFenetre(depart));
+        QPoint p = depart;
+        for (int32_t i = 1; i <= 10; ++i) {
+            p += k.pas;
+            QTest::mouseMove(fenetre, versFenetre(p), 50);
+            if (i > 1)
+                continue;
+            // The outline follows the first move, over the places the course may go to, drawn anew since the press.
+            ASSERT_TRUE(Selection().EstVisible());
+            TBlocShape* forme = Selection().Forme();
+            EXPECT_TRUE(forme->EnDeplacement);
+            ASSERT_NE(forme->Contour(), nullptr);
+            EXPECT_TRUE(forme->Contour()->isVisible());
+            EXPECT_TRUE(repeintes.Toute());
+        }
+        EXPECT_EQ(Selection().Forme()->PlaceCible, k.place);
+        QTest::mouseRelease(fenetre, Qt::LeftButton, {}, versFenetre(p));
+        EXPECT_FALSE(Selection().Forme()->EnDeplacement);
+        EXPECT_EQ(messages.Nombre(), 1u);
+        EXPECT_TRUE(messages.Contient("Confirmez-vous le placement\u00A0?")) << ::testing::PrintToString(messages.Textes());
+        EXPECT_EQ(+Lire(c1).Place, 2u);
+    }
+
+    // Yes moves the course where it was dropped.
+    QTest::keyClick(grille.get(), Qt::Key_Escape);
+    MessagesEnregistres messages(ResultatMessage::Oui);
+    QPoint p = grille->RectangleCellule({0, 2}).center();
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, versFenetre(p));
+    for (int32_t i = 1; i <= 10; ++i)
+        QTest::mouseMove(fenetre, versFenetre(p += QPoint(40, 0)), 50);
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, versFenetre(p));
+    EXPECT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(+Lire(c1).Place, 32u + 2u);
 }
 
 TEST_F(CommandesGrille, AWeekABlockTakenByItsRightEdgeBecomesTwoHalvesPastThreeQuarters)

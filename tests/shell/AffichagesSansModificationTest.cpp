@@ -1,9 +1,11 @@
 // Looking changes nothing: every display of every workgroup shown in turn on the example school, each page of
 // its page controls looked at, a teacher without information chosen in the lists; the base is not marked
-// modified by any of them.
+// modified by any of them, nor does any table gain or lose a record.
 
 #include "controls/WinAffichage.h"
+#include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
 #include "framework/files/VclFichi.h"
 #include "framework/time/ListeCardinaux.h"
 #include "lists/WinAffProfesseur.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,18 @@ protected:
         ToutesBasesModifiees = false;
         return modifiee;
     }
+    // The records of each table of the base, by its name: a placeholder record made by looking shows here even
+    // when nothing marked the base.
+    static std::map<std::string, uint32_t> Comptes()
+    {
+        std::map<std::string, uint32_t> comptes;
+        const TNetBase* base = BaseCourante();
+        for (int32_t i = 1; base != nullptr && i <= base->NombreTables(); ++i)
+            if (const TNetXi* table = base->Table(i); table != nullptr && table->LireHandle)
+                if (void* handle = table->LireHandle())
+                    comptes[table->Nom] = XiNombreArticles(handle);
+        return comptes;
+    }
 };
 
 TEST_F(AffichagesSansModification, ShowingEveryDisplayAndItsPagesLeavesTheBaseUnmodified)
@@ -56,10 +71,12 @@ TEST_F(AffichagesSansModification, ShowingEveryDisplayAndItsPagesLeavesTheBaseUn
     const std::vector<std::string> chemins = TestsAffichage::AffichagesActifs();
     ASSERT_GT(chemins.size(), 30u);
     std::vector<std::string> modifiants;
+    const std::map<std::string, uint32_t> comptes = Comptes();
+    ASSERT_FALSE(comptes.empty());
     for (const std::string& chemin : chemins) {
         ChoisirProfesseurSansFiche();
         Afficher(chemin);
-        if (MarqueeModifiee())
+        if (MarqueeModifiee() || Comptes() != comptes)
             modifiants.push_back(chemin);
         for (QTabWidget* onglets : ecran->findChildren<QTabWidget*>()) {
             if (!onglets->isVisible())
@@ -67,7 +84,7 @@ TEST_F(AffichagesSansModification, ShowingEveryDisplayAndItsPagesLeavesTheBaseUn
             for (int32_t i = 0; i < onglets->count(); ++i) {
                 onglets->setCurrentIndex(i);
                 TraiterEvenementsAffichages();
-                if (MarqueeModifiee())
+                if (MarqueeModifiee() || Comptes() != comptes)
                     modifiants.push_back(chemin + " page " + std::to_string(i));
             }
         }

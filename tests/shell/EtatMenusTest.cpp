@@ -165,6 +165,7 @@ TEST(ReglesMenus, TheManagementSoftwareChoosesTheExchangeItems)
         EXPECT_EQ(etats.V("CmdExporterSansAssistant"), k.ExportGEP) << int(k.Logiciel);
         EXPECT_EQ(etats.V("CmdImporterDonneesGEP"), k.ImportGEP) << int(k.Logiciel);
         EXPECT_TRUE(etats.V("GEP")) << "ses imports d'élèves restent";
+        EXPECT_TRUE(etats.V("STSWEBVisualiserXML")) << "le visionneur s'ouvre de la base";
     }
     // The second base's import asks for one establishment with a date of GEP files.
     TContexteMiseAJourMenus c = Ouverte();

@@ -1,5 +1,6 @@
-// The teacher identity sheets shown on the example school as the program shows them, from the workgroup
-// strip after a click on a teacher: looking at a sheet writes nothing, the base stays unmodified.
+// Looking writes nothing on the example school, shown as the program shows it: the teacher identity sheets from
+// the workgroup strip after a click on a teacher, and every display of the services, preparation and forecast
+// workgroups; the base stays unmodified and no record appears.
 
 #include "controls/VclPanel.h"
 #include "controls/WinAffichage.h"
@@ -10,11 +11,15 @@
 #include "lists/ui/FicAffInfosProfesseurIdent.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Professeurs.h"
+#include "datafile/NetBase.h"
 #include "shell/EcoleExempleOuverte.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fiches_identite_exemple_test {
 
@@ -61,6 +66,38 @@ TEST_F(FichesIdentiteExemple, ShowingATeachersIdentityWritesNothing)
         EXPECT_EQ(NombreDInfosProfesseur(), fiches) << chemin;
         EXPECT_EQ(ecran->windowTitle().contains(QStringLiteral("modifiée")), false) << chemin;
     }
+}
+
+// No placeholder subject (« Matière non désignée »), nor any other record, comes from visiting the displays of the
+// services, preparation and forecast workgroups, one after the other and back.
+TEST_F(FichesIdentiteExemple, VisitingTheServicesPreparationAndForecastDisplaysWritesNothing)
+{
+    std::vector<std::string> chemins;
+    TGroupesDeTravailVOK* groupes = ApplicationVok().GroupesDeTravail();
+    for (int32_t g = 0; g < groupes->Nombre(); ++g) {
+        TGroupeDeTravail* groupe = groupes->Groupe(g);
+        const std::string nom = groupe->Identifiant();
+        if ((nom != "SERV" && nom != "PREP" && nom != "PREV") || !groupe->Visible || !groupe->Actif)
+            continue;
+        for (int32_t o = 0; o < groupe->Onglets()->Nombre(); ++o) {
+            TOnglet* onglet = groupe->Onglets()->Onglet(o);
+            for (int32_t a = 0; a < onglet->Affichages()->Nombre(); ++a)
+                if (TAffichage* affichage = onglet->Affichages()->Affichage(a);
+                    onglet->Visible && onglet->Actif && affichage->Visible && affichage->Actif)
+                    chemins.push_back(affichage->Chemin());
+        }
+    }
+    ASSERT_GE(chemins.size(), 5u);
+    std::vector<std::pair<std::string, uint32_t>> avant;
+    BaseCourante()->CompterArticles(avant);
+    for (int tour = 0; tour < 2; ++tour)
+        for (const std::string& chemin : chemins) {
+            Afficher(chemin);
+            std::vector<std::pair<std::string, uint32_t>> apres;
+            BaseCourante()->CompterArticles(apres);
+            EXPECT_EQ(apres, avant) << chemin;
+            EXPECT_FALSE(EntreeFichierBase(0).Modifie()) << chemin;
+        }
 }
 
 } // namespace fiches_identite_exemple_test

@@ -7,11 +7,15 @@
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/records/WinMatiere.h"
 #include "platform/RegistryStore.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/ui/CommandesImpression.h"
+#include "printing/ui/FicImpListeBase.h"
+#include "printing/ui/QxSkinImprimante.h"
 #include "settings/InfosBase.h"
 #include "shell/ApplicationVok.h"
 #include "shell/DossiersDeTest.h"
@@ -30,9 +34,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
-#include <QtCore/QTimer>
-#include <QtGui/QFont>
-#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -59,7 +60,6 @@ protected:
     vok::test::GardeEmplacementBase principale{0};
     std::unique_ptr<TEcranPrincipal> ecran;
     std::unique_ptr<TFicheMenus> menus;
-    std::vector<std::string> inscrites;
 
     void SetUp() override
     {
@@ -88,8 +88,6 @@ protected:
     }
     void TearDown() override
     {
-        for (const std::string& c : inscrites)
-            RetirerFabriqueImpression(c);
         vok::test::ArreterProgramme(menus, ecran);
     }
 
@@ -107,65 +105,46 @@ protected:
     }
 };
 
-// A print form of the test's own: it notes that it was shown modally, with its title, and closes.
-struct FicheVue {
-    bool Modale = false;
-    std::string Titre;
-    bool ElementActif = true;
-};
-
 TEST_F(ImpressionAffichageTest, ThePrintItemFollowsTheFormsBehindTheDisplayAndOpensItModally)
 {
-    // The subjects list prints through its list form, not entered in this program yet.
+    // The subjects list prints through its list form, entered at start-up; without it the item is greyed.
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
     ASSERT_EQ(Afficher("VOK.MAT.LISTE"), "VOK.MAT.LISTE");
     const TDefFormImpression* definition = DefinitionsImpression().Definition("VOK.MAT.LISTE");
     ASSERT_NE(definition, nullptr);
+    EXPECT_TRUE(ImprimerActif());
+    const TFabriqueImpression fiche = InscrireFabriqueImpression(definition->ClasseFiche, nullptr);
     EXPECT_FALSE(ImprimerActif()) << "aucune fiche d'impression derrière l'affichage";
-
-    std::vector<FicheVue> vues;
-    inscrites.push_back(definition->ClasseFiche);
-    TQxMenuItem* imprimer = menus->Element("CmdImprimer1");
-    // Shown, it prints its title on the printer of the program, as a print form does, then closes.
-    InscrireFabriqueImpression(definition->ClasseFiche, [&vues, imprimer](const TDefFormImpression&) {
-        auto fiche = std::make_unique<TQxSkinFormImpression>();
-        fiche->setWindowTitle(QStringLiteral("Liste des matières à imprimer"));
-        TQxSkinFormImpression* f = fiche.get();
-        QTimer::singleShot(0, f, [f, &vues, imprimer] {
-            vues.push_back(
-                {QApplication::activeModalWidget() == f, f->windowTitle().toStdString(), imprimer->isEnabled()});
-            try {
-                TVokPrinter& imprimante = VokPrinter();
-                imprimante.Title = f->windowTitle().toStdString();
-                imprimante.BeginDoc();
-                QFont police(QStringLiteral("Arial"));
-                police.setPixelSize(100);
-                imprimante.PeintreDocument()->setFont(police);
-                imprimante.PeintreDocument()->drawText(QPointF(600, 1000), f->windowTitle());
-                imprimante.EndDoc();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
-            f->reject();
-        });
-        return fiche;
-    });
+    InscrireFabriqueImpression(definition->ClasseFiche, fiche);
     EXPECT_TRUE(ImprimerActif());
 
-    // No printer installed: the PDF destination alone stands, and the form opens all the same.
+    // No printer installed: the PDF destination alone stands, and the form opens all the same; its "Imprimer"
+    // prints all the subjects and closes it.
     TInstallationPilotesImprimantes sansImprimante({std::make_shared<TDestinationPdf>()});
     vok::test::DossierTemporaire dossier{"vok-impression-affichage"};
     // Where the PDF destination writes, in place of the user's documents folder.
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
         CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("matieres.pdf"); }};
-    EXPECT_TRUE(TableDesCommandes().Executer("CmdImprimer1", menus->Element("CmdImprimer1")));
-    ASSERT_EQ(vues.size(), 1u);
-    EXPECT_TRUE(vues[0].Modale);
-    EXPECT_EQ(vues[0].Titre, "Liste des matières à imprimer");
-    EXPECT_FALSE(vues[0].ElementActif) << "l'élément reste grisé tant que la fiche est ouverte";
+    TQxMenuItem* imprimer = menus->Element("CmdImprimer1");
+    bool actif = true;
+    std::string titre;
+    const int ouvertes = vok::test::RepondreAuxModales(
+        [&] { EXPECT_TRUE(TableDesCommandes().Executer("CmdImprimer1", imprimer)); },
+        [&](QWidget& modale) {
+            auto* f = qobject_cast<TFicheImpListe*>(&modale);
+            ASSERT_NE(f, nullptr);
+            titre = f->Caption().toStdString();
+            actif = imprimer->isEnabled();
+            f->Imprimante()->SetRessourceTout(true);
+            f->Imprimante()->OnClickButton(f->Imprimante(), 2);
+        });
+    EXPECT_EQ(ouvertes, 1);
+    EXPECT_EQ(titre, TraduireCle("FicImpStructureMatiereListeTitreFenetre"));
+    EXPECT_FALSE(actif) << "l'élément reste grisé tant que la fiche est ouverte";
     EXPECT_EQ(messages.Nombre(), 0u) << "ni « aucune imprimante » ni refus";
-    EXPECT_NE(vok::test::SortieDeCommande("pdftotext '" + dossier.Fichier("matieres.pdf") + "' -")
-                  .find("Liste des matières à imprimer"),
-              std::string::npos);
+    const std::string texte = vok::test::SortieDeCommande("pdftotext '" + dossier.Fichier("matieres.pdf") + "' -");
+    EXPECT_NE(texte.find("Liste des matières"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("Mathématiques"), std::string::npos) << texte;
     EXPECT_TRUE(ImprimerActif()) << "l'élément revient actif après l'impression";
 
     // A display with no print definition greys it, whatever forms are entered.

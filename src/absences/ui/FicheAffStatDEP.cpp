@@ -136,6 +136,10 @@ void TFicheAffStatDEP::DeclarerColonnes(TQxSkinListe* liste, bool mois)
     for (const auto& [nom, largeur] : {std::pair<const char*, int32_t>{"ColMois", 100}, {"ColFrermeture", 100},
                                        {"1", 80}, {"2", 80}, {"3", 80}})
         liste->AjouterColonne(nom, largeur, titre(nom), nullptr, cellule(nom), nullptr, "");
+    // The categories' heading is one cell over their three columns; the other titles each one over both rows.
+    if (mois)
+        for (const char* nom : {"1", "2", "3"})
+            liste->Liste()->AffecterFusion(nom, 0, 1);
     liste->Liste()->SetFixedCols(1);
     liste->Liste()->SetFixedRows(mois ? 2 : 0);
 }
@@ -187,7 +191,8 @@ void TFicheAffStatDEP::DessinerTitre(TQxSkinListe* liste, const std::string& col
         const int32_t pas = rect.width() + TQxSkinListe::LargeurTraitListe();
         const QRect tout(rect.left() - (categorie - 1) * pas, rect.top(), 3 * pas - TQxSkinListe::LargeurTraitListe(),
                          rect.height());
-        p->setClipRect(rect);
+        // Written whole by each cell, across the lines inside the heading.
+        p->setClipRect(tout);
         DessinerTexte(*p, tout, TexteTraduit("FicAffStatDEPJoursDAbsence"), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     } else if (categorie != 0) {
         static constexpr const char* Cles[] = {"FicAffStatDEPFormation", "FicAffStatDEPSystEduc", "FicAffStatDEPRaisonInd"};
@@ -202,7 +207,7 @@ void TFicheAffStatDEP::DessinerTitre(TQxSkinListe* liste, const std::string& col
             tout.setHeight(rect.height() * 2 + TQxSkinListe::LargeurTraitListe());
         else
             tout.setTop(rect.top() - rect.height() - TQxSkinListe::LargeurTraitListe());
-        p->setClipRect(rect);
+        p->setClipRect(tout);
         DessinerTexte(*p, tout.adjusted(2, 0, -2, 0), TexteTraduit("FicAffStatDEPFermetureEtab"),
                       DT_CENTER | DT_VCENTER | DT_WORDBREAK);
     }

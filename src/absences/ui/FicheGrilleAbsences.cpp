@@ -60,6 +60,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace fiche_grille_absences {
 
@@ -476,7 +477,7 @@ void TFicheGrilleAbsences::DessinerCelluleListe(int32_t colonne, QRect& rect)
         texte = QString::fromStdString(TexteDatesAbsence(uint32_t(l.PlaceDebut), uint32_t(l.PlaceFin)));
         break;
     case 5:
-        texte = l.Duree == 0 ? QStringLiteral("-") : QString::fromStdString(fga::TexteDuree(l.Duree));
+        texte = l.NonAssurees == 0 ? QStringLiteral("-") : QString::fromStdString(fga::TexteDuree(l.NonAssurees));
         break;
     case 6:
         texte = QString::fromStdString(TexteRemplacants(FLignes, numero));
@@ -1152,12 +1153,21 @@ void DessinerCreneaux(QPainter& p, const QRect& rect, const TBloc& bloc, uint32_
     const auto& zones = CrochetsDeLaGrilleAbsences().PlaceDansZonesDuChoix;
     const int32_t w = TMethodesDomaine::PremiereSemaine(SemainesGrilleAbsences());
     const QImage remplacantImage = ImageRessource("AbsProfRemplacementRNoir");
+    const auto tranche = [&](uint32_t debut, uint32_t fin) {
+        const int32_t haut = rect.top() + int32_t(debut) * rect.height() / int32_t(bloc.Duree);
+        const int32_t bas = rect.top() + int32_t(fin + 1) * rect.height() / int32_t(bloc.Duree);
+        return QRect(rect.left(), haut, rect.width(), bas - haut);
+    };
+    // Who stands in for the course at each slot: a run of slots of the same cover names it once.
+    std::vector<int32_t> codes(bloc.Duree, 0);
+    if (!remplacement)
+        for (uint32_t i = 0; i < bloc.Duree; ++i)
+            codes[i] = CodeCommunALaPlace(PlaceReelleDansSemaine(bloc.Place + i), cours);
+    std::vector<uint32_t> couvertes;
     p.save();
     p.fillRect(rect, Qt::white);
     for (uint32_t i = 0; i < bloc.Duree; ++i) {
-        const int32_t haut = rect.top() + int32_t(i) * rect.height() / int32_t(bloc.Duree);
-        const int32_t bas = rect.top() + int32_t(i + 1) * rect.height() / int32_t(bloc.Duree);
-        const QRect r(rect.left(), haut, rect.width(), bas - haut);
+        const QRect r = tranche(i, i);
         const uint32_t place = bloc.Place + i;
         if (remplacement) {
             p.setPen(Qt::blue);
@@ -1196,19 +1206,9 @@ void DessinerCreneaux(QPainter& p, const QRect& rect, const TBloc& bloc, uint32_
         }
         if (ModeSaisieRemplacement() && motif != 0 && !remplacantImage.isNull() && w > 0)
             p.drawImage(QPoint(r.right() - remplacantImage.width(), r.top()), remplacantImage);
-        const int32_t code = CodeCommunALaPlace(colonne, cours);
-        if (code != 0) {
-            QString d;
-            if (code == CodeRemplacementPlace::Permanence)
-                d = TexteTraduit("WinOutilSubstitutPermanence");
-            else if (code == CodeRemplacementPlace::Maintenu)
-                d = TexteTraduit("WinOutilSubstitutMaintenu");
-            else if (code == CodeRemplacementPlace::Plusieurs)
-                d = QStringLiteral("+++");
-            else if (code > 0)
-                d = QString::fromStdString(NomCompletProfesseur(uint32_t(code), 3));
-            p.setPen(Qt::black);
-            p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignCenter, d);
+        if (codes[i] != 0) {
+            // Written over the whole run once every slot has its colour.
+            couvertes.push_back(i);
             continue;
         }
         // The subject's code on the first slot (on its colour outside the absences), the classes on the second:
@@ -1225,6 +1225,23 @@ void DessinerCreneaux(QPainter& p, const QRect& rect, const TBloc& bloc, uint32_
         }
     }
     p.setPen(Qt::black);
+    for (size_t k = 0; k < couvertes.size();) {
+        const int32_t code = codes[couvertes[k]];
+        size_t fin = k;
+        while (fin + 1 < couvertes.size() && couvertes[fin + 1] == couvertes[fin] + 1 && codes[couvertes[fin + 1]] == code)
+            ++fin;
+        QString d;
+        if (code == CodeRemplacementPlace::Permanence)
+            d = TexteTraduit("WinOutilSubstitutPermanence");
+        else if (code == CodeRemplacementPlace::Maintenu)
+            d = TexteTraduit("WinOutilSubstitutMaintenu");
+        else if (code == CodeRemplacementPlace::Plusieurs)
+            d = QStringLiteral("+++");
+        else if (code > 0)
+            d = QString::fromStdString(NomCompletProfesseur(uint32_t(code), 3));
+        p.drawText(tranche(couvertes[k], couvertes[fin]).adjusted(2, 0, -1, 0), Qt::AlignCenter, d);
+        k = fin + 1;
+    }
     p.drawRect(rect.adjusted(0, 0, -1, -1));
     p.restore();
 }

@@ -1348,8 +1348,8 @@ void TFicheCreation::DessinerCellule(QPainter& peintre, int32_t jour, int32_t pl
     const QRect droite(gauche.right() + 1, rect.top(), rect.width() - gauche.width(), rect.height());
     for (const auto& [zone, couleur, hachure] :
          {std::tuple{gauche, c.Gauche, c.HachureGauche}, std::tuple{droite, c.Droite, c.HachureDroite}}) {
-        if (couleur.isValid())
-            peintre.fillRect(zone, couleur);
+        // A free place is white, as in the availability displays: the cells stand out from the grid's ground.
+        peintre.fillRect(zone, couleur.isValid() ? couleur : QColor(Qt::white));
         if (hachure)
             peintre.fillRect(zone, QBrush(Qt::darkGray, Qt::BDiagPattern));
     }
@@ -1403,8 +1403,10 @@ void TFicheCreation::BtnValiderClick()
         ChoisirPeriodeAffichee(0, S::Toutes());
         ChangerDomaineAffichage();
     }
+    // The timetable shown would be the selected resource's: with nothing selected in the list it is an empty
+    // grid, the new course on none of it and its sheet gone; the displays are refreshed where the user stands.
     const auto& afficher = CrochetsDeLaFicheCreation().AfficherEmploiDuTemps;
-    if (!(afficher && afficher()))
+    if (!(afficher && InfosGenre(GenreCourant()).Selection.Nombre > 0 && afficher()))
         ActualiserAffichages(true, true, true, 0);
 }
 

@@ -237,6 +237,15 @@ void TFicheListeCours::Relier()
     l.SurTrierColonnes = [this](QObject*, TypeTrisChanges tris) {
         TrierColonnes(uint8_t((tris.Contient(1) ? 2 : 0) | (tris.Contient(2) ? 4 : 0)));
     };
+    // A second click on the title of a key's column takes that key in the reverse order.
+    l.SurInverserTri = [this](QObject*, TypeTrisChanges tris) {
+        InverserTri(uint8_t((tris.Contient(1) ? 2 : 0) | (tris.Contient(2) ? 4 : 0)));
+    };
+    // Typing goes to the first course whose first sort column begins with the typed text.
+    l.SurParseur = [this](QObject*, const std::string& texte) {
+        const uint32_t ligne = LigneCoursTapee(texte, NumeroColonneCours(FListe->ColonneDeTri(1)), SemainesPeriodeActiveCours());
+        return ligne == 0 ? -1 : int32_t(ligne);
+    };
     l.SurSuppression = [this](QObject*) {
         // The reason of a failure is shown, never a deletion asked.
         if (std::exchange(FFantomeRaison, false))
@@ -703,6 +712,19 @@ void TFicheListeCours::TrierColonnes(uint8_t drapeaux)
         tris.TriCours2 = IndiceColonneCours(FListe->ColonneDeTri(2));
         attente |= 4;
     }
+    // A key on a new column starts in order.
+    tris.TriCoursInverse &= uint8_t(~attente);
+    TrierListeCours(attente, tris.TriCours1, tris.TriCours2, false, true, true);
+    Actualiser(false);
+}
+
+void TFicheListeCours::InverserTri(uint8_t drapeaux)
+{
+    if (!TableCoursCourante() || (drapeaux & 6u) == 0)
+        return;
+    TEtatTriListes& tris = EtatTriListes();
+    tris.TriCoursInverse ^= uint8_t(drapeaux & 6u);
+    uint8_t attente = uint8_t(drapeaux & 6u);
     TrierListeCours(attente, tris.TriCours1, tris.TriCours2, false, true, true);
     Actualiser(false);
 }

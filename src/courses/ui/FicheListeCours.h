@@ -96,6 +96,8 @@ public:
     void AfficherEntete();
     // The sort service run on the cursors that changed (2 first, 4 second).
     void TrierColonnes(uint8_t drapeaux);
+    // The keys of the flags (2 primary, 4 secondary) taken in the other order.
+    void InverserTri(uint8_t drapeaux);
 
     // The refresh of the list held (complex courses changing), then resumed with a refresh.
     void Suspendre() { ++FSuspensions; }

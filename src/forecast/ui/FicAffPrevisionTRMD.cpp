@@ -312,9 +312,13 @@ void TFicheAffichagePrevisionTRMD::DefinirColonnesTRMD()
                 ActionCellule(nom, ligne);
             },
             "");
-        for (int32_t ligne = 0; ligne < 2; ++ligne)
-            if (const uint32_t f = fapt::Fusion(nom, ligne))
-                ListeTRMD->Liste()->AffecterFusion(nom, ligne, f);
+        // The shared titles merged; every other title cell is a heading of its own (a value of its own), so that
+        // no title stretches over the three rows.
+        for (int32_t ligne = 0; ligne < fapt::LignesTitres; ++ligne) {
+            const uint32_t f = fapt::Fusion(nom, ligne);
+            ListeTRMD->Liste()->AffecterFusion(
+                nom, ligne, f != 0 ? f : 100 + 4 * uint32_t(ListeTRMD->NombreColonnes()) + uint32_t(ligne));
+        }
         if (nom != "1")
             ListeTotauxTRMD->AjouterColonne(
                 nom, fapt::LargeurColonne(nom, FNiveauTaille), nullptr, nullptr,
@@ -468,7 +472,7 @@ void TFicheAffichagePrevisionTRMD::DessinerTitre(const std::string& c, TVokStrin
         f.setPointSize(7);
     p->setFont(f);
     p->setPen(QColor(Qt::black));
-    // A shared title is written once over the cells that share it, each cell showing its part.
+    // A shared title is written once over the cells that share it.
     QRect zone = rect;
     if (const uint32_t fusion = fapt::Fusion(c, ligne))
         for (int32_t i = 0; i < l->ColCount(); ++i)
@@ -477,7 +481,8 @@ void TFicheAffichagePrevisionTRMD::DessinerTitre(const std::string& c, TVokStrin
                 if (r.width() > 0)
                     zone = zone.united(QRect(r.left(), rect.top(), r.width(), rect.height()));
             }
-    p->setClipRect(rect);
+    // The whole shared title, across the lines between its cells.
+    p->setClipRect(zone);
     if (!cle.empty())
         DessinerTexteCellule(*p, zone, 2, 2, QString::fromStdString(TraduireCle(cle)),
                              DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);

@@ -470,7 +470,7 @@ void DessinerEnteteColonneVS(TVokStringList* liste, int32_t colonne, int32_t lig
     p->setPen(Qt::black);
     // The whole merged span, so that each of its cells draws the same text at the same place.
     p->setClipRect(zone);
-    DessinerTexteCellule(*p, zone, 3, 2, texte, DT_CENTER | DT_SINGLELINE);
+    DessinerTexteCellule(*p, zone, 3, 2, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     p->restore();
 }
 

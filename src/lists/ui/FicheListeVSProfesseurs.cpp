@@ -123,12 +123,14 @@ void TFicheListeVSProfesseurs::DeclarerColonnes()
             d.Conseil.clear();
             return;
         }
-        if (indice < ColonneVSProfesseur::CodeGrade || indice > ColonneVSProfesseur::Support)
-            return;
-        // The service-sheet columns: the two-row header and their editors on the row's teacher.
+        // Every title by the service-sheet header: the group titles over their columns, the others once over
+        // both title rows.
         d.Titre = [](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
             DessinerEnteteColonneVS(l, colonne, ligne, rect);
         };
+        if (indice < ColonneVSProfesseur::CodeGrade || indice > ColonneVSProfesseur::Support)
+            return;
+        // The service-sheet columns: their editors on the row's teacher.
         d.Saisie = [indice](TVokStringList* l, int32_t colonne, int32_t ligne, TypeToucheDeValidation& finale,
                             bool& continuer) {
             continuer = false;

@@ -611,9 +611,11 @@ void ContinuerEditionProfesseurs(TVokCustomList* liste, TListCoord cellule, Type
     auto* l = dynamic_cast<TVokStringList*>(liste);
     if (l == nullptr)
         return;
-    // In the creation row the list's own rule: from the surname on to the first name.
+    // In the creation row the list's own rule: from the surname on to the first name. Tab goes on as Enter does
+    // (the list's rule would open the surname again, empty, its text waiting unseen for a first name).
     if (EstLigneCreationFicheListe(l, cellule.Y)) {
-        suivant = DecalageParDefaut(finale, true);
+        suivant = DecalageParDefaut(
+            finale == TypeToucheDeValidation::tvTabulationAvant ? TypeToucheDeValidation::tvRetour : finale, true);
         return;
     }
     const uint32_t lignes = NombreLignesProfesseurs(ContenuListeProfesseurs);
@@ -661,6 +663,20 @@ void SupprimerSelectionProfesseurs()
 
 TRoutineDessinColonne RoutineCelluleProfesseur(uint8_t colonne) { return RoutineCelluleFicheListe(DessinerCelluleProf, colonne); }
 
+TRoutineDessinColonne RoutineCreationProfesseur(uint8_t colonne)
+{
+    if (colonne != 2)
+        return {};
+    // While the creation row waits for the first name, the surname typed stays in its cell.
+    return [](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+        QPainter* p = liste->Canvas();
+        if (p != nullptr && liste->ModeEdition() == ModeEditionListe::Creation &&
+            !ContenuListeProfesseurs.NomEnAttente.empty())
+            DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(ContenuListeProfesseurs.NomEnAttente),
+                                 FormatAlignement(ColonnesProfesseurs()[2].Alignement));
+    };
+}
+
 TRoutineDessinColonne RoutineTitreProfesseurs(bool ajout)
 {
     return [ajout](TVokStringList* liste, int32_t colonne, int32_t, QRect& rect, TListVokDrawState) {
@@ -688,7 +704,8 @@ void DeclarerColonnesProfesseurs(TQxSkinListe& liste, size_t vue, const TAjustem
         }
         if (ajuster)
             ajuster(indice, v, d);
-        liste.AjouterColonne(std::string(c.Nom), c.LargeurDeclaree, d.Titre, nullptr, d.Cellule, d.Saisie, d.Conseil);
+        liste.AjouterColonne(std::string(c.Nom), c.LargeurDeclaree, d.Titre, RoutineCreationProfesseur(indice), d.Cellule,
+                            d.Saisie, d.Conseil);
     }
 }
 

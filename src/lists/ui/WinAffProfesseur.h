@@ -43,6 +43,8 @@ protected:
 // The cell routine of a teacher column (its index in the teacher column table): the row's teacher made
 // current, then the column's drawing.
 TRoutineDessinColonne RoutineCelluleProfesseur(uint8_t colonne);
+// The creation row's drawing of a column: the surname waiting for its first name; none for the others.
+TRoutineDessinColonne RoutineCreationProfesseur(uint8_t colonne);
 // The title routine of the teacher columns; with `ajout`, the council column shows "+AjoutItem" and no
 // session code.
 TRoutineDessinColonne RoutineTitreProfesseurs(bool ajout = false);

@@ -7,6 +7,7 @@
 #include "printing/DefinitionsImpression.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -36,9 +37,9 @@ void OuvrirFiche(const TDefFormImpression& definition, TProprietes* options, TOb
 
 } // namespace
 
-void InscrireFabriqueImpression(const std::string& classe, TFabriqueImpression fabrique)
+TFabriqueImpression InscrireFabriqueImpression(const std::string& classe, TFabriqueImpression fabrique)
 {
-    Fabriques()[classe] = std::move(fabrique);
+    return std::exchange(Fabriques()[classe], std::move(fabrique));
 }
 
 bool RetirerFabriqueImpression(const std::string& classe) { return Fabriques().erase(classe) > 0; }

@@ -12,7 +12,8 @@ struct TDefFormImpression;
 // The print forms and timetable print windows by class name: each later subsystem enters its own at start-up;
 // a definition whose class is not entered cannot print.
 using TFabriqueImpression = std::function<std::unique_ptr<TQxSkinFormImpression>(const TDefFormImpression&)>;
-void InscrireFabriqueImpression(const std::string& classe, TFabriqueImpression fabrique);
+// The entry it replaces is given back (empty when none), for a test that puts it back.
+TFabriqueImpression InscrireFabriqueImpression(const std::string& classe, TFabriqueImpression fabrique);
 // Takes an entry out (a test's form); true when there was one.
 bool RetirerFabriqueImpression(const std::string& classe);
 bool FabriqueImpressionInscrite(const std::string& classe);

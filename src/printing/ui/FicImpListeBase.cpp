@@ -18,9 +18,11 @@
 #include "printing/ui/QxSkinListeParametrable.h"
 #include "settings/PreferencesUtilisateur.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
 
 #include <filesystem>
 
@@ -70,7 +72,8 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
         DefinirColonnes(bande);
     };
 
-    FImprimante = new TQxSkinImprimante(this);
+    // Under the window's title banner, whose close button closes it.
+    FImprimante = new TQxSkinImprimante(ZoneClient());
     FImprimante->setObjectName(QStringLiteral("QRVCLImprimante1"));
     FImprimante->SetEtat(FRapport.get());
     if (parametres.GenreImpression != 0) {
@@ -108,7 +111,7 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
             close();
     };
 
-    FGroupBoxOptions = new TQxSkinGroupBox(this);
+    FGroupBoxOptions = new TQxSkinGroupBox(ZoneClient());
     FGroupBoxOptions->setObjectName(QStringLiteral("GroupBoxOptions"));
     FGroupBoxOptions->SetCaption(QStringLiteral(" Option "));
     FGroupBoxOptions->resize(fil::Largeur - 20, fil::HauteurCadreOptions);
@@ -163,7 +166,8 @@ void TFicheImpListe::Disposer()
         resize(fil::Largeur, options ? fil::HauteurAvecOptions
                                      : fil::Hauteur + (cadre != nullptr ? cadre->height() + 5 : 0));
     FImprimante->AjouterCadre(cadre);
-    FImprimante->setGeometry(rect());
+    // The panel fills what the window's frame and title banner leave.
+    FImprimante->setGeometry(0, 0, ClientWidth(), ClientHeight());
     FImprimante->Disposer();
     if (FListeParametrable == nullptr)
         return;
@@ -172,6 +176,12 @@ void TFicheImpListe::Disposer()
     const int32_t haut = 200;
     FListeParametrable->setGeometry(6, haut, std::max(0, onglet->width() - 12),
                                     std::max(120, onglet->height() - haut - 4));
+    // The chooser's printed zone follows its size; on a tab not opened yet its resize would wait for it to show,
+    // and a print made before would take the columns of a zone of the wrong width.
+    if (!FListeParametrable->isVisible()) {
+        QResizeEvent taille(FListeParametrable->size(), QSize());
+        QCoreApplication::sendEvent(FListeParametrable, &taille);
+    }
 }
 
 void TFicheImpListe::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
@@ -214,7 +224,7 @@ void TFicheImpListe::FormShow()
     Disposer();
 
     if (!FParametres.CleTitreFenetre.empty())
-        setWindowTitle(TexteTraduit(FParametres.CleTitreFenetre));
+        SetCaption(TexteTraduit(FParametres.CleTitreFenetre));
     FGroupBoxOptions->SetCaption(QStringLiteral(" ") + TexteTraduit(FParametres.CleCadreOptions) +
                                  QStringLiteral(" "));
     FCheckBoxPeriode->SetCaption(TexteTraduit(FParametres.ClePeriodeDansLeTitre));

@@ -959,7 +959,7 @@ void TQxSkinImprimante::LireParametresImprimante(bool avecCopiesEtOrientation)
             ListeCopies->setCurrentIndex(reglages->Copies - 1);
     }
     const int32_t code = reglages->CodePapier;
-    const std::string nom = code >= 1 && code <= 68 ? LibellePapier(code) : std::string();
+    const std::string nom = NomPapierAffiche(code);
     NomFormat->setText(nom.empty() ? T("VclQrImprimanteFormatInconnu") : QString::fromStdString(nom));
     if (FEtat != nullptr)
         FEtat->CodePapier = static_cast<int16_t>(code >= 1 && code <= 68 ? code : 0);

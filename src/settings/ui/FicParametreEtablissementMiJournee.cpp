@@ -532,12 +532,20 @@ void TFicheParametreEtablissementMiJournee::CreerJoursConcernesParDemiJourneeLib
         police.setPointSize(grandes ? 8 : 7);
         cas->setFont(police);
         cas->SetCaption(QString::fromStdString(CrochetsDesFenetresParametres().NomJourOuvreDeRang(i)));
+        cas->adjustSize();
         cas->move(i * (GrilleFermeture->width() - 40) / std::max(jours, 1) + 70, 2);
         cas->CocherSansNotification(i <= 7 && ((infos.JoursSansDemiJourneeLibre >> i) & 1) != 0);
         cas->setEnabled(!::ModeConsultation());
         cas->OnClick = [this, i](QObject*) { JourneesAIgnorerClick(i); };
         cas->show();
         CasesJours.push_back(cas);
+    }
+    // Six or seven days: the row moves left so that the last day's name is read whole inside the strip.
+    if (!CasesJours.empty()) {
+        const int32_t depasse = CasesJours.back()->geometry().right() - (PanelCBFermeture->width() - 2);
+        const int32_t recul = std::clamp(depasse, 0, CasesJours.front()->x());
+        for (TQxSkinCheckBox* cas : CasesJours)
+            cas->move(cas->x() - recul, cas->y());
     }
 }
 

@@ -253,9 +253,11 @@ void TFicheSaisieParametresEnListe::Disposer()
         // The weeks edit ends 2 pixels right of the end of the list's second column.
         const int32_t fin = liste->ColCount() >= 2 ? liste->LargeurColonneGrille(0) + liste->LargeurColonneGrille(1) + 2
                                                    : largeur;
-        EditNombreSemaine->setGeometry(5 + std::max(0, fin + 2 - 40), 3, 40, 21);
         LabelNbSemaines->adjustSize();
-        LabelNbSemaines->move(std::max(5, EditNombreSemaine->x() - LabelNbSemaines->width() - 5), 6);
+        // The label whole, left of the edit: the edit goes right of it when the columns leave it no room.
+        const int32_t x = std::max(5 + std::max(0, fin + 2 - 40), 5 + LabelNbSemaines->width() + 5);
+        EditNombreSemaine->setGeometry(x, 3, 40, 21);
+        LabelNbSemaines->move(x - LabelNbSemaines->width() - 5, 6);
     }
     int32_t droite = PanelListePreferences->geometry().right();
     if (GenreListe == 6) {

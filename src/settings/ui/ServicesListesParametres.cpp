@@ -288,6 +288,10 @@ void TServiceListeMotifsAbsence::DeclarerColonnes(bool modifiable)
             },
             saisie, *c.Conseil != '\0' ? TraduireCle(c.Conseil) : std::string());
     }
+    // The DEP categories' shared title is one heading over their three columns.
+    if (FAvecStatutDEP)
+        for (const char* nom : {"5", "6", "7"})
+            FListe.Liste()->AffecterFusion(nom, 0, 1);
 }
 
 std::vector<uint32_t> TServiceListeMotifsAbsence::Enregistrements() const
@@ -386,11 +390,13 @@ void TServiceListeMotifsAbsence::DessinerTitre(const std::string& colonne, int32
     if (FAvecStatutDEP && ligne == 0 && ligneTitres > 0) {
         if (statut == 0)
             return;
-        const int32_t gauche = FListe.Liste()->PositionVisible(FListe.IndiceColonne("5")) - 1;
-        const int32_t droite = FListe.Liste()->PositionVisible(FListe.IndiceColonne("7")) - 1;
-        const QRect tout = FListe.RectangleCellule(gauche, 0).united(FListe.RectangleCellule(droite, 0));
+        // Each of the three cells writes the whole title over the heading they make: it reads whole, whichever
+        // cell is painted last.
+        QRect tout = rect;
+        FListe.Liste()->RectangleFusionne(colonne, FListe.Liste()->PositionVisible(FListe.IndiceColonne(colonne)), 0,
+                                          tout);
         canvas->save();
-        canvas->setClipRect(rect);
+        canvas->setClipRect(tout);
         slp::DessinerTitreGras(*canvas, tout, TexteTraduit("FicPrAppStatutsDEP"));
         canvas->restore();
         return;

@@ -417,6 +417,14 @@ void TGroupesDeTravailVOK::MettreAJourArborescence(bool& change, const TContexte
             if (!AUnEnfantAccessible(onglet))
                 onglet->Actif = false;
         }
+        // The workgroup opens on its current tab: one with nothing to offer gives way to the first that has.
+        if (TObjetAffichage* courant = onglets != nullptr ? onglets->Courant() : nullptr;
+            courant != nullptr && (!courant->Visible || !courant->Actif))
+            for (int32_t o = 0; o < onglets->Nombre(); ++o)
+                if (TObjetAffichage* autre = onglets->Element(o); autre->Visible && autre->Actif) {
+                    onglets->FixerCourant(autre);
+                    break;
+                }
         if (!AUnEnfantAccessible(groupe))
             groupe->Actif = false;
     }

@@ -2,6 +2,7 @@
 #include "absences/ui/FicheRemplacementSupprime.h"
 #include "absences/ui/FicheSelectionRemplacant.h"
 
+#include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/GrilleAbsences.h"
 #include "absences/LignesAbsences.h"
 #include "absences/WinAbsen.h"
@@ -26,13 +27,18 @@
 #include "support/ui/Fenetres.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/VokStringList.h"
+#include "grid/Blocs.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -271,6 +277,77 @@ TEST_F(FicheGrilleAbsencesTest, AClickOnACourseAsksASubstituteForAllOfItADragFor
                                                                      {P(3, 0, 2), P(3, 0, 3)},
                                                                      {P(3, 0, 3), P(3, 0, 4)},
                                                                      {P(3, 0, 5), P(3, 0, 5)}}));
+}
+
+// Records the texts a painting writes.
+class TextesPeints : public QPaintDevice {
+public:
+    std::vector<QString> Textes;
+    QPaintEngine* paintEngine() const override { return &FMoteur; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 400;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Moteur : public QPaintEngine {
+    public:
+        explicit Moteur(TextesPeints& d) : QPaintEngine(AllFeatures), FDispositif(d) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& t) override { FDispositif.Textes.push_back(t.text()); }
+        Type type() const override { return User; }
+
+    private:
+        TextesPeints& FDispositif;
+    };
+    mutable Moteur FMoteur{*this};
+};
+
+// A course replaced over its two slots names its substitute once, over both.
+TEST_F(FicheGrilleAbsencesTest, ACourseBlockNamesItsSubstituteOncePerRunOfSlots)
+{
+    // prof2 away on Wednesday of week 3, over c4 (places 17 and 18), replaced there by prof1.
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 2, 0), P(3, 2, 7), maladie, prof2, 0));
+    ASSERT_NE(EmploiDuTempsParSemaine().PoserSubstitutAvecRemplacant(c4, GProf, false, 2, 17, S::DeA(3, 3), S::DeA(3, 3), 0,
+                                                                   prof1, prof2),
+              0u);
+    Ouvrir();
+    TBloc bloc(0, 0, false, GenreBloc::AbsencesProfesseurs, nullptr, nullptr);
+    bloc.Place = 17;
+    bloc.Duree = 2;
+    TextesPeints dispositif;
+    {
+        QPainter peintre(&dispositif);
+        CrochetsDesBlocsGrille().DessinerCreneauxAbsencesProfesseurs(peintre, QRect(0, 0, 120, 80), bloc, c4);
+    }
+    EXPECT_EQ(std::count(dispositif.Textes.begin(), dispositif.Textes.end(),
+                         QString::fromStdString(NomCompletProfesseur(prof1, 3))),
+              1)
+        << ::testing::PrintToString(dispositif.Textes.size());
 }
 
 TEST_F(FicheGrilleAbsencesTest, TheReasonsComboDrawsColourLabelAndStatus)

@@ -39,6 +39,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -259,6 +260,16 @@ TEST_F(StatistiquesAbsencesFenetresTest, TheDepTableShowsTheMonthsAndOpensTheirC
     EXPECT_EQ(f->TexteCellule(-1, "1"), f->TexteCellule(0, "1"));
     EXPECT_EQ(f->TexteCellule(0, "ColFrermeture"), "0");
     vok::test::Capturer(*f->ControleHeberge(), "statistiques-dep");
+    // The categories' heading reads as one cell: no line between its columns.
+    {
+        TQxSkinListe* l = f->ListeJoursAbsence();
+        const QImage image = l->Liste()->viewport()->grab().toImage();
+        for (const char* colonne : {"1", "2"}) {
+            const QRect cellule = l->RectangleCellule(l->Liste()->PositionVisible(l->IndiceColonne(colonne)) - 1, 0);
+            const int32_t y = cellule.top() + 2;
+            EXPECT_EQ(image.pixel(cellule.right() + 1, y), image.pixel(cellule.right() - 3, y)) << colonne;
+        }
+    }
 
     // A click on September's closing days opens its editor; confirmed, the table shows them.
     TQxSkinListe* liste = f->ListeJoursAbsence();
@@ -398,6 +409,15 @@ TEST_F(StatistiquesAbsencesFenetresTest, TheDepConfigurationGivesTheReasonsTheir
             EXPECT_EQ(liste->NombreColonnes(), 6);
             EXPECT_EQ(liste->LargeurColonneNommee("6"), 50);
             EXPECT_EQ(liste->Liste()->FixedRows(), 3);
+            // « Statuts DEP » is one heading over the three categories: no line between them.
+            const QImage image = liste->Liste()->viewport()->grab().toImage();
+            for (const char* colonne : {"5", "6"}) {
+                const QRect cellule =
+                    liste->RectangleCellule(liste->Liste()->PositionVisible(liste->IndiceColonne(colonne)) - 1, 0);
+                EXPECT_EQ(image.pixel(cellule.right() + 1, cellule.top() + 2),
+                          image.pixel(cellule.right() - 3, cellule.top() + 2))
+                    << colonne;
+            }
             EXPECT_EQ(liste->RowCount(), 3 + int32_t(NombreMotifsAbsence()));
             EXPECT_EQ(seuil->text().toStdString(), TOutilDuree::MinutesEnHeuresEtMinutes(60));
             const auto cliquer = [&](const char* colonne, uint32_t motif) {

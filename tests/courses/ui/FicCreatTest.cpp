@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -436,6 +437,25 @@ protected:
         QCoreApplication::processEvents();
         return *fiche;
     }
+    // Course creation opened from the menu, given a subject when it has none and the teacher, and validated;
+    // `preparer` runs on the window before the teacher is added.
+    static void CreerParLaFenetre(uint32_t professeur, const std::function<void(TFicheCreation&)>& preparer = {})
+    {
+        RepondreAuxModales([] { OuvrirCreationCours(); },
+                           [&](QWidget& modale) {
+                               auto* f = qobject_cast<TFicheCreation*>(&modale);
+                               if (f == nullptr)
+                                   return;
+                               ContexteCours& c = ContexteCreation();
+                               if (c.NombreGenre[GenreNoeud::Matiere] < 2)
+                                   AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
+                               if (preparer)
+                                   preparer(*f);
+                               AjouterNoeudContexte(professeur, 0, 1, c, GenreNoeud::Professeur);
+                               f->MettreAJourListes();
+                               QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+                           });
+    }
     QWidget* Zone() const { return fiche->GrilleCreation()->ZoneDessin(); }
     QRect Cellule(int32_t jour, int32_t place) const { return fiche->GrilleCreation()->RectangleCellule({jour, place}); }
     void Deplacer(int32_t jour, int32_t place) const
@@ -555,20 +575,33 @@ TEST_F(FicCreatFenetreTest, ACourseCreatedWithoutPeriodIsOnTheWeeksShown)
 {
     const uint32_t avant = XiNombreArticles(TableCoursCourante());
     MessagesEnregistres messages(ResultatMessage::Non);
-    RepondreAuxModales([] { OuvrirCreationCours(); },
-                       [&](QWidget& modale) {
-                           auto* f = qobject_cast<TFicheCreation*>(&modale);
-                           if (f == nullptr)
-                               return;
-                           ContexteCours& c = ContexteCreation();
-                           AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
-                           AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
-                           EtatCreation().PeriodesChoisies.clear();
-                           f->MettreAJourListes();
-                           QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
-                       });
+    CreerParLaFenetre(Professeur("DURAND"), [](TFicheCreation&) { EtatCreation().PeriodesChoisies.clear(); });
     EXPECT_EQ(XiNombreArticles(TableCoursCourante()), avant + 1);
     EXPECT_FALSE(messages.Contient(TraduireCle("FicCreatCoursNonVisible"))) << "weeks 1 to 52 meet the weeks shown";
+}
+
+// From a resource list the new course is shown in the timetable of the resource selected there; with nothing
+// selected that timetable would be an empty grid, so the displays are refreshed where the user stands.
+TEST_F(FicCreatFenetreTest, TheTimetableShownAfterCreatingIsTheSelectedResources)
+{
+    const uint32_t salle = Salle("S1"), prof = Professeur("DURAND");
+    Installer(CrochetsDesAffichages().GenreAffichageCourant, [] { return uint8_t(6); });
+    int32_t montres = 0;
+    Installer(CrochetsDeLaFicheCreation().AfficherEmploiDuTemps, [&montres] {
+        ++montres;
+        return true;
+    });
+    for (const bool selectionnee : {false, true}) {
+        SCOPED_TRACE(selectionnee);
+        ViderSelectionGenre(6);
+        if (selectionnee)
+            AjouterDansListeTrieeSansDoublon(salle, InfosGenre(6).Selection);
+        montres = 0;
+        MessagesEnregistres messages(ResultatMessage::Non);
+        CreerParLaFenetre(prof);
+        EXPECT_EQ(montres, selectionnee ? 1 : 0);
+    }
+    ViderSelectionGenre(6);
 }
 
 TEST_F(FicCreatFenetreTest, ACourseOutsideTheWeeksShownShowsTheWholeYearOnYes)
@@ -581,25 +614,16 @@ TEST_F(FicCreatFenetreTest, ACourseOutsideTheWeeksShownShowsTheWholeYearOnYes)
     ChangerDomaineAffichage();
     ASSERT_TRUE(cadre::SemainesSelectionnees() == Semaines(1, 12));
     MessagesEnregistres messages(ResultatMessage::Oui);
-    RepondreAuxModales([] { OuvrirCreationCours(); },
-                       [&](QWidget& modale) {
-                           auto* f = qobject_cast<TFicheCreation*>(&modale);
-                           if (f == nullptr)
-                               return;
-                           ContexteCours& c = ContexteCreation();
-                           AjouterNoeudContexte(MatiereSansNom(), 0, 1, c, GenreNoeud::Matiere);
-                           AjouterNoeudContexte(Professeur("DURAND"), 0, 1, c, GenreNoeud::Professeur);
-                           // The second term only: none of the weeks shown.
-                           EtatCreation().CalendrierCoursCree = trimestres;
-                           EtatCreation().PeriodesChoisies.clear();
-                           for (int32_t rang : {1, 2})
-                               for (const TPeriodeCreation& p : f->Periodes(rang))
-                                   if (LibellePeriode(p.Periode) == "T2")
-                                       EtatCreation().PeriodesChoisies = {p.Periode};
-                           ASSERT_EQ(EtatCreation().PeriodesChoisies.size(), 1u);
-                           f->MettreAJourListes();
-                           QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
-                       });
+    CreerParLaFenetre(Professeur("DURAND"), [this](TFicheCreation& f) {
+        // The second term only: none of the weeks shown.
+        EtatCreation().CalendrierCoursCree = trimestres;
+        EtatCreation().PeriodesChoisies.clear();
+        for (int32_t rang : {1, 2})
+            for (const TPeriodeCreation& p : f.Periodes(rang))
+                if (LibellePeriode(p.Periode) == "T2")
+                    EtatCreation().PeriodesChoisies = {p.Periode};
+        ASSERT_EQ(EtatCreation().PeriodesChoisies.size(), 1u);
+    });
     EXPECT_TRUE(messages.Contient(TraduireCle("FicCreatCoursNonVisible")));
     EXPECT_TRUE(cadre::SemainesSelectionnees() == S::Toutes());
     ASSERT_EQ(ContexteCoursCourant().Cours.Nombre, 1u);
@@ -652,6 +676,23 @@ TEST_F(FicCreatFenetreTest, AQ1CellShowsItsMarkOnTheLeftAndDarkRedOnTheRight)
     EXPECT_EQ(QColor(image.pixel(r.right() - r.width() / 4, r.center().y())), QCouleur(CouleurRougeFoncee()));
 }
 
+// The availability grid shows its cells: free places white, apart from one another and from the grid's ground.
+TEST_F(FicCreatFenetreTest, TheAvailabilityGridShowsItsFreeCellsWhite)
+{
+    Ouvrir();
+    fiche->GrilleCreation()->RafraichirGrille();
+    const QImage image = Capturer(*Zone(), QStringLiteral("creation-cellules"));
+    const QRect r = Cellule(1, 2);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(QColor(image.pixel(r.center())), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel(Cellule(3, 5).center())), QColor(Qt::white));
+    // Between two days the grid's line, not white.
+    bool ligne = false;
+    for (int32_t x = r.center().x(); x < Cellule(2, 2).center().x() && !ligne; ++x)
+        ligne = QColor(image.pixel(x, r.center().y())) != QColor(Qt::white);
+    EXPECT_TRUE(ligne);
+}
+
 TEST_F(FicCreatFenetreTest, AHatchedHalfIsHatchedInMergeMode)
 {
     Ouvrir(ModeEdition::Fusion);
@@ -659,15 +700,15 @@ TEST_F(FicCreatFenetreTest, AHatchedHalfIsHatchedInMergeMode)
     fiche->GrilleCreation()->RafraichirGrille();
     const QRect r = Cellule(0, 0);
     const QImage image = Capturer(*Zone(), QStringLiteral("fusion-hachure"));
-    const auto teintes = [&image, &r](int32_t gauche, int32_t droite) {
-        std::set<QRgb> vues;
+    const auto hachures = [&image, &r](int32_t gauche, int32_t droite) {
+        int32_t n = 0;
         for (int32_t x = gauche; x < droite; ++x)
             for (int32_t y = r.top() + 2; y < r.bottom() - 1; ++y)
-                vues.insert(image.pixel(x, y));
-        return vues.size();
+                n += QColor(image.pixel(x, y)) == QColor(Qt::darkGray);
+        return n;
     };
-    EXPECT_EQ(teintes(r.left() + 2, r.center().x() - 2), 1u) << "the left half is plain";
-    EXPECT_GE(teintes(r.center().x() + 2, r.right() - 2), 2u) << "the right half is hatched";
+    EXPECT_EQ(hachures(r.left() + 2, r.center().x() - 2), 0) << "the left half is plain";
+    EXPECT_GE(hachures(r.center().x() + 2, r.right() - 2), 4) << "the right half is hatched";
 }
 
 TEST_F(FicCreatFenetreTest, AMergeGivesTheGroupsClassesAndPartsAndKeepsTheWholeClassOverItsPart)

@@ -12,6 +12,7 @@
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "courses/CellulesCours.h"
+#include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"
 #include "courses/PeriodesCours.h"
 #include "courses/ui/FicheListeCours.h"
@@ -24,6 +25,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
+#include "lists/WinTri.h"
 #include "lists/ui/FicSelec.h"
 #include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
@@ -35,6 +37,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -161,6 +164,8 @@ protected:
                       delais.push_back({ms, std::move(routine)});
                       return [this, i] { delais[i].Routine = nullptr; };
                   });
+        // The lists' sort keys of a new session: a key that an earlier test clicked would be reversed by the click.
+        Installer(EtatTriListes(), TEtatTriListes{});
         for (int i = 0; i < 60; ++i)
             cours.push_back(CoursDe(trimestres));
         fiche = std::make_unique<TFicheListeCours>();
@@ -225,6 +230,56 @@ TEST_F(FicheListeCoursTest, SixtyCoursesAreSixtyRowsAndAClickSelectsOne)
         for (int x = 0; x < image.width(); ++x)
             fuchsias += image.pixel(x, y) == qRgb(255, 0, 255);
     EXPECT_EQ(fuchsias, 0);
+}
+
+// A click on a column's title sorts the list by it, a second one reverses it; typing goes to the first course
+// whose first sort column begins with the typed text.
+TEST_F(FicheListeCoursTest, AClickOnATitleSortsByItsColumnASecondReversesItAndTypingSearches)
+{
+    for (size_t i = 0; i < cours.size(); ++i)
+        Changer(cours[i], [i](TCours& c) { c.Duree = uint32_t(1 + i % 4); });
+    TQxSkinListe& liste = *fiche->Liste();
+    fiche->show();
+    QCoreApplication::processEvents();
+    QWindow* fenetre = liste.window()->windowHandle();
+    ASSERT_NE(fenetre, nullptr);
+    const int32_t colonne = ColonneGrille(liste, ColonneCours::Duree);
+    ASSERT_GE(colonne, 0);
+    const QPoint titre = fenetre->mapFromGlobal(
+        liste.Liste()->viewport()->mapToGlobal(liste.Liste()->RectangleCellule(colonne, 0).center()));
+    const auto durees = [] {
+        std::vector<uint32_t> d;
+        TCours* c = TableCoursCourante();
+        XiPositionGuard garde(c);
+        for (uint32_t ligne = 1; ligne <= NombreLignesCours(); ++ligne)
+            if (XiLireArticle(c, CoursDeLaLigne(ligne)))
+                d.push_back(c->Duree);
+        return d;
+    };
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, titre);
+    EXPECT_EQ(liste.ColonneDeTri(1), "ColCoursDuree");
+    std::vector<uint32_t> d = durees();
+    ASSERT_EQ(d.size(), 60u);
+    EXPECT_TRUE(std::is_sorted(d.begin(), d.end()));
+    EXPECT_NE(d.front(), d.back());
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, titre);
+    d = durees();
+    EXPECT_TRUE(std::is_sorted(d.rbegin(), d.rend()));
+    EXPECT_EQ(d.front(), 4u);
+
+    // The shortest courses come last now: typing their length goes to the first of them.
+    const auto texte = [](uint32_t ligne) {
+        return ModeleLignesCours().Texte(CoursDeLaLigne(ligne), ColonneCours::Duree, SemainesPeriodeActiveCours());
+    };
+    const std::string court = texte(60);
+    ASSERT_FALSE(court.empty());
+    EXPECT_NE(texte(1), court);
+    liste.Liste()->setFocus();
+    QTest::keyClicks(liste.Liste(), QString::fromStdString(court.substr(0, 1)));
+    ASSERT_EQ(liste.NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(texte(liste.LigneSelectionnee(1)).substr(0, 1), court.substr(0, 1));
+    EXPECT_EQ(LigneCoursTapee(court, ColonneCours::Duree, SemainesPeriodeActiveCours()), uint32_t(60 - 15 + 1));
+    EXPECT_EQ(LigneCoursTapee("zz", ColonneCours::Duree, SemainesPeriodeActiveCours()), 0u);
 }
 
 TEST_F(FicheListeCoursTest, TheReasonGhostNeverDeletesAndEndsOnFocusLoss)
@@ -305,7 +360,10 @@ TEST_F(FicheListeCoursTest, AFailedCoursesReasonGhostIsBlackOnYellowAndThirtyPix
     liste.Liste()->DeplacerCoin(places, liste.Liste()->FixedRows());
     const QRect cellule = liste.Liste()->RectangleCellule(places, 1);
     ASSERT_FALSE(cellule.isEmpty());
-    QTest::mousePress(liste.Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+    // Through the window, as the window system gives it: the ghost asks that the button is still held.
+    QWindow* fenetre = liste.Liste()->window()->windowHandle();
+    const QPoint point = fenetre->mapFromGlobal(liste.Liste()->viewport()->mapToGlobal(cellule.center()));
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, point);
     QTRY_VERIFY_WITH_TIMEOUT(Fantome() != nullptr && Fantome()->isVisible(), 3000);
     TFantome& fantome = *Fantome();
     EXPECT_EQ(fantome.Texte().toStdString(), TraduireCle("FicListeCoursAucunePlageLibre"));
@@ -321,7 +379,7 @@ TEST_F(FicheListeCoursTest, AFailedCoursesReasonGhostIsBlackOnYellowAndThirtyPix
         }
     EXPECT_GT(jaunes, int64_t(image.width()) * image.height() / 2) << "a yellow ghost";
     EXPECT_GT(noirs, 10) << "its text in black";
-    QTest::mouseRelease(liste.Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, point);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Fantome() == nullptr || !Fantome()->isVisible()) << "the release ends it";
 }

@@ -22,6 +22,7 @@
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,38 @@ TEST_F(FicAffPrevisionTRMDTest, TheRowTotalsAndGapsAndTheirColours)
     EXPECT_NEAR(InfosBase().TotalHSA, 5 * Heure, 1e-9);
     EXPECT_TRUE(Rouge(fiche->PanelHPoste));
     EXPECT_FALSE(Rouge(fiche->PanelEcartHSDGH));
+}
+
+// A title the columns share is one cell: no line between them through it, « Besoins de l'établissement » on the
+// first row as « Détail des heures » on the second; between two titles, and between the title rows of a column
+// with a title of each row, the lines stay.
+TEST_F(FicAffPrevisionTRMDTest, NoLineRunsThroughASharedTitle)
+{
+    Ouvrir();
+    TVokStringList* l = fiche->ListeTRMD->Liste();
+    const QImage image = vok::test::Capturer(*l->viewport(), QStringLiteral("trmd-titres"));
+    const auto colonne = [l](const char* nom) {
+        for (int32_t p = 1; p <= l->ColCount(); ++p)
+            if (l->NomColonneVisible(p) == nom)
+                return p - 1;
+        return -1;
+    };
+    const QColor ligne = image.pixelColor(l->RectangleCellule(colonne("2"), 3).left() - 1,
+                                          l->RectangleCellule(colonne("2"), 3).center().y());
+    // The pixels of the line after a column, on a title row; whether one of them is the line's colour.
+    const auto traversee = [&](const char* nom, int32_t rang) {
+        const QRect r = l->RectangleCellule(colonne(nom), rang);
+        int32_t vus = 0;
+        for (int32_t y = r.top() + 1; y < r.bottom(); ++y)
+            vus += image.pixelColor(r.right() + 1, y) == ligne;
+        return vus == r.height() - 2;
+    };
+    EXPECT_FALSE(traversee("2", 0)) << "Besoins de l'établissement";
+    EXPECT_FALSE(traversee("3", 0));
+    EXPECT_FALSE(traversee("2", 1)) << "Détail des heures";
+    EXPECT_TRUE(traversee("4", 0)) << "between two titles";
+    const QRect ecart = l->RectangleCellule(colonne("7"), 0);
+    EXPECT_EQ(image.pixelColor(ecart.center().x(), ecart.bottom() + 1), ligne) << "Écart over D - B";
 }
 
 TEST_F(FicAffPrevisionTRMDTest, InConsultationModeNothingCanBeTyped)

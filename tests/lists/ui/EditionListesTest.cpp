@@ -78,8 +78,8 @@ public:
         FListe = new TQxSkinListe(this);
         for (const auto& [nom, indice] : std::vector<std::pair<const char*, uint8_t>>{
                  {"ColProfNom", 2}, {"ColProfPrenom", 3}, {"ColProfEmail", 33}})
-            FListe->AjouterColonne(nom, 120, RoutineTitreProfesseurs(), nullptr, RoutineCelluleProfesseur(indice),
-                                   RoutineSaisieProfesseur(indice), "");
+            FListe->AjouterColonne(nom, 120, RoutineTitreProfesseurs(), RoutineCreationProfesseur(indice),
+                                   RoutineCelluleProfesseur(indice), RoutineSaisieProfesseur(indice), "");
         FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecCreation | AvecModification);
         FListe->Liste()->SetFixedRows(2); // the title and the creation row
         FListe->setGeometry(0, 0, 420, 300);
@@ -187,6 +187,47 @@ TEST_F(EditionListesTest, TheCreationRowKeepsTheSurnameUntilTheFirstNameCreatesT
     EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("FicRessoProfesseurDejaDansListe"));
     EXPECT_EQ(NombreLignesProfesseurs(ContenuListeProfesseurs), lignes);
     EXPECT_EQ(NombreProfesseurs(), avant + 1);
+}
+
+// A press on the creation row runs the list's creation pass with the teacher lists' next-cell rule: Tab, as
+// Enter, goes from the surname to the first name, the surname kept, and the first name makes the teacher.
+TEST_F(EditionListesTest, TabInTheCreationRowGoesOnToTheFirstNameWithTheSurnameKept)
+{
+    L()->SurContinuerEdition = [](TVokCustomList* liste, TListCoord cellule, TypeToucheDeValidation touche,
+                                  TListCoord& suivant) { ContinuerEditionProfesseurs(liste, cellule, touche, suivant); };
+    const uint32_t avant = NombreProfesseurs();
+    std::vector<std::string> champs;
+    Ensuite([&champs, this] {
+        Taper("Zola");
+        Touche(Qt::Key_Tab);
+        Ensuite([&champs, this] {
+            champs.push_back(Champ() != nullptr ? "ouvert" : "");
+            // The surname still shows in its cell.
+            const QRect nom = L()->RectangleCellule(0, LigneCreation());
+            const QImage image = Capturer(*L()->viewport(), QStringLiteral("creation-prenom"));
+            const QRgb fond = image.pixel(nom.right() - 2, nom.center().y());
+            bool texte = false;
+            for (int32_t x = nom.left() + 2; x < nom.center().x() && !texte; ++x)
+                for (int32_t y = nom.top() + 2; y < nom.bottom() - 1 && !texte; ++y)
+                    texte = image.pixel(x, y) != fond;
+            champs.push_back(texte ? "nom" : "");
+            Taper("Emile");
+            Touche(Qt::Key_Return);
+            // The pass starts again on the surname: ended there.
+            Ensuite([] {
+                if (Champ() != nullptr)
+                    Touche(Qt::Key_Escape);
+            });
+        });
+    });
+    const QPoint p = L()->RectangleCellule(0, LigneCreation()).center();
+    QTest::mouseClick(L()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QCoreApplication::processEvents(); // no key left for the next field opened
+    ASSERT_EQ(NombreProfesseurs(), avant + 1);
+    EXPECT_EQ(champs, (std::vector<std::string>{"ouvert", "nom"}));
+    ASSERT_TRUE(XiLireArticle(Prof(), ProfesseurALaPosition(ContenuListeProfesseurs, 1)));
+    EXPECT_EQ(NomProfesseurCourant(), "Zola");
+    EXPECT_EQ(PrenomProfesseurCourant(), "Emile");
 }
 
 TEST_F(EditionListesTest, AnEmptyEMailValidatedGoesOnToTheNextTeacherWithoutOne)

@@ -279,6 +279,46 @@ TEST_F(FicheListeVSProfesseursTest, TheEntryGoesOnToTheNextTeacherWithoutTheValu
     EXPECT_EQ(durand + suivant.Y, l.RowCount()) << "past the last row, the entry ends";
 }
 
+// Every title by the service-sheet header: one a group shares over its columns, any other written once over
+// both title rows, a teacher column as a service one: one band of ink down the title, not one a row.
+TEST_F(FicheListeVSProfesseursTest, ATitleOutsideTheGroupsIsWrittenOnceOverBothRows)
+{
+    // The column titles as the program states them, whatever an earlier test left in the table (put back after).
+    ConstruireTableColonnes();
+    QWidget hote;
+    hote.resize(1400, 300);
+    fiche = std::make_unique<TFicheListeVSProfesseurs>();
+    fiche->Integrer(&hote, 2);
+    TQxSkinListe* liste = fiche->Liste();
+    liste->setParent(nullptr);
+    liste->resize(1400, 200);
+    liste->show();
+    TVokStringList* l = liste->Liste();
+    ASSERT_EQ(l->FixedRows(), 2);
+    const QImage image = Capturer(*l->viewport(), QStringLiteral("vs-titres"));
+    for (const char* nom : {"ColProfNom", "ColProfPrenom", "ColProfModService", "ColProfAHE"}) {
+        SCOPED_TRACE(nom);
+        int32_t position = 0;
+        for (int32_t p = 1; p <= l->ColCount() && position == 0; ++p)
+            if (l->NomColonneVisible(p) == nom)
+                position = p;
+        ASSERT_GT(position, 0);
+        const QRect haut = l->RectangleCellule(position - 1, 0), bas = l->RectangleCellule(position - 1, 1);
+        const QColor fond = image.pixelColor(haut.left() + 2, haut.top() + 2);
+        int32_t bandes = 0;
+        bool dansEncre = false;
+        for (int32_t y = haut.top() + 1; y < bas.bottom(); ++y) {
+            bool encre = false;
+            for (int32_t x = haut.left() + 3; x < haut.right() - 2 && !encre; ++x)
+                encre = image.pixelColor(x, y) != fond;
+            bandes += encre && !dansEncre;
+            dansEncre = encre;
+        }
+        EXPECT_EQ(bandes, 1);
+    }
+    liste->setParent(fiche->PanelListe());
+}
+
 TEST_F(FicheListeVSProfesseursTest, ConsultationRefusesEditionAndDeletion)
 {
     fiche = std::make_unique<TFicheListeVSProfesseurs>();

@@ -42,7 +42,8 @@ protected:
     std::vector<std::pair<ProcedurePlanning, int32_t>> Plannings;
     int32_t FichesHTML = 0;
     std::string Refus;
-    std::vector<std::string> Inscrites;
+    // The classes entered by the test, with the entries they replaced.
+    std::vector<std::pair<std::string, TFabriqueImpression>> Inscrites;
 
     TInstallationCrochet<std::function<std::string()>> chemin{k.CheminAffichageCourant, [this] { return Chemin; }};
     TInstallationCrochet<std::function<bool()>> sansNom{k.ClassesSansNom, [this] { return SansNom; }};
@@ -57,14 +58,17 @@ protected:
 
     ~DefinitionsImpressionTest() override
     {
-        for (const std::string& c : Inscrites)
-            RetirerFabriqueImpression(c);
+        // The program's own forms come back, last replaced first.
+        for (auto it = Inscrites.rbegin(); it != Inscrites.rend(); ++it)
+            if (it->second)
+                InscrireFabriqueImpression(it->first, it->second);
+            else
+                RetirerFabriqueImpression(it->first);
     }
 
     void Inscrire(const std::string& classe)
     {
-        Inscrites.push_back(classe);
-        InscrireFabriqueImpression(classe, [this, classe](const TDefFormImpression&) {
+        Inscrites.emplace_back(classe, InscrireFabriqueImpression(classe, [this, classe](const TDefFormImpression&) {
             auto fiche = std::make_unique<TQxSkinFormImpression>();
             fiche->Texte = Refus;
             Ouvertures.push_back({classe, nullptr, false});
@@ -76,7 +80,7 @@ protected:
                 f->reject();
             });
             return fiche;
-        });
+        }));
     }
     TDefinitionImpression& d = DefinitionsImpression();
 };
@@ -237,9 +241,9 @@ TEST_F(DefinitionsImpressionTest, TheTableHoldsEveryDisplayInOrderWithItsOptionN
 
 TEST_F(DefinitionsImpressionTest, AKeyWithoutItsFormIsNotPrintable)
 {
-    Chemin = "VOK.MAT.LISTE";
+    Chemin = "PREV.PROF.LISTE";
     EXPECT_FALSE(d.ImprimerAffichageCourant(true));
-    Inscrire("TFicheImpStructureMatiereListe");
+    Inscrire("TFicheImpStructureProfesseurListe");
     EXPECT_TRUE(d.ImprimerAffichageCourant(true));
     EXPECT_TRUE(Ouvertures.empty()) << "la vérification seule n'ouvre rien";
     Chemin.clear();

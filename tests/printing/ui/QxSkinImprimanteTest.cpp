@@ -185,7 +185,7 @@ TEST_F(PanneauImpression, ButtonsActOnceAndCloseEndsThem)
 TEST_F(PanneauImpression, ThePrinterItsPaperAndNoPrinterAtAll)
 {
     EXPECT_EQ(panneau->NomImprimante->text(), QStringLiteral("Salle des professeurs"));
-    EXPECT_EQ(panneau->NomFormat->text(), QString::fromStdString(LibellePapier(9)));
+    EXPECT_EQ(panneau->NomFormat->text(), QStringLiteral("A4 210 × 297 mm"));
     TReglagesImprimante reglages = *Printer().Reglages();
     reglages.CodePapier = 100;
     Printer().FixerReglages(reglages);

@@ -136,6 +136,27 @@ TEST_F(MiJourneePageTest, DraggedBarsStayWithinTheirLimits)
     EXPECT_TRUE(CalendrierModifie);
 }
 
+// Six or seven open days: every day's box, « Samedi » and « Dimanche » too, is read whole inside its strip.
+TEST_F(MiJourneePageTest, EveryDaysBoxIsWholeInsideItsStrip)
+{
+    for (const bool dimanche : {false, true}) {
+        if (dimanche)
+            FixerGrille(10, 2, {0, 1, 2, 3, 4, 5, 6});
+        else
+            FixerGrille(10, 2, {0, 1, 2, 3, 4, 5});
+        Ouvrir();
+        ASSERT_EQ(page->CasesJours.size(), dimanche ? 7u : 6u);
+        int32_t fin = -1;
+        for (TQxSkinCheckBox* cas : page->CasesJours) {
+            SCOPED_TRACE(cas->Caption().toStdString());
+            EXPECT_GT(cas->x(), fin) << "after the box before it";
+            EXPECT_LE(cas->geometry().right(), page->PanelCBFermeture->width() - 1);
+            EXPECT_GE(cas->width(), cas->sizeHint().width());
+            fin = cas->geometry().right();
+        }
+    }
+}
+
 // Half-days close by a click in their rows, stored by grid day; a click in the break does nothing; the break
 // follows the morning unless only the afternoon is closed.
 TEST_F(MiJourneePageTest, ClosedHalfDaysAreClickedAndDrawnByGridDay)

@@ -531,6 +531,18 @@ TEST_F(FicSaisieParametresEnListeTest, TheWeeksRefuseZeroCapAt52AndRecomputeTheN
     });
 }
 
+// « Nombre de semaines dans l'année : » is read whole, left of its edit, however little room the list's columns
+// leave.
+TEST_F(FicSaisieParametresEnListeTest, TheWeeksLabelIsWholeLeftOfItsEdit)
+{
+    Ouvrir("GEN", "ALT", [&](TFicheSaisieParametresEnListe& page) {
+        const QLabel* label = page.LabelNbSemaines;
+        const QRect texte(label->pos(), QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
+        EXPECT_GE(texte.left(), 0);
+        EXPECT_LT(texte.right(), page.EditNombreSemaine->x());
+    });
+}
+
 // With 33 weeks each code takes its share; another code keeps its count unless it is above the year.
 TEST_F(FicSaisieParametresEnListeTest, TheNumeratorsFollowTheCodes)
 {

@@ -306,6 +306,32 @@ TEST_F(GroupesDeTravailTest, DisplaysWithoutFormClassAreNotOffered)
     EXPECT_TRUE(mat->Affichages()->AffichageParNom("B")->Visible);
 }
 
+// A workgroup whose current tab offers nothing opens on the first tab that does (the services workgroup's first
+// tab has no display built yet), not on a blank page.
+TEST_F(GroupesDeTravailTest, AWorkgroupOpensOnItsFirstTabThatOffersADisplay)
+{
+    InscrireClasseAffichage("TFicheDeGroupes", [] { return std::make_unique<TFicheDeGroupes>(); });
+    TGroupeDeTravailVOK* serv = groupes.GroupeVOK("SERV");
+    TOngletVOK* onglets[3] = {};
+    int32_t i = 0;
+    for (const char* nom : {"BILAN", "DISC", "PROF"}) {
+        auto* onglet = new TOngletVOK(serv, nom);
+        onglet->Genre = 2;
+        auto* a = new TAffichageVOK(onglet, "LISTE");
+        a->ClasseFiche = std::string(nom) == "PROF" ? "TFicheDeGroupes" : "TFicheAPasConstruite";
+        onglets[i++] = onglet;
+    }
+    serv->SousObjets()->FixerCourant(onglets[0]);
+    bool change = false;
+    groupes.MettreAJourArborescence(change);
+    EXPECT_FALSE(onglets[0]->Actif);
+    EXPECT_FALSE(onglets[1]->Actif);
+    EXPECT_EQ(serv->SousObjets()->Courant(), onglets[2]);
+    // A current tab that offers a display stays.
+    groupes.MettreAJourArborescence(change);
+    EXPECT_EQ(serv->SousObjets()->Courant(), onglets[2]);
+}
+
 // ---- the settings element ----
 
 TEST_F(GroupesDeTravailTest, SettingsElementIsWrittenAsTheFileHoldsIt)

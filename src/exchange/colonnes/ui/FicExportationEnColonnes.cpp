@@ -1,6 +1,7 @@
 #include "exchange/colonnes/ui/FicExportationEnColonnes.h"
 
 #include "controls/CreationControles.h"
+#include "controls/QxPatience.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -685,7 +686,12 @@ std::vector<std::string> LignesDuFlux(const TMemoryStream& flux)
 // (the window takes the input of the others while shown).
 class TProgressionExport {
 public:
-    TProgressionExport() : FPatience(CreerPatience(std::string(), QxPOPourcentageProgression)) { FPatience->Afficher(); }
+    TProgressionExport() : FPatience(CreerPatience(std::string(), QxPOPourcentageProgression))
+    {
+        FPatience->Afficher();
+        if (auto* fenetre = dynamic_cast<TQxCustomPatience*>(FPatience.get()))
+            fenetre->AttendreAffichage();
+    }
     ~TProgressionExport() { FPatience->Masquer(); }
     TProgressionExport(const TProgressionExport&) = delete;
     TProgressionExport& operator=(const TProgressionExport&) = delete;

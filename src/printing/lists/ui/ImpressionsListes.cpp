@@ -18,6 +18,7 @@
 #include "printing/lists/ui/FicImpRessourceMatierePoids.h"
 #include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
 #include "printing/lists/ui/FicImpRessourceSalleListe.h"
+#include "printing/lists/ui/FicImpStructureMatiereListe.h"
 #include "printing/lists/ui/FicImpVOKClassesEquipePedagogique.h"
 #include "printing/ui/CommandesImpression.h"
 
@@ -40,6 +41,7 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceEleveListe>("TFicheImpRessourceEleveListe");
     impressions_listes::Inscrire<TFicheImpRessourceGroupeListe>("TFicheImpRessourceGroupeListe");
     impressions_listes::Inscrire<TFicheImpRessourceSalleListe>("TFicheImpRessourceSalleListe");
+    impressions_listes::Inscrire<TFicheImpStructureMatiereListe>("TFicheImpStructureMatiereListe");
     impressions_listes::Inscrire<TFicheImpRessourceCoursListe>("TFicheImpRessourceCoursListe");
     impressions_listes::Inscrire<TFicheImpEtatDebutCours>("TFicheImpEtatDebutCours");
     impressions_listes::Inscrire<TFicheImpVOKClassesEquipePedagogique>("TFicheImpVOKClassesEquipePedagogique");

@@ -78,16 +78,6 @@ TQxbsSkinButton* Bouton(QWidget* parent, int x, int y, int w)
 
 QString Encadre(const QString& texte) { return QLatin1Char(' ') + texte + QLatin1Char(' '); }
 
-// The paper codes the driver names, in code order.
-std::vector<int16_t> CodesPapier()
-{
-    std::vector<int16_t> codes;
-    for (int16_t c = 1; c <= 68; ++c)
-        if (!LibellePapier(c).empty())
-            codes.push_back(c);
-    return codes;
-}
-
 } // namespace fic_impression_emploi
 
 std::optional<TypeDomaineHebdomadaire>& SemainesImpressionsEmplois()
@@ -205,8 +195,8 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
     Etiquette(GroupBoxImprimante, 240, 40, 50)->setText(texte("FicImpressionEmploiFormat") + QStringLiteral(" :"));
     ComboBoxFormatPapier = new TQxbsSkinComboBox(GroupBoxImprimante);
     ComboBoxFormatPapier->setGeometry(292, 37, 120, 21);
-    for (int16_t code : CodesPapier())
-        ComboBoxFormatPapier->addItem(QString::fromStdString(LibellePapier(code)), int(code));
+    for (int16_t code : CodesPapierProposes())
+        ComboBoxFormatPapier->addItem(QString::fromStdString(NomPapierAffiche(code)), int(code));
     QObject::connect(ComboBoxFormatPapier, qOverload<int>(&QComboBox::activated), this,
                      [this](int) { ComboBoxFormatPapierChange(); });
     if (parametres.HTML) {

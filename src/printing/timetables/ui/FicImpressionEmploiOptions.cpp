@@ -14,6 +14,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/QxbsSkinTabs.h"
 #include "controls/gfx/ImagesRessources.h"
+#include "framework/base/FormatSettings.h"
 #include "framework/files/Proprietes.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/JoursOuvres.h"
@@ -116,7 +117,11 @@ uint8_t AvecBit(uint8_t ensemble, uint8_t membre, bool present)
 
 bool ABit(uint8_t ensemble, uint8_t membre) { return (ensemble & BitImp(membre)) != 0; }
 
-QString Marge(long double cm) { return QString::number(double(cm), 'f', 2); }
+// With the decimal separator of the French settings, as the list prints' margins show it.
+QString Marge(long double cm)
+{
+    return QString::number(double(cm), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(FormatSettings().DecimalSeparator));
+}
 
 // The sides of the printer's page in tenths of a millimetre.
 void PageEnDixiemesDeMm(int32_t& largeur, int32_t& hauteur)

@@ -114,7 +114,9 @@ TEST_F(ImpressionsDebutCoursEquipesTest, TheFormsTakeTheirSizeAndTheStartStateDi
         auto* tri = f.findChild<QWidget*>(QStringLiteral("GroupBoxTri"));
         auto* dates = f.findChild<QWidget*>(QStringLiteral("GroupBoxDate"));
         ASSERT_TRUE(tri != nullptr && dates != nullptr);
-        const QRect t(tri->mapTo(&f, QPoint(0, 0)), tri->size()), d(dates->mapTo(&f, QPoint(0, 0)), dates->size());
+        // In the window's client area, under its title banner.
+        QWidget* client = f.ZoneClient();
+        const QRect t(tri->mapTo(client, QPoint(0, 0)), tri->size()), d(dates->mapTo(client, QPoint(0, 0)), dates->size());
         EXPECT_EQ(t.left(), 15);
         EXPECT_EQ(d.left(), t.right() + 1 + 5);
         EXPECT_EQ(d.right() + 1, 530);

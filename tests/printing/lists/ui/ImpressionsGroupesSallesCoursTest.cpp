@@ -28,6 +28,7 @@
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/GestionnaireColonnes.h"
 #include "printing/ui/QxSkinImprimante.h"
+#include "printing/ui/QxSkinListeParametrable.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
@@ -37,6 +38,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -409,6 +413,27 @@ TEST_F(ImpressionCoursTest, ACourseTakesALinePerTeacherAndRoomAndItsListCellsWri
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicImpStructureMEFServicesEspaceImpressionInsuffisant"));
     f.LibererLignes();
+}
+
+// The print's defaults, as a new base and the reset to defaults give them: its own column order and widths, which
+// hold the teachers, the subject, the classes and the rooms within the printed width of an A4 page in portrait,
+// whether or not the columns tab was opened.
+TEST_F(ImpressionCoursTest, TheDefaultColumnsPrintTeachersSubjectClassesAndRoomsWithinThePage)
+{
+    CoursListe("MATHS");
+    ReinitialiserColonnesImpression();
+    TFicheImpRessourceCoursListe f;
+    f.show();
+    QCoreApplication::processEvents();
+    std::vector<std::string> imprimables;
+    for (int32_t i = 1; i <= f.ListeParametrable()->NombreColonnesImprimables(); ++i)
+        imprimables.push_back(f.ListeParametrable()->TitreColonne(i));
+    for (const char* colonne : {"ColCoursDuree", "ColCoursJourHeure", "ColCoursProf", "ColCoursMatiere", "ColCoursClasse",
+                                "ColCoursSalle"})
+        EXPECT_NE(std::find(imprimables.begin(), imprimables.end(), colonne), imprimables.end())
+            << colonne << " : " << ::testing::PrintToString(imprimables) << ", zone " << f.ListeParametrable()->LargeurZone();
+    EXPECT_LT(std::find(imprimables.begin(), imprimables.end(), "ColCoursProf"),
+              std::find(imprimables.begin(), imprimables.end(), "ColCoursSalle"));
 }
 
 TEST_F(ImpressionCoursTest, CoursesOutOfTheDisplayedWeeksOrOfTheSelectionStayOut)

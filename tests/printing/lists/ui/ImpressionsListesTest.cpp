@@ -1,6 +1,7 @@
 #include "printing/lists/ui/FicImpRessourceClasseListe.h"
 #include "printing/lists/ui/FicImpRessourceEleveListe.h"
 #include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
+#include "printing/lists/ui/FicImpStructureMatiereListe.h"
 
 #include "controls/QxSkinGroupBox.h"
 #include "controls/WinAffichage.h"
@@ -23,6 +24,7 @@
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsRessourceEleve.h"
+#include "model/records/WinMatiere.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
@@ -127,7 +129,8 @@ TEST_F(ImpressionsListesTest, EachFormIsTheFactorysEntryForItsDefinitionsClass)
 {
     for (const char* classe :
          {"TFicheImpRessourceProfesseurListe", "TFicheImpRessourceClasseListe", "TFicheImpRessourceEleveListe",
-          "TFicheImpRessourceGroupeListe", "TFicheImpRessourceSalleListe", "TFicheImpRessourceCoursListe"}) {
+          "TFicheImpRessourceGroupeListe", "TFicheImpRessourceSalleListe", "TFicheImpRessourceCoursListe",
+          "TFicheImpStructureMatiereListe"}) {
         bool definie = false;
         for (const auto& [cle, d] : DefinitionsImpression().Definitions())
             if (d->ClasseFiche == classe) {
@@ -463,8 +466,10 @@ void VerifierPdf(TFiche& f, const std::vector<std::string>& noms)
     for (uint32_t n = 1; n <= pages; ++n) {
         const std::string texte =
             SortieDeCommande("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
-        // The first titles: long or short, one of them is in every page's heading.
-        EXPECT_NE(texte.find(titres.front().substr(0, 3)), std::string::npos) << n << texte;
+        // The titles, long or short (a picture for some): one of them is in every page's heading.
+        EXPECT_TRUE(std::any_of(titres.begin(), titres.end(),
+                                [&](const std::string& t) { return texte.find(t.substr(0, 3)) != std::string::npos; }))
+            << n << texte;
         tout += texte;
     }
     for (const std::string& nom : noms)
@@ -491,7 +496,54 @@ TEST_F(ImpressionsListesTest, EachListPrintsToThePdfDestination)
         TFicheImpRessourceEleveListe f;
         VerifierPdf(f, {"DUPONT", "MARTIN", "PETIT"});
     }
+    ASSERT_TRUE(CreerMatiere("MATHS", "Mathématiques"));
+    ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
+    {
+        TFicheImpStructureMatiereListe f;
+        VerifierPdf(f, {"MATHS", "Mathématiques", "FRANC", "Français"});
+    }
     EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+// The subject list prints its extracted subjects in the list's order, or all; its colour column only in colour; the
+// placeholder alone is nothing to print.
+TEST_F(ImpressionsListesTest, TheSubjectListPrintsTheChosenSubjectsAndItsColourOnlyInColour)
+{
+    EXPECT_EQ(TFicheImpStructureMatiereListe().Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+    uint32_t maths = 0;
+    for (const char* code : {"MATHS", "ANG", "FRANC"}) {
+        ASSERT_TRUE(CreerMatiere(code, std::string("Libellé ") + code));
+        const uint32_t m = XiNumeroCourant(cadre::Handle(TableMatiere));
+        ASSERT_TRUE(FixerExtractionMatiere(m, true));
+        if (maths == 0)
+            maths = m;
+    }
+    ASSERT_TRUE(FixerExtractionMatiere(maths, false));
+    TFicheImpStructureMatiereListe f;
+    EXPECT_TRUE(f.Texte.empty());
+    f.show();
+    f.Imprimante()->SetRessourceTout(false);
+    f.Imprimante()->SetRessourceExtraction(true);
+    f.Imprimante()->SetRessourceSelection(false);
+    ASSERT_EQ(f.ConstruireLignes(), 2u);
+    EXPECT_EQ(Textes(f, "ColMatiereCode"), (std::vector<std::string>{"ANG", "FRANC"}));
+    f.LibererLignes();
+    f.Imprimante()->SetRessourceTout(true);
+    f.Imprimante()->SetRessourceExtraction(false);
+    ASSERT_EQ(f.ConstruireLignes(), 3u);
+    EXPECT_EQ(Textes(f, "ColMatiereLibelle"), (std::vector<std::string>{"Libellé ANG", "Libellé FRANC", "Libellé MATHS"}));
+    f.LibererLignes();
+    EXPECT_TRUE(f.RoutineColonne("ColMatiereCouleur"));
+    const auto proposee = [&] {
+        XiPositionGuard garde(TableColonnes());
+        return ChercherDefinitionColonne(f.Gestionnaire()->GroupeTravail(), GenreImpressionColonnes::Matieres,
+                                         "ColMatiereCouleur") &&
+               (TableColonnes()->Options & OptionsColonne::Proposee) != 0;
+    };
+    EXPECT_TRUE(proposee());
+    f.Imprimante()->SetImprimerNoirEtBlanc(true);
+    f.Imprimante()->NoirEtBlancOnClickButton(f.Imprimante());
+    EXPECT_FALSE(proposee());
 }
 
 } // namespace impressions_listes_test

@@ -310,7 +310,16 @@ TEST_F(FenetreImpressionEmploi, AnotherPaperPutsTheMarginsBackTo1CmAndACancelled
     const auto ecarter = [&o] { o.MargesPage.Gauche() = o.MargesPage.Haut() = o.MargesPage.Droite() = o.MargesPage.Bas() = 2.5L; };
     const std::vector<long double> unCm(4, 1.0L), ecartees(4, 2.5L);
 
-    // The paper list.
+    // The paper list: A4 first, the names in French, no reserved code.
+    ASSERT_GT(f->ComboBoxFormatPapier->count(), 60);
+    EXPECT_EQ(f->ComboBoxFormatPapier->itemText(0), QStringLiteral("A4 210 × 297 mm"));
+    EXPECT_EQ(f->ComboBoxFormatPapier->itemData(0).toInt(), 9);
+    for (int i = 0; i < f->ComboBoxFormatPapier->count(); ++i) {
+        const QString nom = f->ComboBoxFormatPapier->itemText(i);
+        EXPECT_FALSE(nom.isEmpty() || nom.contains(QStringLiteral("RESERVED")) || nom.contains(QStringLiteral("Envelope")) ||
+                     nom.endsWith(QStringLiteral(" in")))
+            << nom.toStdString();
+    }
     ecarter();
     const int autre = f->ComboBoxFormatPapier->findData(int(o.FormatPapier)) == 0 ? 1 : 0;
     f->ComboBoxFormatPapier->setCurrentIndex(autre);
@@ -445,7 +454,7 @@ TEST_F(RouteImpressionEmploi, TheOptionsAreReadOnShowAndTheChoicesWrittenBackOnC
         EXPECT_TRUE(f.RadioButtonRenvoisAucun->Checked());
         EXPECT_TRUE(f.RadioButtonJoursColonneHeuresLigne->Checked());
         EXPECT_TRUE(f.CheckBoxTitreCivilite->Checked());
-        EXPECT_EQ(f.EditMargeGauche->text(), QStringLiteral("1.00"));
+        EXPECT_EQ(f.EditMargeGauche->text(), QStringLiteral("1,00"));
         EXPECT_EQ(f.Rapport().ImprimableEmploi().OptionsEmploi().RenduCoursVOK().Professeur.Actif, 0);
 
         f.RadioButtonPortrait->Cliquer();
@@ -473,7 +482,7 @@ TEST_F(RouteImpressionEmploi, TheOptionsAreReadOnShowAndTheChoicesWrittenBackOnC
         EXPECT_TRUE(f.RadioButtonRenvoisPage->Checked());
         EXPECT_TRUE(f.CheckBoxEnteteBase->Checked());
         EXPECT_EQ(f.QxMemoPied->toPlainText(), QString::fromUtf8("Collège"));
-        EXPECT_EQ(f.EditMargeGauche->text(), QStringLiteral("2.50"));
+        EXPECT_EQ(f.EditMargeGauche->text(), QStringLiteral("2,50"));
         EXPECT_EQ(f.Rapport().ImprimableEmploi().OptionsEmploi().RenduCoursVOK().Professeur.Actif, 0);
     });
     EXPECT_TRUE(vue);
@@ -641,12 +650,13 @@ TEST_F(FenetreImpressionEmploi, ATypedMarginIsCutToThePageAndANonNumberIsIgnored
     const struct {
         const char* Saisi;
         const char* Affiche;
-    } cas[] = {{"10", "9.00"}, {"abc", "9.00"}, {"3,25", "3.25"}};
+    } cas[] = {{"10", "9,00"}, {"abc", "9,00"}, {"1.5", "1,50"}, {"3,25", "3,25"}};
     for (const auto& c : cas) {
         f->EditMargeGauche->setText(QString::fromUtf8(c.Saisi));
         f->EditMargeGauche->editingFinished();
         EXPECT_EQ(f->EditMargeGauche->text(), QString::fromUtf8(c.Affiche)) << c.Saisi;
-        EXPECT_NEAR(double(m.Gauche()), f->EditMargeGauche->text().toDouble(), 1e-9) << c.Saisi;
+        EXPECT_NEAR(double(m.Gauche()), f->EditMargeGauche->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 1e-9)
+            << c.Saisi;
     }
     EXPECT_EQ(f->Visualisation1->MargeGauche(), 33);
 }
