@@ -440,7 +440,7 @@ bool ParcourirSessions(int32_t index, const std::function<bool()>& routine)
     return Parcourir(TableSessionRencontre, index, routine);
 }
 
-bool ParcourirSessionsDePeriode(uint32_t periode, const std::function<bool()>& routine)
+bool ParcourirSessionsRencontreDePeriode(uint32_t periode, const std::function<bool()>& routine)
 {
     return ParcourirChamp32(TableSessionRencontre, 0, VOK_MEMBRE(SR, Periode), periode, routine);
 }

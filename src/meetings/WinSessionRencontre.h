@@ -118,7 +118,7 @@ int32_t NombreHeuresSession(uint32_t session);
 
 // Walks: each session current in turn, until the routine answers true (that answer); the current record kept.
 bool ParcourirSessions(int32_t index, const std::function<bool()>& routine);
-bool ParcourirSessionsDePeriode(uint32_t periode, const std::function<bool()>& routine);
+bool ParcourirSessionsRencontreDePeriode(uint32_t periode, const std::function<bool()>& routine);
 
 // The sessions open to the student, sorted: from today on, his class attached or a meeting of his there. True
 // when there is one.

@@ -1,6 +1,8 @@
 #include "publication/SiteHTML.h"
 
 #include "datafile/ApresChargement.h"
+#include "councils/WinConseilDeClasse.h"
+#include "councils/WinSessionConseil.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/OuvertureBase.h"
@@ -10,6 +12,7 @@
 #include "framework/base/Patience.h"
 #include "framework/files/Disque.h"
 #include "framework/translation/Dictionnaire.h"
+#include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/OperationsEleves.h"
 #include "platform/EcritureSure.h"
@@ -646,6 +649,21 @@ void RenommerImages()
 void InscrireSiteHTML()
 {
     VOK_UNITE_INSCRITE();
+    // The council sessions the site publishes, read from their tables.
+    CrochetsSiteHTML& k = CrochetsDuSiteHTML();
+    k.SessionConseilDIdent = [](uint32_t ident) { return ::SessionConseilDIdent(ident); };
+    k.NomSessionConseil = [](uint32_t ident) {
+        const uint32_t session = ::SessionConseilDIdent(ident);
+        return session != 0 ? LibelleSessionConseil(session) : std::string();
+    };
+    k.IdentDeSessionConseil = [](uint32_t session) { return IdentSessionConseil(session); };
+    // A council's course whose last change is later than the published file makes the session's pages stale.
+    k.SessionModifieeDepuis = [](uint32_t session, double date) {
+        return ParcourirConseilsDeSession(session, [date] {
+            const TCours* c = TableCoursCourante();
+            return c != nullptr && c->DerniereModif > date;
+        });
+    };
     // The pictures of a base written before 13.0.5.2 take their resource's name at the next supervision.
     InscrireEtapeApresChargement(EtapeApresChargement::ImagesHTML, [] {
         DemanderMiseAJourImages();

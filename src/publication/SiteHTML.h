@@ -41,20 +41,16 @@ std::string CodeTypePublication(uint8_t type);
 char LettreGenreWeb(uint8_t genre);
 std::optional<uint8_t> GenreWebDeLettre(char lettre);
 
-// What the council sessions (genre I) give the site, through their routines.
+// What the council sessions (genre I) give the site, through their routines (filled at the site's start-up).
 struct CrochetsSiteHTML {
     // The record of a session's Ident; 0 for none.
     std::function<uint32_t(uint32_t ident)> SessionConseilDIdent;
-    VOK_ATTEND(SessionConseilDIdent, "councils/", "les conseils de classe");
     // The session's name.
     std::function<std::string(uint32_t ident)> NomSessionConseil;
-    VOK_ATTEND(NomSessionConseil, "councils/", "les conseils de classe");
     // The Ident of a session's record; 0 for none.
     std::function<uint32_t(uint32_t session)> IdentDeSessionConseil;
-    VOK_ATTEND(IdentDeSessionConseil, "councils/", "les conseils de classe");
     // Whether a council of the session has a course changed after the date.
     std::function<bool(uint32_t session, double date)> SessionModifieeDepuis;
-    VOK_ATTEND(SessionModifieeDepuis, "councils/", "les conseils de classe");
 };
 VOK_CROCHETS(CrochetsSiteHTML, SessionConseilDIdent, NomSessionConseil, IdentDeSessionConseil, SessionModifieeDepuis);
 CrochetsSiteHTML& CrochetsDuSiteHTML();
