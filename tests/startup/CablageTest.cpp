@@ -268,7 +268,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // install each is not built, and each names it. (Hook members say so beside their declaration.)
 const std::map<std::string, std::string> EntreesPlusTard = {
     {"CALENDRIER suppression 5", "la publication"},
-    {"table COURSGENANTSESSION", "les cours"},
     {"table SESSIONRENCONTRE", "les rencontres"},
     {"table RENCONTRE", "les rencontres"},
     {"table RELATIONCLASSESESSIONRENCONTRE", "les rencontres"},
