@@ -15,6 +15,7 @@
 #include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinConvocationConseil.h"
+#include "councils/WinCoursGenantSession.h"
 #include "councils/WinEleveConseil.h"
 #include "councils/WinHoraireSession.h"
 #include "councils/WinIndisponibiliteConseil.h"
@@ -79,6 +80,7 @@ const TableFuzz Tables[] = {
     {&TableIndisponibiliteConseil, LireIndisponibilitesConseilDeFlux, VerifierTableIndisponibilitesConseil},
     {&TableIndisponibiliteParticipantConseil, LireIndisponibilitesParticipantConseilDeFlux,
      VerifierTableIndisponibilitesParticipantConseil},
+    {&TableCoursGenantSession, LireCoursGenantsSessionDeFlux, VerifierTableCoursGenantsSession},
 };
 
 void Exiger(bool condition)
@@ -256,6 +258,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         separes(IndisponibilitesDeParticipantDansSession(i.SessionConseil, i.GenreParticipant, i.ParticipantConseil),
                 PlacesDansSessionDe(i.SessionConseil));
         CompterPlacesIndisponiblesDeParticipant(i.SessionConseil, i.GenreParticipant, i.ParticipantConseil);
+        return false;
+    });
+    // Every hindering record names its session and course; the walks of a council's courses read them.
+    cadre::Parcourir(TableCoursGenantSession, 0, [] {
+        const TCoursGenantSession* c = CoursGenantsSession::Courant();
+        Exiger(ExisteSessionConseil(c->SessionConseil) && cadre::Existe(TableCours, c->Cours));
+        return false;
+    });
+    cadre::Parcourir(TableConseilDeClasse, 0, [] {
+        ParcourirCoursGenantsDuConseil(XiNumeroCourant(ConseilsDeClasse::Courant()), true, [] { return 0; });
         return false;
     });
     // After the check every session names a period.

@@ -69,7 +69,6 @@ struct CrochetsConseilsDeClasse {
     std::function<bool(uint32_t session, uint8_t genre, uint32_t participant, int32_t place)> ParticipantIndisponible;
     // A participant held by a hindering course at a place of a session.
     std::function<bool(uint32_t session, uint8_t genre, uint32_t participant, int32_t place)> CoursGenantParticipant;
-    VOK_ATTEND(CoursGenantParticipant, "councils/WinCoursGenantSession", "les cours gênant les sessions de conseil");
     // A teacher's unavailabilities in every session deleted.
     std::function<void(uint32_t professeur)> SupprimerIndisponibilitesProfesseur;
     // The current council's unavailabilities, the session current with its old values: under the session's new

@@ -111,7 +111,6 @@ struct CrochetsCommandesCours {
     VOK_PAR_INTERFACE(Situation, "shell/LiensFenetres", "les liens des fenêtres");
     // The council planning's session concerns the course.
     std::function<bool(uint32_t cours)> CoursConcerneSessionConseil;
-    VOK_ATTEND(CoursConcerneSessionConseil, "councils/WinCoursGenantSession", "les cours gênant les sessions de conseil");
     // ---- Course selection of the displays (display genre 7) ----
     // Its rows deselected in the course list and both arrays emptied.
     std::function<void()> ViderSelectionCours;

@@ -23,6 +23,7 @@
 #include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinConvocationConseil.h"
+#include "councils/WinCoursGenantSession.h"
 #include "councils/WinEleveConseil.h"
 #include "councils/WinHoraireSession.h"
 #include "councils/WinIndisponibiliteConseil.h"
@@ -514,6 +515,7 @@ void InscrireConseils()
     InscrireTableParentsDEleveConseil();
     InscrireTableIndisponibilitesConseil();
     InscrireTableIndisponibilitesParticipantConseil();
+    InscrireTableCoursGenantsSession();
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,

@@ -4,6 +4,7 @@
 #include "datafile/Noyau.h"
 #include "framework/base/AfficherMessage.h"
 #include "model/courses/TextesCours.h"
+#include "model/Fusion.h"
 #include "model/records/Disponibilites.h"
 #include "placement/model/Assouplissements.h"
 #include "model/records/DisponibilitesPretes.h"
@@ -14,6 +15,7 @@
 #include "support/ControleEmploiDuTemps.h"
 #include "support/MessagesEnregistres.h"
 #include "placement/solver/ContextePlacement.h"
+#include "settings/Horaires.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -435,6 +437,26 @@ TEST_F(PlacementAuto, TheOtherUnitsReachTheReevaluationThroughTheirHooks)
     for (uint32_t cours : {c1, c3, pere, quinzaine})
         EXPECT_TRUE(ContextePlacement().Reevaluation.Cours.Contient(cours)) << cours;
     EXPECT_FALSE(ContextePlacement().Reevaluation.Cours.Contient(fils1));
+}
+
+// After a conversion to a grid of more places, the context still holds the values of the old grid: the merge's
+// re-evaluation of a course, placed where the old grid had no place, waits for the base to be set up again.
+TEST_F(PlacementAuto, TheMergeDoesNotEvaluateACourseAgainstTheValuesOfAnotherGrid)
+{
+    const uint32_t anciennes = ContextePlacement().Valeurs->NombrePlaces();
+    ASSERT_EQ(anciennes, NONPLACE());
+    InfosBase().NombrePlacesParHeure *= 2;
+    CalculerDimensionsGrille(InfosBase());
+    const uint32_t ppj = uint32_t(InfosBase().NombrePlacesParJour);
+    const uint32_t place = (anciennes / ppj + 1) * ppj;
+    ASSERT_LT(place, NONPLACE());
+    Modifier(c3, [place](TCours& c) {
+        c.Etat = EtatCours::Pose;
+        c.Place = place;
+        c.NbPlacesPossibles = 999;
+    });
+    CrochetsDeLaFusion().ReevaluerCoursComplexe(c3);
+    EXPECT_EQ(+Lire(c3).NbPlacesPossibles, 999u);
 }
 
 } // namespace test_placement_automatique

@@ -139,7 +139,6 @@ struct CrochetsFusion {
     std::function<void()> RecalculerStatistiques;
     std::function<void()> ReconstruireEffectifsCalcules;
     std::function<void()> RecalculerCoursGenantConseils;
-    VOK_ATTEND(RecalculerCoursGenantConseils, "councils/WinCoursGenantSession", "les cours gênant les sessions de conseil");
     std::function<void()> RafraichirAbsencesProfesseurs;
     VOK_PAR_INTERFACE(RafraichirAbsencesProfesseurs, "absences/ui/FicheGrilleAbsences", "la grille des absences");
     std::function<void(uint32_t numero)> ReevaluerCoursComplexe;

@@ -94,7 +94,6 @@ struct CrochetsOperationsCours {
     // ---- Councils ----
     // The council sessions that the current course hinders recomputed.
     std::function<void()> RecalculerSessionsGenees;
-    VOK_ATTEND(RecalculerSessionsGenees, "councils/WinCoursGenantSession", "les cours gênant les sessions de conseil");
     // The class council of the course deleted; none when no council refers to it.
     std::function<void(uint32_t cours)> SupprimerConseilDuCours;
     // ---- GEP ----

@@ -481,7 +481,8 @@ bool EvaluerPlacesCoursLu(TContextePlacementDeplacements& x, const TVueCours& vu
 
     // 11. The course's own place.
     auto semainesDuGenre = [&](uint8_t genre) { return chaqueSemaine ? b0 : genre == 0 ? b1 : b2; };
-    const bool aUnePlace = EstPlaceEvaluation(c->Etat) && c->Place < np;
+    // Values left from another grid hold no entry for a place past their own.
+    const bool aUnePlace = EstPlaceEvaluation(c->Etat) && c->Place < placesSemaine;
     TCandidat courant{};
     courant.Place = np;
     if (aUnePlace) {

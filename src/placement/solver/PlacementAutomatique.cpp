@@ -712,9 +712,15 @@ void InscrirePlacementAutomatique(TContextePlacement& contexte)
         TCours* c = TableCoursCourante();
         if (!c)
             return;
+        // The context is the main base's, set up for the grid it had when read: a base merged into another
+        // slot, or converted to another grid, is evaluated when it is opened and set up again.
+        TContextePlacement* contexte = ContextePlacementOuvert();
+        if (NumeroBaseCourante != 0 || contexte == nullptr || !contexte->Valeurs ||
+            contexte->Valeurs->NombrePlaces() != NONPLACE())
+            return;
         XiPositionGuard garde(c);
         if (XiLireArticle(c, cours))
-            ReevaluerCours(ContextePlacement(), cours);
+            ReevaluerCours(*contexte, cours);
     };
     CrochetsDesTextesCours().ReevaluerCoursMarque = EvaluerSiEnAttente;
     const auto apresQuinzaines = [] { ReevaluerApresChangementQuinzaine(ContextePlacement()); };

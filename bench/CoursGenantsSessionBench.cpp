@@ -1,0 +1,110 @@
+// The courses that hinder a council, as the council planning and its placement ask for them: a council of a class
+// and 12 teachers, each of them holding 30 placed courses, in a 5-day session; every hindering course met and its
+// occurrences in the session walked.
+#include "ecoles/EcolesGenerees.h"
+
+#include "councils/WinConseilDeClasse.h"
+#include "councils/WinCoursGenantSession.h"
+#include "councils/WinSessionConseil.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
+#include "model/records/Cours.h"
+#include "model/records/JoursOuvres.h"
+#include "model/records/ParcoursRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinMatiere.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "settings/Horaires.h"
+#include "settings/InfosBase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t ProfesseursDuConseil = 12, CoursParRessource = 30;
+
+uint32_t CoursPlace(uint8_t genre, uint32_t ressource, uint32_t rang)
+{
+    TCours c{};
+    InitialiserCours(c);
+    if (!CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation))
+        return 0;
+    TCours& cours = *TableCoursCourante();
+    const uint32_t n = XiNumeroCourant(&cours);
+    const uint32_t parJour = uint32_t(InfosBase().NombrePlacesParJour);
+    cours.CoursPere = n;
+    cours.Duree = 2;
+    cours.DomainePotentiel = TypeDomaineHebdomadaire::Toutes();
+    cours.DomaineCours = TypeDomaineHebdomadaire::Toutes();
+    cours.Place = (rang % 5) * parJour + (rang / 5 * 2) % parJour;
+    cours.Etat = EtatCours::Pose;
+    XiModifier(&cours);
+    AjouterRessourceAuCours(n, ressource, genre, TypeDomaineHebdomadaire::Toutes());
+    return n;
+}
+
+uint32_t PreparerConseil()
+{
+    static uint32_t conseil = 0;
+    if (conseil != 0)
+        return conseil;
+    ecoles::PreparerBaseDeBanc();
+    TypeInfosBase& infos = InfosBase();
+    infos.JoursOuvres = {true, true, true, true, true, false, false};
+    infos.NombreJours = 5;
+    infos.NombreHeuresParJour = 8;
+    infos.NombrePlacesParHeure = 2;
+    CalculerDimensionsGrille(infos);
+    // A session from the first Monday eight weeks into the year, Monday to Friday, its day the whole grid's.
+    double debut = std::floor(infos.DateDebutAnnee) + 56;
+    while (JourSemaineDeDate(debut) != 0)
+        debut += 1;
+    CreerSessionConseil("Trimestre 1", 0, 2, debut, debut + 4, 16, 5, 80);
+    const uint32_t session = XiNumeroCourant(SessionsConseil::Courant());
+    CreerClasse("3A");
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    LireSessionConseil(session);
+    uint32_t cours = 0;
+    CreerCoursConseil(cours);
+    AjouterRessourceAuCours(cours, classe, GenreRessource::Classe, TypeDomaineHebdomadaire::Toutes());
+    for (uint32_t r = 0; r < CoursParRessource; ++r)
+        CoursPlace(GenreRessource::Classe, classe, r);
+    for (uint32_t p = 0; p < ProfesseursDuConseil; ++p) {
+        CreerProfesseur("P" + std::to_string(p), "");
+        const uint32_t professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        AjouterRessourceAuCours(cours, professeur, GenreRessource::Professeur, TypeDomaineHebdomadaire::Toutes());
+        for (uint32_t r = 0; r < CoursParRessource; ++r)
+            CoursPlace(GenreRessource::Professeur, professeur, r + p);
+    }
+    CreerConseil(session, cours);
+    conseil = XiNumeroCourant(ConseilsDeClasse::Courant());
+    CreerTousLesCoursGenants();
+    return conseil;
+}
+
+void CoursGenantsDuConseil(benchmark::State& state)
+{
+    const uint32_t conseil = PreparerConseil();
+    int64_t occurrences = 0;
+    for (auto _ : state) {
+        ParcourirCoursGenantsDuConseil(conseil, true, [&] {
+            return ParcourirOccurrencesCoursCourantDansSession(
+                [&](int32_t, int32_t) {
+                    ++occurrences;
+                    return 0;
+                },
+                true);
+        });
+    }
+    benchmark::DoNotOptimize(occurrences);
+    state.counters["occurrences"] = double(occurrences) / double(state.iterations());
+}
+BENCHMARK(CoursGenantsDuConseil)->Unit(benchmark::kMicrosecond);
+
+} // namespace
