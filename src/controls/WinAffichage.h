@@ -161,8 +161,14 @@ struct CrochetsAffichages {
     // 2 classes, 4 rooms) in the current workgroup, or in "VOK" when that one has no such tab; false when it
     // was not shown.
     std::function<bool(uint8_t genre, const std::string& affichage)> AfficherAffichageDuGenre;
+    // The current display is that display of that workgroup's tab.
+    std::function<bool(const std::string& groupe, const std::string& onglet, const std::string& affichage)>
+        EstAffichageCourant;
+    // The main window's control that takes the focus back on Escape: the current display's control; null
+    // without a display.
+    std::function<QWidget*()> ControleFocusEchap;
 };
 VOK_CROCHETS(CrochetsAffichages, GenreAffichageCourant, ActualiserAffichageCourant, ReplacerAffichageCourant,
              ObjetAffichage, PageActive, GenreOngletCourant, RafraichirEtatGroupesDeTravail,
-             AfficherAffichageDuGenre);
+             AfficherAffichageDuGenre, EstAffichageCourant, ControleFocusEchap);
 CrochetsAffichages& CrochetsDesAffichages();

@@ -1,7 +1,9 @@
 #include "meetings/ui/FicChoixSessionRencontre.h"
 
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ListeSessionsRencontre.h"
 #include "meetings/WinSessionRencontre.h"
@@ -37,13 +39,21 @@ TFIcheChoixSessionRencontre* FChoix = nullptr;
 
 int32_t LargeurTexte(const QLabel* label) { return label->fontMetrics().horizontalAdvance(label->text()); }
 
+// The planning and the table by room of the meetings tab show no list of their genre: a choice refreshes them
+// alone, and the lists only elsewhere.
+bool ActualiserLesListes()
+{
+    const auto& estCourant = CrochetsDesAffichages().EstAffichageCourant;
+    return !estCourant || !(estCourant("RENC", "RENC", "PLANNING") || estCourant("RENC", "RENC", "TAB"));
+}
+
 } // namespace
 } // namespace choix_session_rencontre
 
 using namespace choix_session_rencontre;
 
 TFIcheChoixSessionRencontre::TFIcheChoixSessionRencontre(bool deuxLignes, QWidget* parent)
-    : QWidget(parent), FDeuxLignes(deuxLignes)
+    : QWidget(parent), FDeuxLignes(deuxLignes), FActualiserListes(ActualiserLesListes())
 {
     PanelChoixSession = new QWidget(this);
     PanelChoixSession->setObjectName("PanelChoixSession");
@@ -94,7 +104,7 @@ void TFIcheChoixSessionRencontre::SessionChoisie(int item)
     if (FRemplissage || item < 0 || item >= int(FSessions.size()) || !ChoisirSessionCourante(FSessions[size_t(item)]))
         return;
     RemplirClasses();
-    ActualiserAffichagesRencontres();
+    Actualiser();
 }
 
 void TFIcheChoixSessionRencontre::ClasseChoisie(int item)
@@ -103,7 +113,15 @@ void TFIcheChoixSessionRencontre::ClasseChoisie(int item)
         return;
     const uint32_t classe = item == 0 || item > int(FClasses.size()) ? 0 : FClasses[size_t(item - 1)];
     if (ChoisirClasseFiltre(classe))
-        ActualiserAffichagesRencontres();
+        Actualiser();
+}
+
+void TFIcheChoixSessionRencontre::Actualiser() const
+{
+    if (const auto& actualiser = cadre::CrochetsDuCadreTables().ActualiserAffichages)
+        actualiser(FActualiserListes ? 1 : 0);
+    if (const auto& rafraichir = CrochetsDesAffichages().RafraichirEtatGroupesDeTravail)
+        rafraichir();
 }
 
 void TFIcheChoixSessionRencontre::Disposer()
@@ -135,9 +153,10 @@ bool TFIcheChoixSessionRencontre::eventFilter(QObject* objet, QEvent* evenement)
         PanelChoixSession->setGeometry(PanelChoixSession->parentWidget()->rect()); // the host's whole client
     else if ((objet == ComboSession || objet == ComboClasse) && evenement->type() == QEvent::KeyPress &&
              static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) {
-        // The focus goes back to the display the panel sits in.
-        if (QWidget* hote = PanelChoixSession->parentWidget())
-            hote->setFocus();
+        // The focus goes back to the main window's current display.
+        const auto& controle = CrochetsDesAffichages().ControleFocusEchap;
+        if (QWidget* cible = controle ? controle() : nullptr)
+            cible->setFocus(Qt::OtherFocusReason);
         return true;
     }
     return QWidget::eventFilter(objet, evenement);

@@ -3,7 +3,8 @@
 // The small panel at the top of the meeting displays that chooses the current session and the class filter: two
 // combo boxes whose items a delegate draws (the session's name and day, the class's name), laid out on one row or
 // two. A choice changes the core's current session or filter (meetings/ListeSessionsRencontre.h) and refreshes the
-// displays once.
+// displays once, the lists only when the panel was not placed over the meetings tab's planning or table by room;
+// then the workgroups follow. Escape in a combo gives the focus back to the main window's current display.
 
 #include <QtWidgets/QWidget>
 
@@ -38,10 +39,13 @@ protected:
 private:
     void SessionChoisie(int item);
     void ClasseChoisie(int item);
+    void Actualiser() const;
 
     std::vector<uint32_t> FSessions, FClasses;
     bool FDeuxLignes = false;
     bool FRemplissage = false;
+    // Whether a choice refreshes the lists, fixed when the panel is made.
+    bool FActualiserListes = true;
 };
 
 // The panel put into the display's panel (two rows when asked), and taken back out when the display leaves.

@@ -682,11 +682,12 @@ void InscrireGroupesDeTravail()
     };
     CrochetsDesGroupesDeTravail().OublierVoletsGrille = OublierVoletsGrilleZoom;
     // The service exports run only over their own display.
-    CrochetsDesExportsServices().EstAffichageCourant = [](const std::string& groupe, const std::string& onglet,
-                                                          const std::string& affichage) {
+    const auto estAffichageCourant = [](const std::string& groupe, const std::string& onglet,
+                                        const std::string& affichage) {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         return groupes != nullptr && groupes->EstAffichageCourant(groupe, onglet, affichage);
     };
+    CrochetsDesExportsServices().EstAffichageCourant = estAffichageCourant;
     // The lists take their columns for the current workgroup and the display area's width class.
     CrochetsDesColonnes().ContexteCourant = [] { return NumeroGroupeDeTravailCourant; };
     CrochetsDesColonnes().ClasseLargeur = [] { return static_cast<uint8_t>(EtapesTailleAffichage.Largeur); };
@@ -705,6 +706,12 @@ void InscrireGroupesDeTravail()
             groupes->ReplacerAffichage();
     };
     affichages.GenreOngletCourant = [] { return GenreOngletCourant; };
+    affichages.EstAffichageCourant = estAffichageCourant;
+    affichages.ControleFocusEchap = []() -> QWidget* {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        TFormAffichageVOK* fiche = groupes != nullptr ? groupes->FicheAffichageCourante() : nullptr;
+        return fiche != nullptr ? fiche->ControleHeberge() : nullptr;
+    };
     affichages.AfficherAffichageDuGenre = [](uint8_t genre, const std::string& affichage) {
         TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         const TAffichageVOK* actuel = groupes != nullptr ? groupes->AffichageCourant() : nullptr;

@@ -1,6 +1,7 @@
 #include "meetings/BaseRencontres.h"
 
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 #include "framework/translation/Dictionnaire.h"
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -46,9 +50,11 @@ protected:
     // The displays' refresh counted, then done as the program does it.
     std::function<void(uint32_t)> actualiser = cadre::CrochetsDuCadreTables().ActualiserAffichages;
     int32_t actualisations = 0;
+    uint32_t drapeauxVus = 99;
     TInstallationCrochet<std::function<void(uint32_t)>> compteur{cadre::CrochetsDuCadreTables().ActualiserAffichages,
                                                                  [this](uint32_t drapeaux) {
                                                                      ++actualisations;
+                                                                     drapeauxVus = drapeaux;
                                                                      if (actualiser)
                                                                          actualiser(drapeaux);
                                                                  }};
@@ -108,6 +114,59 @@ TEST_F(ChoixSessionRencontreTest, TheLabelsAndCombosTakeOneRowOrTwo)
     // The panel follows its host.
     hote.resize(400, 60);
     EXPECT_EQ(f->PanelChoixSession->width(), 400);
+}
+
+// No main window here: which display is current, and its control, are stood in for.
+TEST_F(ChoixSessionRencontreTest, TheListsAreRefreshedExceptOverThePlanningAndTheTableByRoom)
+{
+    struct TCas {
+        const char* affichage;
+        uint32_t drapeaux;
+    };
+    for (const TCas& cas : {TCas{"", 1}, TCas{"LISTE", 1}, TCas{"VOK", 1}, TCas{"PLANNING", 0}, TCas{"TAB", 0}}) {
+        SCOPED_TRACE(cas.affichage);
+        SessionRencontreCourante() = premiere;
+        int32_t groupes = 0;
+        TInstallationCrochet courant{CrochetsDesAffichages().EstAffichageCourant,
+                                     [&](const std::string& g, const std::string& o, const std::string& a) {
+                                         return g == "RENC" && o == "RENC" && a == cas.affichage;
+                                     }};
+        TInstallationCrochet etat{CrochetsDesAffichages().RafraichirEtatGroupesDeTravail, [&] { ++groupes; }};
+        PlacerChoixSessionRencontre(&hote, false);
+        TFIcheChoixSessionRencontre* f = ChoixSessionRencontre();
+        ASSERT_NE(f, nullptr);
+        actualisations = 0;
+        f->ComboSession->setCurrentIndex(0);
+        EXPECT_EQ(actualisations, 1);
+        EXPECT_EQ(drapeauxVus, cas.drapeaux);
+        EXPECT_EQ(groupes, 1);
+        // The flag was fixed when the panel was made: another display current changes nothing.
+        TInstallationCrochet ailleurs{CrochetsDesAffichages().EstAffichageCourant,
+                                      [](const std::string&, const std::string&, const std::string&) { return false; }};
+        f->ComboClasse->setCurrentIndex(1);
+        EXPECT_EQ(actualisations, 2);
+        EXPECT_EQ(drapeauxVus, cas.drapeaux);
+        EXPECT_EQ(groupes, 2);
+        RetirerChoixSessionRencontre();
+    }
+}
+
+TEST_F(ChoixSessionRencontreTest, EscapeGivesTheFocusToTheCurrentDisplaysControl)
+{
+    QLineEdit controle(&hote);
+    controle.show();
+    TInstallationCrochet focus{CrochetsDesAffichages().ControleFocusEchap, [&]() -> QWidget* { return &controle; }};
+    PlacerChoixSessionRencontre(&hote, false);
+    TFIcheChoixSessionRencontre* f = ChoixSessionRencontre();
+    ASSERT_NE(f, nullptr);
+    for (TQxbsSkinComboBox* combo : {f->ComboSession, f->ComboClasse}) {
+        combo->setFocus();
+        ASSERT_EQ(hote.focusWidget(), combo);
+        QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(combo, &echap);
+        EXPECT_EQ(hote.focusWidget(), &controle);
+    }
+    EXPECT_EQ(actualisations, 0);
 }
 
 } // namespace test_choix_session_rencontre
