@@ -336,12 +336,16 @@ bool ChoisirDiscipline(const QRect& rectangle, uint32_t& discipline)
         fsp::Demande(0, "FicRessoDisciplines", 70, goFixedHorzLine | goHorzLine, rectangle);
     d.Annuler = TraduireCle("FicRessoBoutonFermer");
     d.Colonnes.push_back({"2", 120, nullptr});
-    const auto texte = [disciplines](QPainter& canvas, const QRect& rect, int32_t ligne, bool libelle) {
+    // The discipline without name stands for none: its row says so rather than staying blank.
+    const auto texte = [disciplines, sansNom = DisciplineSansNom()](QPainter& canvas, const QRect& rect, int32_t ligne,
+                                                                    bool libelle) {
         if (ligne < 1 || size_t(ligne) > disciplines.size())
             return;
         const uint32_t n = disciplines[size_t(ligne) - 1];
-        canvas.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                        QString::fromStdString(libelle ? LibelleDeDiscipline(n) : NomDeDiscipline(n)));
+        const std::string t = n == sansNom ? (libelle ? std::string() : TraduireCle("FicCoursAucune"))
+                            : libelle                  ? LibelleDeDiscipline(n)
+                                                       : NomDeDiscipline(n);
+        canvas.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(t));
     };
     d.Colonnes[0].Dessiner = [texte](QPainter& c, const QRect& r, int32_t l) { texte(c, r, l, false); };
     d.Colonnes[1].Dessiner = [texte](QPainter& c, const QRect& r, int32_t l) { texte(c, r, l, true); };

@@ -214,4 +214,30 @@ TEST_F(FicSaisiePonderationTest, TheDisciplineChooserSearchesFifteenCharactersOf
     EXPECT_EQ(selectionnees, (std::vector<uint32_t>{rang(maths), rang(maths)}));
 }
 
+// The discipline without name is the chooser's way to give none: its row reads so in the code column, the others
+// their code.
+TEST_F(FicSaisiePonderationTest, TheDisciplineWithoutNameReadsNone)
+{
+    ASSERT_TRUE(CreerDiscipline("MATH"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    const uint32_t sansNom = DisciplineSansNom();
+    ASSERT_NE(sansNom, 0u);
+    const std::vector<uint32_t> ordre = cadre::NumerosDansIndex(TableDiscipline, 6);
+    std::vector<int> largeurs;
+    ReponsesSelection utilisateur({""}, [&] {
+        TQxSkinListe& l = *FicheSelection()->ListeSelection;
+        const QImage vue = l.Liste()->viewport()->grab().toImage();
+        for (uint32_t d : {sansNom, maths}) {
+            const int32_t ligne = int32_t(std::find(ordre.begin(), ordre.end(), d) - ordre.begin()) + l.Liste()->FixedRows();
+            const QRect cellule = l.RectangleCellule(0, ligne).adjusted(2, 2, -2, -2);
+            largeurs.push_back(vok::test::EtendueEncre(vue, vue.pixelColor(cellule.topRight()), cellule).width());
+        }
+    });
+    uint32_t discipline = maths;
+    EXPECT_FALSE(CrochetsDesCommandesCours().ChoisirDiscipline(discipline, {}));
+    ASSERT_EQ(largeurs.size(), 2u);
+    EXPECT_GT(largeurs[0], 10) << "the row of none is blank";
+    EXPECT_GT(largeurs[1], 10);
+}
+
 } // namespace test_fic_saisie_ponderation
