@@ -15,7 +15,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/Semaines.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/RelationsCours.h"

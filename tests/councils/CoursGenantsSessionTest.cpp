@@ -11,7 +11,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/RelationsCours.h"

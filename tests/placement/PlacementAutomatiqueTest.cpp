@@ -4,7 +4,7 @@
 #include "datafile/Noyau.h"
 #include "framework/base/AfficherMessage.h"
 #include "model/courses/TextesCours.h"
-#include "model/Fusion.h"
+#include "model/calendar/Fusion.h"
 #include "model/records/Disponibilites.h"
 #include "placement/model/Assouplissements.h"
 #include "model/records/DisponibilitesPretes.h"
