@@ -1,3 +1,4 @@
+#include "absences/WinAbsence.h"
 #include "councils/WinCoursGenantSession.h"
 #include "councils/WinEleveConseil.h"
 #include "councils/WinParticipantConseil.h"
@@ -187,8 +188,9 @@ TEST_F(CoursGenantsSessionTest, TheOccurrencesOfACourseInASession)
     EXPECT_FALSE(CrochetsDesCommandesCours().CoursConcerneSessionConseil(Cours({{GProf, martin}}, mardi + 12, 2)));
     // Cancelled in the first week: passed over with the flag only.
     const int32_t premiere = TMethodesCalendrier::NumeroDeSemaine(false, Date(2024, 12, 3), InfosBase().DateDebutAnnee);
-    Installer(CrochetsDesSemainesCours().CoursAnnuleOuRemplaceDansSemaines,
-              [premiere](uint32_t, const TypeDomaineHebdomadaire& w) { return w.Contient(premiere); });
+    // The teacher is absent on that Tuesday for the course's two places.
+    const uint32_t debut = uint32_t(((premiere - 1) * 7 + 1) * 16 + 6);
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(debut, debut + 1, 1, martin, 0));
     EXPECT_EQ(DansSession(cours, s, true), (Occurrences{{50, 2}}));
     EXPECT_EQ(DansSession(cours, s, false), (Occurrences{{10, 2}, {50, 2}}));
     // A public holiday has none.
