@@ -5,6 +5,7 @@
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
 #include "forecast/ui/FicImpStructurePRV.h"
+#include "forecast/ui/FicImpStructureTRMDListe.h"
 #include "forecast/ui/FicStructurePRV.h"
 
 void InscrireFenetresPrevisionnel()
@@ -15,4 +16,5 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpPreparationAlignement();
     InscrireFicheImpStructurePRV();
     InscrireFicheImpCoutStructurePRV();
+    InscrireFicheImpStructureTRMDListe();
 }

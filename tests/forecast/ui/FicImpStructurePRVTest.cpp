@@ -1,5 +1,6 @@
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpStructurePRV.h"
+#include "forecast/ui/FicImpStructureTRMDListe.h"
 
 #include "controls/QxSkinListe.h"
 #include "datafile/CadreTables.h"
@@ -20,9 +21,11 @@
 #include "forecast/WinServiceClassePrev.h"
 #include "forecast/WinStructureClassePrev.h"
 #include "forecast/WinStructurePRV.h"
+#include "forecast/ui/FicAffPrevisionTRMD.h"
 #include "forecast/ui/FicCoutStructurePRV.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/QxConstantes.h"
+#include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
@@ -33,6 +36,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
+#include "settings/InfosBase.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeValeur.h"
@@ -319,6 +323,92 @@ TEST_F(FicImpStructurePRVTest, ThePrintCommandReachesBothForms)
     ASSERT_EQ(boite.Nombre(), 2u);
     EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
     EXPECT_EQ(boite.Recus[1].Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+}
+
+TEST(ImpressionTRMD, TheTwelveColumnsFillThePrintableWidth)
+{
+    for (const double W : {1900.0, 1873.0, 2770.5}) {
+        const std::vector<double> l = TFicheImpStructureTRMDListe::LargeursColonnes(W);
+        ASSERT_EQ(l.size(), 12u);
+        EXPECT_EQ(std::accumulate(l.begin(), l.end(), 0.0), W);
+        EXPECT_NEAR(l[0], 300 * W / 1880, 1.0);
+        EXPECT_NEAR(l[11], 150 * W / 1880, 12.0) << "the rest of the rounding";
+    }
+}
+
+// Two disciplines: their lines, the totals, a blank line, the allocation, a blank line and the gaps.
+TEST_F(FicImpStructurePRVTest, TheTRMDLinesWithTheirGapsInRed)
+{
+    namespace G = GenreLigneTRMDImp;
+    TTableTRMD table;
+    TLigneTRMD a;
+    a.HeuresPonderees = 10 * Heure;
+    a.BesoinEtablissement = 10 * Heure;
+    TLigneTRMD b;
+    b.PositionDiscipline = 1;
+    b.AHE = 2 * Heure;
+    b.BesoinEtablissement = 2 * Heure;
+    table.Lignes = {a, b};
+    table.Totaux.HeuresPonderees = 10 * Heure;
+    table.Totaux.AHE = 2 * Heure;
+    table.Totaux.BesoinEtablissement = 12 * Heure;
+    table.Totaux.HSA = 3 * Heure;
+    const auto duree = [](double h) { return TOutilDuree::DureeEnChaine(TypeDuree{h * Heure}); };
+
+    // A DGH of 10 hours below the 12 of the needs, 1 hour of HS below the 3 of HSA.
+    std::vector<TLigneImpTRMD> l = ConstruireImpressionTRMD(table, 10 * Heure, 1 * Heure);
+    ASSERT_EQ(l.size(), 7u);
+    const uint8_t genres[] = {G::Discipline, G::Discipline, G::Totaux, G::Blanche, G::Dotation, G::Blanche, G::Ecarts};
+    for (size_t i = 0; i < l.size(); ++i)
+        EXPECT_EQ(l[i].Genre, genres[i]) << i;
+    EXPECT_EQ(l[0].Textes[0], duree(10));
+    EXPECT_TRUE(l[1].Textes[0].empty()) << "no weighted hours: nothing in column 2";
+    EXPECT_EQ(l[1].Textes[1], duree(2));
+    EXPECT_EQ(l[2].Textes[2], duree(12));
+    EXPECT_EQ(l[4].Textes[2], duree(10));
+    EXPECT_EQ(l[4].Textes[10], duree(9));
+    EXPECT_FALSE(l[4].Rouge[2]);
+    const TLigneImpTRMD& ecarts = l[6];
+    EXPECT_EQ(ecarts.Textes[2], "-" + duree(2));
+    EXPECT_EQ(ecarts.Rouge, (std::array<bool, 3>{true, true, false}));
+    EXPECT_EQ(ecarts.Textes[10], duree(9));
+
+    // More HSA than needs: the last gap negative, with its "-", in red; HS above the DGH reddens the allocation.
+    table.Totaux.HSA = 14 * Heure;
+    l = ConstruireImpressionTRMD(table, 12 * Heure, 13 * Heure);
+    EXPECT_EQ(l[6].Textes[10], "-" + duree(2));
+    EXPECT_EQ(l[6].Rouge, (std::array<bool, 3>{false, true, true}));
+    EXPECT_TRUE(l[4].Rouge[2]);
+    EXPECT_EQ(l[4].Textes[10], "-" + duree(1));
+}
+
+TEST_F(FicImpStructurePRVTest, TheTRMDPrintedToPdf)
+{
+    {
+        TFicheImpStructureTRMDListe vide;
+        EXPECT_EQ(vide.Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+    }
+    // By forecast classes: a class's service of the discipline.
+    ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::ClassesPrev));
+    ASSERT_TRUE(CreerDiscipline("LETTRES"));
+    const uint32_t lettres = XiNumeroCourant(cadre::Handle(TableDiscipline));
+    ASSERT_TRUE(CreerClassePrev("6A"));
+    ASSERT_TRUE(AjouterServiceClassePrev(0, ClassePrevCourante(), Matiere("FR"), 0));
+    ASSERT_TRUE(ModifierDisciplineServiceClassePrev(lettres));
+    ASSERT_TRUE(ModifierDureeClasseServiceClassePrev(4 * Heure));
+    GardeValeur<double> dgh{InfosBase().TotalDGH, 20 * Heure};
+    TFicheImpStructureTRMDListe f;
+    ASSERT_FALSE(f.Table().Lignes.empty());
+    ASSERT_TRUE(f.Texte.empty());
+    f.show();
+    int32_t pages = 0;
+    const std::string texte = Pdf(f, "trmd.pdf", pages);
+    EXPECT_EQ(pages, 1);
+    for (const std::string& attendu : {TraduireCle("FicTRMDDisciplines"), TraduireCle("FicTRMDTotaux"),
+                                       TraduireCle("FicTRMDDotation"), TraduireCle("FicTRMDEcarts"),
+                                       TexteCelluleTRMD(f.Table(), "1", 0, true),
+                                       TOutilDuree::DureeEnChaine(TypeDuree{20 * Heure})})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
 
 } // namespace test_fic_imp_structure_prv
