@@ -4,6 +4,7 @@
 #include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
+#include "forecast/ui/FicImpStructureMEFListe.h"
 #include "forecast/ui/FicImpStructurePRV.h"
 #include "forecast/ui/FicImpStructureTRMDListe.h"
 #include "forecast/ui/FicStructurePRV.h"
@@ -17,4 +18,5 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpStructurePRV();
     InscrireFicheImpCoutStructurePRV();
     InscrireFicheImpStructureTRMDListe();
+    InscrireFicheImpStructureMEFListe();
 }
