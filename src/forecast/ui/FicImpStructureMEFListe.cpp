@@ -21,8 +21,7 @@ TParametresFicheImpListe Parametres()
     p.AvecOptions = false;
     p.AvecPeriode = false;
     p.AvecRessources = false;
-    p.Largeur = 575;
-    p.Hauteur = 540;
+    // The list form's own size: at 575 x 540 the column chooser's foot was cut.
     return p;
 }
 
