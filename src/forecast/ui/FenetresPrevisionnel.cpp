@@ -2,6 +2,11 @@
 
 #include "forecast/ui/FicAffPrevisionTRMD.h"
 #include "forecast/ui/FicCoutStructurePRV.h"
+#include "forecast/ui/FicImpCoutStructurePRV.h"
+#include "forecast/ui/FicImpPreparationAlignement.h"
+#include "forecast/ui/FicImpStructureMEFListe.h"
+#include "forecast/ui/FicImpStructurePRV.h"
+#include "forecast/ui/FicImpStructureTRMDListe.h"
 #include "forecast/ui/FicStructurePRV.h"
 
 void InscrireFenetresPrevisionnel()
@@ -9,4 +14,9 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheStructurePRV();
     InscrireFicheAffichagePrevisionTRMD();
     InscrireFicheCoutStructurePRV();
+    InscrireFicheImpPreparationAlignement();
+    InscrireFicheImpStructurePRV();
+    InscrireFicheImpCoutStructurePRV();
+    InscrireFicheImpStructureTRMDListe();
+    InscrireFicheImpStructureMEFListe();
 }

@@ -395,17 +395,17 @@ void TFicheAffichagePrevisionTRMD::PanelTotauxTRMDPreResize()
 
 // ---- Texts and drawing ----------------------------------------------------------------------------------
 
-std::string TFicheAffichagePrevisionTRMD::TexteCellule(const std::string& c, size_t ligne) const
+std::string TexteCelluleTRMD(const TTableTRMD& table, const std::string& c, size_t ligne, bool avecLibelle)
 {
-    if (ligne >= FTable.Lignes.size())
+    if (ligne >= table.Lignes.size())
         return {};
-    const TLigneTRMD& l = FTable.Lignes[ligne];
+    const TLigneTRMD& l = table.Lignes[ligne];
     if (c == "1") {
         if (l.PositionDiscipline < 2)
             return TraduireCle("FicAffPrevisionTRMDSansDiscipline");
         std::string t = NomDeDiscipline(l.Discipline);
-        if (FNiveauTaille > 3)
-            t += "  " + LibelleDeDiscipline(l.Discipline);
+        if (const std::string libelle = LibelleDeDiscipline(l.Discipline); avecLibelle && !libelle.empty())
+            t += "  " + libelle;
         return t;
     }
     if (c == "2")
@@ -433,9 +433,9 @@ std::string TFicheAffichagePrevisionTRMD::TexteCellule(const std::string& c, siz
     return {};
 }
 
-std::string TFicheAffichagePrevisionTRMD::TexteTotal(const std::string& c) const
+std::string TexteTotalTRMD(const TTableTRMD& table, const std::string& c)
 {
-    const TTotauxTRMD& t = FTable.Totaux;
+    const TTotauxTRMD& t = table.Totaux;
     if (c == "2")
         return fapt::SiPositive(t.HeuresPonderees);
     if (c == "3")
@@ -458,6 +458,13 @@ std::string TFicheAffichagePrevisionTRMD::TexteTotal(const std::string& c) const
         return fapt::SiNonNulle(t.MoyensTotaux - t.BesoinEtablissement);
     return {};
 }
+
+std::string TFicheAffichagePrevisionTRMD::TexteCellule(const std::string& c, size_t ligne) const
+{
+    return TexteCelluleTRMD(FTable, c, ligne, FNiveauTaille > 3);
+}
+
+std::string TFicheAffichagePrevisionTRMD::TexteTotal(const std::string& c) const { return TexteTotalTRMD(FTable, c); }
 
 void TFicheAffichagePrevisionTRMD::DessinerTitre(const std::string& c, TVokStringList* l, int32_t ligne, QRect& rect)
 {

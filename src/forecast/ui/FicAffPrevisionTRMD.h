@@ -80,4 +80,9 @@ private:
     TTableTRMD FTable;
 };
 
+// The texts of a row's cell and of the totals under a column ("1" to "12"), as the display shows them; the
+// discipline's label after its name when asked.
+std::string TexteCelluleTRMD(const TTableTRMD& table, const std::string& colonne, size_t ligne, bool avecLibelle);
+std::string TexteTotalTRMD(const TTableTRMD& table, const std::string& colonne);
+
 void InscrireFicheAffichagePrevisionTRMD();

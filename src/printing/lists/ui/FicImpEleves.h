@@ -6,7 +6,7 @@
 // its own rows on the page's capacity.
 
 #include "printing/lists/LignesElevesParClasse.h"
-#include "printing/lists/ui/FicheImpLignesDisposees.h"
+#include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>
 #include <string>

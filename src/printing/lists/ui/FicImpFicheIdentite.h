@@ -5,7 +5,7 @@
 // framed block of labelled fields laid out on 18 columns.
 
 #include "printing/lists/LignesFichesIdentite.h"
-#include "printing/lists/ui/FicheImpLignesDisposees.h"
+#include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>
 #include <vector>

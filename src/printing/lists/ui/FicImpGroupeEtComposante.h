@@ -5,7 +5,7 @@
 // page. The form lays out its own lines on the page's capacity.
 
 #include "printing/lists/LignesGroupesComposantes.h"
-#include "printing/lists/ui/FicheImpLignesDisposees.h"
+#include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // guardians) laid out line by line on the seven fixed columns of an A4 portrait page.
 
 #include "printing/lists/LignesFichesEleves.h"
-#include "printing/lists/ui/FicheImpLignesDisposees.h"
+#include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 // with itself, two kept together (A then B, B then A) for two subjects. The form lays out its own lines.
 
 #include "printing/lists/LignesContraintesMatieres.h"
-#include "printing/lists/ui/FicheImpLignesDisposees.h"
+#include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 // from every extracted subject. The form lays out its own lines on the page's capacity.
 
 #include "printing/lists/LignesContraintesMatieres.h"
-#include "printing/lists/ui/FicheImpLignesDisposees.h"
+#include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>
 #include <string>

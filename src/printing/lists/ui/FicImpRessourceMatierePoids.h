@@ -5,7 +5,7 @@
 // student, the establishment's limits in a legend; the form lays out its own lines on the page's capacity.
 
 #include "printing/lists/LignesPoidsMatieres.h"
-#include "printing/lists/ui/FicheImpLignesDisposees.h"
+#include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>
 #include <string>
