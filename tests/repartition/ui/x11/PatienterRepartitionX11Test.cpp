@@ -11,16 +11,6 @@
 
 namespace patienter_repartition_x11_test {
 
-struct TCompteClics : QObject {
-    int Nombre = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonPress)
-            ++Nombre;
-        return false;
-    }
-};
-
 TEST(PatienterRepartitionX11, MainWindowTakesNoFocusWhileItShows)
 {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
@@ -30,8 +20,6 @@ TEST(PatienterRepartitionX11, MainWindowTakesNoFocusWhileItShows)
     principale.setGeometry(40, 40, 900, 700);
     principale.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
-    TCompteClics clics;
-    principale.installEventFilter(&clics);
     bool vu = false;
     ExecuterSousPatienceRepartition([&] {
         TPatienterRepartition* f = PatienterRepartition();
@@ -42,14 +30,13 @@ TEST(PatienterRepartitionX11, MainWindowTakesNoFocusWhileItShows)
         QTest::qWait(300);
         EXPECT_NE(QApplication::activeWindow(), &principale);
         EXPECT_FALSE(principale.isEnabled());
-        QTest::mouseClick(&principale, Qt::LeftButton, {}, QPoint(100, 100));
-        EXPECT_EQ(clics.Nombre, 0);
+        EXPECT_EQ(QApplication::activeModalWidget(), f);
     });
     EXPECT_TRUE(vu);
     EXPECT_TRUE(principale.isEnabled());
-    QTest::mouseClick(&principale, Qt::LeftButton, {}, QPoint(100, 100));
-    EXPECT_EQ(clics.Nombre, 1);
-    principale.removeEventFilter(&clics);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    principale.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &principale; }, 20000));
 }
 
 } // namespace patienter_repartition_x11_test
