@@ -15,7 +15,6 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
-#include "model/records/FrequencesCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -263,15 +262,9 @@ void TCadreListeCoursServicerepart::DessinerCellule(QPainter& p, int32_t colonne
     case facsr::Duree:
         ecrire(TexteCelluleCours(ColonneCours::Duree, annee), Qt::AlignRight);
         break;
-    case facsr::Frequence: {
-        bool souligne = false;
-        const std::string t = TexteFrequenceCoursCourant(souligne);
-        QFont police = p.font();
-        police.setUnderline(souligne);
-        p.setFont(police);
-        ecrire(t, Qt::AlignHCenter);
+    case facsr::Frequence:
+        EcrireFrequenceCoursCourant(p, zone);
         break;
-    }
     case facsr::Ponderation:
         ecrire(TexteCelluleCours(ColonneCours::Pond, annee), Qt::AlignHCenter);
         break;
