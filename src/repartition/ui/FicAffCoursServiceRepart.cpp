@@ -230,69 +230,90 @@ void TCadreListeCoursServicerepart::BasculerLigne(int32_t ligne)
     FListeCours->Liste()->viewport()->update();
 }
 
+std::string TCadreListeCoursServicerepart::TexteCellule(int32_t colonne, int32_t ligne) const
+{
+    if (ligne < 0 || size_t(ligne) >= FLignes.size())
+        return {};
+    TRelationServiceRepartCours* relation = RelationServiceRepartCoursCourante();
+    TCours* cours = TableCoursCourante();
+    if (relation == nullptr || cours == nullptr)
+        return {};
+    XiPositionGuard gardeRelation(relation);
+    XiPositionGuard gardeCours(cours);
+    // A share or course gone since the fill leaves its row empty.
+    if (!XiLireArticle(relation, FLignes[size_t(ligne)]) || !XiLireArticle(cours, relation->NumeroCours))
+        return {};
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
+    switch (colonne) {
+    case facsr::Duree:
+        return TexteCelluleCours(ColonneCours::Duree, annee);
+    case facsr::Ponderation:
+        return TexteCelluleCours(ColonneCours::Pond, annee);
+    case facsr::Matiere:
+        return LibelleMatiere(cours->Matiere);
+    case facsr::Classe:
+        return facsr::ClassesDuCoursCourant();
+    case facsr::Professeur: {
+        const TServiceRepartition s =
+            cadre::SurArticle(TableServiceRepartition, relation->NumeroServiceRepart, TServiceRepartition{},
+                              [](void* h) { return *static_cast<TServiceRepartition*>(h); });
+        const uint32_t professeur = s.ProfInitial != 0 && s.IndiceProfInitial == 0 ? s.ProfInitial : s.Professeur;
+        return professeur != 0 ? NomCompletProfesseur(professeur, 3) : std::string();
+    }
+    case facsr::Besoins: {
+        // The share's duration is worked out with its course and its teacher current.
+        void* professeurs = cadre::Handle(TableProfesseur);
+        if (professeurs == nullptr)
+            return {};
+        XiPositionGuard gardeProfesseur(professeurs);
+        const bool avecProfesseur = relation->NumeroProfDuCours != 0;
+        if (avecProfesseur && !XiLireArticle(professeurs, relation->NumeroProfDuCours))
+            return {};
+        const double duree = DureeDuPartage(avecProfesseur, relation->IndiceProfDuCours, relation->Domaine);
+        return TOutilDuree::DureeEnChaine(TypeDuree{duree});
+    }
+    default:
+        return {};
+    }
+}
+
 void TCadreListeCoursServicerepart::DessinerCellule(QPainter& p, int32_t colonne, int32_t ligne, const QRect& rect)
 {
     p.fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(FListeCours->Liste())));
     if (ligne < 0 || size_t(ligne) >= FLignes.size())
         return;
     const uint32_t r = FLignes[size_t(ligne)];
-    if (colonne == facsr::Selection) {
+    const QRect zone = rect.adjusted(3, 0, -2, 0);
+    switch (colonne) {
+    case facsr::Selection:
         if (std::find(FSelection.begin(), FSelection.end(), r) != FSelection.end()) {
             const QImage& coche = facsr::Coche();
             p.drawImage(rect.left() + (rect.width() - coche.width()) / 2,
                         rect.top() + (rect.height() - coche.height()) / 2, coche);
         }
         return;
-    }
-    TRelationServiceRepartCours* relation = RelationServiceRepartCoursCourante();
-    TCours* cours = TableCoursCourante();
-    if (relation == nullptr || cours == nullptr)
-        return;
-    XiPositionGuard gardeRelation(relation);
-    XiPositionGuard gardeCours(cours);
-    // A share or course gone since the fill leaves its row empty.
-    if (!XiLireArticle(relation, r) || !XiLireArticle(cours, relation->NumeroCours))
-        return;
-    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
-    const QRect zone = rect.adjusted(3, 0, -2, 0);
-    const auto ecrire = [&](const std::string& t, Qt::Alignment a) {
-        p.drawText(zone, int(a | Qt::AlignVCenter) | Qt::TextSingleLine, QString::fromStdString(t));
-    };
-    switch (colonne) {
-    case facsr::Duree:
-        ecrire(TexteCelluleCours(ColonneCours::Duree, annee), Qt::AlignRight);
-        break;
     case facsr::Frequence:
-        EcrireFrequenceCoursCourant(p, zone);
-        break;
-    case facsr::Ponderation:
-        ecrire(TexteCelluleCours(ColonneCours::Pond, annee), Qt::AlignHCenter);
-        break;
-    case facsr::Periode:
-        PeindrePeriodesCoursSimple(relation->NumeroCours, p, rect.adjusted(2, 2, -2, -2));
-        break;
-    case facsr::Matiere:
-        ecrire(LibelleMatiere(cours->Matiere), Qt::AlignLeft);
-        break;
-    case facsr::Classe:
-        ecrire(facsr::ClassesDuCoursCourant(), Qt::AlignLeft);
-        break;
-    case facsr::Professeur: {
-        const uint32_t service = relation->NumeroServiceRepart;
-        const TServiceRepartition s = cadre::SurArticle(TableServiceRepartition, service, TServiceRepartition{},
-                                                        [](void* h) { return *static_cast<TServiceRepartition*>(h); });
-        const uint32_t professeur = s.ProfInitial != 0 && s.IndiceProfInitial == 0 ? s.ProfInitial : s.Professeur;
-        if (professeur != 0)
-            ecrire(NomCompletProfesseur(professeur, 3), Qt::AlignLeft);
-        break;
+    case facsr::Periode: {
+        TRelationServiceRepartCours* relation = RelationServiceRepartCoursCourante();
+        TCours* cours = TableCoursCourante();
+        if (relation == nullptr || cours == nullptr)
+            return;
+        XiPositionGuard gardeRelation(relation);
+        XiPositionGuard gardeCours(cours);
+        if (!XiLireArticle(relation, r) || !XiLireArticle(cours, relation->NumeroCours))
+            return;
+        if (colonne == facsr::Frequence)
+            EcrireFrequenceCoursCourant(p, zone);
+        else
+            PeindrePeriodesCoursSimple(relation->NumeroCours, p, rect.adjusted(2, 2, -2, -2));
+        return;
     }
-    case facsr::Besoins: {
-        const double duree = DureeDuPartage(relation->NumeroProfDuCours != 0, relation->IndiceProfDuCours,
-                                            relation->Domaine);
-        ecrire(TOutilDuree::DureeEnChaine(TypeDuree{duree}), Qt::AlignRight);
-        break;
+    default: {
+        const Qt::Alignment a = colonne == facsr::Duree || colonne == facsr::Besoins ? Qt::AlignRight
+                                : colonne == facsr::Ponderation                    ? Qt::AlignHCenter
+                                                                                    : Qt::AlignLeft;
+        p.drawText(zone, int(a | Qt::AlignVCenter) | Qt::TextSingleLine,
+                   QString::fromStdString(TexteCellule(colonne, ligne)));
     }
-    default:
-        break;
     }
 }

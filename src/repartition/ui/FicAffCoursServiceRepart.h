@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -32,6 +33,10 @@ public:
     void RestaurerPositionsCours();
     // A click on a data row of the list (from the first row after the title): the share ticked or unticked.
     void BasculerLigne(int32_t ligne);
+
+    // The text of a row's cell (columns numbered from 0 in the order above, data rows from 0); empty for the
+    // drawn columns (tick, frequency, periods) and for a share or course gone since the fill.
+    std::string TexteCellule(int32_t colonne, int32_t ligne) const;
 
     const std::vector<uint32_t>& Lignes() const { return FLignes; }
     const std::vector<uint32_t>& Selection() const { return FSelection; }

@@ -8,6 +8,7 @@
 #include "framework/time/OutilDuree.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinRelationServiceRepartCours.h"
@@ -66,6 +67,18 @@ TEST_F(CadreListeCoursService, ColumnsFollowPeriodsAndWeightings)
         EXPECT_TRUE(Affichee(c)) << c;
     EXPECT_FALSE(Affichee("ColPeriode"));
     EXPECT_FALSE(Affichee("ColPonderation")) << "les pondérations par défaut seules";
+    // Rows: duration, classes, the service's teacher and the weighted needs of the share (c1 is an hour, c2
+    // half an hour, both of 6A's and 6B's first teacher).
+    constexpr int32_t Duree = 1, Classe = 6, Professeur = 7, Besoins = 8;
+    EXPECT_EQ(cadreCours->TexteCellule(Duree, 0), TOutilDuree::DureeEnChaine(TypeDuree{1.0 / 24}));
+    EXPECT_EQ(cadreCours->TexteCellule(Besoins, 0), TOutilDuree::DureeEnChaine(TypeDuree{1.0 / 24}));
+    EXPECT_EQ(cadreCours->TexteCellule(Besoins, 1), TOutilDuree::DureeEnChaine(TypeDuree{0.5 / 24}));
+    EXPECT_EQ(cadreCours->TexteCellule(Classe, 0), "6A");
+    EXPECT_EQ(cadreCours->TexteCellule(Classe, 1), "6B");
+    EXPECT_EQ(cadreCours->TexteCellule(Professeur, 0), "");
+    ASSERT_TRUE(XiLireArticle(ServiceRepartitionCourant(), service));
+    ASSERT_TRUE(ModifierProfesseurServiceRepartitionCourant(prof2));
+    EXPECT_EQ(cadreCours->TexteCellule(Professeur, 0), NomCompletProfesseur(prof2, 3));
     TVokStringList* l = cadreCours->FListeCours->Liste();
     EXPECT_EQ(l->ConseilColonneNommee("ColBesoins"), TraduireCle("FicAffCoursServiceRepartHintBesoins"));
     EXPECT_EQ(l->ConseilColonneNommee("ColFrequence"), TraduireCle("WinColonFrequenceLong"));
