@@ -33,18 +33,18 @@ constexpr uint8_t Prete = 0, Evaluation = 1, Repartition = 2, Optimisation = 3, 
 // the run is never stopped.
 struct CrochetsCalculRepartition {
     std::function<void(uint8_t phase)> ChangerPhase;
-    VOK_ATTEND(ChangerPhase, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
+    VOK_PAR_INTERFACE(ChangerPhase, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
     std::function<void(uint32_t maximum)> FixerMaximum;
-    VOK_ATTEND(FixerMaximum, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
+    VOK_PAR_INTERFACE(FixerMaximum, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
     std::function<void(uint32_t position)> FixerPosition;
-    VOK_ATTEND(FixerPosition, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
+    VOK_PAR_INTERFACE(FixerPosition, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
     std::function<void()> Avancer;
-    VOK_ATTEND(Avancer, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
+    VOK_PAR_INTERFACE(Avancer, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
     std::function<void()> AfficherTotaux;
-    VOK_ATTEND(AfficherTotaux, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
+    VOK_PAR_INTERFACE(AfficherTotaux, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
     // The stop flag of the window.
     std::function<bool()> Interrompu;
-    VOK_ATTEND(Interrompu, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
+    VOK_PAR_INTERFACE(Interrompu, "repartition/ui/FicCalRepartition", "la fenêtre de progression de la répartition");
 };
 VOK_CROCHETS(CrochetsCalculRepartition, ChangerPhase, FixerMaximum, FixerPosition, Avancer, AfficherTotaux,
              Interrompu);

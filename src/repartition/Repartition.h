@@ -39,19 +39,19 @@ constexpr uint8_t Enseignements = 0, AnalysePartitions = 1, GenerationPartitions
 // stopped.
 struct CrochetsProgressionDistribution {
     std::function<void(uint8_t phase)> ChangerPhase;
-    VOK_ATTEND(ChangerPhase, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
+    VOK_PAR_INTERFACE(ChangerPhase, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
     std::function<void(uint8_t phase, uint32_t maximum)> FixerMaximum;
-    VOK_ATTEND(FixerMaximum, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
+    VOK_PAR_INTERFACE(FixerMaximum, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
     std::function<void(uint8_t phase, uint32_t position)> FixerPosition;
-    VOK_ATTEND(FixerPosition, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
+    VOK_PAR_INTERFACE(FixerPosition, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
     // The cancel flag of the window (also set by the run when there is nothing to treat).
     std::function<bool()> Interrompu;
-    VOK_ATTEND(Interrompu, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
+    VOK_PAR_INTERFACE(Interrompu, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
     std::function<void()> Interrompre;
-    VOK_ATTEND(Interrompre, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
+    VOK_PAR_INTERFACE(Interrompre, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
     // The treatment run under the window.
     std::function<void(const std::function<void()>& traitement)> Executer;
-    VOK_ATTEND(Executer, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
+    VOK_PAR_INTERFACE(Executer, "repartition/ui/FicRepa2", "la fenêtre de progression de la distribution");
 };
 VOK_CROCHETS(CrochetsProgressionDistribution, ChangerPhase, FixerMaximum, FixerPosition, Interrompu, Interrompre,
              Executer);

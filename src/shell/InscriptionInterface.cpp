@@ -93,6 +93,7 @@
 #include "lists/ui/FicheVOK_DecoProfPrincipalClasse.h"
 #include "grid/WinPermutationCours.h"
 #include "placement/ui/FenetresPlacement.h"
+#include "repartition/ui/FenetresRepartition.h"
 #include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "placement/ui/FicCrsNP.h"
@@ -599,6 +600,8 @@ void InscrireUnitesDeLInterface()
     InscrireFicheExtractionCours(CrochetsDesCommandesExtraction().DefinirExtractionCours);
     InscrireFicheTransformerCours(CrochetsDesCommandesEdition().Cours.VerifierTransformation,
                                   CrochetsDesCommandesEdition().Cours.TransformerCours);
+    // The service repartition's windows: the allocation's and the distribution's progress windows.
+    InscrireFenetresRepartition();
     // The shell's ways to those windows and to the workgroups (before the placement commands wrap them).
     InscrireLiensFenetres();
     // The Edit and Extract menus' commands, forwarding to the units that own their operations.

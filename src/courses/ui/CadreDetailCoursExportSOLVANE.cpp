@@ -409,15 +409,9 @@ void TCadreDetailCoursExportSOLVANE::DessinerCellule(QPainter& p, int32_t colonn
     case Duree:
         ecrire(TexteCelluleCours(ColonneCours::Duree, annee), Qt::AlignRight);
         break;
-    case Frequence: {
-        bool souligne = false;
-        const std::string t = TexteFrequenceCoursCourant(souligne);
-        QFont police = p.font();
-        police.setUnderline(souligne);
-        p.setFont(police);
-        ecrire(t, Qt::AlignHCenter);
+    case Frequence:
+        EcrireFrequenceCoursCourant(p, texte);
         break;
-    }
     case Periode:
         PeindrePeriodesCoursSimple(cours, p, rect.adjusted(2, 2, -2, -2));
         break;

@@ -813,6 +813,16 @@ void PeindrePeriodesCoursSimple(uint32_t cours, QPainter& peintre, const QRect& 
     PeindrePeriodesCours(cours, peintre, rect, false, true);
 }
 
+void EcrireFrequenceCoursCourant(QPainter& peintre, const QRect& rect)
+{
+    bool souligne = false;
+    const std::string texte = TexteFrequenceCoursCourant(souligne);
+    QFont police = peintre.font();
+    police.setUnderline(souligne);
+    peintre.setFont(police);
+    peintre.drawText(rect, int(Qt::AlignHCenter | Qt::AlignVCenter) | Qt::TextSingleLine, QString::fromStdString(texte));
+}
+
 std::string TextePeriodesCoursCourant()
 {
     TCours* h = TableCoursCourante();

@@ -97,6 +97,9 @@ CrochetsListeCours& CrochetsDeLaListeCours();
 // hatching (the course list), or plain bars.
 void PeindrePeriodesCours(uint32_t cours, QPainter& peintre, const QRect& rect, bool cadresActifs, bool hachures);
 void PeindrePeriodesCoursSimple(uint32_t cours, QPainter& peintre, const QRect& rect);
+// The current course's frequency written centred on one line in the rectangle, underlined when its week
+// choice fixes it (the painter's font keeps the underline).
+void EcrireFrequenceCoursCourant(QPainter& peintre, const QRect& rect);
 
 // ---- The course selection and the list display of courses (display genre 7) ----
 // The rows of the listed courses that are shown selected in the course list, its other rows not.

@@ -1,0 +1,11 @@
+#include "repartition/ui/FenetresRepartition.h"
+
+#include "repartition/ui/FicCalRepartition.h"
+#include "repartition/ui/FicRepa2.h"
+
+void InscrireFenetresRepartition()
+{
+    // The progress windows of the allocation and of the distribution.
+    InscrireFicCalRepartition();
+    InscrireFicRepa2();
+}
