@@ -25,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -35,21 +34,9 @@ constexpr uint32_t DureeConseil = 4, Professeurs = 40, Conseils = 60, Professeur
 
 void CoursDuProfesseur(uint32_t professeur, uint32_t rang)
 {
-    TCours c{};
-    InitialiserCours(c);
-    if (!CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation))
-        return;
-    TCours& cours = *TableCoursCourante();
-    const uint32_t n = XiNumeroCourant(&cours);
     const uint32_t parJour = uint32_t(InfosBase().NombrePlacesParJour);
-    cours.CoursPere = n;
-    cours.Duree = 2;
-    cours.DomainePotentiel = TypeDomaineHebdomadaire::Toutes();
-    cours.DomaineCours = TypeDomaineHebdomadaire::Toutes();
-    cours.Place = (rang % 5) * parJour + (rang * 3 + professeur * 2) % (parJour - 1);
-    cours.Etat = EtatCours::Pose;
-    XiModifier(&cours);
-    AjouterRessourceAuCours(n, professeur, GenreRessource::Professeur, TypeDomaineHebdomadaire::Toutes());
+    ecoles::CreerCoursPlaceDeBanc(GenreRessource::Professeur, professeur,
+                                  (rang % 5) * parJour + (rang * 3 + professeur * 2) % (parJour - 1));
 }
 
 std::vector<uint32_t>& PreparerSession()
@@ -57,18 +44,9 @@ std::vector<uint32_t>& PreparerSession()
     static std::vector<uint32_t> cours;
     if (!cours.empty())
         return cours;
-    ecoles::PreparerBaseDeBanc();
-    TypeInfosBase& infos = InfosBase();
-    infos.JoursOuvres = {true, true, true, true, true, false, false};
-    infos.NombreJours = 5;
-    infos.NombreHeuresParJour = 8;
-    infos.NombrePlacesParHeure = 2;
-    CalculerDimensionsGrille(infos);
     // Two weeks from the first Monday eight weeks into the year, each session day 8 places from the timetable's
     // place 4.
-    double debut = std::floor(infos.DateDebutAnnee) + 56;
-    while (JourSemaineDeDate(debut) != 0)
-        debut += 1;
+    const double debut = ecoles::PreparerBaseDeBancConseils();
     CreerSessionConseil("Trimestre 1", 4, 2, debut, debut + 11, 8, 10, 80);
     const uint32_t session = XiNumeroCourant(SessionsConseil::Courant());
     FixerSessionConseilCourante(session);

@@ -142,20 +142,7 @@ void CoursPlacesDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, uint
             return 0;
         });
     };
-    if (genre == GenreRessource::Salle) {
-        ajouter(genre, ressource);
-    } else {
-        DrapeauxParcours apparentees;
-        apparentees.parent = true;
-        apparentees.contenus = true;
-        ParcourirRessourcesDeGenreAvecEleves(
-            genre, ressource,
-            [&](const TVisiteRessource& v) {
-                ajouter(v.Genre, v.Ressource);
-                return false;
-            },
-            apparentees, nullptr);
-    }
+    ParcourirRessourceEtApparentees(genre, ressource, ajouter);
     std::sort(cours.begin(), cours.end());
     cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
 }
