@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,22 +30,8 @@ constexpr uint32_t ProfesseursDuConseil = 12, CoursParRessource = 30;
 
 uint32_t CoursPlace(uint8_t genre, uint32_t ressource, uint32_t rang)
 {
-    TCours c{};
-    InitialiserCours(c);
-    if (!CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation))
-        return 0;
-    TCours& cours = *TableCoursCourante();
-    const uint32_t n = XiNumeroCourant(&cours);
     const uint32_t parJour = uint32_t(InfosBase().NombrePlacesParJour);
-    cours.CoursPere = n;
-    cours.Duree = 2;
-    cours.DomainePotentiel = TypeDomaineHebdomadaire::Toutes();
-    cours.DomaineCours = TypeDomaineHebdomadaire::Toutes();
-    cours.Place = (rang % 5) * parJour + (rang / 5 * 2) % parJour;
-    cours.Etat = EtatCours::Pose;
-    XiModifier(&cours);
-    AjouterRessourceAuCours(n, ressource, genre, TypeDomaineHebdomadaire::Toutes());
-    return n;
+    return ecoles::CreerCoursPlaceDeBanc(genre, ressource, (rang % 5) * parJour + (rang / 5 * 2) % parJour);
 }
 
 uint32_t PreparerConseil()
@@ -54,17 +39,8 @@ uint32_t PreparerConseil()
     static uint32_t conseil = 0;
     if (conseil != 0)
         return conseil;
-    ecoles::PreparerBaseDeBanc();
-    TypeInfosBase& infos = InfosBase();
-    infos.JoursOuvres = {true, true, true, true, true, false, false};
-    infos.NombreJours = 5;
-    infos.NombreHeuresParJour = 8;
-    infos.NombrePlacesParHeure = 2;
-    CalculerDimensionsGrille(infos);
     // A session from the first Monday eight weeks into the year, Monday to Friday, its day the whole grid's.
-    double debut = std::floor(infos.DateDebutAnnee) + 56;
-    while (JourSemaineDeDate(debut) != 0)
-        debut += 1;
+    const double debut = ecoles::PreparerBaseDeBancConseils();
     CreerSessionConseil("Trimestre 1", 0, 2, debut, debut + 4, 16, 5, 80);
     const uint32_t session = XiNumeroCourant(SessionsConseil::Courant());
     CreerClasse("3A");

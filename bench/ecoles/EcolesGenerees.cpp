@@ -31,12 +31,14 @@
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/solver/ContextePlacement.h"
 #include "model/calendar/HorairesCreneaux.h"
+#include "model/records/JoursOuvres.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "startup/UnitesDuNoyau.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -598,6 +600,40 @@ void PreparerBaseDeBanc()
     InitialiserInfosBase(3);
     RecreerToutesLesTables();
     InitialiserToutesLesTables();
+}
+
+double PreparerBaseDeBancConseils()
+{
+    PreparerBaseDeBanc();
+    TypeInfosBase& infos = InfosBase();
+    infos.JoursOuvres = {true, true, true, true, true, false, false};
+    infos.NombreJours = 5;
+    infos.NombreHeuresParJour = 8;
+    infos.NombrePlacesParHeure = 2;
+    CalculerDimensionsGrille(infos);
+    double debut = std::floor(infos.DateDebutAnnee) + 56;
+    while (JourSemaineDeDate(debut) != 0)
+        debut += 1;
+    return debut;
+}
+
+uint32_t CreerCoursPlaceDeBanc(uint8_t genre, uint32_t ressource, uint32_t place)
+{
+    TCours c{};
+    InitialiserCours(c);
+    if (!CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation))
+        return 0;
+    TCours& cours = *TableCoursCourante();
+    const uint32_t n = XiNumeroCourant(&cours);
+    cours.CoursPere = n;
+    cours.Duree = 2;
+    cours.DomainePotentiel = TypeDomaineHebdomadaire::Toutes();
+    cours.DomaineCours = TypeDomaineHebdomadaire::Toutes();
+    cours.Place = place;
+    cours.Etat = EtatCours::Pose;
+    XiModifier(&cours);
+    AjouterRessourceAuCours(n, ressource, genre, TypeDomaineHebdomadaire::Toutes());
+    return n;
 }
 
 TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)

@@ -108,6 +108,11 @@ void InscrireUnitesDeBanc();
 // The current base made a bench base: the core's units registered once, slot 3 current with the
 // default settings of a new base and every table created empty.
 void PreparerBaseDeBanc();
+// A bench base for the councils' benches: Monday to Friday of 8 hours of 2 places; gives the first Monday eight
+// weeks into the school year, where their sessions begin.
+double PreparerBaseDeBancConseils();
+// A teaching course of 2 places placed every week at the place of the week, with the resource; its number.
+uint32_t CreerCoursPlaceDeBanc(uint8_t genre, uint32_t ressource, uint32_t place);
 
 // Draws the school into the current base: grid of 5 days of 10 hours of 2 places, Wednesday
 // afternoon closed, weeks A the odd weeks.

@@ -179,21 +179,11 @@ std::vector<uint32_t> CoursDesRessources(const std::vector<std::pair<uint8_t, ui
                                              return 0;
                                          });
     };
-    DrapeauxParcours apparentees;
-    apparentees.parent = true;
-    apparentees.contenus = true;
     for (const auto& [genre, ressource] : ressources) {
-        if (!liees || genre == GenreRessource::Salle) {
+        if (liees)
+            ParcourirRessourceEtApparentees(genre, ressource, ajouter);
+        else
             ajouter(genre, ressource);
-            continue;
-        }
-        ParcourirRessourcesDeGenreAvecEleves(
-            genre, ressource,
-            [&](const TVisiteRessource& v) {
-                ajouter(v.Genre, v.Ressource);
-                return false;
-            },
-            apparentees, nullptr);
     }
     std::sort(cours.begin(), cours.end());
     cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
@@ -427,6 +417,25 @@ int32_t ParcourirCoursGenantsCoursCourant(const std::function<int32_t()>& routin
 {
     const uint32_t cours = CoursCourantOuZero();
     return cours ? ParcourirCoursGenantsDeCours(cours, routine) : 0;
+}
+
+void ParcourirRessourceEtApparentees(uint8_t genre, uint32_t ressource,
+                                     const std::function<void(uint8_t genre, uint32_t ressource)>& routine)
+{
+    if (genre == GenreRessource::Salle) {
+        routine(genre, ressource);
+        return;
+    }
+    DrapeauxParcours apparentees;
+    apparentees.parent = true;
+    apparentees.contenus = true;
+    ParcourirRessourcesDeGenreAvecEleves(
+        genre, ressource,
+        [&](const TVisiteRessource& v) {
+            routine(v.Genre, v.Ressource);
+            return false;
+        },
+        apparentees, nullptr);
 }
 
 int32_t ParcourirOccurrencesCoursCourantDansSession(const TRoutineOccurrence& routine, bool sauterAnnules)

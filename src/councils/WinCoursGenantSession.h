@@ -79,6 +79,10 @@ using TRoutineOccurrence = std::function<int32_t(int32_t place, int32_t longueur
 int32_t ParcourirOccurrencesCoursCourantDansSession(const TRoutineOccurrence& routine, bool sauterAnnules);
 bool CoursCourantDansSessionCourante();
 
+// The resource and those related to it (the options of the hindering walks; a room alone), each in turn.
+void ParcourirRessourceEtApparentees(uint8_t genre, uint32_t ressource,
+                                     const std::function<void(uint8_t genre, uint32_t ressource)>& routine);
+
 // The courses that meet the council through any resource of its course (and the resources linked to it, but for
 // rooms), each once in ascending record number, current in turn; with `genantsSeulement` only those that hinder
 // the council's session; with a date other than 0 only those that take place on it.

@@ -57,13 +57,6 @@ uint32_t NumeroPresidentCourant()
     return p ? XiNumeroCourant(p) : 0;
 }
 
-// The council courses naming the president, each current in turn.
-bool ParcourirCoursDePresident(uint32_t president, const std::function<bool()>& routine)
-{
-    return president != 0 && ParcourirValeur(TableCours, IndexCours::PresidentConseil,
-                                             uint16_t(offsetof(TCours, PresidentConseil)), president, routine);
-}
-
 uint32_t PresidentDuFlux(const TParticipantFlux& p)
 {
     if (CreerPresidentConseil(p.Nom)) {
@@ -103,7 +96,7 @@ void InscrireTablePresidentsConseil()
     InscrireGenreParticipant(GenreParticipantConseil::President,
                              {&TablePresidentConseil, NomDePresidentConseil, CiviliteDePresidentConseil, PresidentDuFlux});
     // The council courses of a deleted president have none; a president a course names is in use.
-    InscrireReferenceRemplacee(TablePresidentConseil, RangSuppressionPresident::Cours, 1, ParcourirCoursDePresident,
+    InscrireReferenceRemplacee(TablePresidentConseil, RangSuppressionPresident::Cours, 1, ParcourirCoursDePresidentConseil,
                                [] { FixerPresidentConseilCoursCourant(0); });
     InscrireEtapeSuppression(TablePresidentConseil, RangSuppressionPresident::Convocations, [](uint32_t n) {
         SupprimerConvocationsDeParticipant(GenreParticipantConseil::President, n);
@@ -157,6 +150,12 @@ uint32_t TesterSuppressionPresidentConseilCourant(uint32_t demandes)
     if ((demandes & UtilisationPresident::Indisponibilites) && UtilisationDe(TablePresidentConseil, n, 2))
         trouves |= UtilisationPresident::Indisponibilites;
     return trouves;
+}
+
+bool ParcourirCoursDePresidentConseil(uint32_t president, const std::function<bool()>& routine)
+{
+    return president != 0 && ParcourirValeur(TableCours, IndexCours::PresidentConseil,
+                                             uint16_t(offsetof(TCours, PresidentConseil)), president, routine);
 }
 
 bool PresidentConseilCourantUtilise() { return TesterSuppressionPresidentConseilCourant(3) != 0; }

@@ -47,6 +47,8 @@ bool RenommerPresidentConseilCourant(std::string_view nom);
 // The asked uses (UtilisationPresident) that hold for the current president.
 uint32_t TesterSuppressionPresidentConseilCourant(uint32_t demandes);
 bool PresidentConseilCourantUtilise();
+// The council courses naming the president, each current in turn, until the routine answers true.
+bool ParcourirCoursDePresidentConseil(uint32_t president, const std::function<bool()>& routine);
 
 bool ChercherPresidentConseilParIdent(uint32_t ident);
 bool ChercherPresidentConseilParNom(std::string_view nom);

@@ -219,11 +219,27 @@ VOK_CROCHETS(TCrochetsEditionRencontres, MettreAJourRencontresSession, ToutSelec
 
 // The class councils.
 struct TCrochetsEditionConseils {
-    std::function<void()> NettoyerRessourcesConvoquees, AjouterConseil, DupliquerSession,
-        ModifierPeriodeSessionConseil, ModifierCouleurConseils, SupprimerParticipants, ModifierDureeConseils,
-        ModifierDateClotureConseils, SupprimerConseils, ToutSelectionnerConseils, ToutSelectionnerParticipants;
+    std::function<void()> NettoyerRessourcesConvoquees, SupprimerParticipants;
+    VOK_ATTEND(NettoyerRessourcesConvoquees, "councils/ui/WinAffParticipantConseil", "la liste des participants");
+    VOK_ATTEND(SupprimerParticipants, "councils/ui/WinAffParticipantConseil", "la liste des participants");
+    std::function<void()> AjouterConseil;
+    VOK_ATTEND(AjouterConseil, "councils/ui/FicheListeSessionsEtConseils", "la liste des sessions et des conseils");
+    std::function<void()> DupliquerSession;
+    VOK_ATTEND(DupliquerSession, "councils/ui/FicDupliquerSession", "la duplication de session");
+    std::function<void()> ModifierPeriodeSessionConseil;
+    VOK_ATTEND(ModifierPeriodeSessionConseil, "councils/ui/FicPerCns", "l'éditeur des périodes de session");
+    std::function<void()> ModifierCouleurConseils, ModifierDureeConseils, ModifierDateClotureConseils,
+        SupprimerConseils, ToutSelectionnerConseils;
+    VOK_ATTEND(ModifierCouleurConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
+    VOK_ATTEND(ModifierDureeConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
+    VOK_ATTEND(ModifierDateClotureConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
+    VOK_ATTEND(SupprimerConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
+    VOK_ATTEND(ToutSelectionnerConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
+    std::function<void()> ToutSelectionnerParticipants;
+    VOK_ATTEND(ToutSelectionnerParticipants, "councils/ui/FicListeParticipantConseil", "les listes de participants");
     // 1 start, 2 duration, 3 maximum number of councils of the session.
     std::function<void(int32_t quoi)> ModifierSessionConseil;
+    VOK_ATTEND(ModifierSessionConseil, "councils/ui/FicSessi", "l'éditeur de session de conseils");
 };
 VOK_CROCHETS(TCrochetsEditionConseils, NettoyerRessourcesConvoquees, AjouterConseil, DupliquerSession,
              ModifierPeriodeSessionConseil, ModifierCouleurConseils, SupprimerParticipants, ModifierDureeConseils,
@@ -283,7 +299,6 @@ struct CrochetsCommandesEdition {
     // Each member waits for the unit that fills it.
     TCrochetsEditionRencontres Rencontres;
     TCrochetsEditionConseils Conseils;
-    VOK_ATTEND(Conseils, "councils/ui/", "les fenêtres des conseils de classe");
     TCrochetsEditionRepartition Repartition;
     VOK_ATTEND(Repartition, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
     // Each member waits for the window that fills it.

@@ -37,10 +37,10 @@ struct CrochetsCommandesPlacement {
     std::function<void()> RemplirContexteCoursRessource;
     // The selected councils: 0 unplace, 1 lock, 2 keep placed, 3 unlock.
     std::function<void(uint8_t operation)> ModifierEtatConseils;
-    VOK_ATTEND(ModifierEtatConseils, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(ModifierEtatConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     // The hindering courses of the current council session, the selected ones or all, made priority or not.
     std::function<void(bool toutesLaSession, bool prioritaires)> ChangerPrioriteCoursGenants;
-    VOK_ATTEND(ChangerPrioriteCoursGenants, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(ChangerPrioriteCoursGenants, "councils/ui/FicheAffichageCoursGenantSession", "la fenêtre des cours gênants");
     std::function<void(uint8_t portee, uint8_t operation)> ModifierEtatRencontres;
 
     // ---- Automatic placement and multi-calculation.
@@ -50,7 +50,7 @@ struct CrochetsCommandesPlacement {
     // The resident council placement window re-created (freed first when it waits for its release) and
     // shown without waiting.
     std::function<void()> AfficherCalculConseils;
-    VOK_ATTEND(AfficherCalculConseils, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(AfficherCalculConseils, "councils/ui/FicCalCn", "la fenêtre du calcul des conseils");
     // Some extracted complex course is not precised.
     std::function<bool()> ExisteCoursComplexesNonPrecises;
     // The extracted complex courses that are not precised taken out of the extraction with their whole

@@ -54,17 +54,17 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(RepartitionProfesseursAffichee, "repartition/ui/FicheRepartitionParProfesseur", "la répartition par professeur");
     std::function<bool()> AlignementClasseAffiche;
     std::function<bool()> AutresParticipantsAffiches;
-    VOK_ATTEND(AutresParticipantsAffiches, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(AutresParticipantsAffiches, "councils/ui/FicheAffichageConseilAutreParticipant", "la liste des autres participants");
     std::function<bool()> GrilleAbsenceClasseAffichee;
 
     // ---- selections and contexts
     std::function<bool()> ConseilsSelectionnes;
-    VOK_ATTEND(ConseilsSelectionnes, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(ConseilsSelectionnes, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     // A council session is chosen in the councils workgroup, and whether its failures can be solved.
     std::function<bool()> SessionConseil;
-    VOK_ATTEND(SessionConseil, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(SessionConseil, "councils/ui/FicheListeSessionsEtConseils", "la liste des sessions et des conseils");
     std::function<bool()> ConseilsAResoudre;
-    VOK_ATTEND(ConseilsAResoudre, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(ConseilsAResoudre, "councils/ui/FicCalCn", "la fenêtre du calcul des conseils");
     std::function<bool()> RencontresSelectionneesContexte;
     std::function<bool()> LigneSelectionneeDesideratasRencontres;
     VOK_ATTEND(LigneSelectionneeDesideratasRencontres, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
@@ -119,15 +119,15 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> RepartitionEquipeAffichee;
     VOK_ATTEND(RepartitionEquipeAffichee, "forecast/ui/FicAffRepartitionEquipePedagogique", "la répartition de l'équipe pédagogique");
     std::function<bool()> BilanSessionAffiche;
-    VOK_ATTEND(BilanSessionAffiche, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(BilanSessionAffiche, "councils/ui/FicheAffichageBilanSession", "le bilan de la session");
     std::function<bool()> IndispoProfAffiche;
-    VOK_ATTEND(IndispoProfAffiche, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(IndispoProfAffiche, "councils/ui/FicheAffichageIndispoProf", "la fenêtre des indisponibilités des participants");
     std::function<bool()> CoursGenantSessionAffiche;
-    VOK_ATTEND(CoursGenantSessionAffiche, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(CoursGenantSessionAffiche, "councils/ui/FicheAffichageCoursGenantSession", "la fenêtre des cours gênants");
     std::function<bool()> IndispoConseilAffiche;
-    VOK_ATTEND(IndispoConseilAffiche, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(IndispoConseilAffiche, "councils/ui/FicheAffichageIndispoConseil", "la grille des indisponibilités des conseils");
     std::function<bool()> PlanningConseilAffiche;
-    VOK_ATTEND(PlanningConseilAffiche, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(PlanningConseilAffiche, "councils/ui/FicheAffichagePlanningConseil", "la fenêtre du planning des conseils");
     std::function<bool()> GrilleAbsencesAffichee;
     std::function<bool()> AssureAffiche;
 
@@ -172,7 +172,7 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(SessionRencontre, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
     // The first and last councils of the chosen council session differ.
     std::function<bool()> ConseilsDeSessionDistincts;
-    VOK_ATTEND(ConseilsDeSessionDistincts, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(ConseilsDeSessionDistincts, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     std::function<bool()> PreparationServiceAffichee;
     // Courses were selected in a timetable grid (a block clicked, or the grid's select-all), not since in a
     // list of sessions or absences.

@@ -67,6 +67,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "councils/ui/InscriptionConseils.h"
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/InterfaceRencontres.h"
 #include "model/calendar/ui/FicFusion.h"
@@ -458,6 +459,8 @@ void InscrireUnitesDeLInterface()
                      g->SelectionnerAffichage("RENC", "RENC", false, "");
              }});
     }
+    // The councils' windows: the solver window in council mode.
+    InscrireInterfaceConseils();
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();

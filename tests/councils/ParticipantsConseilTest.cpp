@@ -1,5 +1,6 @@
 #include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConvocationConseil.h"
+#include "councils/WinIndisponibiliteParticipantConseil.h"
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinPresidentConseil.h"
 
@@ -115,6 +116,41 @@ TEST_F(ParticipantsConseilTest, AParticipantIsConvokedOnceAndItsConvocationsGoWi
     ASSERT_TRUE(LireSessionConseil(s));
     ASSERT_TRUE(SupprimerSessionConseilCourante());
     EXPECT_EQ(NombreConvocationsConseil(), 0u);
+}
+
+TEST_F(ParticipantsConseilTest, ADeletedParticipantTakesItsConvocationsAndItsUnavailabilitiesOfEverySession)
+{
+    const uint32_t s1 = Session("Trimestre 1", Date(2024, 12, 2), Date(2024, 12, 6));
+    const uint32_t s2 = Session("Trimestre 2", Date(2025, 3, 10), Date(2025, 3, 14));
+    const uint32_t k1 = Conseil(s1, Classe("3A")), k2 = Conseil(s1, Classe("3B"));
+    const uint32_t cpe = Autre("CPE"), infirmiere = Autre("Infirmière");
+    const uint32_t legrand = President("LEGRAND"), dupont = President("DUPONT");
+    ASSERT_TRUE(CreerConvocationConseil(k1, G::Autre, cpe));
+    ASSERT_TRUE(CreerConvocationConseil(k2, G::Autre, cpe));
+    ASSERT_TRUE(CreerConvocationConseil(k1, G::Autre, infirmiere));
+    ASSERT_TRUE(CreerIndisponibiliteParticipantConseil(s1, G::Autre, cpe, 0, 3));
+    ASSERT_TRUE(CreerIndisponibiliteParticipantConseil(s1, G::Autre, infirmiere, 0, 3));
+    ASSERT_TRUE(CreerIndisponibiliteParticipantConseil(s1, G::President, legrand, 0, 1));
+    ASSERT_TRUE(CreerIndisponibiliteParticipantConseil(s2, G::President, legrand, 2, 3));
+    ASSERT_TRUE(CreerIndisponibiliteParticipantConseil(s2, G::President, dupont, 0, 1));
+    // Unavailabilities alone do not make a president used: no council names him.
+    ASSERT_TRUE(LirePresidentConseil(legrand));
+    EXPECT_FALSE(PresidentConseilCourantUtilise());
+
+    ASSERT_TRUE(SupprimerAutreParticipantConseil(cpe));
+    EXPECT_EQ(NombreAutresParticipantsConseil(), 1u);
+    EXPECT_FALSE(ChercherConvocation(G::Autre, cpe, k1));
+    EXPECT_FALSE(ChercherConvocation(G::Autre, cpe, k2));
+    EXPECT_TRUE(ChercherConvocation(G::Autre, infirmiere, k1));
+    EXPECT_EQ(NombreConvocationsConseil(), 1u);
+    EXPECT_EQ(NombreIndisponibilitesParticipantConseil(), 4u);
+    EXPECT_EQ(IndisponibilitesDeParticipantDansSession(s1, G::Autre, infirmiere).size(), 1u);
+
+    ASSERT_TRUE(SupprimerPresidentConseil(legrand));
+    EXPECT_TRUE(IndisponibilitesDeParticipantDansSession(s1, G::President, legrand).empty());
+    EXPECT_TRUE(IndisponibilitesDeParticipantDansSession(s2, G::President, legrand).empty());
+    EXPECT_EQ(IndisponibilitesDeParticipantDansSession(s2, G::President, dupont).size(), 1u);
+    EXPECT_EQ(NombreIndisponibilitesParticipantConseil(), 2u);
 }
 
 TEST_F(ParticipantsConseilTest, ConvocationsGoThroughTheBaseFileByteForByte)

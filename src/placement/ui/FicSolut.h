@@ -30,13 +30,11 @@ class TTimer;
 struct CrochetsFicheSolutioneur {
     // The councils in failure. Empty: none.
     std::function<uint32_t()> NombreConseilsEnEchec;
-    VOK_ATTEND(NombreConseilsEnEchec, "councils/ui/", "les fenêtres des conseils de classe");
     // The council solver over every failed council (it shows its counters and passes in the window).
     std::function<void()> ResoudreConseils;
-    VOK_ATTEND(ResoudreConseils, "councils/ui/", "les fenêtres des conseils de classe");
     // The council planning display drawn afresh at its next refresh.
     std::function<void()> ForcerActualisationPlanning;
-    VOK_ATTEND(ForcerActualisationPlanning, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(ForcerActualisationPlanning, "councils/ui/FicheAffichagePlanningConseil", "la fenêtre du planning des conseils");
     // The course list sorted again when its first or second sort column is the seventh (the failure
     // reasons). Empty: no list.
     std::function<void()> TrierListeCoursSurRaisons;

@@ -156,11 +156,11 @@ struct CrochetsGroupesDeTravail {
     // councils planning reset.
     std::function<void()> CacherFicheCours;
     std::function<void()> CacherFicheConseils;
-    VOK_ATTEND(CacherFicheConseils, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(CacherFicheConseils, "councils/ui/FicRbCns", "la fiche du conseil");
     std::function<void()> LibererContexteRessourcesCours;
     // Filled by courses/ui/ContexteRessourcesCours (LibererContexteRessourcesCours).
     std::function<void()> ReinitialiserPlanningConseils;
-    VOK_ATTEND(ReinitialiserPlanningConseils, "councils/ui/", "les fenêtres des conseils de classe");
+    VOK_ATTEND(ReinitialiserPlanningConseils, "councils/ui/WinPlCns", "la grille du planning des conseils");
     // The multi-calculation window freed, even while it shows.
     std::function<void()> LibererFicheMultiCalcul;
 };

@@ -303,7 +303,7 @@ TEST_F(FicSolutTest, TheMethodComboMapsItsItemsToTheLevels)
 
 TEST_F(FicSolutTest, TheCouncilVariantRunsTheCouncilSolver)
 {
-    // Stands in for the councils, not built yet.
+    // Stands in for the councils, which lie above this folder; tests/councils/ui runs their own solver here.
     int resolutions = 0;
     Installer(CrochetsDeLaFicheSolutioneur().NombreConseilsEnEchec, [] { return 2u; });
     Installer(CrochetsDeLaFicheSolutioneur().ResoudreConseils, [&resolutions] {

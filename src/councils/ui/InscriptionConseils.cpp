@@ -1,0 +1,41 @@
+#include "councils/ui/InscriptionConseils.h"
+
+#include "councils/WinCalCn.h"
+#include "councils/WinOptCn.h"
+#include "framework/base/Crochets.h"
+#include "placement/solver/ContextePlacement.h"
+#include "placement/solver/ResolutionEchecs.h"
+#include "placement/ui/FicSolut.h"
+
+namespace {
+
+// The solver window follows the council solver as it follows the course solver: its pass and its counters.
+class TSuiviFicheSolutioneur : public IObservateurCalculConseils {
+public:
+    void AfficherPasse(uint32_t passe) override
+    {
+        if (const auto& afficher = CrochetsDeLaResolution().AfficherPasse)
+            afficher(passe);
+    }
+    void AfficherProgression(uint32_t initiaux, uint32_t nonResolus, uint32_t maximum, uint32_t position,
+                             uint32_t sansSolution) override
+    {
+        if (const auto& afficher = CrochetsDeLaResolution().AfficherCompteurs)
+            afficher(initiaux, nonResolus, maximum, position, sansSolution);
+    }
+};
+
+} // namespace
+
+void InscrireInterfaceConseils()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
+    solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
+    // The window reads the failures left when the run ends.
+    solutioneur.ResoudreConseils = [] {
+        TSuiviFicheSolutioneur suivi;
+        TCalculConseils calcul(&suivi);
+        ContextePlacement().Recherche.NombreEchecs = ResoudreEchecsConseils(calcul, false);
+    };
+}
