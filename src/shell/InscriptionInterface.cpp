@@ -69,6 +69,7 @@
 #include "grid/Blocs.h"
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/InterfaceRencontres.h"
+#include "meetings/ui/FicheListeSessionRencontre.h"
 #include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
@@ -455,7 +456,9 @@ void InscrireUnitesDeLInterface()
              [] {
                  if (TGroupesDeTravailVOK* g = GroupesDeTravailVOK())
                      g->SelectionnerAffichage("RENC", "RENC", false, "");
-             }});
+             }},
+            {CrochetsDeLEtatDesMenus().SessionRencontre, e.AjouterClasseSession, e.ModifierSessionRencontre,
+             e.AffecterSalleProfesseurs});
     }
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
