@@ -41,7 +41,7 @@ namespace fiche_liste_sessions_rencontre {
 
 namespace G = GenreAffichageRencontres;
 
-// The list kind of the stored widths.
+// The list kind of the sessions' columns.
 constexpr uint8_t GenreColonnesSessions = 24;
 
 // The rows: the sessions in the order of their names.
@@ -215,10 +215,6 @@ void TFicheListeSessionRencontre::Remplir()
     l.SetRowCount(std::max(l.RowCount(), consultation ? 2 : 3));
     l.SetFixedRows(consultation ? 1 : 2);
     DeclarerColonnes();
-    std::vector<std::array<uint32_t, 10>> largeurs;
-    for (const flsr::TColonneSession& c : flsr::Colonnes)
-        largeurs.push_back(c.Largeurs);
-    RedefinirTaillesColonnes(*FListe, flsr::GenreColonnesSessions, largeurs);
     FListe->setVisible(visible);
     Actualiser(false);
 }
@@ -230,22 +226,34 @@ void TFicheListeSessionRencontre::Integrer(QWidget* hote, uint16_t drapeaux)
     MontrerDans(hote, Titre(drapeaux));
     AfficherClassesSession(hote);
     EcrireSelection(InfosGenre(flsr::G::SessionsRencontre).Selection);
-    ActualiserClassesSession();
+    ActualiserClasses();
 }
 
 void TFicheListeSessionRencontre::DimensionnerColonnes(const TypeTailleAffichage& tailles,
                                                        TRectangleAffichage& rectangle)
 {
     FListe->AfficherColonne("6", NombreDeCalendriers() > 0);
+    // The widths of the display's width class: the sessions' columns keep no definitions.
+    for (const flsr::TColonneSession& c : flsr::Colonnes)
+        FListe->AffecterLargeurColonneNommee(c.Nom, int32_t(c.Largeurs[std::min<size_t>(tailles.IndiceLargeur, 9)]));
     AppliquerTaillesColonnes(*FListe, flsr::GenreColonnesSessions, rectangle, tailles, nullptr);
     const int32_t largeur = std::max(0, rectangle.Droite - rectangle.Gauche);
     const int32_t hauteur = std::max(0, rectangle.Bas - rectangle.Haut) / 2;
     FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, largeur, hauteur);
-    if (TFicheAffListeClasseSessionRencontre* classes = FicheClassesSession();
-        classes != nullptr && classes->PanelPresent() && !classes->PanelFenetreClasseRencontre->isHidden())
-        classes->PanelFenetreClasseRencontre->setGeometry(rectangle.Gauche, rectangle.Haut + hauteur + 6, largeur,
-                                                         hauteur);
     Disposer();
+    ActualiserClasses();
+}
+
+void TFicheListeSessionRencontre::ActualiserClasses()
+{
+    ActualiserClassesSession();
+    // Under the sessions, as wide and as high.
+    if (TFicheAffListeClasseSessionRencontre* classes = FicheClassesSession();
+        classes != nullptr && classes->PanelPresent() && !classes->PanelFenetreClasseRencontre->isHidden()) {
+        const QRect g = FPanelFenetre->geometry();
+        classes->PanelFenetreClasseRencontre->setGeometry(g.left(), g.bottom() + 1 + 6, g.width(), g.height());
+        classes->PanelFenetreClasseRencontre->raise();
+    }
 }
 
 void TFicheListeSessionRencontre::Disposer()
@@ -266,7 +274,7 @@ void TFicheListeSessionRencontre::Actualiser(bool avecSelection)
     FAReconstruire = false;
     if (avecSelection)
         ListeSessionsSurSelection(true);
-    ActualiserClassesSession();
+    ActualiserClasses();
 }
 
 void TFicheListeSessionRencontre::ListeSessionsSurSelection(bool actualiser)
@@ -283,7 +291,7 @@ void TFicheListeSessionRencontre::ListeSessionsSurSelection(bool actualiser)
         courante = 0;
     if (courante != 0 && !ExisteSession(courante))
         courante = 0;
-    ActualiserClassesSession();
+    ActualiserClasses();
     if (actualiser)
         ActualiserAffichages(false, false, false, 1);
 }

@@ -48,6 +48,8 @@ protected:
 
 private:
     uint32_t SessionDeLigne(int32_t ligne) const;
+    // The classes panel refreshed and placed under the sessions.
+    void ActualiserClasses();
     void DeclarerColonnes();
 
     int32_t FLigneCourante = 0;
