@@ -124,7 +124,8 @@ void TFicheListeProfesseurRencontre::Integrer(QWidget* hote, uint16_t drapeaux)
     Remplir();
     // Edited in the meetings workgroup only.
     FListe->SetEnabled(true);
-    AutoriserSaisie(ContexteColonnes() == flpr::ContexteRencontres && !cadre::ModeConsultation());
+    const bool editable = ContexteColonnes() == flpr::ContexteRencontres && !cadre::ModeConsultation();
+    FListe->Liste()->SetVokOptions(editable ? AvecMultiSelec | AvecModification : AvecMultiSelec);
     MontrerDans(hote, Titre(drapeaux));
     FListe->InitialiserLignes(int32_t(NombreLignesProfesseurs(ContenuListeProfesseurs)), 0, 0);
     EcrireSelection(InfosGenre(flpr::G::Professeurs).Selection);
