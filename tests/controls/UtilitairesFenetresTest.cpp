@@ -1,8 +1,16 @@
+#include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/RetaillageColonnes.h"
 #include "controls/UtilitairesFenetres.h"
+#include "controls/VclDlgs.h"
 #include "controls/VokStringList.h"
+#include "framework/base/AfficherMessage.h"
+#include "support/ui/Fenetres.h"
 
+#include <QtTest/QTest>
+
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
@@ -127,6 +135,69 @@ TEST(UtilitairesFenetres, AWindowPutAboveTheOthersKeepsItsPlace)
     EXPECT_EQ(fenetre.geometry(), QRect(40, 50, 200, 100));
     EXPECT_TRUE(fenetre.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(MettreAuPremierPlan(&fenetre));
+}
+
+TEST(UtilitairesFenetres, TheFileDialogsAreTheProgramsOwnWithTheValidationCaptionGiven)
+{
+    for (const bool ouvrir : {true, false}) {
+        QString libelle;
+        bool propre = false;
+        QString fichier;
+        const int reponses = vok::test::RepondreAuxModales(
+            [&] {
+                EXPECT_FALSE(ouvrir ? OuvrirFichier(nullptr, QStringLiteral("Importer"), QString(), fichier,
+                                                    QStringLiteral("Importer"))
+                                    : EnregistrerFichier(nullptr, QStringLiteral("Exporter"), QString(), fichier,
+                                                         QStringLiteral("Exporter")));
+            },
+            [&](QWidget& modale) {
+                auto* dialogue = qobject_cast<QFileDialog*>(&modale);
+                ASSERT_NE(dialogue, nullptr);
+                libelle = dialogue->labelText(QFileDialog::Accept);
+                propre = dialogue->testOption(QFileDialog::DontUseNativeDialog);
+                dialogue->reject();
+            });
+        EXPECT_EQ(reponses, 1);
+        EXPECT_TRUE(propre);
+        EXPECT_EQ(libelle, ouvrir ? QStringLiteral("Importer") : QStringLiteral("Exporter"));
+    }
+}
+
+TEST(MessageCases, NotShownItAnswersAtOnceShownItGivesTheTicksBackAfterYes)
+{
+    TDescriptionMessageCases d;
+    d.Genre = 1;
+    d.Boutons = BoutonsMessage::Oui | BoutonsMessage::Non;
+    d.Afficher = false;
+    d.Cases = {{QStringLiteral("Les cours"), {}, false}, {QStringLiteral("Les salles"), {}, true}};
+    EXPECT_EQ(AfficherMessageCases(QStringLiteral("Copier"), QStringLiteral("Quoi ?"), d), 6);
+    d.Genre = 3;
+    EXPECT_EQ(AfficherMessageCases(QStringLiteral("Copier"), QStringLiteral("Quoi ?"), d), 1);
+
+    d.Genre = 1;
+    d.Afficher = true;
+    for (const TQxBDBouton bouton : {QxBNo, QxBYes}) {
+        QString ligne;
+        const int reponses = vok::test::RepondreAuxModales(
+            [&] { EXPECT_EQ(AfficherMessageCases(QStringLiteral("Copier"), QStringLiteral("Quoi ?"), d),
+                            bouton == QxBYes ? 6 : 7); },
+            [&](QWidget& modale) {
+                auto* cases = dynamic_cast<IMessagesNCheckBox*>(&modale);
+                ASSERT_NE(cases, nullptr);
+                ligne = cases->Message();
+                EXPECT_FALSE(cases->CaseCochee(QStringLiteral("1")));
+                EXPECT_TRUE(cases->CaseCochee(QStringLiteral("2")));
+                cases->SetCaseCochee(QStringLiteral("1"), true);
+                cases->SetCaseCochee(QStringLiteral("2"), false);
+                auto& boite = static_cast<TQxCustomBoiteDeDialogue&>(modale);
+                QTest::mouseClick(boite.Bouton(bouton), Qt::LeftButton, {}, QPoint(10, 10));
+            });
+        EXPECT_EQ(reponses, 1);
+        EXPECT_EQ(ligne, QStringLiteral("Copier"));
+        // No leaves the description as it was; Yes reads the ticks back.
+        EXPECT_EQ(d.Cases[0].Cochee, bouton == QxBYes);
+        EXPECT_EQ(d.Cases[1].Cochee, bouton != QxBYes);
+    }
 }
 
 } // namespace test_utilitaires_fenetres
