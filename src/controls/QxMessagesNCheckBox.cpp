@@ -3,6 +3,7 @@
 #include "controls/QxCheckBox.h"
 #include "controls/QxRadioButton.h"
 #include "controls/QxSkinCadreNCheckBox.h"
+#include "framework/base/AfficherMessage.h"
 #include "controls/VokMessage.h"
 
 CrochetsMessagesNCheckBox& CrochetsDesMessagesNCheckBox()
@@ -313,3 +314,49 @@ int32_t InformerAvecCase(const QString& message, const QString& libelleCase, boo
     coche = boite.CaseBasCochee();
     return ResultatModal(boite.BoutonPresse());
 }
+
+int32_t AfficherMessageCases(const QString& ligne1, const QString& ligne2, TDescriptionMessageCases& d)
+{
+    if (!d.Afficher)
+        return d.Genre == 3 ? 1 : 6;
+    // The message box's buttons as the dialog's own; OK is the dialog's only with Cancel alone beside it.
+    TQxBDBoutons boutons;
+    const auto ajouter = [&](int32_t bit, TQxBDBouton code) {
+        if ((d.Boutons & bit) != 0)
+            boutons.Bits = static_cast<uint16_t>(boutons.Bits | (1u << code));
+    };
+    ajouter(BoutonsMessage::Oui, QxBYes);
+    ajouter(BoutonsMessage::Non, QxBNo);
+    ajouter(BoutonsMessage::Annuler, QxBCancel);
+    ajouter(BoutonsMessage::OK, d.Boutons == (BoutonsMessage::Annuler | BoutonsMessage::OK) ? QxBOK : QxBFermer);
+    ajouter(16, QxBRetry);
+    ajouter(BoutonsMessage::OuiPourTous, QxBYesToAll);
+    ajouter(BoutonsMessage::NonPourTous, QxBNoToAll);
+    std::unique_ptr<TQxCustomBoiteDeDialogue> boite;
+    IMessagesNCheckBox* cases = nullptr;
+    if (d.Genre == 1) {
+        auto* b = new TQxConfirmationNCheckBox(nullptr, boutons, SkinDesQuestions());
+        cases = b;
+        boite.reset(b);
+    } else if (d.Genre == 3) {
+        auto* b = new TQxInformationNCheckBox(nullptr, SkinDesQuestions());
+        cases = b;
+        boite.reset(b);
+    } else {
+        auto* b = new TQxSkinBoiteDeDialogueNCheckBox(nullptr, boutons, QString(), SkinDesQuestions());
+        cases = b;
+        boite.reset(b);
+    }
+    cases->SetMessage(ligne1);
+    cases->SetMessageQuestion(ligne2);
+    for (size_t i = 0; i < d.Cases.size(); ++i)
+        cases->AjouterCaseACocher(d.Cases[i].Libelle, 0, QString::number(i + 1), int32_t(i), d.Cases[i].Cochee,
+                                  d.Cases[i].Clic);
+    boite->Executer();
+    const int32_t resultat = ResultatModal(boite->BoutonPresse());
+    if (resultat == ResultatMessage::Oui || resultat == ResultatMessage::OK)
+        for (size_t i = 0; i < d.Cases.size(); ++i)
+            d.Cases[i].Cochee = cases->CaseCochee(QString::number(i + 1));
+    return resultat;
+}
+

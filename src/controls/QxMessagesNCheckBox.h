@@ -6,6 +6,7 @@
 #include "framework/base/Crochets.h"
 
 #include <memory>
+#include <vector>
 
 class TFrameNCheckBox;
 
@@ -215,3 +216,24 @@ int32_t DemanderConfirmationAvecTitreEtCase(const QString& titre, const QString&
 // An information with a check box at the bottom: 1 at once when `afficher` is false; otherwise `coche`
 // takes the check box's state however the box was closed.
 int32_t InformerAvecCase(const QString& message, const QString& libelleCase, bool afficher, bool& coche);
+
+// One named check box of AfficherMessageCases: its caption, its click, whether it is ticked (read back after Yes or
+// OK).
+struct TCaseMessage {
+    QString Libelle;
+    TNotifyEventQt Clic;
+    bool Cochee = false;
+};
+// The box of AfficherMessageCases: its kind (1 confirmation, 3 information, other a plain skinned box), its
+// buttons as the message box's set (BoutonsMessage, 16 for Retry), whether it is shown, and its check boxes, named
+// by their number from 1.
+struct TDescriptionMessageCases {
+    uint8_t Genre = 1;
+    int32_t Boutons = 0;
+    bool Afficher = true;
+    std::vector<TCaseMessage> Cases;
+};
+// The box with its two lines and its check boxes: the modal result, the ticks read back into the description
+// after Yes or OK. Not shown: 1 for an information, 6 otherwise.
+int32_t AfficherMessageCases(const QString& ligne1, const QString& ligne2, TDescriptionMessageCases& description);
+

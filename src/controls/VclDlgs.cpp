@@ -222,12 +222,28 @@ bool ExecuterFichier(QFileDialog& dialogue, const QString& titre, const QString&
 
 bool OuvrirFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier)
 {
-    TCustomizeOpenDialog dialogue(parent, nullptr, nullptr);
-    return ExecuterFichier(dialogue, titre, filtres, fichier);
+    return OuvrirFichier(parent, titre, filtres, fichier, QString());
 }
 
 bool EnregistrerFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier)
 {
+    return EnregistrerFichier(parent, titre, filtres, fichier, QString());
+}
+
+bool OuvrirFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier,
+                   const QString& libelleValider)
+{
+    TCustomizeOpenDialog dialogue(parent, nullptr, nullptr);
+    if (!libelleValider.isEmpty())
+        dialogue.setLabelText(QFileDialog::Accept, libelleValider);
+    return ExecuterFichier(dialogue, titre, filtres, fichier);
+}
+
+bool EnregistrerFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier,
+                        const QString& libelleValider)
+{
     TCustomizeSaveDialog dialogue(parent, nullptr, nullptr);
+    if (!libelleValider.isEmpty())
+        dialogue.setLabelText(QFileDialog::Accept, libelleValider);
     return ExecuterFichier(dialogue, titre, filtres, fichier);
 }

@@ -94,3 +94,8 @@ bool ChoisirRepertoire(QWidget* parent, const QString& titre, QString& dossier,
                        const QString& libelleAction = QString());
 bool OuvrirFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier);
 bool EnregistrerFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier);
+// The same with the validation button renamed (an empty caption keeps it).
+bool OuvrirFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier,
+                   const QString& libelleValider);
+bool EnregistrerFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier,
+                        const QString& libelleValider);

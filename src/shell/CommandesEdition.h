@@ -198,7 +198,6 @@ struct TCrochetsEditionRencontres {
     std::function<void()> MettreAJourRencontresSession;
     std::function<void()> ToutSelectionnerRencontres;
     std::function<void()> AjouterClasseSession;
-    VOK_ATTEND(AjouterClasseSession, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
     std::function<void()> CreerRencontre;
     std::function<void()> ModifierPeriodeSessionRencontre;
     std::function<void()> ModifierMatiereRencontres;
@@ -207,10 +206,8 @@ struct TCrochetsEditionRencontres {
     std::function<void()> SupprimerSessionRencontre;
     std::function<void()> SupprimerRencontres;
     std::function<void()> AffecterSalleProfesseurs;
-    VOK_ATTEND(AffecterSalleProfesseurs, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
     // 1 start, 2 duration of the session, 3 duration of its meetings (with its own warning); true when changed.
     std::function<bool(int32_t quoi)> ModifierSessionRencontre;
-    VOK_ATTEND(ModifierSessionRencontre, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
 };
 VOK_CROCHETS(TCrochetsEditionRencontres, MettreAJourRencontresSession, ToutSelectionnerRencontres,
              AjouterClasseSession, CreerRencontre, ModifierPeriodeSessionRencontre, ModifierMatiereRencontres,

@@ -169,7 +169,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ListeExtraite;
     // A meeting session is chosen.
     std::function<bool()> SessionRencontre;
-    VOK_ATTEND(SessionRencontre, "meetings/ui/FicheListeSessionRencontre", "la liste des sessions de rencontres");
     // The first and last councils of the chosen council session differ.
     std::function<bool()> ConseilsDeSessionDistincts;
     VOK_ATTEND(ConseilsDeSessionDistincts, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");

@@ -70,6 +70,7 @@
 #include "councils/ui/InscriptionConseils.h"
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/InterfaceRencontres.h"
+#include "meetings/ui/FicheListeSessionRencontre.h"
 #include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
@@ -457,7 +458,9 @@ void InscrireUnitesDeLInterface()
              [] {
                  if (TGroupesDeTravailVOK* g = GroupesDeTravailVOK())
                      g->SelectionnerAffichage("RENC", "RENC", false, "");
-             }});
+             }},
+            {CrochetsDeLEtatDesMenus().SessionRencontre, e.AjouterClasseSession, e.ModifierSessionRencontre,
+             e.AffecterSalleProfesseurs});
     }
     // The councils' windows: the solver window in council mode.
     InscrireInterfaceConseils();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QMessageBox>
 
 #include <memory>

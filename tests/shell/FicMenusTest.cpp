@@ -294,7 +294,7 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     EXPECT_TRUE(E("CmdExtraireSelection")->isEnabled());
     EXPECT_FALSE(E("CmdEnleverSelection")->isEnabled()) << "son crochet manque";
     EXPECT_FALSE(E("CmdGererPagesHTML")->isEnabled());
-    EXPECT_FALSE(E("CmdAjoutClasseRencontre")->isEnabled());
+    EXPECT_FALSE(E("CmdMajSMS")->isEnabled());
     EXPECT_FALSE(bouton.isEnabled());
     EXPECT_FALSE(ecran->OpenBtn->isEnabled()) << "le bouton d'ouverture est la commande d'ouverture";
     EXPECT_FALSE(ecran->SaveBtn->isEnabled());

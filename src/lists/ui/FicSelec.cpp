@@ -101,7 +101,8 @@ void AfficherAideCoEnseignement()
 
 // Runs a prepared kind-0 window over texts and answers the chosen row.
 // A choice of the parameter windows: the kind prepared, the caller's columns, beside the rectangle.
-int32_t ExecuterDemande(const TDemandeSelectionParametres& d, int32_t& ligne)
+// The rows chosen (every selected one with `plusieurs`, else the first), in row order.
+int32_t ExecuterDemandeLignes(const TDemandeSelectionParametres& d, bool plusieurs, std::vector<int32_t>& choisies)
 {
     TFicheSelection& f = *FicheSelection();
     if (f.isVisible())
@@ -119,7 +120,7 @@ int32_t ExecuterDemande(const TDemandeSelectionParametres& d, int32_t& ligne)
                     dessiner(*canvas, rect, rang - l->FixedRows() + 1);
             },
             nullptr, "");
-    f.ListeSelection->Liste()->SetVokOptions(AvecModification);
+    f.ListeSelection->Liste()->SetVokOptions(plusieurs ? AvecModification | AvecMultiSelec : AvecModification);
     if (d.OptionsGrille != 0)
         f.ListeSelection->Liste()->SetOptions(TListOptions(d.OptionsGrille));
     const int32_t lignes = d.Type == 0 ? d.NombreLignes : f.ListeSelection->RowCount();
@@ -127,20 +128,33 @@ int32_t ExecuterDemande(const TDemandeSelectionParametres& d, int32_t& ligne)
         f.ListeSelection->SelectionnerLigne(static_cast<uint32_t>(d.Preselection));
     PlacerAuProchainAffichage() = true;
     const int32_t resultat = f.Executer(d.Rectangle, lignes, {}, d.Recherche, false, false);
-    ligne = resultat == 1 && f.ListeSelection->NombreLignesSelectionnees() > 0
-                ? static_cast<int32_t>(f.ListeSelection->LigneSelectionnee(1))
-                : 0;
+    choisies.clear();
+    const int32_t n = resultat != 1 ? 0 : plusieurs ? f.ListeSelection->NombreLignesSelectionnees()
+                                                    : std::min(f.ListeSelection->NombreLignesSelectionnees(), 1);
+    for (int32_t i = 1; i <= n; ++i)
+        choisies.push_back(static_cast<int32_t>(f.ListeSelection->LigneSelectionnee(i)));
+    std::sort(choisies.begin(), choisies.end());
     return resultat;
 }
 
-int32_t ChoisirParmi(const QString& titre, const QString& annuler, const std::vector<QString>& lignes,
-                     int32_t& choisie, int32_t preselection, const QRect& rectangle)
+int32_t ExecuterDemande(const TDemandeSelectionParametres& d, int32_t& ligne)
+{
+    std::vector<int32_t> choisies;
+    const int32_t resultat = ExecuterDemandeLignes(d, false, choisies);
+    ligne = choisies.empty() ? 0 : choisies.front();
+    return resultat;
+}
+
+// A kind-0 request over texts: one column of them, a typed text going to the first row it begins.
+TDemandeSelectionParametres DemandeDeTextes(const QString& titre, const QString& annuler,
+                                            const std::vector<QString>& lignes, int32_t largeur,
+                                            const QRect& rectangle)
 {
     TDemandeSelectionParametres d;
     d.Titre = titre.toStdString();
     d.Annuler = annuler.toStdString();
     d.NombreLignes = static_cast<int32_t>(lignes.size());
-    d.Colonnes.push_back({"1", 240, [lignes](QPainter& canvas, const QRect& rect, int32_t ligne) {
+    d.Colonnes.push_back({"1", largeur, [lignes](QPainter& canvas, const QRect& rect, int32_t ligne) {
                               if (ligne >= 1 && ligne <= static_cast<int32_t>(lignes.size()))
                                   canvas.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
                                                   lignes[static_cast<size_t>(ligne - 1)]);
@@ -152,8 +166,15 @@ int32_t ChoisirParmi(const QString& titre, const QString& annuler, const std::ve
                 return static_cast<int32_t>(i) + 1;
         return -1;
     };
-    d.Preselection = preselection + 1;
     d.Rectangle = rectangle;
+    return d;
+}
+
+int32_t ChoisirParmi(const QString& titre, const QString& annuler, const std::vector<QString>& lignes,
+                     int32_t& choisie, int32_t preselection, const QRect& rectangle)
+{
+    TDemandeSelectionParametres d = DemandeDeTextes(titre, annuler, lignes, 240, rectangle);
+    d.Preselection = preselection + 1;
     int32_t ligne = 0;
     const int32_t resultat = ExecuterDemande(d, ligne);
     choisie = ligne - 1;
@@ -942,6 +963,27 @@ int32_t ChoisirTexteDansLaSelection(const std::string& titre, const std::string&
     const QWidget* origine = QApplication::focusWidget();
     return fic_selec::ChoisirParmi(QString::fromStdString(titre), QString::fromStdString(annuler), textes, choisie,
                                    preselection, fic_selec::RectangleEcran(origine));
+}
+
+int32_t ChoisirTextesDansLaSelection(const std::string& titre, const std::string& annuler,
+                                     const std::vector<std::string>& lignes, int32_t largeur, const QRect& rectangle,
+                                     std::vector<int32_t>& choisies)
+{
+    std::vector<QString> textes;
+    textes.reserve(lignes.size());
+    for (const std::string& l : lignes)
+        textes.push_back(QString::fromStdString(l));
+    const TDemandeSelectionParametres d =
+        fic_selec::DemandeDeTextes(QString::fromStdString(titre), QString::fromStdString(annuler), textes, largeur,
+                                   rectangle.isNull() ? fic_selec::RectangleEcran(QApplication::focusWidget())
+                                                      : rectangle);
+    std::vector<int32_t> rangs;
+    const int32_t resultat = fic_selec::ExecuterDemandeLignes(d, true, rangs);
+    choisies.clear();
+    for (int32_t r : rangs)
+        if (r >= 1 && r <= d.NombreLignes)
+            choisies.push_back(r - 1);
+    return resultat;
 }
 
 bool ChoisirRessourcesPourPlanning(uint8_t genre, std::vector<uint32_t>& choisis, const QWidget* origine)

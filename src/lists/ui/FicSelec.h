@@ -245,6 +245,12 @@ bool& RetourApresDesactivation();
 // A choice among texts (kind 0): 1 and the row chosen (from 0; -1 for none), else 2.
 int32_t ChoisirTexteDansLaSelection(const std::string& titre, const std::string& annuler,
                                     const std::vector<std::string>& lignes, int32_t& choisie, int32_t preselection = -1);
+// Several texts chosen (kind 0, rows ticked together), the window beside the rectangle (null: beside the control
+// with the focus): 1 and the rows chosen (from 0, in row order), else 2. A typed name goes to the first text it
+// begins.
+int32_t ChoisirTextesDansLaSelection(const std::string& titre, const std::string& annuler,
+                                     const std::vector<std::string>& lignes, int32_t largeur, const QRect& rectangle,
+                                     std::vector<int32_t>& choisies);
 // The resources of a genre chosen for the planning, the window beside the control that asked: true and the
 // records when validated.
 bool ChoisirRessourcesPourPlanning(uint8_t genre, std::vector<uint32_t>& choisis, const QWidget* origine);

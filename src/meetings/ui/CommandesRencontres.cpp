@@ -42,10 +42,10 @@ bool ChoisirMatiere(uint32_t& matiere)
 
 using namespace commandes_rencontres_ui;
 
-bool ChoisirPeriodeSessionRencontre(uint32_t& periode)
+void PeriodesSessionRencontre(std::vector<uint32_t>& periodes, std::vector<std::string>& textes)
 {
-    std::vector<uint32_t> periodes;
-    std::vector<std::string> textes;
+    periodes.clear();
+    textes.clear();
     const uint32_t anneeComplete = IdentPeriodeAnneeComplete();
     ParcourirPeriodes(
         5,
@@ -57,6 +57,13 @@ bool ChoisirPeriodeSessionRencontre(uint32_t& periode)
             return 0;
         },
         true);
+}
+
+bool ChoisirPeriodeSessionRencontre(uint32_t& periode)
+{
+    std::vector<uint32_t> periodes;
+    std::vector<std::string> textes;
+    PeriodesSessionRencontre(periodes, textes);
     int32_t preselection = -1;
     for (size_t i = 0; i < periodes.size(); ++i)
         if (periodes[i] == periode)

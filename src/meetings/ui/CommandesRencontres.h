@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The shell's members these commands fill, and what the shell tells of the main window.
 struct TCommandesRencontresShell {
@@ -30,6 +31,8 @@ struct TCommandesRencontresShell {
     std::function<void()> AfficherOngletRencontres;
 };
 
+// The periods a session may take, in the periods' order, and their texts (the full year's its own).
+void PeriodesSessionRencontre(std::vector<uint32_t>& periodes, std::vector<std::string>& textes);
 // The period of a session chosen among the periods (the full year first); false when cancelled.
 bool ChoisirPeriodeSessionRencontre(uint32_t& periode);
 

@@ -2,14 +2,19 @@
 
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/FicChoixSessionRencontre.h"
+#include "meetings/ui/FicheListeProfesseurRencontre.h"
+#include "meetings/ui/FicheListeSessionRencontre.h"
 #include "meetings/ui/WinAffRencontre.h"
 
-void InscrireRencontresInterface(const TCommandesRencontresShell& commandes)
+void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, const TListesRencontresShell& listes)
 {
     // The meetings lists: the genres 11 and 12, what the core reads of the main window, the displays' state.
     InscrireWinAffRencontreInterface();
     // The meeting and session commands of the menus, with the choices they ask.
     InscrireCommandesRencontresInterface(commandes);
+    // The sessions list (with its classes panel, none made) and the teachers list of the meetings workgroup.
+    InscrireFicheListeSessionRencontre(listes);
+    InscrireFicheListeProfesseurRencontre();
     // No session choice panel placed.
     RetirerChoixSessionRencontre();
 }

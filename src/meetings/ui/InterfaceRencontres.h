@@ -4,5 +4,6 @@
 // start and fills what the core and the shell ask of it.
 
 struct TCommandesRencontresShell;
+struct TListesRencontresShell;
 
-void InscrireRencontresInterface(const TCommandesRencontresShell& commandes);
+void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, const TListesRencontresShell& listes);

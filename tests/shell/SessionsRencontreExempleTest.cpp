@@ -1,0 +1,114 @@
+// The meetings workgroup on the example school: its sessions list makes a session from its creation row through
+// the session dialog, and that session becomes the current one.
+
+#include "controls/FormAffichageVOK.h"
+#include "controls/WinAffichage.h"
+#include "datafile/CadreTables.h"
+#include "datafile/OuvertureBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/DateUtils.h"
+#include "meetings/AffichagesRencontres.h"
+#include "meetings/WinSessionRencontre.h"
+#include "meetings/ui/FicCreationSessionRencontre.h"
+#include "meetings/ui/FicheListeSessionRencontre.h"
+#include "controls/QxbsCalendar.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/Saisies.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
+#include "model/calendar/AnneeScolaire.h"
+#include "model/records/JoursOuvres.h"
+#include "model/records/Civilites.h"
+#include "model/records/Classes.h"
+#include "model/records/Responsables.h"
+#include "settings/InfosBase.h"
+#include "shell/EcoleExempleOuverte.h"
+#include "support/EleveDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace sessions_rencontre_exemple {
+
+using namespace vok::test;
+
+// Stands for the meeting unavailability grid beside the sessions list, not built yet
+// (meetings/ui/FicheAffIndisponibiliteRencontre): without a form the display is not offered.
+class TFicheIndisponibiliteProvisoire : public TFormAffichageVOK {
+public:
+    TFicheIndisponibiliteProvisoire() { new QWidget(this); }
+    // The grid's share of the width, the rest left to the lists.
+    void GetTailleNecessaire(const TypeTailleAffichage&, int32_t& largeur, int32_t&) override { largeur = 500; }
+};
+
+class SessionsRencontreExemple : public EcoleExempleDemarree {
+protected:
+    SessionsRencontreExemple()
+    {
+        if (!ClasseAffichageInscrite(FormeGrille))
+            InscrireClasseAffichage(FormeGrille, [] { return std::make_unique<TFicheIndisponibiliteProvisoire>(); });
+        else
+            FormeDuProgramme = true;
+    }
+    ~SessionsRencontreExemple() override
+    {
+        if (!FormeDuProgramme)
+            RetirerClasseAffichage(FormeGrille);
+    }
+    static constexpr const char* FormeGrille = "TFicheAffIndisponibiliteRencontre";
+    bool FormeDuProgramme = false;
+};
+
+TEST_F(SessionsRencontreExemple, TheCreationRowOfTheSessionsListMakesTheNewSessionCurrent)
+{
+    // The example school has no students: one with a guardian lets the meetings be managed.
+    InfosBase().GestionEleves = true;
+    uint32_t classe = 0;
+    ParcourirClasses(3, [&] {
+        classe = XiNumeroCourant(cadre::Handle(TableClasse));
+        return classe != ClasseSansNom();
+    });
+    AjouterEleveDeTest("DURAND", "Léa", classe);
+    ASSERT_TRUE(CreerResponsable("DURAND", "Paul", "", CiviliteSansLibelle()));
+    ASSERT_EQ(Afficher("RENC.SESS.LISTE"), "RENC.SESS.LISTE") << ::testing::PrintToString(messages.Textes());
+    auto* liste =
+        dynamic_cast<TFicheListeSessionRencontre*>(InfosGenre(GenreAffichageRencontres::SessionsRencontre).Affichage.get());
+    ASSERT_NE(liste, nullptr);
+    const size_t avant = liste->Sessions().size();
+    // The first open school day of the year.
+    double jour = std::floor(PremiereDate());
+    while (ValeurJourDeDate(JoursOuvresDeBase(-1), jour) == 0)
+        jour += 1;
+    TVokStringList* grille = liste->Liste()->Liste();
+    const int reponses = RepondreAuxModales(
+        [&] {
+            TypeToucheDeValidation fin = TypeToucheDeValidation::tvAucune;
+            bool continuer = false;
+            liste->SaisirCellule(grille, 1, 0, grille->FixedRows() - 1, fin, continuer);
+        },
+        [&](QWidget& modale) {
+            auto* dialogue = qobject_cast<TFicheCreationSessionRencontre*>(&modale);
+            ASSERT_NE(dialogue, nullptr);
+            dialogue->EditLibelle->setText(QStringLiteral("Rencontres parents-professeurs"));
+            dialogue->CalendrierSession->SetDate(jour);
+            dialogue->CalendrierSessionClick();
+            Capturer(*dialogue, QStringLiteral("session-rencontre-dialogue"));
+            dialogue->BtnValiderClick();
+        });
+    EXPECT_EQ(reponses, 1);
+    ASSERT_TRUE(ChercherSessionDeLibelle("Rencontres parents-professeurs"));
+    const uint32_t session = XiNumeroCourant(cadre::Handle(TableSessionRencontre));
+    EXPECT_EQ(SessionRencontreCourante(), session);
+    EXPECT_EQ(liste->Sessions().size(), avant + 1);
+    TraiterEvenementsAffichages();
+    Capturer(*ecran, QStringLiteral("sessions-rencontres"));
+    // The base is left as it was opened.
+    ASSERT_TRUE(SupprimerSessionRencontreN(session));
+    EntreeFichierBase(0).SetModifie(false);
+    ToutesBasesModifiees = false;
+}
+
+} // namespace sessions_rencontre_exemple
