@@ -8,6 +8,8 @@
 #include "support/MessagesEnregistres.h"
 #include "support/PasserelleSMSDeTest.h"
 #include "support/PatienceArretee.h"
+#include "support/RegistreDeTest.h"
+#include "publication/ParametresSmtp.h"
 
 #include <gtest/gtest.h>
 
@@ -427,6 +429,27 @@ TEST(ClientSMSTest, WithoutAGatewayNothingLeaves)
     std::string refus;
     EXPECT_TRUE(LirePasserelleSMS(&refus).Adresse.empty());
     EXPECT_EQ(refus, TraduireCleFormat("GestionSMSPasserelleRefusee", {std::string("http://sms.exemple.fr")}));
+}
+
+// The connection settings' proxy carries the requests: the gateway named here has nothing behind it.
+TEST(ClientSMSTest, RequestsGoThroughTheProxyOfTheConnectionSettings)
+{
+    PasserelleSMSDeTest proxy;
+    RegistreDeTest registre{proxy.Dossier() / "registre.ini"};
+    TypeParametresSmtp parametres = ParametresSmtpParDefaut();
+    parametres.UtiliserProxy = true;
+    parametres.NomProxy = "127.0.0.1";
+    parametres.PortIpProxy = proxy.Port();
+    ASSERT_TRUE(EcrireParametresSmtp(parametres));
+    EcrireFichier(proxy.Dossier() / "config" / "vok" / "passerelle-sms.txt", "adresse=http://127.0.0.1:9\nclient=C0123\n");
+    MessagesEnregistres messages;
+    TypeTabSMS tab = LotSMS(1);
+    uint32_t nombre = 1;
+    EXPECT_TRUE(EnvoyerSMS(EnteteSMSDeTest(), nombre, tab));
+    const auto requetes = proxy.Requetes();
+    ASSERT_EQ(requetes.size(), 1u);
+    EXPECT_EQ(requetes[0].Chemin, "http://127.0.0.1:9/4DACTION/WSMS_REQUETE_SMS");
+    EXPECT_EQ(messages.Nombre(), 0u);
 }
 
 TEST(ClientSMSTest, IdentifiersAndTheirDates)
