@@ -143,6 +143,7 @@
 #include "repartition/Repartition.h"
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
+#include "publication/ClientSMS.h"
 #include "publication/InventaireHTML.h"
 #include "publication/PagesNavigationHTML.h"
 #include "publication/ParametresSmtp.h"
@@ -315,6 +316,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDuGroupeEtComposante);
     VOK_INSCRIRE_CROCHETS(CrochetsDesParametresSmtp);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuClientSMS);
     VOK_INSCRIRE_CROCHETS(CrochetsDuSiteHTML);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLInventaireHTML);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPagesNavigation);
