@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace largeurs_absences_professeurs {
-
-int32_t Total(const TLargeursAbsencesProfesseurs& l, bool grille)
+int32_t LargeurTotaleAbsencesProfesseurs(const TLargeursAbsencesProfesseurs& l, bool grille)
 {
     return l.Nom * (grille ? 3 : 2) + l.Date + l.Motif + l.Statut + l.Couleur + l.Heures * (grille ? 1 : 3);
 }
-
-} // namespace largeurs_absences_professeurs
-namespace lgap = largeurs_absences_professeurs;
 
 TLargeursAbsencesProfesseurs LargeursAbsencesProfesseurs(double largeurImprimableMm, int32_t largeurW,
                                                          int32_t largeur9, int32_t longueurDate, bool grille,
@@ -28,7 +23,7 @@ TLargeursAbsencesProfesseurs LargeursAbsencesProfesseurs(double largeurImprimabl
     }
     l.Heures = int32_t(std::floor(e * 7));
     const double largeur = largeurImprimableMm * 10;
-    const int32_t total = lgap::Total(l, grille);
+    const int32_t total = LargeurTotaleAbsencesProfesseurs(l, grille);
     const int32_t k = (grille ? 9 : 8) - (restreint ? 0 : 4);
     if (largeur > total) {
         const int32_t u = int32_t(std::floor((largeur - total) / k));
@@ -56,7 +51,7 @@ TLargeursAbsencesProfesseurs LargeursAbsencesProfesseurs(double largeurImprimabl
     }
     // The date takes what is left; on a page too narrow for the others, nothing, and no print.
     l.Date = 0;
-    const double reste = std::trunc(largeur - lgap::Total(l, grille));
+    const double reste = std::trunc(largeur - LargeurTotaleAbsencesProfesseurs(l, grille));
     l.Place = reste >= 0;
     l.Date = int32_t(std::max(reste, 0.0));
     return l;

@@ -10,6 +10,7 @@ struct TLargeursAbsencesProfesseurs {
     int32_t Nom = 0, Date = 0, Motif = 0, Statut = 0, Couleur = 0, Heures = 0;
     // False when the other columns alone are wider than the page (the date then 0).
     bool Place = true;
+    bool operator==(const TLargeursAbsencesProfesseurs&) const = default;
 };
 
 // `grille`: the layout of the courses not held (three name columns, one of hours) rather than the list's (two
@@ -18,3 +19,7 @@ struct TLargeursAbsencesProfesseurs {
 TLargeursAbsencesProfesseurs LargeursAbsencesProfesseurs(double largeurImprimableMm, int32_t largeurW,
                                                          int32_t largeur9, int32_t longueurDate, bool grille,
                                                          bool restreint);
+
+// What the columns of a layout take together: the name columns (three in the grid, two in the list), the
+// date, reason, status and colour, the hours (one column in the grid, three in the list).
+int32_t LargeurTotaleAbsencesProfesseurs(const TLargeursAbsencesProfesseurs& largeurs, bool grille);

@@ -31,16 +31,9 @@ TEST(LargeursAbsencesProfesseursTest, TheColumnsGrowToThePageOrShrinkIntoIt)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         const TLargeursAbsencesProfesseurs l = LargeursAbsencesProfesseurs(c.Page, 25, 16, 23, c.Grille, c.Restreint);
-        const TLargeursAbsencesProfesseurs& a = c.Attendu;
-        EXPECT_EQ(l.Nom, a.Nom);
-        EXPECT_EQ(l.Date, a.Date);
-        EXPECT_EQ(l.Motif, a.Motif);
-        EXPECT_EQ(l.Statut, a.Statut);
-        EXPECT_EQ(l.Couleur, a.Couleur);
-        EXPECT_EQ(l.Heures, a.Heures);
-        EXPECT_EQ(l.Place, a.Place);
-        const int32_t somme = l.Nom * (c.Grille ? 3 : 2) + l.Date + l.Motif + l.Statut + l.Couleur +
-                              l.Heures * (c.Grille ? 1 : 3);
+        EXPECT_EQ(l, c.Attendu) << l.Nom << " " << l.Date << " " << l.Motif << " " << l.Statut << " " << l.Couleur
+                                << " " << l.Heures << " " << l.Place;
+        const int32_t somme = LargeurTotaleAbsencesProfesseurs(l, c.Grille);
         EXPECT_EQ(somme, c.Somme);
         if (l.Place)
             EXPECT_LE(somme, c.Page * 10);
@@ -54,7 +47,7 @@ TEST(LargeursAbsencesProfesseursTest, NoMeasureAndShortDatesStayWithinThePage)
         const TLargeursAbsencesProfesseurs l = LargeursAbsencesProfesseurs(190, 0, 0, date, false, false);
         EXPECT_TRUE(l.Place);
         EXPECT_GE(l.Date, 0) << date;
-        EXPECT_LE(l.Nom * 2 + l.Date + l.Motif + l.Statut + l.Couleur + l.Heures * 3, 1900) << date;
+        EXPECT_LE(LargeurTotaleAbsencesProfesseurs(l, false), 1900) << date;
     }
 }
 

@@ -105,6 +105,18 @@ protected:
         fiche->CasesRegimesSortie().CocherArticles({sortie});
         fiche->RecalculerAffichage(false);
     }
+    // The shown students' display on our regime and one exit regime, its Monday range at place 4 chosen.
+    TFicheAffPermanenceEleve* RangeeDeLAffichage(AffichageDeTest& affichage, uint32_t regimeSortie) const
+    {
+        auto* f = dynamic_cast<TFicheAffPermanenceEleve*>(affichage.Fiche());
+        if (f == nullptr)
+            return nullptr;
+        f->CasesRegimes().CocherArticles({regime});
+        f->CasesRegimesSortie().CocherArticles({regimeSortie});
+        f->RecalculerAffichage(false);
+        f->SelectionnerPlage(0, 4);
+        return f;
+    }
     int32_t NombrePlages() const
     {
         int32_t n = 0;
@@ -183,12 +195,8 @@ TEST_F(FicAffPermanenceEleveTest, ThePrintButtonPrintsTheStudentsOfTheCurrentDis
     Eleve("DANIELLE DE LA FONTAINE", classe1); // its line longer than the name column's 25 characters
     std::swap(sortie, interne);
     AffichageDeTest affichage("VOK", "ELEVE", "PERMANENCE");
-    auto* f = dynamic_cast<TFicheAffPermanenceEleve*>(affichage.Fiche());
+    TFicheAffPermanenceEleve* f = RangeeDeLAffichage(affichage, interne);
     ASSERT_NE(f, nullptr);
-    f->CasesRegimes().CocherArticles({regime});
-    f->CasesRegimesSortie().CocherArticles({interne});
-    f->RecalculerAffichage(false);
-    f->SelectionnerPlage(0, 4);
     ASSERT_EQ(f->InfosEleves().NombreLignes(), 3);
     EXPECT_TRUE(f->BoutonImprimer()->isEnabled()) << "la fiche d'impression est inscrite au démarrage";
     const std::string nomDanielle = "  " + f->InfosEleves().NomEleveLigne(2);
@@ -287,12 +295,8 @@ TEST_F(FicAffPermanenceEleveTest, ThePrintToPdfHoldsEveryClassAndStudentOfTheRan
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
         CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("permanence.pdf"); }};
     AffichageDeTest affichage("VOK", "ELEVE", "PERMANENCE");
-    auto* f = dynamic_cast<TFicheAffPermanenceEleve*>(affichage.Fiche());
+    TFicheAffPermanenceEleve* f = RangeeDeLAffichage(affichage, sortie);
     ASSERT_NE(f, nullptr);
-    f->CasesRegimes().CocherArticles({regime});
-    f->CasesRegimesSortie().CocherArticles({sortie});
-    f->RecalculerAffichage(false);
-    f->SelectionnerPlage(0, 4);
     ASSERT_EQ(f->InfosEleves().NombreLignesEleves(), 3);
     std::vector<std::string> noms;
     for (int32_t l = 1; l <= f->InfosEleves().NombreLignes(); ++l)
