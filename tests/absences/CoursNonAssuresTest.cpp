@@ -1,11 +1,13 @@
 #include "absences/CoursNonAssures.h"
 #include "absences/LignesAbsences.h"
+#include "absences/LignesAbsencesProfesseurs.h"
 #include "absences/ListeAbsencesPeriode.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/DonneesRessources.h"
 #include "settings/InfosBase.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace test_cours_non_assures {
@@ -339,6 +342,84 @@ TEST_F(CoursNonAssuresTest, TakenOverOccurrencesFoldUnderTheirAbsence)
     l.DeplierReplier(0);
     EXPECT_EQ(l.NombreLignesAffichees(), 1u);
     EXPECT_EQ(l.TotalRemplace(), 3u);
+}
+
+// The print of the list: two teachers, three absences, the first one's taken over on one course. A title row
+// at the top of every page, the absence rows in the list's order with their dated rows as the options say, the
+// totals last; a teacher's rows counted from 1 again on a new page.
+TEST_F(CoursNonAssuresTest, TheListPrintTakesTheListsRowsAndRepeatsItsTitleOnEveryPage)
+{
+    using G = TLigneImpAbsencesProfesseurs;
+    namespace Genre = GenreLigneAbsencesProfesseurs;
+    Absence(P(2, 0, 0), P(2, 4, 7), prof1, 2);
+    Substitut(c1, StatutCours::Remplacement, 2, 2, 2);
+    Absence(P(3, 0, 0), P(3, 0, 7), prof1, 1);
+    Absence(P(4, 2, 0), P(4, 2, 7), prof2, 1);
+    TListeAbsencesPeriode liste;
+    const auto lignes = [&](TOptionsImpAbsencesProfesseurs o, uint32_t capacite = 50) {
+        int32_t longueur = 0;
+        std::vector<G> l = LignesListeAbsencesProfesseurs(liste, o, capacite, longueur);
+        EXPECT_GE(longueur, 14);
+        return l;
+    };
+    int32_t longueur = 0;
+    EXPECT_TRUE(LignesListeAbsencesProfesseurs(liste, {}, 50, longueur).empty());
+    liste.Remplir({prof1, prof2});
+    ASSERT_EQ(liste.Lignes().size(), 4u);
+
+    // Folded as the list shows it: title, the three absences, the totals.
+    std::vector<G> l = lignes({});
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0].Genre, Genre::Titre);
+    EXPECT_EQ(l[0].Professeur, TraduireCle("FicLsAbsAbsNom"));
+    EXPECT_EQ(l[0].Heures[1], TraduireCle("FicImpAbsencesProfesseursListeHP"));
+    const std::vector<size_t> ordre = liste.Affichage();
+    for (size_t i = 0; i < 3; ++i) {
+        const TLigneListeAbsences& a = liste.Lignes()[ordre[i]];
+        EXPECT_EQ(l[i + 1].Professeur, a.NomAbsent);
+        EXPECT_EQ(l[i + 1].Date, TexteDatesLigneAbsence(a));
+        EXPECT_EQ(l[i + 1].Motif, LibelleMotifAbsence(a.Motif));
+        EXPECT_EQ(l[i + 1].Heures[2], TexteDureeOuTiret(a.PlacesRemplacees));
+        EXPECT_TRUE(l[i + 1].AvecCouleur);
+    }
+    EXPECT_EQ(l[1].RangDansGroupe, 1u);
+    EXPECT_EQ(l[2].RangDansGroupe, l[2].Professeur == l[1].Professeur ? 2u : 1u);
+    EXPECT_EQ(l[4].Genre, Genre::Totaux);
+    EXPECT_EQ(l[4].Professeur, TraduireCle("FicLsAbsTotaux") + " " +
+                                   TexteDuree(liste.TotalAdministratif() + liste.TotalPersonnel()));
+    EXPECT_EQ(l[4].Heures[2], TexteDuree(liste.TotalRemplace()));
+
+    // The dated row: with the detail option, or open in the list with "identique"; not when only open.
+    const auto details = [](const std::vector<G>& v) {
+        return std::count_if(v.begin(), v.end(), [](const G& g) { return g.Detail; });
+    };
+    EXPECT_EQ(details(lignes({true, false})), 1);
+    size_t deployable = 0;
+    while (!liste.Lignes()[ordre[deployable]].Deployable)
+        ++deployable;
+    liste.DeplierReplier(deployable);
+    EXPECT_EQ(details(lignes({false, true})), 1);
+    EXPECT_EQ(details(lignes({false, false})), 0);
+    l = lignes({true, false});
+    const auto detail = std::find_if(l.begin(), l.end(), [](const G& g) { return g.Detail; });
+    ASSERT_NE(detail, l.end());
+    EXPECT_EQ(detail->Genre, Genre::Donnee);
+    EXPECT_TRUE(detail->Motif.empty());
+    EXPECT_FALSE(detail->AvecCouleur);
+
+    // Three rows a page: every page opens on a title row, the teacher's count starting again under it.
+    l = lignes({true, false}, 3);
+    ASSERT_EQ(l.size(), 8u);
+    for (size_t i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].Genre == Genre::Titre, i % 3 == 0) << i;
+        if (i % 3 == 1)
+            EXPECT_EQ(l[i].RangDansGroupe, 1u) << i;
+    }
+
+    // Without the reasons: the hours of the second column are all the hours.
+    l = lignes({false, false, true});
+    EXPECT_EQ(l[0].Heures[1], TraduireCle("FicLsAbsAbsHeure"));
+    EXPECT_EQ(l.back().Heures[1], TexteDuree(liste.TotalAdministratif() + liste.TotalPersonnel()));
 }
 
 TEST_F(CoursNonAssuresTest, AbsenceListSortsAndPeriodBounds)

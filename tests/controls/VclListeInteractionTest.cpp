@@ -44,6 +44,16 @@ struct Interaction : ::testing::Test {
 
     Interaction()
     {
+        // A test that clicked through a widget rather than its window may leave the application believing a
+        // button still held, which these tests read: released through a window of our own.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            QWidget fenetre;
+            fenetre.resize(10, 10);
+            fenetre.show();
+            for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+                if (QGuiApplication::mouseButtons() & b)
+                    QTest::mouseRelease(fenetre.windowHandle(), b, {}, QPoint(5, 5));
+        }
         L->SetBorderStyle(TBorderStyle::bsNone);
         L->SetScrollBars(TScrollStyle::ssNone);
         L->SetDefaultRowHeight(20);

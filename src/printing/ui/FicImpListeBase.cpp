@@ -40,6 +40,11 @@ std::string SansBlancs(const std::string& texte)
     return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
 }
 
+TypeValeurPropriete ValeurMode(const TModesFicheImpListe& modes, int32_t mode)
+{
+    return modes.ModeEntier ? ValeurEntier(mode) : ValeurBooleen(mode != 0);
+}
+
 } // namespace fic_imp_liste_base
 namespace fil = fic_imp_liste_base;
 
@@ -205,13 +210,26 @@ void TFicheImpListe::FormShow()
     if (FMontree)
         return;
     FMontree = true;
-    TProprietes& proprietes = ProprietesOptions();
-    FImprimante->ChargerOptions(&proprietes, false);
-    if (!FParametres.CleTitrePageOuverture.empty())
-        FImprimante->SetA_TitrePage(TraduireCle(FParametres.CleTitrePageOuverture));
-    FPeriodeDansLeTitre = proprietes.LireBooleen("PeriodeDansLeTitre", true);
+    const TModesFicheImpListe& modes = FParametres.Modes;
+    if (!modes.CleMode.empty()) {
+        TProprietes& racine = ProprietesOptions();
+        int32_t mode = modes.ModeParDefaut;
+        try {
+            if (racine.Existe(modes.CleMode))
+                mode = modes.ModeEntier ? racine.LireEntier(modes.CleMode, mode)
+                                        : int32_t(racine.LireBooleen(modes.CleMode, mode != 0));
+        } catch (const EExceptionPropriete&) {
+            // A key of another kind: the default mode.
+        }
+        if (modes.ModeEntier && (mode < 0 || size_t(mode) >= modes.Ensembles.size()))
+            mode = modes.ModeParDefaut;
+        FMode = mode;
+        // The mode is written at once, so that the set names it even before the window closes.
+        racine.Remplacer(modes.CleMode, fil::ValeurMode(modes, FMode));
+    }
+    TProprietes* proprietes = EnsembleOptions();
+    ChargerEnsemble(proprietes);
     if (FCheckBoxUnBloc != nullptr) {
-        FUnBlocParPage = proprietes.LireBooleen(FParametres.OptionUnBlocParPage, false);
         // The period box only with periods, the frame then one line higher.
         const bool periode = FParametres.AvecPeriode && AvecPeriodes();
         FCheckBoxPeriode->setVisible(periode);
@@ -228,22 +246,9 @@ void TFicheImpListe::FormShow()
     FGroupBoxOptions->SetCaption(QStringLiteral(" ") + TexteTraduit(FParametres.CleCadreOptions) +
                                  QStringLiteral(" "));
     FCheckBoxPeriode->SetCaption(TexteTraduit(FParametres.ClePeriodeDansLeTitre));
-    if (FCheckBoxUnBloc != nullptr) {
+    if (FCheckBoxUnBloc != nullptr)
         FCheckBoxUnBloc->SetCaption(TexteTraduit(FParametres.CleUnBlocParPage));
-        FCheckBoxUnBloc->SetChecked(FUnBlocParPage);
-        FUnBlocParPage = FCheckBoxUnBloc->Checked();
-    }
-
-    if (FParametres.AvecRessources) {
-        int32_t selection = 0, extraction = 0, tout = 0;
-        CompterRessources(selection, extraction, tout);
-        FImprimante->NombreRessourcesSelection(selection, true);
-        FImprimante->NombreRessourcesExtraction(extraction, true);
-        FImprimante->NombreRessourcesTout(tout, true);
-    }
-    FCheckBoxPeriode->SetChecked(FPeriodeDansLeTitre);
-    FPeriodeDansLeTitre = FCheckBoxPeriode->Checked();
-    ChargerOptionsFiche(proprietes);
+    MontrerEnsemble(proprietes);
 
     ReglerColonnes();
     if (FListeParametrable != nullptr && FImprimante->VokSelection != nullptr) {
@@ -255,6 +260,66 @@ void TFicheImpListe::FormShow()
         FGestionnaire->Initialiser(RoutineTitreChoix());
         FListeParametrable->GestionnaireColonnes = FGestionnaire.get();
     }
+}
+
+TProprietes* TFicheImpListe::EnsembleOptions()
+{
+    TProprietes& racine = ProprietesOptions();
+    const TModesFicheImpListe& modes = FParametres.Modes;
+    if (modes.CleMode.empty())
+        return &racine;
+    if (FMode < 0 || size_t(FMode) >= modes.Ensembles.size() || modes.Ensembles[size_t(FMode)].empty())
+        return nullptr;
+    const std::string& nom = modes.Ensembles[size_t(FMode)];
+    TypeValeurPropriete valeur;
+    if (!racine.Chercher(nom, valeur) || valeur.Genre != tvProprietes || valeur.Proprietes == nullptr) {
+        racine.Remplacer(nom, ValeurProprietes(new TProprietes));
+        racine.Lire(nom, valeur);
+    }
+    return ProprietesDeValeur(valeur);
+}
+
+void TFicheImpListe::ChargerEnsemble(TProprietes* proprietes)
+{
+    // No set: the panel's defaults and the form's header.
+    FImprimante->ChargerOptions(proprietes, false);
+    if (!FParametres.CleTitrePageOuverture.empty())
+        FImprimante->SetA_TitrePage(TraduireCle(FParametres.CleTitrePageOuverture));
+    FPeriodeDansLeTitre = proprietes == nullptr || proprietes->LireBooleen("PeriodeDansLeTitre", true);
+    if (FCheckBoxUnBloc != nullptr)
+        FUnBlocParPage = proprietes != nullptr && proprietes->LireBooleen(FParametres.OptionUnBlocParPage, false);
+}
+
+void TFicheImpListe::MontrerEnsemble(TProprietes* proprietes)
+{
+    if (FCheckBoxUnBloc != nullptr) {
+        FCheckBoxUnBloc->SetChecked(FUnBlocParPage);
+        FUnBlocParPage = FCheckBoxUnBloc->Checked();
+    }
+    if (FParametres.AvecRessources) {
+        int32_t selection = 0, extraction = 0, tout = 0;
+        CompterRessources(selection, extraction, tout);
+        FImprimante->NombreRessourcesSelection(selection, true);
+        FImprimante->NombreRessourcesExtraction(extraction, true);
+        FImprimante->NombreRessourcesTout(tout, true);
+    }
+    FCheckBoxPeriode->SetChecked(FPeriodeDansLeTitre);
+    FPeriodeDansLeTitre = FCheckBoxPeriode->Checked();
+    TProprietes vide;
+    ChargerOptionsFiche(proprietes != nullptr ? *proprietes : vide);
+}
+
+void TFicheImpListe::ChangerMode(int32_t mode)
+{
+    // Before the window shows, the mode comes from the set.
+    if (FParametres.Modes.CleMode.empty() || mode == FMode || !FMontree)
+        return;
+    if (TProprietes* quitte = EnsembleOptions())
+        EnregistrerEnsemble(*quitte);
+    FMode = mode;
+    TProprietes* proprietes = EnsembleOptions();
+    ChargerEnsemble(proprietes);
+    MontrerEnsemble(proprietes);
 }
 
 TRoutineDessinColonne TFicheImpListe::RoutineTitreChoix()
@@ -355,7 +420,15 @@ void TFicheImpListe::EnregistrerOptions()
 {
     if (!FMontree)
         return;
-    TProprietes& proprietes = ProprietesOptions();
+    const TModesFicheImpListe& modes = FParametres.Modes;
+    if (!modes.CleMode.empty())
+        ProprietesOptions().Remplacer(modes.CleMode, fil::ValeurMode(modes, FMode));
+    if (TProprietes* proprietes = EnsembleOptions())
+        EnregistrerEnsemble(*proprietes);
+}
+
+void TFicheImpListe::EnregistrerEnsemble(TProprietes& proprietes)
+{
     proprietes.Vider();
     FImprimante->EnregistrerOptions(&proprietes);
     // A form without the options frame keeps no period flag.
@@ -363,6 +436,7 @@ void TFicheImpListe::EnregistrerOptions()
         proprietes.Ajouter("PeriodeDansLeTitre", ValeurBooleen(FPeriodeDansLeTitre));
     if (FCheckBoxUnBloc != nullptr)
         proprietes.Ajouter(FParametres.OptionUnBlocParPage, ValeurBooleen(FUnBlocParPage));
+    EnregistrerOptionsFiche(proprietes);
 }
 
 // ---- cells ----

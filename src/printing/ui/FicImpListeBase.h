@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TGestionnaireColonnes;
 class TChoixColonnesQx;
@@ -22,6 +23,18 @@ class TQxSkinGroupBox;
 class TQxSkinImprimante;
 class TQxSkinListeParametrable;
 class TTransfertColonnesQx;
+
+// Two print modes in one window (a list and a sheet, two layouts): a key at the root of the option set names
+// the current mode, and each mode keeps the panel's options and its own in a nested set of its name.
+struct TModesFicheImpListe {
+    // The root key; none for a form of one mode.
+    std::string CleMode;
+    // An integer key (the mode's number); else a boolean, mode 1 for true.
+    bool ModeEntier = false;
+    int32_t ModeParDefaut = 0;
+    // The nested set of each mode, by number; a mode without a name reads and writes nothing.
+    std::vector<std::string> Ensembles;
+};
 
 // What a list print form gives its base.
 struct TParametresFicheImpListe {
@@ -57,6 +70,7 @@ struct TParametresFicheImpListe {
     bool AvecPeriode = true;
     // The columns of its kind the form offers; all of them when empty.
     std::function<bool(const std::string& nom)> ColonneProposee;
+    TModesFicheImpListe Modes;
 };
 
 class TFicheImpListe : public TQxSkinFormImpression {
@@ -79,6 +93,10 @@ public:
     bool NoirEtBlanc() const { return FNoirEtBlanc; }
     // The set the options are read from and written to: the print definition's, else the form's own.
     TProprietes& ProprietesOptions();
+    // The current print mode, 0 for a form of one mode.
+    int32_t Mode() const { return FMode; }
+    // Saves the mode left in its set, then loads the other's options and gives the counts again (once shown).
+    void ChangerMode(int32_t mode);
 
     // ---- the form's steps (the events call them) ----
     // Once, when first shown: options, layout, texts, counts, column manager.
@@ -111,8 +129,11 @@ protected:
     virtual void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout);
     // Before the column manager starts: the form's column rules.
     virtual void ReglerColonnes() {}
-    // Once the options are loaded when first shown: the form's own options and controls.
+    // Once the options are loaded when first shown (and at each change of mode, from the mode's set): the
+    // form's own options and controls.
     virtual void ChargerOptionsFiche(TProprietes&) {}
+    // The form's own options written into the current mode's set, after the panel's (forms of two modes).
+    virtual void EnregistrerOptionsFiche(TProprietes&) {}
     // A print starts: the report's fixed lines and the form's flags, before the page is measured.
     virtual void PreparerImpression() {}
     // The rows of a print built for the panel's choice; their count. LibererLignes always follows.
@@ -142,6 +163,14 @@ protected:
 
 private:
     void Disposer();
+    // The set of the current mode (created empty when absent), the root set for a form of one mode; none for
+    // a mode without a set.
+    TProprietes* EnsembleOptions();
+    // A set's options read into the panel and the flags, then (the window laid out) into the controls, the
+    // counts and the form's own options.
+    void ChargerEnsemble(TProprietes* proprietes);
+    void MontrerEnsemble(TProprietes* proprietes);
+    void EnregistrerEnsemble(TProprietes& proprietes);
 
     TParametresFicheImpListe FParametres;
     std::unique_ptr<TQRVCLReport> FRapport;
@@ -158,4 +187,5 @@ private:
     bool FNoirEtBlanc = false;
     bool FMontree = false;
     bool FEnregistree = false;
+    int32_t FMode = 0;
 };

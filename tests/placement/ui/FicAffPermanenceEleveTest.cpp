@@ -24,6 +24,10 @@
 #include "printing/DefinitionsImpression.h"
 #include "printing/ui/CommandesImpression.h"
 #include "placement/solver/ContextePlacement.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/AffichageDeTest.h"
@@ -100,6 +104,18 @@ protected:
         fiche->CasesRegimes().CocherArticles({regime});
         fiche->CasesRegimesSortie().CocherArticles({sortie});
         fiche->RecalculerAffichage(false);
+    }
+    // The shown students' display on our regime and one exit regime, its Monday range at place 4 chosen.
+    TFicheAffPermanenceEleve* RangeeDeLAffichage(AffichageDeTest& affichage, uint32_t regimeSortie) const
+    {
+        auto* f = dynamic_cast<TFicheAffPermanenceEleve*>(affichage.Fiche());
+        if (f == nullptr)
+            return nullptr;
+        f->CasesRegimes().CocherArticles({regime});
+        f->CasesRegimesSortie().CocherArticles({regimeSortie});
+        f->RecalculerAffichage(false);
+        f->SelectionnerPlage(0, 4);
+        return f;
     }
     int32_t NombrePlages() const
     {
@@ -179,12 +195,8 @@ TEST_F(FicAffPermanenceEleveTest, ThePrintButtonPrintsTheStudentsOfTheCurrentDis
     Eleve("DANIELLE DE LA FONTAINE", classe1); // its line longer than the name column's 25 characters
     std::swap(sortie, interne);
     AffichageDeTest affichage("VOK", "ELEVE", "PERMANENCE");
-    auto* f = dynamic_cast<TFicheAffPermanenceEleve*>(affichage.Fiche());
+    TFicheAffPermanenceEleve* f = RangeeDeLAffichage(affichage, interne);
     ASSERT_NE(f, nullptr);
-    f->CasesRegimes().CocherArticles({regime});
-    f->CasesRegimesSortie().CocherArticles({interne});
-    f->RecalculerAffichage(false);
-    f->SelectionnerPlage(0, 4);
     ASSERT_EQ(f->InfosEleves().NombreLignes(), 3);
     EXPECT_TRUE(f->BoutonImprimer()->isEnabled()) << "la fiche d'impression est inscrite au démarrage";
     const std::string nomDanielle = "  " + f->InfosEleves().NomEleveLigne(2);
@@ -273,6 +285,40 @@ TEST_F(FicAffPermanenceEleveTest, ThePrintButtonPrintsTheStudentsOfTheCurrentDis
     for (double dixiemes : {a.Largeurs[0] - 20, a.Largeurs[0], a.Largeurs[0] + a.Largeurs[1] / 2})
         EXPECT_EQ(a.Page.pixelColor(x(dixiemes), y(1)), couleur3) << dixiemes;
     EXPECT_EQ(a.Page.pixelColor(x(a.Largeurs[0] - 20), y(2)), QColor(Qt::white));
+}
+
+// Printed to the PDF destination from the display's print button: every class and student of the range.
+TEST_F(FicAffPermanenceEleveTest, ThePrintToPdfHoldsEveryClassAndStudentOfTheRange)
+{
+    DossierTemporaire dossier{"vok-permanence-eleve"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("permanence.pdf"); }};
+    AffichageDeTest affichage("VOK", "ELEVE", "PERMANENCE");
+    TFicheAffPermanenceEleve* f = RangeeDeLAffichage(affichage, sortie);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->InfosEleves().NombreLignesEleves(), 3);
+    std::vector<std::string> noms;
+    for (int32_t l = 1; l <= f->InfosEleves().NombreLignes(); ++l)
+        if (!f->InfosEleves().EstLigneClasse(l))
+            noms.push_back(f->InfosEleves().NomEleveLigne(l));
+    MessagesEnregistres messages;
+    bool imprimee = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* impression = qobject_cast<TFicheImpPermanenceEleve*>(QApplication::activeModalWidget()))
+            imprimee = impression->CliquerBouton(2);
+    });
+    QTest::mouseClick(f->BoutonImprimer(), Qt::LeftButton);
+    ASSERT_TRUE(imprimee);
+    EXPECT_EQ(messages.Nombre(), 0u);
+    const std::string texte = SortieDeCommande("pdftotext -layout '" + dossier.Fichier("permanence.pdf") + "' -");
+    for (const std::string& attendu : {std::string("6A"), std::string("6B"), TraduireCleFormat("WinPermanenceEleveNConcerne", {2}),
+                                       TraduireCle("WinPermanenceEleve1Concerne")})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    ASSERT_EQ(noms.size(), 3u);
+    for (const std::string& nom : noms)
+        EXPECT_NE(texte.find(nom), std::string::npos) << nom << "\n" << texte;
+    EXPECT_NE(texte.find("Sortie libre"), std::string::npos) << texte;
 }
 
 // Without the students' display current, the print has nothing to print.

@@ -424,4 +424,221 @@ TEST_F(FicImpListeBaseTest, TitleAndDataCellsInColourAndInBlackAndWhite)
     EXPECT_TRUE(texte.endsWith('.'));
 }
 
+
+// ---- two print modes in one window ----
+
+// The options of the two-mode sample, kept from one opening to the next as a form's options are.
+struct OptionsDeuxModes {
+    bool Detail = true;
+    int32_t Niveau = 2;
+};
+OptionsDeuxModes EtatDeuxModes;
+
+// A list (mode 1) and a grid (mode 0) of a boolean root key, or three modes of an integer one ("IChoix", the
+// third without a set); own keys "BDetail" and "INiveau"; as many selected resources as the mode's number.
+class FicheDeuxModes : public TFicheImpListe {
+public:
+    static TParametresFicheImpListe Parametres(bool entier)
+    {
+        TParametresFicheImpListe p = FicheListeDeTest::Parametres();
+        p.GenreImpression = 0;
+        p.AvecOptions = false;
+        p.Modes = entier ? TModesFicheImpListe{"IChoix", true, 0, {"Liste", "Attestation", ""}}
+                         : TModesFicheImpListe{"BImprimerListe", false, 1, {"Grille", "Liste"}};
+        return p;
+    }
+    explicit FicheDeuxModes(TProprietes& options, bool entier = false) : TFicheImpListe(Parametres(entier))
+    {
+        OptionsDefinition = &options;
+        auto defaut = Imprimante()->OnInitialiserLesParametres;
+        Imprimante()->OnInitialiserLesParametres = [this, defaut](QObject* o) {
+            ++Initialisations;
+            defaut(o);
+        };
+    }
+    int32_t Initialisations = 0;
+    int32_t Comptages = 0;
+
+protected:
+    void CompterRessources(int32_t& s, int32_t& e, int32_t& t) override
+    {
+        ++Comptages;
+        s = Mode();
+        e = t = 3;
+    }
+    void ChargerOptionsFiche(TProprietes& p) override
+    {
+        EtatDeuxModes.Detail = p.LireBooleen("BDetail", true);
+        EtatDeuxModes.Niveau = p.LireEntier("INiveau", 2);
+    }
+    void EnregistrerOptionsFiche(TProprietes& p) override
+    {
+        p.Ajouter("BDetail", ValeurBooleen(EtatDeuxModes.Detail));
+        p.Ajouter("INiveau", ValeurEntier(EtatDeuxModes.Niveau));
+    }
+    uint32_t PreparerLignes() override { return 0; }
+    void LireLigne(uint32_t) override {}
+    TDessinColonne RoutineColonne(const std::string&) override { return nullptr; }
+};
+
+TProprietes* Ensemble(TProprietes& racine, const std::string& nom)
+{
+    TypeValeurPropriete v;
+    return racine.Chercher(nom, v) && v.Genre == tvProprietes ? v.Proprietes : nullptr;
+}
+
+// The sets as the program writes them: the list with black and white, a title and its own keys; the grid with
+// another title; the list current.
+void EcrireDeuxModes(TProprietes& options)
+{
+    FicheDeuxModes f(options);
+    f.show();
+    f.Imprimante()->SetImprimerNoirEtBlanc(true);
+    f.Imprimante()->SetA_TitrePage("Titre liste");
+    EtatDeuxModes = {false, 5};
+    f.ChangerMode(0);
+    f.Imprimante()->SetA_TitrePage("Titre grille");
+    EtatDeuxModes = {true, 7};
+    f.ChangerMode(1);
+    f.close();
+}
+
+class FicImpDeuxModesTest : public FicImpListeBaseTest {
+protected:
+    void SetUp() override
+    {
+        FicImpListeBaseTest::SetUp();
+        EtatDeuxModes = {false, 9};
+    }
+};
+
+// First opening of either key: the root key written at once with its default, the default mode's set created,
+// the panel's defaults with the form's header, every own option at its default; the other mode untouched.
+TEST_F(FicImpDeuxModesTest, AFirstOpeningTakesEveryDefaultAndWritesTheModeAtOnce)
+{
+    for (bool entier : {false, true}) {
+        SCOPED_TRACE(entier);
+        TProprietes options;
+        FicheDeuxModes f(options, entier);
+        f.show();
+        EXPECT_EQ(f.Mode(), entier ? 0 : 1);
+        TypeValeurPropriete cle;
+        ASSERT_TRUE(options.Chercher(entier ? "IChoix" : "BImprimerListe", cle));
+        EXPECT_EQ(cle.Genre, entier ? tvInteger : tvBoolean);
+        EXPECT_EQ(entier ? cle.Entier : int32_t(cle.Booleen), f.Mode());
+        EXPECT_NE(Ensemble(options, "Liste"), nullptr);
+        EXPECT_EQ(Ensemble(options, entier ? "Attestation" : "Grille"), nullptr);
+        EXPECT_EQ(f.Initialisations, 1);
+        EXPECT_TRUE(f.Imprimante()->EnteteAffichage());
+        EXPECT_EQ(f.Imprimante()->A_TitrePage(), TraduireCle("FicImpRessourceProfesseurListeListe"));
+        EXPECT_FALSE(f.Imprimante()->ImprimerNoirEtBlanc());
+        EXPECT_TRUE(EtatDeuxModes.Detail);
+        EXPECT_EQ(EtatDeuxModes.Niveau, 2);
+        EtatDeuxModes = {false, 9};
+    }
+}
+
+// A switch: the set left emptied and written with the current values, the other's options loaded, the counts
+// given again for the new mode; the panel's key missing from a set brings its defaults and the form's header,
+// the form's own keys still read.
+TEST_F(FicImpDeuxModesTest, ASwitchSavesTheModeLeftAndLoadsTheOther)
+{
+    TProprietes options;
+    EcrireDeuxModes(options);
+    ASSERT_TRUE(options.LireBooleen("BImprimerListe", false));
+    Ensemble(options, "Liste")->Ajouter("Ancienne", ValeurBooleen(true));
+
+    FicheDeuxModes f(options);
+    f.show();
+    EXPECT_EQ(f.Initialisations, 0);
+    EXPECT_EQ(f.Imprimante()->A_TitrePage(), "Titre liste");
+    EXPECT_TRUE(f.Imprimante()->ImprimerNoirEtBlanc());
+    EXPECT_FALSE(EtatDeuxModes.Detail);
+    EXPECT_EQ(EtatDeuxModes.Niveau, 5);
+    EXPECT_TRUE(f.Imprimante()->RadioSelection->isEnabled());
+    EtatDeuxModes.Niveau = 6;
+
+    f.ChangerMode(0);
+    EXPECT_EQ(f.Comptages, 2);
+    EXPECT_FALSE(f.Imprimante()->RadioSelection->isEnabled()) << "aucune sélection dans la grille";
+    EXPECT_EQ(f.Imprimante()->A_TitrePage(), "Titre grille");
+    EXPECT_FALSE(f.Imprimante()->ImprimerNoirEtBlanc());
+    EXPECT_TRUE(EtatDeuxModes.Detail);
+    EXPECT_EQ(EtatDeuxModes.Niveau, 7);
+    TProprietes& liste = *Ensemble(options, "Liste");
+    EXPECT_FALSE(liste.Existe("Ancienne"));
+    EXPECT_EQ(liste.LireEntier("INiveau", 0), 6);
+    EXPECT_FALSE(liste.LireBooleen("BDetail", true));
+    EXPECT_TRUE(liste.LireBooleen("OptionsTQxSkinImprimante.NoirEtBlanc", false));
+    EXPECT_TRUE(options.LireBooleen("BImprimerListe", false)) << "la clé racine change à la fermeture";
+
+    // The grid's set without the panel's key.
+    f.close();
+    Ensemble(options, "Grille")->Extraire("OptionsTQxSkinImprimante");
+    EtatDeuxModes = {false, 9};
+    FicheDeuxModes g(options);
+    g.show();
+    EXPECT_EQ(g.Mode(), 0);
+    EXPECT_EQ(g.Initialisations, 1);
+    EXPECT_EQ(g.Imprimante()->A_TitrePage(), TraduireCle("FicImpRessourceProfesseurListeListe"));
+    EXPECT_TRUE(EtatDeuxModes.Detail);
+    EXPECT_EQ(EtatDeuxModes.Niveau, 7);
+}
+
+// "Fermer" and the close box write the same: the root key replaced, the current mode's set saved.
+TEST_F(FicImpDeuxModesTest, ClosingByEitherWayWritesTheCurrentModeTheSameWay)
+{
+    for (bool fermer : {true, false}) {
+        SCOPED_TRACE(fermer);
+        TProprietes options;
+        EcrireDeuxModes(options);
+        FicheDeuxModes f(options);
+        f.show();
+        f.ChangerMode(0);
+        EtatDeuxModes = {false, 3};
+        f.Imprimante()->SetA_TitrePage("Grille fermée");
+        if (fermer)
+            f.Imprimante()->OnClickButton(nullptr, 3);
+        else
+            f.close();
+        EXPECT_FALSE(f.isVisible());
+        TypeValeurPropriete cle;
+        ASSERT_TRUE(options.Chercher("BImprimerListe", cle));
+        EXPECT_EQ(cle.Genre, tvBoolean);
+        EXPECT_FALSE(cle.Booleen);
+        TProprietes& grille = *Ensemble(options, "Grille");
+        EXPECT_EQ(grille.LireChaine("OptionsTQxSkinImprimante.EnTete.Titre", ""), "Grille fermée");
+        EXPECT_EQ(grille.LireEntier("INiveau", 0), 3);
+        EXPECT_FALSE(grille.LireBooleen("BDetail", true));
+        EXPECT_EQ(Ensemble(options, "Liste")->LireEntier("INiveau", 0), 5);
+    }
+}
+
+// An integer key: a mode without a set reads nothing (every default) and writes nothing; a number out of the
+// modes, or a key of another kind, takes the default mode.
+TEST_F(FicImpDeuxModesTest, AnIntegerModeWithoutASetNeitherReadsNorWrites)
+{
+    struct Cas {
+        TypeValeurPropriete Cle;
+        int32_t Mode;
+    };
+    for (const Cas& c : {Cas{ValeurEntier(2), 2}, Cas{ValeurEntier(9), 0}, Cas{ValeurChaine("x"), 0}}) {
+        SCOPED_TRACE(c.Mode);
+        TProprietes options;
+        options.Ajouter("IChoix", c.Cle);
+        options.Ajouter("Liste", ValeurProprietes(new TProprietes));
+        Ensemble(options, "Liste")->Ajouter("INiveau", ValeurEntier(4));
+        EtatDeuxModes = {false, 9};
+        FicheDeuxModes f(options, true);
+        f.show();
+        EXPECT_EQ(f.Mode(), c.Mode);
+        EXPECT_EQ(f.Initialisations, 1);
+        EXPECT_EQ(EtatDeuxModes.Niveau, c.Mode == 2 ? 2 : 4);
+        f.close();
+        EXPECT_EQ(options.LireEntier("IChoix", -1), c.Mode);
+        EXPECT_EQ(options.Nombre(), 2) << "ni « Attestation » ni un ensemble du troisième mode";
+        EXPECT_EQ(Ensemble(options, "Liste")->Existe("OptionsTQxSkinImprimante"), c.Mode != 2);
+    }
+}
+
 } // namespace fic_imp_liste_base_test
