@@ -175,6 +175,10 @@ TypeDomaineHebdomadaire SemainesParDefautGrilles();
 TColor CouleurCadreBlocSelectionne();
 TColor CouleurCadreSansDiagnostic();
 
+// The outline a drag shows over a grid's drawing area: the selected block's frame in a widget of its own, above
+// the blocks and transparent to the mouse; hidden, the grid shows again as it was. Created hidden.
+QWidget* CreerContourDeplacement(QWidget* zoneDessin, int32_t bord);
+
 // ---- Blocks
 
 // What course blocks and the meeting blocks have in common.

@@ -68,6 +68,8 @@
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
 #include "meetings/ui/CommandesRencontres.h"
+#include "meetings/ui/FicheGrilleRencontre.h"
+#include "meetings/ui/GrilleRencontre.h"
 #include "meetings/ui/InterfaceRencontres.h"
 #include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
@@ -237,6 +239,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDeFenetreGrilleZoom);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
@@ -457,6 +460,8 @@ void InscrireUnitesDeLInterface()
                      g->SelectionnerAffichage("RENC", "RENC", false, "");
              }});
     }
+    // The meetings grid window.
+    InscrireFicheGrilleRencontre(CrochetsDeLEtatDesMenus().GrilleRencontresAffichee);
     InscrireFenetresPlacement();
     // The coherence wizard: its menu command; its memory of the run starts afresh.
     InscrireFenetresCoherence();
