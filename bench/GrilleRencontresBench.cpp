@@ -5,6 +5,7 @@
 #include "meetings/WinSessionRencontre.h"
 #include "meetings/ui/GrilleRencontre.h"
 
+#include "BancQt.h"
 #include "ecoles/SoireeRencontres.h"
 
 #include <QtGui/QImage>
@@ -71,11 +72,5 @@ BENCHMARK(MiseAJourUneRencontre)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LancerBancQt<QApplication>(argc, argv);
 }

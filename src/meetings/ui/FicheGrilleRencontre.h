@@ -5,6 +5,7 @@
 // minute by minute in one column an hour; a message in its place when there is nothing to show.
 
 #include "controls/FormAffichageVOK.h"
+#include "meetings/ui/GrilleRencontre.h"
 
 #include <QtCore/QPointer>
 
@@ -14,7 +15,6 @@
 #include <string>
 
 class QLabel;
-class TGrilleRencontre;
 class TMenuContextuel;
 class TQxPopupMenu;
 class TQxSkinPanel;

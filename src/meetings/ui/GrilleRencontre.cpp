@@ -1,7 +1,5 @@
 #include "meetings/ui/GrilleRencontre.h"
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/ImagesApplication.h"
 #include "controls/Patience.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
@@ -80,12 +78,6 @@ void Refuser(const char* cle)
 TColor CouleurDuFond(const TCustomGrille* grille)
 {
     return grille != nullptr ? grille->GrilleColor() : Gris;
-}
-
-QImage Verrou()
-{
-    return TInstanceApplicationTarvesk::Existe() ? ImageRessource("VerrouRougePetit")
-                                                 : ChargerImageRessource(TClasseGraphique::Png, "VerrouRougePetit");
 }
 
 // A frame of `largeur` pixels of one colour inside the rectangle.
@@ -354,7 +346,7 @@ void TBlocShapeRencontre::PeindreRencontre(QPainter& p)
     const bool selectionnee = grille->ContexteSelection().Contient(m);
     const int32_t e = EpaisseurCadre, s = selectionnee ? 1 : 0;
     if (r.Etat == EtatRencontre::Verrouillee || r.Etat == EtatRencontre::Figee) {
-        const QImage verrou = Verrou();
+        const QImage verrou = ImageBloc("VerrouRougePetit");
         const int32_t o = s + e / 2 + s * (e + s + e / 2);
         if (!verrou.isNull())
             p.drawImage(width() - o - 2 - verrou.width(), o + 2, verrou);
@@ -867,14 +859,7 @@ TCustomGrilleRencontre::TCustomGrilleRencontre(QWidget* parent, TDispositionRenc
     SetEscapeOptions({TEscapeOption::es_Clavier, TEscapeOption::es_ClickAilleurs});
     SurEscape = [this](QObject*, TEscapeOption) { AnnulerSelection(); };
     setGeometry(0, 0, 200, 200);
-    SetMargeDroite(10);
-    SetMargeBasse(10);
-    SetEpaisseurTitreColonnes(30);
-    SetEpaisseurTitreLignes(40);
-    SetHorzCadreAdjust(TCadreAdjust::caCenter);
-    SetVertCadreAdjust(TCadreAdjust::caBarre);
-    SetCadrePrioritaire(cs_Lignes);
-    SetGrilleColor(Gris);
+    MettreEnFormeGrilleDeBlocs(*this);
     InitialiserGrilleRencontre(*this);
     CreerJournees(ColCount());
 }
