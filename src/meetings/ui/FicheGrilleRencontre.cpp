@@ -267,7 +267,9 @@ void TFicheGrilleRencontre::Actualiser(int32_t)
         g->RecalculerJournees();
         FMessage->clear();
         FMessage->hide();
-        FTitre->SetCaption(QString::fromStdString(TitreAffichage(TitreRessource(), 1, "")));
+        // The display's title after the name, when the display has one.
+        const std::string nom = TitreRessource();
+        FTitre->SetCaption(QString::fromStdString(Titre().empty() ? nom : TitreAffichage(nom, 1, "")));
         FTitre->show();
         g->show();
     }

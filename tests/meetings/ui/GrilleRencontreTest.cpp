@@ -14,6 +14,7 @@
 #include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
+#include "controls/QxSkinPanelTitre.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -270,6 +271,12 @@ TEST_F(GrilleRencontreTest, TheWindowShowsTheSituationOrTheFirstTeachersHours)
     EXPECT_NE(fiche.Grille()->Journee(0)->BlocDe(a), nullptr);
     EXPECT_NE(fiche.TitreRessource().find("MARTIN"), std::string::npos);
     EXPECT_EQ(RessourcesGrilleRencontres().Professeur, martin);
+    fiche.Placer({}, {0, 0, 700, 900});
+    fiche.show();
+    vok::test::Capturer(fiche, QStringLiteral("fiche-grille-rencontre"));
+    // The banner names the teacher above the grid.
+    EXPECT_TRUE(fiche.PanelTitre()->isVisibleTo(&fiche));
+    EXPECT_TRUE(fiche.PanelTitre()->Caption().contains(QStringLiteral("MARTIN")));
     fiche.Sortir();
     EXPECT_FALSE(GrilleRencontresActive());
     EXPECT_TRUE(GrillesRencontresActives().empty());
