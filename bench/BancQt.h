@@ -9,11 +9,13 @@
 
 #include <functional>
 
-inline int LancerBancQt(int argc, char** argv, const std::function<void()>& preparer = {})
+// A program that draws widgets takes QApplication.
+template <class TApplication = QGuiApplication>
+int LancerBancQt(int argc, char** argv, const std::function<void()>& preparer = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    TApplication application(argc, argv);
     if (preparer)
         preparer();
     benchmark::Initialize(&argc, argv);

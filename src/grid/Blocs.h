@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class QImage;
 class QPainter;
 class QRect;
 class TBloc;
@@ -174,6 +175,16 @@ TypeDomaineHebdomadaire SemainesParDefautGrilles();
 // the colour-accessibility option.
 TColor CouleurCadreBlocSelectionne();
 TColor CouleurCadreSansDiagnostic();
+
+// The layout the grids of blocks share: margins of 10 at right and bottom, title bands of 30 and 40, column
+// titles centred, row titles on the lines, the row titles' band first, grey cells.
+void MettreEnFormeGrilleDeBlocs(TCustomGrille& grille);
+// A picture of the blocks: the application's, or read from the pictures' folder while no application serves them.
+QImage ImageBloc(const std::string& nom);
+
+// The outline a drag shows over a grid's drawing area: the selected block's frame in a widget of its own, above
+// the blocks and transparent to the mouse; hidden, the grid shows again as it was. Created hidden.
+QWidget* CreerContourDeplacement(QWidget* zoneDessin, int32_t bord);
 
 // ---- Blocks
 

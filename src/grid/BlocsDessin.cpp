@@ -33,11 +33,6 @@ constexpr TColor Jaune = 0x6EFEFE;
 constexpr TColor Orange = 0x03D1FD;
 constexpr TColor JauneClair = 0xFFFF80;
 
-// The application's picture; nothing while no application serves them (a missing one is blank).
-QImage ImageBloc(const std::string& nom)
-{
-    return TInstanceApplicationTarvesk::Existe() ? ImageRessource(nom) : ChargerImageRessource(TClasseGraphique::Png, nom);
-}
 
 // A frame of `largeur` pixels inside the rectangle, one colour at the top and left and another at the bottom
 // and right; the rectangle shrinks by it.
@@ -487,4 +482,9 @@ void TBlocShape::paintEvent(QPaintEvent*)
         const bool noir = precisions && precisions();
         CadreBloc(peintre, cadre, noir ? clBlack : clWhite, clBlack, 1);
     }
+}
+
+QImage ImageBloc(const std::string& nom)
+{
+    return TInstanceApplicationTarvesk::Existe() ? ImageRessource(nom) : ChargerImageRessource(TClasseGraphique::Png, nom);
 }

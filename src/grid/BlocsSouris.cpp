@@ -50,6 +50,15 @@ private:
     int32_t FBord;
 };
 
+} // namespace
+
+QWidget* CreerContourDeplacement(QWidget* zoneDessin, int32_t bord)
+{
+    return new TContourBloc(zoneDessin, bord);
+}
+
+namespace {
+
 // The drag kinds the shape's kind takes during a drag.
 constexpr uint8_t GenreBasculeDemi = 2, GenreRedimension = 3;
 

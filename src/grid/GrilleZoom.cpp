@@ -217,14 +217,7 @@ TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TQxCustomGrille(parent)
     CreerJournees(std::max(InfosBase().NombreJours, 0));
     move(0, 0);
     resize(200, 200);
-    SetMargeDroite(10);
-    SetMargeBasse(10);
-    SetEpaisseurTitreColonnes(30);
-    SetEpaisseurTitreLignes(40);
-    SetHorzCadreAdjust(TCadreAdjust::caCenter);
-    SetVertCadreAdjust(TCadreAdjust::caBarre);
-    SetCadrePrioritaire(cs_Lignes);
-    SetGrilleColor(0x808080); // grey
+    MettreEnFormeGrilleDeBlocs(*this);
     FBlocSelection = std::make_unique<TBloc>(0, 0, false, GenreBloc::Selection, nullptr, this);
     FBlocMeilleure = std::make_unique<TBloc>(0, 0, false, GenreBloc::MeilleurePlace, nullptr, this);
     ConfigurerGrilleHoraire(*this, 0);
@@ -1254,4 +1247,16 @@ void InscrireGrilleZoom()
 bool TCustomGrilleZoom::CoursSelectionneGrille(uint32_t cours) const
 {
     return std::binary_search(FCoursSelectionnes.begin(), FCoursSelectionnes.end(), cours);
+}
+
+void MettreEnFormeGrilleDeBlocs(TCustomGrille& grille)
+{
+    grille.SetMargeDroite(10);
+    grille.SetMargeBasse(10);
+    grille.SetEpaisseurTitreColonnes(30);
+    grille.SetEpaisseurTitreLignes(40);
+    grille.SetHorzCadreAdjust(TCadreAdjust::caCenter);
+    grille.SetVertCadreAdjust(TCadreAdjust::caBarre);
+    grille.SetCadrePrioritaire(cs_Lignes);
+    grille.SetGrilleColor(0x808080); // grey
 }

@@ -77,12 +77,12 @@ struct CrochetsAffichagesRencontres {
     // The grid selection of the meetings genre, the meeting added; the meeting block the meeting sheet shows
     // refreshed.
     std::function<void(uint32_t rencontre)> AjouterALaSelectionGrille;
-    VOK_ATTEND(AjouterALaSelectionGrille, "meetings/ui/FicheGrilleRencontre", "la grille des rencontres");
+    VOK_PAR_INTERFACE(AjouterALaSelectionGrille, "meetings/ui/FicheGrilleRencontre", "la grille des rencontres");
     std::function<void()> RafraichirBlocFiche;
-    VOK_ATTEND(RafraichirBlocFiche, "meetings/ui/FicheGrilleRencontre", "la grille des rencontres");
+    VOK_PAR_INTERFACE(RafraichirBlocFiche, "meetings/ui/FicheGrilleRencontre", "la grille des rencontres");
     // What the grid shows: its kind of columns and the resources the meeting sheet chose.
     std::function<TRessourcesGrilleRencontres()> RessourcesGrille;
-    VOK_ATTEND(RessourcesGrille, "meetings/ui/FicheGrilleRencontre", "la grille des rencontres");
+    VOK_PAR_INTERFACE(RessourcesGrille, "meetings/ui/FicheGrilleRencontre", "la grille des rencontres");
     // The subject chooser of the meetings (0 when cancelled), and the priority of the current meetings changed, as
     // the meeting commands give them.
     std::function<uint32_t(uint32_t matiere)> ChoisirMatiereRencontre;

@@ -44,7 +44,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ListeRencontresAffichee;
     VOK_ATTEND(ListeRencontresAffichee, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     std::function<bool()> GrilleRencontresAffichee;
-    VOK_ATTEND(GrilleRencontresAffichee, "meetings/ui/FicheGrilleRencontre", "la grille des rencontres");
     std::function<bool()> DesideratasRencontresAffiches;
     VOK_ATTEND(DesideratasRencontresAffiches, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
     std::function<bool()> TableRencontresAffichee;

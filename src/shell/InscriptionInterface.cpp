@@ -69,6 +69,8 @@
 #include "grid/Blocs.h"
 #include "councils/ui/InscriptionConseils.h"
 #include "meetings/ui/CommandesRencontres.h"
+#include "meetings/ui/FicheGrilleRencontre.h"
+#include "meetings/ui/GrilleRencontre.h"
 #include "meetings/ui/InterfaceRencontres.h"
 #include "meetings/ui/FicheListeSessionRencontre.h"
 #include "model/calendar/ui/FicFusion.h"
@@ -240,6 +242,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDeFenetreGrilleZoom);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
@@ -462,6 +465,8 @@ void InscrireUnitesDeLInterface()
             {CrochetsDeLEtatDesMenus().SessionRencontre, e.AjouterClasseSession, e.ModifierSessionRencontre,
              e.AffecterSalleProfesseurs});
     }
+    // The meetings grid window.
+    InscrireFicheGrilleRencontre(CrochetsDeLEtatDesMenus().GrilleRencontresAffichee);
     // The councils' windows: the solver window in council mode.
     InscrireInterfaceConseils();
     InscrireFenetresPlacement();
