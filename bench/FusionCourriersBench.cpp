@@ -10,6 +10,8 @@
 
 #include "BancQt.h"
 
+#include <QtGui/QTextDocument>
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

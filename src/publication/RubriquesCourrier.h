@@ -149,6 +149,8 @@ public:
 
     // The groups rebuilt for that kind of addressee, category and mode; the base only takes the mode.
     virtual void PreparerPour(uint8_t genre, uint8_t categorie, uint8_t mode);
+    // The group of the fields of that kind of addressee (0 teacher, 1 guardian, 2 student); the base has none.
+    virtual TRubriques* GroupeDeGenre(uint8_t) const { return nullptr; }
     TRubriques& AjouterGroupe(std::unique_ptr<TRubriques> groupe);
     void Vider() { FGroupes.clear(); }
     const std::vector<std::unique_ptr<TRubriques>>& Groupes() const { return FGroupes; }
