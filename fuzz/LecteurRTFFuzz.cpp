@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t debut = 0;
     std::string erreur;
     const bool enTete = LireEnteteCourrier(std::span<const uint8_t>(data, size), entete, debut, erreur);
-    if (enTete == erreur.empty() && !enTete)
+    if (enTete != erreur.empty())
         std::abort();
     if (enTete && (debut > size || EcrireEnteteCourrier(entete).size() != TailleEnteteCourrier))
         std::abort();

@@ -37,6 +37,8 @@ namespace {
 // Measures read are kept inside what a page can hold, so that no layout works on absurd sizes.
 constexpr int32_t MesureMax = 1'000'000;
 constexpr size_t TabulationsMax = 64, CellulesMax = 64, LongueurMotMax = 32;
+// Paragraphs and cells of one letter: far beyond any letter, short of what would exhaust memory.
+constexpr size_t ParagraphesMax = 100'000;
 
 struct Caracteres {
     int32_t Police = -1; // -1: the default font
@@ -132,6 +134,7 @@ private:
     bool Etoile = false;
 
     std::vector<Element> Elements;
+    size_t Paragraphes = 0;
     Bloc Courant;
     bool Ouvert = false;       // a paragraph was begun (\pard, text) since the last one ended
     bool SuiteDeTable = false; // a row ended, and no paragraph outside the table since
@@ -189,6 +192,7 @@ void Analyse::Caractere(char16_t c)
 
 void Analyse::FinParagraphe()
 {
+    ++Paragraphes;
     OuvrirParagraphe();
     if (Courant.Morceaux.empty())
         Courant.Para = G().Para;
@@ -538,6 +542,8 @@ bool Analyse::Lire()
         }
         if (Pile.empty() && !fini)
             return Refuser(i, "du texte se trouve hors du groupe du document");
+        if (Paragraphes > ParagraphesMax)
+            return Refuser(i, "le document dépasse 100 000 paragraphes");
     }
     if (!fini)
         return Refuser(T.size(), "le fichier se termine avant la fin du document (accolades non fermées)");

@@ -110,7 +110,8 @@ std::string PremierNomLibre(bool archive, uint8_t genre, std::string_view titre,
         }
         return "";
     }
-    const std::string base = TitreDeFichier(titre);
+    // A title with nothing a file name keeps would give a hidden ".COU".
+    const std::string base = TitreDeFichier(titre).empty() ? "Lettre" : TitreDeFichier(titre);
     for (int i = 0; i <= 99; ++i) {
         const std::string nom = (i == 0 ? base : base + "-" + std::to_string(i)) + ".COU";
         std::error_code e;
@@ -280,9 +281,14 @@ bool TWinCourrier::Enregistrer(std::string& nom, size_t longueurMax)
     const bool archive = NomArchive(nom);
     bool reserve = false;
     if (archive ? ExtensionArchiveSeule(nom) : nom == ".COU") {
+        errno = EEXIST;
         const std::string libre = PremierNomLibre(archive, Entete.GenreDestinataire, Entete.Libelle, true);
         if (libre.empty()) {
-            FErreur = TraduireCleFormat("WinCourrier_RS_AucunNomLibre_S", {archive ? nom : Entete.Libelle});
+            // Every name taken, or a folder where no file can be created.
+            FErreur = errno == EEXIST
+                          ? TraduireCleFormat("WinCourrier_RS_AucunNomLibre_S", {archive ? nom : Entete.Libelle})
+                          : TexteEchecEcriture({EtapeEcriture::Creation, errno},
+                                               (archive ? DossierCourriersEnvoyes() : DossierCourrier()) + nom);
             return false;
         }
         nom = libre;
@@ -335,19 +341,20 @@ std::string TWinCourrier::ExtensionArchive(uint8_t genre)
     return genre == 0 ? ".ACP" : genre == 1 ? ".ACR" : ".ACO";
 }
 
-namespace wincourrier {
-namespace {
-std::string CleDeGenre(uint8_t genre, const char* suffixe)
+std::string TWinCourrier::NomGenreCourt(uint8_t genre)
 {
-    static constexpr const char* genres[] = {"WinCourrierStructureProfesseur", "WinCourrierStructureResponsable",
-                                             "WinCourrierStructureEleve"};
-    return genre <= 2 ? TraduireCle(std::string(genres[genre]) + suffixe) : "";
+    static constexpr const char* cles[] = {"WinCourrierStructureProfesseurCourt", "WinCourrierStructureResponsableCourt",
+                                           "WinCourrierStructureEleveCourt"};
+    return genre <= 2 ? TraduireCle(cles[genre]) : "";
 }
-} // namespace
-} // namespace wincourrier
 
-std::string TWinCourrier::NomGenreCourt(uint8_t genre) { return CleDeGenre(genre, "Court"); }
-std::string TWinCourrier::NomGenreLong(uint8_t genre) { return CleDeGenre(genre, "Long"); }
+std::string TWinCourrier::NomGenreLong(uint8_t genre)
+{
+    static constexpr const char* cles[] = {"WinCourrierStructureProfesseurLong", "WinCourrierStructureResponsableLong",
+                                           "WinCourrierStructureEleveLong"};
+    return genre <= 2 ? TraduireCle(cles[genre]) : "";
+}
+
 std::string TWinCourrier::NomCategorie(uint8_t categorie) { return NomCategorieLettreType(categorie); }
 
 void TWinCourrier::DefinirAvecEntete(bool valeur)

@@ -294,6 +294,9 @@ TEST(LecteurRTF, ReadsWhatOtherEditorsWrite)
 TEST(LecteurRTF, RefusesMalformedBytesAndSaysWhere)
 {
     const std::string profond = "{\\rtf1" + std::string(64, '{') + std::string(65, '}');
+    std::string longue = "{\\rtf1";
+    for (int i = 0; i <= 100'000; ++i)
+        longue += "\\par";
     const struct {
         std::string octets;
         size_t position;
@@ -304,6 +307,7 @@ TEST(LecteurRTF, RefusesMalformedBytesAndSaysWhere)
         {"{\\rtf1 texte}}", 13, "fermante n'a pas d'ouvrante"},
         {"{\\rtf1 texte} suite", 14, "suivent la fin"},
         {profond, 69, "plus de 64 niveaux"},
+        {longue + "}", 6 + 4 * 100'001, "100 000 paragraphes"},
         {"{\\rtf1{\\pict\\pngblip\\bin99999999999 x}}", 20, "10 chiffres"},
         {"{\\rtf1{\\pict\\pngblip\\bin999 x}}", 20, "bloc binaire"},
         {"{\\rtf1 \\'4", 7, "deux chiffres"},
@@ -444,6 +448,8 @@ TEST_F(WinCourrierTest, FreeNames)
     // A title made file-safe, cut to 40 characters.
     EXPECT_EQ(TWinCourrier::NomFichierLibre(false, 0, "Réunion 1/2 : parents?"), "Reunion 1_2 _ parents_.COU");
     EXPECT_EQ(TWinCourrier::NomFichierLibre(false, 0, "a..b" + std::string(50, 'x')), "a._b" + std::string(36, 'x') + ".COU");
+    EXPECT_EQ(TWinCourrier::NomFichierLibre(false, 0, "\t"), "_.COU");
+    EXPECT_EQ(TWinCourrier::NomFichierLibre(false, 0, ""), "Lettre.COU");
     for (const char* n : {"00000001.acr", "x.ACO", "x.ACP"})
         EXPECT_TRUE(TWinCourrier::EstFichierArchive(n)) << n;
     for (const char* n : {"x.COU", "ACP", "x.ACPX"})
