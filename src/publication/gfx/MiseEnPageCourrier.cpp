@@ -15,7 +15,7 @@
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextFrame>
-#include <QtPrintSupport/QPrinter>
+#include <QtGui/QPagedPaintDevice>
 
 #include <algorithm>
 #include <cmath>
@@ -231,16 +231,16 @@ void PeindrePageCourrier(const TWinCourrier& courrier, QPainter& canevas, int pa
         PeindreCadreFenetre(canevas, false, resolutionX, pourImpression, resolutionY);
 }
 
-void ImprimerCourrier(const TWinCourrier& courrier, QPrinter& imprimante)
+void ImprimerCourrier(const TWinCourrier& courrier, QPagedPaintDevice& imprimante)
 {
     if (!courrier.Document)
         return;
-    imprimante.setFullPage(true);
+    imprimante.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter canevas(&imprimante);
     const int pages = std::max(1, courrier.Document->pageCount());
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             imprimante.newPage();
-        PeindrePageCourrier(courrier, canevas, page, imprimante.resolution(), imprimante.resolution(), true);
+        PeindrePageCourrier(courrier, canevas, page, imprimante.logicalDpiX(), imprimante.logicalDpiY(), true);
     }
 }

@@ -11,7 +11,7 @@
 class QFontMetrics;
 class QImage;
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 class QTextCursor;
 class TRubriques;
 class TWinCourrier;
@@ -50,5 +50,6 @@ bool AppliquerRaccourciStyle(QTextCursor& curseur, char16_t& touche);
 // when the header asks for it), at the painter's resolution.
 void PeindrePageCourrier(const TWinCourrier& courrier, QPainter& canevas, int page, int resolutionX, int resolutionY,
                          bool pourImpression);
-// Every page of the letter to the printer, each with the letterhead when the header asks for it.
-void ImprimerCourrier(const TWinCourrier& courrier, QPrinter& imprimante);
+// Every page of the letter to the printer (or a PDF), from the paper's corner, each with the letterhead when the
+// header asks for it.
+void ImprimerCourrier(const TWinCourrier& courrier, QPagedPaintDevice& imprimante);
