@@ -109,6 +109,7 @@ private:
     Groupe& G() { return Pile.back(); }
     void Caractere(char16_t c);
     void FinParagraphe();
+    void FinCellule();
     void MotDeControle(std::string_view mot, bool avecParametre, int32_t parametre);
     void FermerGroupe();
     void FermerImage();
@@ -207,6 +208,16 @@ void Analyse::FinParagraphe()
     }
     Courant = Bloc{};
     Ouvert = false;
+}
+
+void Analyse::FinCellule()
+{
+    OuvrirParagraphe();
+    Courant.Para.DansTable = true;
+    FinParagraphe();
+    if (Ligne.Cellules.size() < CellulesMax)
+        Ligne.Cellules.push_back(std::move(Cellule));
+    Cellule.clear();
 }
 
 void Analyse::FermerImage()
@@ -385,21 +396,11 @@ void Analyse::MotDeControle(std::string_view mot, bool avec, int32_t p)
             Ligne.Bords.push_back(Borne(p, 0, MesureMax));
     } else if (mot == "cell") {
         a.DansTable = true;
-        OuvrirParagraphe();
-        Courant.Para.DansTable = true;
-        FinParagraphe();
-        if (Ligne.Cellules.size() < CellulesMax)
-            Ligne.Cellules.push_back(std::move(Cellule));
-        Cellule.clear();
+        FinCellule();
     } else if (mot == "row") {
-        if (!Cellule.empty() || (Ouvert && !Courant.Morceaux.empty())) {
-            OuvrirParagraphe();
-            Courant.Para.DansTable = true;
-            FinParagraphe();
-            if (Ligne.Cellules.size() < CellulesMax)
-                Ligne.Cellules.push_back(std::move(Cellule));
-            Cellule.clear();
-        }
+        // A cell left open by the row's end is ended with it.
+        if (!Cellule.empty() || (Ouvert && !Courant.Morceaux.empty()))
+            FinCellule();
         if (Elements.empty() || !Elements.back().EstTable || !SuiteDeTable) {
             Element e;
             e.EstTable = true;

@@ -95,31 +95,32 @@ uint32_t DernierNumeroArchive(const std::string& extension)
 
 std::string TitreDeFichier(std::string_view titre) { return NomDeFichierDuTitre(octets::Utf8Prefix(titre, 40)); }
 
-// The candidates of a free name in their order; `reserver` takes the first that can be had.
+// The candidates of a free name in their order; `reserver` takes the first that can be had, and stops at a
+// folder where none can be created (errno says why).
 std::string PremierNomLibre(bool archive, uint8_t genre, std::string_view titre, bool reserver)
 {
+    std::string pris;
+    // 1 the name is had, 0 try the next, -1 stop.
+    auto essayer = [&](const std::string& nom) {
+        std::error_code e;
+        if (reserver ? Reserver(CheminDe(nom, archive)) : !fs::exists(CheminDe(nom, archive), e)) {
+            pris = nom;
+            return 1;
+        }
+        return reserver && errno != EEXIST ? -1 : 0;
+    };
     if (archive) {
         const std::string extension = TWinCourrier::ExtensionArchive(genre);
-        for (uint32_t n = DernierNumeroArchive(extension) + 1; n <= 99999999; ++n) {
-            const std::string nom = NomNumero(n, extension);
-            std::error_code e;
-            if (reserver ? Reserver(CheminDe(nom, true)) : !fs::exists(CheminDe(nom, true), e))
-                return nom;
-            if (reserver && errno != EEXIST)
-                return "";
-        }
+        for (uint32_t n = DernierNumeroArchive(extension) + 1; n <= 99999999; ++n)
+            if (essayer(NomNumero(n, extension)) != 0)
+                return pris;
         return "";
     }
     // A title with nothing a file name keeps would give a hidden ".COU".
     const std::string base = TitreDeFichier(titre).empty() ? "Lettre" : TitreDeFichier(titre);
-    for (int i = 0; i <= 99; ++i) {
-        const std::string nom = (i == 0 ? base : base + "-" + std::to_string(i)) + ".COU";
-        std::error_code e;
-        if (reserver ? Reserver(CheminDe(nom, false)) : !fs::exists(CheminDe(nom, false), e))
-            return nom;
-        if (reserver && errno != EEXIST)
-            return "";
-    }
+    for (int i = 0; i <= 99; ++i)
+        if (essayer((i == 0 ? base : base + "-" + std::to_string(i)) + ".COU") != 0)
+            return pris;
     return "";
 }
 
