@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
+#include "framework/base/ObjetInterfacable.h"
 #include "framework/base/Serialisation.h"
 #include "framework/base/Traces.h"
 #include "framework/base/ChaineUnicode.h"
@@ -137,6 +138,8 @@ void TRubriquesCourrier::ConstruireComplet()
 
 bool CatalogueComplet() { return ConstructionComplete; }
 
+void TRubriquesCourrier::PreparerPour(uint8_t, uint8_t, uint8_t mode) { Mode = mode; }
+
 TRubriques& TRubriquesCourrier::AjouterGroupe(std::unique_ptr<TRubriques> groupe)
 {
     groupe->Catalogue = this;
@@ -230,6 +233,51 @@ int32_t RemplacerRubriqueDansTexte(std::string& texte, const TRubriqueItem& rubr
 }
 
 // ---- Spell checker -------------------------------------------------------------------------------
+
+namespace rubriquescourrier {
+namespace {
+struct TBalisesDuProgramme {
+    TBaliseIgnore* Liste = nullptr;
+    bool AProprietaire = false;
+};
+TBalisesDuProgramme& BalisesDuProgramme()
+{
+    static TBalisesDuProgramme b;
+    return b;
+}
+} // namespace
+} // namespace rubriquescourrier
+
+TBaliseIgnore* BalisesCorrecteur() { return rubriquescourrier::BalisesDuProgramme().Liste; }
+bool BalisesCorrecteurAProprietaire() { return rubriquescourrier::BalisesDuProgramme().AProprietaire; }
+
+void CreerBalisesCorrecteur(const TRubriquesCourrier& catalogue)
+{
+    auto& b = rubriquescourrier::BalisesDuProgramme();
+    if (b.Liste)
+        return;
+    b.Liste = new TBaliseIgnore;
+    b.AProprietaire = true;
+    catalogue.ListerBalises(b.Liste->Balises);
+    InscrireClasseFinalisable(&LibererBalisesCorrecteur);
+}
+
+std::unique_ptr<TBaliseIgnore> InscrireBalisesCorrecteur()
+{
+    auto& b = rubriquescourrier::BalisesDuProgramme();
+    if (!b.Liste || !b.AProprietaire)
+        return nullptr;
+    b.AProprietaire = false;
+    return std::unique_ptr<TBaliseIgnore>(b.Liste);
+}
+
+void LibererBalisesCorrecteur()
+{
+    auto& b = rubriquescourrier::BalisesDuProgramme();
+    if (b.AProprietaire)
+        delete b.Liste;
+    b = {};
+}
 
 size_t TBaliseIgnore::PartieAIgnorer(std::string_view texte, size_t position) const
 {

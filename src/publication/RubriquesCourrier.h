@@ -26,6 +26,11 @@ public:
     // False when one of its records is missing.
     virtual bool Positionner() = 0;
     virtual void Liberer() = 0;
+    // The addressee's kind (0 teacher, 1 guardian, 2 student) and the category of the letter written to him.
+    virtual uint8_t Genre() const { return 0; }
+    virtual uint8_t Categorie() const { return 0; }
+
+    uint32_t NumeroLettreType = 0; // the record of the template the letter is made from
 };
 
 // The value of a table field: rows of cells, and each column's width in whole centimetres.
@@ -142,6 +147,10 @@ public:
 
     uint8_t Mode = 0; // 0 the full set, 1 the civility-and-surname field of a person only
 
+    // The groups rebuilt for that kind of addressee, category and mode; the base only takes the mode.
+    virtual void PreparerPour(uint8_t genre, uint8_t categorie, uint8_t mode);
+    // The group of the fields of that kind of addressee (0 teacher, 1 guardian, 2 student); the base has none.
+    virtual TRubriques* GroupeDeGenre(uint8_t) const { return nullptr; }
     TRubriques& AjouterGroupe(std::unique_ptr<TRubriques> groupe);
     void Vider() { FGroupes.clear(); }
     const std::vector<std::unique_ptr<TRubriques>>& Groupes() const { return FGroupes; }
@@ -191,6 +200,18 @@ public:
     // A word of the list, compared without regard to case.
     bool MotAIgnorer(std::string_view mot) const;
 };
+
+// The program's one list of tags for the spell checker, made from the first catalogue of the program built whole
+// (the program owning it), then handed over to the spell checker when the main window gives it one.
+TBaliseIgnore* BalisesCorrecteur();
+bool BalisesCorrecteurAProprietaire();
+// Made from the catalogue's tags when none exists yet; nothing otherwise.
+void CreerBalisesCorrecteur(const TRubriquesCourrier& catalogue);
+// The list handed over to the spell checker, which owns it from then on; none when none was made or it was
+// handed over already.
+std::unique_ptr<TBaliseIgnore> InscrireBalisesCorrecteur();
+// At program end: the list freed when the program still owns it, and forgotten.
+void LibererBalisesCorrecteur();
 
 // The mailing preferences, kept in the user's preferences.
 struct TParametresCourrier {

@@ -6,6 +6,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/codes/DataChange.h"
 #include "framework/files/Registre.h"
@@ -180,6 +181,26 @@ std::string DossierCourriersEnvoyes() { return DossierDesLettres(DossierCourrier
 bool NomDeFichierLettreTypeValide(std::string_view nom)
 {
     return !nom.empty() && nom.find_first_of("/\\:") == std::string_view::npos && nom.find("..") == std::string_view::npos;
+}
+
+std::string NomDeFichierDuTitre(std::string_view titre)
+{
+    std::string ascii = TChaineUnicode::FromWide(TChaineUnicode::Utf8ToWide(titre), CodePageUsAscii);
+    for (size_t i = 0; i < ascii.size(); ++i) {
+        const auto u = static_cast<unsigned char>(ascii[i]);
+        if (u < 0x20 || u >= 0x7F || std::string_view("\"*/:<>?\\|").find(ascii[i]) != std::string_view::npos ||
+            (ascii[i] == '.' && i > 0 && ascii[i - 1] == '.'))
+            ascii[i] = '_';
+    }
+    return ascii;
+}
+
+std::vector<std::string> FichiersLettresTypeParDefaut()
+{
+    std::vector<std::string> r;
+    for (const Defaut& d : LettresParDefaut)
+        r.emplace_back(d.fichier);
+    return r;
 }
 
 TLettreType* LettreTypeCourante() { return H(); }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #pragma pack(push, 1)
 struct TLettreType {
@@ -48,6 +49,11 @@ std::string DossierCourriersEnvoyes();
 std::string& DossierCourriersEnvoyesChoisi();
 // A template file name as a base may hold it: no folder, no separator, no "..".
 bool NomDeFichierLettreTypeValide(std::string_view nom);
+// A title made a file name, as for the attachments of mails: accents dropped, and what a file name cannot hold
+// safely (a separator, a quote, a control or other non-ASCII character, a second dot in a row) made "_".
+std::string NomDeFichierDuTitre(std::string_view titre);
+// The files of the five default templates, in the order a new base adds them.
+std::vector<std::string> FichiersLettresTypeParDefaut();
 
 TLettreType* LettreTypeCourante();
 uint32_t NombreLettresType();

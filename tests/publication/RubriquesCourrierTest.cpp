@@ -176,6 +176,36 @@ TEST(RubriquesCourrier, TagsGroupsAndTables)
     EXPECT_EQ(t.Cellules.size(), 1u);
 }
 
+// The spell checker's list is made once, from the first catalogue, the program owning it until the spell checker
+// takes it over; at the end the program frees it only while it still owns it.
+TEST(RubriquesCourrier, TheSpellCheckersTagsAreMadeOnceAndHandedOver)
+{
+    struct Fin {
+        ~Fin() { LibererBalisesCorrecteur(); }
+    } fin;
+    auto construire = [](const char* nom) {
+        return TRubriquesCourrier::Creer<Catalogue>([nom](Catalogue& c) { c.Ajouter<Groupe>().Ajouter("", nom, nom); });
+    };
+    ASSERT_EQ(BalisesCorrecteur(), nullptr);
+    EXPECT_EQ(InscrireBalisesCorrecteur(), nullptr);
+    CreerBalisesCorrecteur(*construire("Premier"));
+    CreerBalisesCorrecteur(*construire("Second"));
+    ASSERT_NE(BalisesCorrecteur(), nullptr);
+    EXPECT_TRUE(BalisesCorrecteurAProprietaire());
+    EXPECT_EQ(BalisesCorrecteur()->Balises, std::vector<std::string>{"«Premier»"});
+    LibererBalisesCorrecteur();
+    EXPECT_EQ(BalisesCorrecteur(), nullptr);
+
+    CreerBalisesCorrecteur(*construire("Premier"));
+    TBaliseIgnore* liste = BalisesCorrecteur();
+    std::unique_ptr<TBaliseIgnore> correcteur = InscrireBalisesCorrecteur();
+    EXPECT_EQ(correcteur.get(), liste);
+    EXPECT_FALSE(BalisesCorrecteurAProprietaire());
+    EXPECT_EQ(InscrireBalisesCorrecteur(), nullptr) << "handed over once";
+    LibererBalisesCorrecteur();
+    EXPECT_EQ(correcteur->Balises, std::vector<std::string>{"«Premier»"}) << "the spell checker's own still";
+}
+
 // Every occurrence of each tag for one addressee, tables as rows of cells; a value holding a tag is not
 // replaced again; unknown tags and address blocks stay; a missing addressee replaces nothing.
 TEST(RubriquesCourrier, AMergeReplacesEachTagForOneAddressee)

@@ -9,6 +9,7 @@
 #include "printing/DefinitionsImpression.h"
 #include "printing/WinImpressionCommunVOK.h"
 #include "printing/lists/GestionnaireEmailProfCours.h"
+#include "publication/WinLettreType.h"
 
 #include <algorithm>
 
@@ -316,14 +317,9 @@ std::string NomFichierVersionImprimableDuTitre(const std::string& titre)
     if (!titre.empty()) {
         // Accents dropped first, so that "Dupré" stays readable; anything left that a file name cannot hold
         // safely (a separator, a quote, a control or non-ASCII character) becomes "_".
-        std::string ascii = TChaineUnicode::FromWide(TChaineUnicode::Utf8ToWide(titre), CodePageUsAscii);
+        std::string ascii = NomDeFichierDuTitre(titre);
         if (ascii.size() > 200)
             ascii = ascii.substr(0, 200) + "...";
-        for (char& c : ascii) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 0x20 || u >= 0x7F || std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos)
-                c = '_';
-        }
         nom = ascii + " - ";
     }
     return nom + TraduireCle("WinImpressionEmail_RS_VersionImprimable") + ".mhtml";
