@@ -21,6 +21,8 @@ namespace vok::test {
 
 void LibererEmplacementBase(int32_t slot)
 {
+    if (slot < 0 || slot >= NombreBasesOuvertes)
+        throw std::out_of_range("emplacement de base hors limites : " + std::to_string(slot));
     auto& b = BasesOuvertes()[size_t(slot)];
     if (b)
         b->DetruireTables();

@@ -33,7 +33,9 @@ void TablesDeTest::TearDown()
 {
     while (!FInstallations.empty())
         FInstallations.pop_back();
-    LibererEmplacementBase(FSlot + 1);
+    // The slot after the fixture's receives the bases a test reloads; the last slot has none after it.
+    if (FSlot + 1 < NombreBasesOuvertes)
+        LibererEmplacementBase(FSlot + 1);
     FGarde.reset();
     CrochetsDeLaBase() = FCrochetsBase;
     for (size_t i = 0; i < FTables.size(); ++i)
