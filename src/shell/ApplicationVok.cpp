@@ -191,6 +191,8 @@ void TApplicationVok::Terminer()
     FGroupesParametres.reset();
     FixerGroupesDeTravailVOK(nullptr);
     FGroupes.reset();
+    // No workgroup is chosen any more: a later start begins as the first one did.
+    NumeroGroupeDeTravailCourant = 0;
     FMarques.reset();
     if (FBulles)
         FBulles->Desinstaller();
