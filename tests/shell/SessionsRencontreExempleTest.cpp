@@ -58,8 +58,22 @@ protected:
         if (!FormeDuProgramme)
             RetirerClasseAffichage(FormeGrille);
     }
+    void SetUp() override
+    {
+        EcoleExempleDemarree::SetUp();
+        CheminDepart = ApplicationVok().CheminAffichageCourant();
+    }
+    // The program keeps its last display for the next start: the meetings workgroup left behind would take
+    // the calculation command from the tests that follow.
+    void TearDown() override
+    {
+        if (!CheminDepart.empty())
+            Afficher(CheminDepart);
+        EcoleExempleDemarree::TearDown();
+    }
     static constexpr const char* FormeGrille = "TFicheAffIndisponibiliteRencontre";
     bool FormeDuProgramme = false;
+    std::string CheminDepart;
 };
 
 TEST_F(SessionsRencontreExemple, TheCreationRowOfTheSessionsListMakesTheNewSessionCurrent)

@@ -5,6 +5,7 @@
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
 #include "forecast/ui/FicImpStructureMEFListe.h"
+#include "forecast/ui/FicImpStructureMEFServices.h"
 #include "forecast/ui/FicImpStructurePRV.h"
 #include "forecast/ui/FicImpStructureTRMDListe.h"
 #include "forecast/ui/FicStructurePRV.h"
@@ -19,4 +20,5 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpCoutStructurePRV();
     InscrireFicheImpStructureTRMDListe();
     InscrireFicheImpStructureMEFListe();
+    InscrireFicheImpStructureMEFServices();
 }
