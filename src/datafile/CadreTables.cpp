@@ -128,6 +128,26 @@ bool AjouterSousIdentSuivant(const Table& d, EtatTable& e)
     return true;
 }
 
+// The records read with Ident 0, added under the next Idents once every stored Ident has raised the counter;
+// one whose key another record holds is left out and reported, as at loading.
+uint32_t AjouterIdentsNuls(const Table& d, EtatTable& e)
+{
+    const std::vector<std::vector<uint8_t>> lus = std::move(e.identsNuls);
+    e.identsNuls.clear();
+    uint32_t ajoutes = 0;
+    for (const std::vector<uint8_t>& a : lus) {
+        if (!e.h)
+            break;
+        std::memcpy(e.h, a.data(), std::min<size_t>(a.size(), d.tailleArticle));
+        if (AjouterSousIdentSuivant(d, e))
+            ++ajoutes;
+        else
+            TracerAbandon(d, 0, "clé déjà présente");
+    }
+    XiResultat = 0;
+    return ajoutes;
+}
+
 struct Cascades {
     std::multimap<int32_t, TEtapeSuppression> etapes;
     std::multimap<int32_t, TEtapeRenommage> renommages;
@@ -337,7 +357,13 @@ void Declarer(const Table& d, TNetBase& base)
     t->SurCreer = [pd, e](TNetXi&) {
         CreerTableDecrite(*pd, e->h);
         e->dernierIdent = 0;
+        e->identsNuls.clear();
     };
+    if (d.identNulGarde)
+        t->SurApresLecture = [pd, e](TNetXi&) {
+            AjouterIdentsNuls(*pd, *e);
+            return true;
+        };
     if (d.defauts || d.parDefaut != ModeDefauts::Propres)
         t->SurDefauts = [pd](TNetXi&) { CreerParDefaut(*pd); };
     GarderCompteurIdent(t, e);
@@ -513,12 +539,16 @@ bool LireArticle(const Table& d, EtatTable& e, const Disposition& l, const uint8
         TracerAbandon(d, ident, "champ incorrect");
         return false;
     }
-    if (identLu && ident == 0) {
+    if (identLu && ident == 0 && !d.identNulGarde) {
         TracerAbandon(d, 0, "identifiant nul");
         return false;
     }
     if ((differe && !IdentsDifferesLus(d, l, a)) || (d.apresLecture && !d.apresLecture(a, l))) {
         TracerAbandon(d, ident, "enregistrement invalide");
+        return false;
+    }
+    if (identLu && ident == 0) {
+        e.identsNuls.emplace_back(a, a + d.tailleArticle);
         return false;
     }
     if (identLu)
@@ -606,6 +636,7 @@ void LireBlocAncienFormat(const Table& d, TFluxAncienFormat& flux, uint32_t nomb
         XiResultat = 0;
         ControlerChargement();
     }
+    ajoutes += AjouterIdentsNuls(d, *e);
     if (ajoutes != nombre && e->descripteur && CrochetsDeLaBase().RapportChargement)
         CrochetsDeLaBase().RapportChargement(*e->descripteur->Base, *e->descripteur, nombre, ajoutes);
 }

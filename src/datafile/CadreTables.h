@@ -251,6 +251,9 @@ struct Table {
     // The field of a record just read that holds what no record may (a date outside the calendar): the reading
     // of the base is refused, naming the file, the table and that field; null when the record may be kept.
     const char* (*champIncorrect)(const void* article) = nullptr;
+    // A record stored with Ident 0 is kept, under the counter + 1 once the whole table is read (so that it takes
+    // no Ident a later record holds); otherwise it is left out.
+    bool identNulGarde = false;
 };
 
 // ---- Per-base state ----------------------------------------------------------------------------
@@ -262,6 +265,7 @@ struct EtatTable {
     const Disposition* lue = nullptr;
     std::vector<uint8_t> tampon; // one file record of the widest layout
     const char* champRefuse = nullptr; // set by the last read that refused its record (Table::champIncorrect)
+    std::vector<std::vector<uint8_t>> identsNuls; // records read with Ident 0, added once the table is read
 };
 
 template <class T>

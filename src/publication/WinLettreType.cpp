@@ -147,6 +147,8 @@ const Table TableLettreType{
     .apresLecture = ApresLecture,
     .etat = EtatDe<TLettreType>,
     .verifierCourant = VerifierCourant,
+    // Templates stored with Ident 0 by older versions are kept under Idents of their own.
+    .identNulGarde = true,
 };
 
 void DeclarerTableLettreType(TNetBase& base) { Declarer(TableLettreType, base); }

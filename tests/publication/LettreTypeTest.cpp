@@ -2,6 +2,7 @@
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/NetBase.h"
 #include "datafile/Conversion.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -257,6 +259,62 @@ TEST_F(LettresTypeEnregistrees, ASavedBaseOpensWithItsTemplates)
     EXPECT_EQ(Enregistrements(), avant);
     ASSERT_TRUE(AjouterLettreType("Suivante", 2, 0, false, true, false, 0, "s.COU"));
     EXPECT_EQ(+LettreTypeCourante()->Ident, 7u);
+}
+
+// Templates stored with Ident 0 are kept: once the table is read they take the counter + 1 in file order, even
+// when the stored counter lags behind the Idents held (a first record renumbered at once would take Ident 2 from
+// the record after it); saving writes them under their new Idents.
+TEST_F(LettresTypeEnregistrees, TemplatesStoredWithIdentZeroGetIdentsOfTheirOwn)
+{
+    const std::string chemin = dossier.Fichier("lettres.vok");
+    std::vector<std::vector<uint8_t>> avant;
+    {
+        vok::test::GardeEmplacementBase autre(5);
+        RecreerToutesLesTables();
+        InitialiserInfosBase(5);
+        InitialiserToutesLesTables();
+        ASSERT_TRUE(AjouterLettreType("Réunion", CategorieLettreType::Rencontre, 1, false, true, false, 46001.25,
+                                      "Réunion.COU"));
+        avant = Enregistrements();
+        FixerNomBaseCourante(chemin);
+        ASSERT_TRUE(EnregistrerBaseCourante());
+        FixerNomBaseCourante("");
+    }
+    ASSERT_EQ(avant.size(), 6u);
+    std::string fichier = vok::test::LireFichier(chemin);
+    const auto place = [&](const std::vector<uint8_t>& octets) {
+        const std::string_view cherche(reinterpret_cast<const char*>(octets.data()), octets.size());
+        const size_t p = fichier.find(cherche);
+        EXPECT_NE(p, std::string::npos);
+        EXPECT_EQ(fichier.find(cherche, p + 1), std::string::npos);
+        return p;
+    };
+    const std::string entree = std::string(1, char(10)) + "LettreType";
+    const size_t repertoire = place(std::vector<uint8_t>(entree.begin(), entree.end()));
+    ASSERT_NE(repertoire, std::string::npos);
+    ASSERT_EQ(octets::GetU32(reinterpret_cast<const uint8_t*>(fichier.data()) + repertoire + PositionDonneesEntree), 6u);
+    octets::PutU32(reinterpret_cast<uint8_t*>(fichier.data()) + repertoire + PositionDonneesEntree, 1);
+    std::vector<std::vector<uint8_t>> attendus = avant;
+    for (const auto& [rang, ident] : {std::pair<size_t, uint32_t>{0, 6}, {5, 7}}) {
+        const size_t p = place(avant[rang]);
+        ASSERT_NE(p, std::string::npos);
+        octets::PutU32(reinterpret_cast<uint8_t*>(fichier.data()) + p, 0);
+        octets::PutU32(attendus[rang].data(), ident);
+    }
+    vok::test::EcrireFichier(chemin, fichier);
+
+    ASSERT_TRUE(OuvrirBase(chemin, true)) << ::testing::PrintToString(messages.Textes());
+    std::vector<std::vector<uint8_t>> lus = Enregistrements();
+    std::sort(lus.begin(), lus.end());
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(lus, attendus);
+    EXPECT_EQ(CompteurLettreTypeDeBase(NumeroBaseCourante), 7u);
+    ASSERT_TRUE(EnregistrerBaseCourante());
+    fichier = vok::test::LireFichier(chemin);
+    for (const std::vector<uint8_t>& a : attendus)
+        place(a);
+    ASSERT_TRUE(AjouterLettreType("Suivante", 2, 0, false, true, false, 0, "s.COU"));
+    EXPECT_EQ(+LettreTypeCourante()->Ident, 8u);
 }
 
 } // namespace lettre_type_test
