@@ -86,6 +86,9 @@ protected:
             return reponseVidage;
         };
         forme->show();
+        // The window's showing and activation handled now: left pending, they would deactivate the first chooser
+        // a test opens, which closes it unanswered.
+        vok::test::TraiterEvenementsAffichages();
         Afficher(pere);
     }
     void TearDown() override
