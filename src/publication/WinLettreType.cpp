@@ -9,6 +9,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/codes/DataChange.h"
+#include "framework/files/Disque.h"
 #include "framework/files/Registre.h"
 #include "framework/translation/Dictionnaire.h"
 
@@ -259,7 +260,7 @@ bool RenommerFichierLettreType(std::string_view nom)
     std::filesystem::rename(dossier / ancien, dossier / std::string(nom), erreur);
     if (erreur) {
         AfficherMessage(true,
-                        TraduireCleFormat("WinLettreType_RS_RenommageImpossible_SSS", {ancien, std::string(nom), erreur.message()}),
+                        TraduireCleFormat("WinLettreType_RS_RenommageImpossible_SSS", {ancien, std::string(nom), TexteErreurSystemeTracee(erreur.value())}),
                         "", true, 0, BoutonsMessage::OK, 0);
         return false;
     }

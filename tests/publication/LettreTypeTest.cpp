@@ -192,12 +192,16 @@ TEST_F(LettreTypeTest, RenamingAndDeletingTheFile)
     fs::permissions(dossier.Chemin(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dossier / "Courrier", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     ASSERT_TRUE(ModifierFichierPresent(false));
-    const std::string recu = vok::test::CommeUtilisateurOrdinaire([] {
+    boite.Effacer();
+    const std::string recu = vok::test::CommeUtilisateurOrdinaire([this] {
         const bool fait = RenommerFichierLettreType("c.COU");
+        // The user reads why in French, not the system's own text.
+        const bool francais = boite.Nombre() == 1 &&
+                              boite.Textes()[0].find(TraduireCle("ErreurSystemeAccesRefuse")) != std::string::npos;
         return std::string(fait ? "renommé" : "refusé") + " " + NomDuFichierLettreType() + " " +
-               (FichierPresentLettreType() ? "présent" : "absent");
+               (FichierPresentLettreType() ? "présent" : "absent") + (francais ? " expliqué" : " inexpliqué");
     });
-    EXPECT_EQ(recu, "refusé b.COU absent");
+    EXPECT_EQ(recu, "refusé b.COU absent expliqué");
     EXPECT_TRUE(fs::exists(dossier / "Courrier" / "b.COU"));
     EXPECT_FALSE(RenommerFichierLettreType("../c.COU"));
     EXPECT_EQ(NomDuFichierLettreType(), "b.COU");
