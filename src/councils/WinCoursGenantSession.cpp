@@ -558,6 +558,19 @@ int32_t ParcourirCoursGenantsDeParticipant(uint32_t session, uint8_t genre, uint
     return AppelerSurCours(CoursDesRessources(ressources, liees, session, genantsSeulement), date, routine);
 }
 
+int32_t ParcourirCoursGenantsDeRessource(uint32_t session, uint8_t genre, uint32_t ressource, bool liees,
+                                         const std::function<int32_t()>& routine, bool genantsSeulement)
+{
+    TSessionConseil* s = SessionsConseil::Courant();
+    TCours* c = TableCoursCourante();
+    if (!s || !c)
+        return 0;
+    XiPositionGuard gardeSession(s), gardeCours(c);
+    if (!LireSessionConseil(session))
+        return 0;
+    return AppelerSurCours(CoursDesRessources({{genre, ressource}}, liees, session, genantsSeulement), 0, routine);
+}
+
 bool CoursGenantParticipantA(uint32_t session, uint8_t genre, uint32_t participant, int32_t place)
 {
     return ParcourirCoursGenantsDeParticipant(
