@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace GO = GenreOccupation;
+namespace GO = GenreOccupationConseil;
 namespace GP = GenreParticipantConseil;
 
 std::unique_ptr<TypeOccupationConseils> GOccupation;

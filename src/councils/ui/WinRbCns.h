@@ -12,11 +12,11 @@
 #include <vector>
 
 // Entry kinds.
-namespace GenreOccupation {
+namespace GenreOccupationConseil {
 constexpr uint8_t President = 0, ProfPrincipal = 1, Professeur = 2, Classe = 3, Eleve = 4, Parent = 5, Autre = 6,
                   Ressource = 7;
 constexpr uint8_t Nombre = 8;
-} // namespace GenreOccupation
+} // namespace GenreOccupationConseil
 
 // The hindrance flags of a place for the single selected council.
 namespace GeneConseil {
@@ -54,8 +54,8 @@ struct TypeOccupationConseils {
     std::vector<uint32_t> ConseilsSelectionnes;
     // By kind, then in each kind by the order of its entry (teachers by name); one empty heading entry a kind.
     std::vector<TypeParticipantOccupation> Participants;
-    std::array<uint32_t, GenreOccupation::Nombre> DebutGenre{};
-    std::array<uint32_t, GenreOccupation::Nombre> NombreGenre{};
+    std::array<uint32_t, GenreOccupationConseil::Nombre> DebutGenre{};
+    std::array<uint32_t, GenreOccupationConseil::Nombre> NombreGenre{};
     uint32_t Classe = 0;
     uint32_t Session = 0;
     int32_t NombrePlaces = 0;

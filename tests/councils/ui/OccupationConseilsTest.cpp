@@ -16,7 +16,7 @@
 
 namespace test_occupation_conseils {
 
-namespace GO = GenreOccupation;
+namespace GO = GenreOccupationConseil;
 
 class OccupationConseilsTest : public vok::test::EcoleConseils {
 protected:
