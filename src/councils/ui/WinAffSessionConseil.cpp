@@ -243,6 +243,18 @@ bool TJourneeConseils::ChangerCours(uint32_t cours, uint32_t debut, uint32_t fin
     return present;
 }
 
+bool TJourneeConseils::RetirerCours(uint32_t cours)
+{
+    // Where the course stands in the sets, whatever its record now says.
+    uint32_t debut = NombrePlaces(), fin = 0;
+    for (uint32_t i = 0; i < NombrePlaces(); ++i)
+        if (PositionDans(*Place(i), cours) >= 0) {
+            debut = std::min(debut, i);
+            fin = i + 1;
+        }
+    return fin > debut && ChangerCours(cours, debut, fin, false);
+}
+
 void TJourneeConseils::Terminer(bool montrer)
 {
     if (auto* grille = dynamic_cast<IGrilleJourneesConseils*>(FGrille))
@@ -327,17 +339,7 @@ void TVokJourneeSession::AjouterConseil(uint32_t cours)
         ChangerCours(cours, debut, fin, true);
 }
 
-bool TVokJourneeSession::RetirerConseil(uint32_t cours)
-{
-    // Where the council stands in the sets, whatever its course now says.
-    uint32_t debut = NombrePlaces(), fin = 0;
-    for (uint32_t i = 0; i < NombrePlaces(); ++i)
-        if (PositionDans(*Place(i), cours) >= 0) {
-            debut = std::min(debut, i);
-            fin = i + 1;
-        }
-    return fin > debut && ChangerCours(cours, debut, fin, false);
-}
+bool TVokJourneeSession::RetirerConseil(uint32_t cours) { return RetirerCours(cours); }
 
 uint32_t TVokJourneeSession::ColonneConseil(uint32_t cours) const
 {
@@ -514,16 +516,7 @@ void TVokJourneeOccGenante::AjouterOccupation(uint32_t cours)
         ChangerCours(cours, debut, fin, true);
 }
 
-bool TVokJourneeOccGenante::RetirerOccupation(uint32_t cours)
-{
-    uint32_t debut = NombrePlaces(), fin = 0;
-    for (uint32_t i = 0; i < NombrePlaces(); ++i)
-        if (PositionDans(*Place(i), cours) >= 0) {
-            debut = std::min(debut, i);
-            fin = i + 1;
-        }
-    return fin > debut && ChangerCours(cours, debut, fin, false);
-}
+bool TVokJourneeOccGenante::RetirerOccupation(uint32_t cours) { return RetirerCours(cours); }
 
 // ---- Session weeks
 

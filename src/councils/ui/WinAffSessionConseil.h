@@ -63,6 +63,8 @@ protected:
     // The course added to or taken from the places [debut, fin), the blocks around rebuilt; whether it was there.
     bool ChangerCours(uint32_t cours, uint32_t debut, uint32_t fin, bool ajouter);
     void EntrerDansPlaces(uint32_t cours, uint32_t debut, uint32_t fin);
+    // The course taken from the places it stands at; whether it stood at one.
+    bool RetirerCours(uint32_t cours);
     // The column painted again, and the blocks shown.
     void Terminer(bool montrer);
 

@@ -127,21 +127,12 @@ void ParcourirParticipantsConseilCourant(F f)
         f(GenreOccupationDeConvocation(genre), GenreRessource::Professeur, participant, false);
 }
 
+// The participant genre of the unavailability and convocation walks of a kind.
 uint8_t GenreParticipantDeCalcul(uint8_t genre)
 {
-    switch (genre) {
-    case GO::President:
-        return GP::President;
-    case GO::ProfPrincipal:
-    case GO::Professeur:
-        return GP::Professeur;
-    case GO::Eleve:
-        return GP::Eleve;
-    case GO::Parent:
-        return GP::ParentDEleve;
-    default:
-        return GP::Autre;
-    }
+    constexpr uint8_t genres[GO::Nombre] = {GP::President, GP::Professeur, GP::Professeur, GP::Autre,
+                                            GP::Eleve,     GP::ParentDEleve, GP::Autre,    GP::Autre};
+    return genre < GO::Nombre ? genres[genre] : GP::Autre;
 }
 
 // The councils of the session placed that hold the entry, each with its course current.
@@ -596,30 +587,14 @@ uint8_t GenreRessourceDeGenreOccupation(uint8_t genre)
 
 uint8_t GenreOccupationDeConvocation(uint8_t genreParticipant)
 {
-    switch (genreParticipant) {
-    case GP::President:
-        return GO::President;
-    case GP::Eleve:
-        return GO::Eleve;
-    case GP::ParentDEleve:
-        return GO::Parent;
-    default:
-        return GO::Autre;
-    }
+    constexpr uint8_t genres[GP::Nombre] = {GO::Autre, GO::President, GO::Eleve, GO::Parent, GO::Autre};
+    return genreParticipant < GP::Nombre ? genres[genreParticipant] : GO::Autre;
 }
 
 uint8_t GenreParticipantDeGenreOccupation(uint8_t genre)
 {
-    switch (genre) {
-    case GO::President:
-        return GP::President;
-    case GO::Eleve:
-        return GP::Eleve;
-    case GO::Parent:
-        return GP::ParentDEleve;
-    default:
-        return GP::Autre;
-    }
+    const uint8_t g = GenreParticipantDeCalcul(genre);
+    return g == GP::Professeur ? GP::Autre : g;
 }
 
 void InscrireWinRbCns()

@@ -26,15 +26,6 @@ class JourneesSessionConseilTest : public EcoleConseils {
 protected:
     JourneesSessionConseilTest() : EcoleConseils(23) {}
 
-    // The session day holds the timetable places 4 to 11, one session place a timetable place.
-    static uint32_t Fenetre(const std::string& nom, double debut, double fin)
-    {
-        const uint32_t s = Session(nom, debut, fin, 8);
-        EXPECT_TRUE(LireSessionConseil(s));
-        SessionsConseil::Courant()->PlaceRelativeAVok = 4;
-        EXPECT_TRUE(XiModifier(SessionsConseil::Courant()));
-        return s;
-    }
     // A council of a new class placed at a session place over a length.
     uint32_t ConseilPlace(uint32_t session, uint32_t place, uint32_t duree, uint8_t etat = EtatCours::Pose)
     {

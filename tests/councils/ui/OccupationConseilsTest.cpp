@@ -26,15 +26,7 @@ protected:
     {
         EcoleConseils::SetUp();
         // One week from Monday 2 December, the session day the timetable places 4 to 11.
-        session = Session("T1", Date(2024, 12, 2), Date(2024, 12, 6), 8);
-        ASSERT_TRUE(LireSessionConseil(session));
-        SessionsConseil::Courant()->PlaceRelativeAVok = 4;
-        ASSERT_TRUE(XiModifier(SessionsConseil::Courant()));
-    }
-    static void President(uint32_t conseil, uint32_t president)
-    {
-        ASSERT_TRUE(ChercherCours(CoursDeConseil(conseil)));
-        ASSERT_TRUE(FixerPresidentConseilCoursCourant(president));
+        session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
     }
     static void Salle(uint32_t conseil, uint32_t salle)
     {
