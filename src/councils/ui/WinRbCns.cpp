@@ -569,6 +569,20 @@ const TypeParticipantOccupation* ParticipantDeLigne(uint32_t ligne, const TypeOc
     return &o.Participants[ligne];
 }
 
+int32_t LigneDeParticipant(const TypeParticipantOccupation& participant, const TypeOccupationConseils& o)
+{
+    for (size_t i = 0; i < o.Participants.size(); ++i)
+        if (&o.Participants[i] == &participant)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+uint32_t RangDansGenre(const TypeParticipantOccupation& participant, const TypeOccupationConseils& o)
+{
+    const int32_t ligne = LigneDeParticipant(participant, o);
+    return ligne < 0 || participant.Participant == 0 ? 0 : static_cast<uint32_t>(ligne) - o.DebutGenre[participant.Genre];
+}
+
 bool GenreDeLigne(uint32_t ligne, const TypeOccupationConseils& o, uint8_t& genre, bool& entete)
 {
     if (ligne >= o.Participants.size())

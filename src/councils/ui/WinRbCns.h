@@ -88,9 +88,12 @@ uint32_t LimiteDureeConseil(int32_t direction, bool avecLimite, bool avecIndispo
 TypeParticipantOccupation* ParticipantDeOccupation(uint8_t genreRessource, uint32_t participant,
                                                    TypeOccupationConseils& occupation);
 
-// Rows of the council sheet: every kind's heading then its entries. The entry of a row (null for a heading or
-// outside), the row of an entry kind's first entry, and the kind and heading flag of a row.
+// Rows of the council sheet (from 0): every kind's heading then its entries. The entry of a row (null for a heading
+// or outside), the row of an entry (-1 when it is not one), the entries of its kind up to it (itself included, the
+// heading not), and the kind and heading flag of a row.
 const TypeParticipantOccupation* ParticipantDeLigne(uint32_t ligne, const TypeOccupationConseils& occupation);
+int32_t LigneDeParticipant(const TypeParticipantOccupation& participant, const TypeOccupationConseils& occupation);
+uint32_t RangDansGenre(const TypeParticipantOccupation& participant, const TypeOccupationConseils& occupation);
 bool GenreDeLigne(uint32_t ligne, const TypeOccupationConseils& occupation, uint8_t& genre, bool& entete);
 
 // Kind mappings.

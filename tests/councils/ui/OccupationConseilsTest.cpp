@@ -88,6 +88,18 @@ TEST_F(OccupationConseilsTest, TheParticipantsOfACouncilByKind)
     EXPECT_EQ(o.Classe, c3a);
     EXPECT_EQ(ParticipantDeOccupation(GenreRessource::Professeur, dupont, o)->NombreObligatoire, 1u);
     EXPECT_EQ(ParticipantDeOccupation(GenreRessource::Professeur, bernard, o)->NombreObligatoire, 0u);
+    // The rows of the council sheet.
+    const TypeParticipantOccupation& deDupont = *ParticipantDeOccupation(GenreRessource::Professeur, dupont, o);
+    EXPECT_EQ(LigneDeParticipant(deDupont, o), 6);
+    EXPECT_EQ(RangDansGenre(deDupont, o), 2u);
+    EXPECT_EQ(ParticipantDeLigne(6, o), &deDupont);
+    EXPECT_EQ(ParticipantDeLigne(4, o), nullptr);
+    uint8_t genre = 0;
+    bool entete = false;
+    ASSERT_TRUE(GenreDeLigne(4, o, genre, entete));
+    EXPECT_EQ(genre, GO::Professeur);
+    EXPECT_TRUE(entete);
+    EXPECT_FALSE(GenreDeLigne(15, o, genre, entete));
     // Taken out again, the entries go with their council.
     RetirerConseilDeOccupation(k, true, o);
     EXPECT_EQ(o.Participants.size(), 8u);
