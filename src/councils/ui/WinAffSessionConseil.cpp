@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr uint8_t GenreSessionsConseil = 10;
+constexpr uint8_t GenreSessionsConseil = 10, GenreConseils = 16;
 
 TypeDomaineHebdomadaire GSemainesSession{};
 uint8_t GFiltreOccupation = 0;
@@ -625,6 +625,8 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
     else
         cours = cadre::NumerosDansIndex(TableCours, 0);
     const TypeDomaineHebdomadaire semaines = SemainesCourantes();
+    const auto& estCourant = CrochetsDesAffichages().EstAffichageCourant;
+    const bool listeConseils = estCourant && estCourant("CONS", "CONS", "LISTE");
     XiPositionGuard garde(courant);
     for (const uint32_t k : cours) {
         TraiterMessagesAttente();
@@ -659,10 +661,11 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
                 continue;
         }
         ChangerEstGenant(session, k, priorite);
-        if (selection)
+        if (listeConseils)
             RemplirContexteRessourcesCours(k, false, contexte, semaines);
     }
     ActualiserAffichages(true, true, true, 0);
+    InfosGenre(GenreConseils).Affichage->Invalider(false, false);
 }
 
 // ---- The session list
