@@ -518,15 +518,29 @@ int32_t ParcourirCoursGenantsDuConseil(uint32_t conseil, bool genantsSeulement, 
     return AppelerSurCours(CoursDesRessources(ressources, true, session, genantsSeulement), date, routine);
 }
 
-int32_t ParcourirCoursGenantsDeParticipant(uint32_t session, uint8_t genre, uint32_t participant,
-                                           const std::function<int32_t()>& routine, double date, bool genantsSeulement)
+namespace {
+
+// The courses of the resources that may hinder the session (see CoursDesRessources), each current in turn with the
+// session, those taking place on the date only (0: all); the cursors kept.
+int32_t AppelerSurCoursDeRessources(uint32_t session, const std::vector<std::pair<uint8_t, uint32_t>>& ressources,
+                                    bool liees, bool genants, double date, const std::function<int32_t()>& routine)
 {
     TSessionConseil* s = SessionsConseil::Courant();
     TCours* c = TableCoursCourante();
-    if (!s || !c)
+    if (!s || !c || ressources.empty())
         return 0;
     XiPositionGuard gardeSession(s), gardeCours(c);
     if (!LireSessionConseil(session))
+        return 0;
+    return AppelerSurCours(CoursDesRessources(ressources, liees, session, genants), date, routine);
+}
+
+} // namespace
+
+int32_t ParcourirCoursGenantsDeParticipant(uint32_t session, uint8_t genre, uint32_t participant,
+                                           const std::function<int32_t()>& routine, double date, bool genantsSeulement)
+{
+    if (!ExisteSessionConseil(session))
         return 0;
     std::vector<std::pair<uint8_t, uint32_t>> ressources;
     // A named student stands for himself: his own classes and parts, not what they are linked to.
@@ -553,9 +567,13 @@ int32_t ParcourirCoursGenantsDeParticipant(uint32_t session, uint8_t genre, uint
             ressources.emplace_back(GenreRessource::Classe, classe);
         }
     }
-    if (ressources.empty())
-        return 0;
-    return AppelerSurCours(CoursDesRessources(ressources, liees, session, genantsSeulement), date, routine);
+    return AppelerSurCoursDeRessources(session, ressources, liees, genantsSeulement, date, routine);
+}
+
+int32_t ParcourirCoursGenantsDeRessource(uint32_t session, uint8_t genre, uint32_t ressource, bool liees,
+                                         const std::function<int32_t()>& routine, bool genantsSeulement)
+{
+    return AppelerSurCoursDeRessources(session, {{genre, ressource}}, liees, genantsSeulement, 0, routine);
 }
 
 bool CoursGenantParticipantA(uint32_t session, uint8_t genre, uint32_t participant, int32_t place)

@@ -93,6 +93,10 @@ int32_t ParcourirCoursGenantsDuConseil(uint32_t conseil, bool genantsSeulement, 
 int32_t ParcourirCoursGenantsDeParticipant(uint32_t session, uint8_t genre, uint32_t participant,
                                            const std::function<int32_t()>& routine, double date = 0,
                                            bool genantsSeulement = true);
+// The same for one resource of the base (with `liees`, and the resources linked to it, but for a room), every course
+// taking place in the session.
+int32_t ParcourirCoursGenantsDeRessource(uint32_t session, uint8_t genre, uint32_t ressource, bool liees,
+                                         const std::function<int32_t()>& routine, bool genantsSeulement = true);
 // A hindering course of the participant takes the place of the session.
 bool CoursGenantParticipantA(uint32_t session, uint8_t genre, uint32_t participant, int32_t place);
 

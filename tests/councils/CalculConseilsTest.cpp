@@ -81,11 +81,6 @@ protected:
         changement(*TableCoursCourante());
         ASSERT_TRUE(XiModifier(TableCoursCourante()));
     }
-    static void President(uint32_t conseil, uint32_t president)
-    {
-        ASSERT_TRUE(ChercherCours(CoursDeConseil(conseil)));
-        ASSERT_TRUE(FixerPresidentConseilCoursCourant(president));
-    }
     static void Echec(uint32_t conseil)
     {
         Changer(conseil, [](TCours& c) {

@@ -39,16 +39,6 @@ class CoursGenantsSessionTest : public vok::test::EcoleConseils {
 protected:
     CoursGenantsSessionTest() : EcoleConseils(20) {}
 
-    // The session day holds the timetable places 4 to 11 of a day, at the timetable's scale.
-    static uint32_t Fenetre(const std::string& nom, double debut, double fin)
-    {
-        const uint32_t s = Session(nom, debut, fin, 8);
-        EXPECT_TRUE(LireSessionConseil(s));
-        SessionsConseil::Courant()->PlaceRelativeAVok = 4;
-        SessionsConseil::Courant()->PlacesParSequence = 2;
-        EXPECT_TRUE(XiModifier(SessionsConseil::Courant()));
-        return s;
-    }
     static void Recalculer(uint32_t cours)
     {
         ASSERT_TRUE(ChercherCours(cours));

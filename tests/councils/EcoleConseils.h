@@ -128,6 +128,21 @@ protected:
         EXPECT_TRUE(XiModifier(&s));
         return Courant(&s);
     }
+    // A session whose day holds the timetable places 4 to 11 of a day, at the timetable's scale.
+    static uint32_t Fenetre(const std::string& nom, double debut, double fin)
+    {
+        const uint32_t s = Session(nom, debut, fin, 8);
+        EXPECT_TRUE(LireSessionConseil(s));
+        SessionsConseil::Courant()->PlaceRelativeAVok = 4;
+        SessionsConseil::Courant()->PlacesParSequence = 2;
+        EXPECT_TRUE(XiModifier(SessionsConseil::Courant()));
+        return s;
+    }
+    static void President(uint32_t conseil, uint32_t president)
+    {
+        ASSERT_TRUE(ChercherCours(CoursDeConseil(conseil)));
+        ASSERT_TRUE(FixerPresidentConseilCoursCourant(president));
+    }
     // A council of the session for the class, with these teachers (mandatory or not).
     static uint32_t Conseil(uint32_t session, uint32_t classe, const std::vector<std::pair<uint32_t, bool>>& profs = {})
     {

@@ -2,6 +2,8 @@
 
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
+#include "councils/ui/WinAffSessionConseil.h"
+#include "councils/ui/WinRbCns.h"
 #include "framework/base/Crochets.h"
 #include "placement/solver/ContextePlacement.h"
 #include "placement/solver/ResolutionEchecs.h"
@@ -30,6 +32,8 @@ public:
 void InscrireInterfaceConseils()
 {
     VOK_UNITE_INSCRITE();
+    InscrireWinAffSessionConseil();
+    InscrireWinRbCns();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.
