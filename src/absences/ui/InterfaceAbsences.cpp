@@ -17,6 +17,7 @@
 #include "absences/ui/FicheListeAbsences.h"
 #include "absences/ui/FichePlanningAbsences.h"
 #include "absences/ui/FicheImpAbsencesCoursNonAssures.h"
+#include "absences/ui/FicheImpAbsencesProfesseursListe.h"
 #include "absences/ui/FicheResumeAbsence.h"
 #include "absences/ui/FicheAssure.h"
 #include "absences/ui/SubstitutsGrille.h"
@@ -63,6 +64,7 @@ void InscrireInterfaceAbsences()
     InscrireFicheListeAbsences();
     InscrireFicheResumeAbsence();
     InscrireFicheImpAbsencesCoursNonAssures();
+    InscrireFicheImpAbsencesProfesseursListe();
     InscrireFicheAssure();
     InscrireCreationBlocManuelleCoursSubstitution();
 }
