@@ -278,20 +278,25 @@ void TFicheImpAbsencesProfesseursListe::DefinirColonnes(TQRVCLBande& bande)
     }
 }
 
-// Above the table, over every column: the period of the list, its rectangle one row high raised above the
-// report's fixed row.
 void TFicheImpAbsencesProfesseursListe::DessinerPeriode(TQRVCLBande& bande, QPainter& canevas, const QRect& rect) const
 {
-    QRect r = rect;
+    DessinerPeriodeAbsences(bande, canevas, rect, FEntete == FDateOuNumero ? rect.height() : rect.height() * 7 / 10);
+}
+
+void DessinerPeriodeAbsences(TQRVCLBande& bande, QPainter& canevas, const QRect& rangee, int32_t montee)
+{
+    QRect r = rangee;
     bande.RectColonnes(r, 1, bande.RecupereNombreColonnes());
-    const int32_t hauteur = rect.height();
-    r.translate(0, -(FEntete == FDateOuNumero ? hauteur : hauteur * 7 / 10));
+    r.translate(0, -montee);
     std::string texte = TraduireCle("WinPrLspDu") + DateToStr(DateDebutPeriode());
     if (std::trunc(DateFinPeriode()) != std::trunc(DateDebutPeriode()))
         texte += TraduireCle("WinPrLspAu") + DateToStr(DateFinPeriode());
     canevas.save();
+    bande.PeindreFond(canevas, r, clWhite, true);
     bande.AppliquerPolice(canevas, clBlack, true, false);
-    TQRVCLBande::EcrireTexte(canevas, r, QString::fromStdString(texte), fiapl::Centre, false, QString());
+    TQRVCLBande::EcrireTexte(canevas, r, QString::fromStdString(texte),
+                             FormatTexteBande::Centre | FormatTexteBande::Haut | FormatTexteBande::LigneSeule, false,
+                             QString());
     canevas.restore();
 }
 

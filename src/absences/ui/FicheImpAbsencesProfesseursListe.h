@@ -72,5 +72,9 @@ private:
     bool FEntete = true, FDateOuNumero = true;
 };
 
+// The period of the absence displays over every column of the band, one row high, raised by `montee` pixels
+// above the row `rangee` (the report's fixed row): white, bold black, centred at its top.
+void DessinerPeriodeAbsences(TQRVCLBande& bande, QPainter& canevas, const QRect& rangee, int32_t montee);
+
 // Enters the form in the print definitions' factory.
 void InscrireFicheImpAbsencesProfesseursListe();

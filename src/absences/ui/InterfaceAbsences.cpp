@@ -17,6 +17,7 @@
 #include "absences/ui/FicheListeAbsences.h"
 #include "absences/ui/FichePlanningAbsences.h"
 #include "absences/ui/FicheImpAbsencesCoursNonAssures.h"
+#include "absences/ui/FicheImpAbsencesClassesCoursNonAssures.h"
 #include "absences/ui/FicheImpAbsencesProfesseursListe.h"
 #include "absences/ui/FicheResumeAbsence.h"
 #include "absences/ui/FicheAssure.h"
@@ -65,6 +66,7 @@ void InscrireInterfaceAbsences()
     InscrireFicheResumeAbsence();
     InscrireFicheImpAbsencesCoursNonAssures();
     InscrireFicheImpAbsencesProfesseursListe();
+    InscrireFicheImpAbsencesClassesCoursNonAssures();
     InscrireFicheAssure();
     InscrireCreationBlocManuelleCoursSubstitution();
 }

@@ -1,4 +1,8 @@
+#include "absences/ui/FicheImpAbsencesClassesCoursNonAssures.h"
 #include "absences/ui/FicheImpAbsencesProfesseursListe.h"
+
+#include "absences/CoursNonAssures.h"
+#include "absences/LignesImpCoursNonAssures.h"
 
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
@@ -9,7 +13,9 @@
 #include "framework/base/DateUtils.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinAffClasse.h"
 #include "model/courses/TableCours.h"
+#include "model/records/Classes.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
@@ -63,6 +69,8 @@ protected:
         ViderOptions();
         EcolePlacement::TearDown();
     }
+    // MARTIN away on the Tuesday of week 5, applied to the timetable: 6B loses c2.
+    void AbsenceAppliquee() { ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(5, 1, 0), P(5, 1, 7), 1, prof1, 0)); }
     // The print's options as at the first opening.
     static void ViderOptions()
     {
@@ -343,6 +351,119 @@ TEST_F(ImpressionAbsencesProfesseursTest, ThePdfHoldsTheTeachersTheTotalsAndTheP
         EXPECT_EQ(texte.find(periode) != std::string::npos, liste) << texte;
         EXPECT_EQ(texte.find("Totaux") != std::string::npos, liste) << texte;
     }
+}
+
+// ---- Courses not assured by class ----
+
+// The display's level decides the rows: one per class, with the subjects' totals, every course.
+TEST_F(ImpressionAbsencesProfesseursTest, TheClassPrintFollowsTheDisplaysLevel)
+{
+    TDetailParClasse detail;
+    AbsenceAppliquee();
+    detail.Construire({{GenreRessource::Classe, classe1}, {GenreRessource::Classe, classe2}});
+    namespace L = GenreLigneImpNonAssure;
+    std::array<std::array<size_t, 5>, 3> genres{};
+    for (uint8_t niveau = 0; niveau < 3; ++niveau) {
+        TOptionsImpNonAssuresClasses o;
+        o.Niveau = niveau;
+        for (const TLigneImpNonAssure& l : LignesImpNonAssuresClasses(detail, o, 100))
+            ++genres[niveau][l.Genre];
+    }
+    EXPECT_EQ(genres[0], (std::array<size_t, 5>{1, 0, 2, 0, 0})) << "6A et 6B";
+    EXPECT_EQ(genres[1][L::TotalClasse], 2u);
+    EXPECT_GT(genres[1][L::TotalMatiere], 0u);
+    EXPECT_EQ(genres[1][L::Cours], 0u);
+    EXPECT_EQ(genres[2][L::TotalMatiere], genres[1][L::TotalMatiere]);
+    EXPECT_GT(genres[2][L::Cours], 0u);
+}
+
+// One class per page: each class at the top of a page under its title row, blank rows to the page's end, none
+// after a class that fills its page; without it, a page breaking inside a class opens with the title row and
+// names the class and subject again in grey.
+TEST_F(ImpressionAbsencesProfesseursTest, TheClassPrintPagesItsClasses)
+{
+    TDetailParClasse detail;
+    AbsenceAppliquee();
+    detail.Construire({{GenreRessource::Classe, classe1}, {GenreRessource::Classe, classe2}});
+    namespace L = GenreLigneImpNonAssure;
+    TOptionsImpNonAssuresClasses o;
+    o.Niveau = 2;
+    const std::vector<TLigneImpNonAssure> toutes = LignesImpNonAssuresClasses(detail, o, 1000);
+    // The rows of the first class under the title row: a page of exactly that many holds it whole.
+    size_t premiere = 1;
+    while (premiere + 1 < toutes.size() && toutes[premiere + 1].Genre != L::TotalClasse)
+        ++premiere;
+    const uint32_t juste = uint32_t(premiere + 1);
+    o.UneClasseParPage = true;
+    const std::vector<TLigneImpNonAssure> parPage = LignesImpNonAssuresClasses(detail, o, juste);
+    ASSERT_GT(parPage.size(), juste);
+    EXPECT_TRUE(parPage[juste - 1].FinDeGroupe);
+    EXPECT_EQ(parPage[juste].Genre, L::Titres) << "la classe suivante en haut de page, sans page de titres seuls";
+    EXPECT_EQ(parPage[juste + 1].Genre, L::TotalClasse);
+    for (size_t i = 0; i < parPage.size(); i += juste)
+        EXPECT_EQ(parPage[i].Genre, L::Titres) << i;
+    // A page one row longer: a blank row closes the first class's page.
+    const std::vector<TLigneImpNonAssure> blanche = LignesImpNonAssuresClasses(detail, o, juste + 1);
+    EXPECT_EQ(blanche[juste].Genre, L::Blanche);
+    EXPECT_EQ(blanche[juste + 1].Genre, L::Titres);
+
+    o.UneClasseParPage = false;
+    const std::vector<TLigneImpNonAssure> suite = LignesImpNonAssuresClasses(detail, o, 4);
+    ASSERT_GT(suite.size(), 6u);
+    EXPECT_EQ(suite[4].Genre, L::Titres);
+    ASSERT_EQ(suite[5].Genre, L::Cours);
+    EXPECT_EQ(suite[5].Textes[CelluleImpNonAssure::Classe], NomClasse(classe1));
+    EXPECT_EQ(suite[5].CouleursTexte[CelluleImpNonAssure::Classe], 0x808080u);
+    // Further courses of the page leave them out.
+    for (size_t i = 6; i < suite.size() && suite[i].Genre == L::Cours && i % 4 != 1; ++i)
+        EXPECT_TRUE(suite[i].Textes[CelluleImpNonAssure::Classe].empty()) << i;
+}
+
+// From the class display's print command: the substitutes and study halls as the display shows them, given back
+// after the print; the PDF names the classes and the period.
+TEST_F(ImpressionAbsencesProfesseursTest, TheClassPrintPrintsToPdfAndGivesTheDisplayItsOptionsBack)
+{
+    AbsenceAppliquee();
+    vok::test::GardeValeur<TOptionsCoursNonAssures> garde(OptionsCoursNonAssures(), TOptionsCoursNonAssures{});
+    OptionsCoursNonAssures().AfficherRemplacement = false;
+    OptionsCoursNonAssures().NiveauDetailClasses = 2;
+    if (TProprietes* options = DefinitionsImpression().OptionsDe("AbsencesClassesCoursNonAssures"))
+        options->Vider();
+    auto affichage = std::make_unique<vok::test::AffichageDeTest>("ABS", "CLA", "CNASS");
+    ViderSelectionGenre(GenreAffichage::Classes);
+    for (uint32_t c : {classe1, classe2})
+        AjouterDansListeTrieeSansDoublon(CodeClasse(c, 0), InfosGenre(GenreAffichage::Classes).Selection);
+    vok::test::DossierTemporaire dossier{"vok-cours-non-assures-classes"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> pdf{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("classes.pdf"); }};
+    vok::test::MessagesEnregistres messages;
+    bool ouverte = false, imprimee = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TFicheImpAbsencesClassesCoursNonAssures*>(QApplication::activeModalWidget());
+        if (f == nullptr)
+            return;
+        ouverte = true;
+        EXPECT_FALSE(f->OptionsFiche().AvecRemplacants);
+        EXPECT_TRUE(f->OptionsFiche().AvecPermanences);
+        EXPECT_FALSE(f->Case(0)->Checked());
+        f->Case(1)->Cliquer();
+        EXPECT_TRUE(f->OptionsFiche().AvecRemplacants);
+        imprimee = f->CliquerBouton(2);
+    });
+    DefinitionsImpression().ImprimerAffichage("ABS", "CLA", nullptr, "CNASS");
+    ASSERT_TRUE(ouverte);
+    ASSERT_TRUE(imprimee);
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_FALSE(OptionsCoursNonAssures().AfficherRemplacement) << "l'affichage retrouve son option";
+    const std::string texte = vok::test::SortieDeCommande("pdftotext -layout '" + dossier.Fichier("classes.pdf") + "' -");
+    for (uint32_t c : {classe1, classe2})
+        EXPECT_NE(texte.find(NomClasse(c)), std::string::npos) << texte;
+    EXPECT_NE(texte.find("MARTIN"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(TraduireCle("WinPrLspDu") + DateToStr(DateDebutPeriode())), std::string::npos) << texte;
+    ViderSelectionGenre(GenreAffichage::Classes);
+    if (TProprietes* options = DefinitionsImpression().OptionsDe("AbsencesClassesCoursNonAssures"))
+        options->Vider();
 }
 
 } // namespace test_impression_absences_professeurs
