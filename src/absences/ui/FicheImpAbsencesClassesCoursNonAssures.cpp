@@ -38,7 +38,7 @@ TParametresFicheImpListe Parametres()
     // A title row and a row at least.
     p.LignesMinimum = 2;
     p.Largeur = 553;
-    p.Hauteur = 505;
+    p.Hauteur = 545;
     return p;
 }
 
