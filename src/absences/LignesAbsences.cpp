@@ -14,8 +14,10 @@
 #include "model/records/Cours.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
+#include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -439,4 +441,24 @@ std::vector<TEmploiDuTempsParSemaine::TRemplacant> SubstitutsDeLaLigne(TLigneAbs
     if (!l || EstLigneDAbsence(*l, ligne) || l->Cours == 0)
         return {};
     return EmploiDuTempsParSemaine().RemplacantsDuCoursSurSemaines(l->Cours, l->Semaine, 1);
+}
+
+void AjouterLignesAbsencesDuProfesseur(TLigneAbsence* table, uint32_t professeur)
+{
+    ParcourirAbsencesDeRessource(
+        GenreRessource::Professeur, professeur,
+        [table] {
+            AjouterLignesAbsence(table);
+            return uint8_t(0);
+        },
+        true);
+}
+
+std::string TexteDureeLigneAbsence(uint32_t places)
+{
+    const uint32_t parHeure = uint32_t(std::max(InfosBase().NombrePlacesParHeure, 1));
+    const uint32_t minutes = places * 60 / parHeure;
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%uh%02u", minutes / 60, minutes % 60);
+    return texte;
 }

@@ -76,6 +76,10 @@ bool LigneRemplacee(TLigneAbsence* table, uint32_t ligne);
 bool MatieresDesRemplacants(TLigneAbsence* table, uint32_t ligne, std::vector<uint32_t>& liste, bool& different);
 std::string TexteRemplacants(TLigneAbsence* table, uint32_t ligne);
 std::string TexteMatieres(TLigneAbsence* table, uint32_t ligne);
+// The rows of every absence of the teacher, by first place (absence rows visible, course rows hidden).
+void AjouterLignesAbsencesDuProfesseur(TLigneAbsence* table, uint32_t professeur);
+// "2h30": the hours of a row as the absences grid's list writes them.
+std::string TexteDureeLigneAbsence(uint32_t places);
 
 // Every substitute of the course in the weeks (reduced courses left out) keeps its classes and parts, lies
 // within its weeks and span, and none overlaps another.

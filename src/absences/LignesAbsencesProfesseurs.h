@@ -1,7 +1,8 @@
 #pragma once
 
-// The rows of the teachers' absences print from the list of absences: a title row at the top of every page,
-// each absence row in the list's order with, as the options say, the dated rows under it, then the totals.
+// The rows of the teachers' absences print, from the list of absences (a title row at the top of every page,
+// each absence row in the list's order with, as the options say, the dated rows under it, then the totals) or
+// from the absences grid's list of courses not held (its rows in its order, no totals).
 
 #include <array>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class TListeAbsencesPeriode;
+struct TLigneAbsence;
 
 namespace GenreLigneAbsencesProfesseurs {
 constexpr uint8_t Titre = 0, Donnee = 1, Totaux = 3;
@@ -18,10 +20,10 @@ struct TLigneImpAbsencesProfesseurs {
     uint8_t Genre = GenreLigneAbsencesProfesseurs::Donnee;
     // Among the consecutive rows of the same teacher on the page, from 1.
     uint32_t RangDansGroupe = 0;
-    std::string Professeur, Remplacant, Date, Motif, Statut;
+    std::string Professeur, Remplacant, Date, Motif, Statut, Matiere;
     // The hours absent (administrative), of the second column (personal, or all when restricted), replaced.
     std::array<std::string, 3> Heures;
-    // A dated row under its absence.
+    // A dated row under its absence (list), a course row (grid).
     bool Detail = false;
     bool AvecCouleur = false;
     uint32_t CouleurMotif = 0xFFFFFF;
@@ -39,3 +41,9 @@ struct TOptionsImpAbsencesProfesseurs {
 std::vector<TLigneImpAbsencesProfesseurs> LignesListeAbsencesProfesseurs(const TListeAbsencesPeriode& liste,
                                                                          const TOptionsImpAbsencesProfesseurs& options,
                                                                          uint32_t capacite, int32_t& longueurDate);
+
+// The same from the grid's row tables, one after the other (one per teacher, or the display's own), each in
+// the order of its index 2; `longueurDate` as above.
+std::vector<TLigneImpAbsencesProfesseurs> LignesGrilleAbsencesProfesseurs(const std::vector<TLigneAbsence*>& tables,
+                                                                          const TOptionsImpAbsencesProfesseurs& options,
+                                                                          uint32_t capacite, int32_t& longueurDate);

@@ -1,5 +1,7 @@
 #include "controls/QxSkinListe.h"
 
+#include "controls/ApplicationTarvesk.h"
+
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinControles.h"
 #include "controls/gfx/SkinData.h"
@@ -462,6 +464,14 @@ TQxSkinListe::~TQxSkinListe()
 const TJeuxCouleurs& TQxSkinListe::JeuCouleursListeParDefaut()
 {
     return JeuxCouleursPredefinis()[3];
+}
+
+TColor TQxSkinListe::CouleurPremierSkin(int32_t n)
+{
+    TJeuxCouleurs jeu = JeuCouleursListeParDefaut();
+    if (const auto& skin = CrochetsDeLApplicationTarvesk().JeuxCouleursDuSkin)
+        skin(0, jeu);
+    return jeu.Couleurs[size_t(std::clamp(n, 1, 7) - 1)];
 }
 
 // ---- Strips and layout

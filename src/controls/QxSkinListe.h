@@ -390,6 +390,9 @@ public:
     static void JeuCouleursListe(const TVokCustomList* liste, TJeuxCouleurs& couleurs);
     static TColor CouleurNiveauListe(const TVokCustomList* liste, int32_t niveauLigne, int32_t reference);
     static const TJeuxCouleurs& JeuCouleursListeParDefaut();
+    // Colour n (1 to 7, lightest to darkest) of the set of the program's first skin, the default set while there
+    // is none: the headings and totals of the prints.
+    static TColor CouleurPremierSkin(int32_t n);
     virtual TColor CouleurLigneCreation() const { return clWhite; }
     virtual TColor CouleurTexteLigneCreation() const { return FListe->CouleurTexteCreationSkin; }
 

@@ -1,5 +1,7 @@
 #include "absences/ui/FicheAssure.h"
 
+#include "absences/TextesCoursNonAssures.h"
+
 #include "absences/OutilSubstitut.h"
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
@@ -113,64 +115,27 @@ int32_t Largeur(const std::string& nom, bool professeurs, size_t s)
     return Grand[s];
 }
 
-std::string Duree(double pas) { return TOutilDuree::NombreDePasEnChaine(pas); }
-
-// "dd/mm/yyyy à 08h00" of a calendar place.
-std::string TexteDate(int32_t place)
-{
-    const uint32_t j = uint32_t(std::max(InfosBase().NombrePlacesParJour, 1));
-    return DateToStr(std::trunc(DateDePlaceCalendaire(uint32_t(place)))) + " " + TraduireCle("FicAssurAAccent") + " " +
-           TexteHoraire(0, int(uint32_t(place) % j));
-}
-
-// The names of the groups, classes and parts of the set, each genre in name order.
-std::string TexteRessources(const TRessourcesNonAssurees& r)
-{
-    static const cadre::Table* Tables[] = {&groupes::TableGroupe, &TableClasse, &TablePartieDeClasse};
-    static constexpr uint8_t Genres[] = {GenreRessource::Groupe, GenreRessource::Classe, GenreRessource::Partie};
-    std::string texte;
-    for (size_t g = 0; g < 3; ++g) {
-        if (r[g].empty())
-            continue;
-        const std::vector<uint32_t> numeros = cadre::NumerosDansIndex(*Tables[g], 3);
-        for (uint32_t rang : r[g]) {
-            if (rang == 0 || rang > numeros.size())
-                continue;
-            std::string nom;
-            NomRessource(Genres[g], numeros[rang - 1], 2, nom, 0);
-            texte += (texte.empty() ? "" : ", ") + nom;
-        }
-    }
-    return texte;
-}
-
-std::string TexteRemplacement(uint32_t cours, int32_t place)
-{
-    int32_t semaine = 0;
-    bool ok = false;
-    PlaceEtSemaineDePlaceCalendaire(uint32_t(place), semaine, ok);
-    if (!cours || semaine < 1 || semaine > 52)
-        return {};
-    return TOutilSubstitut::TexteRemplacement(cours, TypeDomaineHebdomadaire::DeA(semaine, semaine));
-}
-
-std::string NomsProfesseursDuCours(uint32_t cours)
-{
-    std::string texte;
-    ParcourirRessourcesDeGenreDuCours(
-        cours, GenreRessource::Professeur,
-        [&](const TVisiteRessource& v) {
-            texte += (texte.empty() ? "" : ", ") + NomCompletProfesseur(v.Ressource, 2);
-            return 0;
-        },
-        TypeDomaineHebdomadaire::DeA(1, 52), false, false, nullptr);
-    return texte;
-}
-
 } // namespace fiche_assure
 namespace fas = fiche_assure;
 
 bool FicheAssureActive() { return fas::Active; }
+
+std::vector<TRessourceClasse> ClassesChoisiesNonAssures()
+{
+    // The class list may show parts beside their classes: each row stands for what it locates.
+    std::vector<TRessourceClasse> ressources;
+    TypeInfosListe& infos = InfosGenre(GenreAffichage::Classes);
+    for (uint32_t element : fas::Selection(GenreAffichage::Classes)) {
+        uint32_t premiere = 0, derniere = 0;
+        uint8_t premierGenre = 0, dernierGenre = 0;
+        TRessourceClasse r{GenreRessource::Classe, element};
+        if (infos.Affichage && infos.Affichage->LocaliserElement(element, premiere, premierGenre, derniere, dernierGenre) &&
+            derniere != 0 && (dernierGenre == GenreRessource::Classe || dernierGenre == GenreRessource::Partie))
+            r = {dernierGenre, derniere};
+        ressources.push_back(r);
+    }
+    return ressources;
+}
 
 TFicheAssure::TFicheAssure(QWidget* parent) : TFormAffichageVOK(parent)
 {
@@ -313,56 +278,8 @@ std::string TFicheAssure::TexteCellule(const std::string& colonne, int32_t ligne
     if (ligne < 1 || size_t(ligne) > FVisibles.size())
         return {};
     const size_t i = FVisibles[size_t(ligne - 1)];
-    if (FModeProfesseurs) {
-        const TLigneNonAssureProfesseur& l = FProfesseurs.Lignes()[i];
-        const bool occurrence = l.RangCours != 0;
-        if (colonne == "Professeur")
-            return NomCompletProfesseur(l.Professeur, 2);
-        if (colonne == "Matière")
-            return l.RangMatiere ? LibelleMatiere(l.Matiere) : std::string();
-        if (colonne == "Classe")
-            return fas::TexteRessources(l.Ressources);
-        if (colonne == "Durée")
-            return fas::Duree(l.Pas);
-        if (colonne == "Durée pondérée")
-            return fas::Duree(l.PasPonderes);
-        if (!occurrence)
-            return {};
-        if (colonne == "Date")
-            return fas::TexteDate(l.Place);
-        if (colonne == "Motif")
-            return LibelleMotifAbsence(l.Motif);
-        if (colonne == "Remplacant")
-            return fas::TexteRemplacement(l.Cours, l.Place);
-        return {};
-    }
-    const TLigneNonAssureClasse& l = FClasses.Lignes()[i];
-    const bool occurrence = l.RangCours != 0, coEnseignant = l.EstLigneCoEnseignant();
-    if (colonne == "Classe")
-        return l.PartieDeClasse ? [&] {
-            std::string nom;
-            NomRessource(GenreRessource::Partie, l.PartieDeClasse, 2, nom, 0);
-            return nom;
-        }()
-                                : NomClasse(l.Classe);
-    if (colonne == "Matière")
-        return l.RangMatiere ? LibelleMatiere(l.Matiere) : std::string();
-    if (!occurrence)
-        return colonne == "Durée" ? fas::Duree(l.Pas) : std::string();
-    if (colonne == "Professeur")
-        return l.Professeur == 0 ? fas::NomsProfesseursDuCours(l.Cours)
-                                 : (coEnseignant ? "    " : "") + NomCompletProfesseur(l.Professeur, 2);
-    if (colonne == "Salle")
-        return coEnseignant || l.Salle == 0 ? std::string() : NomSalle(l.Salle);
-    if (colonne == "Durée")
-        return coEnseignant ? std::string() : fas::Duree(l.Pas);
-    if (colonne == "Date")
-        return coEnseignant ? std::string() : fas::TexteDate(l.Place);
-    if (colonne == "Motif")
-        return l.Professeur ? LibelleMotifAbsence(l.Motif) : std::string();
-    if (colonne == "Remplacant")
-        return fas::TexteRemplacement(l.Cours, l.Place);
-    return {};
+    return FModeProfesseurs ? TexteCelluleNonAssureProfesseur(FProfesseurs.Lignes()[i], colonne)
+                            : TexteCelluleNonAssureClasse(FClasses.Lignes()[i], colonne);
 }
 
 bool TFicheAssure::LigneItalique(int32_t ligne) const
@@ -461,8 +378,8 @@ void TFicheAssure::DessinerRecapitulatif(const std::string& colonne, QRect& rect
         if (!image.isNull())
             p->drawImage(QPoint(rect.left() + std::max(0, (rect.width() - image.width()) / 2), rect.top() + 1), image);
     } else {
-        const std::string texte = colonne == "3"   ? fas::Duree(m.Pas)
-                                  : colonne == "4" ? fas::Duree(m.PasPonderes)
+        const std::string texte = colonne == "3"   ? TexteDureeNonAssuree(m.Pas)
+                                  : colonne == "4" ? TexteDureeNonAssuree(m.PasPonderes)
                                                    : std::to_string(m.Professeurs.size());
         p->drawText(rect.adjusted(2, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, QString::fromStdString(texte));
     }
@@ -580,21 +497,10 @@ void TFicheAssure::Recalculer()
                     : stat));
         FRecap->SetRowCount(int32_t(FProfesseurs.Motifs().size()) + 1);
     } else {
-        // The class list may show parts beside their classes: each row stands for what it locates.
-        std::vector<TRessourceClasse> ressources;
-        TypeInfosListe& infos = InfosGenre(GenreAffichage::Classes);
+        const std::vector<TRessourceClasse> ressources = ClassesChoisiesNonAssures();
         int32_t classes = 0, parties = 0;
-        for (uint32_t element : fas::Selection(GenreAffichage::Classes)) {
-            uint32_t premiere = 0, derniere = 0;
-            uint8_t premierGenre = 0, dernierGenre = 0;
-            TRessourceClasse r{GenreRessource::Classe, element};
-            if (infos.Affichage &&
-                infos.Affichage->LocaliserElement(element, premiere, premierGenre, derniere, dernierGenre) &&
-                derniere != 0 && (dernierGenre == GenreRessource::Classe || dernierGenre == GenreRessource::Partie))
-                r = {dernierGenre, derniere};
+        for (const TRessourceClasse& r : ressources)
             (r.Genre == GenreRessource::Partie ? parties : classes) += 1;
-            ressources.push_back(r);
-        }
         const size_t n = ressources.size();
         const auto remplir = [&] { FClasses.Construire(ressources); };
         if (n > fas::SeuilPatience) {

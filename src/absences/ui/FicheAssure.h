@@ -81,5 +81,7 @@ private:
 
 // Between Entrer and Sortir of either display: the main menu hides the change of the selected resources.
 bool FicheAssureActive();
+// The classes and parts chosen in the class list, as the class display computes them.
+std::vector<TRessourceClasse> ClassesChoisiesNonAssures();
 
 void InscrireFicheAssure();

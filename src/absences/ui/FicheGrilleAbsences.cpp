@@ -150,16 +150,6 @@ std::vector<uint32_t> ProfesseursSelectionnes()
     return l.Elements ? std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre) : std::vector<uint32_t>{};
 }
 
-// "2h30" for places of the grid.
-std::string TexteDuree(uint32_t places)
-{
-    const uint32_t parHeure = uint32_t(std::max(InfosBase().NombrePlacesParHeure, 1));
-    const uint32_t minutes = places * 60 / parHeure;
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "%uh%02u", minutes / 60, minutes % 60);
-    return texte;
-}
-
 // Reasons shown in the columns and the grid: always outside consultation mode; in consultation only when
 // its rights give the absences per teacher with their reasons.
 bool MotifsVisibles()
@@ -477,7 +467,7 @@ void TFicheGrilleAbsences::DessinerCelluleListe(int32_t colonne, QRect& rect)
         texte = QString::fromStdString(TexteDatesAbsence(uint32_t(l.PlaceDebut), uint32_t(l.PlaceFin)));
         break;
     case 5:
-        texte = l.NonAssurees == 0 ? QStringLiteral("-") : QString::fromStdString(fga::TexteDuree(l.NonAssurees));
+        texte = l.NonAssurees == 0 ? QStringLiteral("-") : QString::fromStdString(TexteDureeLigneAbsence(l.NonAssurees));
         break;
     case 6:
         texte = QString::fromStdString(TexteRemplacants(FLignes, numero));
@@ -512,13 +502,7 @@ void TFicheGrilleAbsences::ReconstruireLignes()
     LibererTableLignesAbsences(FLignes);
     CreerTableLignesAbsences(FLignes);
     for (uint32_t professeur : FProfesseurs)
-        ParcourirAbsencesDeRessource(
-            GenreRessource::Professeur, professeur,
-            [this] {
-                AjouterLignesAbsence(FLignes);
-                return uint8_t(0);
-            },
-            true);
+        AjouterLignesAbsencesDuProfesseur(FLignes, professeur);
     std::vector<uint32_t> aDeployer;
     for (bool ok = XiPremier(FLignes, 0); ok; ok = XiSuivant(FLignes, 0))
         if (EstLigneAbsence(*FLignes, XiNumeroCourant(FLignes)) &&

@@ -17,6 +17,8 @@
 #include "absences/ui/FicheListeAbsences.h"
 #include "absences/ui/FichePlanningAbsences.h"
 #include "absences/ui/FicheImpAbsencesCoursNonAssures.h"
+#include "absences/ui/FicheImpAbsencesClassesCoursNonAssures.h"
+#include "absences/ui/FicheImpAbsencesProfesseursListe.h"
 #include "absences/ui/FicheResumeAbsence.h"
 #include "absences/ui/FicheAssure.h"
 #include "absences/ui/SubstitutsGrille.h"
@@ -63,6 +65,8 @@ void InscrireInterfaceAbsences()
     InscrireFicheListeAbsences();
     InscrireFicheResumeAbsence();
     InscrireFicheImpAbsencesCoursNonAssures();
+    InscrireFicheImpAbsencesProfesseursListe();
+    InscrireFicheImpAbsencesClassesCoursNonAssures();
     InscrireFicheAssure();
     InscrireCreationBlocManuelleCoursSubstitution();
 }

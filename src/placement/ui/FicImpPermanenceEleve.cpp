@@ -1,6 +1,5 @@
 #include "placement/ui/FicImpPermanenceEleve.h"
 
-#include "controls/ApplicationTarvesk.h"
 #include "controls/QxSkinListe.h"
 #include "framework/base/Patience.h"
 #include "framework/services/QxConstantes.h"
@@ -32,15 +31,6 @@ TParametresFicheImpListe Parametres()
     p.Largeur = 553;
     p.Hauteur = 350;
     return p;
-}
-
-// Colour 3 of the first skin's set (the list's default set while there is none).
-TColor CouleurEnteteClasse()
-{
-    TJeuxCouleurs jeu = TQxSkinListe::JeuCouleursListeParDefaut();
-    if (const auto& skin = CrochetsDeLApplicationTarvesk().JeuxCouleursDuSkin)
-        skin(0, jeu);
-    return jeu.Couleurs[2];
 }
 
 } // namespace fic_imp_permanence_eleve
@@ -102,7 +92,7 @@ void TFicheImpPermanenceEleve::DessinerCellule(TQRVCLBande& bande, uint32_t lign
         QRect cellule = rect;
         bande.RectColonnes(cellule, 1, int32_t(NombreColonnesPermanenceEleve));
         bande.DessinerCellule(canevas, cellule, QString::fromStdString(l.Nom), gauche, BorduresBande::Toutes,
-                              fipe::CouleurEnteteClasse(), true, false, clBlack, true);
+                              TQxSkinListe::CouleurPremierSkin(3), true, false, clBlack, true);
         bande.AppliquerPolice(canevas, clBlack, true, false);
         TQRVCLBande::EcrireTexte(canevas, cellule.adjusted(2, 0, -2, 0), QString::fromStdString(l.Regime),
                                  FormatTexteBande::Droite | FormatTexteBande::CentreVertical | FormatTexteBande::LigneSeule,

@@ -367,6 +367,8 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
             return false;
     }
     const uint32_t lignes = PreparerLignes();
+    if (LignesRefusees())
+        return false;
     FImprimante->SetA_TitrePage(TitrePageAvecPeriode(titre));
     bool ferme = false;
     if (r.PreparerPages(lignes, !FParametres.LignesDisposees)) {

@@ -138,6 +138,8 @@ protected:
     virtual void PreparerImpression() {}
     // The rows of a print built for the panel's choice; their count. LibererLignes always follows.
     virtual uint32_t PreparerLignes() = 0;
+    // Once the rows are built: the form found no room for them and told the user so; nothing is printed.
+    virtual bool LignesRefusees() const { return false; }
     virtual void LibererLignes() {}
     // Row n (from 1) made current for the cell routines.
     virtual void LireLigne(uint32_t numero) = 0;
