@@ -1,5 +1,7 @@
 #include "publication/gfx/WinCourrier.h"
 
+#include "publication/WinCourrierRubriquesVOK.h"
+
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
@@ -204,7 +206,7 @@ TWinCourrier::TWinCourrier(QTextDocument* document, bool avecDocumentPropre,
         FDocumentPropre = true;
     }
     if (!FRubriques)
-        FRubriques = TRubriquesCourrier::Creer<TRubriquesCourrier>();
+        FRubriques = TRubriquesCourrier::Creer<TRubriquesCourrierVOK>();
 }
 
 TWinCourrier::~TWinCourrier()
