@@ -313,7 +313,8 @@ constexpr TLigneRubrique LignesEleves[] = {
      C::Lettre | C::Enveloppe | C::Litterale | C::ElevesSeulement},
     {"RubriqueCourrierVOKBaliseEquipePedagogiqueEle", "RubriqueCourrierVOKMenuEquipePedagogiqueEle",
      C::Lettre | C::HorsRencontre, [](const TRubriqueItem&) { return EquipePedagogiqueEleve(); }},
-    {"RubriqueCourrierVOKBalisePrenomNomEle", "RubriqueCourrierVOKMenuPrenomNomEle", C::SMS,
+    // Letters too: the shipped students' templates write it.
+    {"RubriqueCourrierVOKBalisePrenomNomEle", "RubriqueCourrierVOKMenuPrenomNomEle", C::Lettre | C::SMS,
      [](const TRubriqueItem&) { return SurEleve([](const TEleve&) { return PrenomEleveCourant() + " " + NomEleveCourant(); }); }},
 };
 

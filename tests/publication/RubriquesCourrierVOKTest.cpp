@@ -4,6 +4,8 @@
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "framework/translation/TableTraductions.h"
+#include "absences/WinRelationCoursSubstitut.h"
+#include "councils/EcoleConseils.h"
 #include "meetings/BaseRencontres.h"
 #include "model/records/Civilites.h"
 #include "model/records/InfosProfesseurs.h"
@@ -12,13 +14,19 @@
 #include "model/records/Responsables.h"
 #include "model/records/ResponsablesEleves.h"
 #include "model/records/WinPays.h"
+#include "model/records/Domaines.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "platform/Installation.h"
 #include "support/DossierTemporaire.h"
+#include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <string>
@@ -193,6 +201,34 @@ TEST_F(RubriquesCourrierVOK, TheSpellCheckersListHoldsEveryTag)
     EXPECT_NE(std::find(liste.begin(), liste.end(), "«RespNomAdresseEnv»"), liste.end());
     auto autre = TRubriquesCourrier::Creer<TRubriquesCourrierVOK>();
     EXPECT_EQ(BalisesCorrecteur()->Balises, liste);
+}
+
+// Every tag of the shipped templates is a field of the catalogue of its kind and category (the RTF writes « and »
+// as \'ab and \'bb).
+TEST_F(RubriquesCourrierVOK, TheShippedTemplatesTagsAreFields)
+{
+    const struct {
+        const char* fichier;
+        uint8_t genre, categorie;
+    } cas[] = {{"PROF_CONS.COU", 0, 1}, {"PROF_REMP.COU", 0, 0}, {"RESP_CONSEIL.COU", 1, 1}, {"ELEV_CONS.COU", 2, 1},
+               {"ELEVE_CERTIF.COU", 2, 2}};
+    auto c = TRubriquesCourrier::Creer<TRubriquesCourrierVOK>();
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.fichier);
+        std::ifstream f(DossierDonneesInstallation() / "lettres" / k.fichier, std::ios::binary);
+        const std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        c->PreparerPour(k.genre, k.categorie, 0);
+        const std::vector<std::string> balises = Balises(*c);
+        int trouvees = 0;
+        for (size_t p = contenu.find("\\'ab"); p != std::string::npos; p = contenu.find("\\'ab", p + 1)) {
+            const size_t fin = contenu.find("\\'bb", p);
+            ASSERT_NE(fin, std::string::npos);
+            const std::string balise = TRubriqueItem::FormerBalise(contenu.substr(p + 4, fin - p - 4));
+            EXPECT_NE(std::find(balises.begin(), balises.end(), balise), balises.end()) << balise;
+            ++trouvees;
+        }
+        EXPECT_GT(trouvees, 5);
+    }
 }
 
 // ---- Values on a base -----------------------------------------------------------------------------
@@ -425,6 +461,174 @@ TEST_F(RubriquesCourrierVOKBase, TwoKeysOfOneTagGiveTheFirstFieldsValue)
     prof.Records = {{&TableProfesseur, Courant(TableProfesseur)}};
     catalogue->PreparerPour(0, 2, 0);
     EXPECT_EQ(Fusionner("«Nom»", prof), "DUPONT");
+}
+
+// ---- The teaching team and the replacements, on the placement school --------------------------------
+
+class RubriquesCourrierVOKEcole : public EcolePlacement {
+protected:
+    // A course of the substitute standing in for `normal` over the weeks, placed where the normal course is.
+    uint32_t Substitut(uint32_t normal, uint32_t remplacant, std::initializer_list<RessourceCours> autres,
+                       const S& semaines)
+    {
+        const uint32_t s = Cours(2, autres);
+        EXPECT_TRUE(AjouterRessourceAuCours(s, remplacant, GProf, S::Toutes()));
+        TCours* t = TableCoursCourante();
+        EXPECT_TRUE(XiLireArticle(t, s));
+        t->StatutCours = 2;
+        EXPECT_TRUE(XiModifier(t));
+        Placer(s, 2, semaines);
+        EXPECT_TRUE(AjouterRelationCoursSubstitut(normal, s, semaines));
+        return s;
+    }
+    static std::vector<std::string> Lignes(const std::string& texte)
+    {
+        std::vector<std::string> l;
+        for (size_t debut = 0, fin; debut < texte.size(); debut = fin + 1) {
+            fin = texte.find('\n', debut);
+            if (fin == std::string::npos)
+                fin = texte.size();
+            l.push_back(texte.substr(debut, fin - debut));
+        }
+        return l;
+    }
+    static S Semaines(std::initializer_list<int32_t> semaines)
+    {
+        S s;
+        for (int32_t w : semaines)
+            s.Inclure(w);
+        return s;
+    }
+    static std::vector<uint32_t> Positions()
+    {
+        std::vector<uint32_t> p;
+        for (const cadre::Table* t : {&TableProfesseur, &TableEleve, &TableClasse, &TableCours,
+                                      &TableRelationCoursRessource, &TableMatiere})
+            p.push_back(XiNumeroCourant(cadre::Handle(*t)));
+        return p;
+    }
+    BalisesCorrecteurLiberees liberees;
+};
+
+// The student's class's and parts' teachers over the main window's weeks, a line each in the teachers' name order
+// with their subjects; a father course is left to its sons; a student without class has none.
+TEST_F(RubriquesCourrierVOKEcole, TheTeachingTeamOfAStudent)
+{
+    TInstallationCrochet semaines(SemainesCourantes(), S::Toutes());
+    ASSERT_TRUE(CreerMatiere("MATH", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(ChercherRelationCoursRessource(GProf, prof1, c1));
+    ASSERT_TRUE(ModifierMatiereRelationCourante(maths));
+    const uint32_t eleve = AjouterEleveDeTest("ZOLA", "Léa", classe1);
+    const uint32_t sansClasse = AjouterEleveDeTest("ABEL", "Anne", 0);
+
+    ASSERT_TRUE(cadre::Chercher(TableEleve, eleve));
+    const std::vector<uint32_t> avant = Positions();
+    const std::vector<std::string> equipe = Lignes(EquipePedagogiqueEleve());
+    EXPECT_EQ(Positions(), avant);
+    ASSERT_EQ(equipe.size(), 2u);
+    EXPECT_EQ(equipe[0].rfind(NomCompletProfesseur(prof2, 7) + " (", 0), 0u) << equipe[0];
+    EXPECT_EQ(equipe[1], NomCompletProfesseur(prof1, 7) + " (Mathématiques)");
+
+    ASSERT_TRUE(cadre::Chercher(TableEleve, sansClasse));
+    EXPECT_EQ(EquipePedagogiqueEleve(), "");
+}
+
+TEST_F(RubriquesCourrierVOKEcole, TheReplacementsOfASubstitute)
+{
+    const uint32_t remplacant = Professeur("ZOE");
+    const S troisSemaines = Semaines({3, 4, 5});
+    const uint32_t s1 = Substitut(c1, remplacant, {{GClasse, classe1}, {GSalle, salle1}}, troisSemaines);
+    const std::string moi = NomCompletProfesseur(prof1, 5);
+    const std::string le = TraduireCle("WinCourrierRubriquesVOKRemplacementsTexteLeMin");
+
+    const struct {
+        const char* nom;
+        std::vector<TCoursARemplacer> cours;
+        std::vector<std::string> debuts; // how each line starts
+    } cas[] = {
+        {"one course on three weeks for one teacher",
+         {{s1, troisSemaines}},
+         {moi, TraduireCle("WinCourrierRubriquesVOKRemplacementsTexteLes"), "- ", "- ", "- "}},
+        {"weeks given outside the course's: every week of the course",
+         {{s1, Semaines({20})}},
+         {moi, TraduireCle("WinCourrierRubriquesVOKRemplacementsTexteLes"), "- ", "- ", "- "}},
+        {"one occurrence", {{s1, Semaines({4})}}, {moi, "- " + TraduireCle("WinCourrierRubriquesVOKRemplacementsTexteLeMaj") + " "}},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        const std::vector<uint32_t> avant = Positions();
+        const std::vector<std::string> lignes = Lignes(TexteRemplacements(remplacant, k.cours));
+        EXPECT_EQ(Positions(), avant);
+        ASSERT_EQ(lignes.size(), k.debuts.size());
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            EXPECT_EQ(lignes[i].rfind(k.debuts[i], 0), 0u) << lignes[i];
+            if (k.debuts[i].rfind("- ", 0) == 0) {
+                EXPECT_NE(lignes[i].find(" : 6A - S101, " + TraduireCle("WinCourrierRubriquesVOKSoit") + " "),
+                          std::string::npos)
+                    << lignes[i];
+            }
+        }
+    }
+
+    // Two teachers replaced: each line starts with its teacher; a class inside a group of the course is left to
+    // the group.
+    ASSERT_TRUE(CreerRelationGroupeComposante(groupe, classe2, GClasse));
+    const uint32_t s2 = Substitut(c3, remplacant, {{GGroupe, groupe}, {GClasse, classe2}}, Semaines({6}));
+    const std::vector<std::string> lignes =
+        Lignes(TexteRemplacements(remplacant, {{s1, Semaines({4})}, {s2, Semaines({6})}}));
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0].rfind("- " + moi + " " + le + " ", 0), 0u) << lignes[0];
+    EXPECT_EQ(lignes[1].rfind("- " + NomCompletProfesseur(prof2, 5) + " " + le + " ", 0), 0u) << lignes[1];
+    EXPECT_NE(lignes[1].find(" : Latin, "), std::string::npos) << lignes[1];
+    EXPECT_EQ(lignes[1].find("6B"), std::string::npos) << lignes[1];
+}
+
+// ---- The councils of a session ---------------------------------------------------------------------
+
+class RubriquesCourrierVOKConseils : public EcoleConseils {
+protected:
+    RubriquesCourrierVOKConseils() : EcoleConseils(35) {}
+    BalisesCorrecteurLiberees liberees;
+};
+
+// The teacher's placed councils of the current session, in the order of their places, a line each; the council
+// fields give a placed council's date.
+TEST_F(RubriquesCourrierVOKConseils, TheCouncilsATeacherAttends)
+{
+    const uint32_t prof = Professeur("HUGO");
+    const uint32_t a = Classe("3A"), b = Classe("3B"), c = Classe("3C");
+    const uint32_t session = Session("Trimestre 1", Date(2024, 12, 2), Date(2024, 12, 6));
+    const uint32_t autreSession = Session("Trimestre 2", Date(2025, 3, 3), Date(2025, 3, 7));
+    const uint32_t conseilB = Conseil(session, b, {{prof, true}});
+    Placer(conseilB, 10);
+    const uint32_t conseilA = Conseil(session, a, {{prof, true}});
+    Placer(conseilA, 4);
+    Conseil(session, c, {{prof, true}});
+    Placer(Conseil(autreSession, c, {{prof, true}}), 2);
+
+    ASSERT_TRUE(cadre::Chercher(TableProfesseur, prof));
+    ASSERT_TRUE(LireSessionConseil(session));
+    const uint32_t avant[] = {XiNumeroCourant(cadre::Handle(TableConseilDeClasse)),
+                              XiNumeroCourant(cadre::Handle(TableCours)), XiNumeroCourant(cadre::Handle(TableSessionConseil))};
+    const std::string texte = ListeConseilsSession();
+    const uint32_t apres[] = {XiNumeroCourant(cadre::Handle(TableConseilDeClasse)),
+                              XiNumeroCourant(cadre::Handle(TableCours)), XiNumeroCourant(cadre::Handle(TableSessionConseil))};
+    EXPECT_TRUE(std::equal(std::begin(avant), std::end(avant), std::begin(apres)));
+    const size_t fin = texte.find('\n');
+    ASSERT_NE(fin, std::string::npos);
+    EXPECT_NE(texte.substr(0, fin).find(" - 3A"), std::string::npos) << texte;
+    EXPECT_NE(texte.substr(fin).find(" - 3B"), std::string::npos) << texte;
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 2) << texte;
+    EXPECT_EQ(texte.find("3C"), std::string::npos) << texte;
+
+    auto catalogue = TRubriquesCourrier::Creer<TRubriquesCourrierVOK>();
+    catalogue->PreparerPour(0, 1, 0);
+    ASSERT_TRUE(LireConseil(conseilA));
+    ASSERT_TRUE(ChercherCours(CoursDeConseil(conseilA)));
+    const TRubriques& groupe = *catalogue->ChercherGroupe<TRubriquesConseil>();
+    EXPECT_EQ(groupe.ChercherRubrique(TraduireCle("RubriqueCourrierVOKBaliseClasseConseil"))->Valeur(), "3A");
+    EXPECT_EQ(groupe.ChercherRubrique(TraduireCle("RubriqueCourrierVOKBaliseDateConseil"))->Valeur(), "02/12/24");
 }
 
 } // namespace rubriques_courrier_vok_test

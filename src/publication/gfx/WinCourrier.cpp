@@ -1,7 +1,5 @@
 #include "publication/gfx/WinCourrier.h"
 
-#include "publication/WinCourrierRubriquesVOK.h"
-
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
@@ -15,6 +13,7 @@
 #include "platform/Installation.h"
 #include "platform/LectureBornee.h"
 #include "platform/TexteAscii.h"
+#include "publication/WinCourrierRubriquesVOK.h"
 #include "publication/WinLettreType.h"
 #include "publication/gfx/EcrivainRTF.h"
 #include "publication/gfx/LecteurRTF.h"
