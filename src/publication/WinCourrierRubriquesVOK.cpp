@@ -438,8 +438,17 @@ TRubriquesVOK::TRubriquesVOK(const TRubriquesCourrierVOK& catalogue, const char*
             continue;
         if ((c & C::ResponsablesSeulement) && catalogue.Genre != GenreDestinataire::Responsable && !tous)
             continue;
+        // Two keys may have one text: the first row of that tag gives the value, as a search of the rows would.
+        const std::string nom = NomDeLigne(l);
+        const TLigneRubrique* premiere = &l;
+        for (const TLigneRubrique& autre : lignes) {
+            if (&autre == &l || NomDeLigne(autre) == nom) {
+                premiere = &autre;
+                break;
+            }
+        }
         auto item = std::make_unique<TRubriqueItemVOK>(c & C::SousMenu ? coordonnees : std::string(),
-                                                       TraduireCle(l.Menu), NomDeLigne(l));
+                                                       TraduireCle(l.Menu), nom, *premiere);
         if (c & C::Enveloppe) {
             item->Genre = GenreRubrique::BlocAdresse;
             item->EnFinDeMenu = true;
@@ -455,24 +464,11 @@ const TRubriquesCourrierVOK& TRubriquesVOK::CatalogueVOK() const
     return *static_cast<const TRubriquesCourrierVOK*>(Catalogue);
 }
 
-const TLigneRubrique* TRubriqueItemVOK::Ligne() const
-{
-    for (const TLigneRubrique& l : static_cast<const TRubriquesVOK*>(Groupe)->Lignes())
-        if (NomDeLigne(l) == Nom)
-            return &l;
-    return nullptr;
-}
-
-std::string TRubriqueItemVOK::Valeur() const
-{
-    const TLigneRubrique* l = Ligne();
-    return l && l->Valeur ? l->Valeur(*this) : std::string();
-}
+std::string TRubriqueItemVOK::Valeur() const { return Ligne->Valeur ? Ligne->Valeur(*this) : std::string(); }
 
 std::unique_ptr<TDefinitionTableau2D> TRubriqueItemVOK::Tableau() const
 {
-    const TLigneRubrique* l = Ligne();
-    return l && l->Tableau ? l->Tableau(*this) : nullptr;
+    return Ligne->Tableau ? Ligne->Tableau(*this) : nullptr;
 }
 
 TRubriquesGeneriques::TRubriquesGeneriques(const TRubriquesCourrierVOK& c) : TRubriquesVOK(c, nullptr, LignesGeneriques) {}

@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The kinds of addressee, stored with the templates, the letters sent and the SMS.
@@ -80,12 +81,14 @@ private:
 // two keys of the same text give the first one's.
 class TRubriqueItemVOK : public TRubriqueItem {
 public:
-    using TRubriqueItem::TRubriqueItem;
+    TRubriqueItemVOK(std::string sousMenu, std::string libelleMenu, std::string nom, const TLigneRubrique& ligne)
+        : TRubriqueItem(std::move(sousMenu), std::move(libelleMenu), std::move(nom)), Ligne(&ligne)
+    {
+    }
     std::string Valeur() const override;
     std::unique_ptr<TDefinitionTableau2D> Tableau() const override;
 
-private:
-    const TLigneRubrique* Ligne() const;
+    const TLigneRubrique* Ligne; // the first row of its group of the same tag
 };
 
 class TRubriquesGeneriques : public TRubriquesVOK {
