@@ -83,44 +83,49 @@ using namespace actionpublipostage;
 
 // ---- Contexts ------------------------------------------------------------------------------------
 
-TContextePublipostage::~TContextePublipostage() = default;
+TPositionsGardees::TPositionsGardees() = default;
+TPositionsGardees::~TPositionsGardees() { Restaurer(); }
 
-void TContextePublipostage::Garder(const cadre::Table& table)
+void TPositionsGardees::Garder(const cadre::Table& table)
 {
     if (void* h = cadre::Handle(table))
         FGardes.push_back(std::make_unique<XiPositionGuard>(h));
 }
 
-bool TContextePublipostage::Lire(const cadre::Table& table, uint32_t numero)
+bool TPositionsGardees::Lire(const cadre::Table& table, uint32_t numero)
 {
     Garder(table);
     return numero != 0 && cadre::Chercher(table, numero);
 }
 
-void TContextePublipostage::Restaurer()
+void TPositionsGardees::Restaurer()
 {
     while (!FGardes.empty())
         FGardes.pop_back();
 }
 
-bool TContextePublipostageEleve::Positionner() { return Lire(TableEleve, Eleve); }
+TContextePublipostage::~TContextePublipostage() = default;
+
+void TContextePublipostage::Restaurer() { Positions.Restaurer(); }
+
+bool TContextePublipostageEleve::Positionner() { return Positions.Lire(TableEleve, Numero); }
 
 bool TContextePublipostageConseil::Positionner()
 {
-    Garder(TableConseilDeClasse);
-    Garder(TableCours);
-    Garder(TableSessionConseil);
-    return ExisteConseil(Conseil) && LireConseil(Conseil) && ChercherCours(CoursDeConseil(Conseil)) &&
-           LireSessionConseil(SessionDeConseil(Conseil));
+    Positions.Garder(TableConseilDeClasse);
+    Positions.Garder(TableCours);
+    Positions.Garder(TableSessionConseil);
+    return ExisteConseil(Numero) && LireConseil(Numero) && ChercherCours(CoursDeConseil(Numero)) &&
+           LireSessionConseil(SessionDeConseil(Numero));
 }
 
 bool TContextePublipostageSessionConseil::Positionner()
 {
-    Garder(TableSessionConseil);
-    return ExisteSessionConseil(Session) && LireSessionConseil(Session);
+    Positions.Garder(TableSessionConseil);
+    return ExisteSessionConseil(Numero) && LireSessionConseil(Numero);
 }
 
-bool TContextePublipostageSessionRencontre::Positionner() { return Lire(TableSessionRencontre, Session); }
+bool TContextePublipostageSessionRencontre::Positionner() { return Positions.Lire(TableSessionRencontre, Numero); }
 
 void TContextePublipostageSubstituts::AjouterCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
@@ -133,13 +138,106 @@ void TContextePublipostageSubstituts::AjouterCours(uint32_t cours, const TypeDom
 
 // ---- Recipients ----------------------------------------------------------------------------------
 
-TDestinatairePublipostage::TDestinatairePublipostage(TInfosPublipostage* source, uint32_t numero, uint32_t lettreType)
-    : Source(source), LettreType(lettreType), Numero(numero)
+struct TGenreDestinataire {
+    uint8_t Genre;
+    const cadre::Table* Table;
+    std::string (*EMail)(uint32_t numero);
+    std::string (*Telephone)(uint32_t numero);
+    bool (*AccepteSMS)(uint32_t numero);
+    std::string (*NomAffiche)(uint32_t numero);
+    bool AvecInfos; // its identity record must be there too
+    std::unique_ptr<TDestinatairePublipostage> (*Creer)(TInfosPublipostage* source, uint32_t numero, uint32_t lettreType);
+};
+
+namespace actionpublipostage {
+namespace {
+
+template <class D>
+std::unique_ptr<TDestinatairePublipostage> CreerDestinataire(TInfosPublipostage* source, uint32_t numero,
+                                                             uint32_t lettreType)
+{
+    return std::make_unique<D>(source, numero, lettreType);
+}
+
+std::string TelephoneProfesseur(uint32_t professeur)
+{
+    void* h = cadre::Handle(TableInfosProfesseur);
+    if (!h || !ProfesseurExiste(professeur))
+        return {};
+    XiPositionGuard garde(h);
+    if (!ChercherInfosProfesseurDeProfesseur(professeur))
+        return {};
+    const auto* i = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
+    return cadre::LireTexte(i->NumeroTel2, 0, sizeof i->NumeroTel2);
+}
+
+const TGenreDestinataire GenreProfesseur{
+    GenreDestinataire::Professeur,
+    &TableProfesseur,
+    EMailProfesseur,
+    TelephoneProfesseur,
+    [](uint32_t n) { return SurFiche<TProfesseur>(TableProfesseur, n, [](const TProfesseur& p) { return p.AccepteSMS == 1; }); },
+    [](uint32_t n) { return NomCompletProfesseur(n, 3); },
+    true,
+    CreerDestinataire<TDestinataireProfesseur>};
+
+const TGenreDestinataire GenreEleve{
+    GenreDestinataire::Eleve,
+    &TableEleve,
+    EmailEleve,
+    TelephoneEleve,
+    [](uint32_t n) { return SurFiche<TEleve>(TableEleve, n, [](const TEleve& e) { return e.AvecSMS == 1; }); },
+    NomEleve,
+    false,
+    CreerDestinataire<TDestinataireEleve>};
+
+const TGenreDestinataire GenreResponsable{
+    GenreDestinataire::Responsable,
+    &TableResponsable,
+    EMailResponsable,
+    TelephonePortableResponsable,
+    [](uint32_t n) {
+        return SurFiche<TResponsable>(TableResponsable, n, [](const TResponsable& r) { return r.AvecSMS == 1; });
+    },
+    [](uint32_t n) { return NomResponsable(n) + " " + PrenomsResponsable(n); },
+    false,
+    CreerDestinataire<TDestinataireResponsable>};
+
+} // namespace
+} // namespace actionpublipostage
+
+TDestinatairePublipostage::TDestinatairePublipostage(const TGenreDestinataire& genre, TInfosPublipostage* source,
+                                                     uint32_t numero, uint32_t lettreType)
+    : Source(source), LettreType(lettreType), Numero(numero), FGenre(&genre)
 {
     NumeroLettreType = lettreType;
 }
 
 TDestinatairePublipostage::~TDestinatairePublipostage() = default;
+
+TDestinataireProfesseur::TDestinataireProfesseur(TInfosPublipostage* source, uint32_t numero, uint32_t lettreType)
+    : TDestinatairePublipostage(GenreProfesseur, source, numero, lettreType)
+{
+}
+TDestinataireEleve::TDestinataireEleve(TInfosPublipostage* source, uint32_t numero, uint32_t lettreType)
+    : TDestinatairePublipostage(GenreEleve, source, numero, lettreType)
+{
+}
+TDestinataireResponsable::TDestinataireResponsable(TInfosPublipostage* source, uint32_t numero, uint32_t lettreType)
+    : TDestinatairePublipostage(GenreResponsable, source, numero, lettreType)
+{
+}
+
+uint8_t TDestinatairePublipostage::Genre() const { return FGenre->Genre; }
+std::string TDestinatairePublipostage::EMail() const { return FGenre->EMail(Numero); }
+std::string TDestinatairePublipostage::Telephone() const { return FGenre->Telephone(Numero); }
+bool TDestinatairePublipostage::AccepteSMS() const { return FGenre->AccepteSMS(Numero); }
+uint32_t TDestinatairePublipostage::Rang() const { return RangDans(*FGenre->Table, Numero); }
+std::string TDestinatairePublipostage::NomAffiche() const { return FGenre->NomAffiche(Numero); }
+std::unique_ptr<TDestinatairePublipostage> TDestinatairePublipostage::Copier() const
+{
+    return FGenre->Creer(Source, Numero, LettreType);
+}
 
 bool TDestinatairePublipostage::PeutRecevoirSMS() const
 {
@@ -151,30 +249,24 @@ bool TDestinatairePublipostage::PeutRecevoirSMS() const
     return numero.size() == 10 && LireEntier32(numero, valeur) && valeur != 0;
 }
 
-void TDestinatairePublipostage::Garder(const cadre::Table& table)
-{
-    if (void* h = cadre::Handle(table))
-        FGardes.push_back(std::make_unique<XiPositionGuard>(h));
-}
-
-bool TDestinatairePublipostage::Lire(const cadre::Table& table, uint32_t numero)
-{
-    Garder(table);
-    return numero != 0 && cadre::Chercher(table, numero);
-}
-
 bool TDestinatairePublipostage::Positionner()
 {
     bool trouve = true;
     for (TContextePublipostage* c : Contextes)
         trouve = c->Positionner() && trouve;
-    return PositionnerPropres() && trouve;
+    if (!FPositions.Lire(*FGenre->Table, Numero))
+        return false;
+    if (FGenre->AvecInfos) {
+        FPositions.Garder(TableInfosProfesseur);
+        if (!cadre::Handle(TableInfosProfesseur) || !ChercherInfosProfesseurDeProfesseur(Numero))
+            return false;
+    }
+    return trouve;
 }
 
 void TDestinatairePublipostage::Restaurer()
 {
-    while (!FGardes.empty())
-        FGardes.pop_back();
+    FPositions.Restaurer();
     for (TContextePublipostage* c : Contextes)
         c->Restaurer();
 }
@@ -191,67 +283,6 @@ const std::vector<TCoursARemplacer>* TDestinatairePublipostage::CoursARemplacer(
     const auto* c = ContexteDeClasse<TContextePublipostageSubstituts>();
     return c ? &c->CoursARemplacer : nullptr;
 }
-
-std::string TDestinataireProfesseur::EMail() const { return EMailProfesseur(Numero); }
-std::string TDestinataireProfesseur::Telephone() const
-{
-    void* h = cadre::Handle(TableInfosProfesseur);
-    if (!h || !ProfesseurExiste(Numero))
-        return {};
-    XiPositionGuard garde(h);
-    if (!ChercherInfosProfesseurDeProfesseur(Numero))
-        return {};
-    const auto* i = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
-    return cadre::LireTexte(i->NumeroTel2, 0, sizeof i->NumeroTel2);
-}
-bool TDestinataireProfesseur::AccepteSMS() const
-{
-    return SurFiche<TProfesseur>(TableProfesseur, Numero, [](const TProfesseur& p) { return p.AccepteSMS == 1; });
-}
-uint32_t TDestinataireProfesseur::Rang() const { return RangDans(TableProfesseur, Numero); }
-std::string TDestinataireProfesseur::NomAffiche() const { return NomCompletProfesseur(Numero, 3); }
-std::unique_ptr<TDestinatairePublipostage> TDestinataireProfesseur::Copier() const
-{
-    return std::make_unique<TDestinataireProfesseur>(Source, Numero, LettreType);
-}
-bool TDestinataireProfesseur::PositionnerPropres()
-{
-    if (!Lire(TableProfesseur, Numero))
-        return false;
-    Garder(TableInfosProfesseur);
-    return cadre::Handle(TableInfosProfesseur) && ChercherInfosProfesseurDeProfesseur(Numero);
-}
-
-std::string TDestinataireEleve::EMail() const { return EmailEleve(Numero); }
-std::string TDestinataireEleve::Telephone() const { return TelephoneEleve(Numero); }
-bool TDestinataireEleve::AccepteSMS() const
-{
-    return SurFiche<TEleve>(TableEleve, Numero, [](const TEleve& e) { return e.AvecSMS == 1; });
-}
-uint32_t TDestinataireEleve::Rang() const { return RangDans(TableEleve, Numero); }
-std::string TDestinataireEleve::NomAffiche() const { return NomEleve(Numero); }
-std::unique_ptr<TDestinatairePublipostage> TDestinataireEleve::Copier() const
-{
-    return std::make_unique<TDestinataireEleve>(Source, Numero, LettreType);
-}
-bool TDestinataireEleve::PositionnerPropres() { return Lire(TableEleve, Numero); }
-
-std::string TDestinataireResponsable::EMail() const { return EMailResponsable(Numero); }
-std::string TDestinataireResponsable::Telephone() const { return TelephonePortableResponsable(Numero); }
-bool TDestinataireResponsable::AccepteSMS() const
-{
-    return SurFiche<TResponsable>(TableResponsable, Numero, [](const TResponsable& r) { return r.AvecSMS == 1; });
-}
-uint32_t TDestinataireResponsable::Rang() const { return RangDans(TableResponsable, Numero); }
-std::string TDestinataireResponsable::NomAffiche() const
-{
-    return NomResponsable(Numero) + " " + PrenomsResponsable(Numero);
-}
-std::unique_ptr<TDestinatairePublipostage> TDestinataireResponsable::Copier() const
-{
-    return std::make_unique<TDestinataireResponsable>(Source, Numero, LettreType);
-}
-bool TDestinataireResponsable::PositionnerPropres() { return Lire(TableResponsable, Numero); }
 
 // ---- Sources -------------------------------------------------------------------------------------
 

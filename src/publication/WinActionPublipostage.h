@@ -24,6 +24,22 @@ namespace cadre {
 struct Table;
 }
 
+// The positions of the tables a context or a recipient moved, given back together, last saved first.
+class TPositionsGardees {
+public:
+    TPositionsGardees();
+    ~TPositionsGardees();
+    TPositionsGardees(const TPositionsGardees&) = delete;
+    TPositionsGardees& operator=(const TPositionsGardees&) = delete;
+    void Garder(const cadre::Table& table);
+    // The position saved, then the record read; false when it is none or missing.
+    bool Lire(const cadre::Table& table, uint32_t numero);
+    void Restaurer();
+
+private:
+    std::vector<std::unique_ptr<XiPositionGuard>> FGardes;
+};
+
 // What a recipient is written about; owned by its source.
 class TContextePublipostage {
 public:
@@ -39,50 +55,37 @@ public:
     TInfosPublipostage* Source;
 
 protected:
-    // The position of the table saved, then the record read.
-    bool Lire(const cadre::Table& table, uint32_t numero);
-    void Garder(const cadre::Table& table);
-
-private:
-    std::vector<std::unique_ptr<XiPositionGuard>> FGardes;
+    TPositionsGardees Positions;
 };
 
-class TContextePublipostageEleve : public TContextePublipostage {
+// A context of one record: a student, a council (with its course and its session), a council session, a meeting
+// session.
+class TContextePublipostageFiche : public TContextePublipostage {
 public:
-    TContextePublipostageEleve(TInfosPublipostage& source, uint32_t eleve) : TContextePublipostage(source), Eleve(eleve) {}
-    bool Positionner() override;
-    uint32_t Eleve;
-};
-
-// The council, its course and its session.
-class TContextePublipostageConseil : public TContextePublipostage {
-public:
-    TContextePublipostageConseil(TInfosPublipostage& source, uint32_t conseil)
-        : TContextePublipostage(source), Conseil(conseil)
+    TContextePublipostageFiche(TInfosPublipostage& source, uint32_t numero) : TContextePublipostage(source), Numero(numero)
     {
     }
-    bool Positionner() override;
-    uint32_t Conseil;
+    uint32_t Numero;
 };
-
-class TContextePublipostageSessionConseil : public TContextePublipostage {
+class TContextePublipostageEleve : public TContextePublipostageFiche {
 public:
-    TContextePublipostageSessionConseil(TInfosPublipostage& source, uint32_t session)
-        : TContextePublipostage(source), Session(session)
-    {
-    }
+    using TContextePublipostageFiche::TContextePublipostageFiche;
     bool Positionner() override;
-    uint32_t Session;
 };
-
-class TContextePublipostageSessionRencontre : public TContextePublipostage {
+class TContextePublipostageConseil : public TContextePublipostageFiche {
 public:
-    TContextePublipostageSessionRencontre(TInfosPublipostage& source, uint32_t session)
-        : TContextePublipostage(source), Session(session)
-    {
-    }
+    using TContextePublipostageFiche::TContextePublipostageFiche;
     bool Positionner() override;
-    uint32_t Session;
+};
+class TContextePublipostageSessionConseil : public TContextePublipostageFiche {
+public:
+    using TContextePublipostageFiche::TContextePublipostageFiche;
+    bool Positionner() override;
+};
+class TContextePublipostageSessionRencontre : public TContextePublipostageFiche {
+public:
+    using TContextePublipostageFiche::TContextePublipostageFiche;
+    bool Positionner() override;
 };
 
 // The courses a substitute is asked to take: in the order added (a course may come again), each with its weeks.
@@ -98,10 +101,12 @@ public:
     std::vector<TCoursARemplacer> CoursARemplacer;
 };
 
+// What sets a kind of recipient apart: its table, how its values read, how it is made again.
+struct TGenreDestinataire;
+
 // One recipient of a source: a teacher, a student or a guardian.
 class TDestinatairePublipostage : public TDestinataireVOK {
 public:
-    TDestinatairePublipostage(TInfosPublipostage* source, uint32_t numero, uint32_t lettreType);
     ~TDestinatairePublipostage() override;
 
     TInfosPublipostage* Source;
@@ -109,16 +114,19 @@ public:
     uint32_t Numero;
     std::vector<TContextePublipostage*> Contextes; // owned by the source
 
-    virtual std::string EMail() const = 0;
+    uint8_t Genre() const override;
+    virtual std::string EMail() const;
     bool AEMail() const { return !EMail().empty(); }
-    virtual std::string Telephone() const = 0;
-    virtual bool AccepteSMS() const = 0;
+    // A teacher's is the second number of his identity record.
+    virtual std::string Telephone() const;
+    virtual bool AccepteSMS() const;
     // A mobile number: ten characters once spaces and hyphens are taken out, read as a 32-bit integer other than 0.
     bool PeutRecevoirSMS() const;
     // Its position in its table's name index.
-    virtual uint32_t Rang() const = 0;
-    virtual std::string NomAffiche() const = 0;
-    // Every context in order (each even after one failed), then its own records; true when all were found.
+    virtual uint32_t Rang() const;
+    virtual std::string NomAffiche() const;
+    // Every context in order (each even after one failed), then its own records (a teacher's identity record
+    // too); true when all were found.
     bool Positionner() override;
     // Its own positions back, then each context's.
     virtual void Restaurer();
@@ -137,61 +145,28 @@ public:
         return nullptr;
     }
     // The same kind, template and record, without contexts nor source ownership.
-    virtual std::unique_ptr<TDestinatairePublipostage> Copier() const = 0;
+    virtual std::unique_ptr<TDestinatairePublipostage> Copier() const;
 
 protected:
-    virtual bool PositionnerPropres() = 0;
-    // The position of the table saved, then the record read.
-    void Garder(const cadre::Table& table);
-    bool Lire(const cadre::Table& table, uint32_t numero);
+    TDestinatairePublipostage(const TGenreDestinataire& genre, TInfosPublipostage* source, uint32_t numero,
+                              uint32_t lettreType);
 
 private:
-    std::vector<std::unique_ptr<XiPositionGuard>> FGardes;
+    const TGenreDestinataire* FGenre;
+    TPositionsGardees FPositions;
 };
 
 class TDestinataireProfesseur : public TDestinatairePublipostage {
 public:
-    using TDestinatairePublipostage::TDestinatairePublipostage;
-    uint8_t Genre() const override { return GenreDestinataire::Professeur; }
-    std::string EMail() const override;
-    std::string Telephone() const override;
-    bool AccepteSMS() const override;
-    uint32_t Rang() const override;
-    std::string NomAffiche() const override;
-    std::unique_ptr<TDestinatairePublipostage> Copier() const override;
-
-protected:
-    bool PositionnerPropres() override;
+    TDestinataireProfesseur(TInfosPublipostage* source, uint32_t numero, uint32_t lettreType);
 };
-
 class TDestinataireEleve : public TDestinatairePublipostage {
 public:
-    using TDestinatairePublipostage::TDestinatairePublipostage;
-    uint8_t Genre() const override { return GenreDestinataire::Eleve; }
-    std::string EMail() const override;
-    std::string Telephone() const override;
-    bool AccepteSMS() const override;
-    uint32_t Rang() const override;
-    std::string NomAffiche() const override;
-    std::unique_ptr<TDestinatairePublipostage> Copier() const override;
-
-protected:
-    bool PositionnerPropres() override;
+    TDestinataireEleve(TInfosPublipostage* source, uint32_t numero, uint32_t lettreType);
 };
-
 class TDestinataireResponsable : public TDestinatairePublipostage {
 public:
-    using TDestinatairePublipostage::TDestinatairePublipostage;
-    uint8_t Genre() const override { return GenreDestinataire::Responsable; }
-    std::string EMail() const override;
-    std::string Telephone() const override;
-    bool AccepteSMS() const override;
-    uint32_t Rang() const override;
-    std::string NomAffiche() const override;
-    std::unique_ptr<TDestinatairePublipostage> Copier() const override;
-
-protected:
-    bool PositionnerPropres() override;
+    TDestinataireResponsable(TInfosPublipostage* source, uint32_t numero, uint32_t lettreType);
 };
 
 constexpr uint32_t AucuneLettreType = 0xFFFFFFFF;

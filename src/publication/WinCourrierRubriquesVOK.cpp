@@ -471,36 +471,6 @@ std::unique_ptr<TDefinitionTableau2D> TRubriqueItemVOK::Tableau() const
     return Ligne->Tableau ? Ligne->Tableau(*this) : nullptr;
 }
 
-TRubriquesGeneriques::TRubriquesGeneriques(const TRubriquesCourrierVOK& c) : TRubriquesVOK(c, nullptr, LignesGeneriques) {}
-TRubriquesProfesseurs::TRubriquesProfesseurs(const TRubriquesCourrierVOK& c)
-    : TRubriquesVOK(c, "RubriqueCourrierVOKTitreProfesseurs", LignesProfesseurs)
-{
-}
-TRubriquesResponsables::TRubriquesResponsables(const TRubriquesCourrierVOK& c)
-    : TRubriquesVOK(c, "RubriqueCourrierVOKTitreResponsables", LignesResponsables)
-{
-}
-TRubriquesEleves::TRubriquesEleves(const TRubriquesCourrierVOK& c)
-    : TRubriquesVOK(c, "RubriqueCourrierVOKTitreEleves", LignesEleves)
-{
-}
-TRubriquesRemplacement::TRubriquesRemplacement(const TRubriquesCourrierVOK& c)
-    : TRubriquesVOK(c, "RubriqueCourrierVOKTitreRemplacements", LignesRemplacement)
-{
-}
-TRubriquesConseil::TRubriquesConseil(const TRubriquesCourrierVOK& c)
-    : TRubriquesVOK(c, "RubriqueCourrierVOKTitreConseils", LignesConseil)
-{
-}
-TRubriquesRencontre::TRubriquesRencontre(const TRubriquesCourrierVOK& c)
-    : TRubriquesVOK(c, "RubriqueCourrierVOKTitreRencontres", LignesRencontre)
-{
-}
-TRubriquesSessionConseil::TRubriquesSessionConseil(const TRubriquesCourrierVOK& c)
-    : TRubriquesVOK(c, "RubriqueCourrierVOKTitreSessionConseil", LignesSessionConseil)
-{
-}
-
 std::array<std::string, 10> TRubriquesProfesseurs::PartiesAdresse() const { return PartiesAdresseDe("Prof", true); }
 std::array<std::string, 10> TRubriquesResponsables::PartiesAdresse() const { return PartiesAdresseDe("Resp", true); }
 std::array<std::string, 10> TRubriquesEleves::PartiesAdresse() const { return PartiesAdresseDe("Ele", false); }
@@ -510,24 +480,26 @@ std::array<std::string, 10> TRubriquesEleves::PartiesAdresse() const { return Pa
 void TRubriquesCourrierVOK::CreerGroupes(bool tous)
 {
     Vider();
-    auto ajouter = [this](auto groupe) { AjouterGroupe(std::move(groupe)); };
-    ajouter(std::make_unique<TRubriquesGeneriques>(*this));
-    if (tous || Genre == GenreDestinataire::Professeur)
-        ajouter(std::make_unique<TRubriquesProfesseurs>(*this));
-    if (tous || Genre == GenreDestinataire::Responsable)
-        ajouter(std::make_unique<TRubriquesResponsables>(*this));
-    if (tous || Genre == GenreDestinataire::Eleve ||
-        (Genre == GenreDestinataire::Responsable && Categorie != CategorieCourrier::Conseil &&
-         Categorie != CategorieCourrier::ResponsableSansEleve))
-        ajouter(std::make_unique<TRubriquesEleves>(*this));
-    if (tous || Categorie == CategorieCourrier::Remplacement)
-        ajouter(std::make_unique<TRubriquesRemplacement>(*this));
-    if (tous || Categorie == CategorieCourrier::Conseil)
-        ajouter(std::make_unique<TRubriquesConseil>(*this));
-    if (tous || Categorie == CategorieCourrier::Rencontre)
-        ajouter(std::make_unique<TRubriquesRencontre>(*this));
-    if (tous || Categorie == CategorieCourrier::SessionConseil)
-        ajouter(std::make_unique<TRubriquesSessionConseil>(*this));
+    auto ajouter = [this]<class G>(G*, bool voulu, const char* titre, std::span<const TLigneRubrique> lignes) {
+        if (voulu)
+            AjouterGroupe(std::make_unique<G>(*this, titre, lignes));
+    };
+    namespace K = CategorieCourrier;
+    const bool prof = Genre == GenreDestinataire::Professeur, resp = Genre == GenreDestinataire::Responsable;
+    const bool eleves = Genre == GenreDestinataire::Eleve ||
+                        (resp && Categorie != K::Conseil && Categorie != K::ResponsableSansEleve);
+    ajouter((TRubriquesGeneriques*)nullptr, true, nullptr, LignesGeneriques);
+    ajouter((TRubriquesProfesseurs*)nullptr, tous || prof, "RubriqueCourrierVOKTitreProfesseurs", LignesProfesseurs);
+    ajouter((TRubriquesResponsables*)nullptr, tous || resp, "RubriqueCourrierVOKTitreResponsables", LignesResponsables);
+    ajouter((TRubriquesEleves*)nullptr, tous || eleves, "RubriqueCourrierVOKTitreEleves", LignesEleves);
+    ajouter((TRubriquesRemplacement*)nullptr, tous || Categorie == K::Remplacement,
+            "RubriqueCourrierVOKTitreRemplacements", LignesRemplacement);
+    ajouter((TRubriquesConseil*)nullptr, tous || Categorie == K::Conseil, "RubriqueCourrierVOKTitreConseils",
+            LignesConseil);
+    ajouter((TRubriquesRencontre*)nullptr, tous || Categorie == K::Rencontre, "RubriqueCourrierVOKTitreRencontres",
+            LignesRencontre);
+    ajouter((TRubriquesSessionConseil*)nullptr, tous || Categorie == K::SessionConseil,
+            "RubriqueCourrierVOKTitreSessionConseil", LignesSessionConseil);
 }
 
 void TRubriquesCourrierVOK::Construire()

@@ -67,11 +67,10 @@ class TRubriquesCourrierVOK;
 // A group of the program's fields, made from its rows for the catalogue's kind, category and mode.
 class TRubriquesVOK : public TRubriques {
 public:
+    // Titled by the text of the key (none without one).
+    TRubriquesVOK(const TRubriquesCourrierVOK& catalogue, const char* titre, std::span<const TLigneRubrique> lignes);
     std::span<const TLigneRubrique> Lignes() const { return FLignes; }
     const TRubriquesCourrierVOK& CatalogueVOK() const;
-
-protected:
-    TRubriquesVOK(const TRubriquesCourrierVOK& catalogue, const char* titre, std::span<const TLigneRubrique> lignes);
 
 private:
     std::span<const TLigneRubrique> FLignes;
@@ -93,38 +92,38 @@ public:
 
 class TRubriquesGeneriques : public TRubriquesVOK {
 public:
-    explicit TRubriquesGeneriques(const TRubriquesCourrierVOK& catalogue);
+    using TRubriquesVOK::TRubriquesVOK;
 };
 class TRubriquesProfesseurs : public TRubriquesVOK {
 public:
-    explicit TRubriquesProfesseurs(const TRubriquesCourrierVOK& catalogue);
+    using TRubriquesVOK::TRubriquesVOK;
     std::array<std::string, 10> PartiesAdresse() const override;
 };
 class TRubriquesResponsables : public TRubriquesVOK {
 public:
-    explicit TRubriquesResponsables(const TRubriquesCourrierVOK& catalogue);
+    using TRubriquesVOK::TRubriquesVOK;
     std::array<std::string, 10> PartiesAdresse() const override;
 };
 class TRubriquesEleves : public TRubriquesVOK {
 public:
-    explicit TRubriquesEleves(const TRubriquesCourrierVOK& catalogue);
+    using TRubriquesVOK::TRubriquesVOK;
     std::array<std::string, 10> PartiesAdresse() const override;
 };
 class TRubriquesRemplacement : public TRubriquesVOK {
 public:
-    explicit TRubriquesRemplacement(const TRubriquesCourrierVOK& catalogue);
+    using TRubriquesVOK::TRubriquesVOK;
 };
 class TRubriquesConseil : public TRubriquesVOK {
 public:
-    explicit TRubriquesConseil(const TRubriquesCourrierVOK& catalogue);
+    using TRubriquesVOK::TRubriquesVOK;
 };
 class TRubriquesRencontre : public TRubriquesVOK {
 public:
-    explicit TRubriquesRencontre(const TRubriquesCourrierVOK& catalogue);
+    using TRubriquesVOK::TRubriquesVOK;
 };
 class TRubriquesSessionConseil : public TRubriquesVOK {
 public:
-    explicit TRubriquesSessionConseil(const TRubriquesCourrierVOK& catalogue);
+    using TRubriquesVOK::TRubriquesVOK;
 };
 
 // The catalogue of the program's fields. Made by TRubriquesCourrier::Creer<TRubriquesCourrierVOK>(): the first of

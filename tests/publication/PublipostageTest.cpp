@@ -17,6 +17,7 @@
 #include "support/GardeValeur.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/ResponsablesEleves.h"
+#include "publication/EcoleSubstituts.h"
 #include "support/EcolePlacement.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST_F(PublipostageBase, RecipientsOfStudentsAndTheirPositions)
     std::vector<std::pair<uint32_t, uint32_t>> faits; // guardian, student
     for (const auto& d : source.Destinataires) {
         const auto* e = d->ContexteDeClasse<TContextePublipostageEleve>();
-        faits.emplace_back(d->Numero, e ? e->Eleve : 0);
+        faits.emplace_back(d->Numero, e ? e->Numero : 0);
         EXPECT_EQ(d->LettreType, 7u);
         EXPECT_EQ(d->Genre(), GenreDestinataire::Responsable);
     }
@@ -149,20 +150,8 @@ TEST_F(PublipostageBase, RecipientsOfStudentsAndTheirPositions)
 }
 
 // The replacement table's source: every substitute once, his context listing each course he takes there.
-class PublipostageEcole : public EcolePlacement {
+class PublipostageEcole : public EcoleSubstituts {
 protected:
-    uint32_t Substitut(uint32_t normal, uint32_t remplacant, const S& semaines)
-    {
-        const uint32_t s = Cours(2, {{GClasse, classe1}});
-        EXPECT_TRUE(AjouterRessourceAuCours(s, remplacant, GProf, S::Toutes()));
-        TCours* t = TableCoursCourante();
-        EXPECT_TRUE(XiLireArticle(t, s));
-        t->StatutCours = 2;
-        EXPECT_TRUE(XiModifier(t));
-        Placer(s, 2, semaines);
-        EXPECT_TRUE(AjouterRelationCoursSubstitut(normal, s, semaines));
-        return s;
-    }
     ListeCorrecteurLiberee liberee;
 };
 
@@ -172,8 +161,8 @@ TEST_F(PublipostageEcole, ASubstituteOfTwoCoursesIsOneRecipient)
     S w3, w6;
     w3.Inclure(3);
     w6.Inclure(6);
-    const uint32_t s1 = Substitut(c1, remplacant, w3);
-    const uint32_t s2 = Substitut(c3, remplacant, w6);
+    const uint32_t s1 = Substitut(c1, remplacant, {{GClasse, classe1}}, w3);
+    const uint32_t s2 = Substitut(c3, remplacant, {{GClasse, classe1}}, w6);
 
     TInfosPublipostageFromTableauSubstituts source({s1, s2}, {{s1, w3}, {s2, w6}},
                                                    TInfosPublipostageFromTableauSubstituts::TousLesRemplacants);
@@ -347,7 +336,7 @@ TEST_F(PublipostageSources, StudentsOfRowsAndTheMeetingSession)
     for (const auto& d : groupes.Destinataires) {
         const auto* session = d->ContexteDeClasse<TContextePublipostageSessionRencontre>();
         ASSERT_NE(session, nullptr);
-        EXPECT_EQ(session->Session, 7u);
+        EXPECT_EQ(session->Numero, 7u);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "platform/Installation.h"
 #include "support/DossierTemporaire.h"
+#include "publication/EcoleSubstituts.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 
@@ -465,22 +466,8 @@ TEST_F(RubriquesCourrierVOKBase, TwoKeysOfOneTagGiveTheFirstFieldsValue)
 
 // ---- The teaching team and the replacements, on the placement school --------------------------------
 
-class RubriquesCourrierVOKEcole : public EcolePlacement {
+class RubriquesCourrierVOKEcole : public EcoleSubstituts {
 protected:
-    // A course of the substitute standing in for `normal` over the weeks, placed where the normal course is.
-    uint32_t Substitut(uint32_t normal, uint32_t remplacant, std::initializer_list<RessourceCours> autres,
-                       const S& semaines)
-    {
-        const uint32_t s = Cours(2, autres);
-        EXPECT_TRUE(AjouterRessourceAuCours(s, remplacant, GProf, S::Toutes()));
-        TCours* t = TableCoursCourante();
-        EXPECT_TRUE(XiLireArticle(t, s));
-        t->StatutCours = 2;
-        EXPECT_TRUE(XiModifier(t));
-        Placer(s, 2, semaines);
-        EXPECT_TRUE(AjouterRelationCoursSubstitut(normal, s, semaines));
-        return s;
-    }
     static std::vector<std::string> Lignes(const std::string& texte)
     {
         std::vector<std::string> l;
