@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 namespace actionpublipostage {
 namespace {
@@ -581,23 +580,23 @@ bool GroupeDeTravailCourant(std::string_view groupe)
     return f && f(groupe);
 }
 
-void ElevesDeClasse(uint32_t classe, std::set<uint32_t>& eleves)
+void ElevesDeClasse(uint32_t classe, std::vector<uint32_t>& eleves)
 {
     ParcourirElevesDeClasse(classe, [&] {
-        eleves.insert(NumeroCourant(TableEleve));
+        eleves.push_back(NumeroCourant(TableEleve));
         return false;
     });
 }
 
-void ElevesDePartie(uint32_t partie, std::set<uint32_t>& eleves)
+void ElevesDePartie(uint32_t partie, std::vector<uint32_t>& eleves)
 {
     ParcourirElevesDePartie(partie, [&] {
-        eleves.insert(NumeroCourant(TableEleve));
+        eleves.push_back(NumeroCourant(TableEleve));
         return false;
     });
 }
 
-void ElevesDeGroupe(uint32_t groupe, std::set<uint32_t>& eleves)
+void ElevesDeGroupe(uint32_t groupe, std::vector<uint32_t>& eleves)
 {
     std::vector<std::pair<uint8_t, uint32_t>> composantes;
     ParcourirComposantesDuGroupe(groupe, [&](const TVisiteRessource& v) {
@@ -722,7 +721,13 @@ int32_t TInfosPublipostageFromAffichageListe::ConstruireDestinataires(int32_t af
     const TInfosPublipostageAffichage& a = *Affichages[size_t(affichage)];
     static const std::vector<uint32_t> aucun;
     const std::vector<uint32_t>& elements = a.Elements[size_t(choix)] ? *a.Elements[size_t(choix)] : aucun;
-    std::set<uint32_t> eleves;
+    // The students gathered from rows, each once: a sorted vector of record numbers.
+    std::vector<uint32_t> eleves;
+    auto uniques = [&eleves] {
+        std::sort(eleves.begin(), eleves.end());
+        eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
+        return eleves;
+    };
     switch (a.Genre) {
     case GL::Professeurs:
         for (uint32_t e : elements)
@@ -735,7 +740,7 @@ int32_t TInfosPublipostageFromAffichageListe::ConstruireDestinataires(int32_t af
             else
                 ElevesDeClasse(choix == 0 ? (e & 0xFFFF) : e, eleves);
         }
-        AjouterEleves(std::vector<uint32_t>(eleves.begin(), eleves.end()));
+        AjouterEleves(uniques());
         break;
     case GL::Eleves:
         AjouterEleves(elements);
@@ -760,7 +765,7 @@ int32_t TInfosPublipostageFromAffichageListe::ConstruireDestinataires(int32_t af
             if (composante != 0)
                 (genre == 2 ? ElevesDeClasse : ElevesDePartie)(composante, eleves);
         }
-        AjouterEleves(std::vector<uint32_t>(eleves.begin(), eleves.end()));
+        AjouterEleves(uniques());
         break;
     case GL::Conseils:
         for (uint32_t e : elements)

@@ -399,6 +399,21 @@ TEST_F(PublipostageConseils, ACouncilOffersTheThreeKinds)
         EXPECT_NE(d->ContexteDeClasse<TContextePublipostageConseil>(), nullptr);
     }
     EXPECT_EQ(faits, (std::vector<std::pair<uint8_t, uint32_t>>{{0, prof}, {2, eleve}, {1, parent}}));
+
+    // Positioned, the student's recipient makes the council, its course and its session current with the student;
+    // every position comes back.
+    auto positions = [] {
+        std::vector<uint32_t> p;
+        for (const cadre::Table* t : {&TableConseilDeClasse, &TableCours, &TableSessionConseil, &TableEleve})
+            p.push_back(XiNumeroCourant(cadre::Handle(*t)));
+        return p;
+    };
+    const std::vector<uint32_t> avant = positions();
+    TDestinatairePublipostage& d = *source.Destinataire(1);
+    ASSERT_TRUE(d.Positionner());
+    EXPECT_EQ(positions(), (std::vector<uint32_t>{conseil, CoursDeConseil(conseil), session, eleve}));
+    d.Restaurer();
+    EXPECT_EQ(positions(), avant);
 }
 
 } // namespace publipostage_test
