@@ -148,6 +148,7 @@
 #include "publication/PagesNavigationHTML.h"
 #include "publication/ParametresSmtp.h"
 #include "publication/SiteHTML.h"
+#include "publication/WinActionPublipostage.h"
 #include "settings/CrochetsParametres.h"
 #include "settings/DemiPension.h"
 #include "settings/FluxInfosBase.h"
@@ -320,4 +321,5 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuSiteHTML);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLInventaireHTML);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPagesNavigation);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesSourcesPublipostage);
 }

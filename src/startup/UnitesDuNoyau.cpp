@@ -36,6 +36,7 @@
 #include "datafile/AncienFormat.h"
 #include "publication/ParametresSmtp.h"
 #include "publication/SiteHTML.h"
+#include "publication/WinActionPublipostage.h"
 #include "publication/RubriquesCourrier.h"
 #include "publication/WinCourrierEnvoye.h"
 #include "publication/WinLettreType.h"
@@ -548,6 +549,8 @@ void InscrirePublication()
     InscrireTableLettreType();
     InscrireTableCourrierEnvoye();
     InscrireRubriquesCourrier();
+    // The mail merge's sources by the names the displays give.
+    InscrirePublipostage();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/Installation.h"
 #include "platform/LectureBornee.h"
 #include "platform/TexteAscii.h"
+#include "publication/WinCourrierRubriquesVOK.h"
 #include "publication/WinLettreType.h"
 #include "publication/gfx/EcrivainRTF.h"
 #include "publication/gfx/LecteurRTF.h"
@@ -204,7 +205,7 @@ TWinCourrier::TWinCourrier(QTextDocument* document, bool avecDocumentPropre,
         FDocumentPropre = true;
     }
     if (!FRubriques)
-        FRubriques = TRubriquesCourrier::Creer<TRubriquesCourrier>();
+        FRubriques = TRubriquesCourrier::Creer<TRubriquesCourrierVOK>();
 }
 
 TWinCourrier::~TWinCourrier()

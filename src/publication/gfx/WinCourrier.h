@@ -48,7 +48,7 @@ bool LireEnteteCourrier(std::span<const uint8_t> octets, TEnteteCourrier& entete
 
 class TWinCourrier : public IDocumentFusion {
 public:
-    // Without a document, one of its own when asked; a catalogue given replaces the plain one the model makes.
+    // Without a document, one of its own when asked; a catalogue given replaces the program's one the model makes.
     TWinCourrier(QTextDocument* document, bool avecDocumentPropre,
                  std::unique_ptr<TRubriquesCourrier> rubriques = nullptr);
     ~TWinCourrier() override;
