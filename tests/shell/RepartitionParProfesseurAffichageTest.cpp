@@ -49,9 +49,16 @@ TEST_F(RepartitionParProfesseurAffichage, TheRepartitionTabShowsTheDisplayOverSe
     EXPECT_TRUE(menus.LignesNonSelectionneesRepartitionProfesseurs());
     Capturer(*ecran, "repartition-par-professeur");
 
+    const std::vector<uint32_t> choisi = fiche->ProfesseursSelectionnes();
     Afficher("VOK.PROF.LISTE");
     EXPECT_FALSE(FenetreRepartitionActive());
     EXPECT_FALSE(menus.RepartitionProfesseursAffichee());
+    // Back on the display, the teacher chosen before is still the one selected.
+    ASSERT_EQ(Afficher("VOK.REPAR.PROF"), "VOK.REPAR.PROF");
+    fiche = dynamic_cast<TFicheRepartitionParProfesseur*>(ApplicationVok().GroupesDeTravail()->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->ProfesseursSelectionnes(), choisi);
+    EXPECT_FALSE(fiche->LignesNiveaux().empty()) << "the levels derived with the services";
 }
 
 } // namespace repartition_par_professeur_affichage

@@ -51,6 +51,8 @@ QPointer<TFicheRepartitionParProfesseur> Instance;
 bool Active = false;
 // The teacher list's sort column, kept across displays.
 uint8_t ColonneTriProfesseurs = 0;
+// The teachers selected when the display was left.
+std::vector<uint32_t> SelectionRetenue;
 
 constexpr uint8_t GenreProfesseurs = 2;
 constexpr const char* ListeMat = "matieres";
@@ -79,17 +81,32 @@ bool Oui(const std::string& texte)
 
 std::string Cle(const char* cle) { return TraduireCle(cle); }
 
-// Whether one of the teachers is the allocated teacher of a head service with the subject (level).
-bool UnProfesseurAffecte(const std::vector<uint32_t>& professeurs, const std::function<bool()>& test,
-                         size_t& combien)
+// When one of the teachers is the allocated teacher of a head service with the subject (level), the question
+// (designation for one or several, then `suite`); true to go on.
+bool ConfirmerSiAffecte(const std::vector<uint32_t>& professeurs, const std::function<bool()>& test, const char* un,
+                        const char* plusieurs, const std::string& suite)
 {
     const uint32_t courant = ProfesseurCourant();
-    combien = 0;
+    size_t combien = 0;
     for (uint32_t p : professeurs)
         if (RendreProfesseurCourant(p) && test())
             ++combien;
     RendreProfesseurCourant(courant);
-    return combien > 0;
+    return combien == 0 ||
+           Oui(Cle(combien == 1 ? un : plusieurs) + suite + "\r\n" + Cle("FicAffRepartitionParProfesseurConfirmerSuppression"));
+}
+
+// The change made on the record that `chercher` makes current for each teacher; the base marked when one was.
+bool ChangerRelations(const std::vector<uint32_t>& professeurs, const std::function<bool(uint32_t)>& chercher,
+                      const std::function<bool()>& changer)
+{
+    bool fait = false;
+    for (uint32_t p : professeurs)
+        if (chercher(p))
+            fait = changer() || fait;
+    if (fait)
+        MarquerBaseModifiee();
+    return fait;
 }
 
 bool GrandePolice() { return QGuiApplication::font().pointSize() == 12; }
@@ -201,13 +218,9 @@ bool BasculerImportanceMatiere(const std::vector<uint32_t>& professeurs, uint32_
         }
     if (!nouvelle)
         return false;
-    bool fait = false;
-    for (uint32_t p : professeurs)
-        if (ChercherRelationProfMatiere(matiere, p))
-            fait = ModifierMatierePrincipaleRelationProfMatiere(*nouvelle) || fait;
-    if (fait)
-        MarquerBaseModifiee();
-    return fait;
+    return frpp::ChangerRelations(
+        professeurs, [matiere](uint32_t p) { return ChercherRelationProfMatiere(matiere, p); },
+        [&] { return ModifierMatierePrincipaleRelationProfMatiere(*nouvelle); });
 }
 
 bool AjouterMatieresAuxProfesseurs(const std::vector<uint32_t>& professeurs, const std::vector<uint32_t>& matieres)
@@ -244,13 +257,9 @@ bool ModifierPrioriteNiveau(const std::vector<uint32_t>& professeurs, uint32_t n
 {
     if (!frpp::Modifiable(professeurs))
         return false;
-    bool fait = false;
-    for (uint32_t p : professeurs)
-        if (ChercherRelationProfNiveau(p, niveau))
-            fait = ModifierOrdreRelationProfNiveau(ordre) || fait;
-    if (fait)
-        MarquerBaseModifiee();
-    return fait;
+    return frpp::ChangerRelations(
+        professeurs, [niveau](uint32_t p) { return ChercherRelationProfNiveau(p, niveau); },
+        [ordre] { return ModifierOrdreRelationProfNiveau(ordre); });
 }
 
 bool ModifierMaxClassesNiveau(const std::vector<uint32_t>& professeurs, uint32_t niveau, const std::string& texte)
@@ -268,13 +277,9 @@ bool ModifierMaxClassesNiveau(const std::vector<uint32_t>& professeurs, uint32_t
                         0, 0, true);
         return false;
     }
-    bool fait = false;
-    for (uint32_t p : professeurs)
-        if (ChercherRelationProfNiveau(p, niveau))
-            fait = ModifierNombreMaxClassesRelationProfNiveau(nombre) || fait;
-    if (fait)
-        MarquerBaseModifiee();
-    return fait;
+    return frpp::ChangerRelations(
+        professeurs, [niveau](uint32_t p) { return ChercherRelationProfNiveau(p, niveau); },
+        [nombre] { return ModifierNombreMaxClassesRelationProfNiveau(nombre); });
 }
 
 std::string QuestionIncompatibilite(const std::vector<uint32_t>& professeurs, uint32_t collegue)
@@ -317,52 +322,39 @@ bool SupprimerMatiereDesProfesseurs(const std::vector<uint32_t>& professeurs, ui
 {
     if (!frpp::Modifiable(professeurs))
         return false;
-    size_t affectes = 0;
-    if (frpp::UnProfesseurAffecte(professeurs, [matiere] { return ProfesseurCourantAMatiere(matiere); }, affectes) &&
-        !frpp::Oui(frpp::Cle(affectes == 1 ? "FicAffRepartitionParProfesseurLeProfesseurEstPropose"
-                                           : "FicAffRepartitionParProfesseurLUnDesProfesseursEstPropose") +
-                   "\r\n" + frpp::Cle("FicAffRepartitionParProfesseurConfirmerSuppression")))
+    if (!frpp::ConfirmerSiAffecte(professeurs, [matiere] { return ProfesseurCourantAMatiere(matiere); },
+                                  "FicAffRepartitionParProfesseurLeProfesseurEstPropose",
+                                  "FicAffRepartitionParProfesseurLUnDesProfesseursEstPropose", ""))
         return false;
-    bool fait = false;
-    for (uint32_t p : professeurs)
-        if (ChercherRelationProfMatiere(matiere, p))
-            fait = SupprimerRelationProfMatiereCourante() || fait;
-    if (fait)
-        MarquerBaseModifiee();
-    return fait;
+    return frpp::ChangerRelations(
+        professeurs, [matiere](uint32_t p) { return ChercherRelationProfMatiere(matiere, p); },
+        [] { return SupprimerRelationProfMatiereCourante(); });
 }
 
 bool SupprimerNiveauDesProfesseurs(const std::vector<uint32_t>& professeurs, uint32_t niveau)
 {
     if (!frpp::Modifiable(professeurs))
         return false;
-    size_t affectes = 0;
-    if (frpp::UnProfesseurAffecte(professeurs, [niveau] { return ProfesseurCourantANiveau(niveau); }, affectes) &&
-        !frpp::Oui(frpp::Cle(affectes == 1 ? "FicAffRepartitionParProfesseurLeProfesseurSelectionne"
-                                           : "FicAffRepartitionParProfesseurLUnDesProfesseursSelectionnes") +
-                   frpp::Cle("FicAffRepartitionParProfesseurConfirmerSuppressionAvecServices") + "\r\n" +
-                   frpp::Cle("FicAffRepartitionParProfesseurConfirmerSuppression")))
+    if (!frpp::ConfirmerSiAffecte(professeurs, [niveau] { return ProfesseurCourantANiveau(niveau); },
+                                  "FicAffRepartitionParProfesseurLeProfesseurSelectionne",
+                                  "FicAffRepartitionParProfesseurLUnDesProfesseursSelectionnes",
+                                  frpp::Cle("FicAffRepartitionParProfesseurConfirmerSuppressionAvecServices")))
         return false;
-    bool fait = false;
-    for (uint32_t p : professeurs)
-        if (ChercherRelationProfNiveau(p, niveau))
-            fait = SupprimerRelationProfNiveauCourante() || fait;
-    if (fait)
-        MarquerBaseModifiee();
-    return fait;
+    return frpp::ChangerRelations(
+        professeurs, [niveau](uint32_t p) { return ChercherRelationProfNiveau(p, niveau); },
+        [] { return SupprimerRelationProfNiveauCourante(); });
 }
 
 bool SupprimerCollegueDesProfesseurs(const std::vector<uint32_t>& professeurs, uint32_t collegue)
 {
     if (!frpp::Modifiable(professeurs))
         return false;
-    bool fait = false;
-    for (uint32_t p : professeurs)
-        if (ChercherRelationProfsIncompatibles(p, collegue) || ChercherRelationProfsIncompatibles(collegue, p))
-            fait = SupprimerRelationProfsIncompatiblesCourante() || fait;
-    if (fait)
-        MarquerBaseModifiee();
-    return fait;
+    return frpp::ChangerRelations(
+        professeurs,
+        [collegue](uint32_t p) {
+            return ChercherRelationProfsIncompatibles(p, collegue) || ChercherRelationProfsIncompatibles(collegue, p);
+        },
+        [] { return SupprimerRelationProfsIncompatiblesCourante(); });
 }
 
 // ---- Layout -------------------------------------------------------------------------------------------------
@@ -530,6 +522,17 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent) 
     ListeDesProfesseurs->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
     ListeDesProfesseurs->SurRequeteModification = [](QObject*, TListCoord) { return !ModeConsultation(); };
     ListeDesProfesseurs->SurSelection = [this](QObject*) { ProfesseursSurSelection(); };
+    // A click on a title sorts on that column, kept for the next displays; the selection stays.
+    ListeDesProfesseurs->SetNombreTris(1);
+    ListeDesProfesseurs->SurTrierColonnes = [this](QObject*, TypeTrisChanges) {
+        const uint8_t colonne = IndiceColonneProfesseurs(ListeDesProfesseurs->ColonneDeTri(1));
+        if (colonne == 0 || !FEntree)
+            return;
+        frpp::ColonneTriProfesseurs = colonne;
+        const std::vector<uint32_t> selection = ProfesseursSelectionnes();
+        RemplirProfesseurs();
+        SelectionnerProfesseurs(selection);
+    };
     const std::pair<const char*, const char*> colonnesProfs[] = {
         {"ColProfNomEtPrenom", "FicAffRepartitionParProfesseurHintNomProf"},
         {"ColProfDisci", "FicAffRepartitionParProfesseurHintDisciplineProf"},
@@ -693,6 +696,9 @@ void TFicheRepartitionParProfesseur::Entrer()
         RecalculerServicesRepartition();
     if (frpp::ColonneTriProfesseurs == 0)
         frpp::ColonneTriProfesseurs = IndiceColonneProfesseurs("ColProfNomEtPrenom");
+    for (const char* nom : {"ColProfNomEtPrenom", "ColProfDisci", "ColProfHSMax"})
+        if (IndiceColonneProfesseurs(nom) == frpp::ColonneTriProfesseurs)
+            ListeDesProfesseurs->AffecterColonneDeTri(1, nom);
     TJeuxCouleurs jeu;
     TQxSkinListe::JeuCouleursListe(ListeMatieres->Liste(), jeu);
     for (QLabel* memo : {MemoMatiere, MemoNiveau, MemoProfesseur}) {
@@ -701,13 +707,17 @@ void TFicheRepartitionParProfesseur::Entrer()
         memo->setPalette(palette);
     }
     PanelRepartitionParProfesseur->show();
-    Actualiser(1);
+    // The teachers selected elsewhere stay selected here; without any, those of the last display.
     const TListeCardinaux& s = InfosGenre(frpp::GenreProfesseurs).Selection;
-    SelectionnerProfesseurs(std::vector<uint32_t>(s.Elements, s.Elements + s.Nombre));
+    const std::vector<uint32_t> selection =
+        s.Nombre > 0 ? std::vector<uint32_t>(s.Elements, s.Elements + s.Nombre) : frpp::SelectionRetenue;
+    RemplirProfesseurs();
+    SelectionnerProfesseurs(selection);
 }
 
 void TFicheRepartitionParProfesseur::Sortir()
 {
+    frpp::SelectionRetenue = ProfesseursSelectionnes();
     FMatieres.clear();
     FNiveaux.clear();
     FCollegues.clear();
@@ -753,10 +763,12 @@ void TFicheRepartitionParProfesseur::SelectionnerProfesseurs(const std::vector<u
 void TFicheRepartitionParProfesseur::ProfesseursSurSelection()
 {
     // The teachers' selection of the whole program: the menu commands on teachers act on it.
-    TListeCardinaux& s = InfosGenre(frpp::GenreProfesseurs).Selection;
-    ReinitialiserListeCardinaux(s);
+    TypeInfosListe& infos = InfosGenre(frpp::GenreProfesseurs);
+    ReinitialiserListeCardinaux(infos.Selection);
     for (uint32_t p : ProfesseursSelectionnes())
-        AjouterEnFinDeListe(p, s);
+        AjouterEnFinDeListe(p, infos.Selection);
+    // What the teacher lists select when they show next.
+    CopierListeCardinaux(infos.Selection, infos.ASelectionner);
     ReconstruireCaracteristiques();
 }
 
