@@ -32,6 +32,7 @@
 #include "repartition/WinServiceRepartition.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -59,11 +60,14 @@ constexpr const char* ListeMat = "matieres";
 constexpr const char* ListeNiv = "niveaux";
 constexpr const char* ListeCol = "collegues";
 
+// Index 3 of the teachers and of the subjects: their alphabetical order.
+constexpr int32_t IndexAlphabetique = 3;
+
 std::unordered_map<uint32_t, uint32_t> Positions(const cadre::Table& table)
 {
     std::unordered_map<uint32_t, uint32_t> positions;
     uint32_t p = 0;
-    for (uint32_t n : cadre::NumerosDansIndex(table, 0))
+    for (uint32_t n : cadre::NumerosDansIndex(table, IndexAlphabetique))
         positions.emplace(n, ++p);
     return positions;
 }
@@ -663,9 +667,9 @@ void TFicheRepartitionParProfesseur::CreerListeCaracteristique(TQxSkinListe*& li
                 CliquerPriorite(size_t(ligne - 1));
             };
         else if (nom == frpp::ListeNiv && c == "3")
-            saisie = [this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+            saisie = [this](TVokStringList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
                 continuer = false;
-                SaisirMaxClasses(size_t(ligne - 1));
+                SaisirMaxClasses(size_t(ligne - 1), colonne);
             };
         liste->AjouterColonne(
             c, 100,
@@ -785,9 +789,19 @@ void TFicheRepartitionParProfesseur::ReconstruireCaracteristiques()
         liste->Liste()->Invalidate();
     }
     ListeDesProfesseurs->Liste()->Invalidate();
-    PlacerMemo(ListeMatieres, MemoMatiere, "FicAffRepartitionParProfesseurMemoMatiere");
-    PlacerMemo(ListeNiveaux, MemoNiveau, "FicAffRepartitionParProfesseurMemoNiveau");
-    PlacerMemo(ListeProfsIncompatibles, MemoProfesseur, "FicAffRepartitionParProfesseurMemoProfessseur");
+    PlacerMemos();
+}
+
+void TFicheRepartitionParProfesseur::PlacerMemos()
+{
+    const auto placer = [this] {
+        PlacerMemo(ListeMatieres, MemoMatiere, "FicAffRepartitionParProfesseurMemoMatiere");
+        PlacerMemo(ListeNiveaux, MemoNiveau, "FicAffRepartitionParProfesseurMemoNiveau");
+        PlacerMemo(ListeProfsIncompatibles, MemoProfesseur, "FicAffRepartitionParProfesseurMemoProfessseur");
+    };
+    placer();
+    // A list shown again lays its rows out once its own events have run: the free area is measured again then.
+    QTimer::singleShot(0, this, placer);
 }
 
 void TFicheRepartitionParProfesseur::PlacerMemo(TQxSkinListe* liste, QLabel* memo, const char* cle)
@@ -951,14 +965,14 @@ void TFicheRepartitionParProfesseur::CliquerPriorite(size_t ligne)
         ApresModification();
 }
 
-void TFicheRepartitionParProfesseur::SaisirMaxClasses(size_t ligne)
+void TFicheRepartitionParProfesseur::SaisirMaxClasses(size_t ligne, int32_t colonneGrille)
 {
     const std::vector<uint32_t> professeurs = ProfesseursSelectionnes();
     if (ligne >= FNiveaux.size() || !frpp::Modifiable(professeurs))
         return;
     std::string texte = std::to_string(FNiveaux[ligne].NombreMaxClasses);
     TypeToucheDeValidation finale{};
-    const int32_t colonne = ListeNiveaux->PositionColonneNommee("3");
+    const int32_t colonne = colonneGrille >= 0 ? colonneGrille : ListeNiveaux->PositionColonneNommee("3");
     if (SaisirTexteDansListe(ListeNiveaux->Liste(), TypeDonnee::Texte, colonne, int32_t(ligne) + 1, 4, true, false,
                              nullptr, finale, texte) &&
         ModifierMaxClassesNiveau(professeurs, FNiveaux[ligne].Niveau, texte))
@@ -1002,13 +1016,11 @@ void TFicheRepartitionParProfesseur::AjouterParTitre(const std::string& liste)
     } else {
         std::vector<uint32_t> collegues;
         std::vector<std::string> noms;
-        for (uint32_t p : cadre::NumerosDansIndex(TableProfesseur, 0)) {
-            const std::string nom = NomCompletProfesseur(p, 2);
-            if (!NomProfesseur(p).empty()) {
+        for (uint32_t p : cadre::NumerosDansIndex(TableProfesseur, frpp::IndexAlphabetique))
+            if (!NomProfesseur(p).empty() && p != ProfesseurNonDesigne()) {
                 collegues.push_back(p);
-                noms.push_back(nom);
+                noms.push_back(NomCompletProfesseur(p, 2));
             }
-        }
         std::vector<int32_t> choisis;
         if (ChoisirTextesDansLaSelection(TraduireCle("FicAffRepartitionParProfesseurTitreProfesseur"),
                                          TraduireCle("FicAffRepartitionParProfesseurAnnuler"), noms, 250,
@@ -1128,9 +1140,7 @@ void TFicheRepartitionParProfesseur::Disposer()
     AjusterColonnes(ListeNiveaux, frpp::ListeNiv);
     AjusterColonnes(ListeProfsIncompatibles, frpp::ListeCol);
     AjusterColonnes(ListeRegroupement, "services");
-    PlacerMemo(ListeMatieres, MemoMatiere, "FicAffRepartitionParProfesseurMemoMatiere");
-    PlacerMemo(ListeNiveaux, MemoNiveau, "FicAffRepartitionParProfesseurMemoNiveau");
-    PlacerMemo(ListeProfsIncompatibles, MemoProfesseur, "FicAffRepartitionParProfesseurMemoProfessseur");
+    PlacerMemos();
 }
 
 void InscrireFicheRepartitionParProfesseur()

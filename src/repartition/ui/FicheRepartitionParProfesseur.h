@@ -125,7 +125,8 @@ public:
     // The clicks of the characteristics lists, data row from 0.
     void CliquerImportance(size_t ligne);
     void CliquerPriorite(size_t ligne);
-    void SaisirMaxClasses(size_t ligne);
+    // In the cell's grid column (-1: the column's own place).
+    void SaisirMaxClasses(size_t ligne, int32_t colonneGrille = -1);
     void AjouterParTitre(const std::string& liste);
     void SupprimerLigne(const std::string& liste);
 
@@ -160,6 +161,7 @@ private:
     void DessinerProfesseur(uint8_t indice, TVokStringList* l, int32_t ligne, QRect& rect, uint8_t etat);
     void RemplirProfesseurs();
     void ProfesseursSurSelection();
+    void PlacerMemos();
     void PlacerMemo(TQxSkinListe* liste, QLabel* memo, const char* cle);
     void AjusterColonnes(TQxSkinListe* liste, const std::string& nom);
     void Disposer();

@@ -160,6 +160,15 @@ TEST_F(FicheRepartitionParProfesseurTest, CharacteristicsOfAMultiSelection)
     EXPECT_EQ(fiche->TexteCaracteristique("niveaux", 1, "1"), "1");
     EXPECT_EQ(fiche->TexteCaracteristique("niveaux", 1, "3"), "-");
     EXPECT_EQ(fiche->LignesCollegues().size(), 0u);
+
+    // Subjects come in the order of their labels, whatever the order they were made in.
+    const uint32_t allemand = Matiere("ALL");
+    Relation(prof1, physique, true);
+    Relation(prof1, allemand, true);
+    Selectionner({prof1});
+    ASSERT_EQ(fiche->LignesMatieres().size(), 2u);
+    EXPECT_EQ(fiche->LignesMatieres()[0].Matiere, allemand);
+    EXPECT_EQ(fiche->TexteCaracteristique("matieres", 1, "2"), "PHYS long");
 }
 
 TEST_F(FicheRepartitionParProfesseurTest, ImportanceFollowsTheFirstTeacherForAllWhoHaveTheSubject)
