@@ -1,5 +1,6 @@
 #include "repartition/ui/FicheRepartitionParProfesseur.h"
 
+#include "controls/CreationControles.h"
 #include "controls/QxMultiListe.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
@@ -595,9 +596,8 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent) 
     ListeRegroupement->InitialiserLignes(0, 0, 0);
 
     auto bouton = [fond](const char* nom, const char* cle) {
-        auto* b = new TQxbsSkinButton(fond);
+        auto* b = CreerControleLegende<TQxbsSkinButton>(fond, QString::fromStdString(TraduireCle(cle)), 0, 0, 0, 0);
         b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(QString::fromStdString(TraduireCle(cle)));
         // Their commands come with the services list.
         b->setEnabled(false);
         return b;
