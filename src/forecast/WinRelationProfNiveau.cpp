@@ -200,6 +200,18 @@ bool ChercherRelationProfNiveau(uint32_t professeur, uint32_t niveau)
                                             });
 }
 
+bool ModifierOrdreRelationProfNiveau(uint32_t ordre)
+{
+    return ModifierCourant(TableRelationProfNiveau, 5,
+                           [ordre](void* a) { static_cast<TRelationProfNiveau*>(a)->Ordre = ordre; });
+}
+
+bool ModifierNombreMaxClassesRelationProfNiveau(uint32_t nombre)
+{
+    return ModifierCourant(TableRelationProfNiveau, 6,
+                           [nombre](void* a) { static_cast<TRelationProfNiveau*>(a)->NombreMaxClasses = nombre; });
+}
+
 void ReinitialiserCompteursRelationsProfNiveau()
 {
     Parcourir(TableRelationProfNiveau, 0, [] {

@@ -48,6 +48,9 @@ bool AjouterRelationProfNiveauCourante();
 bool AjouterRelationProfNiveau(uint32_t professeur, uint32_t niveau, uint32_t ordre);
 bool SupprimerRelationProfNiveauCourante(bool sansConfirmation = true);
 bool ChercherRelationProfNiveau(uint32_t professeur, uint32_t niveau);
+// The current relation's priority and maximum of classes written back.
+bool ModifierOrdreRelationProfNiveau(uint32_t ordre);
+bool ModifierNombreMaxClassesRelationProfNiveau(uint32_t nombre);
 // Zeroes the allocation's counters of every relation: run before each allocation.
 void ReinitialiserCompteursRelationsProfNiveau();
 std::string DureeNiveauEnTexte();

@@ -50,7 +50,6 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(TableRencontresAffichee, "meetings/ui/FicheTableRencontre", "la table des rencontres");
     std::function<bool()> PoidsMatieresAffiches;
     std::function<bool()> RepartitionProfesseursAffichee;
-    VOK_ATTEND(RepartitionProfesseursAffichee, "repartition/ui/FicheRepartitionParProfesseur", "la répartition par professeur");
     std::function<bool()> AlignementClasseAffiche;
     std::function<bool()> AutresParticipantsAffiches;
     VOK_ATTEND(AutresParticipantsAffiches, "councils/ui/FicheAffichageConseilAutreParticipant", "la liste des autres participants");
@@ -92,7 +91,6 @@ struct CrochetsEtatDesMenus {
     // The same of the subject-weights class list and of the teachers list of the repartition by teacher.
     std::function<bool()> LignesNonSelectionneesPoidsMatieres;
     std::function<bool()> LignesNonSelectionneesRepartitionProfesseurs;
-    VOK_ATTEND(LignesNonSelectionneesRepartitionProfesseurs, "repartition/ui/FicheRepartitionParProfesseur", "la répartition par professeur");
 
     // What the genre's description routine tells of the selected elements: some has that kind byte (a class of
     // kind 2, a group of kind 1); some selected class has the kind 3 or parts; some selected room counts several
@@ -101,7 +99,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ClasseSelectionneeAvecParties;
     std::function<bool()> SalleSelectionneeMultiple;
     std::function<bool()> LigneSelectionneeRepartitionProfesseurs;
-    VOK_ATTEND(LigneSelectionneeRepartitionProfesseurs, "repartition/ui/FicheRepartitionParProfesseur", "la répartition par professeur");
     // The repartition by teacher: its grouping list has a selected row; a button of it is enabled (by name:
     // "BtnRegrouperPour1Prof", "BtnRepartirSurPlusieursProfs", "BtnEnleverduregroupement", "BtnLancerAffectation",
     // "BtnValiderAffectation").

@@ -95,6 +95,7 @@
 #include "repartition/AnnulationRepartition.h"
 #include "repartition/PrecisionsRepartition.h"
 #include "repartition/Repartition.h"
+#include "repartition/ui/FicheRepartitionParProfesseur.h"
 
 #include <algorithm>
 #include <string>
@@ -487,6 +488,17 @@ void InscrireLiensFenetres()
     };
     placement.ModifierEtatCours = [](uint8_t operation, bool extraits) {
         ModifierEtatCours(!extraits, operation, true);
+    };
+    // ---- The allocation-by-teacher display: shown or not, and its teacher list's selection.
+    CrochetsDeLEtatDesMenus().RepartitionProfesseursAffichee = [] { return FenetreRepartitionActive(); };
+    CrochetsDeLEtatDesMenus().LigneSelectionneeRepartitionProfesseurs = [] {
+        const TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur();
+        return FenetreRepartitionActive() && f != nullptr && !f->ProfesseursSelectionnes().empty();
+    };
+    CrochetsDeLEtatDesMenus().LignesNonSelectionneesRepartitionProfesseurs = [] {
+        const TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur();
+        return FenetreRepartitionActive() && f != nullptr &&
+               f->ProfesseursSelectionnes().size() < size_t(f->ListeDesProfesseurs->RowCount() - 1);
     };
     // ---- The absences grid: shown or not, its deletion of the selected teachers' absences, and the
     // guaranteed-days window of the teachers' constraints.
