@@ -2,10 +2,13 @@
 
 #include "repartition/ui/FicCalRepartition.h"
 #include "repartition/ui/FicRepa2.h"
+#include "repartition/ui/FicheRepartitionParDiscipline.h"
 
 void InscrireFenetresRepartition()
 {
     // The progress windows of the allocation and of the distribution.
     InscrireFicCalRepartition();
     InscrireFicRepa2();
+    // The displays of the repartition tab.
+    InscrireFicheRepartitionParDiscipline();
 }
