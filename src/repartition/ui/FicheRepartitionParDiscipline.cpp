@@ -264,14 +264,14 @@ void TFicheRepartitionParDiscipline::Disposer()
     const int32_t largeurServices = std::max(0, largeurPanel - gaucheServices - frpd::Marge);
     PanelTitreService->setGeometry(gaucheServices, 0, largeurServices, frpd::HauteurTitre);
     ListeServices->setGeometry(gaucheServices, haut, largeurServices, std::max(0, hauteurPanel - haut - frpd::Marge));
-    // The scroll strip, the frame and a line after each column.
-    int32_t fixes = TQxSkinListe::LargeurAscenseur() + 4 + int32_t(frpd::ColonnesServices.size()) + 4;
     for (const frpd::TColonne& c : frpd::ColonnesServices)
-        fixes += c.Largeur;
-    const int32_t surplus = std::max(0, largeurServices - fixes) / 3;
+        ListeServices->AffecterLargeurColonneNommee(c.Nom, c.Largeur);
+    const int32_t fixes = ListeServices->LargeurNecessaire();
+    // Short of room they give it up alike, down to a narrow width: the duration stays whole.
+    const int32_t surplus = (largeurServices - fixes) / 3;
     for (size_t i = 0; i < 3; ++i)
         ListeServices->AffecterLargeurColonneNommee(frpd::ColonnesServices[i].Nom,
-                                                    frpd::ColonnesServices[i].Largeur + surplus);
+                                                    std::max(40, frpd::ColonnesServices[i].Largeur + surplus));
 }
 
 // ---- Selection ------------------------------------------------------------------------------------------------
@@ -311,7 +311,12 @@ std::string TFicheRepartitionParDiscipline::TexteCellule(const std::string& c, s
     const TLigneRepartitionDiscipline& l = FTable->Lignes[ligne];
     const bool nonAffecte = l.NonAffecte != 0;
     if (c == "1")
-        return l.EstTotal() ? NomDiscipline(l.Discipline, " ") : std::string();
+    {
+        if (!l.EstTotal())
+            return {};
+        const std::string libelle = LibelleDeDiscipline(l.Discipline);
+        return NomDeDiscipline(l.Discipline) + (libelle.empty() ? "" : " " + libelle);
+    }
     if (c == "2") {
         if (nonAffecte)
             return TraduireCle(FTailles.EtapeLargeur < 2 ? "FicAffRepartitionParDisciplineSansProf"
@@ -398,8 +403,9 @@ void TFicheRepartitionParDiscipline::DessinerTitre(const std::string& c, TVokStr
     p->save();
     p->setClipRect(zone);
     // The two titles under the shared one in the plain weight, to fit their narrow columns.
-    frpd::Ecrire(*p, zone, QCouleur(l->FixedColor()), Qt::black, ligne == 0 || !frpd::HeuresAffectees(c), false,
-                 FTailles.TaillePolice, TraduireCle(cle), DT_CENTER | DT_VCENTER);
+    const bool sousTitre = ligne == 1 && frpd::HeuresAffectees(c);
+    frpd::Ecrire(*p, zone, QCouleur(l->FixedColor()), Qt::black, !sousTitre, false,
+                 FTailles.TaillePolice - (sousTitre ? 1 : 0), TraduireCle(cle), DT_CENTER | DT_VCENTER);
     p->restore();
 }
 
