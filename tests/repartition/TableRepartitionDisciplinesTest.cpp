@@ -11,6 +11,7 @@
 #include "repartition/WinRelationServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 #include "support/EcolePlacement.h"
+#include "support/ServicesRepartitionDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -56,21 +57,14 @@ protected:
     }
     // A service of the discipline and subject (hours) in its state, allocated to the teacher when given; a son
     // of `pere` when given.
+    // A service of the discipline and subject (hours) in its state, to the teacher when given; a son of `pere`
+    // when given, which its creation ties to it.
     static uint32_t Service(uint32_t discipline, uint32_t matiere, double heures, uint32_t professeur, uint8_t etat,
                             std::initializer_list<uint32_t> classes = {}, uint32_t pere = 0)
     {
-        EXPECT_TRUE(CreerServiceRepartition(pere == 0, pere, matiere));
-        TServiceRepartition* s = ServiceRepartitionCourant();
-        const uint32_t n = XiNumeroCourant(s);
-        EXPECT_TRUE(ModifierDureeServiceRepartitionCourant(heures * Heure));
-        EXPECT_TRUE(XiLireArticle(s, n));
-        s->Discipline = discipline;
-        s->Professeur = professeur;
-        s->EtatService = etat;
-        EXPECT_TRUE(XiModifier(s));
+        const uint32_t n = vok::test::ServiceRepartitionDeTest(discipline, matiere, heures * Heure, professeur, etat, pere);
         for (uint32_t c : classes)
             EXPECT_TRUE(AjouterClasseAuServiceRepartition(n, c));
-        // The creation ties the son to its father (the father counts it).
         if (pere != 0)
             EXPECT_EQ(PereDeServiceRepartition(n), pere);
         return n;

@@ -1,30 +1,19 @@
-#include "datafile/BaseCourante.h"
+#include "ProgrammeSurBase.h"
+
 #include "datafile/CadreTables.h"
-#include "datafile/FichiersBase.h"
 #include "datafile/OuvertureBase.h"
-#include "datafile/SauvegardeBase.h"
 #include "datafile/Xi.h"
-#include "framework/base/Version.h"
-#include "framework/files/Registre.h"
 #include "framework/time/OutilDuree.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
-#include "platform/RegistryStore.h"
 #include "repartition/WinServiceRepartition.h"
 #include "repartition/ui/FicheRepartitionParDiscipline.h"
-#include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
-#include "shell/ApplicationVok.h"
-#include "shell/DossiersDeTest.h"
-#include "shell/EcranPrincipal.h"
-#include "shell/FicMenus.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
-#include "support/BaseDeTest.h"
 #include "support/GardeValeur.h"
-#include "support/MessagesEnregistres.h"
+#include "support/ServicesRepartitionDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +29,6 @@ namespace repartition_par_discipline_affichage_test {
 
 constexpr double Heure = 1.0 / 24;
 
-void TraiterEvenementsRepartition()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 std::string H(double heures) { return TOutilDuree::DureeEnChaine(TypeDuree{heures * Heure}); }
 
 // Every record of the tables the display reads, field by field.
@@ -62,69 +43,35 @@ std::string Releve()
 
 // The program as it starts, over a saved base with the repartition tab shown: DUPONT in maths brings 18 h and
 // holds a service of 20 h; 3 h of maths have no teacher yet.
-class RepartitionParDisciplineAffichageTest : public ::testing::Test {
+class RepartitionParDisciplineAffichageTest : public vok::test::ProgrammeSurBase {
 protected:
-    vok::test::DossiersUtilisateurDeTest dossiers;
-    vok::test::MessagesEnregistres messages;
-    vok::test::GardeEmplacementBase principale{0};
     vok::test::GardeValeur<bool> onglet{PreferencesUtilisateur().AfficherOngletRepartition, true};
-    std::unique_ptr<TEcranPrincipal> ecran;
-    std::unique_ptr<TFicheMenus> menus;
 
     void SetUp() override
     {
-        RegistryStore::SetUserFile(dossiers.Dossier / "registre.ini");
-        TypeVersion v{};
-        InitialiserVersionDuProgramme(v);
-        InitialiserRegistre(v);
-        const std::string chemin = (dossiers.Dossier / "Repartition.vok").string();
-        {
-            vok::test::GardeEmplacementBase autre(5);
-            RecreerToutesLesTables();
-            InitialiserInfosBase(5);
-            InitialiserToutesLesTables();
-            ASSERT_TRUE(CreerDiscipline("MATHS"));
-            const uint32_t maths = XiNumeroCourant(cadre::Handle(TableDiscipline));
-            ASSERT_TRUE(CreerMatiere("M1", "Mathematiques"));
-            const uint32_t matiere = XiNumeroCourant(cadre::Handle(TableMatiere));
-            ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
-            const uint32_t dupont = XiNumeroCourant(cadre::Handle(TableProfesseur));
-            ASSERT_TRUE(ModifierDisciplineProfesseurCourant(maths));
-            ASSERT_TRUE(ModifierQuotiteProfesseurCourant(18 * Heure));
-            auto service = [&](double heures, uint32_t professeur) {
-                EXPECT_TRUE(CreerServiceRepartition(true, 0, matiere));
-                EXPECT_TRUE(ModifierDisciplineServiceRepartitionCourant(maths));
-                EXPECT_TRUE(ModifierDureeServiceRepartitionCourant(heures * Heure));
-                if (professeur != 0)
-                    EXPECT_TRUE(ModifierProfesseurServiceRepartitionCourant(professeur));
-                TServiceRepartition* s = ServiceRepartitionCourant();
-                s->EtatService = professeur != 0 ? EtatServiceRepartition::Attribue : EtatServiceRepartition::NonAttribue;
-                EXPECT_TRUE(XiModifier(s));
-                return XiNumeroCourant(s);
-            };
-            service(20, dupont);
-            service(3, 0);
-            FixerNomBaseCourante(chemin);
-            ASSERT_TRUE(EnregistrerBaseCourante());
-            FixerNomBaseCourante("");
-        }
-        ApplicationVok().Demarrer();
-        ecran = std::make_unique<TEcranPrincipal>();
-        menus = std::make_unique<TFicheMenus>(ecran.get());
-        ecran->resize(1400, 900);
-        ecran->show();
-        TraiterEvenementsRepartition();
-        BaseCouranteGuard base(0);
-        ASSERT_TRUE(OuvrirBase(chemin, true));
+        ProgrammeSurBase::SetUp();
+        // The start puts the preferences back to their defaults: the tab is asked for again.
         PreferencesUtilisateur().AfficherOngletRepartition = true;
-        TraiterEvenementsRepartition();
+        TraiterEvenements();
     }
-    void TearDown() override { vok::test::ArreterProgramme(menus, ecran); }
+    void Remplir() override
+    {
+        ASSERT_TRUE(CreerDiscipline("MATHS"));
+        const uint32_t maths = XiNumeroCourant(cadre::Handle(TableDiscipline));
+        ASSERT_TRUE(CreerMatiere("M1", "Mathematiques"));
+        const uint32_t matiere = XiNumeroCourant(cadre::Handle(TableMatiere));
+        ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+        const uint32_t dupont = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        ASSERT_TRUE(ModifierDisciplineProfesseurCourant(maths));
+        ASSERT_TRUE(ModifierQuotiteProfesseurCourant(18 * Heure));
+        vok::test::ServiceRepartitionDeTest(maths, matiere, 20 * Heure, dupont, EtatServiceRepartition::Attribue);
+        vok::test::ServiceRepartitionDeTest(maths, matiere, 3 * Heure, 0, EtatServiceRepartition::NonAttribue);
+    }
 
     TFicheRepartitionParDiscipline* Afficher()
     {
         EXPECT_TRUE(ApplicationVok().AfficherAffichageParChemin("VOK.REPAR.DISCIPLINE", true));
-        TraiterEvenementsRepartition();
+        TraiterEvenements();
         EXPECT_EQ(ApplicationVok().CheminAffichageCourant(), "VOK.REPAR.DISCIPLINE");
         return dynamic_cast<TFicheRepartitionParDiscipline*>(ApplicationVok().FicheAffichageCourante());
     }
@@ -148,7 +95,7 @@ TEST_F(RepartitionParDisciplineAffichageTest, TheTabShowsTheFiguresOfTheBaseAndL
     // The teacher's services beside, from a click on his row.
     TVokStringList* l = fiche->ListeInfosDiscipline->Liste();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(2, 2 + 2).center());
-    TraiterEvenementsRepartition();
+    TraiterEvenements();
     EXPECT_TRUE(fiche->ListeServices->isVisible());
     EXPECT_EQ(fiche->Services().size(), 3u);
     vok::test::Capturer(*ecran, "repartition-discipline-dans-le-programme");
@@ -158,7 +105,7 @@ TEST_F(RepartitionParDisciplineAffichageTest, TheTabShowsTheFiguresOfTheBaseAndL
     const uint32_t dupont = fiche->Table()->Lignes[2].Professeur;
     // Leaving frees the table; the allocation gives the 3 h to DUPONT meanwhile; coming back shows it.
     ASSERT_TRUE(ApplicationVok().AfficherAffichageParChemin("VOK.CLA.VOK", true));
-    TraiterEvenementsRepartition();
+    TraiterEvenements();
     EXPECT_EQ(TableRepartitionParDisciplineAffichee(), nullptr);
     bool trouve = false;
     cadre::Parcourir(TableServiceRepartition, 0, [&] {

@@ -17,6 +17,7 @@
 #include "repartition/WinServiceRepartition.h"
 #include "repartition/ui/FicheRepartitionParDiscipline.h"
 #include "support/EcolePlacement.h"
+#include "support/ServicesRepartitionDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -67,16 +68,7 @@ protected:
     }
     uint32_t Service(uint32_t matiere, double heures, uint32_t professeur, uint8_t etat) const
     {
-        EXPECT_TRUE(CreerServiceRepartition(true, 0, matiere));
-        TServiceRepartition* s = ServiceRepartitionCourant();
-        const uint32_t n = XiNumeroCourant(s);
-        EXPECT_TRUE(ModifierDureeServiceRepartitionCourant(heures * Heure));
-        EXPECT_TRUE(XiLireArticle(s, n));
-        s->Discipline = maths;
-        s->Professeur = professeur;
-        s->EtatService = etat;
-        EXPECT_TRUE(XiModifier(s));
-        return n;
+        return vok::test::ServiceRepartitionDeTest(maths, matiere, heures * Heure, professeur, etat);
     }
     void Ouvrir(int32_t taillePolice, uint8_t etapeLargeur = 4)
     {
