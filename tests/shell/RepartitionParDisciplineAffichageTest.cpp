@@ -86,7 +86,7 @@ TEST_F(RepartitionParDisciplineAffichageTest, TheTabShowsTheFiguresOfTheBaseAndL
     ASSERT_NE(fiche->Table(), nullptr);
     ASSERT_EQ(fiche->Table()->Lignes.size(), 3u);
     ASSERT_NE(fiche->Table()->Lignes[2].Professeur, 0u);
-    EXPECT_EQ(TableRepartitionParDisciplineAffichee(), fiche->Table());
+    EXPECT_EQ(FicheRepartitionParDisciplineAffichee(), fiche);
     ASSERT_EQ(fiche->Table()->Lignes.size(), 3u);
     EXPECT_EQ(fiche->TexteCellule("1", 0), "MATHS");
     EXPECT_EQ(fiche->TexteCellule("5", 1), H(3));
@@ -106,7 +106,7 @@ TEST_F(RepartitionParDisciplineAffichageTest, TheTabShowsTheFiguresOfTheBaseAndL
     // Leaving frees the table; the allocation gives the 3 h to DUPONT meanwhile; coming back shows it.
     ASSERT_TRUE(ApplicationVok().AfficherAffichageParChemin("VOK.CLA.VOK", true));
     TraiterEvenements();
-    EXPECT_EQ(TableRepartitionParDisciplineAffichee(), nullptr);
+    EXPECT_EQ(FicheRepartitionParDisciplineAffichee(), nullptr);
     bool trouve = false;
     cadre::Parcourir(TableServiceRepartition, 0, [&] {
         trouve = ServiceRepartitionCourant()->Professeur != dupont;

@@ -113,10 +113,7 @@ TJeuxCouleurs Jeu(const TVokStringList* l)
 } // namespace fiche_repartition_par_discipline
 namespace frpd = fiche_repartition_par_discipline;
 
-const TTableRepartitionDisciplines* TableRepartitionParDisciplineAffichee()
-{
-    return frpd::Affichee != nullptr ? frpd::Affichee->Table() : nullptr;
-}
+const TFicheRepartitionParDiscipline* FicheRepartitionParDisciplineAffichee() { return frpd::Affichee; }
 
 TFicheRepartitionParDiscipline::TFicheRepartitionParDiscipline(QWidget* parent) : TFicheAffichagePrevision(parent)
 {

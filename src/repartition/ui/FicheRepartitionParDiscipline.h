@@ -57,7 +57,8 @@ private:
     std::vector<TLigneServiceProfesseur> FServices;
 };
 
-// The table of the display while it is shown, for the discipline consumption print; null otherwise.
-const TTableRepartitionDisciplines* TableRepartitionParDisciplineAffichee();
+// The display while it is shown, whose table and cell texts the discipline consumption print reads; null
+// otherwise.
+const TFicheRepartitionParDiscipline* FicheRepartitionParDisciplineAffichee();
 
 void InscrireFicheRepartitionParDiscipline();
