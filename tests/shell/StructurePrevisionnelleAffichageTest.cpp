@@ -1,3 +1,5 @@
+#include "ProgrammeSurBase.h"
+
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
@@ -37,64 +39,24 @@
 
 namespace structure_previsionnelle_affichage_test {
 
-void TraiterEvenements()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 // The program as it starts, over a base whose level "6EME" has a MEF of 31 pupils with two hours of French.
-class StructurePrevisionnelleAffichageTest : public ::testing::Test {
+class StructurePrevisionnelleAffichageTest : public vok::test::ProgrammeSurBase {
 protected:
-    vok::test::DossiersUtilisateurDeTest dossiers;
-    vok::test::MessagesEnregistres messages;
-    vok::test::GardeEmplacementBase principale{0};
     vok::test::GardeValeur<uint32_t> niveauCourant{NiveauCourantStructure, 1u};
-    std::unique_ptr<TEcranPrincipal> ecran;
-    std::unique_ptr<TFicheMenus> menus;
 
-    void SetUp() override
+    void Remplir() override
     {
-        RegistryStore::SetUserFile(dossiers.Dossier / "registre.ini");
-        TypeVersion v{};
-        InitialiserVersionDuProgramme(v);
-        InitialiserRegistre(v);
-        const std::string chemin = (dossiers.Dossier / "Prevision.vok").string();
-        {
-            vok::test::GardeEmplacementBase autre(5);
-            RecreerToutesLesTables();
-            InitialiserInfosBase(5);
-            InitialiserToutesLesTables();
-            ASSERT_TRUE(CreerNiveau("6EME"));
-            const uint32_t niveau = XiNumeroCourant(cadre::Handle(TableNiveau));
-            ASSERT_TRUE(CreerMEF("6GEN", "1", "", "Sixième générale", true));
-            ASSERT_TRUE(ModifierNiveauMEFCourant(niveau));
-            ASSERT_TRUE(ModifierEffectifParClasseMEFCourant(30));
-            const uint32_t mef = MEFCourant();
-            ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
-            ASSERT_TRUE(CreerRelationMatiereMEF(0, XiNumeroCourant(cadre::Handle(TableMatiere)), mef));
-            ASSERT_TRUE(ModifierEffectifRelationCourante(31));
-            ASSERT_TRUE(ModifierDureeClasseEtablissementRelationCourante(2.0 / 24));
-            ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::MEF));
-            FixerNomBaseCourante(chemin);
-            ASSERT_TRUE(EnregistrerBaseCourante());
-            FixerNomBaseCourante("");
-        }
-        ApplicationVok().Demarrer();
-        ecran = std::make_unique<TEcranPrincipal>();
-        menus = std::make_unique<TFicheMenus>(ecran.get());
-        ecran->resize(1400, 900);
-        ecran->show();
-        TraiterEvenements();
-        BaseCouranteGuard base(0);
-        ASSERT_TRUE(OuvrirBase(chemin, true));
-        TraiterEvenements();
-    }
-    void TearDown() override
-    {
-        vok::test::ArreterProgramme(menus, ecran);
+        ASSERT_TRUE(CreerNiveau("6EME"));
+        const uint32_t niveau = XiNumeroCourant(cadre::Handle(TableNiveau));
+        ASSERT_TRUE(CreerMEF("6GEN", "1", "", "Sixième générale", true));
+        ASSERT_TRUE(ModifierNiveauMEFCourant(niveau));
+        ASSERT_TRUE(ModifierEffectifParClasseMEFCourant(30));
+        const uint32_t mef = MEFCourant();
+        ASSERT_TRUE(CreerMatiere("FRANC", "Français"));
+        ASSERT_TRUE(CreerRelationMatiereMEF(0, XiNumeroCourant(cadre::Handle(TableMatiere)), mef));
+        ASSERT_TRUE(ModifierEffectifRelationCourante(31));
+        ASSERT_TRUE(ModifierDureeClasseEtablissementRelationCourante(2.0 / 24));
+        ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::MEF));
     }
 };
 

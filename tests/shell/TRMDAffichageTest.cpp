@@ -1,3 +1,5 @@
+#include "ProgrammeSurBase.h"
+
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
@@ -39,74 +41,33 @@
 
 namespace trmd_affichage_test {
 
-void TraiterEvenementsTRMD()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 // The program as it starts, over a saved base computed from its forecast classes: MATHS has a class of
 // 4 hours and a definitive teacher of 18 hours, and an allocation of 20 hours.
-class TRMDAffichageTest : public ::testing::Test {
+class TRMDAffichageTest : public vok::test::ProgrammeSurBase {
 protected:
-    vok::test::DossiersUtilisateurDeTest dossiers;
-    vok::test::MessagesEnregistres messages;
-    vok::test::GardeEmplacementBase principale{0};
-    std::unique_ptr<TEcranPrincipal> ecran;
-    std::unique_ptr<TFicheMenus> menus;
-
-    void SetUp() override
+    void Remplir() override
     {
-        RegistryStore::SetUserFile(dossiers.Dossier / "registre.ini");
-        TypeVersion v{};
-        InitialiserVersionDuProgramme(v);
-        InitialiserRegistre(v);
-        const std::string chemin = (dossiers.Dossier / "TRMD.vok").string();
-        {
-            vok::test::GardeEmplacementBase autre(5);
-            RecreerToutesLesTables();
-            InitialiserInfosBase(5);
-            InitialiserToutesLesTables();
-            ASSERT_TRUE(CreerDiscipline("MATHS"));
-            const uint32_t maths = XiNumeroCourant(cadre::Handle(TableDiscipline));
-            ASSERT_TRUE(CreerMatiere("M1", "Mathematiques"));
-            const uint32_t matiere = XiNumeroCourant(cadre::Handle(TableMatiere));
-            ASSERT_TRUE(CreerClassePrev("6A"));
-            ASSERT_TRUE(AjouterServiceClassePrev(0, ClassePrevCourante(), matiere, 0));
-            ASSERT_TRUE(ModifierDisciplineServiceClassePrev(maths));
-            ASSERT_TRUE(ModifierDureeClasseServiceClassePrev(4.0 / 24));
-            ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
-            ASSERT_TRUE(ModifierDisciplineProfesseurCourant(maths));
-            ASSERT_TRUE(ModifierStatutProfesseurCourant(StatutDefinitifParDefaut()));
-            ASSERT_TRUE(ModifierQuotiteProfesseurCourant(18.0 / 24));
-            ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::ClassesPrev));
-            InfosBase().TotalDGH = 20.0 / 24;
-            FixerNomBaseCourante(chemin);
-            ASSERT_TRUE(EnregistrerBaseCourante());
-            FixerNomBaseCourante("");
-        }
-        ApplicationVok().Demarrer();
-        ecran = std::make_unique<TEcranPrincipal>();
-        menus = std::make_unique<TFicheMenus>(ecran.get());
-        ecran->resize(1400, 900);
-        ecran->show();
-        TraiterEvenementsTRMD();
-        BaseCouranteGuard base(0);
-        ASSERT_TRUE(OuvrirBase(chemin, true));
-        TraiterEvenementsTRMD();
-    }
-    void TearDown() override
-    {
-        vok::test::ArreterProgramme(menus, ecran);
+        ASSERT_TRUE(CreerDiscipline("MATHS"));
+        const uint32_t maths = XiNumeroCourant(cadre::Handle(TableDiscipline));
+        ASSERT_TRUE(CreerMatiere("M1", "Mathematiques"));
+        const uint32_t matiere = XiNumeroCourant(cadre::Handle(TableMatiere));
+        ASSERT_TRUE(CreerClassePrev("6A"));
+        ASSERT_TRUE(AjouterServiceClassePrev(0, ClassePrevCourante(), matiere, 0));
+        ASSERT_TRUE(ModifierDisciplineServiceClassePrev(maths));
+        ASSERT_TRUE(ModifierDureeClasseServiceClassePrev(4.0 / 24));
+        ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+        ASSERT_TRUE(ModifierDisciplineProfesseurCourant(maths));
+        ASSERT_TRUE(ModifierStatutProfesseurCourant(StatutDefinitifParDefaut()));
+        ASSERT_TRUE(ModifierQuotiteProfesseurCourant(18.0 / 24));
+        ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::ClassesPrev));
+        InfosBase().TotalDGH = 20.0 / 24;
     }
 };
 
 TEST_F(TRMDAffichageTest, TheForecastWorkgroupShowsTheTRMDOfTheSavedBase)
 {
     ApplicationVok().AfficherAffichageParChemin("PREV.TRMD.TRMD", true);
-    TraiterEvenementsTRMD();
+    TraiterEvenements();
     ASSERT_EQ(ApplicationVok().CheminAffichageCourant(), "PREV.TRMD.TRMD");
     auto* fiche =
         dynamic_cast<TFicheAffichagePrevisionTRMD*>(ApplicationVok().GroupesDeTravail()->FicheAffichageCourante());

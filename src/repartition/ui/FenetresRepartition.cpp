@@ -2,6 +2,7 @@
 
 #include "repartition/ui/FicCalRepartition.h"
 #include "repartition/ui/FicRepa2.h"
+#include "repartition/ui/FicheRepartitionParDiscipline.h"
 #include "repartition/ui/FicheRepartitionParProfesseur.h"
 
 void InscrireFenetresRepartition()
@@ -9,6 +10,7 @@ void InscrireFenetresRepartition()
     // The progress windows of the allocation and of the distribution.
     InscrireFicCalRepartition();
     InscrireFicRepa2();
-    // The allocation-by-teacher display of the repartition tab.
+    // The displays of the repartition tab.
     InscrireFicheRepartitionParProfesseur();
+    InscrireFicheRepartitionParDiscipline();
 }
