@@ -71,7 +71,6 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(LigneSelectionneeListeRencontres, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     // The shared list of services selected in the service displays of teachers and classes.
     std::function<bool()> ServicesPartagesSelectionnes;
-    VOK_ATTEND(ServicesPartagesSelectionnes, "forecast/ui/FicheAffichageServiceProfesseur", "l'affichage des services des professeurs");
     // The forecast class list is shown with classes selected.
     std::function<bool()> ClassesPrevAffichees;
     std::function<bool()> LigneSelectionneePoidsMatieres;

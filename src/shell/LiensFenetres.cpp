@@ -56,6 +56,7 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinServi.h"
 #include "forecast/WinRelationProfAHE.h"
+#include "forecast/ui/FicheAffichageServices.h"
 #include "lists/ui/FicAffInfosProfesseurEnseignement.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicSelec.h"
@@ -300,6 +301,8 @@ void InscrireLiensFenetres()
         return fiche != nullptr && fiche->ListePoidsMatieres()->isVisible() &&
                fiche->ListePoidsMatieres()->NombreLignesSelectionnees() > 0;
     };
+    // The service lines selected in the teacher or class services display.
+    menus.ServicesPartagesSelectionnes = [] { return ServicesPartagesSelectionnes(); };
     menus.ModificationMultiCalculEnAttente = [] { return CriteresMultiCalcul(ContextePlacement()).ParametresModifies; };
     menus.LignesNonSelectionneesPoidsMatieres = [] {
         TFichePoidsMatieres* fiche = FichePoidsMatieres();

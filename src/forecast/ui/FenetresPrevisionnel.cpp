@@ -9,6 +9,8 @@
 #include "forecast/ui/FicImpStructurePRV.h"
 #include "forecast/ui/FicImpStructureTRMDListe.h"
 #include "forecast/ui/FicStructurePRV.h"
+#include "forecast/ui/FicheAffichageServiceClasse.h"
+#include "forecast/ui/FicheAffichageServiceProfesseur.h"
 
 void InscrireFenetresPrevisionnel()
 {
@@ -21,4 +23,6 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpStructureTRMDListe();
     InscrireFicheImpStructureMEFListe();
     InscrireFicheImpStructureMEFServices();
+    InscrireFicheAffichageServiceClasse();
+    InscrireFicheAffichageServiceProfesseur();
 }
