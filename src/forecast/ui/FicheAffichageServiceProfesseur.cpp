@@ -309,18 +309,23 @@ void TFicheAffichageServiceProfesseur::Disposer()
 
 void TFicheAffichageServiceProfesseur::PlacerChoixPonderation()
 {
+    // From the columns' widths, not the grid's cells: the list may not be laid out yet.
     TVokStringList* l = ListeServices->Liste();
     const int32_t colonne = fasp::ColonneGrille(l, fasp::ColonnePonderation);
-    const QRect haut = colonne >= 0 ? l->RectangleCellule(colonne, 0) : QRect();
-    if (haut.width() <= 0) {
+    int32_t decalage = 0;
+    for (int32_t c = 0; c < ListeServices->PremiereColonneVisible(); ++c)
+        decalage += ListeServices->LargeurColonneGrille(c) + 1;
+    const int32_t gauche = ListeServices->x() + l->x() + ListeServices->AbscisseColonne(fasp::ColonnePonderation) - decalage;
+    const int32_t largeur = colonne >= 0 ? ListeServices->LargeurColonneGrille(colonne) : 0;
+    if (largeur <= 0 || gauche < ListeServices->x() + l->x() ||
+        gauche + largeur > ListeServices->x() + ListeServices->width() - TQxSkinListe::LargeurAscenseur()) {
         ComboPonderation->hide();
         return;
     }
-    const QRect bas = l->RectangleCellule(colonne, 1);
-    const QPoint origine = l->viewport()->mapTo(PanelAffichage, QPoint(haut.left(), haut.top()));
     const int32_t hauteur = ComboPonderation->sizeHint().height();
-    const int32_t titres = bas.bottom() - haut.top() + 1;
-    ComboPonderation->setGeometry(origine.x(), origine.y() + std::max(0, (titres - hauteur) / 2), haut.width(), hauteur);
+    const int32_t titres = l->FixedRows() * (l->DefaultRowHeight() + 1);
+    ComboPonderation->setGeometry(gauche, ListeServices->y() + l->y() + 1 + std::max(0, (titres - hauteur) / 2), largeur,
+                                  hauteur);
     ComboPonderation->show();
     ComboPonderation->raise();
 }

@@ -23,6 +23,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 namespace fiche_affichage_services {
@@ -80,6 +81,16 @@ std::unordered_map<uint32_t, uint32_t> RangsDesLignesAffichees()
     for (uint32_t r = 1; r <= n; ++r)
         rangs.emplace(LigneServiceDAffichage(r), r);
     return rangs;
+}
+
+// A cell's picture, its fuchsia (the pictures' transparent colour) made transparent once.
+const QImage& Image(const std::string& nom)
+{
+    static std::map<std::string, QImage> images;
+    auto it = images.find(nom);
+    if (it == images.end())
+        it = images.emplace(nom, ImageSansFuchsia(ImageRessource(nom))).first;
+    return it->second;
 }
 
 } // namespace fiche_affichage_services
@@ -407,7 +418,7 @@ void TFicheAffichageServices::DessinerCelluleService(const std::string& cle, TVo
     p->fillRect(rect, p->brush());
     QRect zone = rect;
     if (!c.Image.empty()) {
-        const QImage image = ImageRessource(c.Image);
+        const QImage& image = fas::Image(c.Image);
         int32_t x = rect.right() - 2 - image.width() + 1, y = rect.top() + 1;
         if (c.PositionImage == 1) {
             x = rect.right() - 3 - image.width() + 1;

@@ -271,6 +271,9 @@ TEST_F(FicheAffichageServicesTest, TeacherCourseRowsShowTheirCoursesAndTheWeight
     AffService::ReglagesAffService().ChoixAffichagePonderation = 0;
     TFicheAffichageServiceProfesseur* f = OuvrirProfesseurs();
     ASSERT_NE(f, nullptr);
+    // The choice lies over the title of column "10".
+    EXPECT_FALSE(f->ComboPonderation->isHidden());
+    EXPECT_GT(f->ComboPonderation->width(), 0);
     Selectionner(*f, {RangDuCours(coEnseigne)});
     EXPECT_EQ(Selectionnees(*f), 2) << "MARTIN's and DURAND's rows of the co-taught course";
     EXPECT_TRUE(FicheCoursVisible());
