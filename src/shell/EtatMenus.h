@@ -115,7 +115,6 @@ struct CrochetsEtatDesMenus {
 
     // ---- more display forms showing, for the Edit menu
     std::function<bool()> RepartitionEquipeAffichee;
-    VOK_ATTEND(RepartitionEquipeAffichee, "forecast/ui/FicAffRepartitionEquipePedagogique", "la répartition de l'équipe pédagogique");
     std::function<bool()> BilanSessionAffiche;
     VOK_ATTEND(BilanSessionAffiche, "councils/ui/FicheAffichageBilanSession", "le bilan de la session");
     std::function<bool()> IndispoProfAffiche;

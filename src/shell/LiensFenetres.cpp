@@ -56,6 +56,7 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinServi.h"
 #include "forecast/WinRelationProfAHE.h"
+#include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 #include "forecast/ui/FicheAffichageServices.h"
 #include "lists/ui/FicAffInfosProfesseurEnseignement.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
@@ -303,6 +304,7 @@ void InscrireLiensFenetres()
     };
     // The service lines selected in the teacher or class services display.
     menus.ServicesPartagesSelectionnes = [] { return ServicesPartagesSelectionnes(); };
+    menus.RepartitionEquipeAffichee = [] { return AffichageEquipePedagogiqueActif(); };
     menus.ModificationMultiCalculEnAttente = [] { return CriteresMultiCalcul(ContextePlacement()).ParametresModifies; };
     menus.LignesNonSelectionneesPoidsMatieres = [] {
         TFichePoidsMatieres* fiche = FichePoidsMatieres();

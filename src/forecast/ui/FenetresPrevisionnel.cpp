@@ -1,6 +1,7 @@
 #include "forecast/ui/FenetresPrevisionnel.h"
 
 #include "forecast/ui/FicAffPrevisionTRMD.h"
+#include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 #include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
@@ -25,4 +26,5 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpStructureMEFServices();
     InscrireFicheAffichageServiceClasse();
     InscrireFicheAffichageServiceProfesseur();
+    InscrireFicheRepartitionEquipePedagogique();
 }
