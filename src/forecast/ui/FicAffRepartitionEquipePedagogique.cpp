@@ -16,10 +16,12 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinAffClasse.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/WinElargissementColonne.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 
@@ -297,10 +299,19 @@ void TFicheRepartitionEquipePedagogique::Actualiser(int32_t) { ActualiserEquipeP
 void TFicheRepartitionEquipePedagogique::ActualiserEquipePedagogique(bool reconstruire)
 {
     PanelListeInfosClasse->hide();
+    // The class list's elements are codes: its classes (not their parts) are what the team is of.
     const TListeCardinaux& selection = InfosGenre(3).Selection;
+    std::vector<uint32_t> classes;
+    for (uint32_t i = 0; i < selection.Nombre; ++i) {
+        uint32_t ressource = 0, element = 0;
+        uint8_t genreRessource = 0, genreElement = 0;
+        if (DecoderElementClasse(selection.Elements[i], ressource, genreRessource, genreElement, element) &&
+            genreElement == GenreRessource::Classe)
+            classes.push_back(ressource);
+    }
     std::string nom;
-    if (selection.Nombre == 1) {
-        const uint32_t classe = selection.Elements[0];
+    if (classes.size() == 1) {
+        const uint32_t classe = classes.front();
         if (reconstruire) {
             ConstruireEquipePedagogique(classe);
             PanelTotal->setText(
@@ -313,7 +324,7 @@ void TFicheRepartitionEquipePedagogique::ActualiserEquipePedagogique(bool recons
         nom = NomClasse(classe);
     }
     PanelTitreListeEquipePedagogique->SetCaption(QString::fromStdString(
-        TitreAffichage(nom, int32_t(selection.Nombre), TraduireCle("WinConstClassesMin"))));
+        TitreAffichage(nom, int32_t(classes.size()), TraduireCle("WinConstClassesMin"))));
     Disposer();
 }
 

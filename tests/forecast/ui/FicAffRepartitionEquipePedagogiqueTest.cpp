@@ -5,6 +5,7 @@
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
@@ -12,6 +13,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
 #include "model/records/Professeurs.h"
+#include "lists/WinAffClasse.h"
 #include "model/records/WinMatiere.h"
 #include "shell/EtatMenus.h"
 #include "support/EcolePlacement.h"
@@ -129,15 +131,24 @@ TEST_F(EquipePedagogiqueTest, TheDisplayShowsTheTeamOfTheOneSelectedClass)
     auto* f = dynamic_cast<TFicheRepartitionEquipePedagogique*>(affichage->Fiche());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(affichee());
+    // The class list's codes of its classes.
     ViderSelectionGenre(3);
-    AjouterDansListeTrieeSansDoublon(classe1, InfosGenre(3).Selection);
+    AjouterDansListeTrieeSansDoublon(CodeClasse(classe1, 0), InfosGenre(3).Selection);
     f->Actualiser(0);
     EXPECT_FALSE(f->PanelListeInfosClasse->isHidden());
     EXPECT_EQ(f->ListeInfosClasse->RowCount(), 1 + 6);
     EXPECT_NE(f->PanelTotal->text().toStdString().find(TexteTotalEquipe()), std::string::npos);
-    AjouterDansListeTrieeSansDoublon(classe2, InfosGenre(3).Selection);
+    AjouterDansListeTrieeSansDoublon(CodeClasse(classe2, 0), InfosGenre(3).Selection);
     f->Actualiser(0);
     EXPECT_TRUE(f->PanelListeInfosClasse->isHidden());
+    // A click in the class list beside it brings the display to that class.
+    TQxSkinListe* liste = InfosGenre(3).Affichage->Liste();
+    ASSERT_NE(liste, nullptr);
+    liste->CliquerLigne(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->PanelListeInfosClasse->isHidden());
+    EXPECT_NE(f->PanelTitreListeEquipePedagogique->Caption().toStdString().find("6A"), std::string::npos)
+        << f->PanelTitreListeEquipePedagogique->Caption().toStdString();
     affichage.reset();
     EXPECT_FALSE(affichee());
 }
