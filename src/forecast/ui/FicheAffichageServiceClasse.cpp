@@ -21,17 +21,9 @@ namespace fiche_affichage_service_classe {
 
 QPointer<TFormAffichageVOK> Instance;
 
-struct TColonneServiceClasse {
-    const char* Nom;
-    int32_t Largeur;
-    const char* Cle;   // the cell's service key, and the column's hint
-    const char* Titre;
-    bool Conseil;      // the cell's text as its hint
-};
-
 constexpr const char* ColonneModalite = "ColServiceClasseMod";
 
-constexpr std::array<TColonneServiceClasse, 9> Colonnes = {{
+constexpr std::array<TColonneDeclareeService, 9> Colonnes = {{
     {"ColServiceClasseClasse", 120, "FicAffServiceClasseNomDeLaClasse", "FicAffServiceClasseClasse", true},
     {"ColServiceClasseParties", 120, "FicAffServiceClasseNomPartieClasseConcerne", "FicAffServiceClasseParties", true},
     {"ColServiceClasseMatiere", 120, "FicAffServiceClasseNomDeLaMatiere", "FicAffServiceClasseMatiere", true},
@@ -89,7 +81,7 @@ void TFicheAffichageServiceClasse::DefinirColonnes()
 {
     FTitres.clear();
     SupprimerColonnesServices();
-    for (const fasc::TColonneServiceClasse& c : fasc::Colonnes) {
+    for (const TColonneDeclareeService& c : fasc::Colonnes) {
         if (std::string_view(c.Nom) == fasc::ColonneModalite && !GestionModalites())
             continue;
         FTitres.push_back(TraduireCle(c.Titre));

@@ -27,37 +27,31 @@ namespace fiche_affichage_service_professeur {
 
 QPointer<TFormAffichageVOK> Instance;
 
-struct TColonneServiceProfesseur {
-    const char* Nom;
-    int32_t Largeur;
-    const char* Cle; // the cell's service key, and the column's hint
-    const char* Titre;
-    const char* Total; // the key of its total, null for an empty total cell
-};
-
 constexpr const char* ColonneTRMD = "17";
 constexpr const char* ColonnePonderation = "10";
 
-constexpr std::array<TColonneServiceProfesseur, 14> Colonnes = {{
-    {"1", 75, "FicAffServiceProfesseurDisciplineRattachement", "FicAffServiceProfesseurDisciplines", nullptr},
-    {"2", 75, "FicAffServiceProfesseurNomDuProfesseur", "FicAffServiceProfesseurProfesseur", nullptr},
-    {"3", 75, "FicAffServiceProfesseurNomDeLaMatiere", "FicAffServiceProfesseurMatiere", nullptr},
-    {"4", 75, "FicAffServiceProfesseurNomDeLaClasse", "FicAffServiceProfesseurClasse", nullptr},
-    {"5", 90, "FicAffServiceProfesseurModaliteDeCours", "FicAffServiceProfesseurMod", nullptr},
-    {"7", 75, "FicAffServiceProfesseurAlternanceDuCours", "FicAffServiceProfesseurAlt", nullptr},
-    {"8", 75, "FicAffServiceProfesseurApportDuProfesseur", "FicAffServiceProfesseurApport",
+constexpr std::array<TColonneDeclareeService, 14> Colonnes = {{
+    {"1", 75, "FicAffServiceProfesseurDisciplineRattachement", "FicAffServiceProfesseurDisciplines", true, nullptr},
+    {"2", 75, "FicAffServiceProfesseurNomDuProfesseur", "FicAffServiceProfesseurProfesseur", true, nullptr},
+    {"3", 75, "FicAffServiceProfesseurNomDeLaMatiere", "FicAffServiceProfesseurMatiere", true, nullptr},
+    {"4", 75, "FicAffServiceProfesseurNomDeLaClasse", "FicAffServiceProfesseurClasse", true, nullptr},
+    {"5", 90, "FicAffServiceProfesseurModaliteDeCours", "FicAffServiceProfesseurMod", false, nullptr},
+    {"7", 75, "FicAffServiceProfesseurAlternanceDuCours", "FicAffServiceProfesseurAlt", false, nullptr},
+    {"8", 75, "FicAffServiceProfesseurApportDuProfesseur", "FicAffServiceProfesseurApport", false,
      "FicAffServiceProfesseurTotalDesApportsProf"},
-    {"9", 75, "FicAffServiceProfesseurDureeEnseigneeAlter", "FicAffServiceProfesseurOcc",
+    {"9", 75, "FicAffServiceProfesseurDureeEnseigneeAlter", "FicAffServiceProfesseurOcc", false,
      "FicAffServiceProfesseurTotalDureesEnseignees"},
-    {"10", 75, "FicAffServiceProfesseurAfficheChoixPonderation", "FicAffServiceProfesseurPond",
+    {"10", 75, "FicAffServiceProfesseurAfficheChoixPonderation", "FicAffServiceProfesseurPond", false,
      "FicAffServiceProfesseurCompteAlternance"},
-    {"11", 75, "FicAffServiceProfesseurDureeCoursAlternance", "FicAffServiceProfesseurDureePon",
+    {"11", 75, "FicAffServiceProfesseurDureeCoursAlternance", "FicAffServiceProfesseurDureePon", false,
      "FicAffServiceProfesseurAlternanceEtPonderation"},
-    {"12", 75, "FicAffServiceProfesseurActiviteHE", "FicAffServiceProfesseurAHE", "FicAffServiceProfesseurTotalAHE"},
-    {"13", 75, "FicAffServiceProfesseurHeuresSupp", "FicAffServiceProfesseurHSAPlus", "FicAffServiceProfesseurTotalHSup"},
-    {"16", 65, "FicAffServiceProfesseurHintBesoinsReels", "FicAffServiceProfesseurBesoinsReels",
+    {"12", 75, "FicAffServiceProfesseurActiviteHE", "FicAffServiceProfesseurAHE", false,
+     "FicAffServiceProfesseurTotalAHE"},
+    {"13", 75, "FicAffServiceProfesseurHeuresSupp", "FicAffServiceProfesseurHSAPlus", false,
+     "FicAffServiceProfesseurTotalHSup"},
+    {"16", 65, "FicAffServiceProfesseurHintBesoinsReels", "FicAffServiceProfesseurBesoinsReels", false,
      "FicAffServiceProfesseurTotalBesoins"},
-    {ColonneTRMD, 65, "FicAffServiceProfesseurHintBesoinsTRMD", "FicAffServiceProfesseurBesoinsTRMD",
+    {ColonneTRMD, 65, "FicAffServiceProfesseurHintBesoinsTRMD", "FicAffServiceProfesseurBesoinsTRMD", false,
      "FicAffServiceProfesseurTotalBesoinsTRMD"},
 }};
 
@@ -85,7 +79,7 @@ int32_t LargeurColonne(const std::string& nom, uint8_t etape)
 
 const char* CleTotal(const std::string& nom)
 {
-    for (const TColonneServiceProfesseur& c : Colonnes)
+    for (const TColonneDeclareeService& c : Colonnes)
         if (nom == c.Nom)
             return c.Total;
     return nullptr;
@@ -197,7 +191,7 @@ void TFicheAffichageServiceProfesseur::DefinirColonnes()
     FTitres.clear();
     SupprimerColonnesServices();
     ListeTotaux->SupprimerColonnes();
-    for (const fasp::TColonneServiceProfesseur& c : fasp::Colonnes) {
+    for (const TColonneDeclareeService& c : fasp::Colonnes) {
         const std::string nom = c.Nom;
         if (nom == fasp::ColonneTRMD && !trmd)
             continue;
@@ -222,8 +216,7 @@ void TFicheAffichageServiceProfesseur::DefinirColonnes()
                 DessinerTitreService(l, zone, TraduireCle("FicAffServiceProfesseurBesoins"));
             };
         }
-        AjouterColonneService(nom, c.Largeur, c.Cle, FTitres.back(), nom == "1" || nom == "2" || nom == "3" || nom == "4",
-                              std::move(titre));
+        AjouterColonneService(nom, c.Largeur, c.Cle, FTitres.back(), c.Conseil, std::move(titre));
         ListeTotaux->AjouterColonne(
             nom, c.Largeur, nullptr, nullptr,
             [cle = c.Total](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
@@ -263,7 +256,7 @@ void TFicheAffichageServiceProfesseur::ComboPonderationChange(int32_t choix)
 
 void TFicheAffichageServiceProfesseur::DimensionnerColonnes()
 {
-    for (const fasp::TColonneServiceProfesseur& c : fasp::Colonnes) {
+    for (const TColonneDeclareeService& c : fasp::Colonnes) {
         const int32_t largeur = fasp::LargeurColonne(c.Nom, FTailles.EtapeLargeur);
         ListeServices->AffecterLargeurColonneNommee(c.Nom, largeur);
         ListeTotaux->AffecterLargeurColonneNommee(c.Nom, std::string_view(c.Nom) == "1" ? largeur - 2 : largeur);

@@ -20,6 +20,18 @@ class TQxSkinPanel;
 class TQxSkinPanelTitre;
 class TVokStringList;
 
+// A column of a service display as its table declares it: its name, width, the service key of its cells (its
+// hint key too), its title key, and what only one display uses: the cell's text as its hint (class display),
+// the key of its total (teacher display, null for an empty total).
+struct TColonneDeclareeService {
+    const char* Nom;
+    int32_t Largeur;
+    const char* Cle;
+    const char* Titre;
+    bool Conseil = false;
+    const char* Total = nullptr;
+};
+
 class TFicheAffichageServices : public TFicheAffichagePrevision {
 public:
     // `affichage`: AffichageServices::Professeur or Classe.
