@@ -70,7 +70,6 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(LigneSelectionneeListeRencontres, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     // The shared list of services selected in the service displays of teachers and classes.
     std::function<bool()> ServicesPartagesSelectionnes;
-    VOK_ATTEND(ServicesPartagesSelectionnes, "forecast/ui/FicheAffichageServiceProfesseur", "l'affichage des services des professeurs");
     // The forecast class list is shown with classes selected.
     std::function<bool()> ClassesPrevAffichees;
     std::function<bool()> LigneSelectionneePoidsMatieres;
@@ -113,7 +112,6 @@ struct CrochetsEtatDesMenus {
 
     // ---- more display forms showing, for the Edit menu
     std::function<bool()> RepartitionEquipeAffichee;
-    VOK_ATTEND(RepartitionEquipeAffichee, "forecast/ui/FicAffRepartitionEquipePedagogique", "la répartition de l'équipe pédagogique");
     std::function<bool()> BilanSessionAffiche;
     VOK_ATTEND(BilanSessionAffiche, "councils/ui/FicheAffichageBilanSession", "le bilan de la session");
     std::function<bool()> IndispoProfAffiche;

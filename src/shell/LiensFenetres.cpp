@@ -56,6 +56,8 @@
 #include "forecast/WinMEF.h"
 #include "forecast/WinServi.h"
 #include "forecast/WinRelationProfAHE.h"
+#include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
+#include "forecast/ui/FicheAffichageServices.h"
 #include "lists/ui/FicAffInfosProfesseurEnseignement.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicSelec.h"
@@ -301,6 +303,9 @@ void InscrireLiensFenetres()
         return fiche != nullptr && fiche->ListePoidsMatieres()->isVisible() &&
                fiche->ListePoidsMatieres()->NombreLignesSelectionnees() > 0;
     };
+    // The service lines selected in the teacher or class services display.
+    menus.ServicesPartagesSelectionnes = [] { return ServicesPartagesSelectionnes(); };
+    menus.RepartitionEquipeAffichee = [] { return AffichageEquipePedagogiqueActif(); };
     menus.ModificationMultiCalculEnAttente = [] { return CriteresMultiCalcul(ContextePlacement()).ParametresModifies; };
     menus.LignesNonSelectionneesPoidsMatieres = [] {
         TFichePoidsMatieres* fiche = FichePoidsMatieres();

@@ -108,6 +108,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -457,7 +458,11 @@ TEST(Cablage, TheUnitsToComeAreStillToBuildWaitedForAndNamed)
     // The program's own file: every line names an issue.
     for (const vok::test::UniteAVenir& u : vok::test::UnitesAVenir())
         EXPECT_FALSE(u.Issue.empty()) << u.Lieu;
-    EXPECT_FALSE(vok::test::UnitesAVenir().empty());
+    // The file is found and read, though it may list nothing once every unit is built: its header is there.
+    std::ifstream fichier(vok::test::FichierUnitesAVenir());
+    std::string entete;
+    ASSERT_TRUE(std::getline(fichier, entete)) << vok::test::FichierUnitesAVenir();
+    EXPECT_EQ(entete.rfind("# ", 0), 0u) << entete;
 }
 
 // A struct of the test's own, taken out of the registry when the test ends.

@@ -68,10 +68,15 @@ std::string DossierParent(const std::string& lieu)
 
 } // namespace
 
+std::filesystem::path FichierUnitesAVenir()
+{
+    return DossierDonneesInstallation().parent_path() / "tests" / "startup" / "unites-a-venir.txt";
+}
+
 std::vector<UniteAVenir> UnitesAVenir()
 {
     std::vector<UniteAVenir> unites;
-    std::ifstream flux(DossierDonneesInstallation().parent_path() / "tests" / "startup" / "unites-a-venir.txt");
+    std::ifstream flux(FichierUnitesAVenir());
     std::string ligne;
     while (std::getline(flux, ligne)) {
         if (ligne.empty() || ligne[0] == '#')

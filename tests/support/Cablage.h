@@ -5,6 +5,7 @@
 
 #include "framework/base/Crochets.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct UniteAVenir {
     std::string Issue;
 };
 std::vector<UniteAVenir> UnitesAVenir();
+// The file they are read from.
+std::filesystem::path FichierUnitesAVenir();
 
 // Judges members as a start-up left them, with the unit that filled each; `existe` says whether a folder
 // ("absences/") or a unit ("placement/WinCalcu") of src/ exists. `interface`: the interface's start-up ran

@@ -1,6 +1,7 @@
 #include "forecast/ui/FenetresPrevisionnel.h"
 
 #include "forecast/ui/FicAffPrevisionTRMD.h"
+#include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 #include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
@@ -9,6 +10,8 @@
 #include "forecast/ui/FicImpStructurePRV.h"
 #include "forecast/ui/FicImpStructureTRMDListe.h"
 #include "forecast/ui/FicStructurePRV.h"
+#include "forecast/ui/FicheAffichageServiceClasse.h"
+#include "forecast/ui/FicheAffichageServiceProfesseur.h"
 
 void InscrireFenetresPrevisionnel()
 {
@@ -21,4 +24,7 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpStructureTRMDListe();
     InscrireFicheImpStructureMEFListe();
     InscrireFicheImpStructureMEFServices();
+    InscrireFicheAffichageServiceClasse();
+    InscrireFicheAffichageServiceProfesseur();
+    InscrireFicheRepartitionEquipePedagogique();
 }

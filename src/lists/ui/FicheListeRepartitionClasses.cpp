@@ -153,8 +153,8 @@ void TFicheListeRepartitionClasses::TransmettreSelection(bool actualiser)
     // The first selected class is the one the displays show.
     if (const uint32_t c = PremierElementSelectionne(infos))
         RendreCourantElement(*this, c, false);
-    if (actualiser)
-        ActualiserAffichages(true, false, false, 0);
+    // The display beside the list (the class's teaching team) follows the selection.
+    ActualiserAffichageCourantSi(actualiser, 1);
 }
 
 void TFicheListeRepartitionClasses::ListeRepartitionClassesSurSelection() { TransmettreSelection(true); }

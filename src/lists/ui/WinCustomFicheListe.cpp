@@ -174,7 +174,7 @@ void TCustomFicheListe::AppliquerDefinitionsColonnes(TQxSkinListe& liste, uint8_
         uint32_t Largeur;
     };
     std::vector<Def> defs;
-    const uint8_t contexte = ContexteColonnes();
+    const uint8_t contexte = ContexteCourantColonnes();
     const size_t l = IndiceLargeurCourante();
     {
         XiPositionGuard garde(table);
@@ -209,7 +209,7 @@ void TCustomFicheListe::MemoriserDefinitionsColonnes(TQxSkinListe& liste, uint8_
         const std::string nom = liste.NomColonneVisible(p);
         if (nom.empty())
             continue;
-        ModifierDefinitionColonne(ContexteColonnes(), variante, nom, [&](TDefinitionColonne& d) {
+        ModifierDefinitionColonne(ContexteCourantColonnes(), variante, nom, [&](TDefinitionColonne& d) {
             d.Position = static_cast<uint32_t>(p);
             d.Largeurs[l] = static_cast<uint32_t>(liste.LargeurColonneNommee(nom));
             return true;

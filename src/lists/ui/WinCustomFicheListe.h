@@ -76,11 +76,12 @@ public:
     // Orders the list's columns as the definitions of its context and kind, with their widths of the current
     // width class and whether they are offered and shown. A column without definition goes after them with
     // the options given, or is left as it is without.
-    void AppliquerDefinitionsColonnes(TQxSkinListe& liste, uint8_t variante,
-                                      std::optional<uint8_t> optionsSansDefinition = std::nullopt);
+    // A display's own list (not a list window) uses them too: the context is the current workgroup's.
+    static void AppliquerDefinitionsColonnes(TQxSkinListe& liste, uint8_t variante,
+                                             std::optional<uint8_t> optionsSansDefinition = std::nullopt);
     // Stores the shown columns' positions and widths of the current width class in the definitions of the
     // list's context only: the same list elsewhere keeps its own.
-    void MemoriserDefinitionsColonnes(TQxSkinListe& liste, uint8_t variante);
+    static void MemoriserDefinitionsColonnes(TQxSkinListe& liste, uint8_t variante);
 
 protected:
     // Shows the counts the window writes on the list's strip (shown / total, and the selected count

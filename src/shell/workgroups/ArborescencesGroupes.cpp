@@ -315,7 +315,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheRecapitulatifRemplacement", "absences/ui/FicheRecapitulatifRemplacement", "les absences"},
     {"TFicheRemplacement", "absences/ui/FicheRemplacement", "les absences"},
     {"TFicheRencontre", "meetings/ui/FicheRencontre", "les rencontres"},
-    {"TFicheRepartitionEquipePedagogique", "repartition/ui/FicheRepartitionEquipePedagogique", "la répartition des services"},
+    {"TFicheRepartitionEquipePedagogique", "forecast/ui/FicAffRepartitionEquipePedagogique", "la répartition des services"},
     {"TFicheRepartitionParDiscipline", "repartition/ui/FicheRepartitionParDiscipline", "la répartition des services"},
     {"TFicheRepartitionParProfesseur", "repartition/ui/FicheRepartitionParProfesseur", "la répartition des services"},
     {"TFicheResumeAbsence", "absences/ui/FicheResumeAbsence", "les absences"},

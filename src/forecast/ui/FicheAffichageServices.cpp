@@ -1,0 +1,447 @@
+#include "forecast/ui/FicheAffichageServices.h"
+
+#include "forecast/WinAffService.h"
+#include "forecast/WinServi.h"
+#include "forecast/ui/OptionsServicesAffiches.h"
+
+#include "controls/ImagesApplication.h"
+#include "framework/base/Patience.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "courses/ui/FicheCours.h"
+#include "datafile/BaseCourante.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/translation/Dictionnaire.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Domaines.h"
+
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+namespace fiche_affichage_services {
+
+constexpr uint8_t GenreCours = 7;
+
+TFicheAffichageServices* Active = nullptr;
+
+bool Professeurs(uint8_t affichage) { return affichage == AffichageServices::Professeur; }
+
+// The depth at which a line shows: a discipline 1, a teacher 2, a subject 3, a course 4; in the class display
+// a class or part 1, a subject 2, a course 3.
+int32_t Profondeur(const TLigneService& l, bool professeurs)
+{
+    const int32_t genre = int32_t(AffService::GenreDeLigne(l));
+    return std::max(1, professeurs ? genre + 1 : genre);
+}
+
+// Whether `c` belongs to the group that the line `l` heads (itself included).
+bool DansLeGroupe(const TLigneService& l, const TLigneService& c, bool professeurs)
+{
+    using AffService::GenreLigneService;
+    if (c.RangDiscipline != l.RangDiscipline)
+        return false;
+    const GenreLigneService g = AffService::GenreDeLigne(l);
+    if (g == GenreLigneService::Discipline)
+        return true;
+    // A class's line heads its parts' lines too.
+    const bool classeEntiere = !professeurs && g == GenreLigneService::Ressource && l.RangSecondaire == l.RangPrincipal;
+    if (c.RangPrincipal != l.RangPrincipal || (!classeEntiere && c.RangSecondaire != l.RangSecondaire))
+        return false;
+    if (g == GenreLigneService::Ressource)
+        return true;
+    if (c.RangMatiere != l.RangMatiere)
+        return false;
+    if (professeurs ? c.Ressources != l.Ressources
+                    : (c.Ressources.empty() ? 0u : c.Ressources.front()) != (l.Ressources.empty() ? 0u : l.Ressources.front()))
+        return false;
+    return g == GenreLigneService::Matiere || (c.Cours == l.Cours && c.Base == l.Base);
+}
+
+void AjouterTrie(std::vector<uint32_t>& liste, uint32_t valeur)
+{
+    const auto it = std::lower_bound(liste.begin(), liste.end(), valeur);
+    if (it == liste.end() || *it != valeur)
+        liste.insert(it, valeur);
+}
+
+// The data row (from 1) of every shown line.
+std::unordered_map<uint32_t, uint32_t> RangsDesLignesAffichees()
+{
+    std::unordered_map<uint32_t, uint32_t> rangs;
+    const uint32_t n = NombreLignesServicesVisibles();
+    rangs.reserve(n);
+    for (uint32_t r = 1; r <= n; ++r)
+        rangs.emplace(LigneServiceDAffichage(r), r);
+    return rangs;
+}
+
+// A cell's picture, its fuchsia (the pictures' transparent colour) made transparent once.
+const QImage& Image(const std::string& nom)
+{
+    static std::map<std::string, QImage> images;
+    auto it = images.find(nom);
+    if (it == images.end())
+        it = images.emplace(nom, ImageSansFuchsia(ImageRessource(nom))).first;
+    return it->second;
+}
+
+} // namespace fiche_affichage_services
+namespace fas = fiche_affichage_services;
+
+TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nombreNiveaux, QWidget* parent)
+    : TFicheAffichagePrevision(parent), FAffichage(affichage)
+{
+    PanelAffichage = PanneauSansBord(this, fas::Professeurs(affichage) ? "PanelAffichageServiceProfesseur"
+                                                                       : "PanelAffichageServiceClasse");
+    FPanneau = PanelAffichage;
+    FControleHeberge = PanelAffichage;
+    PanelAffichage->OnPreResize = [this](QObject*) { Disposer(); };
+    PanelTitreService = new TQxSkinPanelTitre(PanelAffichage);
+    PanelTitreService->setObjectName(QStringLiteral("PanelTitreService"));
+    PanelTitreService->SetBoutonConfiguration(true);
+    PanelTitreService->OnConfigurationClick = [this](QObject*) { PanelTitreServiceConfigurationClick(); };
+
+    ListeServices = new TQxSkinListe(PanelAffichage);
+    ListeServices->setObjectName(QStringLiteral("ListeServices"));
+    TVokStringList* l = ListeServices->Liste();
+    l->SetFixedCols(0);
+    l->SetVokOptions(AvecMultiSelec | AvecModification);
+    l->SetDefaultRowHeight(19);
+    l->ShowHint = true;
+    l->ShowVokHint = true;
+    ListeServices->SetNombreNiveaux(nombreNiveaux);
+    ListeServices->SetNiveauCourant(Niveau());
+    ListeServices->OnBoutonNiveauClick = [this](QObject*) { BoutonDeploiementClick(); };
+    ListeServices->SurSelection = [this](QObject*) { AppliquerSelectionServices(); };
+    // A click folds or unfolds in consultation too: it changes nothing of the base.
+    ListeServices->SurRequeteModification = [](QObject*, TListCoord) { return true; };
+    ListeServices->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
+    ListeServices->SurAutoriserHint = [this](QObject*, uint32_t, const TypeNomColonne& nom) {
+        return std::find(FNomsConseil.begin(), FNomsConseil.end(), nom) != FNomsConseil.end();
+    };
+    ListeServices->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne& nom, int32_t&) {
+        nom = ListeServices->NomColonneVisible(int32_t(colonne));
+        const auto it = std::find(FNomsConseil.begin(), FNomsConseil.end(), nom);
+        const uint32_t numero = LigneDeRang(ligne);
+        if (it == FNomsConseil.end() || numero == 0)
+            return std::string();
+        NumeroLigneServiceCourante() = numero;
+        return AffService::TexteColonneService(FClesConseil[size_t(it - FNomsConseil.begin())]);
+    };
+    PanelAffichage->hide();
+}
+
+TFicheAffichageServices::~TFicheAffichageServices()
+{
+    if (fas::Active == this)
+        fas::Active = nullptr;
+}
+
+uint8_t& TFicheAffichageServices::Niveau() const
+{
+    TReglagesServices& r = ReglagesServices();
+    return fas::Professeurs(FAffichage) ? r.NiveauDetailProfesseur : r.NiveauDetailClasse;
+}
+
+std::string TFicheAffichageServices::TitreBanniere() const
+{
+    return TitreAffichage("", 0, "") + " " +
+           TraduireCle(ReglagesServices().SeulementCoursExtraits ? "FicAffServiceProfesseurModifTitreCoursExtraits"
+                                                                : "FicAffServiceProfesseurModifTitreTousLesCours");
+}
+
+void TFicheAffichageServices::Entrer()
+{
+    fas::Active = this;
+    PanelTitreService->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
+    ReglagesServices().Affichage = FAffichage;
+    ListeServices->SetNiveauCourant(Niveau());
+    FLignesDesCours.clear();
+    FLignesDesGroupes.clear();
+    FCours.clear();
+    ListeServices->ViderSelection();
+    DefinirColonnes();
+    ActualiserServices(true);
+}
+
+void TFicheAffichageServices::Sortir()
+{
+    LibererTableServices();
+    FLignesDesCours.clear();
+    FLignesDesGroupes.clear();
+    FCours.clear();
+    CacherFicheCours();
+    if (fas::Active == this)
+        fas::Active = nullptr;
+}
+
+void TFicheAffichageServices::Actualiser(int32_t) { ActualiserServices(false); }
+
+void TFicheAffichageServices::ActualiserServices(bool recalculer)
+{
+    if (recalculer) {
+        // The computation reads which display it serves.
+        ReglagesServices().Affichage = FAffichage;
+        CreerTableServices();
+        CalculerServices();
+    }
+    ListeServices->InitialiserLignes(int32_t(NombreLignesServicesVisibles()), 0, 0);
+    SelectionnerLignesDesCours();
+    AppliquerSelectionServices();
+    PanelTitreService->SetCaption(QString::fromStdString(TitreBanniere()));
+    ApresActualisation();
+    ListeServices->Liste()->viewport()->update();
+}
+
+uint32_t TFicheAffichageServices::LigneDeRang(uint32_t rang)
+{
+    return rang >= 1 && rang <= NombreLignesServicesVisibles() ? LigneServiceDAffichage(rang) : 0;
+}
+
+void TFicheAffichageServices::BoutonDeploiementClick()
+{
+    const int32_t niveau = std::clamp(ListeServices->NiveauCourant(), 1, ListeServices->NombreNiveaux());
+    const bool professeurs = fas::Professeurs(FAffichage);
+    ExecuterSousPatience(TraduireCle(professeurs ? "FicAffServiceProfesseurDeploiementCours"
+                                                 : "FicAffServiceClasseDeploiementCours"),
+                         [niveau, professeurs] {
+                             for (uint32_t n = 1; n <= NombreLignesServices(); ++n)
+                                 ModifierVisibiliteLigneService(
+                                     n, fas::Profondeur(*LigneService(n), professeurs) <= niveau);
+                             TrierLignesServices();
+                         });
+    Niveau() = uint8_t(niveau);
+    FLignesDesCours.clear();
+    FLignesDesGroupes.clear();
+    ListeServices->ViderSelection();
+    ActualiserServices(false);
+}
+
+void TFicheAffichageServices::CliquerLigneService(int32_t ligneGrille)
+{
+    TVokStringList* l = ListeServices->Liste();
+    if (l->ModeEdition() == ModeEditionListe::Creation)
+        return;
+    const uint32_t numero = LigneDeRang(uint32_t(std::max(0, ligneGrille - l->FixedRows() + 1)));
+    if (numero == 0)
+        return;
+    NumeroLigneServiceCourante() = numero;
+    if (!AffService::BasculerLigneService())
+        return;
+    FLignesDesCours.clear();
+    FLignesDesGroupes.clear();
+    ListeServices->ViderSelection();
+    ActualiserServices(false);
+}
+
+void TFicheAffichageServices::AppliquerSelectionServices()
+{
+    if (FEnSelection)
+        return;
+    FEnSelection = true;
+    struct TFin {
+        bool& b;
+        ~TFin() { b = false; }
+    } fin{FEnSelection};
+    const bool professeurs = fas::Professeurs(FAffichage);
+    ViderSelectionGenre(fas::GenreCours);
+    FLignesDesCours.clear();
+    FLignesDesGroupes.clear();
+    FCours.clear();
+    ContexteCours& contexte = ContexteCoursCourant();
+    ViderContexteCours(contexte);
+    InitialiserContexteCours(contexte);
+    bool seulementDesCours = true;
+    const uint32_t nombre = NombreLignesServices();
+    for (int32_t i = 1; i <= ListeServices->NombreLignesSelectionnees(); ++i) {
+        const TLigneService* l = LigneService(LigneDeRang(ListeServices->LigneSelectionnee(i)));
+        if (l == nullptr)
+            continue;
+        if (l->Cours == 0)
+            seulementDesCours = false;
+        else if (l->Base == NumeroBaseCourante) {
+            fas::AjouterTrie(FCours, l->Cours);
+            AjouterDansListeTrieeSansDoublon(l->Cours, InfosGenre(fas::GenreCours).Selection);
+        }
+        for (uint32_t n = 1; n <= nombre; ++n) {
+            const TLigneService* c = LigneService(n);
+            if (c->Cours != 0 && fas::DansLeGroupe(*l, *c, professeurs))
+                fas::AjouterTrie(FLignesDesGroupes, n);
+        }
+    }
+    for (uint32_t cours : FCours)
+        RemplirContexteRessourcesCours(cours, false, contexte, SemainesCourantes());
+    for (uint32_t n = 1; n <= nombre; ++n) {
+        const TLigneService* c = LigneService(n);
+        if (c->Cours != 0 && c->Base == NumeroBaseCourante && std::binary_search(FCours.begin(), FCours.end(), c->Cours))
+            FLignesDesCours.push_back(n);
+    }
+    if (!FLignesDesCours.empty()) {
+        const auto rangs = fas::RangsDesLignesAffichees();
+        for (uint32_t n : FLignesDesCours)
+            if (const auto it = rangs.find(n); it != rangs.end())
+                ListeServices->SelectionnerLigne(it->second);
+    }
+    PublierSelection();
+    ListeServices->Liste()->viewport()->update();
+    if (seulementDesCours && !FCours.empty())
+        AfficherMasqueCours();
+    else
+        CacherFicheCours();
+}
+
+void TFicheAffichageServices::PublierSelection()
+{
+    std::vector<uint32_t>& partages = ListeServicesSelectionnes();
+    partages = FLignesDesCours;
+    for (uint32_t n : FLignesDesGroupes)
+        fas::AjouterTrie(partages, n);
+}
+
+void TFicheAffichageServices::SelectionnerLignesDesCours()
+{
+    const TListeCardinaux& contexte = ContexteCoursCourant().Cours;
+    if (contexte.Nombre == 0)
+        return;
+    FEnSelection = true;
+    ListeServices->ViderSelection();
+    for (uint32_t r = 1; r <= NombreLignesServicesVisibles(); ++r) {
+        const TLigneService* l = LigneService(LigneServiceDAffichage(r));
+        if (l != nullptr && l->Cours != 0 && l->Base == NumeroBaseCourante &&
+            std::binary_search(contexte.Elements, contexte.Elements + contexte.Nombre, l->Cours))
+            ListeServices->SelectionnerLigne(r);
+    }
+    FEnSelection = false;
+}
+
+void TFicheAffichageServices::PanelTitreServiceConfigurationClick()
+{
+    const uint8_t options = fas::Professeurs(FAffichage) ? uint8_t(OptionsServices::PonderationNulle | OptionsServices::CoursExtraits)
+                                                         : OptionsServices::CoursExtraits;
+    if (ParametrerListeServices(options))
+        ActualiserServices(true);
+}
+
+void TFicheAffichageServices::SupprimerColonnesServices()
+{
+    ListeServices->SupprimerColonnes();
+    FNomsConseil.clear();
+    FClesConseil.clear();
+}
+
+void TFicheAffichageServices::AjouterColonneService(const std::string& nom, int32_t largeur, const std::string& cle,
+                                                    const std::string& titreTexte, bool conseil,
+                                                    TRoutineDessinColonne titre)
+{
+    ListeServices->AjouterColonne(
+        nom, largeur,
+        titre ? std::move(titre)
+              : TRoutineDessinColonne([texte = titreTexte](TVokStringList* l, int32_t colonne, int32_t, QRect& rect,
+                                                        TListVokDrawState) {
+                    DessinerTitreService(l, ZoneSurLignesTitres(l, colonne, rect), texte);
+                }),
+        nullptr,
+        [this, cle](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+            DessinerCelluleService(cle, l, ligne, rect, etat);
+        },
+        [this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+            continuer = false;
+            CliquerLigneService(ligne);
+        },
+        TraduireCle(cle));
+    if (conseil) {
+        FNomsConseil.push_back(nom);
+        FClesConseil.push_back(cle);
+    }
+}
+
+QRect TFicheAffichageServices::ZoneSurLignesTitres(TVokStringList* l, int32_t colonne, const QRect& rect)
+{
+    QRect zone = rect;
+    const QRect haut = l->RectangleCellule(colonne, 0), bas = l->RectangleCellule(colonne, l->FixedRows() - 1);
+    if (haut.height() > 0 && bas.height() > 0) {
+        zone.setTop(haut.top());
+        zone.setBottom(bas.bottom());
+    }
+    return zone;
+}
+
+void TFicheAffichageServices::DessinerTitreService(TVokStringList* l, const QRect& zone, const std::string& titre)
+{
+    QPainter* p = l != nullptr ? l->Canvas() : nullptr;
+    if (p == nullptr)
+        return;
+    // Written whole in each cell the title spans, so that each cell's painting shows its part.
+    p->save();
+    p->setClipRect(zone);
+    QFont f(QStringLiteral("Arial"), p->font().pointSize());
+    f.setBold(true);
+    p->setFont(f);
+    p->setPen(QColor(Qt::black));
+    EcrireTexteCellule(*p, zone, 3, 2, QString::fromStdString(titre), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    p->restore();
+}
+
+void TFicheAffichageServices::DessinerCelluleService(const std::string& cle, TVokStringList* l, int32_t ligne,
+                                                     QRect& rect, uint8_t etat)
+{
+    QPainter* p = l != nullptr ? l->Canvas() : nullptr;
+    const uint32_t numero = p != nullptr ? LigneDeRang(uint32_t(std::max(0, ligne - l->FixedRows() + 1))) : 0;
+    if (numero == 0)
+        return;
+    NumeroLigneServiceCourante() = numero;
+    TJeuxCouleurs jeu;
+    TQxSkinListe::JeuCouleursListe(l, jeu);
+    AffService::TJeuCouleursService couleurs{};
+    for (size_t i = 0; i < couleurs.size(); ++i)
+        couleurs[i] = uint32_t(jeu.Couleurs[i]);
+    const bool selectionnee = (etat & gdSelected) != 0;
+    const AffService::TCelluleService c = AffService::CelluleService(cle, couleurs, selectionnee, 0, 0);
+    p->save();
+    QFont f = p->font();
+    f.setBold((c.Style & AffService::StylePolice::Gras) != 0);
+    f.setItalic((c.Style & AffService::StylePolice::Italique) != 0);
+    p->setFont(f);
+    // A selected cell keeps the list's selection colours.
+    if (!selectionnee) {
+        p->setBrush(QCouleur(TColor(c.Fond)));
+        p->setPen(QCouleur(TColor(c.Police)));
+    }
+    p->fillRect(rect, p->brush());
+    QRect zone = rect;
+    if (!c.Image.empty()) {
+        const QImage& image = fas::Image(c.Image);
+        int32_t x = rect.right() - 2 - image.width() + 1, y = rect.top() + 1;
+        if (c.PositionImage == 1) {
+            x = rect.right() - 3 - image.width() + 1;
+            y = rect.top() + std::max(0, (rect.height() - image.height()) / 2);
+        }
+        if (c.PositionImage == 2) {
+            x = rect.left();
+            y = rect.top();
+            zone.setLeft(rect.left() + image.width() + 1);
+        } else {
+            zone.setRight(x - 1);
+        }
+        p->drawImage(x, y, image);
+    }
+    const uint16_t alignement = c.Alignement == AffService::AlignementService::Droite    ? DT_RIGHT
+                                : c.Alignement == AffService::AlignementService::Centre ? DT_CENTER
+                                                                                        : DT_LEFT;
+    if (c.DeuxTextes)
+        DessinerDeuxTextesCellule(QString::fromStdString(c.Texte), QString::fromStdString(c.SecondTexte), *p, zone, 3, 2);
+    else
+        EcrireTexteCellule(*p, zone, 3, 2, QString::fromStdString(c.Texte),
+                           uint16_t(alignement | DT_SINGLELINE | DT_END_ELLIPSIS));
+    p->restore();
+}
+
+bool ServicesPartagesSelectionnes() { return fas::Active != nullptr && !ListeServicesSelectionnes().empty(); }
