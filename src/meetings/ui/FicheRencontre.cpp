@@ -253,7 +253,7 @@ TFicheRencontre::TFicheRencontre(QWidget* parent) : TQxSkinFormRubrique(parent)
     MultiListes->SetListCount(S::Nombre);
     MultiListes->SetDefaultRowHeight(15);
     MultiListes->SetOptions(goFixedVertLine | goVertLine | goFixedHorzLine | goRangeSelect | goThumbTracking);
-    MultiListes->SetVokOptions(AvecModification | AvecMultiSelec);
+    MultiListes->SetVokOptions(AvecModification | AvecMultiSelec | AvecSuppression);
     MultiListes->SupprimerColonnes();
     const auto section = [this](TVokStringList* liste) { return MultiListes->NumeroListe(liste->parentWidget()); };
     const auto titre = [this, section](TVokStringList* liste, int32_t colonne, int32_t, QRect& r, TListVokDrawState) {
@@ -327,6 +327,15 @@ TFicheRencontre::TFicheRencontre(QWidget* parent) : TQxSkinFormRubrique(parent)
         const int32_t n = MultiListes->NumeroListe(l);
         if (l != nullptr && n >= 1)
             SelectionnerLigne(n, l->NombreLignesSelectionnees() > 0 ? int32_t(l->LigneSelectionnee(1)) : 0);
+    };
+    // A row dragged out of its list onto the meetings grid shows its resource there.
+    MultiListes->SurSuppression = [this](QObject* liste) {
+        auto* l = qobject_cast<TQxSkinListe*>(liste);
+        const int32_t n = MultiListes->NumeroListe(l);
+        if (l == nullptr || n < 1 || l->Liste() == nullptr || l->Liste()->ActionEnCours() ||
+            l->NombreLignesSelectionnees() == 0 || !GrilleRencontresActive())
+            return;
+        DeposerSurGrilleRencontre(uint8_t(n - 1), ObjetDeLigne(n, int32_t(l->LigneSelectionnee(1))), QCursor::pos());
     };
     MultiListes->SurAccederInfoFantome = [this](QObject* liste, int32_t, int32_t ligne) {
         const int32_t n = MultiListes->NumeroListe(qobject_cast<QWidget*>(liste));

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QMenu;
@@ -41,12 +42,14 @@ struct CrochetsGrilleRencontre {
     std::function<void()> CacherFicheRencontre;
     // The selection block the sheet follows (null: none).
     std::function<void(TBlocRencontre* bloc)> BlocDeLaFiche;
+    // The meetings workgroup shows the grid display of its tab "PROF" or "PARELE".
+    std::function<void(const std::string& onglet)> AfficherGrilleDeLOnglet;
     // The tab of the unplaced meetings refreshed.
     std::function<void()> RafraichirRencontresNonPlacees;
     VOK_ATTEND(RafraichirRencontresNonPlacees, "meetings/ui/FicheListeRencontre", "les rencontres non placées");
 };
 VOK_CROCHETS(CrochetsGrilleRencontre, RafraichirFicheRencontre, AfficherFicheRencontre, RafraichirListesFiche,
-             CacherFicheRencontre, BlocDeLaFiche, RafraichirRencontresNonPlacees);
+             CacherFicheRencontre, BlocDeLaFiche, AfficherGrilleDeLOnglet, RafraichirRencontresNonPlacees);
 CrochetsGrilleRencontre& CrochetsDeLaGrilleRencontre();
 
 // ---- Blocks

@@ -299,6 +299,33 @@ TEST_F(FicheRencontreTest, BesideTheGridItLeavesTheSelectedMeetingsCellUncovered
     EXPECT_EQ(Fiche().pos(), ailleurs);
 }
 
+TEST_F(FicheRencontreTest, ARowDroppedOnTheGridShowsItsResourceThere)
+{
+    vok::test::GardeValeur<uint8_t> colonnes{GenreColonnesRencontre()};
+    Gardiens(petit, mere, 0);
+    TGrilleRencontre& g = Grille();
+    std::vector<std::string> onglets;
+    Installer(CrochetsDeLaGrilleRencontre().AfficherGrilleDeLOnglet,
+              [&](const std::string& onglet) { onglets.push_back(onglet); });
+    Selectionner({b, c});
+    ASSERT_TRUE(Fiche().isVisible());
+    const QPoint dessus = g.mapToGlobal(g.rect().center());
+    EXPECT_FALSE(DeposerSurGrilleRencontre(S::Eleve, petit, g.mapToGlobal(QPoint(-20, -20))));
+    EXPECT_FALSE(DeposerSurGrilleRencontre(S::Matiere, histoire, dessus));
+    EXPECT_TRUE(Fiche().isVisible());
+    // PETIT's mother: the guardians of PETIT, in the parents' tab.
+    EXPECT_TRUE(DeposerSurGrilleRencontre(S::Responsable, mere, dessus));
+    EXPECT_FALSE(Fiche().isVisible());
+    EXPECT_EQ(GenreColonnesRencontre(), GenreElementRencontre::Responsable);
+    EXPECT_EQ(SelectionsAffichage().Eleves, std::vector<uint32_t>{petit});
+    EXPECT_EQ(onglets, std::vector<std::string>{"PARELE"});
+    // Back to the teacher's columns.
+    EXPECT_TRUE(DeposerSurGrilleRencontre(S::Professeur, martin, dessus));
+    EXPECT_EQ(GenreColonnesRencontre(), GenreElementRencontre::Professeur);
+    EXPECT_EQ(SelectionsAffichage().Professeurs, std::vector<uint32_t>{martin});
+    EXPECT_EQ(onglets, (std::vector<std::string>{"PARELE", "PROF"}));
+}
+
 TEST_F(FicheRencontreTest, FromAGridBlockItsRowsTakeTheColoursOfTheDiagnosticsAtTheBlocksPlace)
 {
     TGrilleRencontre& g = Grille();
