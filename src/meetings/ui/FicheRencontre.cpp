@@ -513,6 +513,8 @@ void TFicheRencontre::ChangerMatiere(int32_t ligne)
     }
     AffichagesRencontres().Redessiner = true;
     ActualiserAffichagesRencontres();
+    // The blocks write their subject.
+    RafraichirRencontresDansLesGrilles(changees);
 }
 
 void TFicheRencontre::CalculerTailles()
@@ -529,7 +531,9 @@ void TFicheRencontre::CalculerTailles()
                                                 verrou + 12);
     FLargeurElement = element;
     const int32_t listes = 62 + element + 10 + 2 + 2 + MultiListes->LargeurAscenseur();
-    FLargeur = std::max(LabelDuree->width() + 10, listes) + 2 * Marge + 10;
+    // The title stays whole beside the state picture and the close button.
+    const int32_t titre = LabelTitre->width() + ImageEtatRencontre->width() + 4 + BoutonFermer->width() + 6;
+    FLargeur = std::max({LabelDuree->width() + 10, listes, titre - 2 * Marge - 10}) + 2 * Marge + 10;
     const int32_t hautListes = LabelTitre->height() + 4 + 3 + std::max(LabelDuree->height() + 6, 18) + 3;
     int32_t hauteurListes = 0;
     for (int32_t n = 1; n <= S::Nombre; ++n) {
@@ -631,6 +635,12 @@ void TFicheRencontre::showEvent(QShowEvent* e)
     if (height() < FHauteurMinimale)
         resize(FLargeur, FHauteurMinimale);
     Disposer();
+    if (!FPlacee) {
+        // Centred on the screen at first.
+        FPlacee = true;
+        const QRect bureau = BureauFicheCours()(QCursor::pos());
+        move(bureau.center() - QPoint(width() / 2, height() / 2));
+    }
     Placer();
     if (QWindow* fenetre = windowHandle()) {
         fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
@@ -659,7 +669,7 @@ void TFicheRencontre::Disposer()
     LabelTitre->move(gauche, 4);
     ImageEtatRencontre->move(1, LabelTitre->y() + (LabelTitre->height() - ImageEtatRencontre->height()) / 2);
     BoutonFermer->move(width() - BoutonFermer->width() - 2, 1);
-    const int32_t largeurListes = width() - 2 * Marge - 10 + 10;
+    const int32_t largeurListes = width() - 2 * Marge;
     const int32_t hautPanneau = LabelTitre->y() + LabelTitre->height() + 3;
     PanelLegendeInfos->setGeometry(Marge, hautPanneau, largeurListes, std::max(LabelDuree->height() + 6, 18));
     LabelDuree->move(6, (PanelLegendeInfos->height() - LabelDuree->height()) / 2);

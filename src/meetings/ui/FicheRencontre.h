@@ -118,6 +118,7 @@ private:
     uint32_t FObjetSelectionne = 0;
     bool FEdition = true;
     bool FDisposition = false;
+    bool FPlacee = false;
     int32_t FLargeurElement = 106;
     int32_t FLargeur = 275;
     int32_t FHauteurMinimale = 120;
