@@ -37,10 +37,7 @@
 
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QWindow>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -212,11 +209,8 @@ void CouleursFantomeFicheRencontre(bool surListes, bool surGrille, TColor& fond,
 
 // ---- TFicheRencontre
 
-TFicheRencontre::TFicheRencontre(QWidget* parent) : TQxSkinFormRubrique(parent)
+TFicheRencontre::TFicheRencontre(QWidget* parent) : TQxFicheRubrique(parent)
 {
-    // A floating tool window on top of the displays that never takes their focus; the frame is ours.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(TexteTraduit("FicRubriqueRencontreFiche"));
     setObjectName(QStringLiteral("FicheRencontre"));
     SetColor(clWhite);
@@ -269,14 +263,19 @@ TFicheRencontre::TFicheRencontre(QWidget* parent) : TQxSkinFormRubrique(parent)
             p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight,
                         QString::number(std::max(MultiListes->NombreLignes(n) - 1, 0)));
     };
-    MultiListes->AjouterColonne(
-        "1", 85, titre, nullptr,
-        [this, section](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+    // A data cell's routine, given the painter, the list and the row's item; nothing drawn without an item.
+    const auto cellule = [this, section](auto dessin) -> TRoutineDessinColonne {
+        return [this, section, dessin](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
             const int32_t n = section(liste);
             QPainter* p = liste->Canvas();
-            const uint32_t objet = ObjetDeLigne(n, ligne);
-            if (p == nullptr || objet == 0)
-                return;
+            if (const uint32_t objet = ObjetDeLigne(n, ligne); p != nullptr && objet != 0)
+                dessin(*p, n, ligne, objet, r);
+        };
+    };
+    MultiListes->AjouterColonne(
+        "1", 85, titre, nullptr,
+        cellule([this](QPainter& peintre, int32_t n, int32_t, uint32_t objet, const QRect& r) {
+            QPainter* p = &peintre;
             const TMarquesElementFicheRencontre m = MarquesElementFicheRencontre(uint8_t(n - 1), objet, PlaceDuBloc());
             QRect texte = r.adjusted(Marge, 0, -2, 0);
             if (m.Verrou) {
@@ -290,19 +289,15 @@ TFicheRencontre::TFicheRencontre(QWidget* parent) : TQxSkinFormRubrique(parent)
                         QFontMetrics(p->font()).elidedText(
                             QString::fromStdString(TexteElementFicheRencontre(uint8_t(n - 1), objet)), Qt::ElideRight,
                             std::max(texte.width(), 0)));
-        },
+        }),
         [this](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
             continuer = false;
             ChangerMatiere(ligne);
         });
     MultiListes->AjouterColonne(
         "2", 75, titre, nullptr,
-        [this, section](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
-            const int32_t n = section(liste);
-            QPainter* p = liste->Canvas();
-            const uint32_t objet = ObjetDeLigne(n, ligne);
-            if (p == nullptr || objet == 0)
-                return;
+        cellule([this](QPainter& peintre, int32_t n, int32_t ligne, uint32_t objet, const QRect& r) {
+            QPainter* p = &peintre;
             if (FBloc != nullptr) {
                 const TMarquesElementFicheRencontre m = MarquesElementFicheRencontre(uint8_t(n - 1), objet, PlaceDuBloc());
                 if (m.Carre != 0)
@@ -319,7 +314,7 @@ TFicheRencontre::TFicheRencontre(QWidget* parent) : TQxSkinFormRubrique(parent)
             p->setFont(PoliceFiche(true));
             p->setPen(Qt::black);
             p->drawText(r.adjusted(0, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(noeud->Nombre));
-        },
+        }),
         nullptr);
     MultiListes->AjouterColonne("3", 10, titre, nullptr, nullptr, nullptr);
     MultiListes->SurSelection = [this](QObject* liste) {
@@ -561,72 +556,6 @@ void TFicheRencontre::Placer()
     move(PositionFicheCours(fiche, cellule, BureauFicheCours()(fiche.center())));
 }
 
-Qt::Edges TFicheRencontre::BordRedimensionnement(const QPoint& point) const
-{
-    if (FPoignee.contains(point) || point.y() >= height() - 7)
-        return Qt::BottomEdge;
-    if (point.y() < 3)
-        return Qt::TopEdge;
-    return {};
-}
-
-void TFicheRencontre::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    TQxSkinFormRubrique::keyPressEvent(e);
-}
-
-void TFicheRencontre::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || windowHandle() == nullptr)
-        return TQxSkinFormRubrique::mousePressEvent(e);
-    // Only the height changes; elsewhere the body moves the window.
-    if (const Qt::Edges bord = BordRedimensionnement(e->position().toPoint()); bord != Qt::Edges()) {
-        windowHandle()->startSystemResize(bord);
-        return;
-    }
-    ArmerDeplacement(e->globalPosition().toPoint());
-}
-
-void TFicheRencontre::mouseReleaseEvent(QMouseEvent* e)
-{
-    SuivreDeplacement(e);
-    TQxSkinFormRubrique::mouseReleaseEvent(e);
-}
-
-void TFicheRencontre::mouseMoveEvent(QMouseEvent* e)
-{
-    if (SuivreDeplacement(e))
-        return;
-    setCursor(BordRedimensionnement(e->position().toPoint()) != Qt::Edges() ? Qt::SizeVerCursor : Qt::ArrowCursor);
-    TQxSkinFormRubrique::mouseMoveEvent(e);
-}
-
-bool TFicheRencontre::eventFilter(QObject* objet, QEvent* e)
-{
-    // A press on the sheet makes it the active window, so that Escape reaches it; until hidden it accepts the focus.
-    if (QWindow* fenetre = windowHandle(); fenetre != nullptr && objet == fenetre) {
-        if (e->type() == QEvent::MouseButtonPress && !isActiveWindow()) {
-            fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, false);
-            activateWindow();
-        }
-        return false;
-    }
-    if (e->type() == QEvent::MouseButtonPress) {
-        auto* souris = static_cast<QMouseEvent*>(e);
-        if (souris->button() == Qt::LeftButton && windowHandle() != nullptr) {
-            ArmerDeplacement(souris->globalPosition().toPoint());
-            return true;
-        }
-    }
-    if (objet != this && SuivreDeplacement(e))
-        return true;
-    return TQxSkinFormRubrique::eventFilter(objet, e);
-}
-
 void TFicheRencontre::showEvent(QShowEvent* e)
 {
     CalculerTailles();
@@ -635,24 +564,20 @@ void TFicheRencontre::showEvent(QShowEvent* e)
     if (height() < FHauteurMinimale)
         resize(FLargeur, FHauteurMinimale);
     Disposer();
-    if (!FPlacee) {
-        // Centred on the screen at first.
+    if (!FPlacee && !testAttribute(Qt::WA_Moved)) {
+        // Centred on the screen at first, unless placed before.
         FPlacee = true;
         const QRect bureau = BureauFicheCours()(QCursor::pos());
         move(bureau.center() - QPoint(width() / 2, height() / 2));
     }
     Placer();
-    if (QWindow* fenetre = windowHandle()) {
-        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-        fenetre->installEventFilter(this);
-    }
-    TQxSkinFormRubrique::showEvent(e);
+    TQxFicheRubrique::showEvent(e);
     MettreAuPremierPlan(this);
 }
 
 void TFicheRencontre::resizeEvent(QResizeEvent* e)
 {
-    TQxSkinFormRubrique::resizeEvent(e);
+    TQxFicheRubrique::resizeEvent(e);
     Disposer();
 }
 
@@ -661,10 +586,7 @@ void TFicheRencontre::Disposer()
     if (FDisposition || MultiListes == nullptr)
         return;
     FDisposition = true;
-    const QImage poignee = ImageRessource("AgrandissementFicheCours");
-    const QSize taillePoignee = poignee.isNull() ? QSize(24, 6) : poignee.size();
-    FPoignee = QRect((width() - taillePoignee.width()) / 2, height() - taillePoignee.height() - 2,
-                     taillePoignee.width(), taillePoignee.height());
+    PlacerPoignee();
     const int32_t gauche = ImageEtatRencontre->isVisible() ? 1 + ImageEtatRencontre->width() + 4 : Marge + 3;
     LabelTitre->move(gauche, 4);
     ImageEtatRencontre->move(1, LabelTitre->y() + (LabelTitre->height() - ImageEtatRencontre->height()) / 2);
@@ -674,7 +596,7 @@ void TFicheRencontre::Disposer()
     PanelLegendeInfos->setGeometry(Marge, hautPanneau, largeurListes, std::max(LabelDuree->height() + 6, 18));
     LabelDuree->move(6, (PanelLegendeInfos->height() - LabelDuree->height()) / 2);
     const int32_t hautListes = PanelLegendeInfos->geometry().bottom() + 1 + 3;
-    MultiListes->setGeometry(Marge, hautListes, largeurListes, std::max(FPoignee.top() - 2 - hautListes, 20));
+    MultiListes->setGeometry(Marge, hautListes, largeurListes, std::max(Poignee().top() - 2 - hautListes, 20));
     // Column 1 takes the width the count and the filler leave.
     const int32_t bord = 1;
     const int32_t troisieme = 10 - 2 * bord;
@@ -686,18 +608,6 @@ void TFicheRencontre::Disposer()
     HauteurBandeau = hautListes;
     CreerRegion();
     FDisposition = false;
-}
-
-void TFicheRencontre::paintEvent(QPaintEvent* e)
-{
-    TQxSkinFormRubrique::paintEvent(e);
-    QPainter p(this);
-    const QImage poignee = ImageRessource("AgrandissementFicheCours");
-    if (!poignee.isNull())
-        p.drawImage(FPoignee.topLeft(), poignee);
-    else
-        for (int32_t i = 0; i < 3; ++i)
-            p.fillRect(QRect(FPoignee.left(), FPoignee.top() + 2 * i, FPoignee.width(), 1), QColor(Qt::darkGray));
 }
 
 // ---- The program's sheet

@@ -50,7 +50,7 @@ TMarquesElementFicheRencontre MarquesElementFicheRencontre(uint8_t section, uint
 // The colours of the hint a row drags: over the sheet's lists, over the grid, elsewhere.
 void CouleursFantomeFicheRencontre(bool surListes, bool surGrille, TColor& fond, TColor& texte);
 
-class TFicheRencontre : public TQxSkinFormRubrique {
+class TFicheRencontre : public TQxFicheRubrique {
     Q_OBJECT
 
 public:
@@ -91,21 +91,12 @@ public:
     uint32_t ObjetSelectionne() const { return FObjetSelectionne; }
     void SelectionnerLigne(int32_t liste, int32_t ligne);
 
-    // Which edge a point resizes: the bottom band of 7 pixels or the enlarge picture, the top band of 3.
-    Qt::Edges BordRedimensionnement(const QPoint& point) const;
-    const QRect& Poignee() const { return FPoignee; }
     int32_t HauteurMinimale() const { return FHauteurMinimale; }
     int32_t LargeurCalculee() const { return FLargeur; }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void DimensionnerListes(const TSelectionRencontres& contexte);
@@ -122,7 +113,6 @@ private:
     int32_t FLargeurElement = 106;
     int32_t FLargeur = 275;
     int32_t FHauteurMinimale = 120;
-    QRect FPoignee;
 };
 
 // The sheet of the meetings workgroup; null before its first entry and once freed.

@@ -24,7 +24,6 @@
 #include "support/GardeValeur.h"
 #include "support/ui/Fenetres.h"
 
-#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
@@ -48,15 +47,8 @@ protected:
     void SetUp() override
     {
         BaseRencontres::SetUp();
-        session = Session("Réunion", 1020, 120);
-        SessionRencontreCourante() = session;
-        martin = Professeur("MARTIN");
-        const uint32_t classe = Classe("3A");
-        durand = AjouterEleveDeTest("DURAND", "Léa", classe);
-        petit = AjouterEleveDeTest("PETIT", "Tom", classe);
+        std::tie(session, martin, durand, petit, pere, mere) = SoireeDeMartin();
         sans = AjouterEleveDeTest("SANS", "Zoé", 0);
-        pere = Responsable("DURAND");
-        mere = Responsable("PETIT");
         EXPECT_TRUE(CreerMatiere("HG", "Histoire"));
         histoire = Courant(TableMatiere);
         EXPECT_TRUE(CreerMatiere("MA", "Mathématiques"));
@@ -229,22 +221,6 @@ TEST_F(FicheRencontreTest, TheBottomAndTopEdgesResizeItAndItsShapeIsRounded)
     EXPECT_EQ(f.minimumHeight(), f.HauteurMinimale());
 }
 
-// While the selection window waits, the action runs once it shows.
-void QuandLaSelectionAttend(const std::function<void(TFicheSelection&)>& action)
-{
-    auto* veille = new QTimer;
-    veille->setInterval(5);
-    QObject::connect(veille, &QTimer::timeout, [veille, action] {
-        TFicheSelection* f = FicheSelection();
-        if (f == nullptr || !f->isVisible())
-            return;
-        veille->stop();
-        veille->deleteLater();
-        action(*f);
-    });
-    veille->start();
-}
-
 TEST_F(FicheRencontreTest, ASubjectChosenFromTheSheetGoesToTheCurrentMeetingsOfThatSubject)
 {
     vok::test::GardeValeur<bool> placer{PlacerAuProchainAffichage(), true};
@@ -255,13 +231,8 @@ TEST_F(FicheRencontreTest, ASubjectChosenFromTheSheetGoesToTheCurrentMeetingsOfT
     Installer(cadre::CrochetsDuCadreTables().ActualiserAffichages, [&](uint8_t) { ++actualisations; });
     Selectionner({a, b, c});
     QString titre;
-    QuandLaSelectionAttend([&](TFicheSelection& f) {
-        titre = f.Caption();
-        for (int32_t n = 1; n <= f.ListeSelection->RowCount(); ++n)
-            if (PositionnerSurLigneListe(n) && TableLignesSelection()->Article == maths)
-                f.ListeSelection->SelectionnerLigne(uint32_t(n));
-        f.Valider();
-    });
+    // Mathematics chosen, then the window cancelled.
+    vok::test::ReponsesSelection reponses({"Mathématiques", ""}, [&] { titre = FicheSelection()->Caption(); });
     ASSERT_EQ(Fiche().ObjetDeLigne(1, 1), histoire);
     Fiche().ChangerMatiere(1);
     EXPECT_EQ(titre, TexteTraduit("FicRubriqueRencontreSelecMatiere"));
@@ -274,7 +245,6 @@ TEST_F(FicheRencontreTest, ASubjectChosenFromTheSheetGoesToTheCurrentMeetingsOfT
     EXPECT_EQ(SelectionRencontres().ChercherNoeud(maths, S::Matiere)->Nombre, 3u);
     EXPECT_EQ(SelectionRencontres().Rencontres(), (std::vector<uint32_t>{a, b, c}));
     // Cancelled, or with editing off, nothing changes.
-    QuandLaSelectionAttend([](TFicheSelection& f) { f.Annuler(); });
     Fiche().ChangerMatiere(1);
     Fiche().AutoriserEdition(false);
     Fiche().ChangerMatiere(1);
