@@ -335,10 +335,12 @@ std::string TFicheGrilleRencontre::TitreRessource() const
     return nom;
 }
 
-void InscrireFicheGrilleRencontre(std::function<bool()>& grilleAffichee)
+void InscrireFicheGrilleRencontre(std::function<bool()>& grilleAffichee,
+                                  std::function<void(const std::string& onglet)> afficherOnglet)
 {
     VOK_UNITE_INSCRITE();
     grilleAffichee = GrilleRencontresActive;
+    CrochetsDeLaGrilleRencontre().AfficherGrilleDeLOnglet = std::move(afficherOnglet);
     GenreColonnesRencontre() = GE::Professeur;
     InscrireClasseAffichage("TFicheGrilleRencontre", [] { return std::make_unique<TFicheGrilleRencontre>(); });
     CrochetsAffichagesRencontres& a = CrochetsDesAffichagesRencontres();

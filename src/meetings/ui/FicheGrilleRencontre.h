@@ -69,5 +69,6 @@ bool GrilleRencontresActive();
 bool DeposerSurGrilleRencontre(uint8_t section, uint32_t objet, const QPoint& ecran);
 
 // Enters the display class and fills the hooks that wait for the meetings grid, the shell's telling whether it
-// is shown among them.
-void InscrireFicheGrilleRencontre(std::function<bool()>& grilleAffichee);
+// is shown among them; the grid display of a tab of the meetings workgroup is shown through `afficherOnglet`.
+void InscrireFicheGrilleRencontre(std::function<bool()>& grilleAffichee,
+                                  std::function<void(const std::string& onglet)> afficherOnglet);
