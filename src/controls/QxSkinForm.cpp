@@ -1,9 +1,11 @@
 #include "controls/QxSkinForm.h"
 
+#include "controls/ImagesApplication.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/RegionArrondie.h"
 #include "controls/gfx/SkinData.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWindow>
@@ -137,4 +139,112 @@ bool TQxSkinFormRubrique::SuivreDeplacement(QEvent* e)
     if (windowHandle() != nullptr)
         windowHandle()->startSystemMove();
     return true;
+}
+
+// ---- TQxFicheRubrique
+
+TQxFicheRubrique::TQxFicheRubrique(QWidget* parent) : TQxSkinFormRubrique(parent)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+Qt::Edges TQxFicheRubrique::BordRedimensionnement(const QPoint& point) const
+{
+    if (FPoignee.contains(point) || point.y() >= height() - BandeBasse)
+        return Qt::BottomEdge;
+    if (point.y() < BandeHaute)
+        return Qt::TopEdge;
+    return {};
+}
+
+void TQxFicheRubrique::PlacerPoignee()
+{
+    const QImage poignee = ImageRessource("AgrandissementFicheCours");
+    const QSize taille = poignee.isNull() ? QSize(24, 6) : poignee.size();
+    FPoignee = QRect((width() - taille.width()) / 2, height() - taille.height() - 2, taille.width(), taille.height());
+}
+
+void TQxFicheRubrique::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    TQxSkinFormRubrique::keyPressEvent(e);
+}
+
+void TQxFicheRubrique::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || windowHandle() == nullptr)
+        return TQxSkinFormRubrique::mousePressEvent(e);
+    // Only the height changes; elsewhere the body moves the window.
+    if (const Qt::Edges bord = BordRedimensionnement(e->position().toPoint()); bord != Qt::Edges()) {
+        windowHandle()->startSystemResize(bord);
+        return;
+    }
+    ArmerDeplacement(e->globalPosition().toPoint());
+}
+
+void TQxFicheRubrique::mouseReleaseEvent(QMouseEvent* e)
+{
+    SuivreDeplacement(e);
+    TQxSkinFormRubrique::mouseReleaseEvent(e);
+}
+
+void TQxFicheRubrique::mouseMoveEvent(QMouseEvent* e)
+{
+    if (SuivreDeplacement(e))
+        return;
+    setCursor(BordRedimensionnement(e->position().toPoint()) != Qt::Edges() ? Qt::SizeVerCursor : Qt::ArrowCursor);
+    TQxSkinFormRubrique::mouseMoveEvent(e);
+}
+
+bool TQxFicheRubrique::eventFilter(QObject* objet, QEvent* e)
+{
+    // A press anywhere on the sheet makes it the active window, so that Escape reaches it. The window manager
+    // would focus a window that accepts the focus as it shows: it accepts it from that press until hidden.
+    if (QWindow* fenetre = windowHandle(); fenetre != nullptr && objet == fenetre) {
+        if (e->type() == QEvent::MouseButtonPress && !isActiveWindow()) {
+            fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+            activateWindow();
+        }
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonPress && objet != this && windowHandle() != nullptr &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        ArmerDeplacement(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        return true;
+    }
+    if (objet != this && SuivreDeplacement(e))
+        return true;
+    return TQxSkinFormRubrique::eventFilter(objet, e);
+}
+
+void TQxFicheRubrique::showEvent(QShowEvent* e)
+{
+    if (QWindow* fenetre = windowHandle()) {
+        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        fenetre->installEventFilter(this);
+    }
+    TQxSkinFormRubrique::showEvent(e);
+}
+
+void TQxFicheRubrique::hideEvent(QHideEvent* e)
+{
+    if (QWindow* fenetre = windowHandle())
+        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    TQxSkinFormRubrique::hideEvent(e);
+}
+
+void TQxFicheRubrique::paintEvent(QPaintEvent* e)
+{
+    TQxSkinFormRubrique::paintEvent(e);
+    QPainter p(this);
+    const QImage poignee = ImageRessource("AgrandissementFicheCours");
+    if (!poignee.isNull())
+        p.drawImage(FPoignee.topLeft(), poignee);
+    else
+        for (int32_t i = 0; i < 3; ++i)
+            p.fillRect(QRect(FPoignee.left(), FPoignee.top() + 2 * i, FPoignee.width(), 1), QColor(Qt::darkGray));
 }

@@ -3,6 +3,7 @@
 #include "controls/QxSkinnable.h"
 #include "framework/services/QxConstantes.h"
 
+#include <QtCore/QRect>
 #include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 
@@ -69,4 +70,38 @@ private:
     QRegion FRegion;
     bool FDeplacementArme = false;
     QPoint FDebutDeplacement;
+};
+
+// A floating sheet over the displays: a tool window above the others that does not take their focus as it shows;
+// a press on it makes it the active window (Escape then hides it) until it is hidden. Its grip and its bottom band
+// resize its height, and so does its top band; a press elsewhere on its body, or on a child that passes its
+// presses to the sheet (installEventFilter), moves it once dragged.
+class TQxFicheRubrique : public TQxSkinFormRubrique {
+    Q_OBJECT
+
+public:
+    explicit TQxFicheRubrique(QWidget* parent = nullptr);
+
+    // Which edge a point resizes: the grip or the bottom band, the top band, else none.
+    Qt::Edges BordRedimensionnement(const QPoint& point) const;
+    const QRect& Poignee() const { return FPoignee; }
+
+protected:
+    // The heights of the bottom and top bands that resize.
+    int32_t BandeBasse = 7;
+    int32_t BandeHaute = 3;
+    // The grip ("AgrandissementFicheCours") centred at the bottom, 2 pixels above the edge.
+    void PlacerPoignee();
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    QRect FPoignee;
 };

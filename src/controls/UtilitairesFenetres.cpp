@@ -1,5 +1,10 @@
 #include "controls/UtilitairesFenetres.h"
 
+#include "controls/QxMultiListe.h"
+#include "controls/VokStringList.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -78,4 +83,31 @@ void SeparerAuDernierDelimiteur(std::string& texte, std::string_view delimiteurs
     }
     queue = texte.substr(position + 1);
     texte.erase(position);
+}
+
+void DessinerTexteCelluleListe(TVokStringList* liste, QRect& rectangle, const QString& texte, bool avancer, bool gris,
+                               int32_t alignement, bool gras, bool policeAgrandie)
+{
+    QPainter* p = liste != nullptr ? liste->Canvas() : nullptr;
+    if (p == nullptr)
+        return;
+    QFont police(QStringLiteral("Arial"), policeAgrandie ? 8 : 7);
+    police.setBold(gras);
+    p->save();
+    p->setFont(police);
+    if (gris)
+        p->setPen(QColor(0x80, 0x80, 0x80));
+    p->drawText(rectangle.adjusted(3, 0, -3, 0), alignement | Qt::AlignVCenter | Qt::TextSingleLine, texte);
+    p->restore();
+    if (avancer)
+        rectangle.setLeft(rectangle.left() + QFontMetrics(police).horizontalAdvance(texte) + 2);
+}
+
+QRect RectangleEcranMultiListes(const TQxMultiListes* panneau)
+{
+    if (panneau == nullptr)
+        return {};
+    if (panneau->parentWidget() == nullptr)
+        return panneau->rect();
+    return QRect(panneau->mapToGlobal(QPoint(0, 0)), panneau->size());
 }

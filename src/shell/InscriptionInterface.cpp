@@ -466,7 +466,10 @@ void InscrireUnitesDeLInterface()
              e.AffecterSalleProfesseurs});
     }
     // The meetings grid window.
-    InscrireFicheGrilleRencontre(CrochetsDeLEtatDesMenus().GrilleRencontresAffichee);
+    InscrireFicheGrilleRencontre(CrochetsDeLEtatDesMenus().GrilleRencontresAffichee, [](const std::string& onglet) {
+        if (TGroupesDeTravailVOK* g = GroupesDeTravailVOK())
+            g->SelectionnerAffichage("RENC", onglet, false, "VOK");
+    });
     // The councils' windows: the solver window in council mode.
     InscrireInterfaceConseils();
     InscrireFenetresPlacement();

@@ -1,5 +1,6 @@
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxMessagesNCheckBox.h"
+#include "controls/QxMultiListe.h"
 #include "controls/QxSkinListe.h"
 #include "controls/RetaillageColonnes.h"
 #include "controls/UtilitairesFenetres.h"
@@ -8,6 +9,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "support/ui/Fenetres.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 
 #include <QtWidgets/QFileDialog>
@@ -97,6 +99,55 @@ TEST(UtilitairesFenetres, TheTextIsSplitAtItsLastDelimiter)
         EXPECT_EQ(texte, c[2]) << c[0];
         EXPECT_EQ(queue, c[3]) << c[0];
     }
+}
+
+TEST(UtilitairesFenetres, ACellTextIsDrawnGreyWhenAskedAndMovesTheLeftEdgePastItself)
+{
+    auto liste = std::make_unique<TQxSkinListe>();
+    liste->Liste()->SetFixedCols(0);
+    liste->Liste()->SetFixedRows(0);
+    std::vector<int32_t> gauches;
+    liste->AjouterColonne(
+        "A", 300, nullptr, nullptr,
+        [&](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+            QRect cellule = r;
+            gauches.push_back(cellule.left());
+            DessinerTexteCelluleListe(l, cellule, QStringLiteral("MMMM"), true, true, Qt::AlignLeft, true, false);
+            gauches.push_back(cellule.left());
+            DessinerTexteCelluleListe(l, cellule, QStringLiteral("MMMM"), false, false, Qt::AlignLeft, true, false);
+            gauches.push_back(cellule.left());
+        },
+        nullptr, "");
+    liste->SetRowCount(1);
+    liste->resize(320, 60);
+    const QImage image = vok::test::Capturer(*liste, QStringLiteral("texte-cellule-liste"));
+    ASSERT_GE(gauches.size(), 3u);
+    QFont police(QStringLiteral("Arial"), 7);
+    police.setBold(true);
+    EXPECT_EQ(gauches[1] - gauches[0], QFontMetrics(police).horizontalAdvance(QStringLiteral("MMMM")) + 2);
+    // Without `avancer` the edge stays; the grey of the first text does not reach the second.
+    EXPECT_EQ(gauches[2], gauches[1]);
+    bool gris = false, noir = false;
+    for (int32_t x = 0; x < image.width(); ++x)
+        for (int32_t y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            gris |= c == QColor(0x80, 0x80, 0x80);
+            noir |= c == QColor(Qt::black) && x > gauches[1];
+        }
+    EXPECT_TRUE(gris);
+    EXPECT_TRUE(noir);
+}
+
+TEST(UtilitairesFenetres, AMultiListPanelsScreenRectangleFollowsItsParent)
+{
+    TQxMultiListes seul;
+    seul.setGeometry(30, 40, 120, 90);
+    EXPECT_EQ(RectangleEcranMultiListes(&seul), QRect(0, 0, 120, 90));
+    QWidget fenetre;
+    fenetre.setGeometry(100, 100, 400, 300);
+    auto* panneau = new TQxMultiListes(&fenetre);
+    panneau->setGeometry(30, 40, 120, 90);
+    EXPECT_EQ(RectangleEcranMultiListes(panneau), QRect(fenetre.mapToGlobal(QPoint(30, 40)), QSize(120, 90)));
 }
 
 TEST(UtilitairesFenetres, TheNextControlWrapsRoundAndSkipsThoseThatCannotTakeTheFocus)

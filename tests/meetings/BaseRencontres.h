@@ -131,6 +131,18 @@ protected:
         return rencontre;
     }
     static TRencontre Lue(uint32_t rencontre) { return LireRencontre(rencontre); }
+    // The session 17:00-19:00 made current, of MARTIN and of two students of 3A: DURAND (her father) and PETIT
+    // (his mother), as session, teacher, students and guardians.
+    static std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t> SoireeDeMartin()
+    {
+        const uint32_t session = Session("Réunion", 1020, 120);
+        SessionRencontreCourante() = session;
+        const uint32_t martin = Professeur("MARTIN");
+        const uint32_t classe = Classe("3A");
+        const uint32_t durand = AjouterEleveDeTest("DURAND", "Léa", classe);
+        const uint32_t petit = AjouterEleveDeTest("PETIT", "Tom", classe);
+        return {session, martin, durand, petit, Responsable("DURAND"), Responsable("PETIT")};
+    }
 
     static TCarteMinutes Minutes(int32_t debut, int32_t fin) { return CarteDesMinutes(debut, fin); }
     // The minutes set in the map of the owner in the session, as [first, last] runs.

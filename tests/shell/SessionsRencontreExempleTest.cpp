@@ -7,6 +7,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
+#include "framework/files/VclFichi.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/WinSessionRencontre.h"
 #include "meetings/ui/FicCreationSessionRencontre.h"

@@ -88,12 +88,10 @@ void SignalerFicheActualisee(const std::string& texte)
 
 } // namespace
 
-TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent) : TQxSkinFormRubrique(parent)
+TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent) : TQxFicheRubrique(parent)
 {
-    // A floating tool window over the displays that takes no focus when shown (a click on it gives it the
-    // focus, see eventFilter); the frame is ours.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    BandeBasse = 8;
+    BandeHaute = 4;
     setWindowTitle(TexteTraduit("FicRubriFicheCours"));
     setObjectName(QStringLiteral("FicheCoursActualisee"));
     RayonRubrique = 14;
@@ -342,7 +340,7 @@ void TFicheCoursActualisee::Disposer()
     setMinimumHeight(hauteur);
     if (width() != largeur || height() < hauteur)
         resize(largeur, std::max(height(), hauteur));
-    FPoignee = QRect((width() - poignee.width()) / 2, height() - 2 - poignee.height(), poignee.width(), poignee.height());
+    PlacerPoignee();
     ImageEtatCours->move(1, 1);
     BoutonFermer->move(width() - 2 - BoutonFermer->width(), 1);
     BtnLegende->move(BoutonFermer->x() - BoutonFermer->width() - 3, 1);
@@ -537,15 +535,6 @@ void TFicheCoursActualisee::ViderSelectionsAutresCadres(TCadreFicheCours* cadre)
         }
 }
 
-Qt::Edges TFicheCoursActualisee::BordRedimensionnement(const QPoint& point) const
-{
-    if (FPoignee.contains(point) || point.y() >= height() - 8)
-        return Qt::BottomEdge;
-    if (point.y() < 4)
-        return Qt::TopEdge;
-    return {};
-}
-
 void TFicheCoursActualisee::LegendeFermee()
 {
     FLegendeAffichee = false;
@@ -581,77 +570,26 @@ void TFicheCoursActualisee::CoursRemplace(uint32_t cours, uint32_t remplacant)
 
 void TFicheCoursActualisee::ToutActualiser() { DemanderReconstruction(); }
 
-void TFicheCoursActualisee::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    TQxSkinFormRubrique::keyPressEvent(e);
-}
-
-void TFicheCoursActualisee::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || windowHandle() == nullptr)
-        return TQxSkinFormRubrique::mousePressEvent(e);
-    if (const Qt::Edges bord = BordRedimensionnement(e->position().toPoint()); bord != Qt::Edges()) {
-        windowHandle()->startSystemResize(bord);
-        return;
-    }
-    ArmerDeplacement(e->globalPosition().toPoint());
-}
-
-void TFicheCoursActualisee::mouseReleaseEvent(QMouseEvent* e)
-{
-    SuivreDeplacement(e);
-    TQxSkinFormRubrique::mouseReleaseEvent(e);
-}
-
-void TFicheCoursActualisee::mouseMoveEvent(QMouseEvent* e)
-{
-    if (SuivreDeplacement(e))
-        return;
-    setCursor(BordRedimensionnement(e->position().toPoint()) != Qt::Edges() ? Qt::SizeVerCursor : Qt::ArrowCursor);
-    TQxSkinFormRubrique::mouseMoveEvent(e);
-}
-
 bool TFicheCoursActualisee::eventFilter(QObject* objet, QEvent* e)
 {
-    // A press anywhere on the sheet makes it the active window, so that Escape reaches it. The window manager
-    // would focus a window that accepts the focus as it shows: it accepts it from that press until hidden.
-    if (QWindow* fenetre = windowHandle(); objet == fenetre) {
-        if (e->type() == QEvent::MouseButtonPress && !isActiveWindow()) {
-            fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, false);
-            activateWindow();
-        }
-        return false;
-    }
     // Dragging from the body (labels, panels, frames) moves the sheet; a press the lists or the buttons of a
     // frame let through stops at the frame.
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
-        windowHandle() != nullptr && objet != this) {
+        windowHandle() != nullptr && objet != this && objet != windowHandle()) {
         auto* porteur = static_cast<QWidget*>(objet);
         for (QWidget* w = porteur->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()); w != nullptr && w != porteur;
              w = w->parentWidget())
             if (qobject_cast<TQxMultiListes*>(w) != nullptr || qobject_cast<TQxbsSkinButton*>(w) != nullptr)
                 return true;
-        ArmerDeplacement(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
-        return true;
     }
-    if (objet != this && SuivreDeplacement(e))
-        return true;
-    return TQxSkinFormRubrique::eventFilter(objet, e);
+    return TQxFicheRubrique::eventFilter(objet, e);
 }
 
 void TFicheCoursActualisee::showEvent(QShowEvent* e)
 {
-    if (QWindow* fenetre = windowHandle()) {
-        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-        fenetre->installEventFilter(this);
-    }
     Observer(true);
     Disposer();
-    TQxSkinFormRubrique::showEvent(e);
+    TQxFicheRubrique::showEvent(e);
     if (FLegendeAffichee && !BtnLegende->isHidden())
         AfficherLegendeDiagnostic(*this, frameGeometry());
 }
@@ -661,21 +599,12 @@ void TFicheCoursActualisee::hideEvent(QHideEvent* e)
     if (FLegendeAffichee)
         CacherLegendeDiagnostic();
     Observer(false);
-    if (QWindow* fenetre = windowHandle())
-        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-    TQxSkinFormRubrique::hideEvent(e);
-}
-
-void TFicheCoursActualisee::paintEvent(QPaintEvent* e)
-{
-    TQxSkinFormRubrique::paintEvent(e);
-    QPainter p(this);
-    p.drawImage(FPoignee.topLeft(), ImageRessource("AgrandissementFicheCours"));
+    TQxFicheRubrique::hideEvent(e);
 }
 
 void TFicheCoursActualisee::resizeEvent(QResizeEvent* e)
 {
-    TQxSkinFormRubrique::resizeEvent(e);
+    TQxFicheRubrique::resizeEvent(e);
     Disposer();
 }
 

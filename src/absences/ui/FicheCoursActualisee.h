@@ -26,7 +26,7 @@ class TCustomGrilleZoom;
 class TQxbsSkinScrollBar;
 class TQxFlatBoutonImage;
 
-class TFicheCoursActualisee : public TQxSkinFormRubrique,
+class TFicheCoursActualisee : public TQxFicheRubrique,
                               public ILegendeDiagnostic,
                               public IObservateurEmploiDuTemps,
                               public IFicheDesCadres {
@@ -74,8 +74,6 @@ public:
     // Set by a frame while it handles a double-click: Afficher then does nothing.
     bool DoubleClicEnCours = false;
 
-    // Which edge a point resizes: the grip or the bottom 8 pixels, the top 4 pixels, else none.
-    Qt::Edges BordRedimensionnement(const QPoint& point) const;
     // Where the separator gap between the initial frame and the substitutes starts and ends (0 without).
     int32_t DebutSeparation() const { return FDebutSeparation; }
     int32_t FinSeparation() const { return FFinSeparation; }
@@ -91,13 +89,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
@@ -124,7 +117,6 @@ private:
     bool FPlacee = false;
     int32_t FReconstructions = 0;
     int32_t FDebutSeparation = 0, FFinSeparation = 0;
-    QRect FPoignee;
 };
 
 // The program's one sheet: made at start-up, null before and once freed.

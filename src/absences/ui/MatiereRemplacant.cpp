@@ -50,7 +50,8 @@ bool ChoisirMatiereRemplacant(uint32_t& matiere)
                                        true);
 }
 
-bool ChoisirMatiereDansSelection(uint32_t& matiere, const char* titre, const char* annuler, bool avecCode)
+bool ChoisirMatiereDansSelection(uint32_t& matiere, const char* titre, const char* annuler, bool avecCode,
+                                 const QRect* sur)
 {
     using namespace matiere_remplacant;
     TFicheSelection* f = FicheSelection();
@@ -70,7 +71,8 @@ bool ChoisirMatiereDansSelection(uint32_t& matiere, const char* titre, const cha
     liste->Liste()->SetVokOptions(AvecModification);
     liste->Liste()->SetOptions(liste->Liste()->Options() | goHorzLine);
     PlacerAuProchainAffichage() = true;
-    if (f->Executer(TFicheSelection::GeometrieEcran(), liste->RowCount(), {}, {}, false, false) != 1 ||
+    const QRect rectangle = sur != nullptr ? *sur : TFicheSelection::GeometrieEcran();
+    if (f->Executer(rectangle, liste->RowCount(), {}, {}, false, false) != 1 ||
         liste->NombreLignesSelectionnees() == 0 ||
         !PositionnerSurLigneListe(static_cast<int32_t>(liste->LigneSelectionnee(1))))
         return false;

@@ -514,11 +514,8 @@ std::function<QRect(const QPoint&)>& BureauFicheCours()
 
 // ---- TFicheCours
 
-TFicheCours::TFicheCours(QWidget* parent) : TQxSkinFormRubrique(parent)
+TFicheCours::TFicheCours(QWidget* parent) : TQxFicheRubrique(parent)
 {
-    // A floating tool window on top of the displays that never takes their focus; the frame is ours.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(TexteTraduit("FicRubriFicheCours"));
     setObjectName(QStringLiteral("FicheCours"));
     RayonRubrique = 6;
@@ -1176,61 +1173,8 @@ void TFicheCours::BasculerLegende()
 
 void TFicheCours::LegendeFermee() { FixerLegende(false); }
 
-Qt::Edges TFicheCours::BordRedimensionnement(const QPoint& point) const
-{
-    if (FPoignee.contains(point) || point.y() >= height() - 7)
-        return Qt::BottomEdge;
-    if (point.y() < 3)
-        return Qt::TopEdge;
-    return {};
-}
-
-void TFicheCours::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    TQxSkinFormRubrique::keyPressEvent(e);
-}
-
-void TFicheCours::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton || windowHandle() == nullptr)
-        return TQxSkinFormRubrique::mousePressEvent(e);
-    // Only the height changes; elsewhere the body moves the window.
-    if (const Qt::Edges bord = BordRedimensionnement(e->position().toPoint()); bord != Qt::Edges()) {
-        windowHandle()->startSystemResize(bord);
-        return;
-    }
-    ArmerDeplacement(e->globalPosition().toPoint());
-}
-
-void TFicheCours::mouseReleaseEvent(QMouseEvent* e)
-{
-    SuivreDeplacement(e);
-    TQxSkinFormRubrique::mouseReleaseEvent(e);
-}
-
-void TFicheCours::mouseMoveEvent(QMouseEvent* e)
-{
-    if (SuivreDeplacement(e))
-        return;
-    setCursor(BordRedimensionnement(e->position().toPoint()) != Qt::Edges() ? Qt::SizeVerCursor : Qt::ArrowCursor);
-    TQxSkinFormRubrique::mouseMoveEvent(e);
-}
-
 bool TFicheCours::eventFilter(QObject* objet, QEvent* e)
 {
-    // A press anywhere on the sheet makes it the active window, so that Escape reaches it. The window manager
-    // would focus a window that accepts the focus as it shows: it accepts it from that press until hidden.
-    if (QWindow* fenetre = windowHandle(); fenetre != nullptr && objet == fenetre) {
-        if (e->type() == QEvent::MouseButtonPress && !isActiveWindow()) {
-            fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, false);
-            activateWindow();
-        }
-        return false;
-    }
     if (e->type() == QEvent::MouseButtonPress) {
         auto* souris = static_cast<QMouseEvent*>(e);
         // A heading row click of a list adds a resource of its kind.
@@ -1245,14 +1189,8 @@ bool TFicheCours::eventFilter(QObject* objet, QEvent* e)
                 return false;
             }
         }
-        if (souris->button() == Qt::LeftButton && windowHandle() != nullptr) {
-            ArmerDeplacement(souris->globalPosition().toPoint());
-            return true;
-        }
     }
-    if (objet != this && SuivreDeplacement(e))
-        return true;
-    return TQxSkinFormRubrique::eventFilter(objet, e);
+    return TQxFicheRubrique::eventFilter(objet, e);
 }
 
 void TFicheCours::showEvent(QShowEvent* e)
@@ -1277,11 +1215,7 @@ void TFicheCours::showEvent(QShowEvent* e)
     }
     if (GrilleCourante())
         Positionner(RectangleCoursDansGrille());
-    if (QWindow* fenetre = windowHandle()) {
-        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-        fenetre->installEventFilter(this);
-    }
-    TQxSkinFormRubrique::showEvent(e);
+    TQxFicheRubrique::showEvent(e);
     if (FLegendeAffichee)
         AfficherLegendeDiagnostic(*this, frameGeometry());
 }
@@ -1290,14 +1224,12 @@ void TFicheCours::hideEvent(QHideEvent* e)
 {
     if (FLegendeAffichee)
         CacherLegendeDiagnostic();
-    if (QWindow* fenetre = windowHandle())
-        fenetre->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-    TQxSkinFormRubrique::hideEvent(e);
+    TQxFicheRubrique::hideEvent(e);
 }
 
 void TFicheCours::resizeEvent(QResizeEvent* e)
 {
-    TQxSkinFormRubrique::resizeEvent(e);
+    TQxFicheRubrique::resizeEvent(e);
     Disposer();
 }
 
@@ -1306,10 +1238,7 @@ void TFicheCours::Disposer()
     if (FDisposition || MultiListes == nullptr)
         return;
     FDisposition = true;
-    const QImage poignee = ImageRessource("AgrandissementFicheCours");
-    const QSize taillePoignee = poignee.isNull() ? QSize(24, 6) : poignee.size();
-    FPoignee = QRect((width() - taillePoignee.width()) / 2, height() - taillePoignee.height() - 2,
-                     taillePoignee.width(), taillePoignee.height());
+    PlacerPoignee();
     LabelTitre->move(8, 4);
     ImageEtatCours->move(LabelTitre->x() + LabelTitre->width() + 6,
                          LabelTitre->y() + (LabelTitre->height() - ImageEtatCours->height()) / 2);
@@ -1318,7 +1247,7 @@ void TFicheCours::Disposer()
     const int32_t hautPanneau = LabelTitre->y() + LabelTitre->height() + 3;
     Panelnformations->setGeometry(5, hautPanneau, width() - 10, FHauteurPanneau);
     const int32_t hautListes = Panelnformations->isHidden() ? hautPanneau : Panelnformations->geometry().bottom() + 3;
-    MultiListes->setGeometry(5, hautListes, width() - 10, std::max(FPoignee.top() - 2 - hautListes, 20));
+    MultiListes->setGeometry(5, hautListes, width() - 10, std::max(Poignee().top() - 2 - hautListes, 20));
     // Column 1 takes the width the other two and the scroll bar leave.
     const int32_t deuxieme = AvecSource() ? LargeurColonneDiagnostic() : 30;
     MultiListes->RetaillerColonne(
@@ -1329,18 +1258,6 @@ void TFicheCours::Disposer()
     HauteurBandeau = hautListes;
     CreerRegion();
     FDisposition = false;
-}
-
-void TFicheCours::paintEvent(QPaintEvent* e)
-{
-    TQxSkinFormRubrique::paintEvent(e);
-    QPainter p(this);
-    const QImage poignee = ImageRessource("AgrandissementFicheCours");
-    if (!poignee.isNull())
-        p.drawImage(FPoignee.topLeft(), poignee);
-    else
-        for (int32_t i = 0; i < 3; ++i)
-            p.fillRect(QRect(FPoignee.left(), FPoignee.top() + 2 * i, FPoignee.width(), 1), QColor(Qt::darkGray));
 }
 
 // ---- The program's sheet

@@ -133,7 +133,7 @@ QPoint PremierePositionFicheCours(const QSize& fiche, const QRect& grille, const
 // The desktop around a screen point (tests put their own in).
 std::function<QRect(const QPoint&)>& BureauFicheCours();
 
-class TFicheCours : public TQxSkinFormRubrique, public ILegendeDiagnostic {
+class TFicheCours : public TQxFicheRubrique, public ILegendeDiagnostic {
     Q_OBJECT
 
 public:
@@ -196,19 +196,10 @@ public:
     void LegendeFermee() override;
     bool AvecSemaineActualisee() const override { return false; }
 
-    // Which edge a point of the window resizes: Qt::BottomEdge (the grip, the bottom band of 7 pixels),
-    // Qt::TopEdge (the top band of 3), else none.
-    Qt::Edges BordRedimensionnement(const QPoint& point) const;
-
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
@@ -244,7 +235,6 @@ private:
     int32_t FHauteurNecessaire = 120;
     int32_t FHauteurPanneau = 40;
     int32_t FPremiereColonne = 106;
-    QRect FPoignee;
 };
 
 // The program's one sheet: made at start-up, null before and once freed.

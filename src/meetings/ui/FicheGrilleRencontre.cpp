@@ -281,6 +281,44 @@ void TFicheGrilleRencontre::Actualiser(int32_t)
     AppelerCrochetFiche(c.RafraichirRencontresNonPlacees);
 }
 
+bool DeposerSurGrilleRencontre(uint8_t section, uint32_t objet, const QPoint& ecran)
+{
+    namespace S = SectionRencontre;
+    const TFicheGrilleRencontre* f = GrilleRencontresActive() ? FicheGrilleRencontre() : nullptr;
+    const TGrilleRencontre* g = f != nullptr ? f->Grille() : nullptr;
+    if (g == nullptr || !g->isVisible() || !g->rect().contains(g->mapFromGlobal(ecran)) || objet == 0 ||
+        (section != S::Professeur && section != S::Eleve && section != S::Responsable))
+        return false;
+    const CrochetsGrilleRencontre& c = CrochetsDeLaGrilleRencontre();
+    AppelerCrochetFiche(c.CacherFicheRencontre);
+    uint32_t eleve = section == S::Eleve ? objet : 0;
+    if (section == S::Responsable) {
+        const TSelectionRencontres& contexte = SelectionRencontres();
+        const uint32_t premiere = contexte.PremiereLigneSection(S::Eleve);
+        for (uint32_t i = 1; i < contexte.NombreNoeudsSection(S::Eleve) && eleve == 0; ++i)
+            if (const TNoeudRencontres* n = contexte.NoeudALaLigne(premiere + i);
+                n != nullptr && RangResponsableEleve(objet, n->Objet) > 0)
+                eleve = n->Objet;
+        if (eleve == 0)
+            return true;
+    }
+    uint8_t& colonnes = GenreColonnesRencontre();
+    const uint8_t avant = colonnes;
+    colonnes = section == S::Professeur ? GE::Professeur : GE::Responsable;
+    const CrochetsAffichagesRencontres& a = CrochetsDesAffichagesRencontres();
+    if (section == S::Professeur) {
+        if (a.SelectionnerProfesseurs)
+            a.SelectionnerProfesseurs({objet});
+    } else if (a.SelectionnerEleves)
+        a.SelectionnerEleves({eleve});
+    const uint8_t genre = SelectionsAffichage().Genre;
+    if (colonnes != avant && (genre == GA::Professeurs || genre == GA::Eleves) && c.AfficherGrilleDeLOnglet)
+        c.AfficherGrilleDeLOnglet(colonnes == GE::Professeur ? "PROF" : "PARELE");
+    else
+        ActualiserAffichagesRencontres();
+    return true;
+}
+
 std::string TFicheGrilleRencontre::TitreRessource() const
 {
     const TGrilleRencontre* g = FGrille.data();
@@ -297,10 +335,12 @@ std::string TFicheGrilleRencontre::TitreRessource() const
     return nom;
 }
 
-void InscrireFicheGrilleRencontre(std::function<bool()>& grilleAffichee)
+void InscrireFicheGrilleRencontre(std::function<bool()>& grilleAffichee,
+                                  std::function<void(const std::string& onglet)> afficherOnglet)
 {
     VOK_UNITE_INSCRITE();
     grilleAffichee = GrilleRencontresActive;
+    CrochetsDeLaGrilleRencontre().AfficherGrilleDeLOnglet = std::move(afficherOnglet);
     GenreColonnesRencontre() = GE::Professeur;
     InscrireClasseAffichage("TFicheGrilleRencontre", [] { return std::make_unique<TFicheGrilleRencontre>(); });
     CrochetsAffichagesRencontres& a = CrochetsDesAffichagesRencontres();

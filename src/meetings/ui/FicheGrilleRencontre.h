@@ -9,6 +9,8 @@
 
 #include <QtCore/QPointer>
 
+#include <QtCore/QPoint>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,7 +63,12 @@ uint8_t& GenreColonnesRencontre();
 // The window shown, null otherwise; whether it is between Entrer and Sortir.
 TFicheGrilleRencontre* FicheGrilleRencontre();
 bool GrilleRencontresActive();
+// A row of the meeting sheet (its section and object) dropped at a screen point: over the window's grid, a teacher
+// row shows that teacher, a student row that student's guardians, a guardian row the guardians of the first student
+// of the selection who has him; the sheet is hidden. False when it was not dropped there or its row does not count.
+bool DeposerSurGrilleRencontre(uint8_t section, uint32_t objet, const QPoint& ecran);
 
 // Enters the display class and fills the hooks that wait for the meetings grid, the shell's telling whether it
-// is shown among them.
-void InscrireFicheGrilleRencontre(std::function<bool()>& grilleAffichee);
+// is shown among them; the grid display of a tab of the meetings workgroup is shown through `afficherOnglet`.
+void InscrireFicheGrilleRencontre(std::function<bool()>& grilleAffichee,
+                                  std::function<void(const std::string& onglet)> afficherOnglet);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QMenu;
@@ -31,27 +32,24 @@ class TVokJourneeRencontre;
 // The kinds of a meeting block's shape.
 enum class TGenreBlocRencontre : uint8_t { gbrRencontre, gbrSelection, gbrRetaillage, gbrMeilleurePlace };
 
-// What the grids ask of the meeting sheet and of the unplaced meetings, built later.
+// What the grids ask of the meeting sheet and of the unplaced meetings.
 struct CrochetsGrilleRencontre {
     // The meeting sheet reloaded, and shown when the selection holds meetings; rebuilt for the current meeting;
     // its lists refreshed (when it shows one meeting); hidden.
     std::function<void()> RafraichirFicheRencontre;
-    VOK_ATTEND(RafraichirFicheRencontre, "meetings/ui/FicheRencontre", "la fiche des rencontres");
     std::function<void()> AfficherFicheRencontre;
-    VOK_ATTEND(AfficherFicheRencontre, "meetings/ui/FicheRencontre", "la fiche des rencontres");
     std::function<void()> RafraichirListesFiche;
-    VOK_ATTEND(RafraichirListesFiche, "meetings/ui/FicheRencontre", "la fiche des rencontres");
     std::function<void()> CacherFicheRencontre;
-    VOK_ATTEND(CacherFicheRencontre, "meetings/ui/FicheRencontre", "la fiche des rencontres");
     // The selection block the sheet follows (null: none).
     std::function<void(TBlocRencontre* bloc)> BlocDeLaFiche;
-    VOK_ATTEND(BlocDeLaFiche, "meetings/ui/FicheRencontre", "la fiche des rencontres");
+    // The meetings workgroup shows the grid display of its tab "PROF" or "PARELE".
+    std::function<void(const std::string& onglet)> AfficherGrilleDeLOnglet;
     // The tab of the unplaced meetings refreshed.
     std::function<void()> RafraichirRencontresNonPlacees;
     VOK_ATTEND(RafraichirRencontresNonPlacees, "meetings/ui/FicheListeRencontre", "les rencontres non placées");
 };
 VOK_CROCHETS(CrochetsGrilleRencontre, RafraichirFicheRencontre, AfficherFicheRencontre, RafraichirListesFiche,
-             CacherFicheRencontre, BlocDeLaFiche, RafraichirRencontresNonPlacees);
+             CacherFicheRencontre, BlocDeLaFiche, AfficherGrilleDeLOnglet, RafraichirRencontresNonPlacees);
 CrochetsGrilleRencontre& CrochetsDeLaGrilleRencontre();
 
 // ---- Blocks

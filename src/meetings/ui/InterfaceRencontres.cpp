@@ -4,6 +4,7 @@
 #include "meetings/ui/FicChoixSessionRencontre.h"
 #include "meetings/ui/FicheListeProfesseurRencontre.h"
 #include "meetings/ui/FicheListeSessionRencontre.h"
+#include "meetings/ui/FicheRencontre.h"
 #include "meetings/ui/WinAffRencontre.h"
 
 void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, const TListesRencontresShell& listes)
@@ -15,6 +16,8 @@ void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, con
     // The sessions list (with its classes panel, none made) and the teachers list of the meetings workgroup.
     InscrireFicheListeSessionRencontre(listes);
     InscrireFicheListeProfesseurRencontre();
+    // The meeting sheet's class, made by the workgroup, and what the grids ask of it.
+    InscrireFicheRencontre();
     // No session choice panel placed.
     RetirerChoixSessionRencontre();
 }

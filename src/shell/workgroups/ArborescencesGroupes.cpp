@@ -314,7 +314,6 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFichePreparationService", "forecast/ui/FicAffPreparationService", "le prévisionnel et les services"},
     {"TFicheRecapitulatifRemplacement", "absences/ui/FicheRecapitulatifRemplacement", "les absences"},
     {"TFicheRemplacement", "absences/ui/FicheRemplacement", "les absences"},
-    {"TFicheRencontre", "meetings/ui/FicheRencontre", "les rencontres"},
     {"TFicheRepartitionEquipePedagogique", "forecast/ui/FicAffRepartitionEquipePedagogique", "la répartition des services"},
     {"TFicheRepartitionParDiscipline", "repartition/ui/FicheRepartitionParDiscipline", "la répartition des services"},
     {"TFicheRepartitionParProfesseur", "repartition/ui/FicheRepartitionParProfesseur", "la répartition des services"},

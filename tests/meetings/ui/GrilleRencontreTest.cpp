@@ -39,14 +39,7 @@ protected:
     void SetUp() override
     {
         BaseRencontres::SetUp();
-        session = Session("Réunion", 1020, 120);
-        SessionRencontreCourante() = session;
-        martin = Professeur("MARTIN");
-        const uint32_t classe = Classe("3A");
-        durand = AjouterEleveDeTest("DURAND", "Léa", classe);
-        petit = AjouterEleveDeTest("PETIT", "Tom", classe);
-        pere = Responsable("DURAND");
-        mere = Responsable("PETIT");
+        std::tie(session, martin, durand, petit, pere, mere) = SoireeDeMartin();
         a = Rencontre(session, durand, martin, {pere}, 1050, 10);
         b = Rencontre(session, petit, martin, {mere}, 1090, 10);
         SelectionRencontres().Vider(session);

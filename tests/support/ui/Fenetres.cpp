@@ -1,5 +1,8 @@
 #include "support/ui/Fenetres.h"
 
+#include <QtCore/QProcess>
+#include <QtTest/QTest>
+
 #include "controls/QxControleOngletsEtAffichages.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/gfx/ObjetsAffichage.h"
@@ -52,6 +55,39 @@ QImage Enregistrer(const QImage& capture, const QString& nom)
 QImage Capturer(QWidget& widget, const QString& nom)
 {
     return Enregistrer(widget.grab().toImage(), nom);
+}
+
+QString EtatFenetreX11(const QWidget& fenetre)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(fenetre.winId()),
+                                          QStringLiteral("_NET_WM_STATE")});
+    return xprop.waitForFinished(10000) ? QString::fromUtf8(xprop.readAllStandardOutput()) : QString();
+}
+
+bool MontrerPrincipaleX11(QWidget& principale)
+{
+    principale.setWindowTitle(QStringLiteral("VOK"));
+    principale.setGeometry(40, 40, 900, 700);
+    principale.show();
+    if (!QTest::qWaitForWindowExposed(&principale))
+        return false;
+    principale.activateWindow();
+    return QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 20000);
+}
+
+std::string AuDessusSansFocusX11(const QWidget& fenetre, const QWidget& principale)
+{
+    QString etat;
+    if (!QTest::qWaitFor([&] {
+            etat = EtatFenetreX11(fenetre);
+            return etat.contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+        }, 20000))
+        return "pas au-dessus : " + etat.toStdString();
+    QTest::qWait(200);
+    if (!principale.isActiveWindow())
+        return "la fenêtre principale a perdu le focus";
+    return fenetre.isActiveWindow() ? "la fenêtre a pris le focus" : "";
 }
 
 QImage CapturerEcran(const QString& nom)

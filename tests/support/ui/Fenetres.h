@@ -48,6 +48,16 @@ QImage Capturer(QWidget& widget, const QString& nom);
 // The whole screen, window frames of the window manager included (on a real X server), saved the same way.
 QImage CapturerEcran(const QString& nom);
 
+// The _NET_WM_STATE the window manager gives the window (xprop's answer; empty when it gave none in time).
+QString EtatFenetreX11(const QWidget& fenetre);
+// The stand-in of the main window on a real X server: "VOK" at 40, 40, 900 × 700, shown and made active; false
+// when the window manager did not show or activate it.
+bool MontrerPrincipaleX11(QWidget& principale);
+
+// Once shown, the window is kept above the others by the window manager and the main window keeps the focus; the
+// message says what failed.
+std::string AuDessusSansFocusX11(const QWidget& fenetre, const QWidget& principale);
+
 // The smallest rectangle of `zone` (the whole image when empty) holding every pixel that is not `fond`.
 QRect EtendueEncre(const QImage& image, const QColor& fond, QRect zone = {});
 

@@ -1,4 +1,5 @@
 #include "absences/ui/FicheCoursActualisee.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -11,42 +12,22 @@
 
 namespace fiche_cours_actualisee_x11_test {
 
-QString EtatFenetreFicheActualisee(const QWidget& fenetre)
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(fenetre.winId()),
-                                          QStringLiteral("_NET_WM_STATE")});
-    return xprop.waitForFinished(10000) ? QString::fromUtf8(xprop.readAllStandardOutput()) : QString();
-}
-
 TEST(FicheCoursActualiseeX11, StaysAboveTheMainWindowWithoutTakingTheFocus)
 {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
         GTEST_SKIP() << "ces tests demandent un serveur X (tests/support/ui/sous-x11 les lance ainsi)";
     QWidget principale;
-    principale.setWindowTitle(QStringLiteral("VOK"));
-    principale.setGeometry(40, 40, 900, 700);
-    principale.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
-    principale.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 20000));
+    ASSERT_TRUE(vok::test::MontrerPrincipaleX11(principale));
 
     TFicheCoursActualisee fiche;
     fiche.setGeometry(200, 200, 300, 250);
     fiche.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fiche));
-    QString etat;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        etat = EtatFenetreFicheActualisee(fiche);
-        return etat.contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
-    }, 20000)) << etat.toStdString();
-    QTest::qWait(200);
-    EXPECT_TRUE(principale.isActiveWindow());
-    EXPECT_FALSE(fiche.isActiveWindow());
+    EXPECT_EQ(vok::test::AuDessusSansFocusX11(fiche, principale), "");
     // The main window raised stays under it.
     principale.raise();
     QTest::qWait(200);
-    EXPECT_TRUE(EtatFenetreFicheActualisee(fiche).contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
+    EXPECT_TRUE(vok::test::EtatFenetreX11(fiche).contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
 }
 
 TEST(FicheCoursActualiseeX11, AClickGivesItTheFocusAndEscapeHidesIt)

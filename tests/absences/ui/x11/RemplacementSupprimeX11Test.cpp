@@ -1,5 +1,7 @@
 #include "absences/ui/FicheRemplacementSupprime.h"
 
+#include "support/ui/Fenetres.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
@@ -12,14 +14,6 @@
 // above the program's window without being modal, and closing it through its caption box frees it.
 
 namespace remplacement_supprime_x11_test {
-
-QString EtatFenetreRemplacement(const QWidget& fenetre)
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(fenetre.winId()),
-                                          QStringLiteral("_NET_WM_STATE")});
-    return xprop.waitForFinished(10000) ? QString::fromUtf8(xprop.readAllStandardOutput()) : QString();
-}
 
 TEST(RemplacementSupprimeX11, StaysOnTopWithoutModalityAndClosingFreesIt)
 {
@@ -39,7 +33,7 @@ TEST(RemplacementSupprimeX11, StaysOnTopWithoutModalityAndClosingFreesIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.data()));
     QString etat;
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        etat = EtatFenetreRemplacement(*fenetre);
+        etat = vok::test::EtatFenetreX11(*fenetre);
         return etat.contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
     }, 20000)) << etat.toStdString();
     EXPECT_FALSE(fenetre->isModal());
