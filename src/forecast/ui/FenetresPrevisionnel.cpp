@@ -4,6 +4,8 @@
 #include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
+#include "forecast/ui/FicImpRepartitionClassePrev.h"
+#include "forecast/ui/FicImpStructureClassesPRVServices.h"
 #include "forecast/ui/FicImpStructureMEFListe.h"
 #include "forecast/ui/FicImpStructureMEFServices.h"
 #include "forecast/ui/FicImpStructurePRV.h"
@@ -21,4 +23,6 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpStructureTRMDListe();
     InscrireFicheImpStructureMEFListe();
     InscrireFicheImpStructureMEFServices();
+    InscrireFicheImpStructureClassesPRVServices();
+    InscrireFicheImpRepartitionClassePrev();
 }
