@@ -7,9 +7,7 @@
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinServiceClassePrev.h"
 
-#include "controls/ImagesApplication.h"
 #include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/files/Proprietes.h"
@@ -165,7 +163,7 @@ bool ClasseReelle(uint32_t classe)
 } // namespace fic_imp_structure_classes_prv_services
 
 TFicheImpStructureClassesPRVServices::TFicheImpStructureClassesPRVServices(QWidget* owner)
-    : TFicheImpLignesDisposees(ficps::Parametres(), owner)
+    : TFicheImpLignesAvecOptions(ficps::Parametres(), "CadreServicesClassesPrev", 64, owner)
 {
     bool reelle = false;
     PourChaqueClassePrev(0, [&] {
@@ -174,65 +172,18 @@ TFicheImpStructureClassesPRVServices::TFicheImpStructureClassesPRVServices(QWidg
     });
     if (!reelle)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
-    FCadre = new QWidget(this);
-    FCadre->setObjectName(QStringLiteral("CadreServicesClassesPrev"));
-    FCadre->resize(530, 110);
-    FCadre->hide();
-    FGBDisposition = new TQxSkinGroupBox(FCadre);
-    FGBDisposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
-    FGBDisposition->setGeometry(0, 0, 530, 42);
-    FGBContenu = new TQxSkinGroupBox(FCadre);
-    FGBContenu->setObjectName(QStringLiteral("GroupBoxContenu"));
-    FGBContenu->setGeometry(0, 46, 530, 64);
-    using O = TOptionsImpClassesPRVServices;
-    const auto boite = [this](TQxSkinGroupBox* cadre, const char* nom, int32_t x, int32_t y, bool O::*option) {
-        auto* b = new TQxSkinCheckBox(cadre);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->setGeometry(x, y, 250, 17);
-        b->OnClick = [this, b, option](QObject*) { FOptions.*option = b->Checked(); };
-        return b;
-    };
-    FUneClasseParPage = boite(FGBDisposition, "CheckBoxUneClasseParPage", 10, 18, &O::UneClasseParPage);
-    FServicesDesactives = boite(FGBContenu, "CheckBoxAvecServicesDesactives", 10, 18, &O::AvecServicesDesactives);
-    FPonderation = boite(FGBContenu, "CheckBoxAvecPonderation", 270, 18, &O::AvecPonderation);
-    FModalite = boite(FGBContenu, "CheckBoxAvecModalite", 10, 40, &O::AvecModalite);
+    FUneClasseParPage = FCadre.Ajouter(FCadre.Disposition(), "CheckBoxUneClasseParPage", 10, 18,
+                                       "FicImpStructureClassesPrvServicesUneClasseParPage", "UneClasseParPage", false,
+                                       FOptions.UneClasseParPage);
+    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecServicesDesactives", 10, 18, "FicImpStructureMEFServicesAvecServDesact",
+                   "AvecServicesDesactives", true, FOptions.AvecServicesDesactives);
+    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecPonderation", 270, 18, "FicImpStructureMEFServicesAvecPonderation",
+                   "AvecPonderation", true, FOptions.AvecPonderation);
+    FModalite = FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecModalite", 10, 40, "FicImpStructureMEFServicesAvecModalite",
+                               "AvecModalite", true, FOptions.AvecModalite);
 }
 
 TFicheImpStructureClassesPRVServices::~TFicheImpStructureClassesPRVServices() = default;
-
-void TFicheImpStructureClassesPRVServices::ChargerOptionsFiche(TProprietes& p)
-{
-    FOptionsLues = true;
-    TOptionsImpClassesPRVServices lues;
-    lues.UneClasseParPage = p.LireBooleen("UneClasseParPage", false);
-    lues.AvecServicesDesactives = p.LireBooleen("AvecServicesDesactives", true);
-    lues.AvecPonderation = p.LireBooleen("AvecPonderation", true);
-    lues.AvecModalite = p.LireBooleen("AvecModalite", true);
-    FGBDisposition->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionDisposition") + QStringLiteral(" "));
-    FGBContenu->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionContenu") + QStringLiteral(" "));
-    FUneClasseParPage->SetCaption(TexteTraduit("FicImpStructureClassesPrvServicesUneClasseParPage"));
-    FServicesDesactives->SetCaption(TexteTraduit("FicImpStructureMEFServicesAvecServDesact"));
-    FPonderation->SetCaption(TexteTraduit("FicImpStructureMEFServicesAvecPonderation"));
-    FModalite->SetCaption(TexteTraduit("FicImpStructureMEFServicesAvecModalite"));
-    FUneClasseParPage->SetChecked(lues.UneClasseParPage);
-    FServicesDesactives->SetChecked(lues.AvecServicesDesactives);
-    FPonderation->SetChecked(lues.AvecPonderation);
-    FModalite->SetChecked(lues.AvecModalite);
-    FOptions = lues;
-    Redisposer();
-}
-
-void TFicheImpStructureClassesPRVServices::EnregistrerOptions()
-{
-    TFicheImpListe::EnregistrerOptions();
-    if (!FOptionsLues)
-        return;
-    TProprietes& p = ProprietesOptions();
-    p.Ajouter("UneClasseParPage", ValeurBooleen(FOptions.UneClasseParPage));
-    p.Ajouter("AvecServicesDesactives", ValeurBooleen(FOptions.AvecServicesDesactives));
-    p.Ajouter("AvecPonderation", ValeurBooleen(FOptions.AvecPonderation));
-    p.Ajouter("AvecModalite", ValeurBooleen(FOptions.AvecModalite));
-}
 
 void TFicheImpStructureClassesPRVServices::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
 {
@@ -358,11 +309,7 @@ void TFicheImpStructureClassesPRVServices::DessinerCellule(TQRVCLBande& bande, Q
         return;
     const int32_t derniere = int32_t(FColonnes.size()) + 1;
     const auto sur = [&](int32_t premiere, int32_t fin, int32_t lignes) {
-        QRect zone = rect;
-        bande.RectColonnes(zone, premiere, fin);
-        if (lignes > 1)
-            bande.RectLignes(zone, int32_t(ligne), int32_t(ligne) + lignes - 1);
-        return zone;
+        return bande.RectCellules(rect, premiere, fin, int32_t(ligne), lignes);
     };
     const auto texte = [](const std::string& t) { return QString::fromStdString(t); };
     const uint16_t gauche = F::Gauche | F::CentreVertical | F::LigneSeule;
@@ -391,16 +338,9 @@ void TFicheImpStructureClassesPRVServices::DessinerCellule(TQRVCLBande& bande, Q
         }
         if (l.Fils) {
             TQRVCLBande::TracerBordures(canevas, rect, B::Gauche | B::Droite | (derniereDePage ? B::Bas : 0), clBlack);
-        } else if (NoirEtBlanc()) {
-            bande.DessinerCellule(canevas, rect,
-                                  TexteTraduit(l.Actif ? "FicImpPreparationServiceClasseActif"
-                                                       : "FicImpPreparationServiceClasseInactif"),
-                                  gauche, B::Toutes, clWhite, false, false, clBlack, true);
         } else {
-            bande.DessinerCellule(canevas, rect, QString(), centre, B::Toutes, clWhite, false, false, clBlack, true);
-            QRect carre = rect;
-            TQRVCLReport::CarreCentre(carre, 1.0);
-            Rapport().DessinerImage(canevas, carre, ImageRessource(l.Actif ? "LigneActive" : "LigneDesactive"), clWhite);
+            DessinerActiviteService(bande, Rapport(), canevas, rect, l.Actif, NoirEtBlanc(), clWhite, "LigneActive",
+                                    "LigneDesactive");
         }
         return;
     }

@@ -62,15 +62,14 @@ std::vector<TLigneImpClassesPRVServices> ConstruireImpressionClassesPRVServices(
 std::vector<double> LargeursColonnesClassesPRVServices(double W, double n, double m, size_t Lmax, size_t Dmax,
                                                        const TOptionsImpClassesPRVServices& options, bool noirEtBlanc);
 
-#include "printing/ui/FicheImpLignesDisposees.h"
+#include "forecast/ui/CadreOptionsImpression.h"
 
 class QPainter;
 class QRect;
 class TQRVCLBande;
 class TQxSkinCheckBox;
-class TQxSkinGroupBox;
 
-class TFicheImpStructureClassesPRVServices : public TFicheImpLignesDisposees<TLigneImpClassesPRVServices> {
+class TFicheImpStructureClassesPRVServices : public TFicheImpLignesAvecOptions<TLigneImpClassesPRVServices> {
     Q_OBJECT
 
 public:
@@ -85,30 +84,20 @@ public:
     // Their headers and service lines, read from the tables.
     static std::vector<TClasseImpServicesPrev> Classes(const std::vector<uint32_t>& classes);
 
-    void EnregistrerOptions() override;
-
 protected:
-    void ChargerOptionsFiche(TProprietes& proprietes) override;
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
     std::vector<TLigneImpClassesPRVServices> DisposerLignes(uint32_t N) override;
     void DefinirColonnes(TQRVCLBande& bande) override;
-    QWidget* CadreContenu() const override { return FCadre; }
 
 private:
     void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne,
                          bool derniereDePage);
 
     TOptionsImpClassesPRVServices FOptions;
-    bool FOptionsLues = false;
     size_t FLmax = 0, FDmax = 0;
     // The text column (TexteClassesPRVImp) of each printed column after the activity one.
     std::vector<size_t> FColonnes;
-    QWidget* FCadre = nullptr;
-    TQxSkinGroupBox* FGBDisposition = nullptr;
-    TQxSkinGroupBox* FGBContenu = nullptr;
     TQxSkinCheckBox* FUneClasseParPage = nullptr;
-    TQxSkinCheckBox* FServicesDesactives = nullptr;
-    TQxSkinCheckBox* FPonderation = nullptr;
     TQxSkinCheckBox* FModalite = nullptr;
 };
 

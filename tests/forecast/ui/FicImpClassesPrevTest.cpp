@@ -25,7 +25,7 @@
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
-#include "support/TablesDeTest.h"
+#include "forecast/TablesServicesClassesPrev.h"
 
 #include <gtest/gtest.h>
 
@@ -208,7 +208,7 @@ TEST(ImpressionRepartitionClassesPrev, MefColumnsBesideTheFirstOne)
 
 // ---- the forms on real forecast classes, printed to PDF ----
 
-class FicImpClassesPrevTest : public TablesDeTest {
+class FicImpClassesPrevTest : public TablesServicesClassesPrev {
 protected:
     static constexpr int32_t Slot = 37;
     MessagesEnregistres boite;
@@ -218,22 +218,19 @@ protected:
         CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return dossier.Fichier("impression.pdf"); }};
 
     FicImpClassesPrevTest()
-        : TablesDeTest(Slot, {&TableServiceClassePrev, &TableRelationServicesClassePrev,
-                              &TableRelationServiceClassePrevMatiereMef, &TableClassePrev, &TableRelationClassePrevMEF,
-                              &TableMEF, &TableRelationMatiereMEF, &TableMatiere, &TableDiscipline, &TablePonderation,
-                              &TableModalite, &TableNiveau})
+        : TablesServicesClassesPrev(Slot)
     {
     }
     void SetUp() override
     {
-        TablesDeTest::SetUp();
+        TablesServicesClassesPrev::SetUp();
         InfosAffichageClassePrev().Selection.clear();
     }
     void TearDown() override
     {
         InfosAffichageClassePrev().Selection.clear();
         InfosAffichageClassePrev().Remplir();
-        TablesDeTest::TearDown();
+        TablesServicesClassesPrev::TearDown();
     }
     static uint32_t Classe(const char* nom)
     {
