@@ -266,7 +266,9 @@ std::vector<TLigneImpClassesPRVServices> TFicheImpStructureClassesPRVServices::D
         c.Titres[t] = TraduireCle(titres[t]);
     c.Titres[T::Modalite] = c.Titres[T::Modalite].substr(0, 2);
     c.Suite = TraduireCle("WinImpConstSuite");
-    FLmax = FDmax = 0;
+    // The titles line is printed too: a base without disciplines keeps its discipline title whole.
+    FLmax = ficps::Caracteres(c.Titres[T::Matiere]);
+    FDmax = ficps::Caracteres(c.Titres[T::Discipline]);
     return ConstruireImpressionClassesPRVServices(Classes(ClassesImprimees()), c, FLmax, FDmax);
 }
 

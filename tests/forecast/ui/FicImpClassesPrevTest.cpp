@@ -295,6 +295,8 @@ TEST_F(FicImpClassesPrevTest, TheServicesOfTheChosenClassesPrintToPdf)
         for (const char* attendu : {"2NDE A", "2NDE B", "2GT", "28", "FRANCAIS", "ESPAGNOL", "3h00"})
             EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
         EXPECT_NE(texte.find(TraduireCle("FicImpStructureClassesPRVServicesAuncunService")), std::string::npos);
+        // No discipline in the base: its column still holds its title.
+        EXPECT_NE(texte.find(TraduireCle("WinAffServiceClassePrevTitreColDiscipline")), std::string::npos) << texte;
         // Black and white names the activity of each service.
         EXPECT_EQ(texte.find(TraduireCle("FicImpPreparationServiceClasseInactif")) != std::string::npos, noirEtBlanc)
             << texte;
