@@ -26,18 +26,10 @@
 namespace fic_imp_structure_classes_prv_services {
 
 namespace G = GenreLigneClassesPRVImp;
-namespace T = TexteClassesPRVImp;
-
-TLigneImpClassesPRVServices Ligne(uint8_t genre)
-{
-    TLigneImpClassesPRVServices l;
-    l.Genre = genre;
-    return l;
-}
 
 TLigneImpClassesPRVServices Entete(const TClasseImpServicesPrev& c, const std::string& suite)
 {
-    TLigneImpClassesPRVServices l = Ligne(G::Entete);
+    TLigneImpClassesPRVServices l{.Genre = G::Entete};
     l.NomClasse = c.Nom;
     l.Mefs = c.Mefs;
     l.Effectif = c.Effectif;
@@ -63,20 +55,21 @@ std::vector<TLigneImpClassesPRVServices> ConstruireImpressionClassesPRVServices(
 {
     namespace G = GenreLigneClassesPRVImp;
     namespace T = TexteClassesPRVImp;
+    using L = TLigneImpClassesPRVServices;
     const TOptionsImpClassesPRVServices& o = c.Options;
-    TPaginationListe<TLigneImpClassesPRVServices> pages(c.LignesParPage, [] { return ficps::Ligne(G::Vide); });
+    TPaginationListe<L> pages(c.LignesParPage, [] { return L{.Genre = G::Vide}; });
     for (size_t k = 0; k < classes.size(); ++k) {
         const TClasseImpServicesPrev& classe = classes[k];
         if (!classe.AvecServices) {
             pages.Lignes().push_back(ficps::Entete(classe, {}));
-            pages.Lignes().push_back(ficps::Ligne(G::Vide));
-            pages.Lignes().push_back(ficps::Ligne(G::AucunService));
+            pages.Lignes().push_back(L{.Genre = G::Vide});
+            pages.Lignes().push_back(L{.Genre = G::AucunService});
         } else {
             pages.PoursuivreBloc([&](bool suite) {
-                TLigneImpClassesPRVServices titres = ficps::Ligne(G::Titres);
+                L titres{.Genre = G::Titres};
                 titres.Textes = c.Titres;
-                return std::vector<TLigneImpClassesPRVServices>{ficps::Entete(classe, suite ? c.Suite : std::string()),
-                                                                ficps::Ligne(G::Vide), titres};
+                return std::vector<L>{ficps::Entete(classe, suite ? c.Suite : std::string()), L{.Genre = G::Vide},
+                                      titres};
             });
             for (const TLigneImpClassesPRVServices& s : classe.Services) {
                 if (!s.Actif && !o.AvecServicesDesactives)
@@ -94,7 +87,7 @@ std::vector<TLigneImpClassesPRVServices> ConstruireImpressionClassesPRVServices(
             pages.NouvellePage();
         else if (!derniere && pages.LignesSurPage() != 0) {
             if (pages.PlaceRestante() > ficps::LignesDeDebut)
-                pages.Lignes().push_back(ficps::Ligne(G::Vide));
+                pages.Lignes().push_back(L{.Genre = G::Vide});
             else
                 pages.NouvellePage();
         }
@@ -236,7 +229,7 @@ std::vector<TClasseImpServicesPrev> TFicheImpStructureClassesPRVServices::Classe
         c.AvecServices = modele.NombreLignes() != 0;
         for (uint32_t i = 0; i < modele.NombreLignes(); ++i) {
             const TLigneServiceClassePrev* r = modele.Ligne(i);
-            TLigneImpClassesPRVServices l = ficps::Ligne(GenreLigneClassesPRVImp::Service);
+            TLigneImpClassesPRVServices l{.Genre = GenreLigneClassesPRVImp::Service};
             l.Actif = EstActifServiceClassePrev(r->Service);
             l.Fils = r->Pere != r->Service;
             l.NombreFils = l.Fils ? 0 : r->NombreFils;
