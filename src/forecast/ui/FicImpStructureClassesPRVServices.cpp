@@ -281,15 +281,9 @@ void TFicheImpStructureClassesPRVServices::DefinirColonnes(TQRVCLBande& bande)
     const TQRVCLReport& r = Rapport();
     const std::vector<double> largeurs = LargeursColonnesClassesPRVServices(
         r.LargeurImprimable * 10, r.LargeurChiffre * 10, r.LargeurLettre * 10, FLmax, FDmax, FOptions, NoirEtBlanc());
-    for (size_t c = 0; c < largeurs.size(); ++c)
-        bande.AjouterColonne(0, 255, largeurs[c],
-                             [this, c](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& rect) {
-                                 if (!etat.LigneLue || FCourante == nullptr)
-                                     return;
-                                 canevas.save();
-                                 DessinerCellule(b, canevas, rect, ligne, c, etat.DerniereLignePage);
-                                 canevas.restore();
-                             });
+    AjouterColonnes(bande, largeurs,
+                    [this](TQRVCLBande& b, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t c,
+                           const TEtatLigne& etat) { DessinerCellule(b, canevas, rect, ligne, c, etat.DerniereLignePage); });
 }
 
 void TFicheImpStructureClassesPRVServices::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
