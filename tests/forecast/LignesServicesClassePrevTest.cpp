@@ -19,7 +19,7 @@
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"
-#include "support/TablesDeTest.h"
+#include "forecast/TablesServicesClassesPrev.h"
 
 #include <string>
 #include <vector>
@@ -28,21 +28,18 @@ namespace test_lignes_services_classe_prev {
 
 constexpr double Heure = 1.0 / 24;
 
-class LignesServicesClassePrevTest : public vok::test::TablesDeTest {
+class LignesServicesClassePrevTest : public vok::test::TablesServicesClassesPrev {
 protected:
     static constexpr int32_t Slot = 32;
     vok::test::MessagesEnregistres boite{ResultatMessage::Oui};
     uint32_t classe = 0;
     LignesServicesClassePrevTest()
-        : TablesDeTest(Slot, {&TableServiceClassePrev, &TableRelationServicesClassePrev,
-                              &TableRelationServiceClassePrevMatiereMef, &TableClassePrev, &TableRelationClassePrevMEF,
-                              &TableMEF, &TableRelationMatiereMEF, &TableMatiere, &TableDiscipline, &TablePonderation,
-                              &TableModalite, &TableNiveau})
+        : TablesServicesClassesPrev(Slot)
     {
     }
     void SetUp() override
     {
-        TablesDeTest::SetUp();
+        TablesServicesClassesPrev::SetUp();
         ASSERT_TRUE(CreerClassePrev("3A"));
         classe = ClassePrevCourante();
         ASSERT_TRUE(CreerMEF("M3", "1", "", "Troisieme", true));

@@ -5,6 +5,8 @@
 #include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
+#include "forecast/ui/FicImpRepartitionClassePrev.h"
+#include "forecast/ui/FicImpStructureClassesPRVServices.h"
 #include "forecast/ui/FicImpStructureMEFListe.h"
 #include "forecast/ui/FicImpStructureMEFServices.h"
 #include "forecast/ui/FicImpStructurePRV.h"
@@ -27,4 +29,6 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheAffichageServiceClasse();
     InscrireFicheAffichageServiceProfesseur();
     InscrireFicheRepartitionEquipePedagogique();
+    InscrireFicheImpStructureClassesPRVServices();
+    InscrireFicheImpRepartitionClassePrev();
 }

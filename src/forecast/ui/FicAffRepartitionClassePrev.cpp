@@ -214,21 +214,14 @@ std::string TFicheAffRepartitionClassePrev::TexteCellule(int32_t colonne, int32_
     const uint32_t classe = FMefs->ClassesLiees()[i];
     if (k == 0)
         return NomClassePrev(classe);
-    const auto& effectifs = FMefs->Lignes()[k - 1].Effectifs;
-    const auto it = effectifs.find(classe);
-    return it == effectifs.end() ? std::string() : std::to_string(it->second);
+    return FMefs->TexteEffectif(k - 1, classe);
 }
 
 std::string TFicheAffRepartitionClassePrev::TexteTotal(int32_t colonne) const
 {
     if (FMefs == nullptr || colonne < 1 || size_t(colonne) > FMefs->Lignes().size())
         return colonne == 0 ? TraduireCle("FicAffRepartitionClassePrevTotal") : std::string();
-    const size_t i = size_t(colonne - 1);
-    const int32_t total = FMefs->EffectifTotal(i);
-    if (total < 0)
-        return {};
-    return std::to_string(total) + " " + TraduireCle("FicAffRepartitionClassePrevSur") + " " +
-           std::to_string(ValeurEffectifMEF(FMefs->Lignes()[i].Mef));
+    return FMefs->TexteTotal(size_t(colonne - 1));
 }
 
 void TFicheAffRepartitionClassePrev::DessinerRepartition(size_t k, TVokStringList* l, int32_t ligne, QRect& rect)

@@ -4,9 +4,7 @@
 
 #include "forecast/WinAffMEF.h"
 
-#include "controls/ImagesApplication.h"
 #include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "exchange/gep/import/GEPStruc.h"
@@ -280,36 +278,24 @@ std::vector<TLigneServiceMEF> LignesEnOrdre(const std::vector<uint32_t>& mefs)
 } // namespace fic_imp_structure_mef_services
 
 TFicheImpStructureMEFServices::TFicheImpStructureMEFServices(QWidget* owner)
-    : TFicheImpLignesDisposees(fimefs::Parametres(), owner)
+    : TFicheImpLignesAvecOptions(fimefs::Parametres(), "CadreServicesMEF", 64, owner)
 {
     if (!ContenuListeMEFExiste() || ContenuListeMEF().empty())
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
-    FCadre = new QWidget(this);
-    FCadre->setObjectName(QStringLiteral("CadreServicesMEF"));
-    FCadre->resize(530, 110);
-    FCadre->hide();
-    FGBDisposition = new TQxSkinGroupBox(FCadre);
-    FGBDisposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
-    FGBDisposition->setGeometry(0, 0, 530, 42);
-    FGBContenu = new TQxSkinGroupBox(FCadre);
-    FGBContenu->setObjectName(QStringLiteral("GroupBoxContenu"));
-    FGBContenu->setGeometry(0, 46, 530, 64);
-    const auto boite = [this](TQxSkinGroupBox* cadre, const char* nom, int32_t x, int32_t y,
-                              bool TOptionsImpServicesMEF::*option) {
-        auto* b = new TQxSkinCheckBox(cadre);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->setGeometry(x, y, 250, 17);
-        b->OnClick = [this, b, option](QObject*) { FOptions.*option = b->Checked(); };
-        return b;
-    };
-    using O = TOptionsImpServicesMEF;
-    FUneListeParMEF = boite(FGBDisposition, "CheckBoxUneListeParMEF", 10, 18, &O::UneListeParMEF);
+    TOptionsImpServicesMEF& o = FOptions;
+    FUneListeParMEF = FCadre.Ajouter(FCadre.Disposition(), "CheckBoxUneListeParMEF", 10, 18,
+                                     "FicImpStructureMEFServicesUneListeParMEF", "UneListeParMEF", true, o.UneListeParMEF);
     FUneListeParMEF->OnClick = [this](QObject*) { CheckBoxUneListeParMEFClick(); };
-    FUnMEFParPage = boite(FGBDisposition, "CheckBoxUnMEFParPage", 270, 18, &O::UnMEFParPage);
-    FServicesDesactives = boite(FGBContenu, "CheckBoxAvecServicesDesactives", 10, 18, &O::AvecServicesDesactives);
-    FHeuresGEP = boite(FGBContenu, "CheckBoxAvecHeuresGEP", 10, 40, &O::AvecHeuresGEP);
-    FPonderation = boite(FGBContenu, "CheckBoxAvecPonderation", 270, 18, &O::AvecPonderation);
-    FModalite = boite(FGBContenu, "CheckBoxAvecModalite", 270, 40, &O::AvecModalite);
+    FUnMEFParPage = FCadre.Ajouter(FCadre.Disposition(), "CheckBoxUnMEFParPage", 270, 18,
+                                   "FicImpStructureMEFServicesUnMEFParPage", "UnMEFParPage", false, o.UnMEFParPage);
+    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecServicesDesactives", 10, 18, "FicImpStructureMEFServicesAvecServDesact",
+                   "AvecServicesDesactives", true, o.AvecServicesDesactives);
+    FHeuresGEP = FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecHeuresGEP", 10, 40, "FicImpStructureMEFServicesAvecHeuresGEP",
+                                "AvecHeuresGEP", true, o.AvecHeuresGEP);
+    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecPonderation", 270, 18, "FicImpStructureMEFServicesAvecPonderation",
+                   "AvecPonderation", true, o.AvecPonderation);
+    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecModalite", 270, 40, "FicImpStructureMEFServicesAvecModalite",
+                   "AvecModalite", true, o.AvecModalite);
 }
 
 TFicheImpStructureMEFServices::~TFicheImpStructureMEFServices() = default;
@@ -324,48 +310,14 @@ void TFicheImpStructureMEFServices::CheckBoxUneListeParMEFClick()
     FUnMEFParPage->setEnabled(FOptions.UneListeParMEF);
 }
 
-void TFicheImpStructureMEFServices::ChargerOptionsFiche(TProprietes& p)
+void TFicheImpStructureMEFServices::OptionsChargees()
 {
-    FOptionsLues = true;
-    TOptionsImpServicesMEF lues;
-    lues.UneListeParMEF = p.LireBooleen("UneListeParMEF", true);
-    lues.UnMEFParPage = lues.UneListeParMEF && p.LireBooleen("UnMEFParPage", false);
-    lues.AvecServicesDesactives = p.LireBooleen("AvecServicesDesactives", true);
-    lues.AvecHeuresGEP = p.LireBooleen("AvecHeuresGEP", true);
-    lues.AvecPonderation = p.LireBooleen("AvecPonderation", true);
-    lues.AvecModalite = p.LireBooleen("AvecModalite", true);
-    FGBDisposition->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionDisposition") + QStringLiteral(" "));
-    FGBContenu->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionContenu") + QStringLiteral(" "));
-    FUnMEFParPage->SetCaption(TexteTraduit("FicImpStructureMEFServicesUnMEFParPage"));
-    FUneListeParMEF->SetCaption(TexteTraduit("FicImpStructureMEFServicesUneListeParMEF"));
-    FServicesDesactives->SetCaption(TexteTraduit("FicImpStructureMEFServicesAvecServDesact"));
     FHeuresGEP->SetCaption(QString::fromStdString(
         TraduireCleFormat("FicImpStructureMEFServicesAvecHeuresGEP", {NomLogicielGestion(0)})));
-    FPonderation->SetCaption(TexteTraduit("FicImpStructureMEFServicesAvecPonderation"));
-    FModalite->SetCaption(TexteTraduit("FicImpStructureMEFServicesAvecModalite"));
-    FUneListeParMEF->SetChecked(lues.UneListeParMEF);
-    FUnMEFParPage->SetChecked(lues.UnMEFParPage);
-    FUnMEFParPage->setEnabled(lues.UneListeParMEF);
-    FServicesDesactives->SetChecked(lues.AvecServicesDesactives);
-    FHeuresGEP->SetChecked(lues.AvecHeuresGEP);
-    FPonderation->SetChecked(lues.AvecPonderation);
-    FModalite->SetChecked(lues.AvecModalite);
-    FOptions = lues;
-    Redisposer();
-}
-
-void TFicheImpStructureMEFServices::EnregistrerOptions()
-{
-    TFicheImpListe::EnregistrerOptions();
-    if (!FOptionsLues)
-        return;
-    TProprietes& p = ProprietesOptions();
-    p.Ajouter("UneListeParMEF", ValeurBooleen(FOptions.UneListeParMEF));
-    p.Ajouter("UnMEFParPage", ValeurBooleen(FOptions.UnMEFParPage));
-    p.Ajouter("AvecServicesDesactives", ValeurBooleen(FOptions.AvecServicesDesactives));
-    p.Ajouter("AvecHeuresGEP", ValeurBooleen(FOptions.AvecHeuresGEP));
-    p.Ajouter("AvecPonderation", ValeurBooleen(FOptions.AvecPonderation));
-    p.Ajouter("AvecModalite", ValeurBooleen(FOptions.AvecModalite));
+    // One MEF a page only with one list a MEF.
+    FOptions.UnMEFParPage = FOptions.UneListeParMEF && FOptions.UnMEFParPage;
+    FUnMEFParPage->SetChecked(FOptions.UnMEFParPage);
+    FUnMEFParPage->setEnabled(FOptions.UneListeParMEF);
 }
 
 void TFicheImpStructureMEFServices::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
@@ -469,15 +421,9 @@ void TFicheImpStructureMEFServices::DefinirColonnes(TQRVCLBande& bande)
     const TQRVCLReport& r = Rapport();
     const std::vector<double> largeurs = LargeursColonnesServicesMEF(
         r.LargeurImprimable * 10, r.LargeurChiffre * 10, r.LargeurLettre * 10, FLmax, FDmax, FOptions, NoirEtBlanc());
-    for (size_t c = 0; c < largeurs.size(); ++c)
-        bande.AjouterColonne(0, 255, largeurs[c],
-                             [this, c](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& rect) {
-                                 if (!etat.LigneLue || FCourante == nullptr)
-                                     return;
-                                 canevas.save();
-                                 DessinerCellule(b, canevas, rect, ligne, c);
-                                 canevas.restore();
-                             });
+    AjouterColonnes(bande, largeurs,
+                    [this](TQRVCLBande& b, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t c,
+                           const TEtatLigne&) { DessinerCellule(b, canevas, rect, ligne, c); });
 }
 
 void TFicheImpStructureMEFServices::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
@@ -490,11 +436,7 @@ void TFicheImpStructureMEFServices::DessinerCellule(TQRVCLBande& bande, QPainter
     const TLigneImpServicesMEF& l = *FCourante;
     const int32_t derniere = int32_t(FColonnes.size()) + 1;
     const auto sur = [&](int32_t premiere, int32_t fin, int32_t lignes) {
-        QRect zone = rect;
-        bande.RectColonnes(zone, premiere, fin);
-        if (lignes > 1)
-            bande.RectLignes(zone, int32_t(ligne), int32_t(ligne) + lignes - 1);
-        return zone;
+        return bande.RectCellules(rect, premiere, fin, int32_t(ligne), lignes);
     };
     const auto texte = [](const std::string& t) { return QString::fromStdString(t); };
     const uint16_t centre = F::Centre | F::CentreVertical | F::LigneSeule;
@@ -527,19 +469,8 @@ void TFicheImpStructureMEFServices::DessinerCellule(TQRVCLBande& bande, QPainter
                 TQRVCLBande::TracerBordures(canevas, rect, B::Gauche | B::Droite, clBlack);
                 return;
             }
-            if (NoirEtBlanc()) {
-                bande.DessinerCellule(canevas, rect,
-                                      TexteTraduit(l.Active ? "FicImpPreparationServiceClasseActif"
-                                                            : "FicImpPreparationServiceClasseInactif"),
-                                      F::Gauche | F::CentreVertical | F::LigneSeule, B::Toutes, l.Fonds[0], false,
-                                      false, clBlack, true);
-            } else {
-                bande.DessinerCellule(canevas, rect, QString(), centre, B::Toutes, l.Fonds[0], false, false, clBlack, true);
-                const int32_t cote = rect.height();
-                const QRect carre(rect.left() + (rect.width() - cote) / 2, rect.top(), cote, cote);
-                Rapport().DessinerImage(canevas, carre, ImageRessource(l.Active ? "CocheVerte" : "CocheCroixGrise"),
-                                        l.Fonds[0]);
-            }
+            DessinerActiviteService(bande, Rapport(), canevas, rect, l.Active, NoirEtBlanc(), l.Fonds[0], "CocheVerte",
+                                    "CocheCroixGrise");
             return;
         default:
             return;

@@ -75,15 +75,14 @@ std::vector<TLigneImpServicesMEF> ConstruireImpressionServicesMEF(const std::vec
 std::vector<double> LargeursColonnesServicesMEF(double P, double N9, double NW, size_t Lmax, size_t Dmax,
                                                 const TOptionsImpServicesMEF& options, bool noirEtBlanc);
 
-#include "printing/ui/FicheImpLignesDisposees.h"
+#include "forecast/ui/CadreOptionsImpression.h"
 
 class QPainter;
 class QRect;
 class TQRVCLBande;
 class TQxSkinCheckBox;
-class TQxSkinGroupBox;
 
-class TFicheImpStructureMEFServices : public TFicheImpLignesDisposees<TLigneImpServicesMEF> {
+class TFicheImpStructureMEFServices : public TFicheImpLignesAvecOptions<TLigneImpServicesMEF> {
     Q_OBJECT
 
 public:
@@ -100,32 +99,22 @@ public:
     // The lists of those MEF: one per MEF, or one merged list titled only when it holds one MEF.
     std::vector<TBlocServicesMEF> Blocs(const std::vector<uint32_t>& mefs) const;
 
-    void EnregistrerOptions() override;
-
 protected:
-    void ChargerOptionsFiche(TProprietes& proprietes) override;
+    void OptionsChargees() override;
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
     std::vector<TLigneImpServicesMEF> DisposerLignes(uint32_t N) override;
     void DefinirColonnes(TQRVCLBande& bande) override;
-    QWidget* CadreContenu() const override { return FCadre; }
 
 private:
     void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne);
 
     TOptionsImpServicesMEF FOptions;
-    bool FOptionsLues = false;
     size_t FLmax = 0, FDmax = 0;
     // The text column (TexteServicesMEFImp) of each printed column after the activation one.
     std::vector<size_t> FColonnes;
-    QWidget* FCadre = nullptr;
-    TQxSkinGroupBox* FGBDisposition = nullptr;
-    TQxSkinGroupBox* FGBContenu = nullptr;
     TQxSkinCheckBox* FUnMEFParPage = nullptr;
     TQxSkinCheckBox* FUneListeParMEF = nullptr;
-    TQxSkinCheckBox* FServicesDesactives = nullptr;
     TQxSkinCheckBox* FHeuresGEP = nullptr;
-    TQxSkinCheckBox* FPonderation = nullptr;
-    TQxSkinCheckBox* FModalite = nullptr;
 };
 
 void InscrireFicheImpStructureMEFServices();

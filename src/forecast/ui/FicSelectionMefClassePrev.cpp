@@ -141,6 +141,24 @@ int32_t TMefsClassesPrev::EffectifTotal(size_t ligne) const
     return une ? total : -1;
 }
 
+std::string TMefsClassesPrev::TexteEffectif(size_t ligne, uint32_t classe) const
+{
+    if (ligne >= FLignes.size())
+        return {};
+    const auto& effectifs = FLignes[ligne].Effectifs;
+    const auto it = effectifs.find(classe);
+    return it == effectifs.end() ? std::string() : std::to_string(it->second);
+}
+
+std::string TMefsClassesPrev::TexteTotal(size_t ligne) const
+{
+    const int32_t total = EffectifTotal(ligne);
+    if (total < 0)
+        return {};
+    return std::to_string(total) + " " + TraduireCle("FicAffRepartitionClassePrevSur") + " " +
+           std::to_string(ValeurEffectifMEF(FLignes[ligne].Mef));
+}
+
 void TMefsClassesPrev::FixerEffectif(size_t ligne, uint32_t classe, int32_t effectif)
 {
     if (ligne >= FLignes.size())

@@ -45,6 +45,10 @@ public:
     const std::vector<TLigneMefClassesPrev>& Lignes() const { return FLignes; }
     // The sum of the row's head counts over the tied classes; -1 when none is tied.
     int32_t EffectifTotal(size_t ligne) const;
+    // What the distribution shows: the class's head count in the row's MEF (empty without a tie), and the
+    // row's total against the MEF's planned count (empty when no class is tied).
+    std::string TexteEffectif(size_t ligne, uint32_t classe) const;
+    std::string TexteTotal(size_t ligne) const;
     // The head count typed for a class of a ticked row (counts the row as changed).
     void FixerEffectif(size_t ligne, uint32_t classe, int32_t effectif);
 

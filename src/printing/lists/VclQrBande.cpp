@@ -299,6 +299,16 @@ void TQRVCLBande::RectLignes(QRect& rect, int32_t premiere, int32_t derniere) co
     rect.setBottom(FRapport.PixelY(OrigineY + (derniere + 1) * h) - 1);
 }
 
+QRect TQRVCLBande::RectCellules(const QRect& rect, int32_t premiere, int32_t derniere, int32_t ligne,
+                                int32_t lignes) const
+{
+    QRect zone = rect;
+    RectColonnes(zone, premiere, derniere);
+    if (lignes > 1)
+        RectLignes(zone, ligne, ligne + lignes - 1);
+    return zone;
+}
+
 // ---- print ----
 
 QFont TQRVCLBande::PoliceRapport(const QPainter& canevas) const

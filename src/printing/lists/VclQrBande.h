@@ -143,6 +143,8 @@ public:
     // Columns and rows are numbered as the band prints: from 1 for columns, from 0 for rows.
     void RectColonnes(QRect& rect, int32_t premiere, int32_t derniere) const;
     void RectLignes(QRect& rect, int32_t premiere, int32_t derniere) const;
+    // The cell of a row spanning the columns `premiere` to `derniere` and `lignes` rows from `ligne` down.
+    QRect RectCellules(const QRect& rect, int32_t premiere, int32_t derniere, int32_t ligne, int32_t lignes = 1) const;
 
     // ---- print ----
     // Measuring pass (the report's Mesure): the row height and the page's capacity; else the page's rows.

@@ -363,7 +363,7 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
     } fin{*this, titre};
     if (FParametres.LignesDisposees) {
         r.CalculerCapacitePageSansControle();
-        if (!CapacitePageSuffisante(r.LignesParPage, FParametres.LignesMinimum))
+        if (!EspaceSuffisant())
             return false;
     }
     const uint32_t lignes = PreparerLignes();
@@ -379,6 +379,11 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
         ferme = r.Lancer(bouton == 1) && bouton == 2;
     }
     return ferme;
+}
+
+bool TFicheImpListe::EspaceSuffisant()
+{
+    return CapacitePageSuffisante(FRapport->LignesParPage, FParametres.LignesMinimum);
 }
 
 void TFicheImpListe::PrendreNoirEtBlanc()

@@ -136,6 +136,9 @@ protected:
     virtual void EnregistrerOptionsFiche(TProprietes&) {}
     // A print starts: the report's fixed lines and the form's flags, before the page is measured.
     virtual void PreparerImpression() {}
+    // A form that lays out its lines, once the page is measured: false, the user told, when the page has no
+    // room for the form's minimum (fewer lines than LignesMinimum by default).
+    virtual bool EspaceSuffisant();
     // The rows of a print built for the panel's choice; their count. LibererLignes always follows.
     virtual uint32_t PreparerLignes() = 0;
     // Once the rows are built: the form found no room for them and told the user so; nothing is printed.

@@ -24,7 +24,7 @@
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"
-#include "support/TablesDeTest.h"
+#include "forecast/TablesServicesClassesPrev.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -44,20 +44,17 @@ namespace test_services_classes_prev {
 
 constexpr double Heure = 1.0 / 24;
 
-class ServicesClassesPrevTest : public vok::test::TablesDeTest {
+class ServicesClassesPrevTest : public vok::test::TablesServicesClassesPrev {
 protected:
     static constexpr int32_t Slot = 37;
     vok::test::MessagesEnregistres boite{ResultatMessage::Oui};
     ServicesClassesPrevTest()
-        : TablesDeTest(Slot, {&TableServiceClassePrev, &TableRelationServicesClassePrev,
-                              &TableRelationServiceClassePrevMatiereMef, &TableClassePrev, &TableRelationClassePrevMEF,
-                              &TableMEF, &TableRelationMatiereMEF, &TableMatiere, &TableDiscipline, &TablePonderation,
-                              &TableModalite, &TableNiveau})
+        : TablesServicesClassesPrev(Slot)
     {
     }
     void SetUp() override
     {
-        TablesDeTest::SetUp();
+        TablesServicesClassesPrev::SetUp();
         InfosAffichageClassePrev().Selection.clear();
         ColonneTriServiceClassePrev() = "ColActive";
     }
@@ -67,7 +64,7 @@ protected:
         repartition.reset();
         InfosAffichageClassePrev().Selection.clear();
         ColonneTriServiceClassePrev() = "ColActive";
-        TablesDeTest::TearDown();
+        TablesServicesClassesPrev::TearDown();
     }
     static uint32_t Classe(const char* nom)
     {
