@@ -176,21 +176,21 @@ void TFicheImpServiceClasse::DefinirColonnes(TQRVCLBande& bande)
     bande.ViderColonnes();
     const TQRVCLReport& r = Rapport();
     FColonnes = ColonnesImpServiceClasse(r.LargeurImprimable * 10, FOptions, GestionModalites());
-    for (size_t i = 0; i < FColonnes.size(); ++i)
+    for (size_t i = 0; i < FColonnes.size(); ++i) {
+        const QString titre = QString::fromStdString(TraduireCle(ColonnesServiceClasse()[FColonnes[i].Colonne].Titre));
         bande.AjouterColonne(0, 255, FColonnes[i].Largeur,
-                             [this, i](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
-                                                   QRect& rect) {
+                             [this, i, titre](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
+                                              QRect& rect) {
+                                 namespace F = FormatTexteBande;
                                  canevas.save();
                                  if (etat.LigneFixe)
-                                     b.DessinerCellule(canevas, rect,
-                                                       QString::fromStdString(TraduireCle(ColonnesServiceClasse()[FColonnes[i].Colonne].Titre)),
-                                                       FormatTexteBande::Centre | FormatTexteBande::CentreVertical |
-                                                           FormatTexteBande::LigneSeule,
+                                     b.DessinerCellule(canevas, rect, titre, F::Centre | F::CentreVertical | F::LigneSeule,
                                                        BorduresBande::Toutes, clSilver, true, false, clBlack, true);
                                  else if (etat.LigneLue && FCourante != nullptr)
                                      DessinerCellule(b, canevas, rect, ligne, i, etat.DerniereLignePage);
                                  canevas.restore();
                              });
+    }
 }
 
 void TFicheImpServiceClasse::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne,
