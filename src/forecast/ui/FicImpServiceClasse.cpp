@@ -230,7 +230,8 @@ void TFicheImpServiceClasse::DessinerCellule(TQRVCLBande& bande, QPainter& canev
                               false, italique, fisc::Gris, true);
         return;
     }
-    if (l.Genre == G::Classe || (l.Genre == G::Partie && c <= C::Professeur))
+    // The name cell of a heading line covers its subject and teacher columns.
+    if ((l.Genre == G::Classe || l.Genre == G::Partie) && c <= C::Professeur)
         return;
     const bool cours = l.Genre == G::Cours;
     if (c == C::Matiere || c == C::Professeur) {

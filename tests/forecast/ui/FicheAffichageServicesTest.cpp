@@ -435,6 +435,11 @@ TEST_F(FicImpServiceClasseTest, TheClassServicesPrintToPdf)
                                            TraduireCle("FicImpServiceClasseServicesDesClasses")})
             EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
         EXPECT_EQ(std::count(texte.begin(), texte.end(), '\f'), unePage ? 2 : 1) << texte;
+        // The class's own line, the first one, holds its totals beside its name.
+        const size_t classe = texte.find("6A");
+        ASSERT_NE(classe, std::string::npos);
+        const std::string ligne = texte.substr(classe, texte.find('\n', classe) - classe);
+        EXPECT_NE(ligne.find("h00"), std::string::npos) << ligne;
     }
     EXPECT_EQ(boite.Nombre(), 0u);
 }
