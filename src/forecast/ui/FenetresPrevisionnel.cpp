@@ -6,6 +6,7 @@
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
 #include "forecast/ui/FicImpRepartitionClassePrev.h"
+#include "forecast/ui/FicImpServiceClasse.h"
 #include "forecast/ui/FicImpStructureClassesPRVServices.h"
 #include "forecast/ui/FicImpStructureMEFListe.h"
 #include "forecast/ui/FicImpStructureMEFServices.h"
@@ -31,4 +32,5 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheRepartitionEquipePedagogique();
     InscrireFicheImpStructureClassesPRVServices();
     InscrireFicheImpRepartitionClassePrev();
+    InscrireFicheImpServiceClasse();
 }

@@ -44,6 +44,8 @@ constexpr int32_t HauteurBanniere = 25;
 } // namespace fiche_affichage_service_classe
 namespace fasc = fiche_affichage_service_classe;
 
+const std::array<TColonneDeclareeService, 9>& ColonnesServiceClasse() { return fasc::Colonnes; }
+
 bool& GestionModalites()
 {
     static bool gestion = true;

@@ -6,6 +6,7 @@
 
 #include "forecast/ui/FicheAffichageServices.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ private:
     std::vector<std::string> FTitres;
     bool FApplicationColonnes = false;
 };
+
+// The display's columns in their declared order (the modality one fifth), for its print.
+const std::array<TColonneDeclareeService, 9>& ColonnesServiceClasse();
 
 // The application option that course modalities are in use (on at start).
 bool& GestionModalites();

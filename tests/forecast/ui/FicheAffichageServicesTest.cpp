@@ -1,5 +1,6 @@
 #include "forecast/ui/FicheAffichageServiceClasse.h"
 #include "forecast/ui/FicheAffichageServiceProfesseur.h"
+#include "forecast/ui/FicImpServiceClasse.h"
 
 #include "forecast/WinAffService.h"
 #include "forecast/WinPonderation.h"
@@ -20,10 +21,18 @@
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "printing/lists/VclQrReport.h"
+#include "printing/ui/QxSkinImprimante.h"
 #include "shell/EtatMenus.h"
 #include "support/BaseDeTest.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
 #include "support/ui/AffichageDeTest.h"
 
 #include <gtest/gtest.h>
@@ -304,6 +313,142 @@ TEST_F(FicheAffichageServicesTest, TheBannerTellsTheExtractedCoursesOption)
         const std::string titre = f->PanelTitreService->Caption().toStdString();
         EXPECT_NE(titre.find(extraits ? "(cours extraits)" : "(tous les cours)"), std::string::npos) << titre;
     }
+}
+
+// ---- the print of the class display ----
+
+namespace GI = GenreLigneServiceClasseImp;
+
+// The print lines of rows of those kinds, one character a line: "-" empty, the kind's digit, then "r" for a
+// repeated heading and "t" for a bottom rule.
+std::string VueImpression(const std::string& genres, bool unePageParClasse, uint32_t R)
+{
+    std::vector<TLigneImpServiceClasse> rangees;
+    for (char g : genres)
+        rangees.push_back(TLigneImpServiceClasse{.Genre = uint8_t(g - '0')});
+    std::string v;
+    for (const TLigneImpServiceClasse& l : ConstruireImpressionServiceClasse(rangees, unePageParClasse, R))
+        v += std::string(l.Vide ? "-" : std::to_string(l.Genre)) + (l.Repeter ? "r" : "") + (l.Trait ? "t" : "") +
+             " ";
+    return v;
+}
+
+TEST(ImpressionServiceClasse, PagesOfTheClasses)
+{
+    struct TCas {
+        const char* Genres;
+        bool UnePageParClasse;
+        uint32_t R;
+        const char* Attendu;
+    };
+    const TCas cas[] = {
+        // One run: the first line of each page recalls its headings, the last line is ruled.
+        {"1344134", false, 3, "1r 3 4 4r 1 3 4rt "},
+        // Each class after the first on a page of its own, the previous one ruled.
+        {"13413", true, 4, "1r 3 4t - 1r 3t "},
+        // A class that ends at a page's foot leaves no blank page.
+        {"134413", true, 4, "1r 3 4 4t 1r 3t "},
+        {"1212", true, 2, "1r 2t 1r 2t "},
+    };
+    for (const TCas& c : cas)
+        EXPECT_EQ(VueImpression(c.Genres, c.UnePageParClasse, c.R), c.Attendu) << c.Genres << " " << c.R;
+}
+
+TEST(ImpressionServiceClasse, ColumnWidths)
+{
+    namespace C = ColonneServiceClasseImp;
+    TOptionsImpServiceClasse o;
+    const auto largeurs = [](const std::vector<TColonneImpServiceClasse>& colonnes) {
+        std::vector<std::pair<size_t, double>> v;
+        for (const TColonneImpServiceClasse& c : colonnes)
+            v.emplace_back(c.Colonne, c.Largeur);
+        return v;
+    };
+    // Every column: 1550 units share the width.
+    EXPECT_EQ(largeurs(ColonnesImpServiceClasse(1550, o, true)),
+              (std::vector<std::pair<size_t, double>>{{C::Classe, 200}, {C::Parties, 200}, {C::Matiere, 200},
+                                                      {C::Professeur, 200}, {C::Modalite, 100}, {C::CoursAvec, 200},
+                                                      {C::Alternance, 150}, {C::Occupation, 150}, {C::HEff, 150}}));
+    // The modality column goes with the modalities not in use, though its option is on.
+    EXPECT_EQ(largeurs(ColonnesImpServiceClasse(1450, o, false))[4], (std::pair<size_t, double>{C::CoursAvec, 200}));
+    // Every optional column off: the four left share the width equally.
+    o.Modalite = o.CoursAvec = o.Alternance = o.Occupation = o.HEff = false;
+    EXPECT_EQ(largeurs(ColonnesImpServiceClasse(1900, o, true)),
+              (std::vector<std::pair<size_t, double>>{{C::Classe, 475}, {C::Parties, 475}, {C::Matiere, 475},
+                                                      {C::Professeur, 475}}));
+}
+
+class FicImpServiceClasseTest : public FicheAffichageServicesTest {
+protected:
+    vok::test::MessagesEnregistres boite;
+    vok::test::DossierTemporaire dossier{"vok-impression-service-classe"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return dossier.Fichier("impression.pdf"); }};
+
+    std::string TextePdf() const
+    {
+        return vok::test::SortieDeCommande("pdftotext -layout '" + (dossier / "impression.pdf").string() + "' -");
+    }
+};
+
+// The display's rows as it shows them: their kinds, the headings in bold on the skin's colours, the course
+// rows plain and co-teaching marked.
+TEST_F(FicImpServiceClasseTest, TheRowsAreTheDisplaysRows)
+{
+    namespace C = ColonneServiceClasseImp;
+    TCours* cours = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(cours, coEnseigne));
+    cours->CoEnseignement = 1;
+    ASSERT_TRUE(XiModifier(cours));
+    ReglagesServices().NiveauDetailClasse = 3;
+    ASSERT_NE(OuvrirClasses(), nullptr);
+    const std::vector<TLigneImpServiceClasse> r = TFicheImpServiceClasse::RangeesAffichees();
+    std::string genres;
+    for (const TLigneImpServiceClasse& l : r)
+        genres += std::to_string(l.Genre);
+    EXPECT_EQ(genres, "134413434");
+    EXPECT_EQ(r[0].Textes[C::Classe], "6A");
+    EXPECT_EQ(r[1].Textes[C::Matiere], "Mathématiques");
+    EXPECT_EQ(r[1].Styles[C::Matiere], AffService::StylePolice::Gras);
+    EXPECT_EQ(r[1].Styles[C::Classe], AffService::StylePolice::Normal);
+    EXPECT_EQ(r[2].Styles[C::Matiere], AffService::StylePolice::Normal);
+    EXPECT_EQ(r[2].Couleurs[C::Matiere], uint32_t(clWhite));
+    EXPECT_NE(r[0].Couleurs[C::Classe], r[0].Couleurs[C::Parties]);
+    const auto coEnseignes = std::count_if(r.begin(), r.end(), [](const auto& l) { return l.CoEnseignement; });
+    EXPECT_EQ(coEnseignes, 1);
+}
+
+TEST_F(FicImpServiceClasseTest, TheClassServicesPrintToPdf)
+{
+    ReglagesServices().NiveauDetailClasse = 3;
+    ASSERT_NE(OuvrirClasses(), nullptr);
+    for (const bool unePage : {false, true}) {
+        TFicheImpServiceClasse f;
+        ASSERT_TRUE(f.Texte.empty());
+        f.show();
+        f.OptionsService().UnePageParClasse = unePage;
+        ASSERT_TRUE(f.CliquerBouton(2));
+        const std::string texte = TextePdf();
+        for (const std::string& attendu : {std::string("6A"), std::string("6B"), std::string("Mathématiques"),
+                                           std::string("Français"), TraduireCle("FicAffServiceClasseCoursAvec"),
+                                           TraduireCle("FicImpServiceClasseServicesDesClasses")})
+            EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+        EXPECT_EQ(std::count(texte.begin(), texte.end(), '\f'), unePage ? 2 : 1) << texte;
+        // The class's own line, the first one, holds its totals beside its name.
+        const size_t classe = texte.find("6A");
+        ASSERT_NE(classe, std::string::npos);
+        const std::string ligne = texte.substr(classe, texte.find('\n', classe) - classe);
+        EXPECT_NE(ligne.find("h00"), std::string::npos) << ligne;
+    }
+    EXPECT_EQ(boite.Nombre(), 0u);
+}
+
+TEST_F(FicImpServiceClasseTest, WithoutShownRowsNothingIsPrinted)
+{
+    EXPECT_TRUE(DefinitionsImpression().ImprimerAffichage("SERV", "CLA", nullptr, "LISTE"));
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
 }
 
 } // namespace test_fiche_affichage_services
