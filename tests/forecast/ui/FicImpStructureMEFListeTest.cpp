@@ -16,6 +16,7 @@
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeValeur.h"
@@ -41,12 +42,8 @@ protected:
         : TablesDeTest(Slot, {&TableMEF, &TableNiveau, &TableClasse, &TableRelationClasseMEF, &TableMatiere})
     {
     }
-    void SetUp() override
-    {
-        TablesDeTest::SetUp();
-        // The forecast workgroup's column definitions.
-        Installer(CrochetsDesColonnes().ContexteCourant, [] { return uint8_t{1}; });
-    }
+    // The forecast workgroup current, whose column definitions the prints read.
+    GardeValeur<uint8_t> groupe{NumeroGroupeDeTravailCourant, 1};
     void TearDown() override
     {
         LibererContenuListeMEF();

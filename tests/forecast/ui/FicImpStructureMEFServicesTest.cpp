@@ -19,9 +19,11 @@
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -177,11 +179,8 @@ protected:
                               &TablePonderation, &TableModalite})
     {
     }
-    void SetUp() override
-    {
-        TablesDeTest::SetUp();
-        Installer(CrochetsDesColonnes().ContexteCourant, [] { return uint8_t{1}; });
-    }
+    // The forecast workgroup current, whose column definitions the prints read.
+    GardeValeur<uint8_t> groupe{NumeroGroupeDeTravailCourant, 1};
     void TearDown() override
     {
         LibererLignesServicesMEF();
