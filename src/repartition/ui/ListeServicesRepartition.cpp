@@ -615,12 +615,11 @@ std::vector<uint32_t> MatieresDesServices(const std::vector<uint32_t>& services)
 
 uint32_t NombreDeCoursDuService(uint32_t service)
 {
-    uint32_t n = 0;
-    ParcourirCoursDeServiceRepartition(service, [&] {
-        ++n;
-        return false;
-    });
-    return n;
+    void* h = cadre::Handle(TableServiceRepartition);
+    if (h == nullptr || !cadre::Existe(TableServiceRepartition, service))
+        return 0;
+    XiPositionGuard garde(h);
+    return XiLireArticle(h, service) ? NombreDeCoursDuServiceRepartitionCourant() : 0;
 }
 
 // ---- The list in the display ----------------------------------------------------------------------------------
@@ -1026,26 +1025,24 @@ void TListeServicesRepartition::Valider()
     ReconstruireListeServices(true);
 }
 
-void TListeServicesRepartition::ReporterProfesseursDesCours()
+void TListeServicesRepartition::ApresQuestion(const char* question, const std::function<void()>& operation)
 {
-    if (!lsr::Modifiable() ||
-        AfficherMessage(true, lsr::Cle("FicAffRepartitionParProfesseurConfirmerTransfert"), "", 0,
-                        BoutonsMessage::Oui | BoutonsMessage::Non, nullptr, 0, 0, 0, true) != ResultatMessage::Oui)
+    if (!lsr::Modifiable() || AfficherMessage(true, lsr::Cle(question), "", 0, BoutonsMessage::Oui | BoutonsMessage::Non,
+                                              nullptr, 0, 0, 0, true) != ResultatMessage::Oui)
         return;
-    AffecterProfsInitiauxDepuisCours();
+    operation();
     MarquerBaseModifiee();
     ReconstruireListeServices(true);
 }
 
+void TListeServicesRepartition::ReporterProfesseursDesCours()
+{
+    ApresQuestion("FicAffRepartitionParProfesseurConfirmerTransfert", AffecterProfsInitiauxDepuisCours);
+}
+
 void TListeServicesRepartition::EnleverProfesseursSouhaites()
 {
-    if (!lsr::Modifiable() ||
-        AfficherMessage(true, lsr::Cle("FicAffRepartitionParProfesseurConfirmerAnnulation"), "", 0,
-                        BoutonsMessage::Oui | BoutonsMessage::Non, nullptr, 0, 0, 0, true) != ResultatMessage::Oui)
-        return;
-    EffacerProfsInitiaux();
-    MarquerBaseModifiee();
-    ReconstruireListeServices(true);
+    ApresQuestion("FicAffRepartitionParProfesseurConfirmerAnnulation", EffacerProfsInitiaux);
 }
 
 void TListeServicesRepartition::AfficherDetails(size_t rang, const QRect& cellule)

@@ -168,6 +168,8 @@ private:
     void DessinerCumul(TVokStringList* l, int32_t ligne, uint8_t colonne, const TLigneServiceRepart& service,
                        const QRect& rect);
     void Apres(bool fait);
+    // After the question answered yes: the operation, the base marked, the rows made again.
+    void ApresQuestion(const char* question, const std::function<void()>& operation);
     void Rafraichir();
 
     TControlesServicesRepartition FC;
