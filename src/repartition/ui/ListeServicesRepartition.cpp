@@ -800,14 +800,15 @@ void TListeServicesRepartition::SelectionnerServices(const std::vector<uint32_t>
     FC.Liste->MontrerSelection();
     // Hidden son rows keep their place in the selection.
     FSelection = services;
-    SurSelection();
+    SurSelection(true);
 }
 
-void TListeServicesRepartition::SurSelection()
+void TListeServicesRepartition::SurSelection(bool garderMasques)
 {
-    // 1. and 2. The services of the selected rows, cumulative lines left out; the hidden ones kept.
+    // 1. and 2. The services of the selected rows, cumulative lines left out; across a rebuild, the services
+    // whose rows are hidden too.
     std::set<uint32_t> selection;
-    for (uint32_t s : FSelection) {
+    for (uint32_t s : garderMasques ? FSelection : std::vector<uint32_t>()) {
         const size_t rang = FTable.RangDuService(s);
         if (rang != size_t(-1) && rang >= FTable.NombreVisibles())
             selection.insert(s);

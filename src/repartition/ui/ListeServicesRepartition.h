@@ -134,8 +134,8 @@ public:
     const TTableLignesServices& Table() const { return FTable; }
     const std::vector<uint32_t>& ServicesSelectionnes() const { return FSelection; }
     void SelectionnerServices(const std::vector<uint32_t>& services);
-    // After a change of the list's selection.
-    void SurSelection();
+    // After a change of the list's selection; the services of hidden rows stay selected only with `garderMasques`.
+    void SurSelection(bool garderMasques = false);
     bool BoutonActif(const std::string& nom) const;
     bool LigneSelectionnee() const { return !FSelection.empty(); }
     bool Entree() const { return FEntree; }

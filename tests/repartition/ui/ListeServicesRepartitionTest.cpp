@@ -25,6 +25,7 @@
 #include "repartition/ui/ListeServicesRepartition.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
 #include "support/ServicesRepartitionDeTest.h"
 #include "support/ui/Fenetres.h"
 
@@ -400,6 +401,40 @@ TEST_F(ListeServicesRepartitionTest, SplittingAndDetailsGoThroughTheCourseListFr
     EXPECT_EQ(ailleurs, 2u);
     EXPECT_NEAR(duree, 2 * Heure, 1e-9);
     EXPECT_TRUE(Modifiee());
+}
+
+TEST_F(ListeServicesRepartitionTest, WishedTeachersClearedAfterTheQuestionAndFailureReasonsHinted)
+{
+    const uint32_t s = Service(dMaths, 1);
+    ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, s));
+    ASSERT_TRUE(ModifierProfInitialServiceRepartitionCourant(prof1));
+    Liste().ReconstruireListeServices(true);
+    {
+        MessagesEnregistres non(ResultatMessage::Non);
+        Liste().EnleverProfesseursSouhaites();
+        EXPECT_TRUE(non.Contient(TraduireCle("FicAffRepartitionParProfesseurConfirmerAnnulation")));
+    }
+    EXPECT_EQ(+Lu(s).ProfInitial, prof1) << "answered no";
+    Vierge();
+    {
+        MessagesEnregistres oui(ResultatMessage::Oui);
+        Liste().EnleverProfesseursSouhaites();
+    }
+    EXPECT_EQ(+Lu(s).ProfInitial, 0u);
+    EXPECT_TRUE(Modifiee());
+
+    // A failed service gives its reason on the lock cell only.
+    const uint32_t echec = Service(dMaths, 1, 0, E::EnEchecRepart);
+    ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, echec));
+    ServiceRepartitionCourant()->CauseEchec = CauseEchecRepartition::PasDeProfPourDiscipline;
+    ASSERT_TRUE(XiModifier(ServiceRepartitionCourant()));
+    Liste().ReconstruireListeServices(true);
+    const size_t rang = Liste().Table().RangDuService(echec);
+    std::string texte;
+    EXPECT_TRUE(Liste().RaisonEchec(ColonneServices::Verrou, rang, texte));
+    EXPECT_EQ(texte, TraduireCle("FicAffRepartitionParProfesseurParProfcePasDeProfPourDiscipline"));
+    EXPECT_FALSE(Liste().RaisonEchec(ColonneServices::Matiere, rang, texte));
+    EXPECT_FALSE(Liste().RaisonEchec(ColonneServices::Verrou, Liste().Table().RangDuService(s), texte));
 }
 
 } // namespace test_liste_services_repartition
