@@ -719,8 +719,7 @@ void TListeServicesRepartition::CreerColonnes()
         "FicAffRepartitionParProfesseurProfPropose",
         nullptr};
     for (uint8_t c = 0; c < ColonneServices::Nombre; ++c) {
-        const char* cleConseil =
-            c == ColonneServices::Duree && NombrePeriodes() >= 2 ? "FicAffRepartitionParProfesseurHintBesoinsPeriodes" : conseils[c];
+        const char* cleConseil = conseils[c];
         const char* titre = titres[c];
         TRoutineSaisieColonne saisie;
         if (c != ColonneServices::Vide && c != ColonneServices::Classe)
@@ -765,6 +764,10 @@ void TListeServicesRepartition::CreerColonnes()
 void TListeServicesRepartition::Entrer()
 {
     FEntree = true;
+    // The needs' hint follows the periods of the base shown.
+    FC.Liste->AffecterConseilColonne(FC.Liste->PositionColonneNommee(ColonneServices::Nom(ColonneServices::Duree)),
+                                     lsr::Cle(NombrePeriodes() >= 2 ? "FicAffRepartitionParProfesseurHintBesoinsPeriodes"
+                                                                    : "FicAffRepartitionParProfesseurHintBesoins"));
     ReconstruireListeServices(true);
 }
 
