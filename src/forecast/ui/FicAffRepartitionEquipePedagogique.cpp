@@ -303,9 +303,8 @@ void TFicheRepartitionEquipePedagogique::Sortir()
 
 void TFicheRepartitionEquipePedagogique::Actualiser(int32_t) { ActualiserEquipePedagogique(true); }
 
-void TFicheRepartitionEquipePedagogique::ActualiserEquipePedagogique(bool reconstruire)
+std::vector<uint32_t> ClassesSelectionneesEquipePedagogique()
 {
-    PanelListeInfosClasse->hide();
     // The class list's elements are codes: its classes (not their parts) are what the team is of.
     const TListeCardinaux& selection = InfosGenre(3).Selection;
     std::vector<uint32_t> classes;
@@ -316,6 +315,13 @@ void TFicheRepartitionEquipePedagogique::ActualiserEquipePedagogique(bool recons
             genreElement == GenreRessource::Classe)
             classes.push_back(ressource);
     }
+    return classes;
+}
+
+void TFicheRepartitionEquipePedagogique::ActualiserEquipePedagogique(bool reconstruire)
+{
+    PanelListeInfosClasse->hide();
+    const std::vector<uint32_t> classes = ClassesSelectionneesEquipePedagogique();
     std::string nom;
     if (classes.size() == 1) {
         const uint32_t classe = classes.front();

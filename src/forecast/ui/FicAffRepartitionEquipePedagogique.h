@@ -78,6 +78,8 @@ private:
     void DimensionnerColonnes();
 };
 
+// The classes (not their parts) the class list beside the display selects, in the selection's order.
+std::vector<uint32_t> ClassesSelectionneesEquipePedagogique();
 // Between entering and leaving the display.
 bool AffichageEquipePedagogiqueActif();
 

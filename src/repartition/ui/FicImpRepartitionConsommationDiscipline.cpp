@@ -156,18 +156,16 @@ void TFicheImpRepartitionConsommationDiscipline::DefinirColonnes(TQRVCLBande& ba
 {
     bande.ViderColonnes();
     const TQRVCLReport& r = Rapport();
-    const std::vector<double> largeurs =
-        LargeursImpConsommation(r.LargeurImprimable * 10, (r.LargeurTexteMesure + 1) * 10);
-    for (size_t c = 0; c < largeurs.size(); ++c)
-        bande.AjouterColonne(0, 255, largeurs[c],
-                             [this, c](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& rect) {
-                                 canevas.save();
-                                 if (etat.LigneFixe)
-                                     DessinerTitre(b, canevas, rect, ligne, int32_t(c) + 1);
-                                 else if (etat.LigneLue && FCourante != nullptr)
-                                     DessinerCellule(b, canevas, rect, int32_t(c) + 1, etat.DerniereLignePage);
-                                 canevas.restore();
-                             });
+    AjouterColonnes(
+        bande, LargeursImpConsommation(r.LargeurImprimable * 10, (r.LargeurTexteMesure + 1) * 10),
+        [this](TQRVCLBande& b, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne,
+               const TEtatLigne& etat) {
+            if (etat.LigneFixe)
+                DessinerTitre(b, canevas, rect, ligne, int32_t(colonne) + 1);
+            else
+                DessinerCellule(b, canevas, rect, int32_t(colonne) + 1, etat.DerniereLignePage);
+        },
+        true);
 }
 
 void TFicheImpRepartitionConsommationDiscipline::DessinerTitre(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,

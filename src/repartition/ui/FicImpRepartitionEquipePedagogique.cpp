@@ -3,13 +3,11 @@
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 
 #include "controls/QxSkinListe.h"
-#include "controls/WinAffichage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinTri.h"
 #include "model/records/Classes.h"
-#include "model/records/WinAffRessource.h"
 #include "printing/lists/PaginationListe.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
@@ -23,8 +21,6 @@ namespace fic_imp_repartition_equipe {
 
 constexpr size_t LongueurTitre = 50;
 constexpr const char* Suite = "  (suite)";
-// The class list of the repartition tab's team display.
-constexpr uint8_t GenreAffichageClasses = 3;
 
 TLigneImpEquipePedagogique Ligne(uint8_t genre)
 {
@@ -48,21 +44,6 @@ TParametresFicheImpListe Parametres()
     p.Largeur = 553;
     p.Hauteur = 447;
     return p;
-}
-
-// The classes of the list's selection (its codes of whole classes).
-std::vector<uint32_t> ClassesSelectionnees()
-{
-    std::vector<uint32_t> classes;
-    const TListeCardinaux& selection = InfosGenre(GenreAffichageClasses).Selection;
-    for (uint32_t i = 0; i < selection.Nombre; ++i) {
-        uint32_t ressource = 0, element = 0;
-        uint8_t genreRessource = 0, genreElement = 0;
-        if (DecoderElementClasse(selection.Elements[i], ressource, genreRessource, genreElement, element) &&
-            genreElement == GenreRessource::Classe)
-            classes.push_back(ressource);
-    }
-    return classes;
 }
 
 // The classes of the list filled with those options, in the print's sort order.
@@ -186,7 +167,7 @@ void TFicheImpRepartitionEquipePedagogique::showEvent(QShowEvent* evenement)
 
 void TFicheImpRepartitionEquipePedagogique::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
 {
-    selection = int32_t(fire::ClassesSelectionnees().size());
+    selection = int32_t(ClassesSelectionneesEquipePedagogique().size());
     extraction = int32_t(fire::ClassesExtraites().size());
     tout = 0;
 }
@@ -196,7 +177,7 @@ std::vector<uint32_t> TFicheImpRepartitionEquipePedagogique::ClassesImprimees() 
     if (!Imprimante()->RessourceSelection())
         return fire::ClassesExtraites();
     // The selection in the list's order.
-    const std::vector<uint32_t> choisies = fire::ClassesSelectionnees();
+    const std::vector<uint32_t> choisies = ClassesSelectionneesEquipePedagogique();
     std::vector<uint32_t> classes;
     for (uint32_t c : fire::ClassesListees(OptionsListeClasses::Toutes))
         if (std::find(choisies.begin(), choisies.end(), c) != choisies.end())
@@ -224,16 +205,9 @@ void TFicheImpRepartitionEquipePedagogique::DefinirColonnes(TQRVCLBande& bande)
 {
     bande.ViderColonnes();
     const TQRVCLReport& r = Rapport();
-    const std::vector<double> largeurs = LargeursImpEquipe(r.LargeurImprimable * 10, (r.LargeurTexteMesure + 1) * 10);
-    for (size_t c = 0; c < largeurs.size(); ++c)
-        bande.AjouterColonne(0, 255, largeurs[c],
-                             [this, c](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& rect) {
-                                 if (!etat.LigneLue || FCourante == nullptr)
-                                     return;
-                                 canevas.save();
-                                 DessinerCellule(b, canevas, rect, ligne, int32_t(c) + 1);
-                                 canevas.restore();
-                             });
+    AjouterColonnes(bande, LargeursImpEquipe(r.LargeurImprimable * 10, (r.LargeurTexteMesure + 1) * 10),
+                    [this](TQRVCLBande& b, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne,
+                           const TEtatLigne&) { DessinerCellule(b, canevas, rect, ligne, int32_t(colonne) + 1); });
 }
 
 void TFicheImpRepartitionEquipePedagogique::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,

@@ -158,18 +158,10 @@ protected:
     {
         EcolePlacement::SetUp();
         colonne = ColonneTriEquipePedagogique();
-        ASSERT_TRUE(CreerDiscipline("MATHS"));
-        maths = XiNumeroCourant(cadre::Handle(TableDiscipline));
-        ASSERT_TRUE(ModifierLibelleDiscipline("Mathematiques"));
-        TProfesseur* t = cadre::Article<TProfesseur>(TableProfesseur);
-        ASSERT_TRUE(XiLireArticle(t, prof1));
-        ASSERT_TRUE(ModifierDisciplineProfesseurCourant(maths));
-        ASSERT_TRUE(XiLireArticle(t, prof1));
-        t->QuotiteService = 19 * Heure;
-        t->AHE = 1 * Heure;
-        ASSERT_TRUE(XiModifier(t));
-        anglais = Matiere("ANG", "Anglais");
-        algebre = Matiere("ALG", "Algebre");
+        maths = vok::test::DisciplineDeTest("MATHS", "Mathematiques");
+        vok::test::ProfesseurDeDiscipline(prof1, maths, 19 * Heure, 1 * Heure);
+        anglais = vok::test::MatiereDeTest("ANG", "Anglais");
+        algebre = vok::test::MatiereDeTest("ALG", "Algebre");
         Service(anglais, prof1, 1, classe1);
         Service(anglais, prof2, 2, classe1);
         Service(algebre, prof1, 12, classe1);
@@ -182,11 +174,6 @@ protected:
         ColonneTriEquipePedagogique() = colonne;
         ViderSelectionGenre(3);
         EcolePlacement::TearDown();
-    }
-    static uint32_t Matiere(const char* code, const char* libelle)
-    {
-        EXPECT_TRUE(CreerMatiere(code, libelle));
-        return XiNumeroCourant(cadre::Handle(TableMatiere));
     }
     void Service(uint32_t matiere, uint32_t professeur, double heures, uint32_t classe) const
     {
@@ -318,14 +305,10 @@ TEST_F(ImpressionRepartition, TheTeamsOfTheExtraction)
 
 // ---- the allocation by discipline ----
 
-namespace GC = GenreLigneConsommationImp;
-
 // A discipline running over a page shows its name again on the page's first line; the totals close the print.
 TEST_F(ImpressionRepartition, TheDisciplineIsRecalledAtTheTopOfAPage)
 {
-    TProfesseur* t = cadre::Article<TProfesseur>(TableProfesseur);
-    ASSERT_TRUE(XiLireArticle(t, prof2));
-    ASSERT_TRUE(ModifierDisciplineProfesseurCourant(maths));
+    vok::test::ProfesseurDeDiscipline(prof2, maths, 18 * Heure, 0);
     const TTableRepartitionDisciplines table = ConstruireRepartitionDisciplines();
     ASSERT_EQ(table.Lignes.size(), 4u);
     const std::string m = "MATHS Mathematiques";
