@@ -161,8 +161,10 @@ void TFicheImpRepartitionEquipePedagogique::showEvent(QShowEvent* evenement)
     // Every class is not a choice: the extraction stands for it.
     TQxSkinImprimante* p = Imprimante();
     p->AutoriserChoixTout(false);
-    if (p->RessourceTout())
+    if (p->RessourceTout()) {
+        p->SetRessourceTout(false);
         p->SetRessourceExtraction(true);
+    }
 }
 
 void TFicheImpRepartitionEquipePedagogique::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)

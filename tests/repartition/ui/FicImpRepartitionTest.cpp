@@ -14,6 +14,7 @@
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/files/Proprietes.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
@@ -290,17 +291,35 @@ TEST_F(ImpressionRepartition, TheTeamsPrintToPdf)
     EXPECT_EQ(boite.Nombre(), 0u);
 }
 
-// The "Tout" choice is not offered: the extraction stands for it.
+// The "Tout" choice is not offered: the extraction stands for it, also when the saved options chose it.
 TEST_F(ImpressionRepartition, TheTeamsOfTheExtraction)
 {
     ASSERT_TRUE(ExtraireRessource(GClasse, classe1, true));
     ASSERT_TRUE(ExtraireRessource(GClasse, classe2, false));
-    TFicheImpRepartitionEquipePedagogique f;
-    f.show();
-    TQxSkinImprimante* p = f.Imprimante();
-    EXPECT_FALSE(p->RadioTout->isEnabled());
-    p->SetRessourceExtraction(true);
-    EXPECT_EQ(f.ClassesImprimees(), std::vector<uint32_t>{classe1});
+    std::vector<bool> choix;
+    const auto ouvrir = [&](bool tout) {
+        vok::test::RepondreAuxModales(
+            [&] { DefinitionsImpression().ImprimerAffichage("VOK", "REPAR", nullptr, "LIBRE"); },
+            [&](QWidget& modale) {
+                auto* f = dynamic_cast<TFicheImpRepartitionEquipePedagogique*>(&modale);
+                ASSERT_NE(f, nullptr);
+                TQxSkinImprimante* p = f->Imprimante();
+                choix = {p->RadioTout->isEnabled(), p->RessourceTout(), p->RessourceExtraction()};
+                if (tout) {
+                    p->SetRessourceExtraction(false);
+                    p->SetRessourceTout(true);
+                } else {
+                    EXPECT_EQ(f->ClassesImprimees(), std::vector<uint32_t>{classe1});
+                }
+                f->close();
+            });
+    };
+    ouvrir(true);
+    ouvrir(false);
+    EXPECT_EQ(choix, (std::vector<bool>{false, false, true}));
+    // The print's options as the program starts with them, for the other tests.
+    if (TProprietes* options = DefinitionsImpression().OptionsDe("RepartitionEquipePedagogique"))
+        options->Vider();
 }
 
 // ---- the allocation by discipline ----
