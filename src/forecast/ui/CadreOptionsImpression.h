@@ -78,22 +78,6 @@ protected:
     }
     // After the boxes took the options read: what a form adds of its own.
     virtual void OptionsChargees() {}
-    // The band's columns of those widths, each drawing the lines read through the routine (columns from 0).
-    using TDessinCellule = std::function<void(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
-                                              uint32_t ligne, size_t colonne, const TEtatLigne& etat)>;
-    void AjouterColonnes(TQRVCLBande& bande, const std::vector<double>& largeurs, TDessinCellule dessin)
-    {
-        for (size_t c = 0; c < largeurs.size(); ++c)
-            bande.AjouterColonne(0, 255, largeurs[c],
-                                 [this, c, dessin](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
-                                                   QRect& rect) {
-                                     if (!etat.LigneLue || this->FCourante == nullptr)
-                                         return;
-                                     canevas.save();
-                                     dessin(b, canevas, rect, ligne, c, etat);
-                                     canevas.restore();
-                                 });
-    }
     QWidget* CadreContenu() const override { return FCadre.Cadre(); }
 
     TCadreOptionsImpression FCadre;
