@@ -5,7 +5,6 @@
 #include "absences/ui/FicheImpAbsencesProfesseursListe.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -42,21 +41,6 @@ TParametresFicheImpListe Parametres()
     return p;
 }
 
-// Keys of the five boxes, in the order of the form's boxes.
-constexpr const char* ClesCases[5] = {"FicImpAbsencesClassesCoursNonAssuresUneClasseParPage",
-                                      "FicImpAbsencesClassesCoursNonAssuresAvecCoursRemplaces",
-                                      "FicImpAbsencesClassesCoursNonAssuresAvecCoursPermanence",
-                                      "FicImpAbsencesClassesCoursNonAssuresAvecMotifs",
-                                      "FicImpAbsencesClassesCoursNonAssuresAvecNomsProfs"};
-constexpr const char* ClesOptions[5] = {"BUneClasseParPage", "BAvecRemplacants", "BAvecPermanences", "BAvecMotifs",
-                                        "BAvecNomsProfs"};
-
-bool* Option(TOptionsFicheImpNonAssuresClasses& o, size_t i)
-{
-    bool* options[5] = {&o.UneClasseParPage, &o.AvecRemplacants, &o.AvecPermanences, &o.AvecMotifs, &o.AvecNomsProfs};
-    return options[i];
-}
-
 // Every class of the base (its placeholder apart), or only the extracted ones, in name order.
 std::vector<TRessourceClasse> ClassesDeLaBase(bool extraites)
 {
@@ -78,24 +62,34 @@ constexpr uint16_t Ligne = FormatTexteBande::CentreVertical | FormatTexteBande::
 namespace ficna = fiche_imp_absences_classes_cours_non_assures;
 
 TFicheImpAbsencesClassesCoursNonAssures::TFicheImpAbsencesClassesCoursNonAssures(QWidget* owner)
-    : TFicheImpLignesDisposees(ficna::Parametres(), owner)
+    : TFicheImpLignesAvecOptions(ficna::Parametres(), "CadreOptions", 94, owner)
 {
     if (NombreDeClasses() <= 1)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
-    FCadre = new QWidget(this);
-    FCadre->setObjectName(QStringLiteral("CadreOptions"));
-    FCadre->resize(533, 140);
-    FCadre->hide();
-    FDisposition = new TQxSkinGroupBox(FCadre);
-    FDisposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
-    FDisposition->setGeometry(0, 0, 533, 42);
-    FContenu = new TQxSkinGroupBox(FCadre);
-    FContenu->setObjectName(QStringLiteral("GroupBoxContenu"));
-    FContenu->setGeometry(0, 46, 533, 94);
+    // The substitutes and study halls default to what the display shows when the options are read.
+    const struct {
+        const char* Nom;
+        const char* Cle;
+        const char* Option;
+        std::function<bool()> ParDefaut;
+        bool& Valeur;
+    } cases[5] = {
+        {"CheckBoxUneClasseParPage", "FicImpAbsencesClassesCoursNonAssuresUneClasseParPage", "BUneClasseParPage",
+         [] { return false; }, FOptions.UneClasseParPage},
+        {"CheckBoxAvecLesRemplacants", "FicImpAbsencesClassesCoursNonAssuresAvecCoursRemplaces", "BAvecRemplacants",
+         [] { return OptionsCoursNonAssures().AfficherRemplacement; }, FOptions.AvecRemplacants},
+        {"CheckBoxAvecLesPermanences", "FicImpAbsencesClassesCoursNonAssuresAvecCoursPermanence", "BAvecPermanences",
+         [] { return OptionsCoursNonAssures().AfficherPermanence; }, FOptions.AvecPermanences},
+        {"CheckBoxAvecLesMotifs", "FicImpAbsencesClassesCoursNonAssuresAvecMotifs", "BAvecMotifs",
+         [] { return true; }, FOptions.AvecMotifs},
+        {"CheckBoxAvecLesNomsProfs", "FicImpAbsencesClassesCoursNonAssuresAvecNomsProfs", "BAvecNomsProfs",
+         [] { return true; }, FOptions.AvecNomsProfs},
+    };
     for (size_t i = 0; i < 5; ++i) {
-        FCases[i] = new TQxSkinCheckBox(i == 0 ? FDisposition : FContenu);
-        FCases[i]->setGeometry(10, i == 0 ? 18 : 18 + int32_t(i - 1) * 18, 500, 17);
-        FCases[i]->OnClick = [this, i](QObject*) { *ficna::Option(FOptions, i) = FCases[i]->Checked(); };
+        FCases[i] = FCadre.Ajouter(i == 0 ? FCadre.Disposition() : FCadre.Contenu(), cases[i].Nom, 10,
+                                   i == 0 ? 18 : 18 + int32_t(i - 1) * 18, cases[i].Cle, cases[i].Option,
+                                   cases[i].ParDefaut, cases[i].Valeur);
+        FCases[i]->resize(500, 17);
     }
     TQxSkinImprimante* imprimante = Imprimante();
     imprimante->OnInitialiserLesParametres = [imprimante](QObject*) {
@@ -116,31 +110,6 @@ void TFicheImpAbsencesClassesCoursNonAssures::CompterRessources(int32_t& selecti
     selection = int32_t(InfosGenre(GenreAffichage::Classes).Selection.Nombre);
     extraction = int32_t(ficna::ClassesDeLaBase(true).size());
     tout = int32_t(ficna::ClassesDeLaBase(false).size());
-}
-
-void TFicheImpAbsencesClassesCoursNonAssures::ChargerOptionsFiche(TProprietes& p)
-{
-    // The substitutes and study halls default to what the display shows.
-    const TOptionsCoursNonAssures& affichage = OptionsCoursNonAssures();
-    const bool defauts[5] = {false, affichage.AfficherRemplacement, affichage.AfficherPermanence, true, true};
-    for (size_t i = 0; i < 5; ++i) {
-        *ficna::Option(FOptions, i) = p.LireBooleen(ficna::ClesOptions[i], defauts[i]);
-        FCases[i]->SetCaption(TexteTraduit(ficna::ClesCases[i]));
-        FCases[i]->CocherSansNotification(*ficna::Option(FOptions, i));
-    }
-    FOptionsLues = true;
-    FDisposition->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionDisposition") + QStringLiteral(" "));
-    FContenu->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionContenu") + QStringLiteral(" "));
-}
-
-void TFicheImpAbsencesClassesCoursNonAssures::EnregistrerOptions()
-{
-    TFicheImpLignesDisposees::EnregistrerOptions();
-    if (!FOptionsLues)
-        return;
-    TProprietes& p = ProprietesOptions();
-    for (size_t i = 0; i < 5; ++i)
-        p.Ajouter(ficna::ClesOptions[i], ValeurBooleen(*ficna::Option(FOptions, i)));
 }
 
 std::vector<TLigneImpNonAssure> TFicheImpAbsencesClassesCoursNonAssures::DisposerLignes(uint32_t N)

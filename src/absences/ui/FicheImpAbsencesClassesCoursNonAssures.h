@@ -5,7 +5,7 @@
 // every course) with its texts, the period above the table, a class per page on demand.
 
 #include "absences/LignesImpCoursNonAssures.h"
-#include "printing/ui/FicheImpLignesDisposees.h"
+#include "printing/ui/CadreOptionsImpression.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,6 @@ class QRect;
 class QWidget;
 class TQRVCLBande;
 class TQxSkinCheckBox;
-class TQxSkinGroupBox;
 struct TEtatLigne;
 
 struct TOptionsFicheImpNonAssuresClasses {
@@ -27,7 +26,7 @@ struct TOptionsFicheImpNonAssuresClasses {
     bool AvecNomsProfs = true;
 };
 
-class TFicheImpAbsencesClassesCoursNonAssures : public TFicheImpLignesDisposees<TLigneImpNonAssure> {
+class TFicheImpAbsencesClassesCoursNonAssures : public TFicheImpLignesAvecOptions<TLigneImpNonAssure> {
     Q_OBJECT
 
 public:
@@ -41,12 +40,9 @@ public:
     // The columns of the last page defined (cells), and their widths in tenths of a millimetre.
     const std::vector<size_t>& Colonnes() const { return FColonnes; }
     const std::vector<double>& Largeurs() const { return FLargeurs; }
-    void EnregistrerOptions() override;
 
 protected:
-    QWidget* CadreContenu() const override { return FCadre; }
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
-    void ChargerOptionsFiche(TProprietes& p) override;
     std::vector<TLigneImpNonAssure> DisposerLignes(uint32_t N) override;
     void DefinirColonnes(TQRVCLBande& bande) override;
 
@@ -54,12 +50,8 @@ private:
     void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
                          const QRect& rect, size_t cellule, size_t rang);
 
-    QWidget* FCadre = nullptr;
-    TQxSkinGroupBox* FDisposition = nullptr;
-    TQxSkinGroupBox* FContenu = nullptr;
     TQxSkinCheckBox* FCases[5] = {};
     TOptionsFicheImpNonAssuresClasses FOptions;
-    bool FOptionsLues = false;
     uint32_t FCapacite = 0;
     bool FEntete = true, FDateOuNumero = true;
     std::vector<size_t> FColonnes;
