@@ -22,13 +22,13 @@
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "settings/InfosBase.h"
-#include "settings/ui/CrochetsFenetresParametres.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/AffichageDeTest.h"
+#include "support/ui/ConsultationDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -269,9 +269,11 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheGridPrintTakesTheGridsListWithoutTo
 
 TEST_F(ImpressionAbsencesProfesseursTest, RestrictedConsultationLeavesTheReasonsOut)
 {
-    EntrerModeConsultation();
-    DroitsConsultation droits;
-    Installer(CrochetsDesFenetresParametres().DroitsConsultationEnVigueur, [&droits] { return droits; });
+    // A user of the absences who may not see their reasons.
+    DroitsConsultation droits = DroitsConsultationParDefaut(1);
+    droits.MotifsAbsence = false;
+    const vok::test::ConsultationDeTest consultation{droits};
+    ASSERT_TRUE(consultation.Accepte());
     const auto affichage = Afficher("LISTE");
     const auto apercus = Apercus("LISTE", [](TFicheImpAbsencesProfesseursListe& f) {
         f.CliquerBouton(1);
@@ -299,10 +301,10 @@ TEST_F(ImpressionAbsencesProfesseursTest, APageWithoutRoomIsRefused)
             EXPECT_FALSE(f.CliquerBouton(1));
         });
     }
-    EntrerModeConsultation();
-    DroitsConsultation droits;
-    droits.AbsencesParProfesseur = true;
-    Installer(CrochetsDesFenetresParametres().DroitsConsultationEnVigueur, [&droits] { return droits; });
+    DroitsConsultation droits = DroitsConsultationParDefaut(1);
+    droits.MotifsAbsence = false;
+    const vok::test::ConsultationDeTest consultation{droits};
+    ASSERT_TRUE(consultation.Accepte());
     {
         const auto affichage = Afficher("GRILLE");
         apercus = Apercus("GRILLE", [](TFicheImpAbsencesProfesseursListe& f) {
