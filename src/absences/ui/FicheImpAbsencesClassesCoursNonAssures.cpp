@@ -1,9 +1,10 @@
 #include "absences/ui/FicheImpAbsencesClassesCoursNonAssures.h"
 
 #include "absences/CoursNonAssures.h"
+#include "absences/ui/CellulesImpCoursNonAssures.h"
 #include "absences/ui/FicheAssure.h"
 #include "absences/ui/FicheImpAbsencesProfesseursListe.h"
-#include "controls/ImagesApplication.h"
+#include "absences/ui/FicheResumeAbsence.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
@@ -13,6 +14,7 @@
 #include "model/records/Classes.h"
 #include "model/records/WinAffRessource.h"
 #include "printing/DefinitionsImpression.h"
+#include "printing/lists/LargeursPonderees.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 #include "printing/ui/QxSkinImprimante.h"
@@ -55,8 +57,6 @@ std::vector<TRessourceClasse> ClassesDeLaBase(bool extraites)
 constexpr int32_t Poids[C::Nombre] = {25, 30, 30, 25, 20, 12, 32, 35, 7};
 // The columns' order on the page.
 constexpr size_t Ordre[] = {C::Classe, C::Matiere, C::Professeurs, C::Salle, C::Duree, C::Date, C::Motif, C::Statut, C::Remplacant};
-
-constexpr uint16_t Ligne = FormatTexteBande::CentreVertical | FormatTexteBande::LigneSeule;
 
 } // namespace fiche_imp_absences_classes_cours_non_assures
 namespace ficna = fiche_imp_absences_classes_cours_non_assures;
@@ -147,18 +147,19 @@ void TFicheImpAbsencesClassesCoursNonAssures::DefinirColonnes(TQRVCLBande& bande
 {
     bande.ViderColonnes();
     FColonnes.clear();
+    // The reasons only for whoever may see them, as the display.
+    const bool motifs = ResumeAvecMotifs();
     for (size_t c : ficna::Ordre)
-        if ((c != ficna::C::Professeurs || FOptions.AvecNomsProfs) && ((c != ficna::C::Motif && c != ficna::C::Statut) || FOptions.AvecMotifs))
+        if ((c != ficna::C::Professeurs || FOptions.AvecNomsProfs) &&
+            ((c != ficna::C::Motif && c != ficna::C::Statut) || (FOptions.AvecMotifs && motifs)))
             FColonnes.push_back(c);
-    int32_t somme = 0;
+    std::vector<int32_t> poids;
     for (size_t c : FColonnes)
-        somme += ficna::Poids[c];
-    const double facteur = somme > 0 ? Rapport().LargeurImprimable * 10 / somme : 1;
-    FLargeurs.clear();
+        poids.push_back(ficna::Poids[c]);
+    FLargeurs = LargeursPonderees(Rapport().LargeurImprimable, poids);
     for (size_t rang = 0; rang < FColonnes.size(); ++rang) {
         const size_t c = FColonnes[rang];
-        FLargeurs.push_back(ficna::Poids[c] * facteur);
-        bande.AjouterColonne(0, 255, FLargeurs.back(),
+        bande.AjouterColonne(0, 255, FLargeurs[rang],
                              [this, c, rang](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
                                              QRect& rect) { DessinerCellule(b, ligne, etat, canevas, rect, c, rang); });
     }
@@ -180,48 +181,24 @@ void TFicheImpAbsencesClassesCoursNonAssures::DessinerCellule(TQRVCLBande& bande
     const TLigneImpNonAssure& l = *FCourante;
     const bool titres = l.Genre == ficna::GL::Titres;
     const bool couleurs = !NoirEtBlanc();
-    canevas.save();
-    QFont police = canevas.font();
-    police.setPointSize(std::max(1, Rapport().PoliceTaille - 1));
-    canevas.setFont(police);
-    uint8_t bordures = BorduresBande::Toutes;
+    const uint16_t alignement = cellule == ficna::C::Statut  ? FormatTexteBande::Centre
+                                : cellule == ficna::C::Duree ? FormatTexteBande::Droite
+                                                             : FormatTexteBande::Gauche;
+    TCelluleImpNonAssure c = CelluleDeLigneImpNonAssure(l, cellule, alignement);
     const bool coursOuMatiere = l.Genre == ficna::GL::Cours || l.Genre == ficna::GL::TotalMatiere;
     const size_t numero = size_t(FCourante - FLignes.data()) + 1;
     if ((cellule == ficna::C::Classe && coursOuMatiere) || (cellule == ficna::C::Matiere && l.Genre == ficna::GL::Cours)) {
-        bordures = BorduresBande::Gauche | BorduresBande::Droite;
+        c.Bordures = BorduresBande::Gauche | BorduresBande::Droite;
         if (l.FinDeGroupe || (FCapacite > 0 && numero % FCapacite == 0))
-            bordures |= BorduresBande::Bas;
+            c.Bordures |= BorduresBande::Bas;
     }
-    QRect texte = rect;
-    bande.PeindreFond(canevas, rect, TColor(l.Fonds[cellule]), true);
-    if (!titres && cellule == ficna::C::Professeurs && l.CoEnseigne) {
-        QRect carre(rect.left(), rect.top(), rect.height(), rect.height());
-        texte.setLeft(carre.right() + 1);
-        TQRVCLReport::CarreCentre(carre, 0.8);
-        Rapport().DessinerImage(canevas, carre, ImageRessource("CoursCoEnseignement"), TColor(l.Fonds[cellule]));
+    if (!titres) {
+        c.CoEnseignement = cellule == ficna::C::Professeurs && l.CoEnseigne ? 1 : 0;
+        c.CarreMotif = cellule == ficna::C::Motif && l.AvecCouleurMotif && couleurs;
+        c.CouleurMotif = l.CouleurMotif;
+        c.ImageStatut = cellule == ficna::C::Statut && couleurs && l.Genre == ficna::GL::Cours;
     }
-    if (!titres && cellule == ficna::C::Motif && l.AvecCouleurMotif && couleurs) {
-        const int32_t cote = std::max(0, rect.height() - 4);
-        bande.PeindreFond(canevas, QRect(rect.left() + 2, rect.top() + 2, cote, cote), TColor(l.CouleurMotif), true);
-        texte.setLeft(rect.left() + cote + 4);
-    }
-    const QString chaine = QString::fromStdString(l.Textes[cellule]).trimmed();
-    if (!titres && cellule == ficna::C::Statut && couleurs && l.Genre == ficna::GL::Cours && !chaine.isEmpty()) {
-        const QRect carre(rect.left() + (rect.width() - rect.height()) / 2, rect.top(), rect.height(), rect.height());
-        const bool administratif = l.Textes[cellule] == TraduireCle("FicassurA").substr(0, 2);
-        Rapport().DessinerImage(canevas, carre,
-                                ImageRessource(administratif ? "AbsProfMotifAdministratif" : "AbsProfMotifPersonnel"),
-                                TColor(l.Fonds[cellule]));
-    } else {
-        const uint16_t alignement = titres || cellule == ficna::C::Statut ? FormatTexteBande::Centre
-                                    : cellule == ficna::C::Duree          ? FormatTexteBande::Droite
-                                                                          : FormatTexteBande::Gauche;
-        bande.AppliquerPolice(canevas, TColor(l.CouleursTexte[cellule]), l.Gras[cellule], l.Italique[cellule]);
-        TQRVCLBande::EcrireTexte(canevas, texte.adjusted(2, 0, -2, 0), chaine, uint16_t(alignement | ficna::Ligne), true,
-                                 QStringLiteral("."));
-    }
-    TQRVCLBande::TracerBordures(canevas, rect, bordures, clBlack);
-    canevas.restore();
+    DessinerCelluleImpNonAssure(bande, Rapport(), canevas, rect, c);
 }
 
 void InscrireFicheImpAbsencesClassesCoursNonAssures()

@@ -16,14 +16,41 @@ TCadreOptionsImpression::TCadreOptionsImpression(QWidget* parent, const char* no
     : FCadre(new QWidget(parent))
 {
     FCadre->setObjectName(QString::fromLatin1(nom));
-    FCadre->resize(coi::Largeur, 46 + hauteurContenu);
     FCadre->hide();
     FDisposition = new TQxSkinGroupBox(FCadre);
     FDisposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
-    FDisposition->setGeometry(0, 0, coi::Largeur, 42);
     FContenu = new TQxSkinGroupBox(FCadre);
     FContenu->setObjectName(QStringLiteral("GroupBoxContenu"));
-    FContenu->setGeometry(0, 46, coi::Largeur, hauteurContenu);
+    Agencer(true, hauteurContenu);
+}
+
+TQxSkinGroupBox* TCadreOptionsImpression::AjouterEnTete(const char* nom, int32_t hauteur)
+{
+    FEnTete = new TQxSkinGroupBox(FCadre);
+    FEnTete->setObjectName(QString::fromLatin1(nom));
+    FEnTete->resize(coi::Largeur, hauteur);
+    Agencer(FAvecDisposition, FContenu->height());
+    return FEnTete;
+}
+
+void TCadreOptionsImpression::Agencer(bool disposition, int32_t hauteurContenu)
+{
+    constexpr int32_t Ecart = 4, HauteurDisposition = 42;
+    FAvecDisposition = disposition;
+    int32_t y = 0;
+    if (FEnTete != nullptr) {
+        FEnTete->move(0, 0);
+        y = FEnTete->height() + Ecart;
+    }
+    if (!disposition)
+        FDisposition->hide();
+    else if (FDisposition->isHidden() && FDisposition->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        FDisposition->show();
+    FDisposition->setGeometry(0, y, coi::Largeur, HauteurDisposition);
+    if (disposition)
+        y += HauteurDisposition + Ecart;
+    FContenu->setGeometry(0, y, coi::Largeur, hauteurContenu);
+    FCadre->resize(coi::Largeur, y + hauteurContenu);
 }
 
 TQxSkinCheckBox* TCadreOptionsImpression::Ajouter(TQxSkinGroupBox* boite, const char* nom, int32_t x, int32_t y,

@@ -27,6 +27,10 @@ public:
     TCadreOptionsImpression(QWidget* parent, const char* nom, int32_t hauteurContenu);
 
     QWidget* Cadre() const { return FCadre; }
+    // A group box above the two others (a choice of layout, say), the frame growing by its height.
+    TQxSkinGroupBox* AjouterEnTete(const char* nom, int32_t hauteur);
+    // The layout box shown or hidden, the content box of that height under it; the frame follows.
+    void Agencer(bool disposition, int32_t hauteurContenu);
     TQxSkinGroupBox* Disposition() const { return FDisposition; }
     TQxSkinGroupBox* Contenu() const { return FContenu; }
 
@@ -48,8 +52,10 @@ private:
         bool* Valeur;
     };
     QWidget* FCadre;
+    TQxSkinGroupBox* FEnTete = nullptr;
     TQxSkinGroupBox* FDisposition;
     TQxSkinGroupBox* FContenu;
+    bool FAvecDisposition = true;
     std::vector<TCase> FCases;
 };
 
