@@ -32,6 +32,16 @@ L LigneTitres()
 // The class (or part) a row counts in.
 std::pair<uint32_t, uint32_t> ClasseDe(const TLigneNonAssureClasse& l) { return {l.Classe, l.PartieDeClasse}; }
 
+// A subtotal row: bold on colour 3, its first cell (the group's name) grey on white.
+template <size_t N>
+void StyleSousTotal(TLigneImpCellules<N>& r, uint32_t couleur3)
+{
+    r.Gras.fill(true);
+    r.Fonds.fill(couleur3);
+    r.Fonds[0] = 0xFFFFFF;
+    r.CouleursTexte[0] = Gris;
+}
+
 template <class TSource>
 bool Imprimee(const TSource& l, uint8_t niveau)
 {
@@ -98,10 +108,7 @@ L Ligne(const TLigneNonAssureClasse& l, const TOptionsImpNonAssuresClasses& o, b
         r.Textes[C::Classe] = Texte(l, "Classe");
         r.Textes[C::Matiere] = Texte(l, "Matière");
         r.Textes[C::Duree] = Texte(l, "Durée");
-        r.Gras.fill(true);
-        r.Fonds.fill(o.Couleur3);
-        r.Fonds[C::Classe] = 0xFFFFFF;
-        r.CouleursTexte[C::Classe] = Gris;
+        StyleSousTotal(r, o.Couleur3);
         return r;
     }
     r.Genre = GL::Cours;
@@ -186,10 +193,7 @@ LP LigneProfesseur(const TLigneNonAssureProfesseur& l, const TOptionsImpNonAssur
     r.Textes[CP::Classes] = texte("Classe");
     if (l.EstSousTotal()) {
         r.Genre = GP::TotalService;
-        r.Gras.fill(true);
-        r.Fonds.fill(o.Couleur3);
-        r.Fonds[CP::Professeur] = 0xFFFFFF;
-        r.CouleursTexte[CP::Professeur] = Gris;
+        StyleSousTotal(r, o.Couleur3);
         return r;
     }
     r.Genre = GP::Cours;

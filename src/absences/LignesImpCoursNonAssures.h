@@ -44,13 +44,17 @@ struct TLigneImpCellules {
 };
 using TLigneImpNonAssure = TLigneImpCellules<CelluleImpNonAssure::Nombre>;
 
-struct TOptionsImpNonAssuresClasses {
-    // 0 the class totals, 1 with the subjects' totals, 2 every course.
-    uint8_t Niveau = 0;
-    bool UneClasseParPage = false;
+// What both prints take of the panel and the skin.
+struct TAspectImpNonAssure {
     bool NoirEtBlanc = false;
     // Colours 3 and 5 of the skin's set.
     uint32_t Couleur3 = 0xFFFFFF, Couleur5 = 0xFFFFFF;
+};
+
+struct TOptionsImpNonAssuresClasses : TAspectImpNonAssure {
+    // 0 the class totals, 1 with the subjects' totals, 2 every course.
+    uint8_t Niveau = 0;
+    bool UneClasseParPage = false;
 };
 
 // The rows for pages of `capacite` rows (title row counted); a title row alone when the detail is empty.
@@ -71,14 +75,12 @@ constexpr size_t Professeur = 0, Remplacant = 1, Matiere = 2, Classes = 3, Duree
 
 using TLigneImpNonAssureProfesseur = TLigneImpCellules<CelluleImpNonAssureProfesseur::Nombre>;
 
-struct TOptionsImpNonAssuresProfesseurs {
+struct TOptionsImpNonAssuresProfesseurs : TAspectImpNonAssure {
     // By teacher (else one row per absence reason).
     bool ParProfesseur = true;
     // 0 the teacher totals, 1 with the services' totals, 2 every course.
     uint8_t Niveau = 0;
     bool UnProfesseurParPage = true;
-    bool NoirEtBlanc = false;
-    uint32_t Couleur3 = 0xFFFFFF, Couleur5 = 0xFFFFFF;
 };
 
 // The rows for pages of `capacite` rows (title row counted); a title row alone when the detail is empty.

@@ -1,6 +1,8 @@
 #include "absences/ui/CellulesImpCoursNonAssures.h"
 
+#include "absences/ui/FicheImpAbsencesProfesseursListe.h"
 #include "controls/ImagesApplication.h"
+#include "controls/QxSkinListe.h"
 #include "framework/translation/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 
@@ -47,4 +49,19 @@ void DessinerCelluleImpNonAssure(TQRVCLBande& bande, const TQRVCLReport& rapport
     }
     TQRVCLBande::TracerBordures(canevas, rect, c.Bordures, clBlack);
     canevas.restore();
+}
+
+TAspectImpNonAssure AspectImpNonAssure(bool noirEtBlanc)
+{
+    TAspectImpNonAssure a;
+    a.NoirEtBlanc = noirEtBlanc;
+    a.Couleur3 = uint32_t(TQxSkinListe::CouleurPremierSkin(3));
+    a.Couleur5 = uint32_t(TQxSkinListe::CouleurPremierSkin(5));
+    return a;
+}
+
+void DessinerPeriodeImpNonAssure(TQRVCLBande& bande, QPainter& canevas, const QRect& rangee, bool entete,
+                                 bool dateOuNumero)
+{
+    DessinerPeriodeAbsences(bande, canevas, rangee, entete && !dateOuNumero ? rangee.height() * 6 / 10 : rangee.height());
 }

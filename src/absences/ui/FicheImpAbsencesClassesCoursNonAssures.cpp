@@ -3,10 +3,8 @@
 #include "absences/CoursNonAssures.h"
 #include "absences/ui/CellulesImpCoursNonAssures.h"
 #include "absences/ui/FicheAssure.h"
-#include "absences/ui/FicheImpAbsencesProfesseursListe.h"
 #include "absences/ui/FicheResumeAbsence.h"
 #include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
@@ -14,7 +12,6 @@
 #include "model/records/Classes.h"
 #include "model/records/WinAffRessource.h"
 #include "printing/DefinitionsImpression.h"
-#include "printing/lists/LargeursPonderees.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 #include "printing/ui/QxSkinImprimante.h"
@@ -62,7 +59,7 @@ constexpr size_t Ordre[] = {C::Classe, C::Matiere, C::Professeurs, C::Salle, C::
 namespace ficna = fiche_imp_absences_classes_cours_non_assures;
 
 TFicheImpAbsencesClassesCoursNonAssures::TFicheImpAbsencesClassesCoursNonAssures(QWidget* owner)
-    : TFicheImpLignesAvecOptions(ficna::Parametres(), "CadreOptions", 94, owner)
+    : TFicheImpCellulesNonAssurees(ficna::Parametres(), "CadreOptions", 94, owner)
 {
     if (NombreDeClasses() <= 1)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
@@ -115,9 +112,7 @@ void TFicheImpAbsencesClassesCoursNonAssures::CompterRessources(int32_t& selecti
 std::vector<TLigneImpNonAssure> TFicheImpAbsencesClassesCoursNonAssures::DisposerLignes(uint32_t N)
 {
     TQxSkinImprimante* imprimante = Imprimante();
-    FCapacite = N;
-    FEntete = imprimante->EnteteAffichage();
-    FDateOuNumero = imprimante->DateAffichage() || imprimante->NumeroPageAffichage();
+    NoterPage(N, imprimante->EnteteAffichage(), imprimante->DateAffichage() || imprimante->NumeroPageAffichage());
     const std::vector<TRessourceClasse> classes = imprimante->RessourceSelection()
                                                       ? ClassesChoisiesNonAssures()
                                                       : ficna::ClassesDeLaBase(imprimante->RessourceExtraction());
@@ -135,50 +130,30 @@ std::vector<TLigneImpNonAssure> TFicheImpAbsencesClassesCoursNonAssures::Dispose
     }
     options = avant;
     TOptionsImpNonAssuresClasses o;
+    static_cast<TAspectImpNonAssure&>(o) = AspectImpNonAssure(imprimante->ImprimerNoirEtBlanc());
     o.Niveau = avant.NiveauDetailClasses;
     o.UneClasseParPage = FOptions.UneClasseParPage;
-    o.NoirEtBlanc = imprimante->ImprimerNoirEtBlanc();
-    o.Couleur3 = uint32_t(TQxSkinListe::CouleurPremierSkin(3));
-    o.Couleur5 = uint32_t(TQxSkinListe::CouleurPremierSkin(5));
     return LignesImpNonAssuresClasses(detail, o, N);
 }
 
 void TFicheImpAbsencesClassesCoursNonAssures::DefinirColonnes(TQRVCLBande& bande)
 {
-    bande.ViderColonnes();
-    FColonnes.clear();
     // The reasons only for whoever may see them, as the display.
     const bool motifs = ResumeAvecMotifs();
+    std::vector<size_t> colonnes;
+    std::vector<int32_t> poids;
     for (size_t c : ficna::Ordre)
         if ((c != ficna::C::Professeurs || FOptions.AvecNomsProfs) &&
-            ((c != ficna::C::Motif && c != ficna::C::Statut) || (FOptions.AvecMotifs && motifs)))
-            FColonnes.push_back(c);
-    std::vector<int32_t> poids;
-    for (size_t c : FColonnes)
-        poids.push_back(ficna::Poids[c]);
-    FLargeurs = LargeursPonderees(Rapport().LargeurImprimable, poids);
-    for (size_t rang = 0; rang < FColonnes.size(); ++rang) {
-        const size_t c = FColonnes[rang];
-        bande.AjouterColonne(0, 255, FLargeurs[rang],
-                             [this, c, rang](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
-                                             QRect& rect) { DessinerCellule(b, ligne, etat, canevas, rect, c, rang); });
-    }
+            ((c != ficna::C::Motif && c != ficna::C::Statut) || (FOptions.AvecMotifs && motifs))) {
+            colonnes.push_back(c);
+            poids.push_back(ficna::Poids[c]);
+        }
+    DefinirColonnesPonderees(bande, std::move(colonnes), poids, true);
 }
 
-void TFicheImpAbsencesClassesCoursNonAssures::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
-                                                              QPainter& canevas, const QRect& rect, size_t cellule,
-                                                              size_t rang)
+void TFicheImpAbsencesClassesCoursNonAssures::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
+                                                              const TLigneImpNonAssure& l, size_t cellule)
 {
-    if (etat.LigneFixe) {
-        // The period, raised above the fixed row: less under a header without its page number and date.
-        if (ligne == 0 && rang == 0)
-            DessinerPeriodeAbsences(bande, canevas, rect,
-                                    FEntete && !FDateOuNumero ? rect.height() * 6 / 10 : rect.height());
-        return;
-    }
-    if (!etat.LigneLue || FCourante == nullptr || FCourante->Genre == ficna::GL::Blanche)
-        return;
-    const TLigneImpNonAssure& l = *FCourante;
     const bool titres = l.Genre == ficna::GL::Titres;
     const bool couleurs = !NoirEtBlanc();
     const uint16_t alignement = cellule == ficna::C::Statut  ? FormatTexteBande::Centre
@@ -186,10 +161,9 @@ void TFicheImpAbsencesClassesCoursNonAssures::DessinerCellule(TQRVCLBande& bande
                                                              : FormatTexteBande::Gauche;
     TCelluleImpNonAssure c = CelluleDeLigneImpNonAssure(l, cellule, alignement);
     const bool coursOuMatiere = l.Genre == ficna::GL::Cours || l.Genre == ficna::GL::TotalMatiere;
-    const size_t numero = size_t(FCourante - FLignes.data()) + 1;
     if ((cellule == ficna::C::Classe && coursOuMatiere) || (cellule == ficna::C::Matiere && l.Genre == ficna::GL::Cours)) {
         c.Bordures = BorduresBande::Gauche | BorduresBande::Droite;
-        if (l.FinDeGroupe || (FCapacite > 0 && numero % FCapacite == 0))
+        if (FinDeBloc(l))
             c.Bordures |= BorduresBande::Bas;
     }
     if (!titres) {

@@ -6,18 +6,18 @@
 #include "absences/ui/FicheResumeAbsence.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "model/records/Professeurs.h"
 #include "printing/DefinitionsImpression.h"
-#include "printing/lists/LargeursPonderees.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/QxSkinImprimante.h"
 
 #include <QtGui/QPainter>
+
+#include <span>
 
 namespace fiche_imp_absences_professeurs_cours_non_assures {
 
@@ -79,7 +79,7 @@ std::vector<uint32_t> Selection()
 namespace fipcna = fiche_imp_absences_professeurs_cours_non_assures;
 
 TFicheImpAbsencesProfesseursCoursNonAssures::TFicheImpAbsencesProfesseursCoursNonAssures(QWidget* owner)
-    : TFicheImpLignesAvecOptions(fipcna::Parametres(), "CadreOptions", 75, owner)
+    : TFicheImpCellulesNonAssurees(fipcna::Parametres(), "CadreOptions", 75, owner)
 {
     // The base's two placeholder teachers alone: nothing to print.
     if (NombreDeProfesseurs() <= 2)
@@ -171,9 +171,7 @@ void TFicheImpAbsencesProfesseursCoursNonAssures::OptionsChargees()
 std::vector<TLigneImpNonAssureProfesseur> TFicheImpAbsencesProfesseursCoursNonAssures::DisposerLignes(uint32_t N)
 {
     TQxSkinImprimante* imprimante = Imprimante();
-    FCapacite = N;
-    FEntete = imprimante->EnteteAffichage();
-    FDateOuNumero = imprimante->DateAffichage() || imprimante->NumeroPageAffichage();
+    NoterPage(N, imprimante->EnteteAffichage(), imprimante->DateAffichage() || imprimante->NumeroPageAffichage());
     const std::vector<uint32_t> professeurs =
         imprimante->RessourceSelection()
             ? fipcna::Selection()
@@ -182,62 +180,38 @@ std::vector<TLigneImpNonAssureProfesseur> TFicheImpAbsencesProfesseursCoursNonAs
     TDetailParEnseignant detail;
     detail.Construire(professeurs);
     TOptionsImpNonAssuresProfesseurs o;
+    static_cast<TAspectImpNonAssure&>(o) = AspectImpNonAssure(imprimante->ImprimerNoirEtBlanc());
     o.ParProfesseur = ParProfesseur();
     o.Niveau = OptionsCoursNonAssures().NiveauDetailProfesseurs;
     o.UnProfesseurParPage = FOptions.UnProfParPage;
-    o.NoirEtBlanc = imprimante->ImprimerNoirEtBlanc();
-    o.Couleur3 = uint32_t(TQxSkinListe::CouleurPremierSkin(3));
-    o.Couleur5 = uint32_t(TQxSkinListe::CouleurPremierSkin(5));
     return LignesImpNonAssuresProfesseurs(detail, o, N);
 }
 
 void TFicheImpAbsencesProfesseursCoursNonAssures::DefinirColonnes(TQRVCLBande& bande)
 {
-    bande.ViderColonnes();
-    FColonnes.clear();
     const bool parProfesseur = ParProfesseur();
     // The reasons only for whoever may see them.
     const bool motifs = ResumeAvecMotifs();
+    std::vector<size_t> colonnes;
     std::vector<int32_t> poids;
-    const auto ajouter = [&](const fipcna::TColonne& c) {
-        FColonnes.push_back(c.Cellule);
-        poids.push_back(c.Poids);
-    };
-    if (parProfesseur) {
-        for (const fipcna::TColonne& c : fipcna::ColonnesParProfesseur)
-            if ((c.Cellule != fipcna::C::Motif || (FOptions.AvecColMotifs && motifs)) &&
-                (c.Cellule != fipcna::C::Statut || (FOptions.AvecColStatus && motifs)) &&
-                (c.Cellule != fipcna::C::Remplacant || FOptions.AvecColRemplacants))
-                ajouter(c);
-    } else {
-        for (const fipcna::TColonne& c : fipcna::ColonnesParMotif)
-            if (c.Cellule != fipcna::C::Statut || FOptions.AvecColStatus)
-                ajouter(c);
+    for (const fipcna::TColonne& c : parProfesseur ? std::span<const fipcna::TColonne>(fipcna::ColonnesParProfesseur)
+                                                   : std::span<const fipcna::TColonne>(fipcna::ColonnesParMotif)) {
+        const bool imprimee = c.Cellule == fipcna::C::Motif        ? !parProfesseur || (FOptions.AvecColMotifs && motifs)
+                              : c.Cellule == fipcna::C::Statut     ? FOptions.AvecColStatus && motifs
+                              : c.Cellule == fipcna::C::Remplacant ? FOptions.AvecColRemplacants
+                                                                   : true;
+        if (imprimee) {
+            colonnes.push_back(c.Cellule);
+            poids.push_back(c.Poids);
+        }
     }
-    FLargeurs = LargeursPonderees(Rapport().LargeurImprimable, poids);
-    for (size_t rang = 0; rang < FColonnes.size(); ++rang) {
-        const size_t c = FColonnes[rang];
-        bande.AjouterColonne(0, 255, FLargeurs[rang],
-                             [this, c, rang](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
-                                             QRect& rect) { DessinerCellule(b, ligne, etat, canevas, rect, c, rang); });
-    }
+    DefinirColonnesPonderees(bande, std::move(colonnes), poids, parProfesseur);
 }
 
-void TFicheImpAbsencesProfesseursCoursNonAssures::DessinerCellule(TQRVCLBande& bande, uint32_t ligne,
-                                                                  const TEtatLigne& etat, QPainter& canevas,
-                                                                  const QRect& rect, size_t cellule, size_t rang)
+void TFicheImpAbsencesProfesseursCoursNonAssures::DessinerCellule(TQRVCLBande& bande, QPainter& canevas,
+                                                                  const QRect& rect,
+                                                                  const TLigneImpNonAssureProfesseur& l, size_t cellule)
 {
-    const bool parProfesseur = ParProfesseur();
-    if (etat.LigneFixe) {
-        // The period above the table by teacher: less under a header without its page number and date.
-        if (ligne == 0 && rang == 0 && parProfesseur)
-            DessinerPeriodeAbsences(bande, canevas, rect,
-                                    FEntete && !FDateOuNumero ? rect.height() * 6 / 10 : rect.height());
-        return;
-    }
-    if (!etat.LigneLue || FCourante == nullptr || FCourante->Genre == fipcna::GL::Blanche)
-        return;
-    const TLigneImpNonAssureProfesseur& l = *FCourante;
     const bool titres = l.Genre == fipcna::GL::Titres;
     const bool couleurs = !NoirEtBlanc();
     const bool totalProfesseur = l.Genre == fipcna::GL::TotalProfesseur;
@@ -251,8 +225,7 @@ void TFicheImpAbsencesProfesseursCoursNonAssures::DessinerCellule(TQRVCLBande& b
             bande.RectColonnes(zone, 1, 3);
         else {
             c.Bordures = BorduresBande::Gauche | BorduresBande::Droite;
-            const size_t numero = size_t(FCourante - FLignes.data()) + 1;
-            if (l.FinDeGroupe || (FCapacite > 0 && numero % FCapacite == 0))
+            if (FinDeBloc(l))
                 c.Bordures |= BorduresBande::Bas;
             c.CoEnseignement = l.Genre == fipcna::GL::Cours && l.CoEnseigne ? 2 : 0;
         }

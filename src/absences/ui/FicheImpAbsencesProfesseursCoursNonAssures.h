@@ -4,20 +4,15 @@
 // what the teacher display of courses not assured shows at its level (the teacher totals, the services' totals,
 // every course), or one row per absence reason; each layout keeps its own panel settings and options.
 
-#include "absences/LignesImpCoursNonAssures.h"
-#include "printing/ui/CadreOptionsImpression.h"
+#include "absences/ui/CellulesImpCoursNonAssures.h"
 
 #include <cstdint>
 #include <vector>
 
-class QPainter;
-class QRect;
 class QWidget;
-class TQRVCLBande;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 class TQxSkinRadioButton;
-struct TEtatLigne;
 
 struct TOptionsFicheImpNonAssuresProfesseurs {
     bool UnProfParPage = true;
@@ -26,7 +21,7 @@ struct TOptionsFicheImpNonAssuresProfesseurs {
     bool AvecColRemplacants = true;
 };
 
-class TFicheImpAbsencesProfesseursCoursNonAssures : public TFicheImpLignesAvecOptions<TLigneImpNonAssureProfesseur> {
+class TFicheImpAbsencesProfesseursCoursNonAssures : public TFicheImpCellulesNonAssurees<TLigneImpNonAssureProfesseur> {
     Q_OBJECT
 
 public:
@@ -40,9 +35,6 @@ public:
     TQxSkinRadioButton* RadioParMotif() const { return FParMotif; }
     // The four boxes: one teacher per page, the reason, status and substitute columns.
     TQxSkinCheckBox* Case(size_t i) const { return FCases[i]; }
-    // The columns of the last page defined (cells), and their widths in tenths of a millimetre.
-    const std::vector<size_t>& Colonnes() const { return FColonnes; }
-    const std::vector<double>& Largeurs() const { return FLargeurs; }
 
 protected:
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
@@ -50,19 +42,16 @@ protected:
     std::vector<TLigneImpNonAssureProfesseur> DisposerLignes(uint32_t N) override;
     void DefinirColonnes(TQRVCLBande& bande) override;
 
+    void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
+                         const TLigneImpNonAssureProfesseur& ligne, size_t cellule) override;
+
 private:
-    void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
-                         const QRect& rect, size_t cellule, size_t rang);
 
     TQxSkinGroupBox* FChoix = nullptr;
     TQxSkinRadioButton* FParProfesseur = nullptr;
     TQxSkinRadioButton* FParMotif = nullptr;
     TQxSkinCheckBox* FCases[4] = {};
     TOptionsFicheImpNonAssuresProfesseurs FOptions;
-    uint32_t FCapacite = 0;
-    bool FEntete = true, FDateOuNumero = true;
-    std::vector<size_t> FColonnes;
-    std::vector<double> FLargeurs;
 };
 
 // Enters the form in the print definitions' factory.

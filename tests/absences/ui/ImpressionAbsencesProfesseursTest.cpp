@@ -74,7 +74,14 @@ protected:
     }
     // MARTIN away on the Tuesday of week 5, applied to the timetable: 6B loses c2.
     void AbsenceAppliquee() { ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(5, 1, 0), P(5, 1, 7), 1, prof1, 0)); }
-    // The print's options as at the first opening.
+    // A print's options as at the first opening.
+    static TProprietes* OptionsVides(const char* definition)
+    {
+        TProprietes* options = DefinitionsImpression().OptionsDe(definition);
+        if (options != nullptr)
+            options->Vider();
+        return options;
+    }
     static void ViderOptions()
     {
         if (TProprietes* options = DefinitionsImpression().OptionsDe("AbsencesProfesseursListe"))
@@ -155,6 +162,18 @@ protected:
         for (const G& l : lignes)
             noms.push_back(l.Genre == GL::Titre ? "T" : l.Genre == GL::Totaux ? "Σ" : l.Professeur);
         return noms;
+    }
+    // How many rows of each kind the builder gives at the three levels.
+    template <class O, class F>
+    static std::array<std::array<size_t, 5>, 3> GenresParNiveau(O o, F lignes)
+    {
+        std::array<std::array<size_t, 5>, 3> genres{};
+        for (uint8_t niveau = 0; niveau < 3; ++niveau) {
+            o.Niveau = niveau;
+            for (const auto& l : lignes(o))
+                ++genres[niveau][l.Genre];
+        }
+        return genres;
     }
     std::vector<int32_t> pages;
     // The tab whose display prints.
@@ -370,13 +389,8 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheClassPrintFollowsTheDisplaysLevel)
     AbsenceAppliquee();
     detail.Construire({{GenreRessource::Classe, classe1}, {GenreRessource::Classe, classe2}});
     namespace L = GenreLigneImpNonAssure;
-    std::array<std::array<size_t, 5>, 3> genres{};
-    for (uint8_t niveau = 0; niveau < 3; ++niveau) {
-        TOptionsImpNonAssuresClasses o;
-        o.Niveau = niveau;
-        for (const TLigneImpNonAssure& l : LignesImpNonAssuresClasses(detail, o, 100))
-            ++genres[niveau][l.Genre];
-    }
+    const auto genres = GenresParNiveau(TOptionsImpNonAssuresClasses{},
+                                        [&](const auto& o) { return LignesImpNonAssuresClasses(detail, o, 100); });
     EXPECT_EQ(genres[0], (std::array<size_t, 5>{1, 0, 2, 0, 0})) << "6A et 6B";
     EXPECT_EQ(genres[1][L::TotalClasse], 2u);
     EXPECT_GT(genres[1][L::TotalMatiere], 0u);
@@ -484,14 +498,10 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintsRowsFollowTheLayoutAnd
     detail.Construire({prof1, prof2});
     namespace L = GenreLigneImpNonAssureProfesseur;
     namespace C = CelluleImpNonAssureProfesseur;
-    std::array<std::array<size_t, 5>, 3> genres{};
-    for (uint8_t niveau = 0; niveau < 3; ++niveau) {
-        TOptionsImpNonAssuresProfesseurs o;
-        o.Niveau = niveau;
-        o.UnProfesseurParPage = false;
-        for (const TLigneImpNonAssureProfesseur& l : LignesImpNonAssuresProfesseurs(detail, o, 100))
-            ++genres[niveau][l.Genre];
-    }
+    TOptionsImpNonAssuresProfesseurs suivis;
+    suivis.UnProfesseurParPage = false;
+    const auto genres =
+        GenresParNiveau(suivis, [&](const auto& o) { return LignesImpNonAssuresProfesseurs(detail, o, 100); });
     EXPECT_EQ(genres[0], (std::array<size_t, 5>{1, 2, 0, 0, 0})) << "MARTIN et DURAND";
     EXPECT_GT(genres[1][L::TotalService], 0u);
     EXPECT_EQ(genres[1][L::Cours], 0u);
@@ -544,11 +554,11 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintKeepsEachLayoutsSetting
 {
     using F = TFicheImpAbsencesProfesseursCoursNonAssures;
     namespace C = CelluleImpNonAssureProfesseur;
-    TProprietes* options = DefinitionsImpression().OptionsDe("AbsencesProfesseursCoursNonAssures");
+    TProprietes* options = OptionsVides("AbsencesProfesseursCoursNonAssures");
     ASSERT_NE(options, nullptr);
-    options->Vider();
     const auto affichage = Afficher("CNASS");
     vok::test::MessagesEnregistres messages;
+    uint32_t capacite = 0;
     const auto apercus = Apercus<F, TLigneImpNonAssureProfesseur>("CNASS", [&](F& f) {
         EXPECT_TRUE(f.ParProfesseur());
         EXPECT_TRUE(options->LireBooleen("BImprimerListeProf", false));
@@ -560,6 +570,7 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintKeepsEachLayoutsSetting
         f.Imprimante()->RadioPaysage->Cliquer();
         ASSERT_FALSE(f.Imprimante()->SelectionPortrait());
         f.CliquerBouton(1);
+        capacite = f.Rapport().LignesParPage;
         EXPECT_EQ(f.Colonnes(), (std::vector<size_t>{C::Professeur, C::Matiere, C::Classes, C::Duree,
                                                      C::DureePonderee, C::Date, C::Motif, C::Statut}));
 
@@ -584,6 +595,10 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintKeepsEachLayoutsSetting
     });
     ASSERT_EQ(apercus.size(), 2u);
     EXPECT_EQ(apercus[0][1].Genre, GenreLigneImpNonAssureProfesseur::TotalProfesseur);
+    // One teacher per page: a page each, as many as the rows fill.
+    ASSERT_GT(capacite, 0u);
+    EXPECT_EQ(pages[0], int32_t((apercus[0].size() + capacite - 1) / capacite));
+    EXPECT_EQ(pages[0], 2);
     EXPECT_EQ(apercus[1].size(), 2u) << "un motif";
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicImpStructureMEFServicesEspaceImpressionInsuffisant"));
@@ -608,9 +623,8 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintHidesTheReasonsFromARes
 {
     using F = TFicheImpAbsencesProfesseursCoursNonAssures;
     namespace C = CelluleImpNonAssureProfesseur;
-    TProprietes* options = DefinitionsImpression().OptionsDe("AbsencesProfesseursCoursNonAssures");
+    TProprietes* options = OptionsVides("AbsencesProfesseursCoursNonAssures");
     ASSERT_NE(options, nullptr);
-    options->Vider();
     options->Ajouter("BImprimerListeProf", ValeurBooleen(false));
     DroitsConsultation droits = DroitsConsultationParDefaut(1);
     droits.MotifsAbsence = false;
@@ -645,8 +659,7 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintHidesTheReasonsFromARes
 // Printed to the PDF destination by teacher: the teachers, their totals and the period.
 TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintPrintsToPdf)
 {
-    if (TProprietes* options = DefinitionsImpression().OptionsDe("AbsencesProfesseursCoursNonAssures"))
-        options->Vider();
+    OptionsVides("AbsencesProfesseursCoursNonAssures");
     vok::test::GardeValeur<TOptionsCoursNonAssures> garde(OptionsCoursNonAssures(), TOptionsCoursNonAssures{});
     OptionsCoursNonAssures().NiveauDetailProfesseurs = 2;
     TDetailParEnseignant detail;
@@ -672,8 +685,7 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintPrintsToPdf)
     for (const std::string& attendu : {std::string("MARTIN"), std::string("DURAND"), totaux[0], totaux[1],
                                        TraduireCle("WinPrLspDu") + DateToStr(DateDebutPeriode())})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
-    if (TProprietes* options = DefinitionsImpression().OptionsDe("AbsencesProfesseursCoursNonAssures"))
-        options->Vider();
+    OptionsVides("AbsencesProfesseursCoursNonAssures");
 }
 
 } // namespace test_impression_absences_professeurs
