@@ -577,6 +577,8 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintKeepsEachLayoutsSetting
         f.RadioParMotif()->Cliquer();
         EXPECT_FALSE(f.ParProfesseur());
         EXPECT_TRUE(f.Imprimante()->SelectionPortrait()) << "la disposition par motif a ses propres réglages";
+        EXPECT_EQ(f.Imprimante()->RadioSelection->Caption().count(QLatin1Char('(')), 1)
+            << "le nombre remplacé : " << f.Imprimante()->RadioSelection->Caption().toStdString();
         EXPECT_TRUE(f.Case(0)->isHidden());
         EXPECT_TRUE(f.Case(1)->isHidden());
         EXPECT_FALSE(f.Case(2)->isHidden());
