@@ -212,25 +212,6 @@ std::string CommentaireChoixProfesseur(const TServicesChoixProfesseur& choix)
            TraduireCle("FicLstSelectionDejaConsomme") + TOutilDuree::MinutesEnChaine(besoins - libres) + fin + matiere;
 }
 
-bool DonnerProfesseurAuxServices(const TServicesChoixProfesseur& choix, uint32_t professeur)
-{
-    // Read-only base: nothing is given.
-    if (ModeConsultation())
-        return false;
-    auto* s = static_cast<TServiceRepartition*>(cadre::Handle(TableServiceRepartition));
-    if (s == nullptr)
-        return false;
-    XiPositionGuard garde(s);
-    bool fait = false;
-    for (uint32_t service : choix.Services) {
-        if (service == 0 || !XiLireArticle(s, service))
-            continue;
-        fait |= choix.Propose ? ModifierProfesseurServiceRepartitionCourant(professeur)
-                              : ModifierProfInitialServiceRepartitionCourant(professeur);
-    }
-    return fait;
-}
-
 TFicheListeSelection::TFicheListeSelection(QWidget* parent) : TQxSkinFormArrondie(parent)
 {
     setObjectName(QStringLiteral("FicheListeSelection"));
@@ -535,7 +516,7 @@ bool ExecuterFicheListeSelection(const std::vector<uint32_t>& services, bool pro
             } else if (AfficherMessage(true, TraduireCle("FicLstSelection_"), std::string(), true, 0,
                                        BoutonsMessage::Oui | BoutonsMessage::Non, 0) == ResultatMessage::Oui) {
                 // The nameless teacher clears the teacher of the services.
-                donne = DonnerProfesseurAuxServices(choix, r->Nom.empty() ? 0 : r->Article);
+                donne = AffecterProfesseurServicesRepartition(choix.Services, r->Nom.empty() ? 0 : r->Article, choix.Propose);
             }
         }
         fls::Lignes.clear();

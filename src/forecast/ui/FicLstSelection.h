@@ -62,9 +62,6 @@ std::vector<TLigneListeSelection> ConstruireLignesProfesseurs(const TServicesCho
 // The comment above the list: the one discipline's contribution, needs and use; empty unless the services
 // name exactly one discipline.
 std::string CommentaireChoixProfesseur(const TServicesChoixProfesseur& choix);
-// The teacher given to each service, as proposed teacher (locked) or as wished teacher; 0 clears it.
-// Refused in consultation mode.
-bool DonnerProfesseurAuxServices(const TServicesChoixProfesseur& choix, uint32_t professeur);
 
 class TFicheListeSelection : public TQxSkinFormArrondie {
     Q_OBJECT

@@ -34,6 +34,12 @@ namespace test_fic_lst_selection {
 
 constexpr double Heure = 1.0 / 24;
 
+// Read-only base while it lives.
+struct ConsultationDeTest {
+    ConsultationDeTest() { EntrerModeConsultation(); }
+    ~ConsultationDeTest() { QuitterModeConsultation(); }
+};
+
 // Two teachers of two disciplines, each with 18 h of contribution and 1 h of extra hours.
 class ListeSelectionTest : public vok::test::EcolePlacement {
 protected:
@@ -129,17 +135,53 @@ TEST_F(ListeSelectionTest, CommentOnlyForOneDiscipline)
     EXPECT_FALSE(CommentaireChoixProfesseur(RassemblerServicesChoixProfesseur({a}, false)).empty());
 }
 
-// Choosing the nameless teacher clears the wished teacher.
-TEST_F(ListeSelectionTest, NamelessTeacherClearsTheWishedTeacher)
+// The chosen teacher given to a service and its son: proposed, locked and the wished teacher cleared; wished,
+// the teacher cleared and not given; the nameless teacher (0) clears the proposed or the wished teacher; nothing
+// in consultation mode.
+TEST_F(ListeSelectionTest, ChosenTeacherGivenToTheServiceAndItsSon)
 {
-    const uint32_t s = Service(maths, false, 1, 0);
-    ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, s));
-    ASSERT_TRUE(ModifierProfInitialServiceRepartitionCourant(prof1));
-    const TServicesChoixProfesseur choix = RassemblerServicesChoixProfesseur({s}, false);
-    EXPECT_TRUE(DonnerProfesseurAuxServices(choix, 0));
-    ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, s));
-    const uint32_t initial = ServiceRepartitionCourant()->ProfInitial;
-    EXPECT_EQ(initial, 0u);
+    namespace E = EtatServiceRepartition;
+    struct Cas {
+        bool propose, consultation;
+        uint32_t choisi;
+        uint32_t professeur, initial; // after
+        uint8_t etat;
+    };
+    const Cas cas[] = {
+        {true, false, prof1, prof1, 0, E::VerrouilleRepart}, {true, false, 0, 0, 0, E::NonAttribue},
+        {false, false, prof1, 0, prof1, E::NonAttribue},     {false, false, 0, prof2, 0, E::Attribue},
+        {true, true, prof1, prof2, prof2, E::Attribue},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.propose << c.consultation << c.choisi);
+        const uint32_t pere = Service(maths, false, 2, 0);
+        ASSERT_TRUE(CreerServiceRepartition(false, pere, matiere));
+        const uint32_t fils = XiNumeroCourant(ServiceRepartitionCourant());
+        for (uint32_t n : {pere, fils}) {
+            ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, n));
+            TServiceRepartition* s = ServiceRepartitionCourant();
+            s->Professeur = prof2;
+            s->ProfInitial = prof2;
+            s->EtatService = E::Attribue;
+            s->CauseEchec = CauseEchecRepartition::HSMaxProfAtteint;
+            ASSERT_TRUE(XiModifier(s));
+        }
+        std::optional<ConsultationDeTest> consultation;
+        if (c.consultation)
+            consultation.emplace();
+        EXPECT_EQ(AffecterProfesseurServicesRepartition({pere}, c.choisi, c.propose), !c.consultation);
+        for (uint32_t n : {pere, fils}) {
+            ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, n));
+            // Copies: the record is packed.
+            const TServiceRepartition& s = *ServiceRepartitionCourant();
+            const uint32_t professeur = s.Professeur, initial = s.ProfInitial;
+            const uint8_t etat = s.EtatService, cause = s.CauseEchec;
+            EXPECT_EQ(professeur, c.professeur);
+            EXPECT_EQ(initial, c.initial);
+            EXPECT_EQ(etat, c.etat);
+            EXPECT_EQ(cause, c.consultation ? CauseEchecRepartition::HSMaxProfAtteint : 0);
+        }
+    }
 }
 
 // Adding to class 1: the other class only, folded, its row first; an empty name sorts after the others.
@@ -172,12 +214,6 @@ TEST_F(ListeSelectionTest, ArrowKeysStayWithinTheList)
     EXPECT_EQ(appuyer(Qt::Key_Down), 3u);
     EXPECT_EQ(appuyer(Qt::Key_Up), 2u);
 }
-
-// Read-only base while it lives.
-struct ConsultationDeTest {
-    ConsultationDeTest() { EntrerModeConsultation(); }
-    ~ConsultationDeTest() { QuitterModeConsultation(); }
-};
 
 // Validated with the nameless teacher's row or the teacher's, asked to confirm: the wished teacher is
 // cleared or given; in consultation mode the box says it cannot be and nothing changes.
