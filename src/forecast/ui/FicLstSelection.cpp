@@ -207,7 +207,7 @@ std::string CommentaireChoixProfesseur(const TServicesChoixProfesseur& choix)
     }
     const std::string fin = "\r\n";
     return TraduireCle("FicLstSelectionServiceDestination") + fin + TraduireCle("FicLstSelectionDiscipline") + nom + fin +
-           TraduireCle("FiclstSelectionApport") + TOutilDuree::MinutesEnChaine(fls::Minutes(apport)) + fin +
+           TraduireCle("FiclstSelectionApport") + " : " + TOutilDuree::MinutesEnChaine(fls::Minutes(apport)) + fin +
            TraduireCle("FicLstSelectionBesoins") + TOutilDuree::MinutesEnChaine(besoins) + fin +
            TraduireCle("FicLstSelectionDejaConsomme") + TOutilDuree::MinutesEnChaine(besoins - libres) + fin + matiere;
 }
@@ -382,6 +382,7 @@ int32_t OuvrirListeSelection(const TOuvertureListeSelection& o)
     f.show();
     f.raise();
     f.activateWindow();
+    f.ListeSelection->setFocus(Qt::OtherFocusReason);
     f.EnBoucle = true;
     const bool fini = TournerJusqua([&moi] { return moi.isNull() || moi->ResultatModal() != 0; });
     if (moi.isNull())
