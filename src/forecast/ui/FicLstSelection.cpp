@@ -9,12 +9,14 @@
 #include "controls/QxSkinListe.h"
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
+#include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
+#include "framework/services/QxConstantes.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
@@ -322,25 +324,29 @@ void TFicheListeSelection::Dimensionner(int32_t nombreLignes, const std::string&
     const int32_t hauteurLigne = ListeSelection->Liste()->DefaultRowHeight() + 1;
     const int32_t hauteurListe = nombreLignes > visibles ? (visibles + 1) * hauteurLigne + 4
                                                          : std::max(nombreLignes, 5) * hauteurLigne + hauteurLigne + 4;
-    int32_t y = 0;
+    int32_t hauteurCommentaire = 0;
     if (commentaire.empty()) {
         MemoCommentaire->clear();
         MemoCommentaire->hide();
     } else {
         MemoCommentaire->setText(QString::fromStdString(commentaire));
-        MemoCommentaire->setGeometry(4, 0, largeur - 8, MemoCommentaire->sizeHint().height() + 5);
+        hauteurCommentaire = MemoCommentaire->sizeHint().height() + 5;
+        MemoCommentaire->setGeometry(4, 0, largeur - 8, hauteurCommentaire);
         MemoCommentaire->show();
-        y += MemoCommentaire->height();
     }
-    ListeSelection->setGeometry(0, y, largeur, hauteurListe);
+    const int32_t hauteurFiltres = FFiltres.empty() ? 0 : fls::HauteurLigneFiltre * int32_t(FFiltres.size()) + 5;
+    // The list takes what the window's least height leaves.
+    const int32_t hauteur = std::max(hauteurListe, 300 - hauteurCommentaire - hauteurFiltres - fls::HauteurPanelBouton);
+    int32_t y = hauteurCommentaire;
+    ListeSelection->setGeometry(0, y, largeur, hauteur);
     ListeSelection->DisposerComposants();
-    y += hauteurListe;
+    y += hauteur;
     if (!FFiltres.empty()) {
-        PanelFiltre->setGeometry(0, y, largeur, fls::HauteurLigneFiltre * int32_t(FFiltres.size()) + 5);
+        PanelFiltre->setGeometry(0, y, largeur, hauteurFiltres);
         for (TQxSkinCheckBox* c : FFiltres)
             c->resize(largeur - 20, fls::HauteurLigneFiltre);
         PanelFiltre->show();
-        y += PanelFiltre->height();
+        y += hauteurFiltres;
     } else {
         PanelFiltre->hide();
     }
@@ -401,23 +407,28 @@ const TLigneListeSelection* LigneDeListe(int32_t ligne)
     return i >= 0 && size_t(i) < Lignes.size() ? &Lignes[size_t(i)] : nullptr;
 }
 
+// A column title in bold, centred, greyed when the list is disabled.
+TRoutineDessinColonne Titre(const char* cle)
+{
+    return [cle](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+        QPainter* canvas = liste->Canvas();
+        if (canvas == nullptr)
+            return;
+        QFont police = canvas->font();
+        police.setBold(true);
+        canvas->setFont(police);
+        if (!liste->isEnabled())
+            canvas->setPen(Qt::gray);
+        canvas->drawText(rect, Qt::AlignCenter, TexteTraduit(cle));
+    };
+}
+
 void RemplirProfesseurs(TFicheListeSelection& f, TServicesChoixProfesseur& choix)
 {
     Lignes = ConstruireLignesProfesseurs(choix, Filtres);
     TQxSkinListe& l = *f.ListeSelection;
     l.SupprimerColonnes();
     l.Liste()->SetVokOptions(0);
-    const auto titre = [](const char* cle) {
-        return [cle](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-            QPainter* canvas = liste->Canvas();
-            if (canvas == nullptr)
-                return;
-            QFont police = canvas->font();
-            police.setBold(true);
-            canvas->setFont(police);
-            canvas->drawText(rect, Qt::AlignCenter, TexteTraduit(cle));
-        };
-    };
     const auto cellule = [](int32_t colonne) {
         return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
             QPainter* canvas = liste->Canvas();
@@ -445,7 +456,7 @@ void RemplirProfesseurs(TFicheListeSelection& f, TServicesChoixProfesseur& choix
         {"FiclstSelectionUtilise", 60},     {"FiclstSelectionReste", 60}, {"FiclstSelectionHSMax", 60}};
     const char* noms[] = {"Nom", "CauseEchec", "Apport", "HUtilise", "Reste", "HSMax"};
     for (int32_t c = 0; c < 6; ++c)
-        l.AjouterColonne(noms[c], colonnes[c].second, titre(colonnes[c].first), nullptr, cellule(c), nullptr, "");
+        l.AjouterColonne(noms[c], colonnes[c].second, Titre(colonnes[c].first), nullptr, cellule(c), nullptr, "");
     l.SurSelection = [&f](QObject*) { f.BtnValider->setEnabled(f.ListeSelection->NombreLignesSelectionnees() > 0); };
     f.BtnValider->setEnabled(false);
     f.RetirerFiltres();
@@ -689,8 +700,15 @@ int32_t RemplirEleves(TFicheListeSelection& f, uint8_t genre, uint32_t ressource
             const TLigneListeSelection* r = LigneAfficheeDeListe(ligne - liste->FixedRows() + 1);
             if (canvas == nullptr || r == nullptr)
                 return;
-            if (r->Genre == 2 && prenom)
-                return;
+            // A class row: the skin's second colour, in black, its name in the first column only.
+            if (r->Genre == 2) {
+                TJeuxCouleurs jeu;
+                TQxSkinListe::JeuCouleursListe(liste, jeu);
+                canvas->fillRect(rect, QCouleur(jeu.Couleurs[2]));
+                canvas->setPen(Qt::black);
+                if (prenom)
+                    return;
+            }
             // A student of no class is red, unless selected.
             if (r->Genre == 1 && r->Ordre == 0 && (etat & gdSelected) == 0)
                 canvas->setPen(QColor(0xFF, 0, 0));
@@ -698,8 +716,8 @@ int32_t RemplirEleves(TFicheListeSelection& f, uint8_t genre, uint32_t ressource
             canvas->drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(texte));
         };
     };
-    l.AjouterColonne("Nom", 150, nullptr, nullptr, cellule(false), nullptr, "WinConstNom");
-    l.AjouterColonne("Prenom", 150, nullptr, nullptr, cellule(true), nullptr, "FiclstSelectionPrenom");
+    l.AjouterColonne("Nom", 150, Titre("WinConstNom"), nullptr, cellule(false), nullptr, "");
+    l.AjouterColonne("Prenom", 150, Titre("FiclstSelectionPrenom"), nullptr, cellule(true), nullptr, "");
     l.SurSelection = [&f](QObject*) { SelectionEleves(f); };
     f.ModeEleves = true;
     f.BtnValider->setEnabled(false);
