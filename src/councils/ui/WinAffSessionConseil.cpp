@@ -1,4 +1,5 @@
 #include "councils/ui/WinAffSessionConseil.h"
+#include "councils/ui/WinPlCns.h"
 
 #include "controls/WinAffichage.h"
 #include "councils/WinConseilDeClasse.h"
@@ -627,6 +628,7 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
     const TypeDomaineHebdomadaire semaines = SemainesCourantes();
     const auto& estCourant = CrochetsDesAffichages().EstAffichageCourant;
     const bool listeConseils = estCourant && estCourant("CONS", "CONS", "LISTE");
+    const bool planning = estCourant && (estCourant("CONS", "CONS", "PLANNING") || estCourant("CONS", "PART", "PLANNING"));
     XiPositionGuard garde(courant);
     for (const uint32_t k : cours) {
         TraiterMessagesAttente();
@@ -634,9 +636,11 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
             continue;
         if (CoursEstGenantPourSession(k, session) == priorite)
             continue;
+        // The planning shows the course again once its priority is settled.
+        const bool dansPlanning = planning && ActualiserCoursDansPlanning(k, false);
+        bool sousUnConseil = false;
         if (priorite) {
             // Never under a placed council of the session, compared in session places on each open day.
-            bool sousUnConseil = false;
             std::vector<double> jours;
             JoursOuvresDeSession(session, jours);
             for (const double jour : jours) {
@@ -657,11 +661,12 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
                 if (sousUnConseil)
                     break;
             }
-            if (sousUnConseil)
-                continue;
         }
-        ChangerEstGenant(session, k, priorite);
-        if (listeConseils)
+        if (!sousUnConseil)
+            ChangerEstGenant(session, k, priorite);
+        if (dansPlanning)
+            ActualiserCoursDansPlanning(k, true);
+        if (dansPlanning || listeConseils)
             RemplirContexteRessourcesCours(k, false, contexte, semaines);
     }
     ActualiserAffichages(true, true, true, 0);

@@ -8,6 +8,7 @@
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
+#include "councils/ui/WinPlCns.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -229,7 +230,10 @@ bool ObligatoireDansConseil(const TypeParticipantOccupation& p, uint32_t conseil
 
 void Depositionner(uint32_t conseil)
 {
-    if (!ChercherCours(CoursDeConseil(conseil)))
+    const uint32_t cours = CoursDeConseil(conseil);
+    // Its blocks leave the planning before its place is forgotten.
+    ActualiserCoursDansPlanning(cours, false);
+    if (!ChercherCours(cours))
         return;
     TCours& c = *TableCoursCourante();
     c.Etat = EtatCours::NonPlace;
