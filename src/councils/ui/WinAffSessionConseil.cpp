@@ -636,8 +636,10 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
             continue;
         if (CoursEstGenantPourSession(k, session) == priorite)
             continue;
-        // The planning shows the course again once its priority is settled.
-        const bool dansPlanning = planning && ActualiserCoursDansPlanning(k, false);
+        // The planning shown takes the course out and shows it again once its priority is settled.
+        const bool dansPlanning = planning && PlanningConseilsAffiche() != nullptr;
+        if (dansPlanning)
+            ActualiserCoursDansPlanning(k, false);
         bool sousUnConseil = false;
         if (priorite) {
             // Never under a placed council of the session, compared in session places on each open day.

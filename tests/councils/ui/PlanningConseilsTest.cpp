@@ -1,7 +1,10 @@
 #include "councils/EcoleConseils.h"
 
+#include "councils/WinCoursGenantSession.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
+#include "controls/WinAffichage.h"
+#include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "model/calendar/JoursFeries.h"
@@ -196,6 +199,16 @@ TEST_F(PlanningConseilsTest, AMoveUnplacesTheCouncilSharingItsRoomAndIsRefusedOv
     Cliquer(BlocDe(CoursDeConseil(deplace)));
     ASSERT_TRUE(g.BlocDeplacement()->EstVisible());
 
+    // In consultation the block does not move and nothing is asked.
+    messages.Effacer();
+    {
+        TInstallationCrochet consultation(ModeProgramme, ModesProgramme::Consultation);
+        Glisser(4);
+    }
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_EQ(g.BlocDeplacement()->Place, 0u);
+    EXPECT_EQ(CoursDe(memeSalle).Etat, EtatCours::Pose);
+
     // Onto the priority course: refused, nothing moves.
     messages.Effacer();
     Glisser(6);
@@ -260,6 +273,28 @@ TEST_F(PlanningConseilsTest, StretchTheCountsOfACellAndOneCourseRedrawn)
     EXPECT_TRUE(ActualiserCoursDansPlanning(cours, true));
     ASSERT_NE(BlocDe(cours), nullptr);
     EXPECT_EQ(BlocDe(cours)->Duree, 4u);
+}
+
+TEST_F(PlanningConseilsTest, APriorityChangeRedrawsTheCourseInThePlanningShown)
+{
+    const uint32_t martin = Professeur("MARTIN");
+    const uint32_t a = Conseil(session, Classe("3A"), {{martin, true}});
+    Placer(a, 0);
+    const uint32_t cours = Cours({{GenreRessource::Professeur, martin}}, 4 + 5, 2);
+    TPlanningConseils& g = Grille(session);
+    g.FixerModeOccupation(1);
+    Cliquer(BlocDe(CoursDeConseil(a)));
+    ASSERT_EQ(g.JourneeOccupation(0)->NombreBlocs(), 1);
+    TInstallationCrochet planning(CrochetsDesAffichages().EstAffichageCourant,
+                                  [](const std::string& groupe, const std::string&, const std::string& affichage) {
+                                      return groupe == "CONS" && affichage == "PLANNING";
+                                  });
+    // No longer a priority course: the planning showing priority courses only drops it.
+    ChangerPrioriteCours(session, false, false);
+    EXPECT_FALSE(CoursEstGenantPourSession(cours, session));
+    EXPECT_EQ(g.JourneeOccupation(0)->NombreBlocs(), 0);
+    ChangerPrioriteCours(session, false, true);
+    EXPECT_EQ(g.JourneeOccupation(0)->NombreBlocs(), 1);
 }
 
 } // namespace test_planning_conseils
