@@ -245,6 +245,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeFenetreGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningConseils);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningSession);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);

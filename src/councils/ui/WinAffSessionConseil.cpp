@@ -1,5 +1,4 @@
 #include "councils/ui/WinAffSessionConseil.h"
-#include "councils/ui/WinPlCns.h"
 
 #include "controls/WinAffichage.h"
 #include "councils/WinConseilDeClasse.h"
@@ -519,6 +518,20 @@ void TVokJourneeOccGenante::AjouterOccupation(uint32_t cours)
 
 bool TVokJourneeOccGenante::RetirerOccupation(uint32_t cours) { return RetirerCours(cours); }
 
+// ---- The planning
+
+CrochetsPlanningSession& CrochetsDuPlanningSession()
+{
+    static CrochetsPlanningSession crochets;
+    return crochets;
+}
+
+bool ActualiserCoursDuPlanning(uint32_t cours, bool montrer)
+{
+    const auto& actualiser = CrochetsDuPlanningSession().ActualiserCoursDansPlanning;
+    return actualiser && actualiser(cours, montrer);
+}
+
 // ---- Session weeks
 
 const TypeDomaineHebdomadaire& SemainesSession() { return GSemainesSession; }
@@ -637,9 +650,10 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
         if (CoursEstGenantPourSession(k, session) == priorite)
             continue;
         // The planning shown takes the course out and shows it again once its priority is settled.
-        const bool dansPlanning = planning && PlanningConseilsAffiche() != nullptr;
+        const auto& affiche = CrochetsDuPlanningSession().PlanningAffiche;
+        const bool dansPlanning = planning && affiche && affiche();
         if (dansPlanning)
-            ActualiserCoursDansPlanning(k, false);
+            ActualiserCoursDuPlanning(k, false);
         bool sousUnConseil = false;
         if (priorite) {
             // Never under a placed council of the session, compared in session places on each open day.
@@ -667,7 +681,7 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
         if (!sousUnConseil)
             ChangerEstGenant(session, k, priorite);
         if (dansPlanning)
-            ActualiserCoursDansPlanning(k, true);
+            ActualiserCoursDuPlanning(k, true);
         if (dansPlanning || listeConseils)
             RemplirContexteRessourcesCours(k, false, contexte, semaines);
     }

@@ -57,6 +57,18 @@ uint8_t TouchesDuClic(Qt::KeyboardModifiers m)
                                 ((m & Qt::ControlModifier) ? 4 : 0));
 }
 
+// The texts of the small counts made once ("-" for -1), so that painting a cell makes none.
+QString TexteCompte(int64_t n)
+{
+    static const std::vector<QString> textes = [] {
+        std::vector<QString> t{QStringLiteral("-")};
+        for (int32_t i = 0; i < 100; ++i)
+            t.push_back(QString::number(i));
+        return t;
+    }();
+    return n >= -1 && n < 100 ? textes[size_t(n + 1)] : QString::number(n);
+}
+
 TBloc* BlocDeLaForme(QObject* objet)
 {
     auto* forme = dynamic_cast<TBlocShape*>(objet);
@@ -88,6 +100,9 @@ TPlanningConseils::TPlanningConseils(QWidget* parent)
     for (TBloc* b : {FBlocDeplacement.get(), FBlocMeilleurePlace.get()})
         if (b->Forme() != nullptr)
             b->Forme()->installEventFilter(this);
+    FPoliceComptes.setBold(true);
+    FPoliceComptes.setPointSize(12);
+    FLargeurW = QFontMetrics(FPoliceComptes).horizontalAdvance(QLatin1Char('W'));
     OnDrawCell = [this](QObject*, QPainter& p, int32_t c, int32_t l, const QRect& r) { DessinerCellule(p, c, l, r); };
     GPlanning = this;
 }
@@ -132,6 +147,9 @@ void TPlanningConseils::FixerSession(uint32_t session)
         FConseil = 0;
     CacherBlocsSpeciaux();
     LibererJourneesOccupation();
+    // The special blocks stand on no day until they are shown again.
+    FBlocDeplacement->FixerJournee(nullptr);
+    FBlocMeilleurePlace->FixerJournee(nullptr);
     FJournees.clear();
     FSession = ExisteSessionConseil(session) ? session : 0;
     FPlacesParSequence = 2;
@@ -274,8 +292,10 @@ int32_t TPlanningConseils::JourneeDuCoursCourant(bool& positionne) const
 QRect TPlanningConseils::RectangleBloc(const TBloc& bloc) const
 {
     const int32_t d = IndiceJournee(bloc.Journee());
+    if (d < 0)
+        return {};
     const auto* jour = dynamic_cast<const TJourneeConseils*>(bloc.Journee());
-    if (d < 0 || jour == nullptr || bloc.Duree == 0 || bloc.Place < jour->PremierePlace())
+    if (jour == nullptr || bloc.Duree == 0 || bloc.Place < jour->PremierePlace())
         return {};
     const int32_t ligne = static_cast<int32_t>(bloc.Place - jour->PremierePlace());
     const int32_t fin = std::min(ligne + static_cast<int32_t>(bloc.Duree), RowCount()) - 1;
@@ -413,8 +433,10 @@ void TPlanningConseils::DefilerVersBloc(TBloc* bloc)
     if (bloc == nullptr)
         return;
     const int32_t d = IndiceJournee(bloc->Journee());
+    if (d < 0)
+        return;
     const auto* jour = dynamic_cast<const TJourneeConseils*>(bloc->Journee());
-    if (d < 0 || jour == nullptr || bloc->Place < jour->PremierePlace())
+    if (jour == nullptr || bloc->Place < jour->PremierePlace())
         return;
     const int32_t ligne = static_cast<int32_t>(bloc->Place - jour->PremierePlace());
     RendreZoneVisible(d, ligne, d, ligne + static_cast<int32_t>(std::max(bloc->Duree, 1u)) - 1);
@@ -779,19 +801,27 @@ void TPlanningConseils::DessinerFerie(QPainter& peintre, int32_t colonne)
     const QRect haut = RectangleCellule({colonne, 0});
     const QRect bas = RectangleCellule({colonne, std::max(RowCount() - 1, 0)});
     const QRect col(haut.topLeft(), bas.bottomRight());
-    const QString texte = QString::fromStdString(TraduireCle("WinPlCnsFerie"));
-    QFont police(QStringLiteral("Tahoma"));
+    // Measured once for a column size and a text: every cell of the column draws the same.
+    TMesureFerie& mesure = FMesureFerie;
+    const std::string cle = TraduireCle("WinPlCnsFerie");
     const int32_t ligne = col.height() - 5;
-    int32_t taille = col.width() - 9;
-    int32_t longueur = 0, epaisseur = 0;
-    // Smaller until it fits, but never below a readable height: a short column cuts the text.
-    do {
-        --taille;
-        police.setPixelSize(std::max(taille, 1));
-        const QFontMetrics m(police);
-        longueur = m.horizontalAdvance(texte);
-        epaisseur = m.height();
-    } while (ligne - longueur - 4 < 5 && taille > HauteurMinimaleFerie);
+    if (cle != mesure.Cle || col.size() != mesure.Colonne) {
+        mesure.Cle = cle;
+        mesure.Texte = QString::fromStdString(cle);
+        mesure.Colonne = col.size();
+        int32_t taille = col.width() - 9;
+        // Smaller until it fits, but never below a readable height: a short column cuts the text.
+        do {
+            --taille;
+            mesure.Police.setPixelSize(std::max(taille, 1));
+            const QFontMetrics m(mesure.Police);
+            mesure.Longueur = m.horizontalAdvance(mesure.Texte);
+            mesure.Epaisseur = m.height();
+        } while (ligne - mesure.Longueur - 4 < 5 && taille > HauteurMinimaleFerie);
+    }
+    const QString& texte = mesure.Texte;
+    const QFont& police = mesure.Police;
+    const int32_t longueur = mesure.Longueur, epaisseur = mesure.Epaisseur;
     const int32_t reste = std::max(ligne - longueur - 4, 0);
     QRect r = col.adjusted(5, 5, -5, 0);
     if (epaisseur < col.width() - 10)
@@ -845,22 +875,20 @@ void TPlanningConseils::DessinerCellule(QPainter& peintre, int32_t colonne, int3
     }
     if (!avecComptes || (o.Conflits[s] == 0 && o.Avertissements[s] == 0))
         return;
-    QFont police(QStringLiteral("Arial"));
-    police.setBold(true);
-    police.setPointSize(12);
+    const QFont& police = FPoliceComptes;
+    const int32_t w = FLargeurW;
     peintre.save();
     peintre.setFont(police);
-    const int32_t w = QFontMetrics(police).horizontalAdvance(QLatin1Char('W'));
     const int32_t gauche = std::max(rect.width() / 2 - w, 0);
     const QRect a(rect.x(), rect.y(), gauche, rect.height()), m(rect.x() + gauche, rect.y(), w, rect.height());
     const QRect d(m.x() + w, rect.y(), std::max(rect.width() - gauche - w, 0), rect.height());
     const uint16_t format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
     peintre.setPen(QCouleur(clRed));
-    DessinerTexte(peintre, a, QString::number(o.Conflits[s]), format);
+    DessinerTexte(peintre, a, TexteCompte(o.Conflits[s]), format);
     peintre.setPen(QCouleur(clBlack));
-    DessinerTexte(peintre, m, QStringLiteral("-"), format);
+    DessinerTexte(peintre, m, TexteCompte(-1), format);
     peintre.setPen(QCouleur(0x0080FF));
-    DessinerTexte(peintre, d, QString::number(o.Avertissements[s]), format);
+    DessinerTexte(peintre, d, TexteCompte(o.Avertissements[s]), format);
     peintre.restore();
 }
 
@@ -898,4 +926,7 @@ void InscrireWinPlCns()
         return dynamic_cast<const TPlanningConseils*>(grille) != nullptr;
     };
     blocs.GroupeDeTravailConseils = [] { return SituationAffichagesCours().NumeroGroupe == 7; };
+    CrochetsPlanningSession& session = CrochetsDuPlanningSession();
+    session.PlanningAffiche = [] { return PlanningConseilsAffiche() != nullptr; };
+    session.ActualiserCoursDansPlanning = ActualiserCoursDansPlanning;
 }

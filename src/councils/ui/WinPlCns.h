@@ -11,10 +11,14 @@
 #include "grid/QxGrille.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtGui/QFont>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TBloc;
@@ -128,6 +132,18 @@ private:
     uint8_t FGlissement = 0;
     int32_t FDecalagePrise = 0;
     uint32_t FLimiteEtirement = 0;
+    // What painting measures once rather than cell by cell: the holiday text for a column size, the font of the
+    // counts.
+    struct TMesureFerie {
+        std::string Cle;
+        QString Texte;
+        QSize Colonne;
+        QFont Police{QStringLiteral("Tahoma")};
+        int32_t Longueur = 0, Epaisseur = 0;
+    };
+    TMesureFerie FMesureFerie;
+    QFont FPoliceComptes{QStringLiteral("Arial")};
+    int32_t FLargeurW = 0;
 };
 
 // A course shown or hidden in the planning shown, around its change: before it (montrer false) its blocks go,

@@ -8,7 +8,6 @@
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
-#include "councils/ui/WinPlCns.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -232,7 +231,7 @@ void Depositionner(uint32_t conseil)
 {
     const uint32_t cours = CoursDeConseil(conseil);
     // Its blocks leave the planning before its place is forgotten.
-    ActualiserCoursDansPlanning(cours, false);
+    ActualiserCoursDuPlanning(cours, false);
     if (!ChercherCours(cours))
         return;
     TCours& c = *TableCoursCourante();
