@@ -2,6 +2,7 @@
 #include "placement/solver/ContextePlacement.h"
 
 #include "coherence/ui/FicCoherenceBase.h"
+#include "councils/ui/WinPlCns.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/CreationCours.h"
 #include "courses/DureeFrequenceCours.h"
@@ -297,6 +298,7 @@ void InscrireLiensFenetres()
     // The multi-calculation window is freed with the main base.
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
     CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
+    CrochetsDesGroupesDeTravail().ReinitialiserPlanningConseils = ReinitialiserPlanningConseils;
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
