@@ -37,19 +37,6 @@ std::string AvecSuite(const std::string& texte, size_t longueur)
     return PremiersCaracteres(texte, longueur - s.size()) + s;
 }
 
-TParametresFicheImpListe Parametres()
-{
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpRepartitionParProfesseurImpression";
-    p.CleTitrePage = "FicImpRepartitionParProfesseur";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
-    p.Largeur = 553;
-    p.Hauteur = 353;
-    return p;
-}
 
 TLigneImpRepartitionProfesseur LigneService(const TTableLignesServices& table, const TLigneServiceRepart& s)
 {
@@ -150,7 +137,8 @@ std::vector<double> LargeursImpRepartitionProfesseur(double W, double r)
 // ---- the form ----
 
 TFicheImpRepartitionParProfesseur::TFicheImpRepartitionParProfesseur(QWidget* owner)
-    : TFicheImpLignesDisposees(firp::Parametres(), owner)
+    : TFicheImpLignesDisposees(
+          ParametresLignesDisposeesSansChoix("FicImpRepartitionParProfesseurImpression", "FicImpRepartitionParProfesseur"), owner)
 {
     if (NombreDeProfesseurs() <= 1)
         Texte = TraduireCle("WinImpressionAucuneDonneeNaEteSaisie");
