@@ -1,19 +1,26 @@
 // The rebuild of the allocation-by-teacher display's services list on the generated schools once their
 // services were built from the courses and every father given to its initial teacher: every row made again
 // from the service table, its grouping key worked out (proposed teacher, classes, duration), the cumulative
-// lines added and the rows sorted for display, as after every command of the list.
+// lines added and the rows sorted for display, as after every command of the list; and the list printed to one PDF.
 #include "BancQt.h"
 #include "ecoles/EcolesGenerees.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/Crochets.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
+#include "repartition/ui/FicImpRepartitionParProfesseur.h"
 #include "repartition/ui/ListeServicesRepartition.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtWidgets/QApplication>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -50,6 +57,28 @@ void Reconstruire(benchmark::State& state)
 BENCHMARK(Reconstruire)
     ->ArgsProduct({{0, 2}, {ColonneServices::ProfPropose, ColonneServices::Classe, ColonneServices::Duree}})
     ->Unit(benchmark::kMillisecond);
+
+// The print form's run to one PDF, grouped by proposed teacher: the print lines from the row table, the pages
+// laid out, drawn and written.
+void ImprimerPdf(benchmark::State& state)
+{
+    Ecole(state.range(0));
+    EtatListeServices().ColonneDeRegroupement = ColonneServices::ProfPropose;
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "vok-bench-services.pdf";
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return pdf.string(); }};
+    for (auto _ : state) {
+        TFicheImpRepartitionParProfesseur f;
+        f.show();
+        if (!f.CliquerBouton(2))
+            state.SkipWithError("impression refusée");
+    }
+    state.counters["services"] = double(NombreDeServicesRepartition());
+    state.counters["octets"] = double(std::filesystem::file_size(pdf));
+    std::filesystem::remove(pdf);
+}
+BENCHMARK(ImprimerPdf)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

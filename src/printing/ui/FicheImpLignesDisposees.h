@@ -13,7 +13,24 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+// The settings of a form laying out its lines that offers no choice of resources, period or options, in its
+// window of 553 by 353 pixels.
+inline TParametresFicheImpListe ParametresLignesDisposeesSansChoix(std::string cleFenetre, std::string clePage)
+{
+    TParametresFicheImpListe p;
+    p.CleTitreFenetre = std::move(cleFenetre);
+    p.CleTitrePage = std::move(clePage);
+    p.AvecOptions = false;
+    p.AvecRessources = false;
+    p.AvecPeriode = false;
+    p.LignesDisposees = true;
+    p.Largeur = 553;
+    p.Hauteur = 353;
+    return p;
+}
 
 template <class TLigne>
 class TFicheImpLignesDisposees : public TFicheImpListe {

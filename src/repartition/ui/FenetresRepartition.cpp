@@ -3,6 +3,7 @@
 #include "repartition/ui/FicCalRepartition.h"
 #include "repartition/ui/FicImpRepartitionConsommationDiscipline.h"
 #include "repartition/ui/FicImpRepartitionEquipePedagogique.h"
+#include "repartition/ui/FicImpRepartitionParProfesseur.h"
 #include "repartition/ui/FicRepa2.h"
 #include "repartition/ui/FicheRepartitionParDiscipline.h"
 #include "repartition/ui/FicheRepartitionParProfesseur.h"
@@ -18,4 +19,5 @@ void InscrireFenetresRepartition()
     // Their prints.
     InscrireFicheImpRepartitionEquipePedagogique();
     InscrireFicheImpRepartitionConsommationDiscipline();
+    InscrireFicheImpRepartitionParProfesseur();
 }

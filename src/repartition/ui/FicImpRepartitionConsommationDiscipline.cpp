@@ -20,20 +20,6 @@ namespace G = GenreLigneConsommationImp;
 // The teacher lines' discipline column, one block under its discipline line.
 constexpr TColor Gris = 0xE0E0E0;
 
-TParametresFicheImpListe Parametres()
-{
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpRepartitionConsommationDisciplineImpression";
-    p.CleTitrePage = "WinPrAffectationParDiscipline";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
-    p.Largeur = 553;
-    p.Hauteur = 353;
-    return p;
-}
-
 // The display's columns 3 to 8 of a row.
 template <class TTexte>
 std::array<std::string, 6> Valeurs(TTexte texte)
@@ -128,7 +114,9 @@ std::vector<double> LargeursImpConsommation(double W, double w)
 // ---- the form ----
 
 TFicheImpRepartitionConsommationDiscipline::TFicheImpRepartitionConsommationDiscipline(QWidget* owner)
-    : TFicheImpLignesDisposees(firc::Parametres(), owner)
+    : TFicheImpLignesDisposees(
+          ParametresLignesDisposeesSansChoix("FicImpRepartitionConsommationDisciplineImpression", "WinPrAffectationParDiscipline"),
+          owner)
 {
     if (NombreDeProfesseurs() <= 1)
         Texte = TraduireCle("WinImpressionAucuneDonneeNaEteSaisie");

@@ -1,8 +1,11 @@
-// The prints of the repartition tab's teaching teams and allocation by discipline: how their lines fall on the
+// The prints of the repartition tab's teaching teams, allocation by discipline and allocation by teacher: how their lines fall on the
 // pages, the rows and texts they take from the displays, and their PDF output reached from the print command.
 
 #include "repartition/ui/FicImpRepartitionConsommationDiscipline.h"
 #include "repartition/ui/FicImpRepartitionEquipePedagogique.h"
+#include "repartition/ui/FicImpRepartitionParProfesseur.h"
+#include "repartition/ui/FicheRepartitionParProfesseur.h"
+#include "repartition/ui/ListeServicesRepartition.h"
 #include "repartition/ui/FicheRepartitionParDiscipline.h"
 
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
@@ -13,6 +16,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/ListeCardinaux.h"
@@ -150,43 +154,15 @@ TEST(ImpressionEquipePedagogique, ColumnWidths)
     EXPECT_EQ(c, (std::vector<double>{3000, 5000, 1000, 1000, 1000, 1000, 1000, 1000}));
 }
 
-// ---- the school: teams of 6A and 6B, maths allocated to MARTIN ----
+// ---- printing to PDF without a printer ----
 
-class ImpressionRepartition : public vok::test::EcolePlacement {
+class ImpressionPdf : public vok::test::EcolePlacement {
 protected:
-    ImpressionRepartition() : EcolePlacement(0) { AvecCoursDeLEcole = false; }
-    void SetUp() override
-    {
-        EcolePlacement::SetUp();
-        colonne = ColonneTriEquipePedagogique();
-        maths = vok::test::DisciplineDeTest("MATHS", "Mathematiques");
-        vok::test::ProfesseurDeDiscipline(prof1, maths, 19 * Heure, 1 * Heure);
-        anglais = vok::test::MatiereDeTest("ANG", "Anglais");
-        algebre = vok::test::MatiereDeTest("ALG", "Algebre");
-        Service(anglais, prof1, 1, classe1);
-        Service(anglais, prof2, 2, classe1);
-        Service(algebre, prof1, 12, classe1);
-        Service(algebre, prof1, 8, classe2);
-        vok::test::ServiceRepartitionDeTest(maths, algebre, 3 * Heure, 0, EtatServiceRepartition::NonAttribue);
-    }
+    ImpressionPdf() : EcolePlacement(0) { AvecCoursDeLEcole = false; }
     void TearDown() override
     {
         affichage.reset();
-        ColonneTriEquipePedagogique() = colonne;
-        ViderSelectionGenre(3);
         EcolePlacement::TearDown();
-    }
-    void Service(uint32_t matiere, uint32_t professeur, double heures, uint32_t classe) const
-    {
-        const uint32_t s = vok::test::ServiceRepartitionDeTest(maths, matiere, heures * Heure, professeur,
-                                                               EtatServiceRepartition::Attribue);
-        ASSERT_TRUE(AjouterClasseAuServiceRepartition(s, classe));
-    }
-    static void Selectionner(std::initializer_list<uint32_t> classes)
-    {
-        ViderSelectionGenre(3);
-        for (uint32_t c : classes)
-            AjouterDansListeTrieeSansDoublon(CodeClasse(c, 0), InfosGenre(3).Selection);
     }
     // The text of the PDF, its ligatures undone.
     std::string TextePdf() const
@@ -222,9 +198,49 @@ protected:
     TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
         CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return dossier.Fichier("impression.pdf"); }};
+    std::unique_ptr<vok::test::AffichageDeTest> affichage;
+};
+
+// ---- the school: teams of 6A and 6B, maths allocated to MARTIN ----
+
+class ImpressionRepartition : public ImpressionPdf {
+protected:
+    void SetUp() override
+    {
+        ImpressionPdf::SetUp();
+        colonne = ColonneTriEquipePedagogique();
+        maths = vok::test::DisciplineDeTest("MATHS", "Mathematiques");
+        vok::test::ProfesseurDeDiscipline(prof1, maths, 19 * Heure, 1 * Heure);
+        anglais = vok::test::MatiereDeTest("ANG", "Anglais");
+        algebre = vok::test::MatiereDeTest("ALG", "Algebre");
+        Service(anglais, prof1, 1, classe1);
+        Service(anglais, prof2, 2, classe1);
+        Service(algebre, prof1, 12, classe1);
+        Service(algebre, prof1, 8, classe2);
+        vok::test::ServiceRepartitionDeTest(maths, algebre, 3 * Heure, 0, EtatServiceRepartition::NonAttribue);
+    }
+    void TearDown() override
+    {
+        affichage.reset();
+        ColonneTriEquipePedagogique() = colonne;
+        ViderSelectionGenre(3);
+        ImpressionPdf::TearDown();
+    }
+    void Service(uint32_t matiere, uint32_t professeur, double heures, uint32_t classe) const
+    {
+        const uint32_t s = vok::test::ServiceRepartitionDeTest(maths, matiere, heures * Heure, professeur,
+                                                               EtatServiceRepartition::Attribue);
+        ASSERT_TRUE(AjouterClasseAuServiceRepartition(s, classe));
+    }
+    static void Selectionner(std::initializer_list<uint32_t> classes)
+    {
+        ViderSelectionGenre(3);
+        for (uint32_t c : classes)
+            AjouterDansListeTrieeSansDoublon(CodeClasse(c, 0), InfosGenre(3).Selection);
+    }
+
     uint8_t colonne = 1;
     uint32_t maths = 0, anglais = 0, algebre = 0;
-    std::unique_ptr<vok::test::AffichageDeTest> affichage;
 };
 
 // The rows are the display's for the class, in its order: English's subtotal (no service) over its two marked
@@ -420,6 +436,178 @@ TEST_F(ImpressionRepartition, TheDefinitionsOfTheDisplaysOpenTheirPrints)
         const std::string texte = TextePdf();
         EXPECT_NE(texte.find(NomCompletProfesseur(prof1, 2)), std::string::npos) << texte;
         affichage.reset();
+    }
+    EXPECT_EQ(boite.Nombre(), 0u) << (boite.Nombre() != 0 ? boite.Recus[0].Texte : "");
+}
+
+// ---- the allocation by teacher: services of DURAND, then of MARTIN, grouped by proposed teacher ----
+
+namespace GS = GenreLigneServicesImp;
+
+class ImpressionServicesParProfesseur : public ImpressionPdf {
+protected:
+    void SetUp() override
+    {
+        ImpressionPdf::SetUp();
+        etat = EtatListeServices();
+        maths = vok::test::DisciplineDeTest("MATHS", "Mathematiques");
+        algebre = vok::test::MatiereDeTest("ALG", "Algebre");
+    }
+    void TearDown() override
+    {
+        EtatListeServices() = etat;
+        ImpressionPdf::TearDown();
+    }
+    std::vector<uint32_t> Services(uint32_t professeur, size_t n, uint8_t etatService = EtatServiceRepartition::Attribue) const
+    {
+        std::vector<uint32_t> services;
+        for (size_t i = 0; i < n; ++i)
+            services.push_back(vok::test::ServiceRepartitionDeTest(maths, algebre, 1 * Heure, professeur, etatService));
+        return services;
+    }
+    static TTableLignesServices Table(uint8_t colonne, bool cumuls)
+    {
+        TTableLignesServices t;
+        t.Colonne = colonne;
+        t.LignesCumul = cumuls;
+        t.Reconstruire(true);
+        return t;
+    }
+
+    TEtatListeServices etat;
+    uint32_t maths = 0, algebre = 0;
+};
+
+// Where the lines other than services fall, from 0: "line:kind" and a header's group value, else its total line.
+std::string Reperes(const std::vector<TLigneImpRepartitionProfesseur>& lignes)
+{
+    std::string v;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        const TLigneImpRepartitionProfesseur& l = lignes[i];
+        if (l.GenreLigne == GS::Service)
+            continue;
+        v += (v.empty() ? "" : " ") + std::to_string(i) + ":" + std::to_string(l.GenreLigne);
+        if (l.GenreLigne == GS::Entete)
+            v += l.TexteGroupe.empty() ? "|" + l.TexteEntete : ":" + l.TexteGroupe;
+    }
+    return v;
+}
+
+TEST_F(ImpressionServicesParProfesseur, GroupsOnPagesOfFortyLines)
+{
+    namespace C = ColonneServices;
+    const std::string d = NomCompletProfesseur(prof2, 3), m = NomCompletProfesseur(prof1, 3);
+    struct TCas {
+        const char* Nom;
+        size_t Durand, Martin;
+        uint8_t Colonne;
+        bool Cumuls;
+        // "%E": the total line of the first group.
+        std::string Reperes;
+        size_t Lignes;
+    };
+    const TCas cas[] = {
+        // MARTIN's header would be alone on line 40.
+        {"en-tête en ligne 40", 38, 2, C::ProfPropose, true, "0:0:" + d + " 39:2 40:0:" + m + " 43:2", 44},
+        {"groupe sur deux pages", 45, 0, C::ProfPropose, true, "0:0:" + d + " 40:0:" + d + "  (suite) 47:2", 48},
+        // Only the continuation, with the group of the page's first row.
+        {"lignes de cumul masquées", 39, 3, C::ProfPropose, false, "40:0:" + m + "  (suite) 43:2", 44},
+        // A group without value: its total line carries the continuation.
+        {"groupe sans valeur", 45, 0, C::Facultatif, true, "0:0|%E 40:0|%E  (suite) 47:2", 48},
+        // The page's last row closes the table.
+        {"page pleine", 39, 0, C::ProfPropose, true, "0:0:" + d, 40},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_TRUE(cadre::SupprimerChaque(TableServiceRepartition, SupprimerServiceRepartition));
+        Services(prof2, c.Durand);
+        Services(prof1, c.Martin);
+        const TTableLignesServices table = Table(c.Colonne, c.Cumuls);
+        std::string attendu = c.Reperes;
+        for (size_t i = attendu.find("%E"); i != std::string::npos; i = attendu.find("%E"))
+            attendu.replace(i, 2, table.TexteCumul(table.Ligne(0)));
+        const std::vector<TLigneImpRepartitionProfesseur> lignes = ConstruireImpressionRepartitionParProfesseur(table, 40);
+        EXPECT_EQ(Reperes(lignes), attendu);
+        EXPECT_EQ(lignes.size(), c.Lignes);
+        for (size_t i = 0; i < lignes.size(); ++i)
+            ASSERT_EQ(lignes[i].NumeroLigne, i + 1);
+    }
+    // Nothing shown, nothing printed: the engine refuses an empty print.
+    ASSERT_TRUE(cadre::SupprimerChaque(TableServiceRepartition, SupprimerServiceRepartition));
+    EXPECT_TRUE(ConstruireImpressionRepartitionParProfesseur(Table(C::ProfPropose, true), 40).empty());
+}
+
+// The list's texts, cut to their fields; the discipline, flag and lock on the father only.
+TEST_F(ImpressionServicesParProfesseur, TheLinesTakeTheListsTexts)
+{
+    const uint32_t seul = Services(prof1, 1, EtatServiceRepartition::VerrouilleRepart)[0];
+    for (const char* nom : {"4A", "4B", "5A", "5B"})
+        ASSERT_TRUE(AjouterClasseAuServiceRepartition(seul, Classe(nom)));
+    ASSERT_TRUE(AjouterClasseAuServiceRepartition(seul, classe1));
+    // Of different classes: identical services would be merged as they join a group.
+    const std::vector<uint32_t> groupe = Services(0, 2, EtatServiceRepartition::NonAttribue);
+    ASSERT_TRUE(AjouterClasseAuServiceRepartition(groupe[0], classe1));
+    ASSERT_TRUE(AjouterClasseAuServiceRepartition(groupe[1], classe2));
+    ASSERT_TRUE(RegrouperServicesPourUnProfesseur(groupe));
+    const TTableLignesServices table = Table(ColonneServices::ProfPropose, true);
+    const std::vector<TLigneImpRepartitionProfesseur> l = ConstruireImpressionRepartitionParProfesseur(table, 40);
+    std::string genres;
+    for (const TLigneImpRepartitionProfesseur& x : l)
+        genres += std::to_string(x.GenreLigne) + (x.EstPere ? "p" : "");
+    // MARTIN's service; the group without a teacher: its head and two sons.
+    ASSERT_EQ(genres, "01p" "01p11" "2");
+    EXPECT_EQ(l[0].TexteGroupe, NomCompletProfesseur(prof1, 3));
+    EXPECT_EQ(l[0].TexteEntete, table.TexteCumul(table.Ligne(0)));
+    EXPECT_EQ(l[1].TexteDiscipline, "MATHS");
+    EXPECT_EQ(l[1].TexteMatiere, "Algebre");
+    EXPECT_EQ(l[1].TexteProfPropose, NomCompletProfesseur(prof1, 3));
+    EXPECT_EQ(l[1].TexteDuree, table.Texte(table.Ligne(1), ColonneServices::Duree));
+    EXPECT_FALSE(l[1].TexteDuree.empty());
+    ASSERT_EQ(table.Texte(table.Ligne(1), ColonneServices::Classe), "4A, 4B, 5A, 5B, 6A");
+    EXPECT_EQ(l[1].TexteClasses, "4A, 4B, 5A, 5B, ");
+    EXPECT_EQ(l[1].EtatService, EtatServiceRepartition::VerrouilleRepart);
+    EXPECT_EQ(l[2].TexteGroupe, "");
+    EXPECT_EQ(l[4].TexteDiscipline, "");
+    EXPECT_EQ(l[4].TexteMatiere, "Algebre");
+}
+
+// From the print command with the display shown: the list as it stands, cumulative lines shown then hidden.
+TEST_F(ImpressionServicesParProfesseur, TheDisplaysListPrintsToPdf)
+{
+    Services(prof2, 70);
+    Services(prof1, 3);
+    EtatListeServices().ColonneDeRegroupement = ColonneServices::ProfPropose;
+    EtatListeServices().LignesCumulAffichees = true;
+    affichage = std::make_unique<vok::test::AffichageDeTest>("VOK", "REPAR", "PROF");
+    ASSERT_NE(ListeServicesRepartition(), nullptr);
+    for (const bool cumuls : {true, false}) {
+        SCOPED_TRACE(cumuls);
+        if (!cumuls)
+            ListeServicesRepartition()->BasculerCumuls();
+        std::string titre;
+        int32_t apercu = 0;
+        const int ouvertes = vok::test::RepondreAuxModales(
+            [&] { EXPECT_TRUE(DefinitionsImpression().ImprimerAffichage("VOK", "REPAR", nullptr, "PROF")); },
+            [&](QWidget& modale) {
+                auto* f = dynamic_cast<TFicheImpRepartitionParProfesseur*>(&modale);
+                ASSERT_NE(f, nullptr);
+                titre = f->Caption().toStdString();
+                apercu = PagesApercu(*f);
+                f->Imprimante()->OnClickButton(f->Imprimante(), 2);
+            });
+        EXPECT_EQ(ouvertes, 1);
+        EXPECT_EQ(titre, TraduireCle("FicImpRepartitionParProfesseurImpression"));
+        const std::string texte = TextePdf();
+        for (const std::string& attendu :
+             {NomCompletProfesseur(prof1, 3), NomCompletProfesseur(prof2, 3), std::string("MATHS"), std::string("Algebre"),
+              std::string("(suite)"), TraduireCle("FicAffRepartitionParProfesseurProfPropose"),
+              TraduireCle("FicImpRepartitionParProfesseur")})
+            EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+        EXPECT_EQ(texte.find("Total") != std::string::npos, cumuls)
+            << texte;
+        EXPECT_EQ(Pages(texte), 2) << texte;
+        EXPECT_EQ(apercu, 2);
+        EXPECT_NE(InfosPdf().find("(A4)"), std::string::npos) << InfosPdf();
     }
     EXPECT_EQ(boite.Nombre(), 0u) << (boite.Nombre() != 0 ? boite.Recus[0].Texte : "");
 }
