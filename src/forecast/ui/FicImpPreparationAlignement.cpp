@@ -6,7 +6,6 @@
 #include "forecast/WinAlignementPrevisionnel.h"
 #include "forecast/WinServicePrevisionnel.h"
 
-#include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -327,72 +326,47 @@ std::vector<TLigneImpAlignement> ConstruireImpressionAlignement(const TDonneesIm
 // ---- the form ----
 
 TFicheImpPreparationAlignement::TFicheImpPreparationAlignement(QWidget* owner)
-    : TFicheImpLignesDisposees(fipa::Parametres(), owner)
+    : TFicheImpLignesAvecOptions(fipa::Parametres(), "CadreAlignement", 64, owner)
 {
     // Nothing to print without a subject row or without a class.
     if (LignesMatieres().empty() || ClassesAlignement().Nombre == 0)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
 
-    FCadre = new QWidget(this);
-    FCadre->setObjectName(QStringLiteral("CadreAlignement"));
-    FCadre->resize(530, 120);
-    FCadre->hide();
-    FGBDisposition = new TQxSkinGroupBox(FCadre);
-    FGBDisposition->setObjectName(QStringLiteral("GBDisposition"));
-    FGBDisposition->setGeometry(0, 0, 530, 42);
-    FLabelClasses = new QLabel(FGBDisposition);
+    FLabelClasses = new QLabel(FCadre.Disposition());
     FLabelClasses->setObjectName(QStringLiteral("LabelNombreClassesPage"));
     FLabelClasses->move(10, 18);
-    FCombo = new TQxbsSkinComboBox(FGBDisposition);
+    FCombo = new TQxbsSkinComboBox(FCadre.Disposition());
     FCombo->setObjectName(QStringLiteral("ComboBoxNombreClassesPage"));
     for (int32_t i = 1; i <= 10; ++i)
         FCombo->addItem(QString::number(i));
     FCombo->setGeometry(300, 14, 60, 21);
     QObject::connect(FCombo, &QComboBox::currentIndexChanged, this, [this](int) { ComboBoxNombreClassesPageExit(); });
-    FGBContenu = new TQxSkinGroupBox(FCadre);
-    FGBContenu->setObjectName(QStringLiteral("GBContenu"));
-    FGBContenu->setGeometry(0, 46, 530, 64);
-    const auto boite = [this](const char* nom, int32_t x, int32_t y, bool TOptionsImpressionAlignement::*option) {
-        auto* b = new TQxSkinCheckBox(FGBContenu);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->setGeometry(x, y, 250, 17);
-        b->OnClick = [this, b, option](QObject*) { FOptions.*option = b->Checked(); };
-        return b;
-    };
-    using O = TOptionsImpressionAlignement;
-    FNomProfesseur = boite("CBNomProfesseur", 10, 18, &O::AvecNomProfesseur);
-    FVolumeHoraire = boite("CBVolumeHoraire", 10, 40, &O::AvecVolumeHoraire);
-    FReduit = boite("CBHeuresEffReduit", 270, 18, &O::AvecHeuresEffReduit);
-    FDedoublement = boite("CBHeuresEffDedoublement", 270, 40, &O::AvecHeuresEffDedoublement);
+    TQxSkinGroupBox* contenu = FCadre.Contenu();
+    FNomProfesseur = FCadre.Ajouter(contenu, "CBNomProfesseur", 10, 18, "FicImpPreparationAlignementNomProfesseurs",
+                                    "AvecNomProfesseur", true, FOptions.AvecNomProfesseur);
+    FVolumeHoraire = FCadre.Ajouter(contenu, "CBVolumeHoraire", 10, 40, "FicImpPreparationAlignementVolumeHoraire",
+                                    "AvecVolumeHoraire", true, FOptions.AvecVolumeHoraire);
+    FReduit = FCadre.Ajouter(contenu, "CBHeuresEffReduit", 270, 18, "FicImpPreparationAlignementAvecEffReduit",
+                             "AvecHeuresEffReduit", true, FOptions.AvecHeuresEffReduit);
+    FDedoublement = FCadre.Ajouter(contenu, "CBHeuresEffDedoublement", 270, 40, "FicImpPreparationAlignementAvecEffDed",
+                                   "AvecHeuresEffDedoublement", true, FOptions.AvecHeuresEffDedoublement);
 }
 
 TFicheImpPreparationAlignement::~TFicheImpPreparationAlignement() = default;
 
 void TFicheImpPreparationAlignement::ChargerOptionsFiche(TProprietes& p)
 {
-    FOptionsLues = true;
-    FOptions.AvecNomProfesseur = p.LireBooleen("AvecNomProfesseur", true);
-    FOptions.AvecVolumeHoraire = p.LireBooleen("AvecVolumeHoraire", true);
-    FOptions.AvecHeuresEffReduit = p.LireBooleen("AvecHeuresEffReduit", true);
-    FOptions.AvecHeuresEffDedoublement = p.LireBooleen("AvecHeuresEffDedoublement", true);
+    // Read before the boxes: choosing the combo's item writes the count back.
     FOptions.NombreMaxClassesParPage = std::clamp(p.LireEntier("NombreMaxClassesParPage", 5), 1, 10);
-    FGBContenu->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionContenu") + QStringLiteral(" "));
-    FGBDisposition->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionDisposition") + QStringLiteral(" "));
-    FNomProfesseur->SetCaption(TexteTraduit("FicImpPreparationAlignementNomProfesseurs"));
-    FVolumeHoraire->SetCaption(TexteTraduit("FicImpPreparationAlignementVolumeHoraire"));
-    FReduit->SetCaption(TexteTraduit("FicImpPreparationAlignementAvecEffReduit"));
-    FDedoublement->SetCaption(TexteTraduit("FicImpPreparationAlignementAvecEffDed"));
+    TFicheImpLignesAvecOptions::ChargerOptionsFiche(p);
+}
+
+void TFicheImpPreparationAlignement::OptionsChargees()
+{
     FLabelClasses->setText(TexteTraduit("FicImpPreparationAlignementClassePage"));
     FLabelClasses->adjustSize();
     FCombo->move(FLabelClasses->x() + FLabelClasses->width() + 8, FCombo->y());
-    const TOptionsImpressionAlignement lues = FOptions;
-    FNomProfesseur->SetChecked(lues.AvecNomProfesseur);
-    FVolumeHoraire->SetChecked(lues.AvecVolumeHoraire);
-    FReduit->SetChecked(lues.AvecHeuresEffReduit);
-    FDedoublement->SetChecked(lues.AvecHeuresEffDedoublement);
-    FCombo->setCurrentIndex(lues.NombreMaxClassesParPage - 1);
-    FOptions = lues;
-    Redisposer();
+    FCombo->setCurrentIndex(FOptions.NombreMaxClassesParPage - 1);
 }
 
 void TFicheImpPreparationAlignement::ComboBoxNombreClassesPageExit()
@@ -403,17 +377,11 @@ void TFicheImpPreparationAlignement::ComboBoxNombreClassesPageExit()
         FOptions.NombreMaxClassesParPage = n;
 }
 
-void TFicheImpPreparationAlignement::EnregistrerOptions()
+void TFicheImpPreparationAlignement::EnregistrerOptionsFiche(TProprietes& p)
 {
-    TFicheImpListe::EnregistrerOptions();
-    if (!FOptionsLues)
-        return;
-    TProprietes& p = ProprietesOptions();
-    p.Ajouter("AvecNomProfesseur", ValeurBooleen(FOptions.AvecNomProfesseur));
-    p.Ajouter("AvecVolumeHoraire", ValeurBooleen(FOptions.AvecVolumeHoraire));
-    p.Ajouter("AvecHeuresEffReduit", ValeurBooleen(FOptions.AvecHeuresEffReduit));
-    p.Ajouter("AvecHeuresEffDedoublement", ValeurBooleen(FOptions.AvecHeuresEffDedoublement));
-    p.Ajouter("NombreMaxClassesParPage", ValeurEntier(FOptions.NombreMaxClassesParPage));
+    TFicheImpLignesAvecOptions::EnregistrerOptionsFiche(p);
+    if (OptionsLues())
+        p.Ajouter("NombreMaxClassesParPage", ValeurEntier(FOptions.NombreMaxClassesParPage));
 }
 
 uint32_t TFicheImpPreparationAlignement::ClassesParBloc() const

@@ -5,7 +5,7 @@
 // hours, teachers and reduced or split marks. A content too wide for its place prints a numbered reference,
 // whose texts follow the table. The classes go in blocks of the chosen number a page.
 
-#include "printing/ui/FicheImpLignesDisposees.h"
+#include "printing/ui/CadreOptionsImpression.h"
 
 #include <cstdint>
 #include <functional>
@@ -115,7 +115,7 @@ struct TOptionsImpressionAlignement {
     int32_t NombreMaxClassesParPage = 5;
 };
 
-class TFicheImpPreparationAlignement : public TFicheImpLignesDisposees<TLigneImpAlignement> {
+class TFicheImpPreparationAlignement : public TFicheImpLignesAvecOptions<TLigneImpAlignement> {
     Q_OBJECT
 
 public:
@@ -136,13 +136,12 @@ public:
     uint32_t ClassesParBloc() const;
     const TRenvois& Renvois() const { return FRenvois; }
 
-    void EnregistrerOptions() override;
-
 protected:
     void ChargerOptionsFiche(TProprietes& proprietes) override;
+    void OptionsChargees() override;
+    void EnregistrerOptionsFiche(TProprietes& proprietes) override;
     std::vector<TLigneImpAlignement> DisposerLignes(uint32_t R) override;
     void DefinirColonnes(TQRVCLBande& bande) override;
-    QWidget* CadreContenu() const override { return FCadre; }
 
 private:
     void DessinerColonneMatiere(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
@@ -153,10 +152,6 @@ private:
     TOptionsImpressionAlignement FOptions;
     TRenvois FRenvois;
     uint32_t FClassesBloc = 1;
-    bool FOptionsLues = false;
-    QWidget* FCadre = nullptr;
-    TQxSkinGroupBox* FGBContenu = nullptr;
-    TQxSkinGroupBox* FGBDisposition = nullptr;
     TQxSkinCheckBox* FNomProfesseur = nullptr;
     TQxSkinCheckBox* FVolumeHoraire = nullptr;
     TQxSkinCheckBox* FReduit = nullptr;

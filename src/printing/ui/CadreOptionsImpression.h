@@ -84,6 +84,8 @@ protected:
     }
     // After the boxes took the options read: what a form adds of its own.
     virtual void OptionsChargees() {}
+    // The options were read: only then are they written back.
+    bool OptionsLues() const { return FOptionsLues; }
     QWidget* CadreContenu() const override { return FCadre.Cadre(); }
 
     TCadreOptionsImpression FCadre;

@@ -21,9 +21,9 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
-#include "settings/ui/CrochetsFenetresParametres.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
+#include "support/ui/ConsultationDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -153,9 +153,11 @@ TEST_F(CoursNonAssuresFenetresTest, WithoutReasonsOneTotalColumnAndNoSummary)
 {
     ASSERT_TRUE(AjouterAbsence(P(2, 0, 0), P(2, 4, 7), 1, prof1, 0));
     Selectionner(GenreAffichage::Professeurs, {prof1});
-    EntrerModeConsultation();
-    DroitsConsultation droits;
-    Installer(CrochetsDesFenetresParametres().DroitsConsultationEnVigueur, [&droits] { return droits; });
+    // A user of the absences who may not see their reasons.
+    DroitsConsultation droits = DroitsConsultationParDefaut(1);
+    droits.MotifsAbsence = false;
+    const vok::test::ConsultationDeTest consultation{droits};
+    ASSERT_TRUE(consultation.Accepte());
     TFicheListeAbsences& f = OuvrirListe();
     EXPECT_FALSE(f.AvecMotifs());
     EXPECT_LT(f.Liste()->IndiceColonne("Motif"), 0);

@@ -21,9 +21,9 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
-#include "settings/ui/CrochetsFenetresParametres.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/ConsultationDeTest.h"
 #include "support/ui/Fenetres.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/VokStringList.h"
@@ -414,17 +414,16 @@ TEST_F(FicheGrilleAbsencesTest, TheListsActionsShowOnWhiteAndItsCellsGiveTheirHi
 TEST_F(FicheGrilleAbsencesTest, InConsultationTheReasonColumnsNeedTheAbsencesPerTeacherWithTheirReasons)
 {
     ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 1, 0), P(3, 1, 3), maladie, prof2, 0));
-    EntrerModeConsultation();
-    // The rights in force come from the shell, above the tested layer.
-    DroitsConsultation droits;
-    Installer(CrochetsDesFenetresParametres().DroitsConsultationEnVigueur, [&droits] { return droits; });
     const struct {
         bool ParProfesseur, Motifs, Visibles;
     } cas[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "par professeur " << c.ParProfesseur << ", motifs " << c.Motifs);
+        DroitsConsultation droits = DroitsConsultationParDefaut(1);
         droits.AbsencesParProfesseur = c.ParProfesseur;
         droits.MotifsAbsence = c.Motifs;
+        const vok::test::ConsultationDeTest consultation{droits};
+        ASSERT_TRUE(consultation.Accepte());
         TFicheGrilleAbsences& f = Ouvrir();
         EXPECT_EQ(f.ListeAbsences()->IndiceColonne("2") >= 0, c.Visibles);
         EXPECT_EQ(f.ListeAbsences()->IndiceColonne("3") >= 0, c.Visibles);

@@ -30,9 +30,9 @@
 #include "grid/QxGrille.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
-#include "settings/ui/CrochetsFenetresParametres.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/EcolePlacement.h"
+#include "support/ui/ConsultationDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -351,18 +351,25 @@ TEST_F(StatistiquesAbsencesFenetresTest, TheStatisticsUnfoldTheirReasonsAndHideT
     // In consultation without the reasons: no reason row, no administrative figure.
     f->ListeTotalStatAbsencesDblClick(0, 0);
     ASSERT_TRUE(f->Deploye());
-    EntrerModeConsultation();
-    DroitsConsultation droits;
-    Installer(CrochetsDesFenetresParametres().DroitsConsultationEnVigueur, [&droits] { return droits; });
-    f->Actualiser(0);
-    EXPECT_EQ(total->RowCount(), 2);
-    EXPECT_EQ(f->TexteJour(1, 8), "");
-    EXPECT_EQ(f->TexteJour(1, 9), "");
-    EXPECT_EQ(f->TexteTotal(-1, 8), "");
+    DroitsConsultation droits = DroitsConsultationParDefaut(1);
+    droits.MotifsAbsence = false;
+    {
+        const vok::test::ConsultationDeTest consultation{droits};
+        ASSERT_TRUE(consultation.Accepte());
+        f->Actualiser(0);
+        EXPECT_EQ(total->RowCount(), 2);
+        EXPECT_EQ(f->TexteJour(1, 8), "");
+        EXPECT_EQ(f->TexteJour(1, 9), "");
+        EXPECT_EQ(f->TexteTotal(-1, 8), "");
+    }
+    // With the reasons, the same user sees the reason rows again.
     droits.MotifsAbsence = true;
-    f->Actualiser(0);
-    EXPECT_EQ(total->RowCount(), 4);
-    QuitterModeConsultation();
+    {
+        const vok::test::ConsultationDeTest consultation{droits};
+        ASSERT_TRUE(consultation.Accepte());
+        f->Actualiser(0);
+        EXPECT_EQ(total->RowCount(), 4);
+    }
     // Left and entered again, the window keeps the state it was left in.
     groupes.ChangerAffichage(nullptr, &panneau);
     f = qobject_cast<TFicheStatAbsences*>(Afficher("LISTE"));
