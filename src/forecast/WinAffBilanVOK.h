@@ -59,10 +59,6 @@ public:
     double TotalPrevu() const { return FTotalPrevu; }
     double TotalAssure() const { return FTotalAssure; }
 
-    // The current row, kept around a walk of the shown rows.
-    int64_t SauverPointeur() const { return FCourante; }
-    void RestaurerPointeur(int64_t pointeur) { FCourante = pointeur; }
-
 private:
     void IndexerAffichage();
 

@@ -13,6 +13,7 @@
 #include "forecast/ui/FicImpStructurePRV.h"
 #include "forecast/ui/FicImpStructureTRMDListe.h"
 #include "forecast/ui/FicStructurePRV.h"
+#include "forecast/ui/FicheAffBilanVOK.h"
 #include "forecast/ui/FicheAffichageServiceClasse.h"
 #include "forecast/ui/FicheAffichageServiceProfesseur.h"
 
@@ -33,4 +34,5 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpStructureClassesPRVServices();
     InscrireFicheImpRepartitionClassePrev();
     InscrireFicheImpServiceClasse();
+    InscrireFicheAffBilanVOK();
 }
