@@ -106,17 +106,19 @@ void EcrireSurZone(QPainter& p, const QRect& cellule, const QRect& zone, const Q
     p.restore();
 }
 
-void DessinerTitre(TVokStringList* l, const QRect& cellule, const QRect& zone, const std::string& titre)
+void DessinerTitre(TVokStringList* l, const QRect& zone, const std::string& titre)
 {
     QPainter* p = l != nullptr ? l->Canvas() : nullptr;
     if (p == nullptr)
         return;
     p->save();
+    p->setClipRect(zone);
+    p->fillRect(zone, p->brush());
     QFont f = p->font();
     f.setBold(true);
     p->setFont(f);
     p->setPen(QColor(Qt::black));
-    EcrireSurZone(*p, cellule, zone, QString::fromStdString(titre), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    EcrireTexteCellule(*p, zone, 3, 2, QString::fromStdString(titre), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     p->restore();
 }
 
@@ -281,19 +283,15 @@ void TFicheAffBilanVOK::DefinirColonnesBilan()
         const bool duree = fabv::IndiceColonne(nom) >= fabv::ColHPrevues;
         FListe->AjouterColonne(
             nom, c.Largeur,
-            [titre, duree](TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
-                if (!duree) {
-                    // One title over both title rows.
-                    QRect zone = rect;
-                    zone.setTop(l->RectangleCellule(colonne, 0).top());
-                    zone.setBottom(l->RectangleCellule(colonne, 1).bottom());
-                    fabv::DessinerTitre(l, rect, zone, titre);
-                } else if (ligne == 0) {
-                    fabv::DessinerTitre(l, rect, fabv::Etendue(l, fabv::ColHPrevues, fabv::ColEcart, 0, rect),
-                                        TraduireCle("WinAffBilanVOKHeureCours"));
-                } else {
-                    fabv::DessinerTitre(l, rect, rect, titre);
-                }
+            [titre, nom, duree](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+                // The merged heading of the durations on row 0, every other title over both rows: each drawn whole
+                // by the last cell it covers, over the lines between its cells.
+                QRect zone = rect;
+                // The columns stay in their declared order.
+                l->RectangleFusionne(nom, fabv::IndiceColonne(nom) + 1, ligne, zone);
+                if (zone.right() > rect.right() || zone.bottom() > rect.bottom())
+                    return;
+                fabv::DessinerTitre(l, zone, duree && ligne == 0 ? TraduireCle("WinAffBilanVOKHeureCours") : titre);
             },
             nullptr,
             [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
@@ -305,6 +303,8 @@ void TFicheAffBilanVOK::DefinirColonnesBilan()
             [this, nom](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) { DessinerTotal(nom, l, rect); },
             nullptr, std::string());
     }
+    for (size_t i = size_t(fabv::ColHPrevues); i < fabv::Colonnes.size(); ++i)
+        FListe->Liste()->AffecterFusion(fabv::Colonnes[i].Nom, 0, 1);
     FTotaux->InitialiserLignes(1, 0, 0);
 }
 
