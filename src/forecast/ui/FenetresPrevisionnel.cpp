@@ -3,6 +3,7 @@
 #include "forecast/ui/FicAffPrevisionTRMD.h"
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 #include "forecast/ui/FicCoutStructurePRV.h"
+#include "forecast/ui/FicImpBilanVOK.h"
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
 #include "forecast/ui/FicImpRepartitionClassePrev.h"
@@ -35,4 +36,5 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpRepartitionClassePrev();
     InscrireFicheImpServiceClasse();
     InscrireFicheAffBilanVOK();
+    InscrireFicheImpBilanVOK();
 }

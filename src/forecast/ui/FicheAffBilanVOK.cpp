@@ -53,16 +53,10 @@ int32_t IndiceColonne(const std::string& nom)
     return -1;
 }
 
-std::string TexteNiveau(const TLigneBilanVOK& l)
-{
-    return l.LibelleNiveau.empty() ? TraduireCle("WinAffBilanVOKSansNiveau")
-                                   : TraduireCle("WinAffBilanVOKNiveau") + " " + l.LibelleNiveau;
-}
-
 std::string TexteLigne(const TLigneBilanVOK& l)
 {
     return l.Genre == GenreLigneBilan::Matiere ? l.LibelleMatiere
-           : l.Genre == GenreLigneBilan::Niveau ? TexteNiveau(l)
+           : l.Genre == GenreLigneBilan::Niveau ? TexteNiveauBilan(l)
                                                 : l.NomClasse;
 }
 
@@ -72,7 +66,7 @@ std::string TexteColonne(const TLigneBilanVOK& l, int32_t colonne)
 {
     switch (colonne) {
     case 0: return l.LibelleMatiere;
-    case 1: return l.Genre == GenreLigneBilan::Classe ? TexteNiveau(l) : TexteLigne(l);
+    case 1: return l.Genre == GenreLigneBilan::Classe ? TexteNiveauBilan(l) : TexteLigne(l);
     case 2: return l.Genre == GenreLigneBilan::Classe ? l.NomClasse : TexteLigne(l);
     case 3: return Duree(l.DureePrevue);
     case 4: return Duree(l.DureeAssuree);
@@ -124,6 +118,18 @@ void DessinerTitre(TVokStringList* l, const QRect& zone, const std::string& titr
 
 } // namespace fiche_aff_bilan_vok
 namespace fabv = fiche_aff_bilan_vok;
+
+std::string TexteNiveauBilan(const TLigneBilanVOK& l)
+{
+    return l.LibelleNiveau.empty() ? TraduireCle("WinAffBilanVOKSansNiveau")
+                                   : TraduireCle("WinAffBilanVOKNiveau") + " " + l.LibelleNiveau;
+}
+
+const TInfosAffichageBilanVOK* ModeleBilanAffiche()
+{
+    const auto* f = dynamic_cast<const TFicheAffBilanVOK*>(fabv::Instance.data());
+    return f != nullptr ? &f->Modele() : nullptr;
+}
 
 TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
     : TFicheAffichagePrevision(parent), FModele(std::make_unique<TInfosAffichageBilanVOK>())

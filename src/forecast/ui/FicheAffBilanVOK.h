@@ -75,4 +75,9 @@ private:
     uint32_t FPlacements = 0;
 };
 
+// The level text of a row: "Niveau" and the level's label, or the text of the rows without level.
+std::string TexteNiveauBilan(const TLigneBilanVOK& ligne);
+// The model of the summary display while it is shown, else null (what its print reads).
+const TInfosAffichageBilanVOK* ModeleBilanAffiche();
+
 void InscrireFicheAffBilanVOK();

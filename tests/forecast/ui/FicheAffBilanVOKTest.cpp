@@ -1,4 +1,5 @@
 #include "forecast/ui/FicheAffBilanVOK.h"
+#include "forecast/ui/FicImpBilanVOK.h"
 
 #include "controls/FrameChoixDateDebutFin.h"
 #include "controls/QxSkinListe.h"
@@ -7,10 +8,19 @@
 #include "controls/VokStringList.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "framework/base/DateUtils.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
+#include "support/MessagesEnregistres.h"
 #include "support/BaseDeTest.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
@@ -20,6 +30,7 @@
 
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +182,63 @@ TEST_F(FicheAffBilanVOKTest, ColumnsTotalsAndTheDateFrameInTheBanner)
     EXPECT_EQ(f->NombrePlacementsChoixDates(), avant + 1);
     EXPECT_GT(f->ChoixDates()->x(), 0);
     EXPECT_EQ(f->ChoixDates()->geometry().right(), 699);
+}
+
+class FicImpBilanVOKTest : public FicheAffBilanVOKTest {
+protected:
+    vok::test::MessagesEnregistres boite;
+    vok::test::DossierTemporaire dossier{"vok-impression-bilan"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return dossier.Fichier("bilan.pdf"); }};
+
+    std::string TextePdf() const
+    {
+        return vok::test::SortieDeCommande("pdftotext -layout '" + (dossier / "bilan.pdf").string() + "' -");
+    }
+    static std::string Genres(const std::vector<TLigneImpBilanVOK>& lignes)
+    {
+        std::string genres;
+        for (const TLigneImpBilanVOK& l : lignes)
+            genres += std::to_string(l.Genre);
+        return genres;
+    }
+};
+
+TEST_F(FicImpBilanVOKTest, WithoutTheDisplayNothingIsPrinted)
+{
+    EXPECT_TRUE(DefinitionsImpression().ImprimerAffichage("SERV", "BILANVOK", nullptr, "LISTE"));
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+}
+
+// At depth 0 the subjects and the totals; a subject unfolded in the display adds its level line; each line
+// holds its row's hours.
+TEST_F(FicImpBilanVOKTest, ThePrintHoldsTheShownRowsAndTheTotals)
+{
+    TFicheAffBilanVOK* a = Ouvrir();
+    ASSERT_NE(a, nullptr);
+    std::vector<TLigneImpBilanVOK> lignes = ConstruireImpressionBilanVOK(a->Modele());
+    EXPECT_EQ(Genres(lignes), "003");
+    EXPECT_EQ(lignes[1].Matiere, "Mathématiques");
+    EXPECT_EQ(lignes[1].Prevu, a->TexteCellule("ColHPrevues", 2));
+    EXPECT_EQ(lignes[1].Assure, a->TexteCellule("ColHAssurees", 2));
+    EXPECT_EQ(lignes[2].Prevu, TOutilDuree::DureeEnChaine(TypeDuree{a->Modele().TotalPrevu()}));
+    a->CliquerLigne(2);
+    lignes = ConstruireImpressionBilanVOK(a->Modele());
+    EXPECT_EQ(Genres(lignes), "0013");
+    EXPECT_EQ(lignes[2].Niveau, "Niveau Sixième");
+
+    TFicheImpBilanVOK f;
+    ASSERT_TRUE(f.Texte.empty());
+    f.show();
+    ASSERT_TRUE(f.CliquerBouton(2));
+    const std::string texte = TextePdf();
+    for (const std::string& attendu : {std::string("Mathématiques"), std::string("Français"), std::string("Niveau Sixième"),
+                                       TraduireCle("WinAffBilanVOKHeureCours"), TraduireCle("WinConstDu") + " " +
+                                       DateToStr(Jour(1, 0)), lignes.back().Prevu})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    EXPECT_EQ(boite.Nombre(), 0u);
 }
 
 } // namespace test_fiche_aff_bilan_vok
