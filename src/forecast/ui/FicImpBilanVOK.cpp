@@ -88,13 +88,15 @@ void TFicheImpBilanVOK::DefinirColonnes(TQRVCLBande& bande)
 {
     bande.ViderColonnes();
     const std::vector<double> largeurs = LargeursColonnes(Rapport().LargeurImprimable * 10);
+    // One routine for every cell, told its column (from 1).
+    const TDessinColonneDonnee dessin = [this](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
+                                               QRect& r, int32_t colonne) {
+        canevas.save();
+        DessinerCelluleBilan(b, ligne, etat, canevas, r, colonne);
+        canevas.restore();
+    };
     for (size_t c = 0; c < largeurs.size(); ++c)
-        bande.AjouterColonne(0, 255, largeurs[c],
-                             [this, c](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& r) {
-                                 canevas.save();
-                                 DessinerCelluleBilan(b, ligne, etat, canevas, r, int32_t(c + 1));
-                                 canevas.restore();
-                             });
+        bande.AjouterColonneDessinee(0, 255, largeurs[c], dessin, int32_t(c + 1));
 }
 
 void TFicheImpBilanVOK::DessinerCelluleBilan(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
