@@ -221,6 +221,9 @@ protected:
         : TablesServicesClassesPrev(Slot)
     {
     }
+    // The list's order by name, whatever sort an earlier test left.
+    GardeValeur<uint8_t> tri{InfosAffichageClassePrev().Tri, TriClassesPrev::Nom};
+
     void SetUp() override
     {
         TablesServicesClassesPrev::SetUp();
