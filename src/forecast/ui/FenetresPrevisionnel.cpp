@@ -3,6 +3,7 @@
 #include "forecast/ui/FicAffPrevisionTRMD.h"
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 #include "forecast/ui/FicCoutStructurePRV.h"
+#include "forecast/ui/FicImpBilanVOK.h"
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
 #include "forecast/ui/FicImpRepartitionClassePrev.h"
@@ -14,6 +15,7 @@
 #include "forecast/ui/FicImpStructureTRMDListe.h"
 #include "forecast/ui/FicLstSelection.h"
 #include "forecast/ui/FicStructurePRV.h"
+#include "forecast/ui/FicheAffBilanVOK.h"
 #include "forecast/ui/FicheAffichageServiceClasse.h"
 #include "forecast/ui/FicheAffichageServiceProfesseur.h"
 
@@ -35,4 +37,6 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpRepartitionClassePrev();
     InscrireFicheImpServiceClasse();
     InscrireFicLstSelection();
+    InscrireFicheAffBilanVOK();
+    InscrireFicheImpBilanVOK();
 }

@@ -241,9 +241,10 @@ TEST_F(DefinitionsImpressionTest, TheTableHoldsEveryDisplayInOrderWithItsOptionN
 
 TEST_F(DefinitionsImpressionTest, AKeyWithoutItsFormIsNotPrintable)
 {
-    Chemin = "PREV.PROF.LISTE";
+    // The service preparation print is not built yet.
+    Chemin = "PREP.SPC.SERV";
     EXPECT_FALSE(d.ImprimerAffichageCourant(true));
-    Inscrire("TFicheImpStructureProfesseurListe");
+    Inscrire("TFicheImpPreparationServiceClasse");
     EXPECT_TRUE(d.ImprimerAffichageCourant(true));
     EXPECT_TRUE(Ouvertures.empty()) << "la vérification seule n'ouvre rien";
     Chemin.clear();

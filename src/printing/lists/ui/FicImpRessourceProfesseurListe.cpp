@@ -14,6 +14,8 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
+
 namespace fic_imp_ressource_professeur_liste {
 
 using L = TLigneImpProfesseur;
@@ -66,6 +68,26 @@ TParametresFicheImpListe Parametres()
     p.CleTitreFenetre = "FicImpRessourceProfesseurListeListeTitreFenetre";
     p.CleTitrePage = "FicImpRessourceProfesseurListeListe";
     p.ClePeriodeDansLeTitre = "FicImpRessourceProfesseurListePeriodeDansLeTitre";
+    return p;
+}
+
+// The forecast's print: its columns, in the teacher list's order.
+constexpr const char* ColonnesStructure[] = {"ColProfCiv",  "ColProfNom",     "ColProfPrenom",   "ColProfFamille",
+                                             "ColProfAbreviation", "ColProfApp", "ColProfAHE", "ColProfDecharge",
+                                             "ColProfDisci", "ColProfSta",     "ColProfMatierePref"};
+
+TParametresFicheImpListe ParametresStructure()
+{
+    TParametresFicheImpListe p;
+    p.GenreImpression = GenreImpressionColonnes::Professeurs;
+    p.CleTitreFenetre = "FicImpStructureProfesseurListeTitreFenetre";
+    p.CleTitrePage = "FicImpStructureProfesseurListeListe";
+    // Teachers do not change with the period.
+    p.AvecOptions = false;
+    p.AvecPeriode = false;
+    p.Largeur = 596;
+    p.Hauteur = 609;
+    p.ColonneProposee = [](const std::string& nom) { return TFicheImpStructureProfesseurListe::ColonneImprimable(nom); };
     return p;
 }
 
@@ -131,7 +153,13 @@ uint8_t SourceImpressionProfesseurs(bool tout, bool extraction)
 }
 
 TFicheImpRessourceProfesseurListe::TFicheImpRessourceProfesseurListe(QWidget* owner)
-    : TFicheImpListeLignes(firpl::Parametres(), owner)
+    : TFicheImpRessourceProfesseurListe(firpl::Parametres(), owner)
+{
+}
+
+TFicheImpRessourceProfesseurListe::TFicheImpRessourceProfesseurListe(const TParametresFicheImpListe& parametres,
+                                                                     QWidget* owner)
+    : TFicheImpListeLignes(parametres, owner)
 {
     // Its placeholder and the not-designated teacher are no teachers to print.
     void* p = cadre::Handle(TableProfesseur);
@@ -274,4 +302,22 @@ TDessinColonne TFicheImpRessourceProfesseurListe::RoutineColonne(const std::stri
     if (firpl::ColonneTexte(nomColonne) == nullptr)
         return nullptr;
     return RoutineCelluleListe(*this, nomColonne, cellule);
+}
+
+TFicheImpStructureProfesseurListe::TFicheImpStructureProfesseurListe(QWidget* owner)
+    : TFicheImpRessourceProfesseurListe(firpl::ParametresStructure(), owner)
+{
+}
+
+TFicheImpStructureProfesseurListe::~TFicheImpStructureProfesseurListe() = default;
+
+bool TFicheImpStructureProfesseurListe::ColonneImprimable(const std::string& nomColonne)
+{
+    return std::find(std::begin(firpl::ColonnesStructure), std::end(firpl::ColonnesStructure), nomColonne) !=
+           std::end(firpl::ColonnesStructure);
+}
+
+TDessinColonne TFicheImpStructureProfesseurListe::RoutineColonne(const std::string& nomColonne)
+{
+    return ColonneImprimable(nomColonne) ? TFicheImpRessourceProfesseurListe::RoutineColonne(nomColonne) : nullptr;
 }

@@ -49,10 +49,26 @@ public:
     TDessinColonne RoutineColonne(const std::string& nomColonne) override;
 
 protected:
+    // A print of the same rows under its own window and page titles.
+    TFicheImpRessourceProfesseurListe(const TParametresFicheImpListe& parametres, QWidget* owner);
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
     void ReglerColonnes() override;
     uint32_t PreparerLignes() override;
 
+};
+
+// The print of the forecast workgroup's teacher list (PREV > PROF > LISTE): the same rows, under the forecast's
+// titles, with the columns of the teachers' identity, shares, discipline, status and preferred subject only.
+class TFicheImpStructureProfesseurListe : public TFicheImpRessourceProfesseurListe {
+    Q_OBJECT
+
+public:
+    explicit TFicheImpStructureProfesseurListe(QWidget* owner = nullptr);
+    ~TFicheImpStructureProfesseurListe() override;
+
+    // The columns this print offers.
+    static bool ColonneImprimable(const std::string& nomColonne);
+    TDessinColonne RoutineColonne(const std::string& nomColonne) override;
 };
 
 // The source of the teacher print content for the panel's choice: all, extraction, else selection.

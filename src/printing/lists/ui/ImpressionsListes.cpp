@@ -42,6 +42,7 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpRessourceGroupeListe>("TFicheImpRessourceGroupeListe");
     impressions_listes::Inscrire<TFicheImpRessourceSalleListe>("TFicheImpRessourceSalleListe");
     impressions_listes::Inscrire<TFicheImpStructureMatiereListe>("TFicheImpStructureMatiereListe");
+    impressions_listes::Inscrire<TFicheImpStructureProfesseurListe>("TFicheImpStructureProfesseurListe");
     impressions_listes::Inscrire<TFicheImpRessourceCoursListe>("TFicheImpRessourceCoursListe");
     impressions_listes::Inscrire<TFicheImpEtatDebutCours>("TFicheImpEtatDebutCours");
     impressions_listes::Inscrire<TFicheImpVOKClassesEquipePedagogique>("TFicheImpVOKClassesEquipePedagogique");

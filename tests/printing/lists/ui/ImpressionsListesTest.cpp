@@ -130,7 +130,7 @@ TEST_F(ImpressionsListesTest, EachFormIsTheFactorysEntryForItsDefinitionsClass)
     for (const char* classe :
          {"TFicheImpRessourceProfesseurListe", "TFicheImpRessourceClasseListe", "TFicheImpRessourceEleveListe",
           "TFicheImpRessourceGroupeListe", "TFicheImpRessourceSalleListe", "TFicheImpRessourceCoursListe",
-          "TFicheImpStructureMatiereListe"}) {
+          "TFicheImpStructureMatiereListe", "TFicheImpStructureProfesseurListe"}) {
         bool definie = false;
         for (const auto& [cle, d] : DefinitionsImpression().Definitions())
             if (d->ClasseFiche == classe) {
@@ -502,6 +502,35 @@ TEST_F(ImpressionsListesTest, EachListPrintsToThePdfDestination)
         TFicheImpStructureMatiereListe f;
         VerifierPdf(f, {"MATHS", "Mathématiques", "FRANC", "Français"});
     }
+    EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+// The forecast's teacher list: the teacher list's rows under its own titles, its eleven columns offered and
+// printed, no other.
+TEST_F(ImpressionsListesTest, TheForecastTeacherListPrintsItsOwnColumnsOnly)
+{
+    TFicheImpStructureProfesseurListe f;
+    EXPECT_TRUE(f.Texte.empty());
+    EXPECT_EQ(f.Parametres().CleTitrePage, "FicImpStructureProfesseurListeListe");
+    f.show();
+    std::vector<std::string> offertes;
+    {
+        XiPositionGuard garde(TableColonnes());
+        for (int32_t i = 1; i <= f.ListeParametrable()->NombreColonnesImprimables(); ++i)
+            if (ChercherDefinitionColonne(f.Gestionnaire()->GroupeTravail(), GenreImpressionColonnes::Professeurs,
+                                          f.ListeParametrable()->TitreColonne(i)))
+                offertes.push_back(NomColonne(*TableColonnes()));
+    }
+    ASSERT_FALSE(offertes.empty());
+    for (const std::string& nom : offertes)
+        EXPECT_TRUE(TFicheImpStructureProfesseurListe::ColonneImprimable(nom)) << nom;
+    EXPECT_EQ(f.RoutineColonne("ColProfOcc"), nullptr);
+    EXPECT_NE(f.RoutineColonne("ColProfNom"), nullptr);
+    f.Imprimante()->SetRessourceTout(true);
+    ASSERT_EQ(f.ConstruireLignes(), 3u);
+    EXPECT_EQ(Textes(f, "ColProfNom"), (std::vector<std::string>{"BERNARD", "DURAND", "MARTIN"}));
+    f.LibererLignes();
+    VerifierPdf(f, {"BERNARD", "DURAND", "MARTIN"});
     EXPECT_EQ(messages.Nombre(), 0u);
 }
 
