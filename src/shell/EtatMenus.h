@@ -119,7 +119,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> IndispoConseilAffiche;
     VOK_ATTEND(IndispoConseilAffiche, "councils/ui/FicheAffichageIndispoConseil", "la grille des indisponibilités des conseils");
     std::function<bool()> PlanningConseilAffiche;
-    VOK_ATTEND(PlanningConseilAffiche, "councils/ui/FicheAffichagePlanningConseil", "la fenêtre du planning des conseils");
     std::function<bool()> GrilleAbsencesAffichee;
     std::function<bool()> AssureAffiche;
 

@@ -2,6 +2,7 @@
 #include "placement/solver/ContextePlacement.h"
 
 #include "coherence/ui/FicCoherenceBase.h"
+#include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/CreationCours.h"
@@ -301,6 +302,7 @@ void InscrireLiensFenetres()
     CrochetsDesGroupesDeTravail().ReinitialiserPlanningConseils = ReinitialiserPlanningConseils;
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
+    menus.PlanningConseilAffiche = PlanningConseilEntre;
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {
         TFichePoidsMatieres* fiche = FichePoidsMatieres();

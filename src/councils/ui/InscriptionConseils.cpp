@@ -2,6 +2,7 @@
 
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
+#include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
@@ -36,6 +37,7 @@ void InscrireInterfaceConseils()
     InscrireWinAffSessionConseil();
     InscrireWinRbCns();
     InscrireWinPlCns();
+    InscrireFicheAffichagePlanningConseil();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

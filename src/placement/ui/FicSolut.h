@@ -34,7 +34,6 @@ struct CrochetsFicheSolutioneur {
     std::function<void()> ResoudreConseils;
     // The council planning display drawn afresh at its next refresh.
     std::function<void()> ForcerActualisationPlanning;
-    VOK_ATTEND(ForcerActualisationPlanning, "councils/ui/FicheAffichagePlanningConseil", "la fenêtre du planning des conseils");
     // The course list sorted again when its first or second sort column is the seventh (the failure
     // reasons). Empty: no list.
     std::function<void()> TrierListeCoursSurRaisons;

@@ -1,0 +1,90 @@
+#pragma once
+
+// The council planning window: the planning grid of the workgroup's current session (its open days as columns,
+// its places as rows, its hours as row titles), for all councils or for one participant's, with a filter of the
+// courses shown behind the councils. A message stands in place of the grid when there is nothing to show.
+
+#include "controls/FormAffichageVOK.h"
+#include "councils/ui/WinPlCns.h"
+
+#include <QtCore/QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TMenuContextuel;
+class TQxbsSkinComboBox;
+class TQxPopupMenu;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+
+class TFicheAffichagePlanningConseil : public TFormAffichageVOK {
+    Q_OBJECT
+
+public:
+    explicit TFicheAffichagePlanningConseil(QWidget* parent = nullptr);
+    ~TFicheAffichagePlanningConseil() override;
+
+    void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+    void Entrer() override;
+    void Sortir() override;
+    void Actualiser(int32_t argument) override;
+    void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
+
+    uint32_t Session() const { return FSession; }
+    // Lays the grid out again only when the session, one of its six layout values or the relayout flag asks.
+    void FixerSession(uint32_t session);
+    void FixerConseil(uint32_t conseil);
+    // A participant of a genre of the council participants, 0 none.
+    void FixerParticipant(uint8_t genre, uint32_t participant);
+    // 0 every course, 1 the priority courses, 2 none.
+    void FixerFiltreCours(uint8_t filtre);
+    uint8_t FiltreCours() const { return FFiltreCours; }
+
+    // ---- Reached by the tests ----
+    TPlanningConseils* Grille() const { return FGrille.data(); }
+    TQxbsSkinComboBox* Filtre() const { return FFiltre; }
+    TQxSkinPanel* PanelMessage() const { return FMessage; }
+    TQxSkinPanelTitre* PanelTitre() const { return FTitre; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void MettreEnPage();
+    void MettreAJourTitre();
+    void Disposer();
+    void MontrerMessage(const std::string& cle);
+
+    uint32_t FSession = 0;
+    uint32_t FConseil = 0;
+    // The session's values the layout depends on.
+    int32_t FDureeParJour = 0, FPlacesDansSession = 0, FPlacesParSequence = 0, FPlaceRelativeAVok = 0;
+    double FDateDebut = 0, FDateFin = 0;
+    uint8_t FGenreParticipant = 4;
+    uint32_t FParticipant = 0;
+    uint8_t FFiltreCours = 0;
+    bool FAffichageConseils = false, FAffichageParticipant = false;
+    TQxSkinPanel* FPanel = nullptr;
+    TQxSkinPanel* FMessage = nullptr;
+    TQxSkinPanelTitre* FTitre = nullptr;
+    TQxbsSkinComboBox* FFiltre = nullptr;
+    TQxPopupMenu* FMenuBlocs = nullptr;
+    TQxPopupMenu* FMenuBlocsCours = nullptr;
+    std::unique_ptr<TMenuContextuel> FContexteBlocs, FContexteBlocsCours;
+    QPointer<TPlanningConseils> FGrille;
+};
+
+// The grid laid out for a session (0: none) on a grid that many pixels wide: its rows, columns, visible columns,
+// cells per line, minimum sizes and row titles.
+void MettreEnPagePlanningConseils(TPlanningConseils& grille, uint32_t session, int32_t largeur);
+// The window, null when none.
+TFicheAffichagePlanningConseil* FicheAffichagePlanningConseil();
+// Between the window's entry and its exit.
+bool PlanningConseilEntre();
+// Set, the next layout of the planning is made even though the session did not change.
+bool& RemiseEnPagePlanningConseil();
+
+// Enters the display class; the solver window's end of a council run forces the next layout.
+void InscrireFicheAffichagePlanningConseil();

@@ -1,0 +1,187 @@
+#include "councils/EcoleConseils.h"
+
+#include "councils/WinHoraireSession.h"
+#include "councils/ui/FicheAffichagePlanningConseil.h"
+#include "councils/ui/WinAffSessionConseil.h"
+#include "councils/ui/WinPlCns.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "framework/translation/Dictionnaire.h"
+#include "support/ui/AffichageDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <string>
+#include <vector>
+
+namespace test_fiche_planning_conseil {
+
+using vok::test::AffichageDeTest;
+
+class FichePlanningConseilTest : public vok::test::EcoleConseils {
+protected:
+    FichePlanningConseilTest() : EcoleConseils(25) {}
+
+    void SetUp() override
+    {
+        EcoleConseils::SetUp();
+        // One week from Monday 2 December, 8 session places a day in sequences of 2.
+        session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
+        FixerSessionConseilCourante(session);
+        FiltreOccupationPlanningConseils() = 0;
+    }
+    void TearDown() override
+    {
+        FixerSessionConseilCourante(0);
+        FiltreOccupationPlanningConseils() = 0;
+        RemiseEnPagePlanningConseil() = false;
+        ReinitialiserPlanningConseils();
+        EcoleConseils::TearDown();
+    }
+    static TFicheAffichagePlanningConseil* Fiche(const AffichageDeTest& a)
+    {
+        QApplication::processEvents();
+        return dynamic_cast<TFicheAffichagePlanningConseil*>(a.Fiche());
+    }
+    static std::vector<std::string> TitresLignes(const TPlanningConseils& g)
+    {
+        std::vector<std::string> titres;
+        for (const auto& t : g.TitreLignes())
+            titres.push_back(t.Texte.toStdString());
+        return titres;
+    }
+    static std::string Message(const TFicheAffichagePlanningConseil& f)
+    {
+        return f.PanelMessage()->findChild<QLabel*>()->text().toStdString();
+    }
+
+    uint32_t session = 0;
+};
+
+struct CasMiseEnPage {
+    const char* nom;
+    int32_t placesParSequence, dureeParJour;
+    double fin;
+    int32_t largeur;
+    int32_t lignes, colonnes, visibles, cellules, hauteurMinimale;
+};
+
+TEST_F(FichePlanningConseilTest, TheGridIsLaidOutForTheSession)
+{
+    const CasMiseEnPage cas[] = {
+        {"pas de 4", 4, 8, Date(2024, 12, 6), 900, 8, 5, 5, 4, 10},
+        {"pas de 6", 6, 12, Date(2024, 12, 6), 900, 12, 5, 5, 6, 8},
+        {"12 jours ouvrés sur 400 pixels", 2, 8, Date(2024, 12, 17), 400, 8, 12, 10, 2, 5},
+        // No row and no column: the grid keeps the visible count it had.
+        {"aucune place par jour", 2, 0, Date(2024, 12, 6), 900, 0, 0, -1, 2, 5},
+    };
+    for (const CasMiseEnPage& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const uint32_t s = Session(c.nom, Date(2024, 12, 2), c.fin, c.dureeParJour);
+        ASSERT_TRUE(LireSessionConseil(s));
+        SessionsConseil::Courant()->PlacesParSequence = c.placesParSequence;
+        ASSERT_TRUE(XiModifier(SessionsConseil::Courant()));
+        TPlanningConseils g;
+        g.resize(c.largeur, 600);
+        g.FixerSession(s);
+        MettreEnPagePlanningConseils(g, s, c.largeur);
+        EXPECT_EQ(g.RowCount(), c.lignes);
+        EXPECT_EQ(g.ColCount(), c.colonnes);
+        if (c.visibles >= 0)
+            EXPECT_EQ(g.VisibleColDemande(), c.visibles);
+        EXPECT_EQ(g.CellulesParLigne(), c.cellules);
+        EXPECT_EQ(g.MinRowHeight(), c.hauteurMinimale);
+        EXPECT_EQ(g.TitreLignes().size(), size_t(c.lignes + 1));
+    }
+    TPlanningConseils sans;
+    MettreEnPagePlanningConseils(sans, 0, 900);
+    EXPECT_EQ(sans.RowCount(), 20);
+    EXPECT_EQ(sans.ColCount(), 6);
+    EXPECT_EQ(sans.CellulesParLigne(), 2);
+}
+
+TEST_F(FichePlanningConseilTest, TheCouncilsPlanningShowsTheCurrentSessionWithItsHours)
+{
+    const std::string huit = TexteHeureMinute(8.0 / 24), neuf = TexteHeureMinute(9.0 / 24),
+                      dix = TexteHeureMinute(10.0 / 24), midi = TexteHeureMinute(12.0 / 24);
+    ASSERT_TRUE(FixerHoraireSession(session, 0, PositionPlage::Debut, 8.0 / 24));
+    // The second sequence has no start time: its middle row shows its own.
+    ASSERT_TRUE(FixerHoraireSession(session, 3, PositionPlage::Debut, 9.0 / 24));
+    ASSERT_TRUE(FixerHoraireSession(session, 7, PositionPlage::Fin, 12.0 / 24));
+    AffichageDeTest affichage("CONS", "CONS", "PLANNING");
+    TFicheAffichagePlanningConseil* f = Fiche(affichage);
+    ASSERT_NE(f, nullptr) << "l'affichage du planning des conseils est resté désactivé";
+    TPlanningConseils* g = f->Grille();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(PlanningConseilEntre());
+    EXPECT_EQ(g->Session(), session);
+    EXPECT_FALSE(g->isHidden());
+    EXPECT_TRUE(f->PanelMessage()->isHidden());
+    EXPECT_EQ(g->ColCount(), 5);
+    EXPECT_EQ(g->RowCount(), 8);
+    EXPECT_EQ(TitresLignes(*g), (std::vector<std::string>{huit, "", "", neuf, "", "", "", "", midi}));
+    const std::string titre = f->PanelTitre()->Caption().toStdString();
+    EXPECT_NE(titre.find("T1"), std::string::npos) << titre;
+    EXPECT_NE(titre.find(DateToStr(Date(2024, 12, 6))), std::string::npos) << titre;
+
+    // The hours changed without the six values: the titles stay until the relayout flag is set.
+    ASSERT_TRUE(FixerHoraireSession(session, 4, PositionPlage::Debut, 10.0 / 24));
+    f->Actualiser(0);
+    EXPECT_EQ(TitresLignes(*g)[4], "");
+    RemiseEnPagePlanningConseil() = true;
+    f->Actualiser(0);
+    EXPECT_EQ(TitresLignes(*g)[4], dix);
+    EXPECT_FALSE(RemiseEnPagePlanningConseil());
+
+    // Without current session, the message in place of the grid.
+    FixerSessionConseilCourante(0);
+    f->Actualiser(0);
+    EXPECT_TRUE(g->isHidden());
+    EXPECT_FALSE(f->PanelMessage()->isHidden());
+    EXPECT_EQ(Message(*f), TraduireCle("FicZmCnsMessage"));
+}
+
+TEST_F(FichePlanningConseilTest, TheParticipantPlanningWithoutParticipantAsksForOne)
+{
+    AffichageDeTest affichage("CONS", "PART", "PLANNING");
+    TFicheAffichagePlanningConseil* f = Fiche(affichage);
+    ASSERT_NE(f, nullptr) << "l'affichage du planning du participant est resté désactivé";
+    EXPECT_TRUE(f->Grille()->isHidden());
+    EXPECT_TRUE(f->PanelTitre()->isHidden());
+    EXPECT_FALSE(f->PanelMessage()->isHidden());
+    EXPECT_EQ(Message(*f), TraduireCle("FicAffPlanningConseilSelParticipant"));
+}
+
+TEST_F(FichePlanningConseilTest, TheCourseFilterSurvivesLeavingTheDisplay)
+{
+    const uint32_t prof = Professeur("DUPONT");
+    const uint32_t classe = Classe("3A");
+    // A course of the teacher on Monday at the session's first places.
+    Cours({{GenreRessource::Professeur, prof}}, 4);
+    const uint32_t conseil = Conseil(session, classe, {{prof, true}});
+    {
+        AffichageDeTest affichage("CONS", "CONS", "PLANNING");
+        TFicheAffichagePlanningConseil* f = Fiche(affichage);
+        ASSERT_NE(f, nullptr);
+        f->FixerConseil(conseil);
+        ASSERT_GT(f->Grille()->JourneeOccupation(0)->NombreBlocs(), 0) << "le cours du professeur n'est pas montré";
+        f->Filtre()->setCurrentIndex(2);
+        EXPECT_EQ(f->FiltreCours(), 2);
+    }
+    EXPECT_EQ(FiltreOccupationPlanningConseils(), 2);
+    AffichageDeTest affichage("CONS", "CONS", "PLANNING");
+    TFicheAffichagePlanningConseil* f = Fiche(affichage);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Filtre()->currentIndex(), 2);
+    EXPECT_EQ(f->Filtre()->currentText().toStdString(), TraduireCle("FicZmCnsAucunCours"));
+    f->FixerConseil(conseil);
+    EXPECT_EQ(f->Grille()->ModeOccupation(), 2);
+    for (int32_t d = 0; d < f->Grille()->NombreJournees(); ++d)
+        EXPECT_EQ(f->Grille()->JourneeOccupation(d)->NombreBlocs(), 0) << "jour " << d;
+}
+
+} // namespace test_fiche_planning_conseil
