@@ -7,6 +7,7 @@
 #include "controls/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
+#include "publication/ui/ControlesPublication.h"
 
 #include <QtGui/QShowEvent>
 
@@ -14,21 +15,10 @@
 
 namespace fiche_dialogue_publipostage {
 
-TQxSkinPanel* Panneau(QWidget* parent, const char* nom, const QRect& place)
-{
-    auto* p = new TQxSkinPanel(parent);
-    p->setObjectName(QString::fromLatin1(nom));
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->setGeometry(place);
-    return p;
-}
-
 TQxbsSkinButton* Bouton(QWidget* parent, const char* nom, const char* texte, const QRect& place, int32_t resultat)
 {
-    auto* b = new TQxbsSkinButton(parent);
-    b->setObjectName(QString::fromLatin1(nom));
+    auto* b = PlacerControle<TQxbsSkinButton>(parent, nom, place);
     b->SetCaption(QString::fromUtf8(texte));
-    b->setGeometry(place);
     b->SetModalResult(resultat);
     return b;
 }
@@ -101,15 +91,15 @@ TFicheDialoguePublipostage::TFicheDialoguePublipostage(QWidget* owner) : TQxSkin
     setObjectName(QStringLiteral("FicheDialoguePublipostage"));
     SetCaption(QStringLiteral("Publipostage des ..."));
     QWidget* zone = ZoneClient();
-    PanelDialoguePublipostage = Panneau(zone, "PanelDialoguePublipostage", QRect(0, 0, 480, 150));
-    PanelChoix = Panneau(PanelDialoguePublipostage, "PanelChoix", QRect(8, 8, 464, 96));
+    PanelDialoguePublipostage = PanneauDeControles(zone, "PanelDialoguePublipostage", QRect(0, 0, 480, 150));
+    PanelChoix = PanneauDeControles(PanelDialoguePublipostage, "PanelChoix", QRect(8, 8, 464, 96));
     RadioGroupCourrier = new TQxSkinRadioGroup(PanelChoix);
     RadioGroupCourrier->setObjectName(QStringLiteral("RadioGroupCourrier"));
     RadioGroupCourrier->setGeometry(0, 0, 464, 96);
     RadioGroupCourrier->SetCaption(QStringLiteral("ENVOI DES COURRIERS"));
     RadioGroupCourrier->SetItems({QStringLiteral("Imprimer et envoyer un double par email aux parents qui le souhaitent"),
                                   QStringLiteral("Envoyer par email aux parents qui le souhaitent et imprimer les autres")});
-    PanelBoutons = Panneau(PanelDialoguePublipostage, "PanelBoutons", QRect(8, 112, 464, 30));
+    PanelBoutons = PanneauDeControles(PanelDialoguePublipostage, "PanelBoutons", QRect(8, 112, 464, 30));
     ButtonRetour = Bouton(PanelBoutons, "ButtonRetour", "Retour", QRect(254, 2, 100, 25), ResultatMessage::Annuler);
     ButtonRetour->SetCancel(true);
     ButtonImprimer =

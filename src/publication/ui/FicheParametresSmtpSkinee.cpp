@@ -12,6 +12,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "publication/ClientSmtp.h"
 #include "publication/ParametresSmtp.h"
+#include "publication/ui/ControlesPublication.h"
 
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QLabel>
@@ -22,54 +23,22 @@ constexpr int32_t LargeurFiche = 460, Marge = 8, ColonneEdit = 250;
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const char* cle, const QRect& place)
 {
-    auto* l = new QLabel(TexteTraduit(cle), parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    l->setGeometry(place);
+    auto* l = PlacerControle<QLabel>(parent, nom, place);
+    l->setText(TexteTraduit(cle));
     return l;
 }
 
 TQxbsSkinEdit* Saisie(QWidget* parent, const char* nom, const QRect& place)
 {
-    auto* e = new TQxbsSkinEdit(parent);
-    e->setObjectName(QString::fromLatin1(nom));
-    e->setGeometry(place);
-    return e;
+    return PlacerControle<TQxbsSkinEdit>(parent, nom, place);
 }
 
-TQxSkinGroupBox* Groupe(QWidget* parent, const char* nom, const char* cle, const QRect& place)
+template <class T>
+T* Legende(QWidget* parent, const char* nom, const char* cle, const QRect& place)
 {
-    auto* g = new TQxSkinGroupBox(parent);
-    g->setObjectName(QString::fromLatin1(nom));
-    g->SetCaption(TexteTraduit(cle));
-    g->setGeometry(place);
-    return g;
-}
-
-TQxSkinCheckBox* Case(QWidget* parent, const char* nom, const char* cle, const QRect& place)
-{
-    auto* c = new TQxSkinCheckBox(parent);
-    c->setObjectName(QString::fromLatin1(nom));
+    auto* c = PlacerControle<T>(parent, nom, place);
     c->SetCaption(TexteTraduit(cle));
-    c->setGeometry(place);
     return c;
-}
-
-TQxSkinPanel* Panneau(QWidget* parent, const char* nom, const QRect& place)
-{
-    auto* p = new TQxSkinPanel(parent);
-    p->setObjectName(QString::fromLatin1(nom));
-    p->SetBevelOuter(TBevelCut::bvNone);
-    p->setGeometry(place);
-    return p;
-}
-
-TQxbsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, const QRect& place)
-{
-    auto* b = new TQxbsSkinButton(parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->SetCaption(TexteTraduit(cle));
-    b->setGeometry(place);
-    return b;
 }
 
 // A port as typed: a whole number of 1 to 65535, else 0.
@@ -97,7 +66,7 @@ TFicheParametreInternet::TFicheParametreInternet(QWidget* owner) : TQxSkinFormAr
     QWidget* zone = ZoneClient();
     const int32_t largeurGroupe = LargeurFiche - 2 * Marge, largeurEdit = largeurGroupe - ColonneEdit - Marge;
 
-    GroupeExpediteur = Groupe(zone, "GroupeExpediteur", "ChainesFicheParametresSmtp_RS_CadreExpediteur",
+    GroupeExpediteur = Legende<TQxSkinGroupBox>(zone, "GroupeExpediteur", "ChainesFicheParametresSmtp_RS_CadreExpediteur",
                               QRect(Marge, Marge, largeurGroupe, 94));
     LabelName = Etiquette(GroupeExpediteur, "LabelName", "ChainesFicheParametresSmtp_RS_NomExpediteur", QRect(10, 20, 230, 18));
     EditName = Saisie(GroupeExpediteur, "EditName", QRect(ColonneEdit, 20, largeurEdit, 18));
@@ -108,7 +77,7 @@ TFicheParametreInternet::TFicheParametreInternet(QWidget* owner) : TQxSkinFormAr
         Etiquette(GroupeExpediteur, "LabelReplyTo", "ChainesFicheParametresSmtp_RS_AdresseReponse", QRect(10, 68, 230, 18));
     EditReplyTo = Saisie(GroupeExpediteur, "EditReplyTo", QRect(ColonneEdit, 68, largeurEdit, 18));
 
-    GroupeServeur = Groupe(zone, "GroupeServeur", "ChainesFicheParametresSmtp_RS_CadreServeur",
+    GroupeServeur = Legende<TQxSkinGroupBox>(zone, "GroupeServeur", "ChainesFicheParametresSmtp_RS_CadreServeur",
                            QRect(Marge, 110, largeurGroupe, 146));
     LabelSmtp = Etiquette(GroupeServeur, "LabelSmtp", "ChainesFicheParametresSmtp_RS_NomServeur", QRect(10, 20, 230, 18));
     EditSmtp = Saisie(GroupeServeur, "EditSmtp", QRect(ColonneEdit, 20, largeurEdit, 18));
@@ -116,9 +85,9 @@ TFicheParametreInternet::TFicheParametreInternet(QWidget* owner) : TQxSkinFormAr
         Etiquette(GroupeServeur, "LabelPortSmtp", "ChainesFicheParametresSmtp_RS_PortIpServeur", QRect(10, 44, 236, 18));
     EditPortSmtp = Saisie(GroupeServeur, "EditPortSmtp", QRect(ColonneEdit, 44, 60, 18));
     CheckBoxRequiertAuthentification =
-        Case(GroupeServeur, "CheckBoxRequiertAuthentification", "ChainesFicheParametresSmtp_RS_AvecAuthentification",
+        Legende<TQxSkinCheckBox>(GroupeServeur, "CheckBoxRequiertAuthentification", "ChainesFicheParametresSmtp_RS_AvecAuthentification",
              QRect(10, 70, largeurGroupe - 20, 18));
-    PanelAuthentificationSMTP = Panneau(GroupeServeur, "PanelAuthentificationSMTP", QRect(20, 92, largeurGroupe - 30, 48));
+    PanelAuthentificationSMTP = PanneauDeControles(GroupeServeur, "PanelAuthentificationSMTP", QRect(20, 92, largeurGroupe - 30, 48));
     LabelNomCompteSMTP = Etiquette(PanelAuthentificationSMTP, "LabelNomCompteSMTP",
                                    "ChainesFicheParametresSmtp_RS_Identifiant", QRect(0, 2, 200, 18));
     EditNomCompteSMTP = Saisie(PanelAuthentificationSMTP, "EditNomCompteSMTP", QRect(ColonneEdit - 20, 2, largeurEdit, 18));
@@ -129,20 +98,20 @@ TFicheParametreInternet::TFicheParametreInternet(QWidget* owner) : TQxSkinFormAr
     EditMotDePasseSMTP->setEchoMode(QLineEdit::Password);
 
     GroupeProxy =
-        Groupe(zone, "GroupeProxy", "ChainesFicheParametresSmtp_RS_CadreProxy", QRect(Marge, 264, largeurGroupe, 72));
-    CBProxy = Case(GroupeProxy, "CBProxy", "ChainesFicheParametresSmtp_RS_UtiliserProxy", QRect(10, 20, largeurGroupe - 20, 18));
-    PanelProxy = Panneau(GroupeProxy, "PanelProxy", QRect(20, 42, largeurGroupe - 30, 24));
+        Legende<TQxSkinGroupBox>(zone, "GroupeProxy", "ChainesFicheParametresSmtp_RS_CadreProxy", QRect(Marge, 264, largeurGroupe, 72));
+    CBProxy = Legende<TQxSkinCheckBox>(GroupeProxy, "CBProxy", "ChainesFicheParametresSmtp_RS_UtiliserProxy", QRect(10, 20, largeurGroupe - 20, 18));
+    PanelProxy = PanneauDeControles(GroupeProxy, "PanelProxy", QRect(20, 42, largeurGroupe - 30, 24));
     LabelAdresseProxy =
         Etiquette(PanelProxy, "LabelAdresseProxy", "ChainesFicheParametresSmtp_RS_NomProxy", QRect(0, 2, 70, 18));
     EditAdresseProxy = Saisie(PanelProxy, "EditAdresseProxy", QRect(72, 2, 220, 18));
     LabelPortProxy = Etiquette(PanelProxy, "LabelPortProxy", "ChainesFicheParametresSmtp_RS_PortIpProxy", QRect(304, 2, 40, 18));
     EditPortProxy = Saisie(PanelProxy, "EditPortProxy", QRect(346, 2, 60, 18));
 
-    BtnTester = Bouton(zone, "BtnTester", "ChainesFicheParametresSmtp_RS_BoutonTester", QRect(Marge, 346, 150, 25));
-    BtnValider = Bouton(zone, "BtnValider", "ChainesFicheParametresSmtp_RS_BoutonValider",
+    BtnTester = Legende<TQxbsSkinButton>(zone, "BtnTester", "ChainesFicheParametresSmtp_RS_BoutonTester", QRect(Marge, 346, 150, 25));
+    BtnValider = Legende<TQxbsSkinButton>(zone, "BtnValider", "ChainesFicheParametresSmtp_RS_BoutonValider",
                         QRect(LargeurFiche - Marge - 180, 346, 85, 25));
     BtnValider->SetDefault(true);
-    BtnAnnuler = Bouton(zone, "BtnAnnuler", "ChainesFicheParametresSmtp_RS_BoutonAnnuler",
+    BtnAnnuler = Legende<TQxbsSkinButton>(zone, "BtnAnnuler", "ChainesFicheParametresSmtp_RS_BoutonAnnuler",
                         QRect(LargeurFiche - Marge - 85, 346, 85, 25));
     BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
     BtnAnnuler->SetCancel(true);

@@ -85,20 +85,15 @@ TEST_F(FicheParametresSmtp, CaptionsAndPanelsFollowingTheirBoxes)
     const std::vector<QWidget*> proxy = {fiche.PanelProxy, fiche.LabelAdresseProxy, fiche.EditAdresseProxy,
                                          fiche.LabelPortProxy, fiche.EditPortProxy};
     // Each box moves its own panel only.
-    for (bool coche : {true, false}) {
-        fiche.CheckBoxRequiertAuthentification->SetChecked(coche);
-        for (QWidget* w : authentification)
-            EXPECT_EQ(w->isEnabled(), coche) << Texte(w->objectName());
-        for (QWidget* w : proxy)
-            EXPECT_FALSE(w->isEnabled()) << Texte(w->objectName());
-    }
-    for (bool coche : {true, false}) {
-        fiche.CBProxy->SetChecked(coche);
-        for (QWidget* w : proxy)
-            EXPECT_EQ(w->isEnabled(), coche) << Texte(w->objectName());
-        for (QWidget* w : authentification)
-            EXPECT_FALSE(w->isEnabled()) << Texte(w->objectName());
-    }
+    const std::pair<TQxSkinCheckBox*, const std::vector<QWidget*>*> boites[] = {
+        {fiche.CheckBoxRequiertAuthentification, &authentification}, {fiche.CBProxy, &proxy}};
+    for (const auto& [boite, siens] : boites)
+        for (bool coche : {true, false}) {
+            boite->SetChecked(coche);
+            for (const std::vector<QWidget*>* panneau : {&authentification, &proxy})
+                for (QWidget* w : *panneau)
+                    EXPECT_EQ(w->isEnabled(), coche && panneau == siens) << Texte(w->objectName());
+        }
 }
 
 // The checks in their order, each with its message and the focus on its field; a port that is no number is a
