@@ -1,8 +1,9 @@
 #pragma once
 
 // How the publication's windows place the controls they build in code: each named (tests and the help find it
-// by name) and at its place in its parent.
+// by name) and at its place in its parent; and the skin they take from the application.
 
+#include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxSkinPanel.h"
 
 #include <QtCore/QRect>
@@ -24,4 +25,11 @@ inline TQxSkinPanel* PanneauDeControles(QWidget* parent, const char* nom, const 
     auto* p = PlacerControle<TQxSkinPanel>(parent, nom, place);
     p->SetBevelOuter(TBevelCut::bvNone);
     return p;
+}
+
+// Skin 1 of the application; none before the interface started.
+inline TQxbsSkinData* SkinDeLApplication()
+{
+    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
+    return skin ? skin() : nullptr;
 }

@@ -1,6 +1,5 @@
 #include "publication/ui/FicheDialoguePublipostage.h"
 
-#include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxPatience.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinGroupBox.h"
@@ -39,17 +38,11 @@ constexpr TextesChoix ParGenre[] = {
 IPatience* GPatienceCourante = nullptr;
 TQxSkinPatience* GFenetre = nullptr;
 
-TQxbsSkinData* SkinApplication()
-{
-    const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
-    return skin ? skin() : nullptr;
-}
-
 // The window shown for the work and hidden after it, thrown or not; the work may read it as the current one.
 void SousPatience(const std::string& message, TQxPatienceOptions options, bool publier,
                   const std::function<void(IPatience&)>& travail)
 {
-    TQxSkinPatience fenetre(message, options, SkinApplication());
+    TQxSkinPatience fenetre(message, options, SkinDeLApplication());
     struct Fin {
         TQxSkinPatience& Fenetre;
         TQxSkinPatience* Precedente;

@@ -259,6 +259,8 @@ void InscrireFicheParametresSmtpSkinee()
     VOK_UNITE_INSCRITE();
     CrochetsDesParametresSmtp().Demander = [](TypeParametresSmtp& parametres) {
         TFicheParametreInternet fiche;
+        if (TQxbsSkinData* skin = SkinDeLApplication())
+            fiche.SetQxSkinData(skin);
         fiche.AfficherParametres(parametres);
         if (fiche.AfficherModal() != ResultatMessage::OK)
             return false;
