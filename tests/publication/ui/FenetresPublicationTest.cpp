@@ -132,7 +132,7 @@ TEST_F(FicheParametresSmtp, ValidationInOrderWithTheFocusOnTheFieldAtFault)
         fiche.EditPortProxy->setText(QString::fromLatin1(mauvais));
         EXPECT_FALSE(fiche.ParametresValides()) << mauvais;
         ASSERT_EQ(messages.Nombre(), 1u);
-        EXPECT_NE(messages.Recus[0].Texte.find(std::string("« ") + mauvais + " »"), std::string::npos);
+        EXPECT_NE(messages.Recus[0].Texte.find(std::string("«\u00a0") + mauvais + "\u00a0»"), std::string::npos);
         EXPECT_EQ(fiche.focusWidget(), fiche.EditPortProxy);
     }
     fiche.EditPortProxy->setText(QStringLiteral("3128"));
