@@ -7,6 +7,7 @@
 // The inventory of the students' folder of the published site: n weekly timetables of students (companion and
 // page each) of the generated collège and its 3,000 students, read back as the supervision of the pages reads
 // them, the folder listed once, each name decoded, its student sought and its record added to the tables.
+// The update of n SMS sent: the waiting ones listed and the gateway's answers stored through the identifier index.
 #include "ecoles/EcolesGenerees.h"
 
 #include "absences/WinModificationRessource.h"
@@ -21,6 +22,7 @@
 #include "publication/WinLettreType.h"
 #include "publication/SiteHTML.h"
 #include "publication/WinPublication.h"
+#include "publication/WinSMS.h"
 
 #include <benchmark/benchmark.h>
 
@@ -158,5 +160,52 @@ void ArchiveDesCourriers(benchmark::State& state)
     DetruireListeArchiveCourrier();
 }
 BENCHMARK(ArchiveDesCourriers)->Arg(300)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// n SMS to the 3,000 students in turn, every one waiting; the answers of the gateway to each of them.
+TypeTabSMS PreparerSMS(int64_t nombre)
+{
+    static int64_t prepares = -1;
+    static TypeTabSMS reponses;
+    if (prepares == nombre)
+        return reponses;
+    ElevesDuBanc();
+    while (NombreSMS() > 0)
+        SupprimerSMS(cadre::NumerosDansIndex(TableSMS, 0).back());
+    const std::vector<uint32_t> eleves = cadre::NumerosDansIndex(TableEleve, 0);
+    reponses.clear();
+    for (int64_t i = 0; i < nombre; ++i) {
+        const std::string id = "250102" + std::to_string(100000000 + i).substr(0, 9);
+        CreerSMS(id, 2, eleves[size_t(i) % eleves.size()], 46024, 0, "0612345678", "Votre enfant est absent.");
+        reponses.push_back({.SVSMID = id, .Statut = 0, .Cout = 0.07});
+    }
+    prepares = nombre;
+    return reponses;
+}
+
+// The update of the SMS sent: the waiting ones listed, then the gateway's answers stored, each SMS sought in the
+// identifier index; the states put back to waiting between two runs, outside the measure.
+void MiseAJourDesSMS(benchmark::State& state)
+{
+    TypeTabSMS reponses = PreparerSMS(state.range(0));
+    uint32_t nombre = 0;
+    TypeTabSMS attente;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (TypeLigneSMS& r : reponses)
+            r.Statut = StatutSMSEnvoye;
+        EnregistrerResultatsSMS(uint32_t(reponses.size()), reponses);
+        for (TypeLigneSMS& r : reponses)
+            r.Statut = StatutSMSRecu;
+        state.ResumeTiming();
+        ListerSMSEnAttente(nombre, attente);
+        EnregistrerResultatsSMS(uint32_t(reponses.size()), reponses);
+    }
+    state.counters["en attente"] = double(nombre);
+}
+BENCHMARK(MiseAJourDesSMS)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

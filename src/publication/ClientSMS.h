@@ -110,8 +110,7 @@ TDelaisSMS& DelaisPasserelleSMS();
 struct CrochetsClientSMS {
     // Handles the interface's pending events while a request waits; true when the user asked to stop it.
     std::function<bool()> Pomper;
-    VOK_ATTEND(Pomper, "publication/ui/FenetresPublication",
-               "la fenêtre des paramètres de connexion, le publipostage et les fenêtres d'attente");
+    VOK_PAR_INTERFACE(Pomper, "publication/ui/FenetresPublication", "les fenêtres de la publication");
 };
 VOK_CROCHETS(CrochetsClientSMS, Pomper);
 CrochetsClientSMS& CrochetsDuClientSMS();

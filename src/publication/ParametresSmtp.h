@@ -40,7 +40,7 @@ TServeurSmtp ServeurSmtpDesParametres(const TypeParametresSmtp& parametres);
 struct CrochetsParametresSmtp {
     // Shows the settings in their window; true, with the record changed, when the user validated.
     std::function<bool(TypeParametresSmtp& parametres)> Demander;
-    VOK_ATTEND(Demander, "publication/ui/FicheParametresSmtpSkinee", "la fenêtre des paramètres de connexion");
+    VOK_PAR_INTERFACE(Demander, "publication/ui/FicheParametresSmtpSkinee", "la fenêtre des paramètres de connexion");
 };
 VOK_CROCHETS(CrochetsParametresSmtp, Demander);
 CrochetsParametresSmtp& CrochetsDesParametresSmtp();

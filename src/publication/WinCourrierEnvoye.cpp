@@ -48,22 +48,13 @@ constexpr Disposition DispositionsCourrier[] = {{TailleEnregistrementCourrierEnv
 TCourrierEnvoye* HCourrier() { return Article<TCourrierEnvoye>(TableCourrierEnvoye); }
 const TCourrierEnvoye& CourrierDe(const void* a) { return *static_cast<const TCourrierEnvoye*>(a); }
 
-const Table* TableDuGenreCourrier(uint8_t genre)
-{
-    switch (genre) {
-    case 0: return &TableProfesseur;
-    case 1: return &TableResponsable;
-    case 2: return &TableEleve;
-    default: return nullptr;
-    }
-}
-const Table* TableDestinataireCourrier(const void* a) { return TableDuGenreCourrier(CourrierDe(a).GenreDestinataire); }
+const Table* TableDestinataireCourrier(const void* a) { return TableDeGenreDestinataire(CourrierDe(a).GenreDestinataire); }
 
 // An addressee no longer in the base leaves the letter without one.
 bool ApresLectureCourrier(void* article, const Disposition&)
 {
     auto* c = static_cast<TCourrierEnvoye*>(article);
-    const Table* t = TableDuGenreCourrier(c->GenreDestinataire);
+    const Table* t = TableDeGenreDestinataire(c->GenreDestinataire);
     c->Ressource = t && c->Ressource != 0 ? NumeroDIdent(*t, c->Ressource) : 0;
     // A template gone keeps the letter, its history, without one.
     const uint32_t ident = c->LettreType;
@@ -77,7 +68,7 @@ bool ApresLectureCourrier(void* article, const Disposition&)
 void ApresEcritureCourrier(const void* article, uint8_t* fichier)
 {
     const TCourrierEnvoye& c = CourrierDe(article);
-    const Table* t = TableDuGenreCourrier(c.GenreDestinataire);
+    const Table* t = TableDeGenreDestinataire(c.GenreDestinataire);
     const uint32_t ident = t && c.Ressource != 0 ? IdentDe(*t, c.Ressource) : 0;
     std::memcpy(fichier + 8, &ident, 4);
     const uint32_t lettre = c.LettreType != 0 ? IdentLettreType(c.LettreType) : 0;
@@ -168,6 +159,16 @@ const Table TableCourrierEnvoye{
 };
 
 void DeclarerTableCourrierEnvoye(TNetBase& base) { Declarer(TableCourrierEnvoye, base); }
+
+const Table* TableDeGenreDestinataire(uint8_t genre)
+{
+    switch (genre) {
+    case 0: return &TableProfesseur;
+    case 1: return &TableResponsable;
+    case 2: return &TableEleve;
+    default: return nullptr;
+    }
+}
 
 TCourrierEnvoye* CourrierEnvoyeCourant() { return HCourrier(); }
 uint32_t NombreCourriersEnvoyes() { return Nombre(TableCourrierEnvoye); }

@@ -32,6 +32,10 @@ constexpr int32_t IndexCourrierLettreType = 3, IndexCourrierDate = 4, IndexCourr
 
 void DeclarerTableCourrierEnvoye(TNetBase& base);
 
+// The table of the teachers, guardians or students (kinds 0, 1, 2) that letters and SMS are sent to; none for
+// another kind.
+const cadre::Table* TableDeGenreDestinataire(uint8_t genre);
+
 TCourrierEnvoye* CourrierEnvoyeCourant();
 uint32_t NombreCourriersEnvoyes();
 

@@ -18,6 +18,7 @@
 #include "model/calendar/Fusion.h"
 #include "model/records/ConversionGrille.h"
 #include "model/records/Domaines.h"
+#include "publication/ui/FicheParametresSmtpSkinee.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/FicParametresGrille.h"
@@ -89,14 +90,6 @@ void InscrireCommande(const char* nom, void (*executer)(TQxMenuItem*))
 void InscrireCommandeSimple(const char* nom, void (*executer)())
 {
     TableDesCommandes().Inscrire(nom, {[executer](TQxMenuItem*) { executer(); }, {}});
-}
-
-// An item whose work belongs to a unit not built yet: entered without handler, so that it stays greyed, with
-// the unit it waits for.
-void InscrireCommandeEnAttente(const char* nom, const AttenteCrochet& attente)
-{
-    TableDesCommandes().Inscrire(nom, {});
-    TableDesCommandes().FixerAttentes(nom, {&attente});
 }
 
 } // namespace
@@ -366,10 +359,8 @@ void InscrireCommandesFichier()
         InscrireCommande(nom, CmdRecupererBaseCompacteeClick);
     for (const char* nom : {"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"})
         InscrireCommande(nom, CmdEnvoiBaseAssistanceClick);
-    // The connection settings come with the mail's unit.
-    static constexpr AttenteCrochet smtp{"publication/ui/FicheParametresSmtpSkinee", "la fenêtre des paramètres de connexion", false, false};
     for (const char* nom : {"CmdParametresConnexion", "ParametresConnexion1"})
-        InscrireCommandeEnAttente(nom, smtp);
+        InscrireCommandeSimple(nom, ModifierParametresConnexion);
     // A hidden item that does nothing.
     TableDesCommandes().Inscrire("ConstruireUnPrevisionnelDeStructures1",
                                  {{}, DisponibleSous("l'élément caché n'a pas de traitement", [] { return false; })});

@@ -3,6 +3,7 @@
 #include "absences/ui/FicheAffStatDEP.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/InterfaceAbsences.h"
+#include "publication/ui/FenetresPublication.h"
 #include "coherence/ui/FenetresCoherence.h"
 #include "courses/ui/CadreDetailCoursExportSOLVANE.h"
 #include "forecast/ui/OptionsServicesAffiches.h"
@@ -432,6 +433,8 @@ void InscrireUnitesDeLInterface()
     InscrireGrilleZoomComplexe();
     // What the grids ask of the substitutions.
     InscrireInterfaceAbsences();
+    // The publication's windows: the connection settings, the mailing dialog and the wait-window runners.
+    InscrireFenetresPublication();
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.

@@ -41,6 +41,7 @@
 #include "publication/WinCourrierEnvoye.h"
 #include "publication/WinLettreType.h"
 #include "publication/WinPublication.h"
+#include "publication/WinSMS.h"
 #include "lists/WinExtra.h"
 #include "meetings/GenerationRencontres.h"
 #include "meetings/WinCalculRencontres.h"
@@ -548,6 +549,8 @@ void InscrirePublication()
     // The letter templates, their conversion step and the mailing preferences.
     InscrireTableLettreType();
     InscrireTableCourrierEnvoye();
+    // The SMS templates and the SMS sent, with their cascades.
+    InscrireTablesSMS();
     InscrireRubriquesCourrier();
     // The mail merge's sources by the names the displays give.
     InscrirePublipostage();

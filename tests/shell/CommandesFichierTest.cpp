@@ -727,15 +727,15 @@ TEST_F(CommandesFichierTest, EveryFileItemHasItsEntryAndTheOnesLeftForLaterAreGr
                             "CmdChargerNomenclature", "CmdQuitter", "Quitter1", "Apropos1", "Apropos2",
                             "CmdAProposDeLaBase", "Rechercherunebase", "CmdRechercherBase", "LireuneArchive1",
                             "Enregistrerunearchive1", "Recuprerunebasecompacte1", "Archiveretcompacterunebase1",
-                            "EnvoiBaseAssistance1", "EnvoiBaseAssistance2"})
+                            "EnvoiBaseAssistance1", "EnvoiBaseAssistance2", "CmdParametresConnexion",
+                            "ParametresConnexion1"})
         EXPECT_TRUE(TableDesCommandes().Disponible(nom)) << nom;
-    for (const char* nom : {"CmdParametresConnexion", "ParametresConnexion1",
-                            // no update server is shipped
-                            "TelechargerUneMiseAJour1", "CmdTelechargerUneMiseAjour"}) {
+    // no update server is shipped
+    for (const char* nom : {"TelechargerUneMiseAJour1", "CmdTelechargerUneMiseAjour"}) {
         EXPECT_NE(TableDesCommandes().Commande(nom), nullptr) << nom;
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
     }
-    EXPECT_FALSE(menus->Element("ParametresConnexion1")->isEnabled());
+    EXPECT_TRUE(menus->Element("ParametresConnexion1")->isEnabled());
     EXPECT_TRUE(menus->Element("Recuprerunebasecompacte1")->isEnabled());
     EXPECT_TRUE(menus->Element("Chargerunebase1")->isEnabled());
 }

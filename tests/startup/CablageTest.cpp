@@ -264,8 +264,6 @@ std::vector<CrochetVu> RegistresApresDemarrage()
 // The entries of the registries of tables and steps that the start-up cannot fill yet: the unit that will
 // install each is not built, and each names it. (Hook members say so beside their declaration.)
 const std::map<std::string, std::string> EntreesPlusTard = {
-    {"table SMSTYPE", "le courrier et les SMS"},
-    {"table SMS", "le courrier et les SMS"},
     {"EtapeApresChargement::AppliquerAbsences", "les absences"},
     {"EtapeApresChargement::DureesCours", "le shell (fenêtre principale)"},
     {"EtapeApresChargement::GroupesDeSalles", "l'interface (fenêtres, listes et commandes)"},

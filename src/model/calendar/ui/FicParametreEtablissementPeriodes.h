@@ -41,7 +41,6 @@ struct CrochetsFichePeriodes {
                        const TypeDomaineHebdomadaire& nouveauE, const TypeDomaineHebdomadaire& nouveauL,
                        const TypeDomaineHebdomadaire& ancienL)>
         MettreAJourPublicationsFrontiere;
-    VOK_ATTEND(MettreAJourPublicationsFrontiere, "publication/ui/FenetresPublication", "la publication des emplois du temps");
     // The help page of that name.
     std::function<void(const std::string& page)> AfficherAide;
 };

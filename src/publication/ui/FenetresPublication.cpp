@@ -1,0 +1,25 @@
+#include "publication/ui/FenetresPublication.h"
+
+#include "framework/base/Crochets.h"
+#include "framework/base/Patience.h"
+#include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
+#include "publication/ClientSMS.h"
+#include "publication/WinPublication.h"
+#include "publication/ui/FicheDialoguePublipostage.h"
+#include "publication/ui/FicheParametresSmtpSkinee.h"
+
+#include <QtCore/QCoreApplication>
+
+void InscrireFenetresPublication()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDeLaFichePeriodes().MettreAJourPublicationsFrontiere = EffacerPublicationsApresChangementDePeriodes;
+    // The windows stay responsive while the gateway is waited for; the stop button of the wait window in
+    // progress stops the wait.
+    CrochetsDuClientSMS().Pomper = [] {
+        QCoreApplication::processEvents();
+        IPatience* patience = PatienceSkinCourante();
+        return patience != nullptr && patience->Interrompu();
+    };
+    InscrireFicheParametresSmtpSkinee();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// The windows of the publication and what the core asks of them: the connection settings window, the mailing
+// dialog and the wait-window runners, the message pump of the SMS gateway's waits and the publication records
+// that follow a change of periods. The other windows of the publication add their registrations here.
+
+// Registers the publication's windows and fills the hooks they answer.
+void InscrireFenetresPublication();
