@@ -144,6 +144,7 @@ TParametresFicheImpListe Parametres()
     p.LignesDisposees = true;
     // A header, its empty line, the titles and one service.
     p.LignesMinimum = 4;
+    p.SansChoixTout = true;
     p.Largeur = 553;
     p.Hauteur = 523;
     return p;

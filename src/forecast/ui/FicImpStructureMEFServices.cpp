@@ -221,6 +221,7 @@ TParametresFicheImpListe Parametres()
     p.AvecPeriode = false;
     p.LignesDisposees = true;
     p.LignesMinimum = 5;
+    p.SansChoixTout = true;
     p.Largeur = 553;
     p.Hauteur = 530;
     return p;

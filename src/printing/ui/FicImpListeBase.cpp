@@ -301,7 +301,16 @@ void TFicheImpListe::MontrerEnsemble(TProprietes* proprietes)
         CompterRessources(selection, extraction, tout);
         FImprimante->NombreRessourcesSelection(selection, true);
         FImprimante->NombreRessourcesExtraction(extraction, true);
-        FImprimante->NombreRessourcesTout(tout, true);
+        if (!FParametres.SansChoixTout) {
+            FImprimante->NombreRessourcesTout(tout, true);
+        } else {
+            // A count of 0 would check the choice it disables; options saved with it go to the extraction.
+            FImprimante->AutoriserChoixTout(false);
+            if (FImprimante->RessourceTout()) {
+                FImprimante->SetRessourceTout(false);
+                FImprimante->SetRessourceExtraction(true);
+            }
+        }
     }
     FCheckBoxPeriode->SetChecked(FPeriodeDansLeTitre);
     FPeriodeDansLeTitre = FCheckBoxPeriode->Checked();

@@ -52,6 +52,8 @@ struct TParametresFicheImpListe {
     bool AvecOptions = true;
     // The resource choices the panel offers.
     bool AvecRessources = true;
+    // The "all" choice stays disabled and unchecked, the extraction standing for it.
+    bool SansChoixTout = false;
     // The sort cursors of the layout chooser.
     int32_t NombreTris = 1;
     // The form lays out its own lines on the page's capacity, measured (and refused when it holds fewer

@@ -2,6 +2,7 @@
 #include "forecast/ui/FicImpStructureClassesPRVServices.h"
 #include "forecast/ui/InfosAffichageClassePrev.h"
 
+#include "controls/QxSkinCheckBox.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "forecast/WinClassePrev.h"
@@ -287,6 +288,10 @@ TEST_F(FicImpClassesPrevTest, TheServicesOfTheChosenClassesPrintToPdf)
         TFicheImpStructureClassesPRVServices f;
         ASSERT_TRUE(f.Texte.empty());
         f.show();
+        // "All" is no choice: the extraction stands for it.
+        EXPECT_FALSE(f.Imprimante()->RadioTout->isEnabled());
+        EXPECT_FALSE(f.Imprimante()->RessourceTout());
+        EXPECT_TRUE(f.Imprimante()->RessourceExtraction());
         f.Imprimante()->SetRessourceSelection(true);
         // The selection in its order: the class without services first.
         EXPECT_EQ(f.ClassesImprimees(), (std::vector<uint32_t>{b, a}));

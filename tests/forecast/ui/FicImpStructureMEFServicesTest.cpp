@@ -8,9 +8,12 @@
 #include "forecast/ui/FicListeMEF.h"
 #include "framework/services/QxConstantes.h"
 #include "controls/QxSkinCheckBox.h"
+#include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
+#include "framework/files/Proprietes.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "model/records/Disciplines.h"
@@ -26,6 +29,7 @@
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +187,7 @@ protected:
     GardeValeur<uint8_t> groupe{NumeroGroupeDeTravailCourant, 1};
     void TearDown() override
     {
+        ReinitialiserListeCardinaux(InfosGenre(8).Selection);
         LibererLignesServicesMEF();
         LibererContenuListeMEF();
         TablesDeTest::TearDown();
@@ -205,6 +210,49 @@ TEST_F(FicImpStructureMEFServicesFicheTest, RefusedWithoutAMef)
     EXPECT_TRUE(DefinitionsImpression().ImprimerAffichage("PREV", "MEF", nullptr, "SERV"));
     ASSERT_EQ(boite.Nombre(), 1u);
     EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+}
+
+// "All" is no choice here: the extraction stands for it, on a fresh form as with options saved choosing it;
+// a saved selection stays.
+TEST_F(FicImpStructureMEFServicesFicheTest, TheAllChoiceIsDisabledAndNotChosen)
+{
+    Mef("M1", "SECONDE GT", "FRANCAIS");
+    const uint32_t premier = MEFCourant();
+    Mef("M2", "PREMIERE STMG", "ECO-GESTION");
+    CreerContenuListeMEF();
+    RemplirContenuListeMEF();
+    AjouterDansListeTrieeSansDoublon(premier, InfosGenre(8).Selection);
+    const auto viderOptions = [] {
+        if (TProprietes* options = DefinitionsImpression().OptionsDe("StructureMEFServices"))
+            options->Vider();
+    };
+    viderOptions();
+    // Each opening chooses a scope the form saves for the next one.
+    struct TCas {
+        bool Selection, Tout;
+    };
+    bool selectionAttendue = false;
+    for (const TCas& cas : {TCas{false, true}, TCas{true, false}, TCas{false, false}}) {
+        RepondreAuxModales([] { DefinitionsImpression().ImprimerAffichage("PREV", "MEF", nullptr, "SERV"); },
+                           [&](QWidget& modale) {
+                               auto* f = dynamic_cast<TFicheImpStructureMEFServices*>(&modale);
+                               ASSERT_NE(f, nullptr);
+                               TQxSkinImprimante& p = *f->Imprimante();
+                               EXPECT_FALSE(p.RadioTout->isEnabled());
+                               EXPECT_FALSE(p.RadioTout->Checked());
+                               EXPECT_FALSE(p.RessourceTout());
+                               EXPECT_EQ(p.RessourceSelection(), selectionAttendue);
+                               EXPECT_EQ(p.RessourceExtraction(), !selectionAttendue);
+                               EXPECT_EQ(f->MEFImprimes().size(), selectionAttendue ? 1u : 2u);
+                               if (cas.Tout)
+                                   p.SetRessourceTout(true);
+                               else if (cas.Selection)
+                                   p.SetRessourceSelection(true);
+                               f->close();
+                           });
+        selectionAttendue = cas.Selection;
+    }
+    viderOptions();
 }
 
 // The extraction prints every MEF of the list, each under its title, whatever the list's selection.
