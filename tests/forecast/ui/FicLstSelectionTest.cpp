@@ -1,6 +1,8 @@
 #include "forecast/ui/FicLstSelection.h"
 
 #include "repartition/WinServiceRepartition.h"
+#include "forecast/WinRelationProfMatiere.h"
+#include "repartition/CalculRepartition.h"
 
 #include "controls/Application.h"
 #include "controls/QxSkinBouton.h"
@@ -117,6 +119,31 @@ TEST_F(ListeSelectionTest, FiltersOfTheTeacherRows)
     const std::vector<uint32_t> tous = Listes(choix, f);
     EXPECT_NE(std::find(tous.begin(), tous.end(), prof2), tous.end());
     EXPECT_EQ(std::count(tous.begin(), tous.end(), 0u), 1);
+}
+
+// A teacher the allocation would refuse for a service is listed in red with his reasons: here the one who
+// does not teach its subject; the nameless teacher never.
+TEST_F(ListeSelectionTest, TeacherWhoCannotTakeTheServicesIsRedWithHisReasons)
+{
+    ASSERT_TRUE(AjouterRelationProfMatiere(prof1, matiere));
+    const uint32_t s = Service(maths, false, 1, 0);
+    const std::vector<TLigneListeSelection> lignes =
+        ConstruireLignesProfesseurs(RassemblerServicesChoixProfesseur({s}, false), {false, false, false, false, false});
+    const auto ligne = [&lignes](uint32_t p) {
+        const auto it = std::find_if(lignes.begin(), lignes.end(),
+                                     [p](const TLigneListeSelection& l) { return !l.Nom.empty() && l.Article == p; });
+        return it == lignes.end() ? TLigneListeSelection{} : *it;
+    };
+    ASSERT_EQ(ligne(prof1).Article, prof1);
+    ASSERT_EQ(ligne(prof2).Article, prof2);
+    EXPECT_EQ(ligne(prof1).Couleur, 0u);
+    EXPECT_EQ(ligne(prof1).CausesEchec, 0);
+    EXPECT_EQ(ligne(prof2).Couleur, 0xFFu);
+    EXPECT_NE(ligne(prof2).CausesEchec & (1u << CauseEchecRepartition::PasDeProfPourMatiere), 0u);
+    for (const TLigneListeSelection& l : lignes)
+        if (l.Nom.empty())
+            EXPECT_EQ(l.Couleur, 0u);
+    EXPECT_FALSE(CalculRepartitionEnCours());
 }
 
 // Two required disciplines: the nameless teacher alone, whatever the filters; one: only its teachers.
