@@ -8,6 +8,7 @@
 #include "controls/VokStringList.h"
 #include "datafile/OuvertureBase.h"
 #include "forecast/ui/FicLstSelection.h"
+#include "controls/Application.h"
 #include "framework/translation/Dictionnaire.h"
 #include "repartition/WinServiceRepartition.h"
 #include "repartition/ui/FicCalRepartition.h"
@@ -183,6 +184,18 @@ TEST_F(RepartitionParProfesseurAffichage, EditMenuAndCellsGiveTheWishedAndPropos
         QTest::mouseClick(f->BtnValider, Qt::LeftButton);
     };
     vok::test::MessagesEnregistres confirmation(ResultatMessage::Oui);
+    // The selection list runs its own loop, which ends at once once the application is told to end: an
+    // earlier test of this program may have told it.
+    ASSERT_NE(Application(), nullptr);
+    struct Reprise {
+        bool termine = Application()->Terminated();
+        Reprise() { Application()->Reprendre(); }
+        ~Reprise()
+        {
+            if (termine)
+                Application()->Terminate();
+        }
+    } reprise;
 
     const TCrochetsEditionRepartition& commandes = CrochetsDesCommandesEdition().Repartition;
     ASSERT_TRUE(commandes.ModifierProfesseurPropose && commandes.ModifierProfesseurSouhaite);
