@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <vector>
 
 using namespace cadre;
@@ -463,36 +464,52 @@ bool AffecterProfesseurServicesRepartition(const std::vector<uint32_t>& services
     TServiceRepartition* s = ServiceRepartitionCourant();
     if (s == nullptr || ::ModeConsultation() || (professeur != 0 && !Existe(TableProfesseur, professeur)))
         return false;
-    XiPositionGuard garde(s);
-    const auto affecter = [professeur, propose](void* a) {
+    // The placeholder teacher (no name) and the teacher not designated give no teacher; as wished teacher the
+    // placeholder alone keeps the proposed teacher.
+    const bool sansNom = professeur == 0 || NomProfesseur(professeur).empty();
+    const bool aucun = sansNom || professeur == ProfesseurNonDesigne();
+    const auto proposer = [professeur, aucun](void* a) {
         auto* t = static_cast<TServiceRepartition*>(a);
-        if (propose) {
-            t->Professeur = professeur;
-            t->EtatService = professeur != 0 ? EtatServiceRepartition::VerrouilleRepart : EtatServiceRepartition::NonAttribue;
-            t->ProfInitial = 0;
+        if (aucun) {
+            t->Professeur = 0;
+            t->EtatService = EtatServiceRepartition::NonAttribue;
         } else {
-            t->ProfInitial = professeur;
-            if (professeur != 0) {
-                t->Professeur = 0;
-                t->EtatService = EtatServiceRepartition::NonAttribue;
-            }
+            t->ProfInitial = 0;
+            t->IndiceProfInitial = 0;
+            t->Professeur = professeur;
+            t->EtatService = EtatServiceRepartition::VerrouilleRepart;
         }
-        t->IndiceProfInitial = 0;
         t->CauseEchec = 0;
     };
+    const auto souhaiter = [professeur, sansNom, aucun](void* a) {
+        auto* t = static_cast<TServiceRepartition*>(a);
+        t->ProfInitial = aucun ? 0 : professeur;
+        t->IndiceProfInitial = 0;
+        if (!sansNom) {
+            t->Professeur = 0;
+            t->EtatService = EtatServiceRepartition::NonAttribue;
+            t->CauseEchec = 0;
+        }
+    };
+    XiPositionGuard garde(s);
     bool fait = false;
-    for (uint32_t service : services) {
-        if (service == 0 || !XiLireArticle(s, service))
+    // Only fathers are given a teacher: a son listed alone is left as it is.
+    for (uint32_t service : std::set<uint32_t>(services.begin(), services.end())) {
+        if (service == 0 || !XiLireArticle(s, service) || !s->EstPere)
             continue;
         std::vector<uint32_t> groupe{service};
-        FilsParRelations(service, [&groupe, s] {
-            groupe.push_back(XiNumeroCourant(s));
-            return false;
-        });
+        if (propose)
+            FilsParRelations(service, [&groupe, s] {
+                groupe.push_back(XiNumeroCourant(s));
+                return false;
+            });
         for (uint32_t n : groupe)
             if (XiLireArticle(s, n))
-                fait |= ModifierCourant(TableServiceRepartition, 0x04, affecter);
+                fait |= propose ? ModifierCourant(TableServiceRepartition, 0x04, proposer)
+                                : ModifierCourant(TableServiceRepartition, 0x06, souhaiter);
     }
+    if (fait)
+        MarquerBaseModifiee();
     return fait;
 }
 

@@ -250,9 +250,6 @@ struct TCrochetsEditionRepartition {
         EnleverProfesseursSouhaites, ModifierProfesseurPropose, VerrouillerProfesseurs, RegrouperPourUnProfesseur,
         RepartirSurPlusieursProfesseurs, EnleverDuRegroupement, LancerSimulationRepartition,
         AffecterProfesseursProposes, GenererGroupesSolvane;
-    // The teacher selection list of the forecast windows, in its wished or proposed mode.
-    VOK_ATTEND(ModifierProfesseurSouhaite, "forecast/ui/FicLstSelection", "la liste de sélection des professeurs et des élèves du prévisionnel");
-    VOK_ATTEND(ModifierProfesseurPropose, "forecast/ui/FicLstSelection", "la liste de sélection des professeurs et des élèves du prévisionnel");
 };
 VOK_CROCHETS(TCrochetsEditionRepartition, AffecterDisciplineRepartition, AffecterDisciplineSelectionRepartition,
              AffecterHSMaxRepartition, ModifierProfesseurSouhaite, ReporterProfesseursCoursDansSouhaites,

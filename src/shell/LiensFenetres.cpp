@@ -539,6 +539,15 @@ void InscrireLiensFenetres()
     repartition.ReporterProfesseursCoursDansSouhaites =
         surServices(&TListeServicesRepartition::ReporterProfesseursDesCours);
     repartition.EnleverProfesseursSouhaites = surServices(&TListeServicesRepartition::EnleverProfesseursSouhaites);
+    // The teacher selection list on the selected services, the list rebuilt after a choice.
+    const auto professeur = [](bool propose) {
+        return [propose] {
+            if (TListeServicesRepartition* l = ListeServicesRepartition())
+                l->ModifierProfesseur(propose);
+        };
+    };
+    repartition.ModifierProfesseurSouhaite = professeur(false);
+    repartition.ModifierProfesseurPropose = professeur(true);
     repartition.VerrouillerProfesseurs = surServices(&TListeServicesRepartition::Verrouiller);
     repartition.RegrouperPourUnProfesseur = surServices(&TListeServicesRepartition::Regrouper);
     repartition.RepartirSurPlusieursProfesseurs = surServices(&TListeServicesRepartition::Repartir);

@@ -5,7 +5,10 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanelTitre.h"
+#include "controls/VokStringList.h"
 #include "datafile/OuvertureBase.h"
+#include "forecast/ui/FicLstSelection.h"
+#include "controls/Application.h"
 #include "framework/translation/Dictionnaire.h"
 #include "repartition/WinServiceRepartition.h"
 #include "repartition/ui/FicCalRepartition.h"
@@ -17,6 +20,7 @@
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +139,105 @@ TEST_F(RepartitionParProfesseurAffichage, ServicesListLaunchesAndValidatesTheAll
     });
     EXPECT_EQ(confirmations, 1);
     EXPECT_TRUE(EntreeFichierBase(0).Modifie());
+}
+
+// The wished and proposed teachers: the Edit menu's commands and a click on their cells open the teacher
+// selection list on the selected service; the teacher chosen and confirmed shows in the rebuilt list.
+TEST_F(RepartitionParProfesseurAffichage, EditMenuAndCellsGiveTheWishedAndProposedTeacher)
+{
+    namespace C = ColonneServices;
+    ecran->resize(1280, 1024);
+    TraiterEvenementsAffichages();
+    GardeValeur<bool> onglet(PreferencesUtilisateur().AfficherOngletRepartition, true);
+    ASSERT_EQ(Afficher("VOK.REPAR.PROF"), "VOK.REPAR.PROF");
+    auto* fiche = dynamic_cast<TFicheRepartitionParProfesseur*>(ApplicationVok().GroupesDeTravail()->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    TListeServicesRepartition* liste = ListeServicesRepartition();
+    ASSERT_NE(liste, nullptr);
+    const auto rangDe = [liste](uint32_t service) {
+        for (size_t r = 0; r < liste->Table().NombreVisibles(); ++r)
+            if (!liste->Table().Ligne(r).Cumul() && liste->Table().Ligne(r).Service == service)
+                return r;
+        return liste->Table().NombreVisibles();
+    };
+    uint32_t service = 0;
+    for (size_t r = 0; r < liste->Table().NombreVisibles() && service == 0; ++r)
+        if (!liste->Table().Ligne(r).Cumul() && liste->Table().Ligne(r).EstPere)
+            service = liste->Table().Ligne(r).Service;
+    ASSERT_NE(service, 0u);
+    liste->SelectionnerServices({service});
+    ASSERT_EQ(liste->ServicesSelectionnes(), std::vector<uint32_t>{service});
+
+    // The first teacher the list offers for the service.
+    const std::vector<TLigneListeSelection> lignes =
+        ConstruireLignesProfesseurs(RassemblerServicesChoixProfesseur({service}, true), FiltresListeSelection());
+    size_t choisi = 0;
+    while (choisi < lignes.size() && lignes[choisi].Nom.empty())
+        ++choisi;
+    ASSERT_LT(choisi, lignes.size());
+    const uint32_t professeur = lignes[choisi].Article;
+    const auto choisir = [&](QWidget& modale) {
+        auto* f = qobject_cast<TFicheListeSelection*>(&modale);
+        ASSERT_NE(f, nullptr);
+        f->ListeSelection->SelectionnerLigne(uint32_t(choisi) + 1);
+        f->ListeSelection->SurSelection(f->ListeSelection);
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    };
+    vok::test::MessagesEnregistres confirmation(ResultatMessage::Oui);
+    // The selection list runs its own loop, which ends at once once the application is told to end: an
+    // earlier test of this program may have told it.
+    ASSERT_NE(Application(), nullptr);
+    struct Reprise {
+        bool termine = Application()->Terminated();
+        Reprise() { Application()->Reprendre(); }
+        ~Reprise()
+        {
+            if (termine)
+                Application()->Terminate();
+        }
+    } reprise;
+
+    const TCrochetsEditionRepartition& commandes = CrochetsDesCommandesEdition().Repartition;
+    ASSERT_TRUE(commandes.ModifierProfesseurPropose && commandes.ModifierProfesseurSouhaite);
+    EntreeFichierBase(0).SetModifie(false);
+    EXPECT_EQ(RepondreAuxModales(commandes.ModifierProfesseurPropose, choisir), 1);
+    size_t rang = rangDe(service);
+    ASSERT_LT(rang, liste->Table().NombreVisibles());
+    EXPECT_EQ(liste->Table().Ligne(rang).ProfPropose, professeur);
+    EXPECT_EQ(liste->Table().Ligne(rang).EtatService, EtatServiceRepartition::VerrouilleRepart);
+    EXPECT_TRUE(EntreeFichierBase(0).Modifie());
+    Capturer(*ecran, "repartition-professeur-propose");
+
+    // A click on the wished-teacher cell of the service's row, then the Edit menu's wished command.
+    for (const bool parMenu : {false, true}) {
+        SCOPED_TRACE(parMenu ? "menu" : "cell");
+        rang = rangDe(service);
+        ASSERT_LT(rang, liste->Table().NombreVisibles());
+        liste->SelectionnerServices({service});
+        EXPECT_EQ(RepondreAuxModales(
+                      [&] {
+                          if (parMenu) {
+                              commandes.ModifierProfesseurSouhaite();
+                              return;
+                          }
+                          // The in-place commands of the list answer a double click.
+                          TVokStringList* v = fiche->ListeRegroupement->Liste();
+                          const int32_t ligne = int32_t(rang) + v->FixedRows();
+                          v->DeplacerCoin(v->LeftCol(), ligne);
+                          TraiterEvenementsAffichages();
+                          const QRect cellule =
+                              v->RectangleCellule(v->PositionVisible(v->IndiceColonne(C::Nom(C::ProfSouhaite))) - 1, ligne);
+                          ASSERT_FALSE(cellule.isEmpty());
+                          QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, cellule.center());
+                      },
+                      choisir),
+                  1);
+        rang = rangDe(service);
+        ASSERT_LT(rang, liste->Table().NombreVisibles());
+        EXPECT_EQ(liste->Table().Ligne(rang).ProfSouhaite, professeur);
+        EXPECT_EQ(liste->Table().Ligne(rang).ProfPropose, 0u);
+        EXPECT_EQ(liste->Table().Ligne(rang).EtatService, EtatServiceRepartition::NonAttribue);
+    }
 }
 
 } // namespace repartition_par_professeur_affichage

@@ -1,9 +1,11 @@
 #include "forecast/ui/FicLstSelection.h"
 
+#include "repartition/CalculRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 #include "forecast/WinRelationProfMatiere.h"
 
 #include "controls/ApplicationTarvesk.h"
+#include "controls/ImagesApplication.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
@@ -157,6 +159,19 @@ std::vector<TLigneListeSelection> ConstruireLignesProfesseurs(const TServicesCho
         lignes.push_back(ligne);
         return false;
     });
+    // A teacher who cannot take every father is listed in red with his reasons; the allocation's work tables
+    // are built for that, and not while a run uses them.
+    if (!CalculRepartitionEnCours()) {
+        // Sons are no needs of their own: the run knows fathers only.
+        std::vector<uint32_t> candidats;
+        ProfesseursCandidatsCommuns(choix.Services, candidats);
+        for (TLigneListeSelection& ligne : lignes)
+            if (!ligne.Nom.empty() && !std::binary_search(candidats.begin(), candidats.end(), ligne.Article)) {
+                ligne.CausesEchec = MotifsRefusProfesseur(ligne.Article);
+                ligne.Couleur = 0xFF;
+            }
+        LibererTablesTravail();
+    }
     std::stable_sort(lignes.begin(), lignes.end(), [](const TLigneListeSelection& a, const TLigneListeSelection& b) {
         return QString::fromStdString(a.Nom).compare(QString::fromStdString(b.Nom), Qt::CaseInsensitive) < 0;
     });
@@ -443,8 +458,14 @@ void RemplirProfesseurs(TFicheListeSelection& f, TServicesChoixProfesseur& choix
                                  sansNom ? TexteTraduit("FicLstSelectionAucun") : QString::fromStdString(r->Nom));
                 return;
             }
-            if (sansNom || colonne == 1)
+            if (sansNom)
                 return;
+            if (colonne == 1) {
+                const QImage i = ImageRessource("i+Vert");
+                if (r->CausesEchec != 0 && !i.isNull())
+                    canvas->drawImage(rect.topLeft() + QPoint(2, 2), i);
+                return;
+            }
             const int32_t valeurs[] = {0, 0, r->MinutesApport, r->MinutesUtilisees, r->MinutesApport - r->MinutesUtilisees,
                                        r->MinutesHSMax};
             canvas->drawText(rect.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,

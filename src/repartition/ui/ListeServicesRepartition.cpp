@@ -12,6 +12,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "forecast/ui/FicLstSelection.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
@@ -120,8 +121,6 @@ std::vector<uint32_t> Fils(uint32_t pere)
     });
     return fils;
 }
-
-bool ProfesseurSansNom(uint32_t p) { return p == 0 || NomProfesseur(p).empty(); }
 
 // A teacher's contribution: his service less his AHE hours and his discharge, never below 0.
 double Apport(uint32_t professeur)
@@ -450,48 +449,6 @@ bool AffecterDisciplineAuxServices(const std::vector<uint32_t>& services, uint32
                     MarquerBaseModifiee();
                 return false;
             });
-        }
-    }
-    return fait;
-}
-
-bool AffecterProfesseurAuxServices(const std::vector<uint32_t>& services, bool propose)
-{
-    if (!lsr::Modifiable())
-        return false;
-    const uint32_t professeur = ProfesseurCourant();
-    const bool sansNom = lsr::ProfesseurSansNom(professeur);
-    const bool aucun = sansNom || professeur == ProfesseurNonDesigne();
-    bool fait = false;
-    for (uint32_t pere : lsr::Peres(services)) {
-        if (propose) {
-            std::vector<uint32_t> groupe = lsr::Fils(pere);
-            groupe.insert(groupe.begin(), pere);
-            for (uint32_t n : groupe)
-                fait = lsr::EcrireService(n, 0x04, [&](TServiceRepartition& x) {
-                           if (aucun) {
-                               x.Professeur = 0;
-                               x.EtatService = EtatServiceRepartition::NonAttribue;
-                           } else {
-                               x.ProfInitial = 0;
-                               x.IndiceProfInitial = 0;
-                               x.Professeur = professeur;
-                               x.EtatService = EtatServiceRepartition::VerrouilleRepart;
-                           }
-                           x.CauseEchec = 0;
-                       }) ||
-                       fait;
-        } else {
-            fait = lsr::EcrireService(pere, 0x06, [&](TServiceRepartition& x) {
-                       x.ProfInitial = aucun ? 0 : professeur;
-                       x.IndiceProfInitial = 0;
-                       if (!sansNom) {
-                           x.Professeur = 0;
-                           x.EtatService = EtatServiceRepartition::NonAttribue;
-                           x.CauseEchec = 0;
-                       }
-                   }) ||
-                   fait;
         }
     }
     return fait;
@@ -948,6 +905,8 @@ void TListeServicesRepartition::CliquerCellule(uint8_t colonne, size_t rang)
             SelectionnerServices(retenus);
         }
         break;
+    case ColonneServices::ProfSouhaite: ModifierProfesseur(false); break;
+    case ColonneServices::ProfPropose: ModifierProfesseur(true); break;
     case ColonneServices::Verrou: Verrouiller(); break;
     default: break;
     }
@@ -969,6 +928,13 @@ void TListeServicesRepartition::ChoisirDiscipline()
         choisie < 0 || size_t(choisie) >= disciplines.size())
         return;
     Apres(AffecterDisciplineAuxServices(FSelection, disciplines[size_t(choisie)]));
+}
+
+void TListeServicesRepartition::ModifierProfesseur(bool propose)
+{
+    if (!lsr::Modifiable() || FSelection.empty())
+        return;
+    Apres(ExecuterFicheListeSelection(FSelection, propose));
 }
 
 void TListeServicesRepartition::Verrouiller() { Apres(VerrouillerServices(FSelection)); }

@@ -97,8 +97,6 @@ bool BasculerProfDeLaDiscipline(uint32_t service);
 // Each father not allocated or failed, with its sons and their courses; the placeholder discipline also
 // clears the discipline-teacher flag.
 bool AffecterDisciplineAuxServices(const std::vector<uint32_t>& services, uint32_t discipline);
-// The current teacher as proposed (locked on it) or wished teacher of each father.
-bool AffecterProfesseurAuxServices(const std::vector<uint32_t>& services, bool propose);
 // The other fathers into the group of the first.
 bool RegrouperServicesPourUnProfesseur(const std::vector<uint32_t>& services);
 // Each son out of its group; a group left with one son dissolved.
@@ -149,6 +147,8 @@ public:
     void CliquerCellule(uint8_t colonne, size_t rang);
     // The commands of the buttons and of the main menu.
     void ChoisirDiscipline();
+    // The teacher selection list, for the selected services' wished or proposed teacher.
+    void ModifierProfesseur(bool propose);
     void Verrouiller();
     void Regrouper();
     void Repartir();

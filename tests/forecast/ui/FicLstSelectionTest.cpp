@@ -1,6 +1,8 @@
 #include "forecast/ui/FicLstSelection.h"
 
 #include "repartition/WinServiceRepartition.h"
+#include "forecast/WinRelationProfMatiere.h"
+#include "repartition/CalculRepartition.h"
 
 #include "controls/Application.h"
 #include "controls/QxSkinBouton.h"
@@ -8,6 +10,7 @@
 #include "controls/VclListe.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ui/FicheAffEleves.h"
 #include "datafile/CadreTables.h"
@@ -118,6 +121,31 @@ TEST_F(ListeSelectionTest, FiltersOfTheTeacherRows)
     EXPECT_EQ(std::count(tous.begin(), tous.end(), 0u), 1);
 }
 
+// A teacher the allocation would refuse for a service is listed in red with his reasons: here the one who
+// does not teach its subject; the nameless teacher never.
+TEST_F(ListeSelectionTest, TeacherWhoCannotTakeTheServicesIsRedWithHisReasons)
+{
+    ASSERT_TRUE(AjouterRelationProfMatiere(prof1, matiere));
+    const uint32_t s = Service(maths, false, 1, 0);
+    const std::vector<TLigneListeSelection> lignes =
+        ConstruireLignesProfesseurs(RassemblerServicesChoixProfesseur({s}, false), {false, false, false, false, false});
+    const auto ligne = [&lignes](uint32_t p) {
+        const auto it = std::find_if(lignes.begin(), lignes.end(),
+                                     [p](const TLigneListeSelection& l) { return !l.Nom.empty() && l.Article == p; });
+        return it == lignes.end() ? TLigneListeSelection{} : *it;
+    };
+    ASSERT_EQ(ligne(prof1).Article, prof1);
+    ASSERT_EQ(ligne(prof2).Article, prof2);
+    EXPECT_EQ(ligne(prof1).Couleur, 0u);
+    EXPECT_EQ(ligne(prof1).CausesEchec, 0);
+    EXPECT_EQ(ligne(prof2).Couleur, 0xFFu);
+    EXPECT_NE(ligne(prof2).CausesEchec & (1u << CauseEchecRepartition::PasDeProfPourMatiere), 0u);
+    for (const TLigneListeSelection& l : lignes)
+        if (l.Nom.empty())
+            EXPECT_EQ(l.Couleur, 0u);
+    EXPECT_FALSE(CalculRepartitionEnCours());
+}
+
 // Two required disciplines: the nameless teacher alone, whatever the filters; one: only its teachers.
 TEST_F(ListeSelectionTest, RequiredDisciplines)
 {
@@ -135,51 +163,72 @@ TEST_F(ListeSelectionTest, CommentOnlyForOneDiscipline)
     EXPECT_FALSE(CommentaireChoixProfesseur(RassemblerServicesChoixProfesseur({a}, false)).empty());
 }
 
-// The chosen teacher given to a service and its son: proposed, locked and the wished teacher cleared; wished,
-// the teacher cleared and not given; the nameless teacher (0) clears the proposed or the wished teacher; nothing
-// in consultation mode.
-TEST_F(ListeSelectionTest, ChosenTeacherGivenToTheServiceAndItsSon)
+// The chosen teacher given to a father: proposed, to it and its son, locked and the wished teacher cleared;
+// wished, to the father alone, its teacher cleared and not given. No teacher (0, the placeholder teacher or
+// the one not designated) clears the proposed teacher and keeps the wished one, or clears the wished one,
+// the placeholder alone keeping the proposed teacher. A son listed alone, or consultation mode: nothing.
+TEST_F(ListeSelectionTest, ChosenTeacherGivenToTheFatherAndItsSons)
 {
     namespace E = EtatServiceRepartition;
-    struct Cas {
-        bool propose, consultation;
-        uint32_t choisi;
-        uint32_t professeur, initial; // after
-        uint8_t etat;
+    constexpr uint8_t HS = CauseEchecRepartition::HSMaxProfAtteint;
+    struct Apres {
+        uint32_t professeur, initial;
+        uint8_t etat, cause;
     };
+    const Apres avant{prof2, prof2, E::Attribue, HS};
+    struct Cas {
+        bool propose, consultation, seulFils;
+        uint32_t choisi;
+        Apres pere, fils;
+    };
+    const uint32_t sansNom = ProfesseurSansNom(), nonDesigne = ProfesseurNonDesigne();
+    ASSERT_NE(sansNom, 0u);
+    ASSERT_NE(nonDesigne, 0u);
+    const Apres verrouille{prof1, 0, E::VerrouilleRepart, 0}, libere{0, prof2, E::NonAttribue, 0};
     const Cas cas[] = {
-        {true, false, prof1, prof1, 0, E::VerrouilleRepart}, {true, false, 0, 0, 0, E::NonAttribue},
-        {false, false, prof1, 0, prof1, E::NonAttribue},     {false, false, 0, prof2, 0, E::Attribue},
-        {true, true, prof1, prof2, prof2, E::Attribue},
+        {true, false, false, prof1, verrouille, verrouille},
+        {true, false, false, 0, libere, libere},
+        {true, false, false, sansNom, libere, libere},
+        {true, false, false, nonDesigne, libere, libere},
+        {false, false, false, prof1, {0, prof1, E::NonAttribue, 0}, avant},
+        {false, false, false, 0, {prof2, 0, E::Attribue, HS}, avant},
+        {false, false, false, sansNom, {prof2, 0, E::Attribue, HS}, avant},
+        {false, false, false, nonDesigne, {0, 0, E::NonAttribue, 0}, avant},
+        {true, false, true, prof1, avant, avant},
+        {true, true, false, prof1, avant, avant},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(testing::Message() << c.propose << c.consultation << c.choisi);
+        SCOPED_TRACE(testing::Message() << c.propose << c.consultation << c.seulFils << " " << c.choisi);
         const uint32_t pere = Service(maths, false, 2, 0);
         ASSERT_TRUE(CreerServiceRepartition(false, pere, matiere));
         const uint32_t fils = XiNumeroCourant(ServiceRepartitionCourant());
         for (uint32_t n : {pere, fils}) {
             ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, n));
             TServiceRepartition* s = ServiceRepartitionCourant();
-            s->Professeur = prof2;
-            s->ProfInitial = prof2;
-            s->EtatService = E::Attribue;
-            s->CauseEchec = CauseEchecRepartition::HSMaxProfAtteint;
+            s->Professeur = avant.professeur;
+            s->ProfInitial = avant.initial;
+            s->EtatService = avant.etat;
+            s->CauseEchec = avant.cause;
             ASSERT_TRUE(XiModifier(s));
         }
+        EntreeFichierBase(0).SetModifie(false);
         std::optional<ConsultationDeTest> consultation;
         if (c.consultation)
             consultation.emplace();
-        EXPECT_EQ(AffecterProfesseurServicesRepartition({pere}, c.choisi, c.propose), !c.consultation);
-        for (uint32_t n : {pere, fils}) {
+        const bool change = !c.consultation && !c.seulFils;
+        EXPECT_EQ(AffecterProfesseurServicesRepartition({c.seulFils ? fils : pere}, c.choisi, c.propose), change);
+        EXPECT_EQ(EntreeFichierBase(0).Modifie(), change);
+        for (const auto& [n, attendu] : {std::pair{pere, c.pere}, std::pair{fils, c.fils}}) {
+            SCOPED_TRACE(n == pere ? "father" : "son");
             ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, n));
             // Copies: the record is packed.
             const TServiceRepartition& s = *ServiceRepartitionCourant();
             const uint32_t professeur = s.Professeur, initial = s.ProfInitial;
             const uint8_t etat = s.EtatService, cause = s.CauseEchec;
-            EXPECT_EQ(professeur, c.professeur);
-            EXPECT_EQ(initial, c.initial);
-            EXPECT_EQ(etat, c.etat);
-            EXPECT_EQ(cause, c.consultation ? CauseEchecRepartition::HSMaxProfAtteint : 0);
+            EXPECT_EQ(professeur, attendu.professeur);
+            EXPECT_EQ(initial, attendu.initial);
+            EXPECT_EQ(etat, attendu.etat);
+            EXPECT_EQ(cause, attendu.cause);
         }
     }
 }

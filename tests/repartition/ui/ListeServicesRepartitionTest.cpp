@@ -289,13 +289,11 @@ TEST_F(ListeServicesRepartitionTest, CommandsChangeServicesAndMarkTheBase)
     EXPECT_FALSE(BasculerProfDeLaDiscipline(Service(DisciplineSansNom(), 1))) << "without discipline";
 
     // The teacher chosen in the selection list: proposed locks him, wished frees the service.
-    ASSERT_TRUE(RendreProfesseurCourant(prof1));
     const uint32_t libre = Service(dMaths, 1, prof2, E::Attribue);
-    EXPECT_TRUE(AffecterProfesseurAuxServices({libre}, true));
+    EXPECT_TRUE(AffecterProfesseurServicesRepartition({libre}, prof1, true));
     EXPECT_EQ(+Lu(libre).Professeur, prof1);
     EXPECT_EQ(+Lu(libre).EtatService, E::VerrouilleRepart);
-    ASSERT_TRUE(RendreProfesseurCourant(prof2));
-    EXPECT_TRUE(AffecterProfesseurAuxServices({libre}, false));
+    EXPECT_TRUE(AffecterProfesseurServicesRepartition({libre}, prof2, false));
     EXPECT_EQ(+Lu(libre).ProfInitial, prof2);
     EXPECT_EQ(+Lu(libre).Professeur, 0u);
     EXPECT_EQ(+Lu(libre).EtatService, E::NonAttribue);
@@ -306,7 +304,7 @@ TEST_F(ListeServicesRepartitionTest, CommandsChangeServicesAndMarkTheBase)
     EXPECT_FALSE(VerrouillerServices({libre}));
     EXPECT_FALSE(BasculerProfDeLaDiscipline(libre));
     EXPECT_FALSE(AffecterDisciplineAuxServices({libre}, dLettres));
-    EXPECT_FALSE(AffecterProfesseurAuxServices({libre}, true));
+    EXPECT_FALSE(AffecterProfesseurServicesRepartition({libre}, prof1, true));
     EXPECT_FALSE(RegrouperServicesPourUnProfesseur({libre, attribue}));
     EXPECT_FALSE(Modifiee());
     Liste().ReconstruireListeServices(true);
