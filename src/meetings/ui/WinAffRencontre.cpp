@@ -81,15 +81,6 @@ const TGenreFicheListe GenreFicheRenc{
     .ElementsDesLignes = RencontresAffichees,
 };
 
-const QImage& Image(const std::string& nom)
-{
-    static std::map<std::string, QImage> images;
-    auto i = images.find(nom);
-    if (i == images.end())
-        i = images.emplace(nom, ChargerImageRessource(TClasseGraphique::Png, nom)).first;
-    return i->second;
-}
-
 bool AccessibiliteCouleur()
 {
     const auto& accessibilite = CrochetsDesImagesApplication().AccessibiliteCouleur;
@@ -101,6 +92,15 @@ bool AccessibiliteCouleur()
 using namespace aff_rencontres_ui;
 
 const TGenreFicheListe& GenreFicheRencontres() { return GenreFicheRenc; }
+
+const QImage& ImageRencontre(const std::string& nom)
+{
+    static std::map<std::string, QImage> images;
+    auto i = images.find(nom);
+    if (i == images.end())
+        i = images.emplace(nom, ChargerImageRessource(TClasseGraphique::Png, nom)).first;
+    return i->second;
+}
 
 TCustomFicheListeRencontres::TCustomFicheListeRencontres(const TGenreFicheListe& genre, QWidget* parent)
     : TFicheListeGenre(genre, parent)
@@ -144,7 +144,7 @@ void DessinerCelluleRencontre(TVokStringList* liste, uint8_t colonne, int32_t li
     if (!image.empty() || colonne == C::Etat || colonne == C::VoeuEleve || colonne == C::VoeuProfesseur) {
         if (fond)
             p->fillRect(rect, p->brush());
-        const QImage& i = Image(image);
+        const QImage& i = ImageRencontre(image);
         if (!i.isNull())
             p->drawImage(rect.left() + (rect.width() - i.width()) / 2, rect.top() + (rect.height() - i.height()) / 2,
                          i);

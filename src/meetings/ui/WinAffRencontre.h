@@ -11,8 +11,10 @@
 #include "lists/ui/FicheListeGenre.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+class QImage;
 class QRect;
 class TVokStringList;
 enum class TypeToucheDeValidation : uint8_t;
@@ -37,6 +39,8 @@ public:
 // A data row's cell of a column (ColonneRencontre): its text in the state's colour, or its picture centred, on the
 // list's background unless selected or consulted.
 void DessinerCelluleRencontre(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, uint8_t etat);
+// A picture of the meetings' cells, loaded once.
+const QImage& ImageRencontre(const std::string& nom);
 // The in-place change of a cell: the duration typed (refused outside 3..30 or beyond what the place allows), the
 // subject chosen and confirmed, the priority of the current meetings; nothing in consultation mode.
 void SaisirCelluleRencontre(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne,
