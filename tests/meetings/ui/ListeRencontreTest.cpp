@@ -29,6 +29,7 @@
 #include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -161,7 +162,7 @@ TEST_F(ListeRencontreTest, BesideTheGridTheUnplacedTabFoldsWithoutMeetingsAndOne
     l.SelectionnerLigne(1);
     liste->ListeRencontresSurSelection();
     EXPECT_TRUE(nonPlacees->PanelTitreMultiSelection->isHidden());
-    EXPECT_EQ(SelectionRencontres().Rencontres().size(), 1u);
+    EXPECT_EQ(SelectionRencontres().Rencontres(), std::vector<uint32_t>{RencontreDeLigne(1)});
     l.SelectionnerLigne(2);
     liste->ListeRencontresSurSelection();
     EXPECT_FALSE(nonPlacees->PanelTitreMultiSelection->isHidden());
@@ -221,7 +222,7 @@ TEST_F(RencontresNonPlaceesTest, PlaceAllPlacesOnlyTheListedMeetingsAndGivesTheF
     std::vector<size_t> etapes;
     fiche->SurListeModifiee = [&](TFicheRencontreNonPlaces& f) { etapes.push_back(f.RencontresNonPlacees().size()); };
     const int32_t pause = ProfondeurPauseSauvegarde();
-    fiche->BtnCalculerClick();
+    QTest::mouseClick(fiche->BtnCalculer, Qt::LeftButton, {}, fiche->BtnCalculer->rect().center());
     EXPECT_TRUE(EtatPlace(EtatDeRencontre(premiere)));
     EXPECT_TRUE(EtatPlace(EtatDeRencontre(seconde)));
     // BERNARD's meeting was extracted but not listed: left unplaced by the run, and extracted again.
