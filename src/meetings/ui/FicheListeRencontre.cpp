@@ -386,7 +386,7 @@ void TFicheListeRencontre::ListeRencontresSurSelection()
 void TFicheListeRencontre::ListeRencontresSurTrierColonnes()
 {
     flr::ColonneTri = FListe->ColonneDeTri(1).substr(0, 30);
-    TrierContenuListeRencontres(flr::ColonneTri, GenreCourant());
+    // The refresh fills and sorts the rows once.
     Actualiser(true);
 }
 
