@@ -51,7 +51,13 @@ void TFramePrioriteRencontre::ConstruireControles()
     ListePriorite = new TQxSkinListe(this);
     ListePriorite->setObjectName(QStringLiteral("ListePriorite"));
     TVokStringList& l = *ListePriorite->Liste();
-    l.SetVokOptions(AvecModification);
+    l.SetVokOptions(SansSelection | AvecModification);
+    // A click picks the wish of its row in its column.
+    ListePriorite->OnMouseUp = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        const TListCoord c = ListePriorite->Liste()->CelluleAuPoint(x, y);
+        if (bouton == Qt::LeftButton && c.X >= 0 && c.Y >= ListePriorite->Liste()->FixedRows())
+            Choisir(c.X + 1, int32_t(LigneDeDonneesFicheListe(ListePriorite->Liste(), c.Y)));
+    };
     l.SetColor(TColor(6737097));
     l.SetFixedColor(TColor(15073278));
     l.SetDefaultRowHeight(22);
@@ -105,7 +111,9 @@ void TFramePrioriteRencontre::ConstruireListePriorite()
     l.SetRowCount(5);
     l.SetFixedRows(1);
     ListePriorite->InitialiserLignes(4, 0, 0);
-    const int32_t largeur = ListePriorite->LargeurNecessaire(), hauteur = ListePriorite->HauteurNecessaire();
+    // Room for the scroll bars the list keeps.
+    const int32_t largeur = ListePriorite->LargeurNecessaire() + TQxSkinListe::LargeurAscenseur() + 4;
+    const int32_t hauteur = ListePriorite->HauteurNecessaire() + TQxSkinListe::HauteurAscenseur() + 4;
     ListePriorite->setGeometry(0, 0, largeur, hauteur);
     resize(largeur, hauteur);
     if (auto* boite = qobject_cast<TQxCustomBoiteDeDialogue*>(window()); boite != nullptr && static_cast<QWidget*>(boite) != this) {

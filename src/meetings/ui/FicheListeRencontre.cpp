@@ -325,6 +325,8 @@ void TFicheListeRencontre::Disposer()
     if (fiche == nullptr)
         return;
     const int32_t nombre = int32_t(fiche->RencontresNonPlacees().size());
+    // The tab strip over the panel.
+    FPage->HauteurDeployee = FPage->HauteurRepliee() + fiche->HauteurNecessaire();
     FPage->setEnabled(nombre > 0);
     const bool deployer = nombre > 0 && flr::Deploye;
     if (FPage->Deploye != deployer) {
@@ -347,6 +349,7 @@ void TFicheListeRencontre::Disposer()
 
 void TFicheListeRencontre::AfficherExtraction()
 {
+    MontrerCompteurs(*FListe);
     FListe->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2")
                                                .arg(NombreLignesRencontres())
                                                .arg(NombreRencontresDeLaSession(SessionRencontreCourante())));

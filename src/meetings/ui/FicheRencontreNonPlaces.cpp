@@ -243,7 +243,7 @@ void TFicheRencontreNonPlaces::Reconstruire()
     // The height: ten rows at most, four at least, and the title's.
     const int32_t lignes = int32_t(FRencontres.size()) + 1;
     const int32_t montrees = lignes >= 10 ? 10 : lignes >= 4 ? lignes + 1 : 4;
-    ListeRctNP->setMinimumHeight(ListeRctNP->Liste()->DefaultRowHeight() * montrees + 10);
+    FHauteurListe = ListeRctNP->Liste()->DefaultRowHeight() * montrees + 10;
 }
 
 void TFicheRencontreNonPlaces::MontrerLignes()

@@ -36,6 +36,8 @@ public:
     void Reconstruire();
     void AfficherTitreMultiSelection(bool afficher);
     const std::vector<uint32_t>& RencontresNonPlacees() const { return FRencontres; }
+    // The height the panel needs: ten rows at most, four at least, the title and the buttons.
+    int32_t HauteurNecessaire() const { return FHauteurListe + 24 + 30; }
 
     // The row chosen made the selected meeting.
     void ListeRctNPSurSelection();
@@ -66,6 +68,7 @@ private:
     bool FCalculEnCours = false;
     std::vector<uint32_t> FRencontres;
     uint32_t FLigneCourante = 0;
+    int32_t FHauteurListe = 0;
 };
 
 // The meeting is listed: of the current session, to be held, failed or not placed.

@@ -291,7 +291,9 @@ TEST_F(ListeRencontreTest, ThePriorityFrameTicksGreyWhereTheWishesDifferAndItsAn
         EXPECT_TRUE(cadre->VoeuProfesseurIndetermine());
         EXPECT_FALSE(cadre->VoeuResponsablesIndetermine());
         legendes.push_back(modale.windowTitle().toStdString());
-        cadre->Choisir(1, 3);
+        // The teacher's "Prioritaire" clicked.
+        TVokStringList* grille = cadre->ListePriorite->Liste();
+        QTest::mouseClick(grille->viewport(), Qt::LeftButton, Qt::NoModifier, grille->RectangleCellule(0, 3).center());
         legendes.push_back(modale.windowTitle().toStdString());
         auto* boite = qobject_cast<TQxCustomBoiteDeDialogue*>(&modale);
         ASSERT_NE(boite, nullptr);
