@@ -13,6 +13,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 
 #include <array>
 #include <bit>
@@ -148,8 +149,9 @@ std::string TFramePrioriteRencontre::Legende() const
 bool ChoisirVoeuxRencontres(uint8_t& voeuxProfesseur, uint8_t& voeuxResponsables)
 {
     const QString titre = QString::fromStdString(TraduireCle("WinAffRencontreTitreBoitePriorite"));
-    auto boite = std::make_unique<TQxSkinBoiteDeDialogue>(nullptr, TQxBDBoutons{QxBOK, QxBCancel}, titre,
-                                                          ClasseCadre<TFramePrioriteRencontre>());
+    // Owned by the active window, so that it stays above it.
+    auto boite = std::make_unique<TQxSkinBoiteDeDialogue>(QApplication::activeWindow(), TQxBDBoutons{QxBOK, QxBCancel},
+                                                          titre, ClasseCadre<TFramePrioriteRencontre>());
     auto* cadre = static_cast<TFramePrioriteRencontre*>(boite->Cadre());
     cadre->SurLegende = [b = boite.get()](const std::string& legende) {
         b->setWindowTitle(QString::fromStdString(legende));
