@@ -291,6 +291,10 @@ void TFicheRencontreNonPlaces::ListeRctNPSurSelection()
     const uint32_t i = ListeRctNP->NombreLignesSelectionnees() > 0 ? ListeRctNP->LigneSelectionnee(1) : 0;
     if (i >= 1 && i <= FRencontres.size() && AccesRencontre::Chercher(FRencontres[i - 1]))
         ChoisirRencontreCourante(true, contexte);
+    // The meetings list shows the meeting chosen.
+    if (GenreCourant() == GenreAffichageRencontres::Rencontres)
+        if (const auto& liste = InfosGenre(GenreAffichageRencontres::Rencontres).Affichage)
+            liste->Actualiser(false);
     if (TFicheGrilleRencontre* grille = FicheGrilleRencontre(); grille != nullptr && grille->Grille() != nullptr)
         grille->Grille()->CacherSelection();
     ActualiserAffichages(false, true, true, 0);
