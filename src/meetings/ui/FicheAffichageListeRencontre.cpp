@@ -16,7 +16,7 @@
 #include "meetings/TraitementsRencontres.h"
 #include "meetings/WinSessionRencontre.h"
 #include "meetings/ui/FicheGrilleRencontre.h"
-#include "meetings/ui/FicheListeRencontre.h"
+#include "meetings/ui/WinAffRencontre.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Responsables.h"
 #include "model/records/ResponsablesEleves.h"

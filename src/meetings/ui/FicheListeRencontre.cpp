@@ -19,7 +19,6 @@
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/GenerationRencontres.h"
 #include "meetings/LignesRencontres.h"
-#include "meetings/ResoluteurRencontres.h"
 #include "meetings/SelectionRencontres.h"
 #include "meetings/TraitementsRencontres.h"
 #include "meetings/WinRencontre.h"
@@ -90,60 +89,6 @@ constexpr std::array<std::array<uint32_t, 10>, 11> Largeurs{{
     LargeursNoms,
     {40, 50, 60, 80, 95, 110, 125, 125, 125, 125},
 }};
-
-// The partner of a group column: the one on its right for the names, on its left for the wishes.
-const char* Partenaire(uint8_t colonne, bool& aDroite)
-{
-    aDroite = colonne == C::NomProfesseur || colonne == C::Responsable;
-    switch (colonne) {
-    case C::NomProfesseur:
-        return "ColVoeuProfesseur";
-    case C::VoeuProfesseur:
-        return "ColNomProfesseur";
-    case C::Responsable:
-        return "ColVoeuEleve";
-    case C::VoeuEleve:
-        return "ColResponsable";
-    default:
-        return nullptr;
-    }
-}
-
-void DessinerTitre(TQxSkinListe& liste, TVokStringList* grille, const TColonneListeRencontre& c, int32_t ligne,
-                   QRect rect)
-{
-    QPainter* p = grille->Canvas();
-    if (p == nullptr)
-        return;
-    const int32_t hauteur = grille->DefaultRowHeight();
-    const char* cle = c.Titre;
-    int32_t marge = 2;
-    if (c.SousTitre == nullptr) {
-        // One title over both rows.
-        if (ligne == 0)
-            rect.setBottom(rect.bottom() + hauteur);
-        else
-            rect.setTop(rect.top() - hauteur - 1);
-        marge = 10;
-    } else if (ligne == 0) {
-        bool aDroite = false;
-        const int32_t largeur = liste.LargeurColonneNommee(Partenaire(c.Colonne, aDroite)) + 1;
-        if (aDroite)
-            rect.setRight(rect.right() + largeur);
-        else
-            rect.setLeft(rect.left() - largeur);
-    } else {
-        cle = c.SousTitre;
-    }
-    p->save();
-    p->setClipping(false);
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
-    DessinerTexteCellule(*p, rect, 2, marge, QString::fromStdString(TraduireCle(cle)),
-                         DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-    p->restore();
-}
 
 } // namespace fiche_liste_rencontre
 namespace flr = fiche_liste_rencontre;
@@ -222,25 +167,6 @@ void TFicheListeRencontre::RetirerChoixSession()
     if (TFIcheChoixSessionRencontre* choix = ChoixSessionRencontre();
         choix != nullptr && choix->PanelChoixSession->parentWidget() == FPanelChoixSession)
         RetirerChoixSessionRencontre();
-}
-
-void DeclarerColonnesListeRencontre(TQxSkinListe& liste, std::span<const TColonneListeRencontre> colonnes,
-                                    bool (*saisissable)(uint8_t colonne))
-{
-    liste.SupprimerColonnes();
-    for (const TColonneListeRencontre& c : colonnes) {
-        auto titre = [&liste, &c](TVokStringList* grille, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-            flr::DessinerTitre(liste, grille, c, ligne, rect);
-        };
-        TRoutineSaisieColonne saisie;
-        if (saisissable(c.Colonne))
-            saisie = [colonne = c.Colonne](TVokStringList* grille, int32_t colonneGrille, int32_t ligne,
-                                           TypeToucheDeValidation& finale, bool& continuer) {
-                SaisirCelluleRencontre(grille, colonne, colonneGrille, ligne, finale, continuer);
-            };
-        liste.AjouterColonne(c.Nom, c.Largeur, titre, nullptr, RoutineCelluleFicheListe(DessinerCelluleRencontre, c.Colonne),
-                             saisie, c.Conseil[0] != 0 ? TraduireCle(c.Conseil) : std::string());
-    }
 }
 
 void TFicheListeRencontre::Remplir()
@@ -391,46 +317,6 @@ void TFicheListeRencontre::ListeRencontresSurTrierColonnes()
     flr::ColonneTri = FListe->ColonneDeTri(1).substr(0, 30);
     // The refresh fills and sorts the rows once.
     Actualiser(true);
-}
-
-std::string HintCelluleRencontre(const std::string& colonne, uint32_t ligne)
-{
-    const TLigneRencontre l = LigneRencontre(ligne);
-    if (l.Rencontre == 0)
-        return {};
-    switch (ColonneRencontreDeNom(colonne)) {
-    case ColonneRencontre::VoeuProfesseur:
-        return TexteVoeu(l.VoeuProfesseur);
-    case ColonneRencontre::VoeuEleve:
-        return TexteVoeu(l.VoeuEleve);
-    case ColonneRencontre::NomProfesseur:
-        return NomCompletProfesseur(l.Professeur, 7);
-    case ColonneRencontre::NomEleve:
-        return TexteCelluleRencontre(ColonneRencontre::NomEleve, l);
-    case ColonneRencontre::Priorite:
-        return TraduireCleFormat("FicListeRencontreVoeuProfResp", {TexteVoeu(l.VoeuProfesseur), TexteVoeu(l.VoeuEleve)});
-    case ColonneRencontre::Responsable: {
-        // The guardians the cell shows, a second one alone included.
-        std::string texte;
-        for (uint32_t r : {l.Responsable1, l.Responsable2})
-            if (r != 0)
-                texte += (texte.empty() ? "" : ", ") + NomCompletResponsable(r);
-        return texte;
-    }
-    case ColonneRencontre::Matiere:
-        return LibelleMatiere(l.Matiere);
-    case ColonneRencontre::Salle:
-        return TexteCelluleRencontre(ColonneRencontre::Salle, l);
-    case ColonneRencontre::Etat: {
-        if (l.Etat != EtatRencontre::Echec)
-            return {};
-        const uint32_t code = LireRencontre(l.Rencontre).CodeEchec;
-        const std::unique_ptr<TRaisonEchec> raison = code != 0 ? CreerRaisonEchecRencontre(code) : nullptr;
-        return raison != nullptr ? raison->Libelle() : std::string();
-    }
-    default:
-        return {};
-    }
 }
 
 void TFicheListeRencontre::Vider()

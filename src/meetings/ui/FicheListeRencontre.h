@@ -10,31 +10,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 
-class TQxSkinListe;
 class TQxbsSkinPageControlPopup;
 class TQxbsSkinTabSheet;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
-
-// A column of a meetings list: its name and width, its hint's key, the title over both title rows (or the group's
-// over it and its partner, with its own `SousTitre` below), its number in ColonneRencontre.
-struct TColonneListeRencontre {
-    const char* Nom;
-    int32_t Largeur;
-    const char* Conseil;
-    const char* Titre;
-    const char* SousTitre;
-    uint8_t Colonne;
-};
-// The columns put into the list with the meetings' cells, the entries of the columns `saisissable` lets.
-void DeclarerColonnesListeRencontre(TQxSkinListe& liste, std::span<const TColonneListeRencontre> colonnes,
-                                    bool (*saisissable)(uint8_t colonne));
-// The hint of a data row's cell of the named column: the wish's text, the teacher's full name, the student, the
-// guardians shown, the subject's label, the room, the two wishes of the priority, the reason of a failure.
-std::string HintCelluleRencontre(const std::string& colonne, uint32_t ligne);
 
 class TFicheListeRencontre : public TCustomFicheListeRencontres {
 public:
