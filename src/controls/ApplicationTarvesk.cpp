@@ -156,6 +156,26 @@ void TourDeBoucle(TApplicationTarvesk& application)
     }
 }
 
+bool TournerJusqua(const std::function<bool()>& fini)
+{
+    bool quitte = false;
+    const QMetaObject::Connection quitter =
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [&quitte] { quitte = true; });
+    bool resultat = true;
+    while (!fini()) {
+        if (quitte || (Application() != nullptr && Application()->Terminated())) {
+            resultat = false;
+            break;
+        }
+        if (TInstanceApplicationTarvesk::Existe())
+            TourDeBoucle(TInstanceApplicationTarvesk::Instance());
+        else
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    QObject::disconnect(quitter);
+    return resultat;
+}
+
 void TApplicationTarvesk::Executer()
 {
     TApplication* app = Application();

@@ -93,6 +93,9 @@ void FermerApplicationALaSortie();
 // waits any more the turn sleeps until the next message, after which the idle event is due again.
 // An exception escaping a handler is shown and the loop goes on.
 void TourDeBoucle(TApplicationTarvesk& application);
+// A window's own loop: the program's turns (Qt's when the program's application is not made), one message at a
+// time, until `fini` answers true (true) or the application ends, its main form closed or Qt's quit (false).
+bool TournerJusqua(const std::function<bool()>& fini);
 
 // What the application object's users below the shell reach of the program's application, built after them.
 struct CrochetsApplicationTarvesk {

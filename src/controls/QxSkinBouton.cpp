@@ -701,3 +701,13 @@ TQxbsSkinButton* CreerBoutonAnnuler(QWidget* parent, const QString& legende, con
     bouton->SetCancel(true);
     return bouton;
 }
+
+TQxbsSkinButton* CreerBoutonValider(QWidget* parent, const QString& legende, const QRect& place)
+{
+    auto* bouton = new TQxbsSkinButton(parent);
+    bouton->setGeometry(place);
+    bouton->SetCaption(legende);
+    bouton->SetModalResult(ResultatMessage::OK);
+    bouton->SetDefault(true);
+    return bouton;
+}

@@ -578,6 +578,20 @@ protected:
 // order, the modification loop over the shown columns and the rows.
 TListCoord DecalageParDefaut(TypeToucheDeValidation touche, bool creation);
 
+// Set while an in-place command of any list runs.
+bool RoutineSaisieDeListeEnCours();
+// Sets that flag while it lives, then puts back the value it found.
+class TRoutineDeListeGardee {
+public:
+    TRoutineDeListeGardee();
+    ~TRoutineDeListeGardee();
+    TRoutineDeListeGardee(const TRoutineDeListeGardee&) = delete;
+    TRoutineDeListeGardee& operator=(const TRoutineDeListeGardee&) = delete;
+
+private:
+    bool FAncien;
+};
+
 // The shift state (Shift, Alt, Ctrl, buttons, double click) of the last key-down or mouse event any
 // list received; windows read it after a selection change.
 struct TEtatTouches {

@@ -868,6 +868,16 @@ bool RoutineSaisieDeListeEnCours()
     return RoutineDeListeEnCours;
 }
 
+TRoutineDeListeGardee::TRoutineDeListeGardee() : FAncien(RoutineDeListeEnCours)
+{
+    RoutineDeListeEnCours = true;
+}
+
+TRoutineDeListeGardee::~TRoutineDeListeGardee()
+{
+    RoutineDeListeEnCours = FAncien;
+}
+
 int32_t TVokCustomList::ColonneEnSaisie(int32_t position) const
 {
     (void)position;
@@ -900,16 +910,8 @@ namespace {
 // Runs one edit routine with the flags up, put back on every exit.
 struct DrapeauxEdition {
     bool& Edition;
-    bool Ancien;
-    explicit DrapeauxEdition(bool& edition) : Edition(edition), Ancien(RoutineDeListeEnCours)
-    {
-        Edition = true;
-        RoutineDeListeEnCours = true;
-    }
-    ~DrapeauxEdition()
-    {
-        RoutineDeListeEnCours = Ancien;
-    }
+    TRoutineDeListeGardee Routine;
+    explicit DrapeauxEdition(bool& edition) : Edition(edition) { Edition = true; }
 };
 
 // The cell blank while its routine runs, shown again on every exit the list survives.

@@ -135,7 +135,6 @@ struct CrochetsBlocsGrille {
     std::function<uint8_t()> AffichageCourant;
     // The grid is the councils planning.
     std::function<bool(const TQxCustomGrille* grille)> EstPlanningConseils;
-    VOK_ATTEND(EstPlanningConseils, "councils/ui/WinPlCns", "la grille du planning des conseils");
     // The class lists show the parts of classes apart (their expand toggle).
     std::function<bool()> PartiesDeClassesDepliees;
     // The course is cancelled or replaced in the weeks.
@@ -151,7 +150,6 @@ struct CrochetsBlocsGrille {
     std::function<bool(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> RemplacementEnEtat1;
     // The current workgroup is the councils': blocks follow the grid's rubric orders, not the display choices.
     std::function<bool()> GroupeDeTravailConseils;
-    VOK_ATTEND(GroupeDeTravailConseils, "councils/ui/WinPlCns", "la grille du planning des conseils");
     // The teachers' absences grid draws a course of its block slot by slot in its rectangle: the grid's colour
     // of each place, substitutes and decisions. Until then the course is drawn as in any block.
     std::function<void(QPainter& peintre, const QRect& rect, const TBloc& bloc, uint32_t cours)>

@@ -4,6 +4,7 @@
 #include "datafile/ControlesLecture.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
+#include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
 #include "framework/base/Traces.h"
@@ -455,6 +456,44 @@ bool ModifierProfInitialServiceRepartitionCourant(uint32_t professeur)
     if (professeur != 0 && !Existe(TableProfesseur, professeur))
         return false;
     return ModifierReference(0x06, MEMBRE(ProfInitial), professeur);
+}
+
+bool AffecterProfesseurServicesRepartition(const std::vector<uint32_t>& services, uint32_t professeur, bool propose)
+{
+    TServiceRepartition* s = ServiceRepartitionCourant();
+    if (s == nullptr || ::ModeConsultation() || (professeur != 0 && !Existe(TableProfesseur, professeur)))
+        return false;
+    XiPositionGuard garde(s);
+    const auto affecter = [professeur, propose](void* a) {
+        auto* t = static_cast<TServiceRepartition*>(a);
+        if (propose) {
+            t->Professeur = professeur;
+            t->EtatService = professeur != 0 ? EtatServiceRepartition::VerrouilleRepart : EtatServiceRepartition::NonAttribue;
+            t->ProfInitial = 0;
+        } else {
+            t->ProfInitial = professeur;
+            if (professeur != 0) {
+                t->Professeur = 0;
+                t->EtatService = EtatServiceRepartition::NonAttribue;
+            }
+        }
+        t->IndiceProfInitial = 0;
+        t->CauseEchec = 0;
+    };
+    bool fait = false;
+    for (uint32_t service : services) {
+        if (service == 0 || !XiLireArticle(s, service))
+            continue;
+        std::vector<uint32_t> groupe{service};
+        FilsParRelations(service, [&groupe, s] {
+            groupe.push_back(XiNumeroCourant(s));
+            return false;
+        });
+        for (uint32_t n : groupe)
+            if (XiLireArticle(s, n))
+                fait |= ModifierCourant(TableServiceRepartition, 0x04, affecter);
+    }
+    return fait;
 }
 
 bool ModifierDureeServiceRepartitionCourant(double duree)

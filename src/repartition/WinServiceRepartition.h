@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TFluxAncienFormat;
 
@@ -105,6 +106,11 @@ void RetirerServiceRepartitionCourant();
 bool ModifierDisciplineServiceRepartitionCourant(uint32_t discipline);
 bool ModifierProfesseurServiceRepartitionCourant(uint32_t professeur);
 bool ModifierProfInitialServiceRepartitionCourant(uint32_t professeur);
+// The teacher chosen for the listed services, each with its sons (0: the nameless teacher). Proposed: it
+// becomes their teacher, locked (none and not given for 0), their wished teacher cleared. Wished: it becomes
+// their wished teacher and, unless 0, their teacher is cleared and they are not given. Their failure cause is
+// cleared. Refused in consultation mode; true when a service changed.
+bool AffecterProfesseurServicesRepartition(const std::vector<uint32_t>& services, uint32_t professeur, bool propose);
 // A son's change is passed on to its head. A duration that is not a finite number is refused.
 bool ModifierDureeServiceRepartitionCourant(double duree);
 void SauverIdentMaxServicesRepartition(int32_t base);

@@ -9,6 +9,7 @@
 #include "model/calendar/Fusion.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "model/records/WinAffRessource.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "repartition/ServicesRepartition.h"
 
@@ -193,6 +194,7 @@ void TApplicationVok::Terminer()
     FGroupes.reset();
     // No workgroup is chosen any more: a later start begins as the first one did.
     NumeroGroupeDeTravailCourant = 0;
+    EtatAffRessource().GroupeDeTravail = 0;
     FMarques.reset();
     if (FBulles)
         FBulles->Desinstaller();

@@ -250,6 +250,9 @@ struct TCrochetsEditionRepartition {
         EnleverProfesseursSouhaites, ModifierProfesseurPropose, VerrouillerProfesseurs, RegrouperPourUnProfesseur,
         RepartirSurPlusieursProfesseurs, EnleverDuRegroupement, LancerSimulationRepartition,
         AffecterProfesseursProposes, GenererGroupesSolvane;
+    // The teacher selection list of the forecast windows, in its wished or proposed mode.
+    VOK_ATTEND(ModifierProfesseurSouhaite, "forecast/ui/FicLstSelection", "la liste de sélection des professeurs et des élèves du prévisionnel");
+    VOK_ATTEND(ModifierProfesseurPropose, "forecast/ui/FicLstSelection", "la liste de sélection des professeurs et des élèves du prévisionnel");
 };
 VOK_CROCHETS(TCrochetsEditionRepartition, AffecterDisciplineRepartition, AffecterDisciplineSelectionRepartition,
              AffecterHSMaxRepartition, ModifierProfesseurSouhaite, ReporterProfesseursCoursDansSouhaites,
@@ -297,7 +300,6 @@ struct CrochetsCommandesEdition {
     TCrochetsEditionRencontres Rencontres;
     TCrochetsEditionConseils Conseils;
     TCrochetsEditionRepartition Repartition;
-    VOK_ATTEND(Repartition, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
     // Each member waits for the window that fills it.
     TCrochetsEditionPrevisionnel Previsionnel;
     TCrochetsEditionAbsences Absences;

@@ -102,9 +102,7 @@ struct CrochetsEtatDesMenus {
     // "BtnRegrouperPour1Prof", "BtnRepartirSurPlusieursProfs", "BtnEnleverduregroupement", "BtnLancerAffectation",
     // "BtnValiderAffectation").
     std::function<bool()> LigneSelectionneeRegroupement;
-    VOK_ATTEND(LigneSelectionneeRegroupement, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
     std::function<bool(const std::string& bouton)> BoutonRepartitionActif;
-    VOK_ATTEND(BoutonRepartitionActif, "repartition/ui/ListeServicesRepartition", "la liste des services à répartir");
     // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
     std::function<bool()> RessourceSite;
     std::function<bool()> LiensFacultatifs;

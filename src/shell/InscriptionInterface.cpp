@@ -68,6 +68,7 @@
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
 #include "councils/ui/InscriptionConseils.h"
+#include "councils/ui/WinPlCns.h"
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/FicheGrilleRencontre.h"
 #include "meetings/ui/GrilleRencontre.h"
@@ -244,6 +245,8 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDeFenetreGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleRencontre);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningConseils);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningSession);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);

@@ -2,6 +2,7 @@
 #include "placement/solver/ContextePlacement.h"
 
 #include "coherence/ui/FicCoherenceBase.h"
+#include "councils/ui/WinPlCns.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/CreationCours.h"
 #include "courses/DureeFrequenceCours.h"
@@ -97,7 +98,9 @@
 #include "repartition/AnnulationRepartition.h"
 #include "repartition/PrecisionsRepartition.h"
 #include "repartition/Repartition.h"
+#include "repartition/GroupesSolvane.h"
 #include "repartition/ui/FicheRepartitionParProfesseur.h"
+#include "repartition/ui/ListeServicesRepartition.h"
 
 #include <algorithm>
 #include <string>
@@ -295,6 +298,7 @@ void InscrireLiensFenetres()
     // The multi-calculation window is freed with the main base.
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
     CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
+    CrochetsDesGroupesDeTravail().ReinitialiserPlanningConseils = ReinitialiserPlanningConseils;
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
@@ -505,6 +509,41 @@ void InscrireLiensFenetres()
         return FenetreRepartitionActive() && f != nullptr &&
                f->ProfesseursSelectionnes().size() < size_t(f->ListeDesProfesseurs->RowCount() - 1);
     };
+    // ---- Its services list: the selection and buttons the Edit menu follows, and the commands it runs.
+    CrochetsDeLEtatDesMenus().LigneSelectionneeRegroupement = [] {
+        const TListeServicesRepartition* l = ListeServicesRepartition();
+        return l != nullptr && l->LigneSelectionnee();
+    };
+    CrochetsDeLEtatDesMenus().BoutonRepartitionActif = [](const std::string& bouton) {
+        const TListeServicesRepartition* l = ListeServicesRepartition();
+        return l != nullptr && l->BoutonActif(bouton);
+    };
+    TCrochetsEditionRepartition& repartition = CrochetsDesCommandesEdition().Repartition;
+    const auto surServices = [](void (TListeServicesRepartition::*commande)()) {
+        return [commande] {
+            if (TListeServicesRepartition* l = ListeServicesRepartition())
+                (l->*commande)();
+        };
+    };
+    repartition.AffecterDisciplineRepartition = [] {
+        if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur(); f != nullptr && FenetreRepartitionActive())
+            f->AffecterDisciplineSelection();
+    };
+    repartition.AffecterHSMaxRepartition = [] {
+        if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur(); f != nullptr && FenetreRepartitionActive())
+            f->AffecterHSMaxSelection();
+    };
+    repartition.AffecterDisciplineSelectionRepartition = surServices(&TListeServicesRepartition::ChoisirDiscipline);
+    repartition.ReporterProfesseursCoursDansSouhaites =
+        surServices(&TListeServicesRepartition::ReporterProfesseursDesCours);
+    repartition.EnleverProfesseursSouhaites = surServices(&TListeServicesRepartition::EnleverProfesseursSouhaites);
+    repartition.VerrouillerProfesseurs = surServices(&TListeServicesRepartition::Verrouiller);
+    repartition.RegrouperPourUnProfesseur = surServices(&TListeServicesRepartition::Regrouper);
+    repartition.RepartirSurPlusieursProfesseurs = surServices(&TListeServicesRepartition::Repartir);
+    repartition.EnleverDuRegroupement = surServices(&TListeServicesRepartition::Enlever);
+    repartition.LancerSimulationRepartition = surServices(&TListeServicesRepartition::Lancer);
+    repartition.AffecterProfesseursProposes = surServices(&TListeServicesRepartition::Valider);
+    repartition.GenererGroupesSolvane = [] { GenererGroupesSOLVANE(); };
     // ---- The absences grid: shown or not, its deletion of the selected teachers' absences, and the
     // guaranteed-days window of the teachers' constraints.
     CrochetsDeLEtatDesMenus().GrilleAbsencesAffichee = [] { return FicheGrilleAbsencesActive(); };

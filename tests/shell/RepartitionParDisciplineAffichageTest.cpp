@@ -3,12 +3,24 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
 #include "framework/time/OutilDuree.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
+#include "model/records/Classes.h"
+#include "model/records/WinAffRessource.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "printing/ui/FicImpListeBase.h"
+#include "printing/ui/QxSkinImprimante.h"
+#include "repartition/WinRelationServiceRepartClasse.h"
 #include "repartition/WinServiceRepartition.h"
 #include "repartition/ui/FicheRepartitionParDiscipline.h"
+#include "shell/FicMenus.h"
+#include "shell/TableDesCommandes.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
@@ -123,6 +135,52 @@ TEST_F(RepartitionParDisciplineAffichageTest, TheTabShowsTheFiguresOfTheBaseAndL
     EXPECT_EQ(fiche->TexteCellule("4", 1), H(23));
     EXPECT_EQ(fiche->TexteCellule("7", 1), H(5));
     EXPECT_EQ(fiche->TexteCumul("5", 0), H(0));
+    ToutesBasesModifiees = false;
+}
+
+// The main menu's print with a display of the tab shown prints it: the allocation by discipline and the teams.
+TEST_F(RepartitionParDisciplineAffichageTest, TheMainMenusPrintPrintsTheTabsDisplays)
+{
+    BaseCouranteGuard base(0);
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(ExtraireRessource(2, classe, true));
+    uint32_t service = 0;
+    cadre::Parcourir(TableServiceRepartition, 0, [&] {
+        service = ServiceRepartitionCourant()->Professeur != 0 ? XiNumeroCourant(ServiceRepartitionCourant()) : 0;
+        return service != 0;
+    });
+    ASSERT_TRUE(AjouterClasseAuServiceRepartition(service, classe));
+    TInstallationPilotesImprimantes pdf({std::make_shared<TDestinationPdf>()});
+    vok::test::DossierTemporaire dossier{"vok-impression-repartition-menu"};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("repartition.pdf"); }};
+    struct TCas {
+        const char* Chemin;
+        const char* Titre;
+        const char* Texte;
+    };
+    const TCas cas[] = {{"VOK.REPAR.DISCIPLINE", "FicAffRepartitionPardisciplineTotaux", "Sans professeur"},
+                        {"VOK.REPAR.LIBRE", "FicImpRepartitionEquipePedagogique", "6A ("}};
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Chemin);
+        ASSERT_TRUE(ApplicationVok().AfficherAffichageParChemin(c.Chemin, true));
+        TraiterEvenements();
+        ASSERT_EQ(ApplicationVok().CheminAffichageCourant(), c.Chemin);
+        TQxMenuItem* imprimer = menus->Element("CmdImprimer1");
+        const int ouvertes = vok::test::RepondreAuxModales(
+            [&] { EXPECT_TRUE(TableDesCommandes().Executer("CmdImprimer1", imprimer)); },
+            [&](QWidget& modale) {
+                auto* f = qobject_cast<TFicheImpListe*>(&modale);
+                ASSERT_NE(f, nullptr);
+                f->Imprimante()->OnClickButton(f->Imprimante(), 2);
+            });
+        EXPECT_EQ(ouvertes, 1);
+        const std::string texte = vok::test::SortieDeCommande("pdftotext '" + dossier.Fichier("repartition.pdf") + "' -");
+        for (const std::string& attendu : {TraduireCle(c.Titre), std::string("DUPONT"), std::string(c.Texte)})
+            EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    }
+    EXPECT_EQ(messages.Nombre(), 0u);
     ToutesBasesModifiees = false;
 }
 

@@ -1,18 +1,28 @@
 // The allocation-by-teacher display reached from the repartition tab of the example school under the started
 // program: its two titles, the services built on entry, its teacher selection read by the menus' state.
 
+#include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanelTitre.h"
+#include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
 #include "repartition/WinServiceRepartition.h"
+#include "repartition/ui/FicCalRepartition.h"
 #include "repartition/ui/FicheRepartitionParProfesseur.h"
+#include "repartition/ui/ListeServicesRepartition.h"
 #include "settings/PreferencesUtilisateur.h"
+#include "shell/CommandesEdition.h"
 #include "shell/EcoleExempleOuverte.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/GardeValeur.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
 
 namespace repartition_par_professeur_affichage {
 
@@ -59,6 +69,72 @@ TEST_F(RepartitionParProfesseurAffichage, TheRepartitionTabShowsTheDisplayOverSe
     ASSERT_NE(fiche, nullptr);
     EXPECT_EQ(fiche->ProfesseursSelectionnes(), choisi);
     EXPECT_FALSE(fiche->LignesNiveaux().empty()) << "the levels derived with the services";
+}
+
+// The services list's hooks walked with the display shown: the Edit menu reads its selection and buttons, its
+// commands launch the allocation in its progress window and validate the proposed teachers into the courses.
+TEST_F(RepartitionParProfesseurAffichage, ServicesListLaunchesAndValidatesTheAllocation)
+{
+    ecran->resize(1280, 1024);
+    TraiterEvenementsAffichages();
+    GardeValeur<bool> onglet(PreferencesUtilisateur().AfficherOngletRepartition, true);
+    GardeValeur<bool> option(PreferencesUtilisateur().NePlusDemanderValidationRepartition, false);
+    ASSERT_EQ(Afficher("VOK.REPAR.PROF"), "VOK.REPAR.PROF");
+    auto* fiche = dynamic_cast<TFicheRepartitionParProfesseur*>(ApplicationVok().GroupesDeTravail()->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    TListeServicesRepartition* liste = ListeServicesRepartition();
+    ASSERT_EQ(liste, fiche->Services.get());
+    ASSERT_GT(liste->Table().NombreVisibles(), 1u);
+
+    const CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
+    ASSERT_TRUE(menus.LigneSelectionneeRegroupement && menus.BoutonRepartitionActif);
+    fiche->ListeRegroupement->ViderSelection();
+    liste->SurSelection();
+    EXPECT_FALSE(menus.LigneSelectionneeRegroupement());
+    // The first row is a cumulative line: it is not selected.
+    fiche->ListeRegroupement->CliquerLigne(1);
+    TraiterEvenementsAffichages();
+    EXPECT_FALSE(menus.LigneSelectionneeRegroupement());
+    fiche->ListeRegroupement->CliquerLigne(2);
+    TraiterEvenementsAffichages();
+    EXPECT_TRUE(menus.LigneSelectionneeRegroupement());
+    EXPECT_TRUE(menus.BoutonRepartitionActif("BtnLancerAffectation"));
+    EXPECT_TRUE(menus.BoutonRepartitionActif("BtnValiderAffectation"));
+    EXPECT_FALSE(menus.BoutonRepartitionActif("BtnEnleverduregroupement"));
+
+    const TCrochetsEditionRepartition& commandes = CrochetsDesCommandesEdition().Repartition;
+    ASSERT_TRUE(commandes.LancerSimulationRepartition && commandes.AffecterProfesseursProposes);
+    bool terminee = false;
+    EXPECT_EQ(RepondreAuxModales(commandes.LancerSimulationRepartition,
+                                 [&](QWidget& modale) {
+                                     auto* f = qobject_cast<TFicheRepartiteur*>(&modale);
+                                     ASSERT_NE(f, nullptr);
+                                     QTimer::singleShot(0, f, [&, f] {
+                                         QTest::mouseClick(f->BtnLancer, Qt::LeftButton);
+                                         terminee = f->Phase == PhaseRepartition::Terminee;
+                                         Capturer(*ecran, "repartition-calcul");
+                                         QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+                                     });
+                                 }),
+              1);
+    EXPECT_TRUE(terminee);
+    size_t proposes = 0;
+    for (size_t r = 0; r < liste->Table().NombreVisibles(); ++r)
+        if (!liste->Table().Ligne(r).Cumul() && liste->Table().Ligne(r).ProfPropose != 0)
+            ++proposes;
+    EXPECT_GT(proposes, 0u) << "the list shows the teachers the run proposed";
+    Capturer(*ecran, "repartition-services");
+
+    EntreeFichierBase(0).SetModifie(false);
+    int confirmations = 0;
+    RepondreAuxModales(commandes.AffecterProfesseursProposes, [&](QWidget& modale) {
+        if (auto* boite = qobject_cast<TQxCustomBoiteDeDialogue*>(&modale); boite && boite->Bouton(QxBYes)) {
+            ++confirmations;
+            QTest::mouseClick(boite->Bouton(QxBYes), Qt::LeftButton, {}, QPoint(5, 5));
+        }
+    });
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_TRUE(EntreeFichierBase(0).Modifie());
 }
 
 } // namespace repartition_par_professeur_affichage

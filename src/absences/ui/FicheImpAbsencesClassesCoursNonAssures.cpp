@@ -1,12 +1,10 @@
 #include "absences/ui/FicheImpAbsencesClassesCoursNonAssures.h"
 
 #include "absences/CoursNonAssures.h"
+#include "absences/ui/CellulesImpCoursNonAssures.h"
 #include "absences/ui/FicheAssure.h"
-#include "absences/ui/FicheImpAbsencesProfesseursListe.h"
-#include "controls/ImagesApplication.h"
+#include "absences/ui/FicheResumeAbsence.h"
 #include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinListe.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
@@ -42,21 +40,6 @@ TParametresFicheImpListe Parametres()
     return p;
 }
 
-// Keys of the five boxes, in the order of the form's boxes.
-constexpr const char* ClesCases[5] = {"FicImpAbsencesClassesCoursNonAssuresUneClasseParPage",
-                                      "FicImpAbsencesClassesCoursNonAssuresAvecCoursRemplaces",
-                                      "FicImpAbsencesClassesCoursNonAssuresAvecCoursPermanence",
-                                      "FicImpAbsencesClassesCoursNonAssuresAvecMotifs",
-                                      "FicImpAbsencesClassesCoursNonAssuresAvecNomsProfs"};
-constexpr const char* ClesOptions[5] = {"BUneClasseParPage", "BAvecRemplacants", "BAvecPermanences", "BAvecMotifs",
-                                        "BAvecNomsProfs"};
-
-bool* Option(TOptionsFicheImpNonAssuresClasses& o, size_t i)
-{
-    bool* options[5] = {&o.UneClasseParPage, &o.AvecRemplacants, &o.AvecPermanences, &o.AvecMotifs, &o.AvecNomsProfs};
-    return options[i];
-}
-
 // Every class of the base (its placeholder apart), or only the extracted ones, in name order.
 std::vector<TRessourceClasse> ClassesDeLaBase(bool extraites)
 {
@@ -72,30 +55,38 @@ constexpr int32_t Poids[C::Nombre] = {25, 30, 30, 25, 20, 12, 32, 35, 7};
 // The columns' order on the page.
 constexpr size_t Ordre[] = {C::Classe, C::Matiere, C::Professeurs, C::Salle, C::Duree, C::Date, C::Motif, C::Statut, C::Remplacant};
 
-constexpr uint16_t Ligne = FormatTexteBande::CentreVertical | FormatTexteBande::LigneSeule;
-
 } // namespace fiche_imp_absences_classes_cours_non_assures
 namespace ficna = fiche_imp_absences_classes_cours_non_assures;
 
 TFicheImpAbsencesClassesCoursNonAssures::TFicheImpAbsencesClassesCoursNonAssures(QWidget* owner)
-    : TFicheImpLignesDisposees(ficna::Parametres(), owner)
+    : TFicheImpCellulesNonAssurees(ficna::Parametres(), "CadreOptions", 94, owner)
 {
     if (NombreDeClasses() <= 1)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
-    FCadre = new QWidget(this);
-    FCadre->setObjectName(QStringLiteral("CadreOptions"));
-    FCadre->resize(533, 140);
-    FCadre->hide();
-    FDisposition = new TQxSkinGroupBox(FCadre);
-    FDisposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
-    FDisposition->setGeometry(0, 0, 533, 42);
-    FContenu = new TQxSkinGroupBox(FCadre);
-    FContenu->setObjectName(QStringLiteral("GroupBoxContenu"));
-    FContenu->setGeometry(0, 46, 533, 94);
+    // The substitutes and study halls default to what the display shows when the options are read.
+    const struct {
+        const char* Nom;
+        const char* Cle;
+        const char* Option;
+        std::function<bool()> ParDefaut;
+        bool& Valeur;
+    } cases[5] = {
+        {"CheckBoxUneClasseParPage", "FicImpAbsencesClassesCoursNonAssuresUneClasseParPage", "BUneClasseParPage",
+         [] { return false; }, FOptions.UneClasseParPage},
+        {"CheckBoxAvecLesRemplacants", "FicImpAbsencesClassesCoursNonAssuresAvecCoursRemplaces", "BAvecRemplacants",
+         [] { return OptionsCoursNonAssures().AfficherRemplacement; }, FOptions.AvecRemplacants},
+        {"CheckBoxAvecLesPermanences", "FicImpAbsencesClassesCoursNonAssuresAvecCoursPermanence", "BAvecPermanences",
+         [] { return OptionsCoursNonAssures().AfficherPermanence; }, FOptions.AvecPermanences},
+        {"CheckBoxAvecLesMotifs", "FicImpAbsencesClassesCoursNonAssuresAvecMotifs", "BAvecMotifs",
+         [] { return true; }, FOptions.AvecMotifs},
+        {"CheckBoxAvecLesNomsProfs", "FicImpAbsencesClassesCoursNonAssuresAvecNomsProfs", "BAvecNomsProfs",
+         [] { return true; }, FOptions.AvecNomsProfs},
+    };
     for (size_t i = 0; i < 5; ++i) {
-        FCases[i] = new TQxSkinCheckBox(i == 0 ? FDisposition : FContenu);
-        FCases[i]->setGeometry(10, i == 0 ? 18 : 18 + int32_t(i - 1) * 18, 500, 17);
-        FCases[i]->OnClick = [this, i](QObject*) { *ficna::Option(FOptions, i) = FCases[i]->Checked(); };
+        FCases[i] = FCadre.Ajouter(i == 0 ? FCadre.Disposition() : FCadre.Contenu(), cases[i].Nom, 10,
+                                   i == 0 ? 18 : 18 + int32_t(i - 1) * 18, cases[i].Cle, cases[i].Option,
+                                   cases[i].ParDefaut, cases[i].Valeur);
+        FCases[i]->resize(500, 17);
     }
     TQxSkinImprimante* imprimante = Imprimante();
     imprimante->OnInitialiserLesParametres = [imprimante](QObject*) {
@@ -118,37 +109,10 @@ void TFicheImpAbsencesClassesCoursNonAssures::CompterRessources(int32_t& selecti
     tout = int32_t(ficna::ClassesDeLaBase(false).size());
 }
 
-void TFicheImpAbsencesClassesCoursNonAssures::ChargerOptionsFiche(TProprietes& p)
-{
-    // The substitutes and study halls default to what the display shows.
-    const TOptionsCoursNonAssures& affichage = OptionsCoursNonAssures();
-    const bool defauts[5] = {false, affichage.AfficherRemplacement, affichage.AfficherPermanence, true, true};
-    for (size_t i = 0; i < 5; ++i) {
-        *ficna::Option(FOptions, i) = p.LireBooleen(ficna::ClesOptions[i], defauts[i]);
-        FCases[i]->SetCaption(TexteTraduit(ficna::ClesCases[i]));
-        FCases[i]->CocherSansNotification(*ficna::Option(FOptions, i));
-    }
-    FOptionsLues = true;
-    FDisposition->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionDisposition") + QStringLiteral(" "));
-    FContenu->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionContenu") + QStringLiteral(" "));
-}
-
-void TFicheImpAbsencesClassesCoursNonAssures::EnregistrerOptions()
-{
-    TFicheImpLignesDisposees::EnregistrerOptions();
-    if (!FOptionsLues)
-        return;
-    TProprietes& p = ProprietesOptions();
-    for (size_t i = 0; i < 5; ++i)
-        p.Ajouter(ficna::ClesOptions[i], ValeurBooleen(*ficna::Option(FOptions, i)));
-}
-
 std::vector<TLigneImpNonAssure> TFicheImpAbsencesClassesCoursNonAssures::DisposerLignes(uint32_t N)
 {
     TQxSkinImprimante* imprimante = Imprimante();
-    FCapacite = N;
-    FEntete = imprimante->EnteteAffichage();
-    FDateOuNumero = imprimante->DateAffichage() || imprimante->NumeroPageAffichage();
+    NoterPage(N, imprimante->EnteteAffichage(), imprimante->DateAffichage() || imprimante->NumeroPageAffichage());
     const std::vector<TRessourceClasse> classes = imprimante->RessourceSelection()
                                                       ? ClassesChoisiesNonAssures()
                                                       : ficna::ClassesDeLaBase(imprimante->RessourceExtraction());
@@ -166,93 +130,49 @@ std::vector<TLigneImpNonAssure> TFicheImpAbsencesClassesCoursNonAssures::Dispose
     }
     options = avant;
     TOptionsImpNonAssuresClasses o;
+    static_cast<TAspectImpNonAssure&>(o) = AspectImpNonAssure(imprimante->ImprimerNoirEtBlanc());
     o.Niveau = avant.NiveauDetailClasses;
     o.UneClasseParPage = FOptions.UneClasseParPage;
-    o.NoirEtBlanc = imprimante->ImprimerNoirEtBlanc();
-    o.Couleur3 = uint32_t(TQxSkinListe::CouleurPremierSkin(3));
-    o.Couleur5 = uint32_t(TQxSkinListe::CouleurPremierSkin(5));
     return LignesImpNonAssuresClasses(detail, o, N);
 }
 
 void TFicheImpAbsencesClassesCoursNonAssures::DefinirColonnes(TQRVCLBande& bande)
 {
-    bande.ViderColonnes();
-    FColonnes.clear();
+    // The reasons only for whoever may see them, as the display.
+    const bool motifs = ResumeAvecMotifs();
+    std::vector<size_t> colonnes;
+    std::vector<int32_t> poids;
     for (size_t c : ficna::Ordre)
-        if ((c != ficna::C::Professeurs || FOptions.AvecNomsProfs) && ((c != ficna::C::Motif && c != ficna::C::Statut) || FOptions.AvecMotifs))
-            FColonnes.push_back(c);
-    int32_t somme = 0;
-    for (size_t c : FColonnes)
-        somme += ficna::Poids[c];
-    const double facteur = somme > 0 ? Rapport().LargeurImprimable * 10 / somme : 1;
-    FLargeurs.clear();
-    for (size_t rang = 0; rang < FColonnes.size(); ++rang) {
-        const size_t c = FColonnes[rang];
-        FLargeurs.push_back(ficna::Poids[c] * facteur);
-        bande.AjouterColonne(0, 255, FLargeurs.back(),
-                             [this, c, rang](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
-                                             QRect& rect) { DessinerCellule(b, ligne, etat, canevas, rect, c, rang); });
-    }
+        if ((c != ficna::C::Professeurs || FOptions.AvecNomsProfs) &&
+            ((c != ficna::C::Motif && c != ficna::C::Statut) || (FOptions.AvecMotifs && motifs))) {
+            colonnes.push_back(c);
+            poids.push_back(ficna::Poids[c]);
+        }
+    DefinirColonnesPonderees(bande, std::move(colonnes), poids, true);
 }
 
-void TFicheImpAbsencesClassesCoursNonAssures::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
-                                                              QPainter& canevas, const QRect& rect, size_t cellule,
-                                                              size_t rang)
+void TFicheImpAbsencesClassesCoursNonAssures::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
+                                                              const TLigneImpNonAssure& l, size_t cellule)
 {
-    if (etat.LigneFixe) {
-        // The period, raised above the fixed row: less under a header without its page number and date.
-        if (ligne == 0 && rang == 0)
-            DessinerPeriodeAbsences(bande, canevas, rect,
-                                    FEntete && !FDateOuNumero ? rect.height() * 6 / 10 : rect.height());
-        return;
-    }
-    if (!etat.LigneLue || FCourante == nullptr || FCourante->Genre == ficna::GL::Blanche)
-        return;
-    const TLigneImpNonAssure& l = *FCourante;
     const bool titres = l.Genre == ficna::GL::Titres;
     const bool couleurs = !NoirEtBlanc();
-    canevas.save();
-    QFont police = canevas.font();
-    police.setPointSize(std::max(1, Rapport().PoliceTaille - 1));
-    canevas.setFont(police);
-    uint8_t bordures = BorduresBande::Toutes;
+    const uint16_t alignement = cellule == ficna::C::Statut  ? FormatTexteBande::Centre
+                                : cellule == ficna::C::Duree ? FormatTexteBande::Droite
+                                                             : FormatTexteBande::Gauche;
+    TCelluleImpNonAssure c = CelluleDeLigneImpNonAssure(l, cellule, alignement);
     const bool coursOuMatiere = l.Genre == ficna::GL::Cours || l.Genre == ficna::GL::TotalMatiere;
-    const size_t numero = size_t(FCourante - FLignes.data()) + 1;
     if ((cellule == ficna::C::Classe && coursOuMatiere) || (cellule == ficna::C::Matiere && l.Genre == ficna::GL::Cours)) {
-        bordures = BorduresBande::Gauche | BorduresBande::Droite;
-        if (l.FinDeGroupe || (FCapacite > 0 && numero % FCapacite == 0))
-            bordures |= BorduresBande::Bas;
+        c.Bordures = BorduresBande::Gauche | BorduresBande::Droite;
+        if (FinDeBloc(l))
+            c.Bordures |= BorduresBande::Bas;
     }
-    QRect texte = rect;
-    bande.PeindreFond(canevas, rect, TColor(l.Fonds[cellule]), true);
-    if (!titres && cellule == ficna::C::Professeurs && l.CoEnseigne) {
-        QRect carre(rect.left(), rect.top(), rect.height(), rect.height());
-        texte.setLeft(carre.right() + 1);
-        TQRVCLReport::CarreCentre(carre, 0.8);
-        Rapport().DessinerImage(canevas, carre, ImageRessource("CoursCoEnseignement"), TColor(l.Fonds[cellule]));
+    if (!titres) {
+        c.CoEnseignement = cellule == ficna::C::Professeurs && l.CoEnseigne ? 1 : 0;
+        c.CarreMotif = cellule == ficna::C::Motif && l.AvecCouleurMotif && couleurs;
+        c.CouleurMotif = l.CouleurMotif;
+        c.ImageStatut = cellule == ficna::C::Statut && couleurs && l.Genre == ficna::GL::Cours;
     }
-    if (!titres && cellule == ficna::C::Motif && l.AvecCouleurMotif && couleurs) {
-        const int32_t cote = std::max(0, rect.height() - 4);
-        bande.PeindreFond(canevas, QRect(rect.left() + 2, rect.top() + 2, cote, cote), TColor(l.CouleurMotif), true);
-        texte.setLeft(rect.left() + cote + 4);
-    }
-    const QString chaine = QString::fromStdString(l.Textes[cellule]).trimmed();
-    if (!titres && cellule == ficna::C::Statut && couleurs && l.Genre == ficna::GL::Cours && !chaine.isEmpty()) {
-        const QRect carre(rect.left() + (rect.width() - rect.height()) / 2, rect.top(), rect.height(), rect.height());
-        const bool administratif = l.Textes[cellule] == TraduireCle("FicassurA").substr(0, 2);
-        Rapport().DessinerImage(canevas, carre,
-                                ImageRessource(administratif ? "AbsProfMotifAdministratif" : "AbsProfMotifPersonnel"),
-                                TColor(l.Fonds[cellule]));
-    } else {
-        const uint16_t alignement = titres || cellule == ficna::C::Statut ? FormatTexteBande::Centre
-                                    : cellule == ficna::C::Duree          ? FormatTexteBande::Droite
-                                                                          : FormatTexteBande::Gauche;
-        bande.AppliquerPolice(canevas, TColor(l.CouleursTexte[cellule]), l.Gras[cellule], l.Italique[cellule]);
-        TQRVCLBande::EcrireTexte(canevas, texte.adjusted(2, 0, -2, 0), chaine, uint16_t(alignement | ficna::Ligne), true,
-                                 QStringLiteral("."));
-    }
-    TQRVCLBande::TracerBordures(canevas, rect, bordures, clBlack);
-    canevas.restore();
+    DessinerCelluleImpNonAssure(bande, Rapport(), canevas, rect, c);
 }
 
 void InscrireFicheImpAbsencesClassesCoursNonAssures()

@@ -4,20 +4,14 @@
 // what the class display of courses not assured shows at its level (the class totals, the subjects' totals,
 // every course) with its texts, the period above the table, a class per page on demand.
 
-#include "absences/LignesImpCoursNonAssures.h"
-#include "printing/ui/FicheImpLignesDisposees.h"
+#include "absences/ui/CellulesImpCoursNonAssures.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class QPainter;
-class QRect;
 class QWidget;
-class TQRVCLBande;
 class TQxSkinCheckBox;
-class TQxSkinGroupBox;
-struct TEtatLigne;
 
 struct TOptionsFicheImpNonAssuresClasses {
     bool UneClasseParPage = false;
@@ -27,7 +21,7 @@ struct TOptionsFicheImpNonAssuresClasses {
     bool AvecNomsProfs = true;
 };
 
-class TFicheImpAbsencesClassesCoursNonAssures : public TFicheImpLignesDisposees<TLigneImpNonAssure> {
+class TFicheImpAbsencesClassesCoursNonAssures : public TFicheImpCellulesNonAssurees<TLigneImpNonAssure> {
     Q_OBJECT
 
 public:
@@ -38,32 +32,19 @@ public:
     // The five boxes: one class per page, with the substitutes, with the study halls, with the reasons, with the
     // teachers' names.
     TQxSkinCheckBox* Case(size_t i) const { return FCases[i]; }
-    // The columns of the last page defined (cells), and their widths in tenths of a millimetre.
-    const std::vector<size_t>& Colonnes() const { return FColonnes; }
-    const std::vector<double>& Largeurs() const { return FLargeurs; }
-    void EnregistrerOptions() override;
 
 protected:
-    QWidget* CadreContenu() const override { return FCadre; }
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;
-    void ChargerOptionsFiche(TProprietes& p) override;
     std::vector<TLigneImpNonAssure> DisposerLignes(uint32_t N) override;
     void DefinirColonnes(TQRVCLBande& bande) override;
 
-private:
-    void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
-                         const QRect& rect, size_t cellule, size_t rang);
+    void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, const TLigneImpNonAssure& ligne,
+                         size_t cellule) override;
 
-    QWidget* FCadre = nullptr;
-    TQxSkinGroupBox* FDisposition = nullptr;
-    TQxSkinGroupBox* FContenu = nullptr;
+private:
+
     TQxSkinCheckBox* FCases[5] = {};
     TOptionsFicheImpNonAssuresClasses FOptions;
-    bool FOptionsLues = false;
-    uint32_t FCapacite = 0;
-    bool FEntete = true, FDateOuNumero = true;
-    std::vector<size_t> FColonnes;
-    std::vector<double> FLargeurs;
 };
 
 // Enters the form in the print definitions' factory.

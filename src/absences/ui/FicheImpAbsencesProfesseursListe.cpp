@@ -28,6 +28,22 @@
 
 #include <cmath>
 
+std::vector<uint32_t> ProfesseursImpressionAbsences(uint8_t source)
+{
+    std::vector<uint32_t> professeurs;
+    TypeContenuListeProfesseurs contenu;
+    {
+        GardePointeursProfesseurs garde;
+        RemplirContenuListeProfesseurs(contenu, EtatTriListes().TriProfesseursImpression, source);
+        const uint32_t n = NombreLignesProfesseurs(contenu);
+        for (uint32_t position = 1; position <= n; ++position)
+            if (const uint32_t p = ProfesseurALaPosition(contenu, position))
+                professeurs.push_back(p);
+    }
+    LibererContenuListeProfesseurs(contenu);
+    return professeurs;
+}
+
 namespace fiche_imp_absences_professeurs_liste {
 
 using G = TLigneImpAbsencesProfesseurs;
@@ -49,24 +65,7 @@ TParametresFicheImpListe Parametres()
     return p;
 }
 
-// The teachers of the panel's extraction or of the whole base, in the teacher list's order.
-std::vector<uint32_t> ProfesseursDuContenu(uint8_t source)
-{
-    std::vector<uint32_t> professeurs;
-    TypeContenuListeProfesseurs contenu;
-    {
-        GardePointeursProfesseurs garde;
-        RemplirContenuListeProfesseurs(contenu, EtatTriListes().TriProfesseursImpression, source);
-        const uint32_t n = NombreLignesProfesseurs(contenu);
-        for (uint32_t position = 1; position <= n; ++position)
-            if (const uint32_t p = ProfesseurALaPosition(contenu, position))
-                professeurs.push_back(p);
-    }
-    LibererContenuListeProfesseurs(contenu);
-    return professeurs;
-}
-
-uint32_t NombreProfesseurs(uint8_t source) { return uint32_t(ProfesseursDuContenu(source).size()); }
+uint32_t NombreProfesseurs(uint8_t source) { return uint32_t(ProfesseursImpressionAbsences(source).size()); }
 
 // The status as a letter: "A" for an administrative reason, "P" for a personal one.
 QString StatutEnLettre(const std::string& statut)
@@ -189,7 +188,7 @@ std::vector<TLigneImpAbsencesProfesseurs> TFicheImpAbsencesProfesseursListe::Lig
     const bool selection = imprimante->RessourceSelection();
     std::vector<uint32_t> professeurs;
     if (!selection)
-        professeurs = fiapl::ProfesseursDuContenu(imprimante->RessourceTout() ? SourceProfesseurs::Tous
+        professeurs = ProfesseursImpressionAbsences(imprimante->RessourceTout() ? SourceProfesseurs::Tous
                                                                                 : SourceProfesseurs::Extraits);
     if (!FGrille) {
         if (selection)

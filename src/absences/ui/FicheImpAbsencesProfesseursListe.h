@@ -76,5 +76,8 @@ private:
 // above the row `rangee` (the report's fixed row): white, bold black, centred at its top.
 void DessinerPeriodeAbsences(TQRVCLBande& bande, QPainter& canevas, const QRect& rangee, int32_t montee);
 
+// The teachers of the panel's extraction or of the whole base (SourceProfesseurs), in the teacher list's order.
+std::vector<uint32_t> ProfesseursImpressionAbsences(uint8_t source);
+
 // Enters the form in the print definitions' factory.
 void InscrireFicheImpAbsencesProfesseursListe();

@@ -18,6 +18,7 @@
 #include "absences/ui/FichePlanningAbsences.h"
 #include "absences/ui/FicheImpAbsencesCoursNonAssures.h"
 #include "absences/ui/FicheImpAbsencesClassesCoursNonAssures.h"
+#include "absences/ui/FicheImpAbsencesProfesseursCoursNonAssures.h"
 #include "absences/ui/FicheImpAbsencesProfesseursListe.h"
 #include "absences/ui/FicheResumeAbsence.h"
 #include "absences/ui/FicheAssure.h"
@@ -67,6 +68,7 @@ void InscrireInterfaceAbsences()
     InscrireFicheImpAbsencesCoursNonAssures();
     InscrireFicheImpAbsencesProfesseursListe();
     InscrireFicheImpAbsencesClassesCoursNonAssures();
+    InscrireFicheImpAbsencesProfesseursCoursNonAssures();
     InscrireFicheAssure();
     InscrireCreationBlocManuelleCoursSubstitution();
 }

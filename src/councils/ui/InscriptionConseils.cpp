@@ -3,6 +3,7 @@
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
 #include "councils/ui/WinAffSessionConseil.h"
+#include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
 #include "framework/base/Crochets.h"
 #include "placement/solver/ContextePlacement.h"
@@ -34,6 +35,7 @@ void InscrireInterfaceConseils()
     VOK_UNITE_INSCRITE();
     InscrireWinAffSessionConseil();
     InscrireWinRbCns();
+    InscrireWinPlCns();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

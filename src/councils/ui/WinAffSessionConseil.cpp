@@ -518,6 +518,20 @@ void TVokJourneeOccGenante::AjouterOccupation(uint32_t cours)
 
 bool TVokJourneeOccGenante::RetirerOccupation(uint32_t cours) { return RetirerCours(cours); }
 
+// ---- The planning
+
+CrochetsPlanningSession& CrochetsDuPlanningSession()
+{
+    static CrochetsPlanningSession crochets;
+    return crochets;
+}
+
+bool ActualiserCoursDuPlanning(uint32_t cours, bool montrer)
+{
+    const auto& actualiser = CrochetsDuPlanningSession().ActualiserCoursDansPlanning;
+    return actualiser && actualiser(cours, montrer);
+}
+
 // ---- Session weeks
 
 const TypeDomaineHebdomadaire& SemainesSession() { return GSemainesSession; }
@@ -627,6 +641,7 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
     const TypeDomaineHebdomadaire semaines = SemainesCourantes();
     const auto& estCourant = CrochetsDesAffichages().EstAffichageCourant;
     const bool listeConseils = estCourant && estCourant("CONS", "CONS", "LISTE");
+    const bool planning = estCourant && (estCourant("CONS", "CONS", "PLANNING") || estCourant("CONS", "PART", "PLANNING"));
     XiPositionGuard garde(courant);
     for (const uint32_t k : cours) {
         TraiterMessagesAttente();
@@ -634,9 +649,14 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
             continue;
         if (CoursEstGenantPourSession(k, session) == priorite)
             continue;
+        // The planning shown takes the course out and shows it again once its priority is settled.
+        const auto& affiche = CrochetsDuPlanningSession().PlanningAffiche;
+        const bool dansPlanning = planning && affiche && affiche();
+        if (dansPlanning)
+            ActualiserCoursDuPlanning(k, false);
+        bool sousUnConseil = false;
         if (priorite) {
             // Never under a placed council of the session, compared in session places on each open day.
-            bool sousUnConseil = false;
             std::vector<double> jours;
             JoursOuvresDeSession(session, jours);
             for (const double jour : jours) {
@@ -657,11 +677,12 @@ void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)
                 if (sousUnConseil)
                     break;
             }
-            if (sousUnConseil)
-                continue;
         }
-        ChangerEstGenant(session, k, priorite);
-        if (listeConseils)
+        if (!sousUnConseil)
+            ChangerEstGenant(session, k, priorite);
+        if (dansPlanning)
+            ActualiserCoursDuPlanning(k, true);
+        if (dansPlanning || listeConseils)
             RemplirContexteRessourcesCours(k, false, contexte, semaines);
     }
     ActualiserAffichages(true, true, true, 0);

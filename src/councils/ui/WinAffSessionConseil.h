@@ -6,6 +6,7 @@
 // of courses for a session; the session weeks that become the displayed weeks.
 
 #include "councils/WinSessionConseil.h"
+#include "framework/base/Crochets.h"
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/containers/VokList.h"
 #include "framework/time/ListeCardinaux.h"
@@ -13,12 +14,25 @@
 #include "lists/ui/FicheListeGenre.h"
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
 class TBloc;
 class TCustomGrille;
 struct TCours;
+
+// What the session changes and the occupation ask of the council planning grid, filled by its unit.
+struct CrochetsPlanningSession {
+    // The planning is shown.
+    std::function<bool()> PlanningAffiche;
+    // The course taken out of the planning shown (false) or shown again (true); whether something changed.
+    std::function<bool(uint32_t cours, bool montrer)> ActualiserCoursDansPlanning;
+};
+VOK_CROCHETS(CrochetsPlanningSession, PlanningAffiche, ActualiserCoursDansPlanning);
+CrochetsPlanningSession& CrochetsDuPlanningSession();
+// Through the hook; false without a planning.
+bool ActualiserCoursDuPlanning(uint32_t cours, bool montrer);
 
 // What a day of the council planning asks of its grid: its column painted again.
 class IGrilleJourneesConseils {

@@ -229,7 +229,10 @@ bool ObligatoireDansConseil(const TypeParticipantOccupation& p, uint32_t conseil
 
 void Depositionner(uint32_t conseil)
 {
-    if (!ChercherCours(CoursDeConseil(conseil)))
+    const uint32_t cours = CoursDeConseil(conseil);
+    // Its blocks leave the planning before its place is forgotten.
+    ActualiserCoursDuPlanning(cours, false);
+    if (!ChercherCours(cours))
         return;
     TCours& c = *TableCoursCourante();
     c.Etat = EtatCours::NonPlace;

@@ -12,6 +12,7 @@
 #include "forecast/ui/FicImpStructureMEFServices.h"
 #include "forecast/ui/FicImpStructurePRV.h"
 #include "forecast/ui/FicImpStructureTRMDListe.h"
+#include "forecast/ui/FicLstSelection.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/FicheAffichageServiceClasse.h"
 #include "forecast/ui/FicheAffichageServiceProfesseur.h"
@@ -33,4 +34,5 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpStructureClassesPRVServices();
     InscrireFicheImpRepartitionClassePrev();
     InscrireFicheImpServiceClasse();
+    InscrireFicLstSelection();
 }

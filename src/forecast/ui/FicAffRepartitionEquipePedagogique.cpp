@@ -40,8 +40,8 @@
 namespace fic_aff_repartition_equipe {
 
 QPointer<TFormAffichageVOK> Instance;
-std::vector<TLigneEquipePedagogique> Lignes;
-double Total = 0;
+// The team the display shows.
+TEquipePedagogique Equipe;
 bool Actif = false;
 
 constexpr uint32_t SansValeur = 2147483647;
@@ -99,14 +99,17 @@ uint8_t& ColonneTriEquipePedagogique()
     return colonne;
 }
 
-const std::vector<TLigneEquipePedagogique>& LignesEquipePedagogique() { return fare::Lignes; }
-double TotalEquipePedagogique() { return fare::Total; }
+const std::vector<TLigneEquipePedagogique>& LignesEquipePedagogique() { return fare::Equipe.Lignes; }
+double TotalEquipePedagogique() { return fare::Equipe.Total; }
 bool AffichageEquipePedagogiqueActif() { return fare::Actif; }
 
-void ConstruireEquipePedagogique(uint32_t classe)
+void ConstruireEquipePedagogique(uint32_t classe) { ConstruireEquipePedagogique(classe, fare::Equipe); }
+void CalculerClesEquipePedagogique() { CalculerClesEquipePedagogique(fare::Equipe); }
+
+void ConstruireEquipePedagogique(uint32_t classe, TEquipePedagogique& equipe)
 {
-    fare::Lignes.clear();
-    fare::Total = 0;
+    equipe.Lignes.clear();
+    equipe.Total = 0;
     void* services = cadre::Handle(TableServiceRepartition);
     void* classes = cadre::Handle(TableClasse);
     if (services == nullptr || classes == nullptr)
@@ -127,9 +130,9 @@ void ConstruireEquipePedagogique(uint32_t classe)
             l.ModaliteDElection =
                 classeLue && XiLireArticle(classes, classe) ? ModaliteMatiereDansClasse(s->Matiere) : uint8_t(0);
         }
-        fare::Total += l.Duree;
+        equipe.Total += l.Duree;
         ++parMatiere[l.PositionMatiere];
-        fare::Lignes.push_back(l);
+        equipe.Lignes.push_back(l);
         return false;
     });
     for (const auto& [position, nombre] : parMatiere) {
@@ -137,20 +140,20 @@ void ConstruireEquipePedagogique(uint32_t classe)
             continue;
         TLigneEquipePedagogique sousTotal;
         sousTotal.PositionMatiere = position;
-        for (TLigneEquipePedagogique& l : fare::Lignes)
+        for (TLigneEquipePedagogique& l : equipe.Lignes)
             if (l.Service != 0 && l.PositionMatiere == position) {
                 l.Groupe = true;
                 sousTotal.Duree += l.Duree;
                 sousTotal.ModaliteDElection = l.ModaliteDElection;
                 sousTotal.Matiere = l.Matiere;
             }
-        fare::Lignes.push_back(sousTotal);
+        equipe.Lignes.push_back(sousTotal);
     }
 }
 
-void CalculerClesEquipePedagogique()
+void CalculerClesEquipePedagogique(TEquipePedagogique& equipe)
 {
-    std::vector<TLigneEquipePedagogique>& lignes = fare::Lignes;
+    std::vector<TLigneEquipePedagogique>& lignes = equipe.Lignes;
     // The subject index: subtotal first, then the services in record order.
     std::sort(lignes.begin(), lignes.end(), [](const TLigneEquipePedagogique& a, const TLigneEquipePedagogique& b) {
         return std::tie(a.PositionMatiere, a.Service) < std::tie(b.PositionMatiere, b.Service);
@@ -218,7 +221,11 @@ std::string TexteDisciplineEquipe(const TLigneEquipePedagogique& l, bool avecLib
 
 std::string TexteHeuresEquipe(const TLigneEquipePedagogique& l) { return TOutilDuree::DureeEnChaine(TypeDuree{l.Duree}); }
 
-std::string TexteTotalEquipe() { return TOutilDuree::DureeEnChaine(TypeDuree{fare::Total}); }
+std::string TexteTotalEquipe() { return TexteTotalEquipe(fare::Equipe); }
+std::string TexteTotalEquipe(const TEquipePedagogique& equipe)
+{
+    return TOutilDuree::DureeEnChaine(TypeDuree{equipe.Total});
+}
 
 TFicheRepartitionEquipePedagogique::TFicheRepartitionEquipePedagogique(QWidget* parent) : TFicheAffichagePrevision(parent)
 {
@@ -290,15 +297,14 @@ void TFicheRepartitionEquipePedagogique::Entrer()
 
 void TFicheRepartitionEquipePedagogique::Sortir()
 {
-    fare::Lignes.clear();
+    fare::Equipe.Lignes.clear();
     fare::Actif = false;
 }
 
 void TFicheRepartitionEquipePedagogique::Actualiser(int32_t) { ActualiserEquipePedagogique(true); }
 
-void TFicheRepartitionEquipePedagogique::ActualiserEquipePedagogique(bool reconstruire)
+std::vector<uint32_t> ClassesSelectionneesEquipePedagogique()
 {
-    PanelListeInfosClasse->hide();
     // The class list's elements are codes: its classes (not their parts) are what the team is of.
     const TListeCardinaux& selection = InfosGenre(3).Selection;
     std::vector<uint32_t> classes;
@@ -309,6 +315,13 @@ void TFicheRepartitionEquipePedagogique::ActualiserEquipePedagogique(bool recons
             genreElement == GenreRessource::Classe)
             classes.push_back(ressource);
     }
+    return classes;
+}
+
+void TFicheRepartitionEquipePedagogique::ActualiserEquipePedagogique(bool reconstruire)
+{
+    PanelListeInfosClasse->hide();
+    const std::vector<uint32_t> classes = ClassesSelectionneesEquipePedagogique();
     std::string nom;
     if (classes.size() == 1) {
         const uint32_t classe = classes.front();
@@ -318,7 +331,7 @@ void TFicheRepartitionEquipePedagogique::ActualiserEquipePedagogique(bool recons
                 QString::fromStdString(TraduireCle("FicAffRepartitionEquipePedagogiqueTotal") + " " + TexteTotalEquipe()));
         }
         CalculerClesEquipePedagogique();
-        ListeInfosClasse->InitialiserLignes(int32_t(fare::Lignes.size()), 2, 0);
+        ListeInfosClasse->InitialiserLignes(int32_t(fare::Equipe.Lignes.size()), 2, 0);
         ListeInfosClasse->Liste()->viewport()->update();
         PanelListeInfosClasse->show();
         nom = NomClasse(classe);
@@ -333,9 +346,9 @@ void TFicheRepartitionEquipePedagogique::DessinerCellule(char colonne, TVokStrin
 {
     QPainter* p = l != nullptr ? l->Canvas() : nullptr;
     const int32_t donnee = ligne - l->FixedRows();
-    if (p == nullptr || donnee < 0 || size_t(donnee) >= fare::Lignes.size())
+    if (p == nullptr || donnee < 0 || size_t(donnee) >= fare::Equipe.Lignes.size())
         return;
-    const TLigneEquipePedagogique& r = fare::Lignes[size_t(donnee)];
+    const TLigneEquipePedagogique& r = fare::Equipe.Lignes[size_t(donnee)];
     const bool selectionnee = (etat & gdSelected) != 0;
     const bool sousTotal = r.Service == 0;
     TJeuxCouleurs jeu;

@@ -28,10 +28,19 @@ struct TLigneEquipePedagogique {
     uint32_t Matiere = 0;
 };
 
+// A class's team: its rows and their total.
+struct TEquipePedagogique {
+    std::vector<TLigneEquipePedagogique> Lignes;
+    double Total = 0;
+};
+
 // The rows of the class, keys at 0, in no order yet; the total summed.
-void ConstruireEquipePedagogique(uint32_t classe);
+void ConstruireEquipePedagogique(uint32_t classe, TEquipePedagogique& equipe);
 // The keys of the sort column (1 subject, 2 modality, 3 teacher, 4 discipline, 5 hours), then the rows in
 // display order: a subject's services keep together after its subtotal whatever the column.
+void CalculerClesEquipePedagogique(TEquipePedagogique& equipe);
+// The same on the team the display shows.
+void ConstruireEquipePedagogique(uint32_t classe);
 void CalculerClesEquipePedagogique();
 const std::vector<TLigneEquipePedagogique>& LignesEquipePedagogique();
 uint8_t& ColonneTriEquipePedagogique();
@@ -42,6 +51,7 @@ std::string TexteEnseignantEquipe(const TLigneEquipePedagogique& ligne);
 std::string TexteDisciplineEquipe(const TLigneEquipePedagogique& ligne, bool avecLibelle);
 std::string TexteHeuresEquipe(const TLigneEquipePedagogique& ligne);
 std::string TexteTotalEquipe();
+std::string TexteTotalEquipe(const TEquipePedagogique& equipe);
 
 class TFicheRepartitionEquipePedagogique : public TFicheAffichagePrevision {
 public:
@@ -68,6 +78,8 @@ private:
     void DimensionnerColonnes();
 };
 
+// The classes (not their parts) the class list beside the display selects, in the selection's order.
+std::vector<uint32_t> ClassesSelectionneesEquipePedagogique();
 // Between entering and leaving the display.
 bool AffichageEquipePedagogiqueActif();
 

@@ -50,7 +50,7 @@ struct TColonneImpServiceClasse {
 std::vector<TColonneImpServiceClasse> ColonnesImpServiceClasse(double W, const TOptionsImpServiceClasse& options,
                                                                bool modalites);
 
-#include "forecast/ui/CadreOptionsImpression.h"
+#include "printing/ui/CadreOptionsImpression.h"
 
 class QPainter;
 class QRect;

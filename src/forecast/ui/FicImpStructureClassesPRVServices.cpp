@@ -1,5 +1,6 @@
 #include "forecast/ui/FicImpStructureClassesPRVServices.h"
 
+#include "forecast/ui/ActiviteServiceImpression.h"
 #include "forecast/ui/InfosAffichageClassePrev.h"
 
 #include "forecast/LignesServicesClassePrev.h"

@@ -62,7 +62,7 @@ std::vector<TLigneImpClassesPRVServices> ConstruireImpressionClassesPRVServices(
 std::vector<double> LargeursColonnesClassesPRVServices(double W, double n, double m, size_t Lmax, size_t Dmax,
                                                        const TOptionsImpClassesPRVServices& options, bool noirEtBlanc);
 
-#include "forecast/ui/CadreOptionsImpression.h"
+#include "printing/ui/CadreOptionsImpression.h"
 
 class QPainter;
 class QRect;

@@ -1,5 +1,6 @@
 #include "forecast/ui/FicImpStructureMEFServices.h"
 
+#include "forecast/ui/ActiviteServiceImpression.h"
 #include "forecast/ui/FicListeMEF.h"
 
 #include "forecast/WinAffMEF.h"

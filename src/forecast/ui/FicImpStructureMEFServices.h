@@ -75,7 +75,7 @@ std::vector<TLigneImpServicesMEF> ConstruireImpressionServicesMEF(const std::vec
 std::vector<double> LargeursColonnesServicesMEF(double P, double N9, double NW, size_t Lmax, size_t Dmax,
                                                 const TOptionsImpServicesMEF& options, bool noirEtBlanc);
 
-#include "forecast/ui/CadreOptionsImpression.h"
+#include "printing/ui/CadreOptionsImpression.h"
 
 class QPainter;
 class QRect;

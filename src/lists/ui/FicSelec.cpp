@@ -739,25 +739,13 @@ int32_t TFicheSelection::Executer(const QRect& rectangle, int32_t nombreLignes, 
     raise();
     activateWindow();
     QPointer<TFicheSelection> moi(this);
-    // The program's own turns of the loop, one message at a time, until a button, a deactivation or the
-    // application's end (its main form closed, or Qt's quit) gives a result.
-    bool fin = false;
-    const QMetaObject::Connection quitter =
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [&fin] { fin = true; });
+    // Until a button, a deactivation or the application's end gives a result.
     FEnBoucle = true;
-    while (!moi.isNull() && FResultat == 0) {
-        if (fin || (Application() != nullptr && Application()->Terminated())) {
-            FResultat = 2;
-            break;
-        }
-        if (TInstanceApplicationTarvesk::Existe())
-            TourDeBoucle(TInstanceApplicationTarvesk::Instance());
-        else
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    QObject::disconnect(quitter);
+    const bool fini = TournerJusqua([&moi, this] { return moi.isNull() || FResultat != 0; });
     if (moi.isNull())
         return 2;
+    if (!fini)
+        FResultat = 2;
     FEnBoucle = false;
     if (isVisible())
         hide();

@@ -592,7 +592,7 @@ void TFicheAffEleves::AjouterEleves()
     const auto& choisir = CrochetsDeLaFicheAffEleves().ChoisirEleves;
     if (!choisir)
         return;
-    const std::vector<uint32_t> eleves = choisir(QCursor::pos(), TraduireCle("FicLstSelectionSelectionnez"));
+    const std::vector<uint32_t> eleves = choisir(QCursor::pos(), TraduireCle("FicLstSelectionSelectionnez"), FGenreElement, FElement);
     if (eleves.empty())
         return;
     AjouterElevesARessource(eleves, FElement, FGenreElement);

@@ -102,10 +102,10 @@ TFicheAffEleves* FicheAffEleves();
 
 // What the window reaches of later units.
 struct CrochetsFicheAffEleves {
-    // The list selection window of students, opened at a point with a title: the chosen students; none when
-    // cancelled.
-    std::function<std::vector<uint32_t>(QPoint position, const std::string& titre)> ChoisirEleves;
-    VOK_ATTEND(ChoisirEleves, "forecast/ui/FicLstSelection", "la liste de sélection des professeurs et des élèves du prévisionnel");
+    // The list selection window of students, opened at a point with a title, for adding students to a class
+    // (genre 2) or a part of class (genre 3): the chosen students; none when cancelled.
+    std::function<std::vector<uint32_t>(QPoint position, const std::string& titre, uint8_t genre, uint32_t ressource)>
+        ChoisirEleves;
     // The main screen's reference font has the larger size (12 points, as on a 96 dpi screen).
     std::function<bool()> PolicesAgrandies;
 };

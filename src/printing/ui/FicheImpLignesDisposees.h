@@ -8,7 +8,10 @@
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/FicImpListeBase.h"
 
+#include <QtGui/QPainter>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,26 @@ protected:
         FCourante = numero >= 1 && numero <= FLignes.size() ? &FLignes[numero - 1] : nullptr;
     }
     TDessinColonne RoutineColonne(const std::string&) override { return nullptr; }
+
+    // The band's columns of those widths, each drawing the lines read through the routine (columns from 0),
+    // and the report's fixed lines too when asked.
+    using TDessinCellule = std::function<void(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
+                                              uint32_t ligne, size_t colonne, const TEtatLigne& etat)>;
+    void AjouterColonnes(TQRVCLBande& bande, const std::vector<double>& largeurs, TDessinCellule dessin,
+                         bool lignesFixes = false)
+    {
+        for (size_t c = 0; c < largeurs.size(); ++c)
+            bande.AjouterColonne(0, 255, largeurs[c],
+                                 [this, c, dessin, lignesFixes](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat,
+                                                                QPainter& canevas, QRect& rect) {
+                                     const bool lue = etat.LigneLue && FCourante != nullptr;
+                                     if (!lue && !(lignesFixes && etat.LigneFixe))
+                                         return;
+                                     canevas.save();
+                                     dessin(b, canevas, rect, ligne, c, etat);
+                                     canevas.restore();
+                                 });
+    }
 
     std::vector<TLigne> FLignes;
     const TLigne* FCourante = nullptr;

@@ -847,8 +847,18 @@ namespace qx_skin_imprimante {
 
 void Compter(TQxSkinRadioButton* choix, int32_t nombre, bool afficher)
 {
-    if (afficher)
-        choix->SetCaption(choix->Caption() + QStringLiteral(" (") + QString::number(nombre) + QStringLiteral(")"));
+    if (!afficher)
+        return;
+    // Counted again (a form's other print mode): the count given before is replaced, not followed.
+    QString titre = choix->Caption();
+    const qsizetype ouverture = titre.lastIndexOf(QStringLiteral(" ("));
+    if (ouverture >= 0 && titre.endsWith(QLatin1Char(')'))) {
+        bool nombreLu = false;
+        titre.mid(ouverture + 2, titre.size() - ouverture - 3).toInt(&nombreLu);
+        if (nombreLu)
+            titre.truncate(ouverture);
+    }
+    choix->SetCaption(titre + QStringLiteral(" (") + QString::number(nombre) + QStringLiteral(")"));
 }
 
 bool Utilisable(const TQxSkinRadioButton* choix)

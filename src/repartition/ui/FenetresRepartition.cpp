@@ -1,6 +1,8 @@
 #include "repartition/ui/FenetresRepartition.h"
 
 #include "repartition/ui/FicCalRepartition.h"
+#include "repartition/ui/FicImpRepartitionConsommationDiscipline.h"
+#include "repartition/ui/FicImpRepartitionEquipePedagogique.h"
 #include "repartition/ui/FicRepa2.h"
 #include "repartition/ui/FicheRepartitionParDiscipline.h"
 #include "repartition/ui/FicheRepartitionParProfesseur.h"
@@ -13,4 +15,7 @@ void InscrireFenetresRepartition()
     // The displays of the repartition tab.
     InscrireFicheRepartitionParProfesseur();
     InscrireFicheRepartitionParDiscipline();
+    // Their prints.
+    InscrireFicheImpRepartitionEquipePedagogique();
+    InscrireFicheImpRepartitionConsommationDiscipline();
 }

@@ -301,11 +301,12 @@ void TFicheRepartitionParDiscipline::ListeInfosDisciplineSurSelection()
 
 // ---- Texts ----------------------------------------------------------------------------------------------------
 
-std::string TFicheRepartitionParDiscipline::TexteCellule(const std::string& c, size_t ligne) const
+std::string TexteCelluleRepartitionDiscipline(const TTableRepartitionDisciplines& table, const std::string& c,
+                                              size_t ligne, bool court)
 {
-    if (!FTable || ligne >= FTable->Lignes.size())
+    if (ligne >= table.Lignes.size())
         return {};
-    const TLigneRepartitionDiscipline& l = FTable->Lignes[ligne];
+    const TLigneRepartitionDiscipline& l = table.Lignes[ligne];
     const bool nonAffecte = l.NonAffecte != 0;
     if (c == "1")
     {
@@ -316,8 +317,8 @@ std::string TFicheRepartitionParDiscipline::TexteCellule(const std::string& c, s
     }
     if (c == "2") {
         if (nonAffecte)
-            return TraduireCle(FTailles.EtapeLargeur < 2 ? "FicAffRepartitionParDisciplineSansProf"
-                                                         : "FicAffRepartitionParDisciplineSansProfesseur");
+            return TraduireCle(court ? "FicAffRepartitionParDisciplineSansProf"
+                                     : "FicAffRepartitionParDisciplineSansProfesseur");
         return l.EstProfesseur() ? NomCompletProfesseur(l.Professeur, 2) : std::string();
     }
     if (c == "5")
@@ -337,11 +338,10 @@ std::string TFicheRepartitionParDiscipline::TexteCellule(const std::string& c, s
     return {};
 }
 
-std::string TFicheRepartitionParDiscipline::TexteCumul(const std::string& c, int32_t ligne) const
+std::string TexteCumulRepartitionDiscipline(const TTableRepartitionDisciplines& table, const std::string& c,
+                                            int32_t ligne)
 {
-    if (!FTable)
-        return {};
-    const TTotauxRepartitionDisciplines& t = FTable->Totaux;
+    const TTotauxRepartitionDisciplines& t = table.Totaux;
     if (c == "2")
         return TraduireCle(ligne == 0 ? "FicAffRepartitionParDisciplineTotalNonAffecte"
                                       : "FicAffRepartitionPardisciplineTotaux");
@@ -360,6 +360,16 @@ std::string TFicheRepartitionParDiscipline::TexteCumul(const std::string& c, int
     if (c == "8")
         return TexteEcartRepartition(t.Inutilise, t.HeuresSup);
     return {};
+}
+
+std::string TFicheRepartitionParDiscipline::TexteCellule(const std::string& c, size_t ligne) const
+{
+    return FTable ? TexteCelluleRepartitionDiscipline(*FTable, c, ligne, FTailles.EtapeLargeur < 2) : std::string();
+}
+
+std::string TFicheRepartitionParDiscipline::TexteCumul(const std::string& c, int32_t ligne) const
+{
+    return FTable ? TexteCumulRepartitionDiscipline(*FTable, c, ligne) : std::string();
 }
 
 std::string TFicheRepartitionParDiscipline::TexteService(const std::string& c, size_t ligne) const

@@ -12,6 +12,13 @@
 #include <string>
 #include <vector>
 
+// The cell texts of the table's row (from 0) and of its totals (row 0 not allocated, 1 totals) by column ("1" to
+// "8"), as the display shows them; `court`: the narrow text of the hours without a teacher.
+std::string TexteCelluleRepartitionDiscipline(const TTableRepartitionDisciplines& table, const std::string& colonne,
+                                              size_t ligne, bool court);
+std::string TexteCumulRepartitionDiscipline(const TTableRepartitionDisciplines& table, const std::string& colonne,
+                                            int32_t ligne);
+
 class TQxSkinListe;
 class TQxSkinPanelTitre;
 class TVokStringList;

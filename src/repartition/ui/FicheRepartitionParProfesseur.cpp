@@ -31,6 +31,7 @@
 #include "repartition/DeductionRelationsProfesseurs.h"
 #include "repartition/ServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
+#include "repartition/ui/ListeServicesRepartition.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -585,20 +586,14 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent) 
     CreerListeCaracteristique(ListeNiveaux, MemoNiveau, frpp::ListeNiv, {"1", "2", "3"}, 1);
     CreerListeCaracteristique(ListeProfsIncompatibles, MemoProfesseur, frpp::ListeCol, {"1"}, 2);
 
-    // The services list: its rows come with the services list's own unit.
     ListeRegroupement = new TQxSkinListe(fond);
     ListeRegroupement->setObjectName(QStringLiteral("ListeRegroupement"));
-    ListeRegroupement->Liste()->SetFixedRows(1);
-    ListeRegroupement->Liste()->SetFixedCols(0);
     ListeRegroupement->SetScrollBars(TScrollStyle::ssVertical);
-    for (const TLargeurColonneRepartition& c : ColonnesRepartitionParProfesseur("services", FTaille))
-        ListeRegroupement->AjouterColonne(c.Colonne, c.Initiale, nullptr, nullptr, nullptr, nullptr, "");
-    ListeRegroupement->InitialiserLignes(0, 0, 0);
 
     auto bouton = [fond](const char* nom, const char* cle) {
         auto* b = CreerControleLegende<TQxbsSkinButton>(fond, QString::fromStdString(TraduireCle(cle)), 0, 0, 0, 0);
         b->setObjectName(QString::fromLatin1(nom));
-        // Their commands come with the services list.
+        // The services list enables them from its selection.
         b->setEnabled(false);
         return b;
     };
@@ -607,6 +602,10 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent) 
     BtnEnleverduregroupement = bouton("BtnEnleverduregroupement", "FicAffRepartitionParProfesseurEnlever");
     BtnLancerAffectation = bouton("BtnLancerAffectation", "FicAffRepartitionParProfesseurLancer");
     BtnValiderAffectation = bouton("BtnValiderAffectation", "FicAffRepartitionParProfesseurValider");
+    Services = std::make_unique<TListeServicesRepartition>(
+        TControlesServicesRepartition{ListeRegroupement, BtnRegrouperPour1Prof, BtnRepartirSurPlusieursProfs,
+                                      BtnEnleverduregroupement, BtnLancerAffectation, BtnValiderAffectation});
+    ListeRegroupement->InitialiserLignes(0, 0, 0);
     PanelRepartitionParProfesseur->hide();
 }
 
@@ -717,10 +716,12 @@ void TFicheRepartitionParProfesseur::Entrer()
         s.Nombre > 0 ? std::vector<uint32_t>(s.Elements, s.Elements + s.Nombre) : frpp::SelectionRetenue;
     RemplirProfesseurs();
     SelectionnerProfesseurs(selection);
+    Services->Entrer();
 }
 
 void TFicheRepartitionParProfesseur::Sortir()
 {
+    Services->Sortir();
     frpp::SelectionRetenue = ProfesseursSelectionnes();
     FMatieres.clear();
     FNiveaux.clear();
@@ -735,6 +736,7 @@ void TFicheRepartitionParProfesseur::Actualiser(int32_t)
     RemplirProfesseurs();
     SelectionnerProfesseurs(selection);
     ReconstruireCaracteristiques();
+    Services->ReconstruireListeServices(true);
 }
 
 void TFicheRepartitionParProfesseur::RemplirProfesseurs()
@@ -1074,6 +1076,7 @@ void TFicheRepartitionParProfesseur::Placer(const TypeTailleAffichage& tailles, 
 {
     TFormAffichageVOK::Placer(tailles, rectangle);
     FTaille = std::clamp<uint8_t>(tailles.EtapeLargeur, 1, 7);
+    Services->FixerTaille(FTaille);
     Disposer();
 }
 

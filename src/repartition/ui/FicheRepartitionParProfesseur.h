@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QLabel;
 class TQxSkinListe;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
+class TListeServicesRepartition;
 class TQxbsSkinButton;
 class TVokStringList;
 
@@ -150,6 +152,8 @@ public:
     TQxbsSkinButton* BtnEnleverduregroupement = nullptr;
     TQxbsSkinButton* BtnLancerAffectation = nullptr;
     TQxbsSkinButton* BtnValiderAffectation = nullptr;
+    // The right half: the services, their commands and the launch and validation of the allocation.
+    std::unique_ptr<TListeServicesRepartition> Services;
 
 private:
     void CreerListeCaracteristique(TQxSkinListe*& liste, QLabel*& memo, const std::string& nom,

@@ -7,6 +7,7 @@
 #include "model/courses/TableCours.h"
 #include "model/records/Eleves.h"
 #include "model/records/Responsables.h"
+#include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
 
 #include <QtWidgets/QWidget>
@@ -674,6 +675,7 @@ TGroupeDeTravailGEP::TGroupeDeTravailGEP(TGroupesDeTravailVOK* groupes, const st
         if (!effectif)
             return;
         NumeroGroupeDeTravailCourant = Numero;
+        EtatAffRessource().GroupeDeTravail = Numero;
         FixerGroupeGEPCourant(true);
     };
     OnDesactivation = [](TObjetAffichage*, bool) { FixerGroupeGEPCourant(false); };
@@ -732,6 +734,7 @@ TGroupeDeTravailRencontre::TGroupeDeTravailRencontre(TGroupesDeTravailVOK* group
         if (!effectif)
             return;
         NumeroGroupeDeTravailCourant = Numero;
+        EtatAffRessource().GroupeDeTravail = Numero;
         // Made once, on the first entry; it then lives as long as the workgroups.
         if (!FFicheRencontre)
             FFicheRencontre = CreerClasseAffichage("TFicheRencontre");

@@ -160,7 +160,6 @@ struct CrochetsGroupesDeTravail {
     std::function<void()> LibererContexteRessourcesCours;
     // Filled by courses/ui/ContexteRessourcesCours (LibererContexteRessourcesCours).
     std::function<void()> ReinitialiserPlanningConseils;
-    VOK_ATTEND(ReinitialiserPlanningConseils, "councils/ui/WinPlCns", "la grille du planning des conseils");
     // The multi-calculation window freed, even while it shows.
     std::function<void()> LibererFicheMultiCalcul;
 };

@@ -637,8 +637,10 @@ void SurSelectionGroupeDeTravail(TObjetAffichage* objet, bool effectif, bool)
 {
     if (!effectif)
         return;
-    if (const auto* groupe = dynamic_cast<const TGroupeDeTravailVOK*>(objet))
+    if (const auto* groupe = dynamic_cast<const TGroupeDeTravailVOK*>(objet)) {
         NumeroGroupeDeTravailCourant = groupe->Numero;
+        EtatAffRessource().GroupeDeTravail = groupe->Numero;
+    }
 }
 
 bool TAffichageVOK::AvecChoixPeriodes(const TFormAffichageVOK* fiche) const

@@ -1,8 +1,10 @@
 #include "absences/ui/FicheImpAbsencesClassesCoursNonAssures.h"
+#include "absences/ui/FicheImpAbsencesProfesseursCoursNonAssures.h"
 #include "absences/ui/FicheImpAbsencesProfesseursListe.h"
 
 #include "absences/CoursNonAssures.h"
 #include "absences/LignesImpCoursNonAssures.h"
+#include "absences/TextesCoursNonAssures.h"
 
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
@@ -22,13 +24,13 @@
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "settings/InfosBase.h"
-#include "settings/ui/CrochetsFenetresParametres.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/AffichageDeTest.h"
+#include "support/ui/ConsultationDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace test_impression_absences_professeurs {
 
@@ -71,7 +74,14 @@ protected:
     }
     // MARTIN away on the Tuesday of week 5, applied to the timetable: 6B loses c2.
     void AbsenceAppliquee() { ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(5, 1, 0), P(5, 1, 7), 1, prof1, 0)); }
-    // The print's options as at the first opening.
+    // A print's options as at the first opening.
+    static TProprietes* OptionsVides(const char* definition)
+    {
+        TProprietes* options = DefinitionsImpression().OptionsDe(definition);
+        if (options != nullptr)
+            options->Vider();
+        return options;
+    }
     static void ViderOptions()
     {
         if (TProprietes* options = DefinitionsImpression().OptionsDe("AbsencesProfesseursListe"))
@@ -102,11 +112,12 @@ protected:
         ASSERT_TRUE(AjouterRelationCoursSubstitut(normal, s, w));
     }
     // The print of the display opened by the print command, handed to `action` while it shows.
-    void Imprimer(const char* affichage, const std::function<void(TFicheImpAbsencesProfesseursListe&)>& action)
+    template <class F = TFicheImpAbsencesProfesseursListe>
+    void Imprimer(const char* affichage, const std::type_identity_t<std::function<void(F&)>>& action)
     {
         bool ouverte = false;
         QTimer::singleShot(0, [&] {
-            auto* f = qobject_cast<TFicheImpAbsencesProfesseursListe*>(QApplication::activeModalWidget());
+            auto* f = qobject_cast<F*>(QApplication::activeModalWidget());
             if (f == nullptr)
                 return;
             ouverte = true;
@@ -114,21 +125,21 @@ protected:
             if (f->isVisible())
                 f->close();
         });
-        DefinitionsImpression().ImprimerAffichage("ABS", "PROF", nullptr, affichage);
+        DefinitionsImpression().ImprimerAffichage("ABS", onglet, nullptr, affichage);
         EXPECT_TRUE(ouverte) << "la fiche s'ouvre en modal";
     }
     // The rows of each preview.
-    std::vector<std::vector<G>> Apercus(const char* affichage,
-                                        const std::function<void(TFicheImpAbsencesProfesseursListe&)>& action)
+    template <class F = TFicheImpAbsencesProfesseursListe, class L = G>
+    std::vector<std::vector<L>> Apercus(const char* affichage, const std::type_identity_t<std::function<void(F&)>>& action)
     {
-        std::vector<std::vector<G>> apercus;
-        TFicheImpAbsencesProfesseursListe* fiche = nullptr;
+        std::vector<std::vector<L>> apercus;
+        F* fiche = nullptr;
         TInstallationCrochet<std::function<void(TQRVCLReport&)>> crochet(
             CrochetsDuRapportListe().Apercu, [&](TQRVCLReport& r) {
                 apercus.push_back(fiche->Lignes());
                 pages.push_back(r.NombrePagesApercu());
             });
-        Imprimer(affichage, [&](TFicheImpAbsencesProfesseursListe& f) {
+        Imprimer<F>(affichage, [&](F& f) {
             fiche = &f;
             action(f);
         });
@@ -152,7 +163,21 @@ protected:
             noms.push_back(l.Genre == GL::Titre ? "T" : l.Genre == GL::Totaux ? "Σ" : l.Professeur);
         return noms;
     }
+    // How many rows of each kind the builder gives at the three levels.
+    template <class O, class F>
+    static std::array<std::array<size_t, 5>, 3> GenresParNiveau(O o, F lignes)
+    {
+        std::array<std::array<size_t, 5>, 3> genres{};
+        for (uint8_t niveau = 0; niveau < 3; ++niveau) {
+            o.Niveau = niveau;
+            for (const auto& l : lignes(o))
+                ++genres[niveau][l.Genre];
+        }
+        return genres;
+    }
     std::vector<int32_t> pages;
+    // The tab whose display prints.
+    const char* onglet = "PROF";
     std::unique_ptr<vok::test::GardeValeur<double>> debut, fin;
 };
 
@@ -269,9 +294,11 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheGridPrintTakesTheGridsListWithoutTo
 
 TEST_F(ImpressionAbsencesProfesseursTest, RestrictedConsultationLeavesTheReasonsOut)
 {
-    EntrerModeConsultation();
-    DroitsConsultation droits;
-    Installer(CrochetsDesFenetresParametres().DroitsConsultationEnVigueur, [&droits] { return droits; });
+    // A user of the absences who may not see their reasons.
+    DroitsConsultation droits = DroitsConsultationParDefaut(1);
+    droits.MotifsAbsence = false;
+    const vok::test::ConsultationDeTest consultation{droits};
+    ASSERT_TRUE(consultation.Accepte());
     const auto affichage = Afficher("LISTE");
     const auto apercus = Apercus("LISTE", [](TFicheImpAbsencesProfesseursListe& f) {
         f.CliquerBouton(1);
@@ -299,10 +326,10 @@ TEST_F(ImpressionAbsencesProfesseursTest, APageWithoutRoomIsRefused)
             EXPECT_FALSE(f.CliquerBouton(1));
         });
     }
-    EntrerModeConsultation();
-    DroitsConsultation droits;
-    droits.AbsencesParProfesseur = true;
-    Installer(CrochetsDesFenetresParametres().DroitsConsultationEnVigueur, [&droits] { return droits; });
+    DroitsConsultation droits = DroitsConsultationParDefaut(1);
+    droits.MotifsAbsence = false;
+    const vok::test::ConsultationDeTest consultation{droits};
+    ASSERT_TRUE(consultation.Accepte());
     {
         const auto affichage = Afficher("GRILLE");
         apercus = Apercus("GRILLE", [](TFicheImpAbsencesProfesseursListe& f) {
@@ -362,13 +389,8 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheClassPrintFollowsTheDisplaysLevel)
     AbsenceAppliquee();
     detail.Construire({{GenreRessource::Classe, classe1}, {GenreRessource::Classe, classe2}});
     namespace L = GenreLigneImpNonAssure;
-    std::array<std::array<size_t, 5>, 3> genres{};
-    for (uint8_t niveau = 0; niveau < 3; ++niveau) {
-        TOptionsImpNonAssuresClasses o;
-        o.Niveau = niveau;
-        for (const TLigneImpNonAssure& l : LignesImpNonAssuresClasses(detail, o, 100))
-            ++genres[niveau][l.Genre];
-    }
+    const auto genres = GenresParNiveau(TOptionsImpNonAssuresClasses{},
+                                        [&](const auto& o) { return LignesImpNonAssuresClasses(detail, o, 100); });
     EXPECT_EQ(genres[0], (std::array<size_t, 5>{1, 0, 2, 0, 0})) << "6A et 6B";
     EXPECT_EQ(genres[1][L::TotalClasse], 2u);
     EXPECT_GT(genres[1][L::TotalMatiere], 0u);
@@ -464,6 +486,208 @@ TEST_F(ImpressionAbsencesProfesseursTest, TheClassPrintPrintsToPdfAndGivesTheDis
     ViderSelectionGenre(GenreAffichage::Classes);
     if (TProprietes* options = DefinitionsImpression().OptionsDe("AbsencesClassesCoursNonAssures"))
         options->Vider();
+}
+
+// ---- Courses not assured by teacher ----
+
+// By teacher the display's level decides the rows, a teacher per page on demand, a page breaking inside a teacher
+// naming him again in grey on its first course; by reason one row per reason with its count of teachers.
+TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintsRowsFollowTheLayoutAndTheLevel)
+{
+    TDetailParEnseignant detail;
+    detail.Construire({prof1, prof2});
+    namespace L = GenreLigneImpNonAssureProfesseur;
+    namespace C = CelluleImpNonAssureProfesseur;
+    TOptionsImpNonAssuresProfesseurs suivis;
+    suivis.UnProfesseurParPage = false;
+    const auto genres =
+        GenresParNiveau(suivis, [&](const auto& o) { return LignesImpNonAssuresProfesseurs(detail, o, 100); });
+    EXPECT_EQ(genres[0], (std::array<size_t, 5>{1, 2, 0, 0, 0})) << "MARTIN et DURAND";
+    EXPECT_GT(genres[1][L::TotalService], 0u);
+    EXPECT_EQ(genres[1][L::Cours], 0u);
+    EXPECT_EQ(genres[2][L::TotalService], genres[1][L::TotalService]);
+    EXPECT_GT(genres[2][L::Cours], 2u);
+
+    TOptionsImpNonAssuresProfesseurs o;
+    o.Niveau = 2;
+    o.UnProfesseurParPage = true;
+    const std::vector<TLigneImpNonAssureProfesseur> parPage = LignesImpNonAssuresProfesseurs(detail, o, 40);
+    // Each teacher on a page of his own under its title row, his total first.
+    size_t totaux = 0;
+    for (size_t i = 0; i < parPage.size(); ++i)
+        if (parPage[i].Genre == L::TotalProfesseur) {
+            ++totaux;
+            EXPECT_EQ(i % 40, 1u) << i;
+        }
+    EXPECT_EQ(totaux, 2u);
+    o.UnProfesseurParPage = false;
+    const std::vector<TLigneImpNonAssureProfesseur> suite = LignesImpNonAssuresProfesseurs(detail, o, 4);
+    ASSERT_GT(suite.size(), 8u);
+    for (size_t i = 0; i < suite.size(); i += 4)
+        EXPECT_EQ(suite[i].Genre, L::Titres) << i;
+    size_t repris = 0;
+    for (size_t i = 1; i < suite.size(); ++i) {
+        if (suite[i].Genre != L::Cours)
+            continue;
+        EXPECT_EQ(suite[i].Textes[C::Professeur].empty(), i % 4 != 1) << i;
+        EXPECT_EQ(suite[i].CouleursTexte[C::Professeur], 0x808080u);
+        repris += i % 4 == 1 ? 1 : 0;
+    }
+    EXPECT_GT(repris, 0u);
+
+    o.ParProfesseur = false;
+    o.NoirEtBlanc = true;
+    const std::vector<TLigneImpNonAssureProfesseur> motifs = LignesImpNonAssuresProfesseurs(detail, o, 100);
+    ASSERT_EQ(motifs.size(), detail.Motifs().size() + 1);
+    EXPECT_EQ(motifs[0].Textes[C::NombreProfesseurs], TraduireCle("FicAssurTitreColD_Ens").substr(0, 9));
+    EXPECT_TRUE(motifs[0].Textes[C::Date].empty());
+    EXPECT_EQ(motifs[1].Textes[C::NombreProfesseurs], "2");
+    EXPECT_EQ(motifs[1].Textes[C::Statut], TraduireCle("FicassurP").substr(0, 2));
+    EXPECT_FALSE(motifs[1].AvecCouleurMotif) << "en noir et blanc";
+    EXPECT_FALSE(motifs[1].FinDeGroupe);
+}
+
+// From the teacher display's print command: by teacher at the first opening, the root key written at once; each
+// layout keeps its own orientation and options, by reason only the status box shows and the columns are the
+// reason's; the page of two rows is refused.
+TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintKeepsEachLayoutsSettings)
+{
+    using F = TFicheImpAbsencesProfesseursCoursNonAssures;
+    namespace C = CelluleImpNonAssureProfesseur;
+    TProprietes* options = OptionsVides("AbsencesProfesseursCoursNonAssures");
+    ASSERT_NE(options, nullptr);
+    const auto affichage = Afficher("CNASS");
+    vok::test::MessagesEnregistres messages;
+    uint32_t capacite = 0;
+    const auto apercus = Apercus<F, TLigneImpNonAssureProfesseur>("CNASS", [&](F& f) {
+        EXPECT_TRUE(f.ParProfesseur());
+        EXPECT_TRUE(options->LireBooleen("BImprimerListeProf", false));
+        EXPECT_TRUE(f.RadioParProfesseur()->Checked());
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(f.Case(i)->Checked()) << i;
+        f.Case(3)->Cliquer();
+        EXPECT_FALSE(f.OptionsFiche().AvecColRemplacants);
+        f.Imprimante()->RadioPaysage->Cliquer();
+        ASSERT_FALSE(f.Imprimante()->SelectionPortrait());
+        f.CliquerBouton(1);
+        capacite = f.Rapport().LignesParPage;
+        EXPECT_EQ(f.Colonnes(), (std::vector<size_t>{C::Professeur, C::Matiere, C::Classes, C::Duree,
+                                                     C::DureePonderee, C::Date, C::Motif, C::Statut}));
+
+        f.RadioParMotif()->Cliquer();
+        EXPECT_FALSE(f.ParProfesseur());
+        EXPECT_TRUE(f.Imprimante()->SelectionPortrait()) << "la disposition par motif a ses propres réglages";
+        EXPECT_EQ(f.Imprimante()->RadioSelection->Caption().count(QLatin1Char('(')), 1)
+            << "le nombre remplacé : " << f.Imprimante()->RadioSelection->Caption().toStdString();
+        EXPECT_TRUE(f.Case(0)->isHidden());
+        EXPECT_TRUE(f.Case(1)->isHidden());
+        EXPECT_FALSE(f.Case(2)->isHidden());
+        EXPECT_TRUE(f.Case(3)->isHidden());
+        f.Case(2)->Cliquer();
+        f.CliquerBouton(1);
+        EXPECT_EQ(f.Colonnes(), (std::vector<size_t>{C::Motif, C::Duree, C::DureePonderee, C::NombreProfesseurs}));
+
+        f.RadioParProfesseur()->Cliquer();
+        EXPECT_FALSE(f.Imprimante()->SelectionPortrait());
+        EXPECT_FALSE(f.OptionsFiche().AvecColRemplacants);
+        EXPECT_TRUE(f.OptionsFiche().AvecColStatus) << "chaque disposition garde ses options";
+        PageDeLignes(f.Rapport(), 2);
+        EXPECT_FALSE(f.CliquerBouton(1));
+        f.RadioParMotif()->Cliquer();
+    });
+    ASSERT_EQ(apercus.size(), 2u);
+    EXPECT_EQ(apercus[0][1].Genre, GenreLigneImpNonAssureProfesseur::TotalProfesseur);
+    // One teacher per page: a page each, as many as the rows fill.
+    ASSERT_GT(capacite, 0u);
+    EXPECT_EQ(pages[0], int32_t((apercus[0].size() + capacite - 1) / capacite));
+    EXPECT_EQ(pages[0], 2);
+    EXPECT_EQ(apercus[1].size(), 2u) << "un motif";
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicImpStructureMEFServicesEspaceImpressionInsuffisant"));
+    // Closed by reason: the root names it, each layout's set holds its own options.
+    EXPECT_FALSE(options->LireBooleen("BImprimerListeProf", true));
+    TypeValeurPropriete valeur;
+    ASSERT_TRUE(options->Chercher("ListeProf", valeur));
+    EXPECT_FALSE(ProprietesDeValeur(valeur)->LireBooleen("BAvecColRemplacants", true));
+    ASSERT_TRUE(options->Chercher("ParMotif", valeur));
+    EXPECT_FALSE(ProprietesDeValeur(valeur)->LireBooleen("BAvecColStatus", true));
+    Imprimer<F>("CNASS", [](F& f) {
+        EXPECT_FALSE(f.ParProfesseur());
+        EXPECT_TRUE(f.RadioParMotif()->Checked());
+        EXPECT_FALSE(f.Case(2)->Checked());
+    });
+    options->Vider();
+}
+
+// A consultation user who may not see the reasons prints by teacher, without the reason and status columns,
+// whatever layout the set names.
+TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintHidesTheReasonsFromARestrictedUser)
+{
+    using F = TFicheImpAbsencesProfesseursCoursNonAssures;
+    namespace C = CelluleImpNonAssureProfesseur;
+    TProprietes* options = OptionsVides("AbsencesProfesseursCoursNonAssures");
+    ASSERT_NE(options, nullptr);
+    options->Ajouter("BImprimerListeProf", ValeurBooleen(false));
+    DroitsConsultation droits = DroitsConsultationParDefaut(1);
+    droits.MotifsAbsence = false;
+    const vok::test::ConsultationDeTest consultation{droits};
+    ASSERT_TRUE(consultation.Accepte());
+    const auto affichage = Afficher("CNASS");
+    const auto apercus = Apercus<F, TLigneImpNonAssureProfesseur>("CNASS", [](F& f) {
+        EXPECT_TRUE(f.ParProfesseur());
+        EXPECT_TRUE(f.RadioParProfesseur()->Checked());
+        EXPECT_FALSE(f.RadioParMotif()->isEnabled());
+        f.CliquerBouton(1);
+        EXPECT_EQ(f.Colonnes(), (std::vector<size_t>{C::Professeur, C::Matiere, C::Classes, C::Duree,
+                                                     C::DureePonderee, C::Date, C::Remplacant}));
+    });
+    ASSERT_EQ(apercus.size(), 1u);
+    EXPECT_EQ(apercus[0][1].Genre, GenreLigneImpNonAssureProfesseur::TotalProfesseur);
+    options->Vider();
+
+    // Nor does the class print show them.
+    using FC = TFicheImpAbsencesClassesCoursNonAssures;
+    namespace CC = CelluleImpNonAssure;
+    onglet = "CLA";
+    const auto classes = std::make_unique<vok::test::AffichageDeTest>("ABS", "CLA", "CNASS");
+    Apercus<FC, TLigneImpNonAssure>("CNASS", [](FC& f) {
+        EXPECT_TRUE(f.OptionsFiche().AvecMotifs);
+        f.CliquerBouton(1);
+        EXPECT_EQ(f.Colonnes(), (std::vector<size_t>{CC::Classe, CC::Matiere, CC::Professeurs, CC::Salle, CC::Duree,
+                                                     CC::Date, CC::Remplacant}));
+    });
+}
+
+// Printed to the PDF destination by teacher: the teachers, their totals and the period.
+TEST_F(ImpressionAbsencesProfesseursTest, TheTeacherPrintPrintsToPdf)
+{
+    OptionsVides("AbsencesProfesseursCoursNonAssures");
+    vok::test::GardeValeur<TOptionsCoursNonAssures> garde(OptionsCoursNonAssures(), TOptionsCoursNonAssures{});
+    OptionsCoursNonAssures().NiveauDetailProfesseurs = 2;
+    TDetailParEnseignant detail;
+    detail.Construire({prof1, prof2});
+    std::vector<std::string> totaux;
+    for (const TLigneNonAssureProfesseur& l : detail.Lignes())
+        if (l.EstTotalProfesseur())
+            totaux.push_back(TexteDureeNonAssuree(l.Pas));
+    ASSERT_EQ(totaux.size(), 2u);
+    const auto affichage = Afficher("CNASS");
+    vok::test::DossierTemporaire dossier{"vok-cours-non-assures-professeurs"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> pdf{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("professeurs.pdf"); }};
+    vok::test::MessagesEnregistres messages;
+    bool imprimee = false;
+    Imprimer<TFicheImpAbsencesProfesseursCoursNonAssures>(
+        "CNASS", [&](TFicheImpAbsencesProfesseursCoursNonAssures& f) { imprimee = f.CliquerBouton(2); });
+    ASSERT_TRUE(imprimee);
+    EXPECT_EQ(messages.Nombre(), 0u);
+    const std::string texte =
+        vok::test::SortieDeCommande("pdftotext -layout '" + dossier.Fichier("professeurs.pdf") + "' -");
+    for (const std::string& attendu : {std::string("MARTIN"), std::string("DURAND"), totaux[0], totaux[1],
+                                       TraduireCle("WinPrLspDu") + DateToStr(DateDebutPeriode())})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    OptionsVides("AbsencesProfesseursCoursNonAssures");
 }
 
 } // namespace test_impression_absences_professeurs

@@ -17,6 +17,7 @@
 #include "model/records/WinMatiere.h"
 #include "shell/EtatMenus.h"
 #include "support/EcolePlacement.h"
+#include "support/ServicesRepartitionDeTest.h"
 #include "support/ui/AffichageDeTest.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,8 @@ protected:
     {
         EcolePlacement::SetUp();
         colonne = ColonneTriEquipePedagogique();
-        anglais = Matiere("ANG", "Anglais");
-        const uint32_t biologie = Matiere("BIO", "Biologie"), chimie = Matiere("CHI", "Chimie");
+        anglais = vok::test::MatiereDeTest("ANG", "Anglais");
+        const uint32_t biologie = vok::test::MatiereDeTest("BIO", "Biologie"), chimie = vok::test::MatiereDeTest("CHI", "Chimie");
         Service(anglais, prof1, 1, classe1);
         Service(anglais, prof2, 2, classe1);
         Service(anglais, prof1, 0.5, classe1);
@@ -55,11 +56,6 @@ protected:
         ColonneTriEquipePedagogique() = colonne;
         ViderSelectionGenre(3);
         EcolePlacement::TearDown();
-    }
-    static uint32_t Matiere(const char* code, const char* libelle)
-    {
-        EXPECT_TRUE(CreerMatiere(code, libelle));
-        return XiNumeroCourant(cadre::Handle(TableMatiere));
     }
     static void Service(uint32_t matiere, uint32_t professeur, double heures, uint32_t classe)
     {

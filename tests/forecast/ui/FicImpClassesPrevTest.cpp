@@ -24,6 +24,7 @@
 #include "printing/ui/QxSkinImprimante.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "forecast/TablesServicesClassesPrev.h"
 
@@ -212,6 +213,8 @@ class FicImpClassesPrevTest : public TablesServicesClassesPrev {
 protected:
     static constexpr int32_t Slot = 37;
     MessagesEnregistres boite;
+    // The list's rows in the order of the names, whatever sort another test left.
+    vok::test::GardeValeur<uint8_t> tri{InfosAffichageClassePrev().Tri, TriClassesPrev::Nom};
     DossierTemporaire dossier{"vok-impression-classes-prev"};
     TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{

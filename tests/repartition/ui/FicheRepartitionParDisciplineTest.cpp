@@ -44,18 +44,9 @@ protected:
     void SetUp() override
     {
         EcolePlacement::SetUp();
-        ASSERT_TRUE(CreerDiscipline("MATHS"));
-        maths = XiNumeroCourant(cadre::Handle(TableDiscipline));
-        ASSERT_TRUE(ModifierLibelleDiscipline("Mathematiques"));
-        ASSERT_TRUE(CreerMatiere("ALG", "Algebre"));
-        const uint32_t algebre = XiNumeroCourant(cadre::Handle(TableMatiere));
-        TProfesseur* t = cadre::Article<TProfesseur>(TableProfesseur);
-        ASSERT_TRUE(XiLireArticle(t, prof1));
-        ASSERT_TRUE(ModifierDisciplineProfesseurCourant(maths));
-        ASSERT_TRUE(XiLireArticle(t, prof1));
-        t->QuotiteService = 19 * Heure;
-        t->AHE = 1 * Heure;
-        ASSERT_TRUE(XiModifier(t));
+        maths = vok::test::DisciplineDeTest("MATHS", "Mathematiques");
+        const uint32_t algebre = vok::test::MatiereDeTest("ALG", "Algebre");
+        vok::test::ProfesseurDeDiscipline(prof1, maths, 19 * Heure, 1 * Heure);
         avecClasse = Service(algebre, 12, prof1, E::Attribue);
         ASSERT_TRUE(AjouterClasseAuServiceRepartition(avecClasse, classe1));
         sansClasse = Service(algebre, 8, prof1, E::Attribue);

@@ -1,9 +1,8 @@
 #pragma once
 
-// The own frame of a forecast print form: a layout and a content group box holding check boxes, each bound
-// to a boolean option of the form (its click copies the state at once), read from and written to the form's
-// property set under its name; the print form that lays out its lines under such a frame; and the activity
-// cell of the service prints.
+// The own frame of a print form that lays out its lines: a layout and a content group box holding check boxes,
+// each bound to a boolean option of the form (its click copies the state at once), read from and written to the
+// form's option set under its name; and the print form that lays out its lines under such a frame.
 
 #include "printing/ui/FicheImpLignesDisposees.h"
 
@@ -14,12 +13,10 @@
 #include <string>
 #include <vector>
 
-class QPainter;
 class QRect;
 class QWidget;
 class TProprietes;
 class TQRVCLBande;
-class TQRVCLReport;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 
@@ -30,12 +27,19 @@ public:
     TCadreOptionsImpression(QWidget* parent, const char* nom, int32_t hauteurContenu);
 
     QWidget* Cadre() const { return FCadre; }
+    // A group box above the two others (a choice of layout, say), the frame growing by its height.
+    TQxSkinGroupBox* AjouterEnTete(const char* nom, int32_t hauteur);
+    // The layout box shown or hidden, the content box of that height under it; the frame follows.
+    void Agencer(bool disposition, int32_t hauteurContenu);
     TQxSkinGroupBox* Disposition() const { return FDisposition; }
     TQxSkinGroupBox* Contenu() const { return FContenu; }
 
     // A box of one of the two group boxes: its caption key, the option's saved name, default and value.
     TQxSkinCheckBox* Ajouter(TQxSkinGroupBox* boite, const char* nom, int32_t x, int32_t y, std::string cleTitre,
                              std::string option, bool parDefaut, bool& valeur);
+    // The same with a default that follows the program (a display's current choice): asked at each loading.
+    TQxSkinCheckBox* Ajouter(TQxSkinGroupBox* boite, const char* nom, int32_t x, int32_t y, std::string cleTitre,
+                             std::string option, std::function<bool()> parDefaut, bool& valeur);
     // The options read from the set, the captions and the boxes set.
     void Charger(const TProprietes& proprietes);
     void Enregistrer(TProprietes& proprietes) const;
@@ -44,12 +48,14 @@ private:
     struct TCase {
         TQxSkinCheckBox* Boite;
         std::string CleTitre, Option;
-        bool ParDefaut;
+        std::function<bool()> ParDefaut;
         bool* Valeur;
     };
     QWidget* FCadre;
+    TQxSkinGroupBox* FEnTete = nullptr;
     TQxSkinGroupBox* FDisposition;
     TQxSkinGroupBox* FContenu;
+    bool FAvecDisposition = true;
     std::vector<TCase> FCases;
 };
 
@@ -61,14 +67,14 @@ public:
         : TFicheImpLignesDisposees<TLigne>(parametres, owner), FCadre(this, nomCadre, hauteurContenu)
     {
     }
-    void EnregistrerOptions() override
-    {
-        TFicheImpListe::EnregistrerOptions();
-        if (FOptionsLues)
-            FCadre.Enregistrer(this->ProprietesOptions());
-    }
 
 protected:
+    // Into the set the base writes (the root, or the current mode's nested set), after the panel's options.
+    void EnregistrerOptionsFiche(TProprietes& proprietes) override
+    {
+        if (FOptionsLues)
+            FCadre.Enregistrer(proprietes);
+    }
     void ChargerOptionsFiche(TProprietes& proprietes) override
     {
         FOptionsLues = true;
@@ -78,22 +84,6 @@ protected:
     }
     // After the boxes took the options read: what a form adds of its own.
     virtual void OptionsChargees() {}
-    // The band's columns of those widths, each drawing the lines read through the routine (columns from 0).
-    using TDessinCellule = std::function<void(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
-                                              uint32_t ligne, size_t colonne, const TEtatLigne& etat)>;
-    void AjouterColonnes(TQRVCLBande& bande, const std::vector<double>& largeurs, TDessinCellule dessin)
-    {
-        for (size_t c = 0; c < largeurs.size(); ++c)
-            bande.AjouterColonne(0, 255, largeurs[c],
-                                 [this, c, dessin](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
-                                                   QRect& rect) {
-                                     if (!etat.LigneLue || this->FCourante == nullptr)
-                                         return;
-                                     canevas.save();
-                                     dessin(b, canevas, rect, ligne, c, etat);
-                                     canevas.restore();
-                                 });
-    }
     QWidget* CadreContenu() const override { return FCadre.Cadre(); }
 
     TCadreOptionsImpression FCadre;
@@ -101,10 +91,3 @@ protected:
 private:
     bool FOptionsLues = false;
 };
-
-// The activity cell of a service line, all borders on its background: in black and white the text
-// "FicImpPreparationServiceClasseActif" or "…Inactif" left, else the picture centred in a square of the line's
-// height.
-void DessinerActiviteService(TQRVCLBande& bande, const TQRVCLReport& rapport, QPainter& canevas, const QRect& rect,
-                             bool actif, bool noirEtBlanc, TColor fond, const char* imageActive,
-                             const char* imageInactive);

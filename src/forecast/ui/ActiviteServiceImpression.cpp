@@ -1,0 +1,27 @@
+#include "forecast/ui/ActiviteServiceImpression.h"
+
+#include "controls/ImagesApplication.h"
+#include "controls/gfx/TexteTraduit.h"
+#include "printing/lists/VclQrReport.h"
+
+#include <QtGui/QPainter>
+
+void DessinerActiviteService(TQRVCLBande& bande, const TQRVCLReport& rapport, QPainter& canevas, const QRect& rect,
+                             bool actif, bool noirEtBlanc, TColor fond, const char* imageActive,
+                             const char* imageInactive)
+{
+    namespace F = FormatTexteBande;
+    if (noirEtBlanc) {
+        bande.DessinerCellule(canevas, rect,
+                              TexteTraduit(actif ? "FicImpPreparationServiceClasseActif"
+                                                 : "FicImpPreparationServiceClasseInactif"),
+                              F::Gauche | F::CentreVertical | F::LigneSeule, BorduresBande::Toutes, fond, false, false,
+                              clBlack, true);
+        return;
+    }
+    bande.DessinerCellule(canevas, rect, QString(), F::Centre | F::CentreVertical | F::LigneSeule,
+                          BorduresBande::Toutes, fond, false, false, clBlack, true);
+    const int32_t cote = rect.height();
+    const QRect carre(rect.left() + (rect.width() - cote) / 2, rect.top(), cote, cote);
+    rapport.DessinerImage(canevas, carre, ImageRessource(actif ? imageActive : imageInactive), fond);
+}

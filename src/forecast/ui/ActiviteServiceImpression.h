@@ -1,0 +1,17 @@
+#pragma once
+
+// The activity cell of the service prints.
+
+#include "framework/services/UtilitairesCouleur.h"
+
+class QPainter;
+class QRect;
+class TQRVCLBande;
+class TQRVCLReport;
+
+// The activity cell of a service line, all borders on its background: in black and white the text
+// "FicImpPreparationServiceClasseActif" or "…Inactif" left, else the picture centred in a square of the line's
+// height.
+void DessinerActiviteService(TQRVCLBande& bande, const TQRVCLReport& rapport, QPainter& canevas, const QRect& rect,
+                             bool actif, bool noirEtBlanc, TColor fond, const char* imageActive,
+                             const char* imageInactive);

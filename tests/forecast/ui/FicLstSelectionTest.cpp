@@ -1,0 +1,359 @@
+#include "forecast/ui/FicLstSelection.h"
+
+#include "repartition/WinServiceRepartition.h"
+
+#include "controls/Application.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/VclListe.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/base/AfficherMessage.h"
+#include "framework/translation/Dictionnaire.h"
+#include "lists/ui/FicheAffEleves.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/records/Disciplines.h"
+#include "model/records/GenresRessources.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RelationsRessourceEleve.h"
+#include "model/records/WinMatiere.h"
+#include "support/EcolePlacement.h"
+#include "support/EleveDeTest.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <QtCore/QPointer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test_fic_lst_selection {
+
+constexpr double Heure = 1.0 / 24;
+
+// Read-only base while it lives.
+struct ConsultationDeTest {
+    ConsultationDeTest() { EntrerModeConsultation(); }
+    ~ConsultationDeTest() { QuitterModeConsultation(); }
+};
+
+// Two teachers of two disciplines, each with 18 h of contribution and 1 h of extra hours.
+class ListeSelectionTest : public vok::test::EcolePlacement {
+protected:
+    ListeSelectionTest() : EcolePlacement(0) { AvecCoursDeLEcole = false; }
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        filtres = FiltresListeSelection();
+        maths = Discipline("MATHS");
+        lettres = Discipline("LETTRES");
+        Professeur(prof1, maths);
+        Professeur(prof2, lettres);
+        ASSERT_TRUE(CreerMatiere("MAT", "Mathématiques"));
+        matiere = XiNumeroCourant(cadre::Handle(TableMatiere));
+    }
+    void TearDown() override
+    {
+        FiltresListeSelection() = filtres;
+        EcolePlacement::TearDown();
+    }
+    static uint32_t Discipline(const char* nom)
+    {
+        EXPECT_TRUE(CreerDiscipline(nom));
+        return XiNumeroCourant(cadre::Handle(TableDiscipline));
+    }
+    static void Professeur(uint32_t professeur, uint32_t discipline)
+    {
+        ASSERT_TRUE(cadre::Chercher(TableProfesseur, professeur));
+        auto* p = static_cast<TProfesseur*>(cadre::Handle(TableProfesseur));
+        p->Discipline = discipline;
+        p->QuotiteService = 18 * Heure;
+        p->AHE = 0;
+        p->Decharge = 0;
+        p->MaxHeuresServices = 1 * Heure;
+        ASSERT_TRUE(XiModifier(p));
+    }
+    uint32_t Service(uint32_t discipline, bool requise, double heures, uint32_t professeur)
+    {
+        EXPECT_TRUE(CreerServiceRepartition(true, 0, matiere));
+        const uint32_t s = XiNumeroCourant(ServiceRepartitionCourant());
+        EXPECT_TRUE(ModifierDisciplineServiceRepartitionCourant(discipline));
+        ServiceRepartitionCourant()->ProfDeLaDiscipline = requise ? 1 : 0;
+        XiModifier(ServiceRepartitionCourant());
+        EXPECT_TRUE(ModifierDureeServiceRepartitionCourant(heures * Heure));
+        if (professeur != 0)
+            EXPECT_TRUE(ModifierProfesseurServiceRepartitionCourant(professeur));
+        return s;
+    }
+    static std::vector<uint32_t> Listes(const TServicesChoixProfesseur& choix, const TFiltresListeSelection& f)
+    {
+        std::vector<uint32_t> r;
+        for (const TLigneListeSelection& l : ConstruireLignesProfesseurs(choix, f))
+            r.push_back(l.Nom.empty() ? 0 : l.Article);
+        return r;
+    }
+    TFiltresListeSelection filtres;
+    uint32_t maths = 0, lettres = 0, matiere = 0;
+};
+
+// The nameless teacher is always listed; the disciplines filter keeps the services' discipline; the free
+// filter drops a teacher whose used hours reach contribution plus extra hours (19 h), not one below.
+TEST_F(ListeSelectionTest, FiltersOfTheTeacherRows)
+{
+    const uint32_t s = Service(maths, false, 1, 0);
+    Service(maths, false, 18, prof1);
+    const TServicesChoixProfesseur choix = RassemblerServicesChoixProfesseur({s}, false);
+    TFiltresListeSelection f;
+    f.Matieres = false;
+    EXPECT_EQ(Listes(choix, f), (std::vector<uint32_t>{0, prof1}));
+    Service(maths, false, 1, prof1); // 19 h used: full
+    EXPECT_EQ(Listes(choix, f), (std::vector<uint32_t>{0}));
+    f.Libres = false;
+    f.Disciplines = false;
+    const std::vector<uint32_t> tous = Listes(choix, f);
+    EXPECT_NE(std::find(tous.begin(), tous.end(), prof2), tous.end());
+    EXPECT_EQ(std::count(tous.begin(), tous.end(), 0u), 1);
+}
+
+// Two required disciplines: the nameless teacher alone, whatever the filters; one: only its teachers.
+TEST_F(ListeSelectionTest, RequiredDisciplines)
+{
+    TFiltresListeSelection aucun{false, false, false, false, false};
+    const uint32_t a = Service(maths, true, 1, 0), b = Service(lettres, true, 1, 0);
+    EXPECT_EQ(Listes(RassemblerServicesChoixProfesseur({a, b}, false), aucun), (std::vector<uint32_t>{0}));
+    EXPECT_EQ(Listes(RassemblerServicesChoixProfesseur({a}, false), aucun), (std::vector<uint32_t>{0, prof1}));
+}
+
+// The comment only for services of one discipline.
+TEST_F(ListeSelectionTest, CommentOnlyForOneDiscipline)
+{
+    const uint32_t a = Service(maths, false, 2, 0), b = Service(lettres, true, 1, 0);
+    EXPECT_TRUE(CommentaireChoixProfesseur(RassemblerServicesChoixProfesseur({a, b}, false)).empty());
+    EXPECT_FALSE(CommentaireChoixProfesseur(RassemblerServicesChoixProfesseur({a}, false)).empty());
+}
+
+// The chosen teacher given to a service and its son: proposed, locked and the wished teacher cleared; wished,
+// the teacher cleared and not given; the nameless teacher (0) clears the proposed or the wished teacher; nothing
+// in consultation mode.
+TEST_F(ListeSelectionTest, ChosenTeacherGivenToTheServiceAndItsSon)
+{
+    namespace E = EtatServiceRepartition;
+    struct Cas {
+        bool propose, consultation;
+        uint32_t choisi;
+        uint32_t professeur, initial; // after
+        uint8_t etat;
+    };
+    const Cas cas[] = {
+        {true, false, prof1, prof1, 0, E::VerrouilleRepart}, {true, false, 0, 0, 0, E::NonAttribue},
+        {false, false, prof1, 0, prof1, E::NonAttribue},     {false, false, 0, prof2, 0, E::Attribue},
+        {true, true, prof1, prof2, prof2, E::Attribue},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.propose << c.consultation << c.choisi);
+        const uint32_t pere = Service(maths, false, 2, 0);
+        ASSERT_TRUE(CreerServiceRepartition(false, pere, matiere));
+        const uint32_t fils = XiNumeroCourant(ServiceRepartitionCourant());
+        for (uint32_t n : {pere, fils}) {
+            ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, n));
+            TServiceRepartition* s = ServiceRepartitionCourant();
+            s->Professeur = prof2;
+            s->ProfInitial = prof2;
+            s->EtatService = E::Attribue;
+            s->CauseEchec = CauseEchecRepartition::HSMaxProfAtteint;
+            ASSERT_TRUE(XiModifier(s));
+        }
+        std::optional<ConsultationDeTest> consultation;
+        if (c.consultation)
+            consultation.emplace();
+        EXPECT_EQ(AffecterProfesseurServicesRepartition({pere}, c.choisi, c.propose), !c.consultation);
+        for (uint32_t n : {pere, fils}) {
+            ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, n));
+            // Copies: the record is packed.
+            const TServiceRepartition& s = *ServiceRepartitionCourant();
+            const uint32_t professeur = s.Professeur, initial = s.ProfInitial;
+            const uint8_t etat = s.EtatService, cause = s.CauseEchec;
+            EXPECT_EQ(professeur, c.professeur);
+            EXPECT_EQ(initial, c.initial);
+            EXPECT_EQ(etat, c.etat);
+            EXPECT_EQ(cause, c.consultation ? CauseEchecRepartition::HSMaxProfAtteint : 0);
+        }
+    }
+}
+
+// Adding to class 1: the other class only, folded, its row first; an empty name sorts after the others.
+TEST_F(ListeSelectionTest, StudentTreeOfTheOtherClasses)
+{
+    vok::test::AjouterEleveDeTest("Zola", "Emile", classe1);
+    const uint32_t sansNom = vok::test::AjouterEleveDeTest("", "Anne", classe2);
+    const uint32_t bruno = vok::test::AjouterEleveDeTest("Bruno", "Paul", classe2);
+    const std::vector<TLigneListeSelection> lignes = ConstruireArbreEleves(2, classe1, false, FiltresListeSelection());
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(lignes[0].Genre, 2);
+    EXPECT_EQ(lignes[0].Article, classe2);
+    EXPECT_EQ(lignes[0].Affichee, 1);
+    EXPECT_EQ(lignes[1].Article, bruno);
+    EXPECT_EQ(lignes[2].Article, sansNom);
+    EXPECT_EQ(lignes[1].Affichee, 0);
+}
+
+// Down from nothing goes to the last row and stays there; Up goes back one row.
+TEST_F(ListeSelectionTest, ArrowKeysStayWithinTheList)
+{
+    TFicheListeSelection f;
+    f.ListeSelection->SetRowCount(4); // the title row and three rows
+    const auto appuyer = [&f](int touche) {
+        f.ToucheListe(touche);
+        EXPECT_EQ(touche, 0);
+        return f.ListeSelection->LigneSelectionnee(1);
+    };
+    EXPECT_EQ(appuyer(Qt::Key_Down), 3u);
+    EXPECT_EQ(appuyer(Qt::Key_Down), 3u);
+    EXPECT_EQ(appuyer(Qt::Key_Up), 2u);
+}
+
+// Validated with the nameless teacher's row or the teacher's, asked to confirm: the wished teacher is
+// cleared or given; in consultation mode the box says it cannot be and nothing changes.
+TEST_F(ListeSelectionTest, ValidatedTeacherIsGivenUnlessReadOnly)
+{
+    struct Cas {
+        bool consultation;
+        bool sansNom;
+        uint32_t attendu; // the wished teacher after; prof2 stands for "unchanged"
+    };
+    FiltresListeSelection().Matieres = false;
+    for (const Cas& c : {Cas{false, false, prof1}, Cas{false, true, 0}, Cas{true, false, prof2}}) {
+        SCOPED_TRACE(testing::Message() << c.consultation << c.sansNom);
+        const uint32_t s = Service(maths, false, 1, 0);
+        ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, s));
+        ASSERT_TRUE(ModifierProfInitialServiceRepartitionCourant(prof2));
+        vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
+        std::optional<ConsultationDeTest> consultation;
+        if (c.consultation)
+            consultation.emplace();
+        const int n = vok::test::RepondreAuxModales(
+            [&] { EXPECT_EQ(ExecuterFicheListeSelection({s}, false), !c.consultation); },
+            [&](QWidget& m) {
+                auto& f = dynamic_cast<TFicheListeSelection&>(m);
+                // Rows: the nameless teacher ("Aucun" sorts first), then prof1 of the services' discipline.
+                ASSERT_EQ(f.ListeSelection->RowCount(), 3);
+                EXPECT_FALSE(f.MemoCommentaire->isHidden());
+                f.ListeSelection->SelectionnerLigne(c.sansNom ? 1 : 2);
+                f.ListeSelection->SurSelection(f.ListeSelection);
+                ASSERT_TRUE(f.BtnValider->isEnabled());
+                QTest::mouseClick(f.BtnValider, Qt::LeftButton);
+            });
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(messages.Contient(TraduireCle("FicLstSelectionConsultation")), c.consultation);
+        consultation.reset();
+        ASSERT_TRUE(cadre::Chercher(TableServiceRepartition, s));
+        const uint32_t initial = ServiceRepartitionCourant()->ProfInitial;
+        EXPECT_EQ(initial, c.attendu);
+    }
+}
+
+// The own loop: nothing without a fill routine; an empty list not shown, its routine called instead; one
+// window at a time, each opening freeing the previous; validate, cancel, the window's deactivation and the
+// application's end each end it.
+TEST_F(ListeSelectionTest, OwnLoopEndsOnEachWayOut)
+{
+    EXPECT_EQ(OuvrirListeSelection({}), 2);
+    int vides = 0, fermetures = 0, lignes = 0;
+    TOuvertureListeSelection o;
+    o.Remplir = [&lignes](TFicheListeSelection&) { return lignes; };
+    o.ListeVide = [&vides] { ++vides; };
+    o.Fermeture = [&fermetures](TFicheListeSelection&, int32_t) { ++fermetures; };
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { EXPECT_EQ(OuvrirListeSelection(o), 2); }, [](QWidget&) {}), 0);
+    EXPECT_EQ(vides, 1);
+    lignes = 3;
+    QPointer<TFicheListeSelection> precedente;
+    QWidget autre;
+    const std::pair<int32_t, std::function<void(TFicheListeSelection&)>> cas[] = {
+        {1, [](TFicheListeSelection& f) { QTest::mouseClick(f.BtnValider, Qt::LeftButton); }},
+        {2, [](TFicheListeSelection& f) { QTest::mouseClick(f.BtnAnnuler, Qt::LeftButton); }},
+        {2, [&autre](TFicheListeSelection&) {
+             autre.show();
+             autre.activateWindow();
+         }},
+        {2, [](TFicheListeSelection&) { Application()->Terminate(); }},
+    };
+    for (const auto& c : cas) {
+        const int32_t attendu = c.first;
+        const auto& repondre = c.second;
+        fermetures = 0;
+        const int n = vok::test::RepondreAuxModales([&] { EXPECT_EQ(OuvrirListeSelection(o), attendu); }, [&](QWidget& m) {
+            auto& f = dynamic_cast<TFicheListeSelection&>(m);
+            EXPECT_TRUE(precedente.isNull());
+            repondre(f);
+        });
+        Application()->Reprendre();
+        autre.hide();
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(fermetures, 1);
+        precedente = FicheListeSelection();
+        ASSERT_FALSE(precedente.isNull());
+        EXPECT_TRUE(precedente->isHidden());
+    }
+}
+
+// Adding students to class 1 from the students window's hook: the class row unfolds and empties the
+// selection, a student is validated; the in-place command's flag is as before, set or not.
+TEST_F(ListeSelectionTest, StudentsChosenThroughTheStudentsWindowHook)
+{
+    const uint32_t bruno = vok::test::AjouterEleveDeTest("Bruno", "Paul", classe2);
+    vok::test::AjouterEleveDeTest("Durand", "Anne", classe2);
+    for (const bool drapeau : {false, true}) {
+        SCOPED_TRACE(drapeau);
+        std::optional<TRoutineDeListeGardee> garde;
+        if (drapeau)
+            garde.emplace();
+        std::vector<uint32_t> choisis;
+        const int n = vok::test::RepondreAuxModales(
+            [&] { choisis = CrochetsDeLaFicheAffEleves().ChoisirEleves(QPoint(10, 10), "Élèves", 2, classe1); },
+            [&](QWidget& m) {
+                auto& f = dynamic_cast<TFicheListeSelection&>(m);
+                TQxSkinListe& l = *f.ListeSelection;
+                ASSERT_EQ(l.RowCount(), 2); // the title and the folded class
+                int touche = Qt::Key_Down;
+                f.ToucheListe(touche);
+                EXPECT_EQ(l.RowCount(), 4);
+                EXPECT_EQ(l.NombreLignesSelectionnees(), 0);
+                EXPECT_FALSE(f.BtnValider->isEnabled());
+                touche = Qt::Key_Down; // the last student
+                f.ToucheListe(touche);
+                touche = Qt::Key_Up;
+                f.ToucheListe(touche);
+                ASSERT_TRUE(f.BtnValider->isEnabled());
+                QTest::mouseClick(f.BtnValider, Qt::LeftButton);
+            });
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(choisis, (std::vector<uint32_t>{bruno}));
+        EXPECT_EQ(RoutineSaisieDeListeEnCours(), drapeau);
+    }
+}
+
+// For a part in the data workgroup: the students of no class first, then the part's class unfolded less the
+// students of its partition's parts (or only of the part itself, the partition filter off).
+TEST_F(ListeSelectionTest, StudentTreeForAPart)
+{
+    const uint32_t sansClasse = vok::test::AjouterEleveDeTest("Seul", "Jean", 0);
+    const uint32_t dansPartie = vok::test::AjouterEleveDeTest("Abel", "Marc", classe1);
+    const uint32_t horsPartie = vok::test::AjouterEleveDeTest("Blanc", "Léa", classe1);
+    ASSERT_TRUE(CreerRelationRessourceEleve(partie1, dansPartie, 3));
+    const auto articles = [&](const TFiltresListeSelection& f) {
+        std::vector<uint32_t> r;
+        for (const TLigneListeSelection& l : ConstruireArbreEleves(3, partie2, true, f))
+            r.push_back(l.Article);
+        return r;
+    };
+    TFiltresListeSelection f;
+    EXPECT_EQ(articles(f), (std::vector<uint32_t>{sansClasse, classe1, horsPartie}));
+    f.HorsPartition = false;
+    f.ElevesSansClasse = false;
+    EXPECT_EQ(articles(f), (std::vector<uint32_t>{classe1, dansPartie, horsPartie}));
+}
+
+} // namespace test_fic_lst_selection

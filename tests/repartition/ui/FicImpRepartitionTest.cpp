@@ -1,0 +1,427 @@
+// The prints of the repartition tab's teaching teams and allocation by discipline: how their lines fall on the
+// pages, the rows and texts they take from the displays, and their PDF output reached from the print command.
+
+#include "repartition/ui/FicImpRepartitionConsommationDiscipline.h"
+#include "repartition/ui/FicImpRepartitionEquipePedagogique.h"
+#include "repartition/ui/FicheRepartitionParDiscipline.h"
+
+#include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
+#include "repartition/TableRepartitionDisciplines.h"
+#include "repartition/WinRelationServiceRepartClasse.h"
+#include "repartition/WinServiceRepartition.h"
+
+#include "controls/QxSkinCheckBox.h"
+#include "controls/WinAffichage.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/files/Proprietes.h"
+#include "framework/time/ListeCardinaux.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/translation/Dictionnaire.h"
+#include "lists/WinAffClasse.h"
+#include "model/records/Disciplines.h"
+#include "model/records/Professeurs.h"
+#include "model/records/WinAffRessource.h"
+#include "model/records/WinMatiere.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "printing/lists/VclQrReport.h"
+#include "printing/ui/ApercuRapport.h"
+#include "printing/ui/QxSkinImprimante.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
+#include "support/EcolePlacement.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ServicesRepartitionDeTest.h"
+#include "support/ui/AffichageDeTest.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtPrintSupport/QPrintPreviewWidget>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace test_fic_imp_repartition {
+
+constexpr double Heure = 1.0 / 24;
+std::string H(double heures) { return TOutilDuree::DureeEnChaine(TypeDuree{heures * Heure}); }
+
+// ---- the teaching teams' pages ----
+
+namespace GE = GenreLigneEquipeImp;
+
+TClasseImpEquipe Classe(const std::string& nom, size_t lignes)
+{
+    TClasseImpEquipe c;
+    c.Titre = nom;
+    c.Total = "T" + nom;
+    for (size_t i = 0; i < lignes; ++i) {
+        TLigneImpEquipePedagogique l;
+        l.Matiere = nom + std::to_string(i);
+        c.Lignes.push_back(l);
+    }
+    return c;
+}
+
+// Where each class title falls: "line:title", from 0.
+std::string Titres(const std::vector<TLigneImpEquipePedagogique>& lignes)
+{
+    std::string v;
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i].GenreLigne == GE::Titre)
+            v += (v.empty() ? "" : " ") + std::to_string(i) + ":" + lignes[i].Titre;
+    return v;
+}
+
+TEST(ImpressionEquipePedagogique, ClassesOnPagesOfFortyLines)
+{
+    struct TCas {
+        const char* Nom;
+        std::vector<std::pair<const char*, size_t>> Classes;
+        bool UneClasseParPage;
+        const char* Titres;
+        size_t Lignes;
+    };
+    const TCas cas[] = {
+        // A's 27 lines, its title, total and blank line leave 8 lines: B's 10 lines and 4 more go to the next page,
+        // 4 lines and 4 more stay.
+        {"10 lignes, 8 libres", {{"A", 27}, {"B", 10}}, false, "0:A 40:B", 55},
+        {"4 lignes, 8 libres", {{"A", 27}, {"B", 4}}, false, "0:A 32:B", 40},
+        // Longer than a page: its title, blank line and column titles again on the next page.
+        {"plus d'une page", {{"A", 50}}, false, "0:A 40:A  (suite)", 58},
+        // Its last team line ends the page: the total continues under the title.
+        {"total en haut de page", {{"A", 37}}, false, "0:A 40:A  (suite)", 45},
+        // Three lines left or fewer: a class that cannot be kept whole starts a page; four lines: it starts there.
+        {"3 lignes libres", {{"A", 32}, {"B", 40}}, false, "0:A 40:B 80:B  (suite)", 88},
+        {"4 lignes libres", {{"A", 31}, {"B", 40}}, false, "0:A 36:B 40:B  (suite) 80:B  (suite)", 87},
+        {"une classe par page", {{"A", 3}, {"B", 3}, {"C", 3}}, true, "0:A 40:B 80:C", 120},
+        {"classe sans équipe", {{"A", 0}, {"B", 2}}, false, "0:B", 7},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        std::vector<TClasseImpEquipe> classes;
+        for (const auto& [nom, n] : c.Classes)
+            classes.push_back(Classe(nom, n));
+        const std::vector<TLigneImpEquipePedagogique> lignes =
+            ConstruireImpressionEquipePedagogique(classes, 40, c.UneClasseParPage);
+        EXPECT_EQ(Titres(lignes), c.Titres);
+        EXPECT_EQ(lignes.size(), c.Lignes);
+        for (size_t i = 0; i < lignes.size(); ++i)
+            ASSERT_EQ(lignes[i].NumeroLigne, i + 1);
+    }
+}
+
+// A class's lines in order: title, blank, column titles, its team lines, its total.
+TEST(ImpressionEquipePedagogique, AClassTitleThenItsTeamThenItsTotal)
+{
+    const std::vector<TLigneImpEquipePedagogique> lignes = ConstruireImpressionEquipePedagogique({Classe("A", 2)}, 40, false);
+    std::string genres;
+    for (const TLigneImpEquipePedagogique& l : lignes)
+        genres += std::to_string(l.GenreLigne);
+    EXPECT_EQ(genres, "0412234");
+    EXPECT_EQ(lignes[3].Matiere, "A0");
+    EXPECT_EQ(lignes[5].Total, "TA");
+}
+
+TEST(ImpressionEquipePedagogique, TheTitleIsCutAtFiftyCharacters)
+{
+    const std::string long_ = std::string(30, 'X') + std::string(30, 'e') + "é";
+    EXPECT_EQ(TitreImpEquipe("6A (25 élèves) Sixième", false), "6A (25 élèves) Sixième");
+    EXPECT_EQ(TitreImpEquipe("6A (25 élèves) Sixième", true), "6A (25 élèves) Sixième  (suite)");
+    EXPECT_EQ(TitreImpEquipe(long_, false), long_.substr(0, 50));
+    EXPECT_EQ(TitreImpEquipe(long_, true), long_.substr(0, 41) + "  (suite)");
+    std::string e;
+    for (int i = 0; i < 60; ++i)
+        e += "é";
+    // Characters, not bytes.
+    EXPECT_EQ(TitreImpEquipe(e, false).size(), 100u);
+}
+
+// The columns share what the hours column leaves in the weights 200, 30, 200, 200.
+TEST(ImpressionEquipePedagogique, ColumnWidths)
+{
+    EXPECT_EQ(LargeursImpEquipe(1890 + 150, 150), (std::vector<double>{600, 90, 600, 600, 150}));
+    const std::vector<double> c = LargeursImpConsommation(1400 * 10, 100);
+    EXPECT_EQ(c, (std::vector<double>{3000, 5000, 1000, 1000, 1000, 1000, 1000, 1000}));
+}
+
+// ---- the school: teams of 6A and 6B, maths allocated to MARTIN ----
+
+class ImpressionRepartition : public vok::test::EcolePlacement {
+protected:
+    ImpressionRepartition() : EcolePlacement(0) { AvecCoursDeLEcole = false; }
+    void SetUp() override
+    {
+        EcolePlacement::SetUp();
+        colonne = ColonneTriEquipePedagogique();
+        maths = vok::test::DisciplineDeTest("MATHS", "Mathematiques");
+        vok::test::ProfesseurDeDiscipline(prof1, maths, 19 * Heure, 1 * Heure);
+        anglais = vok::test::MatiereDeTest("ANG", "Anglais");
+        algebre = vok::test::MatiereDeTest("ALG", "Algebre");
+        Service(anglais, prof1, 1, classe1);
+        Service(anglais, prof2, 2, classe1);
+        Service(algebre, prof1, 12, classe1);
+        Service(algebre, prof1, 8, classe2);
+        vok::test::ServiceRepartitionDeTest(maths, algebre, 3 * Heure, 0, EtatServiceRepartition::NonAttribue);
+    }
+    void TearDown() override
+    {
+        affichage.reset();
+        ColonneTriEquipePedagogique() = colonne;
+        ViderSelectionGenre(3);
+        EcolePlacement::TearDown();
+    }
+    void Service(uint32_t matiere, uint32_t professeur, double heures, uint32_t classe) const
+    {
+        const uint32_t s = vok::test::ServiceRepartitionDeTest(maths, matiere, heures * Heure, professeur,
+                                                               EtatServiceRepartition::Attribue);
+        ASSERT_TRUE(AjouterClasseAuServiceRepartition(s, classe));
+    }
+    static void Selectionner(std::initializer_list<uint32_t> classes)
+    {
+        ViderSelectionGenre(3);
+        for (uint32_t c : classes)
+            AjouterDansListeTrieeSansDoublon(CodeClasse(c, 0), InfosGenre(3).Selection);
+    }
+    // The text of the PDF, its ligatures undone.
+    std::string TextePdf() const
+    {
+        std::string t = vok::test::SortieDeCommande("pdftotext -layout '" + (dossier / "impression.pdf").string() + "' -");
+        for (const auto& [ligature, lettres] : {std::pair<std::string, std::string>{"ﬀ", "ff"}, {"ﬁ", "fi"}, {"ﬂ", "fl"}})
+            for (size_t i = t.find(ligature); i != std::string::npos; i = t.find(ligature, i))
+                t.replace(i, ligature.size(), lettres);
+        return t;
+    }
+    std::string InfosPdf() const
+    {
+        return vok::test::SortieDeCommande("pdfinfo '" + (dossier / "impression.pdf").string() + "'");
+    }
+    static int32_t Pages(const std::string& texte) { return int32_t(std::count(texte.begin(), texte.end(), '\f')); }
+    // The page count the preview shows for the form's button 1, its window closed then.
+    static int32_t PagesApercu(TFicheImpListe& f)
+    {
+        int32_t pages = -1;
+        vok::test::RepondreAuxModales([&] { EXPECT_FALSE(f.CliquerBouton(1)); },
+                                      [&](QWidget& modale) {
+                                          auto* apercu = dynamic_cast<TApercuRapport*>(&modale);
+                                          ASSERT_NE(apercu, nullptr);
+                                          QApplication::processEvents();
+                                          pages = apercu->Apercu()->pageCount();
+                                          apercu->reject();
+                                      });
+        return pages;
+    }
+
+    vok::test::MessagesEnregistres boite;
+    vok::test::DossierTemporaire dossier{"vok-impression-repartition"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [this](const std::string&) { return dossier.Fichier("impression.pdf"); }};
+    uint8_t colonne = 1;
+    uint32_t maths = 0, anglais = 0, algebre = 0;
+    std::unique_ptr<vok::test::AffichageDeTest> affichage;
+};
+
+// The rows are the display's for the class, in its order: English's subtotal (no service) over its two marked
+// services, then algebra; the title names the class and its students.
+TEST_F(ImpressionRepartition, TheTeamRowsAreTheDisplays)
+{
+    const TClasseImpEquipe c = ClasseImpEquipe(classe1);
+    EXPECT_EQ(c.Titre, NomClasse(classe1) + " (- élèves) " + LibelleNiveauClasse(classe1));
+    ASSERT_EQ(c.Lignes.size(), 4u);
+    const std::string martin = NomCompletProfesseur(prof1, 2);
+    struct TAttendu {
+        const char* Matiere;
+        std::string Enseignant, Heures;
+        bool Marquee, SansService;
+    };
+    const TAttendu attendus[] = {{"Algebre", martin, H(12), false, false},
+                                 {"Anglais", "", H(3), false, true},
+                                 {"Anglais", martin, H(1), true, false},
+                                 {"Anglais", NomCompletProfesseur(prof2, 2), H(2), true, false}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c.Lignes[i].Matiere, attendus[i].Matiere);
+        EXPECT_EQ(c.Lignes[i].Enseignant, attendus[i].Enseignant);
+        EXPECT_EQ(c.Lignes[i].Heures, attendus[i].Heures);
+        EXPECT_EQ(c.Lignes[i].Marquee, attendus[i].Marquee);
+        EXPECT_EQ(c.Lignes[i].SansService, attendus[i].SansService);
+    }
+    EXPECT_EQ(c.Lignes[0].Discipline, "MATHS Mathematiques");
+    EXPECT_EQ(c.Total, H(15));
+    // The display's own team is left as it was.
+    ConstruireEquipePedagogique(classe2);
+    ClasseImpEquipe(classe1);
+    EXPECT_EQ(LignesEquipePedagogique().size(), 1u);
+}
+
+TEST_F(ImpressionRepartition, TheTeamsPrintToPdf)
+{
+    // 6B's team runs over a page.
+    for (int i = 0; i < 60; ++i)
+        Service(anglais, prof2, 1, classe2);
+    Selectionner({classe2, classe1});
+    for (const bool unePage : {false, true}) {
+        SCOPED_TRACE(unePage);
+        TFicheImpRepartitionEquipePedagogique f;
+        ASSERT_TRUE(f.Texte.empty());
+        f.show();
+        f.Imprimante()->SetRessourceSelection(true);
+        EXPECT_EQ(f.ClassesImprimees(), (std::vector<uint32_t>{classe1, classe2}));
+        f.CheckBoxUnBlocParPage()->SetChecked(unePage);
+        f.CheckBoxUnBlocParPage()->OnClick(f.CheckBoxUnBlocParPage());
+        ASSERT_TRUE(f.CliquerBouton(2));
+        const std::string texte = TextePdf();
+        for (const std::string& attendu :
+             {std::string("6A (- élèves)"), std::string("6B (- élèves)"), std::string("(suite)"), std::string("Anglais"),
+              std::string("Algebre"), NomCompletProfesseur(prof1, 2), std::string("MATHS Mathematiques"),
+              TraduireCle("FicAffRepartitionEquipePedagogiqueEnseignant"), std::string("Total : "), H(15), H(68),
+              TraduireCle("FicImpRepartitionEquipePedagogique")})
+            EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+        // 6A then 6B's 62 lines: on two pages, or three with 6B on pages of its own.
+        EXPECT_EQ(Pages(texte), unePage ? 3 : 2) << texte;
+        EXPECT_NE(InfosPdf().find("(A4)"), std::string::npos) << InfosPdf();
+        EXPECT_EQ(PagesApercu(f), unePage ? 3 : 2);
+    }
+    EXPECT_EQ(boite.Nombre(), 0u);
+}
+
+// The "Tout" choice is not offered: the extraction stands for it, also when the saved options chose it.
+TEST_F(ImpressionRepartition, TheTeamsOfTheExtraction)
+{
+    ASSERT_TRUE(ExtraireRessource(GClasse, classe1, true));
+    ASSERT_TRUE(ExtraireRessource(GClasse, classe2, false));
+    std::vector<bool> choix;
+    const auto ouvrir = [&](bool tout) {
+        vok::test::RepondreAuxModales(
+            [&] { DefinitionsImpression().ImprimerAffichage("VOK", "REPAR", nullptr, "LIBRE"); },
+            [&](QWidget& modale) {
+                auto* f = dynamic_cast<TFicheImpRepartitionEquipePedagogique*>(&modale);
+                ASSERT_NE(f, nullptr);
+                TQxSkinImprimante* p = f->Imprimante();
+                choix = {p->RadioTout->isEnabled(), p->RessourceTout(), p->RessourceExtraction()};
+                if (tout) {
+                    p->SetRessourceExtraction(false);
+                    p->SetRessourceTout(true);
+                } else {
+                    EXPECT_EQ(f->ClassesImprimees(), std::vector<uint32_t>{classe1});
+                }
+                f->close();
+            });
+    };
+    ouvrir(true);
+    ouvrir(false);
+    EXPECT_EQ(choix, (std::vector<bool>{false, false, true}));
+    // The print's options as the program starts with them, for the other tests.
+    if (TProprietes* options = DefinitionsImpression().OptionsDe("RepartitionEquipePedagogique"))
+        options->Vider();
+}
+
+// ---- the allocation by discipline ----
+
+// A discipline running over a page shows its name again on the page's first line; the totals close the print.
+TEST_F(ImpressionRepartition, TheDisciplineIsRecalledAtTheTopOfAPage)
+{
+    vok::test::ProfesseurDeDiscipline(prof2, maths, 18 * Heure, 0);
+    const TTableRepartitionDisciplines table = ConstruireRepartitionDisciplines();
+    ASSERT_EQ(table.Lignes.size(), 4u);
+    const std::string m = "MATHS Mathematiques";
+    struct TCas {
+        uint32_t N;
+        std::vector<std::string> Disciplines;
+    };
+    const TCas cas[] = {{40, {m, "", "", "", "", ""}}, {2, {m, "", m, "", "", ""}}, {3, {m, "", "", m, "", ""}}};
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.N);
+        const std::vector<TLigneImpConsommationDiscipline> lignes = ConstruireImpressionConsommationDiscipline(table, c.N);
+        std::string genres;
+        std::vector<std::string> disciplines;
+        for (const TLigneImpConsommationDiscipline& l : lignes) {
+            genres += std::to_string(l.GenreLigne);
+            disciplines.push_back(l.Discipline);
+        }
+        EXPECT_EQ(genres, "011123");
+        EXPECT_EQ(disciplines, c.Disciplines);
+    }
+}
+
+// The display's texts: the not-allocated line in the outside-discipline column, a negative gap as "- " and
+// the duration.
+TEST_F(ImpressionRepartition, TheDisciplineLinesTakeTheDisplaysTexts)
+{
+    const TTableRepartitionDisciplines table = ConstruireRepartitionDisciplines();
+    const std::vector<TLigneImpConsommationDiscipline> l = ConstruireImpressionConsommationDiscipline(table, 40);
+    ASSERT_EQ(l.size(), 5u);
+    using V = std::array<std::string, 6>;
+    EXPECT_EQ(l[0].Valeurs, (V{H(18), H(21), H(3), "", H(3), "- " + H(3)}));
+    EXPECT_TRUE(l[1].NonAffecte);
+    EXPECT_EQ(l[1].Enseignant, TraduireCle("FicAffRepartitionParDisciplineSansProfesseur"));
+    EXPECT_EQ(l[1].Valeurs, (V{"", "", H(3), "", "", ""}));
+    EXPECT_EQ(l[2].Enseignant, NomCompletProfesseur(prof1, 2));
+    EXPECT_EQ(l[3].Enseignant, TraduireCle("FicAffRepartitionParDisciplineTotalNonAffecte"));
+    EXPECT_EQ(l[3].Valeurs, (V{"", "", H(3), "", "", ""}));
+    EXPECT_EQ(l[4].Enseignant, TraduireCle("FicAffRepartitionPardisciplineTotaux"));
+    EXPECT_EQ(l[4].Valeurs[5], "- " + H(3));
+}
+
+// Not shown, the display's table is built for the print.
+TEST_F(ImpressionRepartition, TheDisciplineTablePrintsToPdf)
+{
+    ASSERT_EQ(FicheRepartitionParDisciplineAffichee(), nullptr);
+    TFicheImpRepartitionConsommationDiscipline f;
+    ASSERT_TRUE(f.Texte.empty());
+    f.show();
+    ASSERT_TRUE(f.CliquerBouton(2));
+    const std::string texte = TextePdf();
+    for (const std::string& attendu :
+         {std::string("MATHS Mathematiqu."), NomCompletProfesseur(prof1, 2),
+          TraduireCle("FicAffRepartitionParDisciplineSansProfesseur"), TraduireCle("FicAffRepartitionParDisciplineHeuresAffectees"),
+          TraduireCle("FicImpRepartitionConsommationDisciplineProfesseur"),
+          TraduireCle("FicAffRepartitionParDisciplineTotalNonAffecte"), TraduireCle("FicAffRepartitionPardisciplineTotaux"),
+          "- " + H(3), H(21), TraduireCle("WinPrAffectationParDiscipline")})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    EXPECT_EQ(Pages(texte), 1) << texte;
+    EXPECT_NE(InfosPdf().find("(A4)"), std::string::npos) << InfosPdf();
+    EXPECT_EQ(PagesApercu(f), 1);
+    EXPECT_EQ(boite.Nombre(), 0u);
+}
+
+// The print definitions of the two displays open their prints; with the display shown, the discipline print
+// reads the display's table.
+TEST_F(ImpressionRepartition, TheDefinitionsOfTheDisplaysOpenTheirPrints)
+{
+    ASSERT_TRUE(ExtraireRessource(GClasse, classe1, true));
+    struct TCas {
+        const char* Affichage;
+        std::string Titre;
+    };
+    const TCas cas[] = {{"LIBRE", TraduireCle("FicImpRepartitionEquipePedagogiqueImpression")},
+                        {"DISCIPLINE", TraduireCle("FicImpRepartitionConsommationDisciplineImpression")}};
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Affichage);
+        affichage = std::make_unique<vok::test::AffichageDeTest>("VOK", "REPAR", c.Affichage);
+        ASSERT_NE(affichage->Fiche(), nullptr);
+        std::string titre;
+        const int ouvertes = vok::test::RepondreAuxModales(
+            [&] { EXPECT_TRUE(DefinitionsImpression().ImprimerAffichage("VOK", "REPAR", nullptr, c.Affichage)); },
+            [&](QWidget& modale) {
+                auto* f = qobject_cast<TFicheImpListe*>(&modale);
+                ASSERT_NE(f, nullptr);
+                titre = f->Caption().toStdString();
+                f->Imprimante()->OnClickButton(f->Imprimante(), 2);
+            });
+        EXPECT_EQ(ouvertes, 1);
+        EXPECT_EQ(titre, c.Titre);
+        const std::string texte = TextePdf();
+        EXPECT_NE(texte.find(NomCompletProfesseur(prof1, 2)), std::string::npos) << texte;
+        affichage.reset();
+    }
+    EXPECT_EQ(boite.Nombre(), 0u) << (boite.Nombre() != 0 ? boite.Recus[0].Texte : "");
+}
+
+} // namespace test_fic_imp_repartition
