@@ -27,7 +27,7 @@ struct CrochetsDialoguesRencontres {
     VOK_PAR_INTERFACE(SaisirDuree, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     // The students chosen for a teacher's new meetings; false when cancelled.
     std::function<bool(std::vector<uint32_t>& eleves)> ChoisirEleves;
-    VOK_ATTEND(ChoisirEleves, "forecast/ui/FicLstSelection", "la liste de sélection des élèves");
+    VOK_PAR_INTERFACE(ChoisirEleves, "forecast/ui/FicLstSelection", "la liste de sélection des élèves");
     // The teachers chosen for a student's new meetings.
     std::function<ChoixProfesseursRencontre(std::vector<uint32_t>& professeurs)> ChoisirProfesseurs;
     VOK_PAR_INTERFACE(ChoisirProfesseurs, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
