@@ -27,20 +27,20 @@ struct CrochetsDialoguesRencontres {
     VOK_PAR_INTERFACE(SaisirDuree, "meetings/ui/CommandesRencontres", "les commandes des rencontres");
     // The students chosen for a teacher's new meetings; false when cancelled.
     std::function<bool(std::vector<uint32_t>& eleves)> ChoisirEleves;
-    VOK_ATTEND(ChoisirEleves, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
+    VOK_PAR_INTERFACE(ChoisirEleves, "forecast/ui/FicLstSelection", "la liste de sélection des élèves");
     // The teachers chosen for a student's new meetings.
     std::function<ChoixProfesseursRencontre(std::vector<uint32_t>& professeurs)> ChoisirProfesseurs;
-    VOK_ATTEND(ChoisirProfesseurs, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
+    VOK_PAR_INTERFACE(ChoisirProfesseurs, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     // The guardians of a student met apart who take part: 1 the first, 2 the second, 3 both; 0 cancelled.
     std::function<uint8_t(uint32_t eleve)> ChoisirResponsables;
-    VOK_ATTEND(ChoisirResponsables, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
+    VOK_PAR_INTERFACE(ChoisirResponsables, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     // The priority frame over the sets of the teachers' and the guardians' wishes (bit v for wish v); false when
     // cancelled.
     std::function<bool(uint8_t& voeuxProfesseur, uint8_t& voeuxEleve)> ChoisirVoeux;
-    VOK_ATTEND(ChoisirVoeux, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
+    VOK_PAR_INTERFACE(ChoisirVoeux, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     // Every row of the meetings list shown selected and repainted.
     std::function<void()> SelectionnerLignesListe;
-    VOK_ATTEND(SelectionnerLignesListe, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
+    VOK_PAR_INTERFACE(SelectionnerLignesListe, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     // The current tab of the main window ("RENC.PROF") and the meetings tab shown.
     std::function<std::string()> OngletCourant;
     VOK_PAR_INTERFACE(OngletCourant, "meetings/ui/CommandesRencontres", "les commandes des rencontres");

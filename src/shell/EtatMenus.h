@@ -42,7 +42,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> PlanningAffiche;
     std::function<bool()> CoursRessourceAffiche;
     std::function<bool()> ListeRencontresAffichee;
-    VOK_ATTEND(ListeRencontresAffichee, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
+    VOK_PAR_INTERFACE(ListeRencontresAffichee, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     std::function<bool()> GrilleRencontresAffichee;
     std::function<bool()> DesideratasRencontresAffiches;
     VOK_ATTEND(DesideratasRencontresAffiches, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
@@ -67,7 +67,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> LigneSelectionneeDesideratasRencontres;
     VOK_ATTEND(LigneSelectionneeDesideratasRencontres, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
     std::function<bool()> LigneSelectionneeListeRencontres;
-    VOK_ATTEND(LigneSelectionneeListeRencontres, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
+    VOK_PAR_INTERFACE(LigneSelectionneeListeRencontres, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     // The shared list of services selected in the service displays of teachers and classes.
     std::function<bool()> ServicesPartagesSelectionnes;
     // The forecast class list is shown with classes selected.

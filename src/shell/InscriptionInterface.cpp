@@ -74,6 +74,7 @@
 #include "meetings/ui/FicheGrilleRencontre.h"
 #include "meetings/ui/GrilleRencontre.h"
 #include "meetings/ui/InterfaceRencontres.h"
+#include "meetings/ui/FicheListeRencontre.h"
 #include "meetings/ui/FicheListeSessionRencontre.h"
 #include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
@@ -476,6 +477,9 @@ void InscrireUnitesDeLInterface()
         if (TGroupesDeTravailVOK* g = GroupesDeTravailVOK())
             g->SelectionnerAffichage("RENC", onglet, false, "VOK");
     });
+    // The meetings lists, their display and their tab of unplaced meetings.
+    InscrireFicheListeRencontre(CrochetsDeLEtatDesMenus().ListeRencontresAffichee,
+                                CrochetsDeLEtatDesMenus().LigneSelectionneeListeRencontres);
     // The councils' windows: the solver window in council mode.
     InscrireInterfaceConseils();
     InscrireFenetresPlacement();

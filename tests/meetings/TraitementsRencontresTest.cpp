@@ -236,7 +236,7 @@ TEST_F(TraitementsRencontresTest, TheCreationCommandAsksByTheGenre)
 {
     Separes(durand);
     CrochetsDialoguesRencontres& d = CrochetsDesDialoguesRencontres();
-    // Fakes of the student and teacher choices of the meetings list, not built yet.
+    // Stand-ins for the window side's student and teacher choices, which the core's tests do not start.
     TInstallationCrochet eleves(d.ChoisirEleves, std::function<bool(std::vector<uint32_t>&)>(
                                                      [&](std::vector<uint32_t>& e) {
                                                          e = {durand};

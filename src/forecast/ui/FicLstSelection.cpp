@@ -31,6 +31,10 @@
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
 #include "lists/ui/FicheAffEleves.h"
+#include "meetings/AffichagesRencontres.h"
+#include "meetings/GenerationRencontres.h"
+#include "meetings/TraitementsRencontres.h"
+#include "meetings/WinSessionRencontre.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
@@ -578,10 +582,19 @@ TLigneListeSelection LigneEleve(uint32_t eleve, uint8_t affichee, int32_t ordre)
     return r;
 }
 
+// With `retenu`, only the students it keeps, and the class row only when it keeps one.
 void AjouterClasse(std::vector<TLigneListeSelection>& lignes, uint32_t classe, uint8_t affichee,
-                   const std::vector<uint32_t>& exclus)
+                   const std::vector<uint32_t>& exclus, const std::function<bool(uint32_t)>& retenu = {})
 {
     if (classe == 0 || NomClasse(classe).empty() || NombreDElevesDeClasse(classe) == 0)
+        return;
+    std::vector<uint32_t> eleves;
+    ParcourirElevesDeClasse(classe, [&eleves] {
+        eleves.push_back(XiNumeroCourant(cadre::Handle(TableEleve)));
+        return false;
+    });
+    std::erase_if(eleves, [&](uint32_t eleve) { return Contient(exclus, eleve) || (retenu && !retenu(eleve)); });
+    if (retenu && eleves.empty())
         return;
     const int32_t ordre = int32_t(PositionDeRessource(2, classe)) * 1000;
     TLigneListeSelection ligne;
@@ -590,14 +603,18 @@ void AjouterClasse(std::vector<TLigneListeSelection>& lignes, uint32_t classe, u
     ligne.Affichee = 1;
     ligne.Ordre = ordre;
     lignes.push_back(ligne);
-    std::vector<uint32_t> eleves;
-    ParcourirElevesDeClasse(classe, [&eleves] {
-        eleves.push_back(XiNumeroCourant(cadre::Handle(TableEleve)));
+    for (uint32_t eleve : eleves)
+        lignes.push_back(LigneEleve(eleve, affichee, ordre));
+}
+
+void AjouterElevesSansClasse(std::vector<TLigneListeSelection>& lignes)
+{
+    cadre::Parcourir(TableEleve, 0, [&lignes] {
+        const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
+        if (ClasseDeEleve(eleve) == 0)
+            lignes.push_back(LigneEleve(eleve, 1, 0));
         return false;
     });
-    for (uint32_t eleve : eleves)
-        if (!Contient(exclus, eleve))
-            lignes.push_back(LigneEleve(eleve, affichee, ordre));
 }
 
 } // namespace fic_lst_selection
@@ -638,12 +655,7 @@ std::vector<TLigneListeSelection> ConstruireArbreEleves(uint8_t genre, uint32_t 
 {
     std::vector<TLigneListeSelection> lignes;
     if (sansClasse && filtres.ElevesSansClasse)
-        cadre::Parcourir(TableEleve, 0, [&lignes] {
-            const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
-            if (ClasseDeEleve(eleve) == 0)
-                lignes.push_back(fls::LigneEleve(eleve, 1, 0));
-            return false;
-        });
+        fls::AjouterElevesSansClasse(lignes);
     if (genre == 3 && ressource != 0) {
         // A part: its class unfolded, less the part's students (and those of its partition's parts).
         std::vector<uint32_t> exclus;
@@ -668,6 +680,27 @@ std::vector<TLigneListeSelection> ConstruireArbreEleves(uint8_t genre, uint32_t 
             return false;
         });
     }
+    CalculerClesListeSelection(lignes);
+    return lignes;
+}
+
+std::vector<TLigneListeSelection> ConstruireArbreElevesRencontre(uint32_t classe, const std::vector<uint32_t>& professeurs,
+                                                                 uint32_t session)
+{
+    std::vector<TLigneListeSelection> lignes;
+    fls::AjouterElevesSansClasse(lignes);
+    const auto rencontre = [&professeurs, session](uint32_t eleve) {
+        const std::vector<uint32_t> siens = ProfesseursDeEleveDansSession(eleve, session);
+        return std::any_of(professeurs.begin(), professeurs.end(),
+                           [&siens](uint32_t p) { return std::binary_search(siens.begin(), siens.end(), p); });
+    };
+    if (classe != 0)
+        fls::AjouterClasse(lignes, classe, 0, {}, rencontre);
+    else
+        cadre::Parcourir(TableClasse, 0, [&] {
+            fls::AjouterClasse(lignes, XiNumeroCourant(cadre::Handle(TableClasse)), 0, {}, rencontre);
+            return false;
+        });
     CalculerClesListeSelection(lignes);
     return lignes;
 }
@@ -702,16 +735,9 @@ void SelectionEleves(TFicheListeSelection& f)
     f.BtnValider->setEnabled(true);
 }
 
-// The students' tree for the students window: its rows, columns and, in the data workgroup, its filters.
-int32_t RemplirEleves(TFicheListeSelection& f, uint8_t genre, uint32_t ressource)
+// The columns and routines of a students' tree, its rows built; no filter yet.
+void PreparerListeEleves(TFicheListeSelection& f)
 {
-    // The in-place command's flag is set while the rows are built, then put back as it was.
-    const TRoutineDeListeGardee drapeau;
-    const bool donnees = EtatAffRessource().GroupeDeTravail == GroupeDeTravailAff::EmploiDuTemps;
-    const auto construire = [genre, ressource, donnees] {
-        Lignes = ConstruireArbreEleves(genre, ressource, donnees, Filtres);
-    };
-    construire();
     TQxSkinListe& l = *f.ListeSelection;
     l.SupprimerColonnes();
     l.Liste()->SetVokOptions(AvecMultiSelec);
@@ -743,6 +769,19 @@ int32_t RemplirEleves(TFicheListeSelection& f, uint8_t genre, uint32_t ressource
     f.ModeEleves = true;
     f.BtnValider->setEnabled(false);
     f.RetirerFiltres();
+}
+
+// The students' tree for the students window: its rows, columns and, in the data workgroup, its filters.
+int32_t RemplirEleves(TFicheListeSelection& f, uint8_t genre, uint32_t ressource)
+{
+    // The in-place command's flag is set while the rows are built, then put back as it was.
+    const TRoutineDeListeGardee drapeau;
+    const bool donnees = EtatAffRessource().GroupeDeTravail == GroupeDeTravailAff::EmploiDuTemps;
+    const auto construire = [genre, ressource, donnees] {
+        Lignes = ConstruireArbreEleves(genre, ressource, donnees, Filtres);
+    };
+    construire();
+    PreparerListeEleves(f);
     if (donnees) {
         const auto actualiser = [&f, construire] {
             construire();
@@ -765,27 +804,56 @@ int32_t RemplirEleves(TFicheListeSelection& f, uint8_t genre, uint32_t ressource
     return NombreAffichees();
 }
 
-} // namespace fic_lst_selection
-
-std::vector<uint32_t> ExecuterFicheListeSelection(QPoint point, const std::string& titre, uint8_t genre, uint32_t ressource)
+// Opens a students' tree: the students of the chosen rows, none when cancelled.
+std::vector<uint32_t> ChoisirDansArbre(TOuvertureListeSelection& o)
 {
     std::vector<uint32_t> choisis;
-    TOuvertureListeSelection o;
-    o.Point = point;
-    o.Titre = titre;
-    o.Remplir = [genre, ressource](TFicheListeSelection& f) { return fls::RemplirEleves(f, genre, ressource); };
     o.Fermeture = [&choisis](TFicheListeSelection& f, int32_t resultat) {
         if (resultat != 1)
             return;
         const TQxSkinListe& l = *f.ListeSelection;
         for (int32_t i = 1; i <= l.NombreLignesSelectionnees(); ++i)
-            if (const TLigneListeSelection* r = fls::LigneAfficheeDeListe(int32_t(l.LigneSelectionnee(i)) - l.Liste()->FixedRows() + 1);
+            if (const TLigneListeSelection* r = LigneAfficheeDeListe(int32_t(l.LigneSelectionnee(i)) - l.Liste()->FixedRows() + 1);
                 r != nullptr && r->Genre == 1)
                 choisis.push_back(r->Article);
     };
     OuvrirListeSelection(o);
-    fls::Lignes.clear();
+    Lignes.clear();
     return choisis;
+}
+
+} // namespace fic_lst_selection
+
+std::vector<uint32_t> ExecuterFicheListeSelection(QPoint point, const std::string& titre, uint8_t genre, uint32_t ressource)
+{
+    TOuvertureListeSelection o;
+    o.Point = point;
+    o.Titre = titre;
+    o.Remplir = [genre, ressource](TFicheListeSelection& f) { return fls::RemplirEleves(f, genre, ressource); };
+    return fls::ChoisirDansArbre(o);
+}
+
+std::vector<uint32_t> ChoisirElevesRencontre(uint32_t classe)
+{
+    const TSelectionsAffichage selections = SelectionsAffichage();
+    const uint32_t session = SessionRencontreCourante();
+    TOuvertureListeSelection o;
+    o.Point = QPoint(300, 200);
+    o.Titre = TraduireCle("FicLstSelectionSelectionnez");
+    o.Remplir = [&](TFicheListeSelection& f) {
+        const TRoutineDeListeGardee drapeau;
+        fls::Lignes = ConstruireArbreElevesRencontre(classe, selections.Professeurs, session);
+        fls::PreparerListeEleves(f);
+        return fls::NombreAffichees();
+    };
+    o.ListeVide = [classe] {
+        const std::string texte = classe != 0
+                                      ? TraduireCle("WinAffRencontreLesProfesseursRencontrentClasse") + " " + NomClasse(classe)
+                                      : TraduireCle("WinAffRencontreLesProfesseursRencontrentToutesClasse");
+        AfficherMessage(true, texte, TraduireCle("WinAffRencontreCreationImpossible"), uint8_t(0), BoutonsMessage::OK,
+                        nullptr, 0, 0, 0, true);
+    };
+    return fls::ChoisirDansArbre(o);
 }
 
 void InscrireFicLstSelection()
@@ -794,5 +862,9 @@ void InscrireFicLstSelection()
     CrochetsDeLaFicheAffEleves().ChoisirEleves = [](QPoint point, const std::string& titre, uint8_t genre,
                                                      uint32_t ressource) {
         return ExecuterFicheListeSelection(point, titre, genre, ressource);
+    };
+    CrochetsDesDialoguesRencontres().ChoisirEleves = [](std::vector<uint32_t>& eleves) {
+        eleves = ChoisirElevesRencontre(0);
+        return !eleves.empty();
     };
 }

@@ -131,4 +131,12 @@ void CalculerClesListeSelection(std::vector<TLigneListeSelection>& lignes);
 // cancelled.
 std::vector<uint32_t> ExecuterFicheListeSelection(QPoint point, const std::string& titre, uint8_t genre, uint32_t ressource);
 
+// Students for new meetings of the selected teachers: the students of no class, then the class (every class
+// without one) folded, less the students none of the teachers meets in the session.
+std::vector<TLigneListeSelection> ConstruireArbreElevesRencontre(uint32_t classe, const std::vector<uint32_t>& professeurs,
+                                                                 uint32_t session);
+// The students chosen for new meetings of the main window's selected teachers in the current session; none when
+// cancelled or when no student can be offered (then said).
+std::vector<uint32_t> ChoisirElevesRencontre(uint32_t classe);
+
 void InscrireFicLstSelection();

@@ -32,8 +32,9 @@ bool GrilleRencontreEntree = false;
 namespace GA = GenreAffichageRencontres;
 namespace GE = GenreElementRencontre;
 
-// The guardians of a student shown by the guardian tab: both, the first (else the second), or the second.
-std::pair<uint32_t, uint32_t> ResponsablesAffiches(uint32_t eleve)
+} // namespace
+
+std::pair<uint32_t, uint32_t> ResponsablesAffichesRencontre(uint32_t eleve)
 {
     const uint32_t premier = Responsable1Eleve(eleve), second = Responsable2Eleve(eleve);
     switch (AffichagesRencontres().Onglet) {
@@ -45,6 +46,8 @@ std::pair<uint32_t, uint32_t> ResponsablesAffiches(uint32_t eleve)
         return {second, 0};
     }
 }
+
+namespace {
 
 void AppelerCrochetFiche(const std::function<void()>& crochet)
 {
@@ -219,7 +222,7 @@ void TFicheGrilleRencontre::Actualiser(int32_t)
         if (s.Eleves.empty())
             message = TraduireCle("FicAffOngletResponsableGrilleRencontreSansSelec3");
         else {
-            std::tie(r1, r2) = ResponsablesAffiches(s.Eleves.front());
+            std::tie(r1, r2) = ResponsablesAffichesRencontre(s.Eleves.front());
             const bool sansResponsable = std::any_of(s.Eleves.begin(), s.Eleves.end(), [](uint32_t e) {
                 return Responsable1Eleve(e) == 0 && Responsable2Eleve(e) == 0;
             });

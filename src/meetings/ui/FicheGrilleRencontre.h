@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QLabel;
 class TMenuContextuel;
@@ -60,6 +61,9 @@ private:
 int32_t LargeurNecessaireGrilleRencontre(uint8_t classe, int32_t heures);
 // The kind of columns the grid shows (2 teachers, 3 guardians), kept while the program runs.
 uint8_t& GenreColonnesRencontre();
+// The guardians of a student the guardian tab shows: both (the second alone when there is no first), the first
+// (else the second), or the second.
+std::pair<uint32_t, uint32_t> ResponsablesAffichesRencontre(uint32_t eleve);
 // The window shown, null otherwise; whether it is between Entrer and Sortir.
 TFicheGrilleRencontre* FicheGrilleRencontre();
 bool GrilleRencontresActive();

@@ -46,7 +46,7 @@ struct CrochetsGrilleRencontre {
     std::function<void(const std::string& onglet)> AfficherGrilleDeLOnglet;
     // The tab of the unplaced meetings refreshed.
     std::function<void()> RafraichirRencontresNonPlacees;
-    VOK_ATTEND(RafraichirRencontresNonPlacees, "meetings/ui/FicheListeRencontre", "les rencontres non placées");
+    VOK_PAR_INTERFACE(RafraichirRencontresNonPlacees, "meetings/ui/FicheListeRencontre", "les rencontres non placées");
 };
 VOK_CROCHETS(CrochetsGrilleRencontre, RafraichirFicheRencontre, AfficherFicheRencontre, RafraichirListesFiche,
              CacherFicheRencontre, BlocDeLaFiche, AfficherGrilleDeLOnglet, RafraichirRencontresNonPlacees);

@@ -10,15 +10,22 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/CadreTables.h"
 #include "meetings/AffichagesRencontres.h"
+#include "framework/translation/Dictionnaire.h"
 #include "meetings/LignesRencontres.h"
+#include "meetings/ResoluteurRencontres.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
+#include "model/records/Professeurs.h"
+#include "model/records/Responsables.h"
+#include "model/records/WinMatiere.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,19 +88,64 @@ const TGenreFicheListe GenreFicheRenc{
     .ElementsDesLignes = RencontresAffichees,
 };
 
-const QImage& Image(const std::string& nom)
-{
-    static std::map<std::string, QImage> images;
-    auto i = images.find(nom);
-    if (i == images.end())
-        i = images.emplace(nom, ChargerImageRessource(TClasseGraphique::Png, nom)).first;
-    return i->second;
-}
-
 bool AccessibiliteCouleur()
 {
     const auto& accessibilite = CrochetsDesImagesApplication().AccessibiliteCouleur;
     return accessibilite && accessibilite();
+}
+
+// The partner of a group column: the one on its right for the names, on its left for the wishes.
+const char* Partenaire(uint8_t colonne, bool& aDroite)
+{
+    aDroite = colonne == C::NomProfesseur || colonne == C::Responsable;
+    switch (colonne) {
+    case C::NomProfesseur:
+        return "ColVoeuProfesseur";
+    case C::VoeuProfesseur:
+        return "ColNomProfesseur";
+    case C::Responsable:
+        return "ColVoeuEleve";
+    case C::VoeuEleve:
+        return "ColResponsable";
+    default:
+        return nullptr;
+    }
+}
+
+void DessinerTitre(TQxSkinListe& liste, TVokStringList* grille, const TColonneListeRencontre& c, int32_t ligne,
+                   QRect rect)
+{
+    QPainter* p = grille->Canvas();
+    if (p == nullptr)
+        return;
+    const int32_t hauteur = grille->DefaultRowHeight();
+    const char* cle = c.Titre;
+    int32_t marge = 2;
+    if (c.SousTitre == nullptr) {
+        // One title over both rows.
+        if (ligne == 0)
+            rect.setBottom(rect.bottom() + hauteur);
+        else
+            rect.setTop(rect.top() - hauteur - 1);
+        marge = 10;
+    } else if (ligne == 0) {
+        bool aDroite = false;
+        const int32_t largeur = liste.LargeurColonneNommee(Partenaire(c.Colonne, aDroite)) + 1;
+        if (aDroite)
+            rect.setRight(rect.right() + largeur);
+        else
+            rect.setLeft(rect.left() - largeur);
+    } else {
+        cle = c.SousTitre;
+    }
+    p->save();
+    p->setClipping(false);
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    DessinerTexteCellule(*p, rect, 2, marge, QString::fromStdString(TraduireCle(cle)),
+                         DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    p->restore();
 }
 
 } // namespace aff_rencontres_ui
@@ -101,6 +153,15 @@ bool AccessibiliteCouleur()
 using namespace aff_rencontres_ui;
 
 const TGenreFicheListe& GenreFicheRencontres() { return GenreFicheRenc; }
+
+const QImage& ImageRencontre(const std::string& nom)
+{
+    static std::map<std::string, QImage> images;
+    auto i = images.find(nom);
+    if (i == images.end())
+        i = images.emplace(nom, ChargerImageRessource(TClasseGraphique::Png, nom)).first;
+    return i->second;
+}
 
 TCustomFicheListeRencontres::TCustomFicheListeRencontres(const TGenreFicheListe& genre, QWidget* parent)
     : TFicheListeGenre(genre, parent)
@@ -144,7 +205,7 @@ void DessinerCelluleRencontre(TVokStringList* liste, uint8_t colonne, int32_t li
     if (!image.empty() || colonne == C::Etat || colonne == C::VoeuEleve || colonne == C::VoeuProfesseur) {
         if (fond)
             p->fillRect(rect, p->brush());
-        const QImage& i = Image(image);
+        const QImage& i = ImageRencontre(image);
         if (!i.isNull())
             p->drawImage(rect.left() + (rect.width() - i.width()) / 2, rect.top() + (rect.height() - i.height()) / 2,
                          i);
@@ -163,6 +224,65 @@ void DessinerCelluleRencontre(TVokStringList* liste, uint8_t colonne, int32_t li
         DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteCelluleRencontre(colonne, l)), format);
     }
     p->restore();
+}
+
+void DeclarerColonnesListeRencontre(TQxSkinListe& liste, std::span<const TColonneListeRencontre> colonnes,
+                                    bool (*saisissable)(uint8_t colonne))
+{
+    liste.SupprimerColonnes();
+    for (const TColonneListeRencontre& c : colonnes) {
+        auto titre = [&liste, &c](TVokStringList* grille, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+            aff_rencontres_ui::DessinerTitre(liste, grille, c, ligne, rect);
+        };
+        TRoutineSaisieColonne saisie;
+        if (saisissable(c.Colonne))
+            saisie = [colonne = c.Colonne](TVokStringList* grille, int32_t colonneGrille, int32_t ligne,
+                                           TypeToucheDeValidation& finale, bool& continuer) {
+                SaisirCelluleRencontre(grille, colonne, colonneGrille, ligne, finale, continuer);
+            };
+        liste.AjouterColonne(c.Nom, c.Largeur, titre, nullptr, RoutineCelluleFicheListe(DessinerCelluleRencontre, c.Colonne),
+                             saisie, c.Conseil[0] != 0 ? TraduireCle(c.Conseil) : std::string());
+    }
+}
+
+std::string HintCelluleRencontre(const std::string& colonne, uint32_t ligne)
+{
+    const TLigneRencontre l = LigneRencontre(ligne);
+    if (l.Rencontre == 0)
+        return {};
+    switch (ColonneRencontreDeNom(colonne)) {
+    case ColonneRencontre::VoeuProfesseur:
+        return TexteVoeu(l.VoeuProfesseur);
+    case ColonneRencontre::VoeuEleve:
+        return TexteVoeu(l.VoeuEleve);
+    case ColonneRencontre::NomProfesseur:
+        return NomCompletProfesseur(l.Professeur, 7);
+    case ColonneRencontre::NomEleve:
+        return TexteCelluleRencontre(ColonneRencontre::NomEleve, l);
+    case ColonneRencontre::Priorite:
+        return TraduireCleFormat("FicListeRencontreVoeuProfResp", {TexteVoeu(l.VoeuProfesseur), TexteVoeu(l.VoeuEleve)});
+    case ColonneRencontre::Responsable: {
+        // The guardians the cell shows, a second one alone included.
+        std::string texte;
+        for (uint32_t r : {l.Responsable1, l.Responsable2})
+            if (r != 0)
+                texte += (texte.empty() ? "" : ", ") + NomCompletResponsable(r);
+        return texte;
+    }
+    case ColonneRencontre::Matiere:
+        return LibelleMatiere(l.Matiere);
+    case ColonneRencontre::Salle:
+        return TexteCelluleRencontre(ColonneRencontre::Salle, l);
+    case ColonneRencontre::Etat: {
+        if (l.Etat != EtatRencontre::Echec)
+            return {};
+        const uint32_t code = LireRencontre(l.Rencontre).CodeEchec;
+        const std::unique_ptr<TRaisonEchec> raison = code != 0 ? CreerRaisonEchecRencontre(code) : nullptr;
+        return raison != nullptr ? raison->Libelle() : std::string();
+    }
+    default:
+        return {};
+    }
 }
 
 void SaisirCelluleRencontre(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne,

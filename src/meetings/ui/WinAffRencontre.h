@@ -11,9 +11,13 @@
 #include "lists/ui/FicheListeGenre.h"
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
+class QImage;
 class QRect;
+class TQxSkinListe;
 class TVokStringList;
 enum class TypeToucheDeValidation : uint8_t;
 
@@ -37,6 +41,25 @@ public:
 // A data row's cell of a column (ColonneRencontre): its text in the state's colour, or its picture centred, on the
 // list's background unless selected or consulted.
 void DessinerCelluleRencontre(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, uint8_t etat);
+// A picture of the meetings' cells, loaded once.
+const QImage& ImageRencontre(const std::string& nom);
+// A column of a meetings list: its name and width, its hint's key, the title over both title rows (or the group's
+// over it and its partner, with its own `SousTitre` below), its number in ColonneRencontre.
+struct TColonneListeRencontre {
+    const char* Nom;
+    int32_t Largeur;
+    const char* Conseil;
+    const char* Titre;
+    const char* SousTitre;
+    uint8_t Colonne;
+};
+// The columns put into the list with the meetings' cells, the entries of the columns `saisissable` lets.
+void DeclarerColonnesListeRencontre(TQxSkinListe& liste, std::span<const TColonneListeRencontre> colonnes,
+                                    bool (*saisissable)(uint8_t colonne));
+// The hint of a data row's cell of the named column: the wish's text, the teacher's full name, the student, the
+// guardians shown, the subject's label, the room, the two wishes of the priority, the reason of a failure.
+std::string HintCelluleRencontre(const std::string& colonne, uint32_t ligne);
+
 // The in-place change of a cell: the duration typed (refused outside 3..30 or beyond what the place allows), the
 // subject chosen and confirmed, the priority of the current meetings; nothing in consultation mode.
 void SaisirCelluleRencontre(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne,

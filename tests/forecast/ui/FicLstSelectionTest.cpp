@@ -13,6 +13,15 @@
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ui/FicheAffEleves.h"
+#include "meetings/AffichagesRencontres.h"
+#include "meetings/TraitementsRencontres.h"
+#include "meetings/WinRencontre.h"
+#include "meetings/WinSessionRencontre.h"
+#include "controls/WinAffichage.h"
+#include "model/records/Civilites.h"
+#include "model/records/Responsables.h"
+#include "model/records/ResponsablesEleves.h"
+#include "settings/InfosBase.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/records/Disciplines.h"
@@ -22,6 +31,7 @@
 #include "model/records/WinMatiere.h"
 #include "support/EcolePlacement.h"
 #include "support/EleveDeTest.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
@@ -382,6 +392,57 @@ TEST_F(ListeSelectionTest, StudentsChosenThroughTheStudentsWindowHook)
         EXPECT_EQ(choisis, (std::vector<uint32_t>{bruno}));
         EXPECT_EQ(RoutineSaisieDeListeEnCours(), drapeau);
     }
+}
+
+// The meetings command for the selected teachers asks for students: nothing to offer says so and creates
+// nothing; otherwise the students of no class, then only the classes the teachers meet, folded; the chosen
+// student meets each teacher.
+TEST_F(ListeSelectionTest, StudentsForNewMeetingsOfTheSelectedTeachers)
+{
+    ASSERT_TRUE(CreerSessionRencontre("Réunion", InfosBase().DateDebutAnnee + 60, 1020, 120, 10, 0));
+    vok::test::GardeValeur session(SessionRencontreCourante(), XiNumeroCourant(cadre::Handle(TableSessionRencontre)));
+    Cours(2, {{GProf, prof1}, {GClasse, classe1}});
+    Cours(2, {{GProf, prof2}, {GClasse, classe2}});
+    const uint32_t ana = vok::test::AjouterEleveDeTest("Alain", "Ana", classe1);
+    ASSERT_TRUE(CreerResponsable("ALAIN", "", "", CiviliteSansLibelle()));
+    const uint32_t pere = XiNumeroCourant(cadre::Handle(TableResponsable));
+    ASSERT_TRUE(CreerResponsablesEleve(ana));
+    ASSERT_TRUE(ModifierResponsable1ResponsablesEleveCourant(pere));
+    // The main window, not opened here, shows the teachers.
+    Installer(CrochetsDesAffichages().GenreAffichageCourant, [] { return GenreAffichageRencontres::Professeurs; });
+    const auto rencontres = [] { return NombreRencontresDeLaSession(SessionRencontreCourante()); };
+
+    // PROF2's class has no student.
+    CrochetsDesAffichagesRencontres().SelectionnerProfesseurs({prof2});
+    {
+        vok::test::MessagesEnregistres messages;
+        EXPECT_EQ(vok::test::RepondreAuxModales([] { CreerNouvellesRencontres(); }, [](QWidget&) {}), 0);
+        EXPECT_EQ(messages.Textes(), std::vector<std::string>{TraduireCle("WinAffRencontreCreationImpossible") + "|" +
+                                                              TraduireCle("WinAffRencontreLesProfesseursRencontrentToutesClasse")});
+        EXPECT_EQ(rencontres(), 0u);
+    }
+
+    vok::test::AjouterEleveDeTest("Bruno", "Paul", classe2);
+    vok::test::AjouterEleveDeTest("Sans", "Zoé", 0);
+    CrochetsDesAffichagesRencontres().SelectionnerProfesseurs({prof1});
+    const int n = vok::test::RepondreAuxModales([] { CreerNouvellesRencontres(); }, [&](QWidget& m) {
+        auto& f = dynamic_cast<TFicheListeSelection&>(m);
+        TQxSkinListe& l = *f.ListeSelection;
+        ASSERT_EQ(l.RowCount(), 3); // the title, the student of no class, 6A folded
+        int touche = Qt::Key_Down;  // the last row: 6A unfolds
+        f.ToucheListe(touche);
+        ASSERT_EQ(l.RowCount(), 4);
+        EXPECT_FALSE(f.BtnValider->isEnabled());
+        touche = Qt::Key_Down;
+        f.ToucheListe(touche);
+        ASSERT_TRUE(f.BtnValider->isEnabled());
+        QTest::mouseClick(f.BtnValider, Qt::LeftButton);
+    });
+    EXPECT_EQ(n, 1);
+    ASSERT_EQ(rencontres(), 1u);
+    EXPECT_EQ(RencontresDuProfesseurDansSession(SessionRencontreCourante(), prof1, false).size(), 1u);
+    EXPECT_EQ(RencontresEleveDansSession(SessionRencontreCourante(), ana).size(), 1u);
+    ViderSelectionGenre(GenreAffichageRencontres::Professeurs);
 }
 
 // For a part in the data workgroup: the students of no class first, then the part's class unfolded less the
