@@ -186,6 +186,8 @@ TEST(RubriquesCourrier, TheSpellCheckersTagsAreMadeOnceAndHandedOver)
     auto construire = [](const char* nom) {
         return TRubriquesCourrier::Creer<Catalogue>([nom](Catalogue& c) { c.Ajouter<Groupe>().Ajouter("", nom, nom); });
     };
+    // A catalogue built by an earlier test of this process made the list: start from none.
+    LibererBalisesCorrecteur();
     ASSERT_EQ(BalisesCorrecteur(), nullptr);
     EXPECT_EQ(InscrireBalisesCorrecteur(), nullptr);
     CreerBalisesCorrecteur(*construire("Premier"));
