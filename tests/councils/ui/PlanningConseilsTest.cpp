@@ -9,6 +9,7 @@
 #include "grid/Blocs.h"
 #include "model/calendar/JoursFeries.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/ConsultationDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +203,8 @@ TEST_F(PlanningConseilsTest, AMoveUnplacesTheCouncilSharingItsRoomAndIsRefusedOv
     // In consultation the block does not move and nothing is asked.
     messages.Effacer();
     {
-        TInstallationCrochet consultation(ModeProgramme, ModesProgramme::Consultation);
+        const vok::test::ConsultationDeTest consultation{DroitsConsultationParDefaut(1)};
+        ASSERT_TRUE(consultation.Accepte());
         Glisser(4);
     }
     EXPECT_EQ(messages.Nombre(), 0u);
