@@ -116,6 +116,7 @@ TEST_F(SessionsRencontreExemple, TheSessionsTeachersAndParentsTabsShowTheirDispl
         return classe != ClasseSansNom();
     });
     AjouterEleveDeTest("DURAND", "Léa", classe);
+    ASSERT_TRUE(CreerResponsable("DURAND", "Paul", "", CiviliteSansLibelle()));
     for (const char* chemin : {"RENC.SESS.LISTE", "RENC.PROF.INDISPO", "RENC.PARELE.INDISPO", "RENC.PARELE.VOK",
                                "RENC.PARELE.COURS", "RENC.PARELE.FICHE"}) {
         EXPECT_EQ(Afficher(chemin), chemin) << ::testing::PrintToString(messages.Textes());
