@@ -94,11 +94,7 @@ TFicheEleveRencontre::TFicheEleveRencontre(QWidget* parent) : TCustomFicheListeE
     FTitreLong = TraduireCle("FicListeEleveTitreLong");
     FTitre = TraduireCle("WinConstEleves");
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
-    FPanelChoixSession = new TQxSkinPanel(FPanelFenetre);
-    FPanelChoixSession->setObjectName(QStringLiteral("PanelChoixSession"));
-    FPanelChoixSession->SetBevelInner(TBevelCut::bvNone);
-    FPanelChoixSession->SetBevelOuter(TBevelCut::bvNone);
-    FPanelChoixSession->setFixedHeight(23);
+    FPanelChoixSession = CreerPanelChoixSession(FPanelFenetre);
     PreparerListeEleves();
     FListe->SetNombreTris(1);
     FListe->Liste()->SetVokOptions(AvecMultiSelec);
@@ -133,12 +129,7 @@ TFicheEleveRencontre::~TFicheEleveRencontre()
     RetirerChoixSession();
 }
 
-void TFicheEleveRencontre::RetirerChoixSession()
-{
-    if (TFIcheChoixSessionRencontre* choix = ChoixSessionRencontre();
-        choix != nullptr && choix->PanelChoixSession->parentWidget() == FPanelChoixSession)
-        RetirerChoixSessionRencontre();
-}
+void TFicheEleveRencontre::RetirerChoixSession() { RetirerChoixSessionDe(FPanelChoixSession); }
 
 void TFicheEleveRencontre::DeclarerColonnes()
 {
@@ -198,10 +189,7 @@ void TFicheEleveRencontre::Integrer(QWidget* hote, uint16_t drapeaux)
     fer::Integree = true;
     FPanelFenetre->hide();
     FDeuxLignesChoix = (drapeaux & 0x04u) != 0;
-    FPanelChoixSession->setFixedHeight(FDeuxLignesChoix ? 46 : 23);
-    if (TFIcheChoixSessionRencontre* choix = ChoixSessionRencontre();
-        choix == nullptr || choix->PanelChoixSession->parentWidget() != FPanelChoixSession)
-        PlacerChoixSessionRencontre(FPanelChoixSession, FDeuxLignesChoix);
+    PlacerChoixSessionDans(FPanelChoixSession, FDeuxLignesChoix);
     Remplir();
     MontrerDans(hote, Titre(drapeaux));
     if (cadre::Handle(TableEleve) == nullptr)
