@@ -371,6 +371,7 @@ uint8_t ChoisirResponsables(uint32_t eleve)
 {
     TDescriptionMessageCases d;
     d.Boutons = BoutonsMessage::OK | BoutonsMessage::Annuler;
+    d.CaseRequise = true;
     d.Cases = {{QString::fromStdString(CiviliteEtNomResponsable(Responsable1Eleve(eleve))), nullptr, false},
                {QString::fromStdString(CiviliteEtNomResponsable(Responsable2Eleve(eleve))), nullptr, false}};
     if (AfficherMessageCases(QString::fromStdString(TraduireCle("WinAffRencontreChoisirResponsableSurCreation")),
