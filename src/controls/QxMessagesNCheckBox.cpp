@@ -2,6 +2,7 @@
 
 #include "controls/QxCheckBox.h"
 #include "controls/QxRadioButton.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCadreNCheckBox.h"
 #include "framework/base/AfficherMessage.h"
 #include "controls/VokMessage.h"
@@ -349,9 +350,26 @@ int32_t AfficherMessageCases(const QString& ligne1, const QString& ligne2, TDesc
     }
     cases->SetMessage(ligne1);
     cases->SetMessageQuestion(ligne2);
-    for (size_t i = 0; i < d.Cases.size(); ++i)
-        cases->AjouterCaseACocher(d.Cases[i].Libelle, 0, QString::number(i + 1), int32_t(i), d.Cases[i].Cochee,
-                                  d.Cases[i].Clic);
+    TQxbsSkinButton* valider =
+        d.CaseRequise ? boite->Bouton(boutons.Contient(QxBOK) ? QxBOK : QxBYes) : nullptr;
+    const auto suivre = [cases, valider, n = d.Cases.size()] {
+        bool une = false;
+        for (size_t i = 0; i < n && !une; ++i)
+            une = cases->CaseCochee(QString::number(i + 1));
+        valider->setEnabled(une);
+    };
+    for (size_t i = 0; i < d.Cases.size(); ++i) {
+        TNotifyEventQt clic = d.Cases[i].Clic;
+        if (valider != nullptr)
+            clic = [clic, suivre](QObject* sender) {
+                if (clic)
+                    clic(sender);
+                suivre();
+            };
+        cases->AjouterCaseACocher(d.Cases[i].Libelle, 0, QString::number(i + 1), int32_t(i), d.Cases[i].Cochee, clic);
+    }
+    if (valider != nullptr)
+        suivre();
     boite->Executer();
     const int32_t resultat = ResultatModal(boite->BoutonPresse());
     if (resultat == ResultatMessage::Oui || resultat == ResultatMessage::OK)

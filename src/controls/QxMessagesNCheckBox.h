@@ -232,6 +232,8 @@ struct TDescriptionMessageCases {
     int32_t Boutons = 0;
     bool Afficher = true;
     std::vector<TCaseMessage> Cases;
+    // OK (or Yes) greyed while no box is ticked.
+    bool CaseRequise = false;
 };
 // The box with its two lines and its check boxes: the modal result, the ticks read back into the description
 // after Yes or OK. Not shown: 1 for an information, 6 otherwise.

@@ -243,7 +243,8 @@ using namespace aff_eleves;
 
 namespace aff_eleves {
 // The rows of the students given (each once), keys computed once per student, sorted once at the end.
-void ChargerLignesEleves(const std::vector<uint32_t>& eleves, uint8_t primaire, uint8_t secondaire)
+void ChargerLignesEleves(const std::vector<uint32_t>& eleves, uint8_t primaire, uint8_t secondaire,
+                         const std::vector<uint32_t>& rouges = {})
 {
     CreerLignesEleves();
     TEleve* e = EleveUI();
@@ -263,6 +264,7 @@ void ChargerLignesEleves(const std::vector<uint32_t>& eleves, uint8_t primaire, 
         EcrireCleEl(h->Cle1, cle1);
         EcrireCleEl(h->Cle2, cle2);
         h->Eleve = n;
+        h->Rouge = std::binary_search(rouges.begin(), rouges.end(), n) ? 1 : 0;
         XiAjouter(h);
     }
     XiFinChargement(h);
@@ -281,7 +283,8 @@ void RemplirContenuEleves(uint8_t primaire, uint8_t secondaire)
     ChargerLignesEleves(extraits, primaire, secondaire);
 }
 
-void RemplirContenuElevesDe(const std::vector<uint32_t>& eleves, uint8_t primaire, uint8_t secondaire)
+void RemplirContenuElevesDe(const std::vector<uint32_t>& eleves, uint8_t primaire, uint8_t secondaire,
+                            const std::vector<uint32_t>& rouges)
 {
     std::vector<uint32_t> uniques;
     uniques.reserve(eleves.size());
@@ -290,7 +293,7 @@ void RemplirContenuElevesDe(const std::vector<uint32_t>& eleves, uint8_t primair
             uniques.push_back(n);
     std::sort(uniques.begin(), uniques.end());
     uniques.erase(std::unique(uniques.begin(), uniques.end()), uniques.end());
-    ChargerLignesEleves(uniques, primaire, secondaire);
+    ChargerLignesEleves(uniques, primaire, secondaire, rouges);
 }
 
 void LibererContenuEleves()

@@ -23,7 +23,7 @@ struct TLigneEleve {
     uint8_t Cle1[41]; // length byte and up to 40 Windows-1252 characters
     uint8_t Cle2[41];
     uint32_t Eleve;
-    uint8_t Rouge; // the meeting students list draws the row in red
+    uint8_t Rouge; // the meeting students list draws the name in red
 };
 #pragma pack(pop)
 
@@ -92,8 +92,10 @@ extern TLigneEleve* LignesEleves;
 
 // The content recreated: one row per extracted student, keys of the sort columns, in display order.
 void RemplirContenuEleves(uint8_t primaire, uint8_t secondaire);
-// The content recreated with one row per student given (each once, extracted or not).
-void RemplirContenuElevesDe(const std::vector<uint32_t>& eleves, uint8_t primaire, uint8_t secondaire);
+// The content recreated with one row per student given (each once, extracted or not); the rows of `rouges`
+// (sorted) drawn in red.
+void RemplirContenuElevesDe(const std::vector<uint32_t>& eleves, uint8_t primaire, uint8_t secondaire,
+                            const std::vector<uint32_t>& rouges = {});
 void LibererContenuEleves();
 uint32_t NombreLignesEleves();
 // The student of a display position (1-based), 0 when out of range.

@@ -257,6 +257,31 @@ bool ChercherDisponibilite(uint32_t session, uint8_t genre, uint32_t element)
            });
 }
 
+int32_t EcrireMinutesProprietaires(uint32_t session, uint8_t genre, const std::vector<uint32_t>& proprietaires,
+                                   const TCarteMinutes& minutes, bool indisponible)
+{
+    int32_t changes = 0;
+    for (uint32_t element : proprietaires) {
+        // Only the owner's own record: a refused creation leaves another record current.
+        if (!ChercherDisponibilite(session, genre, element) &&
+            (!indisponible || !CreerDisponibilite(session, genre, element, TCarteMinutes{})))
+            continue;
+        DR* d = DisponibiliteCouranteArticle();
+        if (d == nullptr || d->SessionRencontre != session || d->GenreElement != genre || d->Element != element)
+            continue;
+        TCarteMinutes carte = d->Indisponibilites;
+        for (size_t i = 0; i < carte.size(); ++i)
+            carte[i] = uint8_t(indisponible ? carte[i] | minutes[i] : carte[i] & ~minutes[i]);
+        if (carte == d->Indisponibilites && !CarteVide(carte))
+            continue;
+        if (EcrireCarte(d, carte))
+            ++changes;
+    }
+    if (changes > 0)
+        MarkCurrentBaseModified();
+    return changes;
+}
+
 bool MinuteIndisponible(const TCarteMinutes& carte, int32_t minute)
 {
     return minute >= 0 && minute < MinutesParJour && (carte[size_t(minute) / 8] >> (minute % 8) & 1) != 0;

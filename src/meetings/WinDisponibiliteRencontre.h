@@ -67,6 +67,11 @@ bool ChercherDisponibilite(uint32_t session, uint8_t genre, uint32_t element);
 // modified, no treatment code is pushed.
 bool RendreIndisponible(int32_t minute);
 bool RendreDisponible(int32_t minute);
+// The minutes of `minutes` made unavailable (available) in each owner's map of the session, each record written
+// once: an owner without a record gets one when the minutes are made unavailable, and is left out when the
+// table refuses it; a map left empty deletes its record. The base is marked modified once; the owners changed.
+int32_t EcrireMinutesProprietaires(uint32_t session, uint8_t genre, const std::vector<uint32_t>& proprietaires,
+                                   const TCarteMinutes& minutes, bool indisponible);
 bool MinuteIndisponible(const TCarteMinutes& carte, int32_t minute);
 void FixerMinute(TCarteMinutes& carte, int32_t minute, bool indisponible);
 // The map of the owner in the session (all free without a record).

@@ -1,6 +1,7 @@
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxMessagesNCheckBox.h"
 #include "controls/QxMultiListe.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/RetaillageColonnes.h"
 #include "controls/UtilitairesFenetres.h"
@@ -249,6 +250,35 @@ TEST(MessageCases, NotShownItAnswersAtOnceShownItGivesTheTicksBackAfterYes)
         EXPECT_EQ(d.Cases[0].Cochee, bouton == QxBYes);
         EXPECT_EQ(d.Cases[1].Cochee, bouton != QxBYes);
     }
+}
+
+TEST(MessageCases, OKStaysGreyedUntilABoxIsTicked)
+{
+    TDescriptionMessageCases d;
+    d.Boutons = BoutonsMessage::OK | BoutonsMessage::Annuler;
+    d.CaseRequise = true;
+    d.Cases = {{QStringLiteral("Le père"), {}, false}, {QStringLiteral("La mère"), {}, false}};
+    std::vector<bool> actifs;
+    const int reponses = vok::test::RepondreAuxModales(
+        [&] { EXPECT_EQ(AfficherMessageCases(QStringLiteral("Qui ?"), QString(), d), ResultatModal(QxBOK)); },
+        [&](QWidget& modale) {
+            auto* cases = dynamic_cast<IMessagesNCheckBox*>(&modale);
+            ASSERT_NE(cases, nullptr);
+            TQxbsSkinButton* ok = static_cast<TQxCustomBoiteDeDialogue&>(modale).Bouton(QxBOK);
+            ASSERT_NE(ok, nullptr);
+            actifs.push_back(ok->isEnabled());
+            cases->SetCaseCochee(QStringLiteral("2"), true);
+            actifs.push_back(ok->isEnabled());
+            cases->SetCaseCochee(QStringLiteral("2"), false);
+            actifs.push_back(ok->isEnabled());
+            cases->SetCaseCochee(QStringLiteral("1"), true);
+            actifs.push_back(ok->isEnabled());
+            QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(10, 10));
+        });
+    EXPECT_EQ(reponses, 1);
+    EXPECT_EQ(actifs, (std::vector<bool>{false, true, false, true}));
+    EXPECT_TRUE(d.Cases[0].Cochee);
+    EXPECT_FALSE(d.Cases[1].Cochee);
 }
 
 } // namespace test_utilitaires_fenetres

@@ -1,5 +1,6 @@
 // The meetings workgroup on the example school: its sessions list makes a session from its creation row through
-// the session dialog, and that session becomes the current one.
+// the session dialog, and that session becomes the current one; its sessions, teachers and parents tabs show
+// their displays.
 
 #include "controls/FormAffichageVOK.h"
 #include "controls/WinAffichage.h"
@@ -11,6 +12,9 @@
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/WinSessionRencontre.h"
 #include "meetings/ui/FicCreationSessionRencontre.h"
+#include "meetings/ui/FicheAffIndisponibiliteRencontre.h"
+#include "meetings/ui/FicheAffichageOngletResponsable.h"
+#include "meetings/ui/FicheEleveRencontre.h"
 #include "meetings/ui/FicheListeSessionRencontre.h"
 #include "controls/QxbsCalendar.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -36,29 +40,8 @@ namespace sessions_rencontre_exemple {
 
 using namespace vok::test;
 
-// Stands for the meeting unavailability grid beside the sessions list, not built yet
-// (meetings/ui/FicheAffIndisponibiliteRencontre): without a form the display is not offered.
-class TFicheIndisponibiliteProvisoire : public TFormAffichageVOK {
-public:
-    TFicheIndisponibiliteProvisoire() { new QWidget(this); }
-    // The grid's share of the width, the rest left to the lists.
-    void GetTailleNecessaire(const TypeTailleAffichage&, int32_t& largeur, int32_t&) override { largeur = 500; }
-};
-
 class SessionsRencontreExemple : public EcoleExempleDemarree {
 protected:
-    SessionsRencontreExemple()
-    {
-        if (!ClasseAffichageInscrite(FormeGrille))
-            InscrireClasseAffichage(FormeGrille, [] { return std::make_unique<TFicheIndisponibiliteProvisoire>(); });
-        else
-            FormeDuProgramme = true;
-    }
-    ~SessionsRencontreExemple() override
-    {
-        if (!FormeDuProgramme)
-            RetirerClasseAffichage(FormeGrille);
-    }
     void SetUp() override
     {
         EcoleExempleDemarree::SetUp();
@@ -72,8 +55,6 @@ protected:
             Afficher(CheminDepart);
         EcoleExempleDemarree::TearDown();
     }
-    static constexpr const char* FormeGrille = "TFicheAffIndisponibiliteRencontre";
-    bool FormeDuProgramme = false;
     std::string CheminDepart;
 };
 
@@ -122,6 +103,31 @@ TEST_F(SessionsRencontreExemple, TheCreationRowOfTheSessionsListMakesTheNewSessi
     Capturer(*ecran, QStringLiteral("sessions-rencontres"));
     // The base is left as it was opened.
     ASSERT_TRUE(SupprimerSessionRencontreN(session));
+    EntreeFichierBase(0).SetModifie(false);
+    ToutesBasesModifiees = false;
+}
+
+TEST_F(SessionsRencontreExemple, TheSessionsTeachersAndParentsTabsShowTheirDisplays)
+{
+    InfosBase().GestionEleves = true;
+    uint32_t classe = 0;
+    ParcourirClasses(3, [&] {
+        classe = XiNumeroCourant(cadre::Handle(TableClasse));
+        return classe != ClasseSansNom();
+    });
+    AjouterEleveDeTest("DURAND", "Léa", classe);
+    ASSERT_TRUE(CreerResponsable("DURAND", "Paul", "", CiviliteSansLibelle()));
+    for (const char* chemin : {"RENC.SESS.LISTE", "RENC.PROF.INDISPO", "RENC.PARELE.INDISPO", "RENC.PARELE.VOK",
+                               "RENC.PARELE.COURS", "RENC.PARELE.FICHE"}) {
+        EXPECT_EQ(Afficher(chemin), chemin) << ::testing::PrintToString(messages.Textes());
+        TraiterEvenementsAffichages();
+    }
+    ASSERT_EQ(Afficher("RENC.PARELE.INDISPO"), "RENC.PARELE.INDISPO");
+    EXPECT_NE(FicheAffichageOngletResponsable("TFicheAffichageOngletDisponibiliteResponsable"), nullptr);
+    EXPECT_TRUE(EleveRencontreIntegree());
+    ASSERT_EQ(Afficher("RENC.SESS.LISTE"), "RENC.SESS.LISTE");
+    EXPECT_TRUE(IndisponibiliteRencontreAffichee());
+    EXPECT_FALSE(EleveRencontreIntegree());
     EntreeFichierBase(0).SetModifie(false);
     ToutesBasesModifiees = false;
 }

@@ -87,9 +87,7 @@ void DessinerCelluleEl(TVokStringList* liste, uint8_t colonne, int32_t ligne, QR
         p->fillRect(rect, QCouleur(TQxSkinListe::CouleurFondListe(liste)));
     if (selectionnee)
         p->setPen(Qt::white);
-    else if (colonne == C::Nom && !EleveCourantAUneClasse())
-        p->setPen(Qt::red);
-    else if (colonne == C::Classe && LignesEleves->Rouge != 0)
+    else if (colonne == C::Nom && (!EleveCourantAUneClasse() || LignesEleves->Rouge != 0))
         p->setPen(Qt::red);
     if (colonne == C::Nom && e->DateSortieEtablissement > 0 && e->DateSortieEtablissement < Today()) {
         QFont f = p->font();

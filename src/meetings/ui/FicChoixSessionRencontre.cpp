@@ -1,5 +1,6 @@
 #include "meetings/ui/FicChoixSessionRencontre.h"
 
+#include "controls/QxSkinPanel.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -187,3 +188,26 @@ void RetirerChoixSessionRencontre()
 }
 
 TFIcheChoixSessionRencontre* ChoixSessionRencontre() { return FChoix; }
+
+TQxSkinPanel* CreerPanelChoixSession(QWidget* parent)
+{
+    auto* panneau = new TQxSkinPanel(parent);
+    panneau->setObjectName(QStringLiteral("PanelChoixSession"));
+    panneau->SetBevelInner(TBevelCut::bvNone);
+    panneau->SetBevelOuter(TBevelCut::bvNone);
+    panneau->setFixedHeight(23);
+    return panneau;
+}
+
+void PlacerChoixSessionDans(QWidget* panneau, bool deuxLignes)
+{
+    panneau->setFixedHeight(deuxLignes ? 46 : 23);
+    if (FChoix == nullptr || FChoix->PanelChoixSession->parentWidget() != panneau)
+        PlacerChoixSessionRencontre(panneau, deuxLignes);
+}
+
+void RetirerChoixSessionDe(QWidget* panneau)
+{
+    if (FChoix != nullptr && FChoix->PanelChoixSession->parentWidget() == panneau)
+        RetirerChoixSessionRencontre();
+}

@@ -13,6 +13,7 @@
 
 class QLabel;
 class TQxbsSkinComboBox;
+class TQxSkinPanel;
 
 class TFIcheChoixSessionRencontre : public QWidget {
     Q_OBJECT
@@ -53,3 +54,9 @@ void PlacerChoixSessionRencontre(QWidget* panneau, bool deuxLignes);
 void RetirerChoixSessionRencontre();
 // The panel placed, null when none.
 TFIcheChoixSessionRencontre* ChoixSessionRencontre();
+// A list window's flat panel that holds the choice (`PanelChoixSession`), one row high.
+TQxSkinPanel* CreerPanelChoixSession(QWidget* parent);
+// The choice put into that panel (its height for one or two rows) unless it stands there already; taken back
+// only when it stands there, since another display may have placed its own since.
+void PlacerChoixSessionDans(QWidget* panneau, bool deuxLignes);
+void RetirerChoixSessionDe(QWidget* panneau);

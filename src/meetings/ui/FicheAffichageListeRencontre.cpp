@@ -8,6 +8,7 @@
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
+#include "lists/ui/FicheAffEleves.h"
 #include "framework/translation/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/LignesRencontres.h"
@@ -183,6 +184,14 @@ void TFicheAffichageListeRencontre::Placer(const TypeTailleAffichage& tailles, c
 void TFicheAffichageListeRencontre::Disposer()
 {
     const int32_t i = falr::Indice(FEtapeLargeur);
+    // The text follows the size setting, larger with the large fonts.
+    static constexpr std::array<int32_t, 7> Grandes{8, 8, 8, 9, 9, 9, 10}, Normales{6, 7, 7, 7, 7, 7, 8};
+    QFont police = ListeRencontres->Liste()->font();
+    const int32_t taille = (PolicesAgrandies() ? Grandes : Normales)[size_t(i)];
+    if (police.pointSize() != taille) {
+        police.setPointSize(taille);
+        ListeRencontres->Liste()->setFont(police);
+    }
     for (int32_t n = 1; n <= ListeRencontres->NombreColonnes(); ++n) {
         const uint8_t colonne = ColonneRencontreDeNom(ListeRencontres->NomColonne(n));
         ListeRencontres->AffecterLargeurColonne(n, falr::LargeursColonne(colonne)[size_t(i)]);

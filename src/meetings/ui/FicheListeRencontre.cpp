@@ -101,10 +101,7 @@ TFicheListeRencontre::TFicheListeRencontre(QWidget* parent) : TCustomFicheListeR
                         "PanelTitreRencontre"});
     FTitre = TraduireCle("FicListeRencontreTitreCourt");
     FTitreLong = TraduireCle("FicListeRencontreTitreLong");
-    FPanelChoixSession = new TQxSkinPanel(FPanelFenetre);
-    FPanelChoixSession->setObjectName(QStringLiteral("PanelChoixSession"));
-    FPanelChoixSession->SetBevelInner(TBevelCut::bvNone);
-    FPanelChoixSession->SetBevelOuter(TBevelCut::bvNone);
+    FPanelChoixSession = CreerPanelChoixSession(FPanelFenetre);
     FPanelNonPlaces = new TQxSkinPanel(FPanelFenetre);
     FPanelNonPlaces->setObjectName(QStringLiteral("PanelRencontreNonPlace"));
     FPanelNonPlaces->SetBevelInner(TBevelCut::bvNone);
@@ -161,13 +158,7 @@ TFicheListeRencontre::~TFicheListeRencontre()
     RetirerChoixSession();
 }
 
-void TFicheListeRencontre::RetirerChoixSession()
-{
-    // Only the chooser this window holds: another display may have placed its own since.
-    if (TFIcheChoixSessionRencontre* choix = ChoixSessionRencontre();
-        choix != nullptr && choix->PanelChoixSession->parentWidget() == FPanelChoixSession)
-        RetirerChoixSessionRencontre();
-}
+void TFicheListeRencontre::RetirerChoixSession() { RetirerChoixSessionDe(FPanelChoixSession); }
 
 void TFicheListeRencontre::Remplir()
 {
@@ -204,10 +195,7 @@ void TFicheListeRencontre::Integrer(QWidget* hote, uint16_t drapeaux)
     }
     FPanelFenetre->hide();
     FDeuxLignesChoix = (drapeaux & 0x04u) != 0;
-    FPanelChoixSession->setFixedHeight(FDeuxLignesChoix ? 46 : 23);
-    if (TFIcheChoixSessionRencontre* choix = ChoixSessionRencontre();
-        choix == nullptr || choix->PanelChoixSession->parentWidget() != FPanelChoixSession)
-        PlacerChoixSessionRencontre(FPanelChoixSession, FDeuxLignesChoix);
+    PlacerChoixSessionDans(FPanelChoixSession, FDeuxLignesChoix);
     Remplir();
     RemplirLignes();
     MontrerDans(hote, Titre(drapeaux));
@@ -383,6 +371,7 @@ uint8_t ChoisirResponsables(uint32_t eleve)
 {
     TDescriptionMessageCases d;
     d.Boutons = BoutonsMessage::OK | BoutonsMessage::Annuler;
+    d.CaseRequise = true;
     d.Cases = {{QString::fromStdString(CiviliteEtNomResponsable(Responsable1Eleve(eleve))), nullptr, false},
                {QString::fromStdString(CiviliteEtNomResponsable(Responsable2Eleve(eleve))), nullptr, false}};
     if (AfficherMessageCases(QString::fromStdString(TraduireCle("WinAffRencontreChoisirResponsableSurCreation")),

@@ -2,6 +2,9 @@
 
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/FicChoixSessionRencontre.h"
+#include "meetings/ui/FicheAffIndisponibiliteRencontre.h"
+#include "meetings/ui/FicheAffichageOngletResponsable.h"
+#include "meetings/ui/FicheEleveRencontre.h"
 #include "meetings/ui/FicheListeProfesseurRencontre.h"
 #include "meetings/ui/FicheListeSessionRencontre.h"
 #include "meetings/ui/FicheRencontre.h"
@@ -16,6 +19,10 @@ void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, con
     // The sessions list (with its classes panel, none made) and the teachers list of the meetings workgroup.
     InscrireFicheListeSessionRencontre(listes);
     InscrireFicheListeProfesseurRencontre();
+    // The unavailability grid beside them, the students list and the guardians' tabs of the parents tab.
+    InscrireFicheAffIndisponibiliteRencontre();
+    InscrireFicheEleveRencontre();
+    InscrireFichesAffichageOngletResponsable();
     // The meeting sheet's class, made by the workgroup, and what the grids ask of it.
     InscrireFicheRencontre();
     // No session choice panel placed.

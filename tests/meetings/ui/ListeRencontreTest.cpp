@@ -1,5 +1,7 @@
 #include "meetings/BaseRencontres.h"
 
+#include "lists/ui/FicheAffEleves.h"
+
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
@@ -347,6 +349,14 @@ TEST_F(ListeRencontreTest, TheTeachersDisplayShowsTheNoSessionTextOrTheSelectedT
     const std::vector<int32_t> professeurs = {LargeurNecessaireListeRencontre(4, true), LargeurNecessaireListeRencontre(5, false),
                                               LargeurNecessaireListeRencontre(4, false)};
     EXPECT_EQ(professeurs, (std::vector<int32_t>{820, 720, 740}));
+    // The text's size follows the size setting, a step larger with the large fonts.
+    const bool grandes = PolicesAgrandies();
+    for (auto [etape, taille] : {std::pair{1, grandes ? 8 : 6}, std::pair{4, grandes ? 9 : 7}, std::pair{7, grandes ? 10 : 8}}) {
+        TypeTailleAffichage tailles;
+        tailles.EtapeLargeur = uint8_t(etape);
+        fiche->Placer(tailles, {0, 0, 900, 600});
+        EXPECT_EQ(fiche->ListeRencontres->Liste()->font().pointSize(), taille) << etape;
+    }
 }
 
 TEST_F(ListeRencontreTest, TheParentsDisplayNamesTheGuardianOfTheTabAndHasNoSubjectColumn)

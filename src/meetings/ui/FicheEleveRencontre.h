@@ -1,0 +1,51 @@
+#pragma once
+
+// The students concerned by the current meeting session, beside the guardians' displays of the parents tab: those
+// who have a meeting there and those of the session's classes (of the class chosen above the list), a student
+// without guardian named in red. Its selection decides whose guardians the displays show, and which of them.
+
+#include "lists/ui/WinAffEleve.h"
+
+#include <cstdint>
+#include <vector>
+
+class TQxSkinPanel;
+
+class TFicheEleveRencontre : public TCustomFicheListeEleves {
+public:
+    explicit TFicheEleveRencontre(QWidget* parent = nullptr);
+    ~TFicheEleveRencontre() override;
+
+    void Integrer(QWidget* hote, uint16_t drapeaux) override;
+    void Remplir() override;
+    void AppliquerColonnes() override {}
+    void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
+    void Actualiser(bool avecSelection) override;
+    void Vider() override;
+
+    // The list's selection made the students' selection and the guardian choice, then the display refreshed.
+    void ListeElevesSurSelection();
+
+protected:
+    void Disposer() override;
+
+private:
+    void DeclarerColonnes();
+    void RemplirLignes();
+    // The guardian choice from the selection read (kept as the one to select again when `copier`).
+    void Selectionner(bool actualiser, bool copier);
+    void RetirerChoixSession();
+
+    TQxSkinPanel* FPanelChoixSession = nullptr;
+    bool FDeuxLignesChoix = false;
+};
+
+// Between the list's integration and its leaving.
+bool EleveRencontreIntegree();
+// Some student of the list has no guardian (false while no list is shown).
+bool ElevesSansResponsableDansListe();
+// The guardian choice (OngletResponsable) for the students selected: the first of the current selection, or of the
+// one kept when the current is empty; `unSeul` when exactly one is currently selected.
+uint8_t ChoixResponsablePourEleve(uint32_t eleve, bool unSeul);
+
+void InscrireFicheEleveRencontre();
