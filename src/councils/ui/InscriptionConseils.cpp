@@ -2,6 +2,7 @@
 
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
+#include "councils/ui/CadreSelectionResponsableConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
@@ -38,6 +39,7 @@ void InscrireInterfaceConseils()
     InscrireWinRbCns();
     InscrireWinPlCns();
     InscrireFicheAffichagePlanningConseil();
+    InscrireCadreSelectionResponsableConseil();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.
