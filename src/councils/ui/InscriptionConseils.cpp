@@ -4,6 +4,7 @@
 #include "councils/WinOptCn.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
+#include "councils/ui/WinAffParticipantConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
@@ -40,6 +41,7 @@ void InscrireInterfaceConseils()
     InscrireWinPlCns();
     InscrireFicheAffichagePlanningConseil();
     InscrireCadreSelectionResponsableConseil();
+    InscrireWinAffParticipantConseil();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.
