@@ -1,6 +1,7 @@
 #include "councils/ui/WinAffParticipantConseil.h"
 
 #include "controls/QxSkinListe.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
@@ -26,6 +27,7 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ColonnesListe.h"
+#include "lists/ui/FicSelec.h"
 #include "lists/ElevesEtLiens.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
@@ -645,6 +647,48 @@ bool SaisirTexte(TVokStringList* liste, int32_t colonne, int32_t ligne, std::str
     return SaisirTexteDansListe(liste, TypeDonnee::Texte, colonne, ligne, longueur, true, obligatoire, nullptr, fin, texte);
 }
 
+// A plain choice among the texts in the shared selection window, beside the list: the row chosen (from 0), -1
+// when cancelled.
+int32_t ChoisirTexte(TVokStringList* liste, const char* titre, int32_t largeur, const std::vector<std::string>& textes)
+{
+    TFicheSelection* fiche = FicheSelection();
+    if (fiche == nullptr || textes.empty())
+        return -1;
+    TFicheSelection& f = *fiche;
+    if (f.isVisible())
+        f.Annuler();
+    f.Contexte = {};
+    f.Preparer(0, 0, false, false, false);
+    f.SetCaption(QString::fromStdString(TraduireCle(titre)));
+    f.BoutonAnnuler->SetCaption(QString::fromStdString(TraduireCle("WinAffParticipantConseilFermer")));
+    f.ListeSelection->SupprimerColonnes();
+    f.ListeSelection->AjouterColonne(
+        "1", largeur, nullptr, nullptr,
+        [textes](TVokStringList* l, int32_t, int32_t rang, QRect& rect, TListVokDrawState) {
+            QPainter* p = l->Canvas();
+            const int32_t i = rang - l->FixedRows();
+            if (p != nullptr && i >= 0 && size_t(i) < textes.size())
+                DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(textes[size_t(i)]), DT_LEFT | DT_SINGLELINE);
+        },
+        [&f](TVokStringList*, int32_t, int32_t, TypeToucheDeValidation&, bool& suite) {
+            suite = false;
+            f.Valider();
+        },
+        "");
+    f.ListeSelection->Liste()->SetVokOptions(AvecModification);
+    f.ListeSelection->Liste()->SetOptions(goFixedHorzLine | goHorzLine | goThumbTracking);
+    const QRect ecran(liste->mapToGlobal(QPoint(0, 0)), liste->size());
+    const auto recherche = [textes](const std::string& texte) {
+        for (size_t i = 0; i < textes.size(); ++i)
+            if (QString::fromStdString(textes[i]).startsWith(QString::fromStdString(texte), Qt::CaseInsensitive))
+                return int32_t(i) + 1;
+        return -1;
+    };
+    if (f.Executer(ecran, int32_t(textes.size()), {}, recherche) != 1 || f.ListeSelection->NombreLignesSelectionnees() == 0)
+        return -1;
+    return int32_t(f.ListeSelection->LigneSelectionnee(1)) - 1;
+}
+
 void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation&,
             bool& continuer)
 {
@@ -653,6 +697,28 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
     const TArticleParticipant* a = LigneParticipant(donnee);
     if (a == nullptr || !CelluleParticipantModifiable(colonne, donnee))
         return;
+    if (colonne == 1) {
+        // Row 1 none; then the civilities in the order of their labels (the placeholder, first, is none too).
+        std::vector<uint32_t> civilites = ParTexte(TableCivilite, LibelleCivilite);
+        std::erase_if(civilites, [](uint32_t c) { return LibelleCivilite(c).empty(); });
+        std::vector<std::string> textes{TraduireCle("FicRessoRien")};
+        for (const uint32_t c : civilites)
+            textes.push_back(LibelleCivilite(c));
+        const int32_t choix = ChoisirTexte(liste, "WinAffParticipantConseilCivilites", 140, textes);
+        if (choix >= 0)
+            ChangerCiviliteParticipant(donnee, choix == 0 ? CiviliteSansLibelle() : civilites[size_t(choix - 1)]);
+        return;
+    }
+    if (colonne == 3) {
+        const std::vector<uint8_t> genres = GenresProposesParticipant(false);
+        std::vector<std::string> textes;
+        for (const uint8_t g : genres)
+            textes.push_back(TexteGenreParticipant(g));
+        const int32_t choix = ChoisirTexte(liste, "WinAffParticipantConseilAttributs", 140, textes);
+        if (choix >= 0)
+            ChangerGenreParticipant(donnee, genres[size_t(choix)]);
+        return;
+    }
     std::string texte = colonne == 2 ? a->Nom : a->Fonction;
     if (colonne == 2 && SaisirTexte(liste, colonneGrille, ligne, texte, 30, true) && !texte.empty())
         RenommerParticipant(donnee, texte);
@@ -695,6 +761,16 @@ const TGenreFicheListe GenreFicheParticipants{
 TCustomFicheListeParticipantsSessions::TCustomFicheListeParticipantsSessions(bool modeSession, QWidget* parent)
     : TFicheListeGenre(wapc::GenreFicheParticipants, parent), FModeSession(modeSession)
 {
+    ConstruirePanneaux({"FicheListeParticipantConseil", "PanelListeParticipantConseil", "PanelListeParticipantsListe",
+                        "ListeParticipants", "PanelTitreListeParticipantConseil"});
+    FTitre = TraduireCle("WinAffParticipantConseilRessConvoquee");
+    FTitreLong = FTitre;
+    FListe->Liste()->SetDefaultRowHeight(16);
+    // A choice or a deletion only outside consultation mode.
+    FListe->SurRequeteModification = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
+    FListe->SurRequeteSuppression = FListe->SurRequeteModification;
+    FListe->SurSuppression = [this](QObject*) { SupprimerParticipantsSelectionnes(); };
+    FPanelFenetre->hide();
     wapc::GListeAffichee = this;
 }
 

@@ -16,6 +16,10 @@
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ConsultationDeTest.h"
+#include "support/ui/Fenetres.h"
+#include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +253,43 @@ TEST_F(ParticipantsListeTest, TheConvokedResourcesCommandAlwaysAsksThenDeletesTh
     CrochetsDesCommandesEdition().Conseils.NettoyerRessourcesConvoquees();
     EXPECT_EQ(NombreParentsDEleveConseil(), 0u);
     EXPECT_EQ(NombreConvocationsConseil(), 0u);
+}
+
+// The attribute cell of the list window offers the genres in the shared selection window; the choice changes the
+// genre; in consultation mode no cell is edited.
+TEST_F(ParticipantsListeTest, TheAttributeCellChoosesTheGenreInTheSelectionWindow)
+{
+    Autre("NOEL", "CPE");
+    TCustomFicheListeParticipantsSessions fiche(false);
+    fiche.resize(700, 400);
+    fiche.Remplir();
+    TVokStringList* grille = fiche.Liste()->Liste();
+    ASSERT_EQ(NombreLignesParticipants(), 1u);
+    int32_t colonne = 0;
+    while (colonne < grille->ColCount() &&
+           (grille->DefinitionAffichee(colonne) == nullptr || grille->DefinitionAffichee(colonne)->Nom != "ColParticipantAttribut"))
+        ++colonne;
+    ASSERT_LT(colonne, grille->ColCount());
+    const int32_t ligne = grille->FixedRows();
+    // The cell's entry, as a double click on it starts it.
+    const auto saisir = [&] {
+        TypeToucheDeValidation fin = TypeToucheDeValidation::tvAucune;
+        bool continuer = false;
+        grille->DefinitionAffichee(colonne)->RoutineSaisie(grille, colonne, ligne, fin, continuer);
+        EXPECT_FALSE(continuer);
+    };
+    {
+        vok::test::ReponsesSelection utilisateur({TexteGenreParticipant(GP::President)});
+        saisir();
+    }
+    EXPECT_EQ(NombreAutresParticipantsConseil(), 0u);
+    EXPECT_EQ(NombrePresidentsConseil(), 1u);
+    {
+        const vok::test::ConsultationDeTest consultation{DroitsConsultationParDefaut(1)};
+        vok::test::ReponsesSelection utilisateur({TexteGenreParticipant(GP::Autre)});
+        saisir();
+    }
+    EXPECT_EQ(NombrePresidentsConseil(), 1u);
 }
 
 } // namespace test_participants_liste
