@@ -28,6 +28,11 @@
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ColonnesListe.h"
 #include "lists/ui/FicSelec.h"
+#include "councils/ui/CadreSelectionResponsableConseil.h"
+#include "forecast/ui/FicLstSelection.h"
+#include "model/records/Eleves.h"
+#include "model/records/OperationsEleves.h"
+#include "model/records/RelationsRessourceEleve.h"
 #include "lists/ElevesEtLiens.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
@@ -689,10 +694,82 @@ int32_t ChoisirTexte(TVokStringList* liste, const char* titre, int32_t largeur, 
     return int32_t(f.ListeSelection->LigneSelectionnee(1)) - 1;
 }
 
+std::string NomDeLEleve(uint32_t eleve)
+{
+    XiPositionGuard garde(cadre::Handle(TableEleve));
+    return cadre::Chercher(TableEleve, eleve) ? NomCompletEleveCourant() : std::string();
+}
+
+// The creation row: the genre chosen, then the name typed in place (for a student delegate the class chosen next,
+// for an other participant the function typed); under student management the delegates are chosen among the
+// students and the guardians.
+void CreerDepuisLaLigneDeCreation(TVokStringList* liste, int32_t colonneGrille, int32_t ligne)
+{
+    namespace GP = GenreParticipantConseil;
+    if (cadre::ModeConsultation())
+        return;
+    const std::vector<uint8_t> genres = GenresProposesParticipant(true);
+    std::vector<std::string> textes;
+    for (const uint8_t g : genres)
+        textes.push_back(TexteGenreParticipant(g));
+    const int32_t choix = ChoisirTexte(liste, "WinAffParticipantConseilAttributs", 140, textes);
+    if (choix < 0)
+        return;
+    const uint8_t genre = genres[size_t(choix)];
+    if (GestionElevesActive() && genre == GP::ParentDEleve) {
+        std::vector<uint32_t> responsables;
+        if (!ChoisirResponsablesConseil(0, &responsables))
+            return;
+        for (const uint32_t r : responsables)
+            if (!ChercherParentDEleveConseilParResponsable(r))
+                CreerParentDEleveConseilDeResponsable(r);
+        Actualiser();
+        return;
+    }
+    if (GestionElevesActive() && genre == GP::Eleve) {
+        if (NombreEleves() == 0) {
+            Refuser("WinAffParticipantConseilPasEleve");
+            return;
+        }
+        for (const uint32_t eleve : ExecuterFicheListeSelection(QPoint(300, 200),
+                                                                TraduireCle("WinAffParticipantConseilSelectionnez"), 2, 0))
+            if (!EleveEstDelegue(eleve) && CreerEleveConseil(NomDeLEleve(eleve), ClasseDeEleve(eleve)))
+                ChangerEleveDeEleveConseilCourant(eleve);
+        Actualiser();
+        return;
+    }
+    std::string nom;
+    if (!SaisirTexte(liste, colonneGrille, ligne, nom, 30, true) || nom.empty())
+        return;
+    uint32_t classe = 0;
+    if (genre == GP::Eleve) {
+        std::vector<uint32_t> classes = ParTexte(TableClasse, NomClasse);
+        std::erase_if(classes, [](uint32_t c) { return NomClasse(c).empty(); });
+        std::vector<std::string> noms;
+        for (const uint32_t c : classes)
+            noms.push_back(NomClasse(c));
+        const int32_t k = ChoisirTexte(liste, "WinConstClasses", 170, noms);
+        if (k < 0)
+            return;
+        classe = classes[size_t(k)];
+    }
+    const uint32_t cree = CreerParticipant(genre, nom, classe);
+    if (cree == 0 || genre != GP::Autre)
+        return;
+    std::string fonction;
+    if (SaisirTexte(liste, colonneGrille, ligne, fonction, 16, false) && LireAutreParticipantConseil(cree) &&
+        ChangerFonctionAutreParticipantConseilCourant(fonction))
+        Actualiser();
+}
+
 void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation&,
             bool& continuer)
 {
     continuer = false;
+    if (EstLigneCreationFicheListe(liste, ligne)) {
+        CreerDepuisLaLigneDeCreation(liste, colonneGrille, ligne);
+        return;
+    }
     const uint32_t donnee = LigneDeDonneesFicheListe(liste, ligne);
     const TArticleParticipant* a = LigneParticipant(donnee);
     if (a == nullptr || !CelluleParticipantModifiable(colonne, donnee))
@@ -743,6 +820,7 @@ const TGenreFicheListe GenreFicheParticipants{
     .DessinerCellule = DessinerCellule,
     .Saisir = Saisir,
     .Saisissable = [](uint8_t colonne) { return colonne < Colonnes().size() && Colonnes()[colonne].Saisie; },
+    .ColonneCreation = 3,
     .ElementDeLigne = [](uint32_t ligne) {
         const TArticleParticipant* a = LigneParticipant(ligne);
         return a != nullptr ? CoderParticipant(a->Genre, a->Participant) : 0u;

@@ -17,7 +17,11 @@
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ConsultationDeTest.h"
 #include "support/ui/Fenetres.h"
+#include "controls/QxSkinBoiteDeDialogue.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
+#include "councils/ui/CadreSelectionResponsableConseil.h"
+#include "model/records/Responsables.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 
@@ -290,6 +294,43 @@ TEST_F(ParticipantsListeTest, TheAttributeCellChoosesTheGenreInTheSelectionWindo
         saisir();
     }
     EXPECT_EQ(NombrePresidentsConseil(), 1u);
+}
+
+// The creation row under student management: the parent delegates are chosen among the guardians.
+TEST_F(ParticipantsListeTest, TheCreationRowMakesParentDelegatesOfTheGuardiansChosen)
+{
+    ASSERT_TRUE(CreerResponsable("DUPONT", "Jean", "", CiviliteSansLibelle()));
+    vok::test::GardeValeur<bool> gestion(InfosBase().GestionEleves);
+    FixerGestionElevesActive(true);
+    TCustomFicheListeParticipantsSessions fiche(false);
+    fiche.resize(700, 400);
+    fiche.Remplir();
+    TVokStringList* grille = fiche.Liste()->Liste();
+    const int32_t creation = grille->FixedRows() - 1;
+    int32_t colonne = 0;
+    while (colonne < grille->ColCount() && grille->DefinitionAffichee(colonne)->Nom != "ColParticipantAttribut")
+        ++colonne;
+    ASSERT_LT(colonne, grille->ColCount());
+    vok::test::ReponsesSelection utilisateur({TexteGenreParticipant(GP::ParentDEleve)});
+    const int reponses = vok::test::RepondreAuxModales(
+        [&] {
+            TypeToucheDeValidation fin = TypeToucheDeValidation::tvAucune;
+            bool continuer = false;
+            grille->DefinitionAffichee(colonne)->RoutineSaisie(grille, colonne, creation, fin, continuer);
+        },
+        [](QWidget& modale) {
+            auto* c = modale.findChild<TCadreSelectionResponsableConseil*>();
+            ASSERT_NE(c, nullptr);
+            c->ListeResponsables->SetEstDeployee(true);
+            c->ListeResponsablesBoutonDeploiementClick();
+            c->ListeResponsables->SelectionnerLigne(2);
+            c->ListeResponsablesSurSelection();
+            static_cast<TQxCustomBoiteDeDialogue&>(modale).Bouton(QxBOK)->Cliquer();
+        });
+    EXPECT_EQ(reponses, 1);
+    ASSERT_EQ(NombreParentsDEleveConseil(), 1u);
+    ASSERT_TRUE(ParcourirParentsDEleveConseil(0, [] { return NomParentDEleveConseilCourant() == "DUPONT Jean"; }));
+    FixerGestionElevesActive(false);
 }
 
 } // namespace test_participants_liste
