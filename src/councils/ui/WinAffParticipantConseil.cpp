@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace win_aff_participant_conseil {
@@ -141,24 +142,29 @@ int64_t PlacesDeConseils(uint32_t session, uint8_t genre, uint32_t participant)
     return places;
 }
 
-int32_t CleDeTri(const TArticleParticipant& a, const std::vector<uint32_t>& civilites, const std::vector<uint32_t>& classes,
-                 const std::vector<const TArticleParticipant*>& parNom, const std::vector<const TArticleParticipant*>& parFonction)
+// The positions (from 1) that the sort keys read, each made only for the column that needs it.
+struct TPositionsTri {
+    std::unordered_map<uint32_t, int32_t> Civilites, Classes;
+    std::unordered_map<const TArticleParticipant*, int32_t> Noms, Fonctions;
+};
+
+int32_t CleDeTri(const TArticleParticipant& a, const TPositionsTri& positions)
 {
-    const auto position = [](const auto& v, const auto& x) {
-        const auto i = std::find(v.begin(), v.end(), x);
-        return i == v.end() ? TauxSature : int32_t(i - v.begin()) + 1;
+    const auto position = [](const auto& m, const auto& x) {
+        const auto i = m.find(x);
+        return i == m.end() ? TauxSature : i->second;
     };
     switch (GColonneDeTri) {
-    case 1: return position(civilites, a.Civilite);
-    case 2: return position(parNom, &a);
+    case 1: return position(positions.Civilites, a.Civilite);
+    case 2: return position(positions.Noms, &a);
     case 3: {
         constexpr int32_t rangs[GP::Nombre] = {5, 4, 2, 3, 1};
         return a.Genre < GP::Nombre ? rangs[a.Genre] : 1;
     }
     case 4: return std::isinf(a.Occupation) ? TauxSature : int32_t(std::floor(a.Occupation * 24 * 60 + 0.5));
     case 5: return a.TauxOccupation == TauxSansSession ? TauxSature : -a.TauxOccupation;
-    case 6: return a.Genre == GP::Autre ? position(parFonction, &a) : TauxSature;
-    case 7: return a.Classe != 0 && !NomClasse(a.Classe).empty() ? position(classes, a.Classe) : TauxSature;
+    case 6: return a.Genre == GP::Autre ? position(positions.Fonctions, &a) : TauxSature;
+    case 7: return a.Classe != 0 && !NomClasse(a.Classe).empty() ? position(positions.Classes, a.Classe) : TauxSature;
     default: return 0;
     }
 }
@@ -171,13 +177,21 @@ std::vector<uint32_t> ParTexte(const cadre::Table& table, std::string (*texte)(u
     return v;
 }
 
+// The list order: the key, then the name (each name collated once).
 void Trier()
 {
-    std::stable_sort(GLignes.begin(), GLignes.end(), [](const TArticleParticipant& a, const TArticleParticipant& b) {
-        if (a.CleDeTri != b.CleDeTri)
-            return a.CleDeTri < b.CleDeTri;
-        return ComparerNoms(a.Nom, b.Nom) < 0;
+    std::vector<std::pair<std::u16string, size_t>> ordre;
+    for (size_t i = 0; i < GLignes.size(); ++i)
+        ordre.emplace_back(QString::fromStdString(GLignes[i].Nom).toStdU16String(), i);
+    std::stable_sort(ordre.begin(), ordre.end(), [](const auto& x, const auto& y) {
+        const int32_t a = GLignes[x.second].CleDeTri, b = GLignes[y.second].CleDeTri;
+        return a != b ? a < b : ComparerTextesSansCasse(x.first, y.first) < 0;
     });
+    std::vector<TArticleParticipant> triees;
+    triees.reserve(GLignes.size());
+    for (const auto& o : ordre)
+        triees.push_back(std::move(GLignes[o.second]));
+    GLignes = std::move(triees);
 }
 
 bool Refuser(const std::string& cle)
@@ -281,26 +295,31 @@ void RemplirParticipants(bool modeSession, uint32_t session)
 void CalculerClesDeTri()
 {
     auto& lignes = wapc::GLignes;
-    std::vector<const TArticleParticipant*> parNom, parFonction;
-    for (const TArticleParticipant& a : lignes) {
-        parNom.push_back(&a);
-        if (a.Genre == GenreParticipantConseil::Autre)
-            parFonction.push_back(&a);
-    }
-    const auto trier = [](std::vector<const TArticleParticipant*>& v, std::string TArticleParticipant::*champ) {
-        std::stable_sort(v.begin(), v.end(), [champ](const TArticleParticipant* a, const TArticleParticipant* b) {
-            return wapc::ComparerNoms(a->*champ, b->*champ) < 0;
-        });
+    wapc::TPositionsTri positions;
+    const auto numeroter = [](const auto& ordre, auto& carte) {
+        for (size_t i = 0; i < ordre.size(); ++i)
+            carte.emplace(ordre[i], int32_t(i) + 1);
     };
-    trier(parNom, &TArticleParticipant::Nom);
-    trier(parFonction, &TArticleParticipant::Fonction);
-    const std::vector<uint32_t> civilites = wapc::ParTexte(TableCivilite, LibelleCivilite);
-    const std::vector<uint32_t> classes = wapc::ParTexte(TableClasse, NomClasse);
-    std::vector<int32_t> cles;
-    for (const TArticleParticipant& a : lignes)
-        cles.push_back(wapc::CleDeTri(a, civilites, classes, parNom, parFonction));
-    for (size_t i = 0; i < lignes.size(); ++i)
-        lignes[i].CleDeTri = cles[i];
+    const uint8_t colonne = wapc::GColonneDeTri;
+    if (colonne == 2 || colonne == 6) {
+        // The texts collated once each, not at every comparison.
+        std::vector<std::pair<std::u16string, const TArticleParticipant*>> textes;
+        for (const TArticleParticipant& a : lignes)
+            if (colonne == 2 || a.Genre == GenreParticipantConseil::Autre)
+                textes.emplace_back(QString::fromStdString(colonne == 2 ? a.Nom : a.Fonction).toStdU16String(), &a);
+        std::stable_sort(textes.begin(), textes.end(),
+                         [](const auto& x, const auto& y) { return ComparerTextesSansCasse(x.first, y.first) < 0; });
+        std::vector<const TArticleParticipant*> ordre;
+        for (const auto& t : textes)
+            ordre.push_back(t.second);
+        numeroter(ordre, colonne == 2 ? positions.Noms : positions.Fonctions);
+    } else if (colonne == 1) {
+        numeroter(wapc::ParTexte(TableCivilite, LibelleCivilite), positions.Civilites);
+    } else if (colonne == 7) {
+        numeroter(wapc::ParTexte(TableClasse, NomClasse), positions.Classes);
+    }
+    for (TArticleParticipant& a : lignes)
+        a.CleDeTri = wapc::CleDeTri(a, positions);
     wapc::Trier();
 }
 
