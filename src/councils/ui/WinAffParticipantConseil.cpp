@@ -881,16 +881,6 @@ int32_t TCustomFicheListeParticipantsSessions::QueryInterface(const TGUID& iid, 
     return E_NOINTERFACE;
 }
 
-void TCustomFicheListeParticipantsSessions::LireSelection(TListeCardinaux& selection)
-{
-    TFicheListeGenre::LireSelection(selection);
-}
-
-void TCustomFicheListeParticipantsSessions::EcrireSelection(const TListeCardinaux& selection)
-{
-    TFicheListeGenre::EcrireSelection(selection);
-}
-
 bool TCustomFicheListeParticipantsSessions::LocaliserElement(uint32_t, uint32_t& premiereRessource, uint8_t& premierGenre,
                                                              uint32_t& derniereRessource, uint8_t& dernierGenre)
 {

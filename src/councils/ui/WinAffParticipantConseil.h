@@ -85,8 +85,6 @@ public:
     void FixerSession(uint32_t session) override { FSession = session; }
     uint32_t Session() const override { return FSession; }
     bool ModeSession() const { return FModeSession; }
-    void LireSelection(TListeCardinaux& selection) override;
-    void EcrireSelection(const TListeCardinaux& selection) override;
     bool LocaliserElement(uint32_t element, uint32_t& premiereRessource, uint8_t& premierGenre,
                           uint32_t& derniereRessource, uint8_t& dernierGenre) override;
     void Compteurs(int32_t& total, int32_t& affiches, int32_t& selectionnes) override;

@@ -2,6 +2,7 @@
 
 #include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConvocationConseil.h"
+#include "councils/WinEleveConseil.h"
 #include "councils/WinIndisponibiliteParticipantConseil.h"
 #include "councils/WinParentDEleveConseil.h"
 #include "councils/WinParticipantConseil.h"
@@ -135,19 +136,32 @@ TEST_F(ParticipantsListeTest, SortedAsTheTableOfTheColumnsSays)
     const uint32_t zoe = Autre("ZOE", "Infirmière"), abel = Autre("ABEL", "CPE");
     ASSERT_TRUE(CreerConvocationConseil(a, GP::Autre, zoe));
     ASSERT_TRUE(CreerConvocationConseil(a, GP::Autre, abel));
+    // ZOE is "Mme", the other participants and the president have the empty civility, the delegate none; only the
+    // delegate has a class.
+    ASSERT_TRUE(ChercherCiviliteParLibelle("Mme"));
+    const uint32_t madame = XiNumeroCourant(cadre::Handle(TableCivilite));
+    ASSERT_TRUE(LireAutreParticipantConseil(zoe));
+    ASSERT_TRUE(ChangerCiviliteAutreParticipantConseilCourant(madame));
+    ASSERT_TRUE(CreerEleveConseil("YANN", Classe("4B")));
+    ASSERT_TRUE(CreerConvocationConseil(a, GP::Eleve, XiNumeroCourant(cadre::Handle(TableEleveConseil))));
     RemplirParticipants(true, session);
+    ASSERT_EQ(NombreLignesParticipants(), 5u);
 
     struct Cas {
         uint8_t colonne;
         std::vector<std::string> noms;
     };
     const std::vector<Cas> cas{
-        {2, {"ABEL", "BRUN", "MARTIN", "ZOE"}},
+        {2, {"ABEL", "BRUN", "MARTIN", "YANN", "ZOE"}},
         // The one without free time first.
-        {5, {"BRUN", "ABEL", "MARTIN", "ZOE"}},
+        {5, {"BRUN", "ABEL", "MARTIN", "YANN", "ZOE"}},
         // The other participants by function, then every other genre by name.
-        {6, {"ABEL", "ZOE", "BRUN", "MARTIN"}},
-        {3, {"ABEL", "ZOE", "BRUN", "MARTIN"}},
+        {6, {"ABEL", "ZOE", "BRUN", "MARTIN", "YANN"}},
+        {3, {"ABEL", "ZOE", "YANN", "BRUN", "MARTIN"}},
+        // A civility by its place among the labels (the placeholder, empty, first), none last.
+        {1, {"ABEL", "BRUN", "MARTIN", "ZOE", "YANN"}},
+        // The class by its place among the names, none last.
+        {7, {"YANN", "ABEL", "BRUN", "MARTIN", "ZOE"}},
     };
     for (const Cas& k : cas) {
         ColonneDeTriParticipants() = k.colonne;
