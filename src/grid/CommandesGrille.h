@@ -53,7 +53,6 @@ struct CrochetsCommandesGrille {
     std::function<bool(const std::string& titre, const std::string& message, const std::string& titreQuestion,
                        const std::string& question, const std::string& libelleCase, bool& coche)>
         ConfirmerAvecCaseACocher;
-    VOK_ATTEND(ConfirmerAvecCaseACocher, "councils/ui/CadreSelectionResponsableConseil", "les boîtes de confirmation des conseils");
     // The course sheet previews the course at a drag's target (the course record holds the target while it
     // runs during a half switch or a resize).
     std::function<void(uint32_t cours, uint32_t place, uint32_t duree, uint8_t demi)> ApercuFicheCours;

@@ -217,8 +217,6 @@ VOK_CROCHETS(TCrochetsEditionRencontres, MettreAJourRencontresSession, ToutSelec
 // The class councils.
 struct TCrochetsEditionConseils {
     std::function<void()> NettoyerRessourcesConvoquees, SupprimerParticipants;
-    VOK_ATTEND(NettoyerRessourcesConvoquees, "councils/ui/WinAffParticipantConseil", "la liste des participants");
-    VOK_ATTEND(SupprimerParticipants, "councils/ui/WinAffParticipantConseil", "la liste des participants");
     std::function<void()> AjouterConseil;
     VOK_ATTEND(AjouterConseil, "councils/ui/FicheListeSessionsEtConseils", "la liste des sessions et des conseils");
     std::function<void()> DupliquerSession;

@@ -3,6 +3,7 @@
 
 #include "coherence/ui/FicCoherenceBase.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
+#include "councils/ui/WinAffParticipantConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/CreationCours.h"
@@ -300,6 +301,13 @@ void InscrireLiensFenetres()
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
     CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
     CrochetsDesGroupesDeTravail().ReinitialiserPlanningConseils = ReinitialiserPlanningConseils;
+    // The participants list's commands of the Edit menu.
+    TCrochetsEditionConseils& conseils = CrochetsDesCommandesEdition().Conseils;
+    conseils.NettoyerRessourcesConvoquees = NettoyerRessourcesConvoquees;
+    conseils.SupprimerParticipants = [] {
+        if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
+            liste->SupprimerParticipantsSelectionnes();
+    };
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PlanningConseilAffiche = PlanningConseilEntre;

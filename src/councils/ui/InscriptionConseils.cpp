@@ -2,7 +2,9 @@
 
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
+#include "councils/ui/CadreSelectionResponsableConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
+#include "councils/ui/WinAffParticipantConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
@@ -38,6 +40,8 @@ void InscrireInterfaceConseils()
     InscrireWinRbCns();
     InscrireWinPlCns();
     InscrireFicheAffichagePlanningConseil();
+    InscrireCadreSelectionResponsableConseil();
+    InscrireWinAffParticipantConseil();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

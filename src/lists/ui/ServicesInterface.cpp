@@ -107,26 +107,41 @@ bool MessageCaseACocher(const std::string& texte, const std::string& caseACocher
 int32_t MessageAvecChoix(const std::string& titre, const std::string& message,
                          std::vector<std::pair<std::string, bool>>& choix)
 {
-    TQxConfirmationNCheckBox boite(nullptr, {QxBOK, QxBCancel}, SkinDesBoites());
-    boite.SetTitreMessage(QString::fromStdString(titre));
-    boite.SetMessage(QString::fromStdString(message));
-    // One choice only: the first ticked one (the first when none is) starts ticked.
+    TQuestionAvecCases question{{titre, message, "", ""}, true, false, std::move(choix)};
+    const int32_t resultat = QuestionAvecCases(question);
+    choix = std::move(question.Cases);
+    return resultat == 1 ? 1 : resultat == 0 ? 2 : resultat;
+}
+
+int32_t QuestionAvecCases(TQuestionAvecCases& question)
+{
+    const TQxBDBoutons boutons = question.OuiNon ? TQxBDBoutons{QxBYes, QxBNo} : TQxBDBoutons{QxBOK, QxBCancel};
+    TQxConfirmationNCheckBox boite(nullptr, boutons, SkinDesBoites());
+    boite.SetTitreMessage(QString::fromStdString(question.Lignes[0]));
+    boite.SetMessage(QString::fromStdString(question.Lignes[1]));
+    boite.SetTitreQuestion(QString::fromStdString(question.Lignes[2]));
+    boite.SetMessageQuestion(QString::fromStdString(question.Lignes[3]));
+    auto& cases = question.Cases;
+    // Exclusive: the first ticked one (the first when none is) starts ticked.
     size_t coche = 0;
-    for (size_t i = 0; i < choix.size(); ++i)
-        if (choix[i].second) {
+    for (size_t i = 0; i < cases.size(); ++i)
+        if (cases[i].second) {
             coche = i;
             break;
         }
-    for (size_t i = 0; i < choix.size(); ++i)
-        boite.AjouterBoutonRadio(QString::fromStdString(choix[i].first), 0, QStringLiteral("Choix%1").arg(i), -1,
-                                 i == coche, nullptr);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QString libelle = QString::fromStdString(cases[i].first), nom = QStringLiteral("Choix%1").arg(i);
+        if (question.Exclusives)
+            boite.AjouterBoutonRadio(libelle, 0, nom, -1, i == coche, nullptr);
+        else
+            boite.AjouterCaseACocher(libelle, 0, nom, -1, cases[i].second, nullptr);
+    }
     boite.Executer();
     const int32_t resultat = ResultatModal(boite.BoutonPresse());
-    if (resultat != 1)
-        return resultat == 0 ? 2 : resultat;
-    for (size_t i = 0; i < choix.size(); ++i)
-        choix[i].second = boite.CaseCochee(QStringLiteral("Choix%1").arg(i));
-    return 1;
+    if (resultat == ResultatModal(QxBYes) || resultat == ResultatModal(QxBOK))
+        for (size_t i = 0; i < cases.size(); ++i)
+            cases[i].second = boite.CaseCochee(QStringLiteral("Choix%1").arg(i));
+    return resultat;
 }
 
 int32_t ConfirmationModeOuverture(const TDemandeModeOuverture& demande)

@@ -42,6 +42,16 @@ bool MessageCaseACocher(const std::string& texte, const std::string& caseACocher
 // ticks given back; 2 and the ticks unchanged otherwise.
 int32_t MessageAvecChoix(const std::string& titre, const std::string& message,
                          std::vector<std::pair<std::string, bool>>& choix);
+// A question of four lines (title, message, question title, question) over check boxes, exclusive (the first
+// ticked one kept) or each its own, answered by Yes and No (else OK and Cancel): the modal result, the ticks
+// given back on Yes or OK only.
+struct TQuestionAvecCases {
+    std::string Lignes[4];
+    bool Exclusives = false;
+    bool OuiNon = true;
+    std::vector<std::pair<std::string, bool>> Cases;
+};
+int32_t QuestionAvecCases(TQuestionAvecCases& question);
 // Whether a base already open elsewhere opens in consultation mode: the box's modal result (6 yes).
 int32_t ConfirmationModeOuverture(const TDemandeModeOuverture& demande);
 // The state of two keys held down now.

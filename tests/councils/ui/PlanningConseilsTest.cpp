@@ -1,14 +1,17 @@
 #include "councils/EcoleConseils.h"
 
 #include "councils/WinCoursGenantSession.h"
+#include "councils/WinSessionConseil.h"
+#include "councils/ui/FicheAffichagePlanningConseil.h"
+#include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
-#include "controls/WinAffichage.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "model/calendar/JoursFeries.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/ConsultationDeTest.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,8 @@
 #include <vector>
 
 namespace test_planning_conseils {
+
+using vok::test::AffichageDeTest;
 
 class PlanningConseilsTest : public vok::test::EcoleConseils {
 protected:
@@ -35,6 +40,7 @@ protected:
     void TearDown() override
     {
         grille.reset();
+        FixerSessionConseilCourante(0);
         ReinitialiserPlanningConseils();
         EcoleConseils::TearDown();
     }
@@ -50,11 +56,12 @@ protected:
         return *grille;
     }
     // The block of the course among the session day's.
-    TBloc* BlocDe(uint32_t cours) const
+    TBloc* BlocDe(uint32_t cours) const { return BlocDe(cours, *grille); }
+    static TBloc* BlocDe(uint32_t cours, const TPlanningConseils& planning)
     {
-        for (int32_t d = 0; d < grille->NombreJournees(); ++d)
-            for (int32_t i = 1; i <= grille->Journee(d)->NombreBlocs(); ++i)
-                if (TBloc* b = grille->Journee(d)->Bloc(i); b->IndiceCours(cours) >= 0)
+        for (int32_t d = 0; d < planning.NombreJournees(); ++d)
+            for (int32_t i = 1; i <= planning.Journee(d)->NombreBlocs(); ++i)
+                if (TBloc* b = planning.Journee(d)->Bloc(i); b->IndiceCours(cours) >= 0)
                     return b;
         return nullptr;
     }
@@ -283,20 +290,29 @@ TEST_F(PlanningConseilsTest, APriorityChangeRedrawsTheCourseInThePlanningShown)
     const uint32_t a = Conseil(session, Classe("3A"), {{martin, true}});
     Placer(a, 0);
     const uint32_t cours = Cours({{GenreRessource::Professeur, martin}}, 4 + 5, 2);
-    TPlanningConseils& g = Grille(session);
-    g.FixerModeOccupation(1);
-    Cliquer(BlocDe(CoursDeConseil(a)));
-    ASSERT_EQ(g.JourneeOccupation(0)->NombreBlocs(), 1);
-    TInstallationCrochet planning(CrochetsDesAffichages().EstAffichageCourant,
-                                  [](const std::string& groupe, const std::string&, const std::string& affichage) {
-                                      return groupe == "CONS" && affichage == "PLANNING";
-                                  });
+    FixerSessionConseilCourante(session);
+    // The council planning opened from its display, showing the priority courses only.
+    AffichageDeTest affichage("CONS", "CONS", "PLANNING");
+    QApplication::processEvents();
+    auto* fiche = dynamic_cast<TFicheAffichagePlanningConseil*>(affichage.Fiche());
+    ASSERT_NE(fiche, nullptr);
+    // The pane that holds the display on screen, as the user sees it.
+    ASSERT_NE(fiche->Grille(), nullptr);
+    fiche->Grille()->window()->show();
+    QApplication::processEvents();
+    fiche->FixerFiltreCours(1);
+    TPlanningConseils* g = PlanningConseilsAffiche();
+    ASSERT_EQ(g, fiche->Grille());
+    ASSERT_EQ(g->Session(), session);
+    Cliquer(BlocDe(CoursDeConseil(a), *g));
+    ASSERT_EQ(g->JourneeOccupation(0)->NombreBlocs(), 1);
+
     // No longer a priority course: the planning showing priority courses only drops it.
     ChangerPrioriteCours(session, false, false);
     EXPECT_FALSE(CoursEstGenantPourSession(cours, session));
-    EXPECT_EQ(g.JourneeOccupation(0)->NombreBlocs(), 0);
+    EXPECT_EQ(g->JourneeOccupation(0)->NombreBlocs(), 0);
     ChangerPrioriteCours(session, false, true);
-    EXPECT_EQ(g.JourneeOccupation(0)->NombreBlocs(), 1);
+    EXPECT_EQ(g->JourneeOccupation(0)->NombreBlocs(), 1);
 }
 
 } // namespace test_planning_conseils
