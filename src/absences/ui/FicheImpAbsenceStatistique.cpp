@@ -19,6 +19,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <functional>
 
 namespace fiche_imp_absence_statistique {
 
@@ -55,14 +56,8 @@ TChiffresStatistiquesImp Chiffres(const std::function<std::string(int32_t)>& tex
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpAbsenceStatistitqueTitreFenetre";
-    p.CleTitrePage = "FicImpAbsenceStatistiqueTauxDAbsenteisme";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
-    p.Largeur = 553;
+    TParametresFicheImpListe p = ParametresLignesDisposeesSansChoix("FicImpAbsenceStatistitqueTitreFenetre",
+                                                                    "FicImpAbsenceStatistiqueTauxDAbsenteisme");
     p.Hauteur = 435;
     return p;
 }
@@ -154,13 +149,11 @@ void TFicheImpAbsenceStatistique::DefinirColonnes(TQRVCLBande& bande)
             poids.push_back(k == 0 ? 280 : 200);
         }
     FLargeurs = LargeursPonderees(Rapport().LargeurImprimable, poids);
-    AjouterColonnes(bande, FLargeurs,
-                    [this](TQRVCLBande& b, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t rang,
-                           const TEtatLigne&) { DessinerCellule(b, canevas, rect, ligne, rang); });
+    AjouterColonnes(bande, FLargeurs, std::bind_front(&TFicheImpAbsenceStatistique::DessinerCellule, this));
 }
 
 void TFicheImpAbsenceStatistique::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
-                                                  uint32_t ligne, size_t rang)
+                                                  uint32_t ligne, size_t rang, const TEtatLigne&)
 {
     namespace F = FormatTexteBande;
     namespace B = BorduresBande;
@@ -234,9 +227,16 @@ void TFicheImpAbsenceStatistique::DessinerCellule(TQRVCLBande& bande, QPainter& 
     }
     const std::string& t = l.Textes[colonne + 1];
     if (titres) {
-        bande.DessinerCellule(canevas, rect, texte(t), centre, B::Toutes, clSilver, true, false, clBlack, true);
-        if (colonne == 7 || colonne == 8)
-            image(rect, colonne == 7 ? "AbsProfMotifAdministratif" : "AbsProfMotifPersonnel", clSilver);
+        if (colonne != 7 && colonne != 8) {
+            bande.DessinerCellule(canevas, rect, texte(t), centre, B::Toutes, clSilver, true, false, clBlack, true);
+            return;
+        }
+        // The title left of the reason kind's picture.
+        bande.DessinerCellule(canevas, rect, QString(), centre, B::Toutes, clSilver, true, false, clBlack, true);
+        bande.AppliquerPolice(canevas, clBlack, true, false);
+        TQRVCLBande::EcrireTexte(canevas, rect.adjusted(0, 0, -rect.height(), 0), texte(t), centre, true,
+                                 QStringLiteral("."));
+        image(rect, colonne == 7 ? "AbsProfMotifAdministratif" : "AbsProfMotifPersonnel", clSilver);
         return;
     }
     switch (l.Genre) {

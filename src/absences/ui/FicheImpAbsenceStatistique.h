@@ -16,6 +16,7 @@ class QRect;
 class TFicheStatAbsences;
 class TQRVCLBande;
 class TQxSkinCheckBox;
+struct TEtatLigne;
 
 // The window's period, totals, reasons and days as the print takes them.
 TDonneesStatistiquesImp DonneesImpressionStatistiques(const TFicheStatAbsences& fiche);
@@ -40,7 +41,8 @@ protected:
     void DefinirColonnes(TQRVCLBande& bande) override;
 
 private:
-    void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t rang);
+    void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t rang,
+                         const TEtatLigne& etat);
 
     TFicheStatAbsences* FFiche;
     std::array<bool, NombreColonnesStatistiquesImp> FColonnes{};

@@ -12,6 +12,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace fic_imp_preparation_recapitulatif_service_classe {
@@ -39,13 +40,8 @@ uint32_t SousColonnes(uint8_t genres) { return std::max<uint32_t>(1, uint32_t(Ge
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpPreparationRecapitulatifServiceClasseTitreFenetre";
-    p.CleTitrePage = "FicImpPreparationRecapitulatifServiceClasseTitrePage";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
+    TParametresFicheImpListe p = ParametresLignesDisposeesSansChoix(
+        "FicImpPreparationRecapitulatifServiceClasseTitreFenetre", "FicImpPreparationRecapitulatifServiceClasseTitrePage");
     // The two header lines and a subject.
     p.LignesMinimum = 3;
     p.Largeur = 560;
@@ -181,13 +177,12 @@ void TFicheImpPreparationRecapitulatifServiceClasse::DefinirColonnes(TQRVCLBande
         return;
     std::vector<double> largeurs(FGeometrie.Unites + 1, FUnite);
     largeurs[0] = FGeometrie.PremiereColonne;
-    AjouterColonnes(bande, largeurs,
-                    [this](TQRVCLBande& b, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne,
-                           const TEtatLigne&) { DessinerCellule(b, canevas, rect, ligne, colonne); });
+    AjouterColonnes(bande, largeurs, std::bind_front(&TFicheImpPreparationRecapitulatifServiceClasse::DessinerCellule, this));
 }
 
 void TFicheImpPreparationRecapitulatifServiceClasse::DessinerCellule(TQRVCLBande& bande, QPainter& canevas,
-                                                                     const QRect& rect, uint32_t ligne, size_t colonne)
+                                                                     const QRect& rect, uint32_t ligne, size_t colonne,
+                                                                     const TEtatLigne&)
 {
     namespace F = FormatTexteBande;
     namespace B = BorduresBande;

@@ -56,6 +56,7 @@ class QPainter;
 class QRect;
 class TQRVCLBande;
 class TQxSkinCheckBox;
+struct TEtatLigne;
 
 class TFicheImpPreparationRecapitulatifServiceClasse : public TFicheImpLignesAvecOptions<TLigneImpRecapitulatif> {
     Q_OBJECT
@@ -75,7 +76,8 @@ protected:
     void DefinirColonnes(TQRVCLBande& bande) override;
 
 private:
-    void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne);
+    void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne,
+                         const TEtatLigne& etat);
 
     std::unique_ptr<TInfosAffichagePreparationRecapitulatifServiceClasse> FModele;
     bool FAvecServiceInactif = true;

@@ -21,6 +21,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
@@ -67,16 +68,12 @@ std::vector<uint32_t> ClassesParNiveau()
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpPreparationServiceClasseBarTitreFenetre";
-    p.CleTitrePage = "FicImpPreparationServiceClasseListeServices";
-    p.AvecOptions = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
+    TParametresFicheImpListe p = ParametresLignesDisposeesSansChoix("FicImpPreparationServiceClasseBarTitreFenetre",
+                                                                    "FicImpPreparationServiceClasseListeServices");
+    p.AvecRessources = true;
+    p.SansChoixTout = true;
     // The title block, a band continued and one service.
     p.LignesMinimum = 5;
-    p.SansChoixTout = true;
-    p.Largeur = 553;
     p.Hauteur = 395;
     return p;
 }
@@ -258,14 +255,11 @@ void TFicheImpPreparationServiceClasse::DefinirColonnes(TQRVCLBande& bande)
     if (FLignes.empty())
         return;
     AjouterColonnes(bande, LargeursColonnesPreparationService(Rapport().LargeurImprimable * 10, NoirEtBlanc()),
-                    [this](TQRVCLBande& b, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne,
-                           const TEtatLigne& etat) {
-                        DessinerCellule(b, canevas, rect, ligne, colonne, etat.DerniereLignePage);
-                    });
+                    std::bind_front(&TFicheImpPreparationServiceClasse::DessinerCellule, this));
 }
 
 void TFicheImpPreparationServiceClasse::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
-                                                        uint32_t ligne, size_t colonne, bool derniereDePage)
+                                                        uint32_t ligne, size_t colonne, const TEtatLigne& etat)
 {
     namespace F = FormatTexteBande;
     namespace B = BorduresBande;
@@ -336,7 +330,7 @@ void TFicheImpPreparationServiceClasse::DessinerCellule(TQRVCLBande& bande, QPai
                                     "LigneActive", "LigneDesactive", centre, 0.95);
         else
             TQRVCLBande::TracerBordures(canevas, rect,
-                                        B::Gauche | B::Droite | (l.Derniere || derniereDePage ? B::Bas : 0), clBlack);
+                                        B::Gauche | B::Droite | (l.Derniere || etat.DerniereLignePage ? B::Bas : 0), clBlack);
         return;
     }
     const std::string* const textes[] = {nullptr,         &l.Texte,          &l.LettreModalite,   &l.HeuresEleve,

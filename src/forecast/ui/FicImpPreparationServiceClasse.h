@@ -64,6 +64,7 @@ std::vector<double> LargeursColonnesPreparationService(double W, bool noirEtBlan
 class QPainter;
 class QRect;
 class TQRVCLBande;
+struct TEtatLigne;
 struct TLigneServicePreparation;
 
 class TFicheImpPreparationServiceClasse : public TFicheImpLignesDisposees<TLigneImpressionPreparationService> {
@@ -89,7 +90,7 @@ protected:
 
 private:
     void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne,
-                         bool derniereDePage);
+                         const TEtatLigne& etat);
 };
 
 void InscrireFicheImpPreparationServiceClasse();

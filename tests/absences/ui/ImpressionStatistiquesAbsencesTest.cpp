@@ -121,6 +121,20 @@ TEST_F(ImpressionStatistiquesAbsencesTest, ThePrintCopiesTheTextsTheWindowWrites
     EXPECT_EQ(d.Jours[1].Date, DateStatistiques(InfosBase().DateDebutAnnee + 7));
     EXPECT_EQ(d.LibelleTotaux, TraduireCle(fiche->Deploye() ? "FicStAbsDetailParMotif" : "WinConstTotal"));
     EXPECT_NE(d.Titre.find(DateStatistiques(DateFinPeriode2())), std::string::npos);
+
+    // Unfolded by reason, the totals row is titled so and each reason of the window follows it.
+    const bool deploye = fiche->Deploye();
+    if (!deploye)
+        fiche->ListeTotalStatAbsencesDblClick(0, 0);
+    const TDonneesStatistiquesImp motifs = DonneesImpressionStatistiques(*fiche);
+    ASSERT_EQ(motifs.Motifs.size(), s.Motifs().size());
+    ASSERT_FALSE(motifs.Motifs.empty());
+    EXPECT_EQ(motifs.LibelleTotaux, TraduireCle("FicStAbsDetailParMotif"));
+    EXPECT_EQ(motifs.Motifs[0].Libelle, fiche->TexteTotal(0, 1));
+    EXPECT_EQ(motifs.Motifs[0].Chiffres[1], fiche->TexteTotal(0, 3));
+    EXPECT_EQ(motifs.Motifs[0].Personnel, StatutMotifAbsence(s.Motifs()[0].Motif) == StatutMotifPersonnel);
+    if (!deploye)
+        fiche->ListeTotalStatAbsencesDblClick(0, 0);
 }
 
 TEST_F(ImpressionStatistiquesAbsencesTest, ColumnsShareTheWidthByWeightAndThePrintGoesToPdf)

@@ -24,6 +24,8 @@
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 
+#include "forecast/ServicesPrevisionnelsDeTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,17 +60,17 @@ protected:
         EcolePlacement::SetUp();
         InfosBase().DureeHeure = H;
         InfosBase().DureePlace = H / 2;
-        maths = Matiere("MATHS");
-        anglais = Matiere("ANGLAIS");
+        maths = MatiereDeTest("MATHS");
+        anglais = MatiereDeTest("ANGLAIS");
         niveau = NiveauDeRang(3);
         ASSERT_NE(niveau, 0u);
         for (uint32_t c : {classe1, classe2}) {
             ASSERT_TRUE(cadre::Chercher(TableClasse, c));
             ASSERT_TRUE(ModifierNiveauClasseCourante(niveau, false));
         }
-        Service(classe1, maths, 3, 1, 0);
-        Service(classe2, maths, 0, 0, 2);
-        inactif = Service(classe2, anglais, 0, 0, 1);
+        ServicePrevisionnelDeTest(classe1, maths, 3, 1, 0);
+        ServicePrevisionnelDeTest(classe2, maths, 0, 0, 2);
+        inactif = ServicePrevisionnelDeTest(classe2, anglais, 0, 0, 1);
         ASSERT_TRUE(BasculerActivationService(inactif, false));
         NiveauPreparation = niveau;
     }
@@ -76,25 +78,6 @@ protected:
     {
         NiveauPreparation = 0;
         EcolePlacement::TearDown();
-    }
-    static uint32_t Matiere(const char* code)
-    {
-        EXPECT_TRUE(CreerMatiere(code, code));
-        return XiNumeroCourant(cadre::Handle(TableMatiere));
-    }
-    static uint32_t Service(uint32_t classe, uint32_t matiere, double classeH, double dedoubleeH, double reduiteH)
-    {
-        InitialiserServicePrevisionnel();
-        TServicePrevisionnel* s = ServicePrevisionnelCourant();
-        s->Classe = classe;
-        s->Matiere = matiere;
-        s->Discipline = DisciplineSansNom();
-        s->DureeClasse = classeH * H;
-        s->DureeDedoublee = dedoubleeH * H;
-        s->DureeReduite = reduiteH * H;
-        s->Effectif = 25;
-        EXPECT_TRUE(AjouterServicePrevisionnelCourant());
-        return NumeroServicePrevisionnelCourant();
     }
     // The entries of a line as "text/width", a class's first entry with its width.
     static std::vector<std::string> Entrees(const TLigneImpRecapitulatif& l)

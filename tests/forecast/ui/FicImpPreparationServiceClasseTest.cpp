@@ -26,6 +26,8 @@
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 
+#include "forecast/ServicesPrevisionnelsDeTest.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -144,15 +146,15 @@ protected:
         EcolePlacement::SetUp();
         InfosBase().DureeHeure = H;
         InfosBase().DureePlace = H / 2;
-        maths = Matiere("MATHS");
-        anglais = Matiere("ANGLAIS");
-        svt = Matiere("SVT");
+        maths = MatiereDeTest("MATHS");
+        anglais = MatiereDeTest("ANGLAIS");
+        svt = MatiereDeTest("SVT");
         ASSERT_TRUE(CreerMEF("A1", "X", "", "MEF A", true));
         ASSERT_TRUE(AjouterRelationClasseMEF(classe1, MEFCourant()));
-        Service(classe1, maths, 3);
-        const uint32_t a = Service(classe1, anglais, 2);
+        ServicePrevisionnelDeTest(classe1, maths, 3);
+        const uint32_t a = ServicePrevisionnelDeTest(classe1, anglais, 2);
         ASSERT_TRUE(BasculerActivationService(a, false));
-        Service(classe2, svt, 1);
+        ServicePrevisionnelDeTest(classe2, svt, 1);
     }
     void TearDown() override
     {
@@ -163,23 +165,6 @@ protected:
         AfficherServicesInactifs = true;
         LibererLignesPreparationService();
         EcolePlacement::TearDown();
-    }
-    uint32_t Matiere(const char* nom)
-    {
-        EXPECT_TRUE(CreerMatiere(nom, nom));
-        return XiNumeroCourant(cadre::Handle(TableMatiere));
-    }
-    uint32_t Service(uint32_t classe, uint32_t matiere, double heures)
-    {
-        InitialiserServicePrevisionnel();
-        TServicePrevisionnel* s = ServicePrevisionnelCourant();
-        s->Classe = classe;
-        s->Matiere = matiere;
-        s->Discipline = DisciplineSansNom();
-        s->DureeClasse = heures * H;
-        s->Effectif = 25;
-        EXPECT_TRUE(AjouterServicePrevisionnelCourant());
-        return NumeroServicePrevisionnelCourant();
     }
     void Ouvrir(std::vector<uint32_t> classes)
     {
@@ -249,7 +234,8 @@ TEST_F(FicImpPreparationServiceClasseTest, SeveralClassesPrintUnderTheirLevel)
     EXPECT_TRUE(TFicheImpPreparationServiceClasse().Texte.empty());
 }
 
-// Printed to PDF from the display's print command: the class, its MEF and its services.
+// Printed to PDF from the display: the class, its MEF and its services; in black and white the activation
+// column writes its state in place of the pictures.
 TEST_F(FicImpPreparationServiceClasseTest, PrintedToPdfFromTheDisplay)
 {
     Ouvrir({classe1});
@@ -257,13 +243,24 @@ TEST_F(FicImpPreparationServiceClasseTest, PrintedToPdfFromTheDisplay)
     TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
     TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
         CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("preparation.pdf"); }};
-    TFicheImpPreparationServiceClasse f;
-    f.show();
-    ASSERT_TRUE(f.CliquerBouton(2));
-    const std::string texte = SortieDeCommande("pdftotext '" + (dossier / "preparation.pdf").string() + "' -");
-    for (const std::string& attendu : {NomClasse(classe1), std::string("MEF A"), std::string("MATHS"),
-                                       std::string("ANGLAIS"), TraduireCle("FicImpPreparationServiceClasseListeServices")})
-        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    const std::string actif = TraduireCle("FicImpPreparationServiceClasseActif");
+    const std::string inactif = TraduireCle("FicImpPreparationServiceClasseInactif");
+    for (bool noirEtBlanc : {false, true}) {
+        TFicheImpPreparationServiceClasse f;
+        f.show();
+        f.Imprimante()->SetRessourceSelection(true);
+        f.Imprimante()->SetImprimerNoirEtBlanc(noirEtBlanc);
+        // Landscape: the activation column, a twentieth of the width, holds "Inactif".
+        f.Imprimante()->SetSelectionPortrait(false);
+        ASSERT_TRUE(f.CliquerBouton(2));
+        const std::string texte = SortieDeCommande("pdftotext '" + (dossier / "preparation.pdf").string() + "' -");
+        for (const std::string& attendu :
+             {NomClasse(classe1), std::string("MEF A"), std::string("MATHS"), std::string("ANGLAIS"),
+              TraduireCle("FicImpPreparationServiceClasseListeServices")})
+            EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+        EXPECT_EQ(texte.find(inactif) != std::string::npos, noirEtBlanc) << texte;
+        EXPECT_EQ(texte.find(actif + "\n") != std::string::npos, noirEtBlanc) << texte;
+    }
 }
 
 } // namespace test_fic_imp_preparation_service_classe
