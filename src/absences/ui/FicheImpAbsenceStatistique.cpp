@@ -118,6 +118,8 @@ TFicheImpAbsenceStatistique::TFicheImpAbsenceStatistique(TFicheStatAbsences* fic
     // The print's own title row carries the period: no page header, no page title.
     Imprimante()->OnInitialiserLesParametres = [this](QObject*) {
         Imprimante()->SetEnteteAffichage(false);
+        Imprimante()->SetDateAffichage(false);
+        Imprimante()->SetNumeroPageAffichage(false);
         Imprimante()->SetA_TitrePage(std::string());
         Imprimante()->SetPiedAffichage(false);
         Imprimante()->SetA_PiedPage(std::string());

@@ -109,7 +109,10 @@ std::vector<TLigneImpRecapitulatif> ConstruireImpressionRecapitulatif(
             for (uint32_t c = debut; c < fin; ++c) {
                 modele.PositionnerSurClasse(c);
                 const std::string nom = modele.NomClasse();
+                const size_t premiere = titre.Colonnes.size();
                 entrees(titre, c, [&](TInfosDureeService& e) { e.Texte = nom; });
+                // A class without any kind of hours is named over its one empty sub-column all the same.
+                titre.Colonnes[premiere].Texte = nom;
                 entrees(genres, c, [&](TInfosDureeService& e) {
                     e.Texte = e.GenreDuree == 0 ? textes.Classe : e.GenreDuree == 2 ? textes.Reduit : textes.Dedouble;
                 });
