@@ -466,11 +466,13 @@ const TJeuxCouleurs& TQxSkinListe::JeuCouleursListeParDefaut()
     return JeuxCouleursPredefinis()[3];
 }
 
-TColor TQxSkinListe::CouleurPremierSkin(int32_t n)
+TColor TQxSkinListe::CouleurPremierSkin(int32_t n) { return CouleurSkin(0, n); }
+
+TColor TQxSkinListe::CouleurSkin(uint32_t skin, int32_t n)
 {
     TJeuxCouleurs jeu = JeuCouleursListeParDefaut();
-    if (const auto& skin = CrochetsDeLApplicationTarvesk().JeuxCouleursDuSkin)
-        skin(0, jeu);
+    if (const auto& jeux = CrochetsDeLApplicationTarvesk().JeuxCouleursDuSkin)
+        jeux(skin, jeu);
     return jeu.Couleurs[size_t(std::clamp(n, 1, 7) - 1)];
 }
 

@@ -393,6 +393,8 @@ public:
     // Colour n (1 to 7, lightest to darkest) of the set of the program's first skin, the default set while there
     // is none: the headings and totals of the prints.
     static TColor CouleurPremierSkin(int32_t n);
+    // The same of the program's skin of that index (0 the first).
+    static TColor CouleurSkin(uint32_t skin, int32_t n);
     virtual TColor CouleurLigneCreation() const { return clWhite; }
     virtual TColor CouleurTexteLigneCreation() const { return FListe->CouleurTexteCreationSkin; }
 

@@ -20,6 +20,7 @@
 #include "absences/ui/FicheImpAbsencesClassesCoursNonAssures.h"
 #include "absences/ui/FicheImpAbsencesProfesseursCoursNonAssures.h"
 #include "absences/ui/FicheImpAbsencesProfesseursListe.h"
+#include "absences/ui/FicheImpAbsenceStatistique.h"
 #include "absences/ui/FicheResumeAbsence.h"
 #include "absences/ui/FicheAssure.h"
 #include "absences/ui/SubstitutsGrille.h"
@@ -69,6 +70,7 @@ void InscrireInterfaceAbsences()
     InscrireFicheImpAbsencesProfesseursListe();
     InscrireFicheImpAbsencesClassesCoursNonAssures();
     InscrireFicheImpAbsencesProfesseursCoursNonAssures();
+    InscrireFicheImpAbsenceStatistique();
     InscrireFicheAssure();
     InscrireCreationBlocManuelleCoursSubstitution();
 }

@@ -6,6 +6,8 @@
 #include "forecast/ui/FicImpBilanVOK.h"
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 #include "forecast/ui/FicImpPreparationAlignement.h"
+#include "forecast/ui/FicImpPreparationRecapitulatifServiceClasse.h"
+#include "forecast/ui/FicImpPreparationServiceClasse.h"
 #include "forecast/ui/FicImpRepartitionClassePrev.h"
 #include "forecast/ui/FicImpServiceClasse.h"
 #include "forecast/ui/FicImpStructureClassesPRVServices.h"
@@ -39,4 +41,6 @@ void InscrireFenetresPrevisionnel()
     InscrireFicLstSelection();
     InscrireFicheAffBilanVOK();
     InscrireFicheImpBilanVOK();
+    InscrireFicheImpPreparationServiceClasse();
+    InscrireFicheImpPreparationRecapitulatifServiceClasse();
 }

@@ -75,7 +75,7 @@ TQxSkinCheckBox* TCadreOptionsImpression::Ajouter(TQxSkinGroupBox* boite, const 
 void TCadreOptionsImpression::Charger(const TProprietes& p)
 {
     FDisposition->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionDisposition") + QStringLiteral(" "));
-    FContenu->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionContenu") + QStringLiteral(" "));
+    FContenu->SetCaption(QStringLiteral(" ") + TexteTraduit(FCleContenu) + QStringLiteral(" "));
     for (const TCase& c : FCases) {
         *c.Valeur = p.LireBooleen(c.Option, c.ParDefaut());
         c.Boite->SetCaption(TexteTraduit(c.CleTitre.c_str()));

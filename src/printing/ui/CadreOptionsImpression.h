@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QRect;
@@ -33,6 +34,8 @@ public:
     void Agencer(bool disposition, int32_t hauteurContenu);
     TQxSkinGroupBox* Disposition() const { return FDisposition; }
     TQxSkinGroupBox* Contenu() const { return FContenu; }
+    // The content box's caption key in place of "WinImpressionContenu".
+    void TitreContenu(std::string cle) { FCleContenu = std::move(cle); }
 
     // A box of one of the two group boxes: its caption key, the option's saved name, default and value.
     TQxSkinCheckBox* Ajouter(TQxSkinGroupBox* boite, const char* nom, int32_t x, int32_t y, std::string cleTitre,
@@ -56,6 +59,7 @@ private:
     TQxSkinGroupBox* FDisposition;
     TQxSkinGroupBox* FContenu;
     bool FAvecDisposition = true;
+    std::string FCleContenu = "WinImpressionContenu";
     std::vector<TCase> FCases;
 };
 

@@ -241,8 +241,10 @@ TEST_F(DefinitionsImpressionTest, TheTableHoldsEveryDisplayInOrderWithItsOptionN
 
 TEST_F(DefinitionsImpressionTest, AKeyWithoutItsFormIsNotPrintable)
 {
-    // The service preparation print is not built yet.
+    // The service preparation print taken out for the while (the fixture puts the program's back).
     Chemin = "PREP.SPC.SERV";
+    Inscrire("TFicheImpPreparationServiceClasse");
+    RetirerFabriqueImpression("TFicheImpPreparationServiceClasse");
     EXPECT_FALSE(d.ImprimerAffichageCourant(true));
     Inscrire("TFicheImpPreparationServiceClasse");
     EXPECT_TRUE(d.ImprimerAffichageCourant(true));
