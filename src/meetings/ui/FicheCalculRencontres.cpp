@@ -11,6 +11,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/Crochets.h"
 #include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "meetings/ResoluteurRencontres.h"
@@ -136,15 +137,15 @@ void TFicheCalculRencontres::Construire()
     FLabelTitre = fcr::Etiquette(this, QString(), 12, 34, 406);
     FResultats = fcr::Groupe(this, "FicCalcuResultats", 12, 58, 406, 132);
     QWidget* r = FResultats;
-    fcr::Etiquette(r, fcr::Texte("FicCalculRencontresExtraites"), 90, 18, 70, Qt::AlignCenter);
-    fcr::Etiquette(r, fcr::Texte("FicCalculRencontresSession"), 160, 18, 70, Qt::AlignCenter);
+    fcr::Etiquette(r, fcr::Texte("FicCalculRencontresEchecs"), 90, 18, 70, Qt::AlignCenter);
+    fcr::Etiquette(r, fcr::Texte("FicCalculRencontresVerrous"), 160, 18, 70, Qt::AlignCenter);
     fcr::Etiquette(r, fcr::Texte("FicCalculRencontresPoses"), 240, 18, 70, Qt::AlignCenter);
     fcr::Etiquette(r, fcr::Texte("FicCalculRencontresReste"), 310, 18, 70, Qt::AlignCenter);
-    fcr::Etiquette(r, fcr::Texte("FicCalculRencontresEchecs"), 10, 38, 80);
-    fcr::Etiquette(r, fcr::Texte("FicCalculRencontresVerrous"), 10, 58, 80);
+    fcr::Etiquette(r, fcr::Texte("FicCalculRencontresExtraites"), 10, 38, 80);
+    fcr::Etiquette(r, fcr::Texte("FicCalculRencontresSession"), 10, 58, 80);
     // Failures and locks of the extraction and of the session; placed and left, extraction then session.
-    const int32_t x[8] = {90, 160, 90, 160, 240, 310, 240, 310};
-    const int32_t y[8] = {38, 38, 58, 58, 38, 38, 58, 58};
+    const int32_t x[8] = {90, 90, 160, 160, 240, 310, 240, 310};
+    const int32_t y[8] = {38, 58, 38, 58, 38, 38, 58, 58};
     for (size_t i = 0; i < FComptes.size(); ++i)
         FComptes[i] = fcr::Etiquette(r, QStringLiteral("0"), x[i], y[i], 70, Qt::AlignCenter);
     fcr::Etiquette(r, fcr::Texte("FicCalculRencontresAReclasser"), 10, 82, 120);
@@ -597,6 +598,7 @@ bool TFicheResoluteurRencontres::Interrompu()
 
 void InscrireFicheCalculRencontres(std::function<void()>& afficherCalcul, std::function<void()>& resoudre)
 {
+    VOK_UNITE_INSCRITE();
     afficherCalcul = [] {
         auto* fiche = new TFicheCalculRencontres(CalculateurRencontres());
         fiche->show();
