@@ -221,7 +221,10 @@ void TFicheCalculRencontres::EtatEnCours(bool enCours)
     FLancer->setEnabled(!enCours);
     FArret->setEnabled(!enCours);
     FGroupeCompacter->setEnabled(!enCours);
+    // The caption sizes the button: its place is kept.
+    const QRect place = FAnnuler->geometry();
     FAnnuler->SetCaption(fcr::Texte(enCours ? "FicCalcuInterrompre" : "FicCalculRencontresFermer"));
+    FAnnuler->setGeometry(place);
 }
 
 void TFicheCalculRencontres::BoutonLancerCalculClick()
