@@ -110,15 +110,60 @@ bool BaseJamaisEnregistree()
 } // namespace fiche_calcul_rencontres
 namespace fcr = fiche_calcul_rencontres;
 
+// ---- What the run windows share ----
+
+TFicheExecutionRencontres::TFicheExecutionRencontres(QWidget* owner)
+    : TQxSkinFormArrondie(owner), Horloge(fcr::HorlogeMonotone())
+{
+    setWindowModality(Qt::ApplicationModal);
+}
+
+TFicheExecutionRencontres::~TFicheExecutionRencontres()
+{
+    if (FSauvegardesSuspendues)
+        ReprendreSauvegardeAuto();
+}
+
+void TFicheExecutionRencontres::showEvent(QShowEvent* e)
+{
+    TQxSkinFormArrondie::showEvent(e);
+    if (!FSauvegardesSuspendues) {
+        SuspendreSauvegardeAuto();
+        FSauvegardesSuspendues = true;
+    }
+    fcr::CacherFicheRencontre();
+}
+
+void TFicheExecutionRencontres::hideEvent(QHideEvent* e)
+{
+    TQxSkinFormArrondie::hideEvent(e);
+    if (FSauvegardesSuspendues) {
+        ReprendreSauvegardeAuto();
+        FSauvegardesSuspendues = false;
+    }
+}
+
+void TFicheExecutionRencontres::closeEvent(QCloseEvent* e)
+{
+    if (FEnCours)
+        e->ignore();
+    else
+        TQxSkinFormArrondie::closeEvent(e);
+}
+
+void TFicheExecutionRencontres::reject()
+{
+    if (!FEnCours)
+        TQxSkinFormArrondie::reject();
+}
+
 // ---- The calculation window ----
 
 TFicheCalculRencontres::TFicheCalculRencontres(TCalculateurRencontres& calculateur, QWidget* owner)
-    : TQxSkinFormArrondie(owner), Horloge(fcr::HorlogeMonotone()), FCalculateur(calculateur)
+    : TFicheExecutionRencontres(owner), FCalculateur(calculateur)
 {
     setObjectName(QStringLiteral("FicheCalculRencontres"));
     SetCaption(fcr::Texte("FicCalculRencontresTitre"));
-    // The rest of the program waits while the window shows.
-    setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     Construire();
     fcr::Centrer(this);
@@ -127,8 +172,6 @@ TFicheCalculRencontres::TFicheCalculRencontres(TCalculateurRencontres& calculate
 TFicheCalculRencontres::~TFicheCalculRencontres()
 {
     FermerPatience();
-    if (FSauvegardesSuspendues)
-        ReprendreSauvegardeAuto();
 }
 
 void TFicheCalculRencontres::Construire()
@@ -170,12 +213,7 @@ void TFicheCalculRencontres::Construire()
 
 void TFicheCalculRencontres::showEvent(QShowEvent* e)
 {
-    TQxSkinFormArrondie::showEvent(e);
-    if (!FSauvegardesSuspendues) {
-        SuspendreSauvegardeAuto();
-        FSauvegardesSuspendues = true;
-    }
-    fcr::CacherFicheRencontre();
+    TFicheExecutionRencontres::showEvent(e);
     (FLancer->isEnabled() ? FLancer : FAnnuler)->setFocus();
     FArret->SetChecked(FCalculateur.ArretPremierEchec);
     const uint8_t options = InfosBase().OptionsRencontres;
@@ -186,29 +224,6 @@ void TFicheCalculRencontres::showEvent(QShowEvent* e)
                                                 LibelleSession(session) + " " + TraduireCle("FicCalculRencontresDu") +
                                                 " " + TexteJourSession(session)));
     Etape(EvenementCalculRencontres::Fin, FCalculateur);
-}
-
-void TFicheCalculRencontres::hideEvent(QHideEvent* e)
-{
-    TQxSkinFormArrondie::hideEvent(e);
-    if (FSauvegardesSuspendues) {
-        ReprendreSauvegardeAuto();
-        FSauvegardesSuspendues = false;
-    }
-}
-
-void TFicheCalculRencontres::closeEvent(QCloseEvent* e)
-{
-    if (FEnCours)
-        e->ignore();
-    else
-        TQxSkinFormArrondie::closeEvent(e);
-}
-
-void TFicheCalculRencontres::reject()
-{
-    if (!FEnCours)
-        TQxSkinFormArrondie::reject();
 }
 
 void TFicheCalculRencontres::EtatEnCours(bool enCours)
@@ -357,23 +372,18 @@ void TFicheCalculRencontres::Etape(uint8_t evenement, TCalculateurRencontres& ca
 // ---- The solver window ----
 
 TFicheResoluteurRencontres::TFicheResoluteurRencontres(QWidget* owner)
-    : TQxSkinFormArrondie(owner), Horloge(fcr::HorlogeMonotone()), Enregistrer([] { return EnregistrerBaseCourante(); }),
+    : TFicheExecutionRencontres(owner), Enregistrer([] { return EnregistrerBaseCourante(); }),
       FResoluteur(std::make_unique<TResoluteurRencontres>()), FTimer(std::make_unique<QTimer>())
 {
     setObjectName(QStringLiteral("FicheResoluteurRencontres"));
     SetCaption(fcr::Texte("FicResoluteurRencontresTitre"));
-    setWindowModality(Qt::ApplicationModal);
     FTimer->setInterval(6000);
     QObject::connect(FTimer.get(), &QTimer::timeout, this, [this] { ActualiserTemps(); });
     Construire();
     fcr::Centrer(this);
 }
 
-TFicheResoluteurRencontres::~TFicheResoluteurRencontres()
-{
-    if (FSauvegardesSuspendues)
-        ReprendreSauvegardeAuto();
-}
+TFicheResoluteurRencontres::~TFicheResoluteurRencontres() = default;
 
 void TFicheResoluteurRencontres::Construire()
 {
@@ -408,12 +418,7 @@ void TFicheResoluteurRencontres::Construire()
 
 void TFicheResoluteurRencontres::showEvent(QShowEvent* e)
 {
-    TQxSkinFormArrondie::showEvent(e);
-    if (!FSauvegardesSuspendues) {
-        SuspendreSauvegardeAuto();
-        FSauvegardesSuspendues = true;
-    }
-    fcr::CacherFicheRencontre();
+    TFicheExecutionRencontres::showEvent(e);
     FEnCours = false;
     FLabel2->hide();
     FLabelTemps->clear();
@@ -435,29 +440,6 @@ void TFicheResoluteurRencontres::showEvent(QShowEvent* e)
         FInterrompreBouton->setEnabled(true);
         FInterrompreBouton->setFocus();
     }
-}
-
-void TFicheResoluteurRencontres::hideEvent(QHideEvent* e)
-{
-    TQxSkinFormArrondie::hideEvent(e);
-    if (FSauvegardesSuspendues) {
-        ReprendreSauvegardeAuto();
-        FSauvegardesSuspendues = false;
-    }
-}
-
-void TFicheResoluteurRencontres::closeEvent(QCloseEvent* e)
-{
-    if (FEnCours)
-        e->ignore();
-    else
-        TQxSkinFormArrondie::closeEvent(e);
-}
-
-void TFicheResoluteurRencontres::reject()
-{
-    if (!FEnCours)
-        TQxSkinFormArrondie::reject();
 }
 
 void TFicheResoluteurRencontres::BtnLancerClick()

@@ -29,7 +29,33 @@ class IPatience;
 // Milliseconds of a monotonic clock (a test gives its own).
 using THorlogeRencontres = std::function<int64_t()>;
 
-class TFicheCalculRencontres : public TQxSkinFormArrondie, public IEcouteurCalculRencontres {
+// What the two run windows share: the rest of the program waits while one shows, and so do the automatic backups;
+// it refuses to close while its run is under way.
+class TFicheExecutionRencontres : public TQxSkinFormArrondie {
+    Q_OBJECT
+
+public:
+    explicit TFicheExecutionRencontres(QWidget* owner);
+    ~TFicheExecutionRencontres() override;
+
+    bool EnCours() const { return FEnCours; }
+
+    THorlogeRencontres Horloge;
+
+protected:
+    // The backups paused and the meeting sheet hidden.
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+    bool FEnCours = false;
+
+private:
+    bool FSauvegardesSuspendues = false;
+};
+
+class TFicheCalculRencontres : public TFicheExecutionRencontres, public IEcouteurCalculRencontres {
     Q_OBJECT
 
 public:
@@ -49,7 +75,6 @@ public:
     bool ArretDemande() override { return FInterrompre; }
     void RencontrePlacee(uint32_t, int32_t) override {}
 
-    bool EnCours() const { return FEnCours; }
     // For each state 0 to 4: meetings of the extraction, meetings of the session.
     const std::array<std::array<uint32_t, 2>, 5>& Compteurs() const { return FCompteurs; }
     uint32_t NombreExtraites() const { return FNombreExtraites; }
@@ -68,13 +93,8 @@ public:
     TQxbsSkinButton* BoutonLancerCalcul() const { return FLancer; }
     TQxbsSkinButton* BoutonAnnuler() const { return FAnnuler; }
 
-    THorlogeRencontres Horloge;
-
 protected:
     void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
 
 private:
     void Construire();
@@ -82,9 +102,7 @@ private:
     void FermerPatience();
 
     TCalculateurRencontres& FCalculateur;
-    bool FEnCours = false;
     bool FInterrompre = false;
-    bool FSauvegardesSuspendues = false;
     uint32_t FNombreExtraites = 0;
     std::array<std::array<uint32_t, 2>, 5> FCompteurs{};
     uint32_t FCompteurOptimisation = 0;
@@ -103,7 +121,7 @@ private:
     TQxbsSkinButton *FAnnuler = nullptr, *FLancer = nullptr;
 };
 
-class TFicheResoluteurRencontres : public TQxSkinFormArrondie, public IObservateurResolution {
+class TFicheResoluteurRencontres : public TFicheExecutionRencontres, public IObservateurResolution {
     Q_OBJECT
 
 public:
@@ -121,7 +139,6 @@ public:
     void PasseSuivante() override;
     bool Interrompu() override;
 
-    bool EnCours() const { return FEnCours; }
     uint32_t NombreAResoudre() const { return FNbAResoudre; }
     uint32_t NombreResolus() const { return FNbResolus; }
     uint32_t NombreSansSolution() const { return FNbSansSolution; }
@@ -137,15 +154,11 @@ public:
     TQxbsSkinButton* BtnInterrompre() const { return FInterrompreBouton; }
     TQxbsSkinButton* BtnFermer() const { return FFermer; }
 
-    THorlogeRencontres Horloge;
     // The save of the current base; true when done.
     std::function<bool()> Enregistrer;
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
 
 private:
     void Construire();
@@ -154,9 +167,7 @@ private:
 
     std::unique_ptr<TResoluteurRencontres> FResoluteur;
     std::unique_ptr<QTimer> FTimer;
-    bool FEnCours = false;
     bool FInterrompre = false;
-    bool FSauvegardesSuspendues = false;
     int64_t FDepart = 0;
     int64_t FProchaineSauvegarde = 0;
     uint32_t FNbAResoudre = 0, FNbSansSolution = 0, FNbResolus = 0, FNbTraites = 0, FNumeroPasse = 1;
