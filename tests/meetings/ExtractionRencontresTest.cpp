@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace test_extraction_rencontres {
@@ -21,14 +22,9 @@ protected:
     void SetUp() override
     {
         BaseRencontres::SetUp();
-        session = Session("Réunion");
+        std::tie(session, martin, durand, petit, pere, std::ignore) = SoireeDeMartin();
         autre = Session("Autre");
-        martin = Professeur("MARTIN");
         bernard = Professeur("BERNARD");
-        const uint32_t classe = Classe("3A");
-        durand = vok::test::AjouterEleveDeTest("DURAND", "Léa", classe);
-        petit = vok::test::AjouterEleveDeTest("PETIT", "Tom", classe);
-        pere = Responsable("DURAND");
         Gardiens(durand, pere, 0);
         a = Rencontre(session, durand, martin, {pere}, 1020);
         b = Rencontre(session, petit, bernard);
