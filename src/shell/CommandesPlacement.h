@@ -46,7 +46,6 @@ struct CrochetsCommandesPlacement {
     // ---- Automatic placement and multi-calculation.
     // The meeting calculator (made on first use) and its window, shown without waiting.
     std::function<void()> AfficherCalculRencontres;
-    VOK_ATTEND(AfficherCalculRencontres, "meetings/ui/FicheCalculRencontres", "le calcul des rencontres");
     // The resident council placement window re-created (freed first when it waits for its release) and
     // shown without waiting.
     std::function<void()> AfficherCalculConseils;
@@ -71,7 +70,6 @@ struct CrochetsCommandesPlacement {
     std::function<void()> AfficherSolveur;
     // The meeting solver window, modal.
     std::function<void()> ResoudreRencontres;
-    VOK_ATTEND(ResoudreRencontres, "meetings/ui/FicheCalculRencontres", "le calcul des rencontres");
     std::function<void()> LibererFenetreOptimisation;
     std::function<void()> AfficherOptimisation;
     // The search of a place for the current course moving at most n courses, with its window: true when

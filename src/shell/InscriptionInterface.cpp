@@ -71,6 +71,7 @@
 #include "councils/ui/InscriptionConseils.h"
 #include "councils/ui/WinPlCns.h"
 #include "meetings/ui/CommandesRencontres.h"
+#include "meetings/ui/FicheCalculRencontres.h"
 #include "meetings/ui/FicheGrilleRencontre.h"
 #include "meetings/ui/GrilleRencontre.h"
 #include "meetings/ui/InterfaceRencontres.h"
@@ -472,6 +473,9 @@ void InscrireUnitesDeLInterface()
             {CrochetsDeLEtatDesMenus().SessionRencontre, e.AjouterClasseSession, e.ModifierSessionRencontre,
              e.AffecterSalleProfesseurs});
     }
+    // The meetings' calculation and solver windows.
+    InscrireFicheCalculRencontres(CrochetsDesCommandesPlacement().AfficherCalculRencontres,
+                                  CrochetsDesCommandesPlacement().ResoudreRencontres);
     // The meetings grid window.
     InscrireFicheGrilleRencontre(CrochetsDeLEtatDesMenus().GrilleRencontresAffichee, [](const std::string& onglet) {
         if (TGroupesDeTravailVOK* g = GroupesDeTravailVOK())

@@ -11,11 +11,14 @@
 #include "framework/files/VclFichi.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/WinSessionRencontre.h"
+#include "meetings/WinRencontre.h"
 #include "meetings/ui/FicCreationSessionRencontre.h"
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"
 #include "meetings/ui/FicheAffichageOngletResponsable.h"
+#include "meetings/ui/FicheCalculRencontres.h"
 #include "meetings/ui/FicheEleveRencontre.h"
 #include "meetings/ui/FicheListeSessionRencontre.h"
+#include "controls/QxSkinBouton.h"
 #include "controls/QxbsCalendar.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/Saisies.h"
@@ -29,12 +32,21 @@
 #include "settings/InfosBase.h"
 #include "shell/EcoleExempleOuverte.h"
 #include "support/EleveDeTest.h"
+#include "model/records/ResponsablesEleves.h"
+#include "model/records/Professeurs.h"
+#include "shell/ElementDeMenu.h"
+#include "shell/TableDesCommandes.h"
+
+#include <QtCore/QPointer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sessions_rencontre_exemple {
 
@@ -128,6 +140,58 @@ TEST_F(SessionsRencontreExemple, TheSessionsTeachersAndParentsTabsShowTheirDispl
     ASSERT_EQ(Afficher("RENC.SESS.LISTE"), "RENC.SESS.LISTE");
     EXPECT_TRUE(IndisponibiliteRencontreAffichee());
     EXPECT_FALSE(EleveRencontreIntegree());
+    EntreeFichierBase(0).SetModifie(false);
+    ToutesBasesModifiees = false;
+}
+
+// A session of two meetings placed from the menu: « Lancer le calcul » of the calculation window places both,
+// « Fermer » frees the window.
+TEST_F(SessionsRencontreExemple, TheCalculationCommandOfTheMeetingsWorkgroupPlacesTheSession)
+{
+    InfosBase().GestionEleves = true;
+    uint32_t classe = 0;
+    ParcourirClasses(3, [&] {
+        classe = XiNumeroCourant(cadre::Handle(TableClasse));
+        return classe != ClasseSansNom();
+    });
+    const uint32_t eleve = AjouterEleveDeTest("DURAND", "Léa", classe);
+    ASSERT_TRUE(CreerResponsable("DURAND", "Paul", "", CiviliteSansLibelle()));
+    const uint32_t pere = XiNumeroCourant(cadre::Handle(TableResponsable));
+    ASSERT_TRUE(CreerResponsablesEleve(eleve));
+    ASSERT_TRUE(ModifierResponsable1ResponsablesEleveCourant(pere));
+    std::vector<uint32_t> professeurs;
+    ParcourirProfesseurs(3, [&] {
+        const uint32_t p = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        if (p != ProfesseurSansNom())
+            professeurs.push_back(p);
+        return professeurs.size() == 2;
+    });
+    ASSERT_EQ(professeurs.size(), 2u);
+    double jour = std::floor(PremiereDate());
+    while (ValeurJourDeDate(JoursOuvresDeBase(-1), jour) == 0)
+        jour += 1;
+    ASSERT_TRUE(CreerSessionRencontre("Réunion de test", jour, 1020, 60, 10, 0));
+    const uint32_t session = XiNumeroCourant(cadre::Handle(TableSessionRencontre));
+    SessionRencontreCourante() = session;
+    std::vector<uint32_t> rencontres;
+    for (uint32_t p : professeurs) {
+        ASSERT_TRUE(CreerRencontre(session, eleve, p));
+        rencontres.push_back(XiNumeroCourant(cadre::Handle(TableRencontre)));
+    }
+    ASSERT_EQ(Afficher("RENC.RENC.LISTE"), "RENC.RENC.LISTE") << ::testing::PrintToString(messages.Textes());
+    ASSERT_TRUE(TableDesCommandes().Disponible("Lanceruncalcul1"));
+    LancerElementDeMenu("Lanceruncalcul1");
+    QPointer<TFicheCalculRencontres> fiche = qobject_cast<TFicheCalculRencontres*>(QApplication::activeModalWidget());
+    ASSERT_FALSE(fiche.isNull());
+    QTest::mouseClick(fiche->BoutonLancerCalcul(), Qt::LeftButton);
+    for (uint32_t n : rencontres)
+        EXPECT_EQ(+LireRencontre(n).Etat, EtatRencontre::Placee) << n;
+    Capturer(*fiche, QStringLiteral("calcul-rencontres"));
+    QTest::mouseClick(fiche->BoutonAnnuler(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fiche.isNull());
+    EXPECT_TRUE(messages.Textes().empty()) << ::testing::PrintToString(messages.Textes());
+    ASSERT_TRUE(SupprimerSessionRencontreN(session));
     EntreeFichierBase(0).SetModifie(false);
     ToutesBasesModifiees = false;
 }

@@ -12,6 +12,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/time/Temps.h"
 #include "framework/time/VCLTimer.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
@@ -84,10 +85,10 @@ std::string TexteTempsEcoule(uint32_t ticks)
     const uint32_t minutes = (ticks % 1800) / 30;
     std::string texte;
     if (heures != 0)
-        texte = std::to_string(heures) + "h";
+        texte = std::to_string(heures) + SeparateurHeure;
     if (heures != 0 && minutes <= 9)
         texte += "0";
-    return texte + std::to_string(minutes) + "mn";
+    return texte + std::to_string(minutes) + SuffixeMinutes;
 }
 
 TFicheSolutioneur::TFicheSolutioneur(QWidget* owner, bool conseil)

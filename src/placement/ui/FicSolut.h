@@ -49,7 +49,7 @@ constexpr uint64_t BitsIndispSouples = BitIndispClasse | BitIndispProf | BitIndi
 // The ignored kinds with bits 29 to 32 taken from the choice, every other bit kept.
 uint64_t IgnoresAvecIndisponibilites(uint64_t ignores, uint64_t choix);
 
-// The elapsed time of a number of 2-second ticks: "1h05mn", "12mn".
+// The elapsed time of a number of 2-second ticks in the duration abbreviations: "1h05mn", "12mn".
 std::string TexteTempsEcoule(uint32_t ticks);
 
 class TFicheSolutioneur : public TQxSkinFormArrondie {
