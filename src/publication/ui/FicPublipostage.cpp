@@ -146,18 +146,24 @@ private:
     int32_t FPages = 0;
 };
 
-// The merged letter archived, then recorded as sent: a letter whose archive cannot be written is not recorded,
-// and the user is told.
-bool ArchiverEtEnregistrer(TWinCourrier& courrier, TDestinatairePublipostage& d)
+// The merged letter archived, then recorded as sent: a letter whose archive cannot be written is not recorded;
+// the first reason is kept for the user.
+void ArchiverEtEnregistrer(TWinCourrier& courrier, TDestinatairePublipostage& d, std::string& erreur)
 {
     std::string nom;
     if (!courrier.Archiver(d.Genre(), nom)) {
-        AfficherMessage(true, Remplacer(S("FicPublipostageArchiveImpossible"), courrier.Erreur()), S("FicPublipostageTitre"),
-                        true, 0, BoutonsMessage::OK, 2);
-        return false;
+        if (erreur.empty())
+            erreur = courrier.Erreur();
+        return;
     }
-    return AjouterCourrierEnvoye(d.Genre(), d.Categorie(), d.Numero, d.LettreType, nom.substr(0, 12), "",
-                                 Now());
+    AjouterCourrierEnvoye(d.Genre(), d.Categorie(), d.Numero, d.LettreType, nom.substr(0, 12), "", Now());
+}
+
+void SignalerArchives(const std::string& erreur)
+{
+    if (!erreur.empty())
+        AfficherMessage(true, Remplacer(S("FicPublipostageArchiveImpossible"), erreur), S("FicPublipostageTitre"), true,
+                        0, BoutonsMessage::OK, 2);
 }
 
 } // namespace fic_publipostage
@@ -615,7 +621,7 @@ const TFichePublipostage::TLigneModele* TFichePublipostage::ModeleSelectionne() 
 {
     if (ListeModeleCourrier->NombreLignesSelectionnees() == 0)
         return nullptr;
-    const uint32_t l = ListeModeleCourrier->LigneSelectionnee(0);
+    const uint32_t l = ListeModeleCourrier->LigneSelectionnee(1);
     return l >= 1 && l <= Modeles.size() && !Modeles[l - 1].Titre ? &Modeles[l - 1] : nullptr;
 }
 
@@ -687,6 +693,7 @@ bool TFichePublipostage::Imprimer()
     if (ConstruireDestinataires() == 0)
         return false;
     bool fait = false;
+    std::string erreur;
     try {
         TWinCourrier modele(nullptr, true);
         fpu::TImpressionCourriers impression;
@@ -697,7 +704,7 @@ bool TFichePublipostage::Imprimer()
             for (int32_t i = 0; i < FSource->NombreDestinataires(); ++i) {
                 TDestinatairePublipostage& d = *FSource->Destinataire(i);
                 if (modele.FusionnerPourDestinataire(d, true) != 0 && impression.Imprimer(modele, NombreCopies())) {
-                    fpu::ArchiverEtEnregistrer(modele, d);
+                    fpu::ArchiverEtEnregistrer(modele, d, erreur);
                     fait = true;
                 }
                 if (patience && patience->Interrompu())
@@ -709,12 +716,14 @@ bool TFichePublipostage::Imprimer()
     } catch (const Exception& e) {
         AfficherMessage(true, e.Message, fpu::S("FicPublipostageTitre"), true, 0, BoutonsMessage::OK, 2);
     }
+    fpu::SignalerArchives(erreur);
     return fait;
 }
 
 bool TFichePublipostage::ImprimerEtMailer(int32_t choix)
 {
     bool fait = false;
+    std::string erreur;
     try {
         TWinCourrier modele(nullptr, true);
         TEnvoiCourriersHtml envoi(fpu::NomProgramme(), fpu::VersionProgramme());
@@ -727,7 +736,7 @@ bool TFichePublipostage::ImprimerEtMailer(int32_t choix)
                 TDestinatairePublipostage& d = *FSource->Destinataire(i);
                 if (modele.FusionnerPourDestinataire(d, true) != 0) {
                     if ((choix == 0 || !d.AEMail()) && impression.Imprimer(modele, NombreCopies())) {
-                        fpu::ArchiverEtEnregistrer(modele, d);
+                        fpu::ArchiverEtEnregistrer(modele, d, erreur);
                         fait = true;
                     }
                     if (d.AEMail()) {
@@ -750,6 +759,7 @@ bool TFichePublipostage::ImprimerEtMailer(int32_t choix)
     } catch (const Exception& e) {
         AfficherMessage(true, e.Message, fpu::S("FicPublipostageTitre"), true, 0, BoutonsMessage::OK, 2);
     }
+    fpu::SignalerArchives(erreur);
     return fait;
 }
 
