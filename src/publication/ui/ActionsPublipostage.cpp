@@ -1,5 +1,6 @@
 #include "publication/ui/ActionsPublipostage.h"
 
+#include "absences/ui/FicheRecapitulatifRemplacement.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
@@ -139,4 +140,12 @@ void InscrireActionsPublipostage()
     s.ElementsDuGenre = apu::ElementsDuGenre;
     s.GenreCourant = [] { return ::GenreCourant(); };
     s.ListeAffichee = apu::ListeAffichee;
+    // The replacement windows' letters: the substitutes' source over their courses, for one click.
+    CrochetsDuCourrierSubstituts().EnvoyerCourrier = [](std::vector<uint32_t> cours,
+                                                       std::map<uint32_t, TypeDomaineHebdomadaire> semaines,
+                                                       uint32_t remplacant) {
+        TInfosPublipostageFromTableauSubstituts source(std::move(cours), std::move(semaines), remplacant);
+        TQxActionPublipostageCourrier action(0, "TInfosPublipostageFromTableauSubstituts");
+        return action.Executer(&source);
+    };
 }

@@ -14,7 +14,6 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"
-#include "framework/base/Version.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ui/FicPiecesFenetres.h"
@@ -27,6 +26,7 @@
 #include "publication/WinCourrierEnvoye.h"
 #include "publication/WinLettreType.h"
 #include "publication/gfx/MiseEnPageCourrier.h"
+#include "publication/gfx/WinImpressionEmail.h"
 #include "publication/gfx/WinCourrier.h"
 #include "publication/ui/ActionsPublipostage.h"
 #include "publication/ui/ControlesPublication.h"
@@ -39,6 +39,7 @@
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace fic_publipostage {
@@ -96,20 +97,6 @@ TQxbsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, const
     return b;
 }
 
-std::string VersionProgramme()
-{
-    TypeVersion v{};
-    InitialiserVersionDuProgramme(v);
-    return NomVersion(v) + " Version " + TexteVersionComplete(v);
-}
-
-std::string NomProgramme()
-{
-    TypeVersion v{};
-    InitialiserVersionDuProgramme(v);
-    return NomVersion(v);
-}
-
 // The letters of one run on the program's printer: the document opened with the first page, closed at the end.
 class TImpressionCourriers {
 public:
@@ -123,6 +110,9 @@ public:
     {
         TVokPrinter& imprimante = Printer();
         if (!FOuvert) {
+            // The sent letters' folder made when missing, so that the letters printed can be archived.
+            std::error_code e;
+            std::filesystem::create_directories(DossierCourriersEnvoyes(), e);
             imprimante.Title = S("FicPublipostageTitre");
             imprimante.SetOrientation(0);
             imprimante.BeginDoc();
@@ -688,45 +678,20 @@ void TFichePublipostage::BtnApercuClick()
     apercu.AfficherModal();
 }
 
-bool TFichePublipostage::Imprimer()
-{
-    if (ConstruireDestinataires() == 0)
-        return false;
-    bool fait = false;
-    std::string erreur;
-    try {
-        TWinCourrier modele(nullptr, true);
-        fpu::TImpressionCourriers impression;
-        ExecuterSousPatienceSkin(fpu::S("FicPublipostageEnCours"), [&] {
-            IPatience* patience = PatienceSkinCourante();
-            if (patience)
-                patience->FixerValeurMax(uint32_t(FSource->NombreDestinataires()));
-            for (int32_t i = 0; i < FSource->NombreDestinataires(); ++i) {
-                TDestinatairePublipostage& d = *FSource->Destinataire(i);
-                if (modele.FusionnerPourDestinataire(d, true) != 0 && impression.Imprimer(modele, NombreCopies())) {
-                    fpu::ArchiverEtEnregistrer(modele, d, erreur);
-                    fait = true;
-                }
-                if (patience && patience->Interrompu())
-                    break;
-                if (patience)
-                    patience->Avancer(1);
-            }
-        }, true, true);
-    } catch (const Exception& e) {
-        AfficherMessage(true, e.Message, fpu::S("FicPublipostageTitre"), true, 0, BoutonsMessage::OK, 2);
-    }
-    fpu::SignalerArchives(erreur);
-    return fait;
-}
+bool TFichePublipostage::Imprimer() { return ConstruireDestinataires() > 0 && Envoyer(0, nullptr); }
 
 bool TFichePublipostage::ImprimerEtMailer(int32_t choix)
 {
+    TEnvoiCourriersHtml envoi(ProduitCourriels(), XMailerCourriels());
+    return Envoyer(choix, &envoi);
+}
+
+bool TFichePublipostage::Envoyer(int32_t choix, TEnvoiCourriersHtml* envoi)
+{
     bool fait = false;
     std::string erreur;
     try {
         TWinCourrier modele(nullptr, true);
-        TEnvoiCourriersHtml envoi(fpu::NomProgramme(), fpu::VersionProgramme());
         fpu::TImpressionCourriers impression;
         ExecuterSousPatienceSkin(fpu::S("FicPublipostageEnCours"), [&] {
             IPatience* patience = PatienceSkinCourante();
@@ -734,13 +699,14 @@ bool TFichePublipostage::ImprimerEtMailer(int32_t choix)
                 patience->FixerValeurMax(uint32_t(FSource->NombreDestinataires()));
             for (int32_t i = 0; i < FSource->NombreDestinataires(); ++i) {
                 TDestinatairePublipostage& d = *FSource->Destinataire(i);
+                const bool mail = envoi != nullptr && d.AEMail();
                 if (modele.FusionnerPourDestinataire(d, true) != 0) {
-                    if ((choix == 0 || !d.AEMail()) && impression.Imprimer(modele, NombreCopies())) {
+                    if ((choix == 0 || !mail) && impression.Imprimer(modele, NombreCopies())) {
                         fpu::ArchiverEtEnregistrer(modele, d, erreur);
                         fait = true;
                     }
-                    if (d.AEMail()) {
-                        TCourrierHtml* courrier = envoi.NouveauCourrier();
+                    if (mail) {
+                        TCourrierHtml* courrier = envoi->NouveauCourrier();
                         courrier->Adresses[0].push_back(FormerAdresse("", d.NomAffiche(), d.EMail()));
                         courrier->Objet = "Email VOK";
                         courrier->DefinirHtml(modele.ExporterHTML());
@@ -752,8 +718,9 @@ bool TFichePublipostage::ImprimerEtMailer(int32_t choix)
                     patience->Avancer(1);
             }
         }, true, true);
-        if (envoi.NombreCourriers() > 0) {
-            envoi.EnvoyerTout();
+        // The mails already made leave even after a stop.
+        if (envoi != nullptr && envoi->NombreCourriers() > 0) {
+            envoi->EnvoyerTout();
             fait = true;
         }
     } catch (const Exception& e) {

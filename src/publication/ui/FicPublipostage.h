@@ -16,6 +16,7 @@
 
 class QLabel;
 class TDestinatairePublipostage;
+class TEnvoiCourriersHtml;
 class TInfosPublipostage;
 class TQxSkinGroupBox;
 class TQxSkinListe;
@@ -125,6 +126,9 @@ private:
     void RemplirModeles();
     void MettreAJourBoutons();
     void Disposer();
+    // Each recipient merged, printed (all with choice 0, those without a mail with 1) and mailed when a
+    // mailing is given.
+    bool Envoyer(int32_t choix, TEnvoiCourriersHtml* envoi);
     const TLigneModele* ModeleSelectionne() const;
     int32_t NombreCopies() const;
 
