@@ -212,9 +212,11 @@ void TFrameChoixDestinatairePublipostage::Initialiser(TInfosPublipostage& source
     }
     GroupBox->SetCaption(QString::fromStdString(fpu::Remplacer(titre, source.LibelleSupport())));
 
-    static const char* const racines[3] = {"FrameChoixDestinatairePublipostageSelectionnes",
-                                           "FrameChoixDestinatairePublipostageExtraits",
-                                           "FrameChoixDestinatairePublipostageTous"};
+    // Per choice, the masculine and the feminine plural.
+    static const char* const cles[3][2] = {
+        {"FrameChoixDestinatairePublipostageSelectionnesPM", "FrameChoixDestinatairePublipostageSelectionnesPF"},
+        {"FrameChoixDestinatairePublipostageExtraitsPM", "FrameChoixDestinatairePublipostageExtraitsPF"},
+        {"FrameChoixDestinatairePublipostageTousPM", "FrameChoixDestinatairePublipostageTousPF"}};
     const QFontMetrics mesure(font());
     int32_t y = 20, largeur = 0;
     BoutonsAffichage.assign(size_t(n), nullptr);
@@ -263,7 +265,7 @@ void TFrameChoixDestinatairePublipostage::Initialiser(TInfosPublipostage& source
             if (!(source.ChoixAffichage(a) & (1u << c)))
                 continue;
             const int32_t nombre = source.NombreElements(a, c);
-            const std::string libelle = fpu::S((std::string(racines[c]) + (masculin ? "PM" : "PF")).c_str()) + " (" +
+            const std::string libelle = fpu::S(cles[c][masculin ? 0 : 1]) + " (" +
                                         std::to_string(nombre) + ")";
             auto* b = new TQxSkinRadioButton(GroupBox);
             b->setObjectName(QStringLiteral("BtnChoix%1_%2").arg(a).arg(c));
