@@ -279,19 +279,18 @@ bool EstRemplacantDuCours(uint32_t professeur, uint32_t cours, const TypeDomaine
 struct CrochetsSourcesPublipostage {
     // The element codes of the genre's list display: choice 0 the selected ones, 1 those it shows, 2 all.
     std::function<void(uint8_t genre, uint8_t choix, std::vector<uint32_t>& elements)> ElementsDuGenre;
-    VOK_ATTEND(ElementsDuGenre, "publication/ui/ActionsPublipostage", "les actions de publipostage des affichages");
+    VOK_PAR_INTERFACE(ElementsDuGenre, "publication/ui/ActionsPublipostage", "les actions de publipostage des affichages");
     // The genre of the main window's current display.
     std::function<uint8_t()> GenreCourant;
-    VOK_ATTEND(GenreCourant, "publication/ui/ActionsPublipostage", "les actions de publipostage des affichages");
+    VOK_PAR_INTERFACE(GenreCourant, "publication/ui/ActionsPublipostage", "les actions de publipostage des affichages");
     // A list of the genre is shown.
     std::function<bool(uint8_t genre)> ListeAffichee;
-    VOK_ATTEND(ListeAffichee, "publication/ui/ActionsPublipostage", "les actions de publipostage des affichages");
+    VOK_PAR_INTERFACE(ListeAffichee, "publication/ui/ActionsPublipostage", "les actions de publipostage des affichages");
     std::function<bool(std::string_view groupe)> EstGroupeDeTravailCourant;
-    VOK_ATTEND(EstGroupeDeTravailCourant, "publication/ui/ActionsPublipostage",
-               "les actions de publipostage des affichages");
+    VOK_PAR_INTERFACE(EstGroupeDeTravailCourant, "shell/LiensFenetres", "les groupes de travail de l'écran principal");
     // The current display belongs to that workgroup and that tab of it.
     std::function<bool(std::string_view groupe, std::string_view onglet)> EstOngletCourant;
-    VOK_ATTEND(EstOngletCourant, "publication/ui/ActionsPublipostage", "les actions de publipostage des affichages");
+    VOK_PAR_INTERFACE(EstOngletCourant, "shell/LiensFenetres", "les groupes de travail de l'écran principal");
 };
 VOK_CROCHETS(CrochetsSourcesPublipostage, ElementsDuGenre, GenreCourant, ListeAffichee, EstGroupeDeTravailCourant,
              EstOngletCourant);

@@ -138,9 +138,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> ImpressionSpecialePossible;
     // The display composition's letter and SMS mail merges.
     std::function<bool()> PublipostageCourrierPossible;
-    VOK_ATTEND(PublipostageCourrierPossible, "publication/ui/ActionsPublipostage", "les actions de publipostage des affichages");
     std::function<bool()> PublipostageSMSPossible;
-    VOK_ATTEND(PublipostageSMSPossible, "publication/ui/ActionsPublipostage", "les actions de publipostage des affichages");
 
     // ---- parameter groups of the Options menu (tags of its items)
     // Recomputes their flags; true when one changed.

@@ -31,6 +31,8 @@
 #include "shell/ChoixPeriodes.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/TableDesCommandes.h"
+#include "shell/workgroups/CompositionAffichage.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QKeySequence>
@@ -406,6 +408,15 @@ void TFicheMenus::LierBoutons(TEcranPrincipal& ecran)
         } reactiver{ecran.PrintBtn};
         TableDesCommandes().Executer("CmdImprimer1", nullptr);
     };
+    // The letter and SMS buttons run the current display's mail-merge actions.
+    ecran.BtnCourrier->OnClick = [](QObject*) {
+        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK(); groupes != nullptr && groupes->Composition())
+            groupes->Composition()->LancerPublipostageCourrier();
+    };
+    ecran.BtnSMS->OnClick = [](QObject*) {
+        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK(); groupes != nullptr && groupes->Composition())
+            groupes->Composition()->LancerPublipostageSMS();
+    };
     // The reopen arrow: the recent bases refreshed, then their menu under the open button.
     ecran.ReouvreBtn->OnClick = [this, &ecran](QObject*) {
         ReconstruireMenusBasesRecentes();
@@ -556,8 +567,9 @@ void TFicheMenus::SuivreBasePrincipale()
     const bool ouverte = BaseOuverte();
     ecran->SetMenu(ouverte ? MenuCharge : MenuDebut);
     ecran->PrintBtn->setEnabled(ouverte);
-    ecran->BtnSMS->setEnabled(ouverte && !ModeConsultation());
-    ecran->BtnCourrier->setEnabled(ouverte && !ModeConsultation());
+    // In consultation the actions themselves answer, by the rights of the base.
+    ecran->BtnSMS->setEnabled(ouverte);
+    ecran->BtnCourrier->setEnabled(ouverte);
     if (!ouverte)
         PanelChoixPeriodes->hide();
     else

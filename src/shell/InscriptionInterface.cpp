@@ -2,6 +2,7 @@
 
 #include "absences/ui/FicheAffStatDEP.h"
 #include "absences/ui/FicheGrilleAbsences.h"
+#include "absences/ui/FicheRecapitulatifRemplacement.h"
 #include "absences/ui/InterfaceAbsences.h"
 #include "publication/ui/FenetresPublication.h"
 #include "coherence/ui/FenetresCoherence.h"
@@ -206,6 +207,7 @@ void InscrireUnitesDeLInterface()
     // The hook structs of the interface, for the wiring test to walk with the core's.
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleAbsences);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuCourrierSubstituts);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffStatDEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);

@@ -92,6 +92,7 @@
 #include "shell/CommandesPlacement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EtatMenus.h"
+#include "publication/WinActionPublipostage.h"
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
 #include "shell/WinParametre.h"
@@ -569,6 +570,28 @@ void InscrireLiensFenetres()
     // The courses not assured: while shown, the change of the selected resources is hidden.
     CrochetsDeLEtatDesMenus().AssureAffiche = [] { return FicheAssureActive(); };
     CrochetsDeLEtatDesMenus().GrilleAbsenceClasseAffichee = [] { return FicheGrilleAbsenceClasse() != nullptr && GrilleAbsenceClasseActive(); };
+    // ---- The mail merge: the current display's actions, and where the user stands for its sources.
+    const auto composition = [] {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        return groupes != nullptr ? groupes->Composition() : nullptr;
+    };
+    CrochetsDeLEtatDesMenus().PublipostageCourrierPossible = [composition] {
+        const TCompositionAffichage* c = composition();
+        return c != nullptr && c->PublipostageCourrierPossible();
+    };
+    CrochetsDeLEtatDesMenus().PublipostageSMSPossible = [composition] {
+        const TCompositionAffichage* c = composition();
+        return c != nullptr && c->PublipostageSMSPossible();
+    };
+    CrochetsSourcesPublipostage& sources = CrochetsDesSourcesPublipostage();
+    sources.EstGroupeDeTravailCourant = [](std::string_view groupe) {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        return groupes != nullptr && groupes->EstGroupeCourant(std::string(groupe));
+    };
+    sources.EstOngletCourant = [](std::string_view groupe, std::string_view onglet) {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        return groupes != nullptr && groupes->EstOngletCourant(std::string(groupe), std::string(onglet));
+    };
     TCrochetsEditionAbsences& absences = CrochetsDesCommandesEdition().Absences;
     absences.SupprimerAbsencesProfesseurs = [] { SupprimerAbsencesProfesseursSelectionnes(); };
     absences.SaisirContraintesProfesseur = [] { OuvrirJoursGarantis(); };

@@ -288,7 +288,7 @@ TEST_F(DemarrageProgramme, TheBaseOnTheCommandLineOpensInTheMainWindow)
     EXPECT_TRUE(principaleVisible);
     // With a base, the window shows the loaded menu, and the idle pass has named the base. The print button
     // follows the print definitions, which find no display to print before one is shown; the mail buttons
-    // follow the mail merges, not built yet: nothing to send.
+    // follow the current display's mail merges: the first display, the subjects, has none.
     EXPECT_EQ(menu, QStringLiteral("MenuCharge"));
     EXPECT_FALSE(impression);
     EXPECT_FALSE(sms);

@@ -1,4 +1,6 @@
 #include "absences/ui/FicheGrilleAbsences.h"
+#include "absences/ui/FicheRecapitulatifRemplacement.h"
+#include "absences/WinRelationCoursSubstitut.h"
 #include "controls/gfx/ObjetsAffichage.h"
 
 #include "absences/ui/FicheRemplacementSupprime.h"
@@ -59,6 +61,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -161,6 +164,38 @@ bool MotifsVisibles()
         return false;
     const DroitsConsultation d = droits();
     return d.AbsencesParProfesseur && d.MotifsAbsence;
+}
+
+// The letters to the substitutes of a row: of its course's occurrence, or of every course row of its absence;
+// true when letters went out.
+bool EnvoyerCourrierRemplacants(TLigneAbsence* lignes, uint32_t ligne)
+{
+    const auto& envoyer = CrochetsDuCourrierSubstituts().EnvoyerCourrier;
+    if (!envoyer || !lignes)
+        return false;
+    std::vector<uint32_t> cours;
+    std::map<uint32_t, TypeDomaineHebdomadaire> semaines;
+    {
+        XiPositionGuard garde(lignes);
+        if (!XiLireArticle(lignes, ligne))
+            return false;
+        const TLigneAbsence choisie = *lignes;
+        const bool seule = !EstLigneAbsence(choisie, ligne);
+        for (bool ok = XiPremier(lignes, 0); ok; ok = XiSuivant(lignes, 0)) {
+            const TLigneAbsence l = *lignes;
+            const uint32_t n = XiNumeroCourant(lignes);
+            if ((seule && n != ligne) || l.LigneAbsence != choisie.LigneAbsence || l.Cours == 0 || EstLigneAbsence(l, n))
+                continue;
+            for (uint32_t s : ListeSubstitutsDuCours(l.Cours, l.Semaine)) {
+                auto [p, nouveau] = semaines.try_emplace(s, l.Semaine);
+                if (nouveau)
+                    cours.push_back(s);
+                else
+                    p->second = p->second | l.Semaine;
+            }
+        }
+    }
+    return !cours.empty() && envoyer(std::move(cours), std::move(semaines), 0xFFFFFFFF);
 }
 
 } // namespace fiche_grille_absences
@@ -586,8 +621,12 @@ void TFicheGrilleAbsences::DoubleCliquerLigne(int32_t ligne, const std::string& 
         Actualiser(0);
         return;
     }
-    if (colonne == "7")
-        return; // the letters wait for the mail merge
+    if (colonne == "7") {
+        // Only a row whose courses have substitutes reaches the mail merge.
+        if (fga::EnvoyerCourrierRemplacants(FLignes, n))
+            Actualiser(0);
+        return;
+    }
     Deployer(l.LigneAbsence);
 }
 

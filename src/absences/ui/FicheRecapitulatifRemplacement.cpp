@@ -491,14 +491,49 @@ std::string TFicheRecapitulatifRemplacement::ConseilCellule(const std::string& c
     return {};
 }
 
+CrochetsCourrierSubstituts& CrochetsDuCourrierSubstituts()
+{
+    static CrochetsCourrierSubstituts crochets;
+    return crochets;
+}
+
+void TFicheRecapitulatifRemplacement::EnvoyerCourrier(uint32_t remplacant)
+{
+    const auto& envoyer = CrochetsDuCourrierSubstituts().EnvoyerCourrier;
+    TLigneRecapitulatif* t = TableRecapitulatif();
+    if (!envoyer || !t)
+        return;
+    // The substitute's courses over the weeks of his rows.
+    std::vector<uint32_t> cours;
+    std::map<uint32_t, TypeDomaineHebdomadaire> semaines;
+    {
+        XiPositionGuard garde(t);
+        for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0)) {
+            const TLigneRecapitulatif l = *t;
+            if (l.Total || l.ProfesseurRemplacant != remplacant || l.CoursSubstitut == 0)
+                continue;
+            auto [p, nouveau] = semaines.try_emplace(l.CoursSubstitut, l.Semaine);
+            if (nouveau)
+                cours.push_back(l.CoursSubstitut);
+            else
+                p->second = p->second | l.Semaine;
+        }
+    }
+    if (!cours.empty() && envoyer(std::move(cours), std::move(semaines), remplacant))
+        Actualiser(0);
+}
+
 void TFicheRecapitulatifRemplacement::CliquerCellule(const std::string& colonne, int32_t ligne)
 {
     TLigneRecapitulatif* t = TableRecapitulatif();
     if (!t || !AllerALigneRecapitulatif(uint32_t(ligne)))
         return;
     const TLigneRecapitulatif l = *t;
-    if (colonne == "ColRecapLettre")
-        return; // the letter goes to the mail merge, not built yet
+    if (colonne == "ColRecapLettre") {
+        if (l.Total)
+            EnvoyerCourrier(l.ProfesseurRemplacant);
+        return;
+    }
     if (!l.Total && colonne == "ColRecapRempPond") {
         if (::ModeConsultation())
             return;

@@ -7,14 +7,30 @@
 #include "absences/ui/FicheAvecPeriode.h"
 #include "controls/FormAffichageVOK.h"
 
+#include "framework/base/Crochets.h"
+#include "framework/time/Semaines.h"
+
 #include <QtCore/QPointer>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 class QLabel;
 class TFrameChoixDates;
 class TQxSkinListe;
+
+// The letters to the substitutes, through the mail merge above this folder: the substitute courses with their
+// weeks and the substitute (0xFFFFFFFF: every substitute of the courses); true when letters went out.
+struct CrochetsCourrierSubstituts {
+    std::function<bool(std::vector<uint32_t> cours, std::map<uint32_t, TypeDomaineHebdomadaire> semaines,
+                       uint32_t remplacant)>
+        EnvoyerCourrier;
+};
+VOK_CROCHETS(CrochetsCourrierSubstituts, EnvoyerCourrier);
+CrochetsCourrierSubstituts& CrochetsDuCourrierSubstituts();
 
 class TFicheRecapitulatifRemplacement : public TFormAffichageVOK, public IFicheAvecPeriode {
     Q_OBJECT
@@ -33,6 +49,8 @@ public:
     void ChangementPeriode(double debut, double fin);
     // A click on a cell of the summary (1-based data row).
     void CliquerCellule(const std::string& colonne, int32_t ligne);
+    // The letter to the substitute about his rows' courses.
+    void EnvoyerCourrier(uint32_t remplacant);
     void BtnRecapNivClick();
     void AppliquerTaille(int32_t taille);
 

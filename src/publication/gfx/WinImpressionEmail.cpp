@@ -311,6 +311,9 @@ std::string TGestionnaireEmail::NormaliserListeAdresses(const std::string& texte
     return r;
 }
 
+std::string ProduitCourriels() { return winimpressionemail::Produit(); }
+std::string XMailerCourriels() { return winimpressionemail::Version(); }
+
 std::string NomFichierVersionImprimableDuTitre(const std::string& titre)
 {
     std::string nom;

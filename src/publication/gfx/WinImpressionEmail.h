@@ -166,6 +166,9 @@ private:
 // A title made a file name: cut to 200 characters (then "..."), accents dropped and every character outside
 // printable file-safe ASCII replaced by "_", then " - Version Imprimable.mhtml".
 std::string NomFichierVersionImprimableDuTitre(const std::string& titre);
+// The program's short name and its "X-Mailer" text ("VOK Version 13.0.5.7"), as every batch of mails gives them.
+std::string ProduitCourriels();
+std::string XMailerCourriels();
 
 // Gives the sending of the mailed course lists to the program (the user's settings, one batch).
 void InscrireImpressionEmail();

@@ -5,6 +5,8 @@
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "publication/ClientSMS.h"
 #include "publication/WinPublication.h"
+#include "publication/ui/ActionsPublipostage.h"
+#include "publication/ui/FicPublipostage.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
 #include "publication/ui/FicheParametresSmtpSkinee.h"
 
@@ -22,4 +24,6 @@ void InscrireFenetresPublication()
         return patience != nullptr && patience->Interrompu();
     };
     InscrireFicheParametresSmtpSkinee();
+    InscrireActionsPublipostage();
+    InscrireFicPublipostage();
 }

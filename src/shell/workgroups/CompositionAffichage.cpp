@@ -8,6 +8,7 @@
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "controls/FormAffichageVOK.h"
+#include "publication/ui/ActionsPublipostage.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <QtWidgets/QWidget>
@@ -207,11 +208,15 @@ void TCompositionAffichage::LibererAffichage(bool suivant)
         infos.Affichage = TAffichageListeParDefaut::Instance();
     }
     FListeCourante.reset();
+    FActionCourrier.reset();
+    FActionSMS.reset();
 }
 
 void TCompositionAffichage::CreerAffichage()
 {
     TAffichageVOK* d = FAffichageCourant;
+    FActionCourrier = CreerActionPublipostage(d->ClasseActionCourrier, d->ArgumentActionCourrier, d->ClasseInfosPublipostage);
+    FActionSMS = CreerActionPublipostage(d->ClasseActionSMS, d->ArgumentActionSMS, d->ClasseInfosPublipostage);
     if (!d->ClasseListe.empty()) {
         std::unique_ptr<QWidget> fenetre = CreerClasseAffichage(d->ClasseListe);
         if (auto* liste = dynamic_cast<IAffichageListe*>(fenetre.get())) {
@@ -236,6 +241,20 @@ void TCompositionAffichage::CreerAffichage()
         fiche->MontrerDans(FPanneauHote.data());
     }
 }
+
+bool TCompositionAffichage::PublipostageCourrierPossible() const
+{
+    return FActionCourrier != nullptr && FActionCourrier->EstDisponible();
+}
+
+bool TCompositionAffichage::PublipostageSMSPossible() const { return FActionSMS != nullptr && FActionSMS->EstDisponible(); }
+
+bool TCompositionAffichage::LancerPublipostageCourrier()
+{
+    return PublipostageCourrierPossible() && FActionCourrier->Executer(nullptr);
+}
+
+bool TCompositionAffichage::LancerPublipostageSMS() { return PublipostageSMSPossible() && FActionSMS->Executer(nullptr); }
 
 void TCompositionAffichage::EchangerPeriodeAffichee(const TAffichageVOK* ancien, const TAffichageVOK* nouveau)
 {

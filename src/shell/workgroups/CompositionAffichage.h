@@ -14,6 +14,7 @@
 class TAffichageVOK;
 class TFormAffichageVOK;
 class TGroupesDeTravailVOK;
+class TQxActionPublipostage;
 
 // What a selection by ids changed.
 namespace ChangementAffichage {
@@ -60,11 +61,11 @@ public:
     void ChangerAffichage(TAffichageVOK* affichage, QWidget* panneauArrondi);
     void Placer();
     void Actualiser(int32_t argument);
-    // The mail-merge actions belong to a later unit: none exists yet.
-    bool PublipostageCourrierPossible() const { return false; }
-    bool PublipostageSMSPossible() const { return false; }
-    bool LancerPublipostageCourrier() { return false; }
-    bool LancerPublipostageSMS() { return false; }
+    // The current display's letter and SMS actions: available, and run with a source of their own.
+    bool PublipostageCourrierPossible() const;
+    bool PublipostageSMSPossible() const;
+    bool LancerPublipostageCourrier();
+    bool LancerPublipostageSMS();
 
     // The period chooser panel the layout shows under the display (the main menu form's); none until set.
     QPointer<QWidget> PanneauChoixPeriodes;
@@ -82,4 +83,6 @@ private:
     QPointer<TFormAffichageVOK> FFicheCourante;
     QPointer<QWidget> FPanneauHote;
     std::unique_ptr<QWidget> FListeCourante;
+    // Made when the display shows, freed when it is left.
+    std::unique_ptr<TQxActionPublipostage> FActionCourrier, FActionSMS;
 };

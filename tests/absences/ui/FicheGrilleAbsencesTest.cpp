@@ -1,4 +1,5 @@
 #include "absences/ui/FicheGrilleAbsences.h"
+#include "absences/ui/FicheRecapitulatifRemplacement.h"
 #include "absences/ui/FicheRemplacementSupprime.h"
 #include "absences/ui/FicheSelectionRemplacant.h"
 
@@ -28,6 +29,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/VokStringList.h"
 #include "grid/Blocs.h"
+#include "publication/WinActionPublipostage.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@
 #include <QtWidgets/QComboBox>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -348,6 +351,38 @@ TEST_F(FicheGrilleAbsencesTest, ACourseBlockNamesItsSubstituteOncePerRunOfSlots)
                          QString::fromStdString(NomCompletProfesseur(prof1, 3))),
               1)
         << ::testing::PrintToString(dispositif.Textes.size());
+}
+
+// The letter column of an absence with a substitute writes to the substitutes of its courses, over their weeks
+// (the mail merge's own tests run its dialog: here the hook answers in its place).
+TEST_F(FicheGrilleAbsencesTest, TheLetterColumnWritesToTheSubstitutesOfTheAbsence)
+{
+    ASSERT_TRUE(AjouterAbsenceEtAppliquer(P(3, 2, 0), P(3, 2, 7), maladie, prof2, 0));
+    ASSERT_NE(EmploiDuTempsParSemaine().PoserSubstitutAvecRemplacant(c4, GProf, false, 2, 17, S::DeA(3, 3), S::DeA(3, 3), 0,
+                                                                   prof1, prof2),
+              0u);
+    SemainesGrilleAbsences() = S::DeA(3, 3);
+    Selectionner({prof2});
+    TFicheGrilleAbsences& f = Ouvrir();
+    std::vector<uint32_t> cours;
+    std::map<uint32_t, TypeDomaineHebdomadaire> semaines;
+    uint32_t remplacant = 0;
+    int32_t appels = 0;
+    TInstallationCrochet<decltype(CrochetsCourrierSubstituts::EnvoyerCourrier)> courrier{
+        CrochetsDuCourrierSubstituts().EnvoyerCourrier,
+        [&](std::vector<uint32_t> c, std::map<uint32_t, TypeDomaineHebdomadaire> w, uint32_t r) {
+            ++appels;
+            cours = c;
+            semaines = w;
+            remplacant = r;
+            return false;
+        }};
+    f.DoubleCliquerLigne(1, "7");
+    ASSERT_EQ(appels, 1);
+    EXPECT_EQ(remplacant, 0xFFFFFFFFu);
+    ASSERT_EQ(cours.size(), 1u);
+    EXPECT_TRUE(semaines[cours[0]] == S::DeA(3, 3));
+    EXPECT_TRUE(EstRemplacantDuCours(prof1, cours[0], S::DeA(3, 3)));
 }
 
 TEST_F(FicheGrilleAbsencesTest, TheReasonsComboDrawsColourLabelAndStatus)

@@ -26,6 +26,7 @@
 
 #include <QtWidgets/QLabel>
 
+#include <map>
 #include <memory>
 
 namespace test_fiche_recapitulatif_remplacement {
@@ -132,8 +133,25 @@ TEST_F(FicheRecapitulatifRemplacementTest, CollapsedOneRowPerTeacherAndTheTotals
     EXPECT_EQ(LignesDonnees(), 4);
     f.CliquerCellule("ColRecapTypeP1", 1);
     EXPECT_EQ(LignesDonnees(), 2);
-    // The letter column does nothing.
-    f.CliquerCellule("ColRecapLettre", 1);
+    // The letter column of a total row writes to its substitute about his substitute courses and their weeks
+    // (the mail merge's own tests run its dialog: here the hook answers in its place).
+    std::vector<uint32_t> coursEcrits;
+    std::map<uint32_t, TypeDomaineHebdomadaire> semainesEcrites;
+    uint32_t destinataire = 0;
+    {
+        TInstallationCrochet<decltype(CrochetsCourrierSubstituts::EnvoyerCourrier)> courrier{
+            CrochetsDuCourrierSubstituts().EnvoyerCourrier,
+            [&](std::vector<uint32_t> c, std::map<uint32_t, TypeDomaineHebdomadaire> w, uint32_t r) {
+                coursEcrits = c;
+                semainesEcrites = w;
+                destinataire = r;
+                return false;
+            }};
+        f.CliquerCellule("ColRecapLettre", 1);
+    }
+    EXPECT_EQ(destinataire, prof3);
+    EXPECT_EQ(coursEcrits, std::vector<uint32_t>{substitut});
+    EXPECT_TRUE(semainesEcrites[substitut] == S::DeA(3, 4));
     EXPECT_EQ(LignesDonnees(), 2);
     // The level button expands every teacher.
     f.ListeRecapitulatif()->SetNiveauCourant(2);
