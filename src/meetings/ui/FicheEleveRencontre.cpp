@@ -32,6 +32,8 @@ namespace C = ColonneEleve;
 
 bool Integree = false;
 bool SansResponsable = false;
+// The unplaced meetings' tab unfolded, kept from one integration to the next.
+bool Deploye = true;
 
 // The timetable data's context, where the regime column may be refused.
 constexpr uint8_t ContexteDonneesEleves = 3;
@@ -95,6 +97,7 @@ TFicheEleveRencontre::TFicheEleveRencontre(QWidget* parent) : TCustomFicheListeE
     FTitre = TraduireCle("WinConstEleves");
     FPanelTitre->SetCaption(QString::fromStdString(FTitre));
     FPanelChoixSession = CreerPanelChoixSession(FPanelFenetre);
+    FNonPlacees = std::make_unique<TOngletRencontresNonPlacees>(FPanelFenetre, fer::Deploye, [this] { Disposer(); });
     PreparerListeEleves();
     FListe->SetNombreTris(1);
     FListe->Liste()->SetVokOptions(AvecMultiSelec);
@@ -126,6 +129,7 @@ TFicheEleveRencontre::TFicheEleveRencontre(QWidget* parent) : TCustomFicheListeE
 
 TFicheEleveRencontre::~TFicheEleveRencontre()
 {
+    FNonPlacees->Retirer();
     RetirerChoixSession();
 }
 
@@ -187,6 +191,7 @@ void TFicheEleveRencontre::RemplirLignes()
 void TFicheEleveRencontre::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     fer::Integree = true;
+    FNonPlacees->Integrer((drapeaux & 0x10u) != 0);
     FPanelFenetre->hide();
     FDeuxLignesChoix = (drapeaux & 0x04u) != 0;
     PlacerChoixSessionDans(FPanelChoixSession, FDeuxLignesChoix);
@@ -197,6 +202,8 @@ void TFicheEleveRencontre::Integrer(QWidget* hote, uint16_t drapeaux)
     RemplirLignes();
     FListe->InitialiserLignes(int32_t(NombreLignesEleves()), 0, 0);
     EcrireSelection(InfosGenre(fer::G::Eleves).Selection);
+    if (FNonPlacees->Avec())
+        RafraichirRencontresNonPlacees();
 }
 
 void TFicheEleveRencontre::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
@@ -214,7 +221,13 @@ void TFicheEleveRencontre::Disposer()
     FPanelChoixSession->setGeometry(0, haut, largeur, FPanelChoixSession->height());
     haut += FPanelChoixSession->height();
     FPanelListe->setGeometry(0, haut, largeur, std::max(0, hauteur - haut));
-    DisposerListe(4);
+    if (!FNonPlacees->Avec()) {
+        DisposerListe(4);
+        return;
+    }
+    const int32_t b = FPanelListe->BorderWidth();
+    const int32_t liste = FNonPlacees->Disposer(haut, FPanelListe->height(), largeur, b);
+    FListe->setGeometry(b, b, std::max(0, largeur - 2 * b), std::max(0, liste - 2 * b));
 }
 
 void TFicheEleveRencontre::Actualiser(bool avecSelection)
@@ -249,8 +262,12 @@ void TFicheEleveRencontre::Selectionner(bool actualiser, bool copier)
         RendreEleveCourant(eleve);
         choix = ChoixResponsablePourEleve(eleve, infos.Selection.Nombre == 1);
     }
-    if (actualiser)
-        ActualiserAffichages(false, false, false, 1);
+    FNonPlacees->MontrerMultiSelection(FListe->NombreLignesSelectionnees());
+    if (!actualiser)
+        return;
+    ActualiserAffichages(false, false, false, 1);
+    if (FNonPlacees->Avec())
+        RafraichirRencontresNonPlacees();
 }
 
 void TFicheEleveRencontre::ListeElevesSurSelection() { Selectionner(true, true); }
@@ -260,6 +277,7 @@ void TFicheEleveRencontre::Vider()
     if (GenreCourant() != fer::G::Eleves)
         return;
     FPanelFenetre->hide();
+    FNonPlacees->Retirer();
     RetirerChoixSession();
     Reprendre();
     fer::Integree = false;
@@ -271,5 +289,6 @@ void InscrireFicheEleveRencontre()
 {
     fer::Integree = false;
     fer::SansResponsable = false;
+    fer::Deploye = true;
     InscrireClasseAffichage("TFicheEleveRencontre", [] { return std::make_unique<TFicheEleveRencontre>(); });
 }

@@ -3,10 +3,13 @@
 // The students concerned by the current meeting session, beside the guardians' displays of the parents tab: those
 // who have a meeting there and those of the session's classes (of the class chosen above the list), a student
 // without guardian named in red. Its selection decides whose guardians the displays show, and which of them.
+// Beside the guardians' grid, the tab of the unplaced meetings under it.
 
 #include "lists/ui/WinAffEleve.h"
+#include "meetings/ui/FicheRencontreNonPlaces.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TQxSkinPanel;
@@ -26,6 +29,10 @@ public:
     // The list's selection made the students' selection and the guardian choice, then the display refreshed.
     void ListeElevesSurSelection();
 
+    bool AvecRencontresNonPlacees() const { return FNonPlacees->Avec(); }
+    TQxbsSkinPageControlPopup* PageRencontreNonPlaces() const { return FNonPlacees->Page(); }
+    TQxbsSkinTabSheet* TabRencontreNonPlaces() const { return FNonPlacees->Onglet(); }
+
 protected:
     void Disposer() override;
 
@@ -37,6 +44,7 @@ private:
     void RetirerChoixSession();
 
     TQxSkinPanel* FPanelChoixSession = nullptr;
+    std::unique_ptr<TOngletRencontresNonPlacees> FNonPlacees;
     bool FDeuxLignesChoix = false;
 };
 

@@ -5,7 +5,6 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
-#include "controls/QxbsSkinTabs.h"
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
@@ -102,25 +101,7 @@ TFicheListeRencontre::TFicheListeRencontre(QWidget* parent) : TCustomFicheListeR
     FTitre = TraduireCle("FicListeRencontreTitreCourt");
     FTitreLong = TraduireCle("FicListeRencontreTitreLong");
     FPanelChoixSession = CreerPanelChoixSession(FPanelFenetre);
-    FPanelNonPlaces = new TQxSkinPanel(FPanelFenetre);
-    FPanelNonPlaces->setObjectName(QStringLiteral("PanelRencontreNonPlace"));
-    FPanelNonPlaces->SetBevelInner(TBevelCut::bvNone);
-    FPanelNonPlaces->SetBevelOuter(TBevelCut::bvNone);
-    FPage = new TQxbsSkinPageControlPopup(FPanelNonPlaces);
-    FPage->setObjectName(QStringLiteral("PageRencontreNonPlaces"));
-    FPage->SetQxMode(true);
-    FPage->SetQxRayonCourbure(7);
-    FOnglet = new TQxbsSkinTabSheet();
-    FOnglet->setObjectName(QStringLiteral("TabRencontreNonPlaces"));
-    FPage->AjouterPage(FOnglet, QString::fromStdString(TraduireCle("FicRencontreNonPlaceRencontreNonPlace")));
-    FPage->ApresChargement();
-    FPage->SurDeploiement = [this](QObject*) {
-        if (FPage->Deploye == flr::Deploye)
-            return;
-        flr::Deploye = FPage->Deploye;
-        Disposer();
-    };
-    FPanelNonPlaces->hide();
+    FNonPlacees = std::make_unique<TOngletRencontresNonPlacees>(FPanelFenetre, flr::Deploye, [this] { Disposer(); });
 
     TVokStringList& l = *FListe->Liste();
     l.LibelleCreationCourt = TraduireCle("FicListeRencontreNouveauCourt");
@@ -153,8 +134,7 @@ TFicheListeRencontre::TFicheListeRencontre(QWidget* parent) : TCustomFicheListeR
 
 TFicheListeRencontre::~TFicheListeRencontre()
 {
-    if (FAvecRencontresNonPlacees)
-        FermerRencontresNonPlacees();
+    FNonPlacees->Retirer();
     RetirerChoixSession();
 }
 
@@ -186,13 +166,7 @@ void TFicheListeRencontre::RemplirLignes()
 
 void TFicheListeRencontre::Integrer(QWidget* hote, uint16_t drapeaux)
 {
-    FAvecRencontresNonPlacees = (drapeaux & 0x10u) != 0;
-    if (FAvecRencontresNonPlacees) {
-        OuvrirRencontresNonPlacees(FOnglet);
-        if (TFicheRencontreNonPlaces* f = FicheRencontresNonPlacees())
-            f->SurListeModifiee = [this](TFicheRencontreNonPlaces&) { Disposer(); };
-        FPage->Deployer(flr::Deploye);
-    }
+    FNonPlacees->Integrer((drapeaux & 0x10u) != 0);
     FPanelFenetre->hide();
     FDeuxLignesChoix = (drapeaux & 0x04u) != 0;
     PlacerChoixSessionDans(FPanelChoixSession, FDeuxLignesChoix);
@@ -204,7 +178,7 @@ void TFicheListeRencontre::Integrer(QWidget* hote, uint16_t drapeaux)
     RencontresSelectionnees(choisies.L, SelectionRencontres());
     EcrireSelection(choisies.L);
     AfficherExtraction();
-    if (FAvecRencontresNonPlacees)
+    if (FNonPlacees->Avec())
         RafraichirRencontresNonPlacees();
 }
 
@@ -228,37 +202,8 @@ void TFicheListeRencontre::Disposer()
     haut += FPanelChoixSession->height();
     FPanelListe->setGeometry(0, haut, largeur, std::max(0, hauteur - haut));
     const int32_t b = FPanelListe->LargeurBordureTotale();
-    const int32_t hauteurListe = FPanelListe->height();
-    if (!FAvecRencontresNonPlacees) {
-        FPanelNonPlaces->hide();
-        FListe->setGeometry(b, b, std::max(0, largeur - 2 * b), std::max(0, hauteurListe - 2 * b - 4));
-        return;
-    }
-    FPanelNonPlaces->show();
-    TFicheRencontreNonPlaces* fiche = FicheRencontresNonPlacees();
-    if (fiche == nullptr)
-        return;
-    const int32_t nombre = int32_t(fiche->RencontresNonPlacees().size());
-    // The tab strip over the panel.
-    FPage->HauteurDeployee = FPage->HauteurRepliee() + fiche->HauteurNecessaire();
-    FPage->setEnabled(nombre > 0);
-    const bool deployer = nombre > 0 && flr::Deploye;
-    if (FPage->Deploye != deployer) {
-        // The fold made here is no choice of the user's.
-        const bool garde = flr::Deploye;
-        FPage->Deployer(deployer);
-        flr::Deploye = garde;
-    }
-    FPage->setTabText(0, nombre > 0 ? QString::fromStdString(TraduireCle("FicRencontreNonPlaceRencontreNonPlace") +
-                                                              ": " + std::to_string(nombre))
-                                    : QString::fromStdString(TraduireCle("FicRencontreNonPlaceAucuneRencontreNonPlace")));
-    FPage->setTabEnabled(0, nombre > 0);
-    const int32_t h = FPage->Deploye ? FPage->HauteurNecessaire() : FPage->HauteurRepliee();
-    const int32_t liste = std::max(0, hauteurListe - h - 20);
+    const int32_t liste = FNonPlacees->Disposer(haut, FPanelListe->height(), largeur, b);
     FListe->setGeometry(b, b, std::max(0, largeur - 2 * b), std::max(0, liste - 2 * b));
-    FPanelNonPlaces->setGeometry(b, haut + liste, std::max(0, largeur - 2 * b), h + 20);
-    FPage->setGeometry(2, 10, std::max(0, FPanelNonPlaces->width() - 4), h + 10);
-    fiche->PanelPere->setGeometry(FOnglet->rect());
 }
 
 void TFicheListeRencontre::AfficherExtraction()
@@ -293,8 +238,7 @@ void TFicheListeRencontre::ListeRencontresSurSelection()
     SelectionnerRencontresDansAffichages(rencontres, &SelectionRencontres());
     if (!rencontres.empty())
         AccesRencontre::Chercher(SelectionRencontres().Rencontres().front());
-    if (TFicheRencontreNonPlaces* fiche = FicheRencontresNonPlacees(); fiche != nullptr && FAvecRencontresNonPlacees)
-        fiche->AfficherTitreMultiSelection(FListe->NombreLignesSelectionnees() > 1);
+    FNonPlacees->MontrerMultiSelection(FListe->NombreLignesSelectionnees());
     if (TFicheGrilleRencontre* grille = FicheGrilleRencontre(); grille != nullptr && grille->Grille() != nullptr)
         grille->Grille()->update();
     ActualiserAffichages(false, true, true, 0);
@@ -312,11 +256,7 @@ void TFicheListeRencontre::Vider()
     if (GenreCourant() != flr::G::Rencontres)
         return;
     LibererContenuListeRencontres();
-    if (FAvecRencontresNonPlacees) {
-        FermerRencontresNonPlacees();
-        FAvecRencontresNonPlacees = false;
-    }
-    FPanelNonPlaces->hide();
+    FNonPlacees->Retirer();
     RetirerChoixSession();
     Reprendre();
 }

@@ -6,14 +6,14 @@
 // place, hints on the cells (the failure's reason on a failed meeting), deletion; beside the grid, the tab of the
 // unplaced meetings under it. The unit also fills what the menus and the meeting commands ask of the lists.
 
+#include "meetings/ui/FicheRencontreNonPlaces.h"
 #include "meetings/ui/WinAffRencontre.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
-class TQxbsSkinPageControlPopup;
-class TQxbsSkinTabSheet;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
 
@@ -34,10 +34,10 @@ public:
     // The list sorted on its sort column, kept for the next integrations.
     void ListeRencontresSurTrierColonnes();
 
-    bool AvecRencontresNonPlacees() const { return FAvecRencontresNonPlacees; }
-    TQxSkinPanel* PanelRencontreNonPlace() const { return FPanelNonPlaces; }
-    TQxbsSkinPageControlPopup* PageRencontreNonPlaces() const { return FPage; }
-    TQxbsSkinTabSheet* TabRencontreNonPlaces() const { return FOnglet; }
+    bool AvecRencontresNonPlacees() const { return FNonPlacees->Avec(); }
+    TQxSkinPanel* PanelRencontreNonPlace() const { return FNonPlacees->Panel(); }
+    TQxbsSkinPageControlPopup* PageRencontreNonPlaces() const { return FNonPlacees->Page(); }
+    TQxbsSkinTabSheet* TabRencontreNonPlaces() const { return FNonPlacees->Onglet(); }
     TQxSkinPanel* PanelChoixSession() const { return FPanelChoixSession; }
 
 protected:
@@ -49,10 +49,7 @@ private:
     void AfficherExtraction();
 
     TQxSkinPanel* FPanelChoixSession = nullptr;
-    TQxSkinPanel* FPanelNonPlaces = nullptr;
-    TQxbsSkinPageControlPopup* FPage = nullptr;
-    TQxbsSkinTabSheet* FOnglet = nullptr;
-    bool FAvecRencontresNonPlacees = false;
+    std::unique_ptr<TOngletRencontresNonPlacees> FNonPlacees;
     bool FDeuxLignesChoix = false;
     uint32_t FLigneSauvee = 0;
 };

@@ -4,6 +4,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
+#include "controls/QxbsSkinTabs.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace fiche_rencontres_non_placees {
 
@@ -401,3 +403,82 @@ void RafraichirRencontresNonPlacees()
 }
 
 TFicheRencontreNonPlaces* FicheRencontresNonPlacees() { return frnp::Fiche.data(); }
+
+TOngletRencontresNonPlacees::TOngletRencontresNonPlacees(QWidget* fenetre, bool& deploye,
+                                                         std::function<void()> redisposer)
+    : FDeploye(deploye), FRedisposer(std::move(redisposer))
+{
+    FPanel = new TQxSkinPanel(fenetre);
+    FPanel->setObjectName(QStringLiteral("PanelRencontreNonPlace"));
+    FPanel->SetBevelInner(TBevelCut::bvNone);
+    FPanel->SetBevelOuter(TBevelCut::bvNone);
+    FPage = new TQxbsSkinPageControlPopup(FPanel);
+    FPage->setObjectName(QStringLiteral("PageRencontreNonPlaces"));
+    FPage->SetQxMode(true);
+    FPage->SetQxRayonCourbure(7);
+    FOnglet = new TQxbsSkinTabSheet();
+    FOnglet->setObjectName(QStringLiteral("TabRencontreNonPlaces"));
+    FPage->AjouterPage(FOnglet, QString::fromStdString(TraduireCle("FicRencontreNonPlaceRencontreNonPlace")));
+    FPage->ApresChargement();
+    FPage->SurDeploiement = [this](QObject*) {
+        if (FPage->Deploye == FDeploye)
+            return;
+        FDeploye = FPage->Deploye;
+        FRedisposer();
+    };
+    FPanel->hide();
+}
+
+void TOngletRencontresNonPlacees::Integrer(bool avec)
+{
+    FAvec = avec;
+    if (!FAvec)
+        return;
+    OuvrirRencontresNonPlacees(FOnglet);
+    if (TFicheRencontreNonPlaces* f = FicheRencontresNonPlacees())
+        f->SurListeModifiee = [this](TFicheRencontreNonPlaces&) { FRedisposer(); };
+    FPage->Deployer(FDeploye);
+}
+
+void TOngletRencontresNonPlacees::Retirer()
+{
+    if (FAvec)
+        FermerRencontresNonPlacees();
+    FAvec = false;
+    FPanel->hide();
+}
+
+void TOngletRencontresNonPlacees::MontrerMultiSelection(uint32_t lignesSelectionnees) const
+{
+    if (TFicheRencontreNonPlaces* fiche = FicheRencontresNonPlacees(); fiche != nullptr && FAvec)
+        fiche->AfficherTitreMultiSelection(lignesSelectionnees > 1);
+}
+
+int32_t TOngletRencontresNonPlacees::Disposer(int32_t haut, int32_t hauteur, int32_t largeur, int32_t bordure)
+{
+    FPanel->setVisible(FAvec);
+    TFicheRencontreNonPlaces* fiche = FicheRencontresNonPlacees();
+    if (!FAvec || fiche == nullptr)
+        return std::max(0, hauteur - 4);
+    const int32_t nombre = int32_t(fiche->RencontresNonPlacees().size());
+    // The tab strip over the panel.
+    FPage->HauteurDeployee = FPage->HauteurRepliee() + fiche->HauteurNecessaire();
+    FPage->setEnabled(nombre > 0);
+    const bool deployer = nombre > 0 && FDeploye;
+    if (FPage->Deploye != deployer) {
+        // The fold made here is no choice of the user's.
+        const bool garde = FDeploye;
+        FPage->Deployer(deployer);
+        FDeploye = garde;
+    }
+    FPage->setTabText(0, nombre > 0 ? QString::fromStdString(TraduireCle("FicRencontreNonPlaceRencontreNonPlace") +
+                                                              ": " + std::to_string(nombre))
+                                    : QString::fromStdString(TraduireCle("FicRencontreNonPlaceAucuneRencontreNonPlace")));
+    FPage->setTabEnabled(0, nombre > 0);
+    const int32_t h = FPage->Deploye ? FPage->HauteurNecessaire() : FPage->HauteurRepliee();
+    const int32_t liste = std::max(0, hauteur - h - 20);
+    FPanel->setGeometry(bordure, haut + liste, std::max(0, largeur - 2 * bordure), h + 20);
+    FPage->setGeometry(2, 10, std::max(0, FPanel->width() - 4), h + 10);
+    fiche->PanelPere->setGeometry(FOnglet->rect());
+    return liste;
+}

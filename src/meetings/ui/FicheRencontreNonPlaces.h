@@ -13,6 +13,8 @@
 #include <vector>
 
 class TQxbsSkinButton;
+class TQxbsSkinPageControlPopup;
+class TQxbsSkinTabSheet;
 class TQxSkinListe;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
@@ -80,3 +82,35 @@ void OuvrirRencontresNonPlacees(QWidget* onglet);
 void FermerRencontresNonPlacees();
 void RafraichirRencontresNonPlacees();
 TFicheRencontreNonPlaces* FicheRencontresNonPlacees();
+
+// The tab of the unplaced meetings under a list of the meetings workgroup: its panel, page control and single
+// page, made in the list's window panel. Folded or unfolded as the user last left it under that list (`deploye`,
+// kept by the list's unit); `redisposer` lays the list's window out again.
+class TOngletRencontresNonPlacees {
+public:
+    TOngletRencontresNonPlacees(QWidget* fenetre, bool& deploye, std::function<void()> redisposer);
+
+    // With the tab: the window made inside the page, the list laid out again at each of its changes, the
+    // remembered fold applied. Without it: nothing shown.
+    void Integrer(bool avec);
+    // The window taken back and freed when the tab showed it.
+    void Retirer();
+    bool Avec() const { return FAvec; }
+    // The title of a multi-selection shown exactly when the list has more than one row selected.
+    void MontrerMultiSelection(uint32_t lignesSelectionnees) const;
+    // The tab laid out under a list panel standing at `haut` in the window, `hauteur` high, `largeur` wide with
+    // borders `bordure`; the height left inside that panel for the list.
+    int32_t Disposer(int32_t haut, int32_t hauteur, int32_t largeur, int32_t bordure);
+
+    TQxSkinPanel* Panel() const { return FPanel; }
+    TQxbsSkinPageControlPopup* Page() const { return FPage; }
+    TQxbsSkinTabSheet* Onglet() const { return FOnglet; }
+
+private:
+    TQxSkinPanel* FPanel = nullptr;
+    TQxbsSkinPageControlPopup* FPage = nullptr;
+    TQxbsSkinTabSheet* FOnglet = nullptr;
+    bool& FDeploye;
+    std::function<void()> FRedisposer;
+    bool FAvec = false;
+};

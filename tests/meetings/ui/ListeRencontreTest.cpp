@@ -1,6 +1,7 @@
 #include "meetings/BaseRencontres.h"
 
 #include "lists/ui/FicheAffEleves.h"
+#include "lists/WinAffEleve.h"
 
 #include "controls/QxBoiteDeDialogue.h"
 #include "controls/QxSkinBouton.h"
@@ -20,6 +21,7 @@
 #include "meetings/TraitementsRencontres.h"
 #include "meetings/ui/FicSelecPrioriteRencontre.h"
 #include "meetings/ui/FicheAffichageListeRencontre.h"
+#include "meetings/ui/FicheEleveRencontre.h"
 #include "meetings/ui/FicheListeRencontre.h"
 #include "meetings/ui/FicheRencontreNonPlaces.h"
 #include "meetings/ui/WinAffRencontre.h"
@@ -50,6 +52,11 @@ namespace GA = GenreAffichageRencontres;
 TFicheListeRencontre* ListeDesRencontres()
 {
     return dynamic_cast<TFicheListeRencontre*>(InfosGenre(GA::Rencontres).Affichage.get());
+}
+
+TFicheEleveRencontre* ListeDesEleves()
+{
+    return dynamic_cast<TFicheEleveRencontre*>(InfosGenre(GA::Eleves).Affichage.get());
 }
 
 // The evening of MARTIN (session current) with BERNARD beside him; the lists' state put back at the end.
@@ -169,6 +176,74 @@ TEST_F(ListeRencontreTest, BesideTheGridTheUnplacedTabFoldsWithoutMeetingsAndOne
     liste->ListeRencontresSurSelection();
     EXPECT_FALSE(nonPlacees->PanelTitreMultiSelection->isHidden());
     EXPECT_EQ(SelectionRencontres().Rencontres().size(), 2u);
+}
+
+TEST_F(ListeRencontreTest, BesideTheGuardiansGridTheStudentsListShowsTheUnplacedTabOfTheGuardianPicked)
+{
+    const uint32_t nonPlacee = Rencontre(session, durand, martin, {pere});
+    Rencontre(session, durand, bernard, {pere}, 1030);
+    Rencontre(session, petit, martin, {mere}, 1040);
+    // Beside the unavailabilities the list has no such tab.
+    {
+        vok::test::AffichageDeTest affichage("RENC", "PARELE", "INDISPO");
+        TFicheEleveRencontre* liste = ListeDesEleves();
+        ASSERT_NE(liste, nullptr);
+        EXPECT_FALSE(liste->AvecRencontresNonPlacees());
+        EXPECT_EQ(FicheRencontresNonPlacees(), nullptr);
+    }
+    // The students picked in the list of the display; the grid beside it refreshed as the shell does (it leaves
+    // alone the forms of a base other than the first, as the test's is).
+    auto choisir = [](const vok::test::AffichageDeTest& affichage, TFicheEleveRencontre& liste,
+                      const std::vector<uint32_t>& eleves) {
+        TRectangleAffichage rectangle{0, 0, 400, 600};
+        liste.DimensionnerColonnes(TypeTailleAffichage{}, rectangle);
+        liste.Liste()->ViderSelection();
+        for (uint32_t e : eleves)
+            liste.Liste()->SelectionnerLigne(PositionDeLEleve(e));
+        liste.ListeElevesSurSelection();
+        affichage.Fiche()->Actualiser(1);
+    };
+    {
+        vok::test::AffichageDeTest affichage("RENC", "PARELE", "VOK");
+        TFicheEleveRencontre* liste = ListeDesEleves();
+        ASSERT_NE(liste, nullptr);
+        ASSERT_TRUE(liste->AvecRencontresNonPlacees());
+        TFicheRencontreNonPlaces* nonPlacees = FicheRencontresNonPlacees();
+        ASSERT_NE(nonPlacees, nullptr);
+        EXPECT_EQ(nonPlacees->PanelPere->parentWidget(), liste->TabRencontreNonPlaces());
+        // DURAND: her father's unplaced meeting, the tab unfolded under the list with its count.
+        choisir(affichage, *liste, {durand});
+        EXPECT_EQ(nonPlacees->RencontresNonPlacees(), std::vector<uint32_t>{nonPlacee});
+        TQxbsSkinPageControlPopup* page = liste->PageRencontreNonPlaces();
+        EXPECT_TRUE(page->isEnabled());
+        EXPECT_TRUE(page->Deploye);
+        EXPECT_EQ(page->tabText(0).toStdString(), TraduireCle("FicRencontreNonPlaceRencontreNonPlace") + ": 1");
+        EXPECT_TRUE(nonPlacees->PanelTitreMultiSelection->isHidden());
+        EXPECT_LT(liste->Liste()->mapTo(page->window(), QPoint(0, liste->Liste()->height())).y(),
+                  page->mapTo(page->window(), QPoint(0, 0)).y());
+        // Both students: the multi-selection title. PETIT's mother has nothing unplaced.
+        choisir(affichage, *liste, {durand, petit});
+        EXPECT_FALSE(nonPlacees->PanelTitreMultiSelection->isHidden());
+        choisir(affichage, *liste, {petit});
+        EXPECT_TRUE(nonPlacees->RencontresNonPlacees().empty());
+        EXPECT_FALSE(page->isEnabled());
+        EXPECT_EQ(page->tabText(0).toStdString(), TraduireCle("FicRencontreNonPlaceAucuneRencontreNonPlace"));
+        // Folded by the user with a meeting listed.
+        choisir(affichage, *liste, {durand});
+        page->BasculerDeploiement();
+        EXPECT_FALSE(page->Deploye);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FicheRencontresNonPlacees(), nullptr);
+    vok::test::AffichageDeTest affichage("RENC", "PARELE", "VOK");
+    TFicheEleveRencontre* liste = ListeDesEleves();
+    ASSERT_NE(liste, nullptr);
+    choisir(affichage, *liste, {durand});
+    EXPECT_TRUE(liste->PageRencontreNonPlaces()->isEnabled());
+    EXPECT_FALSE(liste->PageRencontreNonPlaces()->Deploye);
+    // Unfolded again, as the next test expects it.
+    liste->PageRencontreNonPlaces()->BasculerDeploiement();
+    EXPECT_TRUE(liste->PageRencontreNonPlaces()->Deploye);
 }
 
 // The unplaced meetings of MARTIN: two to be held, one his wish refuses; BERNARD's unplaced one extracted, and a
