@@ -236,7 +236,6 @@ struct TCrochetsEditionConseils {
     VOK_ATTEND(ToutSelectionnerParticipants, "councils/ui/FicListeParticipantConseil", "les listes de participants");
     // 1 start, 2 duration, 3 maximum number of councils of the session.
     std::function<void(int32_t quoi)> ModifierSessionConseil;
-    VOK_ATTEND(ModifierSessionConseil, "councils/ui/FicSessi", "l'éditeur de session de conseils");
 };
 VOK_CROCHETS(TCrochetsEditionConseils, NettoyerRessourcesConvoquees, AjouterConseil, DupliquerSession,
              ModifierPeriodeSessionConseil, ModifierCouleurConseils, SupprimerParticipants, ModifierDureeConseils,

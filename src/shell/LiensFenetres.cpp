@@ -2,6 +2,7 @@
 #include "placement/solver/ContextePlacement.h"
 
 #include "coherence/ui/FicCoherenceBase.h"
+#include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -300,6 +301,10 @@ void InscrireLiensFenetres()
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
     CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
     CrochetsDesGroupesDeTravail().ReinitialiserPlanningConseils = ReinitialiserPlanningConseils;
+    // The menu's changes of the current session's start, length and cap of councils.
+    CrochetsDesCommandesEdition().Conseils.ModifierSessionConseil = [](int32_t quoi) {
+        ModifierSessionAvecFiche(quoi, SessionConseilCourante());
+    };
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PlanningConseilAffiche = PlanningConseilEntre;
