@@ -220,7 +220,6 @@ struct TCrochetsEditionConseils {
     VOK_ATTEND(NettoyerRessourcesConvoquees, "councils/ui/WinAffParticipantConseil", "la liste des participants");
     VOK_ATTEND(SupprimerParticipants, "councils/ui/WinAffParticipantConseil", "la liste des participants");
     std::function<void()> AjouterConseil;
-    VOK_ATTEND(AjouterConseil, "councils/ui/FicheListeSessionsEtConseils", "la liste des sessions et des conseils");
     std::function<void()> DupliquerSession;
     VOK_ATTEND(DupliquerSession, "councils/ui/FicDupliquerSession", "la duplication de session");
     std::function<void()> ModifierPeriodeSessionConseil;

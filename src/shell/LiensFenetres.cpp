@@ -4,6 +4,7 @@
 #include "coherence/ui/FicCoherenceBase.h"
 #include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
+#include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinPlCns.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/CreationCours.h"
@@ -302,12 +303,12 @@ void InscrireLiensFenetres()
     CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
     CrochetsDesGroupesDeTravail().ReinitialiserPlanningConseils = ReinitialiserPlanningConseils;
     // The menu's changes of the current session's start, length and cap of councils.
-    CrochetsDesCommandesEdition().Conseils.ModifierSessionConseil = [](int32_t quoi) {
-        ModifierSessionAvecFiche(quoi, SessionConseilCourante());
-    };
+    CrochetsDesCommandesEdition().Conseils.ModifierSessionConseil = [](int32_t quoi) { OuvrirFicheSessionCourante(quoi); };
+    CrochetsDesCommandesEdition().Conseils.AjouterConseil = [] { AjouterConseilsSessionCourante(); };
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PlanningConseilAffiche = PlanningConseilEntre;
+    menus.SessionConseil = [] { return SessionConseilCourante() != 0; };
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {
         TFichePoidsMatieres* fiche = FichePoidsMatieres();

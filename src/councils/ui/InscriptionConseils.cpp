@@ -3,6 +3,7 @@
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
+#include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
@@ -38,6 +39,7 @@ void InscrireInterfaceConseils()
     InscrireWinRbCns();
     InscrireWinPlCns();
     InscrireFicheAffichagePlanningConseil();
+    InscrireFicheListeSessionsEtConseils();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

@@ -9,6 +9,11 @@
 #include "councils/ui/FicChoixdateClotureConseil.h"
 #include "councils/ui/FicCompositionConseil.h"
 #include "councils/ui/FicSessi.h"
+#include "councils/ui/FicheListeSessionsEtConseils.h"
+#include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "datafile/OuvertureBase.h"
 #include "model/records/Classes.h"
@@ -27,6 +32,7 @@
 
 #include <QtWidgets/QApplication>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -452,3 +458,120 @@ TEST_F(FicheSessionConseilTest, TheClosingDateMayBeNone)
 }
 
 } // namespace test_fiche_session_conseil
+
+namespace test_liste_sessions_conseils {
+
+using vok::test::MessagesEnregistres;
+
+class ListeSessionsConseilsTest : public vok::test::EcoleConseils {
+protected:
+    ListeSessionsConseilsTest() : EcoleConseils(27) {}
+    void SetUp() override
+    {
+        EcoleConseils::SetUp();
+        session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
+        liste = std::make_unique<TFicheListeSessionsEtConseils>();
+        liste->Remplir();
+        liste->SelectionnerSession(session);
+    }
+    void TearDown() override
+    {
+        liste.reset();
+        FixerSessionConseilCourante(0);
+        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
+        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
+        ReinitialiserListeCardinaux(InfosGenre(13).Selection);
+        EcoleConseils::TearDown();
+    }
+    uint32_t session = 0;
+    std::unique_ptr<TFicheListeSessionsEtConseils> liste;
+    vok::test::GardeValeur<bool> confirmations{PreferencesUtilisateur().AfficherConfirmations, true};
+    MessagesEnregistres messages;
+};
+
+TEST_F(ListeSessionsConseilsTest, TheStepIsEditableUntilTheFirstCouncil)
+{
+    EXPECT_EQ(SessionConseilCourante(), session);
+    EXPECT_TRUE(TFicheListeSessionsEtConseils::PasSaisissable(session));
+    Conseil(session, Classe("3A"));
+    EXPECT_FALSE(TFicheListeSessionsEtConseils::PasSaisissable(session));
+}
+
+TEST_F(ListeSessionsConseilsTest, TheDatesFollowEachOther)
+{
+    struct Cas {
+        const char* nom;
+        bool debut;
+        double date;
+        double attenduDebut, attenduFin;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"début après la fin", true, Date(2024, 12, 10), Date(2024, 12, 10), Date(2024, 12, 10), nullptr},
+        {"fin 40 jours après", false, Date(2025, 1, 20), Date(2024, 12, 10), Date(2025, 1, 10),
+         "FicListeSessionEtConseilDureeDeUnMois"},
+        {"fin avant le début", false, Date(2024, 12, 3), Date(2024, 12, 3), Date(2024, 12, 3), nullptr},
+        {"début un samedi", true, Date(2024, 11, 30), Date(2024, 12, 3), Date(2024, 12, 3),
+         "FicListeSessionEtConseilDateNeCorrespondPas"},
+    };
+    for (const Cas& c : cas) {
+        messages.Effacer();
+        c.debut ? liste->ValiderDebut(session, c.date) : liste->ValiderFin(session, c.date);
+        EXPECT_EQ(+ValeursSessionConseil(session).DateDebut, c.attenduDebut) << c.nom;
+        EXPECT_EQ(+ValeursSessionConseil(session).DateFin, c.attenduFin) << c.nom;
+        EXPECT_EQ(messages.Textes(), c.message ? std::vector{TraduireCle(c.message)} : std::vector<std::string>{})
+            << c.nom;
+    }
+}
+
+TEST_F(ListeSessionsConseilsTest, TheCreationRowOpensTheEditorAndOnlyFromTheName)
+{
+    TVokStringList* l = liste->Liste()->Liste();
+    const int32_t creation = l->FixedRows() - 1;
+    TypeToucheDeValidation fin = TypeToucheDeValidation::tvAucune;
+    bool continuer = false;
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { liste->SaisirCellule(l, 2, 1, creation, fin, continuer); },
+                                            [](QWidget&) {}),
+              0);
+    const int reponses = vok::test::RepondreAuxModales(
+        [&] { liste->SaisirCellule(l, 1, 0, creation, fin, continuer); },
+        [](QWidget& modale) {
+            auto* f = qobject_cast<TFicheSession*>(&modale);
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->Creation());
+            f->EditLibelleSessionConseil->setText(QStringLiteral("T2"));
+            f->BtnFermerClick();
+        });
+    EXPECT_EQ(reponses, 1);
+    ASSERT_TRUE(ChercherSessionConseilDeLibelle("T2"));
+    EXPECT_EQ(SessionConseilCourante(), XiNumeroCourant(SessionsConseil::Courant()));
+    EXPECT_EQ(NombreSessionsConseil(), 2u);
+}
+
+TEST_F(ListeSessionsConseilsTest, ASessionWithPlacedCouncilsIsNotDeleted)
+{
+    const uint32_t un = Conseil(session, Classe("3A"));
+    Placer(un, 0);
+    liste->SupprimerSessionCourante();
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicListeSessionEtConseilUnConseilPlace")));
+    for (const char* nom : {"3B", "3C"})
+        Placer(Conseil(session, Classe(nom)), 2);
+    messages.Effacer();
+    liste->SupprimerSessionCourante();
+    EXPECT_TRUE(messages.Contient("3" + TraduireCle("FicListeSessionEtConseilConseilsPlaces")));
+    EXPECT_TRUE(ExisteSessionConseil(session));
+    // Without placed councils: asked, whatever the confirmation preference.
+    const uint32_t autre = Session("T2", Date(2025, 1, 6), Date(2025, 1, 10));
+    liste->SelectionnerSession(autre);
+    PreferencesUtilisateur().AfficherConfirmations = false;
+    messages.Effacer();
+    messages.Repondre({ResultatMessage::Non, ResultatMessage::Oui});
+    liste->SupprimerSessionCourante();
+    EXPECT_TRUE(ExisteSessionConseil(autre));
+    liste->SupprimerSessionCourante();
+    EXPECT_FALSE(ExisteSessionConseil(autre));
+    EXPECT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(SessionConseilCourante(), 0u);
+}
+
+} // namespace test_liste_sessions_conseils
