@@ -97,7 +97,7 @@ int32_t TVueJourneeSession::LigneDePoint(int32_t y) const
 
 void TVueJourneeSession::Dimensionner()
 {
-    setFixedSize(fs::MargeTitres + fs::LargeurGrille + 10, YDeLigne(FFiche.LignesVue()) + 6);
+    setFixedSize(fs::MargeTitres + fs::LargeurGrille + 50, YDeLigne(FFiche.LignesVue()) + 6);
     update();
 }
 
@@ -986,18 +986,18 @@ void EcrireHoraires(uint32_t session, const std::vector<THoraireTravail>& horair
 
 } // namespace fic_sessi
 
-bool CreerSessionAvecFiche()
+uint32_t CreerSessionAvecFiche()
 {
     if (ModeConsultation() || SessionsConseil::Courant() == nullptr)
-        return false;
+        return 0;
     TFicheSession fiche(0, 0);
     if (fiche.exec() != ResultatMessage::OK)
-        return false;
+        return 0;
     const TSessionConseil& c = fiche.Copie();
     const std::string libelle(reinterpret_cast<const char*>(c.Libelle + 1), c.Libelle[0]);
     if (!CreerSessionConseil(libelle, c.PlaceRelativeAVok, c.PlacesParSequence, c.DateDebut, c.DateFin,
                              c.DureeParJour, c.JoursDansSession, c.PlacesDansSession))
-        return false;
+        return 0;
     const uint32_t session = XiNumeroCourant(SessionsConseil::Courant());
     RemplacerSessionConseilCourante(c);
     MarquerBaseModifiee();
@@ -1008,7 +1008,7 @@ bool CreerSessionAvecFiche()
     FixerSessionConseilCourante(session);
     RemiseEnPagePlanningConseil() = true;
     ActualiserAffichages(true, true, true, 0);
-    return true;
+    return session;
 }
 
 bool ModifierSessionAvecFiche(int32_t cible, uint32_t session)

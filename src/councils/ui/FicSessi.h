@@ -199,7 +199,7 @@ private:
     friend class TVueJourneeSession;
 };
 
-// The editor opened to create a session (the session made and current on OK) or to change one, with the focus
-// target 1 to 4; true when something was written. Nothing in consultation mode.
-bool CreerSessionAvecFiche();
+// The editor opened to create a session (the session made and current on OK: its record, 0 for none) or to change
+// one, with the focus target 1 to 4 (true when something was written). Nothing in consultation mode.
+uint32_t CreerSessionAvecFiche();
 bool ModifierSessionAvecFiche(int32_t cible, uint32_t session);

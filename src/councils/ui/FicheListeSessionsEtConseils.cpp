@@ -31,12 +31,14 @@
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/WinAffProfesseur.h"
 #include "model/calendar/JoursFeries.h"
+#include "model/records/Classes.h"
 #include "model/records/JoursOuvres.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "settings/InfosBase.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
@@ -175,6 +177,7 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
     BtnCreer->OnClick = [this](QObject*) { BtnCreerClick(); };
     BtnModifier->OnClick = [this](QObject*) { BtnModifierClick(); };
     BtnDupliquer->OnClick = [this](QObject*) { BtnDupliquerClick(); };
+    FPanelFenetre->installEventFilter(this);
     FPanelFenetre->hide();
     flsc::Instance = this;
 }
@@ -264,7 +267,8 @@ void TFicheListeSessionsEtConseils::DimensionnerColonnes(const TypeTailleAfficha
 {
     if (EntreeEnCours())
         TerminerSaisieEnCours(true);
-    const bool petits = tailles.IndiceLargeur + 1 < 4;
+    const auto& estCourant = CrochetsDesAffichages().EstAffichageCourant;
+    const bool petits = tailles.IndiceLargeur + 1 < 4 || (estCourant && estCourant("CONS", "CONS", "PLANNING"));
     BtnCreer->SetCaption(TexteTraduit(petits ? "FicTaillBtnCreerConseilPetit" : "FicTaillBtnAjouterConseilGrand"));
     BtnModifier->SetCaption(TexteTraduit(petits ? "FicTaillBtnModifierConseilPetit" : "FicTaillBtnModifierConseilGrand"));
     BtnDupliquer->SetCaption(
@@ -280,21 +284,33 @@ void TFicheListeSessionsEtConseils::DimensionnerColonnes(const TypeTailleAfficha
 
 void TFicheListeSessionsEtConseils::Disposer()
 {
-    // The sessions take a third of the height, the buttons 25 pixels under them.
-    const int32_t largeur = FPanelFenetre->width();
-    const int32_t boutons = FPanelBoutons->isVisible() ? 30 : 0;
-    const int32_t hauteurListe = std::max(60, FPanelFenetre->height() / 3);
     DisposerPanelListe(DisposerTitre(5));
-    FPanelListe->setGeometry(FPanelListe->x(), FPanelListe->y(), FPanelListe->width(),
-                             std::max(0, hauteurListe - FPanelListe->y()));
-    DisposerListe(4);
-    if (boutons != 0) {
-        FPanelBoutons->setGeometry(5, hauteurListe + 5, std::max(0, largeur - 10), 25);
-        const int32_t w = std::max(0, (FPanelBoutons->width() - 15) / 3);
+    PlacerBoutons();
+}
+
+// The buttons, 25 pixels high, under the sessions, which take a third of the pane.
+void TFicheListeSessionsEtConseils::PlacerBoutons()
+{
+    const int32_t largeur = FPanelFenetre->width();
+    if (!FPanelBoutons->isHidden() && FPanelListe->parentWidget() == FPanelFenetre) {
+        const int32_t haut = FPanelListe->y();
+        const int32_t hauteur = std::max(60, FPanelFenetre->height() / 3 - haut);
+        FPanelListe->setGeometry(FPanelListe->x(), haut, FPanelListe->width(), hauteur);
+        FPanelBoutons->setGeometry(5, haut + hauteur + 5, std::max(0, largeur - 10), 25);
+        const int32_t w = std::max(0, (FPanelBoutons->width() - 10) / 3);
         BtnCreer->setGeometry(0, 0, w, 25);
         BtnModifier->setGeometry(w + 5, 0, w, 25);
         BtnDupliquer->setGeometry(2 * (w + 5), 0, w, 25);
+        FPanelBoutons->raise();
     }
+    DisposerListe(4);
+}
+
+bool TFicheListeSessionsEtConseils::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == FPanelFenetre && e->type() == QEvent::Resize)
+        PlacerBoutons();
+    return TCustomFicheListeSessionsConseils::eventFilter(objet, e);
 }
 
 void TFicheListeSessionsEtConseils::Actualiser(bool avecSelection)
@@ -418,8 +434,9 @@ void TFicheListeSessionsEtConseils::SaisirCellule(TVokStringList* liste, uint8_t
         return;
     if (EstLigneCreationFicheListe(liste, ligne)) {
         // Only the name column creates; a new session is made through the editor.
-        if (colonne == 1 && CreerSessionAvecFiche())
-            SelectionnerSession(SessionConseilCourante());
+        // The refresh of the creation reads the list's selection: the new session is selected after it.
+        if (const uint32_t nouvelle = colonne == 1 ? CreerSessionAvecFiche() : 0; nouvelle != 0)
+            SelectionnerSession(nouvelle);
         return;
     }
     const uint32_t session = SessionDeLigne(ligne);
@@ -533,6 +550,22 @@ bool AjouterConseilsSessionCourante()
         f->Preparer(4, 0, false, false, false);
         f->SetCaption(TexteTraduit("FicListeSessionEtConseilFicheSelectionCaption"));
         f->BoutonAnnuler->SetCaption(TexteTraduit("FicListeSessionEtConseilBoutonAnnuler"));
+        // One column: the class of each row, or none on the row standing for none.
+        f->ListeSelection->SupprimerColonnes();
+        f->ListeSelection->AjouterColonne(
+            "1", 170, nullptr, nullptr,
+            [f](TVokStringList* l, int32_t, int32_t rang, QRect& r, TListVokDrawState) {
+                QPainter* p = l->Canvas();
+                if (p == nullptr || !PositionnerSurLigneListe(rang - l->FixedRows() + 1))
+                    return;
+                const uint32_t classe = TableLignesSelection()->Article;
+                const std::string nom = classe == 0 && f->AvecLigneAucun() ? TraduireCle("FicListeSessionEtConseilAucune")
+                                                                          : NomClasse(classe);
+                DessinerTexteCellule(*p, r, 3, 2, QString::fromStdString(nom), DT_LEFT | DT_SINGLELINE);
+            },
+            nullptr, "");
+        f->ListeSelection->Liste()->SetVokOptions(AvecModification | AvecMultiSelec);
+        f->ListeSelection->Liste()->SetOptions(goFixedHorzLine | goHorzLine | goThumbTracking);
         PlacerAuProchainAffichage() = true;
         const QWidget* origine = flsc::Instance != nullptr ? static_cast<QWidget*>(flsc::Instance->BtnCreer) : nullptr;
         const QRect place = origine != nullptr ? QRect(origine->mapToGlobal(QPoint(0, 0)), origine->size()) : QRect();

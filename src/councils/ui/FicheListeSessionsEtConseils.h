@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+class QEvent;
+class QObject;
 class TQxbsSkinButton;
 class TVokStringList;
 enum class TypeToucheDeValidation : uint8_t;
@@ -67,10 +69,12 @@ public:
 
 protected:
     void Disposer() override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     uint32_t SessionDeLigne(int32_t ligne) const;
     void DeclarerColonnes();
+    void PlacerBoutons();
     bool AppliquerDates(uint32_t session, double debut, double fin);
 
     int32_t FLigneCourante = 0;
