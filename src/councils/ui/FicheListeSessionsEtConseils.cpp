@@ -32,6 +32,7 @@
 #include "lists/ui/WinAffProfesseur.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Classes.h"
+#include "model/records/Domaines.h"
 #include "model/records/JoursOuvres.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/plannings/ListesPlanning.h"
@@ -46,6 +47,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace fiche_liste_sessions_conseils {
 
@@ -148,13 +150,7 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
     l.LibelleCreationCourt = TraduireCle("FicListeSessionNouveauCourt");
     l.LibelleCreationLong = TraduireCle("FicListeSessionNouveauLong");
     l.SetDefaultRowHeight(16);
-    FListe->SurSauverPointeurs = [this](QObject*) { FLigneSauvee = FLigneCourante; };
-    FListe->SurRestaurerPointeurs = [this](QObject*) { FLigneCourante = FLigneSauvee; };
-    FListe->SurAccederAuPremier = [this](QObject*, TListCoord cellule) {
-        FLigneCourante = cellule.Y;
-        return SessionDeLigne(FLigneCourante) != 0;
-    };
-    FListe->SurAvancer = [this](QObject*, TListCoord) { return SessionDeLigne(++FLigneCourante) != 0; };
+    ParcourirLignesParRang([this](int32_t ligne) { return SessionDeLigne(ligne); });
     FListe->SurSelection = [this](QObject*) { ListeSessionsSurSelection(); };
     FListe->SurSuppression = [this](QObject*) { SupprimerSessionCourante(); };
     FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !ModeConsultation(); };
@@ -241,20 +237,15 @@ void TFicheListeSessionsEtConseils::DeclarerColonnes()
 
 void TFicheListeSessionsEtConseils::Remplir()
 {
-    const bool visible = CacherListe(*FListe);
-    TVokStringList& l = *FListe->Liste();
-    const bool consultation = ModeConsultation();
-    l.SetVokOptions(consultation ? 0 : AvecCreation | AvecSuppression | AvecModification);
-    l.SetRowCount(std::max(l.RowCount(), consultation ? 2 : 3));
-    l.SetFixedRows(consultation ? 1 : 2);
-    DeclarerColonnes();
-    FListe->setVisible(visible);
+    PreparerListeEditee([this] { DeclarerColonnes(); });
     Actualiser(false);
 }
 
 void TFicheListeSessionsEtConseils::Integrer(QWidget* hote, uint16_t drapeaux)
 {
     FPanelFenetre->hide();
+    if (!std::exchange(FSemainesGardees, true))
+        FSemainesAvant = SemainesCourantes();
     FPanelBoutons->setVisible(!ModeConsultation());
     Remplir();
     MontrerDans(hote, Titre(drapeaux));
@@ -524,6 +515,10 @@ void TFicheListeSessionsEtConseils::BtnDupliquerClick()
 
 void TFicheListeSessionsEtConseils::Vider()
 {
+    if (std::exchange(FSemainesGardees, false)) {
+        SemainesCourantes() = FSemainesAvant;
+        CalculerSemainesDesCalendriers();
+    }
     if (GenreCourant() != flsc::GenreSessions)
         return;
     Reprendre();

@@ -77,9 +77,10 @@ private:
     void PlacerBoutons();
     bool AppliquerDates(uint32_t session, double debut, double fin);
 
-    int32_t FLigneCourante = 0;
-    int32_t FLigneSauvee = 0;
     QWidget* FPanelBoutons = nullptr;
+    // The displayed weeks before the sessions' took their place, given back when the window leaves.
+    bool FSemainesGardees = false;
+    TypeDomaineHebdomadaire FSemainesAvant{};
 };
 
 // The editor on the current session with that focus (1 start, 2 length, 3 cap, 4 none); nothing in consultation.
