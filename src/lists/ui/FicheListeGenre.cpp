@@ -2,7 +2,6 @@
 
 #include "lists/WinColon.h"
 #include "lists/ElevesEtLiens.h"
-#include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/PanneauCoursNonPlaces.h"
 
@@ -600,7 +599,8 @@ void TFicheListeGenre::ParcourirLignesParRang(std::function<uint32_t(int32_t lig
 
 void TFicheListeGenre::PreparerListeEditee(const std::function<void()>& declarer)
 {
-    const bool visible = CacherListe(*FListe);
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
     TVokStringList& l = *FListe->Liste();
     const bool consultation = cadre::ModeConsultation();
     l.SetVokOptions(consultation ? 0 : AvecCreation | AvecSuppression | AvecModification);
