@@ -459,6 +459,17 @@ bool RenommerSessionConseilCourante(std::string_view libelle)
     return SessionsConseil::ModifierTexte(0, {MLibelleSession, LLibelleSession}, libelle);
 }
 
+bool RemplacerSessionConseilCourante(const TSessionConseil& copie)
+{
+    return SessionsConseil::Modifier(0, [&](SC& s) {
+        const auto position = s.Position;
+        const auto ident = s.Ident;
+        s = copie;
+        s.Position = position;
+        s.Ident = ident;
+    });
+}
+
 bool ChangerDatesSessionConseilCourante(double dateDebut, double dateFin)
 {
     return SessionsConseil::Modifier(2, [&](SC& s) {

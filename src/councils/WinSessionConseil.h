@@ -142,6 +142,8 @@ bool CreerSessionConseil(std::string_view libelle, int32_t placeRelativeAVok, in
                          double dateDebut, double dateFin, int32_t dureeParJour, int32_t joursDansSession,
                          int32_t placesDansSession);
 bool RenommerSessionConseilCourante(std::string_view libelle);
+// Every field of the current session but its head takes the copy's value.
+bool RemplacerSessionConseilCourante(const TSessionConseil& copie);
 bool ChangerDatesSessionConseilCourante(double dateDebut, double dateFin);
 bool ChangerJoursSessionConseilCourante(int32_t joursDansSession, int32_t placesDansSession);
 // Nothing for a period that does not exist.

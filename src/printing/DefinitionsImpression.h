@@ -54,7 +54,6 @@ struct CrochetsDefinitionsImpression {
     // The resource of the current timetable display and its genre (0 teacher, 1 group, 2 class, 3 part, 4 room).
     std::function<bool(uint32_t& ressource, uint8_t& genre)> RessourceEmploiCourante;
     std::function<bool()> SessionConseilSelectionnee;
-    VOK_ATTEND(SessionConseilSelectionnee, "councils/ui/FicheListeSessionsEtConseils", "la liste des sessions et des conseils");
     // Printing is allowed by the rights in force.
     std::function<bool()> DroitImpression;
     // ---- the windows (printing/ui/CommandesImpression)

@@ -218,7 +218,6 @@ VOK_CROCHETS(TCrochetsEditionRencontres, MettreAJourRencontresSession, ToutSelec
 struct TCrochetsEditionConseils {
     std::function<void()> NettoyerRessourcesConvoquees, SupprimerParticipants;
     std::function<void()> AjouterConseil;
-    VOK_ATTEND(AjouterConseil, "councils/ui/FicheListeSessionsEtConseils", "la liste des sessions et des conseils");
     std::function<void()> DupliquerSession;
     VOK_ATTEND(DupliquerSession, "councils/ui/FicDupliquerSession", "la duplication de session");
     std::function<void()> ModifierPeriodeSessionConseil;
@@ -234,7 +233,6 @@ struct TCrochetsEditionConseils {
     VOK_ATTEND(ToutSelectionnerParticipants, "councils/ui/FicListeParticipantConseil", "les listes de participants");
     // 1 start, 2 duration, 3 maximum number of councils of the session.
     std::function<void(int32_t quoi)> ModifierSessionConseil;
-    VOK_ATTEND(ModifierSessionConseil, "councils/ui/FicSessi", "l'éditeur de session de conseils");
 };
 VOK_CROCHETS(TCrochetsEditionConseils, NettoyerRessourcesConvoquees, AjouterConseil, DupliquerSession,
              ModifierPeriodeSessionConseil, ModifierCouleurConseils, SupprimerParticipants, ModifierDureeConseils,

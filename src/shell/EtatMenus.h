@@ -60,7 +60,6 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(ConseilsSelectionnes, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     // A council session is chosen in the councils workgroup, and whether its failures can be solved.
     std::function<bool()> SessionConseil;
-    VOK_ATTEND(SessionConseil, "councils/ui/FicheListeSessionsEtConseils", "la liste des sessions et des conseils");
     std::function<bool()> ConseilsAResoudre;
     VOK_ATTEND(ConseilsAResoudre, "councils/ui/FicCalCn", "la fenêtre du calcul des conseils");
     std::function<bool()> RencontresSelectionneesContexte;

@@ -69,6 +69,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/InscriptionConseils.h"
 #include "councils/ui/WinPlCns.h"
 #include "meetings/ui/CommandesRencontres.h"
@@ -251,6 +252,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningSession);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSessionsConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);

@@ -2,7 +2,9 @@
 #include "placement/solver/ContextePlacement.h"
 
 #include "coherence/ui/FicCoherenceBase.h"
+#include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
+#include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -309,9 +311,13 @@ void InscrireLiensFenetres()
         if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
             liste->SupprimerParticipantsSelectionnes();
     };
+    // The menu's changes of the current session's start, length and cap of councils.
+    conseils.ModifierSessionConseil = [](int32_t quoi) { OuvrirFicheSessionCourante(quoi); };
+    conseils.AjouterConseil = [] { AjouterConseilsSessionCourante(); };
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PlanningConseilAffiche = PlanningConseilEntre;
+    menus.SessionConseil = [] { return SessionConseilCourante() != 0; };
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {
         TFichePoidsMatieres* fiche = FichePoidsMatieres();

@@ -4,6 +4,7 @@
 #include "councils/WinOptCn.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
+#include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
@@ -42,6 +43,7 @@ void InscrireInterfaceConseils()
     InscrireFicheAffichagePlanningConseil();
     InscrireCadreSelectionResponsableConseil();
     InscrireWinAffParticipantConseil();
+    InscrireFicheListeSessionsEtConseils();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

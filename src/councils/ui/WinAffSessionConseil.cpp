@@ -554,18 +554,20 @@ void ViderSemainesSession()
 
 // ---- Changes of a session
 
-bool ChangerDatesSessionAvecConseils(uint32_t session, bool apart, bool demander, double premiere, double derniere)
+namespace {
+
+// What a change of a session leaves out, found without changing anything: the councils outside the new dates,
+// and those outside the new daily window with the shifts of its ends.
+struct TExamenChangementSession {
+    TListesDatesSession Dates;
+    bool AvecHoraires = false;
+    int32_t DecalageDebut = 0, DecalageFin = 0, Longueur = 0;
+    std::vector<uint32_t> HorsHoraires, VerrouillesHorsHoraires;
+};
+
+void ExaminerDates(uint32_t session, bool apart, TExamenChangementSession& examen)
 {
-    TSessionConseil* s = SessionsConseil::Courant();
-    if (s == nullptr || !ExisteSessionConseil(session))
-        return false;
-    XiPositionGuard garde(s);
-    if (!LireSessionConseil(session))
-        return false;
-    // The councils that the new dates leave out, found without changing anything yet.
-    TListesDatesSession listes;
-    listes.Premiere = std::floor(premiere);
-    listes.Derniere = std::floor(derniere);
+    TListesDatesSession& listes = examen.Dates;
     ParcourirConseilsPlacesDeSession(session, [&] {
         const TCours& c = *TableCoursCourante();
         const double jour = DateDuJourSessionCourante(JourDePlaceSessionCourante(static_cast<int32_t>(c.Place)));
@@ -574,13 +576,81 @@ bool ChangerDatesSessionAvecConseils(uint32_t session, bool apart, bool demander
                 .push_back(XiNumeroCourant(ConseilsDeClasse::Courant()));
         return false;
     });
-    if (!listes.VerrouillesHorsDates.empty())
-        return RefusVerrouilles("WinAffSessionConseilConseilsVerouillesJoursSupp");
-    if (!listes.HorsDates.empty() && demander && !AccepterDepositionnement())
+}
+
+void ExaminerHoraires(uint32_t session, int32_t debut, int32_t fin, int32_t placesParSequence,
+                      TExamenChangementSession& examen)
+{
+    const TSessionConseil s = ValeursSessionConseil(session);
+    const int32_t p = std::max(InfosBase().NombrePlacesParHeure, 1);
+    const int32_t k = placesParSequence;
+    examen.AvecHoraires = true;
+    examen.Longueur = fin - debut;
+    examen.DecalageDebut = debut - k * s.PlaceRelativeAVok / p;
+    examen.DecalageFin = fin - k * s.PlaceRelativeAVok / p - k * s.DureeParJour / std::max(int32_t{s.PlacesParSequence}, 1);
+    ParcourirConseilsPlacesDeSession(session, [&] {
+        const TCours& c = *TableCoursCourante();
+        const int32_t creneau = static_cast<int32_t>(c.Place % static_cast<uint32_t>(std::max(int32_t{s.DureeParJour}, 1))) -
+                                examen.DecalageDebut;
+        if (creneau < 0 || creneau + static_cast<int32_t>(c.Duree) > examen.Longueur)
+            (c.Etat == EtatCours::Impose ? examen.VerrouillesHorsHoraires : examen.HorsHoraires)
+                .push_back(XiNumeroCourant(ConseilsDeClasse::Courant()));
         return false;
+    });
+}
+
+void AppliquerHoraires(uint32_t session, const TExamenChangementSession& examen)
+{
+    for (const uint32_t conseil : examen.HorsHoraires) {
+        bool change = false;
+        if (LireConseilComplet(conseil)) {
+            DeverrouillerConseilCourant(change);
+            DepositionnerConseilCourant(change);
+        }
+    }
+    if (!LireSessionConseil(session))
+        return;
+    ParcourirConseilsDeSession(session, [&] {
+        ReporterGrilleSurConseilCourant(examen.DecalageDebut, examen.DecalageFin, examen.Longueur);
+        return false;
+    });
     LireSessionConseil(session);
-    AppliquerNouvellesDatesSession(listes, apart);
+    ReporterGrilleSurParticipants(examen.DecalageDebut, examen.DecalageFin, examen.Longueur);
+}
+
+// Every refusal and the one question come before the first change: both changes are applied, or none.
+bool AppliquerExamen(uint32_t session, bool apart, bool demander, bool avecDates, TExamenChangementSession& examen)
+{
+    if (!examen.Dates.VerrouillesHorsDates.empty())
+        return RefusVerrouilles("WinAffSessionConseilConseilsVerouillesJoursSupp");
+    if (!examen.VerrouillesHorsHoraires.empty())
+        return RefusVerrouilles("WinAffSessionConseilHeuresSupp");
+    if ((!examen.Dates.HorsDates.empty() || !examen.HorsHoraires.empty()) && demander && !AccepterDepositionnement())
+        return false;
+    if (avecDates) {
+        LireSessionConseil(session);
+        AppliquerNouvellesDatesSession(examen.Dates, apart);
+    }
+    if (examen.AvecHoraires)
+        AppliquerHoraires(session, examen);
     return true;
+}
+
+} // namespace
+
+bool ChangerDatesSessionAvecConseils(uint32_t session, bool apart, bool demander, double premiere, double derniere)
+{
+    TSessionConseil* s = SessionsConseil::Courant();
+    if (s == nullptr || !ExisteSessionConseil(session))
+        return false;
+    XiPositionGuard garde(s);
+    if (!LireSessionConseil(session))
+        return false;
+    TExamenChangementSession examen;
+    examen.Dates.Premiere = std::floor(premiere);
+    examen.Dates.Derniere = std::floor(derniere);
+    ExaminerDates(session, apart, examen);
+    return AppliquerExamen(session, apart, demander, true, examen);
 }
 
 bool ChangerHorairesSessionAvecConseils(uint32_t session, int32_t debut, int32_t fin, int32_t placesParSequence)
@@ -589,42 +659,34 @@ bool ChangerHorairesSessionAvecConseils(uint32_t session, int32_t debut, int32_t
     if (courante == nullptr || !ExisteSessionConseil(session))
         return false;
     XiPositionGuard garde(courante);
-    const TSessionConseil s = ValeursSessionConseil(session);
-    const int32_t p = std::max(InfosBase().NombrePlacesParHeure, 1);
-    const int32_t k = placesParSequence;
-    const int32_t longueur = fin - debut;
-    const int32_t decalageDebut = debut - k * s.PlaceRelativeAVok / p;
-    const int32_t decalageFin =
-        fin - k * s.PlaceRelativeAVok / p - k * s.DureeParJour / std::max(s.PlacesParSequence, 1);
-    std::vector<uint32_t> dehors, verrouilles;
-    ParcourirConseilsPlacesDeSession(session, [&] {
-        const TCours& c = *TableCoursCourante();
-        const int32_t creneau = static_cast<int32_t>(c.Place % static_cast<uint32_t>(std::max(s.DureeParJour, 1))) -
-                                decalageDebut;
-        if (creneau < 0 || creneau + static_cast<int32_t>(c.Duree) > longueur)
-            (c.Etat == EtatCours::Impose ? verrouilles : dehors).push_back(XiNumeroCourant(ConseilsDeClasse::Courant()));
+    TExamenChangementSession examen;
+    ExaminerHoraires(session, debut, fin, placesParSequence, examen);
+    return AppliquerExamen(session, false, true, false, examen);
+}
+
+bool ChangerDatesEtHorairesSessionAvecConseils(uint32_t session, double premiere, double derniere, int32_t debut,
+                                               int32_t fin, int32_t placesParSequence)
+{
+    TSessionConseil* s = SessionsConseil::Courant();
+    if (s == nullptr || !ExisteSessionConseil(session))
         return false;
-    });
-    if (!verrouilles.empty())
-        return RefusVerrouilles("WinAffSessionConseilHeuresSupp");
-    if (!dehors.empty() && !AccepterDepositionnement())
-        return false;
-    for (const uint32_t conseil : dehors) {
-        bool change = false;
-        if (LireConseilComplet(conseil)) {
-            DeverrouillerConseilCourant(change);
-            DepositionnerConseilCourant(change);
-        }
-    }
+    XiPositionGuard garde(s);
     if (!LireSessionConseil(session))
         return false;
-    ParcourirConseilsDeSession(session, [&] {
-        ReporterGrilleSurConseilCourant(decalageDebut, decalageFin, longueur);
-        return false;
-    });
-    LireSessionConseil(session);
-    ReporterGrilleSurParticipants(decalageDebut, decalageFin, longueur);
-    return true;
+    const TSessionConseil avant = *s;
+    TExamenChangementSession examen;
+    examen.Dates.Premiere = std::floor(premiere);
+    examen.Dates.Derniere = std::floor(derniere);
+    const bool dates = examen.Dates.Premiere != avant.DateDebut || examen.Dates.Derniere != avant.DateFin;
+    const int32_t p = std::max(InfosBase().NombrePlacesParHeure, 1);
+    const int32_t k = std::max(int32_t{avant.PlacesParSequence}, 1);
+    const bool horaires = placesParSequence != avant.PlacesParSequence ||
+                          debut != k * avant.PlaceRelativeAVok / p || fin - debut != avant.DureeParJour;
+    if (dates)
+        ExaminerDates(session, false, examen);
+    if (horaires)
+        ExaminerHoraires(session, debut, fin, placesParSequence, examen);
+    return AppliquerExamen(session, false, true, dates, examen);
 }
 
 void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite)

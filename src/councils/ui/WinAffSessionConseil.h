@@ -197,6 +197,10 @@ bool ChangerDatesSessionAvecConseils(uint32_t session, bool apart, bool demander
 // The session's councils and participants adapted to a new daily window (timetable places [debut, fin), the
 // new places a sequence), under the same refusal and question.
 bool ChangerHorairesSessionAvecConseils(uint32_t session, int32_t debut, int32_t fin, int32_t placesParSequence);
+// Both changes of a session editor's validation: the dates, then the daily window (as above), every refusal and
+// the one question asked before anything is applied; both applied, or neither. An unchanged part is left alone.
+bool ChangerDatesEtHorairesSessionAvecConseils(uint32_t session, double premiere, double derniere, int32_t debut,
+                                               int32_t fin, int32_t placesParSequence);
 // The priority of the courses of the selection (or of every course) for the session; a course is made priority
 // only where no placed council of the session lies on its places.
 void ChangerPrioriteCours(uint32_t session, bool selection, bool priorite);

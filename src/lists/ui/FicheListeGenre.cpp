@@ -586,6 +586,30 @@ void TFicheListeGenre::MemoriserPositionsColonnes()
     }
 }
 
+void TFicheListeGenre::ParcourirLignesParRang(std::function<uint32_t(int32_t ligne)> element)
+{
+    FListe->SurSauverPointeurs = [this](QObject*) { FRangGarde = FRangParcouru; };
+    FListe->SurRestaurerPointeurs = [this](QObject*) { FRangParcouru = FRangGarde; };
+    FListe->SurAccederAuPremier = [this, element](QObject*, TListCoord cellule) {
+        FRangParcouru = cellule.Y;
+        return element(FRangParcouru) != 0;
+    };
+    FListe->SurAvancer = [this, element](QObject*, TListCoord) { return element(++FRangParcouru) != 0; };
+}
+
+void TFicheListeGenre::PreparerListeEditee(const std::function<void()>& declarer)
+{
+    const bool visible = !FListe->isHidden();
+    FListe->hide();
+    TVokStringList& l = *FListe->Liste();
+    const bool consultation = cadre::ModeConsultation();
+    l.SetVokOptions(consultation ? 0 : AvecCreation | AvecSuppression | AvecModification);
+    l.SetRowCount(std::max(l.RowCount(), consultation ? 2 : 3));
+    l.SetFixedRows(consultation ? 1 : 2);
+    declarer();
+    FListe->setVisible(visible);
+}
+
 void TFicheListeGenre::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
 {
     AppliquerTaillesColonnes(*FListe, FGenre.GenreColonnes, rectangle, tailles, nullptr);

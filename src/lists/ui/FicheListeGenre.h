@@ -360,6 +360,12 @@ protected:
     void ConstruirePanneaux(const TNomsFicheListe& noms, bool relief = false);
     // The window panel put into its host with its title, and shown.
     void MontrerDans(QWidget* hote, const std::string& titre);
+    // The list walks its rows by rank from the first one asked: a row holds something while `element` gives it
+    // a record (0: past the last).
+    void ParcourirLignesParRang(std::function<uint32_t(int32_t ligne)> element);
+    // An edited list (creation, deletion and in-place entries but in consultation, a creation row then) whose
+    // columns `declarer` puts in, hidden meanwhile.
+    void PreparerListeEditee(const std::function<void()>& declarer);
     // The window panel hidden and taken back from its host.
     void Reprendre();
     // While the kind is the current one: what the window frees (`liberer`, the kind's rows first), then the
@@ -447,4 +453,6 @@ private:
 
     // The guard of the records kept while the list walks its rows.
     std::shared_ptr<void> FGardeParcours;
+    // The rank walked by ParcourirLignesParRang, and the one kept around it.
+    int32_t FRangParcouru = 0, FRangGarde = 0;
 };

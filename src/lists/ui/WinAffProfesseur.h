@@ -96,7 +96,6 @@ void SupprimerSelectionProfesseurs();
 struct CrochetsDessinProfesseurs {
     // The name of the council session chosen for the display; empty when none.
     std::function<std::string()> NomSessionConseils;
-    VOK_ATTEND(NomSessionConseils, "councils/ui/FicheListeSessionsEtConseils", "la liste des sessions et des conseils");
     // The family title of the teacher family column.
     std::function<std::string()> TitreFamille;
 };

@@ -129,13 +129,7 @@ TFicheListeSessionRencontre::TFicheListeSessionRencontre(QWidget* parent)
     l.LibelleCreationCourt = TraduireCle("FicListeSessionRencontreNouveauCourt");
     l.LibelleCreationLong = TraduireCle("FicListeSessionRencontreNouveauLong");
     l.SetDefaultRowHeight(16);
-    FListe->SurSauverPointeurs = [this](QObject*) { FLigneSauvee = FLigneCourante; };
-    FListe->SurRestaurerPointeurs = [this](QObject*) { FLigneCourante = FLigneSauvee; };
-    FListe->SurAccederAuPremier = [this](QObject*, TListCoord cellule) {
-        FLigneCourante = cellule.Y;
-        return SessionDeLigne(FLigneCourante) != 0;
-    };
-    FListe->SurAvancer = [this](QObject*, TListCoord) { return SessionDeLigne(++FLigneCourante) != 0; };
+    ParcourirLignesParRang([this](int32_t ligne) { return SessionDeLigne(ligne); });
     FListe->SurSelection = [this](QObject*) { ListeSessionsSurSelection(true); };
     FListe->SurSuppression = [this](QObject*) {
         if (GenreCourant() != flsr::G::SessionsRencontre)
@@ -208,14 +202,7 @@ void TFicheListeSessionRencontre::DeclarerColonnes()
 
 void TFicheListeSessionRencontre::Remplir()
 {
-    const bool visible = CacherListe(*FListe);
-    TVokStringList& l = *FListe->Liste();
-    const bool consultation = cadre::ModeConsultation();
-    l.SetVokOptions(consultation ? 0 : AvecCreation | AvecSuppression | AvecModification);
-    l.SetRowCount(std::max(l.RowCount(), consultation ? 2 : 3));
-    l.SetFixedRows(consultation ? 1 : 2);
-    DeclarerColonnes();
-    FListe->setVisible(visible);
+    PreparerListeEditee([this] { DeclarerColonnes(); });
     Actualiser(false);
 }
 

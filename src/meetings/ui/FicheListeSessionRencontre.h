@@ -52,8 +52,6 @@ private:
     void ActualiserClasses();
     void DeclarerColonnes();
 
-    int32_t FLigneCourante = 0;
-    int32_t FLigneSauvee = 0;
 };
 
 // The shell's members the sessions and teachers lists fill.

@@ -54,7 +54,6 @@ struct CrochetsListesPlanning {
     VOK_PAR_INTERFACE(PoleCourant, "lists/ui/FicListePoleDisciplinaire", "la liste des pôles disciplinaires");
     // The councils of the current council session, all (2) or extracted (1).
     std::function<uint32_t(uint8_t portee)> NombreConseils;
-    VOK_ATTEND(NombreConseils, "councils/ui/FicheListeSessionsEtConseils", "la liste des sessions et des conseils");
     // The courses display: a course concerned by the scope exists (1 one without state, 2 a son course).
     std::function<bool(uint8_t portee)> CoursAImprimer;
 };

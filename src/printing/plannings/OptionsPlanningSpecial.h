@@ -135,7 +135,6 @@ struct TSessionConseilPlanning {
 struct CrochetsOptionsPlanningSpecial {
     // The current council session, false when there is none.
     std::function<bool(TSessionConseilPlanning& session)> SessionConseilCourante;
-    VOK_ATTEND(SessionConseilCourante, "councils/ui/FicheListeSessionsEtConseils", "la liste des sessions et des conseils");
 };
 VOK_CROCHETS(CrochetsOptionsPlanningSpecial, SessionConseilCourante);
 CrochetsOptionsPlanningSpecial& CrochetsDesOptionsPlanningSpecial();

@@ -7,6 +7,7 @@
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/WinAffichage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "support/ui/AffichageDeTest.h"
 
@@ -32,11 +33,16 @@ protected:
         // One week from Monday 2 December, 8 session places a day in sequences of 2.
         session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
         FixerSessionConseilCourante(session);
+        // The session chosen in the sessions list, which the displays show beside the planning.
+        AjouterDansListeTrieeSansDoublon(session, InfosGenre(10).Selection);
+        AjouterDansListeTrieeSansDoublon(session, InfosGenre(10).ASelectionner);
         FiltreOccupationPlanningConseils() = 0;
     }
     void TearDown() override
     {
         FixerSessionConseilCourante(0);
+        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
+        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
         FiltreOccupationPlanningConseils() = 0;
         RemiseEnPagePlanningConseil() = false;
         ReinitialiserPlanningConseils();
