@@ -695,7 +695,11 @@ std::string TexteColonneListeSelection(uint32_t eleve, const std::string& colonn
 
 void CalculerClesListeSelection(std::vector<TLigneListeSelection>& lignes)
 {
-    const std::array<std::string, 2> colonnes = fls::ColonnesTriEffectives();
+    CalculerClesListeSelection(lignes, fls::ColonnesTriEffectives());
+}
+
+void CalculerClesListeSelection(std::vector<TLigneListeSelection>& lignes, const std::array<std::string, 2>& colonnes)
+{
     // The keys compared case-insensitively with the locale, an empty text ("zzzz") last.
     std::vector<std::pair<QString, QString>> cles(lignes.size());
     for (size_t i = 0; i < lignes.size(); ++i) {
@@ -829,7 +833,12 @@ void RecalculerCles(TFicheListeSelection& f)
     for (int32_t cle = 1; cle <= l.NombreTris(); ++cle)
         if (const std::string nom = l.ColonneDeTri(cle); !nom.empty())
             ColonnesTri[size_t(cle - 1)] = nom;
-    CalculerClesListeSelection(Lignes);
+    // A column the list has not (an option column kept from the tree) sorts as the first or second column.
+    std::array<std::string, 2> colonnes = ColonnesTriEffectives();
+    for (size_t k = 0; k < 2; ++k)
+        if (l.IndiceColonne(colonnes[k]) < 0)
+            colonnes[k] = k == 0 ? "Nom" : "Prenom";
+    CalculerClesListeSelection(Lignes, colonnes);
     l.Liste()->ViderSelection();
     const int32_t fixes = l.Liste()->FixedRows();
     for (size_t i = 0; i < Lignes.size(); ++i)

@@ -151,6 +151,7 @@ std::vector<TLigneListeSelection> ConstruireArbreEleves(uint8_t genre, uint32_t 
                                                         const TFiltresListeSelection& filtres);
 // The keys of the student rows from the sort columns (an empty text sorting last), and the rows sorted.
 void CalculerClesListeSelection(std::vector<TLigneListeSelection>& lignes);
+void CalculerClesListeSelection(std::vector<TLigneListeSelection>& lignes, const std::array<std::string, 2>& colonnes);
 // The text of a column of the students' tree for a student: "Nom", "Prenom", "Opt1" to "Opt3" (the label of
 // the option the column shows), "Autre Option" (the student's other options).
 std::string TexteColonneListeSelection(uint32_t eleve, const std::string& colonne);

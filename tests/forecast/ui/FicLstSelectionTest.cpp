@@ -561,10 +561,12 @@ TEST_F(ListeSelectionTest, CouncilStudentsFirstAndLeftOutWithoutResource)
     EXPECT_EQ(articles(0), (std::vector<uint32_t>{classe2, abel, sansNom}));
 }
 
-// The students of one class, all listed without a class row, two columns and one sort key without label;
-// the chosen student is given back; no class, no window.
+// The students of one class, all listed without a class row, two columns and one sort key without label,
+// sorted by name though the tree's option columns were chosen; the chosen student is given back; no class, no
+// window.
 TEST_F(ListeSelectionTest, StudentsOfOneClass)
 {
+    vok::test::GardeValeur tri(ColonnesTriListeSelection(), std::array<std::string, 2>{"Opt1", "Opt2"});
     EXPECT_EQ(vok::test::RepondreAuxModales([&] { EXPECT_TRUE(ChoisirElevesDeClasse(QPoint(10, 10), 0).empty()); },
                                             [](QWidget&) {}),
               0);
