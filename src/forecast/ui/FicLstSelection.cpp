@@ -13,6 +13,7 @@
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -507,7 +508,7 @@ void RemplirProfesseurs(TFicheListeSelection& f, TServicesChoixProfesseur& choix
         Lignes = ConstruireLignesProfesseurs(choix, Filtres);
         f.ListeSelection->Liste()->ViderSelection();
         f.Dimensionner(int32_t(Lignes.size()), f.MemoCommentaire->text().toStdString(), f.pos());
-        f.ListeSelection->Liste()->update();
+        f.ListeSelection->Liste()->Invalidate();
     };
     f.AjouterFiltre("FicLstSelectionProfesseurDeLaDiscipline", Filtres.Disciplines, choix.DisciplinesRequises.empty(),
                     [actualiser](bool coche) {
@@ -846,7 +847,7 @@ void RecalculerCles(TFicheListeSelection& f)
             std::find(choisis.begin(), choisis.end(), Lignes[i].Article) != choisis.end())
             l.SelectionnerLigne(uint32_t(int32_t(i) + fixes));
     f.BtnValider->setEnabled(l.NombreLignesSelectionnees() > 0);
-    l.Liste()->update();
+    l.Liste()->Invalidate();
 }
 
 // A class row folds or unfolds its students and empties the selection; a student enables validation.
@@ -920,7 +921,11 @@ TRoutineDessinColonne TitreOption(int32_t ordre)
         const std::string texte = TraduireCleFormat("FicLstSelectionOption_I", {int64_t(Options[size_t(ordre - 1)])});
         Titre(texte)(liste, c, l, rect, etat);
         if (QPainter* canvas = liste->Canvas()) {
-            const QImage i = ImageRessource("TriCurseur", TClasseGraphique::Bitmap);
+            // The sort cursor's picture in the list's colours, its background let through.
+            QImage i = ChargerImageRessource(TClasseGraphique::Bitmap, "TriCurseur");
+            if (const TQxSkinListe* skin = TQxSkinListe::SkinListeDeListe(liste))
+                skin->RecolorerImage(i);
+            i = AvecCoinTransparent(i);
             if (!i.isNull())
                 canvas->drawImage(QPoint(rect.right() - 20, rect.top() + 7), i);
         }
@@ -1042,6 +1047,8 @@ void TFicheListeSelection::RemplirMenuOptions(int32_t colonneOption)
         PopUpSelection = new TQxPopupMenu(this);
         PopUpSelection->setObjectName(QStringLiteral("PopUpSelection"));
         // The skin's colours, as the lists' sort menus.
+        PopUpSelection->Reglages.Degrade = false;
+        PopUpSelection->Reglages.BarWidth = 10;
         const TJeuxCouleurs& jeu = ListeSelection->JeuCouleurs();
         PopUpSelection->Reglages.Color = jeu.Couleurs[3];
         PopUpSelection->Reglages.BarColor = jeu.Couleurs[3];
