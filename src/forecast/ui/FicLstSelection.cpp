@@ -903,7 +903,7 @@ void DessinerCelluleEleve(TVokStringList* liste, const std::string& colonne, int
         return;
     }
     // A student of no class is red, unless selected; a council student bold in the councils workgroup.
-    if (r->Ordre == 0 && (etat & gdSelected) == 0)
+    if (r->Ordre < 1000 && (etat & gdSelected) == 0)
         canvas->setPen(QColor(0xFF, 0, 0));
     if (GroupeDeTravail() == GroupeDeTravailAff::Conseils && EleveEstDelegue(r->Article)) {
         QFont police = canvas->font();
