@@ -45,6 +45,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -114,6 +115,16 @@ protected:
         for (const TLigneListeSelection& l : ConstruireLignesProfesseurs(choix, f))
             r.push_back(l.Nom.empty() ? 0 : l.Article);
         return r;
+    }
+    // The students chosen for class 1 through the students window's hook, `repondre` acting on the window; the
+    // number of windows shown in `fenetres`.
+    std::vector<uint32_t> ChoisirPourClasse1(const std::function<void(TFicheListeSelection&)>& repondre, int& fenetres)
+    {
+        std::vector<uint32_t> choisis;
+        fenetres = vok::test::RepondreAuxModales(
+            [&] { choisis = CrochetsDeLaFicheAffEleves().ChoisirEleves(QPoint(10, 10), "Élèves", 2, classe1); },
+            [&](QWidget& m) { repondre(dynamic_cast<TFicheListeSelection&>(m)); });
+        return choisis;
     }
     TFiltresListeSelection filtres;
     uint32_t maths = 0, lettres = 0, matiere = 0;
@@ -376,11 +387,9 @@ TEST_F(ListeSelectionTest, StudentsChosenThroughTheStudentsWindowHook)
         std::optional<TRoutineDeListeGardee> garde;
         if (drapeau)
             garde.emplace();
-        std::vector<uint32_t> choisis;
-        const int n = vok::test::RepondreAuxModales(
-            [&] { choisis = CrochetsDeLaFicheAffEleves().ChoisirEleves(QPoint(10, 10), "Élèves", 2, classe1); },
-            [&](QWidget& m) {
-                auto& f = dynamic_cast<TFicheListeSelection&>(m);
+        int n = 0;
+        const std::vector<uint32_t> choisis = ChoisirPourClasse1(
+            [&](TFicheListeSelection& f) {
                 TQxSkinListe& l = *f.ListeSelection;
                 ASSERT_EQ(l.RowCount(), 2); // the title and the folded class
                 int touche = Qt::Key_Down;
@@ -394,7 +403,8 @@ TEST_F(ListeSelectionTest, StudentsChosenThroughTheStudentsWindowHook)
                 f.ToucheListe(touche);
                 ASSERT_TRUE(f.BtnValider->isEnabled());
                 QTest::mouseClick(f.BtnValider, Qt::LeftButton);
-            });
+            },
+            n);
         EXPECT_EQ(n, 1);
         EXPECT_EQ(choisis, (std::vector<uint32_t>{bruno}));
         EXPECT_EQ(RoutineSaisieDeListeEnCours(), drapeau);
@@ -500,11 +510,9 @@ TEST_F(ListeSelectionTest, OptionColumnsOfTheStudentsTree)
                   {bruno, "Autre Option", "Mathématiques"}, {durand, "Autre Option", ""}};
     for (const auto& t : textes)
         EXPECT_EQ(TexteColonneListeSelection(t.eleve, t.colonne), t.attendu) << t.colonne;
-    std::vector<uint32_t> choisis;
-    const int n = vok::test::RepondreAuxModales(
-        [&] { choisis = CrochetsDeLaFicheAffEleves().ChoisirEleves(QPoint(10, 10), "Élèves", 2, classe1); },
-        [&](QWidget& m) {
-            auto& f = dynamic_cast<TFicheListeSelection&>(m);
+    int n = 0;
+    const std::vector<uint32_t> choisis = ChoisirPourClasse1(
+        [&](TFicheListeSelection& f) {
             TQxSkinListe& l = *f.ListeSelection;
             EXPECT_EQ(f.Caption(), TexteTraduit("FicLstSelectionEleves"));
             EXPECT_EQ(l.NombreColonnes(), 6);
@@ -536,7 +544,8 @@ TEST_F(ListeSelectionTest, OptionColumnsOfTheStudentsTree)
             ASSERT_EQ(l.NombreLignesSelectionnees(), 1);
             EXPECT_EQ(l.LigneSelectionnee(1), 3u);
             QTest::mouseClick(f.BtnValider, Qt::LeftButton);
-        });
+        },
+        n);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(choisis, (std::vector<uint32_t>{durand}));
 }
