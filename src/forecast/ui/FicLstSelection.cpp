@@ -994,6 +994,11 @@ int32_t RemplirEleves(TFicheListeSelection& f, uint8_t genre, uint32_t ressource
     construire();
     f.SetCaption(TexteTraduit("FicLstSelectionEleves"));
     PreparerListeEleves(f, {.Options = true, .NombreTris = 2});
+    // The horizontal strip carries the students count, folded or not, rather than the listed rows.
+    f.ListeSelection->SetScrollBars(TScrollStyle::ssBoth);
+    f.ListeSelection->LibelleExtraction().Automatique = false;
+    f.ListeSelection->LibelleExtraction().SetAutosize(true);
+    f.ListeSelection->LibelleExtraction().SetVisible(true);
     const auto compter = [&f] {
         const auto eleves = std::count_if(Lignes.begin(), Lignes.end(), [](const TLigneListeSelection& r) { return r.Genre == 1; });
         f.ListeSelection->LibelleExtraction().SetCaption(QString::number(eleves));

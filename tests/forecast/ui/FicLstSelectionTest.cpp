@@ -523,6 +523,7 @@ TEST_F(ListeSelectionTest, OptionColumnsOfTheStudentsTree)
             int touche = Qt::Key_Down; // the folded class unfolds
             f.ToucheListe(touche);
             ASSERT_EQ(l.RowCount(), 5);
+            EXPECT_EQ(l.LibelleExtraction().Caption(), QStringLiteral("3")) << "the students, not the rows";
             l.SelectionnerLigne(3); // Durand, by name
             l.SurSelection(&l);
             ASSERT_TRUE(f.BtnValider->isEnabled());
