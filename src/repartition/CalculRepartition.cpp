@@ -775,8 +775,10 @@ bool TRepartiteur::TesterCandidat(uint32_t besoin, uint32_t professeur, double& 
         if (is == FServicesDeCours.end())
             continue;
         for (uint32_t s : is->second) {
-            auto ipere = FPeres.find(FServices.at(s).Pere);
-            if (ipere == FPeres.end())
+            // The need's own fathers share its courses: their teacher is the one being replaced.
+            const uint32_t pere = FServices.at(s).Pere;
+            auto ipere = FPeres.find(pere);
+            if (ipere == FPeres.end() || std::find(b.Services.begin(), b.Services.end(), pere) != b.Services.end())
                 continue;
             const TPere& f = ipere->second;
             if (f.Etat != E::Attribue && f.Etat != E::VerrouilleRepart)

@@ -359,6 +359,21 @@ TEST_F(CalculRepartitionTest, RefusalReasonsComeInTheirOrder)
     }
 }
 
+// A service locked on its teacher shares its courses with itself only: he stays a candidate for it (not red
+// in its teacher list), not refused as the same teacher of a complex course.
+TEST_F(CalculRepartitionTest, AServiceLockedOnItsTeacherKeepsHimACandidate)
+{
+    const uint32_t p = Prof("P", 18, {maths}, {n6});
+    const uint32_t cours = Cours(2, {{GClasse, classe1}});
+    const uint32_t s = Service(maths, {classe1}, 2, 0, {cours});
+    Verrouiller(s, p);
+    std::vector<uint32_t> profs;
+    ProfesseursCandidatsCommuns({s}, profs);
+    EXPECT_NE(std::find(profs.begin(), profs.end(), p), profs.end());
+    EXPECT_EQ(MotifsRefusProfesseur(p), 0);
+    LibererTablesTravail();
+}
+
 TEST_F(CalculRepartitionTest, TheNamelessAndTheNonDesignatedTeachersAreNeverCandidates)
 {
     // The nameless teacher takes no subject at all (refused by the relation table).

@@ -7,11 +7,13 @@
 #include "controls/ApplicationTarvesk.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinBouton.h"
+#include "controls/QxPopupMenu.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -26,10 +28,12 @@
 #include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/RelationsMatiereEleve.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
+#include "councils/WinEleveConseil.h"
 #include "lists/ui/FicheAffEleves.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/GenerationRencontres.h"
@@ -39,6 +43,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
+#include <QtGui/QActionGroup>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -259,6 +264,10 @@ TFicheListeSelection::TFicheListeSelection(QWidget* parent) : TQxSkinFormArrondi
     BtnValider->OnClick = [this](QObject*) { Fermer(1); };
     BtnAnnuler->OnClick = [this](QObject*) { Fermer(2); };
     ListeSelection->OnKeyDown = [this](QObject*, int& touche, Qt::KeyboardModifiers) { ToucheListe(touche); };
+    ListeSelection->SurAccederInfoFantome = [this](QObject*, int32_t colonne, int32_t ligne) {
+        return InfoFantome ? InfoFantome(colonne, ligne) : std::string();
+    };
+    ListeSelection->SurParseur = [this](QObject*, const std::string& texte) { return Parseur ? Parseur(texte) : -1; };
     // A double click on a chosen student validates.
     ListeSelection->OnDblClick = [this](QObject*) {
         if (ModeEleves && BtnValider->isEnabled())
@@ -337,12 +346,21 @@ void TFicheListeSelection::RetirerFiltres()
 
 void TFicheListeSelection::Dimensionner(int32_t nombreLignes, const std::string& commentaire, QPoint point)
 {
-    ListeSelection->SetRowCount(nombreLignes + 1);
+    TVokStringList& grille = *ListeSelection->Liste();
+    // A list that creates keeps two fixed rows even without data.
+    const int32_t fixes = (grille.VokOptions() & AvecCreation) != 0 ? 2 : 1;
+    ListeSelection->SetRowCount(nombreLignes + fixes);
     const int32_t largeur = std::max(160, ListeSelection->LargeurNecessaire() + 2 + TQxSkinListe::LargeurAscenseur());
-    constexpr int32_t visibles = 10;
-    const int32_t hauteurLigne = ListeSelection->Liste()->DefaultRowHeight() + 1;
-    const int32_t hauteurListe = nombreLignes > visibles ? (visibles + 1) * hauteurLigne + 4
-                                                         : std::max(nombreLignes, 5) * hauteurLigne + hauteurLigne + 4;
+    const int32_t visibles = LignesVisibles ? LignesVisibles() : 10;
+    const int32_t hauteurLigne = grille.HauteurLigneGrille(1 < grille.RowCount() ? 1 : 0) + 1;
+    int32_t hauteurRangees = 0;
+    for (int32_t r = 0; r < grille.RowCount(); ++r)
+        hauteurRangees += grille.HauteurLigneGrille(r) + 1;
+    // What the list takes besides its rows: titles band, sort cursors, scroll strip, border.
+    const int32_t horsLignes = ListeSelection->HauteurNecessaire() - hauteurRangees;
+    const int32_t hauteurListe = visibles < nombreLignes ? horsLignes + (visibles + fixes) * hauteurLigne
+                                 : nombreLignes > 4      ? ListeSelection->HauteurNecessaire()
+                                                         : horsLignes + hauteurLigne * (fixes + 5);
     int32_t hauteurCommentaire = 0;
     if (commentaire.empty()) {
         MemoCommentaire->clear();
@@ -390,6 +408,7 @@ int32_t OuvrirListeSelection(const TOuvertureListeSelection& o)
     TFicheListeSelection& f = *fls::Instance;
     f.SetCaption(QString::fromStdString(o.Titre));
     const int32_t lignes = o.Remplir(f);
+    f.LignesVisibles = o.LignesVisibles;
     f.ListeSelection->Liste()->SetVokOptions(f.ListeSelection->Liste()->VokOptions() | AvecModification);
     f.Dimensionner(lignes, o.Commentaire, o.Point);
     if (!o.AfficherSiVide && lignes == 0) {
@@ -427,9 +446,9 @@ const TLigneListeSelection* LigneDeListe(int32_t ligne)
 }
 
 // A column title in bold, centred, greyed when the list is disabled.
-TRoutineDessinColonne Titre(const char* cle)
+TRoutineDessinColonne Titre(const std::string& texte)
 {
-    return [cle](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
+    return [texte = QString::fromStdString(texte)](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
         QPainter* canvas = liste->Canvas();
         if (canvas == nullptr)
             return;
@@ -438,7 +457,7 @@ TRoutineDessinColonne Titre(const char* cle)
         canvas->setFont(police);
         if (!liste->isEnabled())
             canvas->setPen(Qt::gray);
-        canvas->drawText(rect, Qt::AlignCenter, TexteTraduit(cle));
+        canvas->drawText(rect, Qt::AlignCenter, texte);
     };
 }
 
@@ -481,7 +500,7 @@ void RemplirProfesseurs(TFicheListeSelection& f, TServicesChoixProfesseur& choix
         {"FiclstSelectionUtilise", 60},     {"FiclstSelectionReste", 60}, {"FiclstSelectionHSMax", 60}};
     const char* noms[] = {"Nom", "CauseEchec", "Apport", "HUtilise", "Reste", "HSMax"};
     for (int32_t c = 0; c < 6; ++c)
-        l.AjouterColonne(noms[c], colonnes[c].second, Titre(colonnes[c].first), nullptr, cellule(c), nullptr, "");
+        l.AjouterColonne(noms[c], colonnes[c].second, Titre(TraduireCle(colonnes[c].first)), nullptr, cellule(c), nullptr, "");
     l.SurSelection = [&f](QObject*) { f.BtnValider->setEnabled(f.ListeSelection->NombreLignesSelectionnees() > 0); };
     f.BtnValider->setEnabled(false);
     f.RetirerFiltres();
@@ -489,7 +508,7 @@ void RemplirProfesseurs(TFicheListeSelection& f, TServicesChoixProfesseur& choix
         Lignes = ConstruireLignesProfesseurs(choix, Filtres);
         f.ListeSelection->Liste()->ViderSelection();
         f.Dimensionner(int32_t(Lignes.size()), f.MemoCommentaire->text().toStdString(), f.pos());
-        f.ListeSelection->Liste()->update();
+        f.ListeSelection->Liste()->Invalidate();
     };
     f.AjouterFiltre("FicLstSelectionProfesseurDeLaDiscipline", Filtres.Disciplines, choix.DisciplinesRequises.empty(),
                     [actualiser](bool coche) {
@@ -559,6 +578,17 @@ bool ExecuterFicheListeSelection(const std::vector<uint32_t>& services, bool pro
 
 namespace fic_lst_selection {
 
+std::array<uint32_t, 3> Options{1, 2, 3};
+std::array<std::string, 2> ColonnesTri;
+const std::string ColonneAutreOption = "Autre Option";
+constexpr size_t LongueurCle = 40;
+
+// 1 to 3 for the option columns "Opt1" to "Opt3", 0 for another.
+int32_t OrdreColonneOption(const std::string& nom)
+{
+    return nom.size() == 4 && nom.starts_with("Opt") && nom[3] >= '1' && nom[3] <= '3' ? nom[3] - '0' : 0;
+}
+
 std::string TexteEleve(uint32_t eleve, bool prenom)
 {
     void* h = cadre::Handle(TableEleve);
@@ -572,19 +602,29 @@ std::string TexteEleve(uint32_t eleve, bool prenom)
                   : cadre::LireTexte(e, offsetof(TEleve, Nom), sizeof e->Nom);
 }
 
-TLigneListeSelection LigneEleve(uint32_t eleve, uint8_t affichee, int32_t ordre)
+// The label of the student's option of that number; empty for none or the placeholder subject.
+std::string LibelleOption(uint32_t eleve, uint32_t rang)
+{
+    const uint32_t m = MatiereDeEleveAuRang(eleve, rang);
+    return m == 0 || m == MatiereSansNom() ? std::string() : LibelleMatiere(m);
+}
+
+int32_t GroupeDeTravail() { return EtatAffRessource().GroupeDeTravail; }
+
+TLigneListeSelection LigneEleve(uint32_t eleve, uint8_t affichee, int32_t ordreClasse)
 {
     TLigneListeSelection r;
     r.Article = eleve;
     r.Genre = 1;
     r.Affichee = affichee;
-    r.Ordre = ordre;
+    // In the councils workgroup the class's council students come first.
+    r.Ordre = ordreClasse + (GroupeDeTravail() == GroupeDeTravailAff::Conseils ? (EleveEstDelegue(eleve) ? 1 : 2) : 0);
     return r;
 }
 
 // With `retenu`, only the students it keeps, and the class row only when it keeps one.
 void AjouterClasse(std::vector<TLigneListeSelection>& lignes, uint32_t classe, uint8_t affichee,
-                   const std::vector<uint32_t>& exclus, const std::function<bool(uint32_t)>& retenu = {})
+                   const std::function<bool(uint32_t)>& retenu = {}, bool ligneClasse = true)
 {
     if (classe == 0 || NomClasse(classe).empty() || NombreDElevesDeClasse(classe) == 0)
         return;
@@ -593,16 +633,19 @@ void AjouterClasse(std::vector<TLigneListeSelection>& lignes, uint32_t classe, u
         eleves.push_back(XiNumeroCourant(cadre::Handle(TableEleve)));
         return false;
     });
-    std::erase_if(eleves, [&](uint32_t eleve) { return Contient(exclus, eleve) || (retenu && !retenu(eleve)); });
+    if (retenu)
+        std::erase_if(eleves, [&](uint32_t eleve) { return !retenu(eleve); });
     if (retenu && eleves.empty())
         return;
     const int32_t ordre = int32_t(PositionDeRessource(2, classe)) * 1000;
-    TLigneListeSelection ligne;
-    ligne.Article = classe;
-    ligne.Genre = 2;
-    ligne.Affichee = 1;
-    ligne.Ordre = ordre;
-    lignes.push_back(ligne);
+    if (ligneClasse) {
+        TLigneListeSelection ligne;
+        ligne.Article = classe;
+        ligne.Genre = 2;
+        ligne.Affichee = 1;
+        ligne.Ordre = ordre;
+        lignes.push_back(ligne);
+    }
     for (uint32_t eleve : eleves)
         lignes.push_back(LigneEleve(eleve, affichee, ordre));
 }
@@ -617,37 +660,86 @@ void AjouterElevesSansClasse(std::vector<TLigneListeSelection>& lignes)
     });
 }
 
+// The sort columns, an empty name standing for the first or second column.
+std::array<std::string, 2> ColonnesTriEffectives()
+{
+    std::array<std::string, 2> c = ColonnesTri;
+    if (c[0].empty())
+        c[0] = "Nom";
+    if (c[1].empty())
+        c[1] = "Prenom";
+    return c;
+}
+
 } // namespace fic_lst_selection
+
+std::array<uint32_t, 3>& OptionsColonnesEleves() { return fls::Options; }
+std::array<std::string, 2>& ColonnesTriListeSelection() { return fls::ColonnesTri; }
+
+std::string TexteColonneListeSelection(uint32_t eleve, const std::string& colonne)
+{
+    if (colonne == "Nom" || colonne == "Prenom")
+        return fls::TexteEleve(eleve, colonne == "Prenom");
+    if (eleve == 0)
+        return {};
+    if (const int32_t o = fls::OrdreColonneOption(colonne))
+        return fls::LibelleOption(eleve, fls::Options[size_t(o - 1)]);
+    if (colonne != fls::ColonneAutreOption)
+        return {};
+    std::string texte;
+    for (uint32_t rang = 1; rang <= 12; ++rang)
+        if (std::find(fls::Options.begin(), fls::Options.end(), rang) == fls::Options.end())
+            if (const std::string l = fls::LibelleOption(eleve, rang); !l.empty())
+                texte += (texte.empty() ? "" : ", ") + l;
+    return texte;
+}
 
 void CalculerClesListeSelection(std::vector<TLigneListeSelection>& lignes)
 {
-    for (TLigneListeSelection& r : lignes) {
+    CalculerClesListeSelection(lignes, fls::ColonnesTriEffectives());
+}
+
+void CalculerClesListeSelection(std::vector<TLigneListeSelection>& lignes, const std::array<std::string, 2>& colonnes)
+{
+    // The keys compared case-insensitively with the locale, an empty text ("zzzz") last.
+    std::vector<std::pair<QString, QString>> cles(lignes.size());
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        TLigneListeSelection& r = lignes[i];
         if (r.Genre != 1)
             continue;
-        // An empty name sorts last in its class.
-        r.Cle1 = fls::TexteEleve(r.Article, false).substr(0, 40);
-        r.Cle2 = fls::TexteEleve(r.Article, true).substr(0, 40);
-        if (r.Cle1.empty())
-            r.Cle1 = "zzzz";
-        if (r.Cle2.empty())
-            r.Cle2 = "zzzz";
+        QString c[2];
+        for (size_t k = 0; k < 2; ++k) {
+            c[k] = QString::fromStdString(TexteColonneListeSelection(r.Article, colonnes[k])).left(int(fls::LongueurCle));
+            if (c[k].isEmpty())
+                c[k] = QStringLiteral("zzzz");
+        }
+        r.Cle1 = c[0].toStdString();
+        r.Cle2 = c[1].toStdString();
+        cles[i] = {c[0].toLower(), c[1].toLower()};
     }
-    const auto comparer = [](const std::string& a, const std::string& b) {
-        return QString::fromStdString(a).toLower().localeAwareCompare(QString::fromStdString(b).toLower());
-    };
-    std::stable_sort(lignes.begin(), lignes.end(), [&comparer](const TLigneListeSelection& a, const TLigneListeSelection& b) {
+    std::vector<size_t> ordre(lignes.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t i, size_t j) {
+        const TLigneListeSelection& a = lignes[i];
+        const TLigneListeSelection& b = lignes[j];
         if (a.Affichee != b.Affichee)
             return a.Affichee > b.Affichee;
         if (a.Ordre != b.Ordre)
             return a.Ordre < b.Ordre;
-        if (const int c = comparer(a.Cle1, b.Cle1); c != 0)
+        if (const int c = cles[i].first.localeAwareCompare(cles[j].first); c != 0)
             return c < 0;
-        if (const int c = comparer(a.Cle2, b.Cle2); c != 0)
+        if (const int c = cles[i].second.localeAwareCompare(cles[j].second); c != 0)
             return c < 0;
         if (a.Genre != b.Genre)
             return a.Genre > b.Genre;
         return a.Article < b.Article;
     });
+    std::vector<TLigneListeSelection> triees;
+    triees.reserve(lignes.size());
+    for (size_t i : ordre)
+        triees.push_back(std::move(lignes[i]));
+    lignes = std::move(triees);
 }
 
 std::vector<TLigneListeSelection> ConstruireArbreEleves(uint8_t genre, uint32_t ressource, bool sansClasse,
@@ -657,7 +749,8 @@ std::vector<TLigneListeSelection> ConstruireArbreEleves(uint8_t genre, uint32_t 
     if (sansClasse && filtres.ElevesSansClasse)
         fls::AjouterElevesSansClasse(lignes);
     if (genre == 3 && ressource != 0) {
-        // A part: its class unfolded, less the part's students (and those of its partition's parts).
+        // A part: its class unfolded, less the part's students (and those of its partition's parts), and less
+        // those another of whose parts conflicts with it.
         std::vector<uint32_t> exclus;
         const auto retenir = [&exclus] {
             fls::Inserer(exclus, XiNumeroCourant(cadre::Handle(TableEleve)));
@@ -671,15 +764,28 @@ std::vector<TLigneListeSelection> ConstruireArbreEleves(uint8_t genre, uint32_t 
             });
         for (uint32_t partie : parties)
             ParcourirElevesDePartie(partie, retenir);
-        fls::AjouterClasse(lignes, ClasseDePartie(ressource), 1, exclus);
+        fls::AjouterClasse(lignes, ClasseDePartie(ressource), 1, [&exclus, ressource](uint32_t eleve) {
+            return !fls::Contient(exclus, eleve) && PeutAffecterEleveAPartie(ressource, eleve);
+        });
     } else {
         cadre::Parcourir(TableClasse, 0, [&] {
             const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
             if (ressource == 0 || classe != ressource)
-                fls::AjouterClasse(lignes, classe, 0, {});
+                fls::AjouterClasse(lignes, classe, 0);
             return false;
         });
     }
+    // Without a resource the students already recorded for the councils are not offered again.
+    if (ressource == 0)
+        std::erase_if(lignes, [](const TLigneListeSelection& r) { return r.Genre == 1 && EleveEstDelegue(r.Article); });
+    CalculerClesListeSelection(lignes);
+    return lignes;
+}
+
+std::vector<TLigneListeSelection> ConstruireElevesDeClasse(uint32_t classe)
+{
+    std::vector<TLigneListeSelection> lignes;
+    fls::AjouterClasse(lignes, classe, 1, {}, false);
     CalculerClesListeSelection(lignes);
     return lignes;
 }
@@ -695,10 +801,10 @@ std::vector<TLigneListeSelection> ConstruireArbreElevesRencontre(uint32_t classe
                            [&siens](uint32_t p) { return std::binary_search(siens.begin(), siens.end(), p); });
     };
     if (classe != 0)
-        fls::AjouterClasse(lignes, classe, 0, {}, rencontre);
+        fls::AjouterClasse(lignes, classe, 0, rencontre);
     else
         cadre::Parcourir(TableClasse, 0, [&] {
-            fls::AjouterClasse(lignes, XiNumeroCourant(cadre::Handle(TableClasse)), 0, {}, rencontre);
+            fls::AjouterClasse(lignes, XiNumeroCourant(cadre::Handle(TableClasse)), 0, rencontre);
             return false;
         });
     CalculerClesListeSelection(lignes);
@@ -707,17 +813,53 @@ std::vector<TLigneListeSelection> ConstruireArbreElevesRencontre(uint32_t classe
 
 namespace fic_lst_selection {
 
+// The rows of the selected list positions.
+std::vector<const TLigneListeSelection*> LignesChoisies(const TQxSkinListe& l)
+{
+    std::vector<const TLigneListeSelection*> r;
+    for (int32_t i = 1; i <= l.NombreLignesSelectionnees(); ++i)
+        if (const TLigneListeSelection* ligne = LigneAfficheeDeListe(int32_t(l.LigneSelectionnee(i)) - l.Liste()->FixedRows() + 1))
+            r.push_back(ligne);
+    return r;
+}
+
+// The sort columns taken from the list, the keys computed again, the chosen students chosen again.
+void RecalculerCles(TFicheListeSelection& f)
+{
+    TQxSkinListe& l = *f.ListeSelection;
+    std::vector<uint32_t> choisis;
+    for (const TLigneListeSelection* r : LignesChoisies(l))
+        if (r->Genre == 1)
+            choisis.push_back(r->Article);
+    for (int32_t cle = 1; cle <= l.NombreTris(); ++cle)
+        if (const std::string nom = l.ColonneDeTri(cle); !nom.empty())
+            ColonnesTri[size_t(cle - 1)] = nom;
+    // A column the list has not (an option column kept from the tree) sorts as the first or second column.
+    std::array<std::string, 2> colonnes = ColonnesTriEffectives();
+    for (size_t k = 0; k < 2; ++k)
+        if (l.IndiceColonne(colonnes[k]) < 0)
+            colonnes[k] = k == 0 ? "Nom" : "Prenom";
+    CalculerClesListeSelection(Lignes, colonnes);
+    l.Liste()->ViderSelection();
+    const int32_t fixes = l.Liste()->FixedRows();
+    for (size_t i = 0; i < Lignes.size(); ++i)
+        if (Lignes[i].Affichee != 0 && Lignes[i].Genre == 1 &&
+            std::find(choisis.begin(), choisis.end(), Lignes[i].Article) != choisis.end())
+            l.SelectionnerLigne(uint32_t(int32_t(i) + fixes));
+    f.BtnValider->setEnabled(l.NombreLignesSelectionnees() > 0);
+    l.Liste()->Invalidate();
+}
+
 // A class row folds or unfolds its students and empties the selection; a student enables validation.
 void SelectionEleves(TFicheListeSelection& f)
 {
     TQxSkinListe& l = *f.ListeSelection;
     f.BtnValider->setEnabled(false);
-    if (l.NombreLignesSelectionnees() == 0)
+    const std::vector<const TLigneListeSelection*> choisies = LignesChoisies(l);
+    if (choisies.empty())
         return;
-    const int32_t fixes = l.Liste()->FixedRows();
-    for (int32_t i = 1; i <= l.NombreLignesSelectionnees(); ++i) {
-        const TLigneListeSelection* r = LigneAfficheeDeListe(int32_t(l.LigneSelectionnee(i)) - fixes + 1);
-        if (r == nullptr || r->Genre != 2)
+    for (const TLigneListeSelection* r : choisies) {
+        if (r->Genre != 2)
             continue;
         const int32_t classe = r->Ordre / 1000;
         const bool deplie = std::any_of(Lignes.begin(), Lignes.end(), [classe](const TLigneListeSelection& e) {
@@ -726,69 +868,149 @@ void SelectionEleves(TFicheListeSelection& f)
         for (TLigneListeSelection& e : Lignes)
             if (e.Genre == 1 && e.Ordre / 1000 == classe)
                 e.Affichee = deplie ? 0 : 1;
-        CalculerClesListeSelection(Lignes);
         l.Liste()->ViderSelection();
-        l.SetRowCount(NombreAffichees() + fixes);
-        l.Liste()->update();
+        RecalculerCles(f);
+        l.SetRowCount(NombreAffichees() + l.Liste()->FixedRows());
         return;
     }
     f.BtnValider->setEnabled(true);
 }
 
-// The columns and routines of a students' tree, its rows built; no filter yet.
-void PreparerListeEleves(TFicheListeSelection& f)
+// The shapes of the students' lists: the tree with its option columns, the students of one class, the tree of
+// a meeting.
+struct TFormeListeEleves {
+    bool Options = false;
+    int32_t NombreTris = 1;
+    bool Libelles = true;
+};
+
+void DessinerCelluleEleve(TVokStringList* liste, const std::string& colonne, int32_t ligne, QRect& rect,
+                          TListVokDrawState etat)
+{
+    QPainter* canvas = liste->Canvas();
+    const TLigneListeSelection* r = LigneAfficheeDeListe(ligne - liste->FixedRows() + 1);
+    if (canvas == nullptr || r == nullptr)
+        return;
+    // A class row: the skin's second colour, in black, its name in the first column only.
+    if (r->Genre == 2) {
+        TJeuxCouleurs jeu;
+        TQxSkinListe::JeuCouleursListe(liste, jeu);
+        canvas->fillRect(rect, QCouleur(jeu.Couleurs[2]));
+        canvas->setPen(Qt::black);
+        if (colonne == "Nom")
+            canvas->drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromStdString(NomClasse(r->Article)));
+        return;
+    }
+    // A student of no class is red, unless selected; a council student bold in the councils workgroup.
+    if (r->Ordre < 1000 && (etat & gdSelected) == 0)
+        canvas->setPen(QColor(0xFF, 0, 0));
+    if (GroupeDeTravail() == GroupeDeTravailAff::Conseils && EleveEstDelegue(r->Article)) {
+        QFont police = canvas->font();
+        police.setBold(true);
+        canvas->setFont(police);
+    }
+    canvas->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromStdString(TexteColonneListeSelection(r->Article, colonne)));
+}
+
+// An option column's title: its option number, with the picture telling that a click chooses it.
+TRoutineDessinColonne TitreOption(int32_t ordre)
+{
+    return [ordre](TVokStringList* liste, int32_t c, int32_t l, QRect& rect, TListVokDrawState etat) {
+        const std::string texte = TraduireCleFormat("FicLstSelectionOption_I", {int64_t(Options[size_t(ordre - 1)])});
+        Titre(texte)(liste, c, l, rect, etat);
+        if (QPainter* canvas = liste->Canvas()) {
+            // The sort cursor's picture in the list's colours, its background let through.
+            QImage i = ChargerImageRessource(TClasseGraphique::Bitmap, "TriCurseur");
+            if (const TQxSkinListe* skin = TQxSkinListe::SkinListeDeListe(liste))
+                skin->RecolorerImage(i);
+            i = AvecCoinTransparent(i);
+            if (!i.isNull())
+                canvas->drawImage(QPoint(rect.right() - 20, rect.top() + 7), i);
+        }
+    };
+}
+
+// The columns and routines of a students' list, its rows built; no filter yet.
+void PreparerListeEleves(TFicheListeSelection& f, const TFormeListeEleves& forme)
 {
     TQxSkinListe& l = *f.ListeSelection;
     l.SupprimerColonnes();
     l.Liste()->SetVokOptions(AvecMultiSelec);
-    const auto cellule = [](bool prenom) {
-        return [prenom](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-            QPainter* canvas = liste->Canvas();
-            const TLigneListeSelection* r = LigneAfficheeDeListe(ligne - liste->FixedRows() + 1);
-            if (canvas == nullptr || r == nullptr)
-                return;
-            // A class row: the skin's second colour, in black, its name in the first column only.
-            if (r->Genre == 2) {
-                TJeuxCouleurs jeu;
-                TQxSkinListe::JeuCouleursListe(liste, jeu);
-                canvas->fillRect(rect, QCouleur(jeu.Couleurs[2]));
-                canvas->setPen(Qt::black);
-                if (prenom)
-                    return;
-            }
-            // A student of no class is red, unless selected.
-            if (r->Genre == 1 && r->Ordre == 0 && (etat & gdSelected) == 0)
-                canvas->setPen(QColor(0xFF, 0, 0));
-            const std::string texte = r->Genre == 2 ? NomClasse(r->Article) : TexteEleve(r->Article, prenom);
-            canvas->drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(texte));
+    const auto cellule = [](const std::string& colonne) {
+        return [colonne](TVokStringList* liste, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+            DessinerCelluleEleve(liste, colonne, ligne, rect, etat);
         };
     };
-    l.AjouterColonne("Nom", 150, Titre("WinConstNom"), nullptr, cellule(false), nullptr, "");
-    l.AjouterColonne("Prenom", 150, Titre("FiclstSelectionPrenom"), nullptr, cellule(true), nullptr, "");
+    l.AjouterColonne("Nom", 150, Titre(TraduireCle("WinConstNom")), nullptr, cellule("Nom"), nullptr, "");
+    l.AjouterColonne("Prenom", 150, Titre(TraduireCle("FiclstSelectionPrenom")), nullptr, cellule("Prenom"), nullptr, "");
+    if (forme.Options) {
+        for (int32_t o = 1; o <= 3; ++o) {
+            const std::string nom = "Opt" + std::to_string(o);
+            l.AjouterColonne(nom, 100, TitreOption(o), nullptr, cellule(nom), nullptr, "");
+        }
+        l.AjouterColonne(ColonneAutreOption, 200, Titre(TraduireCle("FiclstSelectionAutreOption")), nullptr,
+                         cellule(ColonneAutreOption), nullptr, "");
+        l.OnMouseDown = [&f](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+            TQxSkinListe& liste = *f.ListeSelection;
+            if (bouton != Qt::LeftButton || liste.Liste()->CelluleAuPoint(x, y).Y != 0)
+                return;
+            const std::string nom = liste.NomColonneAuPoint(x);
+            if (const int32_t o = OrdreColonneOption(nom)) {
+                f.RemplirMenuOptions(o);
+                const QPoint coin = liste.Liste()->mapToGlobal(QPoint(liste.AbscisseColonne(nom), 0));
+                f.PopUpSelection->Popup(coin.x(), coin.y());
+            }
+        };
+    }
+    // The sort columns kept from the last list, where this list has them.
+    const std::array<std::string, 2> colonnes = ColonnesTriEffectives();
+    l.SetNombreTris(forme.NombreTris);
+    for (int32_t cle = 1; cle <= forme.NombreTris; ++cle) {
+        const std::string& nom = colonnes[size_t(cle - 1)];
+        l.AffecterColonneDeTri(cle, l.IndiceColonne(nom) >= 0 ? nom : cle == 1 ? "Nom" : "Prenom");
+        if (forme.Libelles)
+            l.AffecterLibelleTri(cle, TexteTraduit(cle == 1 ? "WinConstTri1" : "WinConstTri2"));
+    }
+    l.SurTrierColonnes = [&f](QObject*, TypeTrisChanges) { RecalculerCles(f); };
     l.SurSelection = [&f](QObject*) { SelectionEleves(f); };
     f.ModeEleves = true;
     f.BtnValider->setEnabled(false);
     f.RetirerFiltres();
+    RecalculerCles(f);
 }
 
-// The students' tree for the students window: its rows, columns and, in the data workgroup, its filters.
+// The students' tree with its option columns for the students window: its rows, columns and, in the data
+// workgroup, its filters.
 int32_t RemplirEleves(TFicheListeSelection& f, uint8_t genre, uint32_t ressource)
 {
     // The in-place command's flag is set while the rows are built, then put back as it was.
     const TRoutineDeListeGardee drapeau;
-    const bool donnees = EtatAffRessource().GroupeDeTravail == GroupeDeTravailAff::EmploiDuTemps;
+    const bool donnees = GroupeDeTravail() == GroupeDeTravailAff::EmploiDuTemps;
     const auto construire = [genre, ressource, donnees] {
         Lignes = ConstruireArbreEleves(genre, ressource, donnees, Filtres);
     };
     construire();
-    PreparerListeEleves(f);
+    f.SetCaption(TexteTraduit("FicLstSelectionEleves"));
+    PreparerListeEleves(f, {.Options = true, .NombreTris = 2});
+    // The horizontal strip carries the students count, folded or not, rather than the listed rows.
+    f.ListeSelection->SetScrollBars(TScrollStyle::ssBoth);
+    f.ListeSelection->LibelleExtraction().Automatique = false;
+    f.ListeSelection->LibelleExtraction().SetAutosize(true);
+    f.ListeSelection->LibelleExtraction().SetVisible(true);
+    const auto compter = [&f] {
+        const auto eleves = std::count_if(Lignes.begin(), Lignes.end(), [](const TLigneListeSelection& r) { return r.Genre == 1; });
+        f.ListeSelection->LibelleExtraction().SetCaption(QString::number(eleves));
+    };
+    compter();
     if (donnees) {
-        const auto actualiser = [&f, construire] {
+        const auto actualiser = [&f, construire, compter] {
             construire();
             f.ListeSelection->Liste()->ViderSelection();
-            f.BtnValider->setEnabled(false);
+            RecalculerCles(f);
+            compter();
             f.Dimensionner(NombreAffichees(), std::string(), f.pos());
-            f.ListeSelection->Liste()->update();
         };
         f.AjouterFiltre("FicLstSelectionAfficheEleveSansClasse", Filtres.ElevesSansClasse, true, [actualiser](bool coche) {
             Filtres.ElevesSansClasse = coche;
@@ -804,17 +1026,15 @@ int32_t RemplirEleves(TFicheListeSelection& f, uint8_t genre, uint32_t ressource
     return NombreAffichees();
 }
 
-// Opens a students' tree: the students of the chosen rows, none when cancelled.
+// Opens a students' list: the students of the chosen rows, none when cancelled.
 std::vector<uint32_t> ChoisirDansArbre(TOuvertureListeSelection& o)
 {
     std::vector<uint32_t> choisis;
     o.Fermeture = [&choisis](TFicheListeSelection& f, int32_t resultat) {
         if (resultat != 1)
             return;
-        const TQxSkinListe& l = *f.ListeSelection;
-        for (int32_t i = 1; i <= l.NombreLignesSelectionnees(); ++i)
-            if (const TLigneListeSelection* r = LigneAfficheeDeListe(int32_t(l.LigneSelectionnee(i)) - l.Liste()->FixedRows() + 1);
-                r != nullptr && r->Genre == 1)
+        for (const TLigneListeSelection* r : LignesChoisies(*f.ListeSelection))
+            if (r->Genre == 1)
                 choisis.push_back(r->Article);
     };
     OuvrirListeSelection(o);
@@ -824,12 +1044,60 @@ std::vector<uint32_t> ChoisirDansArbre(TOuvertureListeSelection& o)
 
 } // namespace fic_lst_selection
 
+void TFicheListeSelection::RemplirMenuOptions(int32_t colonneOption)
+{
+    if (colonneOption < 1 || colonneOption > 3)
+        return;
+    if (PopUpSelection == nullptr) {
+        PopUpSelection = new TQxPopupMenu(this);
+        PopUpSelection->setObjectName(QStringLiteral("PopUpSelection"));
+        // The skin's colours, as the lists' sort menus.
+        PopUpSelection->Reglages.Degrade = false;
+        PopUpSelection->Reglages.BarWidth = 10;
+        const TJeuxCouleurs& jeu = ListeSelection->JeuCouleurs();
+        PopUpSelection->Reglages.Color = jeu.Couleurs[3];
+        PopUpSelection->Reglages.BarColor = jeu.Couleurs[3];
+        PopUpSelection->Reglages.SelectedBorderColor = jeu.Couleurs[3];
+        PopUpSelection->Reglages.SelectedColor = jeu.Couleurs[5];
+    }
+    PopUpSelection->clear();
+    qDeleteAll(PopUpSelection->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+    auto* groupe = new QActionGroup(PopUpSelection);
+    uint32_t& option = fls::Options[size_t(colonneOption - 1)];
+    for (uint32_t rang = 1; rang <= 12; ++rang) {
+        TQxMenuItem* item = PopUpSelection->Ajouter(
+            QString::fromStdString(TraduireCleFormat("FicLstSelectionOption_I", {int64_t(rang)})), [this, &option, rang] {
+                option = rang;
+                fls::RecalculerCles(*this);
+            });
+        item->setCheckable(true);
+        item->setChecked(option == rang);
+        groupe->addAction(item);
+    }
+}
+
 std::vector<uint32_t> ExecuterFicheListeSelection(QPoint point, const std::string& titre, uint8_t genre, uint32_t ressource)
 {
     TOuvertureListeSelection o;
     o.Point = point;
     o.Titre = titre;
     o.Remplir = [genre, ressource](TFicheListeSelection& f) { return fls::RemplirEleves(f, genre, ressource); };
+    return fls::ChoisirDansArbre(o);
+}
+
+std::vector<uint32_t> ChoisirElevesDeClasse(QPoint point, uint32_t classe)
+{
+    if (classe == 0)
+        return {};
+    TOuvertureListeSelection o;
+    o.Point = point;
+    o.Titre = TraduireCle("FicLstSelectionElevesDe") + " " + NomClasse(classe);
+    o.Remplir = [classe](TFicheListeSelection& f) {
+        const TRoutineDeListeGardee drapeau;
+        fls::Lignes = ConstruireElevesDeClasse(classe);
+        fls::PreparerListeEleves(f, {.NombreTris = 1, .Libelles = false});
+        return fls::NombreAffichees();
+    };
     return fls::ChoisirDansArbre(o);
 }
 
@@ -843,7 +1111,8 @@ std::vector<uint32_t> ChoisirElevesRencontre(uint32_t classe)
     o.Remplir = [&](TFicheListeSelection& f) {
         const TRoutineDeListeGardee drapeau;
         fls::Lignes = ConstruireArbreElevesRencontre(classe, selections.Professeurs, session);
-        fls::PreparerListeEleves(f);
+        f.SetCaption(TexteTraduit("FicLstSelectionEleves"));
+        fls::PreparerListeEleves(f, {.NombreTris = 1});
         return fls::NombreAffichees();
     };
     o.ListeVide = [classe] {

@@ -9,6 +9,7 @@
 
 #include <QtCore/QPoint>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@ class QLabel;
 class TQxSkinCheckBox;
 class TQxSkinListe;
 class TQxbsSkinButton;
+class TQxPopupMenu;
 
 struct TLigneListeSelection {
     uint32_t Article = 0; // teacher, student or class
@@ -46,6 +48,13 @@ struct TFiltresListeSelection {
     bool HorsPartition = true;
 };
 TFiltresListeSelection& FiltresListeSelection();
+
+// The option numbers (1 to 12) the three option columns of the students' tree show, process-wide; 1, 2, 3 at
+// the start.
+std::array<uint32_t, 3>& OptionsColonnesEleves();
+// The names of the columns the students' tree sorts on (keys 1 and 2), kept from one opening to the next; an
+// empty name stands for the first, or second, column.
+std::array<std::string, 2>& ColonnesTriListeSelection();
 
 // What teacher mode gathers from the chosen repartition services.
 struct TServicesChoixProfesseur {
@@ -85,6 +94,16 @@ public:
     void Dimensionner(int32_t nombreLignes, const std::string& commentaire, QPoint point);
     bool EnBoucle = false;
     bool ModeEleves = false;
+    // Rows to show before the list scrolls; 10 without it.
+    std::function<int32_t()> LignesVisibles;
+    // The routines a fill installs for the list's ghost information and typed search: none gives an empty
+    // text and no row (-1).
+    std::function<std::string(int32_t colonne, int32_t ligne)> InfoFantome;
+    std::function<int32_t(const std::string& texte)> Parseur;
+    // The option pop-up of the students' tree, filled for an option column (1 to 3) with the twelve option
+    // numbers, the column's own marked; choosing one shows it in the column and sorts again.
+    TQxPopupMenu* PopUpSelection = nullptr;
+    void RemplirMenuOptions(int32_t colonneOption);
     // Enter moves to the validate button; Up and Down move the selection, never beyond the list's ends.
     void ToucheListe(int& touche);
 
@@ -112,6 +131,8 @@ struct TOuvertureListeSelection {
     std::function<void(TFicheListeSelection&, int32_t resultat)> Fermeture;
     // Called instead of showing an empty list.
     std::function<void()> ListeVide;
+    // Rows to show before the list scrolls; 10 without it.
+    std::function<int32_t()> LignesVisibles;
 };
 // 1 validated, 2 cancelled (at once without a fill routine).
 int32_t OuvrirListeSelection(const TOuvertureListeSelection& ouverture);
@@ -122,14 +143,25 @@ bool ExecuterFicheListeSelection(const std::vector<uint32_t>& servicesRepartitio
 
 // Student mode: the rows of the tree of classes, folded, for adding students to a class (genre 2) or a part of
 // class (genre 3): the other classes, or the part's class unfolded less the part's students (and, with the
-// partition filter, those of every part of its partition); with `sansClasse` and its filter, the students of
-// no class first. Sorted listed first, by class, name, first name.
+// partition filter, those of every part of its partition) and less those another of whose parts conflicts
+// with it; with `sansClasse` and its filter, the students of no class first; without a resource (0), every
+// class less the council students. In the councils workgroup a class's council students come first. Sorted
+// listed first, by class, then the sort columns.
 std::vector<TLigneListeSelection> ConstruireArbreEleves(uint8_t genre, uint32_t ressource, bool sansClasse,
                                                         const TFiltresListeSelection& filtres);
+// The keys of the student rows from the sort columns (an empty text sorting last), and the rows sorted.
 void CalculerClesListeSelection(std::vector<TLigneListeSelection>& lignes);
+void CalculerClesListeSelection(std::vector<TLigneListeSelection>& lignes, const std::array<std::string, 2>& colonnes);
+// The text of a column of the students' tree for a student: "Nom", "Prenom", "Opt1" to "Opt3" (the label of
+// the option the column shows), "Autre Option" (the student's other options).
+std::string TexteColonneListeSelection(uint32_t eleve, const std::string& colonne);
 // Student mode, for adding students to a class or a part of class: the students chosen in the tree; none when
 // cancelled.
 std::vector<uint32_t> ExecuterFicheListeSelection(QPoint point, const std::string& titre, uint8_t genre, uint32_t ressource);
+
+// The students of one class, all listed; none when cancelled or when the class is none.
+std::vector<TLigneListeSelection> ConstruireElevesDeClasse(uint32_t classe);
+std::vector<uint32_t> ChoisirElevesDeClasse(QPoint point, uint32_t classe);
 
 // Students for new meetings of the selected teachers: the students of no class, then the class (every class
 // without one) folded, less the students none of the teachers meets in the session.

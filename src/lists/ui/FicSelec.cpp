@@ -145,29 +145,49 @@ int32_t ExecuterDemande(const TDemandeSelectionParametres& d, int32_t& ligne)
     return resultat;
 }
 
-// A kind-0 request over texts: one column of them, a typed text going to the first row it begins.
-TDemandeSelectionParametres DemandeDeTextes(const QString& titre, const QString& annuler,
-                                            const std::vector<QString>& lignes, int32_t largeur,
-                                            const QRect& rectangle)
+// A kind-0 request over columns of texts, a typed text going to the first row whose text in column `recherche`
+// begins with it.
+TDemandeSelectionParametres DemandeDeColonnes(const QString& titre, const QString& annuler,
+                                              const std::vector<TColonneDeTextes>& colonnes, size_t recherche,
+                                              const QRect& rectangle)
 {
     TDemandeSelectionParametres d;
     d.Titre = titre.toStdString();
     d.Annuler = annuler.toStdString();
-    d.NombreLignes = static_cast<int32_t>(lignes.size());
-    d.Colonnes.push_back({"1", largeur, [lignes](QPainter& canvas, const QRect& rect, int32_t ligne) {
-                              if (ligne >= 1 && ligne <= static_cast<int32_t>(lignes.size()))
-                                  canvas.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                                                  lignes[static_cast<size_t>(ligne - 1)]);
-                          }});
-    d.Recherche = [lignes](const std::string& texte) {
+    std::vector<std::vector<QString>> textes;
+    for (const TColonneDeTextes& c : colonnes) {
+        std::vector<QString>& t = textes.emplace_back();
+        for (const std::string& texte : c.Textes)
+            t.push_back(QString::fromStdString(texte));
+        d.NombreLignes = std::max(d.NombreLignes, static_cast<int32_t>(t.size()));
+        d.Colonnes.push_back({std::to_string(d.Colonnes.size() + 1), c.Largeur,
+                              [t](QPainter& canvas, const QRect& rect, int32_t ligne) {
+                                  if (ligne >= 1 && ligne <= static_cast<int32_t>(t.size()))
+                                      canvas.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                                      t[static_cast<size_t>(ligne - 1)]);
+                              }});
+    }
+    const std::vector<QString> cherchees = recherche < textes.size() ? textes[recherche] : std::vector<QString>();
+    d.Recherche = [cherchees](const std::string& texte) {
         const QString t = QString::fromStdString(texte);
-        for (size_t i = 0; i < lignes.size(); ++i)
-            if (lignes[i].startsWith(t, Qt::CaseInsensitive))
+        for (size_t i = 0; i < cherchees.size(); ++i)
+            if (cherchees[i].startsWith(t, Qt::CaseInsensitive))
                 return static_cast<int32_t>(i) + 1;
         return -1;
     };
     d.Rectangle = rectangle;
     return d;
+}
+
+// A kind-0 request over texts: one column of them.
+TDemandeSelectionParametres DemandeDeTextes(const QString& titre, const QString& annuler,
+                                            const std::vector<QString>& lignes, int32_t largeur,
+                                            const QRect& rectangle)
+{
+    TColonneDeTextes colonne{largeur, {}};
+    for (const QString& l : lignes)
+        colonne.Textes.push_back(l.toStdString());
+    return DemandeDeColonnes(titre, annuler, {colonne}, 0, rectangle);
 }
 
 int32_t ChoisirParmi(const QString& titre, const QString& annuler, const std::vector<QString>& lignes,
@@ -971,6 +991,19 @@ int32_t ChoisirTextesDansLaSelection(const std::string& titre, const std::string
     for (int32_t r : rangs)
         if (r >= 1 && r <= d.NombreLignes)
             choisies.push_back(r - 1);
+    return resultat;
+}
+
+int32_t ChoisirLigneDansLaSelection(const std::string& titre, const std::string& annuler,
+                                    const std::vector<TColonneDeTextes>& colonnes, size_t recherche,
+                                    const QRect& rectangle, int32_t& choisie)
+{
+    const TDemandeSelectionParametres d = fic_selec::DemandeDeColonnes(
+        QString::fromStdString(titre), QString::fromStdString(annuler), colonnes, recherche,
+        rectangle.isNull() ? fic_selec::RectangleEcran(QApplication::focusWidget()) : rectangle);
+    int32_t ligne = 0;
+    const int32_t resultat = fic_selec::ExecuterDemande(d, ligne);
+    choisie = ligne - 1;
     return resultat;
 }
 

@@ -251,6 +251,16 @@ int32_t ChoisirTexteDansLaSelection(const std::string& titre, const std::string&
 int32_t ChoisirTextesDansLaSelection(const std::string& titre, const std::string& annuler,
                                      const std::vector<std::string>& lignes, int32_t largeur, const QRect& rectangle,
                                      std::vector<int32_t>& choisies);
+// A choice among rows shown in columns of texts (kind 0), the window beside the rectangle (null: beside the
+// control with the focus): 1 and the row chosen (from 0; -1 for none), else 2. Columns are named "1", "2" ...; a
+// typed text goes to the first row whose text in column `recherche` (from 0) begins with it.
+struct TColonneDeTextes {
+    int32_t Largeur = 0;
+    std::vector<std::string> Textes;
+};
+int32_t ChoisirLigneDansLaSelection(const std::string& titre, const std::string& annuler,
+                                    const std::vector<TColonneDeTextes>& colonnes, size_t recherche,
+                                    const QRect& rectangle, int32_t& choisie);
 // The resources of a genre chosen for the planning, the window beside the control that asked: true and the
 // records when validated.
 bool ChoisirRessourcesPourPlanning(uint8_t genre, std::vector<uint32_t>& choisis, const QWidget* origine);

@@ -42,7 +42,7 @@ EtatAffichageRessources& EtatAffRessource();
 
 // Workgroups read here.
 namespace GroupeDeTravailAff {
-constexpr int32_t EmploiDuTemps = 3, Services = 5;
+constexpr int32_t EmploiDuTemps = 3, Services = 5, Conseils = 7;
 }
 
 // ---- Names ----

@@ -8,6 +8,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/Curseurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -621,6 +622,16 @@ TListeServicesRepartition::TListeServicesRepartition(const TControlesServicesRep
         return c.Y >= 1 && c.X >= 0 &&
                RaisonEchec(ColonneServices::DuNom(FC.Liste->NomColonneVisible(c.X + 1)), size_t(c.Y - 1), texte);
     };
+    liste->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        TVokStringList* grille = FC.Liste->Liste();
+        const TListCoord c = grille->CelluleAuPoint(x, y);
+        const int32_t numero =
+            c.Y >= 1 && c.X >= 0 ? CurseurCellule(ColonneServices::DuNom(FC.Liste->NomColonneVisible(c.X + 1)), size_t(c.Y - 1)) : 0;
+        if (const QCursor* curseur = numero != 0 ? CurseurProgramme(numero) : nullptr)
+            grille->viewport()->setCursor(*curseur);
+        else
+            grille->viewport()->unsetCursor();
+    };
     liste->SurAccederCouleursFantome = [this](QObject*, TColor& fond, TColor& forme) {
         fond = FC.Liste->JeuCouleurs().Couleurs[0];
         forme = clBlack;
@@ -912,19 +923,29 @@ void TListeServicesRepartition::CliquerCellule(uint8_t colonne, size_t rang)
     }
 }
 
+QRect RectangleChoixDiscipline()
+{
+    // Left at a third of the screen, top at two thirds.
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QRect e = ecran != nullptr ? ecran->geometry() : QRect(0, 0, 1024, 768);
+    return QRect(e.width() / 3, e.height() / 3 * 2, 110, 300);
+}
+
 void TListeServicesRepartition::ChoisirDiscipline()
 {
     if (!lsr::Modifiable() || FSelection.empty())
         return;
-    std::vector<uint32_t> disciplines;
-    std::vector<std::string> lignes;
-    for (uint32_t d : cadre::NumerosDansIndex(TableDiscipline, lsr::IndexAlphabetique)) {
-        disciplines.push_back(d);
-        lignes.push_back(NomDiscipline(d, " - "));
+    const std::vector<uint32_t> disciplines = cadre::NumerosDansIndex(TableDiscipline, lsr::IndexAlphabetique);
+    // The code and the name; typing searches the code.
+    std::vector<TColonneDeTextes> colonnes{{70, {}}, {120, {}}};
+    for (uint32_t d : disciplines) {
+        colonnes[0].Textes.push_back(NomDeDiscipline(d));
+        colonnes[1].Textes.push_back(LibelleDeDiscipline(d));
     }
     int32_t choisie = -1;
-    if (ChoisirTexteDansLaSelection(lsr::Cle("FicAffRepartitionParProfesseurDisciplines"),
-                                    lsr::Cle("FicAffRepartitionParProfesseurAnnuler"), lignes, choisie) != 1 ||
+    if (ChoisirLigneDansLaSelection(lsr::Cle("FicAffRepartitionParProfesseurDisciplines"),
+                                    lsr::Cle("FicAffRepartitionParProfesseurAnnuler"), colonnes, 0,
+                                    RectangleChoixDiscipline(), choisie) != 1 ||
         choisie < 0 || size_t(choisie) >= disciplines.size())
         return;
     Apres(AffecterDisciplineAuxServices(FSelection, disciplines[size_t(choisie)]));
@@ -1013,6 +1034,17 @@ void TListeServicesRepartition::ReporterProfesseursDesCours()
 void TListeServicesRepartition::EnleverProfesseursSouhaites()
 {
     ApresQuestion("FicAffRepartitionParProfesseurConfirmerAnnulation", EffacerProfsInitiaux);
+}
+
+int32_t TListeServicesRepartition::CurseurCellule(uint8_t colonne, size_t rang) const
+{
+    std::string raison;
+    if (RaisonEchec(colonne, rang, raison))
+        return 24;
+    if (colonne != ColonneServices::Duree || rang >= FTable.NombreVisibles())
+        return 0;
+    const TLigneServiceRepart& l = FTable.Ligne(rang);
+    return !l.Cumul() && l.EstPere && NombreDeCoursDuService(l.Service) > 1 ? 1 : 0;
 }
 
 void TListeServicesRepartition::AfficherDetails(size_t rang, const QRect& cellule)

@@ -111,6 +111,8 @@ void DisciplinesDesServices(const std::vector<uint32_t>& services, std::vector<u
 std::vector<uint32_t> MatieresDesServices(const std::vector<uint32_t>& services);
 // The number of course shares of a service.
 uint32_t NombreDeCoursDuService(uint32_t service);
+// Where the discipline chooser opens: left at a third of the screen, top at two thirds.
+QRect RectangleChoixDiscipline();
 
 // ---- The list in the display ------------------------------------------------------------------------------
 
@@ -161,6 +163,9 @@ public:
     // The hint of a cell; the failure reason on a failed service's lock cell.
     std::string Conseil(uint8_t colonne, size_t rang) const;
     bool RaisonEchec(uint8_t colonne, size_t rang, std::string& texte) const;
+    // The program's cursor over a cell: pointing (1) where a click shows the courses, the failure cursor (24)
+    // where the reason shows; 0 elsewhere.
+    int32_t CurseurCellule(uint8_t colonne, size_t rang) const;
 
 private:
     void CreerColonnes();

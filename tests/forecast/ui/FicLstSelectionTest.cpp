@@ -5,6 +5,7 @@
 #include "repartition/CalculRepartition.h"
 
 #include "controls/Application.h"
+#include "controls/QxPopupMenu.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VclListe.h"
@@ -18,6 +19,7 @@
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
 #include "controls/WinAffichage.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "model/records/Civilites.h"
 #include "model/records/Responsables.h"
 #include "model/records/ResponsablesEleves.h"
@@ -27,7 +29,10 @@
 #include "model/records/Disciplines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Professeurs.h"
+#include "model/records/RelationsMatiereEleve.h"
 #include "model/records/RelationsRessourceEleve.h"
+#include "councils/WinEleveConseil.h"
+#include "model/records/WinAffRessource.h"
 #include "model/records/WinMatiere.h"
 #include "support/EcolePlacement.h"
 #include "support/EleveDeTest.h"
@@ -36,9 +41,12 @@
 #include "support/ui/Fenetres.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QLabel>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +115,16 @@ protected:
         for (const TLigneListeSelection& l : ConstruireLignesProfesseurs(choix, f))
             r.push_back(l.Nom.empty() ? 0 : l.Article);
         return r;
+    }
+    // The students chosen for class 1 through the students window's hook, `repondre` acting on the window; the
+    // number of windows shown in `fenetres`.
+    std::vector<uint32_t> ChoisirPourClasse1(const std::function<void(TFicheListeSelection&)>& repondre, int& fenetres)
+    {
+        std::vector<uint32_t> choisis;
+        fenetres = vok::test::RepondreAuxModales(
+            [&] { choisis = CrochetsDeLaFicheAffEleves().ChoisirEleves(QPoint(10, 10), "Élèves", 2, classe1); },
+            [&](QWidget& m) { repondre(dynamic_cast<TFicheListeSelection&>(m)); });
+        return choisis;
     }
     TFiltresListeSelection filtres;
     uint32_t maths = 0, lettres = 0, matiere = 0;
@@ -369,11 +387,9 @@ TEST_F(ListeSelectionTest, StudentsChosenThroughTheStudentsWindowHook)
         std::optional<TRoutineDeListeGardee> garde;
         if (drapeau)
             garde.emplace();
-        std::vector<uint32_t> choisis;
-        const int n = vok::test::RepondreAuxModales(
-            [&] { choisis = CrochetsDeLaFicheAffEleves().ChoisirEleves(QPoint(10, 10), "Élèves", 2, classe1); },
-            [&](QWidget& m) {
-                auto& f = dynamic_cast<TFicheListeSelection&>(m);
+        int n = 0;
+        const std::vector<uint32_t> choisis = ChoisirPourClasse1(
+            [&](TFicheListeSelection& f) {
                 TQxSkinListe& l = *f.ListeSelection;
                 ASSERT_EQ(l.RowCount(), 2); // the title and the folded class
                 int touche = Qt::Key_Down;
@@ -387,7 +403,8 @@ TEST_F(ListeSelectionTest, StudentsChosenThroughTheStudentsWindowHook)
                 f.ToucheListe(touche);
                 ASSERT_TRUE(f.BtnValider->isEnabled());
                 QTest::mouseClick(f.BtnValider, Qt::LeftButton);
-            });
+            },
+            n);
         EXPECT_EQ(n, 1);
         EXPECT_EQ(choisis, (std::vector<uint32_t>{bruno}));
         EXPECT_EQ(RoutineSaisieDeListeEnCours(), drapeau);
@@ -464,6 +481,154 @@ TEST_F(ListeSelectionTest, StudentTreeForAPart)
     f.HorsPartition = false;
     f.ElevesSansClasse = false;
     EXPECT_EQ(articles(f), (std::vector<uint32_t>{classe1, dansPartie, horsPartie}));
+}
+
+// The option columns show the label of the option whose number they carry, "Autre Option" the others; in the
+// window the sort follows the chosen columns (an empty text last) and keeps the chosen student; the pop-up
+// of an option column offers the twelve numbers, its own marked, and a choice sorts again.
+TEST_F(ListeSelectionTest, OptionColumnsOfTheStudentsTree)
+{
+    vok::test::GardeValeur options(OptionsColonnesEleves(), std::array<uint32_t, 3>{1, 2, 3});
+    vok::test::GardeValeur tri(ColonnesTriListeSelection(), std::array<std::string, 2>{});
+    ASSERT_TRUE(CreerMatiere("ANG", "Anglais"));
+    const uint32_t anglais = XiNumeroCourant(cadre::Handle(TableMatiere));
+    ASSERT_TRUE(CreerMatiere("ESP", "Espagnol"));
+    const uint32_t espagnol = XiNumeroCourant(cadre::Handle(TableMatiere));
+    const uint32_t bruno = vok::test::AjouterEleveDeTest("Bruno", "Paul", classe2);
+    const uint32_t durand = vok::test::AjouterEleveDeTest("Durand", "Anne", classe2);
+    const uint32_t martin = vok::test::AjouterEleveDeTest("Martin", "Léo", classe2);
+    ASSERT_TRUE(CreerRelationMatiereEleve(espagnol, bruno, 1));
+    ASSERT_TRUE(CreerRelationMatiereEleve(anglais, bruno, 2));
+    ASSERT_TRUE(CreerRelationMatiereEleve(matiere, bruno, 4));
+    ASSERT_TRUE(CreerRelationMatiereEleve(anglais, durand, 1));
+    const struct {
+        uint32_t eleve;
+        const char* colonne;
+        const char* attendu;
+    } textes[] = {{bruno, "Opt1", "Espagnol"},       {bruno, "Opt2", "Anglais"}, {durand, "Opt1", "Anglais"},
+                  {martin, "Opt1", ""},              {bruno, "Nom", "Bruno"},    {durand, "Prenom", "Anne"},
+                  {bruno, "Autre Option", "Mathématiques"}, {durand, "Autre Option", ""}};
+    for (const auto& t : textes)
+        EXPECT_EQ(TexteColonneListeSelection(t.eleve, t.colonne), t.attendu) << t.colonne;
+    int n = 0;
+    const std::vector<uint32_t> choisis = ChoisirPourClasse1(
+        [&](TFicheListeSelection& f) {
+            TQxSkinListe& l = *f.ListeSelection;
+            EXPECT_EQ(f.Caption(), TexteTraduit("FicLstSelectionEleves"));
+            EXPECT_EQ(l.NombreColonnes(), 6);
+            ASSERT_EQ(l.NombreTris(), 2);
+            EXPECT_EQ(l.LibelleTri(1), TexteTraduit("WinConstTri1"));
+            EXPECT_EQ(l.LibelleTri(2), TexteTraduit("WinConstTri2"));
+            EXPECT_EQ(l.LibelleExtraction().Caption(), QStringLiteral("3"));
+            int touche = Qt::Key_Down; // the folded class unfolds
+            f.ToucheListe(touche);
+            ASSERT_EQ(l.RowCount(), 5);
+            EXPECT_EQ(l.LibelleExtraction().Caption(), QStringLiteral("3")) << "the students, not the rows";
+            l.SelectionnerLigne(3); // Durand, by name
+            l.SurSelection(&l);
+            ASSERT_TRUE(f.BtnValider->isEnabled());
+            // Sorted on the first option: Anglais, Espagnol, then the student without it.
+            l.AffecterColonneDeTri(1, "Opt1");
+            l.SurTrierColonnes(&l, {});
+            EXPECT_EQ(ColonnesTriListeSelection()[0], "Opt1");
+            ASSERT_EQ(l.NombreLignesSelectionnees(), 1);
+            EXPECT_EQ(l.LigneSelectionnee(1), 2u);
+            f.RemplirMenuOptions(1);
+            ASSERT_NE(f.PopUpSelection, nullptr);
+            const QList<QAction*> items = f.PopUpSelection->actions();
+            ASSERT_EQ(items.size(), 12);
+            EXPECT_TRUE(items[0]->isChecked());
+            EXPECT_FALSE(items[1]->isChecked());
+            // The first column shows option 2: Bruno's Anglais first, Durand kept chosen, now last but one.
+            items[1]->trigger();
+            EXPECT_EQ(OptionsColonnesEleves()[0], 2u);
+            ASSERT_EQ(l.NombreLignesSelectionnees(), 1);
+            EXPECT_EQ(l.LigneSelectionnee(1), 3u);
+            QTest::mouseClick(f.BtnValider, Qt::LeftButton);
+        },
+        n);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(choisis, (std::vector<uint32_t>{durand}));
+}
+
+// In the councils workgroup a class's council students come first, then the others, an empty name last in
+// its group, a council student in bold type's place; without a resource the council students are left out.
+TEST_F(ListeSelectionTest, CouncilStudentsFirstAndLeftOutWithoutResource)
+{
+    vok::test::GardeValeur groupe(EtatAffRessource().GroupeDeTravail, GroupeDeTravailAff::Conseils);
+    const uint32_t sansNom = vok::test::AjouterEleveDeTest("", "Anne", classe2);
+    const uint32_t abel = vok::test::AjouterEleveDeTest("Abel", "Marc", classe2);
+    const uint32_t zola = vok::test::AjouterEleveDeTest("Zola", "Emile", classe2);
+    ASSERT_TRUE(CreerEleveConseil("Zola", classe2));
+    ASSERT_TRUE(ChangerEleveDeEleveConseilCourant(zola));
+    const auto articles = [&](uint32_t ressource) {
+        std::vector<uint32_t> r;
+        for (const TLigneListeSelection& l : ConstruireArbreEleves(2, ressource, false, FiltresListeSelection()))
+            r.push_back(l.Article);
+        return r;
+    };
+    EXPECT_EQ(articles(classe1), (std::vector<uint32_t>{classe2, zola, abel, sansNom}));
+    EXPECT_EQ(articles(0), (std::vector<uint32_t>{classe2, abel, sansNom}));
+}
+
+// The students of one class, all listed without a class row, two columns and one sort key without label,
+// sorted by name though the tree's option columns were chosen; the chosen student is given back; no class, no
+// window.
+TEST_F(ListeSelectionTest, StudentsOfOneClass)
+{
+    vok::test::GardeValeur tri(ColonnesTriListeSelection(), std::array<std::string, 2>{"Opt1", "Opt2"});
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { EXPECT_TRUE(ChoisirElevesDeClasse(QPoint(10, 10), 0).empty()); },
+                                            [](QWidget&) {}),
+              0);
+    vok::test::AjouterEleveDeTest("Zola", "Emile", classe1);
+    const uint32_t abel = vok::test::AjouterEleveDeTest("Abel", "Marc", classe1);
+    vok::test::AjouterEleveDeTest("Bruno", "Paul", classe2);
+    std::vector<uint32_t> choisis;
+    const int n = vok::test::RepondreAuxModales([&] { choisis = ChoisirElevesDeClasse(QPoint(10, 10), classe1); },
+                                                [&](QWidget& m) {
+                                                    auto& f = dynamic_cast<TFicheListeSelection&>(m);
+                                                    TQxSkinListe& l = *f.ListeSelection;
+                                                    EXPECT_EQ(f.Caption(), TexteTraduit("FicLstSelectionElevesDe") + " 6A");
+                                                    ASSERT_EQ(l.RowCount(), 3);
+                                                    EXPECT_EQ(l.NombreColonnes(), 2);
+                                                    EXPECT_EQ(l.NombreTris(), 1);
+                                                    EXPECT_TRUE(l.LibelleTri(1).isEmpty());
+                                                    l.SelectionnerLigne(1);
+                                                    l.SurSelection(&l);
+                                                    QTest::mouseClick(f.BtnValider, Qt::LeftButton);
+                                                });
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(choisis, (std::vector<uint32_t>{abel}));
+}
+
+// Fewer rows to show before scrolling make a shorter list; without their routines the ghost information is
+// empty and the typed search finds no row, with them it is theirs.
+TEST_F(ListeSelectionTest, VisibleRowsGhostAndParseRoutines)
+{
+    std::map<int32_t, int32_t> hauteurs;
+    for (const int32_t visibles : {15, 25, 0}) {
+        TOuvertureListeSelection o;
+        o.Remplir = [](TFicheListeSelection&) { return 30; };
+        if (visibles != 0)
+            o.LignesVisibles = [visibles] { return visibles; };
+        vok::test::RepondreAuxModales([&] { OuvrirListeSelection(o); }, [&](QWidget& m) {
+            auto& f = dynamic_cast<TFicheListeSelection&>(m);
+            TQxSkinListe& l = *f.ListeSelection;
+            hauteurs[visibles] = l.height();
+            if (visibles == 0) {
+                EXPECT_EQ(l.SurAccederInfoFantome(&l, 1, 1), "");
+                EXPECT_EQ(l.SurParseur(&l, "A"), -1);
+                f.InfoFantome = [](int32_t, int32_t ligne) { return std::to_string(ligne); };
+                f.Parseur = [](const std::string&) { return 4; };
+                EXPECT_EQ(l.SurAccederInfoFantome(&l, 1, 2), "2");
+                EXPECT_EQ(l.SurParseur(&l, "A"), 4);
+            }
+            QTest::mouseClick(f.BtnAnnuler, Qt::LeftButton);
+        });
+    }
+    const int32_t ligne = FicheListeSelection()->ListeSelection->Liste()->HauteurLigneGrille(1) + 1;
+    EXPECT_EQ(hauteurs[25] - hauteurs[15], 10 * ligne);
+    EXPECT_LT(hauteurs[0], hauteurs[15]);
 }
 
 } // namespace test_fic_lst_selection

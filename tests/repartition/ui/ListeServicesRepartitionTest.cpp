@@ -11,6 +11,7 @@
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
+#include "lists/ui/FicSelec.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
@@ -31,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -358,6 +362,9 @@ TEST_F(ListeServicesRepartitionTest, SplittingAndDetailsGoThroughTheCourseListFr
     Liste().ReconstruireListeServices(true);
     const size_t rang = Liste().Table().RangDuService(service);
     ASSERT_LT(rang, Liste().Table().NombreVisibles());
+    // The pointing cursor where a click shows the courses, and there only.
+    EXPECT_EQ(Liste().CurseurCellule(ColonneServices::Duree, rang), 1);
+    EXPECT_EQ(Liste().CurseurCellule(ColonneServices::Matiere, rang), 0);
 
     // The details: the frame in a dialog, filled with the service's three courses.
     size_t lignes = 0;
@@ -433,6 +440,49 @@ TEST_F(ListeServicesRepartitionTest, WishedTeachersClearedAfterTheQuestionAndFai
     EXPECT_EQ(texte, TraduireCle("FicAffRepartitionParProfesseurParProfcePasDeProfPourDiscipline"));
     EXPECT_FALSE(Liste().RaisonEchec(ColonneServices::Matiere, rang, texte));
     EXPECT_FALSE(Liste().RaisonEchec(ColonneServices::Verrou, Liste().Table().RangDuService(s), texte));
+    // The failure cursor where the reason shows; none over a service of one course.
+    EXPECT_EQ(Liste().CurseurCellule(ColonneServices::Verrou, rang), 24);
+    EXPECT_EQ(Liste().CurseurCellule(ColonneServices::Verrou, Liste().Table().RangDuService(s)), 0);
+    EXPECT_EQ(Liste().CurseurCellule(ColonneServices::Duree, rang), 0);
+}
+
+// The discipline is chosen by code and name in the shared selection window, beside the rectangle at a third of
+// the screen's width and two thirds of its height; a typed code goes to its row; the chosen discipline is given
+// to the selected service and the base marked.
+TEST_F(ListeServicesRepartitionTest, DisciplineChosenByCodeAndNameBesideItsRectangle)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(RectangleChoixDiscipline(), QRect(ecran.width() / 3, ecran.height() / 3 * 2, 110, 300));
+    const uint32_t s = Service(dMaths, 1);
+    Liste().ReconstruireListeServices(true);
+    Liste().SelectionnerServices({s});
+    std::vector<std::pair<std::string, int32_t>> colonnes;
+    int32_t ligneTapee = 0;
+    QString titre;
+    auto* veille = new QTimer;
+    veille->setInterval(5);
+    QObject::connect(veille, &QTimer::timeout, [&, veille] {
+        TFicheSelection* f = FicheSelection();
+        if (f == nullptr || !f->isVisible())
+            return;
+        veille->stop();
+        veille->deleteLater();
+        titre = f->Caption();
+        for (int32_t i = 1; i <= f->ListeSelection->NombreColonnes(); ++i)
+            colonnes.emplace_back(f->ListeSelection->NomColonne(i), f->ListeSelection->LargeurColonne(i));
+        ligneTapee = f->ListeSelection->SurParseur(f->ListeSelection, "le");
+        f->ListeSelection->SelectionnerLigne(uint32_t(ligneTapee));
+        f->Valider();
+    });
+    veille->start();
+    Liste().ChoisirDiscipline();
+    EXPECT_EQ(titre, QString::fromStdString(TraduireCle("FicAffRepartitionParProfesseurDisciplines")));
+    EXPECT_EQ(colonnes, (std::vector<std::pair<std::string, int32_t>>{{"1", 70}, {"2", 120}}));
+    const std::vector<uint32_t> ordre = cadre::NumerosDansIndex(TableDiscipline, 3);
+    ASSERT_GE(ligneTapee, 1);
+    EXPECT_EQ(ordre[size_t(ligneTapee - 1)], dLettres);
+    EXPECT_EQ(+Lu(s).Discipline, dLettres);
+    EXPECT_TRUE(Modifiee());
 }
 
 } // namespace test_liste_services_repartition
