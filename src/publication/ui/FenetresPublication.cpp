@@ -6,11 +6,12 @@
 #include "publication/ClientSMS.h"
 #include "publication/WinPublication.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
+#include "publication/ui/FicheMajSMS.h"
 #include "publication/ui/FicheParametresSmtpSkinee.h"
 
 #include <QtCore/QCoreApplication>
 
-void InscrireFenetresPublication()
+void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
 {
     VOK_UNITE_INSCRITE();
     CrochetsDeLaFichePeriodes().MettreAJourPublicationsFrontiere = EffacerPublicationsApresChangementDePeriodes;
@@ -22,4 +23,5 @@ void InscrireFenetresPublication()
         return patience != nullptr && patience->Interrompu();
     };
     InscrireFicheParametresSmtpSkinee();
+    InscrireFicheMajSMS(shell.ChoisirPeriodeMajSMS, shell.MettreAJourStatutsSMS);
 }
