@@ -303,3 +303,19 @@ TEST_F(EnvoiSMSTest, HeaderAndNameTags)
 }
 
 } // namespace envoi_sms_test
+
+namespace envoi_sms_test {
+
+// Past the bound of one batch, the recipients go in several: none is dropped.
+TEST_F(EnvoiSMSTest, ABatchPastItsBoundGoesInPieces)
+{
+    GardeValeur<uint32_t> taille(TailleLotSMS(), 3);
+    PasserelleSMSDeTest passerelle;
+    auto envoi = Lot("Bonjour", 7);
+    ASSERT_TRUE(envoi->Envoyer());
+    EXPECT_EQ(passerelle.Requetes().size(), 3u);
+    EXPECT_EQ(IdentifiantsEnvoyes(passerelle).size(), 7u);
+    EXPECT_EQ(envoi->NombreEnvoisCorrects(), 7u);
+}
+
+} // namespace envoi_sms_test
