@@ -5,6 +5,7 @@
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "publication/ClientSMS.h"
 #include "publication/WinPublication.h"
+#include "publication/ui/FicheAffSMSType.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
 #include "publication/ui/FicheMajSMS.h"
 #include "publication/ui/FicheParametresSmtpSkinee.h"
@@ -23,5 +24,6 @@ void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
         return patience != nullptr && patience->Interrompu();
     };
     InscrireFicheParametresSmtpSkinee();
+    InscrireFicheAffSMSType();
     InscrireFicheMajSMS(shell.ChoisirPeriodeMajSMS, shell.MettreAJourStatutsSMS);
 }
