@@ -5,6 +5,7 @@
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "publication/ClientSMS.h"
 #include "publication/WinPublication.h"
+#include "publication/ui/FicEditionEtEnvoiSMS.h"
 #include "publication/ui/FicheAffSMSType.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
 #include "publication/ui/FicheMajSMS.h"
@@ -25,5 +26,6 @@ void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
     };
     InscrireFicheParametresSmtpSkinee();
     InscrireFicheAffSMSType();
+    InscrireFicEditionEtEnvoiSMS();
     InscrireFicheMajSMS(shell.ChoisirPeriodeMajSMS, shell.MettreAJourStatutsSMS);
 }

@@ -72,19 +72,19 @@ TEST_F(FicheAffSMSTypeTest, EditingATemplate)
     EXPECT_EQ(f->ListeSMSType->Liste()->FixedRows(), 2) << "titles and the creation row";
     Choisir(*f, responsable);
     EXPECT_TRUE(f->PanelSurSelection->isVisible());
-    EXPECT_EQ(f->MemoTexte->toPlainText().toStdString(), "Votre enfant est absent.");
-    EXPECT_TRUE(f->BtnAjoutNom2->isVisible());
+    EXPECT_EQ(f->PanelSurSelection->MemoTexte->toPlainText().toStdString(), "Votre enfant est absent.");
+    EXPECT_TRUE(f->PanelSurSelection->BtnAjoutNom2->isVisible());
     const std::string infos = TraduireCleFormat("FicAffSMSTypeInfos", {160});
-    f->MemoTexte->setPlainText(QStringLiteral("Bonjour\n"));
-    EXPECT_EQ(f->PanelInfosSMS->text().toStdString(),
+    f->PanelSurSelection->MemoTexte->setPlainText(QStringLiteral("Bonjour\n"));
+    EXPECT_EQ(f->PanelSurSelection->PanelInfosSMS->text().toStdString(),
               infos + TraduireCleFormat("WinAffSMSTypeResteNCaracteres", {151}));
-    f->MemoTexte->setPlainText(QString(161, QLatin1Char('a')));
-    EXPECT_EQ(f->PanelInfosSMS->text().toStdString(), infos + TraduireCleFormat("WinAffSMSTypeNCaracteresEnTrop", {1}));
-    f->MemoTexte->setPlainText(QStringLiteral("Bonjour "));
-    f->MemoTexte->moveCursor(QTextCursor::End);
-    f->BtnAjoutNom1->Cliquer();
-    EXPECT_EQ(f->MemoTexte->toPlainText().toStdString(), "Bonjour «CivNomResp»");
-    EXPECT_EQ(f->PanelInfosSMS->text().toStdString(), infos) << "no count with a name";
+    f->PanelSurSelection->MemoTexte->setPlainText(QString(161, QLatin1Char('a')));
+    EXPECT_EQ(f->PanelSurSelection->PanelInfosSMS->text().toStdString(), infos + TraduireCleFormat("WinAffSMSTypeNCaracteresEnTrop", {1}));
+    f->PanelSurSelection->MemoTexte->setPlainText(QStringLiteral("Bonjour "));
+    f->PanelSurSelection->MemoTexte->moveCursor(QTextCursor::End);
+    f->PanelSurSelection->BtnAjoutNom1->Cliquer();
+    EXPECT_EQ(f->PanelSurSelection->MemoTexte->toPlainText().toStdString(), "Bonjour «CivNomResp»");
+    EXPECT_EQ(f->PanelSurSelection->PanelInfosSMS->text().toStdString(), infos) << "no count with a name";
     f->MemoTexteExit();
     EXPECT_EQ(TexteSMSType(responsable), "Bonjour «CivNomResp»");
 }
@@ -95,10 +95,10 @@ TEST_F(FicheAffSMSTypeTest, ConsultationChangesNothing)
     Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
     auto f = Ouvrir();
     EXPECT_EQ(f->ListeSMSType->Liste()->FixedRows(), 1);
-    EXPECT_TRUE(f->MemoTexte->isReadOnly());
-    EXPECT_FALSE(f->PanelBalises->isVisible());
+    EXPECT_TRUE(f->PanelSurSelection->MemoTexte->isReadOnly());
+    EXPECT_FALSE(f->PanelSurSelection->PanelBalises->isVisible());
     Choisir(*f, responsable);
-    f->MemoTexte->setPlainText(QStringLiteral("Autre"));
+    f->PanelSurSelection->MemoTexte->setPlainText(QStringLiteral("Autre"));
     f->MemoTexteExit();
     EXPECT_EQ(TexteSMSType(responsable), "Votre enfant est absent.");
     EXPECT_FALSE(f->ValiderLibelle(0, "Nouveau"));
