@@ -249,6 +249,7 @@ constexpr TClasseAttendue ClassesAttendues[] = {
     {"TFicheAffRechercheSalleLibre", "courses/ui/FicAffRechercheSalleLibre", "les listes et fiches de cours"},
     {"TFicheAffRepartitionClassePrev", "forecast/ui/FicAffRepartitionClassePrev", "le prévisionnel et les services"},
     {"TFicheAffSMSEnvoyes", "publication/ui/FicheAffSMSEnvoyes", "les courriers et SMS"},
+    {"TFicheAffSMSType", "publication/ui/FicheAffSMSType", "les courriers et SMS"},
     {"TFicheAffSalleGestionGroupe", "placement/ui/FicAffSalleGestionGroupe", "la fenêtre de gestion des groupes de salles"},
     {"TFicheAffServiceClassePrev", "forecast/ui/FicAffServiceClassePrev", "le prévisionnel et les services"},
     {"TFicheAffStatDEP", "absences/ui/FicheAffStatDEP", "les absences"},
