@@ -16,6 +16,7 @@
 #include "datafile/FichiersBase.h"
 #include "model/records/Eleves.h"
 #include "model/records/Professeurs.h"
+#include "publication/InfosAffichageSMSEnvoyes.h"
 #include "publication/InventaireHTML.h"
 #include "publication/ListeArchiveCourrier.h"
 #include "publication/WinCourrierEnvoye.h"
@@ -207,5 +208,25 @@ void MiseAJourDesSMS(benchmark::State& state)
     state.counters["en attente"] = double(nombre);
 }
 BENCHMARK(MiseAJourDesSMS)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The list of the SMS sent over the year at its most detailed level: the n SMS read from the table, their
+// recipients' names and classes, one sort of the grouping keys, one walk adding the month, class and recipient
+// totals, then the sort on the date and the rows shown.
+void ListeDesSMSEnvoyes(benchmark::State& state)
+{
+    PreparerSMS(state.range(0));
+    TInfosAffichageSMSEnvoyes infos;
+    infos.FixerNiveau(4);
+    for (auto _ : state) {
+        infos.Construire(45900, 46300);
+        benchmark::DoNotOptimize(infos.NombreLignesAffichees());
+    }
+    state.counters["lignes"] = double(infos.NombreLignes());
+}
+BENCHMARK(ListeDesSMSEnvoyes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

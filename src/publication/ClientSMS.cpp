@@ -432,8 +432,11 @@ bool EnvoyerSMS(const TypeEnteteSMS& entete, uint32_t& Nombre, TypeTabSMS& Tab, 
     return verdict;
 }
 
-bool MettreAJourSMS(const TypeEnteteSMS& entete, uint32_t& Nombre, TypeTabSMS& Tab, IPatience* patience)
+bool MettreAJourSMS(const TypeEnteteSMS& entete, uint32_t& Nombre, TypeTabSMS& Tab, IPatience* patience,
+                    bool* complet)
 {
+    if (complet != nullptr)
+        *complet = false;
     TypeTabSMS reponses;
     int32_t nombreReponses = 0;
     const uint32_t total = std::min<uint32_t>({Nombre, NombreMaxSMS, static_cast<uint32_t>(Tab.size())});
@@ -454,6 +457,8 @@ bool MettreAJourSMS(const TypeEnteteSMS& entete, uint32_t& Nombre, TypeTabSMS& T
             verdict = fiche.EnvoyerRequete(CheminMiseAJourSMS) && fiche.AnalyserReponse();
             if (verdict)
                 fiche.LireResultats(nombreReponses, reponses);
+            if (verdict && complet != nullptr)
+                *complet = premier + nombre > total;
             if (patience != nullptr) {
                 patience->FixerValeur(std::min(premier + nombre, total));
                 if (patience->Interrompu())

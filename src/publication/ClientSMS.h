@@ -40,6 +40,8 @@ struct TypeLigneSMS {
 constexpr int32_t StatutSMSEnvoye = -1;
 constexpr int32_t StatutSMSRecu = 0;
 constexpr int32_t StatutSMSRefuse = 100;
+// Ours, never the gateway's: an SMS of a sending that stopped before its slice was handed over.
+constexpr int32_t StatutSMSNonEnvoye = -2;
 // No operation handles more entries; a reply's entries past this one are ignored.
 constexpr uint32_t NombreMaxSMS = 10000;
 // Entry i of the system is Tab[i - 1].
@@ -51,8 +53,9 @@ using TypeTabSMS = std::vector<TypeLigneSMS>;
 bool EnvoyerSMS(const TypeEnteteSMS& entete, uint32_t& Nombre, TypeTabSMS& Tab, uint32_t* acceptes = nullptr);
 // Asks the states of entries 1 to Nombre in requests of 50 (only SVSMID is read); on return Tab holds from
 // entry 1 one entry per SMS answered, and Nombre their count (also after an interruption or a failure: the
-// answers read until then).
-bool MettreAJourSMS(const TypeEnteteSMS& entete, uint32_t& Nombre, TypeTabSMS& Tab, IPatience* patience);
+// answers read until then). `complet`, when given, tells whether every slice was asked and answered.
+bool MettreAJourSMS(const TypeEnteteSMS& entete, uint32_t& Nombre, TypeTabSMS& Tab, IPatience* patience,
+                    bool* complet = nullptr);
 // Asks every SMS of the establishment between the two dates; the answers go from entry Position + 1 on.
 bool MettreAJourGlobaleSMS(const TypeEnteteSMS& entete, int32_t& Position, TypeTabSMS& Tab, double DateDebut,
                            double DateFin);

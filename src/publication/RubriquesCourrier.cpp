@@ -11,6 +11,7 @@
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace rubriquescourrier {
@@ -215,17 +216,28 @@ void TRubriquesCourrier::ListerBalises(std::vector<std::string>& liste) const
         }
 }
 
-int32_t RemplacerRubriqueDansTexte(std::string& texte, const TRubriqueItem& rubrique)
+int32_t RemplacerRubriqueDansTexte(std::string& texte, const TRubriqueItem& rubrique, bool sansCasse)
 {
     if (rubrique.Genre == GenreRubrique::BlocAdresse)
         return 0;
     const std::string balise = rubrique.Balise();
-    if (balise.empty() || texte.find(balise) == std::string::npos)
+    // ASCII letters alone change case: the guillemets and accented bytes of a tag compare as they stand.
+    const auto chercher = [&](size_t depuis) {
+        if (!sansCasse)
+            return texte.find(balise, depuis);
+        const auto egaux = [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        };
+        const auto it = std::search(texte.begin() + static_cast<std::ptrdiff_t>(std::min(depuis, texte.size())),
+                                    texte.end(), balise.begin(), balise.end(), egaux);
+        return it == texte.end() ? std::string::npos : static_cast<size_t>(it - texte.begin());
+    };
+    if (balise.empty() || chercher(0) == std::string::npos)
         return 0;
     const std::string valeur =
         rubrique.Genre == GenreRubrique::Tableau ? TexteDuTableau(rubrique.Tableau().get()) : rubrique.Valeur();
     int32_t nombre = 0;
-    for (size_t p = texte.find(balise); p != std::string::npos; p = texte.find(balise, p + valeur.size())) {
+    for (size_t p = chercher(0); p != std::string::npos; p = chercher(p + valeur.size())) {
         texte.replace(p, balise.size(), valeur);
         ++nombre;
     }

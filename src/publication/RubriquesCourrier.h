@@ -127,8 +127,8 @@ public:
 // In a plain text (SMS, mail subjects): every occurrence of the field's tag replaced in turn by its value, the
 // search going on after the value put in, so that a value holding a tag is left as it is. A table becomes its
 // rows of cells separated by tabs, one row a line (no row: the tag goes); an address block is left. The number
-// replaced.
-int32_t RemplacerRubriqueDansTexte(std::string& texte, const TRubriqueItem& rubrique);
+// replaced. With `sansCasse`, the tag is found whatever the case of its letters (an SMS's tags are typed).
+int32_t RemplacerRubriqueDansTexte(std::string& texte, const TRubriqueItem& rubrique, bool sansCasse = false);
 
 class TRubriquesCourrier {
 public:

@@ -271,7 +271,7 @@ void SupprimerSMSListes(uint32_t nombre, const TypeTabSMS& tab)
             SupprimerSMSCourant();
 }
 
-void ListerSMSEnAttente(uint32_t& nombre, TypeTabSMS& tab)
+void ListerSMSEnAttente(uint32_t& nombre, TypeTabSMS& tab, uint32_t sautes)
 {
     tab.clear();
     nombre = 0;
@@ -282,7 +282,7 @@ void ListerSMSEnAttente(uint32_t& nombre, TypeTabSMS& tab)
     for (uint32_t n : NumerosDansIndex(TableSMS, 0)) {
         if (tab.size() >= NombreMaxSMS)
             break;
-        if (XiLireArticle(h, n) && h->CodeStatut == StatutSMSEnvoye)
+        if (XiLireArticle(h, n) && h->CodeStatut == StatutSMSEnvoye && (sautes == 0 || sautes-- == 0))
             tab.push_back({.SVSMID = LireTexte(h, MIdentifiantSMS, 16)});
     }
     nombre = uint32_t(tab.size());

@@ -63,8 +63,9 @@ bool ChercherSMSDIdentifiant(std::string_view svsmid);
 // student SMS without addressee, dated from its identifier; an answer that cannot be made is passed over.
 void EnregistrerResultatsSMS(uint32_t nombre, const TypeTabSMS& tab);
 void SupprimerSMSListes(uint32_t nombre, const TypeTabSMS& tab);
-// The identifiers of the SMS still waiting, in record order, at most NombreMaxSMS; tab holds nombre entries.
-void ListerSMSEnAttente(uint32_t& nombre, TypeTabSMS& tab);
+// The identifiers of the SMS still waiting, in record order, at most NombreMaxSMS from the one after the first
+// `sautes` waiting; tab holds nombre entries.
+void ListerSMSEnAttente(uint32_t& nombre, TypeTabSMS& tab, uint32_t sautes = 0);
 
 // Each SMS current in turn until the action answers other than 0 (that answer); the current record kept, the
 // next one noted first so that the action may delete the SMS it stands on.

@@ -71,9 +71,7 @@ struct CrochetsCommandesEchanges {
     std::function<void()> GererPagesHTML;
     VOK_ATTEND(GererPagesHTML, "publication/ui/FicHTML", "la supervision des pages Web");
     std::function<std::optional<std::pair<double, double>>()> ChoisirPeriodeMajSMS;
-    VOK_ATTEND(ChoisirPeriodeMajSMS, "publication/ui/FicheMajSMS", "la mise à jour des SMS");
     std::function<bool(double debut, double fin)> MettreAJourStatutsSMS;
-    VOK_ATTEND(MettreAJourStatutsSMS, "publication/ui/FicheMajSMS", "la mise à jour des SMS");
     std::function<void()> ActualiserSMSEnvoyes;
     VOK_ATTEND(ActualiserSMSEnvoyes, "publication/ui/FicheAffSMSEnvoyes", "la liste des SMS envoyés");
     std::function<void()> CreerLettresTypesManquantes;

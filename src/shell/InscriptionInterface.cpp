@@ -440,7 +440,8 @@ void InscrireUnitesDeLInterface()
     // What the grids ask of the substitutions.
     InscrireInterfaceAbsences();
     // The publication's windows: the connection settings, the mailing dialog and the wait-window runners.
-    InscrireFenetresPublication();
+    InscrireFenetresPublication({CrochetsDesCommandesEchanges().ChoisirPeriodeMajSMS,
+                                 CrochetsDesCommandesEchanges().MettreAJourStatutsSMS});
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.

@@ -7,12 +7,15 @@
 #include "publication/WinPublication.h"
 #include "publication/ui/ActionsPublipostage.h"
 #include "publication/ui/FicPublipostage.h"
+#include "publication/ui/FicEditionEtEnvoiSMS.h"
+#include "publication/ui/FicheAffSMSType.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
+#include "publication/ui/FicheMajSMS.h"
 #include "publication/ui/FicheParametresSmtpSkinee.h"
 
 #include <QtCore/QCoreApplication>
 
-void InscrireFenetresPublication()
+void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
 {
     VOK_UNITE_INSCRITE();
     CrochetsDeLaFichePeriodes().MettreAJourPublicationsFrontiere = EffacerPublicationsApresChangementDePeriodes;
@@ -26,4 +29,7 @@ void InscrireFenetresPublication()
     InscrireFicheParametresSmtpSkinee();
     InscrireActionsPublipostage();
     InscrireFicPublipostage();
+    InscrireFicheAffSMSType();
+    InscrireFicEditionEtEnvoiSMS();
+    InscrireFicheMajSMS(shell.ChoisirPeriodeMajSMS, shell.MettreAJourStatutsSMS);
 }

@@ -1,0 +1,107 @@
+#include "publication/ui/FicheAffSMSType.h"
+
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/QxSkinPanelTitre.h"
+#include "controls/VokStringList.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "framework/translation/Dictionnaire.h"
+#include "publication/WinCourrierRubriquesVOK.h"
+#include "publication/WinSMSType.h"
+#include "support/MessagesEnregistres.h"
+#include "support/TablesDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
+
+#include <memory>
+#include <string>
+
+namespace fiche_aff_sms_type_test {
+
+using namespace vok::test;
+
+class FicheAffSMSTypeTest : public TablesDeTest {
+protected:
+    FicheAffSMSTypeTest() : TablesDeTest(30, {&TableSMSType}) {}
+
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        for (uint32_t n : cadre::NumerosDansIndex(TableSMSType, 0))
+            ASSERT_TRUE(SupprimerSMSType(n));
+        ASSERT_TRUE(CreerSMSType(GenreDestinataire::Responsable, CategorieCourrier::Divers, "Absence"));
+        responsable = XiNumeroCourant(SMSTypeCourant());
+        ASSERT_TRUE(ModifierTexteSMSType(responsable, "Votre enfant est absent."));
+        ASSERT_TRUE(ModifierEstDefautSMSType(responsable, true));
+    }
+
+    std::unique_ptr<TFicheAffSMSType> Ouvrir()
+    {
+        auto f = std::make_unique<TFicheAffSMSType>();
+        f->resize(900, 500);
+        f->PanelSMSType->setGeometry(0, 0, 900, 500);
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        f->Entrer();
+        return f;
+    }
+
+    static void Choisir(TFicheAffSMSType& f, uint32_t modele)
+    {
+        f.ListeSMSType->ViderSelection();
+        ASSERT_TRUE(f.ListeSMSType->SelectionnerLigne(f.Modeles().PositionDuModele(modele)));
+        f.ListeSMSTypeSurSelection();
+    }
+
+    MessagesEnregistres messages;
+    uint32_t responsable = 0;
+};
+
+// The current template's text in the editor, its counter following the typing (a line break counts two), the
+// guardian's buttons inserting his name and the student's; the text stored when the editor is left.
+TEST_F(FicheAffSMSTypeTest, EditingATemplate)
+{
+    auto f = Ouvrir();
+    EXPECT_TRUE(f->LabelMessage->isVisible());
+    EXPECT_FALSE(f->PanelSurSelection->isVisible());
+    EXPECT_EQ(f->ListeSMSType->Liste()->FixedRows(), 2) << "titles and the creation row";
+    Choisir(*f, responsable);
+    EXPECT_TRUE(f->PanelSurSelection->isVisible());
+    EXPECT_EQ(f->PanelSurSelection->MemoTexte->toPlainText().toStdString(), "Votre enfant est absent.");
+    EXPECT_TRUE(f->PanelSurSelection->BtnAjoutNom2->isVisible());
+    const std::string infos = TraduireCleFormat("FicAffSMSTypeInfos", {160});
+    f->PanelSurSelection->MemoTexte->setPlainText(QStringLiteral("Bonjour\n"));
+    EXPECT_EQ(f->PanelSurSelection->PanelInfosSMS->text().toStdString(),
+              infos + TraduireCleFormat("WinAffSMSTypeResteNCaracteres", {151}));
+    f->PanelSurSelection->MemoTexte->setPlainText(QString(161, QLatin1Char('a')));
+    EXPECT_EQ(f->PanelSurSelection->PanelInfosSMS->text().toStdString(), infos + TraduireCleFormat("WinAffSMSTypeNCaracteresEnTrop", {1}));
+    f->PanelSurSelection->MemoTexte->setPlainText(QStringLiteral("Bonjour "));
+    f->PanelSurSelection->MemoTexte->moveCursor(QTextCursor::End);
+    f->PanelSurSelection->BtnAjoutNom1->Cliquer();
+    EXPECT_EQ(f->PanelSurSelection->MemoTexte->toPlainText().toStdString(), "Bonjour «CivNomResp»");
+    EXPECT_EQ(f->PanelSurSelection->PanelInfosSMS->text().toStdString(), infos) << "no count with a name";
+    f->MemoTexteExit();
+    EXPECT_EQ(TexteSMSType(responsable), "Bonjour «CivNomResp»");
+}
+
+// Consulted only: no creation row, no editing, the editor read-only.
+TEST_F(FicheAffSMSTypeTest, ConsultationChangesNothing)
+{
+    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
+    auto f = Ouvrir();
+    EXPECT_EQ(f->ListeSMSType->Liste()->FixedRows(), 1);
+    EXPECT_TRUE(f->PanelSurSelection->MemoTexte->isReadOnly());
+    EXPECT_FALSE(f->PanelSurSelection->PanelBalises->isVisible());
+    Choisir(*f, responsable);
+    f->PanelSurSelection->MemoTexte->setPlainText(QStringLiteral("Autre"));
+    f->MemoTexteExit();
+    EXPECT_EQ(TexteSMSType(responsable), "Votre enfant est absent.");
+    EXPECT_FALSE(f->ValiderLibelle(0, "Nouveau"));
+}
+
+} // namespace fiche_aff_sms_type_test
