@@ -6,6 +6,7 @@
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
+#include "controls/WinAffichage.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/Blocs.h"
@@ -41,6 +42,8 @@ protected:
     {
         grille.reset();
         FixerSessionConseilCourante(0);
+        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
+        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
         ReinitialiserPlanningConseils();
         EcoleConseils::TearDown();
     }
@@ -291,6 +294,9 @@ TEST_F(PlanningConseilsTest, APriorityChangeRedrawsTheCourseInThePlanningShown)
     Placer(a, 0);
     const uint32_t cours = Cours({{GenreRessource::Professeur, martin}}, 4 + 5, 2);
     FixerSessionConseilCourante(session);
+    // The session chosen in the sessions list, which the display shows beside the planning.
+    AjouterDansListeTrieeSansDoublon(session, InfosGenre(10).Selection);
+    AjouterDansListeTrieeSansDoublon(session, InfosGenre(10).ASelectionner);
     // The council planning opened from its display, showing the priority courses only.
     AffichageDeTest affichage("CONS", "CONS", "PLANNING");
     QApplication::processEvents();
