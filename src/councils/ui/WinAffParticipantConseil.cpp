@@ -270,13 +270,7 @@ void RemplirParticipants(bool modeSession, uint32_t session)
                     TypeDomaineHebdomadaire::Toutes(), false, false, nullptr);
                 for (const uint32_t p : professeurs)
                     wapc::Ajouter(GP::Professeur, p, deja);
-                std::vector<std::pair<uint8_t, uint32_t>> convoques;
-                ParcourirConvocationsDeConseil(conseil, [&] {
-                    const TConvocationConseil c = *ConvocationsConseil::Courant();
-                    convoques.emplace_back(c.GenreConvoque, uint32_t{c.RessourceConvoquee});
-                    return false;
-                });
-                for (const auto& [genre, participant] : convoques)
+                for (const auto& [genre, participant] : ConvoquesDuConseil(conseil))
                     wapc::Ajouter(genre, participant, deja);
                 return false;
             });
