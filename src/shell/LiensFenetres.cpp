@@ -308,6 +308,10 @@ void InscrireLiensFenetres()
         if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
             liste->SupprimerParticipantsSelectionnes();
     };
+    conseils.ToutSelectionnerParticipants = [] {
+        if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
+            liste->SelectionnerTousLesParticipants();
+    };
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PlanningConseilAffiche = PlanningConseilEntre;
