@@ -175,6 +175,17 @@ bool ParcourirConvocationsDeConseil(uint32_t conseil, const std::function<bool()
         [&](const void* a) { return static_cast<const CV*>(a)->ConseilDeClasse == conseil; }, routine);
 }
 
+std::vector<std::pair<uint8_t, uint32_t>> ConvoquesDuConseil(uint32_t conseil)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> convoques;
+    ParcourirConvocationsDeConseil(conseil, [&] {
+        const CV& c = *ConvocationDeTravail();
+        convoques.emplace_back(c.GenreConvoque, uint32_t{c.RessourceConvoquee});
+        return false;
+    });
+    return convoques;
+}
+
 bool ParcourirConvocationsDeParticipant(uint8_t genre, uint32_t participant, const std::function<bool()>& routine)
 {
     return ParcourirDepuisCle(

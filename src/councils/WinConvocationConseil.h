@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TFluxAncienFormat;
 
@@ -45,6 +47,8 @@ std::string LibelleGenreConvocationCourante();
 // until the routine answers true; the current record kept.
 bool ParcourirConvocationsDeConseil(uint32_t conseil, const std::function<bool()>& routine);
 bool ParcourirConvocationsDeParticipant(uint8_t genre, uint32_t participant, const std::function<bool()>& routine);
+// The participants convoked to a council (genre, record), read out before the caller seeks in their tables.
+std::vector<std::pair<uint8_t, uint32_t>> ConvoquesDuConseil(uint32_t conseil);
 // The councils of the current session the participant is convoked to, each current in turn.
 bool ParcourirConseilsDuParticipantDansSessionCourante(uint8_t genre, uint32_t participant,
                                                        const std::function<bool()>& routine);

@@ -250,6 +250,13 @@ bool RenommerEleveConseilCourant(std::string_view nom)
     return ElevesConseil::ModifierTexte(0, {MNomDelegue, LNomDelegue}, nom);
 }
 
+bool ChangerClasseEleveConseilCourant(uint32_t classe)
+{
+    return ElevesConseil::ModifierReferenceRequise(1, MClasseDelegue, classe, [](uint32_t c) {
+        return c != 0 && c != ClasseSansNom() && ClasseExiste(c);
+    });
+}
+
 bool ChangerEleveDeEleveConseilCourant(uint32_t eleve)
 {
     return (eleve == 0 || EleveExiste(eleve)) && ElevesConseil::Modifier(2, [&](EC& d) { d.Eleve = eleve; });

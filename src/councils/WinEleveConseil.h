@@ -52,6 +52,8 @@ bool SupprimerEleveConseil(uint32_t delegue);
 bool SupprimerElevesConseilDeListe(std::vector<uint32_t>& delegues);
 bool SupprimerTousLesElevesConseil();
 bool RenommerEleveConseilCourant(std::string_view nom);
+// Refused for a class that does not exist, the placeholder class, and a name the new class already has.
+bool ChangerClasseEleveConseilCourant(uint32_t classe);
 // 0 (none) or a student that exists.
 bool ChangerEleveDeEleveConseilCourant(uint32_t eleve);
 bool RetablirEleveDeEleveConseilCourant();

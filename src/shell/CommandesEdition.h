@@ -230,7 +230,6 @@ struct TCrochetsEditionConseils {
     VOK_ATTEND(SupprimerConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     VOK_ATTEND(ToutSelectionnerConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     std::function<void()> ToutSelectionnerParticipants;
-    VOK_ATTEND(ToutSelectionnerParticipants, "councils/ui/FicListeParticipantConseil", "les listes de participants");
     // 1 start, 2 duration, 3 maximum number of councils of the session.
     std::function<void(int32_t quoi)> ModifierSessionConseil;
 };

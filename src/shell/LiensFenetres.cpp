@@ -314,6 +314,10 @@ void InscrireLiensFenetres()
     // The menu's changes of the current session's start, length and cap of councils.
     conseils.ModifierSessionConseil = [](int32_t quoi) { OuvrirFicheSessionCourante(quoi); };
     conseils.AjouterConseil = [] { AjouterConseilsSessionCourante(); };
+    conseils.ToutSelectionnerParticipants = [] {
+        if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
+            liste->SelectionnerTousLesParticipants();
+    };
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PlanningConseilAffiche = PlanningConseilEntre;

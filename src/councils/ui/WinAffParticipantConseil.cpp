@@ -220,6 +220,15 @@ void Supprimer(uint8_t genre, uint32_t participant, uint32_t session)
     }
 }
 
+// A student delegate convoked to a council keeps his class (the message said).
+bool ClasseModifiable(const TArticleParticipant& a)
+{
+    if (!ParticipantEstOccupe(a.Genre, a.Participant))
+        return true;
+    Informer(TraduireCle("WinAffParticipantConseilDelegueUtilise") + " " + NomClasse(a.Classe) + " !");
+    return false;
+}
+
 void Actualiser()
 {
     MarquerBaseModifiee();
@@ -270,13 +279,7 @@ void RemplirParticipants(bool modeSession, uint32_t session)
                     TypeDomaineHebdomadaire::Toutes(), false, false, nullptr);
                 for (const uint32_t p : professeurs)
                     wapc::Ajouter(GP::Professeur, p, deja);
-                std::vector<std::pair<uint8_t, uint32_t>> convoques;
-                ParcourirConvocationsDeConseil(conseil, [&] {
-                    const TConvocationConseil c = *ConvocationsConseil::Courant();
-                    convoques.emplace_back(c.GenreConvoque, uint32_t{c.RessourceConvoquee});
-                    return false;
-                });
-                for (const auto& [genre, participant] : convoques)
+                for (const auto& [genre, participant] : ConvoquesDuConseil(conseil))
                     wapc::Ajouter(genre, participant, deja);
                 return false;
             });
@@ -480,6 +483,19 @@ bool ChangerFonctionParticipant(uint32_t ligne, const std::string& fonction)
         !ChangerFonctionAutreParticipantConseilCourant(fonction))
         return false;
     a->Fonction = FonctionAutreParticipantConseilCourant();
+    wapc::Actualiser();
+    return true;
+}
+
+bool ChangerClasseParticipant(uint32_t ligne, uint32_t classe)
+{
+    TArticleParticipant* a = const_cast<TArticleParticipant*>(LigneParticipant(ligne));
+    if (a == nullptr || !CelluleParticipantModifiable(7, ligne) || !wapc::ClasseModifiable(*a) ||
+        !LireEleveConseil(a->Participant))
+        return false;
+    if (!ChangerClasseEleveConseilCourant(classe))
+        return wapc::Refuser("WinAffParticipantConseilDejaDansLaListe");
+    a->Classe = classe;
     wapc::Actualiser();
     return true;
 }
@@ -713,6 +729,18 @@ int32_t ChoisirTexte(TVokStringList* liste, const char* titre, int32_t largeur, 
     return int32_t(f.ListeSelection->LigneSelectionnee(1)) - 1;
 }
 
+// A class chosen among those with a name, in name order; 0 when cancelled.
+uint32_t ChoisirClasse(TVokStringList* liste)
+{
+    std::vector<uint32_t> classes = ParTexte(TableClasse, NomClasse);
+    std::erase_if(classes, [](uint32_t c) { return NomClasse(c).empty(); });
+    std::vector<std::string> noms;
+    for (const uint32_t c : classes)
+        noms.push_back(NomClasse(c));
+    const int32_t k = ChoisirTexte(liste, "WinConstClasses", 170, noms);
+    return k < 0 ? 0 : classes[size_t(k)];
+}
+
 std::string NomDeLEleve(uint32_t eleve)
 {
     XiPositionGuard garde(cadre::Handle(TableEleve));
@@ -761,17 +789,8 @@ void CreerDepuisLaLigneDeCreation(TVokStringList* liste, int32_t colonneGrille, 
     if (!SaisirTexte(liste, colonneGrille, ligne, nom, 30, true) || nom.empty())
         return;
     uint32_t classe = 0;
-    if (genre == GP::Eleve) {
-        std::vector<uint32_t> classes = ParTexte(TableClasse, NomClasse);
-        std::erase_if(classes, [](uint32_t c) { return NomClasse(c).empty(); });
-        std::vector<std::string> noms;
-        for (const uint32_t c : classes)
-            noms.push_back(NomClasse(c));
-        const int32_t k = ChoisirTexte(liste, "WinConstClasses", 170, noms);
-        if (k < 0)
-            return;
-        classe = classes[size_t(k)];
-    }
+    if (genre == GP::Eleve && (classe = ChoisirClasse(liste)) == 0)
+        return;
     const uint32_t cree = CreerParticipant(genre, nom, classe);
     if (cree == 0 || genre != GP::Autre)
         return;
@@ -813,6 +832,13 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
         const int32_t choix = ChoisirTexte(liste, "WinAffParticipantConseilAttributs", 140, textes);
         if (choix >= 0)
             ChangerGenreParticipant(donnee, genres[size_t(choix)]);
+        return;
+    }
+    if (colonne == 7) {
+        if (!ClasseModifiable(*a))
+            return;
+        if (const uint32_t classe = ChoisirClasse(liste))
+            ChangerClasseParticipant(donnee, classe);
         return;
     }
     std::string texte = colonne == 2 ? a->Nom : a->Fonction;
@@ -923,6 +949,18 @@ void TCustomFicheListeParticipantsSessions::SupprimerParticipantsSelectionnes()
             lignes.push_back(l);
     }
     SupprimerLignesParticipants(lignes, FSession);
+}
+
+void TCustomFicheListeParticipantsSessions::SelectionnerTousLesParticipants()
+{
+    ViderSelectionGenre(wapc::GenreSelectionParticipants);
+    FListe->ViderSelection();
+    for (uint32_t ligne = 1; ligne <= NombreLignesParticipants(); ++ligne)
+        FListe->SelectionnerLigne(ligne);
+    TypeInfosListe& infos = InfosGenre(wapc::GenreSelectionParticipants);
+    LireSelection(infos.Selection);
+    EcrireSelection(infos.Selection);
+    ActualiserAffichages(true, false, false, 0);
 }
 
 TCustomFicheListeParticipantsSessions* ListeParticipantsAffichee()

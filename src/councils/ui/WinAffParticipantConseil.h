@@ -68,6 +68,8 @@ uint32_t CreerParticipant(uint8_t genre, const std::string& nom, uint32_t classe
 bool RenommerParticipant(uint32_t ligne, const std::string& nom);
 bool ChangerCiviliteParticipant(uint32_t ligne, uint32_t civilite);
 bool ChangerFonctionParticipant(uint32_t ligne, const std::string& fonction);
+// The row's student delegate given another class; one convoked to a council keeps his (the message said).
+bool ChangerClasseParticipant(uint32_t ligne, uint32_t classe);
 // The row's participant made one of another genre of the same civility and name (its unavailabilities with it), the
 // old record deleted and the row updated in place; its own genre changes nothing. A participant in use keeps its
 // genre (the message said). False when nothing changed.
@@ -92,6 +94,8 @@ public:
     int32_t TousLesElements(std::vector<uint32_t>& elements) override;
     // The selected rows deleted after the questions.
     void SupprimerParticipantsSelectionnes();
+    // Every row selected, the participants' selection with them.
+    void SelectionnerTousLesParticipants();
 
     // Queried without reference counting, as every interface of the program.
     int32_t QueryInterface(const TGUID& iid, void** out) override;

@@ -117,13 +117,7 @@ void ParcourirParticipantsConseilCourant(F f)
                                                             : GO::Ressource;
         f(g, genre, ressource, RessourceObligatoire(genre, ressource, cours));
     }
-    std::vector<std::pair<uint8_t, uint32_t>> convoques;
-    ParcourirConvocationsDeConseil(conseil, [&] {
-        const TConvocationConseil v = *ConvocationsConseil::Courant();
-        convoques.emplace_back(v.GenreConvoque, uint32_t{v.RessourceConvoquee});
-        return false;
-    });
-    for (const auto& [genre, participant] : convoques)
+    for (const auto& [genre, participant] : ConvoquesDuConseil(conseil))
         f(GenreOccupationDeConvocation(genre), GenreRessource::Professeur, participant, false);
 }
 

@@ -25,9 +25,11 @@
 #include "model/records/Responsables.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -49,6 +51,7 @@ protected:
     void TearDown() override
     {
         DetruireTableParticipants();
+        ViderSelectionGenre(16);
         ColonneDeTriParticipants() = 2;
         EcoleConseils::TearDown();
     }
@@ -345,6 +348,102 @@ TEST_F(ParticipantsListeTest, TheCreationRowMakesParentDelegatesOfTheGuardiansCh
     ASSERT_EQ(NombreParentsDEleveConseil(), 1u);
     ASSERT_TRUE(ParcourirParentsDEleveConseil(0, [] { return NomParentDEleveConseilCourant() == "DUPONT Jean"; }));
     FixerGestionElevesActive(false);
+}
+
+// The grid column of a column name; the row's cell entry, as a double click on it starts it.
+int32_t ColonneNommee(TVokStringList* grille, const std::string& nom)
+{
+    int32_t colonne = 0;
+    while (colonne < grille->ColCount() &&
+           (grille->DefinitionAffichee(colonne) == nullptr || grille->DefinitionAffichee(colonne)->Nom != nom))
+        ++colonne;
+    EXPECT_LT(colonne, grille->ColCount()) << nom;
+    return colonne;
+}
+void SaisirCellule(TVokStringList* grille, const std::string& nom, int32_t ligne)
+{
+    const int32_t colonne = ColonneNommee(grille, nom);
+    TypeToucheDeValidation fin = TypeToucheDeValidation::tvAucune;
+    bool continuer = false;
+    if (colonne < grille->ColCount())
+        grille->DefinitionAffichee(colonne)->RoutineSaisie(grille, colonne, ligne, fin, continuer);
+    EXPECT_FALSE(continuer);
+}
+
+// The class cell of a typed student delegate chooses another class; a name the class has already and a delegate
+// convoked to a council keep the class, each with its message.
+TEST_F(ParticipantsListeTest, TheClassCellOfADelegateChoosesAnotherClassUnlessTakenOrConvoked)
+{
+    const uint32_t a3 = Classe("3A"), b3 = Classe("3B");
+    ASSERT_TRUE(CreerEleveConseil("NOEL", a3));
+    const uint32_t noel = XiNumeroCourant(cadre::Handle(TableEleveConseil));
+    ASSERT_TRUE(CreerEleveConseil("ROUX", b3));
+    const uint32_t roux = XiNumeroCourant(cadre::Handle(TableEleveConseil));
+    TCustomFicheListeParticipantsSessions fiche(false);
+    fiche.resize(700, 400);
+    fiche.Remplir();
+    TVokStringList* grille = fiche.Liste()->Liste();
+    const auto classeDe = [](uint32_t delegue) {
+        EXPECT_TRUE(LireEleveConseil(delegue));
+        return uint32_t{ElevesConseil::Courant()->Classe};
+    };
+    const auto ligneDe = [&](uint32_t delegue) {
+        return grille->FixedRows() + int32_t(LigneDuParticipantListe(GP::Eleve, delegue)) - 1;
+    };
+    {
+        vok::test::ReponsesSelection utilisateur({"3B"});
+        SaisirCellule(grille, "ColParticipantClasse", ligneDe(noel));
+    }
+    EXPECT_EQ(classeDe(noel), b3);
+    EXPECT_EQ(Ligne(GP::Eleve, noel).Classe, b3);
+
+    // 3A has a ROUX already: the ROUX of 3B stays there.
+    ASSERT_TRUE(CreerEleveConseil("ROUX", a3));
+    fiche.Remplir();
+    messages.Effacer();
+    {
+        vok::test::ReponsesSelection utilisateur({"3A"});
+        SaisirCellule(grille, "ColParticipantClasse", ligneDe(roux));
+    }
+    EXPECT_EQ(classeDe(roux), b3);
+    EXPECT_EQ(messages.Textes(), std::vector<std::string>{TraduireCle("WinAffParticipantConseilDejaDansLaListe")});
+
+    // Convoked: the message names his class and no choice is offered.
+    ASSERT_TRUE(CreerConvocationConseil(Conseil(session, Classe("3C")), GP::Eleve, noel));
+    fiche.Remplir();
+    messages.Effacer();
+    {
+        vok::test::ReponsesSelection utilisateur({"3A"});
+        SaisirCellule(grille, "ColParticipantClasse", ligneDe(noel));
+        EXPECT_TRUE(utilisateur.Places.empty());
+    }
+    EXPECT_EQ(classeDe(noel), b3);
+    EXPECT_EQ(messages.Textes(),
+              std::vector<std::string>{TraduireCle("WinAffParticipantConseilDelegueUtilise") + " 3B !"});
+    // Neither the placeholder class nor an unknown one.
+    ASSERT_TRUE(LireEleveConseil(roux));
+    EXPECT_FALSE(ChangerClasseEleveConseilCourant(ClasseSansNom()));
+    EXPECT_FALSE(ChangerClasseEleveConseilCourant(9999));
+    EXPECT_EQ(classeDe(roux), b3);
+}
+
+// The Edit menu's select-all over the shown list: every row selected, and the participants' selection with them.
+TEST_F(ParticipantsListeTest, SelectAllSelectsEveryRowAndTheParticipantsSelection)
+{
+    const uint32_t noel = Autre("NOEL"), president = PresidentNomme("LEBLANC");
+    TCustomFicheListeParticipantsSessions fiche(false);
+    fiche.resize(700, 400);
+    fiche.show();
+    fiche.Remplir();
+    ASSERT_EQ(ListeParticipantsAffichee(), &fiche);
+    CrochetsDesCommandesEdition().Conseils.ToutSelectionnerParticipants();
+    EXPECT_EQ(fiche.Liste()->NombreLignesSelectionnees(), 2);
+    const TListeCardinaux& selection = InfosGenre(16).Selection;
+    ASSERT_EQ(selection.Nombre, 2u);
+    const std::vector<uint32_t> lus(selection.Elements, selection.Elements + selection.Nombre);
+    std::vector<uint32_t> attendus{CoderParticipant(GP::Autre, noel), CoderParticipant(GP::President, president)};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(lus, attendus);
 }
 
 } // namespace test_participants_liste
