@@ -266,6 +266,9 @@ void TFichePreparationService::MettreAJourTitre(uint32_t n)
                 titre = TitreAffichage(TraduireCle("FicPreparationListeClasseNiveau") + " " + LibelleNiveau(niveau), 1, "");
             PanelFondServicesPRV->show();
         }
+    } else {
+        // No class shown (none chosen, or the chosen one gone): the display's own title, no class's left over.
+        titre = TitreAffichage("", 0, "");
     }
     // Room for the show/hide button.
     if (!titre.empty() && titre.rfind("      ", 0) != 0)

@@ -16,6 +16,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
@@ -256,7 +257,13 @@ void TFichePreparationListeClasse::BtnRecupereClassesPrevClick()
     const bool labelCache = FLabelDerniereRecup->isHidden();
     if (!RecupererClassesPrevisionnelles())
         return;
-    ActualiserAffichages(true, true, false, 0);
+    // Every class was replaced: the selection names only classes gone, and the service display beside must
+    // drop the class it showed, so the selection goes and the display is told.
+    TypeInfosListe& infos = InfosGenre(fplc::GenreClasses);
+    FListe->ViderSelection();
+    ReinitialiserListeCardinaux(infos.Selection);
+    ReinitialiserListeCardinaux(infos.ASelectionner);
+    ActualiserAffichages(true, false, true, 0);
     MettreAJourRecuperation();
     if (labelCache)
         PanelPreparationFenetreClassesPreResize();
