@@ -10,6 +10,8 @@
 #include "publication/WinActionPublipostage.h"
 #include "publication/WinSMS.h"
 #include "publication/WinSMSType.h"
+#include "publication/ui/ActionsPublipostage.h"
+#include "publication/ui/FicPublipostage.h"
 #include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/PasserelleSMSDeTest.h"
@@ -185,6 +187,20 @@ TEST_F(FicEditionEtEnvoiSMSTest, SendingsAndWhatTheyKeep)
         EXPECT_TRUE(f->isVisible());
     }
     EXPECT_EQ(NombreSMS(), 4u);
+}
+
+// Several sets of elements to choose from: the window holds the mail-merge dialog's recipient choice above the
+// templates; the displays' SMS action opens this window.
+TEST_F(FicEditionEtEnvoiSMSTest, SeveralChoicesShowTheMailMergeRecipientChoice)
+{
+    EXPECT_TRUE(FenetrePublipostageInscrite(1));
+    source.Affichages.back()->Choix = 7;
+    auto f = Ouvrir();
+    auto* cadre = f->PanelContainer->findChild<TFrameChoixDestinatairePublipostage*>();
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_EQ(cadre->BoutonsChoix.at(0).size(), 3u);
+    EXPECT_EQ(f->PanelContainer->height(), cadre->height());
+    EXPECT_GE(f->PanelSMSType->y(), cadre->height());
 }
 
 } // namespace fic_edition_envoi_sms_test
