@@ -270,6 +270,12 @@ bool EnregistrerCopieSous(const std::string& nomFichier, bool confirmer)
     return EnregistrerCopieBaseCourante();
 }
 
+bool BaseJamaisEnregistree(int32_t numeroBase)
+{
+    const TFichier& f = EntreeFichierBase(numeroBase);
+    return f.Repertoire().empty() || f.NomFichier().empty();
+}
+
 bool NouvelleBase(const std::function<void()>& routine, const TDemandeNouvelleBase& creation)
 {
     TDemandeFichier demande;

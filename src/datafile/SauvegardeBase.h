@@ -2,6 +2,7 @@
 
 #include "datafile/OuvertureBase.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 // automatic backups, which the opening asks too, are in OuvertureBase.h.
 
 bool EnregistrerBase(bool silencieux);
+// The slot's base was never given a file of its own (a new base keeps no folder nor name until its first save).
+bool BaseJamaisEnregistree(int32_t numeroBase);
 bool EnregistrerBaseSous();
 // The base stays under its own name whatever happens; an existing target is replaced only by a
 // complete new file (its previous content kept as its backup).

@@ -7,6 +7,7 @@
 #include "controls/QxPopupMenu.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/translation/Dictionnaire.h"
@@ -119,9 +120,9 @@ void CalculerSansNonPrecises(const std::function<void()>& calcul)
 // The base has been saved: its folder and file name are known and the file is there.
 bool BaseEnregistreeSurDisque(std::string& chemin)
 {
-    const TFichier& f = EntreeFichierBase(NumeroBaseCourante);
-    if (f.Repertoire().empty() || f.NomFichier().empty())
+    if (BaseJamaisEnregistree(NumeroBaseCourante))
         return false;
+    const TFichier& f = EntreeFichierBase(NumeroBaseCourante);
     chemin = (fs::path(f.Repertoire()) / f.NomFichier()).string();
     std::error_code e;
     return fs::is_regular_file(chemin, e);

@@ -22,6 +22,7 @@
 #include "placement/moves/WinCoursVolatils.h"
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/WinOptim.h"
+#include "support/BaseDeTest.h"
 #include "support/ControleEmploiDuTemps.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcoleCalcul.h"
@@ -617,26 +618,33 @@ TEST_F(ResolutionEchecs, TheRunHandsItsFailureToTheSolver)
     EXPECT_FALSE(ContextePlacement().Choix.MethodeAvancee);
 }
 
-// A save falls due every 30 minutes of a run over all failures: a modified base with a name of its own is
-// saved, one never named is not.
-TEST_F(ResolutionEchecs, ADueSaveWritesAModifiedBaseThatHasAName)
+// A save falls due every 30 minutes of a run over all failures: a modified base that has a file of its own is
+// saved, whatever its name (even the name a new base is shown under), one never saved is not.
+TEST_F(ResolutionEchecs, ADueSaveWritesAModifiedBaseThatHasAFileOfItsOwn)
 {
     DossierTemporaire dossier{"vok-resolution"};
     struct Nom {
         ~Nom() { FixerNomBaseCourante(""); }
     } remise;
-    for (const char* nom : {"Sans_Nom.vok", "Lycee.vok"}) {
-        SCOPED_TRACE(nom);
+    EntreeFichierGardee garde(NumeroBaseCourante);
+    struct Cas {
+        const char* Nom;
+        bool Enregistree;
+    };
+    for (const Cas& cas : {Cas{"Sans_Nom.vok", true}, Cas{"Lycee.vok", true}, Cas{"Jamais.vok", false}}) {
+        SCOPED_TRACE(cas.Nom);
         std::vector<uint32_t> occupants;
         CoursBloque(1, occupants);
-        const std::filesystem::path chemin = dossier / nom;
+        const std::filesystem::path chemin = dossier / cas.Nom;
         FixerNomBaseCourante(chemin.string());
-        EntreeFichierBase(NumeroBaseCourante).SetModifie(true);
+        garde.Entree.SetRepertoire(cas.Enregistree ? dossier.Chemin().string() : "");
+        garde.Entree.SetNomFichier(cas.Enregistree ? cas.Nom : "");
+        garde.Entree.SetModifie(true);
         ContextePlacement().Recherche.SauvegardeDue = true;
         PreparerResolution(ContextePlacement(), false);
         ResoudreEchecs(ContextePlacement(), S::Toutes(), 0, 0);
         EXPECT_FALSE(ContextePlacement().Recherche.SauvegardeDue);
-        EXPECT_EQ(std::filesystem::exists(chemin), std::string(nom) == "Lycee.vok");
+        EXPECT_EQ(std::filesystem::exists(chemin), cas.Enregistree);
     }
 }
 

@@ -68,6 +68,19 @@ BaseMarqueeChargee::~BaseMarqueeChargee()
     EntreeFichierBase(FSlot).SetCharge(FAvant);
 }
 
+EntreeFichierGardee::EntreeFichierGardee(int32_t slot)
+    : Entree(EntreeFichierBase(slot)), FRepertoire(Entree.Repertoire()), FNom(Entree.NomFichier()),
+      FModifie(Entree.Modifie())
+{
+}
+
+EntreeFichierGardee::~EntreeFichierGardee()
+{
+    Entree.SetRepertoire(FRepertoire);
+    Entree.SetNomFichier(FNom);
+    Entree.SetModifie(FModifie);
+}
+
 TableDeTest::~TableDeTest()
 {
     XiDetruireTable(h);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class TFichier;
+
 namespace vok::test {
 
 // Makes a slot the current base while it lives, starting it as a slot never used: no base, its settings
@@ -39,6 +41,21 @@ public:
 private:
     int32_t FSlot;
     bool FAvant;
+};
+
+// The slot's file entry (folder, file name, modified flag) is put back at the end as it was.
+class EntreeFichierGardee {
+public:
+    explicit EntreeFichierGardee(int32_t slot = 0);
+    ~EntreeFichierGardee();
+    EntreeFichierGardee(const EntreeFichierGardee&) = delete;
+    EntreeFichierGardee& operator=(const EntreeFichierGardee&) = delete;
+
+    TFichier& Entree;
+
+private:
+    std::string FRepertoire, FNom;
+    bool FModifie;
 };
 
 // Frees a slot's base (tables first) and starts its settings, holidays, converted version, header, loading

@@ -10,6 +10,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/VclFichi.h"
@@ -98,13 +99,6 @@ bool Confirmer(const char* cle)
 {
     return AfficherMessage(true, TraduireCle(cle), "", 0, BoutonsMessage::Oui | BoutonsMessage::Non, nullptr, 0, 0, 0,
                            true) == ResultatMessage::Oui;
-}
-
-// The base was never given a file of its own (a new base keeps no name until its first save).
-bool BaseJamaisEnregistree()
-{
-    const TFichier& f = EntreeFichierBase(NumeroBaseCourante);
-    return f.Repertoire().empty() || f.NomFichier().empty();
 }
 
 } // namespace fiche_calcul_rencontres
@@ -556,7 +550,7 @@ void TFicheResoluteurRencontres::SauvegarderSiDue()
 {
     if (!FEnCours || Horloge() - FDepart < FProchaineSauvegarde)
         return;
-    if (!EntreeFichierBase(NumeroBaseCourante).Modifie() || fcr::BaseJamaisEnregistree())
+    if (!EntreeFichierBase(NumeroBaseCourante).Modifie() || BaseJamaisEnregistree(NumeroBaseCourante))
         return;
     // A failed save is not tried again at every notification: the next half hour will.
     Enregistrer();

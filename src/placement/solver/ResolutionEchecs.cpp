@@ -6,11 +6,11 @@
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/SauvegardeBase.h"
 #include "datafile/TablesPrivees.h"
 #include "datafile/Xi.h"
 #include "datafile/XiEnPlace.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
@@ -46,7 +46,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -1426,10 +1425,7 @@ void SauvegarderSiDue(TContextePlacement& contexte)
     if (!etat.SauvegardeDue)
         return;
     etat.SauvegardeDue = false;
-    const std::string& nom = NomBaseCourante();
-    if (nom.empty() || !EntreeFichierBase(NumeroBaseCourante).Modifie())
-        return;
-    if (std::filesystem::path(nom).stem().string() == TraduireCle("WinOptimNomCreation"))
+    if (!EntreeFichierBase(NumeroBaseCourante).Modifie() || BaseJamaisEnregistree(NumeroBaseCourante))
         return;
     EnregistrerBaseCourante();
 }

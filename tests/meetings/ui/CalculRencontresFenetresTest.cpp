@@ -9,6 +9,7 @@
 #include "meetings/ResoluteurRencontres.h"
 #include "meetings/WinCalculRencontres.h"
 #include "meetings/ui/FicheCalculRencontres.h"
+#include "support/BaseDeTest.h"
 #include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
 
@@ -294,18 +295,8 @@ TEST_F(CalculRencontresFenetresTest, ALongSearchSavesAtTheFirstNotificationOfEac
         for (size_t p = 0; p < 2; ++p)
             Echouee(Entre(e, p));
     // The base's file entry as the kernel keeps it, put back at the end.
-    struct GardeFichier {
-        TFichier& Base = EntreeFichierBase(NumeroBaseCourante);
-        std::string Repertoire = Base.Repertoire(), Nom = Base.NomFichier();
-        bool Modifie = Base.Modifie();
-        ~GardeFichier()
-        {
-            Base.SetRepertoire(Repertoire);
-            Base.SetNomFichier(Nom);
-            Base.SetModifie(Modifie);
-        }
-    } garde;
-    TFichier& base = garde.Base;
+    vok::test::EntreeFichierGardee garde(NumeroBaseCourante);
+    TFichier& base = garde.Entree;
     for (bool enregistree : {true, false}) {
         SCOPED_TRACE(enregistree);
         base.SetRepertoire(enregistree ? "/tmp" : "");
