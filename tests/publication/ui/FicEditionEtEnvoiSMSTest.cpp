@@ -31,8 +31,8 @@ namespace fic_edition_envoi_sms_test {
 
 using namespace vok::test;
 
-// The displays' sources read the main window through the hooks of the mail-merge actions, not built yet: this
-// one stands for a list of students, one display offering one choice.
+// Stands for a display's source of students (one display offering one choice), so that the window's own
+// behaviour is checked apart from the lists of the main window.
 class SourceEleves : public TInfosPublipostage {
 public:
     std::vector<uint32_t> Eleves;
