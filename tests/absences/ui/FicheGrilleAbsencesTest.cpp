@@ -25,6 +25,7 @@
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ConsultationDeTest.h"
+#include "support/ui/FenetrePublipostageRemplacee.h"
 #include "support/ui/Fenetres.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/VokStringList.h"
@@ -368,15 +369,14 @@ TEST_F(FicheGrilleAbsencesTest, TheLetterColumnWritesToTheSubstitutesOfTheAbsenc
     std::map<uint32_t, TypeDomaineHebdomadaire> semaines;
     uint32_t remplacant = 0;
     int32_t appels = 0;
-    TInstallationCrochet<decltype(CrochetsCourrierSubstituts::EnvoyerCourrier)> courrier{
-        CrochetsDuCourrierSubstituts().EnvoyerCourrier,
-        [&](std::vector<uint32_t> c, std::map<uint32_t, TypeDomaineHebdomadaire> w, uint32_t r) {
-            ++appels;
-            cours = c;
-            semaines = w;
-            remplacant = r;
-            return false;
-        }};
+    vok::test::FenetrePublipostageRemplacee lettre{0, [&](TInfosPublipostage& source) {
+        const auto& s = dynamic_cast<TInfosPublipostageFromTableauSubstituts&>(source);
+        ++appels;
+        cours = s.Cours;
+        semaines = s.Semaines;
+        remplacant = s.Remplacant;
+        return false;
+    }};
     f.DoubleCliquerLigne(1, "7");
     ASSERT_EQ(appels, 1);
     EXPECT_EQ(remplacant, 0xFFFFFFFFu);

@@ -18,6 +18,7 @@
 #include "model/records/Cours.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
+#include "support/ui/FenetrePublipostageRemplacee.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"
 #include "support/ui/Fenetres.h"
@@ -134,19 +135,18 @@ TEST_F(FicheRecapitulatifRemplacementTest, CollapsedOneRowPerTeacherAndTheTotals
     f.CliquerCellule("ColRecapTypeP1", 1);
     EXPECT_EQ(LignesDonnees(), 2);
     // The letter column of a total row writes to its substitute about his substitute courses and their weeks
-    // (the mail merge's own tests run its dialog: here the hook answers in its place).
+    // (the mail merge's own tests run its dialog: here the letter window answers in its place).
     std::vector<uint32_t> coursEcrits;
     std::map<uint32_t, TypeDomaineHebdomadaire> semainesEcrites;
     uint32_t destinataire = 0;
     {
-        TInstallationCrochet<decltype(CrochetsCourrierSubstituts::EnvoyerCourrier)> courrier{
-            CrochetsDuCourrierSubstituts().EnvoyerCourrier,
-            [&](std::vector<uint32_t> c, std::map<uint32_t, TypeDomaineHebdomadaire> w, uint32_t r) {
-                coursEcrits = c;
-                semainesEcrites = w;
-                destinataire = r;
-                return false;
-            }};
+        vok::test::FenetrePublipostageRemplacee lettre{0, [&](TInfosPublipostage& source) {
+            const auto& s = dynamic_cast<TInfosPublipostageFromTableauSubstituts&>(source);
+            coursEcrits = s.Cours;
+            semainesEcrites = s.Semaines;
+            destinataire = s.Remplacant;
+            return false;
+        }};
         f.CliquerCellule("ColRecapLettre", 1);
     }
     EXPECT_EQ(destinataire, prof3);

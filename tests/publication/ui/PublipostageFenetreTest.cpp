@@ -21,6 +21,7 @@
 #include "publication/WinLettreType.h"
 #include "publication/gfx/WinCourrier.h"
 #include "settings/InfosBase.h"
+#include "support/ui/FenetrePublipostageRemplacee.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
@@ -305,15 +306,11 @@ TEST_F(PublipostageFenetre, ActionsOpenAndAvailability)
 {
     // Answers in place of the dialog (its own tests above): which choices the source offered.
     std::vector<int32_t> offerts;
-    const TFenetrePublipostage ancienne = InscrireFenetrePublipostage(0, [&](TInfosPublipostage& s) {
+    vok::test::FenetrePublipostageRemplacee dialogue{0, [&](TInfosPublipostage& s) {
         for (int32_t c = 0; c < 3; ++c)
             offerts.push_back(s.NombreElements(0, c));
         return true;
-    });
-    struct Remise {
-        TFenetrePublipostage Fenetre;
-        ~Remise() { InscrireFenetrePublipostage(0, Fenetre); }
-    } remise{ancienne};
+    }};
     TInstallationCrochet<std::function<uint8_t()>> genre{CrochetsDesSourcesPublipostage().GenreCourant,
                                                          [] { return GL::Professeurs; }};
     TQxActionPublipostageCourrier lettre(0, "TInfosPublipostageFromAffichageListe");
