@@ -26,6 +26,7 @@
 #include "model/records/WinMatiere.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -314,9 +315,21 @@ void TFicheRencontreNonPlaces::BtnCalculerClick()
     ActiverBoutons(true);
     try {
         frnp::TGardeCalculNonPlacees garde(FRencontres);
-        ExecuterSousPatience(TraduireCle("FicRencontreNonPlaceTraitementEnCours"), [this] {
-            CalculateurRencontres().CalculerRencontres(SessionRencontreCourante(), this, false);
-        });
+        // The run holds the event loop and the wait window is modal: its own interrupt button is the stop.
+        FPatience = CreerPatience(TraduireCle("FicRencontreNonPlaceTraitementEnCours"),
+                                  QxPOInfinie | QxPOAvecInterruption);
+        struct TFinPatience {
+            std::shared_ptr<IPatience>& Patience;
+            ~TFinPatience()
+            {
+                if (Patience != nullptr)
+                    Patience->Masquer();
+                Patience.reset();
+            }
+        } finPatience{FPatience};
+        FPatience->Afficher();
+        FDernierePompe.invalidate();
+        CalculateurRencontres().CalculerRencontres(SessionRencontreCourante(), this, false);
     } catch (...) {
         FCalculEnCours = false;
         ActiverBoutons(false);
@@ -344,6 +357,18 @@ void TFicheRencontreNonPlaces::BtnArreterClick()
 {
     FArretSouhaite = true;
     BtnArreter->setEnabled(false);
+}
+
+bool TFicheRencontreNonPlaces::ArretDemande()
+{
+    // A few times a second the input that came meanwhile is read: only the modal wait window takes it.
+    if (FPatience != nullptr && (!FDernierePompe.isValid() || FDernierePompe.elapsed() >= 50)) {
+        FDernierePompe.restart();
+        QCoreApplication::processEvents();
+    }
+    if (FPatience != nullptr && FPatience->Interrompu())
+        FArretSouhaite = true;
+    return FArretSouhaite;
 }
 
 void TFicheRencontreNonPlaces::Etape(uint8_t evenement, TCalculateurRencontres&)

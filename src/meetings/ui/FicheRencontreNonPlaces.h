@@ -2,16 +2,19 @@
 
 // The meetings still unplaced of the resource the meetings grid shows (a teacher, or a guardian), in the tab
 // "Rencontre non placés" under the meetings lists: a row picked is the selected meeting, "Tout placer" hands only
-// these meetings to the meeting calculator, and the stop button ends the run at its next step.
+// these meetings to the meeting calculator, and the stop ends the run at its next step.
 
 #include "meetings/WinCalculRencontres.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class IPatience;
 class TQxbsSkinButton;
 class TQxbsSkinPageControlPopup;
 class TQxbsSkinTabSheet;
@@ -50,7 +53,8 @@ public:
 
     // ---- The calculator's run listener
     void Etape(uint8_t evenement, TCalculateurRencontres& calculateur) override;
-    bool ArretDemande() override { return FArretSouhaite; }
+    // The stop asked on the tab or through the run's wait window.
+    bool ArretDemande() override;
     void RencontrePlacee(uint32_t, int32_t) override {}
 
 protected:
@@ -68,6 +72,8 @@ private:
     uint32_t FRessource = 0;
     bool FArretSouhaite = false;
     bool FCalculEnCours = false;
+    std::shared_ptr<IPatience> FPatience;
+    QElapsedTimer FDernierePompe;
     std::vector<uint32_t> FRencontres;
     uint32_t FLigneCourante = 0;
     int32_t FHauteurListe = 0;

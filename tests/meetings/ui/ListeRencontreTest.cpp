@@ -4,6 +4,7 @@
 #include "lists/WinAffEleve.h"
 
 #include "controls/QxBoiteDeDialogue.h"
+#include "controls/QxPatience.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -336,11 +338,12 @@ TEST_F(RencontresNonPlaceesTest, AStopOrAFailureDuringTheRunLeavesTheFlagsAndThe
     ASSERT_FALSE(fiche->RencontresNonPlacees().empty());
     std::vector<uint8_t> pendant;
     {
-        TInstallationCrochet<TCrochetPatience> panne{CrochetsDeLaPatience().Executer,
-                                                     [&](const std::string&, const std::function<void()>&) {
-                                                         pendant = {Lue(autre).Extraite, Lue(premiere).Extraite};
-                                                         throw std::runtime_error("panne");
-                                                     }};
+        TInstallationCrochet<TCreationPatience> panne{CrochetsDeLaPatience().CreerPatience,
+                                                      [&](const std::string&, TQxPatienceOptions) {
+                                                          pendant = {Lue(autre).Extraite, Lue(premiere).Extraite};
+                                                          throw std::runtime_error("panne");
+                                                          return std::shared_ptr<IPatience>();
+                                                      }};
         EXPECT_THROW(fiche->BtnCalculerClick(), std::runtime_error);
     }
     EXPECT_EQ(pendant, (std::vector<uint8_t>{0, 1}));
@@ -348,6 +351,30 @@ TEST_F(RencontresNonPlaceesTest, AStopOrAFailureDuringTheRunLeavesTheFlagsAndThe
     EXPECT_EQ(Lue(placee).Extraite, 0);
     EXPECT_EQ(ProfondeurPauseSauvegarde(), pause);
     fiche->AfficherRessource(2, martin);
+    EXPECT_TRUE(fiche->BtnCalculer->isEnabled());
+}
+
+TEST_F(RencontresNonPlaceesTest, TheRunsWaitWindowTakesTheStopAndGoesAtTheEnd)
+{
+    // During the run only the modal wait window takes input: its own interrupt button stops at the next step.
+    fiche->AfficherRessource(2, martin);
+    bool vue = false;
+    fiche->SurListeModifiee = [&](TFicheRencontreNonPlaces&) {
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+            if (auto* patience = qobject_cast<TQxCustomPatience*>(fenetre);
+                patience != nullptr && patience->isVisible() && !vue) {
+                vue = true;
+                EXPECT_TRUE(patience->BoutonInterrompre->isVisible());
+                QTest::mouseClick(patience->BoutonInterrompre, Qt::LeftButton, {},
+                                  patience->BoutonInterrompre->rect().center());
+            }
+    };
+    QTest::mouseClick(fiche->BtnCalculer, Qt::LeftButton, {}, fiche->BtnCalculer->rect().center());
+    EXPECT_TRUE(vue);
+    EXPECT_FALSE(EtatPlace(EtatDeRencontre(premiere)) && EtatPlace(EtatDeRencontre(seconde)));
+    EXPECT_NE(Lue(autre).Extraite, 0);
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TQxCustomPatience*>(fenetre) != nullptr && fenetre->isVisible());
     EXPECT_TRUE(fiche->BtnCalculer->isEnabled());
 }
 
