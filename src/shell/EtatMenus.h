@@ -110,7 +110,6 @@ struct CrochetsEtatDesMenus {
     // ---- more display forms showing, for the Edit menu
     std::function<bool()> RepartitionEquipeAffichee;
     std::function<bool()> BilanSessionAffiche;
-    VOK_ATTEND(BilanSessionAffiche, "councils/ui/FicheAffichageBilanSession", "le bilan de la session");
     std::function<bool()> IndispoProfAffiche;
     VOK_ATTEND(IndispoProfAffiche, "councils/ui/FicheAffichageIndispoProf", "la fenêtre des indisponibilités des participants");
     std::function<bool()> CoursGenantSessionAffiche;

@@ -3,6 +3,7 @@
 
 #include "coherence/ui/FicCoherenceBase.h"
 #include "councils/ui/FicSessi.h"
+#include "councils/ui/FicheAffichageBilanSession.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -321,6 +322,7 @@ void InscrireLiensFenetres()
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PlanningConseilAffiche = PlanningConseilEntre;
+    menus.BilanSessionAffiche = BilanSessionAffiche;
     menus.SessionConseil = [] { return SessionConseilCourante() != 0; };
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {

@@ -17,6 +17,7 @@
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/FicCompositionConseil.h"
 #include "councils/ui/FicSessi.h"
+#include "councils/ui/FicheAffichageBilanSession.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -285,7 +286,9 @@ void TFicheListeSessionsEtConseils::PlacerBoutons()
     const int32_t largeur = FPanelFenetre->width();
     if (!FPanelBoutons->isHidden() && FPanelListe->parentWidget() == FPanelFenetre) {
         const int32_t haut = FPanelListe->y();
-        const int32_t hauteur = std::max(60, FPanelFenetre->height() / 3 - haut);
+        // Beside the session summary the sessions take the whole pane, the buttons under them.
+        const int32_t hauteur = BilanSessionAffiche() ? std::max(60, FPanelFenetre->height() - haut - 35)
+                                                      : std::max(60, FPanelFenetre->height() / 3 - haut);
         FPanelListe->setGeometry(FPanelListe->x(), haut, FPanelListe->width(), hauteur);
         FPanelBoutons->setGeometry(5, haut + hauteur + 5, std::max(0, largeur - 10), 25);
         const int32_t w = std::max(0, (FPanelBoutons->width() - 10) / 3);

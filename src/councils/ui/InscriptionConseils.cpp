@@ -3,6 +3,7 @@
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
+#include "councils/ui/FicheAffichageBilanSession.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -44,6 +45,7 @@ void InscrireInterfaceConseils()
     InscrireCadreSelectionResponsableConseil();
     InscrireWinAffParticipantConseil();
     InscrireFicheListeSessionsEtConseils();
+    InscrireFicheAffichageBilanSession();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.
