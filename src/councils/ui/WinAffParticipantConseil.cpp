@@ -500,7 +500,7 @@ bool ChangerClasseParticipant(uint32_t ligne, uint32_t classe)
     return true;
 }
 
-bool ChangerGenreParticipant(uint32_t ligne, uint8_t genre)
+bool ChangerGenreParticipant(uint32_t ligne, uint8_t genre, uint32_t classe)
 {
     namespace GP = GenreParticipantConseil;
     TArticleParticipant* a = const_cast<TArticleParticipant*>(LigneParticipant(ligne));
@@ -508,7 +508,7 @@ bool ChangerGenreParticipant(uint32_t ligne, uint8_t genre)
         genre > GP::Autre)
         return false;
     const auto proposes = GenresProposesParticipant(false);
-    if (std::find(proposes.begin(), proposes.end(), genre) == proposes.end())
+    if (std::find(proposes.begin(), proposes.end(), genre) == proposes.end() || (genre == GP::Eleve && classe == 0))
         return false;
     // A participant in use keeps its genre.
     if (ParticipantEstOccupe(a->Genre, a->Participant)) {
@@ -516,7 +516,7 @@ bool ChangerGenreParticipant(uint32_t ligne, uint8_t genre)
         return false;
     }
     const TArticleParticipant ancien = *a;
-    const uint32_t nouveau = CreerParticipant(genre, ancien.Nom, genre == GP::Eleve ? ClasseSansNom() : 0);
+    const uint32_t nouveau = CreerParticipant(genre, ancien.Nom, genre == GP::Eleve ? classe : 0);
     if (nouveau == 0)
         return false;
     if (genre != GP::Eleve && LireParticipant(genre, nouveau)) {
@@ -830,8 +830,19 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
         for (const uint8_t g : genres)
             textes.push_back(TexteGenreParticipant(g));
         const int32_t choix = ChoisirTexte(liste, "WinAffParticipantConseilAttributs", 140, textes);
-        if (choix >= 0)
-            ChangerGenreParticipant(donnee, genres[size_t(choix)]);
+        if (choix < 0)
+            return;
+        // A student delegate is made once his class is chosen; an other participant then takes his function.
+        const uint8_t genre = genres[size_t(choix)];
+        uint32_t classe = 0;
+        if (genre == GenreParticipantConseil::Eleve && genre != a->Genre && (classe = ChoisirClasse(liste)) == 0)
+            return;
+        if (ChangerGenreParticipant(donnee, genre, classe) && genre == GenreParticipantConseil::Autre) {
+            std::string fonction;
+            const int32_t colonneFonction = liste->PositionVisible(liste->IndiceColonne(Colonnes()[6].Nom.data())) - 1;
+            if (colonneFonction >= 0 && SaisirTexte(liste, colonneFonction, ligne, fonction, 16, false))
+                ChangerFonctionParticipant(donnee, fonction);
+        }
         return;
     }
     if (colonne == 7) {

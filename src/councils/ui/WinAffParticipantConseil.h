@@ -72,8 +72,9 @@ bool ChangerFonctionParticipant(uint32_t ligne, const std::string& fonction);
 bool ChangerClasseParticipant(uint32_t ligne, uint32_t classe);
 // The row's participant made one of another genre of the same civility and name (its unavailabilities with it), the
 // old record deleted and the row updated in place; its own genre changes nothing. A participant in use keeps its
-// genre (the message said). False when nothing changed.
-bool ChangerGenreParticipant(uint32_t ligne, uint8_t genre);
+// genre (the message said). A student delegate takes the class chosen first: none, nothing changes. False when
+// nothing changed.
+bool ChangerGenreParticipant(uint32_t ligne, uint8_t genre, uint32_t classe = 0);
 // The rows deleted after the questions (teachers withdrawn from the session's councils); false when the user said no.
 bool SupprimerLignesParticipants(const std::vector<uint32_t>& lignes, uint32_t session);
 // Every student and parent delegate of the base deleted with their convocations, after the question.

@@ -200,6 +200,16 @@ TEST_F(ParticipantsListeTest, AGenreChangeMakesTheSamePersonOfTheOtherGenreAndKe
     EXPECT_TRUE(ParticipantIndisponibleA(session, GP::President, a->Participant, 2));
     EXPECT_TRUE(ParticipantIndisponibleA(session, GP::President, a->Participant, 3));
 
+    // A student delegate only with his class: without one nothing changes.
+    const uint32_t troisA = Classe("3A");
+    EXPECT_FALSE(ChangerGenreParticipant(ligne, GP::Eleve));
+    EXPECT_EQ(LigneParticipant(ligne)->Genre, GP::President);
+    ASSERT_TRUE(ChangerGenreParticipant(ligne, GP::Eleve, troisA));
+    EXPECT_EQ(LigneParticipant(ligne)->Genre, GP::Eleve);
+    EXPECT_EQ(LigneParticipant(ligne)->Classe, troisA);
+    EXPECT_EQ(NombrePresidentsConseil(), 0u);
+    ASSERT_TRUE(ChangerGenreParticipant(ligne, GP::President));
+
     // A name taken: the message, nothing created.
     messages.Effacer();
     EXPECT_EQ(CreerParticipant(GP::President, "noel"), 0u);
