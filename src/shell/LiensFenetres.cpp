@@ -3,6 +3,7 @@
 
 #include "coherence/ui/FicCoherenceBase.h"
 #include "councils/ui/FicSessi.h"
+#include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -229,6 +230,8 @@ void InscrireLiensFenetres()
     // workgroup it stands in.
     CrochetsDesGroupesDeTravail().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDesCommandesEchanges().CacherFicheCours = [] { CacherFicheCours(); };
+    CrochetsDesGroupesDeTravail().CacherFicheConseils = CacherFicheConseils;
+    CrochetsDesCommandesEchanges().CacherFicheConseils = CacherFicheConseils;
     // The earlier precision window: the window asks its confirmation itself.
     CrochetsDesCommandesEchanges().PreciserParProfesseur = [] { PreciserParProfesseur(); };
     CrochetsDeLaFicheCours().GroupeDeTravail = [] { return NumeroGroupeDeTravailCourant; };

@@ -3,10 +3,12 @@
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
+#include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
+#include "councils/ui/WinEdCns.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
 #include "framework/base/Crochets.h"
@@ -44,6 +46,8 @@ void InscrireInterfaceConseils()
     InscrireCadreSelectionResponsableConseil();
     InscrireWinAffParticipantConseil();
     InscrireFicheListeSessionsEtConseils();
+    InscrireWinEdCns();
+    InscrireFicRbCns();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.
