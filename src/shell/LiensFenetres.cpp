@@ -3,6 +3,7 @@
 
 #include "coherence/ui/FicCoherenceBase.h"
 #include "councils/ui/FicSessi.h"
+#include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
@@ -317,6 +318,9 @@ void InscrireLiensFenetres()
     // The menu's changes of the current session's start, length and cap of councils.
     conseils.ModifierSessionConseil = [](int32_t quoi) { OuvrirFicheSessionCourante(quoi); };
     conseils.AjouterConseil = [] { AjouterConseilsSessionCourante(); };
+    // The session periods: the menu's change of the current session's period, the lists' period menu.
+    conseils.ModifierPeriodeSessionConseil = ModifierPeriodeSessionCourante;
+    CrochetsDesMenusFamilles().ChoisirPeriodeSession = ChoisirPeriodeSessionDesListes;
     conseils.ToutSelectionnerParticipants = [] {
         if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
             liste->SelectionnerTousLesParticipants();

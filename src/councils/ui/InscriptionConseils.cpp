@@ -3,6 +3,7 @@
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
+#include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
@@ -48,6 +49,7 @@ void InscrireInterfaceConseils()
     InscrireFicheListeSessionsEtConseils();
     InscrireWinEdCns();
     InscrireFicRbCns();
+    InscrireFicPerCns();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.
