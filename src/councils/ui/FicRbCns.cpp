@@ -675,4 +675,10 @@ void InscrireFicRbCns()
             RafraichirFicheConseils(OccupationPlanningConseils(), true);
     };
     planning.CacherFicheConseil = CacherFicheConseils;
+    CrochetsCompositionConseils& composition = CrochetsDeLaCompositionConseils();
+    composition.RafraichirFiche = [](const TypeOccupationConseils& occupation) {
+        RafraichirFicheConseils(occupation, true);
+    };
+    composition.CacherFiche = CacherFicheConseils;
+    composition.RectangleFiche = [] { return GFiche != nullptr ? GFiche->frameGeometry() : QRect(); };
 }

@@ -8,7 +8,6 @@
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
-#include "councils/ui/FicRbCns.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
@@ -175,7 +174,14 @@ void Republier(const std::vector<uint32_t>& conseils)
         planning->RedessinerConseils(conseils);
     if (const auto& appliquer = CrochetsDuPlanningConseils().AppliquerSelectionConseils)
         appliquer();
-    RafraichirFicheConseils(o, true);
+    if (const auto& rafraichir = CrochetsDeLaCompositionConseils().RafraichirFiche)
+        rafraichir(o);
+}
+
+void CacherLaFiche()
+{
+    if (const auto& cacher = CrochetsDeLaCompositionConseils().CacherFiche)
+        cacher();
 }
 
 // The common frame: the planning's moving blocks hidden, the sheet hidden, the operation run on each council
@@ -185,7 +191,7 @@ uint32_t AppliquerAuxConseils(const std::function<bool(uint32_t conseil)>& opera
     if (TPlanningConseils* planning = PlanningConseilsAffiche())
         planning->CacherBlocsSpeciaux();
     const std::vector<uint32_t> conseils = OccupationPlanningConseils().ConseilsSelectionnes;
-    CacherFicheConseils();
+    CacherLaFiche();
     uint32_t changes = 0;
     std::vector<uint32_t> ignores;
     for (const uint32_t k : conseils) {
@@ -259,7 +265,8 @@ bool ChoisirRessourcesPourConseils(const TCommandeComposition& commande, std::ve
     }
     const std::string titre = TraduireCle(salles ? "WinEdCnsSalles" : "WinEdCnsProfesseurs");
     const std::string fermer = TraduireCle("WinEdCnsFermer");
-    const QRect aCote = FicheConseilsCreee() != nullptr ? FicheConseilsCreee()->frameGeometry() : QRect();
+    const auto& fiche = CrochetsDeLaCompositionConseils().RectangleFiche;
+    const QRect aCote = fiche ? fiche() : QRect();
     choisis.clear();
     if (!salles && commande.ModeAjout) {
         std::vector<int32_t> lignes;
@@ -547,7 +554,7 @@ uint32_t RendreProfesseurObligatoireDansConseils(uint8_t section, uint32_t profe
     if (TPlanningConseils* planning = PlanningConseilsAffiche())
         planning->CacherBlocsSpeciaux();
     const std::vector<uint32_t> affiches = OccupationPlanningConseils().ConseilsSelectionnes;
-    CacherFicheConseils();
+    CacherLaFiche();
     uint32_t changes = 0, deposes = 0;
     for (const uint32_t k : conseils) {
         const uint32_t cours = CoursDeConseil(k);

@@ -9,10 +9,14 @@
 
 #include "framework/base/Crochets.h"
 
+#include <QtCore/QRect>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+struct TypeOccupationConseils;
 
 // The sections of the council sheet, list n showing section n - 1.
 namespace SectionFicheConseils {
@@ -51,8 +55,13 @@ struct CrochetsCompositionConseils {
     std::function<bool(uint8_t section, const TCommandeComposition& commande, std::vector<uint32_t>& choisis)>
         ChoisirParticipantsConseil;
     VOK_ATTEND(ChoisirParticipantsConseil, "councils/ui/FicEdPrs", "l'éditeur des présidents et participants");
+    // The council sheet: shown again for the councils of the occupation, hidden, and where it stands on the screen
+    // (empty before it shows), which the choosers open beside.
+    std::function<void(const TypeOccupationConseils& occupation)> RafraichirFiche;
+    std::function<void()> CacherFiche;
+    std::function<QRect()> RectangleFiche;
 };
-VOK_CROCHETS(CrochetsCompositionConseils, ChoisirParticipantsConseil);
+VOK_CROCHETS(CrochetsCompositionConseils, ChoisirParticipantsConseil, RafraichirFiche, CacherFiche, RectangleFiche);
 CrochetsCompositionConseils& CrochetsDeLaCompositionConseils();
 
 // Entry commands of the sheet: the list clicked (1 to 8) and its row (0: the section's title row).
