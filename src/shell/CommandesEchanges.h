@@ -90,7 +90,6 @@ struct CrochetsCommandesEchanges {
     std::function<void()> PreciserParProfesseur;
     // The resident council window hidden when it shows.
     std::function<void()> CacherFicheConseils;
-    VOK_ATTEND(CacherFicheConseils, "councils/ui/FicRbCns", "la fiche du conseil");
     // The teaching sessions generated again with groups (mode 3) on the selection or the extraction.
     std::function<void(int32_t mode, bool selection)> GenererSeancesAvecGroupes;
     std::function<void()> ActualiserListeCours;

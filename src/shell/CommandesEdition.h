@@ -221,7 +221,6 @@ struct TCrochetsEditionConseils {
     std::function<void()> DupliquerSession;
     VOK_ATTEND(DupliquerSession, "councils/ui/FicDupliquerSession", "la duplication de session");
     std::function<void()> ModifierPeriodeSessionConseil;
-    VOK_ATTEND(ModifierPeriodeSessionConseil, "councils/ui/FicPerCns", "l'éditeur des périodes de session");
     std::function<void()> ModifierCouleurConseils, ModifierDureeConseils, ModifierDateClotureConseils,
         SupprimerConseils, ToutSelectionnerConseils;
     VOK_ATTEND(ModifierCouleurConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");

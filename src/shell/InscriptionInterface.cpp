@@ -71,6 +71,7 @@
 #include "grid/Blocs.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/InscriptionConseils.h"
+#include "councils/ui/WinEdCns.h"
 #include "councils/ui/WinPlCns.h"
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/FicheCalculRencontres.h"
@@ -251,6 +252,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeFenetreGrilleZoom);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningConseils);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaCompositionConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningSession);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSessionsConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);

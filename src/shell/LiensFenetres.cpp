@@ -4,6 +4,8 @@
 #include "coherence/ui/FicCoherenceBase.h"
 #include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
+#include "councils/ui/FicPerCns.h"
+#include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -230,6 +232,8 @@ void InscrireLiensFenetres()
     // workgroup it stands in.
     CrochetsDesGroupesDeTravail().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDesCommandesEchanges().CacherFicheCours = [] { CacherFicheCours(); };
+    CrochetsDesGroupesDeTravail().CacherFicheConseils = CacherFicheConseils;
+    CrochetsDesCommandesEchanges().CacherFicheConseils = CacherFicheConseils;
     // The earlier precision window: the window asks its confirmation itself.
     CrochetsDesCommandesEchanges().PreciserParProfesseur = [] { PreciserParProfesseur(); };
     CrochetsDeLaFicheCours().GroupeDeTravail = [] { return NumeroGroupeDeTravailCourant; };
@@ -315,6 +319,9 @@ void InscrireLiensFenetres()
     // The menu's changes of the current session's start, length and cap of councils.
     conseils.ModifierSessionConseil = [](int32_t quoi) { OuvrirFicheSessionCourante(quoi); };
     conseils.AjouterConseil = [] { AjouterConseilsSessionCourante(); };
+    // The session periods: the menu's change of the current session's period, the lists' period menu.
+    conseils.ModifierPeriodeSessionConseil = ModifierPeriodeSessionCourante;
+    CrochetsDesMenusFamilles().ChoisirPeriodeSession = ChoisirPeriodeSessionDesListes;
     conseils.ToutSelectionnerParticipants = [] {
         if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
             liste->SelectionnerTousLesParticipants();

@@ -22,7 +22,6 @@ enum class TypeToucheDeValidation : uint8_t;
 struct CrochetsListeSessionsConseils {
     // The period of the session chosen (its record); false when none was chosen.
     std::function<bool(uint32_t session, uint32_t& periode)> ChoisirPeriodeSession;
-    VOK_ATTEND(ChoisirPeriodeSession, "councils/ui/FicPerCns", "l'éditeur des périodes de session");
     // The current session duplicated; true when a copy was made (it is then current).
     std::function<bool()> DupliquerSession;
     VOK_ATTEND(DupliquerSession, "councils/ui/FicDupliquerSession", "la duplication de session");

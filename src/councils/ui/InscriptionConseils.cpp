@@ -4,10 +4,13 @@
 #include "councils/WinOptCn.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
+#include "councils/ui/FicPerCns.h"
+#include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
+#include "councils/ui/WinEdCns.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
 #include "framework/base/Crochets.h"
@@ -46,6 +49,9 @@ void InscrireInterfaceConseils()
     InscrireWinAffParticipantConseil();
     InscrireFicheListeSessionsEtConseils();
     InscrireFicheAffichageBilanSession();
+    InscrireWinEdCns();
+    InscrireFicRbCns();
+    InscrireFicPerCns();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

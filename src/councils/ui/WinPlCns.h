@@ -28,11 +28,8 @@ struct TypeOccupationConseils;
 struct CrochetsPlanningConseils {
     // The council sheet follows the moving block (null: none), is refreshed for its range, or hidden.
     std::function<void(TBloc* bloc)> FixerBlocFicheConseil;
-    VOK_ATTEND(FixerBlocFicheConseil, "councils/ui/FicRbCns", "la fiche du conseil");
     std::function<void()> ActualiserFicheConseil;
-    VOK_ATTEND(ActualiserFicheConseil, "councils/ui/FicRbCns", "la fiche du conseil");
     std::function<void()> CacherFicheConseil;
-    VOK_ATTEND(CacherFicheConseil, "councils/ui/FicRbCns", "la fiche du conseil");
     // The council list takes the planning's selection.
     std::function<void()> AppliquerSelectionConseils;
     VOK_ATTEND(AppliquerSelectionConseils, "councils/ui/AffichageListeConseils", "les actions sur les conseils");

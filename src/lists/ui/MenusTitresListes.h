@@ -19,7 +19,6 @@ struct CrochetsMenusTitresListes {
     std::function<void(int32_t tag)> ChoisirPeriodeSession;
     // The names of the session periods, in name order.
     std::function<std::vector<std::string>()> NomsPeriodesSession;
-    VOK_ATTEND(NomsPeriodesSession, "councils/ui/FicPerCns", "l'éditeur des périodes de session");
 };
 VOK_CROCHETS(CrochetsMenusTitresListes, ChoisirFamille, ChoisirPeriodeSession, NomsPeriodesSession);
 CrochetsMenusTitresListes& CrochetsDesMenusTitresListes();

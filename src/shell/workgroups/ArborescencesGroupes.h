@@ -156,7 +156,6 @@ struct CrochetsGroupesDeTravail {
     // councils planning reset.
     std::function<void()> CacherFicheCours;
     std::function<void()> CacherFicheConseils;
-    VOK_ATTEND(CacherFicheConseils, "councils/ui/FicRbCns", "la fiche du conseil");
     std::function<void()> LibererContexteRessourcesCours;
     // Filled by courses/ui/ContexteRessourcesCours (LibererContexteRessourcesCours).
     std::function<void()> ReinitialiserPlanningConseils;

@@ -34,7 +34,6 @@ struct CrochetsMenusFamilles {
     std::function<void(uint8_t genre)> TrierSurFamille;
     // The council session period at that position chosen for the teacher lists (none when absent).
     std::function<void(int32_t position)> ChoisirPeriodeSession;
-    VOK_ATTEND(ChoisirPeriodeSession, "councils/ui/FicPerCns", "l'éditeur des périodes de session");
     // The teacher list sorted again when it is sorted on its period column.
     std::function<void()> TrierProfesseursSurPeriode;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "absences/ui/FicheCoursActualisee.h"
+#include "councils/ui/FicRbCns.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheCours.h"
 #include "shell/InscriptionInterface.h"
@@ -27,6 +28,7 @@ public:
         LibererFicheCours();
         LibererFicheCoursActualisee();
         LibererFicheCoursComplexe();
+        LibererFicheConseils();
         LibererFichesFlottantes();
     }
 };
