@@ -2,7 +2,9 @@
 #include "placement/solver/ContextePlacement.h"
 
 #include "coherence/ui/FicCoherenceBase.h"
+#include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ui/FicSessi.h"
+#include "councils/ui/FicheAffichageIndispoProf.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -321,6 +323,8 @@ void InscrireLiensFenetres()
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PlanningConseilAffiche = PlanningConseilEntre;
+    menus.AutresParticipantsAffiches = [] { return ModeAutresParticipants(); };
+    menus.IndispoProfAffiche = IndispoProfAffiche;
     menus.SessionConseil = [] { return SessionConseilCourante() != 0; };
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {

@@ -3,6 +3,9 @@
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
+#include "councils/ui/FicListeParticipantConseil.h"
+#include "councils/ui/FicheAffichageConseilAutreParticipant.h"
+#include "councils/ui/FicheAffichageIndispoProf.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -44,6 +47,9 @@ void InscrireInterfaceConseils()
     InscrireCadreSelectionResponsableConseil();
     InscrireWinAffParticipantConseil();
     InscrireFicheListeSessionsEtConseils();
+    InscrireFicListeParticipantConseil();
+    InscrireFicheAffichageConseilAutreParticipant();
+    InscrireFicheAffichageIndispoProf();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.
