@@ -1,4 +1,4 @@
-#include "councils/EcoleConseils.h"
+#include "councils/ui/SemaineDeSessionChoisie.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanelTitre.h"
@@ -40,30 +40,17 @@ namespace test_participants_fenetres {
 namespace GP = GenreParticipantConseil;
 using vok::test::AffichageDeTest;
 
-class ParticipantsFenetresTest : public vok::test::EcoleConseils {
+class ParticipantsFenetresTest : public vok::test::SemaineDeSessionChoisie {
 protected:
-    ParticipantsFenetresTest() : EcoleConseils(28) {}
+    ParticipantsFenetresTest() : SemaineDeSessionChoisie(28) {}
 
-    void SetUp() override
-    {
-        EcoleConseils::SetUp();
-        // Monday 2 to Friday 6 December, 8 places a day in sequences of 2.
-        session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
-        FixerSessionConseilCourante(session);
-        AjouterDansListeTrieeSansDoublon(session, InfosGenre(10).Selection);
-        AjouterDansListeTrieeSansDoublon(session, InfosGenre(10).ASelectionner);
-    }
     void TearDown() override
     {
         RetirerListeParticipants();
         ModeAutresParticipants() = false;
-        FixerSessionConseilCourante(0);
-        ViderSelectionGenre(10);
         ViderSelectionGenre(16);
-        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
         ColonneDeTriParticipants() = 2;
-        ReinitialiserPlanningConseils();
-        EcoleConseils::TearDown();
+        SemaineDeSessionChoisie::TearDown();
     }
     static uint32_t Autre(const std::string& nom)
     {
@@ -102,7 +89,6 @@ protected:
         return dynamic_cast<TFicheAffichageIndispoProf*>(a.Fiche());
     }
 
-    uint32_t session = 0;
     // What the hooks a test installs count, alive until the hooks are put back.
     int32_t fichesCachees = 0, demandes = 0;
     // A panel holding a list, freed after the list is given back.
@@ -371,10 +357,7 @@ TEST_F(ParticipantsFenetresTest, ASessionFromAClosedDayStartsAtTheNextOpenOneAnd
 {
     // From Saturday 30 November: the first column is Monday 2 December.
     const uint32_t samedi = Session("Samedi", Date(2024, 11, 30), Date(2024, 12, 3));
-    FixerSessionConseilCourante(samedi);
-    ViderSelectionGenre(10);
-    AjouterDansListeTrieeSansDoublon(samedi, InfosGenre(10).Selection);
-    CopierListeCardinaux(InfosGenre(10).Selection, InfosGenre(10).ASelectionner);
+    Choisir(samedi);
     AffichageDeTest affichage("CONS", "PART", "INDISPO");
     TFicheAffichageIndispoProf* f = Indispo(affichage);
     ASSERT_NE(f, nullptr);
