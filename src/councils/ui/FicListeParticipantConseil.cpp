@@ -116,6 +116,7 @@ TFicheListeParticipantConseil::TFicheListeParticipantConseil(QWidget* parent)
     l.LibelleCreationCourt = TraduireCle("FicListeParticipantConseilCreationCourt");
     l.LibelleCreationLong = TraduireCle("FicListeParticipantConseilCreationLong");
     FPanelTitre->hide();
+    FListe->SurRequeteCreation = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeParticipantsSurTrierColonnes(); };
     FListe->SurParseur = [this](QObject*, const std::string& texte) { return ListeParticipantsSurParseur(texte); };
     FListe->SurSelection = [this](QObject*) { ListeParticipantsSurSelection(); };

@@ -133,6 +133,8 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(QWidget* parent) : TFormA
     g->SetMargeBasse(8);
     g->SetTitreLignesTransparent(true);
     g->SetTitreColonnesTransparent(false);
+    // The hours stand on the lines between the places, as the planning's.
+    g->SetVertCadreAdjust(TCadreAdjust::caBarre);
     g->OnDrawCell = [this](QObject*, QPainter& p, int32_t colonne, int32_t ligne, const QRect& rect) {
         DessinerCellule(p, colonne, ligne, rect);
     };
@@ -581,6 +583,9 @@ void TFicheAffichageIndispoProf::Disposer()
     if (FSession != 0 && GrilleIndispoProf->ColCount() > 5)
         GrilleIndispoProf->SetVisibleCol(
             std::min(GrilleIndispoProf->ColCount(), std::max(GrilleIndispoProf->width() / 50, 1)));
+    // The timetable keeps the grid's columns in view, one under the other.
+    if (FSession != 0 && FVolet != nullptr && FVolet->Grille()->ColCount() == GrilleIndispoProf->ColCount())
+        FVolet->Grille()->SetVisibleCol(GrilleIndispoProf->VisibleColDemande());
 }
 
 void InscrireFicheAffichageIndispoProf()

@@ -19,6 +19,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
+#include "model/records/GenresRessources.h"
 #include "grid/QxGrille.h"
 #include "support/ui/AffichageDeTest.h"
 #include "shell/EtatMenus.h"
@@ -317,6 +318,8 @@ TEST_F(ParticipantsFenetresTest, OneTeacherOrOneDelegateShowsTheTimetableOfHimOr
     const uint32_t conseil = Conseil(session, classe, {{a, true}, {b, true}});
     const uint32_t delegue = Delegue("ROUX", classe);
     ASSERT_TRUE(CreerConvocationConseil(conseil, GP::Eleve, delegue));
+    // A's course on Tuesdays at the day's first places, the session's second column.
+    Cours({{GenreRessource::Professeur, a}}, uint32_t(InfosBase().NombrePlacesParJour), 2);
     // The timetable pane needs the base's grid of hours.
     struct Horaires {
         Horaires() { AllouerHoraires(); }
@@ -349,6 +352,10 @@ TEST_F(ParticipantsFenetresTest, OneTeacherOrOneDelegateShowsTheTimetableOfHimOr
             EXPECT_EQ(f->Volet()->Grille()->PremiereRessource(), c.ressource);
             EXPECT_EQ(f->LibelleVolet().rfind(c.libelle + " - ", 0), 0u) << f->LibelleVolet();
             EXPECT_EQ(f->Volet()->Grille()->NombreJournees(), 5);
+            if (c.ressource == a) {
+                EXPECT_EQ(f->Volet()->Grille()->Journee(0)->NombreBlocs(), 0);
+                EXPECT_GT(f->Volet()->Grille()->Journee(1)->NombreBlocs(), 0) << "le cours du mardi";
+            }
         }
     }
 }
