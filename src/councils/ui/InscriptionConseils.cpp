@@ -6,6 +6,7 @@
 #include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ui/FicheAffichageConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichageIndispoProf.h"
+#include "councils/ui/FicheImpConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -50,6 +51,7 @@ void InscrireInterfaceConseils()
     InscrireFicListeParticipantConseil();
     InscrireFicheAffichageConseilAutreParticipant();
     InscrireFicheAffichageIndispoProf();
+    InscrireFicheImpConseilAutreParticipant();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

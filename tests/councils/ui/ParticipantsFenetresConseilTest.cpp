@@ -13,16 +13,23 @@
 #include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ui/FicheAffichageConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichageIndispoProf.h"
+#include "councils/ui/FicheImpConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/WinAffParticipantConseil.h"
 #include "councils/ui/WinPlCns.h"
+#include "framework/base/Crochets.h"
+#include "framework/files/Proprietes.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
 #include "model/records/GenresRessources.h"
 #include "grid/QxGrille.h"
 #include "support/ui/AffichageDeTest.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
 #include "shell/EtatMenus.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
 #include "support/ui/ConsultationDeTest.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +391,56 @@ TEST_F(ParticipantsFenetresTest, ASessionFromAClosedDayStartsAtTheNextOpenOneAnd
     f->Actualiser(0);
     EXPECT_EQ(f->LabelMessage->text().toStdString(), TraduireCle("FicAffIndispoProfMessageSansSession"));
     EXPECT_FALSE(f->PanelMessageAffichageIndispoProf->isHidden());
+}
+
+} // namespace test_participants_fenetres
+
+namespace test_participants_fenetres {
+
+// ---- The print of the participants list
+
+TEST_F(ParticipantsFenetresTest, TheParticipantsPrintFollowsTheListsSortAndGoesToPdf)
+{
+    {
+        TFicheImpConseilAutreParticipant vide;
+        EXPECT_EQ(vide.Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer")) << "rien à imprimer : pas de fenêtre";
+    }
+    const uint32_t a = Classe("3A"), b = Classe("4B");
+    Delegue("ZOLA", a);
+    Delegue("BRUN", b);
+    Delegue("ARNAUD", b);
+    Autre("MARTIN");
+    AffichageDeTest affichage("CONS", "PART", "LISTE");
+    QApplication::processEvents();
+    TFicheListeParticipantConseil* liste = FicheListeParticipantConseil();
+    ASSERT_NE(liste, nullptr);
+    liste->Liste()->AffecterColonneDeTri(1, "ColParticipantClasse");
+    liste->ListeParticipantsSurTrierColonnes();
+    const std::vector<TLigneImpParticipantConseil> lignes = LignesImpParticipantsConseil();
+    std::vector<std::string> noms, classes;
+    for (const TLigneImpParticipantConseil& l : lignes) {
+        noms.push_back(l.Nom);
+        classes.push_back(l.Classe);
+    }
+    EXPECT_EQ(noms, (std::vector<std::string>{"ZOLA", "ARNAUD", "BRUN", "MARTIN"})) << "par classe, puis par nom";
+    EXPECT_EQ(classes, (std::vector<std::string>{"3A", "4B", "4B", ""}));
+    EXPECT_EQ(lignes.back().Genre, TexteGenreParticipant(GP::Autre));
+
+    TProprietes options;
+    TFicheImpConseilAutreParticipant f;
+    f.OptionsDefinition = &options;
+    f.show();
+    vok::test::DossierTemporaire dossier{"vok-impression-participants"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("participants.pdf"); }};
+    ASSERT_TRUE(f.CliquerBouton(2));
+    const std::string texte =
+        vok::test::SortieDeCommande("pdftotext -layout '" + (dossier / "participants.pdf").string() + "' -");
+    for (const std::string& attendu : {std::string("ZOLA"), std::string("ARNAUD"), std::string("4B"),
+                                       TraduireCle("FicPrAppClasseRessConvoquee"), TexteGenreParticipant(GP::Eleve)})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    EXPECT_LT(texte.find("ZOLA"), texte.find("ARNAUD"));
 }
 
 } // namespace test_participants_fenetres
