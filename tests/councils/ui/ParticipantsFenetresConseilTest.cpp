@@ -31,6 +31,7 @@
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/ui/ConsultationDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -396,6 +397,29 @@ TEST_F(ParticipantsFenetresTest, ASessionFromAClosedDayStartsAtTheNextOpenOneAnd
 } // namespace test_participants_fenetres
 
 namespace test_participants_fenetres {
+
+// The creation row of an empty list begins a new participant by the choice of its kind.
+TEST_F(ParticipantsFenetresTest, TheCreationRowOfTheEmptyListAsksTheKind)
+{
+    AffichageDeTest affichage("CONS", "PART", "LISTE");
+    QApplication::processEvents();
+    TFicheListeParticipantConseil* liste = FicheListeParticipantConseil();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(NombreLignesParticipants(), 0u);
+    TVokStringList* grille = liste->Liste()->Liste();
+    ASSERT_EQ(grille->FixedRows(), 2);
+    const int32_t colonne = grille->PositionVisible(grille->IndiceColonne("ColParticipantNom")) - 1;
+    vok::test::ReponsesSelection utilisateur({""});
+    EXPECT_TRUE(grille->PeutCreer({colonne, 1}));
+    const TDefinitionColonneVok* attribut =
+        grille->DefinitionAffichee(grille->PositionVisible(grille->IndiceColonne("ColParticipantAttribut")) - 1);
+    ASSERT_NE(attribut, nullptr);
+    EXPECT_TRUE(attribut->RoutineSaisie);
+    EXPECT_TRUE(attribut->Modifiable);
+    EXPECT_TRUE(grille->Editable);
+    grille->OuvrirLigneCreation();
+    EXPECT_EQ(utilisateur.Places.size(), 1u) << "le choix de la qualité du nouveau participant";
+}
 
 // ---- The print of the participants list
 
