@@ -52,7 +52,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> RepartitionProfesseursAffichee;
     std::function<bool()> AlignementClasseAffiche;
     std::function<bool()> AutresParticipantsAffiches;
-    VOK_ATTEND(AutresParticipantsAffiches, "councils/ui/FicheAffichageConseilAutreParticipant", "la liste des autres participants");
     std::function<bool()> GrilleAbsenceClasseAffichee;
 
     // ---- selections and contexts
@@ -111,7 +110,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> RepartitionEquipeAffichee;
     std::function<bool()> BilanSessionAffiche;
     std::function<bool()> IndispoProfAffiche;
-    VOK_ATTEND(IndispoProfAffiche, "councils/ui/FicheAffichageIndispoProf", "la fenêtre des indisponibilités des participants");
     std::function<bool()> CoursGenantSessionAffiche;
     VOK_ATTEND(CoursGenantSessionAffiche, "councils/ui/FicheAffichageCoursGenantSession", "la fenêtre des cours gênants");
     std::function<bool()> IndispoConseilAffiche;

@@ -2,10 +2,12 @@
 #include "placement/solver/ContextePlacement.h"
 
 #include "coherence/ui/FicCoherenceBase.h"
+#include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
 #include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicRbCns.h"
+#include "councils/ui/FicheAffichageIndispoProf.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -330,6 +332,8 @@ void InscrireLiensFenetres()
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PlanningConseilAffiche = PlanningConseilEntre;
     menus.BilanSessionAffiche = BilanSessionAffiche;
+    menus.AutresParticipantsAffiches = [] { return ModeAutresParticipants(); };
+    menus.IndispoProfAffiche = IndispoProfAffiche;
     menus.SessionConseil = [] { return SessionConseilCourante() != 0; };
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {

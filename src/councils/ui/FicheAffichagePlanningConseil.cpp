@@ -60,6 +60,23 @@ int32_t HauteurMinimaleLigne(int32_t cellulesParLigne)
 
 } // namespace
 
+QStringList TitresLignesSessionConseil(uint32_t session, int32_t lignes, int32_t cellules)
+{
+    QStringList titres;
+    cellules = std::max(cellules, 1);
+    for (int32_t i = 0; i <= lignes; ++i) {
+        QString titre;
+        if (i % cellules == 0)
+            titre = i == lignes ? Horaire(session, lignes - 1, PositionPlage::Fin) : Horaire(session, i, PositionPlage::Debut);
+        else if (cellules > 1 && i % cellules == cellules / 2 &&
+                 Horaire(session, i - cellules / 2, PositionPlage::Debut).isEmpty())
+            // A sequence without start time shows the time of its middle row.
+            titre = Horaire(session, i, PositionPlage::Debut);
+        titres << titre;
+    }
+    return titres;
+}
+
 void MettreEnPagePlanningConseils(TPlanningConseils& grille, uint32_t session, int32_t largeur)
 {
     grille.SetEpaisseurTitreColonnes(26);
@@ -76,16 +93,7 @@ void MettreEnPagePlanningConseils(TPlanningConseils& grille, uint32_t session, i
         lignes = std::max(s.DureeParJour, 0);
         colonnes = lignes > 0 ? std::max(s.PlacesDansSession, 0) / lignes : 0;
         cellules = std::max(s.PlacesParSequence, 1);
-        for (int32_t i = 0; i <= lignes; ++i) {
-            QString titre;
-            if (i % cellules == 0)
-                titre = i == lignes ? Horaire(session, lignes - 1, PositionPlage::Fin)
-                                    : Horaire(session, i, PositionPlage::Debut);
-            else if (cellules > 1 && i % cellules == cellules / 2 && Horaire(session, i - cellules / 2, PositionPlage::Debut).isEmpty())
-                // A sequence without start time shows the time of its middle row.
-                titre = Horaire(session, i, PositionPlage::Debut);
-            titres << titre;
-        }
+        titres = TitresLignesSessionConseil(session, lignes, cellules);
     } else {
         for (int32_t i = 0; i <= lignes; ++i)
             titres << QString();

@@ -8,6 +8,7 @@
 #include "councils/ui/WinPlCns.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     // 0 every course, 1 the priority courses, 2 none.
     void FixerFiltreCours(uint8_t filtre);
     uint8_t FiltreCours() const { return FFiltreCours; }
+    uint8_t GenreParticipant() const { return FGenreParticipant; }
+    uint32_t Participant() const { return FParticipant; }
 
     // ---- Reached by the tests ----
     TPlanningConseils* Grille() const { return FGrille.data(); }
@@ -79,6 +82,9 @@ private:
 // The grid laid out for a session (0: none) on a grid that many pixels wide: its rows, columns, visible columns,
 // cells per line, minimum sizes and row titles.
 void MettreEnPagePlanningConseils(TPlanningConseils& grille, uint32_t session, int32_t largeur);
+// The row titles of a session's day of that many rows (and one more for its end): each sequence's start time, or
+// its middle row's when the sequence has none, then the end of the last row.
+QStringList TitresLignesSessionConseil(uint32_t session, int32_t lignes, int32_t cellulesParLigne);
 // The window, null when none.
 TFicheAffichagePlanningConseil* FicheAffichagePlanningConseil();
 // Between the window's entry and its exit.

@@ -4,6 +4,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
+#include "controls/QxSkinPanelTitre.h"
 #include "controls/SaisieDateListe.h"
 #include "controls/Saisies.h"
 #include "controls/VclListe.h"
@@ -16,6 +17,7 @@
 #include "councils/WinHoraireSession.h"
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/FicCompositionConseil.h"
+#include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
@@ -174,6 +176,17 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
     BtnCreer->OnClick = [this](QObject*) { BtnCreerClick(); };
     BtnModifier->OnClick = [this](QObject*) { BtnModifierClick(); };
     BtnDupliquer->OnClick = [this](QObject*) { BtnDupliquerClick(); };
+    // The session's participants under the sessions, in the participants' displays.
+    FPanelParticipants = new TQxSkinPanel(FPanelFenetre);
+    FPanelParticipants->setObjectName(QStringLiteral("PanelFenetreParticipants"));
+    FPanelParticipants->SetBevelInner(TBevelCut::bvNone);
+    FPanelParticipants->SetBevelOuter(TBevelCut::bvNone);
+    FTitreParticipants = new TQxSkinPanelTitre(FPanelParticipants);
+    FTitreParticipants->setObjectName(QStringLiteral("PanelTitreParticipants"));
+    FTitreParticipants->SetCaption(TexteTraduit("FicListeSessionEtConseilTitreParticipants"));
+    FHoteParticipants = new QWidget(FPanelParticipants);
+    FHoteParticipants->setObjectName(QStringLiteral("VokPanel1"));
+    FPanelParticipants->hide();
     FPanelFenetre->installEventFilter(this);
     FPanelFenetre->hide();
     flsc::Instance = this;
@@ -247,11 +260,16 @@ void TFicheListeSessionsEtConseils::Integrer(QWidget* hote, uint16_t drapeaux)
     FPanelFenetre->hide();
     if (!std::exchange(FSemainesGardees, true))
         FSemainesAvant = SemainesCourantes();
-    FPanelBoutons->setVisible(!ModeConsultation());
+    FPanelBoutons->setVisible(!ModeConsultation() && (drapeaux & 0x20u) != 0);
     Remplir();
     MontrerDans(hote, Titre(drapeaux));
     EcrireSelection(InfosGenre(flsc::GenreSessions).Selection);
     MettreAJourCommandes();
+    FPanelParticipants->setVisible((drapeaux & 0x200u) != 0);
+    if ((drapeaux & 0x200u) != 0) {
+        PlacerBoutons();
+        InstallerListeParticipants(FHoteParticipants);
+    }
 }
 
 void TFicheListeSessionsEtConseils::DimensionnerColonnes(const TypeTailleAffichage& tailles,
@@ -280,22 +298,41 @@ void TFicheListeSessionsEtConseils::Disposer()
     PlacerBoutons();
 }
 
-// The buttons, 25 pixels high, under the sessions, which take a third of the pane.
+// The buttons, 25 pixels high, under the sessions, which take a third of the pane (a quarter over the
+// participants' planning); the participants under them.
 void TFicheListeSessionsEtConseils::PlacerBoutons()
 {
     const int32_t largeur = FPanelFenetre->width();
-    if (!FPanelBoutons->isHidden() && FPanelListe->parentWidget() == FPanelFenetre) {
+    const bool participants = !FPanelParticipants->isHidden();
+    if ((!FPanelBoutons->isHidden() || participants) && FPanelListe->parentWidget() == FPanelFenetre) {
         const int32_t haut = FPanelListe->y();
-        // Beside the session summary the sessions take the whole pane, the buttons under them.
+        // A quarter over the participants' planning; beside the session summary the whole pane.
+        const auto& estCourant = CrochetsDesAffichages().EstAffichageCourant;
+        const int32_t part = participants && estCourant && estCourant("CONS", "PART", "PLANNING") ? 4 : 3;
         const int32_t hauteur = BilanSessionAffiche() ? std::max(60, FPanelFenetre->height() - haut - 35)
-                                                      : std::max(60, FPanelFenetre->height() / 3 - haut);
+                                                      : std::max(60, FPanelFenetre->height() / part - haut);
         FPanelListe->setGeometry(FPanelListe->x(), haut, FPanelListe->width(), hauteur);
-        FPanelBoutons->setGeometry(5, haut + hauteur + 5, std::max(0, largeur - 10), 25);
-        const int32_t w = std::max(0, (FPanelBoutons->width() - 10) / 3);
-        BtnCreer->setGeometry(0, 0, w, 25);
-        BtnModifier->setGeometry(w + 5, 0, w, 25);
-        BtnDupliquer->setGeometry(2 * (w + 5), 0, w, 25);
-        FPanelBoutons->raise();
+        int32_t bas = haut + hauteur;
+        if (!FPanelBoutons->isHidden()) {
+            FPanelBoutons->setGeometry(5, bas + 5, std::max(0, largeur - 10), 25);
+            const int32_t w = std::max(0, (FPanelBoutons->width() - 10) / 3);
+            BtnCreer->setGeometry(0, 0, w, 25);
+            BtnModifier->setGeometry(w + 5, 0, w, 25);
+            BtnDupliquer->setGeometry(2 * (w + 5), 0, w, 25);
+            FPanelBoutons->raise();
+            bas += 30;
+        }
+        if (participants) {
+            FPanelParticipants->setGeometry(5, bas + 5, std::max(0, largeur - 10),
+                                            std::max(0, FPanelFenetre->height() - bas - 5));
+            FTitreParticipants->setGeometry(0, 0, FPanelParticipants->width(), 22);
+            FHoteParticipants->setGeometry(0, 28, FPanelParticipants->width(),
+                                           std::max(0, FPanelParticipants->height() - 28));
+            // The names keep at least 100 pixels.
+            if (TQxSkinListe* liste = InfosGenre(16).Affichage->Liste())
+                liste->AffecterLargeurColonneNommee(
+                    "ColParticipantNom", std::max(100, liste->LargeurColonneNommee("ColParticipantNom")));
+        }
     }
     DisposerListe(4);
 }
@@ -356,6 +393,14 @@ void TFicheListeSessionsEtConseils::MettreAJourCommandes()
     for (TQxbsSkinButton* b : {BtnCreer, BtnModifier, BtnDupliquer})
         b->setEnabled(session && !ModeConsultation());
     BtnDupliquer->setEnabled(BtnDupliquer->isEnabled() && CrochetsDeLaListeSessionsConseils().DupliquerSession);
+    // Over the participants' grid and planning, their list follows the session.
+    const auto& estCourant = CrochetsDesAffichages().EstAffichageCourant;
+    if (TFicheListeParticipantConseil* participants = FicheListeParticipantConseil();
+        participants != nullptr && estCourant &&
+        (estCourant("CONS", "PART", "INDISPO") || estCourant("CONS", "PART", "PLANNING"))) {
+        participants->FixerSession(SessionConseilCourante());
+        participants->Invalider(true, true);
+    }
 }
 
 bool TFicheListeSessionsEtConseils::ValiderLibelle(uint32_t session, const std::string& texte)
@@ -524,6 +569,8 @@ void TFicheListeSessionsEtConseils::Vider()
     }
     if (GenreCourant() != flsc::GenreSessions)
         return;
+    FPanelParticipants->hide();
+    RetirerListeParticipants();
     Reprendre();
 }
 

@@ -15,6 +15,8 @@
 class QEvent;
 class QObject;
 class TQxbsSkinButton;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
 class TVokStringList;
 enum class TypeToucheDeValidation : uint8_t;
 
@@ -77,6 +79,9 @@ private:
     bool AppliquerDates(uint32_t session, double debut, double fin);
 
     QWidget* FPanelBoutons = nullptr;
+    TQxSkinPanel* FPanelParticipants = nullptr;
+    TQxSkinPanelTitre* FTitreParticipants = nullptr;
+    QWidget* FHoteParticipants = nullptr;
     // The displayed weeks before the sessions' took their place, given back when the window leaves.
     bool FSemainesGardees = false;
     TypeDomaineHebdomadaire FSemainesAvant{};

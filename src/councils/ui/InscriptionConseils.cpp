@@ -6,6 +6,10 @@
 #include "councils/ui/FicheAffichageBilanSession.h"
 #include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicRbCns.h"
+#include "councils/ui/FicListeParticipantConseil.h"
+#include "councils/ui/FicheAffichageConseilAutreParticipant.h"
+#include "councils/ui/FicheAffichageIndispoProf.h"
+#include "councils/ui/FicheImpConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -52,6 +56,10 @@ void InscrireInterfaceConseils()
     InscrireWinEdCns();
     InscrireFicRbCns();
     InscrireFicPerCns();
+    InscrireFicListeParticipantConseil();
+    InscrireFicheAffichageConseilAutreParticipant();
+    InscrireFicheAffichageIndispoProf();
+    InscrireFicheImpConseilAutreParticipant();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

@@ -342,6 +342,21 @@ uint32_t LigneDuParticipantListe(uint8_t genre, uint32_t participant)
     return i == l.end() ? 0 : uint32_t(i - l.begin()) + 1;
 }
 
+uint32_t LigneParticipantDuTexte(std::string_view texte)
+{
+    const std::string cherche = QString::fromUtf8(texte.data(), qsizetype(texte.size())).left(30).toStdString();
+    const TArticleParticipant* trouve = nullptr;
+    uint32_t ligne = 0;
+    for (uint32_t i = 0; i < wapc::GLignes.size(); ++i) {
+        const TArticleParticipant& a = wapc::GLignes[i];
+        if (wapc::ComparerNoms(a.Nom, cherche) >= 0 && (trouve == nullptr || wapc::ComparerNoms(a.Nom, trouve->Nom) < 0)) {
+            trouve = &a;
+            ligne = i + 1;
+        }
+    }
+    return ligne;
+}
+
 void CalculerOccupationParticipant(uint32_t session, TArticleParticipant& a)
 {
     namespace GP = GenreParticipantConseil;
@@ -638,6 +653,25 @@ const std::vector<TColonneParticipant>& Colonnes()
     };
     return table;
 }
+} // namespace win_aff_participant_conseil
+
+const char* NomColonneParticipant(uint8_t colonne)
+{
+    const auto& c = wapc::Colonnes();
+    return colonne >= 1 && colonne < c.size() ? c[colonne].Nom.data() : nullptr;
+}
+
+uint8_t IndiceColonneParticipant(std::string_view nom)
+{
+    const auto& c = wapc::Colonnes();
+    for (size_t i = 1; i < c.size(); ++i)
+        if (nom == c[i].Nom.data())
+            return uint8_t(i);
+    return 0;
+}
+
+namespace win_aff_participant_conseil {
+
 const std::vector<TColonneFicheListe>& ColonnesFiche()
 {
     static const std::vector<TColonneFicheListe> colonnes = ColonnesFicheListeDeTable(Colonnes());
@@ -977,7 +1011,8 @@ void TCustomFicheListeParticipantsSessions::SelectionnerTousLesParticipants()
 TCustomFicheListeParticipantsSessions* ListeParticipantsAffichee()
 {
     TCustomFicheListeParticipantsSessions* l = wapc::GListeAffichee.data();
-    return l != nullptr && l->isVisible() ? l : nullptr;
+    // A list window lent to a display shows through its list, which the display's panel holds.
+    return l != nullptr && (l->isVisible() || (l->Liste() != nullptr && l->Liste()->isVisible())) ? l : nullptr;
 }
 
 void InscrireWinAffParticipantConseil()

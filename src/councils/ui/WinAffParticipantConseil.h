@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One row.
@@ -47,6 +48,12 @@ void CalculerClesDeTri();
 uint32_t NombreLignesParticipants();
 const TArticleParticipant* LigneParticipant(uint32_t ligne);
 uint32_t LigneDuParticipantListe(uint8_t genre, uint32_t participant);
+// Type-ahead: the row of the first name, in name order, at or after the text (cut to 30 characters, case
+// ignored); 0 when every name sorts before it.
+uint32_t LigneParticipantDuTexte(std::string_view texte);
+// The stored name of a column (numbers as the sort's; null outside), and the number of a name (0 unknown).
+const char* NomColonneParticipant(uint8_t colonne);
+uint8_t IndiceColonneParticipant(std::string_view nom);
 
 // The occupation and rate of a row for the session (0: none).
 void CalculerOccupationParticipant(uint32_t session, TArticleParticipant& article);

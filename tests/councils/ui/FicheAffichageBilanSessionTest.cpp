@@ -1,4 +1,4 @@
-#include "councils/EcoleConseils.h"
+#include "councils/ui/SemaineDeSessionChoisie.h"
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanelTitre.h"
@@ -24,15 +24,14 @@ namespace test_fiche_bilan_session {
 using vok::test::AffichageDeTest;
 namespace G = GenreRessource;
 
-class FicheBilanSessionTest : public vok::test::EcoleConseils {
+class FicheBilanSessionTest : public vok::test::SemaineDeSessionChoisie {
 protected:
     // The main base: the displays follow the session chosen only there.
-    FicheBilanSessionTest() : EcoleConseils(0) {}
+    FicheBilanSessionTest() : SemaineDeSessionChoisie(0) {}
 
     void SetUp() override
     {
-        EcoleConseils::SetUp();
-        session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
+        SemaineDeSessionChoisie::SetUp();
         martin = Professeur("MARTIN");
         const uint32_t troisA = Classe("3A");
         Placer(Conseil(session, troisA, {{martin, true}}), 2);
@@ -41,11 +40,8 @@ protected:
     }
     void TearDown() override
     {
-        FixerSessionConseilCourante(0);
-        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
-        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
         ReinitialiserListeCardinaux(ContexteCoursCourant().Cours);
-        EcoleConseils::TearDown();
+        SemaineDeSessionChoisie::TearDown();
     }
     static TFicheAffichageBilanSession* Fiche(const AffichageDeTest& a)
     {
@@ -53,7 +49,7 @@ protected:
         return dynamic_cast<TFicheAffichageBilanSession*>(a.Fiche());
     }
 
-    uint32_t session = 0, martin = 0, lecon = 0;
+    uint32_t martin = 0, lecon = 0;
 };
 
 TEST_F(FicheBilanSessionTest, TheSummaryFollowsTheSessionChosenInTheList)
@@ -62,9 +58,12 @@ TEST_F(FicheBilanSessionTest, TheSummaryFollowsTheSessionChosenInTheList)
     TFicheAffichageBilanSession* f = Fiche(affichage);
     ASSERT_NE(f, nullptr) << "l'affichage des cours non assurés est resté désactivé";
     EXPECT_TRUE(CrochetsDeLEtatDesMenus().BilanSessionAffiche());
-    // No session: the message alone.
+    // No session chosen: the message alone.
+    Choisir(0);
+    ActualiserAffichages(false, false, false, 1);
     EXPECT_FALSE(f->PanelMessageAffichageBilanSession()->isHidden());
     EXPECT_TRUE(f->ListeBilanSession()->isHidden());
+    EXPECT_EQ(NombreLignesBilanSession(), 0u);
 
     // The session clicked in the sessions list beside the display.
     auto* liste = dynamic_cast<TFicheListeSessionsEtConseils*>(InfosGenre(10).Affichage.get());

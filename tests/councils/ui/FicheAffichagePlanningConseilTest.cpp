@@ -1,4 +1,4 @@
-#include "councils/EcoleConseils.h"
+#include "councils/ui/SemaineDeSessionChoisie.h"
 
 #include "councils/WinHoraireSession.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
@@ -23,30 +23,20 @@ namespace test_fiche_planning_conseil {
 
 using vok::test::AffichageDeTest;
 
-class FichePlanningConseilTest : public vok::test::EcoleConseils {
+class FichePlanningConseilTest : public vok::test::SemaineDeSessionChoisie {
 protected:
-    FichePlanningConseilTest() : EcoleConseils(25) {}
+    FichePlanningConseilTest() : SemaineDeSessionChoisie(25) {}
 
     void SetUp() override
     {
-        EcoleConseils::SetUp();
-        // One week from Monday 2 December, 8 session places a day in sequences of 2.
-        session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
-        FixerSessionConseilCourante(session);
-        // The session chosen in the sessions list, which the displays show beside the planning.
-        AjouterDansListeTrieeSansDoublon(session, InfosGenre(10).Selection);
-        AjouterDansListeTrieeSansDoublon(session, InfosGenre(10).ASelectionner);
+        SemaineDeSessionChoisie::SetUp();
         FiltreOccupationPlanningConseils() = 0;
     }
     void TearDown() override
     {
-        FixerSessionConseilCourante(0);
-        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
-        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
         FiltreOccupationPlanningConseils() = 0;
         RemiseEnPagePlanningConseil() = false;
-        ReinitialiserPlanningConseils();
-        EcoleConseils::TearDown();
+        SemaineDeSessionChoisie::TearDown();
     }
     static TFicheAffichagePlanningConseil* Fiche(const AffichageDeTest& a)
     {
@@ -64,8 +54,6 @@ protected:
     {
         return f.PanelMessage()->findChild<QLabel*>()->text().toStdString();
     }
-
-    uint32_t session = 0;
 };
 
 struct CasMiseEnPage {

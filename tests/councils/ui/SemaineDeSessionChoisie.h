@@ -1,0 +1,45 @@
+#pragma once
+
+// The councils' school with one session of a week chosen in the sessions list, as the councils' displays show it:
+// Monday 2 to Friday 6 December 2024, 8 places a day in sequences of 2, the current session. At the end no session
+// is chosen and the planning is left without one.
+
+#include "controls/WinAffichage.h"
+#include "councils/EcoleConseils.h"
+#include "councils/ui/WinPlCns.h"
+
+#include <cstdint>
+
+namespace vok::test {
+
+class SemaineDeSessionChoisie : public EcoleConseils {
+protected:
+    explicit SemaineDeSessionChoisie(int32_t slot) : EcoleConseils(slot) {}
+
+    void SetUp() override
+    {
+        EcoleConseils::SetUp();
+        session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
+        Choisir(session);
+    }
+    void TearDown() override
+    {
+        FixerSessionConseilCourante(0);
+        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
+        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
+        ReinitialiserPlanningConseils();
+        EcoleConseils::TearDown();
+    }
+    // The session made current and the one chosen in the sessions list.
+    static void Choisir(uint32_t s)
+    {
+        FixerSessionConseilCourante(s);
+        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
+        AjouterDansListeTrieeSansDoublon(s, InfosGenre(10).Selection);
+        CopierListeCardinaux(InfosGenre(10).Selection, InfosGenre(10).ASelectionner);
+    }
+
+    uint32_t session = 0;
+};
+
+} // namespace vok::test
