@@ -18,13 +18,7 @@
 
 namespace {
 
-const ecoles::TSoireeGeneree& Soiree()
-{
-    const ecoles::TSoireeGeneree& soiree = ecoles::SoireeDeBanc(0);
-    ecoles::PoserPlacementCacheSoiree(soiree);
-    SessionRencontreCourante() = soiree.Session;
-    return soiree;
-}
+const ecoles::TSoireeGeneree& Soiree() { return ecoles::SoireePlaceeDeBanc(0); }
 
 void TableParSalle(benchmark::State& state)
 {
