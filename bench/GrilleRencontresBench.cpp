@@ -17,13 +17,7 @@
 
 namespace {
 
-const ecoles::TSoireeGeneree& Soiree()
-{
-    const ecoles::TSoireeGeneree& soiree = ecoles::SoireeDeBanc(0);
-    ecoles::PoserPlacementCacheSoiree(soiree);
-    SessionRencontreCourante() = soiree.Session;
-    return soiree;
-}
+const ecoles::TSoireeGeneree& Soiree() { return ecoles::SoireePlaceeDeBanc(0); }
 
 std::unique_ptr<TGrilleRencontre> Planning(const ecoles::TSoireeGeneree& soiree)
 {

@@ -309,4 +309,12 @@ const TSoireeGeneree& SoireeDeBanc(int64_t rang)
     return soiree;
 }
 
+const TSoireeGeneree& SoireePlaceeDeBanc(int64_t rang)
+{
+    const TSoireeGeneree& soiree = SoireeDeBanc(rang);
+    PoserPlacementCacheSoiree(soiree);
+    SessionRencontreCourante() = soiree.Session;
+    return soiree;
+}
+
 } // namespace ecoles

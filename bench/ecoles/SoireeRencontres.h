@@ -57,5 +57,7 @@ void RetirerRencontresSoiree(const TSoireeGeneree& soiree);
 // The benches' evening of a rank, drawn with seed 2026 into a fresh bench base; kept while the same rank is
 // asked again.
 const TSoireeGeneree& SoireeDeBanc(int64_t rang);
+// The same with every meeting at its hidden place and the session current, as the displays show it.
+const TSoireeGeneree& SoireePlaceeDeBanc(int64_t rang);
 
 } // namespace ecoles

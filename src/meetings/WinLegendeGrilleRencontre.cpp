@@ -106,6 +106,40 @@ std::vector<uint8_t> LignesAfficheesLegende(uint8_t planning)
     return lignes;
 }
 
+std::vector<uint8_t> LignesOffertesLegende(uint8_t planning)
+{
+    std::vector<uint8_t> lignes;
+    if (planning > P::Responsables)
+        return lignes;
+    const auto& elements = LegendeGrilleRencontre().Plannings[planning];
+    for (uint8_t ligne = 0; ligne < L::Nombre; ++ligne)
+        if (elements[ligne].Disponible != 0)
+            lignes.push_back(ligne);
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [&](uint8_t a, uint8_t b) { return elements[a].Position < elements[b].Position; });
+    return lignes;
+}
+
+bool BasculerLigneLegende(uint8_t planning, size_t rang)
+{
+    const std::vector<uint8_t> lignes = LignesOffertesLegende(planning);
+    if (rang >= lignes.size())
+        return false;
+    uint8_t& affiche = LegendeGrilleRencontre().Plannings[planning][lignes[rang]].Affiche;
+    affiche = affiche != 0 ? 0 : 1;
+    return true;
+}
+
+bool EchangerLignesLegende(uint8_t planning, size_t rang)
+{
+    const std::vector<uint8_t> lignes = LignesOffertesLegende(planning);
+    if (rang + 1 >= lignes.size())
+        return false;
+    auto& elements = LegendeGrilleRencontre().Plannings[planning];
+    std::swap(elements[lignes[rang]].Position, elements[lignes[rang + 1]].Position);
+    return true;
+}
+
 void ConvertirLegendeGrilleRencontre()
 {
     auto& elements = LegendeGrilleRencontre().Plannings[P::Responsables];

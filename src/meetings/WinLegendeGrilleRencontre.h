@@ -44,6 +44,12 @@ std::array<uint8_t, sizeof(TLegendeGrilleRencontre)> OctetsLegendeGrilleRencontr
 bool LireOctetsLegendeGrilleRencontre(const uint8_t* octets);
 // The shown lines of a planning in their order.
 std::vector<uint8_t> LignesAfficheesLegende(uint8_t planning);
+// The offered lines of a planning in their order, shown or not (what the legend window lists).
+std::vector<uint8_t> LignesOffertesLegende(uint8_t planning);
+// The offered line of rank `rang` (from 0) shown or hidden; false for a rank past the offered lines.
+bool BasculerLigneLegende(uint8_t planning, size_t rang);
+// The offered lines of ranks `rang` and `rang` + 1 exchange their places; false when either is missing.
+bool EchangerLignesLegende(uint8_t planning, size_t rang);
 // Bases before 10.0.4.2: in the guardians' planning, unless the student line is offered already, it takes the
 // guardian line's position and shown state and is offered, and the guardian line is neither offered nor shown,
 // at position 0.

@@ -45,9 +45,9 @@ struct CrochetsEtatDesMenus {
     VOK_PAR_INTERFACE(ListeRencontresAffichee, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     std::function<bool()> GrilleRencontresAffichee;
     std::function<bool()> DesideratasRencontresAffiches;
-    VOK_ATTEND(DesideratasRencontresAffiches, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
+    VOK_PAR_INTERFACE(DesideratasRencontresAffiches, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
     std::function<bool()> TableRencontresAffichee;
-    VOK_ATTEND(TableRencontresAffichee, "meetings/ui/FicheTableRencontre", "la table des rencontres");
+    VOK_PAR_INTERFACE(TableRencontresAffichee, "meetings/ui/FicheTableRencontre", "la table des rencontres");
     std::function<bool()> PoidsMatieresAffiches;
     std::function<bool()> RepartitionProfesseursAffichee;
     std::function<bool()> AlignementClasseAffiche;
@@ -63,7 +63,7 @@ struct CrochetsEtatDesMenus {
     VOK_ATTEND(ConseilsAResoudre, "councils/ui/FicCalCn", "la fenêtre du calcul des conseils");
     std::function<bool()> RencontresSelectionneesContexte;
     std::function<bool()> LigneSelectionneeDesideratasRencontres;
-    VOK_ATTEND(LigneSelectionneeDesideratasRencontres, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
+    VOK_PAR_INTERFACE(LigneSelectionneeDesideratasRencontres, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
     std::function<bool()> LigneSelectionneeListeRencontres;
     VOK_PAR_INTERFACE(LigneSelectionneeListeRencontres, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     // The shared list of services selected in the service displays of teachers and classes.

@@ -80,6 +80,9 @@
 #include "meetings/ui/InterfaceRencontres.h"
 #include "meetings/ui/FicheListeRencontre.h"
 #include "meetings/ui/FicheListeSessionRencontre.h"
+#include "meetings/ui/FicheAffDesideratasRencontre.h"
+#include "meetings/ui/FichePlanningRencontre.h"
+#include "meetings/ui/FicheTableRencontre.h"
 #include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
@@ -491,6 +494,11 @@ void InscrireUnitesDeLInterface()
     // The meetings lists, their display and their tab of unplaced meetings.
     InscrireFicheListeRencontre(CrochetsDeLEtatDesMenus().ListeRencontresAffichee,
                                 CrochetsDeLEtatDesMenus().LigneSelectionneeListeRencontres);
+    // The meetings' wishes, planning and table by room.
+    InscrireFicheAffDesideratasRencontre(CrochetsDeLEtatDesMenus().DesideratasRencontresAffiches,
+                                         CrochetsDeLEtatDesMenus().LigneSelectionneeDesideratasRencontres);
+    InscrireFichePlanningRencontre();
+    InscrireFicheTableRencontre(CrochetsDeLEtatDesMenus().TableRencontresAffichee);
     // The councils' windows: the solver window in council mode.
     InscrireInterfaceConseils();
     InscrireFenetresPlacement();

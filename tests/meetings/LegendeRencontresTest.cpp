@@ -122,4 +122,27 @@ TEST_F(LegendeRencontresTest, OlderBasesGiveTheGuardianLineToTheStudent)
     EXPECT_EQ(+g[L::Eleve].Affiche, 0);
 }
 
+// The legend window lists the offered lines only: never the teacher in the teachers' planning nor the guardian in
+// the guardians'; moving a line exchanges it with its offered neighbour, and the block written follows.
+TEST_F(LegendeRencontresTest, TheWindowsLinesAreTheOfferedOnesReorderedAmongThemselves)
+{
+    InitialiserLegendeGrilleRencontre();
+    EXPECT_EQ(LignesOffertesLegende(P::Professeurs), (std::vector<uint8_t>{L::Eleve, L::Responsable, L::Matiere, L::Salle}));
+    EXPECT_EQ(LignesOffertesLegende(P::Responsables),
+              (std::vector<uint8_t>{L::Professeur, L::Eleve, L::Matiere, L::Salle}));
+    EXPECT_TRUE(EchangerLignesLegende(P::Professeurs, 0));
+    EXPECT_EQ(LignesOffertesLegende(P::Professeurs), (std::vector<uint8_t>{L::Responsable, L::Eleve, L::Matiere, L::Salle}));
+    EXPECT_FALSE(EchangerLignesLegende(P::Professeurs, 3));
+    EXPECT_TRUE(BasculerLigneLegende(P::Professeurs, 3));
+    EXPECT_FALSE(BasculerLigneLegende(P::Professeurs, 4));
+    EXPECT_EQ(LignesAfficheesLegende(P::Professeurs), (std::vector<uint8_t>{L::Responsable, L::Eleve, L::Matiere}));
+    EXPECT_TRUE(LegendeGrilleRencontreValide(LegendeGrilleRencontre()));
+    // The teacher line of the teachers' planning is left where it was, hidden.
+    EXPECT_EQ(+LegendeGrilleRencontre().Plannings[P::Professeurs][L::Professeur].Affiche, 0);
+    const std::vector<uint8_t> octets = Ecrits();
+    InitialiserLegendeGrilleRencontre();
+    ASSERT_TRUE(Lus(octets));
+    EXPECT_EQ(LignesAfficheesLegende(P::Professeurs), (std::vector<uint8_t>{L::Responsable, L::Eleve, L::Matiere}));
+}
+
 } // namespace test_legende_rencontres

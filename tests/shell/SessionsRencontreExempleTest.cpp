@@ -10,6 +10,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/files/VclFichi.h"
 #include "meetings/AffichagesRencontres.h"
+#include "shell/EtatMenus.h"
 #include "meetings/WinSessionRencontre.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/ui/FicCreationSessionRencontre.h"
@@ -43,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -191,6 +193,61 @@ TEST_F(SessionsRencontreExemple, TheCalculationCommandOfTheMeetingsWorkgroupPlac
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fiche.isNull());
     EXPECT_TRUE(messages.Textes().empty()) << ::testing::PrintToString(messages.Textes());
+    ASSERT_TRUE(SupprimerSessionRencontreN(session));
+    EntreeFichierBase(0).SetModifie(false);
+    ToutesBasesModifiees = false;
+}
+
+// Every display of the meetings workgroup on a session of two meetings, one teacher and one student selected in
+// their lists: each is reached from the tree and shows without a message.
+TEST_F(SessionsRencontreExemple, EveryDisplayOfTheMeetingsWorkgroupShowsOnASessionWithMeetings)
+{
+    InfosBase().GestionEleves = true;
+    uint32_t classe = 0;
+    ParcourirClasses(3, [&] {
+        classe = XiNumeroCourant(cadre::Handle(TableClasse));
+        return classe != ClasseSansNom();
+    });
+    const uint32_t eleve = AjouterEleveDeTest("DURAND", "Léa", classe);
+    ASSERT_TRUE(CreerResponsable("DURAND", "Paul", "", CiviliteSansLibelle()));
+    const uint32_t pere = XiNumeroCourant(cadre::Handle(TableResponsable));
+    ASSERT_TRUE(CreerResponsablesEleve(eleve));
+    ASSERT_TRUE(ModifierResponsable1ResponsablesEleveCourant(pere));
+    std::vector<uint32_t> professeurs;
+    ParcourirProfesseurs(3, [&] {
+        const uint32_t p = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        if (p != ProfesseurSansNom())
+            professeurs.push_back(p);
+        return professeurs.size() == 2;
+    });
+    ASSERT_EQ(professeurs.size(), 2u);
+    double jour = std::floor(PremiereDate());
+    while (ValeurJourDeDate(JoursOuvresDeBase(-1), jour) == 0)
+        jour += 1;
+    ASSERT_TRUE(CreerSessionRencontre("Réunion de test", jour, 1020, 90, 10, 0));
+    const uint32_t session = XiNumeroCourant(cadre::Handle(TableSessionRencontre));
+    SessionRencontreCourante() = session;
+    for (uint32_t p : professeurs)
+        ASSERT_TRUE(CreerRencontre(session, eleve, p));
+    CrochetsDesAffichagesRencontres().SelectionnerProfesseurs({professeurs.front()});
+    CrochetsDesAffichagesRencontres().SelectionnerEleves({eleve});
+    for (const char* chemin :
+         {"RENC.SESS.LISTE", "RENC.PROF.INDISPO", "RENC.PROF.DESI", "RENC.PROF.COURS", "RENC.PROF.VOK",
+          "RENC.PARELE.INDISPO", "RENC.PARELE.DESI", "RENC.PARELE.COURS", "RENC.PARELE.VOK", "RENC.PARELE.FICHE",
+          "RENC.RENC.LISTE", "RENC.RENC.VOK", "RENC.RENC.PLANNING", "RENC.RENC.TAB"}) {
+        EXPECT_EQ(Afficher(chemin), chemin) << ::testing::PrintToString(messages.Textes());
+        TraiterEvenementsAffichages();
+        std::string nom = chemin;
+        std::replace(nom.begin(), nom.end(), '.', '-');
+        Capturer(*ecran, QString::fromStdString("affichage-" + nom));
+    }
+    ASSERT_EQ(Afficher("RENC.RENC.TAB"), "RENC.RENC.TAB");
+    EXPECT_TRUE(CrochetsDeLEtatDesMenus().TableRencontresAffichee());
+    ASSERT_EQ(Afficher("RENC.PROF.DESI"), "RENC.PROF.DESI");
+    EXPECT_TRUE(CrochetsDeLEtatDesMenus().DesideratasRencontresAffiches());
+    EXPECT_FALSE(CrochetsDeLEtatDesMenus().TableRencontresAffichee());
+    EXPECT_TRUE(messages.Textes().empty()) << ::testing::PrintToString(messages.Textes());
+    ASSERT_EQ(Afficher("RENC.SESS.LISTE"), "RENC.SESS.LISTE");
     ASSERT_TRUE(SupprimerSessionRencontreN(session));
     EntreeFichierBase(0).SetModifie(false);
     ToutesBasesModifiees = false;

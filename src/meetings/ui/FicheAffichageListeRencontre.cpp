@@ -239,32 +239,13 @@ void TFicheAffichageListeRencontre::Actualiser(int32_t)
     const std::vector<uint32_t>& choisis = FProfesseurs ? s.Professeurs : s.Eleves;
     BtnAjouterRencontre->setEnabled(!BtnAjouterRencontre->isHidden() && !cadre::ModeConsultation() &&
                                     !choisis.empty());
-    // The owners: the selected teachers, or the guardians of the selected students for the guardian tab.
-    std::vector<uint32_t> proprietaires;
-    if (FProfesseurs)
-        proprietaires = choisis;
-    else
-        for (uint32_t eleve : choisis) {
-            const auto [premier, second] = ResponsablesAffichesRencontre(eleve);
-            for (uint32_t r : {premier, second})
-                if (r != 0 && std::find(proprietaires.begin(), proprietaires.end(), r) == proprietaires.end())
-                    proprietaires.push_back(r);
-        }
+    const std::vector<uint32_t> proprietaires = ProprietairesAffichageRencontres(s);
     if (proprietaires.empty() || AucuneSessionRencontre()) {
-        std::string message;
-        if (AucuneSessionRencontre())
-            message = TexteAucuneSessionRencontre();
-        else if (!FProfesseurs && !choisis.empty())
-            message = TraduireCle("FicAffOngletResponsableDesideratasRencontreSansSelec1") + "\r\n" +
-                      TraduireCle("FicAffOngletResponsableDesideratasRencontreSansSelec2");
-        else if (!FProfesseurs)
-            message = TraduireCle("FicAffOngletResponsableListeRencontreSansSelec3");
-        else
-            message = TraduireCle("FicAffRencontreProfesseurSansSelecListe");
         PanelTitre->hide();
         ListeRencontres->hide();
         BtnAjouterRencontre->hide();
-        LabelMessage->setText(QString::fromStdString(message));
+        LabelMessage->setText(QString::fromStdString(MessageSansProprietairesRencontres(
+            s, "FicAffOngletResponsableListeRencontreSansSelec3", "FicAffRencontreProfesseurSansSelecListe")));
         LabelMessage->show();
         return;
     }
@@ -308,6 +289,32 @@ void TFicheAffichageListeRencontre::Actualiser(int32_t)
     BtnAjouterRencontre->show();
     BtnAjouterRencontre->setEnabled(!cadre::ModeConsultation());
     Disposer();
+}
+
+std::vector<uint32_t> ProprietairesAffichageRencontres(const TSelectionsAffichage& s)
+{
+    if (s.Genre != GenreAffichageRencontres::Eleves)
+        return s.Professeurs;
+    std::vector<uint32_t> proprietaires;
+    for (uint32_t eleve : s.Eleves) {
+        const auto [premier, second] = ResponsablesAffichesRencontre(eleve);
+        for (uint32_t r : {premier, second})
+            if (r != 0 && std::find(proprietaires.begin(), proprietaires.end(), r) == proprietaires.end())
+                proprietaires.push_back(r);
+    }
+    return proprietaires;
+}
+
+std::string MessageSansProprietairesRencontres(const TSelectionsAffichage& s, const char* cleEleves,
+                                               const char* cleProfesseurs)
+{
+    const bool eleves = s.Genre == GenreAffichageRencontres::Eleves;
+    if (AucuneSessionRencontre())
+        return TexteAucuneSessionRencontre();
+    if (eleves && !s.Eleves.empty())
+        return TraduireCle("FicAffOngletResponsableDesideratasRencontreSansSelec1") + "\r\n" +
+               TraduireCle("FicAffOngletResponsableDesideratasRencontreSansSelec2");
+    return TraduireCle(eleves ? cleEleves : cleProfesseurs);
 }
 
 void TFicheAffichageListeRencontre::ListeRencontresSurSelection()

@@ -8,9 +8,11 @@
 #include "controls/FormAffichageVOK.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QLabel;
+struct TSelectionsAffichage;
 class TQxbsSkinButton;
 class TQxSkinListe;
 class TQxSkinPanel;
@@ -50,6 +52,14 @@ private:
     bool FColonnesDeclarees = false;
     uint8_t FEtapeLargeur = 4;
 };
+
+// The owners of the meetings a display of the teachers' or the parents' tab shows: the selected teachers, or the
+// guardians the guardian tab shows of the selected students, each once.
+std::vector<uint32_t> ProprietairesAffichageRencontres(const TSelectionsAffichage& s);
+// The message of such a display with no owner: no session, a selected student without guardian, or nothing
+// selected (the key of the parents' tab, or of the teachers').
+std::string MessageSansProprietairesRencontres(const TSelectionsAffichage& s, const char* cleEleves,
+                                               const char* cleProfesseurs);
 
 // The width the display needs at a size setting (1 to 7), in the teachers tab or the parents tab.
 int32_t LargeurNecessaireListeRencontre(uint8_t etape, bool professeurs);

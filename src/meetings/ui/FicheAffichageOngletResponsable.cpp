@@ -20,16 +20,18 @@
 
 namespace fiche_affichage_onglet_responsable {
 
-// The guardians' unavailabilities, their meetings grid, their meetings list.
-constexpr std::array<TDescriptionOngletResponsable, 3> Descriptions{{
+// The guardians' unavailabilities, their meetings grid, their meetings list, their wishes.
+constexpr std::array<TDescriptionOngletResponsable, 4> Descriptions{{
     {"TFicheAffichageOngletDisponibiliteResponsable", "TFicheAffIndisponibiliteRencontre",
      "FicAffOngletResponsableDisponibiliteRencontreSansSelec3", true},
     {"TFicheAffichageOngletGrilleResponsable", "TFicheGrilleRencontre",
      "FicAffOngletResponsableGrilleRencontreSansSelec3", true},
     {"TFicheAffichageOngletListeRencontreResponsable", "TFicheAffichageListeRencontre",
      "FicAffOngletResponsableListeRencontreSansSelec3", false},
+    {"TFicheAffichageOngletDesideratasResponsable", "TFicheAffDesideratasRencontre",
+     "FicAffOngletResponsableDesideratasRencontreSansSelec3", true},
 }};
-std::array<QPointer<TFormAffichageVOK>, 3> Instances;
+std::array<QPointer<TFormAffichageVOK>, Descriptions.size()> Instances;
 
 size_t RangDescription(const TDescriptionOngletResponsable& d)
 {

@@ -14,6 +14,7 @@
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
+#include "meetings/ui/FicheLegendeGrilleRencontre.h"
 #include "meetings/ui/GrilleRencontre.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Responsables.h"
@@ -90,6 +91,12 @@ TFicheGrilleRencontre::TFicheGrilleRencontre(QWidget* parent) : TFormAffichageVO
     FTitre = new TQxSkinPanelTitre(FPanel);
     FTitre->setObjectName(QStringLiteral("PanelTitreDesiderata"));
     FTitre->SetCaption(QString::fromStdString(TraduireCle("FicAffGrilleRencontreTitre")));
+    // The legend of the columns shown, the grid drawn again after it.
+    FTitre->SetBoutonConfiguration(true);
+    FTitre->OnConfigurationClick = [this](QObject*) {
+        OuvrirLegendeGrilleRencontre(GenreColonnesRencontre() == GE::Professeur);
+        Actualiser(0);
+    };
     FMessage = new QLabel(FPanel);
     FMessage->setObjectName(QStringLiteral("LabelMessage"));
     FMessage->setAlignment(Qt::AlignCenter);

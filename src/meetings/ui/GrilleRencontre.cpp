@@ -13,6 +13,7 @@
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/LignesRencontres.h"
 #include "meetings/SelectionRencontres.h"
+#include "meetings/TablesAffichageRencontres.h"
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinLegendeGrilleRencontre.h"
 #include "meetings/WinRelationSessionRencontreProfSalle.h"
@@ -1414,34 +1415,47 @@ void TGrilleRencontre::PeindreMinute(QPainter& peintre, int32_t colonne, int32_t
 {
     const uint32_t session = SessionRencontreCourante();
     const int32_t debut = DebutDeSession(session), duree = DureeSession(session);
-    const int32_t m = ligne + 60 * colonne + 60 * (debut / 60);
+    // The planning's rows are the session's minutes, one column a teacher; the hour grid's columns are hours.
+    const bool planning = Disposition() == TDispositionRencontres::Planning;
+    const int32_t m = planning ? debut + ligne : ligne + 60 * colonne + 60 * (debut / 60);
     if (m < debut || m >= debut + duree) {
         peintre.fillRect(rect, QCouleur(clBtnFace));
         return;
     }
+    // The planning's red line under the last minute of each hour the session goes on after.
+    const auto ligneHeure = [&] {
+        if (planning && LigneHeurePlanningRencontres(debut, duree, ligne))
+            peintre.fillRect(QRect(rect.left(), rect.bottom() - 4, rect.width(), 5), QCouleur(clRed));
+    };
     const TVokJourneeRencontre* j = Journee(colonne);
     const uint8_t genre = j != nullptr ? j->Genre() : 0;
     const uint32_t drapeaux = genre != 0 ? FlagsMinute(genre, j->Ressource1(), j->Ressource2(), m, session)
                                          : FlagsMinute(GenreElementRencontre::Session, 0, 0, m, session);
     const bool indisponibleSession = (drapeaux & DrapeauMinute::Session) != 0;
     const bool indisponibleRessource = (drapeaux & DrapeauMinute::Indisponible) != 0;
-    if (BlocSelection()->EstVisible() && CalculateurRencontresExiste()) {
+    // In the planning only the column of the selected meeting's teacher tells where it may start.
+    const bool colonneDeLaSelection =
+        !planning || (j != nullptr && ProfesseurRencontre(BlocSelection()->PremiereRencontre()) == j->Ressource1());
+    if (BlocSelection()->EstVisible() && colonneDeLaSelection && CalculateurRencontresExiste()) {
         const TypeDiagnostics t = CalculateurRencontres().Diagnostics().DiagnosticsALaPlace(
             TypeDomaineHebdomadaire::Toutes(), uint32_t(m), DiagnosticsTous);
         if (t.EstVide()) {
             peintre.fillRect(rect, QCouleur(Creme));
+            ligneHeure();
             return;
         }
-        if (t == TypeDiagnostics{DiagIndisponibiliteSoupleCours}) {
+        if (!planning && t == TypeDiagnostics{DiagIndisponibiliteSoupleCours}) {
             peintre.fillRect(rect, QCouleur(AquaClair));
             return;
         }
     }
     if (indisponibleSession && indisponibleRessource) {
-        peintre.fillRect(rect, QCouleur(Gris));
+        const TColor fond = planning ? clSilver : Gris;
+        peintre.fillRect(rect, QCouleur(fond));
         const int32_t ox = DecalageHachures(12, ColWidth()), oy = DecalageHachures(12, RowHeight());
-        HachurerRectangle3Couleurs(peintre, rect, 12, oy, ox, 0, ligne, colonne, Gris, Bleu, Rouge);
-        return;
+        HachurerRectangle3Couleurs(peintre, rect, 12, oy, ox, 0, ligne, colonne, fond, Bleu, Rouge);
+    } else {
+        peintre.fillRect(rect, QCouleur(indisponibleRessource ? Rouge : indisponibleSession ? Bleu : Gris));
     }
-    peintre.fillRect(rect, QCouleur(indisponibleRessource ? Rouge : indisponibleSession ? Bleu : Gris));
+    ligneHeure();
 }

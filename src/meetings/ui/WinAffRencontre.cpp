@@ -159,7 +159,7 @@ const QImage& ImageRencontre(const std::string& nom)
     static std::map<std::string, QImage> images;
     auto i = images.find(nom);
     if (i == images.end())
-        i = images.emplace(nom, ChargerImageRessource(TClasseGraphique::Png, nom)).first;
+        i = images.emplace(nom, ImageSansFuchsia(ChargerImageRessource(TClasseGraphique::Png, nom))).first;
     return i->second;
 }
 
