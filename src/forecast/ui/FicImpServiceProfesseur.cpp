@@ -213,30 +213,21 @@ TFicheImpServiceProfesseur::TFicheImpServiceProfesseur(QWidget* owner)
     };
     exclure(FParProfesseur, FParDiscipline, FOptions.UnePageParDiscipline);
     exclure(FParDiscipline, FParProfesseur, FOptions.UnePageParProfesseur);
-    struct TCaseColonne {
-        const char* Nom;
-        int32_t X, Y;
-        const char* Cle;
-        const char* Option;
-        bool& Valeur;
-    };
-    const TCaseColonne cases[] = {
-        {"colModalite", 10, 18, "FicImpServiceProfesseurModalite", "OnImprimeModalite", FOptions.Modalite},
-        {"colAlternance", 110, 18, "FicImpServiceProfesseurAlternance", "OnImprimeAlternance", FOptions.Alternance},
-        {"colApport", 210, 18, "FicImpServiceProfesseurApport", "OnImprimeApport", FOptions.Apport},
-        {"colOccupation", 310, 18, "FicImpServiceProfesseurOccupation", "OnImprimeOccupation", FOptions.Occupation},
-        {"colPonderation", 420, 18, "FicAffServiceProfesseurPonderation", "OnImprimePonderation", FOptions.Ponderation},
-        {"colHEff", 10, 38, "FicImpServiceProfesseurHEff", "OnImprimeHEff", FOptions.HEff},
-        {"colAHE", 110, 38, "FicImpServiceProfesseurAHE", "OnImprimeAHE", FOptions.AHE},
-        {"colHSA", 210, 38, "FicImpServiceProfesseurHSA", "OnImprimeHSA", FOptions.HSA},
-        {"colBesoins", 310, 38, "FicImpServiceProfesseurBesoins", "OnImprimeBesoins", FOptions.Besoins},
-    };
-    for (const TCaseColonne& c : cases) {
-        TQxSkinCheckBox* b = FCadre.Ajouter(FCadre.Contenu(), c.Nom, c.X, c.Y, c.Cle, c.Option, true, c.Valeur);
-        b->resize(c.X == 420 ? 105 : 98, 17);
-        if (std::string_view(c.Nom) == "colPonderation")
-            FPonderation = b;
-    }
+    FCadre.Ajouter(
+        FCadre.Contenu(),
+        {{"colModalite", 10, 18, 98, "FicImpServiceProfesseurModalite", "OnImprimeModalite", FOptions.Modalite},
+         {"colAlternance", 110, 18, 98, "FicImpServiceProfesseurAlternance", "OnImprimeAlternance", FOptions.Alternance},
+         {"colApport", 210, 18, 98, "FicImpServiceProfesseurApport", "OnImprimeApport", FOptions.Apport},
+         {"colOccupation", 310, 18, 98, "FicImpServiceProfesseurOccupation", "OnImprimeOccupation", FOptions.Occupation},
+         // Its caption follows the display's weighting choice.
+         {"colPonderation", 420, 18, 105, "FicAffServiceProfesseurPonderation", "OnImprimePonderation",
+          FOptions.Ponderation},
+         {"colHEff", 10, 38, 98, "FicImpServiceProfesseurHEff", "OnImprimeHEff", FOptions.HEff},
+         {"colAHE", 110, 38, 98, "FicImpServiceProfesseurAHE", "OnImprimeAHE", FOptions.AHE},
+         {"colHSA", 210, 38, 98, "FicImpServiceProfesseurHSA", "OnImprimeHSA", FOptions.HSA},
+         {"colBesoins", 310, 38, 98, "FicImpServiceProfesseurBesoins", "OnImprimeBesoins", FOptions.Besoins}},
+        true);
+    FPonderation = FCadre.Contenu()->findChild<TQxSkinCheckBox*>(QStringLiteral("colPonderation"));
 }
 
 TFicheImpServiceProfesseur::~TFicheImpServiceProfesseur() = default;

@@ -28,8 +28,12 @@ std::vector<TLigneFicheVS> LignesFicheVS(const TDonneesFicheVS& d, const TOption
     const std::string annee = std::to_string(d.Annee) + "/" + std::to_string(d.Annee + 1);
     const std::vector<std::string> adresse = d.Adresse.empty() ? std::vector<std::string>{std::string()} : d.Adresse;
 
-    ligne(G::Titre, {{1, t("FicImpVSProfesseurFicheIdentETATDESSERVICESDE") + " " + d.Civilite + " " + d.Prenom +
-                             " " + d.Nom}});
+    // The name's parts that are there, one blank apart.
+    std::string nom;
+    for (const std::string* partie : {&d.Civilite, &d.Prenom, &d.Nom})
+        if (!partie->empty())
+            nom += (nom.empty() ? "" : " ") + *partie;
+    ligne(G::Titre, {{1, t("FicImpVSProfesseurFicheIdentETATDESSERVICESDE") + " " + nom}});
     vide();
     ligne(G::Annee, {{1, t("FicImpVSProfesseurFicheIdentANNEESCOLAIRE") + " " + annee}});
     vide();
@@ -48,12 +52,12 @@ std::vector<TLigneFicheVS> LignesFicheVS(const TDonneesFicheVS& d, const TOption
     const bool naissance = o.DateNaissance || o.LieuNaissance || o.Email;
     const bool diplome = o.DiplomePlusEleve || o.NoInsee;
     ligne(G::Section, {{1, t("FicImpVSProfesseurFicheIdentENSEIGNANT")}});
-    TLigneFicheVS* nom =
+    TLigneFicheVS* noms =
         ligne(G::Nom, {{3, t("FicImpVSProfesseurFicheIdentCivilitéNomPrenom")},
                        {12, d.NomJeuneFille.empty() ? std::string() : t("FicImpVSProfesseurFicheIdentNomdejeunefille")}});
-    nom->LignesAdresse = uint32_t(adresse.size());
-    nom->LignesCadre = 9 + uint32_t(adresse.size()) + (diplome ? 2 : 0) + (naissance ? 2 : 0);
-    ligne(G::Nom + G::Valeurs, {{3, d.Civilite + " " + d.Prenom + " " + d.Nom}, {12, d.NomJeuneFille}});
+    noms->LignesAdresse = uint32_t(adresse.size());
+    noms->LignesCadre = 9 + uint32_t(adresse.size()) + (diplome ? 2 : 0) + (naissance ? 2 : 0);
+    ligne(G::Nom + G::Valeurs, {{3, nom}, {12, d.NomJeuneFille}});
     ligne(G::Adresse, {{3, t("FicImpVSProfesseurFicheIdentAdresse")},
                        {12, t("FicAffInfosProfesseurIdentTel1")},
                        {15, t("FicAffInfosProfesseurIdentTel2")}});

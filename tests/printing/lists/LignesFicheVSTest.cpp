@@ -58,6 +58,11 @@ TEST(LignesFicheVS, SheetRows)
     EXPECT_EQ(l[0].Texte(1), TraduireCle("FicImpVSProfesseurFicheIdentETATDESSERVICESDE") + " Mme Anne MARTIN");
     EXPECT_EQ(Premiere(l, G::Annee)->Texte(1), TraduireCle("FicImpVSProfesseurFicheIdentANNEESCOLAIRE") + " 2026/2027");
     EXPECT_EQ(Premiere(l, G::EtablissementCode + G::Valeurs)->Texte(3), "2026/2027");
+    EXPECT_EQ(Premiere(l, G::Nom + G::Valeurs)->Texte(3), "Mme Anne MARTIN");
+    TDonneesFicheVS sansCivilite = Donnees(1, 0);
+    sansCivilite.Civilite.clear();
+    EXPECT_EQ(LignesFicheVS(sansCivilite, o, 0)[0].Texte(1),
+              TraduireCle("FicImpVSProfesseurFicheIdentETATDESSERVICESDE") + " Anne MARTIN");
     // Six address lines: the teacher's frame five rows taller than with one.
     const TLigneFicheVS* nom = Premiere(l, G::Nom);
     EXPECT_EQ(nom->LignesAdresse, 6u);

@@ -11,6 +11,7 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/DetailHeuresEnseignement.h"
+#include "lists/LignesListe.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicAffInfosProfesseurEnseignement.h"
@@ -21,6 +22,7 @@
 #include "model/records/WinMatiere.h"
 #include "printing/lists/LignesFichesIdentite.h"
 #include "printing/lists/VclQrReport.h"
+#include "printing/lists/ui/FicImpFicheIdentite.h"
 #include "printing/lists/ui/FicImpInfosEleveIdent.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "settings/InfosBase.h"
@@ -53,14 +55,6 @@ TParametresFicheImpListe Parametres()
     return p;
 }
 
-std::string SansBlancs(const std::string& texte)
-{
-    const size_t debut = texte.find_first_not_of(" \t");
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
-}
-
 std::string Duree(double jours) { return TOutilDuree::DureeEnChaine(TypeDuree{jours}); }
 std::string Date(double date) { return date > 0 ? DateToStr(date) : std::string(); }
 std::string Discipline(uint32_t discipline)
@@ -91,15 +85,14 @@ std::vector<uint32_t> ProfesseursDeSource(uint8_t source)
     return professeurs;
 }
 
-// The teacher's records made current; his information record read, blank in consultation mode when missing.
+// The teacher's records made current; his information record read, blank when missing: a print makes none.
 TProfesseur* LireProfesseur(uint32_t professeur, TInfosProfesseur*& infos)
 {
     infos = nullptr;
     auto* t = cadre::Article<TProfesseur>(TableProfesseur);
     if (t == nullptr || professeur == 0 || !XiLireArticle(t, professeur))
         return nullptr;
-    const bool lue = cadre::ModeConsultation() ? LireInfosProfesseurPourLecture(professeur) : ChercherInfosProfesseurCourant();
-    if (lue)
+    if (LireInfosProfesseurPourLecture(professeur))
         infos = cadre::Article<TInfosProfesseur>(TableInfosProfesseur);
     return t;
 }
@@ -113,7 +106,7 @@ TOptionsFicheVS OptionsParDefautFicheVS(uint32_t professeur)
     const TProfesseur* p = fivf::LireProfesseur(professeur, i);
     if (p == nullptr)
         return TOptionsFicheVS{.SignatureChefEtb = false};
-    const auto rempli = [](const std::string& t) { return !fivf::SansBlancs(t).empty(); };
+    const auto rempli = [](const std::string& t) { return !RognerSaisie(t).empty(); };
     TOptionsFicheVS o;
     o.Telephone1 = i != nullptr && rempli(NumeroTel1InfosProfesseurCourant());
     o.Telephone2 = i != nullptr && rempli(NumeroTel2InfosProfesseurCourant());
@@ -134,19 +127,7 @@ TOptionsFicheVS OptionsParDefautFicheVS(uint32_t professeur)
 TFicheImpVSProfesseurFicheIdent::TFicheImpVSProfesseurFicheIdent(QWidget* owner)
     : TFicheImpLignesAvecOptions(fivf::Parametres(), "CadreVSProfesseurFicheIdent", 122, owner)
 {
-    TQxSkinImprimante* p = Imprimante();
-    p->SetMiseEnPageAffichage(false);
-    p->SetMargesAffichage(false);
-    p->SetPoliceAffichage(true);
-    p->SetNumeroPageAffichage(true);
-    p->SetTailleFontMin(6);
-    p->SetTailleFontMax(10);
-    p->OnInitialiserLesParametres = [p](QObject*) {
-        p->SetA_PiedPage(std::string());
-        p->SetPiedAffichage(false);
-        p->SetEnteteAffichage(false);
-        p->SetSelectionPortrait(true);
-    };
+    ReglerImprimanteFiches(*Imprimante());
     // The services workgroup's teacher list shows no teacher: nothing to print.
     if (fivf::ProfesseursDeSource(SourceProfesseurs::Extraits).empty())
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
@@ -249,15 +230,14 @@ std::vector<std::string> TFicheImpVSProfesseurFicheIdent::Adresse(const std::str
 
 TDonneesFicheVS TFicheImpVSProfesseurFicheIdent::DonneesProfesseur(uint32_t professeur)
 {
-    using fivf::SansBlancs;
     TDonneesFicheVS d;
     TInfosProfesseur* i = nullptr;
     const TProfesseur* p = fivf::LireProfesseur(professeur, i);
     if (p == nullptr)
         return d;
-    d.Civilite = SansBlancs(LibelleCiviliteProfesseurCourant());
-    d.Prenom = SansBlancs(PrenomProfesseurCourant());
-    d.Nom = SansBlancs(NomProfesseurCourant());
+    d.Civilite = RognerSaisie(LibelleCiviliteProfesseurCourant());
+    d.Prenom = RognerSaisie(PrenomProfesseurCourant());
+    d.Nom = RognerSaisie(NomProfesseurCourant());
     uint16_t annee = 0, mois = 0, jour = 0;
     DecodeDate(InfosBase().DateDebutAnnee, annee, mois, jour);
     d.Annee = annee;
@@ -279,14 +259,20 @@ TDonneesFicheVS TFicheImpVSProfesseurFicheIdent::DonneesProfesseur(uint32_t prof
     d.AutreEtablissement = NomEtablissementVSProfesseurCourant();
     d.HeuresAutreEtablissement = fivf::Duree(p->DureeComplementaireService);
     const double quotite = p->QuotiteService;
+    // The non-empty parts, trimmed, joined by a blank.
+    const auto joindre = [](std::initializer_list<std::string> parties) {
+        std::string texte;
+        for (const std::string& partie : parties)
+            if (const std::string t = RognerSaisie(partie); !t.empty())
+                texte += (texte.empty() ? "" : " ") + t;
+        return texte;
+    };
     std::string adresse;
     if (i != nullptr) {
-        d.NomJeuneFille = SansBlancs(NomJeuneFilleInfosProfesseurCourant());
-        for (const std::string& partie :
-             {Adresse1InfosProfesseurCourant(), Adresse2InfosProfesseurCourant(), Adresse3InfosProfesseurCourant(),
-              Adresse4InfosProfesseurCourant(), CodePostalInfosProfesseurCourant(), VilleInfosProfesseurCourant()})
-            if (const std::string t = SansBlancs(partie); !t.empty())
-                adresse += (adresse.empty() ? "" : " ") + t;
+        d.NomJeuneFille = RognerSaisie(NomJeuneFilleInfosProfesseurCourant());
+        adresse = joindre({Adresse1InfosProfesseurCourant(), Adresse2InfosProfesseurCourant(),
+                           Adresse3InfosProfesseurCourant(), Adresse4InfosProfesseurCourant(),
+                           CodePostalInfosProfesseurCourant(), VilleInfosProfesseurCourant()});
         d.Telephone1 = NumeroTel1InfosProfesseurCourant();
         d.Telephone2 = NumeroTel2InfosProfesseurCourant();
         d.DisciplineRecrutement = fivf::Discipline(i->Discipline);
@@ -310,11 +296,8 @@ TDonneesFicheVS TFicheImpVSProfesseurFicheIdent::DonneesProfesseur(uint32_t prof
             d.NomEtablissement = NomEtablissementCourant();
             d.CodeEtablissement = cadre::LireTexte(e->NumeroRNE, 0, uint16_t(e->NumeroRNE[0] + 1));
             d.TelephoneEtablissement = TelSecretariatEtablissementCourant();
-            std::string a;
-            for (const std::string& partie : {AdresseEtablissementCourant(), CPEtablissementCourant(), VilleEtablissementCourant()})
-                if (const std::string t = SansBlancs(partie); !t.empty())
-                    a += (a.empty() ? "" : " ") + t;
-            d.AdresseEtablissement = a;
+            d.AdresseEtablissement =
+                joindre({AdresseEtablissementCourant(), CPEtablissementCourant(), VilleEtablissementCourant()});
         }
     }
 

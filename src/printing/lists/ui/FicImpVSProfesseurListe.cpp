@@ -256,11 +256,15 @@ void TFicheImpVSProfesseurListe::DessinerTitres(TQRVCLBande& bande, QPainter& ca
     const QRect zone = bande.RectCellules(rect, cellule->Premiere, cellule->Derniere, int32_t(ligne),
                                           int32_t(cellule->Lignes));
     bande.AppliquerPolice(canevas, clBlack, true, false);
+    // On paper the text keeps two "i" of margin, more than the window's 10 pixels: a long title that would be
+    // cut gives way too.
+    const QFontMetrics mesure = canevas.fontMetrics();
+    const int32_t largeur = std::min(zone.width(), zone.width() - 2 * mesure.horizontalAdvance(QLatin1Char('i')) + 10);
     const std::string texte =
         cellule->Groupe != 0
             ? TitreGroupeColonneVSProfesseur(cellule->Groupe)
             : TitreColonne(std::string(NomColonneDIndice(GenreListeColonnes::Professeurs, FIds[size_t(colonne - 1)])),
-                           QFontMetrics(canevas.font(), canevas.device()), zone.width());
+                           mesure, largeur);
     namespace F = FormatTexteBande;
     bande.DessinerCellule(canevas, zone, QString::fromStdString(texte), F::Centre | F::CentreVertical | F::LigneSeule,
                           BorduresBande::Toutes, clSilver, true, false, clBlack, true);

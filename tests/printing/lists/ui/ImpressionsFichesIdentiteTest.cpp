@@ -448,9 +448,13 @@ TEST_F(ImpressionsFichesIdentiteTest, ServiceSheetsEachFromANewPageInTheListsOrd
     }
 }
 
-// Printed to PDF: a sheet per teacher with his name and the school year, as many pages as the rows say.
+// Printed to PDF: a sheet per teacher with his name and the school year, as many pages as the rows say; the
+// teachers without information record get none, the base is left unchanged.
 TEST_F(ImpressionsFichesIdentiteTest, ServiceSheetsPrintToPdf)
 {
+    TFichier& fichier = EntreeFichierBase(NumeroBaseCourante);
+    fichier.SetModifie(false);
+    const uint32_t infos = NombreDInfosProfesseur();
     TFicheImpVSProfesseurFicheIdent f;
     f.show();
     f.Imprimante()->SetRessourceTout(true);
@@ -471,6 +475,8 @@ TEST_F(ImpressionsFichesIdentiteTest, ServiceSheetsPrintToPdf)
         EXPECT_NE(tout.find(std::string("Anne ") + nom), std::string::npos) << nom;
     EXPECT_NE(tout.find(scolaire), std::string::npos) << tout;
     EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_EQ(NombreDInfosProfesseur(), infos);
+    EXPECT_FALSE(fichier.Modifie());
     for (uint32_t p : profs) {
         ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), p));
         ASSERT_TRUE(ExtraireProfesseurCourant(false));
