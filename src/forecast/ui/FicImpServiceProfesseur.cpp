@@ -80,16 +80,8 @@ bool DisciplinesSeules() { return ReglagesServices().NiveauDetailProfesseur <= 1
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpServiceProfesseurImpressionServiceDesProfesseurs";
-    p.CleTitrePage = "FicImpServiceProfesseurServiceDesProfesseurs";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
-    // Two title rows and a row at least.
-    p.LignesMinimum = 1;
-    p.Largeur = 553;
+    TParametresFicheImpListe p = ParametresLignesDisposeesSansChoix(
+        "FicImpServiceProfesseurImpressionServiceDesProfesseurs", "FicImpServiceProfesseurServiceDesProfesseurs");
     p.Hauteur = 480;
     return p;
 }
