@@ -10,6 +10,7 @@
 #include "forecast/ui/FicImpPreparationServiceClasse.h"
 #include "forecast/ui/FicImpRepartitionClassePrev.h"
 #include "forecast/ui/FicImpServiceClasse.h"
+#include "forecast/ui/FicImpServiceProfesseur.h"
 #include "forecast/ui/FicImpStructureClassesPRVServices.h"
 #include "forecast/ui/FicImpStructureMEFListe.h"
 #include "forecast/ui/FicImpStructureMEFServices.h"
@@ -38,6 +39,7 @@ void InscrireFenetresPrevisionnel()
     InscrireFicheImpStructureClassesPRVServices();
     InscrireFicheImpRepartitionClassePrev();
     InscrireFicheImpServiceClasse();
+    InscrireFicheImpServiceProfesseur();
     InscrireFicLstSelection();
     InscrireFicheAffBilanVOK();
     InscrireFicheImpBilanVOK();

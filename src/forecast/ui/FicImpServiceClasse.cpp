@@ -101,22 +101,15 @@ TFicheImpServiceClasse::TFicheImpServiceClasse(QWidget* owner)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
     FCadre.Ajouter(FCadre.Disposition(), "UnePageParClasse", 10, 18, "FicImpServiceClasseUneClasseParPage",
                    "OnImprimeUnePageParClasse", false, FOptions.UnePageParClasse);
-    struct TCaseColonne {
-        const char* Nom;
-        int32_t X, Largeur;
-        const char* Cle;
-        const char* Option;
-        bool& Valeur;
-    };
-    const TCaseColonne cases[] = {
-        {"colModalite", 10, 85, "FicImpServiceClasseModalite", "OnImprimeModalite", FOptions.Modalite},
-        {"colCoursAvec", 100, 95, "FicImpServiceClasseCoursAvec", "OnImprimeCoursAvec", FOptions.CoursAvec},
-        {"colAlternance", 200, 87, "FicImpServiceClasseAlternance", "OnImprimeAlternance", FOptions.Alternance},
-        {"colOccupation", 300, 105, "FicImpServiceClasseOccupation", "OnImprimeOccupation", FOptions.Occupation},
-        {"colHEff", 410, 115, "FicImpServiceClasseHEff", "OnImprimeHEff", FOptions.HEff},
-    };
-    for (const TCaseColonne& c : cases)
-        FCadre.Ajouter(FCadre.Contenu(), c.Nom, c.X, 18, c.Cle, c.Option, true, c.Valeur)->resize(c.Largeur, 17);
+    FCadre.Ajouter(FCadre.Contenu(),
+                   {{"colModalite", 10, 18, 85, "FicImpServiceClasseModalite", "OnImprimeModalite", FOptions.Modalite},
+                    {"colCoursAvec", 100, 18, 95, "FicImpServiceClasseCoursAvec", "OnImprimeCoursAvec", FOptions.CoursAvec},
+                    {"colAlternance", 200, 18, 87, "FicImpServiceClasseAlternance", "OnImprimeAlternance",
+                     FOptions.Alternance},
+                    {"colOccupation", 300, 18, 105, "FicImpServiceClasseOccupation", "OnImprimeOccupation",
+                     FOptions.Occupation},
+                    {"colHEff", 410, 18, 115, "FicImpServiceClasseHEff", "OnImprimeHEff", FOptions.HEff}},
+                   true);
 }
 
 TFicheImpServiceClasse::~TFicheImpServiceClasse() = default;

@@ -72,11 +72,17 @@ TQxSkinCheckBox* TCadreOptionsImpression::Ajouter(TQxSkinGroupBox* boite, const 
     return b;
 }
 
+void TCadreOptionsImpression::Ajouter(TQxSkinGroupBox* boite, std::initializer_list<TCase> cases, bool parDefaut)
+{
+    for (const TCase& c : cases)
+        Ajouter(boite, c.Nom, c.X, c.Y, c.CleTitre, c.Option, parDefaut, c.Valeur)->resize(c.Largeur, 17);
+}
+
 void TCadreOptionsImpression::Charger(const TProprietes& p)
 {
     FDisposition->SetCaption(QStringLiteral(" ") + TexteTraduit("WinImpressionDisposition") + QStringLiteral(" "));
     FContenu->SetCaption(QStringLiteral(" ") + TexteTraduit(FCleContenu) + QStringLiteral(" "));
-    for (const TCase& c : FCases) {
+    for (const TCaseLue& c : FCases) {
         *c.Valeur = p.LireBooleen(c.Option, c.ParDefaut());
         c.Boite->SetCaption(TexteTraduit(c.CleTitre.c_str()));
         c.Boite->SetChecked(*c.Valeur);
@@ -85,6 +91,6 @@ void TCadreOptionsImpression::Charger(const TProprietes& p)
 
 void TCadreOptionsImpression::Enregistrer(TProprietes& p) const
 {
-    for (const TCase& c : FCases)
+    for (const TCaseLue& c : FCases)
         p.Ajouter(c.Option, ValeurBooleen(*c.Valeur));
 }

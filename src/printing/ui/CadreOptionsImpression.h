@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,12 +44,22 @@ public:
     // The same with a default that follows the program (a display's current choice): asked at each loading.
     TQxSkinCheckBox* Ajouter(TQxSkinGroupBox* boite, const char* nom, int32_t x, int32_t y, std::string cleTitre,
                              std::string option, std::function<bool()> parDefaut, bool& valeur);
+    // A row of a table of boxes: its name, place and width, caption key, the option's saved name, its value.
+    struct TCase {
+        const char* Nom;
+        int32_t X, Y, Largeur;
+        const char* CleTitre;
+        const char* Option;
+        bool& Valeur;
+    };
+    // The boxes of a table in a group box, each with that default.
+    void Ajouter(TQxSkinGroupBox* boite, std::initializer_list<TCase> cases, bool parDefaut);
     // The options read from the set, the captions and the boxes set.
     void Charger(const TProprietes& proprietes);
     void Enregistrer(TProprietes& proprietes) const;
 
 private:
-    struct TCase {
+    struct TCaseLue {
         TQxSkinCheckBox* Boite;
         std::string CleTitre, Option;
         std::function<bool()> ParDefaut;
@@ -60,7 +71,7 @@ private:
     TQxSkinGroupBox* FContenu;
     bool FAvecDisposition = true;
     std::string FCleContenu = "WinImpressionContenu";
-    std::vector<TCase> FCases;
+    std::vector<TCaseLue> FCases;
 };
 
 template <class TLigne>

@@ -1,12 +1,14 @@
 #include "forecast/ui/FicheAffichageServiceClasse.h"
 #include "forecast/ui/FicheAffichageServiceProfesseur.h"
 #include "forecast/ui/FicImpServiceClasse.h"
+#include "forecast/ui/FicImpServiceProfesseur.h"
 
 #include "forecast/WinAffService.h"
 #include "forecast/WinPonderation.h"
 #include "forecast/WinServi.h"
 #include "forecast/WinStructureClassePrev.h"
 
+#include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -25,6 +27,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
+#include "printing/ui/CommandesImpression.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "shell/EtatMenus.h"
 #include "support/BaseDeTest.h"
@@ -34,6 +37,7 @@
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/AffichageDeTest.h"
+#include "support/ui/ImprimanteFactice.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace test_fiche_affichage_services {
@@ -447,6 +452,230 @@ TEST_F(FicImpServiceClasseTest, TheClassServicesPrintToPdf)
 TEST_F(FicImpServiceClasseTest, WithoutShownRowsNothingIsPrinted)
 {
     EXPECT_TRUE(DefinitionsImpression().ImprimerAffichage("SERV", "CLA", nullptr, "LISTE"));
+    ASSERT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+}
+
+// ---- the print of the teacher display ----
+
+namespace NP = NiveauLigneServiceProfesseurImp;
+
+// The print lines of rows of those levels, one character a row: "-" blank, the level's digit, "T" the total,
+// then "d" for a rule closing a group.
+std::string VueImpressionProfesseurs(const std::string& niveaux, bool parDiscipline, bool parProfesseur, uint32_t R)
+{
+    std::vector<TLigneImpServiceProfesseur> rangees;
+    for (char n : niveaux)
+        rangees.push_back(TLigneImpServiceProfesseur{.Niveau = uint8_t(n - '0')});
+    TOptionsImpServiceProfesseur o;
+    o.UnePageParDiscipline = parDiscipline;
+    o.UnePageParProfesseur = parProfesseur;
+    std::string v;
+    for (const TLigneImpServiceProfesseur& l :
+         ConstruireImpressionServiceProfesseur(rangees, o, R, TLigneImpServiceProfesseur{.Total = true}))
+        v += std::string(l.Vide ? "-" : l.Total ? "T" : std::to_string(l.Niveau)) + (l.DernierDuGroupe ? "d" : "") +
+             " ";
+    return v;
+}
+
+TEST(ImpressionServiceProfesseur, PagesOfTheDisciplinesAndTeachers)
+{
+    struct TCas {
+        const char* Niveaux;
+        bool ParDiscipline, ParProfesseur;
+        uint32_t R;
+        const char* Attendu;
+    };
+    const TCas cas[] = {
+        // No page option: every row, then the total.
+        {"1234234123", false, false, 4, "1 2 3 4 2 3 4 1 2 3 T "},
+        // A discipline a page, no total; one ending at a page's foot leaves no blank page.
+        {"12341231", true, false, 4, "1 2 3 4d 1 2 3d - 1d "},
+        {"123412", true, false, 4, "1 2 3 4d 1 2d "},
+        // A teacher a page, under its discipline's row again.
+        {"12342312", false, true, 4, "1 2 3 4d 1 2 3d - 1 2d "},
+        {"1231223", false, true, 3, "1 2 3d 1 2d - 1 2 3d "},
+        // The two options exclude each other: the discipline wins.
+        {"12312", true, true, 3, "1 2 3d 1 2d "},
+        // The disciplines alone, each on its page.
+        {"111", true, false, 3, "1d - - 1d - - 1d "},
+    };
+    for (const TCas& c : cas)
+        EXPECT_EQ(VueImpressionProfesseurs(c.Niveaux, c.ParDiscipline, c.ParProfesseur, c.R), c.Attendu)
+            << c.Niveaux << " " << c.R;
+}
+
+TEST(ImpressionServiceProfesseur, ColumnWeights)
+{
+    namespace C = ColonneServiceProfesseurImp;
+    const auto largeurs = [](const std::vector<TColonneImpServiceProfesseur>& colonnes) {
+        std::vector<std::pair<size_t, double>> v;
+        for (const TColonneImpServiceProfesseur& c : colonnes)
+            v.emplace_back(c.Colonne, c.Largeur);
+        return v;
+    };
+    TOptionsImpServiceProfesseur o;
+    // Every column: 700 for the four fixed ones, 100 for the modality and alternation, 150 each figure.
+    const TContexteColonnesServiceProfesseur tout{true, true, true};
+    EXPECT_EQ(largeurs(ColonnesImpServiceProfesseur(2250, o, tout)),
+              (std::vector<std::pair<size_t, double>>{
+                  {C::Discipline, 100}, {C::Professeur, 200}, {C::Matiere, 200}, {C::Classe, 200}, {C::Modalite, 100},
+                  {C::Alternance, 100}, {C::Apport, 150}, {C::Occupation, 150}, {C::Ponderation, 150}, {C::HEff, 150},
+                  {C::AHE, 150}, {C::HSAPlus, 150}, {C::HSAMoins, 150}, {C::BesoinsReels, 150},
+                  {C::BesoinsTRMD, 150}}));
+    // No modalities in the base: no modality column whatever the option; no HSA− nor TRMD column unless shown.
+    const auto sans = largeurs(ColonnesImpServiceProfesseur(1850, o, {false, false, false}));
+    ASSERT_EQ(sans.size(), 12u);
+    EXPECT_EQ(sans[4], (std::pair<size_t, double>{C::Alternance, 100}));
+    EXPECT_EQ(sans.back(), (std::pair<size_t, double>{C::BesoinsReels, 150}));
+    // The needs option takes the TRMD needs with it.
+    o.Besoins = false;
+    EXPECT_EQ(largeurs(ColonnesImpServiceProfesseur(1950, o, tout)).back(),
+              (std::pair<size_t, double>{C::HSAMoins, 150}));
+    // Every optional column off: 1 : 2 : 2 : 2.
+    o = {};
+    o.Apport = o.Occupation = o.Ponderation = o.HEff = o.AHE = o.HSA = o.Modalite = o.Alternance = o.Besoins = false;
+    EXPECT_EQ(largeurs(ColonnesImpServiceProfesseur(1400, o, {true, false, true})),
+              (std::vector<std::pair<size_t, double>>{
+                  {C::Discipline, 200}, {C::Professeur, 400}, {C::Matiere, 400}, {C::Classe, 400}}));
+}
+
+class FicImpServiceProfesseurTest : public FicImpServiceClasseTest {};
+
+// The display's rows down to the courses: their levels, texts and the skin's colours by level; the co-taught
+// course marked; the total row's texts, "Total" only in black and white.
+TEST_F(FicImpServiceProfesseurTest, TheRowsAreTheDisplaysRowsInTheSkinsColours)
+{
+    namespace C = ColonneServiceProfesseurImp;
+    namespace S = AffService::StylePolice;
+    TCours* cours = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(cours, coEnseigne));
+    cours->CoEnseignement = 1;
+    ASSERT_TRUE(XiModifier(cours));
+    ReglagesServices().NiveauDetailProfesseur = 4;
+    ASSERT_NE(OuvrirProfesseurs(), nullptr);
+    const std::vector<TLigneImpServiceProfesseur> r = TFicheImpServiceProfesseur::RangeesAffichees();
+    std::string niveaux;
+    for (const TLigneImpServiceProfesseur& l : r)
+        niveaux += std::to_string(l.Niveau);
+    ASSERT_EQ(niveaux, "123412343434") << "no discipline: DURAND's service; MATHS: MARTIN's three";
+    const auto couleur = [](int32_t n) { return uint32_t(TQxSkinListe::CouleurPremierSkin(n)); };
+    EXPECT_EQ(r[4].Textes[C::Discipline].rfind("MATHS", 0), 0u) << r[4].Textes[C::Discipline];
+    EXPECT_EQ(r[0].Textes[C::Discipline], TraduireCle("FicServiSansDiscipline"));
+    EXPECT_EQ(r[5].Textes[C::Professeur].find("MARTIN"), 0u);
+    struct TAttendu {
+        size_t Rang, Cellule;
+        uint32_t Fond, Police;
+        uint8_t Style;
+    };
+    for (const TAttendu& a : {TAttendu{4, C::Discipline, couleur(6), uint32_t(clWhite), S::Gras},
+                              TAttendu{4, C::BesoinsReels, couleur(6), uint32_t(clWhite), S::Gras},
+                              TAttendu{5, C::Discipline, uint32_t(clWhite), uint32_t(clBlack), S::Gras},
+                              TAttendu{5, C::Professeur, couleur(5), uint32_t(clBlack), S::Gras},
+                              TAttendu{5, C::Apport, couleur(5), uint32_t(clBlack), S::Gras},
+                              TAttendu{6, C::Professeur, uint32_t(clWhite), uint32_t(clBlack), S::Gras},
+                              TAttendu{6, C::Matiere, couleur(3), uint32_t(clBlack), S::Gras},
+                              TAttendu{7, C::Matiere, uint32_t(clWhite), uint32_t(clBlack), S::Normal}})
+        EXPECT_EQ(std::tuple(r[a.Rang].Fonds[a.Cellule], r[a.Rang].Polices[a.Cellule], r[a.Rang].Styles[a.Cellule]),
+                  std::tuple(a.Fond, a.Police, a.Style))
+            << a.Rang << " " << a.Cellule;
+    // The needs are the disciplines' only.
+    EXPECT_FALSE(r[4].Textes[C::BesoinsReels].empty());
+    EXPECT_TRUE(r[5].Textes[C::BesoinsReels].empty());
+    const auto coEnseignes = std::count_if(r.begin(), r.end(), [](const auto& l) { return l.CoEnseignement; });
+    EXPECT_EQ(coEnseignes, 2) << "MARTIN's and DURAND's rows of the co-taught course";
+
+    TFicheImpServiceProfesseur f;
+    f.show();
+    TLigneImpServiceProfesseur total = f.LigneTotal();
+    EXPECT_TRUE(total.Textes[C::Discipline].empty());
+    EXPECT_EQ(total.Textes[C::Occupation], AffService::TexteTotalDuree());
+    EXPECT_FALSE(total.Textes[C::Occupation].empty());
+    EXPECT_EQ(total.Fonds[C::Alternance], uint32_t(clSilver));
+    EXPECT_EQ(total.Fonds[C::Apport], couleur(6));
+    f.Imprimante()->SetImprimerNoirEtBlanc(true);
+    // The print takes the panel's choice.
+    vok::test::ImprimantesFactices imprimantes;
+    TInstallationCrochet<std::function<void(TQRVCLReport&)>> apercu(
+        CrochetsDuRapportListe().Apercu, [&](TQRVCLReport&) { total = f.Lignes().back(); });
+    EXPECT_FALSE(f.CliquerBouton(1));
+    EXPECT_EQ(total.Textes[C::Discipline], TraduireCle("FicImpServiceProfesseurTotal"));
+}
+
+// The two page options exclude each other; the weighting box is titled by the display's choice; a display of
+// the disciplines alone disables the teacher page option and prints each discipline alone on its page.
+TEST_F(FicImpServiceProfesseurTest, TheOptionsFollowTheDisplay)
+{
+    for (const uint8_t choix : {uint8_t(0), uint8_t(1)}) {
+        AffService::ReglagesAffService().ChoixAffichagePonderation = choix;
+        ReglagesServices().NiveauDetailProfesseur = 4;
+        ASSERT_NE(OuvrirProfesseurs(), nullptr);
+        TFicheImpServiceProfesseur f;
+        f.show();
+        EXPECT_EQ(f.CasePonderation()->Caption().toStdString(),
+                  TraduireCle(choix != 0 ? "FicAffServiceProfesseurPonderation" : "FicAffServiceProfesseurEcart"));
+        EXPECT_TRUE(f.CaseUnePageParProfesseur()->isEnabled());
+        f.CaseUnePageParProfesseur()->Cliquer();
+        EXPECT_TRUE(f.OptionsService().UnePageParProfesseur);
+        f.CaseUnePageParDiscipline()->Cliquer();
+        EXPECT_TRUE(f.OptionsService().UnePageParDiscipline);
+        EXPECT_FALSE(f.OptionsService().UnePageParProfesseur);
+        EXPECT_FALSE(f.CaseUnePageParProfesseur()->Checked());
+        f.CaseUnePageParProfesseur()->Cliquer();
+        EXPECT_FALSE(f.OptionsService().UnePageParDiscipline);
+        EXPECT_FALSE(f.CaseUnePageParDiscipline()->Checked());
+    }
+    // Kept with the print's options, the teacher option is put off for a display of the disciplines alone.
+    ReglagesServices().NiveauDetailProfesseur = 1;
+    TFicheAffichageServiceProfesseur* affichage = OuvrirProfesseurs();
+    ASSERT_NE(affichage, nullptr);
+    Niveau(*affichage, 1);
+    TFicheImpServiceProfesseur f;
+    f.show();
+    EXPECT_FALSE(f.CaseUnePageParProfesseur()->isEnabled());
+    EXPECT_FALSE(f.OptionsService().UnePageParProfesseur);
+    f.CaseUnePageParDiscipline()->Cliquer();
+    ASSERT_TRUE(f.OptionsService().UnePageParDiscipline);
+    f.ConstruireLignes(5);
+    std::string niveaux;
+    for (const TLigneImpServiceProfesseur& l : f.Lignes())
+        niveaux += l.Vide ? "-" : std::to_string(l.Niveau);
+    EXPECT_EQ(niveaux, "1----1");
+}
+
+TEST_F(FicImpServiceProfesseurTest, TheTeacherServicesPrintToPdf)
+{
+    ReglagesServices().NiveauDetailProfesseur = 4;
+    ASSERT_NE(OuvrirProfesseurs(), nullptr);
+    for (const bool parProfesseur : {false, true}) {
+        TFicheImpServiceProfesseur f;
+        ASSERT_TRUE(f.Texte.empty());
+        f.show();
+        f.OptionsService().UnePageParProfesseur = parProfesseur;
+        ASSERT_TRUE(f.CliquerBouton(2));
+        const std::string texte = TextePdf();
+        const int32_t pages = int32_t(std::count(texte.begin(), texte.end(), '\f'));
+        EXPECT_EQ(pages, parProfesseur ? 2 : 1) << texte;
+        size_t debut = 0;
+        for (int32_t page = 0; page < pages; ++page) {
+            const size_t fin = texte.find('\f', debut);
+            const std::string p = texte.substr(debut, fin - debut);
+            debut = fin + 1;
+            for (const std::string& attendu :
+                 {TraduireCle("FicAffServiceProfesseurProfesseur"), TraduireCle("FicAffServiceProfesseurMatiere"),
+                  TraduireCle("FicAffServiceProfesseurBesoinsReels"), TraduireCle("FicImpServiceProfesseurServiceDesProfesseurs")})
+                EXPECT_NE(p.find(attendu), std::string::npos) << attendu << "\n" << p;
+        }
+        for (const char* nom : {"MARTIN", "DURAND", "MATHS", "Français"})
+            EXPECT_NE(texte.find(nom), std::string::npos) << nom << "\n" << texte;
+    }
+    EXPECT_EQ(boite.Nombre(), 0u);
+}
+
+TEST_F(FicImpServiceProfesseurTest, TheMenuOpensThePrintOfTheDisplayAndRefusesAnEmptyOne)
+{
+    EXPECT_TRUE(FabriqueImpressionInscrite("TFicheImpServiceProfesseur"));
+    EXPECT_TRUE(DefinitionsImpression().ImprimerAffichage("SERV", "DISCIPLINE", nullptr, "LISTE"));
     ASSERT_EQ(boite.Nombre(), 1u);
     EXPECT_EQ(boite.Recus[0].Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
 }

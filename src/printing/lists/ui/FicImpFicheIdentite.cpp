@@ -143,26 +143,31 @@ bool Portee(Genre genre, uint8_t type, int32_t colonne, int32_t& derniere)
 } // namespace fic_imp_fiche_identite
 namespace fifi = fic_imp_fiche_identite;
 
+void ReglerImprimanteFiches(TQxSkinImprimante& p)
+{
+    p.SetMiseEnPageAffichage(false);
+    p.SetMargesAffichage(false);
+    p.SetPoliceAffichage(true);
+    p.SetNumeroPageAffichage(true);
+    p.SetTailleFontMin(6);
+    p.SetTailleFontMax(10);
+    p.OnInitialiserLesParametres = [&p](QObject*) {
+        p.SetA_PiedPage(std::string());
+        p.SetPiedAffichage(false);
+        p.SetEnteteAffichage(false);
+        p.SetSelectionPortrait(true);
+    };
+}
+
 TFicheImpFicheIdentite::TFicheImpFicheIdentite(GenreFicheIdentite genre, QWidget* owner)
     : TFicheImpLignesDisposees(fifi::Parametres(genre), owner), FGenre(genre)
 {
     setWindowTitle(QStringLiteral("Impression"));
     TQxSkinImprimante* p = Imprimante();
-    p->SetMiseEnPageAffichage(false);
-    p->SetMargesAffichage(false);
-    p->SetPoliceAffichage(true);
-    p->SetNumeroPageAffichage(true);
+    ReglerImprimanteFiches(*p);
     p->SetRessourceSelection(true);
     p->SetRessourceExtraction(false);
     p->SetRessourceTout(false);
-    p->SetTailleFontMin(6);
-    p->SetTailleFontMax(10);
-    p->OnInitialiserLesParametres = [p](QObject*) {
-        p->SetA_PiedPage(std::string());
-        p->SetPiedAffichage(false);
-        p->SetEnteteAffichage(false);
-        p->SetSelectionPortrait(true);
-    };
     // The teacher list window shows no teacher: nothing to print.
     if (genre == GenreFicheIdentite::Professeur && fifi::NombreProfesseurs(SourceProfesseurs::Extraits) == 0)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");

@@ -10,6 +10,12 @@
 #include <cstdint>
 #include <vector>
 
+class TQxSkinImprimante;
+
+// The panel of a print of sheets: no layout nor margins, the font from 6 to 10 points, page numbers; its
+// defaults without header or footer, in portrait.
+void ReglerImprimanteFiches(TQxSkinImprimante& p);
+
 class TFicheImpFicheIdentite : public TFicheImpLignesDisposees<TLigneFicheIdentite> {
     Q_OBJECT
 

@@ -20,6 +20,8 @@
 #include "printing/lists/ui/FicImpRessourceSalleListe.h"
 #include "printing/lists/ui/FicImpStructureMatiereListe.h"
 #include "printing/lists/ui/FicImpVOKClassesEquipePedagogique.h"
+#include "printing/lists/ui/FicImpVSProfesseurFicheIdent.h"
+#include "printing/lists/ui/FicImpVSProfesseurListe.h"
 #include "printing/ui/CommandesImpression.h"
 
 #include <memory>
@@ -62,4 +64,6 @@ void InscrireImpressionsListes()
     impressions_listes::Inscrire<TFicheImpInfosEleveIdent>("TFicheImpInfosEleveIdent");
     impressions_listes::Inscrire<TFicheImpProfesseurFicheIdent>("TFicheImpProfesseurFicheIdent");
     impressions_listes::Inscrire<TFicheImpResponsableFicheIdent>("TFicheImpResponsableFicheIdent");
+    impressions_listes::Inscrire<TFicheImpVSProfesseurListe>("TFicheImpVSProfesseurListe");
+    impressions_listes::Inscrire<TFicheImpVSProfesseurFicheIdent>("TFicheImpVSProfesseurFicheIdent");
 }

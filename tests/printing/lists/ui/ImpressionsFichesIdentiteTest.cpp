@@ -1,5 +1,6 @@
 #include "printing/lists/ui/FicImpFicheIdentite.h"
 #include "printing/lists/ui/FicImpInfosEleveIdent.h"
+#include "printing/lists/ui/FicImpVSProfesseurFicheIdent.h"
 
 #include "controls/QxSkinCheckBox.h"
 #include "controls/WinAffichage.h"
@@ -10,12 +11,15 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
+#include "framework/files/Proprietes.h"
 #include "framework/files/VclFichi.h"
+#include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicAffInfosProfesseurEnseignement.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/InfosProfesseurs.h"
@@ -28,6 +32,7 @@
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 #include "printing/ui/QxSkinImprimante.h"
+#include "settings/InfosBase.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EleveDeTest.h"
@@ -350,6 +355,133 @@ TEST_F(ImpressionsFichesIdentiteTest, AnEmptyTeacherListRefusesTheTeacherSheets)
     EXPECT_EQ(TFicheImpProfesseurFicheIdent().Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
     // The guardian form never refuses.
     EXPECT_TRUE(TFicheImpResponsableFicheIdent().Texte.empty());
+}
+
+// ---- the service sheets ----
+
+// The defaults follow the current teacher's records (the first selected), a stored value overriding them; no
+// teacher, no default on.
+TEST_F(ImpressionsFichesIdentiteTest, ServiceSheetDefaultsFollowTheCurrentTeacher)
+{
+    auto* t = cadre::Article<TProfesseur>(TableProfesseur);
+    ASSERT_TRUE(XiLireArticle(t, profs[2]));
+    ASSERT_TRUE(CreerInfosProfesseur(profs[2]));
+    ASSERT_TRUE(ChercherInfosProfesseurDeProfesseur(profs[2]));
+    ASSERT_TRUE(ModifierNumeroTel1InfosProfesseur("0102030405"));
+    ASSERT_TRUE(XiLireArticle(t, profs[2]));
+    ASSERT_TRUE(ModifierNoteInspectionProfesseurCourant(0));
+    Selectionner(2, {profs[2]});
+    {
+        TFicheImpVSProfesseurFicheIdent f;
+        EXPECT_TRUE(f.Texte.empty());
+        f.show();
+        EXPECT_TRUE(f.Options().Telephone1);
+        EXPECT_FALSE(f.Options().Telephone2);
+        EXPECT_FALSE(f.Options().LieuNaissance);
+        EXPECT_FALSE(f.Options().NoteInspection);
+        EXPECT_TRUE(f.Options().SignatureChefEtb);
+    }
+    {
+        TFicheImpVSProfesseurFicheIdent f;
+        f.ProprietesOptions().Ajouter("BTelephone1", ValeurBooleen(false));
+        f.ProprietesOptions().Ajouter("BLieuNaissance", ValeurBooleen(true));
+        f.show();
+        EXPECT_FALSE(f.Options().Telephone1);
+        EXPECT_TRUE(f.Options().LieuNaissance);
+    }
+    const TOptionsFicheVS aucun = OptionsParDefautFicheVS(0);
+    EXPECT_FALSE(aucun.Telephone1 || aucun.Email || aucun.ComplementService || aucun.SignatureChefEtb);
+}
+
+// The overtime status by its balance, one minute either side being the limit.
+TEST(ImpressionFicheVS, OvertimeStatus)
+{
+    const std::string titre = TraduireCle("FicAffInfosProfesseurEnseignementTitreHSA");
+    const auto duree = [](double jours) { return TOutilDuree::DureeEnChaine(TypeDuree{jours}); };
+    const double minute = 1.0 / 1440;
+    struct TCas {
+        double Solde;
+        std::string Attendu;
+    };
+    for (const TCas& c : {TCas{minute, titre + duree(minute)},
+                          TCas{59.0 / 86400, titre + TraduireCle("FicAffInfosProfesseurEnseignementSComplet")},
+                          TCas{-59.0 / 86400, titre + TraduireCle("FicAffInfosProfesseurEnseignementSComplet")},
+                          TCas{-minute, titre + TraduireCle("FicAffInfosProfesseurEnseignementSIncomplet") + " (" +
+                                            duree(-minute) + ")"}})
+        EXPECT_EQ(TexteHSA(c.Solde), c.Attendu) << c.Solde;
+}
+
+// Each teacher's sheet from a new page, in the teacher list's order, for the panel's choice; the first selected
+// teacher current again afterwards.
+TEST_F(ImpressionsFichesIdentiteTest, ServiceSheetsEachFromANewPageInTheListsOrder)
+{
+    Selectionner(2, {profs[0]});
+    TFicheImpVSProfesseurFicheIdent f;
+    f.show();
+    const auto noms = [&](uint32_t N) {
+        f.ConstruireLignes(N);
+        std::vector<std::string> v;
+        const std::vector<TLigneFicheVS>& l = f.Lignes();
+        for (size_t i = 0; i < l.size(); ++i)
+            if (l[i].Genre == GenreLigneFicheVS::Titre) {
+                EXPECT_EQ(i % N, 0u) << i;
+                v.push_back(l[i].Texte(1).substr(l[i].Texte(1).rfind(' ') + 1));
+            }
+        EXPECT_EQ(l.size() % N, 0u);
+        f.LibererLignes();
+        return v;
+    };
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), profs[1]));
+    ASSERT_TRUE(ExtraireProfesseurCourant(false));
+    struct TCas {
+        bool Tout, Extraction;
+        std::vector<std::string> Noms;
+    };
+    for (const TCas& c : {TCas{true, false, {"BERNARD", "DURAND", "MARTIN"}}, TCas{false, true, {"DURAND", "MARTIN"}},
+                          TCas{false, false, {"MARTIN"}}}) {
+        f.Imprimante()->SetRessourceTout(c.Tout);
+        f.Imprimante()->SetRessourceExtraction(c.Extraction);
+        f.Imprimante()->SetRessourceSelection(!c.Tout && !c.Extraction);
+        for (uint32_t N : {30u, 80u})
+            EXPECT_EQ(noms(N), c.Noms) << c.Tout << c.Extraction << " " << N;
+        EXPECT_EQ(XiNumeroCourant(cadre::Handle(TableProfesseur)), profs[0]);
+    }
+}
+
+// Printed to PDF: a sheet per teacher with his name and the school year, as many pages as the rows say; the
+// teachers without information record get none, the base is left unchanged.
+TEST_F(ImpressionsFichesIdentiteTest, ServiceSheetsPrintToPdf)
+{
+    TFichier& fichier = EntreeFichierBase(NumeroBaseCourante);
+    fichier.SetModifie(false);
+    const uint32_t infos = NombreDInfosProfesseur();
+    TFicheImpVSProfesseurFicheIdent f;
+    f.show();
+    f.Imprimante()->SetRessourceTout(true);
+    SortiePdf pdf;
+    ASSERT_TRUE(f.CliquerBouton(2));
+    const uint32_t capacite = f.Rapport().LignesParPage;
+    ASSERT_GT(capacite, 0u);
+    const uint32_t lignes = f.ConstruireLignes(capacite);
+    f.LibererLignes();
+    ASSERT_EQ(pdf.Pages(), int32_t(lignes / capacite));
+    uint16_t annee = 0, mois = 0, jour = 0;
+    DecodeDate(InfosBase().DateDebutAnnee, annee, mois, jour);
+    const std::string scolaire = std::to_string(annee) + "/" + std::to_string(annee + 1);
+    std::string tout;
+    for (int32_t n = 1; n <= pdf.Pages(); ++n)
+        tout += pdf.Page(n);
+    for (const char* nom : {"BERNARD", "DURAND", "MARTIN"})
+        EXPECT_NE(tout.find(std::string("Anne ") + nom), std::string::npos) << nom;
+    EXPECT_NE(tout.find(scolaire), std::string::npos) << tout;
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_EQ(NombreDInfosProfesseur(), infos);
+    EXPECT_FALSE(fichier.Modifie());
+    for (uint32_t p : profs) {
+        ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), p));
+        ASSERT_TRUE(ExtraireProfesseurCourant(false));
+    }
+    EXPECT_EQ(TFicheImpVSProfesseurFicheIdent().Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
 }
 
 TEST_F(ImpressionsFichesIdentiteTest, GuardianSheetsOnePerPage)

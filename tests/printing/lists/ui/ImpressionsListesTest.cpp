@@ -2,6 +2,7 @@
 #include "printing/lists/ui/FicImpRessourceEleveListe.h"
 #include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
 #include "printing/lists/ui/FicImpStructureMatiereListe.h"
+#include "printing/lists/ui/FicImpVSProfesseurListe.h"
 
 #include "controls/QxSkinGroupBox.h"
 #include "controls/WinAffichage.h"
@@ -503,6 +504,152 @@ TEST_F(ImpressionsListesTest, EachListPrintsToThePdfDestination)
         VerifierPdf(f, {"MATHS", "Mathématiques", "FRANC", "Français"});
     }
     EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+// ---- the services workgroup's teacher list ----
+
+class ImpressionVSProfesseursTest : public ImpressionsListesTest {
+protected:
+    void SetUp() override
+    {
+        ImpressionsListesTest::SetUp();
+        // The list of the services workgroup.
+        Installer(CrochetsDesColonnes().ContexteCourant, [] { return uint8_t(4); });
+    }
+    static void Heures(uint32_t professeur, double quotite, double decharge)
+    {
+        ASSERT_TRUE(XiLireArticle(Prof(), professeur));
+        Prof()->QuotiteService = quotite / 24;
+        Prof()->Decharge = decharge / 24;
+        ASSERT_TRUE(XiModifier(Prof()));
+    }
+};
+
+// One row per teacher in the list's order with the service-sheet texts; the completeness by the overtime
+// balance's sign; only the twenty columns of the print are printed.
+TEST_F(ImpressionVSProfesseursTest, RowsCarryTheServiceSheetColumnsAndTheCompleteness)
+{
+    Heures(profs[0], 1, 0); // MARTIN: an hour short
+    Heures(profs[1], 0, 0); // BERNARD: even
+    Heures(profs[2], 1, 2); // DURAND: an hour over
+    TFicheImpVSProfesseurListe f;
+    EXPECT_TRUE(f.Texte.empty());
+    f.show();
+    EXPECT_EQ(f.Gestionnaire()->GroupeTravail(), 4);
+    f.Imprimante()->SetRessourceTout(true);
+    ASSERT_EQ(f.ConstruireLignes(), 3u);
+    EXPECT_EQ(Textes(f, "ColProfNom"), (std::vector<std::string>{"BERNARD", "DURAND", "MARTIN"}));
+    EXPECT_EQ(Textes(f, "ColProfPrenom"), (std::vector<std::string>{"Anne", "Anne", "Anne"}));
+    EXPECT_EQ(Textes(f, "ColProfCDS"),
+              (std::vector<std::string>{"", TraduireCle("WinAffVSProfesseurServiceComplet"),
+                                        TraduireCle("WinAffVSProfesseurServiceIncomplet")}));
+    f.LibererLignes();
+    struct TCas {
+        const char* Nom;
+        uint8_t Id;
+    };
+    for (const TCas& c : {TCas{"ColProfCiv", 1}, TCas{"ColProfCodeGrade", 34}, TCas{"ColProfDisci", 19},
+                          TCas{"ColProfSupport", 44}, TCas{"ColProfCDS", 45}, TCas{"ColProfOcc", 0},
+                          TCas{"ColProfEmail", 0}}) {
+        EXPECT_EQ(IdColonneVSProfesseur(c.Nom), c.Id) << c.Nom;
+        EXPECT_EQ(f.RoutineColonne(c.Nom) != nullptr, c.Id != 0) << c.Nom;
+    }
+}
+
+// The two title rows: a column outside the groups over both, a group's columns printed side by side under one
+// group cell, a grade column alone still under its group.
+TEST(ImpressionVSProfesseurs, TitleCells)
+{
+    using T = TCelluleTitreVS;
+    const std::vector<uint8_t> ids = {2, 34, 35, 19, 36, 38, 39};
+    struct TCas {
+        uint32_t Ligne;
+        int32_t Colonne;
+        std::optional<T> Attendu;
+    };
+    const TCas cas[] = {
+        {0, 1, T{1, 1, 2, 0}}, {1, 1, std::nullopt}, {0, 2, T{2, 3, 1, 1}}, {0, 3, std::nullopt},
+        {1, 2, T{2, 2, 1, 0}}, {1, 3, T{3, 3, 1, 0}}, {0, 5, T{5, 5, 1, 1}}, {1, 5, T{5, 5, 1, 0}},
+        {0, 6, T{6, 7, 1, 2}}, {0, 7, std::nullopt}, {2, 1, std::nullopt}, {0, 8, std::nullopt},
+    };
+    for (const TCas& c : cas)
+        EXPECT_EQ(CelluleTitreVS(ids, c.Ligne, c.Colonne), c.Attendu) << c.Ligne << " " << c.Colonne;
+}
+
+// At opening the definitions of the printed list are renumbered, the shown and printable ones first in their
+// order; a long title wider than its cell less 10 pixels gives way to the short one.
+TEST_F(ImpressionVSProfesseursTest, OpeningRenumbersTheColumnsAndLongTitlesGiveWay)
+{
+    const auto ordre = [] {
+        std::vector<std::pair<std::string, bool>> v;
+        ParcourirDefinitionsDuGenre(4, GenreImpressionColonnes::Professeurs, IndexColonnesPosition,
+                                    [&](const TDefinitionColonne& d, uint32_t) {
+                                        if (d.Position != 0)
+                                            v.emplace_back(NomColonne(d), (d.Options & 3) == 3);
+                                        return true;
+                                    });
+        return v;
+    };
+    // The last definition shown and printable, the first one not.
+    const std::vector<std::pair<std::string, bool>> avant = ordre();
+    ASSERT_GT(avant.size(), 3u);
+    const auto marquer = [](const std::string& nom, bool montree) {
+        ASSERT_TRUE(ModifierDefinitionColonne(4, GenreImpressionColonnes::Professeurs, nom, [&](TDefinitionColonne& d) {
+            d.Options = uint8_t(montree ? d.Options | 3 : d.Options & ~2);
+            return true;
+        }));
+    };
+    marquer(avant.back().first, true);
+    marquer(avant.front().first, false);
+    std::vector<std::pair<std::string, bool>> attendu = ordre();
+    std::stable_partition(attendu.begin(), attendu.end(), [](const auto& c) { return c.second; });
+    TFicheImpVSProfesseurListe f;
+    f.show();
+    EXPECT_EQ(ordre(), attendu);
+    EXPECT_NE(std::find(attendu.begin(), attendu.end(), std::pair(avant.back().first, true)), attendu.end());
+
+    std::string court, long_;
+    {
+        XiPositionGuard garde(TableColonnes());
+        ASSERT_TRUE(ChercherDefinitionColonne(4, GenreImpressionColonnes::Professeurs, "ColProfDateInspection"));
+        court = TitreCourtColonne(*TableColonnes());
+        long_ = TitreLongColonne(*TableColonnes());
+    }
+    ASSERT_NE(court, long_);
+    const QFontMetrics mesure{QFont()};
+    const int32_t largeur = mesure.horizontalAdvance(QString::fromStdString(long_)) + 10;
+    EXPECT_EQ(f.TitreColonne("ColProfDateInspection", mesure, largeur), long_);
+    EXPECT_EQ(f.TitreColonne("ColProfDateInspection", mesure, largeur - 1), court);
+}
+
+// Printed to PDF: every teacher and the titles on each page; the list's rows sorted again before and after;
+// a base of the two reserved teachers alone has nothing to print.
+TEST_F(ImpressionVSProfesseursTest, TheListPrintsToPdfAndAnEmptyBaseIsRefused)
+{
+    // The teacher list's own sorts are counted.
+    int32_t tris = 0;
+    Installer(CrochetsDesTrisContenus().Professeurs,
+              [&tris, trier = CrochetsDesTrisContenus().Professeurs](uint8_t liste, uint8_t colonne) {
+                  tris += liste == 0 ? 1 : 0;
+                  return trier && trier(liste, colonne);
+              });
+    std::vector<std::string> professeurs = {"BERNARD", "DURAND", "MARTIN"};
+    for (int32_t i = 0; i < 40; ++i) {
+        professeurs.push_back("VS" + std::to_string(100 + i));
+        ASSERT_TRUE(CreerProfesseur(professeurs.back(), "Jean"));
+        profs.push_back(XiNumeroCourant(Prof()));
+    }
+    {
+        TFicheImpVSProfesseurListe f;
+        VerifierPdf(f, professeurs);
+        EXPECT_FALSE(f.IdsImprimes().empty());
+        EXPECT_EQ(f.IdsImprimes().front(), 1) << "the civility first, as the list shows it";
+    }
+    EXPECT_EQ(tris, 2);
+    EXPECT_EQ(messages.Nombre(), 0u);
+    for (uint32_t p : profs)
+        ASSERT_TRUE(XiLireArticle(Prof(), p) && XiSupprimer(Prof()));
+    EXPECT_EQ(TFicheImpVSProfesseurListe().Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
 }
 
 // The forecast's teacher list: the teacher list's rows under its own titles, its eleven columns offered and
