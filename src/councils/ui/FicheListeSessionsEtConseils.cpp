@@ -15,6 +15,7 @@
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinHoraireSession.h"
 #include "councils/WinSessionConseil.h"
+#include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/FicCompositionConseil.h"
 #include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
@@ -173,6 +174,8 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
     BtnCreer->OnClick = [this](QObject*) { BtnCreerClick(); };
     BtnModifier->OnClick = [this](QObject*) { BtnModifierClick(); };
     BtnDupliquer->OnClick = [this](QObject*) { BtnDupliquerClick(); };
+    FConseils = std::make_unique<TListeConseilsSession>(FPanelFenetre);
+    FixerListeConseilsAffichee(FConseils.get());
     FPanelFenetre->installEventFilter(this);
     FPanelFenetre->hide();
     flsc::Instance = this;
@@ -182,6 +185,18 @@ TFicheListeSessionsEtConseils::~TFicheListeSessionsEtConseils()
 {
     if (flsc::Instance == this)
         flsc::Instance = nullptr;
+    RendreAffichageConseils();
+    if (ListeConseilsAffichee() == FConseils.get())
+        FixerListeConseilsAffichee(nullptr);
+}
+
+// The councils' list display given back to the default one while it is this window's adapter.
+void TFicheListeSessionsEtConseils::RendreAffichageConseils()
+{
+    std::shared_ptr<IAffichageListe>& affichage = InfosGenre(flsc::GenreConseils).Affichage;
+    if (FAdaptateur != nullptr && affichage.get() == static_cast<IAffichageListe*>(FAdaptateur))
+        affichage = TAffichageListeParDefaut::Instance();
+    FAdaptateur = nullptr;
 }
 
 uint32_t TFicheListeSessionsEtConseils::SessionDeLigne(int32_t ligne) const
@@ -238,6 +253,7 @@ void TFicheListeSessionsEtConseils::DeclarerColonnes()
 void TFicheListeSessionsEtConseils::Remplir()
 {
     PreparerListeEditee([this] { DeclarerColonnes(); });
+    FConseils->DeclarerColonnes();
     Actualiser(false);
 }
 
@@ -247,7 +263,17 @@ void TFicheListeSessionsEtConseils::Integrer(QWidget* hote, uint16_t drapeaux)
     if (!std::exchange(FSemainesGardees, true))
         FSemainesAvant = SemainesCourantes();
     FPanelBoutons->setVisible(!ModeConsultation());
+    // Flag 0x20: the councils shown, their list the councils' list display (0x40: several rows selected).
+    RendreAffichageConseils();
+    if ((drapeaux & 0x20u) != 0) {
+        auto adaptateur = std::make_shared<TAffichageListeConseils>(*this, *FConseils);
+        FAdaptateur = adaptateur.get();
+        adaptateur->CreerMenuContextuel(9616);
+        InfosGenre(flsc::GenreConseils).Affichage = std::move(adaptateur);
+    }
+    FConseils->PanelListe()->setVisible((drapeaux & 0x220u) != 0);
     Remplir();
+    FConseils->AutoriserMultiSelection((drapeaux & 0x40u) != 0);
     MontrerDans(hote, Titre(drapeaux));
     EcrireSelection(InfosGenre(flsc::GenreSessions).Selection);
     MettreAJourCommandes();
@@ -266,6 +292,7 @@ void TFicheListeSessionsEtConseils::DimensionnerColonnes(const TypeTailleAfficha
         TexteTraduit(petits ? "FicTaillBtnDupliquerConseilPetit" : "FicTaillBtnDupliquerConseilGrand"));
     for (const flsc::TColonneSession& c : flsc::Colonnes)
         FListe->AffecterLargeurColonneNommee(c.Nom, int32_t(c.Largeurs[std::min<size_t>(tailles.IndiceLargeur, 9)]));
+    FConseils->DimensionnerColonnes(tailles.IndiceLargeur);
     AppliquerTaillesColonnes(*FListe, flsc::GenreColonnesSessions, rectangle, tailles, nullptr);
     const int32_t largeur = std::max(0, rectangle.Droite - rectangle.Gauche);
     const int32_t hauteur = std::max(0, rectangle.Bas - rectangle.Haut);
@@ -294,6 +321,12 @@ void TFicheListeSessionsEtConseils::PlacerBoutons()
         BtnDupliquer->setGeometry(2 * (w + 5), 0, w, 25);
         FPanelBoutons->raise();
     }
+    // The councils take what is left under the buttons.
+    if (!FConseils->PanelListe()->isHidden()) {
+        const int32_t haut = FPanelBoutons->isHidden() ? FPanelListe->y() + FPanelListe->height() + 5
+                                                       : FPanelBoutons->y() + FPanelBoutons->height() + 5;
+        FConseils->Disposer(QRect(5, haut, std::max(0, largeur - 10), std::max(0, FPanelFenetre->height() - haut - 5)));
+    }
     DisposerListe(4);
 }
 
@@ -315,6 +348,7 @@ void TFicheListeSessionsEtConseils::Actualiser(bool avecSelection)
     FAReconstruire = false;
     if (avecSelection)
         ListeSessionsSurSelection();
+    FConseils->Rafraichir(2, false);
     MettreAJourCommandes();
 }
 
@@ -329,6 +363,7 @@ void TFicheListeSessionsEtConseils::ListeSessionsSurSelection()
     TCustomFicheListeSessionsConseils::EcrireSelection(choisies);
     ReinitialiserListeCardinaux(InfosGenre(flsc::GenreConseils).Selection);
     RemiseEnPagePlanningConseil() = true;
+    FConseils->Rafraichir(2, false);
     MettreAJourCommandes();
     ActualiserAffichages(false, false, false, 1);
 }
@@ -521,6 +556,7 @@ void TFicheListeSessionsEtConseils::Vider()
     }
     if (GenreCourant() != flsc::GenreSessions)
         return;
+    RendreAffichageConseils();
     Reprendre();
 }
 
@@ -571,6 +607,7 @@ bool AjouterConseilsSessionCourante()
             continue;
         if (parametres.Classes.empty() || !CreerConseilsDeClasses(session, parametres))
             return false;
+        RecalculerValeursTri();
         // The new councils are the councils selected.
         TListeCardinaux& conseils = InfosGenre(flsc::GenreConseils).Selection;
         ReinitialiserListeCardinaux(conseils);

@@ -2,6 +2,7 @@
 
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
+#include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
@@ -44,6 +45,7 @@ void InscrireInterfaceConseils()
     InscrireCadreSelectionResponsableConseil();
     InscrireWinAffParticipantConseil();
     InscrireFicheListeSessionsEtConseils();
+    InscrireAffichageListeConseils();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

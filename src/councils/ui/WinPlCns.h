@@ -35,7 +35,6 @@ struct CrochetsPlanningConseils {
     VOK_ATTEND(CacherFicheConseil, "councils/ui/FicRbCns", "la fiche du conseil");
     // The council list takes the planning's selection.
     std::function<void()> AppliquerSelectionConseils;
-    VOK_ATTEND(AppliquerSelectionConseils, "councils/ui/AffichageListeConseils", "les actions sur les conseils");
 };
 VOK_CROCHETS(CrochetsPlanningConseils, FixerBlocFicheConseil, ActualiserFicheConseil, CacherFicheConseil,
              AppliquerSelectionConseils);
