@@ -147,16 +147,32 @@ std::string TexteQuestion(bool selection, const std::string& texteAction)
            TraduireCle(selection ? "WinAffConseilDeClasseLaSelection" : "WinAffConseilDeClasseConseilsExtraits");
 }
 
-// The current council's course, with what the council list and the prints change on it.
-double DansAnneeScolaire(double date)
+// Every council of the session in or out of the extraction.
+void ExtraireConseilsDeSession(uint32_t session, bool extrait)
 {
-    const TypeInfosBase& infos = InfosBase();
-    return std::clamp(date, double(infos.DateDebutAnnee), std::max(double(infos.DateDebutAnnee), double(infos.DateFinAnnee)));
+    XiPositionGuard garde(cadre::Handle(TableConseilDeClasse));
+    for (const uint32_t c : ConseilsDeSession(session))
+        if (LireConseil(c))
+            FixerExtractionConseilCourant(extrait);
+}
+
+// The selection kept through an extraction, then the displays.
+void TerminerExtraction(const std::vector<uint32_t>& selection)
+{
+    AppliquerSelection(selection, true);
+    MarquerBaseModifiee();
+    ActualiserTout();
 }
 
 } // namespace
 } // namespace actions_conseils
 namespace ac = actions_conseils;
+
+double DateDansAnneeScolaire(double date)
+{
+    const TypeInfosBase& infos = InfosBase();
+    return std::clamp(date, double(infos.DateDebutAnnee), std::max(double(infos.DateDebutAnnee), double(infos.DateFinAnnee)));
+}
 
 CrochetsActionsConseils& CrochetsDesActionsConseils()
 {
@@ -339,15 +355,8 @@ void ExtraireTousLesConseilsSession()
     if (ModeConsultation() || session == 0)
         return;
     const std::vector<uint32_t> selection = ac::Selection();
-    {
-        XiPositionGuard garde(cadre::Handle(TableConseilDeClasse));
-        for (const uint32_t c : ConseilsDeSession(session))
-            if (LireConseil(c))
-                FixerExtractionConseilCourant(true);
-    }
-    ac::AppliquerSelection(selection, true);
-    MarquerBaseModifiee();
-    ac::ActualiserTout();
+    ac::ExtraireConseilsDeSession(session, true);
+    ac::TerminerExtraction(selection);
 }
 
 void ExtraireConseilsDuProfesseur()
@@ -359,19 +368,15 @@ void ExtraireConseilsDuProfesseur()
     if (professeur == 0)
         return;
     const std::vector<uint32_t> selection = ac::Selection();
+    ac::ExtraireConseilsDeSession(session, false);
     {
         XiPositionGuard garde(cadre::Handle(TableConseilDeClasse));
-        for (const uint32_t c : ConseilsDeSession(session))
-            if (LireConseil(c))
-                FixerExtractionConseilCourant(false);
         ParcourirConseilsDeRessourceDansSession(session, GenreRessource::Professeur, professeur, [] {
             FixerExtractionConseilCourant(true);
             return false;
         });
     }
-    ac::AppliquerSelection(selection, true);
-    MarquerBaseModifiee();
-    ac::ActualiserTout();
+    ac::TerminerExtraction(selection);
 }
 
 void ModifierDureeConseilCourant(int32_t duree, bool& traite)
@@ -431,7 +436,7 @@ void ModifierClotureConseils()
     if (ModeConsultation() || selection.empty() || !ac::K().ChoisirDateCloture)
         return;
     XiPositionGuard garde(cadre::Handle(TableConseilDeClasse));
-    double date = ac::DansAnneeScolaire(LireConseil(selection.front()) ? ConseilsDeClasse::Courant()->ClotureNotes : 0);
+    double date = DateDansAnneeScolaire(LireConseil(selection.front()) ? ConseilsDeClasse::Courant()->ClotureNotes : 0);
     if (!ac::K().ChoisirDateCloture(date))
         return;
     const int32_t lignes = ac::K().LignesSelectionneesListe ? ac::K().LignesSelectionneesListe() : 0;

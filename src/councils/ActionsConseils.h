@@ -99,6 +99,8 @@ void ExtraireConseilsDuProfesseur();
 void ModifierDureeConseilCourant(int32_t duree, bool& traite);
 // The selection's duration chosen, then changed where it fits.
 void ModifierDureeConseils();
+// A date brought inside the school year (its first day before it, its last day after it).
+double DateDansAnneeScolaire(double date);
 // The selection's closing date of marks chosen and written.
 void ModifierClotureConseils();
 

@@ -17,7 +17,6 @@
 #include "councils/WinPresidentConseil.h"
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/FicChoixdateClotureConseil.h"
-#include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
 #include "courses/CellulesCours.h"
@@ -49,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace affichage_liste_conseils {
 namespace {
@@ -302,13 +302,6 @@ bool ChoisirCouleur(uint32_t& couleur)
     return true;
 }
 
-// The date of marks inside the school year.
-double DansAnnee(double date)
-{
-    const TypeInfosBase& infos = InfosBase();
-    return std::clamp(date, double(infos.DateDebutAnnee), std::max(double(infos.DateDebutAnnee), double(infos.DateFinAnnee)));
-}
-
 } // namespace
 } // namespace affichage_liste_conseils
 namespace alc = affichage_liste_conseils;
@@ -436,7 +429,7 @@ void TListeConseilsSession::DeclarerColonnes()
     FListe->SupprimerColonnes();
     FListe->Liste()->SetFixedRows(1);
     FListe->SetRowCount(1);
-    FListe->Liste()->SetVokOptions(AvecMultiSelec | AvecSuppression | AvecModification);
+    AutoriserMultiSelection(FMultiple);
     const auto& table = alc::Colonnes();
     for (size_t i = 1; i < table.size(); ++i) {
         const auto colonne = uint8_t(i);
@@ -458,9 +451,8 @@ void TListeConseilsSession::DeclarerColonnes()
 
 void TListeConseilsSession::AutoriserMultiSelection(bool multiple)
 {
-    TVokOptions options = FListe->Liste()->VokOptions();
-    options = multiple ? (options | AvecMultiSelec) : (options & ~TVokOptions(AvecMultiSelec));
-    FListe->Liste()->SetVokOptions(options);
+    FMultiple = multiple;
+    FListe->Liste()->SetVokOptions(TVokOptions(AvecSuppression | AvecModification | (multiple ? AvecMultiSelec : 0)));
 }
 
 void TListeConseilsSession::DimensionnerColonnes(uint8_t indiceLargeur)
@@ -604,7 +596,7 @@ void TListeConseilsSession::Saisir(TVokStringList* liste, uint8_t colonne, int32
     }
     case 7: {
         const bool avaitDate = c.ClotureNotes != 0;
-        double date = alc::DansAnnee(c.ClotureNotes);
+        double date = DateDansAnneeScolaire(c.ClotureNotes);
         const TypeInfosBase& infos = InfosBase();
         if (ChoisirDateClotureConseil(cellule.topLeft() + QPoint(cellule.width(), 0), date, avaitDate,
                                       infos.DateFinAnnee, infos.DateDebutAnnee) &&
@@ -623,8 +615,8 @@ void TListeConseilsSession::Saisir(TVokStringList* liste, uint8_t colonne, int32
 
 // ---- The adapter
 
-TAffichageListeConseils::TAffichageListeConseils(TFicheListeSessionsEtConseils& fiche, TListeConseilsSession& liste)
-    : FFiche(fiche), FListeConseils(liste)
+TAffichageListeConseils::TAffichageListeConseils(TFenetreListeConseils fenetre, TListeConseilsSession& liste)
+    : FFenetre(std::move(fenetre)), FListeConseils(liste)
 {
 }
 
@@ -632,7 +624,8 @@ TQxSkinListe* TAffichageListeConseils::Liste() { return FListeConseils.Liste(); 
 
 void TAffichageListeConseils::DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)
 {
-    FFiche.DimensionnerColonnes(tailles, rectangle);
+    if (FFenetre.Dimensionner)
+        FFenetre.Dimensionner(tailles, rectangle);
 }
 
 void TAffichageListeConseils::LireSelection(TListeCardinaux& selection)
@@ -676,9 +669,17 @@ int32_t TAffichageListeConseils::ElementsSelectionnes(std::vector<uint32_t>& ele
     return int32_t(elements.size());
 }
 
-void TAffichageListeConseils::AjouterConseils() { FFiche.BtnCreerClick(); }
+void TAffichageListeConseils::AjouterConseils()
+{
+    if (FFenetre.AjouterConseils)
+        FFenetre.AjouterConseils();
+}
 
-void TAffichageListeConseils::DupliquerSession() { FFiche.BtnDupliquerClick(); }
+void TAffichageListeConseils::DupliquerSession()
+{
+    if (FFenetre.DupliquerSession)
+        FFenetre.DupliquerSession();
+}
 
 void TAffichageListeConseils::ModifierCouleur()
 {

@@ -10,11 +10,11 @@
 #include "lists/ui/WinCustomFicheListe.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class TFicheListeSessionsEtConseils;
 class TQxSkinPanelTitre;
 
 // The sort column of the council list (a column name, "2" at start), and the sort value of the current council
@@ -67,6 +67,7 @@ private:
     TQxSkinPanelTitre* FTitre = nullptr;
     std::vector<uint32_t> FLignes;
     uint32_t FSessionTriee = 0;
+    bool FMultiple = true;
 };
 
 // What the main menu asks of the council list display.
@@ -78,10 +79,16 @@ public:
     virtual void ModifierCouleur() = 0;
 };
 
+// What the adapter asks of the window that holds the list: its sizing and its buttons.
+struct TFenetreListeConseils {
+    std::function<void(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle)> Dimensionner;
+    std::function<void()> AjouterConseils, DupliquerSession;
+};
+
 // The council list as the shell's list display of the councils.
 class TAffichageListeConseils : public TCustomFicheListe, public ICommandesConseils {
 public:
-    TAffichageListeConseils(TFicheListeSessionsEtConseils& fiche, TListeConseilsSession& liste);
+    TAffichageListeConseils(TFenetreListeConseils fenetre, TListeConseilsSession& liste);
 
     TQxSkinListe* Liste() override;
     void DimensionnerColonnes(const TypeTailleAffichage& tailles, TRectangleAffichage& rectangle) override;
@@ -97,7 +104,7 @@ public:
     void ModifierCouleur() override;
 
 private:
-    TFicheListeSessionsEtConseils& FFiche;
+    TFenetreListeConseils FFenetre;
     TListeConseilsSession& FListeConseils;
 };
 

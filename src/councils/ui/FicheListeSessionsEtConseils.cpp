@@ -266,7 +266,11 @@ void TFicheListeSessionsEtConseils::Integrer(QWidget* hote, uint16_t drapeaux)
     // Flag 0x20: the councils shown, their list the councils' list display (0x40: several rows selected).
     RendreAffichageConseils();
     if ((drapeaux & 0x20u) != 0) {
-        auto adaptateur = std::make_shared<TAffichageListeConseils>(*this, *FConseils);
+        TFenetreListeConseils fenetre;
+        fenetre.Dimensionner = [this](const TypeTailleAffichage& t, TRectangleAffichage& r) { DimensionnerColonnes(t, r); };
+        fenetre.AjouterConseils = [this] { BtnCreerClick(); };
+        fenetre.DupliquerSession = [this] { BtnDupliquerClick(); };
+        auto adaptateur = std::make_shared<TAffichageListeConseils>(std::move(fenetre), *FConseils);
         FAdaptateur = adaptateur.get();
         adaptateur->CreerMenuContextuel(9616);
         InfosGenre(flsc::GenreConseils).Affichage = std::move(adaptateur);

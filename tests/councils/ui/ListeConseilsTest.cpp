@@ -7,6 +7,7 @@
 #include "councils/WinHoraireSession.h"
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/AffichageListeConseils.h"
+#include "councils/ui/FicChoixdateClotureConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
@@ -17,8 +18,11 @@
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ConsultationDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
+
+#include "controls/QxbsCalendar.h"
 
 #include <QtWidgets/QWidget>
 
@@ -287,6 +291,40 @@ TEST_F(ListeConseilsTest, SelectionCountsAndTyping)
     SelectionnerTousLesConseils();
     EXPECT_EQ(Selection(), (std::vector<uint32_t>{conseils[1], conseils[2]}));
     EXPECT_EQ(fiche->ListeConseils()->ConseilsSelectionnes().size(), 2u);
+}
+
+TEST_F(ListeConseilsTest, TheClosingDateIsChosenInPlaceOnTheMonthCalendar)
+{
+    const uint32_t sans = Conseil(session, Classe("3A")), avec = Conseil(session, Classe("3B"));
+    ASSERT_TRUE(LireConseil(avec));
+    ASSERT_TRUE(ChangerClotureNotesConseilCourant(Date(2024, 11, 20)));
+    TListeConseilsSession& liste = Liste();
+    TVokStringList* grille = liste.Liste()->Liste();
+    const vok::test::GardeValeur<bool> marque{ToutesBasesModifiees, false};
+    struct Cas {
+        uint32_t conseil;
+        double depart, choisie;
+        bool suite; // editing goes on to the next council without a date
+    };
+    for (const Cas& c : {Cas{sans, InfosBase().DateDebutAnnee, Date(2024, 11, 28), true},
+                         Cas{avec, Date(2024, 11, 20), Date(2024, 12, 4), false}}) {
+        bool continuer = false;
+        const int32_t ligne = int32_t(liste.LigneDeConseil(c.conseil)) + grille->FixedRows() - 1;
+        const int reponses = vok::test::RepondreAuxModales(
+            [&] { liste.Saisir(grille, 7, 6, ligne, continuer); },
+            [&](QWidget& modale) {
+                auto* f = qobject_cast<TFicheChoixDateClotureConseil*>(&modale);
+                ASSERT_NE(f, nullptr);
+                EXPECT_EQ(f->Calendrier->Date(), c.depart);
+                f->Calendrier->SetDate(c.choisie);
+                f->BtnOkClick();
+            });
+        EXPECT_EQ(reponses, 1);
+        ASSERT_TRUE(LireConseil(c.conseil));
+        EXPECT_EQ(ConseilsDeClasse::Courant()->ClotureNotes, c.choisie);
+        EXPECT_EQ(continuer, c.suite);
+    }
+    EXPECT_TRUE(ToutesBasesModifiees);
 }
 
 } // namespace test_liste_conseils
