@@ -12,6 +12,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "councils/ActionsConseils.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinHoraireSession.h"
 #include "councils/WinSessionConseil.h"
@@ -617,6 +618,9 @@ bool AjouterConseilsSessionCourante()
         ReinitialiserListeCardinaux(conseils);
         for (const uint32_t c : parametres.ConseilsCrees)
             AjouterDansListeTrieeSansDoublon(c, conseils);
+        // The planning's selection too, which the council list shows.
+        if (const auto& appliquer = CrochetsDesActionsConseils().AppliquerSelection)
+            appliquer(parametres.ConseilsCrees, true);
         ActualiserAffichages(true, true, true, 0);
         return true;
     }
