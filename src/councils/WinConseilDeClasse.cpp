@@ -627,7 +627,19 @@ bool ParcourirConseilsSessionCourante(const std::function<bool()>& routine)
 
 bool ParcourirConseilsExtraitsDeSession(uint32_t session, const std::function<bool()>& routine)
 {
-    const std::vector<uint32_t> numeros = NumerosDeCle<CC>(
+    return session != 0 && VisiterConseils(ConseilsExtraitsDeSession(session), routine);
+}
+
+std::vector<uint32_t> ConseilsDeSession(uint32_t session)
+{
+    return session == 0 ? std::vector<uint32_t>{} : ConseilsDeSessionParCours(session);
+}
+
+std::vector<uint32_t> ConseilsExtraitsDeSession(uint32_t session)
+{
+    if (session == 0)
+        return {};
+    return NumerosDeCle<CC>(
         TableConseilDeClasse, IndexConseil::SessionExtraitTri,
         [&](CC& c) {
             c.Session = session;
@@ -635,7 +647,6 @@ bool ParcourirConseilsExtraitsDeSession(uint32_t session, const std::function<bo
             c.ValeurTri = 0;
         },
         [&](const CC& c) { return c.Session == session && c.EstExtrait != 0; });
-    return session != 0 && VisiterConseils(numeros, routine);
 }
 
 bool ParcourirConseilsPlacesDeSession(uint32_t session, const std::function<bool()>& routine)
@@ -778,6 +789,22 @@ bool CreerConseilsDeClasses(uint32_t session, TParamCreationConseil& p)
 bool ChangerCouleurConseilCourant(uint32_t couleur)
 {
     return ConseilsDeClasse::Modifier(6, [&](CC& c) { c.CouleurConseil = couleur; });
+}
+
+bool ChangerClotureNotesConseilCourant(double date)
+{
+    return ConseilsDeClasse::Modifier(5, [&](CC& c) { c.ClotureNotes = date; });
+}
+
+bool EcrireValeurTriConseilCourant(uint32_t valeur)
+{
+    CC* c = ConseilDeTravail();
+    if (!c || XiNumeroCourant(c) == 0)
+        return false;
+    if (c->ValeurTri == valeur)
+        return true;
+    c->ValeurTri = valeur;
+    return XiModifier(c);
 }
 
 bool ChangerEstExtraitConseilCourant(bool extrait)

@@ -131,6 +131,9 @@ bool ParcourirConseilsPlacesDeSession(uint32_t session, const std::function<bool
 // The councils of the session whose course has the resource (weeks 1 to 52), through the resource's relations.
 bool ParcourirConseilsDeRessourceDansSession(uint32_t session, uint8_t genre, uint32_t ressource,
                                              const std::function<bool()>& routine);
+// The councils of a session by course; its extracted ones by sort value.
+std::vector<uint32_t> ConseilsDeSession(uint32_t session);
+std::vector<uint32_t> ConseilsExtraitsDeSession(uint32_t session);
 uint32_t NombreConseilsDeSession(uint32_t session);
 uint32_t NombreConseilsExtraitsDeSession(uint32_t session);
 uint32_t NombreConseilsPlacesDeSession(uint32_t session);
@@ -147,6 +150,9 @@ bool CreerCoursConseil(uint32_t& cours);
 // built on the councils registered on their creation. The result is that of the last creation.
 bool CreerConseilsDeClasses(uint32_t session, TParamCreationConseil& parametres);
 bool ChangerCouleurConseilCourant(uint32_t couleur);
+bool ChangerClotureNotesConseilCourant(double date);
+// The sort value of the lists: no treatment, the base not marked modified (a sort is no change of the base).
+bool EcrireValeurTriConseilCourant(uint32_t valeur);
 bool ChangerEstExtraitConseilCourant(bool extrait);
 // A locked council ("Imposé") made "Posé".
 bool DeverrouillerConseilCourant(bool& change);

@@ -223,11 +223,6 @@ struct TCrochetsEditionConseils {
     std::function<void()> ModifierPeriodeSessionConseil;
     std::function<void()> ModifierCouleurConseils, ModifierDureeConseils, ModifierDateClotureConseils,
         SupprimerConseils, ToutSelectionnerConseils;
-    VOK_ATTEND(ModifierCouleurConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
-    VOK_ATTEND(ModifierDureeConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
-    VOK_ATTEND(ModifierDateClotureConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
-    VOK_ATTEND(SupprimerConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
-    VOK_ATTEND(ToutSelectionnerConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     std::function<void()> ToutSelectionnerParticipants;
     // 1 start, 2 duration, 3 maximum number of councils of the session.
     std::function<void(int32_t quoi)> ModifierSessionConseil;

@@ -76,7 +76,6 @@ VOK_CROCHETS(TCrochetsExtractionRencontres, ExtraireRencontres, ExtraireRencontr
 struct CrochetsCommandesExtraction {
     TCrochetsExtractionListes Listes;
     TCrochetsExtractionConseils Conseils;
-    VOK_ATTEND(Conseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     // Each member waits for the unit that fills it.
     TCrochetsExtractionRencontres Rencontres;
     // The course extraction window.

@@ -37,7 +37,6 @@ struct CrochetsCommandesPlacement {
     std::function<void()> RemplirContexteCoursRessource;
     // The selected councils: 0 unplace, 1 lock, 2 keep placed, 3 unlock.
     std::function<void(uint8_t operation)> ModifierEtatConseils;
-    VOK_ATTEND(ModifierEtatConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     // The hindering courses of the current council session, the selected ones or all, made priority or not.
     std::function<void(bool toutesLaSession, bool prioritaires)> ChangerPrioriteCoursGenants;
     VOK_ATTEND(ChangerPrioriteCoursGenants, "councils/ui/FicheAffichageCoursGenantSession", "la fenêtre des cours gênants");

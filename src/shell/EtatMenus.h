@@ -56,7 +56,6 @@ struct CrochetsEtatDesMenus {
 
     // ---- selections and contexts
     std::function<bool()> ConseilsSelectionnes;
-    VOK_ATTEND(ConseilsSelectionnes, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     // A council session is chosen in the councils workgroup, and whether its failures can be solved.
     std::function<bool()> SessionConseil;
     std::function<bool()> ConseilsAResoudre;
@@ -156,7 +155,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> SessionRencontre;
     // The first and last councils of the chosen council session differ.
     std::function<bool()> ConseilsDeSessionDistincts;
-    VOK_ATTEND(ConseilsDeSessionDistincts, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     std::function<bool()> PreparationServiceAffichee;
     // Courses were selected in a timetable grid (a block clicked, or the grid's select-all), not since in a
     // list of sessions or absences.

@@ -3,6 +3,9 @@
 
 #include "coherence/ui/FicCoherenceBase.h"
 #include "councils/ui/FicListeParticipantConseil.h"
+#include "councils/ActionsConseils.h"
+#include "councils/WinConseilDeClasse.h"
+#include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
 #include "councils/ui/FicPerCns.h"
@@ -12,6 +15,7 @@
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
 #include "councils/ui/WinPlCns.h"
+#include "councils/ui/WinRbCns.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/CreationCours.h"
 #include "courses/DureeFrequenceCours.h"
@@ -324,6 +328,25 @@ void InscrireLiensFenetres()
     // The session periods: the menu's change of the current session's period, the lists' period menu.
     conseils.ModifierPeriodeSessionConseil = ModifierPeriodeSessionCourante;
     CrochetsDesMenusFamilles().ChoisirPeriodeSession = ChoisirPeriodeSessionDesListes;
+    // The council list's actions: on the planning's selection, the colour through the list display's commands.
+    conseils.ModifierCouleurConseils = [] {
+        if (auto* commandes = dynamic_cast<ICommandesConseils*>(InfosGenre(13).Affichage.get()))
+            commandes->ModifierCouleur();
+        else
+            ModifierCouleurSelection();
+    };
+    conseils.ModifierDureeConseils = ModifierDureeConseils;
+    conseils.ModifierDateClotureConseils = ModifierClotureConseils;
+    conseils.SupprimerConseils = SupprimerConseilsSelectionnes;
+    conseils.ToutSelectionnerConseils = SelectionnerTousLesConseils;
+    placement.ModifierEtatConseils = [](uint8_t operation) { ModifierEtatConseils(true, operation); };
+    TCrochetsExtractionConseils& extractionConseils = CrochetsDesCommandesExtraction().Conseils;
+    extractionConseils.ExtraireConseils = [](uint8_t variante) {
+        if (variante <= ExtractionConseils::EnleverSelection)
+            ModifierExtractionConseils(variante);
+    };
+    extractionConseils.ExtraireTousLesConseils = ExtraireTousLesConseilsSession;
+    extractionConseils.ExtraireConseilsProfesseur = ExtraireConseilsDuProfesseur;
     conseils.ToutSelectionnerParticipants = [] {
         if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
             liste->SelectionnerTousLesParticipants();
@@ -335,6 +358,8 @@ void InscrireLiensFenetres()
     menus.AutresParticipantsAffiches = [] { return ModeAutresParticipants(); };
     menus.IndispoProfAffiche = IndispoProfAffiche;
     menus.SessionConseil = [] { return SessionConseilCourante() != 0; };
+    menus.ConseilsSelectionnes = [] { return !OccupationPlanningConseils().ConseilsSelectionnes.empty(); };
+    menus.ConseilsDeSessionDistincts = [] { return NombreConseilsDeSession(SessionConseilCourante()) >= 2; };
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {
         TFichePoidsMatieres* fiche = FichePoidsMatieres();

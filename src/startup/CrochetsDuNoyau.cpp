@@ -9,6 +9,7 @@
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
+#include "councils/ActionsConseils.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinSessionConseil.h"
 #include "datafile/AncienFormat.h"
@@ -285,6 +286,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSessionsRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSessionsConseil);
     VOK_INSCRIRE_CROCHETS(CrochetsDesConseilsDeClasse);
+    VOK_INSCRIRE_CROCHETS(CrochetsDesActionsConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);

@@ -20,6 +20,7 @@
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "absences/WinRelationRemplacantMatiere.h"
+#include "councils/ActionsConseils.h"
 #include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinConvocationConseil.h"
@@ -518,6 +519,7 @@ void InscrireConseils()
     InscrireTableIndisponibilitesConseil();
     InscrireTableIndisponibilitesParticipantConseil();
     InscrireTableCoursGenantsSession();
+    InscrireActionsConseils();
 }
 
 // The service repartition: the services to distribute, then their father-son, class and course relations,

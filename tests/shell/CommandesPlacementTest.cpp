@@ -610,15 +610,16 @@ TEST_F(CommandesPlacementBaseTest, ResultsWindowMayAskForTheCalculation)
 TEST_F(CommandesPlacementTest, CommandsWaitForTheirEngines)
 {
     CrochetsDesCommandesPlacement() = CrochetsCommandesPlacement{};
-    for (const char* nom : {"CmdVerrouillerExtraits", "Lanceruncalcul1", "CmdLesCoursGenantsSessionPrioritaires"}) {
+    for (const char* nom : {"Lanceruncalcul1", "CmdLesCoursGenantsSessionPrioritaires"}) {
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
         EXPECT_FALSE(TableDesCommandes().Attentes(nom).empty()) << nom;
     }
     // The windows of the study-hall minimiser, the optimisation, the search by moves, the place-and-arrange and
-    // the solvers, and the meeting commands, are built: their commands wait for no unit, only for their hooks.
+    // the solvers, the meeting and the council state commands, are built: their commands wait for no unit, only
+    // for their hooks.
     for (const char* nom :
          {"CmdOptimiserPermanences", "CmdOptimiserVok1", "CmdChercherDepositionner1", "CmdPlacerAmenager",
-          "CmdVerrouillerRencontreLaSelection", "CmdResoudreCoursEnEchec"}) {
+          "CmdVerrouillerRencontreLaSelection", "CmdResoudreCoursEnEchec", "CmdVerrouillerExtraits"}) {
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
         EXPECT_TRUE(TableDesCommandes().Attentes(nom).empty()) << nom;
     }

@@ -13,9 +13,11 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "councils/ActionsConseils.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinHoraireSession.h"
 #include "councils/WinSessionConseil.h"
+#include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/FicCompositionConseil.h"
 #include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ui/FicSessi.h"
@@ -187,6 +189,8 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
     FHoteParticipants = new QWidget(FPanelParticipants);
     FHoteParticipants->setObjectName(QStringLiteral("VokPanel1"));
     FPanelParticipants->hide();
+    FConseils = std::make_unique<TListeConseilsSession>(FPanelFenetre);
+    FixerListeConseilsAffichee(FConseils.get());
     FPanelFenetre->installEventFilter(this);
     FPanelFenetre->hide();
     flsc::Instance = this;
@@ -196,6 +200,18 @@ TFicheListeSessionsEtConseils::~TFicheListeSessionsEtConseils()
 {
     if (flsc::Instance == this)
         flsc::Instance = nullptr;
+    RendreAffichageConseils();
+    if (ListeConseilsAffichee() == FConseils.get())
+        FixerListeConseilsAffichee(nullptr);
+}
+
+// The councils' list display given back to the default one while it is this window's adapter.
+void TFicheListeSessionsEtConseils::RendreAffichageConseils()
+{
+    std::shared_ptr<IAffichageListe>& affichage = InfosGenre(flsc::GenreConseils).Affichage;
+    if (FAdaptateur != nullptr && affichage.get() == static_cast<IAffichageListe*>(FAdaptateur))
+        affichage = TAffichageListeParDefaut::Instance();
+    FAdaptateur = nullptr;
 }
 
 uint32_t TFicheListeSessionsEtConseils::SessionDeLigne(int32_t ligne) const
@@ -252,6 +268,7 @@ void TFicheListeSessionsEtConseils::DeclarerColonnes()
 void TFicheListeSessionsEtConseils::Remplir()
 {
     PreparerListeEditee([this] { DeclarerColonnes(); });
+    FConseils->DeclarerColonnes();
     Actualiser(false);
 }
 
@@ -261,7 +278,21 @@ void TFicheListeSessionsEtConseils::Integrer(QWidget* hote, uint16_t drapeaux)
     if (!std::exchange(FSemainesGardees, true))
         FSemainesAvant = SemainesCourantes();
     FPanelBoutons->setVisible(!ModeConsultation() && (drapeaux & 0x20u) != 0);
+    // Flag 0x20: the councils shown, their list the councils' list display (0x40: several rows selected).
+    RendreAffichageConseils();
+    if ((drapeaux & 0x20u) != 0) {
+        TFenetreListeConseils fenetre;
+        fenetre.Dimensionner = [this](const TypeTailleAffichage& t, TRectangleAffichage& r) { DimensionnerColonnes(t, r); };
+        fenetre.AjouterConseils = [this] { BtnCreerClick(); };
+        fenetre.DupliquerSession = [this] { BtnDupliquerClick(); };
+        auto adaptateur = std::make_shared<TAffichageListeConseils>(std::move(fenetre), *FConseils);
+        FAdaptateur = adaptateur.get();
+        adaptateur->CreerMenuContextuel(9616);
+        InfosGenre(flsc::GenreConseils).Affichage = std::move(adaptateur);
+    }
+    FConseils->PanelListe()->setVisible((drapeaux & 0x20u) != 0);
     Remplir();
+    FConseils->AutoriserMultiSelection((drapeaux & 0x40u) != 0);
     MontrerDans(hote, Titre(drapeaux));
     EcrireSelection(InfosGenre(flsc::GenreSessions).Selection);
     MettreAJourCommandes();
@@ -285,6 +316,7 @@ void TFicheListeSessionsEtConseils::DimensionnerColonnes(const TypeTailleAfficha
         TexteTraduit(petits ? "FicTaillBtnDupliquerConseilPetit" : "FicTaillBtnDupliquerConseilGrand"));
     for (const flsc::TColonneSession& c : flsc::Colonnes)
         FListe->AffecterLargeurColonneNommee(c.Nom, int32_t(c.Largeurs[std::min<size_t>(tailles.IndiceLargeur, 9)]));
+    FConseils->DimensionnerColonnes(tailles.IndiceLargeur);
     AppliquerTaillesColonnes(*FListe, flsc::GenreColonnesSessions, rectangle, tailles, nullptr);
     const int32_t largeur = std::max(0, rectangle.Droite - rectangle.Gauche);
     const int32_t hauteur = std::max(0, rectangle.Bas - rectangle.Haut);
@@ -334,6 +366,12 @@ void TFicheListeSessionsEtConseils::PlacerBoutons()
                     "ColParticipantNom", std::max(100, liste->LargeurColonneNommee("ColParticipantNom")));
         }
     }
+    // The councils take what is left under the buttons.
+    if (!FConseils->PanelListe()->isHidden()) {
+        const int32_t haut = FPanelBoutons->isHidden() ? FPanelListe->y() + FPanelListe->height() + 5
+                                                       : FPanelBoutons->y() + FPanelBoutons->height() + 5;
+        FConseils->Disposer(QRect(5, haut, std::max(0, largeur - 10), std::max(0, FPanelFenetre->height() - haut - 5)));
+    }
     DisposerListe(4);
 }
 
@@ -355,6 +393,7 @@ void TFicheListeSessionsEtConseils::Actualiser(bool avecSelection)
     FAReconstruire = false;
     if (avecSelection)
         ListeSessionsSurSelection();
+    FConseils->Rafraichir(2, false);
     MettreAJourCommandes();
 }
 
@@ -369,6 +408,7 @@ void TFicheListeSessionsEtConseils::ListeSessionsSurSelection()
     TCustomFicheListeSessionsConseils::EcrireSelection(choisies);
     ReinitialiserListeCardinaux(InfosGenre(flsc::GenreConseils).Selection);
     RemiseEnPagePlanningConseil() = true;
+    FConseils->Rafraichir(2, false);
     MettreAJourCommandes();
     ActualiserAffichages(false, false, false, 1);
 }
@@ -571,6 +611,7 @@ void TFicheListeSessionsEtConseils::Vider()
         return;
     FPanelParticipants->hide();
     RetirerListeParticipants();
+    RendreAffichageConseils();
     Reprendre();
 }
 
@@ -621,11 +662,15 @@ bool AjouterConseilsSessionCourante()
             continue;
         if (parametres.Classes.empty() || !CreerConseilsDeClasses(session, parametres))
             return false;
+        RecalculerValeursTri();
         // The new councils are the councils selected.
         TListeCardinaux& conseils = InfosGenre(flsc::GenreConseils).Selection;
         ReinitialiserListeCardinaux(conseils);
         for (const uint32_t c : parametres.ConseilsCrees)
             AjouterDansListeTrieeSansDoublon(c, conseils);
+        // The planning's selection too, which the council list shows.
+        if (const auto& appliquer = CrochetsDesActionsConseils().AppliquerSelection)
+            appliquer(parametres.ConseilsCrees, true);
         ActualiserAffichages(true, true, true, 0);
         return true;
     }

@@ -10,10 +10,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QEvent;
 class QObject;
+class TAffichageListeConseils;
+class TListeConseilsSession;
 class TQxbsSkinButton;
 class TQxSkinPanel;
 class TQxSkinPanelTitre;
@@ -65,6 +68,8 @@ public:
     void BtnModifierClick();
     void BtnDupliquerClick();
     void MettreAJourCommandes();
+    // The councils of the current session under the sessions.
+    TListeConseilsSession* ListeConseils() const { return FConseils.get(); }
     // The step of a session may be entered: no council in it, outside consultation.
     static bool PasSaisissable(uint32_t session);
 
@@ -77,6 +82,7 @@ private:
     void DeclarerColonnes();
     void PlacerBoutons();
     bool AppliquerDates(uint32_t session, double debut, double fin);
+    void RendreAffichageConseils();
 
     QWidget* FPanelBoutons = nullptr;
     TQxSkinPanel* FPanelParticipants = nullptr;
@@ -84,6 +90,9 @@ private:
     QWidget* FHoteParticipants = nullptr;
     // The displayed weeks before the sessions' took their place, given back when the window leaves.
     bool FSemainesGardees = false;
+    std::unique_ptr<TListeConseilsSession> FConseils;
+    // The council list's adapter while it is the councils' list display.
+    TAffichageListeConseils* FAdaptateur = nullptr;
     TypeDomaineHebdomadaire FSemainesAvant{};
 };
 

@@ -2,6 +2,7 @@
 
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
+#include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
 #include "councils/ui/FicPerCns.h"
@@ -60,6 +61,7 @@ void InscrireInterfaceConseils()
     InscrireFicheAffichageConseilAutreParticipant();
     InscrireFicheAffichageIndispoProf();
     InscrireFicheImpConseilAutreParticipant();
+    InscrireAffichageListeConseils();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

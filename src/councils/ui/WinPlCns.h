@@ -32,7 +32,6 @@ struct CrochetsPlanningConseils {
     std::function<void()> CacherFicheConseil;
     // The council list takes the planning's selection.
     std::function<void()> AppliquerSelectionConseils;
-    VOK_ATTEND(AppliquerSelectionConseils, "councils/ui/AffichageListeConseils", "les actions sur les conseils");
 };
 VOK_CROCHETS(CrochetsPlanningConseils, FixerBlocFicheConseil, ActualiserFicheConseil, CacherFicheConseil,
              AppliquerSelectionConseils);

@@ -1,0 +1,330 @@
+#include "councils/EcoleConseils.h"
+
+#include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
+#include "controls/WinAffichage.h"
+#include "councils/ActionsConseils.h"
+#include "councils/WinHoraireSession.h"
+#include "councils/WinSessionConseil.h"
+#include "councils/ui/AffichageListeConseils.h"
+#include "councils/ui/FicChoixdateClotureConseil.h"
+#include "councils/ui/FicheListeSessionsEtConseils.h"
+#include "councils/ui/WinPlCns.h"
+#include "councils/ui/WinRbCns.h"
+#include "datafile/OuvertureBase.h"
+#include "framework/base/Patience.h"
+#include "framework/translation/Dictionnaire.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "support/GardeValeur.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/ConsultationDeTest.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include "controls/QxbsCalendar.h"
+
+#include <QtWidgets/QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test_liste_conseils {
+
+using vok::test::MessagesEnregistres;
+
+// Stands for the progress window (the interface's own shows on screen): what the driver asks of it.
+class PatienceComptee : public IPatience {
+public:
+    bool Interrompu() override { return false; }
+    void FixerTexteInfoProgression(const std::string&) override {}
+    void FixerValeur(uint32_t) override {}
+    void FixerValeurMin(uint32_t) override {}
+    void FixerValeurMax(uint32_t valeur) override { Maximum = valeur; }
+    void Avancer(uint32_t) override {}
+    void Afficher() override { ++Montree; }
+    void Masquer() override {}
+    uint32_t Maximum = 0;
+    int Montree = 0;
+};
+
+class ListeConseilsTest : public vok::test::EcoleConseils {
+protected:
+    ListeConseilsTest() : EcoleConseils(28) {}
+
+    void SetUp() override
+    {
+        EcoleConseils::SetUp();
+        Installer(CrochetsDeLaPatience().CreerPatience,
+                  [this](const std::string&, TQxPatienceOptions) -> std::shared_ptr<IPatience> { return patience; });
+        session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
+        autre = Fenetre("T2", Date(2025, 3, 3), Date(2025, 3, 7));
+        FixerSessionConseilCourante(session);
+    }
+    void TearDown() override
+    {
+        fiche.reset();
+        FixerSessionConseilCourante(0);
+        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
+        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
+        ReinitialiserPlanningConseils();
+        ModifierColonneTriConseils("2");
+        EcoleConseils::TearDown();
+    }
+    // The sessions window in a councils display (flags: councils shown, several rows).
+    TListeConseilsSession& Liste(uint16_t drapeaux = 0x60)
+    {
+        fiche = std::make_unique<TFicheListeSessionsEtConseils>();
+        fiche->Integrer(&hote, drapeaux);
+        fiche->SelectionnerSession(session);
+        return *fiche->ListeConseils();
+    }
+    static void Selectionner(const std::vector<uint32_t>& conseils)
+    {
+        TypeOccupationConseils& o = OccupationPlanningConseils();
+        ReinitialiserOccupation(o, SessionConseilCourante());
+        for (const uint32_t c : conseils)
+            AjouterConseilAOccupation(c, false, o);
+    }
+    static std::vector<uint32_t> Selection() { return OccupationPlanningConseils().ConseilsSelectionnes; }
+    static uint8_t Etat(uint32_t conseil) { return CoursDe(conseil).Etat; }
+    static void Salle(uint32_t conseil, uint32_t salle)
+    {
+        ASSERT_TRUE(AjouterRessourceAuCours(CoursDeConseil(conseil), salle, GenreRessource::Salle,
+                                            TypeDomaineHebdomadaire::Toutes()));
+    }
+    static bool Extrait(uint32_t conseil)
+    {
+        return LireConseil(conseil) && ConseilsDeClasse::Courant()->EstExtrait != 0;
+    }
+
+    uint32_t session = 0, autre = 0;
+    QWidget hote;
+    std::unique_ptr<TFicheListeSessionsEtConseils> fiche;
+    std::shared_ptr<PatienceComptee> patience = std::make_shared<PatienceComptee>();
+    vok::test::GardeValeur<bool> confirmations{PreferencesUtilisateur().AfficherConfirmations, true};
+    MessagesEnregistres messages{ResultatMessage::Oui};
+};
+
+TEST_F(ListeConseilsTest, TheStateActionsChangeOnlyWhatTheirStateAllows)
+{
+    namespace E = EtatCours;
+    namespace A = ActionEtatConseils;
+    struct Cas {
+        const char* nom;
+        uint8_t action;
+        std::vector<uint8_t> avant, apres;
+        bool aucun; // the no-council message
+    };
+    const Cas cas[] = {
+        {"verrouiller l'échec et le non placé", A::Verrouiller, {E::EnEchec, E::NonPlace}, {E::EnEchec, E::NonPlace}, true},
+        {"verrouiller les placés", A::Verrouiller, {E::Pose, E::ToujoursPose}, {E::Impose, E::Impose}, false},
+        {"garder placé un verrouillé seul", A::GarderPlace, {E::Impose}, {E::ToujoursPose}, false},
+        {"garder placés deux verrouillés", A::GarderPlace, {E::Impose, E::Impose}, {E::Impose, E::Impose}, true},
+        {"déverrouiller", A::Deverrouiller, {E::Impose, E::Pose}, {E::Pose, E::Pose}, false},
+        {"dépositionner l'échec", A::Depositionner, {E::EnEchec}, {E::NonPlace}, false},
+    };
+    int n = 0;
+    for (const Cas& c : cas) {
+        std::vector<uint32_t> conseils;
+        for (const uint8_t etat : c.avant) {
+            conseils.push_back(Conseil(session, Classe("C" + std::to_string(++n))));
+            Placer(conseils.back(), 4, etat);
+        }
+        Selectionner(conseils);
+        messages.Effacer();
+        ModifierEtatConseils(true, c.action);
+        for (size_t i = 0; i < conseils.size(); ++i) {
+            EXPECT_EQ(Etat(conseils[i]), c.apres[i]) << c.nom;
+            EXPECT_EQ(CoursDe(conseils[i]).Place, 4u) << c.nom << ": the place is kept";
+        }
+        EXPECT_EQ(messages.Contient(TraduireCle("WinAffConseilDeClasseAucunConseilTraite")), c.aucun) << c.nom;
+        // The question first, then under the progress window one step a council.
+        EXPECT_EQ(messages.Recus.front().Genre, 1) << c.nom;
+        EXPECT_EQ(patience->Maximum, conseils.size()) << c.nom;
+    }
+}
+
+TEST_F(ListeConseilsTest, UnplacingAPlacedCouncilTakesItsPlace)
+{
+    const uint32_t k = Conseil(session, Classe("3A"));
+    Placer(k, 6, EtatCours::Pose);
+    Selectionner({k});
+    ModifierEtatConseils(true, ActionEtatConseils::Depositionner);
+    EXPECT_EQ(Etat(k), EtatCours::NonPlace);
+    EXPECT_EQ(CoursDe(k).Place, AucunePlaceConseil);
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{k});
+}
+
+TEST_F(ListeConseilsTest, ConfirmationsFollowThePreferenceButDeletionIsAlwaysAsked)
+{
+    const uint32_t verrouille = Conseil(session, Classe("3A")), libre = Conseil(session, Classe("3B"));
+    Placer(verrouille, 0, EtatCours::Impose);
+    Placer(libre, 4, EtatCours::Pose);
+    PreferencesUtilisateur().AfficherConfirmations = false;
+    Selectionner({verrouille, libre});
+    ModifierEtatConseils(true, ActionEtatConseils::Deverrouiller);
+    ASSERT_FALSE(messages.Recus.empty());
+    EXPECT_FALSE(messages.Recus.front().Afficher) << "no question while the preference is off";
+    EXPECT_EQ(Etat(verrouille), EtatCours::Pose);
+
+    Placer(verrouille, 0, EtatCours::Impose);
+    Selectionner({verrouille, libre});
+    messages.Effacer();
+    messages.Repondre({ResultatMessage::Non});
+    SupprimerConseilsSelectionnes();
+    ASSERT_FALSE(messages.Recus.empty());
+    EXPECT_TRUE(messages.Recus.front().Afficher);
+    EXPECT_TRUE(ExisteConseil(libre)) << "No keeps both";
+
+    messages.Effacer();
+    SupprimerConseilsSelectionnes();
+    EXPECT_TRUE(ExisteConseil(verrouille));
+    EXPECT_FALSE(ExisteConseil(libre));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>{verrouille});
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinAffConseilDeClasseConseilsVerrNonSupp")));
+}
+
+TEST_F(ListeConseilsTest, ActionsRefuseInConsultation)
+{
+    const uint32_t k = Conseil(session, Classe("3A"));
+    Placer(k, 0, EtatCours::Pose);
+    Selectionner({k});
+    vok::test::ConsultationDeTest consultation(DroitsConsultation{});
+    ModifierEtatConseils(true, ActionEtatConseils::Verrouiller);
+    SupprimerConseilsSelectionnes();
+    ModifierExtractionConseils(ExtractionConseils::EnleverSelection);
+    EXPECT_EQ(Etat(k), EtatCours::Pose);
+    EXPECT_TRUE(ExisteConseil(k));
+    EXPECT_TRUE(Extrait(k));
+}
+
+TEST_F(ListeConseilsTest, ExtractingTheSelectionClearsEveryOtherSession)
+{
+    const uint32_t a = Conseil(session, Classe("3A")), b = Conseil(session, Classe("3B"));
+    const uint32_t ailleurs = Conseil(autre, Classe("3C"));
+    FixerSessionConseilCourante(session);
+    Selectionner({a});
+    ModifierExtractionConseils(ExtractionConseils::Selection);
+    EXPECT_TRUE(Extrait(a));
+    EXPECT_FALSE(Extrait(b));
+    EXPECT_FALSE(Extrait(ailleurs));
+    ModifierExtractionConseils(ExtractionConseils::Tout);
+    EXPECT_TRUE(Extrait(b) && Extrait(ailleurs));
+}
+
+TEST_F(ListeConseilsTest, ADurationIsRefusedWhereTheDayHasNoRoomLeft)
+{
+    // Three councils of one room: the second ends its day, which leaves it no room to grow.
+    const uint32_t salle = EcoleConseils::Salle("S1");
+    const uint32_t libre = Conseil(session, Classe("3A")), fin = Conseil(session, Classe("3B")),
+                   autreJour = Conseil(session, Classe("3C"));
+    for (const uint32_t k : {libre, fin, autreJour})
+        Salle(k, salle);
+    Placer(libre, 0);
+    Placer(fin, 6);
+    Placer(autreJour, 8);
+    Selectionner({libre, fin, autreJour});
+    Installer(CrochetsDesActionsConseils().ChoisirDuree, [](uint32_t) { return 3; });
+    ModifierDureeConseils();
+    EXPECT_EQ(CoursDe(libre).Duree, 3u);
+    EXPECT_EQ(CoursDe(fin).Duree, 2u) << "its day ends after two places";
+    EXPECT_EQ(CoursDe(autreJour).Duree, 3u);
+    EXPECT_EQ(Selection(), (std::vector<uint32_t>{libre, autreJour}));
+}
+
+TEST_F(ListeConseilsTest, SortsFollowTheColumnAndKeepTheSelection)
+{
+    // The relations walk the rooms by record: A1, made last, is the last room of its council.
+    const uint32_t s2 = EcoleConseils::Salle("B2"), s1 = EcoleConseils::Salle("A1");
+    const uint32_t a = Conseil(session, Classe("3A")), b = Conseil(session, Classe("3B")),
+                   c = Conseil(session, Classe("3C"));
+    Salle(a, s2);
+    Salle(c, s2);
+    Salle(c, s1);
+    Placer(b, 8);
+    Placer(c, 2);
+    ASSERT_TRUE(FixerHoraireSession(session, 0, PositionPlage::Debut, 8.0 / 24));
+    ASSERT_TRUE(FixerHoraireSession(session, 2, PositionPlage::Debut, 9.0 / 24));
+    TListeConseilsSession& liste = Liste();
+    EXPECT_EQ(liste.Lignes(), (std::vector<uint32_t>{a, b, c})) << "by class at start";
+    liste.Liste()->ViderSelection();
+    liste.Liste()->SelectionnerLigne(liste.LigneDeConseil(b));
+    const vok::test::GardeValeur<bool> marque{ToutesBasesModifiees, false};
+    struct Cas {
+        const char* colonne;
+        std::vector<uint32_t> ordre;
+    };
+    for (const Cas& t : {Cas{"9", {c, a, b}}, Cas{"5", {b, c, a}}, Cas{"2", {a, b, c}}}) {
+        liste.Liste()->AffecterColonneDeTri(1, t.colonne);
+        liste.TrierSurColonne();
+        EXPECT_EQ(liste.Lignes(), t.ordre) << t.colonne;
+        EXPECT_EQ(liste.ConseilsSelectionnes(), std::vector<uint32_t>{b}) << t.colonne;
+    }
+    EXPECT_FALSE(ToutesBasesModifiees) << "a sort is no change of the base";
+}
+
+TEST_F(ListeConseilsTest, SelectionCountsAndTyping)
+{
+    std::vector<uint32_t> conseils;
+    for (const char* nom : {"4A", "3B", "3A", "5C", "6D"})
+        conseils.push_back(Conseil(session, Classe(nom)));
+    for (const uint32_t k : {conseils[3], conseils[4], conseils[0]}) {
+        ASSERT_TRUE(LireConseil(k));
+        ASSERT_TRUE(ChangerEstExtraitConseilCourant(false));
+    }
+    TListeConseilsSession& liste = Liste(0x20);
+    EXPECT_EQ(TListeConseilsSession::TexteExtraction(), "2 / 5");
+    EXPECT_EQ(liste.Lignes(), (std::vector<uint32_t>{conseils[2], conseils[1]}));
+    // Single selection: the first council of the session only.
+    TListeCardinauxTemporaire plusieurs;
+    for (const uint32_t k : {conseils[1], conseils[2]})
+        AjouterDansListeTrieeSansDoublon(k, plusieurs.L);
+    InfosGenre(13).Affichage->EcrireSelection(plusieurs.L);
+    EXPECT_EQ(liste.ConseilsSelectionnes(), std::vector<uint32_t>{conseils[1]});
+    EXPECT_EQ(liste.LigneTapee("3b"), 2u);
+    EXPECT_EQ(liste.LigneTapee("3"), 1u);
+    EXPECT_EQ(liste.LigneTapee("X"), 0u);
+
+    Liste(0x60);
+    SelectionnerTousLesConseils();
+    EXPECT_EQ(Selection(), (std::vector<uint32_t>{conseils[1], conseils[2]}));
+    EXPECT_EQ(fiche->ListeConseils()->ConseilsSelectionnes().size(), 2u);
+}
+
+TEST_F(ListeConseilsTest, TheClosingDateIsChosenInPlaceOnTheMonthCalendar)
+{
+    const uint32_t sans = Conseil(session, Classe("3A")), avec = Conseil(session, Classe("3B"));
+    ASSERT_TRUE(LireConseil(avec));
+    ASSERT_TRUE(ChangerClotureNotesConseilCourant(Date(2024, 11, 20)));
+    TListeConseilsSession& liste = Liste();
+    TVokStringList* grille = liste.Liste()->Liste();
+    const vok::test::GardeValeur<bool> marque{ToutesBasesModifiees, false};
+    struct Cas {
+        uint32_t conseil;
+        double depart, choisie;
+        bool suite; // editing goes on to the next council without a date
+    };
+    for (const Cas& c : {Cas{sans, InfosBase().DateDebutAnnee, Date(2024, 11, 28), true},
+                         Cas{avec, Date(2024, 11, 20), Date(2024, 12, 4), false}}) {
+        bool continuer = false;
+        const int32_t ligne = int32_t(liste.LigneDeConseil(c.conseil)) + grille->FixedRows() - 1;
+        const int reponses = vok::test::RepondreAuxModales(
+            [&] { liste.Saisir(grille, 7, 6, ligne, continuer); },
+            [&](QWidget& modale) {
+                auto* f = qobject_cast<TFicheChoixDateClotureConseil*>(&modale);
+                ASSERT_NE(f, nullptr);
+                EXPECT_EQ(f->Calendrier->Date(), c.depart);
+                f->Calendrier->SetDate(c.choisie);
+                f->BtnOkClick();
+            });
+        EXPECT_EQ(reponses, 1);
+        ASSERT_TRUE(LireConseil(c.conseil));
+        EXPECT_EQ(ConseilsDeClasse::Courant()->ClotureNotes, c.choisie);
+        EXPECT_EQ(continuer, c.suite);
+    }
+    EXPECT_TRUE(ToutesBasesModifiees);
+}
+
+} // namespace test_liste_conseils
