@@ -40,7 +40,6 @@ struct CrochetsCommandesPlacement {
     VOK_ATTEND(ModifierEtatConseils, "councils/ui/AffichageListeConseils", "la liste des conseils des sessions");
     // The hindering courses of the current council session, the selected ones or all, made priority or not.
     std::function<void(bool toutesLaSession, bool prioritaires)> ChangerPrioriteCoursGenants;
-    VOK_ATTEND(ChangerPrioriteCoursGenants, "councils/ui/FicheAffichageCoursGenantSession", "la fenêtre des cours gênants");
     std::function<void(uint8_t portee, uint8_t operation)> ModifierEtatRencontres;
 
     // ---- Automatic placement and multi-calculation.

@@ -114,9 +114,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> IndispoProfAffiche;
     VOK_ATTEND(IndispoProfAffiche, "councils/ui/FicheAffichageIndispoProf", "la fenêtre des indisponibilités des participants");
     std::function<bool()> CoursGenantSessionAffiche;
-    VOK_ATTEND(CoursGenantSessionAffiche, "councils/ui/FicheAffichageCoursGenantSession", "la fenêtre des cours gênants");
     std::function<bool()> IndispoConseilAffiche;
-    VOK_ATTEND(IndispoConseilAffiche, "councils/ui/FicheAffichageIndispoConseil", "la grille des indisponibilités des conseils");
     std::function<bool()> PlanningConseilAffiche;
     std::function<bool()> GrilleAbsencesAffichee;
     std::function<bool()> AssureAffiche;

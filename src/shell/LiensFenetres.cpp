@@ -3,6 +3,8 @@
 
 #include "coherence/ui/FicCoherenceBase.h"
 #include "councils/ui/FicSessi.h"
+#include "councils/ui/FicheAffichageCoursGenantSession.h"
+#include "councils/ui/FicheAffichageIndispoConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -299,6 +301,7 @@ void InscrireLiensFenetres()
     placement.AfficherMultiCalcul = [] { AfficherFicheMultiCalcul(); };
     placement.LibererFenetreSolveur = LibererFenetreSolveur;
     // The councils' variant of the solver when the command comes from their workgroup.
+    placement.ChangerPrioriteCoursGenants = ChangerPrioriteCoursGenantsSessionCourante;
     placement.AfficherSolveur = [] { AfficherSolveur(LieuCommande().NumeroGroupe == GroupeTravail::CONS); };
     // The multi-calculation window is freed with the main base.
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
@@ -321,6 +324,8 @@ void InscrireLiensFenetres()
     // What the menu state reads of the pedagogical weights window and of the multi-calculation.
     CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.PlanningConseilAffiche = PlanningConseilEntre;
+    menus.CoursGenantSessionAffiche = CoursGenantSessionAffiche;
+    menus.IndispoConseilAffiche = IndispoConseilAffiche;
     menus.SessionConseil = [] { return SessionConseilCourante() != 0; };
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
     menus.LigneSelectionneePoidsMatieres = [] {

@@ -3,6 +3,8 @@
 #include "councils/WinCalCn.h"
 #include "councils/WinOptCn.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
+#include "councils/ui/FicheAffichageCoursGenantSession.h"
+#include "councils/ui/FicheAffichageIndispoConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -44,6 +46,8 @@ void InscrireInterfaceConseils()
     InscrireCadreSelectionResponsableConseil();
     InscrireWinAffParticipantConseil();
     InscrireFicheListeSessionsEtConseils();
+    InscrireFicheAffichageCoursGenantSession();
+    InscrireFicheAffichageIndispoConseil();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.
