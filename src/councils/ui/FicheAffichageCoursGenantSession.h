@@ -7,6 +7,7 @@
 // writes the base: only a change of priority does.
 
 #include "controls/FormAffichageVOK.h"
+#include "councils/LignesCoursGenants.h"
 #include "lists/ColonnesListe.h"
 
 #include <cstdint>
@@ -28,12 +29,6 @@ struct TColonneCoursGenant : TColonneListe {
 };
 // The dummy column first.
 const std::vector<TColonneCoursGenant>& ColonnesCoursGenants();
-constexpr uint8_t CodeTriPriorite = 7;
-
-// The courses that may hinder a council of the session and take place within it, each once, ordered by their
-// sort key for the code (priority courses first for CodeTriPriorite), then by record number.
-std::vector<uint32_t> CoursGenantsDeSession(uint32_t session, uint8_t codeTri);
-void TrierCoursGenants(std::vector<uint32_t>& cours, uint32_t session, uint8_t codeTri);
 
 class TFicheAffichageCoursGenantSession : public TFormAffichageVOK {
     Q_OBJECT

@@ -322,11 +322,19 @@ void TFicheAffichageIndispoConseil::Actualiser(int32_t)
 void TFicheAffichageIndispoConseil::Titrer()
 {
     std::string titre = Titre();
+    FPlaceCours = 0;
+    FDureeCours = 0;
     if (FSession != 0 && FConseils.size() == 1) {
         TCours* cours = TableCoursCourante();
         if (cours != nullptr) {
             XiPositionGuard garde(cours);
             if (ChercherCours(CoursDeConseil(FConseils[0]))) {
+                // Read once for the paint.
+                const TCours& c = *TableCoursCourante();
+                if (c.Place != 0xFFFFFFFFu) {
+                    FPlaceCours = c.Place;
+                    FDureeCours = c.Duree;
+                }
                 std::string ressources;
                 uint8_t genres = 0;
                 TexteRessourcesDuCours(genres, ", ", SemainesCourantes(), ressources);
@@ -416,18 +424,9 @@ void TFicheAffichageIndispoConseil::DessinerCellule(QPainter& p, int32_t colonne
         HachurerRectangle(p, rect, peinture.Pas, peinture.Hachure, peinture.HachureSuivante);
         p.restore();
     }
-    if (FConseils.size() != 1)
-        return;
-    // The cells of the council's own course.
-    const uint32_t cours = CoursDeConseil(FConseils[0]);
-    TCours* table = TableCoursCourante();
-    if (table == nullptr || cours == 0)
-        return;
-    XiPositionGuard garde(table);
-    if (!ChercherCours(cours))
-        return;
-    const TCours& c = *TableCoursCourante();
-    if (c.Place != 0xFFFFFFFFu && uint32_t(place) >= c.Place && uint32_t(place) < c.Place + c.Duree) {
+    // The cells of the single council's own course.
+    if (FConseils.size() == 1 && FDureeCours > 0 && uint32_t(place) >= FPlaceCours &&
+        uint32_t(place) < FPlaceCours + FDureeCours) {
         p.save();
         p.setPen(QPen(Qt::black, 2));
         const QImage& image = fic::ImageFicheCours();

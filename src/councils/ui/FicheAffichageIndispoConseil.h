@@ -78,6 +78,8 @@ private:
     int32_t FDureeParJour = 0;
     bool FEntre = false;
     std::vector<uint32_t> FConseils;
+    // The places of the single selected council's course (none: 0 long).
+    uint32_t FPlaceCours = 0, FDureeCours = 0;
     // The drag: its cells, adding or removing, the planning's flags as they stood at the press.
     bool FGlisser = false;
     bool FAjout = true;
