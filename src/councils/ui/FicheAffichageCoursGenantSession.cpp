@@ -31,6 +31,7 @@
 #include "model/records/Domaines.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 
 #include <algorithm>
@@ -165,11 +166,6 @@ TFicheAffichageCoursGenantSession::TFicheAffichageCoursGenantSession(QWidget* pa
     l.SetNombreTris(1);
     l.SurSelection = [this](QObject*) { ListeCoursSessionSurSelection(); };
     l.SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeCoursSessionSurTrierColonnes(); };
-    l.SurRequeteModification = [this](QObject*, TListCoord cellule) {
-        // Only the priority cell answers a click, never in consultation.
-        return !fcg::Consultation() && cellule.Y >= FListe->Liste()->FixedRows() &&
-               FListe->NomColonneVisible(cellule.X + 1) == "3";
-    };
     l.SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne& nom, int32_t&) {
         nom = FListe->NomColonneVisible(int32_t(colonne));
         return ConseilCellule(nom, ligne);
@@ -180,12 +176,21 @@ TFicheAffichageCoursGenantSession::TFicheAffichageCoursGenantSession(QWidget* pa
         return colonne != nullptr && r < FListe->Liste()->FixedRows() ? TraduireCle(colonne->Conseil) : std::string();
     };
     l.OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
-        if (bouton != Qt::LeftButton || FListe->Liste()->FixedRows() < 2)
-            return;
+        FAppui = bouton == Qt::LeftButton ? FListe->Liste()->CelluleAuPoint(x, y) : TListCoord{-1, -1};
         // The pencil under the priority title.
-        const TListCoord c = FListe->Liste()->CelluleAuPoint(x, y);
-        if (c.X >= 0 && c.Y == 1 && FListe->NomColonneVisible(c.X + 1) == "3")
+        if (FAppui.X >= 0 && FAppui.Y == 1 && FListe->Liste()->FixedRows() >= 2 &&
+            FListe->NomColonneVisible(FAppui.X + 1) == "3")
             BoutonModifierPrioritesClick();
+    };
+    l.OnMouseUp = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        const TListCoord relache = FListe->Liste()->CelluleAuPoint(x, y);
+        const TListCoord appui = std::exchange(FAppui, TListCoord{-1, -1});
+        // A click on a priority cell, once the list has taken it (its row selected).
+        if (bouton == Qt::LeftButton && relache == appui && relache.Y >= FListe->Liste()->FixedRows() &&
+            FListe->NomColonneVisible(relache.X + 1) == "3") {
+            const uint32_t ligne = LigneDeDonneesFicheListe(FListe->Liste(), relache.Y);
+            QTimer::singleShot(0, this, [this, ligne] { CliquerPriorite(ligne); });
+        }
     };
     FPanel->OnPreResize = [this](QObject*) { Disposer(); };
     FListe->hide();
@@ -223,18 +228,11 @@ void TFicheAffichageCoursGenantSession::ConstruireColonnes()
     TQxSkinListe& l = *FListe;
     const bool consultation = fcg::Consultation();
     l.Liste()->SetFixedRows(consultation ? 1 : 2);
-    l.Liste()->SetVokOptions(consultation ? TVokOptions(AvecMultiSelec) : TVokOptions(AvecMultiSelec | AvecModification));
+    l.Liste()->SetVokOptions(TVokOptions(AvecMultiSelec));
     l.SupprimerColonnes();
     const auto& table = ColonnesCoursGenants();
     for (size_t i = 1; i < table.size(); ++i) {
         const TColonneCoursGenant& c = table[i];
-        TRoutineSaisieColonne saisie;
-        if (c.CodeTri == CodeTriPriorite && !consultation)
-            saisie = [this](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
-                // A click, never an entry in place.
-                continuer = false;
-                CliquerPriorite(LigneDeDonneesFicheListe(liste, ligne));
-            };
         l.AjouterColonne(
             std::string(c.Nom), c.LargeurDeclaree,
             [this](TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState) {
@@ -244,7 +242,7 @@ void TFicheAffichageCoursGenantSession::ConstruireColonnes()
             [this](TVokStringList* liste, int32_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat) {
                 DessinerCellule(liste, colonne, ligne, rect, (etat & gdSelected) != 0);
             },
-            saisie, std::string());
+            nullptr, std::string());
     }
     if (!fcg::ColonneDeNom(fcg::GColonneTri))
         fcg::GColonneTri = "4";
@@ -464,13 +462,15 @@ void TFicheAffichageCoursGenantSession::DessinerCellule(TVokStringList* liste, i
         const TModeleLignesCours& modele = ModeleLignesCours();
         if (!selectionnee)
             p->setPen(QCouleur(modele.Couleur(k)));
+        std::string texte;
         if (c->Numero == ColonneCours::JourHeure) {
             const TJourHeureCours jh = modele.JourHeure(k);
-            DessinerDeuxTextesCellule(QString::fromStdString(jh.Jour), QString::fromStdString(jh.Heure), *p, rect, 3, 2);
+            texte = jh.Jour + jh.Heure;
         } else {
-            EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(modele.Texte(k, c->Numero, SemainesCourantes())),
-                               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+            texte = modele.Texte(k, c->Numero, SemainesCourantes());
         }
+        EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte),
+                           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
     p->restore();
 }

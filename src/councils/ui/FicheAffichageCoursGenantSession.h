@@ -8,6 +8,7 @@
 
 #include "controls/FormAffichageVOK.h"
 #include "councils/LignesCoursGenants.h"
+#include "controls/VclListe.h"
 #include "lists/ColonnesListe.h"
 
 #include <cstdint>
@@ -80,6 +81,8 @@ private:
     bool FEntre = false;
     int32_t FNombreSelectionnes = 0;
     uint8_t FCodeTri = 11;
+    // The cell under the last press (-1: none), which a release on it clicks.
+    TListCoord FAppui{-1, -1};
     std::vector<uint32_t> FLignes;
     TQxSkinPanel* FPanel = nullptr;
     TQxSkinPanelTitre* FTitre = nullptr;

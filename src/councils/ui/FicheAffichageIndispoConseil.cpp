@@ -43,6 +43,7 @@ namespace fiche_indispo_conseil {
 
 QPointer<TFormAffichageVOK> Instance;
 constexpr int32_t HauteurBandeau = 24;
+constexpr int32_t LargeurMaximale = 500;
 namespace V = ValeurPlaceConseil;
 constexpr uint32_t Bit29 = 1u << 29;
 constexpr uint32_t Marque = V::ConseilIndisponible | V::TousIndisponibles;
@@ -438,9 +439,8 @@ void TFicheAffichageIndispoConseil::DessinerCellule(QPainter& p, int32_t colonne
 
 void TFicheAffichageIndispoConseil::GetTailleNecessaire(const TypeTailleAffichage&, int32_t& largeur, int32_t&)
 {
-    // The grid's own width: its row titles, its visible days, at most 500 pixels.
-    const int32_t grille = FGrille->EpaisseurTitreLignes() + FGrille->MargeDroite() + std::max(FGrille->VisibleColDemande(), 1) * 80;
-    largeur = std::min(largeur, std::min(grille, 500));
+    // The grid takes 500 pixels at most.
+    largeur = std::min(largeur, fic::LargeurMaximale + 10);
 }
 
 void TFicheAffichageIndispoConseil::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
@@ -461,8 +461,11 @@ void TFicheAffichageIndispoConseil::Disposer()
 {
     const QRect r = FPanel->rect();
     FTitre->setGeometry(0, 0, r.width(), fic::HauteurBandeau);
-    FGrille->setGeometry(0, fic::HauteurBandeau + 5, std::min(r.width(), 500),
-                         std::min(std::max(r.height() - fic::HauteurBandeau - 5, 0), 500));
+    FGrille->setGeometry(0, fic::HauteurBandeau + 5, std::min(r.width(), fic::LargeurMaximale),
+                         std::min(std::max(r.height() - fic::HauteurBandeau - 5, 0), fic::LargeurMaximale));
+    // More than five days: as many as 50 pixels a day allow.
+    if (FSession != 0 && FGrille->ColCount() > 5)
+        FGrille->SetVisibleCol(std::min(FGrille->ColCount(), std::max(FGrille->width() / 50, 1)));
     FMessage->setGeometry(r);
 }
 

@@ -1,8 +1,10 @@
 #include "councils/EcoleConseils.h"
+#include "councils/ui/SessionChoisie.h"
 
 #include "controls/QxRadioButton.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
+#include "controls/VokStringList.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/WinAffichage.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <string>
@@ -40,7 +43,7 @@ protected:
         EcoleConseils::SetUp();
         // One week from Monday 2 December, the timetable places 4 to 11 of each day.
         session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
-        ChoisirSession(session);
+        vok::test::ChoisirSessionConseil(session);
         prof = Professeur("DUPONT");
         autre = Professeur("MARTIN");
         classeA = Classe("3A");
@@ -54,23 +57,11 @@ protected:
     }
     void TearDown() override
     {
-        FixerSessionConseilCourante(0);
-        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
-        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
+        vok::test::ChoisirSessionConseil(0);
         ViderSelectionGenre(7);
         ViderContexteCours(ContexteCoursCourant());
         InitialiserContexteCours(ContexteCoursCourant());
         EcoleConseils::TearDown();
-    }
-    // The session chosen in the sessions list, which the displays follow (0: none).
-    static void ChoisirSession(uint32_t s)
-    {
-        FixerSessionConseilCourante(s);
-        for (TListeCardinaux* l : {&InfosGenre(10).Selection, &InfosGenre(10).ASelectionner}) {
-            ReinitialiserListeCardinaux(*l);
-            if (s != 0)
-                AjouterDansListeTrieeSansDoublon(s, *l);
-        }
     }
     static TFicheAffichageCoursGenantSession* Fiche(const AffichageDeTest& a)
     {
@@ -90,6 +81,18 @@ protected:
         }
         f.ListeCoursSessionSurSelection();
     }
+    // A press and a release on the priority cell of a data row (from 1), then what the release posts.
+    static void CliquerCellulePriorite(TFicheAffichageCoursGenantSession& f, uint32_t ligne)
+    {
+        TVokStringList& l = *f.ListeCoursSession()->Liste();
+        // Shown, as the user sees it: a hidden list takes no click.
+        l.window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(l.window()));
+        const int32_t colonne = f.ListeCoursSession()->PositionAffichageColonne(f.ListeCoursSession()->IndiceColonne("3")) - 1;
+        const QPoint centre = l.RectangleCellule(colonne, int32_t(ligne) + l.FixedRows() - 1).center();
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, centre);
+        QApplication::processEvents();
+    }
     uint32_t Ligne(const TFicheAffichageCoursGenantSession& f, uint32_t cours) const
     {
         const auto& lignes = f.Lignes();
@@ -103,7 +106,7 @@ protected:
 
 TEST_F(CoursGenantsFenetreTest, WithoutSessionOnlyTheMessageShows)
 {
-    ChoisirSession(0);
+    vok::test::ChoisirSessionConseil(0);
     AffichageDeTest affichage("CONS", "CONS", "LISTE");
     TFicheAffichageCoursGenantSession* f = Fiche(affichage);
     ASSERT_NE(f, nullptr) << "l'affichage des cours gênants est resté désactivé";
@@ -238,6 +241,11 @@ TEST_F(CoursGenantsFenetreTest, AClickOnAPriorityCellTurnsTheSelectedCoursesOver
     EXPECT_FALSE(Prioritaire(c1));
     EXPECT_FALSE(Prioritaire(c2));
     EXPECT_FALSE(Prioritaire(c3));
+    // The mouse on the cell of c3: its row alone selected, and its priority back.
+    CliquerCellulePriorite(*f, Ligne(*f, c3));
+    EXPECT_EQ(f->ListeCoursSession()->NombreLignesSelectionnees(), 1);
+    EXPECT_TRUE(Prioritaire(c3));
+    EXPECT_FALSE(Prioritaire(c2));
 
     // The council of 3A placed on Monday's first places: c1 stays off priority, the others take it.
     Placer(conseilA, 0);
@@ -260,9 +268,8 @@ TEST_F(CoursGenantsFenetreTest, InConsultationThePriorityColumnHasNoPencilAndTak
     ASSERT_NE(f, nullptr);
     TQxSkinListe& l = *f->ListeCoursSession();
     EXPECT_EQ(l.Liste()->FixedRows(), 1);
-    EXPECT_FALSE(l.SurRequeteModification(&l, TListCoord{l.PositionColonneNommee("3") - 1, 1}));
     Selectionner(*f, {c1});
-    f->CliquerPriorite(Ligne(*f, c1));
+    CliquerCellulePriorite(*f, 1);
     EXPECT_TRUE(Prioritaire(c1));
 }
 

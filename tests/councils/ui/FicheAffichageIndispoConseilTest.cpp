@@ -1,4 +1,5 @@
 #include "councils/EcoleConseils.h"
+#include "councils/ui/SessionChoisie.h"
 
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinPanel.h"
@@ -43,28 +44,16 @@ protected:
         EcoleConseils::SetUp();
         // Three open days of four places, in sequences of 2.
         session = Session("S", Date(2024, 12, 2), Date(2024, 12, 4), 4);
-        ChoisirSession(session);
+        vok::test::ChoisirSessionConseil(session);
         c1 = Conseil(session, Classe("3A"));
         c2 = Conseil(session, Classe("3B"));
         ReinitialiserOccupation(OccupationPlanningConseils(), session);
     }
     void TearDown() override
     {
-        FixerSessionConseilCourante(0);
-        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
-        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
+        vok::test::ChoisirSessionConseil(0);
         ReinitialiserPlanningConseils();
         EcoleConseils::TearDown();
-    }
-    // The session chosen in the sessions list, which the displays follow (0: none).
-    static void ChoisirSession(uint32_t s)
-    {
-        FixerSessionConseilCourante(s);
-        for (TListeCardinaux* l : {&InfosGenre(10).Selection, &InfosGenre(10).ASelectionner}) {
-            ReinitialiserListeCardinaux(*l);
-            if (s != 0)
-                AjouterDansListeTrieeSansDoublon(s, *l);
-        }
     }
     static TFicheAffichageIndispoConseil* Fiche(const AffichageDeTest& a)
     {
@@ -125,7 +114,7 @@ protected:
 
 TEST_F(FicheIndispoConseilTest, WithoutSessionOnlyTheMessageShowsAndWithOneTheDaysAndPlaces)
 {
-    ChoisirSession(0);
+    vok::test::ChoisirSessionConseil(0);
     AffichageDeTest affichage("CONS", "CONS", "INDISPO");
     TFicheAffichageIndispoConseil* f = Fiche(affichage);
     ASSERT_NE(f, nullptr) << "la grille des indisponibilités des conseils est restée désactivée";
@@ -135,7 +124,7 @@ TEST_F(FicheIndispoConseilTest, WithoutSessionOnlyTheMessageShowsAndWithOneTheDa
     EXPECT_TRUE(f->GrilleIndispoConseil()->isHidden());
     EXPECT_EQ(f->GrilleIndispoConseil()->RowCount(), 20);
 
-    ChoisirSession(session);
+    vok::test::ChoisirSessionConseil(session);
     f->Actualiser(0);
     TQxCustomGrille& g = *f->GrilleIndispoConseil();
     EXPECT_FALSE(g.isHidden());
@@ -240,7 +229,7 @@ TEST_F(FicheIndispoConseilTest, HourTitlesShowTheHalfSequenceAndAreTypedInPlace)
     ASSERT_TRUE(XiModifier(SessionsConseil::Courant()));
     ASSERT_TRUE(FixerHoraireSession(s, 2, PositionPlage::Debut, 9.0 / 24));
     ASSERT_TRUE(FixerHoraireSession(s, 4, PositionPlage::Debut, 10.0 / 24));
-    ChoisirSession(s);
+    vok::test::ChoisirSessionConseil(s);
     AffichageDeTest affichage("CONS", "CONS", "INDISPO");
     TFicheAffichageIndispoConseil* f = Fiche(affichage);
     ASSERT_NE(f, nullptr);
