@@ -288,6 +288,8 @@ void TFicheAffichageCoursGenantSession::Actualiser(int32_t)
     FNombreSelectionnes = -1;
     ListeCoursSessionSurSelection();
     Disposer();
+    // The priorities may have changed under rows that stay: every cell painted again.
+    FListe->Liste()->viewport()->update();
 }
 
 void TFicheAffichageCoursGenantSession::CalculerLignes() { TrierCoursGenants(FLignes, FSession, FCodeTri); }
