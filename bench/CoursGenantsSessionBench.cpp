@@ -3,6 +3,7 @@
 // occurrences in the session walked.
 #include "ecoles/EcolesGenerees.h"
 
+#include "councils/LignesCoursGenants.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinCoursGenantSession.h"
 #include "councils/WinSessionConseil.h"
@@ -82,5 +83,18 @@ void CoursGenantsDuConseil(benchmark::State& state)
     state.counters["occurrences"] = double(occurrences) / double(state.iterations());
 }
 BENCHMARK(CoursGenantsDuConseil)->Unit(benchmark::kMicrosecond);
+
+// The rows of the hindering courses window for the council's session: every course that meets the council,
+// kept once, its occurrence in the session checked, sorted on the teachers' column or the priority.
+void LignesCoursGenantsSession(benchmark::State& state)
+{
+    const uint32_t session = SessionDeConseil(PreparerConseil());
+    const uint8_t code = uint8_t(state.range(0));
+    size_t lignes = 0;
+    for (auto _ : state)
+        lignes = CoursGenantsDeSession(session, code).size();
+    state.counters["lignes"] = double(lignes);
+}
+BENCHMARK(LignesCoursGenantsSession)->Arg(11)->Arg(CodeTriPriorite)->Unit(benchmark::kMicrosecond);
 
 } // namespace

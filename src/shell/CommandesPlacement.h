@@ -39,7 +39,6 @@ struct CrochetsCommandesPlacement {
     std::function<void(uint8_t operation)> ModifierEtatConseils;
     // The hindering courses of the current council session, the selected ones or all, made priority or not.
     std::function<void(bool toutesLaSession, bool prioritaires)> ChangerPrioriteCoursGenants;
-    VOK_ATTEND(ChangerPrioriteCoursGenants, "councils/ui/FicheAffichageCoursGenantSession", "la fenêtre des cours gênants");
     std::function<void(uint8_t portee, uint8_t operation)> ModifierEtatRencontres;
 
     // ---- Automatic placement and multi-calculation.

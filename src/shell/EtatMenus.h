@@ -110,9 +110,7 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> BilanSessionAffiche;
     std::function<bool()> IndispoProfAffiche;
     std::function<bool()> CoursGenantSessionAffiche;
-    VOK_ATTEND(CoursGenantSessionAffiche, "councils/ui/FicheAffichageCoursGenantSession", "la fenêtre des cours gênants");
     std::function<bool()> IndispoConseilAffiche;
-    VOK_ATTEND(IndispoConseilAffiche, "councils/ui/FicheAffichageIndispoConseil", "la grille des indisponibilités des conseils");
     std::function<bool()> PlanningConseilAffiche;
     std::function<bool()> GrilleAbsencesAffichee;
     std::function<bool()> AssureAffiche;

@@ -11,6 +11,8 @@
 #include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichageIndispoProf.h"
+#include "councils/ui/FicheAffichageCoursGenantSession.h"
+#include "councils/ui/FicheAffichageIndispoConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -310,6 +312,7 @@ void InscrireLiensFenetres()
     placement.AfficherMultiCalcul = [] { AfficherFicheMultiCalcul(); };
     placement.LibererFenetreSolveur = LibererFenetreSolveur;
     // The councils' variant of the solver when the command comes from their workgroup.
+    placement.ChangerPrioriteCoursGenants = ChangerPrioriteCoursGenantsSessionCourante;
     placement.AfficherSolveur = [] { AfficherSolveur(LieuCommande().NumeroGroupe == GroupeTravail::CONS); };
     // The multi-calculation window is freed with the main base.
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
@@ -357,6 +360,8 @@ void InscrireLiensFenetres()
     menus.BilanSessionAffiche = BilanSessionAffiche;
     menus.AutresParticipantsAffiches = [] { return ModeAutresParticipants(); };
     menus.IndispoProfAffiche = IndispoProfAffiche;
+    menus.CoursGenantSessionAffiche = CoursGenantSessionAffiche;
+    menus.IndispoConseilAffiche = IndispoConseilAffiche;
     menus.SessionConseil = [] { return SessionConseilCourante() != 0; };
     menus.ConseilsSelectionnes = [] { return !OccupationPlanningConseils().ConseilsSelectionnes.empty(); };
     menus.ConseilsDeSessionDistincts = [] { return NombreConseilsDeSession(SessionConseilCourante()) >= 2; };

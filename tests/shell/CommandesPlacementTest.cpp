@@ -109,7 +109,8 @@ protected:
     {
         CrochetsCommandesPlacement& k = CrochetsDesCommandesPlacement();
         // The units not built yet: the course lists and editors, councils, the meetings' run windows, the grid;
-        // the meetings' state items recorded for their tags (CommandesRencontresTest runs them).
+        // the meetings' state items recorded for their tags (CommandesRencontresTest runs them), and the hindering
+        // courses' priority for the arguments the menu passes (its change: councils/ui/CoursGenantsSessionFenetreTest).
 #define R(membre) Noter(k.membre, #membre)
         R(ModifierEtatCours);
         R(RemplirContexteCoursRessource);
@@ -610,16 +611,17 @@ TEST_F(CommandesPlacementBaseTest, ResultsWindowMayAskForTheCalculation)
 TEST_F(CommandesPlacementTest, CommandsWaitForTheirEngines)
 {
     CrochetsDesCommandesPlacement() = CrochetsCommandesPlacement{};
-    for (const char* nom : {"Lanceruncalcul1", "CmdLesCoursGenantsSessionPrioritaires"}) {
+    for (const char* nom : {"Lanceruncalcul1"}) {
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
         EXPECT_FALSE(TableDesCommandes().Attentes(nom).empty()) << nom;
     }
     // The windows of the study-hall minimiser, the optimisation, the search by moves, the place-and-arrange and
-    // the solvers, the meeting and the council state commands, are built: their commands wait for no unit, only
-    // for their hooks.
+    // the solvers, the meeting and the council state commands and the hindering courses' priority are built: their
+    // commands wait for no unit, only for their hooks.
     for (const char* nom :
          {"CmdOptimiserPermanences", "CmdOptimiserVok1", "CmdChercherDepositionner1", "CmdPlacerAmenager",
-          "CmdVerrouillerRencontreLaSelection", "CmdResoudreCoursEnEchec", "CmdVerrouillerExtraits"}) {
+          "CmdVerrouillerRencontreLaSelection", "CmdResoudreCoursEnEchec", "CmdVerrouillerExtraits",
+          "CmdLesCoursGenantsSessionPrioritaires"}) {
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
         EXPECT_TRUE(TableDesCommandes().Attentes(nom).empty()) << nom;
     }

@@ -11,6 +11,8 @@
 #include "councils/ui/FicheAffichageConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichageIndispoProf.h"
 #include "councils/ui/FicheImpConseilAutreParticipant.h"
+#include "councils/ui/FicheAffichageCoursGenantSession.h"
+#include "councils/ui/FicheAffichageIndispoConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -62,6 +64,8 @@ void InscrireInterfaceConseils()
     InscrireFicheAffichageIndispoProf();
     InscrireFicheImpConseilAutreParticipant();
     InscrireAffichageListeConseils();
+    InscrireFicheAffichageCoursGenantSession();
+    InscrireFicheAffichageIndispoConseil();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

@@ -6,6 +6,7 @@
 
 #include "controls/WinAffichage.h"
 #include "councils/EcoleConseils.h"
+#include "councils/ui/SessionChoisie.h"
 #include "councils/ui/WinPlCns.h"
 
 #include <cstdint>
@@ -24,20 +25,12 @@ protected:
     }
     void TearDown() override
     {
-        FixerSessionConseilCourante(0);
-        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
-        ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
+        Choisir(0);
         ReinitialiserPlanningConseils();
         EcoleConseils::TearDown();
     }
-    // The session made current and the one chosen in the sessions list.
-    static void Choisir(uint32_t s)
-    {
-        FixerSessionConseilCourante(s);
-        ReinitialiserListeCardinaux(InfosGenre(10).Selection);
-        AjouterDansListeTrieeSansDoublon(s, InfosGenre(10).Selection);
-        CopierListeCardinaux(InfosGenre(10).Selection, InfosGenre(10).ASelectionner);
-    }
+    // The session made current and the one chosen in the sessions list; 0 chooses none.
+    static void Choisir(uint32_t s) { ChoisirSessionConseil(s); }
 
     uint32_t session = 0;
 };
