@@ -34,17 +34,26 @@ namespace test_liste_conseils {
 
 using vok::test::MessagesEnregistres;
 
-// Stands for the progress window (the interface's own shows on screen): what the driver asks of it.
+// The program's own progress window, with what the driver asks of it noted on the way.
 class PatienceComptee : public IPatience {
 public:
-    bool Interrompu() override { return false; }
-    void FixerTexteInfoProgression(const std::string&) override {}
-    void FixerValeur(uint32_t) override {}
-    void FixerValeurMin(uint32_t) override {}
-    void FixerValeurMax(uint32_t valeur) override { Maximum = valeur; }
-    void Avancer(uint32_t) override {}
-    void Afficher() override { ++Montree; }
-    void Masquer() override {}
+    std::shared_ptr<IPatience> Fenetre;
+    bool Interrompu() override { return Fenetre->Interrompu(); }
+    void FixerTexteInfoProgression(const std::string& texte) override { Fenetre->FixerTexteInfoProgression(texte); }
+    void FixerValeur(uint32_t valeur) override { Fenetre->FixerValeur(valeur); }
+    void FixerValeurMin(uint32_t valeur) override { Fenetre->FixerValeurMin(valeur); }
+    void FixerValeurMax(uint32_t valeur) override
+    {
+        Maximum = valeur;
+        Fenetre->FixerValeurMax(valeur);
+    }
+    void Avancer(uint32_t pas) override { Fenetre->Avancer(pas); }
+    void Afficher() override
+    {
+        ++Montree;
+        Fenetre->Afficher();
+    }
+    void Masquer() override { Fenetre->Masquer(); }
     uint32_t Maximum = 0;
     int Montree = 0;
 };
@@ -57,7 +66,11 @@ protected:
     {
         EcoleConseils::SetUp();
         Installer(CrochetsDeLaPatience().CreerPatience,
-                  [this](const std::string&, TQxPatienceOptions) -> std::shared_ptr<IPatience> { return patience; });
+                  [this, reelle = CrochetsDeLaPatience().CreerPatience](const std::string& message,
+                                                                        TQxPatienceOptions options) {
+                      patience->Fenetre = reelle(message, options);
+                      return std::static_pointer_cast<IPatience>(patience);
+                  });
         session = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
         autre = Fenetre("T2", Date(2025, 3, 3), Date(2025, 3, 7));
         FixerSessionConseilCourante(session);
