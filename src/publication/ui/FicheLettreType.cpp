@@ -35,6 +35,7 @@
 #include "publication/WinLettreType.h"
 #include "publication/gfx/MiseEnPageCourrier.h"
 #include "publication/gfx/WinCourrier.h"
+#include "publication/ui/FicheAffSMSType.h"
 #include "publication/ui/FrameRichTextLettre.h"
 
 #include <QtCore/QPointer>
@@ -157,18 +158,20 @@ TFrameParametrageLettreType::TFrameParametrageLettreType(QWidget* owner) : TQxSk
     LabelText->setObjectName(QStringLiteral("LabelText"));
     LabelText->setWordWrap(true);
     LabelText->setGeometry(10, 20, 352, 40);
-    BRPreciserPaysSiDiferent = new TQxSkinRadioButton(QxSkinGroupBox);
-    BRPreciserPaysSiDiferent->setObjectName(QStringLiteral("BRPreciserPaysSiDiferent"));
-    BRPreciserPaysSiDiferent->SetCaption(TexteTraduit("FrameParametrageLettreTypeParDefaut"));
-    BRPreciserPaysSiDiferent->setGeometry(10, 64, 200, 20);
+    const auto radio = [this](const char* nom, const char* cle, const QRect& place) {
+        auto* r = new TQxSkinRadioButton(QxSkinGroupBox);
+        r->setObjectName(QString::fromLatin1(nom));
+        r->SetCaption(TexteTraduit(cle));
+        r->setGeometry(place);
+        return r;
+    };
+    BRPreciserPaysSiDiferent =
+        radio("BRPreciserPaysSiDiferent", "FrameParametrageLettreTypeParDefaut", QRect(10, 64, 200, 20));
     ComboBoxPays = new QComboBox(QxSkinGroupBox);
     ComboBoxPays->setObjectName(QStringLiteral("ComboBoxPays"));
     ComboBoxPays->setEditable(true);
     ComboBoxPays->setGeometry(212, 62, 150, 22);
-    RBTjrsPreciserPays = new TQxSkinRadioButton(QxSkinGroupBox);
-    RBTjrsPreciserPays->setObjectName(QStringLiteral("RBTjrsPreciserPays"));
-    RBTjrsPreciserPays->SetCaption(TexteTraduit("FrameParametrageLettreTypeToujoursPreciser"));
-    RBTjrsPreciserPays->setGeometry(10, 94, 352, 20);
+    RBTjrsPreciserPays = radio("RBTjrsPreciserPays", "FrameParametrageLettreTypeToujoursPreciser", QRect(10, 94, 352, 20));
     RemplirComboPays(*ComboBoxPays, false);
     BRPreciserPaysSiDiferent->OnClick = [this](QObject*) { ComboBoxPays->setEnabled(true); };
     RBTjrsPreciserPays->OnClick = [this](QObject*) { ComboBoxPays->setEnabled(false); };
@@ -289,16 +292,8 @@ TFicheLettreType::~TFicheLettreType() = default;
 
 void TFicheLettreType::PreparerListe()
 {
-    TVokStringList& l = *ListeLettresType->Liste();
-    const bool consultation = cadre::ModeConsultation();
-    l.SetVokOptions(consultation ? 0 : AvecCreation | AvecSuppression | AvecModification);
-    l.SetDefaultRowHeight(19);
-    l.SetRowCount(std::max(l.RowCount(), consultation ? 2 : 3));
-    l.SetFixedRows(consultation ? 1 : 2);
     // The two keys cross over, as they always did.
-    l.LibelleCreationCourt = consultation ? std::string() : TraduireCle("FicAffLettreTypeCreationLong");
-    l.LibelleCreationLong = consultation ? std::string() : TraduireCle("FicAffLettreTypeCreationCourt");
-    ListeLettresType->SupprimerColonnes();
+    PreparerListeDeModeles(*ListeLettresType, "FicAffLettreTypeCreationLong", "FicAffLettreTypeCreationCourt");
     ListeLettresType->SurAccederAuPremier = [](QObject*, TListCoord) { return false; };
     ListeLettresType->SurAvancer = ListeLettresType->SurAccederAuPremier;
     ListeLettresType->SurRequeteSelection = [this](QObject*, TListCoord c) { return NumeroDeLigne(c.Y) != 0; };
@@ -332,19 +327,8 @@ void TFicheLettreType::PreparerListe()
             const TJeuxCouleurs& jeu = ListeLettresType->JeuCouleurs();
             const bool selectionnee = (etat & gdSelected) != 0;
             if (r.Titre) {
-                // The kind's title once across the three columns.
-                QRect rangee = rect;
-                rangee.setLeft(0);
-                rangee.setRight(liste->width());
-                p->save();
-                p->setClipRect(rect);
-                p->fillRect(rangee, QCouleur(jeu.Couleurs[2]));
-                QFont police = p->font();
-                police.setBold(true);
-                p->setFont(police);
-                EcrireTexteCellule(*p, rangee, 3, 2, QString::fromStdString(TitreGenreDestinataire(r.Genre)),
-                                   DT_LEFT | DT_SINGLELINE);
-                p->restore();
+                DessinerEnteteDeGenre(*p, liste, rect, QString::fromStdString(TitreGenreDestinataire(r.Genre)),
+                                      QCouleur(jeu.Couleurs[2]));
                 return;
             }
             // Drawing happens under modal boxes too: the table's current record is left as it was.
@@ -373,10 +357,8 @@ void TFicheLettreType::PreparerListe()
             else if (colonne == 1)
                 EcrireTexteCellule(*p, rect, 3, 2, QString::fromStdString(NomCategorieLettreType()),
                                    DT_LEFT | DT_SINGLELINE);
-            else if (r.Defaut) {
-                static const QImage coche = ImageRessource("CocheVerte");
-                p->drawImage(rect.center() - QPoint(coche.width() / 2, coche.height() / 2), coche);
-            }
+            else if (r.Defaut)
+                DessinerMarqueDefaut(*p, rect);
         };
     };
     ListeLettresType->AjouterColonne(

@@ -21,7 +21,9 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QIcon>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -41,17 +43,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <filesystem>
 
 namespace frame_rich_text_lettre {
 namespace {
 
 // Page margins of a new letter, in twips.
-constexpr double MargeLettreTwips = 1343;
+constexpr double MargeLettreTwips = 1343, MargeHauteLettreTwips = 1134;
 constexpr double TwipsParPointLettre = 20;
 // A4 in points, as the letter's document is laid out.
 constexpr double LargeurPageLettre = 595.3, HauteurPageLettre = 841.9;
-constexpr int32_t HauteurBarre = 26, EpaisseurRegle = 18, EpaisseurAscenseur = 16;
+constexpr int32_t HauteurBarre = 50, EpaisseurRegle = 18, EpaisseurAscenseur = 16;
 
 Hunspell* Dictionnaire()
 {
@@ -65,6 +68,42 @@ Hunspell* Dictionnaire()
         return std::unique_ptr<Hunspell>();
     }();
     return dictionnaire.get();
+}
+
+// The tool bar's pictures drawn in black: the four alignments as lines of text, copy as two sheets, paste as a
+// sheet over a board.
+QIcon IconeAlignement(Qt::Alignment a)
+{
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    for (int i = 0; i < 5; ++i) {
+        const int longueur = a == Qt::AlignJustify ? 12 : (i % 2 == 0 ? 12 : 8);
+        const int x = a == Qt::AlignRight ? 14 - longueur : a == Qt::AlignHCenter ? 8 - longueur / 2 : 2;
+        p.drawLine(x, 3 + i * 2, x + longueur - 1, 3 + i * 2);
+    }
+    return QIcon(image);
+}
+
+QIcon IconeCopie(bool coller)
+{
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    if (coller) {
+        p.fillRect(QRect(2, 3, 10, 12), QColor(0xC8, 0xA0, 0x60));
+        p.drawRect(QRect(2, 3, 10, 12));
+        p.fillRect(QRect(6, 6, 8, 9), Qt::white);
+        p.drawRect(QRect(6, 6, 8, 9));
+    } else {
+        p.fillRect(QRect(2, 2, 8, 10), Qt::white);
+        p.drawRect(QRect(2, 2, 8, 10));
+        p.fillRect(QRect(6, 5, 8, 10), Qt::white);
+        p.drawRect(QRect(6, 5, 8, 10));
+    }
+    return QIcon(image);
 }
 
 bool EstLettreDeMot(QChar c) { return c.isLetter() || c == u'-' || c == u'\'' || c == u'\u2019'; }
@@ -321,10 +360,14 @@ TFrameRichTextLettre::~TFrameRichTextLettre()
 
 void TFrameRichTextLettre::ConstruireBarreOutils()
 {
-    auto* rangee = new QHBoxLayout(WPToolBar1);
-    rangee->setContentsMargins(2, 1, 2, 1);
+    // Two rows: the text's format and editing above, the letter's own buttons below.
+    auto* colonne = new QVBoxLayout(WPToolBar1);
+    colonne->setContentsMargins(2, 1, 2, 1);
+    colonne->setSpacing(1);
+    auto* rangee = new QHBoxLayout;
     rangee->setSpacing(1);
-    const auto groupe = [rangee] { rangee->addSpacing(4); };
+    colonne->addLayout(rangee);
+    const auto groupe = [&rangee] { rangee->addSpacing(4); };
     ComboPolice = new QFontComboBox(WPToolBar1);
     ComboPolice->setObjectName(QStringLiteral("ComboPolice"));
     ComboPolice->setFontFilters(QFontComboBox::ScalableFonts);
@@ -340,6 +383,7 @@ void TFrameRichTextLettre::ConstruireBarreOutils()
     for (int t : {4, 6, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36, 48, 72})
         ComboTaille->addItem(QString::number(t));
     ComboTaille->setEditable(true);
+    ComboTaille->setCurrentText(QStringLiteral("10"));
     ComboTaille->setMaximumWidth(50);
     connect(ComboTaille, &QComboBox::textActivated, this, [this](const QString& texte) {
         bool ok = false;
@@ -352,11 +396,14 @@ void TFrameRichTextLettre::ConstruireBarreOutils()
     });
     rangee->addWidget(ComboTaille);
     groupe();
-    const auto bouton = [this, rangee](const char* nom, const QString& texte, std::function<void()> action) {
+    const auto bouton = [this, &rangee](const char* nom, const QString& texte, const char* conseil,
+                                        std::function<void()> action) {
         auto* b = new QToolButton(WPToolBar1);
         b->setObjectName(QString::fromLatin1(nom));
         b->setText(texte);
+        b->setToolTip(TexteTraduit(conseil));
         b->setAutoRaise(true);
+        b->setFixedSize(22, 22);
         connect(b, &QToolButton::clicked, this, std::move(action));
         rangee->addWidget(b);
         return b;
@@ -368,33 +415,38 @@ void TFrameRichTextLettre::ConstruireBarreOutils()
             WPRichText1->mergeCurrentCharFormat(f);
         };
     };
-    bouton("BtnGras", QStringLiteral("G"), styler([](QTextCharFormat& f, const QTextCharFormat& a) {
+    bouton("BtnGras", QStringLiteral("G"), "FicAffLettreTypeOutilGras",
+           styler([](QTextCharFormat& f, const QTextCharFormat& a) {
                f.setFontWeight(a.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
-           }))->setStyleSheet(QStringLiteral("font-weight: bold"));
-    bouton("BtnItalique", QStringLiteral("I"), styler([](QTextCharFormat& f, const QTextCharFormat& a) {
-               f.setFontItalic(!a.fontItalic());
-           }))->setStyleSheet(QStringLiteral("font-style: italic"));
-    bouton("BtnSouligne", QStringLiteral("S"), styler([](QTextCharFormat& f, const QTextCharFormat& a) {
-               f.setFontUnderline(!a.fontUnderline());
-           }))->setStyleSheet(QStringLiteral("text-decoration: underline"));
+           }))
+        ->setStyleSheet(QStringLiteral("font-weight: bold"));
+    bouton("BtnItalique", QStringLiteral("I"), "FicAffLettreTypeOutilItalique",
+           styler([](QTextCharFormat& f, const QTextCharFormat& a) { f.setFontItalic(!a.fontItalic()); }))
+        ->setStyleSheet(QStringLiteral("font-style: italic"));
+    bouton("BtnSouligne", QStringLiteral("S"), "FicAffLettreTypeOutilSouligne",
+           styler([](QTextCharFormat& f, const QTextCharFormat& a) { f.setFontUnderline(!a.fontUnderline()); }))
+        ->setStyleSheet(QStringLiteral("text-decoration: underline"));
     groupe();
-    const std::pair<const char*, Qt::Alignment> alignements[] = {{"BtnGauche", Qt::AlignLeft},
-                                                                 {"BtnCentre", Qt::AlignHCenter},
-                                                                 {"BtnDroite", Qt::AlignRight},
-                                                                 {"BtnJustifie", Qt::AlignJustify}};
-    const QString textesAlignement[] = {QStringLiteral("\u2AF7"), QStringLiteral("\u2261"), QStringLiteral("\u2AF8"),
-                                        QStringLiteral("\u2630")};
-    for (size_t i = 0; i < 4; ++i) {
-        const Qt::Alignment a = alignements[i].second;
-        bouton(alignements[i].first, textesAlignement[i], [this, a] { WPRichText1->setAlignment(a); });
-    }
+    const std::tuple<const char*, Qt::Alignment, const char*> alignements[] = {
+        {"BtnGauche", Qt::AlignLeft, "FicAffLettreTypeOutilGauche"},
+        {"BtnCentre", Qt::AlignHCenter, "FicAffLettreTypeOutilCentre"},
+        {"BtnDroite", Qt::AlignRight, "FicAffLettreTypeOutilDroite"},
+        {"BtnJustifie", Qt::AlignJustify, "FicAffLettreTypeOutilJustifie"}};
+    for (const auto& [nom, a, conseil] : alignements)
+        bouton(nom, QString(), conseil, [this, a = a] { WPRichText1->setAlignment(a); })
+            ->setIcon(frtl::IconeAlignement(a));
     groupe();
-    bouton("BtnAnnuler", QStringLiteral("\u21B6"), [this] { WPRichText1->undo(); });
-    bouton("BtnRefaire", QStringLiteral("\u21B7"), [this] { WPRichText1->redo(); });
-    bouton("BtnCouper", QStringLiteral("\u2702"), [this] { WPRichText1->cut(); });
-    bouton("BtnCopier", QStringLiteral("\u2398"), [this] { WPRichText1->copy(); });
-    bouton("BtnColler", QStringLiteral("\u2399"), [this] { WPRichText1->paste(); });
-    groupe();
+    bouton("BtnAnnuler", QStringLiteral("\u21B6"), "FicAffLettreTypeOutilAnnuler", [this] { WPRichText1->undo(); });
+    bouton("BtnRefaire", QStringLiteral("\u21B7"), "FicAffLettreTypeOutilRefaire", [this] { WPRichText1->redo(); });
+    bouton("BtnCouper", QStringLiteral("\u2702"), "FicAffLettreTypeOutilCouper", [this] { WPRichText1->cut(); });
+    bouton("BtnCopier", QString(), "FicAffLettreTypeOutilCopier", [this] { WPRichText1->copy(); })
+        ->setIcon(frtl::IconeCopie(false));
+    bouton("BtnColler", QString(), "FicAffLettreTypeOutilColler", [this] { WPRichText1->paste(); })
+        ->setIcon(frtl::IconeCopie(true));
+    rangee->addStretch(1);
+    rangee = new QHBoxLayout;
+    rangee->setSpacing(4);
+    colonne->addLayout(rangee);
 
     SBCadreAdresse = new TVokSpeedButton(WPToolBar1);
     SBCadreAdresse->setObjectName(QStringLiteral("SBCadreAdresse"));
@@ -419,18 +471,19 @@ void TFrameRichTextLettre::ConstruireBarreOutils()
     VokSBInsererRubrique->setFixedSize(fontMetrics().horizontalAdvance(VokSBInsererRubrique->Caption()) + 40, 22);
     VokSBInsererRubrique->OnClick = [this] { VokSBInsererRubriqueClick(); };
     rangee->addWidget(VokSBInsererRubrique);
-    FlatABC = new TQxFlatBoutonImage(WPToolBar1);
-    FlatABC->setObjectName(QStringLiteral("FlatABC"));
-    TQxFlatBoutonImage::ChargerImageBouton(*FlatABC, "CorrecteurOrthographe");
-    FlatABC->setToolTip(TexteTraduit("FicAffLettreTypeHintCorrecteur"));
-    FlatABC->OnClick = [this](QObject*) { LancerLeCorrecteur(); };
-    rangee->addWidget(FlatABC);
-    BtnInsertImage = new TQxFlatBoutonImage(WPToolBar1);
-    BtnInsertImage->setObjectName(QStringLiteral("BtnInsertImage"));
-    TQxFlatBoutonImage::ChargerImageBouton(*BtnInsertImage, "InsererImage");
-    BtnInsertImage->setToolTip(TexteTraduit("FicAffLettreTypeHintImage"));
-    BtnInsertImage->OnClick = [this](QObject*) { BtnInsertImageClick(); };
-    rangee->addWidget(BtnInsertImage);
+    const auto image = [this, rangee](const char* nom, const char* imageBouton, const char* conseil,
+                                      std::function<void()> clic) {
+        auto* b = new TQxFlatBoutonImage(WPToolBar1);
+        b->setObjectName(QString::fromLatin1(nom));
+        TQxFlatBoutonImage::ChargerImageBouton(*b, imageBouton);
+        b->setToolTip(TexteTraduit(conseil));
+        b->OnClick = [clic = std::move(clic)](QObject*) { clic(); };
+        rangee->addWidget(b);
+        return b;
+    };
+    FlatABC = image("FlatABC", "CorrecteurOrthographe", "FicAffLettreTypeHintCorrecteur", [this] { LancerLeCorrecteur(); });
+    BtnInsertImage =
+        image("BtnInsertImage", "InsererImage", "FicAffLettreTypeHintImage", [this] { BtnInsertImageClick(); });
     rangee->addStretch(1);
 }
 
@@ -509,6 +562,13 @@ void TFrameRichTextLettre::ViderEditeur()
     QTextFrameFormat racine = d->rootFrame()->frameFormat();
     racine.setLeftMargin(frtl::MargeLettreTwips / frtl::TwipsParPointLettre);
     racine.setRightMargin(frtl::MargeLettreTwips / frtl::TwipsParPointLettre);
+    // Top and bottom as a letter file gives them when it names none; the text in Arial 10 like the address
+    // block, so that the lines before it measure as the block is laid out for.
+    racine.setTopMargin(frtl::MargeHauteLettreTwips / frtl::TwipsParPointLettre);
+    racine.setBottomMargin(frtl::MargeHauteLettreTwips / frtl::TwipsParPointLettre);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(10);
+    d->setDefaultFont(police);
     d->rootFrame()->setFrameFormat(racine);
     WPRichText1->setLineWrapMode(QTextEdit::FixedPixelWidth);
     WPRichText1->setLineWrapColumnOrWidth(int(frtl::LargeurPageLettre));

@@ -85,6 +85,8 @@ TEST_F(FrameRichTextLettreTest, LetterheadAndEnvelopeFrameFollowTheirSwitches)
     c.DefinirAvecCadreAdresse(false);
     c.DefinirAvecEntete(false);
     frame->SynchroniserBoutons();
+    // The caret stands where the letterhead goes: it would blink into the capture.
+    frame->WPRichText1->setCursorWidth(0);
     // At 72 points an inch: the envelope window at 109, 44 mm (78 x 35), the letterhead at 18, 19 mm (67 x 22).
     const QRect fenetre(305, 120, 230, 110), entete(45, 48, 200, 70);
     const auto capture = [&](const char* nom) { return Capturer(*frame->WPRichText1->viewport(), nom); };
@@ -247,6 +249,19 @@ TEST_F(FrameRichTextLettreTest, TheSpellCheckMarksUnknownWordsAndSkipsTags)
         if (f.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
             marques.push_back(texte.mid(f.start, f.length));
     EXPECT_EQ(marques, std::vector<QString>{QStringLiteral("cahierr")});
+}
+
+// A picture goes in at the caret and is written with the letter; a file that is no picture is refused.
+TEST_F(FrameRichTextLettreTest, APictureIsInsertedAndWritten)
+{
+    DossierTemporaire dossier{"vok_lettre_image"};
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(dossier.Fichier("logo.png"))));
+    EcrireFichier(dossier / "faux.png", "pas une image");
+    EXPECT_FALSE(frame->InsererImage(QString::fromStdString(dossier.Fichier("faux.png"))));
+    ASSERT_TRUE(frame->InsererImage(QString::fromStdString(dossier.Fichier("logo.png"))));
+    EXPECT_NE(frame->Courrier().EcrireDansFlux().find("\\pict\\pngblip"), std::string::npos);
 }
 
 // ---- the template window
@@ -534,6 +549,27 @@ TEST_F(FicheLettreTypeTest, MissingDefaultTemplatesWrittenAgain)
     EXPECT_TRUE(f->PanelModele->isVisible());
     ControlerFichiersLettresType();
     EXPECT_TRUE(Article(essai).FichierPresent);
+}
+
+// The address format: an empty country always gives the country, the combo off and showing the default
+// country's name; a country given is read back cut to 30 characters; an empty combo cannot be confirmed.
+TEST_F(FicheLettreTypeTest, TheAddressFormat)
+{
+    TFrameParametrageLettreType f;
+    bool valide = true;
+    f.SurValidite = [&](bool v) { valide = v; };
+    f.ChargerPays("");
+    EXPECT_TRUE(f.RBTjrsPreciserPays->Checked());
+    EXPECT_FALSE(f.ComboBoxPays->isEnabled());
+    EXPECT_EQ(f.ComboBoxPays->currentText(), QString::fromStdString(TraduireCle("FrameParametrageLettreTypePaysParDefaut")));
+    EXPECT_EQ(f.LirePays(), "");
+    const std::string long35 = "Royaume-Uni de Grande-Bretagne et";
+    f.ChargerPays(long35 + "XX");
+    EXPECT_TRUE(f.BRPreciserPaysSiDiferent->Checked());
+    EXPECT_TRUE(f.ComboBoxPays->isEnabled());
+    EXPECT_EQ(f.LirePays(), long35.substr(0, 30));
+    f.ComboBoxPays->setEditText(QString());
+    EXPECT_FALSE(valide);
 }
 
 } // namespace fiche_lettre_type_test
