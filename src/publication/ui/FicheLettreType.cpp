@@ -17,6 +17,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/ImagesApplication.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -24,6 +25,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Traces.h"
+#include "framework/files/VclFichi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicPiecesFenetres.h"
@@ -482,7 +484,15 @@ void TFicheLettreType::Disposer()
 
 void TFicheLettreType::Entrer()
 {
-    VerifierFichiersLettresType();
+    {
+        // Whether each template's file is there is found again from the disk at every run: a flag the check
+        // changes does not make the base one to save.
+        TFichier& fichier = EntreeFichierBase(NumeroBaseCourante);
+        const bool modifiee = fichier.Modifie(), toutes = ToutesBasesModifiees;
+        VerifierFichiersLettresType();
+        fichier.SetModifie(modifiee);
+        ToutesBasesModifiees = toutes;
+    }
     Actualiser(0);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/ImagesApplication.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxPopupMenu.h"
+#include "controls/QxSkinMenu.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
 #include "controls/VclBtns.h"
@@ -334,7 +335,7 @@ TFrameRichTextLettre::TFrameRichTextLettre(QWidget* owner) : TQxSkinFrame(owner)
     };
     FCorrecteur = new TCorrecteurOrthographe(nullptr);
     ConstruireBarreOutils();
-    PopupMenuInsererRubrique = new TQxPopupMenu(this);
+    PopupMenuInsererRubrique = new TQxSkinPopupMenu(this);
     PopupMenuInsererRubrique->setObjectName(QStringLiteral("PopupMenuInsererRubrique"));
 
     // The editor's bars are ours: each follows the range and the position of the editor's own.
@@ -452,6 +453,7 @@ void TFrameRichTextLettre::ConstruireBarreOutils()
     SBCadreAdresse->setObjectName(QStringLiteral("SBCadreAdresse"));
     SBCadreAdresse->SetGroupIndex(1);
     SBCadreAdresse->SetAllowAllUp(true);
+    SBCadreAdresse->SetGlyphTransparentColor(clFuchsia);
     SBCadreAdresse->SetGlyph(ImageRessource("CadreAdresseLettre"));
     SBCadreAdresse->setToolTip(TexteTraduit("FicAffLettreTypeHintCadreAdresse"));
     SBCadreAdresse->setFixedSize(24, 22);
@@ -476,6 +478,8 @@ void TFrameRichTextLettre::ConstruireBarreOutils()
         auto* b = new TQxFlatBoutonImage(WPToolBar1);
         b->setObjectName(QString::fromLatin1(nom));
         TQxFlatBoutonImage::ChargerImageBouton(*b, imageBouton);
+        // The layout gives a widget without size hint no room: the button keeps the size of its picture.
+        b->setFixedSize(b->size());
         b->setToolTip(TexteTraduit(conseil));
         b->OnClick = [clic = std::move(clic)](QObject*) { clic(); };
         rangee->addWidget(b);

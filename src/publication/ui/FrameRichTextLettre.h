@@ -19,7 +19,7 @@ class QComboBox;
 class QFontComboBox;
 class TQxbsSkinScrollBar;
 class TQxFlatBoutonImage;
-class TQxPopupMenu;
+class TQxSkinPopupMenu;
 class TQxSkinCheckBox;
 class TRubriqueItem;
 class TVokSpeedButton;
@@ -92,7 +92,7 @@ public:
     TQxFlatBoutonImage* FlatABC = nullptr;
     TQxFlatBoutonImage* BtnInsertImage = nullptr;
     TQxSkinCheckBox* CheckBoxEnteteEtablissement = nullptr;
-    TQxPopupMenu* PopupMenuInsererRubrique = nullptr;
+    TQxSkinPopupMenu* PopupMenuInsererRubrique = nullptr;
     QFontComboBox* ComboPolice = nullptr;
     QComboBox* ComboTaille = nullptr;
 

@@ -1,7 +1,9 @@
 #include "publication/ui/FicheLettreType.h"
 #include "publication/ui/FrameRichTextLettre.h"
 
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxPopupMenu.h"
+#include "controls/QxSkinMenu.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
@@ -190,6 +192,8 @@ TEST_F(FrameRichTextLettreTest, TheVerticalBarShowsOnlyForALongDocument)
 TEST_F(FrameRichTextLettreTest, DisplayOptions)
 {
     EXPECT_EQ(frame->OptionsAffichage(), 7);
+    for (QWidget* bouton : std::initializer_list<QWidget*>{frame->FlatABC, frame->BtnInsertImage, frame->SBCadreAdresse})
+        EXPECT_TRUE(bouton->isVisible() && bouton->width() > 0 && bouton->height() > 0) << bouton->objectName().toStdString();
     frame->FixerOptionsAffichage(0);
     EXPECT_FALSE(frame->WPRuler1->isVisible() || frame->WPVertRuler1->isVisible());
     EXPECT_FALSE(frame->WPToolBar1->isVisible());
