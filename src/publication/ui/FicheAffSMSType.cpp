@@ -63,10 +63,8 @@ std::optional<uint8_t> ChoisirGenre(uint8_t genres)
             lignes.push_back(TitreLongGenreDestinataire(g));
             choix.push_back(g);
         }
-    int32_t choisie = -1;
-    if (ChoisirTexteDansLaSelection(TraduireCle("FicAffLettreTypeCategorie"), TraduireCle("FicAffSMSTypeAnnuler"),
-                                    lignes, choisie) != 1 ||
-        choisie < 0 || choisie >= int32_t(choix.size()))
+    const int32_t choisie = ChoisirLigneDeModele(lignes);
+    if (choisie < 0)
         return std::nullopt;
     return choix[size_t(choisie)];
 }
@@ -153,6 +151,16 @@ void DessinerEnteteDeGenre(QPainter& p, TVokStringList* liste, const QRect& rect
     p.setFont(police);
     EcrireTexteCellule(p, ligne, 3, 2, titre, DT_LEFT | DT_SINGLELINE);
     p.restore();
+}
+
+int32_t ChoisirLigneDeModele(const std::vector<std::string>& lignes)
+{
+    int32_t choisie = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle("FicAffLettreTypeCategorie"), TraduireCle("FicAffSMSTypeAnnuler"),
+                                    lignes, choisie) != 1 ||
+        choisie < 0 || choisie >= int32_t(lignes.size()))
+        return -1;
+    return choisie;
 }
 
 void DessinerMarqueDefaut(QPainter& p, const QRect& rect)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -90,6 +91,8 @@ void PreparerListeDeModeles(TQxSkinListe& liste, const char* cleCourt, const cha
 void DessinerEnteteDeGenre(QPainter& p, TVokStringList* liste, const QRect& rect, const QString& titre,
                            std::optional<QColor> fond);
 void DessinerMarqueDefaut(QPainter& p, const QRect& rect);
+// The row the user chooses in the selection window titled "Destinataires du modèle", from 0; -1 when he cancels.
+int32_t ChoisirLigneDeModele(const std::vector<std::string>& lignes);
 
 // The counter line of a text, in red when too long.
 void AfficherCompteurSMS(QLabel& panneau, const QString& texte);

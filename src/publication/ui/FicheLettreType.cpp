@@ -118,10 +118,8 @@ std::optional<std::pair<uint8_t, uint8_t>> ChoisirDansLaSelection(int32_t filtre
             choix.emplace_back(genre, c);
         }
     }
-    int32_t choisie = -1;
-    if (ChoisirTexteDansLaSelection(TraduireCle("FicAffLettreTypeCategorie"), TraduireCle("FicAffSMSTypeAnnuler"),
-                                    lignes, choisie) != 1 ||
-        choisie < 0 || choisie >= int32_t(choix.size()))
+    const int32_t choisie = ChoisirLigneDeModele(lignes);
+    if (choisie < 0)
         return std::nullopt;
     return choix[size_t(choisie)];
 }
