@@ -87,6 +87,11 @@ endforeach()
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${previous} PRIVATE PkgConfig::XCB)
 
+# The letters' spell check.
+pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
+vok_core_target_name(publication/ui publication_ui_layer)
+target_link_libraries(${publication_ui_layer} PRIVATE PkgConfig::HUNSPELL)
+
 # vok_ui: the whole window side, as the tests and the program take it.
 add_library(vok_ui INTERFACE)
 add_library(vok_ui_link INTERFACE)

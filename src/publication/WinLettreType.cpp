@@ -20,6 +20,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+
 using namespace cadre;
 
 namespace winlettretype {
@@ -255,12 +259,16 @@ bool RenommerFichierLettreType(std::string_view nom)
                         true, 0, BoutonsMessage::OK, 0);
         return false;
     }
-    std::error_code erreur;
     const std::filesystem::path dossier(DossierCourrier());
-    std::filesystem::rename(dossier / ancien, dossier / std::string(nom), erreur);
-    if (erreur) {
+    // Never over another template's file: a name taken meanwhile refuses the rename.
+    const int erreur = ancien == nom ? 0
+                       : renameat2(AT_FDCWD, (dossier / ancien).c_str(), AT_FDCWD, (dossier / std::string(nom)).c_str(),
+                                   RENAME_NOREPLACE) == 0
+                           ? 0
+                           : errno;
+    if (erreur != 0) {
         AfficherMessage(true,
-                        TraduireCleFormat("WinLettreType_RS_RenommageImpossible_SSS", {ancien, std::string(nom), TexteErreurSystemeTracee(erreur.value())}),
+                        TraduireCleFormat("WinLettreType_RS_RenommageImpossible_SSS", {ancien, std::string(nom), TexteErreurSystemeTracee(erreur)}),
                         "", true, 0, BoutonsMessage::OK, 0);
         return false;
     }
@@ -268,6 +276,21 @@ bool RenommerFichierLettreType(std::string_view nom)
         PoserTexte(&l, MFichier, 256, nom);
         l.FichierPresent = 1;
     });
+}
+
+bool FixerNomFichierLettreType(std::string_view nom)
+{
+    if (!NomDeFichierLettreTypeValide(nom))
+        return false;
+    return ModifierLettre(0x07, [&](TLettreType& l) {
+        PoserTexte(&l, MFichier, 256, nom);
+        l.FichierPresent = 1;
+    });
+}
+
+bool ModifierDateCreationLettreType(double date)
+{
+    return ModifierLettre(0x0B, [&](TLettreType& l) { std::memcpy(reinterpret_cast<uint8_t*>(&l) + MDate, &date, 8); });
 }
 
 bool ModifierFichierPresent(bool valeur)

@@ -67,6 +67,10 @@ bool ModifierLibelleLettreType(std::string_view libelle);
 // The file renamed in the letters folder; the record takes the new name (and the file present) only when the
 // rename succeeded, else the reason is shown and false given.
 bool RenommerFichierLettreType(std::string_view nom);
+// The record takes a file just written under that name, and counts it present; nothing on the disk changes.
+bool FixerNomFichierLettreType(std::string_view nom);
+// The date the template's file carries, which ties it to the record.
+bool ModifierDateCreationLettreType(double date);
 bool ModifierFichierPresent(bool valeur);
 bool ModifierEstDefaut(bool valeur);
 // The template's file deleted from the letters folder, then the record (the letters sent with it are cleared

@@ -75,10 +75,8 @@ struct CrochetsCommandesEchanges {
     std::function<void()> ActualiserSMSEnvoyes;
     VOK_ATTEND(ActualiserSMSEnvoyes, "publication/ui/FicheAffSMSEnvoyes", "la liste des SMS envoyés");
     std::function<void()> CreerLettresTypesManquantes;
-    VOK_ATTEND(CreerLettresTypesManquantes, "publication/ui/FicheLettreType", "la liste des lettres types");
     // The switch that lets the default form letters be changed.
     std::function<void(bool modifiables)> FixerLettresTypesModifiables;
-    VOK_ATTEND(FixerLettresTypesModifiables, "publication/ui/FicheLettreType", "la liste des lettres types");
 
     // ---- Courses: the print mode (0 each session, 1 grouped without name, 3 with group names, 5 with part
     // names) and the print of the teachers' sessions applied to the selected courses.

@@ -188,6 +188,13 @@ TEST_F(LettreTypeTest, RenamingAndDeletingTheFile)
     EXPECT_EQ(NomDuFichierLettreType(), "b.COU");
     EXPECT_TRUE(FichierPresentLettreType());
     EXPECT_TRUE(fs::exists(dossier / "Courrier" / "b.COU") && !fs::exists(dossier / "Courrier" / "a.COU"));
+    // Another template's file is never overwritten: the rename is refused and both files stay.
+    vok::test::EcrireFichier(dossier / "Courrier" / "autre.COU", "autre lettre");
+    EXPECT_FALSE(RenommerFichierLettreType("autre.COU"));
+    EXPECT_EQ(boite.Nombre(), 1u);
+    EXPECT_EQ(NomDuFichierLettreType(), "b.COU");
+    EXPECT_EQ(vok::test::LireFichier(dossier / "Courrier" / "autre.COU"), "autre lettre");
+    EXPECT_EQ(vok::test::LireFichier(dossier / "Courrier" / "b.COU"), "lettre");
 
     fs::permissions(dossier.Chemin(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dossier / "Courrier", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);

@@ -38,6 +38,8 @@
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "settings/InfosBase.h"
+#include "publication/WinLettreType.h"
+#include "support/GardeValeur.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxSkinBouton.h"
@@ -639,18 +641,20 @@ TEST_F(CommandesEchangesTest, DebugChecksRunTheModelsChecksAndTheEmptyOnesKeepTh
 
 TEST_F(CommandesEchangesTest, TheLetterFileCommandOutsideTheFormLetterDisplayOnlyTellsWhy)
 {
-    // Stands for the form-letter display (publication/, not built yet).
-    TInstallationCrochet lettres(CrochetsDesCommandesEchanges().CreerLettresTypesManquantes,
-                                 [this] { Noter("lettres"); });
+    // The letters folder of the test's own: the command writes the missing default templates there.
+    vok::test::GardeValeur<std::string> modeles{DossierCourrierChoisi(), (dossiers.Dossier / "Courrier").string()};
+    std::filesystem::create_directories(dossiers.Dossier / "Courrier");
+    const std::filesystem::path defaut = dossiers.Dossier / "Courrier" / FichiersLettresTypeParDefaut()[0];
     std::string chemin = "VOK/MAT/LISTE";
     TInstallationCrochet affichage(CrochetsDesCommandesEchanges().CheminAffichageCourant, [&] { return chemin; });
     Executer("cmdCreationLettreTypeDefautManquante");
-    EXPECT_TRUE(appels.empty());
+    EXPECT_FALSE(std::filesystem::exists(defaut));
     ASSERT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(messages.Recus[0].Titre, "Lancement de la commande impossible");
     chemin = "COUR/LETSMSTYPE/LET";
     Executer("cmdCreationLettreTypeDefautManquante");
-    EXPECT_EQ(appels.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(defaut));
+    EXPECT_EQ(messages.Nombre(), 1u);
 }
 
 // The earlier generation of the teaching sessions asks first, naming the selection or the extraction.

@@ -10,6 +10,7 @@
 #include "publication/ui/FicEditionEtEnvoiSMS.h"
 #include "publication/ui/FicheAffSMSType.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
+#include "publication/ui/FicheLettreType.h"
 #include "publication/ui/FicheMajSMS.h"
 #include "publication/ui/FicheParametresSmtpSkinee.h"
 
@@ -32,4 +33,5 @@ void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
     InscrireFicheAffSMSType();
     InscrireFicEditionEtEnvoiSMS();
     InscrireFicheMajSMS(shell.ChoisirPeriodeMajSMS, shell.MettreAJourStatutsSMS);
+    InscrireFicheLettreType(shell.CreerLettresTypesManquantes, shell.FixerLettresTypesModifiables);
 }

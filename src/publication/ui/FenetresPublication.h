@@ -12,6 +12,8 @@
 struct TCommandesPublicationShell {
     std::function<std::optional<std::pair<double, double>>()>& ChoisirPeriodeMajSMS;
     std::function<bool(double debut, double fin)>& MettreAJourStatutsSMS;
+    std::function<void()>& CreerLettresTypesManquantes;
+    std::function<void(bool modifiables)>& FixerLettresTypesModifiables;
 };
 
 // Registers the publication's windows and fills the hooks they answer.

@@ -38,24 +38,6 @@ constexpr int32_t LargeurLibelle = 200, LargeurGenre = 140, LargeurDefaut = 60, 
 
 int32_t LigneDonnees(const TVokStringList* liste, int32_t ligne) { return ligne - liste->FixedRows() + 1; }
 
-// A kind's heading over the whole row, bold.
-void DessinerEntete(QPainter& p, TVokStringList* liste, const QRect& rect, int32_t genre, bool selectionnee)
-{
-    QRect ligne = rect;
-    ligne.setLeft(0);
-    ligne.setRight(liste->width());
-    p.save();
-    // Each column draws its own part of the row.
-    p.setClipRect(rect);
-    if (!selectionnee)
-        p.fillRect(ligne, QColor(0xE4, 0xEC, 0xF7));
-    QFont police = p.font();
-    police.setBold(true);
-    p.setFont(police);
-    EcrireTexteCellule(p, ligne, 3, 2, QString::fromStdString(TitreGenreSMS(uint8_t(genre))), DT_LEFT | DT_SINGLELINE);
-    p.restore();
-}
-
 // The field of the kind's name in its catalogue: the teacher's or guardian's civility and name, the student's
 // first name and name.
 const char* CleNom(uint8_t genre)
@@ -81,10 +63,8 @@ std::optional<uint8_t> ChoisirGenre(uint8_t genres)
             lignes.push_back(TitreLongGenreDestinataire(g));
             choix.push_back(g);
         }
-    int32_t choisie = -1;
-    if (ChoisirTexteDansLaSelection(TraduireCle("FicAffLettreTypeCategorie"), TraduireCle("FicAffSMSTypeAnnuler"),
-                                    lignes, choisie) != 1 ||
-        choisie < 0 || choisie >= int32_t(choix.size()))
+    const int32_t choisie = ChoisirLigneDeModele(lignes);
+    if (choisie < 0)
         return std::nullopt;
     return choix[size_t(choisie)];
 }
@@ -103,7 +83,8 @@ void DessinerCellule(const TTableAffSMSType& modeles, TVokStringList* liste, int
     if (p == nullptr || a == nullptr || !a->EstExtrait)
         return;
     if (a->LigneCumul()) {
-        DessinerEntete(*p, liste, rect, a->_GenreDestinataire, (etat & gdSelected) != 0);
+        DessinerEnteteDeGenre(*p, liste, rect, QString::fromStdString(TitreGenreSMS(uint8_t(a->_GenreDestinataire))),
+                              (etat & gdSelected) != 0 ? std::optional<QColor>() : QColor(0xE4, 0xEC, 0xF7));
         return;
     }
     if (colonne == 0)
@@ -112,10 +93,8 @@ void DessinerCellule(const TTableAffSMSType& modeles, TVokStringList* liste, int
         EcrireTexteCellule(*p, rect, 3, 2,
                            QString::fromStdString(TitreLongGenreDestinataire(uint8_t(a->_GenreDestinataire))),
                            DT_LEFT | DT_SINGLELINE);
-    else if (EstDefautSMSType(a->NumeroArticle)) {
-        static const QImage coche = ImageRessource("CocheVerte");
-        p->drawImage(rect.center() - QPoint(coche.width() / 2, coche.height() / 2), coche);
-    }
+    else if (EstDefautSMSType(a->NumeroArticle))
+        DessinerMarqueDefaut(*p, rect);
 }
 
 } // namespace
@@ -140,15 +119,54 @@ uint32_t TPartieModelesSMS::ModeleDeLigne(const TQxSkinListe& liste, int32_t lig
 
 void TPartieModelesSMS::PreparerListe(TQxSkinListe& liste) const
 {
+    PreparerListeDeModeles(liste, "FicAffSMSTypeNouveauCourt", "FicAffSMSTypeNouveauLong");
+}
+
+void PreparerListeDeModeles(TQxSkinListe& liste, const char* cleCourt, const char* cleLong)
+{
     TVokStringList& l = *liste.Liste();
     const bool consultation = cadre::ModeConsultation();
     l.SetVokOptions(consultation ? 0 : AvecCreation | AvecSuppression | AvecModification);
     l.SetDefaultRowHeight(19);
     l.SetRowCount(std::max(l.RowCount(), consultation ? 2 : 3));
     l.SetFixedRows(consultation ? 1 : 2);
-    l.LibelleCreationCourt = consultation ? std::string() : TraduireCle("FicAffSMSTypeNouveauCourt");
-    l.LibelleCreationLong = consultation ? std::string() : TraduireCle("FicAffSMSTypeNouveauLong");
+    l.LibelleCreationCourt = consultation ? std::string() : TraduireCle(cleCourt);
+    l.LibelleCreationLong = consultation ? std::string() : TraduireCle(cleLong);
     liste.SupprimerColonnes();
+}
+
+void DessinerEnteteDeGenre(QPainter& p, TVokStringList* liste, const QRect& rect, const QString& titre,
+                           std::optional<QColor> fond)
+{
+    QRect ligne = rect;
+    ligne.setLeft(0);
+    ligne.setRight(liste->width());
+    p.save();
+    // Each column draws its own part of the row.
+    p.setClipRect(rect);
+    if (fond)
+        p.fillRect(ligne, *fond);
+    QFont police = p.font();
+    police.setBold(true);
+    p.setFont(police);
+    EcrireTexteCellule(p, ligne, 3, 2, titre, DT_LEFT | DT_SINGLELINE);
+    p.restore();
+}
+
+int32_t ChoisirLigneDeModele(const std::vector<std::string>& lignes)
+{
+    int32_t choisie = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle("FicAffLettreTypeCategorie"), TraduireCle("FicAffSMSTypeAnnuler"),
+                                    lignes, choisie) != 1 ||
+        choisie < 0 || choisie >= int32_t(lignes.size()))
+        return -1;
+    return choisie;
+}
+
+void DessinerMarqueDefaut(QPainter& p, const QRect& rect)
+{
+    static const QImage coche = ImageRessource("CocheVerte");
+    p.drawImage(rect.center() - QPoint(coche.width() / 2, coche.height() / 2), coche);
 }
 
 void TPartieModelesSMS::AjouterColonneLibelle(TQxSkinListe& liste, int32_t largeur, std::function<void()> rafraichir)

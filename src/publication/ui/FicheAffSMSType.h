@@ -6,6 +6,7 @@
 
 #include "controls/FormAffichageVOK.h"
 
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 #include "publication/WinAffSMSType.h"
 
@@ -13,9 +14,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
+class QPainter;
+class QRect;
 class QPlainTextEdit;
 class QResizeEvent;
 class TQxbsSkinButton;
@@ -78,6 +83,16 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
 };
+
+// What the template lists of letters and SMS share: creation, deletion and renaming unless the base is consulted
+// only (then one fixed row, no creation row), the creation row's captions from the keys; a kind's title row
+// across the list, bold, on the colour given (none when drawn selected); the default template's mark.
+void PreparerListeDeModeles(TQxSkinListe& liste, const char* cleCourt, const char* cleLong);
+void DessinerEnteteDeGenre(QPainter& p, TVokStringList* liste, const QRect& rect, const QString& titre,
+                           std::optional<QColor> fond);
+void DessinerMarqueDefaut(QPainter& p, const QRect& rect);
+// The row the user chooses in the selection window titled "Destinataires du modèle", from 0; -1 when he cancels.
+int32_t ChoisirLigneDeModele(const std::vector<std::string>& lignes);
 
 // The counter line of a text, in red when too long.
 void AfficherCompteurSMS(QLabel& panneau, const QString& texte);
