@@ -144,7 +144,7 @@ struct TGenreDestinataire {
     std::string (*Telephone)(uint32_t numero);
     bool (*AccepteSMS)(uint32_t numero);
     std::string (*NomAffiche)(uint32_t numero);
-    bool AvecInfos; // its identity record must be there too
+    bool AvecInfos; // its identity record made current too, when it has one
     std::unique_ptr<TDestinatairePublipostage> (*Creer)(TInfosPublipostage* source, uint32_t numero, uint32_t lettreType);
 };
 
@@ -255,10 +255,10 @@ bool TDestinatairePublipostage::Positionner()
         trouve = c->Positionner() && trouve;
     if (!FPositions.Lire(*FGenre->Table, Numero))
         return false;
-    if (FGenre->AvecInfos) {
+    // A teacher without his identity record still gets his letter: its fields merge empty.
+    if (FGenre->AvecInfos && cadre::Handle(TableInfosProfesseur)) {
         FPositions.Garder(TableInfosProfesseur);
-        if (!cadre::Handle(TableInfosProfesseur) || !ChercherInfosProfesseurDeProfesseur(Numero))
-            return false;
+        ChercherInfosProfesseurDeProfesseur(Numero);
     }
     return trouve;
 }

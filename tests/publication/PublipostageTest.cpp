@@ -183,8 +183,7 @@ TEST_F(PublipostageEcole, ASubstituteOfTwoCoursesIsOneRecipient)
     catalogue->PreparerPour(d.Genre(), CategorieCourrier::Remplacement, 0);
     TexteFusionne t;
     t.Contenu = TRubriqueItem::FormerBalise(TraduireCle("RubriqueCourrierVOKBaliseRemplacements"));
-    EXPECT_FALSE(catalogue->Fusionner(t, d)) << "a teacher without identity record";
-    ASSERT_TRUE(CreerInfosProfesseur(remplacant));
+    // A teacher without identity record still gets his letter.
     EXPECT_TRUE(catalogue->Fusionner(t, d));
     EXPECT_EQ(std::count(t.Contenu.begin(), t.Contenu.end(), '\n'), 2) << t.Contenu;
     EXPECT_EQ(t.Contenu.rfind("- ", 0), 0u) << "two teachers replaced: a line each";

@@ -692,6 +692,8 @@ bool TFichePublipostage::Envoyer(int32_t choix, TEnvoiCourriersHtml* envoi)
 {
     bool fait = false;
     std::string erreur;
+    // The recipients whose records could not be read get no letter: the user is told who.
+    std::vector<std::string> ignores;
     try {
         TWinCourrier modele(nullptr, true);
         fpu::TImpressionCourriers impression;
@@ -702,7 +704,9 @@ bool TFichePublipostage::Envoyer(int32_t choix, TEnvoiCourriersHtml* envoi)
             for (int32_t i = 0; i < FSource->NombreDestinataires(); ++i) {
                 TDestinatairePublipostage& d = *FSource->Destinataire(i);
                 const bool mail = envoi != nullptr && d.AEMail();
-                if (modele.FusionnerPourDestinataire(d, true) != 0) {
+                if (modele.FusionnerPourDestinataire(d, true) == 0)
+                    ignores.push_back(d.NomAffiche());
+                else {
                     if ((choix == 0 || !mail) && impression.Imprimer(modele, NombreCopies())) {
                         fpu::ArchiverEtEnregistrer(modele, d, erreur);
                         fait = true;
@@ -729,6 +733,13 @@ bool TFichePublipostage::Envoyer(int32_t choix, TEnvoiCourriersHtml* envoi)
         AfficherMessage(true, e.Message, fpu::S("FicPublipostageTitre"), true, 0, BoutonsMessage::OK, 2);
     }
     fpu::SignalerArchives(erreur);
+    if (!ignores.empty()) {
+        std::string noms;
+        for (const std::string& n : ignores)
+            noms += (noms.empty() ? "" : ", ") + n;
+        AfficherMessage(true, Remplacer(fpu::S("FicPublipostageDestinatairesIgnores"), noms), fpu::S("FicPublipostageTitre"),
+                        true, 0, BoutonsMessage::OK, 2);
+    }
     return fait;
 }
 
