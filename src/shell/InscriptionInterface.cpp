@@ -441,7 +441,10 @@ void InscrireUnitesDeLInterface()
     InscrireInterfaceAbsences();
     // The publication's windows: the connection settings, the mailing dialog and the wait-window runners.
     InscrireFenetresPublication({CrochetsDesCommandesEchanges().ChoisirPeriodeMajSMS,
-                                 CrochetsDesCommandesEchanges().MettreAJourStatutsSMS});
+                                 CrochetsDesCommandesEchanges().MettreAJourStatutsSMS,
+                                 CrochetsDesCommandesEchanges().ActualiserSMSEnvoyes,
+                                 CrochetsDesCommandesEchanges().RepertoireHTMLPret,
+                                 CrochetsDesCommandesEchanges().GererPagesHTML});
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.

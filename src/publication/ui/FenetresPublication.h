@@ -12,6 +12,9 @@
 struct TCommandesPublicationShell {
     std::function<std::optional<std::pair<double, double>>()>& ChoisirPeriodeMajSMS;
     std::function<bool(double debut, double fin)>& MettreAJourStatutsSMS;
+    std::function<void()>& ActualiserSMSEnvoyes;
+    std::function<bool()>& RepertoireHTMLPret;
+    std::function<void()>& GererPagesHTML;
 };
 
 // Registers the publication's windows and fills the hooks they answer.
