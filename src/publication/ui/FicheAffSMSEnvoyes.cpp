@@ -151,10 +151,10 @@ TFicheAffSMSEnvoyes::TFicheAffSMSEnvoyes(QWidget* parent) : TFormAffichageVOK(pa
     PanelInfos = PlacerControle<QLabel>(PanelSMSEnvoyes, "PanelInfos", {});
     PanelInfos->setWordWrap(true);
     PanelBoutons = PanneauDeControles(PanelSMSEnvoyes, "PanelBoutons", {});
-    BtnSupprimerSMS = PlacerControle<TQxbsSkinButton>(PanelBoutons, "BtnSupprimerSMS", {0, 2, 180, 24});
+    BtnSupprimerSMS = PlacerControle<TQxbsSkinButton>(PanelBoutons, "BtnSupprimerSMS", {0, 2, 240, 24});
     BtnSupprimerSMS->SetCaption(TexteTraduit("FicAffSMSEnvoyesSupprimerSMS"));
     BtnSupprimerSMS->OnClick = [this](QObject*) { BtnSupprimerSMSClick(); };
-    BtnMAJSMS = PlacerControle<TQxbsSkinButton>(PanelBoutons, "BtnMAJSMS", {190, 2, 220, 24});
+    BtnMAJSMS = PlacerControle<TQxbsSkinButton>(PanelBoutons, "BtnMAJSMS", {250, 2, 240, 24});
     BtnMAJSMS->SetCaption(TexteTraduit("FicAffSMSEnvoyesMAJEtat"));
     BtnMAJSMS->OnClick = [this](QObject*) { BtnMAJSMSClick(); };
     PanelCoutTotal = PanneauDeControles(PanelSMSEnvoyes, "PanelCoutTotal", {});
@@ -361,7 +361,7 @@ void TFicheAffSMSEnvoyes::Remplir()
 void TFicheAffSMSEnvoyes::Elargir()
 {
     // The list hidden while its columns change width.
-    const bool visible = ListeSMS->isVisible();
+    const bool visible = !ListeSMS->isHidden();
     ListeSMS->setVisible(false);
     for (uint8_t c : fase::ColonnesElargies)
         ListeSMS->AffecterLargeurColonneNommee(fase::Colonnes[c].Nom, fase::Colonnes[c].Largeur);
@@ -393,7 +393,11 @@ void TFicheAffSMSEnvoyes::Disposer()
     }
     const int32_t haut = fase::HauteurTitre + fase::HauteurPeriode + fase::Marge;
     const int32_t hauteurCout = 24;
-    ListeSMS->setGeometry(fase::Marge, haut, largeur, std::max(0, bas - haut - hauteurCout - fase::Marge));
+    const QRect liste(fase::Marge, haut, largeur, std::max(0, bas - haut - hauteurCout - fase::Marge));
+    // The rounded list keeps the shape of its last paint: a shape of another size would hide it.
+    if (liste.size() != ListeSMS->size())
+        ListeSMS->clearMask();
+    ListeSMS->setGeometry(liste);
     PanelCoutTotal->setGeometry(std::max(fase::Marge, fase::Marge + largeur - 190), ListeSMS->geometry().bottom() + 2,
                                 190, hauteurCout);
 }

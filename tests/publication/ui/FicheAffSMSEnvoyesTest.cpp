@@ -97,6 +97,7 @@ TEST_F(FicheAffSMSEnvoyesTest, LevelsSelectionAndDeletion)
     auto f = Ouvrir();
     f->ListeSMS->CliquerBoutonNiveau(4); // no totals
     EXPECT_EQ(Niveaux(*f), "sss");
+    EXPECT_TRUE(f->ListeSMS->isVisible());
     EXPECT_FALSE(f->BtnSupprimerSMS->isEnabled());
     EXPECT_FALSE(f->PanelInfos->isVisible()) << "no update yet";
     EXPECT_EQ(f->LabelValeurCoutTotal->text().toStdString(), "0,000");
