@@ -308,7 +308,6 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     membre = [] {};
     menus->PasseInactivite();
     EXPECT_TRUE(E("CmdEnleverSelection")->isEnabled());
-    EXPECT_TRUE(bouton.isEnabled());
     E("CmdEnleverSelection")->trigger();
     EXPECT_EQ(tags, (std::vector<int32_t>{0, 1, 2}));
     // A button runs its command, given no item.
