@@ -27,6 +27,7 @@
 #include "publication/ui/ControlesPublication.h"
 #include "settings/ui/FicParametresPrincipale.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtGui/QPainter>
 #include <QtGui/QShowEvent>
@@ -130,6 +131,9 @@ TQxbsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, const
 }
 
 // The category the main window's current display shows: classes, students, rooms; else the teachers.
+// The dialog shown, if any.
+QPointer<TFicheHTML> Instance;
+
 uint8_t CategorieCourante()
 {
     switch (GenreCourant()) {
@@ -196,9 +200,16 @@ TFicheHTML::TFicheHTML(QWidget* owner) : TQxSkinFormArrondie(owner)
     PreparerColonnes();
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
     InventorierTout();
+    fh::Instance = this;
 }
 
 TFicheHTML::~TFicheHTML() { LibererInventaire(); }
+
+void TFicheHTML::Actualiser()
+{
+    InventorierTout();
+    RafraichirCategorie();
+}
 
 void TFicheHTML::PreparerColonnes()
 {
@@ -522,6 +533,9 @@ void InscrireFicHTML(std::function<bool()>& repertoirePret, std::function<void()
     VOK_UNITE_INSCRITE();
     repertoirePret = CreerRacine;
     gererPages = GererPagesHTML;
-    // Shown at the end of each publication of timetables.
-    CrochetsDesDefinitionsImpression().RecreerFicheHTML = GererPagesHTML;
+    // After a publication, an open supervision shows what it left.
+    CrochetsDesDefinitionsImpression().RecreerFicheHTML = [] {
+        if (fh::Instance)
+            fh::Instance->Actualiser();
+    };
 }

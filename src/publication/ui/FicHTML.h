@@ -58,6 +58,8 @@ public:
     uint32_t NombreModifies(uint8_t categorie) const { return FModifies[categorie]; }
     uint32_t NombreTotal(uint8_t categorie) const { return FTotaux[categorie]; }
 
+    // Every category inventoried and counted again, the current one shown again.
+    void Actualiser();
     void PageControlChange();
     void CheckBoxClick(TQxSkinCheckBox* boite);
     void ListeSurSelection();
