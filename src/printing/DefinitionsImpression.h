@@ -68,7 +68,6 @@ struct CrochetsDefinitionsImpression {
     std::function<void(ProcedurePlanning procedure, int32_t tag)> ExecuterPlanning;
     // ---- the HTML supervision window, made again after a publication when it is free-standing
     std::function<void()> RecreerFicheHTML;
-    VOK_ATTEND(RecreerFicheHTML, "publication/ui/FicHTML", "la supervision des pages Web");
 };
 VOK_CROCHETS(CrochetsDefinitionsImpression, CheminAffichageCourant, ClassesSansNom, RessourceEmploiCourante,
              SessionConseilSelectionnee, DroitImpression, FabriqueEnregistree, OuvrirFiche, PlanningDisponible,

@@ -122,7 +122,7 @@ void TInfosAffichageSMSEnvoyes::Construire(double debut, double fin)
             if (const uint32_t classe = ClasseDeEleve(l.Destinataire); classe != 0 && classe != ClasseSansNom())
                 l.Classe = NomClasse(classe);
         l.NomDestinataire = ise::NomDestinataire(l.GenreDestinataire, l.Destinataire);
-        l.Etat = CodeStatutSMSEnTexte();
+        l.Etat = EtatSMSEnTexte();
         l.LibelleType = s->SMSType != 0 ? LibelleSMSType(s->SMSType) : TexteSMSCourant();
         l.Telephone = TelephoneSMS();
         l.Cout = s->Cout;

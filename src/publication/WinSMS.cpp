@@ -9,6 +9,7 @@
 #include "model/records/OperationsEleves.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Responsables.h"
+#include "publication/ClientSMS.h"
 #include "publication/WinCourrierEnvoye.h"
 #include "publication/WinCourrierRubriquesVOK.h"
 #include "publication/WinSMSType.h"
@@ -365,6 +366,11 @@ std::string CodeStatutSMSEnTexte()
 {
     TSMS* h = HSMS();
     return h ? std::to_string(h->CodeStatut) : "";
+}
+std::string EtatSMSEnTexte()
+{
+    TSMS* h = HSMS();
+    return h ? LibelleStatutSMS(h->CodeStatut, TexteCourant(TableSMS, MErreurSMS, 101)) : "";
 }
 std::string CoutSMSEnTexte()
 {

@@ -85,6 +85,8 @@ std::string GenreDestinataireSMSEnTexte();
 std::string LibelleSMSTypeDuSMS();
 std::string TelephoneSMS();
 std::string CodeStatutSMSEnTexte();
+// Its state as the user reads it, with the gateway's error.
+std::string EtatSMSEnTexte();
 std::string CoutSMSEnTexte();
 std::string TexteSMSCourant();
 std::string TexteSMS(uint32_t sms);

@@ -67,13 +67,10 @@ struct CrochetsCommandesEchanges {
     // dates when confirmed), the gateway's statuses between them, the sent-SMS list refreshed when it is the
     // current display, the missing default form letters written by the form-letter display.
     std::function<bool()> RepertoireHTMLPret;
-    VOK_ATTEND(RepertoireHTMLPret, "publication/ui/FicHTML", "la supervision des pages Web");
     std::function<void()> GererPagesHTML;
-    VOK_ATTEND(GererPagesHTML, "publication/ui/FicHTML", "la supervision des pages Web");
     std::function<std::optional<std::pair<double, double>>()> ChoisirPeriodeMajSMS;
     std::function<bool(double debut, double fin)> MettreAJourStatutsSMS;
     std::function<void()> ActualiserSMSEnvoyes;
-    VOK_ATTEND(ActualiserSMSEnvoyes, "publication/ui/FicheAffSMSEnvoyes", "la liste des SMS envoyés");
     std::function<void()> CreerLettresTypesManquantes;
     // The switch that lets the default form letters be changed.
     std::function<void(bool modifiables)> FixerLettresTypesModifiables;

@@ -448,7 +448,10 @@ void InscrireUnitesDeLInterface()
     InscrireFenetresPublication({CrochetsDesCommandesEchanges().ChoisirPeriodeMajSMS,
                                  CrochetsDesCommandesEchanges().MettreAJourStatutsSMS,
                                  CrochetsDesCommandesEchanges().CreerLettresTypesManquantes,
-                                 CrochetsDesCommandesEchanges().FixerLettresTypesModifiables});
+                                 CrochetsDesCommandesEchanges().FixerLettresTypesModifiables,
+                                 CrochetsDesCommandesEchanges().ActualiserSMSEnvoyes,
+                                 CrochetsDesCommandesEchanges().RepertoireHTMLPret,
+                                 CrochetsDesCommandesEchanges().GererPagesHTML});
     // The grid window: its display class and the shell's state its panes read.
     InscrireFicheAffGrilleZoom();
     // The swap of two courses from the grid window: the placement's question of the courses swapped.

@@ -101,6 +101,7 @@ TEST_F(SMSEnvoyesTest, TotalsByMonthClassAndRecipient)
     EXPECT_EQ(infos.Ligne(8)->Classe, "4A");
     EXPECT_DOUBLE_EQ(infos.Ligne(9)->Cout, 0.003);
     EXPECT_EQ(infos.Ligne(9)->NomDestinataire, infos.Ligne(10)->NomDestinataire);
+    EXPECT_EQ(infos.Ligne(10)->Etat, "Reçu") << "the state as the user reads it, not its code";
     EXPECT_EQ(infos.TexteDate(*infos.Ligne(1)), TraduireCleFormat("WinAffSMSEnvoyesCumulMois", {"janvier", "2027"}));
     EXPECT_EQ(infos.TexteDate(*infos.Ligne(2)), "janvier 2027");
 

@@ -279,7 +279,7 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     TInstallationCommande sansOuvrir("CmdChargerBase", {[](TQxMenuItem*) {}, DisponibleSi(absent)});
     TInstallationCommande sansEnregistrer("CmdEnregistrer", {[](TQxMenuItem*) {}, DisponibleSi(absent)});
     QWidget bouton;
-    TableDesCommandes().LierControle(&bouton, "CmdGererPagesHTML");
+    TableDesCommandes().LierControle(&bouton, "CmdEnleverSelection");
     int32_t etatMenus = 0;
     // A fake for the menu-state unit not built yet: it enables everything, as its rules may.
     TInstallationCrochet etat(CrochetsDeLaFicheMenus().AppliquerEtatMenus, [&](bool) {
@@ -293,9 +293,9 @@ TEST_F(FicheMenusTest, TheIdlePassGreysCommandsWithoutEntryAndRunsTheOnesEntered
     EXPECT_TRUE(E("CmdToutExtraire")->isEnabled());
     EXPECT_TRUE(E("CmdExtraireSelection")->isEnabled());
     EXPECT_FALSE(E("CmdEnleverSelection")->isEnabled()) << "son crochet manque";
-    EXPECT_FALSE(E("CmdGererPagesHTML")->isEnabled());
-    EXPECT_FALSE(E("CmdMajSMS")->isEnabled());
-    EXPECT_FALSE(bouton.isEnabled());
+    EXPECT_FALSE(bouton.isEnabled()) << "a control follows its command";
+    EXPECT_TRUE(E("CmdMajSMS")->isEnabled()) << "the SMS update, its windows and the sent-SMS list there";
+    EXPECT_TRUE(E("CmdGererPagesHTML")->isEnabled());
     EXPECT_FALSE(ecran->OpenBtn->isEnabled()) << "le bouton d'ouverture est la commande d'ouverture";
     EXPECT_FALSE(ecran->SaveBtn->isEnabled());
     EXPECT_TRUE(E("Extraire1")->isEnabled()) << "un menu n'est pas une commande";

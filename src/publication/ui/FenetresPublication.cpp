@@ -6,8 +6,10 @@
 #include "publication/ClientSMS.h"
 #include "publication/WinPublication.h"
 #include "publication/ui/ActionsPublipostage.h"
+#include "publication/ui/FicHTML.h"
 #include "publication/ui/FicPublipostage.h"
 #include "publication/ui/FicEditionEtEnvoiSMS.h"
+#include "publication/ui/FicheAffSMSEnvoyes.h"
 #include "publication/ui/FicheAffSMSType.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
 #include "publication/ui/FicheLettreType.h"
@@ -34,4 +36,6 @@ void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
     InscrireFicEditionEtEnvoiSMS();
     InscrireFicheMajSMS(shell.ChoisirPeriodeMajSMS, shell.MettreAJourStatutsSMS);
     InscrireFicheLettreType(shell.CreerLettresTypesManquantes, shell.FixerLettresTypesModifiables);
+    InscrireFicheAffSMSEnvoyes(shell.ActualiserSMSEnvoyes);
+    InscrireFicHTML(shell.RepertoireHTMLPret, shell.GererPagesHTML);
 }

@@ -14,6 +14,9 @@ struct TCommandesPublicationShell {
     std::function<bool(double debut, double fin)>& MettreAJourStatutsSMS;
     std::function<void()>& CreerLettresTypesManquantes;
     std::function<void(bool modifiables)>& FixerLettresTypesModifiables;
+    std::function<void()>& ActualiserSMSEnvoyes;
+    std::function<bool()>& RepertoireHTMLPret;
+    std::function<void()>& GererPagesHTML;
 };
 
 // Registers the publication's windows and fills the hooks they answer.
