@@ -10,6 +10,7 @@
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
 #include "councils/WinConseilDeClasse.h"
+#include "councils/WinDupliquerSession.h"
 #include "councils/WinSessionConseil.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
@@ -285,6 +286,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSessionsRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSessionsConseil);
     VOK_INSCRIRE_CROCHETS(CrochetsDesConseilsDeClasse);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaDuplicationSession);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);
