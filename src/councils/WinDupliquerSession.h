@@ -18,6 +18,7 @@ struct CrochetsDuplicationSession {
     // For each place of the council's session: the council (unplaced) would meet there a participant in conflict
     // or a hindrance flag of the mask (the planning's occupation).
     std::function<std::vector<bool>(uint32_t conseil, uint8_t masque)> PlacesEnConflit;
+    VOK_PAR_INTERFACE(PlacesEnConflit, "councils/ui/WinRbCns", "l'occupation du planning des conseils");
 };
 VOK_CROCHETS(CrochetsDuplicationSession, PlacesEnConflit);
 CrochetsDuplicationSession& CrochetsDeLaDuplicationSession();
