@@ -11,6 +11,7 @@
 #include "meetings/WinSessionRencontre.h"
 #include "councils/ActionsConseils.h"
 #include "councils/WinConseilDeClasse.h"
+#include "councils/WinDupliquerSession.h"
 #include "councils/WinSessionConseil.h"
 #include "datafile/AncienFormat.h"
 #include "datafile/ApresChargement.h"
@@ -287,6 +288,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesSessionsConseil);
     VOK_INSCRIRE_CROCHETS(CrochetsDesConseilsDeClasse);
     VOK_INSCRIRE_CROCHETS(CrochetsDesActionsConseils);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLaDuplicationSession);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCalculRepartition);
     VOK_INSCRIRE_CROCHETS(CrochetsDeProgressionDistribution);

@@ -2,6 +2,7 @@
 
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinConvocationConseil.h"
+#include "councils/WinDupliquerSession.h"
 #include "councils/WinCoursGenantSession.h"
 #include "councils/WinIndisponibiliteConseil.h"
 #include "councils/WinIndisponibiliteParticipantConseil.h"
@@ -20,6 +21,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -608,8 +610,26 @@ uint8_t GenreParticipantDeGenreOccupation(uint8_t genre)
     return g == GP::Professeur ? GP::Autre : g;
 }
 
+namespace {
+
+// The places of the session where the council alone, in an occupation of its own, meets a teacher in conflict or a
+// hindrance of the mask.
+std::vector<bool> PlacesDuConseilEnConflit(uint32_t conseil, uint8_t masque)
+{
+    const std::unique_ptr<TypeOccupationConseils> o = CreerOccupation();
+    ReinitialiserOccupation(*o, SessionDeConseil(conseil));
+    AjouterConseilAOccupation(conseil, true, *o);
+    std::vector<bool> conflits(size_t(std::max(o->NombrePlaces, 0)), false);
+    for (size_t i = 0; i < conflits.size(); ++i)
+        conflits[i] = (i < o->Conflits.size() && o->Conflits[i] != 0) || (i < o->Genes.size() && (o->Genes[i] & masque) != 0);
+    return conflits;
+}
+
+} // namespace
+
 void InscrireWinRbCns()
 {
     VOK_UNITE_INSCRITE();
     GOccupation = CreerOccupation();
+    CrochetsDeLaDuplicationSession().PlacesEnConflit = PlacesDuConseilEnConflit;
 }
