@@ -737,7 +737,7 @@ bool TFichePublipostage::Envoyer(int32_t choix, TEnvoiCourriersHtml* envoi)
         std::string noms;
         for (const std::string& n : ignores)
             noms += (noms.empty() ? "" : ", ") + n;
-        AfficherMessage(true, Remplacer(fpu::S("FicPublipostageDestinatairesIgnores"), noms), fpu::S("FicPublipostageTitre"),
+        AfficherMessage(true, fpu::Remplacer(fpu::S("FicPublipostageDestinatairesIgnores"), noms), fpu::S("FicPublipostageTitre"),
                         true, 0, BoutonsMessage::OK, 2);
     }
     return fait;
