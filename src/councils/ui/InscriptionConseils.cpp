@@ -10,6 +10,7 @@
 #include "councils/ui/FicheAffichageConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichageIndispoProf.h"
 #include "councils/ui/FicheImpConseilAutreParticipant.h"
+#include "councils/ui/FicheImpConseilCoursNonAssures.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -60,6 +61,7 @@ void InscrireInterfaceConseils()
     InscrireFicheAffichageConseilAutreParticipant();
     InscrireFicheAffichageIndispoProf();
     InscrireFicheImpConseilAutreParticipant();
+    InscrireFicheImpConseilCoursNonAssures();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.
