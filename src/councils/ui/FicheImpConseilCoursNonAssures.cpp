@@ -5,6 +5,7 @@
 #include "councils/BilanSession.h"
 #include "councils/WinPeriodeSessionConseil.h"
 #include "councils/WinSessionConseil.h"
+#include "councils/ui/FicheImpConseilAutreParticipant.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
@@ -16,30 +17,12 @@
 
 namespace fiche_imp_conseil_cours_non_assures {
 
-struct TColonne {
-    const char* Titre;
-    double Poids;
-};
-constexpr std::array<TColonne, 6> Colonnes{{{"FicAffBilanSessionClasse", 320},
-                                            {"FicAffBilanSessionJour", 310},
-                                            {"FicAffBilanSessionDuree", 200},
-                                            {"FicAffBilanSessionNonAssure", 310},
-                                            {"FicAffBilanSessionProfesseur", 440},
-                                            {"FicAffBilanSessionMatiere", 320}}};
-constexpr double TotalPoids = 1900;
-
-TParametresFicheImpListe Parametres()
-{
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpConseilCoursNonAssuresTitreFenetre";
-    p.CleTitrePage = "FicImpConseilCoursNonAssuresTitre";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.Largeur = 553;
-    p.Hauteur = 355;
-    return p;
-}
+constexpr std::array<TColonneImpConseil, 6> Colonnes{{{"FicAffBilanSessionClasse", 320},
+                                                      {"FicAffBilanSessionJour", 310},
+                                                      {"FicAffBilanSessionDuree", 200},
+                                                      {"FicAffBilanSessionNonAssure", 310},
+                                                      {"FicAffBilanSessionProfesseur", 440},
+                                                      {"FicAffBilanSessionMatiere", 320}}};
 
 // The heading rows' light colour: the third of the program's first skin (the list's default set while none).
 TColor CouleurTotalDeClasse()
@@ -78,7 +61,9 @@ std::string TitreImpBilanSession(uint32_t session)
 }
 
 TFicheImpConseilCoursNonAssures::TFicheImpConseilCoursNonAssures(QWidget* owner)
-    : TFicheImpListe(ficna::Parametres(), owner)
+    : TFicheImpListe(
+          ParametresImpListeConseil("FicImpConseilCoursNonAssuresTitreFenetre", "FicImpConseilCoursNonAssuresTitre"),
+          owner)
 {
     if (SessionBilanCourante() == 0)
         Texte = TraduireCle("FicAffBilanSessionMessage");
@@ -102,14 +87,10 @@ uint32_t TFicheImpConseilCoursNonAssures::PreparerLignes()
 
 void TFicheImpConseilCoursNonAssures::DefinirColonnes(TQRVCLBande& bande)
 {
-    bande.ViderColonnes();
     // Tenths of a millimetre.
-    const double largeur = Rapport().LargeurImprimable * 10;
-    for (size_t c = 0; c < ficna::Colonnes.size(); ++c)
-        bande.AjouterColonne(0, 255, largeur * ficna::Colonnes[c].Poids / ficna::TotalPoids,
-                             [this, c](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& rect) {
-                                 DessinerCellule(b, ligne, etat, canevas, rect, c);
-                             });
+    AjouterColonnesImpConseil(bande, Rapport().LargeurImprimable * 10, ficna::Colonnes,
+                              [this](TQRVCLBande& b, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
+                                     const QRect& rect, size_t c) { DessinerCellule(b, ligne, etat, canevas, rect, c); });
 }
 
 void TFicheImpConseilCoursNonAssures::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
