@@ -10,25 +10,24 @@
 #include <QtGui/QPainter>
 
 #include <array>
+#include <utility>
 
 namespace fiche_imp_conseil_autre_participant {
 
-struct TColonne {
-    const char* Titre;
-    double Poids;
-};
-constexpr std::array<TColonne, 5> Colonnes{{{"FicPrAppCiviliteRessConvoquee", 200},
-                                            {"FicPrAppRessConvoquee", 500},
-                                            {"FicPrAppAttributRessConvoquee", 350},
-                                            {"FicPrAppFonctionRessConvoquee", 350},
-                                            {"FicPrAppClasseRessConvoquee", 400}}};
-constexpr double TotalPoids = 1800;
+constexpr std::array<TColonneImpConseil, 5> Colonnes{{{"FicPrAppCiviliteRessConvoquee", 200},
+                                                      {"FicPrAppRessConvoquee", 500},
+                                                      {"FicPrAppAttributRessConvoquee", 350},
+                                                      {"FicPrAppFonctionRessConvoquee", 350},
+                                                      {"FicPrAppClasseRessConvoquee", 400}}};
 
-TParametresFicheImpListe Parametres()
+} // namespace fiche_imp_conseil_autre_participant
+namespace ficap = fiche_imp_conseil_autre_participant;
+
+TParametresFicheImpListe ParametresImpListeConseil(std::string cleTitreFenetre, std::string cleTitrePage)
 {
     TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpConseilAutreParticipantTitreFenetre";
-    p.CleTitrePage = "FicImpConseilAutreParticipantListe";
+    p.CleTitreFenetre = std::move(cleTitreFenetre);
+    p.CleTitrePage = std::move(cleTitrePage);
     p.AvecOptions = false;
     p.AvecRessources = false;
     p.AvecPeriode = false;
@@ -37,8 +36,18 @@ TParametresFicheImpListe Parametres()
     return p;
 }
 
-} // namespace fiche_imp_conseil_autre_participant
-namespace ficap = fiche_imp_conseil_autre_participant;
+void AjouterColonnesImpConseil(TQRVCLBande& bande, double largeur, std::span<const TColonneImpConseil> colonnes,
+                               const TDessinCelluleImpConseil& dessiner)
+{
+    bande.ViderColonnes();
+    double total = 0;
+    for (const TColonneImpConseil& c : colonnes)
+        total += c.Poids;
+    for (size_t c = 0; c < colonnes.size(); ++c)
+        bande.AjouterColonne(0, 255, largeur * colonnes[c].Poids / total,
+                             [dessiner, c](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
+                                           QRect& rect) { dessiner(b, ligne, etat, canevas, rect, c); });
+}
 
 std::vector<TLigneImpParticipantConseil> LignesImpParticipantsConseil()
 {
@@ -52,7 +61,9 @@ std::vector<TLigneImpParticipantConseil> LignesImpParticipantsConseil()
 }
 
 TFicheImpConseilAutreParticipant::TFicheImpConseilAutreParticipant(QWidget* owner)
-    : TFicheImpListe(ficap::Parametres(), owner)
+    : TFicheImpListe(
+          ParametresImpListeConseil("FicImpConseilAutreParticipantTitreFenetre", "FicImpConseilAutreParticipantListe"),
+          owner)
 {
     if (NombreLignesParticipants() == 0)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
@@ -69,14 +80,10 @@ uint32_t TFicheImpConseilAutreParticipant::PreparerLignes()
 
 void TFicheImpConseilAutreParticipant::DefinirColonnes(TQRVCLBande& bande)
 {
-    bande.ViderColonnes();
     // Tenths of a millimetre.
-    const double largeur = Rapport().LargeurImprimable * 10;
-    for (size_t c = 0; c < ficap::Colonnes.size(); ++c)
-        bande.AjouterColonne(0, 255, largeur * ficap::Colonnes[c].Poids / ficap::TotalPoids,
-                             [this, c](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& rect) {
-                                 DessinerCellule(b, ligne, etat, canevas, rect, c);
-                             });
+    AjouterColonnesImpConseil(bande, Rapport().LargeurImprimable * 10, ficap::Colonnes,
+                              [this](TQRVCLBande& b, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
+                                     const QRect& rect, size_t c) { DessinerCellule(b, ligne, etat, canevas, rect, c); });
 }
 
 void TFicheImpConseilAutreParticipant::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,

@@ -6,6 +6,8 @@
 #include "printing/ui/FicImpListeBase.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,18 @@ class QPainter;
 class QRect;
 class TQRVCLBande;
 struct TEtatLigne;
+
+// The councils' list prints: the window's settings, and columns sharing the printable width by weight, each
+// drawn by `dessiner` with its index.
+struct TColonneImpConseil {
+    const char* Titre;
+    double Poids;
+};
+TParametresFicheImpListe ParametresImpListeConseil(std::string cleTitreFenetre, std::string cleTitrePage);
+using TDessinCelluleImpConseil =
+    std::function<void(TQRVCLBande&, uint32_t ligne, const TEtatLigne&, QPainter&, const QRect&, size_t colonne)>;
+void AjouterColonnesImpConseil(TQRVCLBande& bande, double largeur, std::span<const TColonneImpConseil> colonnes,
+                               const TDessinCelluleImpConseil& dessiner);
 
 // One printed row, the texts of the list's columns.
 struct TLigneImpParticipantConseil {

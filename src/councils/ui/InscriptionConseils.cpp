@@ -13,6 +13,7 @@
 #include "councils/ui/FicheImpConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichageCoursGenantSession.h"
 #include "councils/ui/FicheAffichageIndispoConseil.h"
+#include "councils/ui/FicheImpConseilCoursNonAssures.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -66,6 +67,7 @@ void InscrireInterfaceConseils()
     InscrireAffichageListeConseils();
     InscrireFicheAffichageCoursGenantSession();
     InscrireFicheAffichageIndispoConseil();
+    InscrireFicheImpConseilCoursNonAssures();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

@@ -5,11 +5,20 @@
 #include "controls/VclListe.h"
 #include "controls/WinAffichage.h"
 #include "councils/BilanSession.h"
+#include "councils/WinPeriodeSessionConseil.h"
+#include "councils/WinSessionConseil.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
+#include "councils/ui/FicheImpConseilCoursNonAssures.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
+#include "framework/base/Crochets.h"
+#include "framework/files/Proprietes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/courses/WinRubri.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
 #include "shell/EtatMenus.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
 #include "support/ui/AffichageDeTest.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +115,64 @@ TEST_F(FicheBilanSessionTest, TheSummaryFollowsTheSessionChosenInTheList)
     f->ListeBilanSessionSurTrierColonnes();
     EXPECT_EQ(TriBilanSession(), TriBilan::Classe);
 
+}
+
+// ---- The print of the summary
+
+TEST_F(FicheBilanSessionTest, ThePrintWritesTheSummaryRowsUnderTheSessionLineAndGoesToPdf)
+{
+    AffichageDeTest affichage("CONS", "CONS", "CNASS");
+    TFicheAffichageBilanSession* fiche = Fiche(affichage);
+    ASSERT_NE(fiche, nullptr);
+    Choisir(0);
+    ActualiserAffichages(false, false, false, 1);
+    {
+        TFicheImpConseilCoursNonAssures vide;
+        EXPECT_EQ(vide.Texte, TraduireCle("FicAffBilanSessionMessage")) << "sans session : pas de fenêtre";
+    }
+    auto* liste = dynamic_cast<TFicheListeSessionsEtConseils*>(InfosGenre(10).Affichage.get());
+    ASSERT_NE(liste, nullptr);
+    liste->SelectionnerSession(session);
+    ASSERT_EQ(NombreLignesBilanSession(), 4u);
+
+    // Every row as the display shows it; the class totals coloured and bold, the lessons plain.
+    const std::vector<TLigneImpBilanSession> lignes = LignesImpBilanSession();
+    ASSERT_EQ(lignes.size(), 4u);
+    for (uint32_t i = 0; i < lignes.size(); ++i) {
+        const TLigneBilanSession& l = *LigneBilanSession(i);
+        EXPECT_EQ(lignes[i].Classe, fiche->TexteCellule("1", i));
+        EXPECT_EQ(lignes[i].NonAssure, fiche->TexteCellule("4", i));
+        EXPECT_EQ(lignes[i].Professeurs, fiche->TexteCellule("6", i));
+        EXPECT_EQ(lignes[i].Matiere, fiche->TexteCellule("7", i));
+        EXPECT_EQ(lignes[i].TotalDeClasse, l.Cours == 0) << i;
+        EXPECT_FALSE(lignes[i].DePartie) << "des classes entières";
+        if (l.Cours != 0)
+            EXPECT_EQ(lignes[i].Jour, DateLigneBilanSession(l, true) + "  " + HeureLigneBilanSession(l));
+    }
+    EXPECT_EQ(lignes[0].Classe, "3B");
+    EXPECT_EQ(TitreImpBilanSession(session),
+              TraduireCle("FicImpConseilCoursNonAssuressession") + "  T1  " +
+                  TraduireCle("FicImpConseilCoursNonAssuresdu") + "  02/12/24  " +
+                  TraduireCle("FicImpConseilCoursNonAssuresau") + "  06/12/24 (" +
+                  LibellePeriodeSessionConseil(PeriodeDeSessionConseil(session)) + ")");
+
+    TProprietes options;
+    TFicheImpConseilCoursNonAssures f;
+    EXPECT_TRUE(f.Texte.empty());
+    f.OptionsDefinition = &options;
+    f.show();
+    vok::test::DossierTemporaire dossier{"vok-impression-bilan-session"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("bilan.pdf"); }};
+    ASSERT_TRUE(f.CliquerBouton(2));
+    const std::string texte =
+        vok::test::SortieDeCommande("pdftotext -layout '" + (dossier / "bilan.pdf").string() + "' -");
+    for (const std::string& attendu : {std::string("T1"), std::string("02/12/24"), std::string("3B"),
+                                       std::string("4A"), std::string("MARTIN"), TraduireCle("FicAffBilanSessionNonAssure")})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    EXPECT_EQ(texte.find(TraduireCle("FicAffBilanSessionPriorite")), std::string::npos) << "pas de colonne de priorité";
+    EXPECT_LT(texte.find("3B"), texte.find("4A"));
 }
 
 } // namespace test_fiche_bilan_session
