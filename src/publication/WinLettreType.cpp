@@ -11,6 +11,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/files/Disque.h"
 #include "framework/files/Registre.h"
+#include "platform/DossiersUtilisateur.h"
 #include "framework/translation/Dictionnaire.h"
 
 #include <algorithm>
@@ -174,7 +175,17 @@ namespace winlettretype {
 namespace {
 std::string DossierDesLettres(const std::string& choisi, const char* nom)
 {
-    std::string d = choisi.empty() ? DossierProgramme() + nom : choisi;
+    // What the program writes beside itself lives in the user's data folder (the program's own is not his to
+    // write), made on demand.
+    std::string d = choisi;
+    if (d.empty()) {
+        const std::filesystem::path donnees = DossierDonneesUtilisateur();
+        if (!donnees.empty()) {
+            std::error_code erreur;
+            std::filesystem::create_directories(donnees / nom, erreur);
+            d = (donnees / nom).string();
+        }
+    }
     if (!d.empty() && d.back() != '/')
         d += '/';
     return d;

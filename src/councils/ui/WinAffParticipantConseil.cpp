@@ -233,6 +233,11 @@ void Actualiser()
 {
     MarquerBaseModifiee();
     ActualiserAffichages(true, false, false, 0);
+    // Beside the sessions (the displays' own list) the participants list is refreshed itself: a participant made
+    // or changed shows at once.
+    if (GenreCourant() != GenreSelectionParticipants)
+        if (const auto& liste = InfosGenre(GenreSelectionParticipants).Affichage)
+            liste->Actualiser(false);
 }
 
 } // namespace win_aff_participant_conseil

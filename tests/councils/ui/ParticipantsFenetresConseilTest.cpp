@@ -11,6 +11,7 @@
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinPresidentConseil.h"
 #include "councils/ui/FicListeParticipantConseil.h"
+#include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichageConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichageIndispoProf.h"
 #include "councils/ui/FicheImpConseilAutreParticipant.h"
@@ -99,7 +100,7 @@ protected:
     }
 
     // What the hooks a test installs count, alive until the hooks are put back.
-    int32_t fichesCachees = 0, demandes = 0;
+    int32_t demandes = 0;
     // A panel holding a list, freed after the list is given back.
     QWidget hote;
 };
@@ -163,8 +164,8 @@ TEST_F(ParticipantsFenetresTest, TheOtherParticipantsDisplayListsTheBaseAndFrees
     Delegue("ROUX", classe);
     Autre("NOEL");
     Professeur("DUPONT");
-    // Stands for the council sheet's unit, not built yet.
-    Installer(CrochetsDuPlanningConseils().CacherFicheConseil, [&] { ++fichesCachees; });
+    // The council sheet showing when the display is entered.
+    FicheConseils().show();
     QPointer<TFicheListeParticipantConseil> premiere;
     {
         AffichageDeTest affichage("CONS", "PART", "LISTE");
@@ -182,7 +183,7 @@ TEST_F(ParticipantsFenetresTest, TheOtherParticipantsDisplayListsTheBaseAndFrees
     QApplication::processEvents();
     EXPECT_TRUE(premiere.isNull()) << "la liste est libérée en quittant l'affichage";
     EXPECT_FALSE(ModeAutresParticipants());
-    EXPECT_GE(fichesCachees, 1);
+    EXPECT_TRUE(FicheConseils().isHidden()) << "la fiche des conseils est cachée en quittant l'affichage";
     Autre("PETIT");
     AffichageDeTest affichage("CONS", "PART", "LISTE");
     QApplication::processEvents();
