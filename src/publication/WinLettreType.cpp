@@ -181,9 +181,9 @@ std::string DossierDesLettres(const std::string& choisi, const char* nom)
     if (d.empty()) {
         const std::filesystem::path donnees = DossierDonneesUtilisateur();
         if (!donnees.empty()) {
-            std::error_code erreur;
-            std::filesystem::create_directories(donnees / nom, erreur);
             d = (donnees / nom).string();
+            std::error_code erreur;
+            std::filesystem::create_directories(d, erreur);
         }
     }
     if (!d.empty() && d.back() != '/')

@@ -116,7 +116,6 @@ TFicheAffichageBilanSession::TFicheAffichageBilanSession(QWidget* parent) : TFor
             return MatiereLigneBilanSession(*l);
         return std::string();
     };
-    FixerSessionBilan(SessionConseilCourante());
 }
 
 TFicheAffichageBilanSession::~TFicheAffichageBilanSession()
@@ -241,26 +240,13 @@ void TFicheAffichageBilanSession::DessinerCellule(const std::string& colonne, QR
     p->restore();
 }
 
-void TFicheAffichageBilanSession::FixerSessionBilan(uint32_t session)
-{
-    if (session == FSession && (session == 0 || session == SessionBilanCourante()))
-        return;
-    FSession = session;
-    if (fabis::Entre)
-        Actualiser(0);
-}
-
-void TFicheAffichageBilanSession::Rafraichir(bool garderSelection, bool reconstruire)
+void TFicheAffichageBilanSession::Rafraichir(const std::function<void()>& changer)
 {
     std::vector<std::pair<uint32_t, uint32_t>> gardees;
-    if (garderSelection)
-        for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-            if (const TLigneBilanSession* l = LigneBilanSession(FListe->LigneSelectionnee(i) - 1))
-                gardees.emplace_back(l->Classe, l->Cours);
-    if (reconstruire && FSession != 0)
-        ConstruireBilanSession(FSession, TriBilanSession(), CumulSeulBilanSession());
-    else
-        TrierBilanSession(TriBilanSession());
+    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
+        if (const TLigneBilanSession* l = LigneBilanSession(FListe->LigneSelectionnee(i) - 1))
+            gardees.emplace_back(l->Classe, l->Cours);
+    changer();
     FListe->ViderSelection();
     for (const auto& [classe, cours] : gardees)
         if (const int32_t ligne = LigneBilanDeCours(classe, cours); ligne >= 0)
@@ -290,8 +276,8 @@ void TFicheAffichageBilanSession::Sortir()
 
 void TFicheAffichageBilanSession::Actualiser(int32_t)
 {
-    FSession = SessionConseilCourante();
-    const bool avecSession = FSession != 0 && ExisteSessionConseil(FSession);
+    const uint32_t session = SessionConseilCourante();
+    const bool avecSession = session != 0 && ExisteSessionConseil(session);
     FTitre->setVisible(avecSession);
     FListe->setVisible(avecSession);
     FMessage->setVisible(!avecSession);
@@ -301,8 +287,8 @@ void TFicheAffichageBilanSession::Actualiser(int32_t)
         PanelAffichageBilanSessionPreResize();
         return;
     }
-    FTitre->SetCaption(QString::fromStdString(TitreAffichage(LibelleSessionConseil(FSession), 1, std::string())));
-    Rafraichir(true, true);
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage(LibelleSessionConseil(session), 1, std::string())));
+    Rafraichir([session] { ConstruireBilanSession(session, TriBilanSession(), CumulSeulBilanSession()); });
     PanelAffichageBilanSessionPreResize();
 }
 
@@ -316,27 +302,16 @@ void TFicheAffichageBilanSession::ListeBilanSessionSurTrierColonnes()
         tri = TriBilanSession();
         FListe->AffecterColonneDeTri(1, std::string(1, char('0' + tri)));
     }
-    TrierBilanSession(tri);
-    Rafraichir(true, false);
+    Rafraichir([tri] { TrierBilanSession(tri); });
 }
 
 void TFicheAffichageBilanSession::BtnDeploiementClick()
 {
     const bool cumul = !CumulSeulBilanSession();
-    std::vector<std::pair<uint32_t, uint32_t>> gardees;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-        if (const TLigneBilanSession* l = LigneBilanSession(FListe->LigneSelectionnee(i) - 1))
-            gardees.emplace_back(l->Classe, l->Cours);
-    FixerCumulSeulBilanSession(cumul);
-    FListe->ViderSelection();
-    for (const auto& [classe, cours] : gardees)
-        if (const int32_t ligne = LigneBilanDeCours(classe, cours); ligne >= 0)
-            FListe->SelectionnerLigne(uint32_t(ligne) + 1);
-    FListe->InitialiserLignes(int32_t(NombreLignesBilanSession()), 2, 0);
+    Rafraichir([cumul] { FixerCumulSeulBilanSession(cumul); });
     FListe->SetEstDeployee(!cumul);
     FListe->AffecterConseilBoutonDeploiement(
         TexteTraduit(cumul ? "FicAffBilanSessionDetail" : "FicAffBilanSessionCumulParClasse"));
-    FListe->Liste()->viewport()->update();
 }
 
 void TFicheAffichageBilanSession::ListeBilanSessionSurSelection()

@@ -7,6 +7,7 @@
 #include "controls/FormAffichageVOK.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -27,9 +28,6 @@ public:
     void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
 
-    // Nothing when the session is already the one shown.
-    void FixerSessionBilan(uint32_t session);
-    uint32_t Session() const { return FSession; }
 
     // Handlers.
     void BtnDeploiementClick();
@@ -50,12 +48,11 @@ private:
     void DeclarerColonnes();
     void AppliquerTailles(const TypeTailleAffichage& tailles);
     void DessinerCellule(const std::string& colonne, QRect& rect, bool selection);
-    // The selection kept by (class, lesson), the rows rebuilt when asked, sorted and counted.
-    void Rafraichir(bool garderSelection, bool reconstruire);
+    // The rows changed, the selection kept by (class, lesson) across the change, the rows counted again.
+    void Rafraichir(const std::function<void()>& changer);
     void PanelAffichageBilanSessionPreResize();
     bool DatesLongues() const;
 
-    uint32_t FSession = 0;
     int32_t FLigneCourante = 0;
     bool FColonnesDeclarees = false;
     TQxSkinPanel* FPanel = nullptr;

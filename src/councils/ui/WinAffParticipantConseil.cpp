@@ -878,7 +878,7 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
             return;
         if (ChangerGenreParticipant(donnee, genre, classe) && genre == GenreParticipantConseil::Autre) {
             std::string fonction;
-            const int32_t colonneFonction = liste->PositionVisible(liste->IndiceColonne(Colonnes()[6].Nom.data())) - 1;
+            const int32_t colonneFonction = liste->PositionVisible(liste->IndiceColonne(NomColonneParticipant(6))) - 1;
             if (colonneFonction >= 0 && SaisirTexte(liste, colonneFonction, ligne, fonction, 16, false))
                 ChangerFonctionParticipant(donnee, fonction);
         }

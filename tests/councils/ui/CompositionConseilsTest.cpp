@@ -129,8 +129,13 @@ TEST_F(CompositionConseilsTest, APresidentGivenToTwoSimultaneousCouncilsGoesToTh
     const double maintenant = Date(2024, 11, 20) + 0.5;
     Installer(CrochetsDesSessionsConseil().Maintenant, [=] { return maintenant; });
     int publications = 0, rafraichissements = 0;
-    // The councils list comes with its own issue: here only counted.
-    TInstallationCrochet liste(CrochetsDuPlanningConseils().AppliquerSelectionConseils, [&] { ++publications; });
+    // The councils list's own publication of the selection, counted on the way.
+    TInstallationCrochet liste(CrochetsDuPlanningConseils().AppliquerSelectionConseils,
+                               [&, reelle = CrochetsDuPlanningConseils().AppliquerSelectionConseils] {
+                                   ++publications;
+                                   if (reelle)
+                                       reelle();
+                               });
     QObject::connect(&FicheConseils(), &TFicheConseils::Rafraichie, [&] { ++rafraichissements; });
     vok::test::MessagesEnregistres messages;
     TCommandeComposition commande;
