@@ -23,6 +23,7 @@
 #include "publication/WinCourrierRubriquesVOK.h"
 #include "publication/WinEnvoiSMS.h"
 #include "publication/WinSMSType.h"
+#include "publication/ui/FrameRichTextLettre.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QSignalBlocker>
@@ -295,6 +296,8 @@ TPanneauEditionSMS::TPanneauEditionSMS(QWidget* parent, const TPartieModelesSMS&
     PanelBalises->SetBevelOuter(TBevelCut::bvNone);
     MemoTexte = new TQxSkinMemo(this);
     MemoTexte->setObjectName(QStringLiteral("MemoTexte"));
+    // Spelling checked while typing, as in letters; the highlighter belongs to the editor's document.
+    new TCorrecteurOrthographe(MemoTexte->document());
     for (TQxbsSkinButton** bouton : {&BtnAjoutNom1, &BtnAjoutNom2}) {
         auto* b = new TQxbsSkinButton(PanelBalises);
         b->setObjectName(bouton == &BtnAjoutNom1 ? QStringLiteral("BtnAjoutNom1") : QStringLiteral("BtnAjoutNom2"));

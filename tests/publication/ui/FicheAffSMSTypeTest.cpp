@@ -9,12 +9,15 @@
 #include "framework/translation/Dictionnaire.h"
 #include "publication/WinCourrierRubriquesVOK.h"
 #include "publication/WinSMSType.h"
+#include "publication/ui/FrameRichTextLettre.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -87,6 +90,24 @@ TEST_F(FicheAffSMSTypeTest, EditingATemplate)
     EXPECT_EQ(f->PanelSurSelection->PanelInfosSMS->text().toStdString(), infos) << "no count with a name";
     f->MemoTexteExit();
     EXPECT_EQ(TexteSMSType(responsable), "Bonjour «CivNomResp»");
+}
+
+// The editor checks the spelling while the user types, passing over the name tags.
+TEST_F(FicheAffSMSTypeTest, TheEditorMarksMisspelledWords)
+{
+    if (!TCorrecteurOrthographe::DictionnairePresent())
+        GTEST_SKIP() << "pas de dictionnaire français (hunspell-fr)";
+    auto f = Ouvrir();
+    Choisir(*f, responsable);
+    QPlainTextEdit& memo = *f->PanelSurSelection->MemoTexte;
+    memo.setPlainText(QString());
+    QTest::keyClicks(&memo, QStringLiteral("Bonjour «CivNomResp», votre enfant est absentt."));
+    std::vector<QString> marques;
+    const QTextBlock bloc = memo.document()->begin();
+    for (const QTextLayout::FormatRange& r : bloc.layout()->formats())
+        if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            marques.push_back(bloc.text().mid(r.start, r.length));
+    EXPECT_EQ(marques, std::vector<QString>{QStringLiteral("absentt")});
 }
 
 // Consulted only: no creation row, no editing, the editor read-only.
