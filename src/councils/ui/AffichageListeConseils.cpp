@@ -408,6 +408,30 @@ TListeConseilsSession::TListeConseilsSession(QWidget* parent)
         return alc::TexteCellule(nom == "2" ? 2 : 8, *ConseilsDeClasse::Courant(), *TableCoursCourante());
     };
     FListe->SurAfficherInfos = [this](QObject*) { AfficherInfos(); };
+    FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) {
+        const uint32_t classe = OccupationPlanningConseils().Classe;
+        return classe != 0 ? NomClasse(classe) : std::string();
+    };
+    // After a closing date given to a council without one, the next council below without one; any other
+    // edit ends there.
+    FListe->SurContinuerEdition = [this](TVokCustomList* l, TListCoord cellule, TypeToucheDeValidation finale,
+                                         TListCoord& suivant) {
+        if ((l->VokOptions() & AvecCreation) != 0 && cellule.Y == l->FixedRows() - 1) {
+            suivant = DecalageParDefaut(finale, true);
+            return;
+        }
+        suivant = {0, l->RowCount() - cellule.Y};
+        const TDefinitionColonneVok* definition = FListe->Liste()->DefinitionAffichee(cellule.X);
+        if (definition == nullptr || definition->Nom != "7")
+            return;
+        for (int32_t ligne = cellule.Y + 1; ligne < l->RowCount(); ++ligne) {
+            const uint32_t conseil = ConseilDeLigne(LigneDeDonneesFicheListe(l, ligne));
+            if (conseil != 0 && LireConseil(conseil) && ConseilsDeClasse::Courant()->ClotureNotes == 0) {
+                suivant = {0, ligne - cellule.Y};
+                return;
+            }
+        }
+    };
 }
 
 uint32_t TListeConseilsSession::ConseilDeLigne(uint32_t ligne) const

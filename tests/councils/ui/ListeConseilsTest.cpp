@@ -24,6 +24,7 @@
 
 #include "controls/QxbsCalendar.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -338,6 +339,51 @@ TEST_F(ListeConseilsTest, TheClosingDateIsChosenInPlaceOnTheMonthCalendar)
         EXPECT_EQ(continuer, c.suite);
     }
     EXPECT_TRUE(ToutesBasesModifiees);
+}
+
+// Double-clicking the closing date of a council without one walks down the councils still without one,
+// passing over those that have one, and stops after the last.
+TEST_F(ListeConseilsTest, DatingCouncilsGoesOnToTheNextWithoutADate)
+{
+    const uint32_t a = Conseil(session, Classe("3A")), b = Conseil(session, Classe("3B")),
+                   c = Conseil(session, Classe("3C"));
+    ASSERT_TRUE(LireConseil(b));
+    ASSERT_TRUE(ChangerClotureNotesConseilCourant(Date(2024, 11, 20)));
+    TListeConseilsSession& liste = Liste();
+    TRectangleAffichage zone{0, 0, 1000, 700};
+    TypeTailleAffichage tailles;
+    tailles.IndiceLargeur = 5;
+    hote.resize(1000, 700);
+    fiche->DimensionnerColonnes(tailles, zone);
+    hote.show();
+    TVokStringList* grille = liste.Liste()->Liste();
+    int32_t colonne = 0;
+    while (colonne < grille->ColCount() && (grille->DefinitionAffichee(colonne) == nullptr ||
+                                            grille->DefinitionAffichee(colonne)->Nom != "7"))
+        ++colonne;
+    ASSERT_LT(colonne, grille->ColCount());
+    const int32_t ligne = int32_t(liste.LigneDeConseil(a)) + grille->FixedRows() - 1;
+    std::vector<double> departs;
+    const double dates[] = {Date(2024, 11, 25), Date(2024, 11, 26)};
+    const int reponses = vok::test::RepondreAuxModales(
+        [&] { QTest::mouseDClick(grille->viewport(), Qt::LeftButton, {}, grille->RectangleCellule(colonne, ligne).center()); },
+        [&](QWidget& modale) {
+            auto* f = qobject_cast<TFicheChoixDateClotureConseil*>(&modale);
+            ASSERT_NE(f, nullptr);
+            departs.push_back(f->Calendrier->Date());
+            f->Calendrier->SetDate(dates[std::min<size_t>(departs.size() - 1, 1)]);
+            f->BtnOkClick();
+        });
+    EXPECT_EQ(reponses, 2);
+    EXPECT_EQ(departs, (std::vector<double>{InfosBase().DateDebutAnnee, InfosBase().DateDebutAnnee}));
+    for (const auto& [conseil, date] : {std::pair{a, dates[0]}, std::pair{b, Date(2024, 11, 20)}, std::pair{c, dates[1]}}) {
+        ASSERT_TRUE(LireConseil(conseil));
+        EXPECT_EQ(ConseilsDeClasse::Courant()->ClotureNotes, date);
+    }
+    // A dragged row shows the class of the council the planning holds.
+    Selectionner({c});
+    CalculerOccupation(OccupationPlanningConseils());
+    EXPECT_EQ(liste.Liste()->SurAccederInfoFantome(liste.Liste(), 0, ligne), "3C");
 }
 
 } // namespace test_liste_conseils
