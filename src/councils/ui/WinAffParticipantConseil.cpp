@@ -824,8 +824,13 @@ void CreerDepuisLaLigneDeCreation(TVokStringList* liste, int32_t colonneGrille, 
         Actualiser();
         return;
     }
+    // The name, then an other participant's function, are typed in their own columns.
+    auto colonneDe = [&](uint8_t colonne) {
+        const int32_t position = liste->PositionVisible(liste->IndiceColonne(NomColonneParticipant(colonne))) - 1;
+        return position >= 0 ? position : colonneGrille;
+    };
     std::string nom;
-    if (!SaisirTexte(liste, colonneGrille, ligne, nom, 30, true) || nom.empty())
+    if (!SaisirTexte(liste, colonneDe(2), ligne, nom, 30, true) || nom.empty())
         return;
     uint32_t classe = 0;
     if (genre == GP::Eleve && (classe = ChoisirClasse(liste)) == 0)
@@ -834,7 +839,7 @@ void CreerDepuisLaLigneDeCreation(TVokStringList* liste, int32_t colonneGrille, 
     if (cree == 0 || genre != GP::Autre)
         return;
     std::string fonction;
-    if (SaisirTexte(liste, colonneGrille, ligne, fonction, 16, false) && LireAutreParticipantConseil(cree) &&
+    if (SaisirTexte(liste, colonneDe(6), ligne, fonction, 16, false) && LireAutreParticipantConseil(cree) &&
         ChangerFonctionAutreParticipantConseilCourant(fonction))
         Actualiser();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanelTitre.h"
+#include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "councils/WinAutreParticipantConseil.h"
@@ -37,6 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -420,6 +423,46 @@ TEST_F(ParticipantsFenetresTest, TheCreationRowOfTheEmptyListAsksTheKind)
     EXPECT_TRUE(grille->Editable);
     grille->OuvrirLigneCreation();
     EXPECT_EQ(utilisateur.Places.size(), 1u) << "le choix de la qualité du nouveau participant";
+}
+
+// After its kind, a new other participant's name and function are typed each in its own column.
+TEST_F(ParticipantsFenetresTest, TheNameAndFunctionOfANewParticipantAreTypedInTheirColumns)
+{
+    AffichageDeTest affichage("CONS", "PART", "LISTE");
+    QApplication::processEvents();
+    TFicheListeParticipantConseil* liste = FicheListeParticipantConseil();
+    ASSERT_NE(liste, nullptr);
+    TRectangleAffichage zone{0, 0, 1200, 500};
+    TypeTailleAffichage tailles;
+    tailles.IndiceLargeur = 3;
+    liste->DimensionnerColonnes(tailles, zone);
+    TVokStringList* grille = liste->Liste()->Liste();
+    grille->window()->show();
+    const auto colonne = [&](const char* nom) { return grille->PositionVisible(grille->IndiceColonne(nom)) - 1; };
+    std::vector<std::pair<int32_t, QString>> champs; // the column under each field, what is typed there
+    const QString textes[] = {QStringLiteral("MARTIN"), QStringLiteral("Infirmière")};
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        TChampsSaisieSimple* champ = ChampTexteOuvert();
+        if (champ == nullptr || champs.size() >= 2)
+            return;
+        const QPoint centre = grille->viewport()->mapFromGlobal(champ->mapToGlobal(champ->rect().center()));
+        champs.emplace_back(grille->CelluleAuPoint(centre.x(), centre.y()).X, textes[champs.size()]);
+        champ->insert(champs.back().second);
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    veille.start();
+    {
+        vok::test::ReponsesSelection utilisateur({TexteGenreParticipant(GenreParticipantConseil::Autre)});
+        grille->OuvrirLigneCreation();
+    }
+    veille.stop();
+    ASSERT_EQ(champs.size(), 2u);
+    EXPECT_EQ(champs[0].first, colonne("ColParticipantNom"));
+    EXPECT_EQ(champs[1].first, colonne("ColParticipantFonction"));
+    ASSERT_TRUE(ChercherAutreParticipantConseilParNom("MARTIN"));
+    EXPECT_EQ(FonctionAutreParticipantConseilCourant(), "Infirmière");
 }
 
 // ---- The print of the participants list
