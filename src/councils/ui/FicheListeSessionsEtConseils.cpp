@@ -44,6 +44,7 @@
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "settings/InfosBase.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -309,11 +310,7 @@ void TFicheListeSessionsEtConseils::DimensionnerColonnes(const TypeTailleAfficha
     if (EntreeEnCours())
         TerminerSaisieEnCours(true);
     const auto& estCourant = CrochetsDesAffichages().EstAffichageCourant;
-    const bool petits = tailles.IndiceLargeur + 1 < 4 || (estCourant && estCourant("CONS", "CONS", "PLANNING"));
-    BtnCreer->SetCaption(TexteTraduit(petits ? "FicTaillBtnCreerConseilPetit" : "FicTaillBtnAjouterConseilGrand"));
-    BtnModifier->SetCaption(TexteTraduit(petits ? "FicTaillBtnModifierConseilPetit" : "FicTaillBtnModifierConseilGrand"));
-    BtnDupliquer->SetCaption(
-        TexteTraduit(petits ? "FicTaillBtnDupliquerConseilPetit" : "FicTaillBtnDupliquerConseilGrand"));
+    FPetitsBoutons = tailles.IndiceLargeur + 1 < 4 || (estCourant && estCourant("CONS", "CONS", "PLANNING"));
     for (const flsc::TColonneSession& c : flsc::Colonnes)
         FListe->AffecterLargeurColonneNommee(c.Nom, int32_t(c.Largeurs[std::min<size_t>(tailles.IndiceLargeur, 9)]));
     FConseils->DimensionnerColonnes(tailles.IndiceLargeur);
@@ -351,6 +348,16 @@ void TFicheListeSessionsEtConseils::PlacerBoutons()
             BtnCreer->setGeometry(0, 0, w, 25);
             BtnModifier->setGeometry(w + 5, 0, w, 25);
             BtnDupliquer->setGeometry(2 * (w + 5), 0, w, 25);
+            // The long captions only where all three fit their buttons.
+            const std::pair<TQxbsSkinButton*, std::pair<const char*, const char*>> legendes[] = {
+                {BtnCreer, {"FicTaillBtnCreerConseilPetit", "FicTaillBtnAjouterConseilGrand"}},
+                {BtnModifier, {"FicTaillBtnModifierConseilPetit", "FicTaillBtnModifierConseilGrand"}},
+                {BtnDupliquer, {"FicTaillBtnDupliquerConseilPetit", "FicTaillBtnDupliquerConseilGrand"}}};
+            bool petits = FPetitsBoutons;
+            for (const auto& [bouton, cles] : legendes)
+                petits = petits || QFontMetrics(bouton->font()).horizontalAdvance(TexteTraduit(cles.second)) + 10 > w;
+            for (const auto& [bouton, cles] : legendes)
+                bouton->SetCaption(TexteTraduit(petits ? cles.first : cles.second));
             FPanelBoutons->raise();
             bas += 30;
         }

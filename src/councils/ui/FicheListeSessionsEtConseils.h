@@ -85,6 +85,8 @@ private:
     void RendreAffichageConseils();
 
     QWidget* FPanelBoutons = nullptr;
+    // The short button captions asked by the display's width class.
+    bool FPetitsBoutons = false;
     TQxSkinPanel* FPanelParticipants = nullptr;
     TQxSkinPanelTitre* FTitreParticipants = nullptr;
     QWidget* FHoteParticipants = nullptr;

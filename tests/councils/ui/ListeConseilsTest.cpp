@@ -1,8 +1,10 @@
 #include "councils/EcoleConseils.h"
 
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "councils/ActionsConseils.h"
 #include "councils/WinHoraireSession.h"
 #include "councils/WinSessionConseil.h"
@@ -384,6 +386,26 @@ TEST_F(ListeConseilsTest, DatingCouncilsGoesOnToTheNextWithoutADate)
     Selectionner({c});
     CalculerOccupation(OccupationPlanningConseils());
     EXPECT_EQ(liste.Liste()->SurAccederInfoFantome(liste.Liste(), 0, ligne), "3C");
+}
+
+// The buttons under the sessions take their long captions in a wide display only, and the short ones wherever
+// the long ones would be cut.
+TEST_F(ListeConseilsTest, TheButtonCaptionsFitTheirButtons)
+{
+    Liste();
+    struct Cas {
+        int32_t largeur;
+        uint8_t indice;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{1400, 5, "FicTaillBtnAjouterConseilGrand"}, Cas{1400, 1, "FicTaillBtnCreerConseilPetit"},
+                         Cas{330, 5, "FicTaillBtnCreerConseilPetit"}}) {
+        TRectangleAffichage zone{0, 0, c.largeur, 700};
+        TypeTailleAffichage tailles;
+        tailles.IndiceLargeur = c.indice;
+        fiche->DimensionnerColonnes(tailles, zone);
+        EXPECT_EQ(fiche->BtnCreer->Caption(), TexteTraduit(c.attendu)) << c.largeur << " " << int(c.indice);
+    }
 }
 
 } // namespace test_liste_conseils
