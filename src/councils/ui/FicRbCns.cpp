@@ -6,6 +6,7 @@
 #include "controls/QxMultiListe.h"
 #include "controls/UtilitairesFenetres.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinParticipantConseil.h"
@@ -206,7 +207,7 @@ TFicheConseils::TFicheConseils(QWidget* parent) : TQxFicheRubrique(parent)
             if (gris || (section == S::ProfPrincipal && point))
                 p.fillRect(r, QCouleur(FondGris));
             if (point) {
-                const QImage i = ImageRessource(image);
+                const QImage i = ImageSansFuchsia(ImageRessource(image));
                 p.drawImage(QPoint(r.right() - i.width(), r.top() + (r.height() - i.height()) / 2), i);
             }
         }),
@@ -217,7 +218,7 @@ TFicheConseils::TFicheConseils(QWidget* parent) : TQxFicheRubrique(parent)
             const uint8_t bits = BitsDeEntree(e);
             QRect texte = r.adjusted(3, 0, -2, 0);
             if (bits & OC::AutreConseilImpose) {
-                const QImage verrou = ImageRessource("VerrouRougePetit");
+                const QImage verrou = ImageSansFuchsia(ImageRessource("VerrouRougePetit"));
                 p.drawImage(QPoint(r.right() + 1 - 12, r.top() + 3), verrou);
                 texte.setRight(r.right() + 1 - 14);
             } else if (n - 1 == S::Salle && e.NombreReferences > 1 && NombreConseilsMontres() > 1) {
@@ -240,11 +241,11 @@ TFicheConseils::TFicheConseils(QWidget* parent) : TQxFicheRubrique(parent)
             if (Bloc() != nullptr) {
                 const uint8_t bits = BitsDeEntree(e);
                 if (bits & OC::ObligatoireAilleurs) {
-                    const QImage i = ImageRessource("PointBleu");
+                    const QImage i = ImageSansFuchsia(ImageRessource("PointBleu"));
                     p.drawImage(QPoint(r.left() + 1, r.top() + (r.height() - i.height()) / 2), i);
                 }
                 if (bits & OC::CoursGenant) {
-                    const QImage i = ImageRessource("CoursPrioritairePetit");
+                    const QImage i = ImageSansFuchsia(ImageRessource("CoursPrioritairePetit"));
                     p.drawImage(QPoint(r.right() - i.width(), r.top() + (r.height() - i.height()) / 2), i);
                 }
                 if (bits & OC::Indisponible)
@@ -317,7 +318,8 @@ void TFicheConseils::ConstruireLegende()
         int32_t gauche = 6;
         if (*l.Image != '\0') {
             auto* image = new QLabel(PanelLegende);
-            const QImage i = ImageRessource(l.Image);
+            // The legend and state pictures are drawn on fuchsia, their transparent colour.
+            const QImage i = ImageSansFuchsia(ImageRessource(l.Image));
             image->setPixmap(QPixmap::fromImage(i));
             image->adjustSize();
             image->move(gauche, haut);
@@ -446,7 +448,7 @@ void TFicheConseils::AfficherInfosConseils()
     LabelMaxDepasse->setVisible(o.MaximumAtteint);
     ImageEtatConseils->setVisible(!FImageEtat.empty());
     if (!FImageEtat.empty())
-        ImageEtatConseils->setPixmap(QPixmap::fromImage(ImageRessource(FImageEtat)));
+        ImageEtatConseils->setPixmap(QPixmap::fromImage(ImageSansFuchsia(ImageRessource(FImageEtat))));
 }
 
 void TFicheConseils::AjusterLargeur()

@@ -65,6 +65,7 @@ TEST_F(FicheConseilsTest, OneUnplacedCouncilShowsItsDurationAndItsState)
         ASSERT_TRUE(f.isVisible());
         EXPECT_EQ(f.NomImageEtat(), image);
         EXPECT_TRUE(f.ImageEtatConseils->isVisible());
+        EXPECT_EQ(f.ImageEtatConseils->pixmap().toImage().pixelColor(0, 0).alpha(), 0) << "the fuchsia ground";
         EXPECT_EQ(f.LabelTitre->text().toStdString(), "1 " + TraduireCle("FicRbCnsConseil"));
         const std::string infos = f.LabelDureeEtDate->text().toStdString();
         EXPECT_FALSE(infos.empty());
@@ -128,6 +129,9 @@ TEST_F(FicheConseilsTest, TheLegendWidensByItsWidthAndTheSizeKeepsWhatTheListsNe
     ASSERT_GT(f.LargeurLegende(), 0);
     f.BasculerLegende();
     EXPECT_TRUE(f.PanelLegende->isVisible());
+    for (const QLabel* image : f.PanelLegende->findChildren<QLabel*>())
+        if (!image->pixmap().isNull())
+            EXPECT_EQ(image->pixmap().toImage().pixelColor(0, 0).alpha(), 0) << "the fuchsia ground";
     EXPECT_EQ(f.width(), largeur + f.LargeurLegende());
     f.BasculerLegende();
     EXPECT_FALSE(f.PanelLegende->isVisible());
