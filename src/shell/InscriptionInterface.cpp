@@ -69,6 +69,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
+#include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/InscriptionConseils.h"
 #include "councils/ui/WinEdCns.h"
@@ -256,6 +257,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleRencontre);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaCompositionConseils);
+    VOK_INSCRIRE_CROCHETS(CrochetsDuPublipostageFicheConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningSession);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSessionsConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);

@@ -136,6 +136,11 @@ TFicheConseils::TFicheConseils(QWidget* parent) : TQxFicheRubrique(parent)
     EnvoiSMS = new TQxFlatBoutonImage(this);
     TQxFlatBoutonImage::ChargerImageBouton(*EnvoiSMS, "SystemeEnvoiSMS");
     EnvoiSMS->setToolTip(TexteTraduit("FicRbCnsHintEnvoiSMS"));
+    for (const uint8_t support : {uint8_t(0), uint8_t(1)})
+        (support == 0 ? EnvoiCourrier : EnvoiSMS)->OnClick = [support](QObject*) {
+            if (const auto& envoyer = CrochetsDuPublipostageFicheConseils().Envoyer)
+                envoyer(support);
+        };
 
     PanelInfos = new TQxPanelArrondi(this);
     PanelInfos->SetColor(0x00704A2A);
@@ -577,9 +582,8 @@ void TFicheConseils::PlacerHorsDuBloc()
 void TFicheConseils::showEvent(QShowEvent* e)
 {
     const bool edition = !ModeConsultation();
-    // Greyed until the councils' mail merge comes.
-    EnvoiCourrier->setEnabled(false);
-    EnvoiSMS->setEnabled(false);
+    EnvoiCourrier->setEnabled(edition);
+    EnvoiSMS->setEnabled(edition);
     MultiListes->SetVokOptions(edition ? (AvecCreation | AvecModification | AvecSuppression) : 0);
     AjusterLargeur();
     CalculerHauteur();
@@ -683,4 +687,10 @@ void InscrireFicRbCns()
     };
     composition.CacherFiche = CacherFicheConseils;
     composition.RectangleFiche = [] { return GFiche != nullptr ? GFiche->frameGeometry() : QRect(); };
+}
+
+CrochetsPublipostageFicheConseils& CrochetsDuPublipostageFicheConseils()
+{
+    static CrochetsPublipostageFicheConseils crochets;
+    return crochets;
 }

@@ -8,11 +8,13 @@
 // the composition commands. One sheet lives from its first use to the end of the program, shown and hidden.
 
 #include "controls/QxSkinForm.h"
+#include "framework/base/Crochets.h"
 #include "framework/services/QxConstantes.h"
 
 #include <QtCore/QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -23,6 +25,14 @@ class TQxMultiListes;
 class TQxPanelArrondi;
 struct TypeOccupationConseils;
 struct TypeParticipantOccupation;
+
+// The sheet's letters and SMS, through the mail merge above this folder: its selected councils' recipients, for
+// letters (0) or SMS (1); true when the mail merge went through.
+struct CrochetsPublipostageFicheConseils {
+    std::function<bool(uint8_t support)> Envoyer;
+};
+VOK_CROCHETS(CrochetsPublipostageFicheConseils, Envoyer);
+CrochetsPublipostageFicheConseils& CrochetsDuPublipostageFicheConseils();
 
 // The colour of an item's name from the place bits (OccupationConseil) at the moved block's place; 0 for the
 // ordinary text. Indispensable items go red where they cannot be, others orange where they are taken.

@@ -2,6 +2,7 @@
 
 #include "absences/ui/FicheRecapitulatifRemplacement.h"
 #include "controls/WinAffichage.h"
+#include "councils/ui/FicRbCns.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 #include "model/records/Eleves.h"
@@ -147,5 +148,12 @@ void InscrireActionsPublipostage()
         TInfosPublipostageFromTableauSubstituts source(std::move(cours), std::move(semaines), remplacant);
         TQxActionPublipostageCourrier action(0, "TInfosPublipostageFromTableauSubstituts");
         return action.Executer(&source);
+    };
+    // The council sheet's letters and SMS: its selected councils, for one click.
+    CrochetsDuPublipostageFicheConseils().Envoyer = [](uint8_t support) {
+        const std::unique_ptr<TQxActionPublipostage> action =
+            CreerActionPublipostage(support == 0 ? "TQxActionPublipostageCourrier" : "TQxActionPublipostageSMS", 0,
+                                    "TInfosPublipostageFromFicheConseil");
+        return action != nullptr && action->EstDisponible() && action->Executer(nullptr);
     };
 }

@@ -1,5 +1,6 @@
 #include "councils/EcoleConseils.h"
 
+#include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
@@ -10,16 +11,19 @@
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/FicChoixdateClotureConseil.h"
+#include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
+#include "publication/WinActionPublipostage.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ConsultationDeTest.h"
+#include "support/ui/FenetrePublipostageRemplacee.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +88,7 @@ protected:
         FixerSessionConseilCourante(0);
         ReinitialiserListeCardinaux(InfosGenre(10).Selection);
         ReinitialiserListeCardinaux(InfosGenre(10).ASelectionner);
+        ReinitialiserListeCardinaux(InfosGenre(13).Selection);
         ReinitialiserPlanningConseils();
         ModifierColonneTriConseils("2");
         EcoleConseils::TearDown();
@@ -386,6 +391,40 @@ TEST_F(ListeConseilsTest, DatingCouncilsGoesOnToTheNextWithoutADate)
     Selectionner({c});
     CalculerOccupation(OccupationPlanningConseils());
     EXPECT_EQ(liste.Liste()->SurAccederInfoFantome(liste.Liste(), 0, ligne), "3C");
+}
+
+// The council sheet's letter and SMS buttons open the mail merge on the councils selected, which the council list
+// offers; nothing is sent from a base only consulted.
+TEST_F(ListeConseilsTest, TheSheetsLetterAndSmsButtonsMailTheSelectedCouncils)
+{
+    const uint32_t a = Conseil(session, Classe("3A")), b = Conseil(session, Classe("3B"));
+    Conseil(session, Classe("3C"));
+    Liste();
+    Selectionner({a, b});
+    // What the shell does at each refresh: the councils' selection read from their list display.
+    InfosGenre(13).Affichage->LireSelection(InfosGenre(13).Selection);
+    RafraichirFicheConseils(OccupationPlanningConseils(), true);
+    TFicheConseils& f = FicheConseils();
+    struct Liberee {
+        ~Liberee() { LibererFicheConseils(); }
+    } liberee;
+    for (const uint8_t support : {uint8_t(0), uint8_t(1)}) {
+        std::vector<std::pair<uint8_t, int32_t>> offerts; // genre and selected elements of each display offered
+        vok::test::FenetrePublipostageRemplacee dialogue{support, [&](TInfosPublipostage& source) {
+            for (int32_t i = 0; i < source.NombreAffichages(); ++i)
+                offerts.emplace_back(source.GenreAffichage(i), source.NombreElements(i, 0));
+            return true;
+        }};
+        TQxFlatBoutonImage* bouton = support == 0 ? f.EnvoiCourrier : f.EnvoiSMS;
+        ASSERT_TRUE(bouton->isEnabled());
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        EXPECT_EQ(offerts, (std::vector<std::pair<uint8_t, int32_t>>{{uint8_t(13), 2}})) << int(support);
+    }
+    f.hide();
+    vok::test::ConsultationDeTest consultation(DroitsConsultation{});
+    f.show();
+    EXPECT_FALSE(f.EnvoiCourrier->isEnabled());
+    EXPECT_FALSE(f.EnvoiSMS->isEnabled());
 }
 
 // The buttons under the sessions take their long captions in a wide display only, and the short ones wherever
