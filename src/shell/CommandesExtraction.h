@@ -68,7 +68,6 @@ struct TCrochetsExtractionRencontres {
     // A meeting session exists; the meeting extraction window, modal.
     std::function<bool()> SessionExiste;
     std::function<void()> DefinirExtractionRencontres;
-    VOK_ATTEND(DefinirExtractionRencontres, "meetings/ui/FicheExtractionRencontres", "l'extraction des rencontres");
 };
 VOK_CROCHETS(TCrochetsExtractionRencontres, ExtraireRencontres, ExtraireRencontresSelection, SessionExiste,
              DefinirExtractionRencontres);

@@ -76,6 +76,7 @@
 #include "councils/ui/WinPlCns.h"
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/FicheCalculRencontres.h"
+#include "meetings/ui/FicheExtractionRencontres.h"
 #include "meetings/ui/FicheGrilleRencontre.h"
 #include "meetings/ui/GrilleRencontre.h"
 #include "meetings/ui/InterfaceRencontres.h"
@@ -493,6 +494,8 @@ void InscrireUnitesDeLInterface()
     // The meetings' calculation and solver windows.
     InscrireFicheCalculRencontres(CrochetsDesCommandesPlacement().AfficherCalculRencontres,
                                   CrochetsDesCommandesPlacement().ResoudreRencontres);
+    // The meeting extraction window of the Extract menu.
+    InscrireFicheExtractionRencontres(CrochetsDesCommandesExtraction().Rencontres.DefinirExtractionRencontres);
     // The meetings grid window.
     InscrireFicheGrilleRencontre(CrochetsDeLEtatDesMenus().GrilleRencontresAffichee, [](const std::string& onglet) {
         if (TGroupesDeTravailVOK* g = GroupesDeTravailVOK())
