@@ -14,6 +14,14 @@
 class TAffichage;
 class TAffichageVOK;
 
+// A display that shows a period of the school year: the shell tells it, when it is current, that the year's first
+// or last day changed.
+class IDatesAnneeScolaire {
+public:
+    virtual ~IDatesAnneeScolaire() = default;
+    virtual void DatesAnneeScolaireChangees() = 0;
+};
+
 // The base of every display shown in the main window's working area: the composition places it, enters
 // and leaves it, and moves its hosted control into the display's panel.
 class TFormAffichageVOK : public QWidget {

@@ -14,6 +14,7 @@ class QWidget;
 class TAffichage;
 class TAffichageVOK;
 class TCompositionAffichage;
+class TFormAffichageVOK;
 class TQxSkinListe;
 
 // The sizing the composition computes from the working area and hands to lists and display forms.
@@ -167,8 +168,10 @@ struct CrochetsAffichages {
     // The main window's control that takes the focus back on Escape: the current display's control; null
     // without a display.
     std::function<QWidget*()> ControleFocusEchap;
+    // The current display's form; null without one.
+    std::function<TFormAffichageVOK*()> FicheAffichageCourante;
 };
 VOK_CROCHETS(CrochetsAffichages, GenreAffichageCourant, ActualiserAffichageCourant, ReplacerAffichageCourant,
              ObjetAffichage, PageActive, GenreOngletCourant, RafraichirEtatGroupesDeTravail,
-             AfficherAffichageDuGenre, EstAffichageCourant, ControleFocusEchap);
+             AfficherAffichageDuGenre, EstAffichageCourant, ControleFocusEchap, FicheAffichageCourante);
 CrochetsAffichages& CrochetsDesAffichages();

@@ -7,9 +7,11 @@
 #include "datafile/FichiersBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
+#include "framework/base/DateUtils.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "publication/ui/FicheAffSMSEnvoyes.h"
 #include "platform/RegistryStore.h"
 #include "settings/InfosBase.h"
 #include "shell/ApplicationVok.h"
@@ -125,6 +127,28 @@ TEST_F(PeriodeAffichageTest, TheListOfAbsencesBringsItsPeriodInsideTheNewYear)
 TEST_F(PeriodeAffichageTest, TheSubstitutionSummaryBringsItsPeriodInsideTheNewYear)
 {
     VerifierPeriodeRamenee(Afficher<TFicheRecapitulatifRemplacement>("ABS.PROF.REMP"));
+}
+
+// The sent SMS keep a period of their own: a start past the new year's last day comes back to that day, the
+// end too, while the display is shown.
+TEST_F(PeriodeAffichageTest, TheSentSmsBringTheirPeriodInsideTheNewYear)
+{
+    auto* fiche = Afficher<TFicheAffSMSEnvoyes>("COUR.SMS.LISTE");
+    ASSERT_NE(fiche, nullptr);
+    BaseCouranteGuard base(0);
+    // From Tuesday 1 September 2026 to Friday 2 July 2027.
+    const double premier = EncodeDate(2026, 9, 1), dernier = EncodeDate(2027, 7, 2);
+    AppliquerNouvellesDates(premier, dernier);
+    Traiter();
+    fiche = dynamic_cast<TFicheAffSMSEnvoyes*>(ApplicationVok().GroupesDeTravail()->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    fiche->ChoixDates()->Configurer(dernier - 3, dernier, premier, dernier, premier, dernier);
+    fiche->ChangerPeriode(dernier - 3, dernier);
+    const QPointer<TFicheAffSMSEnvoyes> avant(fiche);
+    AppliquerNouvellesDates(premier, dernier - 7);
+    ASSERT_FALSE(avant.isNull());
+    EXPECT_EQ(avant->ChoixDates()->DateDebut, dernier - 7);
+    EXPECT_EQ(avant->ChoixDates()->DateFin, dernier - 7);
 }
 
 } // namespace periode_affichage_test

@@ -1,5 +1,7 @@
 #include "lists/ui/FicheAffichageEnListe.h"
 
+#include "controls/FormAffichageVOK.h"
+
 #include "lists/ui/SelectionRessourcesListes.h"
 
 #include "lists/WinColon.h"
@@ -237,6 +239,10 @@ void InscrireFicheAffichageEnListe(const TCommandesPoidsShell& poids)
     };
     CrochetsDeLAnneeScolaire().RafraichirDomainesSemaines = ael::ActualiserToutesLesAffichages;
     CrochetsDeLAnneeScolaire().ApresChangementDates = [](double, double) {
+        // A current display that shows a period brings it inside the new year first.
+        if (const auto& courante = CrochetsDesAffichages().FicheAffichageCourante)
+            if (auto* dates = dynamic_cast<IDatesAnneeScolaire*>(courante()))
+                dates->DatesAnneeScolaireChangees();
         ael::ActualiserToutesLesAffichages();
         RafraichirAffichageCourant();
     };

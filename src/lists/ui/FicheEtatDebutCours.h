@@ -15,13 +15,6 @@ class TQxbsSkinComboBox;
 class TQxbsSkinDateEdit;
 class TQxRadioButton;
 
-// A display told that the first or last day of the school year changed.
-class IDatesAnneeScolaire {
-public:
-    virtual ~IDatesAnneeScolaire() = default;
-    virtual void DatesAnneeScolaireChangees() = 0;
-};
-
 // The stored choice: day 0 stands for today at the next opening, slots -1 for the whole day.
 struct TChoixEtatDebutCours {
     double Date = 0;

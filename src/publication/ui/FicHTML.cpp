@@ -12,6 +12,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -25,6 +26,7 @@
 #include "publication/SiteHTML.h"
 #include "publication/gfx/WinGestionHTML.h"
 #include "publication/ui/ControlesPublication.h"
+#include "settings/InfosBase.h"
 #include "settings/ui/FicParametresPrincipale.h"
 
 #include <QtCore/QPointer>
@@ -130,10 +132,11 @@ TQxbsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, const
     return b;
 }
 
-// The category the main window's current display shows: classes, students, rooms; else the teachers.
 // The dialog shown, if any.
 QPointer<TFicheHTML> Instance;
 
+// The category the main window's current display shows: classes, students, rooms, council sessions, the
+// courses by the classes or the rooms their tab was last set on; else the teachers.
 uint8_t CategorieCourante()
 {
     switch (GenreCourant()) {
@@ -143,9 +146,29 @@ uint8_t CategorieCourante()
         return CP::Eleves;
     case 6:
         return CP::Salles;
+    case 10:
+        return CP::SessionsConseil;
+    case 7: {
+        const auto& onglet = CrochetsDesAffichages().GenreOngletCourant;
+        const uint8_t genre = onglet ? onglet() : uint8_t(255);
+        return genre == 2 ? CP::Classes : genre == 4 ? CP::Salles : CP::Professeurs;
+    }
     default:
         return CP::Professeurs;
     }
+}
+
+// The students' timetables are supervised where the base manages students in the school-life mode.
+bool AvecEleves()
+{
+    const auto& vieScolaire = CrochetsDApresChargement().ModeVieScolaire;
+    return InfosBase().GestionEleves && vieScolaire && vieScolaire();
+}
+
+// Where a category's label and count stand in the summary: in the tabs' order, three a line.
+QPoint PlaceResume(size_t rang)
+{
+    return {8 + int(rang % 3) * 180, 28 + int(rang / 3) * 24};
 }
 
 } // namespace
@@ -162,18 +185,25 @@ TFicheHTML::TFicheHTML(QWidget* owner) : TQxSkinFormArrondie(owner)
     QWidget* fils = PanneauDeControles(zone, "Fils", {8, 8, 744, 84});
     auto* titre = PlacerControle<TQxSkinPanelTitre>(fils, "TitreRecapVokModifies", {0, 0, 744, 22});
     titre->SetCaption(TexteTraduit("FicHTMLTitreRecapitulatif"));
+    const bool eleves = fh::AvecEleves();
     for (uint8_t c = 0; c < 5; ++c) {
-        const int32_t x = 8 + (c % 3) * 180, y = 28 + (c / 3) * 24;
-        LabelsCategorie[c] = PlacerControle<QLabel>(fils, fh::ClesResume[c], {x, y, 130, 20});
+        const size_t onglet = size_t(std::find(fh::CategorieDOnglet.begin(), fh::CategorieDOnglet.end(), c) -
+                                     fh::CategorieDOnglet.begin());
+        // Without the students, the rooms take their place.
+        const QPoint p = fh::PlaceResume(!eleves && c == CategoriePublication::Salles ? onglet - 1 : onglet);
+        LabelsCategorie[c] = PlacerControle<QLabel>(fils, fh::ClesResume[c], {p.x(), p.y(), 130, 20});
         LabelsCategorie[c]->setText(TexteTraduit(fh::ClesResume[c]) + QStringLiteral("\u00a0:"));
-        LabelsNombre[c] = PlacerControle<QLabel>(fils, "LabelNb", {x + 130, y, 40, 20});
+        LabelsNombre[c] = PlacerControle<QLabel>(fils, "LabelNb", {p.x() + 130, p.y(), 40, 20});
     }
+    LabelsCategorie[CategoriePublication::Eleves]->setVisible(eleves);
+    LabelsNombre[CategoriePublication::Eleves]->setVisible(eleves);
     BtnMajTousLesVoks = fh::Bouton(fils, "BtnMajTousLesVoks", "FicHTMLMajTousVokModifies", {544, 52, 200, 26});
     BtnMajTousLesVoks->OnClick = [this](QObject*) { BtnMajTousLesVoksClick(); };
 
     PageControl = PlacerControle<TQxbsSkinPageControl>(zone, "PageControl", {8, 100, 744, 380});
     for (const char* cle : fh::ClesOnglets)
         PageControl->addTab(new QWidget, TexteTraduit(cle));
+    PageControl->setTabVisible(2, eleves);
     PanelRessource = PanneauDeControles(PageControl->widget(0), "PanelRessource", {0, 0, 740, 350});
     TitreListeEmplois = PlacerControle<TQxSkinPanelTitre>(PanelRessource, "TitreListeEmplois", {4, 4, 732, 24});
     CheckBoxQueModifies = PlacerControle<TQxSkinCheckBox>(PanelRessource, "CheckBoxQueModifies", {300, 30, 200, 20});
@@ -290,6 +320,8 @@ void TFicheHTML::showEvent(QShowEvent* e)
 
 void TFicheHTML::ChoisirCategorie(uint8_t categorie)
 {
+    if (categorie == CategoriePublication::Eleves && !PageControl->isTabVisible(2))
+        categorie = CategoriePublication::Professeurs;
     const auto onglet = std::find(fh::CategorieDOnglet.begin(), fh::CategorieDOnglet.end(), categorie);
     if (onglet == fh::CategorieDOnglet.end())
         return;

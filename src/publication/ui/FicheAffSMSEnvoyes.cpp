@@ -305,16 +305,30 @@ void TFicheAffSMSEnvoyes::Entrer()
         fase::Memoire.Debut = premier;
     if (fase::Memoire.Fin < premier || fase::Memoire.Fin > dernier)
         fase::Memoire.Fin = dernier;
-    // Configured first: the strip tells only the user's changes.
-    FChoixDates->SurChangementDates = nullptr;
-    FChoixDates->Configurer(fase::Memoire.Debut, fase::Memoire.Fin, premier, dernier, premier, dernier);
-    FChoixDates->SurChangementDates = [this](QObject*, double debut, double fin) { ChangerPeriode(debut, fin); };
+    ConfigurerDates();
     ListeSMS->SetNiveauCourant(FInfos.Niveau);
     ListeSMS->SetNombreTris(1);
     ListeSMS->AffecterColonneDeTri(1, FInfos.ColonneTri < fase::Colonnes.size() ? fase::Colonnes[FInfos.ColonneTri].Nom
                                                                                : fase::Colonnes[0].Nom);
     PanelBoutons->setVisible(!cadre::ModeConsultation());
     Actualiser(0);
+}
+
+void TFicheAffSMSEnvoyes::ConfigurerDates()
+{
+    const double premier = InfosBase().DateDebutAnnee, dernier = InfosBase().DateFinAnnee;
+    // Configured first: the strip tells only the user's changes.
+    FChoixDates->SurChangementDates = nullptr;
+    FChoixDates->Configurer(fase::Memoire.Debut, fase::Memoire.Fin, premier, dernier, premier, dernier);
+    FChoixDates->SurChangementDates = [this](QObject*, double debut, double fin) { ChangerPeriode(debut, fin); };
+}
+
+void TFicheAffSMSEnvoyes::DatesAnneeScolaireChangees()
+{
+    const double premier = InfosBase().DateDebutAnnee, dernier = InfosBase().DateFinAnnee;
+    for (double* date : {&fase::Memoire.Debut, &fase::Memoire.Fin})
+        *date = std::clamp(*date, premier, std::max(premier, dernier));
+    ConfigurerDates();
 }
 
 void TFicheAffSMSEnvoyes::Sortir()

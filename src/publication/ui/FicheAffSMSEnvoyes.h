@@ -20,7 +20,7 @@ class TQxSkinPanel;
 class TQxSkinPanelTitre;
 class TVokStringList;
 
-class TFicheAffSMSEnvoyes : public TFormAffichageVOK {
+class TFicheAffSMSEnvoyes : public TFormAffichageVOK, public IDatesAnneeScolaire {
     Q_OBJECT
 
 public:
@@ -51,6 +51,8 @@ public:
     std::string TextePeriode() const;
 
     void ChangerPeriode(double debut, double fin);
+    // The school year's first or last day changed: the period is brought inside it.
+    void DatesAnneeScolaireChangees() override;
     // The gateway asked for the states of the waiting SMS; the list made again when it answered.
     void BtnMAJSMSClick();
     void BtnSupprimerSMSClick();
@@ -63,6 +65,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    void ConfigurerDates();
     void PreparerColonnes();
     void Remplir();
     void Elargir();

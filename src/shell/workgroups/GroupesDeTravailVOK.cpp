@@ -709,6 +709,10 @@ void InscrireGroupesDeTravail()
     };
     affichages.GenreOngletCourant = [] { return GenreOngletCourant; };
     affichages.EstAffichageCourant = estAffichageCourant;
+    affichages.FicheAffichageCourante = []() -> TFormAffichageVOK* {
+        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+        return groupes != nullptr ? groupes->FicheAffichageCourante() : nullptr;
+    };
     affichages.ControleFocusEchap = []() -> QWidget* {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         TFormAffichageVOK* fiche = groupes != nullptr ? groupes->FicheAffichageCourante() : nullptr;

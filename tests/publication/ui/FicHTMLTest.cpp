@@ -1,15 +1,22 @@
 #include "publication/ui/FicHTML.h"
 
+#include "controls/ApplicationTarvesk.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCadreEditeur.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
+#include "controls/QxbsSkinTabs.h"
 #include "controls/VokStringList.h"
+#include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "publication/PagesNavigationHTML.h"
 #include "publication/SauvegardeurXML.h"
+#include "publication/WinPublication.h"
+#include "settings/InfosBase.h"
+#include "shell/ApplicationVok.h"
+#include "support/GardeValeur.h"
 #include "support/SiteDeTest.h"
 #include "support/SiteWeb.h"
 
@@ -40,6 +47,12 @@ public:
     void Afficher() override {}
     void Masquer() override {}
     uint32_t Pas = 0;
+};
+
+// A progress window that counts its steps and is never stopped.
+class PatienceComptee : public PatienceArreteeApresUn {
+public:
+    bool Interrompu() override { return false; }
 };
 
 // The fixture's site (three teacher timetables, a class's, a council session's) with its navigation pages.
@@ -171,6 +184,45 @@ TEST_F(FicHTMLTest, ViewingOpensTheCategoryPage)
     ASSERT_EQ(ouvertes.size(), 1u);
     EXPECT_EQ(ouvertes[0], QUrl::fromLocalFile(QString::fromStdString(page.string())));
     EXPECT_TRUE(fs::exists(page));
+}
+
+// The students' tab and count show where the base manages students; the rooms' count takes their place else.
+TEST_F(FicHTMLTest, TheStudentsTabFollowsTheStudentsManagement)
+{
+    // The program's school-life mode, on as it starts.
+    struct ApplicationLiberee {
+        ~ApplicationLiberee() { TInstanceApplicationTarvesk::Finaliser(); }
+    } liberee;
+    ASSERT_TRUE(ApplicationVok().ModeVieScolaire);
+    for (const bool gestion : {false, true}) {
+        GardeValeur<bool> eleves(InfosBase().GestionEleves, gestion);
+        auto f = Ouvrir(CategoriePublication::Eleves);
+        EXPECT_EQ(f->PageControl->isTabVisible(2), gestion);
+        EXPECT_EQ(f->LabelsCategorie[CategoriePublication::Eleves]->isVisibleTo(f.get()), gestion);
+        EXPECT_EQ(f->Categorie(), gestion ? CategoriePublication::Eleves : CategoriePublication::Professeurs);
+        const QLabel* salles = f->LabelsCategorie[CategoriePublication::Salles];
+        const QLabel* eleve = f->LabelsCategorie[CategoriePublication::Eleves];
+        EXPECT_EQ(salles->pos() == eleve->pos(), !gestion) << gestion;
+    }
+}
+
+// Updating the selection republishes its modified timetables only.
+TEST_F(FicHTMLTest, UpdatingTheSelectionLeavesTheUpToDateTimetables)
+{
+    // DURAND's week published after every change.
+    ASSERT_TRUE(DaterPublication(0, prof2, uint8_t(1u << GenrePublication::ActualiseHTML), Now() + 1, Semaines({5}), 0));
+    auto f = Ouvrir(CategoriePublication::Professeurs);
+    const uint32_t modifies = f->NombreModifies(CategoriePublication::Professeurs);
+    ASSERT_GT(modifies, 0u);
+    ASSERT_LT(modifies, f->Lignes().size()) << "the fixture holds an up-to-date timetable";
+    ToutSelectionner(*f);
+    PatienceComptee patience;
+    TInstallationCrochet<TCreationPatience> garde(CrochetsDeLaPatience().CreerPatience,
+                                                  [&](const std::string&, TQxPatienceOptions) {
+                                                      return std::shared_ptr<IPatience>(&patience, [](IPatience*) {});
+                                                  });
+    f->BtnGenererSelectionClick();
+    EXPECT_EQ(patience.Pas, modifies);
 }
 
 } // namespace fic_html_test
