@@ -11,6 +11,7 @@
 #include "publication/ui/FicEditionEtEnvoiSMS.h"
 #include "publication/ui/FicheAffSMSEnvoyes.h"
 #include "publication/ui/FicheAffSMSType.h"
+#include "publication/ui/FicheArchiveCourrier.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
 #include "publication/ui/FicheLettreType.h"
 #include "publication/ui/FicheMajSMS.h"
@@ -37,5 +38,6 @@ void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
     InscrireFicheMajSMS(shell.ChoisirPeriodeMajSMS, shell.MettreAJourStatutsSMS);
     InscrireFicheLettreType(shell.CreerLettresTypesManquantes, shell.FixerLettresTypesModifiables);
     InscrireFicheAffSMSEnvoyes(shell.ActualiserSMSEnvoyes);
+    InscrireFicheArchiveCourrier();
     InscrireFicHTML(shell.RepertoireHTMLPret, shell.GererPagesHTML);
 }
