@@ -284,14 +284,17 @@ TEST_F(FicheArchiveCourrierTest, GuardiansSortedOnTheFirstColumn)
 }
 
 // Full screen: a copy printed again adds nothing; a changed letter printed and archived is recorded under the
-// next free number, to the same student, and becomes the list's only selection.
+// next free number, to the same student, and becomes the list's only selection, found by its record even when
+// it took a freed slot before the newest letter.
 TEST_F(FicheArchiveCourrierTest, FullScreenArchivesAChangedLetter)
 {
     const double jour = EncodeDate(2027, 1, 4);
-    Lettre(2, lea, jour, "Lettre pour Paule");
+    const uint32_t liberee = Lettre(2, lea, jour, "Lettre pour Paule");
     Lettre(2, tom, jour + 1, "Lettre pour Jean");
+    const uint32_t derniere = Lettre(2, zoe, jour + 2, "Lettre pour Anne");
+    ASSERT_TRUE(SupprimerCourrierEnvoye(liberee));
     auto f = Ouvrir();
-    f->ListeArchive->CliquerLigne(2);
+    f->ListeArchive->CliquerLigne(1);
     ASSERT_TRUE(f->BtnPleinEcran->isVisible());
 
     const auto repondre = [](bool modifier) {
@@ -315,14 +318,15 @@ TEST_F(FicheArchiveCourrierTest, FullScreenArchivesAChangedLetter)
 
     EXPECT_EQ(RepondreAuxModales([&] { f->BtnPleinEcranClick(); }, repondre(true)), 1);
     ASSERT_EQ(NombreCourriersEnvoyes(), 3u);
-    EXPECT_TRUE(Archive("00000003.ACO"));
+    EXPECT_TRUE(Archive("00000004.ACO"));
     const std::string texte = SortieDeCommande("pdftotext '" + pdf + "' -");
     EXPECT_NE(texte.find("Mot ajouté"), std::string::npos);
     EXPECT_NE(texte.find("Jean"), std::string::npos);
     ASSERT_EQ(f->Selection().size(), 1u);
     TLigneArchiveCourrier* l = ListeArchiveCourrier();
     ASSERT_TRUE(XiLireArticle(l, f->Selection().front()));
-    EXPECT_EQ(cadre::LireTexte(l, offsetof(TLigneArchiveCourrier, NomFichierArchive), 13), "00000003.ACO");
+    EXPECT_EQ(cadre::LireTexte(l, offsetof(TLigneArchiveCourrier, NomFichierArchive), 13), "00000004.ACO");
+    EXPECT_LT(uint32_t(l->CourrierEnvoye), derniere) << "the freed slot taken again";
     EXPECT_EQ(uint32_t(l->Destinataire), tom);
     EXPECT_EQ(uint32_t(l->LettreType), modele);
     EXPECT_EQ(f->ListeArchive->NombreLignesSelectionnees(), 1);
