@@ -9,6 +9,7 @@
 #include "publication/ui/FicHTML.h"
 #include "publication/ui/FicPublipostage.h"
 #include "publication/ui/FicEditionEtEnvoiSMS.h"
+#include "publication/ui/FicImpCourriersEnvoyes.h"
 #include "publication/ui/FicheAffSMSEnvoyes.h"
 #include "publication/ui/FicheAffSMSType.h"
 #include "publication/ui/FicheArchiveCourrier.h"
@@ -39,5 +40,6 @@ void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
     InscrireFicheLettreType(shell.CreerLettresTypesManquantes, shell.FixerLettresTypesModifiables);
     InscrireFicheAffSMSEnvoyes(shell.ActualiserSMSEnvoyes);
     InscrireFicheArchiveCourrier();
+    InscrireFicImpCourriersEnvoyes();
     InscrireFicHTML(shell.RepertoireHTMLPret, shell.GererPagesHTML);
 }

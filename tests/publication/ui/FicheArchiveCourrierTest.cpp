@@ -1,5 +1,6 @@
 #include "publication/ui/FicheArchiveCourrier.h"
 #include "publication/ui/FicheArchivePleinEcran.h"
+#include "publication/ui/FicImpCourriersEnvoyes.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
@@ -8,6 +9,8 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
+#include "framework/files/Proprietes.h"
+#include "publication/LignesImpCourriersEnvoyes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
@@ -370,6 +373,65 @@ TEST_F(FicheArchiveCourrierTest, AYearOfLettersShowsAtOnce)
     const auto ms = [](auto d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
     std::printf("10 000 lettres : ouverture %lld ms, repli d'une classe %lld ms\n", (long long)ms(ouverture),
                 (long long)ms(bascule));
+}
+
+// The print of the archive as the window shows it: the columns by kind and level, the rows in the order shown
+// with a deleted template marked and each page closed on its last row; nothing shown, nothing printed; to PDF.
+TEST_F(FicheArchiveCourrierTest, PrintOfTheArchiveShown)
+{
+    struct Cas {
+        uint8_t Genre, Niveau;
+        std::vector<uint8_t> Colonnes;
+    };
+    for (const Cas& c : {Cas{0, 0, {1, 2, 3, 4}}, Cas{1, 0, {1, 2, 3, 4}}, Cas{2, 0, {0, 1, 2, 3, 4}},
+                         Cas{2, 3, {0, 1, 2, 3, 4, 5}}})
+        EXPECT_EQ(ColonnesImpArchiveCourrier(c.Genre, c.Niveau), c.Colonnes) << int(c.Genre) << " " << int(c.Niveau);
+
+    const double jour = EncodeDate(2027, 1, 4);
+    Lettre(2, lea, jour, "A");
+    Lettre(2, lea, jour + 1, "B");
+    Lettre(2, zoe, jour + 2, "C");
+    // A letter whose template is gone.
+    ASSERT_TRUE(AjouterCourrierEnvoye(2, 1, tom, 0, "00000009.ACO", "", jour + 3));
+    auto f = Ouvrir();
+    EXPECT_EQ(TFicheImpArchiveCourrier(nullptr).Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
+    f->ListeArchive->CliquerBoutonNiveau(0); // level 3
+    const std::vector<TLigneImpArchiveCourrier> lignes = LignesImpArchiveCourrier(2, 3, 4);
+    std::string types, fins;
+    for (const TLigneImpArchiveCourrier& l : lignes) {
+        types += char('0' + l.TypeLigne);
+        fins += l.FinDePage ? 'f' : '.';
+    }
+    EXPECT_EQ(types, "123323123");
+    EXPECT_EQ(fins, "...f...ff");
+    EXPECT_EQ(lignes[0].Classe, "4A");
+    EXPECT_EQ(lignes[0].Cumul, "3");
+    EXPECT_EQ(lignes[1].NomPrenom, "LEA Paule");
+    EXPECT_EQ(lignes[2].DateEnvoi, DateToStr(jour));
+    EXPECT_TRUE(lignes[5].SansLettreType);
+    EXPECT_EQ(lignes[5].NomModele, TraduireCle("WinAffArchiveCourrierLettreTypeSupprimee"));
+
+    TProprietes options;
+    {
+        TFicheImpArchiveCourrier impression(f.get());
+        EXPECT_TRUE(impression.Texte.empty());
+        EXPECT_EQ(impression.Colonnes().size(), 6u);
+        impression.OptionsDefinition = &options;
+        impression.show();
+        ASSERT_TRUE(impression.CliquerBouton(2));
+    }
+    const std::string texte = SortieDeCommande("pdftotext '" + pdf + "' -");
+    for (const std::string& attendu :
+         {std::string("LEA Paule"), std::string("ZOE Anne"), std::string("4B"), DateToStr(jour),
+          TraduireCle("WinAffArchiveCourrierLettreTypeSupprimee"), TraduireCle("FicImpArchiveCourrierEnTete"),
+          f->TextePeriode()})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+
+    f->ListeArchive->CliquerBoutonNiveau(4); // flat
+    EXPECT_EQ(LignesImpArchiveCourrier(2, 0, 0).size(), 4u);
+    EXPECT_EQ(TFicheImpArchiveCourrier(f.get()).Colonnes().size(), 5u);
+    f->ChangerPeriode(EncodeDate(2026, 10, 1), EncodeDate(2026, 10, 2));
+    EXPECT_EQ(TFicheImpArchiveCourrier(f.get()).Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer"));
 }
 
 } // namespace fiche_archive_courrier_test
