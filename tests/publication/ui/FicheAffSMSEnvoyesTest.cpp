@@ -244,6 +244,10 @@ TEST_F(FicheAffSMSEnvoyesTest, PrintOfTheListShown)
             EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
         EXPECT_EQ(texte.find("+336123456789"), std::string::npos) << "the phone cut to 12";
     }
+    EXPECT_EQ(PeriodeImpCourriersEnvoyes("", EncodeDate(2027, 1, 4), EncodeDate(2027, 1, 8)),
+              TraduireCle("WinConstPeriode") + " : " + TraduireCle("WinConstDu") + " " + DateToStr(EncodeDate(2027, 1, 4)) +
+                  " " + TraduireCle("WinConstAu") + " " + DateToStr(EncodeDate(2027, 1, 8)))
+        << "a period without a name by its days";
     EXPECT_EQ(TFicheImpSMSEnvoyes(nullptr).Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer")) << "another display";
     f->ChangerPeriode(EncodeDate(2026, 10, 1), EncodeDate(2026, 10, 2));
     EXPECT_EQ(TFicheImpSMSEnvoyes(f.get()).Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer")) << "no row shown";

@@ -12,9 +12,11 @@
 #include "framework/files/Proprietes.h"
 #include "publication/LignesImpCourriersEnvoyes.h"
 #include "framework/translation/Dictionnaire.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Responsables.h"
+#include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "publication/ListeArchiveCourrier.h"
@@ -426,6 +428,16 @@ TEST_F(FicheArchiveCourrierTest, PrintOfTheArchiveShown)
           TraduireCle("WinAffArchiveCourrierLettreTypeSupprimee"), TraduireCle("FicImpArchiveCourrierEnTete"),
           f->TextePeriode()})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+
+    // The print of the sent SMS asked for over this display, as the menu asks for it: refused, nothing opened.
+    {
+        TInstallationCrochet<std::function<TFormAffichageVOK*()>> courante{
+            CrochetsDeFenetreGrilleZoom().FicheAffichageCourante, [&] { return f.get(); }};
+        EXPECT_EQ(RepondreAuxModales([] { DefinitionsImpression().ImprimerAffichage("COUR", "SMS", nullptr, "LISTE"); },
+                                     [](QWidget& modale) { modale.close(); }),
+                  0);
+        EXPECT_TRUE(messages.Contient(TraduireCle("WinImpressionAucuneDonneeAImprimer")));
+    }
 
     f->ListeArchive->CliquerBoutonNiveau(4); // flat
     EXPECT_EQ(LignesImpArchiveCourrier(2, 0, 0).size(), 4u);
