@@ -9,7 +9,8 @@
 #include "publication/ui/FicHTML.h"
 #include "publication/ui/FicPublipostage.h"
 #include "publication/ui/FicEditionEtEnvoiSMS.h"
-#include "publication/ui/FicImpCourriersEnvoyes.h"
+#include "publication/ui/FicImpArchiveCourrier.h"
+#include "publication/ui/FicImpSMSEnvoyes.h"
 #include "publication/ui/FicheAffSMSEnvoyes.h"
 #include "publication/ui/FicheAffSMSType.h"
 #include "publication/ui/FicheArchiveCourrier.h"
@@ -40,6 +41,7 @@ void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
     InscrireFicheLettreType(shell.CreerLettresTypesManquantes, shell.FixerLettresTypesModifiables);
     InscrireFicheAffSMSEnvoyes(shell.ActualiserSMSEnvoyes);
     InscrireFicheArchiveCourrier();
-    InscrireFicImpCourriersEnvoyes();
+    InscrireFicImpArchiveCourrier();
+    InscrireFicImpSMSEnvoyes();
     InscrireFicHTML(shell.RepertoireHTMLPret, shell.GererPagesHTML);
 }

@@ -1,5 +1,5 @@
 #include "publication/ui/FicheAffSMSEnvoyes.h"
-#include "publication/ui/FicImpCourriersEnvoyes.h"
+#include "publication/ui/FicImpSMSEnvoyes.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"

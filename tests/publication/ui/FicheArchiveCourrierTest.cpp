@@ -1,6 +1,6 @@
 #include "publication/ui/FicheArchiveCourrier.h"
 #include "publication/ui/FicheArchivePleinEcran.h"
-#include "publication/ui/FicImpCourriersEnvoyes.h"
+#include "publication/ui/FicImpArchiveCourrier.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
