@@ -22,6 +22,8 @@ namespace listearchivecourrier {
 namespace {
 
 TLigneArchiveCourrier* Liste = nullptr;
+// The keys of the list being built.
+TClesArchiveCourrier Cles;
 
 constexpr uint16_t LNom = offsetof(TLigneArchiveCourrier, Nom), LPrenom = offsetof(TLigneArchiveCourrier, Prenom),
                    LClasse = offsetof(TLigneArchiveCourrier, Classe),
@@ -55,8 +57,9 @@ void CreerListeArchiveCourrier()
     TLigneArchiveCourrier* t = nullptr;
     XiCreerTable(t, 0, sizeof(TLigneArchiveCourrier), 5);
     namespace I = IndexArchiveCourrier;
+    // Indexes 1 and 3 give the rows shown first, in the order shown.
     XiDefinirIndex(t, I::Affichage, 6, false);
-    XiDefinirCle(t, I::Affichage, 1, &t->Deplie, 1, ComparerOctet);
+    XiDefinirCle(t, I::Affichage, 1, &t->Visible, 1, ComparerOctetInverse);
     XiDefinirCle(t, I::Affichage, 2, t->Classe, 17, ComparerChainesCourtes);
     XiDefinirCle(t, I::Affichage, 3, t->Nom, 256, ComparerChainesCourtes);
     XiDefinirCle(t, I::Affichage, 4, t->Prenom, 256, ComparerChainesCourtes);
@@ -67,7 +70,7 @@ void CreerListeArchiveCourrier()
     XiDefinirCle(t, I::ClasseNom, 2, t->Nom, 256, ComparerChainesCourtes);
     XiDefinirCle(t, I::ClasseNom, 3, t->LibelleLettreType, 41, ComparerChainesCourtes);
     XiDefinirIndex(t, I::TriAffiche, 3, false);
-    XiDefinirCle(t, I::TriAffiche, 1, &t->Deplie, 1, ComparerOctet);
+    XiDefinirCle(t, I::TriAffiche, 1, &t->Visible, 1, ComparerOctetInverse);
     XiDefinirCle(t, I::TriAffiche, 2, t->Cle1, 256, ComparerChainesCourtes);
     XiDefinirCle(t, I::TriAffiche, 3, t->Cle2, 256, ComparerChainesCourtes);
     XiDefinirIndex(t, I::Tri, 2, false);
@@ -93,13 +96,18 @@ void AjouterEnTeteArchiveCourrier(uint32_t typeLigne, std::string_view classe, s
     }
     Liste->NombreCourriers = nombre;
     Liste->TypeLigne = typeLigne;
+    if (Cles)
+        Cles(*Liste);
     XiAjouter(Liste);
 }
 
-void ConstruireListeArchiveCourrier(uint8_t genre, double du, double au)
+void ConstruireListeArchiveCourrier(uint8_t genre, double du, double au, const TClesArchiveCourrier& cles)
 {
     CreerListeArchiveCourrier();
+    Cles = cles;
     TLigneArchiveCourrier* l = Liste;
+    // The letters of a year: the indexes built once, at the end.
+    XiDebutChargement(l);
     ParcourirCourriersEnvoyesEntreDates(genre, du, au, [&] {
         const TCourrierEnvoye* c = CourrierEnvoyeCourant();
         std::memset(l, 0, sizeof *l);
@@ -142,9 +150,12 @@ void ConstruireListeArchiveCourrier(uint8_t genre, double du, double au)
         cadre::PoserTexte(l, LCle1, 256, genre == 2 ? classe : nom);
         cadre::PoserTexte(l, LCle2, 256, genre == 2 ? nom : prenom);
         l->CourrierEnvoye = XiNumeroCourant(CourrierEnvoyeCourant());
+        if (Cles)
+            Cles(*l);
         XiAjouter(l);
         return 0;
     });
+    XiFinChargement(l);
 
     // The headers, counted over the letters in display order; texts compared exactly.
     const std::vector<uint32_t> lignes = cadre::NumerosDansIndex(l, IndexArchiveCourrier::Affichage);
@@ -176,4 +187,5 @@ void ConstruireListeArchiveCourrier(uint8_t genre, double du, double au)
             AjouterEnTeteArchiveCourrier(TypeLigneArchive::Classe, classe, "", "", parClasse);
         AjouterEnTeteArchiveCourrier(TypeLigneArchive::Personne, classe, nom, prenom, parPersonne);
     }
+    Cles = nullptr;
 }

@@ -2,9 +2,11 @@
 
 // The list behind the archive window of the letters sent: one in-memory row per letter of one kind of addressee
 // over a period, and a header row per class (students) and per person, each header counting its group's
-// letters; the indexes give the grouped display order (1) and the orders of the window's sort columns (3, 4).
+// letters; the indexes give the grouped display order (1) and the orders of the window's sort columns (3, 4), the
+// rows shown (Visible) before the others in 1 and 3.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #pragma pack(push, 1)
@@ -42,9 +44,11 @@ constexpr int32_t Affichage = 1, ClasseNom = 2, TriAffiche = 3, Tri = 4, Courrie
 TLigneArchiveCourrier* ListeArchiveCourrier();
 void CreerListeArchiveCourrier();
 void DetruireListeArchiveCourrier();
+// The sort keys of a row, set on it before it is added.
+using TClesArchiveCourrier = std::function<void(TLigneArchiveCourrier& ligne)>;
 // Rebuilt from the letters sent to that kind of addressee from the day du to the end of the day au. The sort keys
-// are a student's class and name, another addressee's name and first name.
-void ConstruireListeArchiveCourrier(uint8_t genre, double du, double au);
+// are those `cles` gives, else a student's class and name, another addressee's name and first name.
+void ConstruireListeArchiveCourrier(uint8_t genre, double du, double au, const TClesArchiveCourrier& cles = {});
 // A header row of type 1 or 2 for the group's texts, with its count; the list's position kept.
 void AjouterEnTeteArchiveCourrier(uint32_t typeLigne, std::string_view classe, std::string_view nom, std::string_view prenom,
                                   uint32_t nombre);

@@ -9,8 +9,11 @@
 #include "publication/ui/FicHTML.h"
 #include "publication/ui/FicPublipostage.h"
 #include "publication/ui/FicEditionEtEnvoiSMS.h"
+#include "publication/ui/FicImpArchiveCourrier.h"
+#include "publication/ui/FicImpSMSEnvoyes.h"
 #include "publication/ui/FicheAffSMSEnvoyes.h"
 #include "publication/ui/FicheAffSMSType.h"
+#include "publication/ui/FicheArchiveCourrier.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
 #include "publication/ui/FicheLettreType.h"
 #include "publication/ui/FicheMajSMS.h"
@@ -37,5 +40,8 @@ void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
     InscrireFicheMajSMS(shell.ChoisirPeriodeMajSMS, shell.MettreAJourStatutsSMS);
     InscrireFicheLettreType(shell.CreerLettresTypesManquantes, shell.FixerLettresTypesModifiables);
     InscrireFicheAffSMSEnvoyes(shell.ActualiserSMSEnvoyes);
+    InscrireFicheArchiveCourrier();
+    InscrireFicImpArchiveCourrier();
+    InscrireFicImpSMSEnvoyes();
     InscrireFicHTML(shell.RepertoireHTMLPret, shell.GererPagesHTML);
 }

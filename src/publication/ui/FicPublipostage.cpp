@@ -32,6 +32,7 @@
 #include "publication/ui/ControlesPublication.h"
 #include "publication/ui/FicheApercuCourrier.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
+#include "publication/ui/ImpressionCourriers.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QShowEvent>
@@ -96,45 +97,6 @@ TQxbsSkinButton* Bouton(QWidget* parent, const char* nom, const char* cle, const
     b->SetCaption(T(cle));
     return b;
 }
-
-// The letters of one run on the program's printer: the document opened with the first page, closed at the end.
-class TImpressionCourriers {
-public:
-    ~TImpressionCourriers()
-    {
-        if (FOuvert)
-            Printer().EndDoc();
-    }
-    // Every page of the letter, n times; false when the printer cannot be opened.
-    bool Imprimer(const TWinCourrier& courrier, int32_t copies)
-    {
-        TVokPrinter& imprimante = Printer();
-        if (!FOuvert) {
-            // The sent letters' folder made when missing, so that the letters printed can be archived.
-            std::error_code e;
-            std::filesystem::create_directories(DossierCourriersEnvoyes(), e);
-            imprimante.Title = S("FicPublipostageTitre");
-            imprimante.SetOrientation(0);
-            imprimante.BeginDoc();
-            FOuvert = true;
-        }
-        QPainter* p = imprimante.PeintreDocument();
-        if (!p || !courrier.Document)
-            return false;
-        const int pages = std::max(1, courrier.Document->pageCount());
-        for (int32_t c = 0; c < copies; ++c)
-            for (int page = 0; page < pages; ++page) {
-                if (FPages++ > 0)
-                    imprimante.NewPage();
-                PeindrePageCourrier(courrier, *p, page, p->device()->logicalDpiX(), p->device()->logicalDpiY(), true);
-            }
-        return true;
-    }
-
-private:
-    bool FOuvert = false;
-    int32_t FPages = 0;
-};
 
 // The merged letter archived, then recorded as sent: a letter whose archive cannot be written is not recorded;
 // the first reason is kept for the user.
@@ -696,7 +658,7 @@ bool TFichePublipostage::Envoyer(int32_t choix, TEnvoiCourriersHtml* envoi)
     std::vector<std::string> ignores;
     try {
         TWinCourrier modele(nullptr, true);
-        fpu::TImpressionCourriers impression;
+        TImpressionCourriers impression(fpu::S("FicPublipostageTitre"));
         ExecuterSousPatienceSkin(fpu::S("FicPublipostageEnCours"), [&] {
             IPatience* patience = PatienceSkinCourante();
             if (patience)

@@ -1,4 +1,5 @@
 #include "publication/ui/FicheAffSMSEnvoyes.h"
+#include "publication/ui/FicImpSMSEnvoyes.h"
 
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
@@ -9,6 +10,15 @@
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Classes.h"
+#include "model/records/Professeurs.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "framework/base/Crochets.h"
+#include "framework/files/Proprietes.h"
+#include "publication/LignesImpCourriersEnvoyes.h"
+#include "publication/WinAffSMSType.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
 #include "publication/ClientSMS.h"
 #include "publication/WinCourrierRubriquesVOK.h"
 #include "publication/WinSMS.h"
@@ -25,6 +35,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -158,6 +169,89 @@ TEST_F(FicheAffSMSEnvoyesTest, UpdatingTheStates)
     ASSERT_TRUE(CrochetsDesCommandesEchanges().ActualiserSMSEnvoyes);
     CrochetsDesCommandesEchanges().ActualiserSMSEnvoyes();
     EXPECT_EQ(f->Infos().NombreLignesAffichees(), 2u);
+}
+
+// The print of the list as it shows it: each row with its level; a teachers' group named by its kind, a student
+// group without class named so; a 15-character phone cut to 12; costs to the thousandth and the period's total
+// even with groups folded; eight columns grouped, seven flat; nothing shown, nothing printed; to PDF.
+TEST_F(FicheAffSMSEnvoyesTest, PrintOfTheListShown)
+{
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Paul"));
+    const uint32_t martin = XiNumeroCourant(cadre::Handle(TableProfesseur));
+    ASSERT_TRUE(CreerSMS("270199999999999", GenreDestinataire::Professeur, martin, EncodeDate(2027, 1, 8) + 0.5, 0,
+                         "+33612345678901", "Conseil"));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableSMS), XiNumeroCourant(SMSCourant())));
+    SMSCourant()->Cout = 0.0825;
+    ASSERT_TRUE(XiModifier(cadre::Handle(TableSMS)));
+    auto f = Ouvrir();
+    f->ListeSMS->CliquerBoutonNiveau(0); // every level
+    const std::vector<TLigneImpSMSEnvoye> lignes = LignesImpSMSEnvoyes(f->Infos());
+    ASSERT_EQ(lignes.size(), f->Infos().NombreLignesAffichees() + 1);
+    std::string niveaux;
+    std::vector<std::string> classes;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        niveaux += lignes[i].Total ? 't' : char('0' + lignes[i].Niveau);
+        if (!lignes[i].Total)
+            EXPECT_EQ(lignes[i].Niveau, f->Infos().Ligne(uint32_t(i + 1))->Niveau) << "in the list's order";
+        if (lignes[i].Niveau == 2)
+            classes.push_back(lignes[i].Classe);
+    }
+    EXPECT_EQ(niveaux.front(), '1');
+    EXPECT_EQ(niveaux.back(), 't');
+    EXPECT_EQ(std::count(niveaux.begin(), niveaux.end(), '4'), 4);
+    std::sort(classes.begin(), classes.end());
+    std::vector<std::string> attendues{"4A", TraduireCle("WinAffSMSEnvoyesSansClasse"),
+                                       TitreGenreDestinataire(GenreDestinataire::Professeur)};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(classes, attendues);
+    const auto trouve = std::find_if(lignes.begin(), lignes.end(),
+                                     [](const TLigneImpSMSEnvoye& l) { return l.Niveau == 4 && l.Destinataire.find("MARTIN") != std::string::npos; });
+    ASSERT_NE(trouve, lignes.end());
+    const TLigneImpSMSEnvoye& prof = *trouve;
+    EXPECT_EQ(prof.Telephone, "+33612345678");
+    EXPECT_EQ(prof.Date, DateToStr(EncodeDate(2027, 1, 8)) + " - " + TimeToStr(EncodeDate(2027, 1, 8) + 0.5));
+    EXPECT_EQ(prof.Cout, "0,083");
+    EXPECT_TRUE(prof.Nombre.empty());
+    EXPECT_EQ(lignes[0].Date, TraduireCleFormat("WinAffSMSEnvoyesCumulMois", {"janvier", "2027"}));
+    EXPECT_EQ(lignes[0].Nombre, "4");
+    EXPECT_EQ(lignes.back().Cout, "0,083");
+
+    // The first month folded: its total only, the period's total kept.
+    DoubleCliquer(*f->ListeSMS, 1);
+    EXPECT_EQ(LignesImpSMSEnvoyes(f->Infos()).size(), 2u);
+    EXPECT_EQ(LignesImpSMSEnvoyes(f->Infos()).back().Cout, "0,083");
+    DoubleCliquer(*f->ListeSMS, 1);
+
+    TProprietes options;
+    {
+        TFicheImpSMSEnvoyes groupee(f.get());
+        EXPECT_EQ(groupee.Colonnes().size(), 8u);
+        f->ListeSMS->CliquerBoutonNiveau(4); // no totals
+        TFicheImpSMSEnvoyes impression(f.get());
+        EXPECT_EQ(impression.Colonnes(), (std::vector<size_t>{0, 1, 2, 3, 4, 5, 7})) << "no count without groups";
+        EXPECT_TRUE(impression.Texte.empty());
+        impression.OptionsDefinition = &options;
+        impression.show();
+        DossierTemporaire dossier{"vok-impression-sms"};
+        TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+        TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+            CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("sms.pdf"); }};
+        ASSERT_TRUE(impression.CliquerBouton(2));
+        const std::string texte = SortieDeCommande("pdftotext '" + dossier.Fichier("sms.pdf") + "' -");
+        for (const std::string& attendu : {std::string("MARTIN"), std::string("ZOLA"), std::string("+33612345678"),
+                                           std::string("0,083"), DateToStr(EncodeDate(2027, 1, 8)),
+                                           std::string("Coût total"), f->TextePeriode()})
+            EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+        EXPECT_EQ(texte.find("+336123456789"), std::string::npos) << "the phone cut to 12";
+    }
+    EXPECT_EQ(PeriodeImpCourriersEnvoyes("", EncodeDate(2027, 1, 4), EncodeDate(2027, 1, 8)),
+              TraduireCle("WinConstPeriode") + " : " + TraduireCle("WinConstDu") + " " + DateToStr(EncodeDate(2027, 1, 4)) +
+                  " " + TraduireCle("WinConstAu") + " " + DateToStr(EncodeDate(2027, 1, 8)))
+        << "a period without a name by its days";
+    EXPECT_EQ(TFicheImpSMSEnvoyes(nullptr).Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer")) << "another display";
+    f->ChangerPeriode(EncodeDate(2026, 10, 1), EncodeDate(2026, 10, 2));
+    EXPECT_EQ(TFicheImpSMSEnvoyes(f.get()).Texte, TraduireCle("WinImpressionAucuneDonneeAImprimer")) << "no row shown";
+    f->ChangerPeriode(InfosBase().DateDebutAnnee, InfosBase().DateFinAnnee);
 }
 
 } // namespace fiche_aff_sms_envoyes_test
