@@ -16,6 +16,7 @@
 class QEvent;
 class QObject;
 class TAffichageListeConseils;
+class TFicheListeConseilNonPlace;
 class TListeConseilsSession;
 class TQxbsSkinButton;
 class TQxSkinPanel;
@@ -70,6 +71,8 @@ public:
     void MettreAJourCommandes();
     // The councils of the current session under the sessions.
     TListeConseilsSession* ListeConseils() const { return FConseils.get(); }
+    // The unplaced councils' list (made with flag 0x400), null before.
+    TFicheListeConseilNonPlace* ListeNonPlaces() const { return FNonPlaces.get(); }
     // The step of a session may be entered: no council in it, outside consultation.
     static bool PasSaisissable(uint32_t session);
 
@@ -93,6 +96,10 @@ private:
     std::unique_ptr<TListeConseilsSession> FConseils;
     // The council list's adapter while it is the councils' list display.
     TAffichageListeConseils* FAdaptateur = nullptr;
+    // Over the participants' planning, the unplaced councils of the participant chosen, the councils' list
+    // display there.
+    std::shared_ptr<TFicheListeConseilNonPlace> FNonPlaces;
+    QWidget* FHoteNonPlaces = nullptr;
     TypeDomaineHebdomadaire FSemainesAvant{};
 };
 
