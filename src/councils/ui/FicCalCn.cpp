@@ -185,7 +185,7 @@ void TFicheCalculConseil::ChangerEtape(uint8_t etape, bool forcer)
         // The failures the first pass left, counted as it ended, make the second gauge's length.
         FEtape = 0;
         Compter();
-        FMaximum = FExt[fcalcn::EnEchec];
+        FMaximumEchecs = FExt[fcalcn::EnEchec];
     }
     FEtape = etape;
     FLancer->setEnabled(etape == 2);
@@ -194,7 +194,7 @@ void TFicheCalculConseil::ChangerEtape(uint8_t etape, bool forcer)
     fcalcn::Colorer(FLabelPlacement, etape != 1, etape == 0);
     fcalcn::Colorer(FLabelEchecs, etape != 0, etape == 1);
     ActualiserCompteurs(true);
-    if (etape == 3 && FMaximum == 0) {
+    if (etape == 3 && FMaximumEchecs == 0) {
         FGaugeEchecs->SetMaxValue(1);
         FGaugeEchecs->SetValue(1);
     }
@@ -244,9 +244,10 @@ void TFicheCalculConseil::ActualiserCompteurs(bool forcer)
 void TFicheCalculConseil::Afficher()
 {
     TQxbsSkinGauge* jauge = FEtape == 1 ? FGaugeEchecs : FGaugeCalculateur;
+    const int32_t maximum = FEtape == 1 ? FMaximumEchecs : FMaximum;
     jauge->SetMinValue(0);
-    jauge->SetMaxValue(FMaximum);
-    jauge->SetValue(FMaximum - FReste);
+    jauge->SetMaxValue(maximum);
+    jauge->SetValue(maximum - FReste);
     const int32_t valeurs[8] = {FExt[fcalcn::EnEchec],
                                 FTot[fcalcn::EnEchec],
                                 FExt[fcalcn::Impose] + FExt[fcalcn::ToujoursPose],

@@ -61,7 +61,8 @@ private:
 
     uint8_t FEtape = 0;
     std::array<int32_t, 5> FExt{}, FTot{};
-    int32_t FMaximum = 0, FReste = 0;
+    // The placement gauge's length (the extracted councils), the failures gauge's (the first pass's failures).
+    int32_t FMaximum = 0, FMaximumEchecs = 0, FReste = 0;
     int64_t FDernierAffichage = -1;
 
     std::array<QLabel*, 8> FComptes{};

@@ -179,6 +179,10 @@ TEST_F(CalculConseilsFenetreTest, ARunPlacesTheSessionAndAStopEndsItWhileTheWind
         EXPECT_EQ(CoursDe(k).Etat, EtatCours::Pose);
     EXPECT_FALSE(f->BoutonLancerCalcul()->isEnabled()) << "pas de nouveau calcul après un calcul terminé";
     EXPECT_EQ(Comptes(*f), (std::vector<int>{0, 0, 0, 0, 4, 4, 0, 0}));
+    // No failure left by the first pass: the failures' gauge full, the placement's at its end.
+    EXPECT_EQ(f->GaugeEchecs()->Value(), f->GaugeEchecs()->MaxValue());
+    EXPECT_GT(f->GaugeEchecs()->MaxValue(), 0);
+    EXPECT_EQ(f->GaugeCalculateur()->Value(), 4);
 
     // Stopped at the first pump of a new run: the question is answered yes, closing is refused meanwhile.
     for (const uint32_t k : conseils)
