@@ -9,6 +9,7 @@
 #include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
+#include "councils/ui/FicDupliquerSession.h"
 #include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichageIndispoProf.h"
@@ -332,6 +333,7 @@ void InscrireLiensFenetres()
     conseils.AjouterConseil = [] { AjouterConseilsSessionCourante(); };
     // The session periods: the menu's change of the current session's period, the lists' period menu.
     conseils.ModifierPeriodeSessionConseil = ModifierPeriodeSessionCourante;
+    conseils.DupliquerSession = [] { DupliquerSessionCourante(); };
     CrochetsDesMenusFamilles().ChoisirPeriodeSession = ChoisirPeriodeSessionDesListes;
     // The council list's actions: on the planning's selection, the colour through the list display's commands.
     conseils.ModifierCouleurConseils = [] {

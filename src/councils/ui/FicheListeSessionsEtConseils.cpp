@@ -631,8 +631,9 @@ void TFicheListeSessionsEtConseils::BtnModifierClick() { OuvrirFicheSessionCoura
 
 void TFicheListeSessionsEtConseils::BtnDupliquerClick()
 {
+    // The copy is the current session: the list shows it selected.
     if (const auto& dupliquer = CrochetsDeLaListeSessionsConseils().DupliquerSession; dupliquer && dupliquer())
-        ActualiserAffichages(true, true, true, 0);
+        SelectionnerSession(SessionConseilCourante());
 }
 
 void TFicheListeSessionsEtConseils::Vider()

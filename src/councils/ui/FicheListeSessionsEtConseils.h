@@ -30,7 +30,6 @@ struct CrochetsListeSessionsConseils {
     std::function<bool(uint32_t session, uint32_t& periode)> ChoisirPeriodeSession;
     // The current session duplicated; true when a copy was made (it is then current).
     std::function<bool()> DupliquerSession;
-    VOK_ATTEND(DupliquerSession, "councils/ui/FicDupliquerSession", "la duplication de session");
 };
 VOK_CROCHETS(CrochetsListeSessionsConseils, ChoisirPeriodeSession, DupliquerSession);
 CrochetsListeSessionsConseils& CrochetsDeLaListeSessionsConseils();

@@ -7,6 +7,8 @@
 #include "councils/ui/FicheAffichageBilanSession.h"
 #include "councils/ui/FicCalCn.h"
 #include "councils/ui/FicListeConseilNonPlace.h"
+#include "councils/ui/FicDupliquerSession.h"
+#include "councils/ui/FicEdPrs.h"
 #include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicListeParticipantConseil.h"
@@ -62,6 +64,8 @@ void InscrireInterfaceConseils()
     InscrireWinEdCns();
     InscrireFicRbCns();
     InscrireFicPerCns();
+    InscrireFicDupliquerSession();
+    InscrireFicEdPrs();
     InscrireFicListeParticipantConseil();
     InscrireFicheAffichageConseilAutreParticipant();
     InscrireFicheAffichageIndispoProf();
