@@ -535,7 +535,9 @@ void TPlanningConseils::ClicSurBloc(TBloc* bloc, uint32_t cours, uint8_t touches
 void TPlanningConseils::SuivreSelection()
 {
     const std::vector<uint32_t>& selection = FOccupation.ConseilsSelectionnes;
-    const uint32_t premier = selection.empty() ? 0 : selection.front();
+    // Councils still selected in another session (the one left) do not take the grid back to it.
+    const uint32_t premier =
+        selection.empty() || SessionDeConseil(selection.front()) != FSession ? 0 : selection.front();
     // Followed once: a refresh that finds the same selection leaves the view where the user put it.
     const bool nouveau = premier != std::exchange(FConseilSuivi, premier);
     FixerConseilSelectionne(premier);

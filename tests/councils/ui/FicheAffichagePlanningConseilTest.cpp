@@ -1,5 +1,6 @@
 #include "councils/ui/SemaineDeSessionChoisie.h"
 
+#include "councils/WinDupliquerSession.h"
 #include "councils/WinHoraireSession.h"
 #include "councils/WinParticipantConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
@@ -146,6 +147,39 @@ TEST_F(FichePlanningConseilTest, TheCouncilsPlanningShowsTheCurrentSessionWithIt
     EXPECT_TRUE(g->isHidden());
     EXPECT_FALSE(f->PanelMessage()->isHidden());
     EXPECT_EQ(Message(*f), TraduireCle("FicZmCnsMessage"));
+}
+
+// Another current session: its own days head the columns, though a council of the one left is still selected.
+TEST_F(FichePlanningConseilTest, TheColumnsFollowTheCurrentSessionsDays)
+{
+    const uint32_t k = Conseil(session, Classe("3A"));
+    Placer(k, 0);
+    TypeOccupationConseils& o = OccupationPlanningConseils();
+    ReinitialiserOccupation(o, session);
+    AjouterConseilAOccupation(k, true, o);
+    AffichageDeTest affichage("CONS", "CONS", "PLANNING");
+    TFicheAffichagePlanningConseil* f = Fiche(affichage);
+    ASSERT_NE(f, nullptr);
+    const auto premiereColonne = [&] {
+        const auto& titres = f->Grille()->TitreColonnes();
+        return titres.empty() ? std::string() : titres.front().Texte.toStdString();
+    };
+    ASSERT_EQ(f->Grille()->Session(), session);
+    const std::string avant = premiereColonne();
+    // A session made as the duplication makes its copy, and one made anew.
+    struct Cas {
+        uint32_t Session;
+        const char* Jour;
+    };
+    for (const Cas& c : {Cas{DupliquerSessionConseil(session, "T2", false, false, false, Date(2024, 12, 9)), " 9"},
+                         Cas{Session("T3", Date(2024, 12, 16), Date(2024, 12, 20)), " 16"}}) {
+        SCOPED_TRACE(c.Jour);
+        vok::test::ChoisirSessionConseil(c.Session);
+        f->Actualiser(0);
+        EXPECT_EQ(f->Grille()->Session(), c.Session);
+        EXPECT_NE(premiereColonne(), avant);
+        EXPECT_NE(premiereColonne().find(c.Jour), std::string::npos) << premiereColonne();
+    }
 }
 
 TEST_F(FichePlanningConseilTest, TheParticipantPlanningWithoutParticipantAsksForOne)
