@@ -188,6 +188,11 @@ TFicheEditionPresidents::TFicheEditionPresidents(uint8_t mode)
             },
             saisie(c.Saisie), std::string());
     }
+    // The creation row asks the name first.
+    if (colonnes.size() > 1) {
+        l.AffecterOrdreSaisie(2, 1);
+        l.AffecterOrdreSaisie(1, 2);
+    }
     ListeParticipants->SurSelection = [this](QObject*) { MettreAJourValider(); };
     ListeParticipants->SurSuppression = [this](QObject*) { SupprimerSelection(); };
     ListeParticipants->SurAccederInfoFantome = [this](QObject*, int32_t, int32_t ligne) {
