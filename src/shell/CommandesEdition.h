@@ -219,7 +219,6 @@ struct TCrochetsEditionConseils {
     std::function<void()> NettoyerRessourcesConvoquees, SupprimerParticipants;
     std::function<void()> AjouterConseil;
     std::function<void()> DupliquerSession;
-    VOK_ATTEND(DupliquerSession, "councils/ui/FicDupliquerSession", "la duplication de session");
     std::function<void()> ModifierPeriodeSessionConseil;
     std::function<void()> ModifierCouleurConseils, ModifierDureeConseils, ModifierDateClotureConseils,
         SupprimerConseils, ToutSelectionnerConseils;

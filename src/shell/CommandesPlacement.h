@@ -47,7 +47,6 @@ struct CrochetsCommandesPlacement {
     // The resident council placement window re-created (freed first when it waits for its release) and
     // shown without waiting.
     std::function<void()> AfficherCalculConseils;
-    VOK_ATTEND(AfficherCalculConseils, "councils/ui/FicCalCn", "la fenêtre du calcul des conseils");
     // Some extracted complex course is not precised.
     std::function<bool()> ExisteCoursComplexesNonPrecises;
     // The extracted complex courses that are not precised taken out of the extraction with their whole

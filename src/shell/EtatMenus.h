@@ -59,7 +59,6 @@ struct CrochetsEtatDesMenus {
     // A council session is chosen in the councils workgroup, and whether its failures can be solved.
     std::function<bool()> SessionConseil;
     std::function<bool()> ConseilsAResoudre;
-    VOK_ATTEND(ConseilsAResoudre, "councils/ui/FicCalCn", "la fenêtre du calcul des conseils");
     std::function<bool()> RencontresSelectionneesContexte;
     std::function<bool()> LigneSelectionneeDesideratasRencontres;
     VOK_PAR_INTERFACE(LigneSelectionneeDesideratasRencontres, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");

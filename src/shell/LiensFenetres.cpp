@@ -5,13 +5,16 @@
 #include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ActionsConseils.h"
 #include "councils/WinConseilDeClasse.h"
+#include "councils/WinOptCn.h"
 #include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
+#include "councils/ui/FicDupliquerSession.h"
 #include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichageIndispoProf.h"
 #include "councils/ui/FicheAffichageCoursGenantSession.h"
+#include "councils/ui/FicCalCn.h"
 #include "councils/ui/FicheAffichageIndispoConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
@@ -330,6 +333,7 @@ void InscrireLiensFenetres()
     conseils.AjouterConseil = [] { AjouterConseilsSessionCourante(); };
     // The session periods: the menu's change of the current session's period, the lists' period menu.
     conseils.ModifierPeriodeSessionConseil = ModifierPeriodeSessionCourante;
+    conseils.DupliquerSession = [] { DupliquerSessionCourante(); };
     CrochetsDesMenusFamilles().ChoisirPeriodeSession = ChoisirPeriodeSessionDesListes;
     // The council list's actions: on the planning's selection, the colour through the list display's commands.
     conseils.ModifierCouleurConseils = [] {
@@ -343,6 +347,7 @@ void InscrireLiensFenetres()
     conseils.SupprimerConseils = SupprimerConseilsSelectionnes;
     conseils.ToutSelectionnerConseils = SelectionnerTousLesConseils;
     placement.ModifierEtatConseils = [](uint8_t operation) { ModifierEtatConseils(true, operation); };
+    placement.AfficherCalculConseils = AfficherCalculConseils;
     TCrochetsExtractionConseils& extractionConseils = CrochetsDesCommandesExtraction().Conseils;
     extractionConseils.ExtraireConseils = [](uint8_t variante) {
         if (variante <= ExtractionConseils::EnleverSelection)
@@ -363,6 +368,7 @@ void InscrireLiensFenetres()
     menus.CoursGenantSessionAffiche = CoursGenantSessionAffiche;
     menus.IndispoConseilAffiche = IndispoConseilAffiche;
     menus.SessionConseil = [] { return SessionConseilCourante() != 0; };
+    menus.ConseilsAResoudre = [] { return NombreConseilsEnEchecSessionCourante() > 0; };
     menus.ConseilsSelectionnes = [] { return !OccupationPlanningConseils().ConseilsSelectionnes.empty(); };
     menus.ConseilsDeSessionDistincts = [] { return NombreConseilsDeSession(SessionConseilCourante()) >= 2; };
     menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };

@@ -611,15 +611,11 @@ TEST_F(CommandesPlacementBaseTest, ResultsWindowMayAskForTheCalculation)
 TEST_F(CommandesPlacementTest, CommandsWaitForTheirEngines)
 {
     CrochetsDesCommandesPlacement() = CrochetsCommandesPlacement{};
-    for (const char* nom : {"Lanceruncalcul1"}) {
-        EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
-        EXPECT_FALSE(TableDesCommandes().Attentes(nom).empty()) << nom;
-    }
-    // The windows of the study-hall minimiser, the optimisation, the search by moves, the place-and-arrange and
-    // the solvers, the meeting and the council state commands and the hindering courses' priority are built: their
-    // commands wait for no unit, only for their hooks.
+    // The windows of the automatic placement, the study-hall minimiser, the optimisation, the search by moves, the
+    // place-and-arrange and the solvers, the meeting and the council state commands and the hindering courses'
+    // priority are built: their commands wait for no unit, only for their hooks.
     for (const char* nom :
-         {"CmdOptimiserPermanences", "CmdOptimiserVok1", "CmdChercherDepositionner1", "CmdPlacerAmenager",
+         {"Lanceruncalcul1", "CmdOptimiserPermanences", "CmdOptimiserVok1", "CmdChercherDepositionner1", "CmdPlacerAmenager",
           "CmdVerrouillerRencontreLaSelection", "CmdResoudreCoursEnEchec", "CmdVerrouillerExtraits",
           "CmdLesCoursGenantsSessionPrioritaires"}) {
         EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;

@@ -138,10 +138,9 @@ std::string TexteCellule(uint8_t colonne, const TConseilDeClasse& conseil, const
     }
 }
 
-void DessinerCellule(TVokStringList* liste, uint8_t colonne, int32_t ligne, QRect& rect, TListVokDrawState etat)
+void DessinerCellule(TVokStringList* liste, uint8_t colonne, uint32_t conseil, QRect& rect, TListVokDrawState etat)
 {
     QPainter* p = liste->Canvas();
-    const uint32_t conseil = GListe != nullptr ? GListe->ConseilDeLigne(LigneDeDonneesFicheListe(liste, ligne)) : 0;
     if (p == nullptr || conseil == 0)
         return;
     TCurseursLigne curseurs;
@@ -306,6 +305,24 @@ bool ChoisirCouleur(uint32_t& couleur)
 } // namespace affichage_liste_conseils
 namespace alc = affichage_liste_conseils;
 
+void DeclarerColonnesDeConseils(TQxSkinListe& liste, std::initializer_list<TColonneDeConseils> colonnes,
+                                std::function<uint32_t(uint32_t ligne)> conseilDeLigne)
+{
+    auto source = std::make_shared<std::function<uint32_t(uint32_t)>>(std::move(conseilDeLigne));
+    for (const TColonneDeConseils& c : colonnes) {
+        const uint8_t colonne = c.Colonne;
+        auto titre = [colonne](TVokStringList* l, int32_t, int32_t, QRect& r, TListVokDrawState) {
+            alc::DessinerTitre(l, colonne, r);
+        };
+        auto cellule = [colonne, source](TVokStringList* l, int32_t, int32_t ligne, QRect& r, TListVokDrawState e) {
+            alc::DessinerCellule(l, colonne, (*source)(uint32_t(LigneDeDonneesFicheListe(l, ligne))), r, e);
+        };
+        liste.AjouterColonne(c.Nom, c.Largeur, titre, nullptr, cellule, TRoutineSaisieColonne{}, TraduireCle(c.Conseil));
+    }
+}
+
+void SelectionnerConseilsDuPlanning(const std::vector<uint32_t>& conseils) { alc::SelectionnerConseilsDansPlanning(conseils); }
+
 // ---- Sort column, sort values, kept selection
 
 const std::string& ColonneTriConseils() { return alc::GColonneTri; }
@@ -462,7 +479,9 @@ void TListeConseilsSession::DeclarerColonnes()
             alc::DessinerTitre(l, colonne, r);
         };
         auto cellule = [colonne](TVokStringList* l, int32_t, int32_t ligne, QRect& r, TListVokDrawState e) {
-            alc::DessinerCellule(l, colonne, ligne, r, e);
+            const uint32_t conseil =
+                alc::GListe != nullptr ? alc::GListe->ConseilDeLigne(LigneDeDonneesFicheListe(l, ligne)) : 0;
+            alc::DessinerCellule(l, colonne, conseil, r, e);
         };
         TRoutineSaisieColonne saisie;
         if (c.Saisie)

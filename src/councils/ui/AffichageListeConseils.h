@@ -11,10 +11,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class TQxSkinListe;
 class TQxSkinPanelTitre;
 
 // The sort column of the council list (a column name, "2" at start), and the sort value of the current council
@@ -29,6 +31,19 @@ void RecalculerValeursTri();
 // councils selected again at their rows.
 void SauverSelectionConseils(std::vector<uint32_t>& conseils);
 void RestaurerSelectionConseils(const std::vector<uint32_t>& conseils);
+
+// Columns of the council list (by their number there: 2 class, 3 state, 6 duration, 8 president, 9 room) declared
+// on another list of councils under a name, width and hint of its own, drawn alike and not edited.
+struct TColonneDeConseils {
+    const char* Nom;
+    uint8_t Colonne;
+    int32_t Largeur;
+    const char* Conseil;
+};
+void DeclarerColonnesDeConseils(TQxSkinListe& liste, std::initializer_list<TColonneDeConseils> colonnes,
+                                std::function<uint32_t(uint32_t ligne)> conseilDeLigne);
+// The councils made the planning's selection (the sheets and the planning shown following it).
+void SelectionnerConseilsDuPlanning(const std::vector<uint32_t>& conseils);
 
 // The list of councils under the sessions.
 class TListeConseilsSession : public TListeFiche {

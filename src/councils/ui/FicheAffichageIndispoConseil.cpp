@@ -13,6 +13,7 @@
 #include "councils/WinHoraireSession.h"
 #include "councils/WinIndisponibiliteConseil.h"
 #include "councils/WinSessionConseil.h"
+#include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
 #include "courses/ui/FicheCours.h"
@@ -52,50 +53,6 @@ bool PetitEcran()
 {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     return ecran != nullptr && ecran->geometry().width() < 800;
-}
-
-// The time of a boundary of a place of the session's day, which the title's entry writes.
-class TInfosLibelleHoraireSessionConseil : public TCadreLibelles::TInfosLibelle {
-public:
-    TInfosLibelleHoraireSessionConseil(uint32_t session, int32_t place, uint8_t position)
-        : Session(session), Place(place), Position(position)
-    {
-    }
-    uint32_t Session;
-    int32_t Place;
-    uint8_t Position;
-};
-
-// The title of a boundary: its time, carrying its entry when the hour is stored.
-TCadreLibelles::TTitre TitreHoraire(uint32_t session, int32_t place, uint8_t position)
-{
-    TCadreLibelles::TTitre titre;
-    XiPositionGuard garde(cadre::Handle(TableHoraireSession));
-    if (ChercherHoraireSession(session, place, position)) {
-        titre.Texte = QString::fromStdString(TexteHoraireSessionCourant());
-        titre.Infos = std::make_unique<TInfosLibelleHoraireSessionConseil>(session, place, position);
-    }
-    return titre;
-}
-
-// The hour typed in place over its title; true when stored.
-bool SaisirHoraire(TCustomGrille& grille, const QRect& rect, const TInfosLibelleHoraireSessionConseil& infos)
-{
-    if (cadre::ModeConsultation())
-        return false;
-    double horaire = 0;
-    {
-        XiPositionGuard garde(cadre::Handle(TableHoraireSession));
-        if (ChercherHoraireSession(infos.Session, infos.Place, infos.Position))
-            horaire = HorairesSession::Courant()->Horaire;
-    }
-    int32_t minutes = std::clamp(static_cast<int32_t>(std::lround(horaire * 1440.0)), 0, 1439);
-    if (!SaisirDuree(&grille, RectangleSaisieTitre(rect), true, false, false, 0, 0, 1439, minutes))
-        return false;
-    if (!FixerHoraireSession(infos.Session, infos.Place, infos.Position, std::clamp(minutes, 0, 1439) / 1440.0))
-        return false;
-    MarquerBaseModifiee();
-    return true;
 }
 
 const QImage& ImageFicheCours()
@@ -163,18 +120,7 @@ void MettreEnPageGrilleIndispoConseil(TQxCustomGrille& g, uint32_t session, int3
             const QString nom = QString::fromStdString(format.ShortDayNames[size_t(DayOfWeek(jour) - 1)]);
             colonnes << nom.left(1).toUpper() + QStringLiteral(" %1").arg(DayOf(jour), 2, 10, QLatin1Char('0'));
         }
-        for (int32_t i = 0; i <= nombreLignes; ++i) {
-            TCadreLibelles::TTitre titre;
-            if (i == nombreLignes)
-                titre = fic::TitreHoraire(session, nombreLignes - 1, PositionPlage::Fin);
-            else if (i % cellules == 0)
-                titre = fic::TitreHoraire(session, i, PositionPlage::Debut);
-            else if (cellules > 1 && i % cellules == cellules / 2 &&
-                     fic::TitreHoraire(session, i - cellules / 2, PositionPlage::Debut).Texte.isEmpty())
-                // A sequence without start time shows the time of its middle row.
-                titre = fic::TitreHoraire(session, i, PositionPlage::Debut);
-            lignes.push_back(std::move(titre));
-        }
+        lignes = TitresLignesSessionConseil(session, nombreLignes, cellules);
     } else {
         lignes.resize(size_t(nombreLignes + 1));
     }
@@ -245,8 +191,8 @@ TFicheAffichageIndispoConseil::TFicheAffichageIndispoConseil(QWidget* parent) : 
     };
     g->SurTitreLigneDblClickOnLibelle = [this, g](QObject*, const QRect& rect, TCadreLibelles::TInfosLibelle* infos,
                                                   bool& invalider) {
-        const auto* h = dynamic_cast<fic::TInfosLibelleHoraireSessionConseil*>(infos);
-        if (h == nullptr || !fic::SaisirHoraire(*g, rect, *h))
+        const auto* h = dynamic_cast<TInfosLibelleHoraireSessionConseil*>(infos);
+        if (h == nullptr || !SaisirHoraireSessionConseil(*g, rect, *h))
             return;
         // The titles read again: the time typed shows.
         MettreEnPageGrilleIndispoConseil(*g, FSession, g->width());

@@ -258,7 +258,8 @@ void TFicheAffichageIndispoProf::ConstruireGrilleIndisponibilites()
     TQxCustomGrille* g = GrilleIndispoProf;
     g->SetGrilleCursor(cadre::ModeConsultation() ? 15 : 22);
     int32_t lignes = 20, colonnes = 6, cellules = 2;
-    QStringList titresColonnes, titresLignes;
+    QStringList titresColonnes;
+    TCadreLibelles::TTitres titresLignes;
     FDates.clear();
     if (FSession != 0) {
         const TSessionConseil s = ValeursSessionConseil(FSession);
@@ -273,8 +274,7 @@ void TFicheAffichageIndispoProf::ConstruireGrilleIndisponibilites()
     } else {
         for (int32_t i = 0; i < colonnes; ++i)
             titresColonnes << QString();
-        for (int32_t i = 0; i <= lignes; ++i)
-            titresLignes << QString();
+        titresLignes.resize(size_t(lignes + 1));
     }
     g->SetRowCount(lignes);
     g->SetColCount(colonnes);
@@ -283,7 +283,7 @@ void TFicheAffichageIndispoProf::ConstruireGrilleIndisponibilites()
     g->SetCellulesParLigne(cellules);
     g->SetMinRowHeight(faip::HauteurMinimale(cellules));
     g->SetTitreColonnes(titresColonnes);
-    g->SetTitreLignes(titresLignes);
+    g->SetTitreLignes(std::move(titresLignes));
     g->RafraichirGrille();
 }
 

@@ -15,6 +15,9 @@
 #include "courses/SelectionCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "controls/SaisieDuree.h"
+#include "datafile/OuvertureBase.h"
+#include "grid/GrilleZoom.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -38,12 +42,16 @@ bool GRemiseEnPage = false;
 
 constexpr int32_t HauteurBandeau = 24;
 
-// The time of a place of the session's day at that boundary, "" when it has none.
-QString Horaire(uint32_t session, int32_t place, uint8_t position)
+// The title of a boundary: its time, carrying its entry when the hour is stored.
+TCadreLibelles::TTitre TitreHoraire(uint32_t session, int32_t place, uint8_t position)
 {
+    TCadreLibelles::TTitre titre;
     XiPositionGuard garde(cadre::Handle(TableHoraireSession));
-    return ChercherHoraireSession(session, place, position) ? QString::fromStdString(TexteHoraireSessionCourant())
-                                                            : QString();
+    if (ChercherHoraireSession(session, place, position)) {
+        titre.Texte = QString::fromStdString(TexteHoraireSessionCourant());
+        titre.Infos = std::make_unique<TInfosLibelleHoraireSessionConseil>(session, place, position);
+    }
+    return titre;
 }
 
 int32_t HauteurMinimaleLigne(int32_t cellulesParLigne)
@@ -60,21 +68,42 @@ int32_t HauteurMinimaleLigne(int32_t cellulesParLigne)
 
 } // namespace
 
-QStringList TitresLignesSessionConseil(uint32_t session, int32_t lignes, int32_t cellules)
+TCadreLibelles::TTitres TitresLignesSessionConseil(uint32_t session, int32_t lignes, int32_t cellules)
 {
-    QStringList titres;
+    TCadreLibelles::TTitres titres;
     cellules = std::max(cellules, 1);
     for (int32_t i = 0; i <= lignes; ++i) {
-        QString titre;
-        if (i % cellules == 0)
-            titre = i == lignes ? Horaire(session, lignes - 1, PositionPlage::Fin) : Horaire(session, i, PositionPlage::Debut);
+        TCadreLibelles::TTitre titre;
+        if (i == lignes)
+            titre = TitreHoraire(session, lignes - 1, PositionPlage::Fin);
+        else if (i % cellules == 0)
+            titre = TitreHoraire(session, i, PositionPlage::Debut);
         else if (cellules > 1 && i % cellules == cellules / 2 &&
-                 Horaire(session, i - cellules / 2, PositionPlage::Debut).isEmpty())
+                 TitreHoraire(session, i - cellules / 2, PositionPlage::Debut).Texte.isEmpty())
             // A sequence without start time shows the time of its middle row.
-            titre = Horaire(session, i, PositionPlage::Debut);
-        titres << titre;
+            titre = TitreHoraire(session, i, PositionPlage::Debut);
+        titres.push_back(std::move(titre));
     }
     return titres;
+}
+
+bool SaisirHoraireSessionConseil(TCustomGrille& grille, const QRect& rect, const TInfosLibelleHoraireSessionConseil& infos)
+{
+    if (cadre::ModeConsultation())
+        return false;
+    double horaire = 0;
+    {
+        XiPositionGuard garde(cadre::Handle(TableHoraireSession));
+        if (ChercherHoraireSession(infos.Session, infos.Place, infos.Position))
+            horaire = HorairesSession::Courant()->Horaire;
+    }
+    int32_t minutes = std::clamp(static_cast<int32_t>(std::lround(horaire * 1440.0)), 0, 1439);
+    if (!SaisirDuree(&grille, RectangleSaisieTitre(rect), true, false, false, 0, 0, 1439, minutes))
+        return false;
+    if (!FixerHoraireSession(infos.Session, infos.Place, infos.Position, std::clamp(minutes, 0, 1439) / 1440.0))
+        return false;
+    MarquerBaseModifiee();
+    return true;
 }
 
 void MettreEnPagePlanningConseils(TPlanningConseils& grille, uint32_t session, int32_t largeur)
@@ -85,7 +114,7 @@ void MettreEnPagePlanningConseils(TPlanningConseils& grille, uint32_t session, i
     grille.SetMargeBasse(10);
     grille.SetUneSeuleInfo(false);
     int32_t lignes = 20, colonnes = 6, cellules = 2;
-    QStringList titres;
+    TCadreLibelles::TTitres titres;
     const bool avecSession = session != 0 && ExisteSessionConseil(session);
     if (avecSession) {
         const TSessionConseil s = ValeursSessionConseil(session);
@@ -95,15 +124,15 @@ void MettreEnPagePlanningConseils(TPlanningConseils& grille, uint32_t session, i
         cellules = std::max(s.PlacesParSequence, 1);
         titres = TitresLignesSessionConseil(session, lignes, cellules);
     } else {
-        for (int32_t i = 0; i <= lignes; ++i)
-            titres << QString();
+        titres.resize(size_t(lignes + 1));
     }
     grille.SetRowCount(lignes);
     grille.SetColCount(colonnes);
     grille.SetVisibleRow(lignes);
-    grille.SetVisibleCol(avecSession ? std::min(colonnes, std::max(largeur / 40, 1)) : colonnes);
+    // The grid keeps its count when this one is 0 (no open day, or no width yet).
+    grille.SetVisibleCol(avecSession ? std::min(colonnes, largeur / 40) : colonnes);
     grille.SetCellulesParLigne(cellules);
-    grille.SetTitreLignes(titres);
+    grille.SetTitreLignes(std::move(titres));
     grille.SetMinColWidth(80);
     grille.SetMinRowHeight(HauteurMinimaleLigne(cellules));
     grille.SetTitreLignesTransparent(true);
@@ -154,6 +183,17 @@ TFicheAffichagePlanningConseil::TFicheAffichagePlanningConseil(QWidget* parent) 
     grille->setObjectName(QStringLiteral("PlanningConseils"));
     const QScreen* ecran = QGuiApplication::primaryScreen();
     grille->SetMinRowHeight(ecran != nullptr && ecran->geometry().width() < 800 ? 11 : 15);
+    grille->FixerMenus(FContexteBlocs.get(), FContexteBlocsCours.get());
+    grille->SurTitreLigneDblClickOnLibelle = [this](QObject*, const QRect& rect, TCadreLibelles::TInfosLibelle* infos,
+                                                    bool& invalider) {
+        const auto* h = dynamic_cast<TInfosLibelleHoraireSessionConseil*>(infos);
+        TPlanningConseils* g = FGrille.data();
+        if (g == nullptr || h == nullptr || !SaisirHoraireSessionConseil(*g, rect, *h))
+            return;
+        // The titles read again: the time typed shows.
+        MettreEnPage();
+        invalider = true;
+    };
     FGrille = grille;
     connect(FFiltre, &QComboBox::currentIndexChanged, this, [this](int indice) {
         if (!FGrille.isNull() && indice >= 0)
@@ -197,7 +237,7 @@ void TFicheAffichagePlanningConseil::Disposer()
         texte->setGeometry(FMessage->rect().adjusted(10, 10, -10, -10));
     if (TPlanningConseils* g = FGrille.data()) {
         g->setGeometry(0, HauteurBandeau + 5, r.width(), std::max(r.height() - HauteurBandeau - 5, 0));
-        g->SetVisibleCol(std::min(g->ColCount(), std::max(g->width() / 40, 1)));
+        g->SetVisibleCol(std::min(g->ColCount(), g->width() / 40));
     }
 }
 
@@ -285,6 +325,18 @@ void TFicheAffichagePlanningConseil::FixerFiltreCours(uint8_t filtre)
     }
 }
 
+void TFicheAffichagePlanningConseil::SelectionnerConseilsDuParticipant(TypeOccupationConseils& occupation) const
+{
+    std::vector<uint32_t> siens = ConseilsDuParticipantDansSession(FSession, FGenreParticipant, FParticipant);
+    std::sort(siens.begin(), siens.end());
+    std::vector<uint32_t> autres;
+    for (const uint32_t c : occupation.ConseilsSelectionnes)
+        if (!std::binary_search(siens.begin(), siens.end(), c))
+            autres.push_back(c);
+    for (size_t i = 0; i < autres.size(); ++i)
+        RetirerConseilDeOccupation(autres[i], i + 1 == autres.size(), occupation);
+}
+
 void TFicheAffichagePlanningConseil::MettreAJourTitre()
 {
     std::string nom;
@@ -348,9 +400,9 @@ void TFicheAffichagePlanningConseil::Actualiser(int32_t)
     TPlanningConseils* g = FGrille.data();
     if (g == nullptr)
         return;
-    const std::vector<uint32_t>& selection = OccupationPlanningConseils().ConseilsSelectionnes;
-    if (!FAffichageParticipant)
-        g->FixerConseilSelectionne(selection.empty() ? 0 : selection.front());
+    if (FAffichageParticipant)
+        SelectionnerConseilsDuParticipant(OccupationPlanningConseils());
+    g->SuivreSelection();
     FConseil = g->ConseilSelectionne();
     g->RafraichirGrille();
     FMessage->hide();

@@ -8,13 +8,14 @@
 #include "councils/ui/WinPlCns.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QStringList>
+#include <QtCore/QRect>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 class TMenuContextuel;
+struct TypeOccupationConseils;
 class TQxbsSkinComboBox;
 class TQxPopupMenu;
 class TQxSkinPanel;
@@ -44,6 +45,8 @@ public:
     uint8_t FiltreCours() const { return FFiltreCours; }
     uint8_t GenreParticipant() const { return FGenreParticipant; }
     uint32_t Participant() const { return FParticipant; }
+    // Only the participant's councils kept selected in the occupation (recomputed after the last removal).
+    void SelectionnerConseilsDuParticipant(TypeOccupationConseils& occupation) const;
 
     // ---- Reached by the tests ----
     TPlanningConseils* Grille() const { return FGrille.data(); }
@@ -82,9 +85,22 @@ private:
 // The grid laid out for a session (0: none) on a grid that many pixels wide: its rows, columns, visible columns,
 // cells per line, minimum sizes and row titles.
 void MettreEnPagePlanningConseils(TPlanningConseils& grille, uint32_t session, int32_t largeur);
+// The session's hour at a boundary of a place of its day, which the entry over its row title writes.
+class TInfosLibelleHoraireSessionConseil : public TCadreLibelles::TInfosLibelle {
+public:
+    TInfosLibelleHoraireSessionConseil(uint32_t session, int32_t place, uint8_t position)
+        : Session(session), Place(place), Position(position)
+    {
+    }
+    uint32_t Session;
+    int32_t Place;
+    uint8_t Position;
+};
 // The row titles of a session's day of that many rows (and one more for its end): each sequence's start time, or
-// its middle row's when the sequence has none, then the end of the last row.
-QStringList TitresLignesSessionConseil(uint32_t session, int32_t lignes, int32_t cellulesParLigne);
+// its middle row's when the sequence has none, then the end of the last row; each stored hour carries its entry.
+TCadreLibelles::TTitres TitresLignesSessionConseil(uint32_t session, int32_t lignes, int32_t cellulesParLigne);
+// The hour typed in place over its title, never in consultation; true when stored.
+bool SaisirHoraireSessionConseil(TCustomGrille& grille, const QRect& rect, const TInfosLibelleHoraireSessionConseil& infos);
 // The window, null when none.
 TFicheAffichagePlanningConseil* FicheAffichagePlanningConseil();
 // Between the window's entry and its exit.

@@ -11,6 +11,8 @@
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/QxbsSkinTabs.h"
+#include "councils/ui/FicListeConseilNonPlace.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "councils/ActionsConseils.h"
@@ -190,6 +192,9 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
     FHoteParticipants = new QWidget(FPanelParticipants);
     FHoteParticipants->setObjectName(QStringLiteral("VokPanel1"));
     FPanelParticipants->hide();
+    FHoteNonPlaces = new QWidget(FPanelFenetre);
+    FHoteNonPlaces->setObjectName(QStringLiteral("PanelConseilsNonPlaces"));
+    FHoteNonPlaces->hide();
     FConseils = std::make_unique<TListeConseilsSession>(FPanelFenetre);
     FixerListeConseilsAffichee(FConseils.get());
     FPanelFenetre->installEventFilter(this);
@@ -202,6 +207,9 @@ TFicheListeSessionsEtConseils::~TFicheListeSessionsEtConseils()
     if (flsc::Instance == this)
         flsc::Instance = nullptr;
     RendreAffichageConseils();
+    // Its page back in it before this window frees what it holds.
+    if (FNonPlaces != nullptr)
+        FNonPlaces->Vider();
     if (ListeConseilsAffichee() == FConseils.get())
         FixerListeConseilsAffichee(nullptr);
 }
@@ -210,7 +218,8 @@ TFicheListeSessionsEtConseils::~TFicheListeSessionsEtConseils()
 void TFicheListeSessionsEtConseils::RendreAffichageConseils()
 {
     std::shared_ptr<IAffichageListe>& affichage = InfosGenre(flsc::GenreConseils).Affichage;
-    if (FAdaptateur != nullptr && affichage.get() == static_cast<IAffichageListe*>(FAdaptateur))
+    if ((FAdaptateur != nullptr && affichage.get() == static_cast<IAffichageListe*>(FAdaptateur)) ||
+        (FNonPlaces != nullptr && affichage == FNonPlaces))
         affichage = TAffichageListeParDefaut::Instance();
     FAdaptateur = nullptr;
 }
@@ -297,6 +306,19 @@ void TFicheListeSessionsEtConseils::Integrer(QWidget* hote, uint16_t drapeaux)
     MontrerDans(hote, Titre(drapeaux));
     EcrireSelection(InfosGenre(flsc::GenreSessions).Selection);
     MettreAJourCommandes();
+    // Flag 0x400: the unplaced councils of the participant chosen, as the councils' list display.
+    FHoteNonPlaces->setVisible((drapeaux & 0x400u) != 0);
+    if ((drapeaux & 0x400u) != 0) {
+        if (FNonPlaces == nullptr) {
+            // Owned by its pointer, shared with the councils' list display: no parent to free it a second time.
+            FNonPlaces = std::make_shared<TFicheListeConseilNonPlace>();
+            FNonPlaces->SurHauteurChangee = [this] { PlacerBoutons(); };
+        }
+        FNonPlaces->Integrer(FHoteNonPlaces, 0);
+        FNonPlaces->FixerSession(SessionConseilCourante());
+        if ((drapeaux & 0x20u) == 0)
+            InfosGenre(flsc::GenreConseils).Affichage = FNonPlaces;
+    }
     FPanelParticipants->setVisible((drapeaux & 0x200u) != 0);
     if ((drapeaux & 0x200u) != 0) {
         PlacerBoutons();
@@ -361,9 +383,17 @@ void TFicheListeSessionsEtConseils::PlacerBoutons()
             FPanelBoutons->raise();
             bas += 30;
         }
+        // The unplaced councils at the bottom, as high as their page.
+        int32_t nonPlaces = 0;
+        if (FNonPlaces != nullptr && !FHoteNonPlaces->isHidden()) {
+            nonPlaces = std::min(FNonPlaces->HauteurVoulue(), std::max(0, FPanelFenetre->height() - bas - 10));
+            FHoteNonPlaces->setGeometry(5, FPanelFenetre->height() - nonPlaces - 5, std::max(0, largeur - 10), nonPlaces);
+            FNonPlaces->Page()->setGeometry(0, 0, FHoteNonPlaces->width(), nonPlaces);
+            nonPlaces += 5;
+        }
         if (participants) {
             FPanelParticipants->setGeometry(5, bas + 5, std::max(0, largeur - 10),
-                                            std::max(0, FPanelFenetre->height() - bas - 5));
+                                            std::max(0, FPanelFenetre->height() - bas - 5 - nonPlaces));
             FTitreParticipants->setGeometry(0, 0, FPanelParticipants->width(), 22);
             FHoteParticipants->setGeometry(0, 28, FPanelParticipants->width(),
                                            std::max(0, FPanelParticipants->height() - 28));
@@ -401,6 +431,10 @@ void TFicheListeSessionsEtConseils::Actualiser(bool avecSelection)
     if (avecSelection)
         ListeSessionsSurSelection();
     FConseils->Rafraichir(2, false);
+    if (FNonPlaces != nullptr && !FHoteNonPlaces->isHidden()) {
+        FNonPlaces->FixerSession(SessionConseilCourante());
+        FNonPlaces->Actualiser(false);
+    }
     MettreAJourCommandes();
 }
 
@@ -604,8 +638,9 @@ void TFicheListeSessionsEtConseils::BtnModifierClick() { OuvrirFicheSessionCoura
 
 void TFicheListeSessionsEtConseils::BtnDupliquerClick()
 {
+    // The copy is the current session: the list shows it selected.
     if (const auto& dupliquer = CrochetsDeLaListeSessionsConseils().DupliquerSession; dupliquer && dupliquer())
-        ActualiserAffichages(true, true, true, 0);
+        SelectionnerSession(SessionConseilCourante());
 }
 
 void TFicheListeSessionsEtConseils::Vider()
@@ -619,6 +654,9 @@ void TFicheListeSessionsEtConseils::Vider()
     FPanelParticipants->hide();
     RetirerListeParticipants();
     RendreAffichageConseils();
+    if (FNonPlaces != nullptr)
+        FNonPlaces->Vider();
+    FHoteNonPlaces->hide();
     Reprendre();
 }
 

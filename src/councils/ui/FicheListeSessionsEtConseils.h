@@ -16,6 +16,7 @@
 class QEvent;
 class QObject;
 class TAffichageListeConseils;
+class TFicheListeConseilNonPlace;
 class TListeConseilsSession;
 class TQxbsSkinButton;
 class TQxSkinPanel;
@@ -29,7 +30,6 @@ struct CrochetsListeSessionsConseils {
     std::function<bool(uint32_t session, uint32_t& periode)> ChoisirPeriodeSession;
     // The current session duplicated; true when a copy was made (it is then current).
     std::function<bool()> DupliquerSession;
-    VOK_ATTEND(DupliquerSession, "councils/ui/FicDupliquerSession", "la duplication de session");
 };
 VOK_CROCHETS(CrochetsListeSessionsConseils, ChoisirPeriodeSession, DupliquerSession);
 CrochetsListeSessionsConseils& CrochetsDeLaListeSessionsConseils();
@@ -70,6 +70,8 @@ public:
     void MettreAJourCommandes();
     // The councils of the current session under the sessions.
     TListeConseilsSession* ListeConseils() const { return FConseils.get(); }
+    // The unplaced councils' list (made with flag 0x400), null before.
+    TFicheListeConseilNonPlace* ListeNonPlaces() const { return FNonPlaces.get(); }
     // The step of a session may be entered: no council in it, outside consultation.
     static bool PasSaisissable(uint32_t session);
 
@@ -95,6 +97,10 @@ private:
     std::unique_ptr<TListeConseilsSession> FConseils;
     // The council list's adapter while it is the councils' list display.
     TAffichageListeConseils* FAdaptateur = nullptr;
+    // Over the participants' planning, the unplaced councils of the participant chosen, the councils' list
+    // display there.
+    std::shared_ptr<TFicheListeConseilNonPlace> FNonPlaces;
+    QWidget* FHoteNonPlaces = nullptr;
     TypeDomaineHebdomadaire FSemainesAvant{};
 };
 

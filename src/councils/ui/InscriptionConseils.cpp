@@ -5,6 +5,10 @@
 #include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
+#include "councils/ui/FicCalCn.h"
+#include "councils/ui/FicListeConseilNonPlace.h"
+#include "councils/ui/FicDupliquerSession.h"
+#include "councils/ui/FicEdPrs.h"
 #include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicListeParticipantConseil.h"
@@ -60,6 +64,8 @@ void InscrireInterfaceConseils()
     InscrireWinEdCns();
     InscrireFicRbCns();
     InscrireFicPerCns();
+    InscrireFicDupliquerSession();
+    InscrireFicEdPrs();
     InscrireFicListeParticipantConseil();
     InscrireFicheAffichageConseilAutreParticipant();
     InscrireFicheAffichageIndispoProf();
@@ -68,6 +74,8 @@ void InscrireInterfaceConseils()
     InscrireFicheAffichageCoursGenantSession();
     InscrireFicheAffichageIndispoConseil();
     InscrireFicheImpConseilCoursNonAssures();
+    InscrireFicCalCn();
+    InscrireFicListeConseilNonPlace();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

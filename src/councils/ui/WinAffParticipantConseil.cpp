@@ -728,7 +728,8 @@ bool SaisirTexte(TVokStringList* liste, int32_t colonne, int32_t ligne, std::str
 
 // A plain choice among the texts in the shared selection window, beside the list: the row chosen (from 0), -1
 // when cancelled.
-int32_t ChoisirTexte(TVokStringList* liste, const char* titre, int32_t largeur, const std::vector<std::string>& textes)
+int32_t ChoisirTexte(TVokStringList* liste, const char* titre, int32_t largeur, const std::vector<std::string>& textes,
+                     const char* annuler = "WinAffParticipantConseilFermer")
 {
     TFicheSelection* fiche = FicheSelection();
     if (fiche == nullptr || textes.empty())
@@ -739,7 +740,7 @@ int32_t ChoisirTexte(TVokStringList* liste, const char* titre, int32_t largeur, 
     f.Contexte = {};
     f.Preparer(0, 0, false, false, false);
     f.SetCaption(QString::fromStdString(TraduireCle(titre)));
-    f.BoutonAnnuler->SetCaption(QString::fromStdString(TraduireCle("WinAffParticipantConseilFermer")));
+    f.BoutonAnnuler->SetCaption(QString::fromStdString(TraduireCle(annuler)));
     f.ListeSelection->SupprimerColonnes();
     f.ListeSelection->AjouterColonne(
         "1", largeur, nullptr, nullptr,
@@ -857,15 +858,9 @@ void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32
     if (a == nullptr || !CelluleParticipantModifiable(colonne, donnee))
         return;
     if (colonne == 1) {
-        // Row 1 none; then the civilities in the order of their labels (the placeholder, first, is none too).
-        std::vector<uint32_t> civilites = ParTexte(TableCivilite, LibelleCivilite);
-        std::erase_if(civilites, [](uint32_t c) { return LibelleCivilite(c).empty(); });
-        std::vector<std::string> textes{TraduireCle("FicRessoRien")};
-        for (const uint32_t c : civilites)
-            textes.push_back(LibelleCivilite(c));
-        const int32_t choix = ChoisirTexte(liste, "WinAffParticipantConseilCivilites", 140, textes);
-        if (choix >= 0)
-            ChangerCiviliteParticipant(donnee, choix == 0 ? CiviliteSansLibelle() : civilites[size_t(choix - 1)]);
+        if (uint32_t civilite = 0;
+            ChoisirCiviliteDansListe(liste, "WinAffParticipantConseilCivilites", "WinAffParticipantConseilFermer", civilite))
+            ChangerCiviliteParticipant(donnee, civilite);
         return;
     }
     if (colonne == 3) {
@@ -935,6 +930,21 @@ const TGenreFicheListe GenreFicheParticipants{
 };
 
 } // namespace win_aff_participant_conseil
+
+bool ChoisirCiviliteDansListe(TVokStringList* liste, const char* titre, const char* annuler, uint32_t& civilite)
+{
+    // Row 1 none; then the civilities in the order of their labels (the placeholder, first, is none too).
+    std::vector<uint32_t> civilites = wapc::ParTexte(TableCivilite, LibelleCivilite);
+    std::erase_if(civilites, [](uint32_t c) { return LibelleCivilite(c).empty(); });
+    std::vector<std::string> textes{TraduireCle("FicRessoRien")};
+    for (const uint32_t c : civilites)
+        textes.push_back(LibelleCivilite(c));
+    const int32_t choix = wapc::ChoisirTexte(liste, titre, 140, textes, annuler);
+    if (choix < 0)
+        return false;
+    civilite = choix == 0 ? CiviliteSansLibelle() : civilites[size_t(choix - 1)];
+    return true;
+}
 
 TCustomFicheListeParticipantsSessions::TCustomFicheListeParticipantsSessions(bool modeSession, QWidget* parent)
     : TFicheListeGenre(wapc::GenreFicheParticipants, parent), FModeSession(modeSession)

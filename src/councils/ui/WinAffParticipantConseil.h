@@ -74,6 +74,9 @@ uint32_t CreerParticipant(uint8_t genre, const std::string& nom, uint32_t classe
 // message said).
 bool RenommerParticipant(uint32_t ligne, const std::string& nom);
 bool ChangerCiviliteParticipant(uint32_t ligne, uint32_t civilite);
+// A civility chosen in the shared selection window over the list (first row none, then the civilities by label):
+// false when cancelled.
+bool ChoisirCiviliteDansListe(TVokStringList* liste, const char* titre, const char* annuler, uint32_t& civilite);
 bool ChangerFonctionParticipant(uint32_t ligne, const std::string& fonction);
 // The row's student delegate given another class; one convoked to a council keeps his (the message said).
 bool ChangerClasseParticipant(uint32_t ligne, uint32_t classe);

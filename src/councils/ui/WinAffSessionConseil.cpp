@@ -110,6 +110,34 @@ std::vector<std::pair<uint32_t, TCours>> ConseilsPlacesDuConvoque(uint32_t sessi
     return conseils;
 }
 
+std::vector<uint32_t> ConseilsDuParticipantDansSession(uint32_t session, uint8_t genre, uint32_t participant)
+{
+    std::vector<uint32_t> conseils;
+    if (session == 0 || participant == 0)
+        return conseils;
+    const auto noter = [&] {
+        conseils.push_back(XiNumeroCourant(ConseilsDeClasse::Courant()));
+        return false;
+    };
+    namespace G = GenreParticipantConseil;
+    if (genre == G::Professeur) {
+        ParcourirConseilsDeRessourceDansSession(session, GenreRessource::Professeur, participant, noter);
+    } else if (genre == G::President) {
+        ParcourirConseilsDeSession(session, [&] {
+            const TCours* c = TableCoursCourante();
+            return c != nullptr && c->PresidentConseil == participant && noter();
+        });
+    } else if (genre < G::Nombre) {
+        TSessionConseil* s = SessionsConseil::Courant();
+        if (s == nullptr)
+            return conseils;
+        XiPositionGuard garde(s);
+        if (LireSessionConseil(session))
+            ParcourirConseilsDuParticipantDansSessionCourante(genre, participant, noter);
+    }
+    return conseils;
+}
+
 // ---- Days
 
 TJourneeConseils::TJourneeConseils(TCustomGrille* grille, uint8_t genreBloc) : FGrille(grille), FGenreBloc(genreBloc) {}

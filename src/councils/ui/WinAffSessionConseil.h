@@ -210,6 +210,9 @@ TCours ValeursCours(uint32_t cours);
 
 // The placed councils of the session the participant (GenreParticipantConseil) is convoked to, with their courses.
 std::vector<std::pair<uint32_t, TCours>> ConseilsPlacesDuConvoque(uint32_t session, uint8_t genre, uint32_t participant);
+// Every council of the session of a participant (GenreParticipantConseil): a teacher's by resource, a president's,
+// or those a delegate or other participant is convoked to; in walk order, none for another genre.
+std::vector<uint32_t> ConseilsDuParticipantDansSession(uint32_t session, uint8_t genre, uint32_t participant);
 
 // The element routines of the genre of council sessions.
 void InscrireWinAffSessionConseil();

@@ -54,7 +54,6 @@ struct CrochetsCompositionConseils {
     // records chosen when validated.
     std::function<bool(uint8_t section, const TCommandeComposition& commande, std::vector<uint32_t>& choisis)>
         ChoisirParticipantsConseil;
-    VOK_ATTEND(ChoisirParticipantsConseil, "councils/ui/FicEdPrs", "l'éditeur des présidents et participants");
     // The council sheet: shown again for the councils of the occupation, hidden, and where it stands on the screen
     // (empty before it shows), which the choosers open beside.
     std::function<void(const TypeOccupationConseils& occupation)> RafraichirFiche;

@@ -17,6 +17,8 @@
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/Blocs.h"
+#include "controls/MenuContextuel.h"
+#include "controls/QxPopupMenu.h"
 #include "grid/BlocsBoutons.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/TableCours.h"
@@ -27,10 +29,12 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -528,6 +532,32 @@ void TPlanningConseils::ClicSurBloc(TBloc* bloc, uint32_t cours, uint8_t touches
     DefilerVersBloc(bloc);
 }
 
+void TPlanningConseils::SuivreSelection()
+{
+    const std::vector<uint32_t>& selection = FOccupation.ConseilsSelectionnes;
+    // Councils still selected in another session (the one left) do not take the grid back to it.
+    const uint32_t premier =
+        selection.empty() || SessionDeConseil(selection.front()) != FSession ? 0 : selection.front();
+    // Followed once: a refresh that finds the same selection leaves the view where the user put it.
+    const bool nouveau = premier != std::exchange(FConseilSuivi, premier);
+    FixerConseilSelectionne(premier);
+    const auto& liste = InfosGenre(GenreListeConseils).Affichage;
+    if (!nouveau || selection.size() != 1 || liste == nullptr || liste->Liste() == nullptr)
+        return;
+    const uint32_t cours = CoursDeConseil(premier);
+    if (!CoursEstPlace(ValeursCours(cours))) {
+        MontrerDeplacement(nullptr, premier);
+        return;
+    }
+    uint32_t position = 0;
+    for (const auto& jour : FJournees)
+        for (int32_t i = 1; i <= jour->NombreBlocs(); ++i)
+            if (TBloc* bloc = jour->Bloc(i); bloc != nullptr && ChercherDansListe(cours, bloc->Cours, position)) {
+                DefilerVersBloc(bloc);
+                return;
+            }
+}
+
 void TPlanningConseils::MontrerDeplacement(TBloc* bloc, uint32_t conseil)
 {
     const uint32_t cours = CoursDeConseil(conseil);
@@ -702,9 +732,28 @@ uint32_t TPlanningConseils::LimiteEtirement(int32_t direction) const
 
 // ---- The moving block's drag
 
+void TPlanningConseils::FixerMenus(TMenuContextuel* blocs, TMenuContextuel* blocsCours)
+{
+    FMenuBlocs = blocs;
+    FMenuBlocsCours = blocsCours;
+}
+
 bool TPlanningConseils::eventFilter(QObject* objet, QEvent* e)
 {
     const QEvent::Type t = e->type();
+    if (t == QEvent::ContextMenu) {
+        // A council's block (or the moving one) opens the councils' menu, a course's block the courses' one.
+        TBloc* bloc = BlocDeLaForme(objet);
+        if (bloc == nullptr || bloc == FBlocMeilleurePlace.get())
+            return TQxCustomGrille::eventFilter(objet, e);
+        TMenuContextuel* menu =
+            dynamic_cast<TVokJourneeOccGenante*>(bloc->Journee()) != nullptr ? FMenuBlocsCours : FMenuBlocs;
+        if (menu != nullptr && menu->Popup() != nullptr) {
+            const QPoint p = static_cast<QContextMenuEvent*>(e)->globalPos();
+            menu->Popup()->Popup(p.x(), p.y());
+        }
+        return true;
+    }
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseMove &&
         t != QEvent::MouseButtonRelease)
         return TQxCustomGrille::eventFilter(objet, e);

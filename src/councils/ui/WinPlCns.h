@@ -22,6 +22,7 @@
 #include <vector>
 
 class TBloc;
+class TMenuContextuel;
 struct TypeOccupationConseils;
 
 // What the grid asks of the council sheet and of the council list.
@@ -64,6 +65,11 @@ public:
     TBloc* BlocDeplacement() const { return FBlocDeplacement.get(); }
     TBloc* BlocMeilleurePlace() const { return FBlocMeilleurePlace.get(); }
 
+    // The right-click menus of the council blocks and of the course blocks (owned by the window).
+    void FixerMenus(TMenuContextuel* blocs, TMenuContextuel* blocsCours);
+    TMenuContextuel* MenuBlocs() const { return FMenuBlocs; }
+    TMenuContextuel* MenuBlocsCours() const { return FMenuBlocsCours; }
+
     void CacherBlocsSpeciaux();
     // The day of the current course's best place, or of the selected cell; -1 without column.
     int32_t JourneeDuCoursCourant(bool& positionne) const;
@@ -77,6 +83,9 @@ public:
     // Shift 1, Alt 2, Ctrl 4.
     void ClicSurBloc(TBloc* bloc, uint32_t cours, uint8_t touches);
     void DefilerVersBloc(TBloc* bloc);
+    // The occupation's first selected council made the grid's; when it alone is newly selected and the councils'
+    // list display has a list, the grid scrolls to its block, or shows its moving block when it is not placed.
+    void SuivreSelection();
     void Echapper();
 
     TClasseContexte ClasseContexte() const override;
@@ -124,6 +133,9 @@ private:
     std::vector<std::unique_ptr<TVokJourneeSession>> FJournees;
     std::vector<std::unique_ptr<TVokJourneeOccGenante>> FOccupations;
     TypeOccupationConseils& FOccupation;
+    uint32_t FConseilSuivi = 0;
+    TMenuContextuel* FMenuBlocs = nullptr;
+    TMenuContextuel* FMenuBlocsCours = nullptr;
     // The drag under way: 0 none, 1 move, 2 stretch of the start, 3 stretch of the end.
     uint8_t FGlissement = 0;
     int32_t FDecalagePrise = 0;

@@ -1,14 +1,28 @@
 #include "councils/EcoleConseils.h"
 
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxSkinGroupBox.h"
+#include "controls/QxSkinPanel.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/WinAffichage.h"
 #include "councils/WinConvocationConseil.h"
 #include "councils/WinDupliquerSession.h"
 #include "councils/WinHoraireSession.h"
 #include "councils/WinIndisponibiliteConseil.h"
 #include "councils/WinIndisponibiliteParticipantConseil.h"
 #include "councils/WinParticipantConseil.h"
+#include "councils/ui/FicDupliquerSession.h"
+#include "councils/ui/FicheListeSessionsEtConseils.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/ConsultationDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
+
+#include <QtWidgets/QLabel>
 
 #include <string>
 #include <vector>
@@ -158,6 +172,119 @@ TEST_F(DuplicationSessionTest, PermutingADayPutsItsFirstCouncilLast)
     ASSERT_TRUE(CreerIndisponibiliteConseil(b, 0, 2));
     const uint32_t gardee = DupliquerSessionConseil(session, "T3", false, true, false, Date(2025, 1, 13));
     EXPECT_EQ(places(gardee), (std::vector<uint32_t>{0, 2, 5}));
+}
+
+
+// ---- The window
+
+TEST_F(DuplicationSessionTest, TheWindowProposesTheCopyAndTheWeekdaySetsTheBoxes)
+{
+    ASSERT_TRUE(LireSessionConseil(session));
+    ASSERT_TRUE(RenommerSessionConseilCourante("Premier trimestre"));
+    TFicheDupliquerSessionConseil f;
+    EXPECT_FALSE(f.VokPanelDupliquerSession->isEnabled()) << "sans session";
+    f.PreparerDuplication(session);
+    EXPECT_TRUE(f.VokPanelDupliquerSession->isEnabled());
+    EXPECT_EQ(f.NomSession(), "Copie de Premier tri");
+    EXPECT_EQ(f.VokPanelNomSession->Caption(), QStringLiteral("  Copie de Premier tri"));
+    EXPECT_EQ(f.DateDebut(), Date(2024, 12, 2));
+    EXPECT_EQ(f.SaisieDateDebutSession->MaxDate(), DerniereDateDebutDuplication(session));
+    EXPECT_TRUE(f.LabelJourSession->text().contains(QStringLiteral("lundi"), Qt::CaseInsensitive));
+
+    struct Etat {
+        bool Supprimer, SupprimerActif, Depositionner, DepositionnerActif, Permuter, PermuterActif;
+    };
+    const auto etat = [&] {
+        return Etat{f.CBSupprimerIndispos->Checked(),     f.CBSupprimerIndispos->isEnabled(),
+                    f.CBDepositionnerConseils->Checked(), f.CBDepositionnerConseils->isEnabled(),
+                    f.CBPermuterConseils->Checked(),      f.CBPermuterConseils->isEnabled()};
+    };
+    const auto egal = [](const Etat& x, const Etat& y) {
+        return x.Supprimer == y.Supprimer && x.SupprimerActif == y.SupprimerActif && x.Depositionner == y.Depositionner &&
+               x.DepositionnerActif == y.DepositionnerActif && x.Permuter == y.Permuter && x.PermuterActif == y.PermuterActif;
+    };
+    f.CBPermuterConseils->SetChecked(true);
+    // Another weekday forces unplace and delete and forbids permuting; the same one gives the boxes back.
+    f.SaisieDateDebutSession->SetDate(Date(2025, 1, 7));
+    EXPECT_TRUE(egal(etat(), {true, false, true, false, false, false}));
+    f.SaisieDateDebutSession->SetDate(Date(2025, 1, 6));
+    EXPECT_EQ(f.DateDebut(), Date(2025, 1, 6));
+    EXPECT_TRUE(egal(etat(), {false, true, false, true, true, true}));
+    // Unplacing unchecks permuting and forbids it until it is unchecked again.
+    f.CBDepositionnerConseils->SetChecked(true);
+    EXPECT_TRUE(egal(etat(), {false, true, true, true, false, false}));
+    f.CBDepositionnerConseils->SetChecked(false);
+    EXPECT_TRUE(egal(etat(), {false, true, false, true, true, true}));
+    f.LabelSupprimerIndisposClick();
+    EXPECT_TRUE(f.CBSupprimerIndispos->Checked());
+}
+
+TEST_F(DuplicationSessionTest, TheWindowRefusesATakenOrEmptyNameAndAClosedDay)
+{
+    const uint32_t autre = Fenetre("T2", Date(2025, 1, 6), Date(2025, 1, 10));
+    TFicheDupliquerSessionConseil f;
+    f.PreparerDuplication(session);
+    vok::test::MessagesEnregistres messages;
+    struct Cas {
+        std::string Nom;
+        double Debut;
+        const char* Message;
+    };
+    for (const Cas& c : {Cas{"t2", Date(2025, 1, 13), "FicDupliquerSessionConseilSessionExistante"},
+                         Cas{"", Date(2025, 1, 13), "FicDupliquerSessionConseilNomVide"},
+                         Cas{"T3", Date(2025, 1, 11), "FicDupliquerSessionConseilDateCorrespondPasJourOuvre"}}) {
+        SCOPED_TRACE(c.Message);
+        f.FixerNom(c.Nom);
+        f.SaisieDateDebutSession->SetDate(c.Debut);
+        f.BtnValiderClick();
+        ASSERT_FALSE(messages.Recus.empty());
+        EXPECT_EQ(messages.Recus.back().Texte, TraduireCle(c.Message));
+        EXPECT_EQ(f.NouvelleSession(), 0u);
+        EXPECT_EQ(f.result(), 0) << "la fenêtre reste ouverte";
+    }
+    EXPECT_EQ(NombreSessionsConseil(), 2u);
+    (void)autre;
+}
+
+// The sessions list's button: the copy validated becomes the current and selected session.
+TEST_F(DuplicationSessionTest, TheDuplicateButtonMakesTheCopyCurrent)
+{
+    const uint32_t k = Conseil(session, Classe("3A"));
+    Placer(k, 3);
+    FixerSessionConseilCourante(session);
+    const auto& dupliquer = CrochetsDeLaListeSessionsConseils().DupliquerSession;
+    ASSERT_TRUE(dupliquer);
+    bool fait = false;
+    const int reponses = vok::test::RepondreAuxModales([&] { fait = dupliquer(); }, [&](QWidget& modale) {
+        auto* f = dynamic_cast<TFicheDupliquerSessionConseil*>(&modale);
+        ASSERT_NE(f, nullptr);
+        f->FixerNom("T2");
+        f->SaisieDateDebutSession->SetDate(Date(2025, 1, 6));
+        f->BtnValider->Cliquer();
+    });
+    EXPECT_EQ(reponses, 1);
+    ASSERT_TRUE(fait);
+    const uint32_t copie = SessionConseilCourante();
+    EXPECT_NE(copie, session);
+    EXPECT_EQ(LibelleSessionConseil(copie), "T2");
+    EXPECT_EQ(double(ValeursSessionConseil(copie).DateDebut), Date(2025, 1, 6));
+    ASSERT_EQ(ConseilsDe(copie).size(), 1u);
+    EXPECT_EQ(uint32_t(CoursDe(ConseilsDe(copie).front()).Place), 3u);
+    EXPECT_EQ(InfosGenre(10).Selection.Nombre, 1);
+    EXPECT_EQ(InfosGenre(10).Selection.Elements[0], copie);
+
+    // Cancelled, nothing is made; in consultation the window does not open.
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { fait = dupliquer(); },
+                                            [](QWidget& modale) {
+                                                dynamic_cast<TFicheDupliquerSessionConseil&>(modale).BtnAnnuler->Cliquer();
+                                            }),
+              1);
+    EXPECT_FALSE(fait);
+    EXPECT_EQ(SessionConseilCourante(), copie);
+    vok::test::ConsultationDeTest consultation(DroitsConsultation{});
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { fait = dupliquer(); }, [](QWidget& modale) { modale.close(); }), 0);
+    EXPECT_FALSE(fait);
+    EXPECT_EQ(NombreSessionsConseil(), 2u);
 }
 
 } // namespace test_duplication_session

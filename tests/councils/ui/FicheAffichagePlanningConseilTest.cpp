@@ -1,9 +1,15 @@
 #include "councils/ui/SemaineDeSessionChoisie.h"
 
+#include "councils/WinDupliquerSession.h"
 #include "councils/WinHoraireSession.h"
+#include "councils/WinParticipantConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
+#include "councils/ui/WinRbCns.h"
+#include "controls/MenuContextuel.h"
+#include "controls/QxPopupMenu.h"
+#include "controls/SaisieDuree.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -13,9 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -139,6 +149,39 @@ TEST_F(FichePlanningConseilTest, TheCouncilsPlanningShowsTheCurrentSessionWithIt
     EXPECT_EQ(Message(*f), TraduireCle("FicZmCnsMessage"));
 }
 
+// Another current session: its own days head the columns, though a council of the one left is still selected.
+TEST_F(FichePlanningConseilTest, TheColumnsFollowTheCurrentSessionsDays)
+{
+    const uint32_t k = Conseil(session, Classe("3A"));
+    Placer(k, 0);
+    TypeOccupationConseils& o = OccupationPlanningConseils();
+    ReinitialiserOccupation(o, session);
+    AjouterConseilAOccupation(k, true, o);
+    AffichageDeTest affichage("CONS", "CONS", "PLANNING");
+    TFicheAffichagePlanningConseil* f = Fiche(affichage);
+    ASSERT_NE(f, nullptr);
+    const auto premiereColonne = [&] {
+        const auto& titres = f->Grille()->TitreColonnes();
+        return titres.empty() ? std::string() : titres.front().Texte.toStdString();
+    };
+    ASSERT_EQ(f->Grille()->Session(), session);
+    const std::string avant = premiereColonne();
+    // A session made as the duplication makes its copy, and one made anew.
+    struct Cas {
+        uint32_t Session;
+        const char* Jour;
+    };
+    for (const Cas& c : {Cas{DupliquerSessionConseil(session, "T2", false, false, false, Date(2024, 12, 9)), " 9"},
+                         Cas{Session("T3", Date(2024, 12, 16), Date(2024, 12, 20)), " 16"}}) {
+        SCOPED_TRACE(c.Jour);
+        vok::test::ChoisirSessionConseil(c.Session);
+        f->Actualiser(0);
+        EXPECT_EQ(f->Grille()->Session(), c.Session);
+        EXPECT_NE(premiereColonne(), avant);
+        EXPECT_NE(premiereColonne().find(c.Jour), std::string::npos) << premiereColonne();
+    }
+}
+
 TEST_F(FichePlanningConseilTest, TheParticipantPlanningWithoutParticipantAsksForOne)
 {
     AffichageDeTest affichage("CONS", "PART", "PLANNING");
@@ -176,6 +219,62 @@ TEST_F(FichePlanningConseilTest, TheCourseFilterSurvivesLeavingTheDisplay)
     EXPECT_EQ(f->Grille()->ModeOccupation(), 2);
     for (int32_t d = 0; d < f->Grille()->NombreJournees(); ++d)
         EXPECT_EQ(f->Grille()->JourneeOccupation(d)->NombreBlocs(), 0) << "jour " << d;
+}
+
+TEST_F(FichePlanningConseilTest, AnHourIsTypedOnItsRowTitleOutsideConsultation)
+{
+    ASSERT_TRUE(FixerHoraireSession(session, 0, PositionPlage::Debut, 8.0 / 24));
+    AffichageDeTest affichage("CONS", "CONS", "PLANNING");
+    TFicheAffichagePlanningConseil* f = Fiche(affichage);
+    ASSERT_NE(f, nullptr);
+    TPlanningConseils& g = *f->Grille();
+    ASSERT_TRUE(g.SurTitreLigneDblClickOnLibelle);
+    ASSERT_NE(g.TitreLignes()[0].Infos, nullptr) << "l'heure ne porte pas sa saisie";
+    // The menus of the blocks are the window's.
+    ASSERT_NE(g.MenuBlocs(), nullptr);
+    ASSERT_NE(g.MenuBlocsCours(), nullptr);
+    EXPECT_EQ(g.MenuBlocs()->Popup()->objectName().toStdString(), "PopupMenuPourLesBlocs");
+    EXPECT_EQ(g.MenuBlocsCours()->Popup()->objectName().toStdString(), "PopupMenuPourLesBlocsCours");
+
+    QWidget& fenetre = *g.window();
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(ChampDureeOuvert(), nullptr) << "le champ s'ouvre";
+        for (const char* t : {"7", "h", "4", "5"}) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar::fromLatin1(*t)));
+            QCoreApplication::sendEvent(ChampDureeOuvert(), &k);
+        }
+        QTest::keyClick(ChampDureeOuvert(), Qt::Key_Return);
+    });
+    bool invalider = false;
+    g.SurTitreLigneDblClickOnLibelle(&g, QRect(0, 30, 40, 12), g.TitreLignes()[0].Infos.get(), invalider);
+    EXPECT_TRUE(invalider);
+    ASSERT_TRUE(ChercherHoraireSession(session, 0, PositionPlage::Debut));
+    EXPECT_EQ(std::lround(HorairesSession::Courant()->Horaire * 1440), 7 * 60 + 45);
+    EXPECT_EQ(TitresLignes(g)[0], TexteHeureMinute((7 * 60 + 45) / 1440.0));
+    fenetre.hide();
+}
+
+TEST_F(FichePlanningConseilTest, TheParticipantPlanningKeepsOnlyTheParticipantsCouncilsSelected)
+{
+    const uint32_t prof = Professeur("DUPONT"), autre = Professeur("DURAND");
+    const uint32_t sien = Conseil(session, Classe("3A"), {{prof, true}});
+    const uint32_t pasLeSien = Conseil(session, Classe("3B"), {{autre, true}});
+    Placer(sien, 0);
+    Placer(pasLeSien, 2);
+    AffichageDeTest affichage("CONS", "PART", "PLANNING");
+    TFicheAffichagePlanningConseil* f = Fiche(affichage);
+    ASSERT_NE(f, nullptr);
+    TypeOccupationConseils& occupation = OccupationPlanningConseils();
+    ReinitialiserOccupation(occupation, session);
+    AjouterConseilAOccupation(sien, false, occupation);
+    AjouterConseilAOccupation(pasLeSien, true, occupation);
+    f->FixerParticipant(GenreParticipantConseil::Professeur, prof);
+    f->Actualiser(0);
+    EXPECT_EQ(occupation.ConseilsSelectionnes, std::vector<uint32_t>{sien});
+    EXPECT_FALSE(f->Grille()->isHidden());
 }
 
 } // namespace test_fiche_planning_conseil

@@ -1,13 +1,16 @@
 #include "councils/EcoleConseils.h"
 
 #include "controls/QxMultiListe.h"
+#include "controls/QxSkinBouton.h"
 #include "councils/WinConseilDeClasse.h"
+#include "councils/ui/FicEdPrs.h"
 #include "councils/ui/FicRbCns.h"
 #include "councils/ui/WinEdCns.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/Blocs.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,26 +89,31 @@ TEST_F(FicheConseilsTest, OneUnplacedCouncilShowsItsDurationAndItsState)
 TEST_F(FicheConseilsTest, WithThreeCouncilsTheDelegatesListsIgnoreClicks)
 {
     std::vector<uint8_t> choix;
-    // The participants' editor comes with its own issue: here only its calls are counted.
-    TInstallationCrochet editeur(CrochetsDeLaCompositionConseils().ChoisirParticipantsConseil,
-                                 [&](uint8_t section, const TCommandeComposition&, std::vector<uint32_t>&) {
-                                     choix.push_back(section);
-                                     return false;
-                                 });
+    // Each editor the clicks open is recorded by its section and closed.
+    const auto cliquer = [&](const std::function<void()>& clics) {
+        vok::test::RepondreAuxModales(clics, [&](QWidget& modale) {
+            auto* editeur = dynamic_cast<TFicheEditionPresidents*>(&modale);
+            ASSERT_NE(editeur, nullptr);
+            choix.push_back(editeur->ModeEdition());
+            editeur->BtnFermer->Cliquer();
+        });
+    };
     TFicheConseils& f = Montrer({a, b, c});
     EXPECT_EQ(f.LabelTitre->text().toStdString(), "3 " + TraduireCle("FicRbCnsConseils"));
     EXPECT_EQ(f.LabelDureeEtDate->text().toStdString().rfind(TraduireCle("FicRbCnsDureeCumulee") + " ", 0), 0u);
     EXPECT_TRUE(f.NomImageEtat().empty());
     EXPECT_FALSE(f.ImageEtatConseils->isVisible());
-    f.ClicSurLigne(S::Eleves + 1, 0, 1);
-    f.ClicSurLigne(S::Parents + 1, 0, 1);
-    f.ClicSurLigne(S::Classe + 1, 1, 1);
+    cliquer([&] {
+        f.ClicSurLigne(S::Eleves + 1, 0, 1);
+        f.ClicSurLigne(S::Parents + 1, 0, 1);
+        f.ClicSurLigne(S::Classe + 1, 1, 1);
+    });
     EXPECT_TRUE(choix.empty());
-    f.ClicSurLigne(S::Autres + 1, 0, 1);
-    f.ClicSurLigne(S::President + 1, 0, 1);
+    cliquer([&] { f.ClicSurLigne(S::Autres + 1, 0, 1); });
+    cliquer([&] { f.ClicSurLigne(S::President + 1, 0, 1); });
     EXPECT_EQ(choix, (std::vector<uint8_t>{S::Autres, S::President}));
     // One council: the delegates' list opens the editor.
-    Montrer({a}).ClicSurLigne(S::Parents + 1, 0, 1);
+    cliquer([&] { Montrer({a}).ClicSurLigne(S::Parents + 1, 0, 1); });
     EXPECT_EQ(choix.back(), S::Parents);
 }
 

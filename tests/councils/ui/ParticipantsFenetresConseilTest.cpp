@@ -11,6 +11,7 @@
 #include "councils/WinIndisponibiliteParticipantConseil.h"
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinPresidentConseil.h"
+#include "councils/ui/FicListeConseilNonPlace.h"
 #include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichageConseilAutreParticipant.h"
@@ -196,29 +197,6 @@ TEST_F(ParticipantsFenetresTest, TheOtherParticipantsDisplayListsTheBaseAndFrees
 
 // ---- The selection handed to the display beside
 
-// Stands for the unplaced councils' list, not built yet: the filter it is given.
-class ListeConseilsNonPlacesDeTest : public TAffichageListeParDefaut, public IFiltreParticipantConseil {
-public:
-    TQxSkinListe* Liste() override { return &FListe; }
-    void FixerFiltreParticipant(uint8_t genre, uint32_t participant) override
-    {
-        Genre = genre;
-        Participant = participant;
-    }
-    int32_t QueryInterface(const TGUID& iid, void** out) override
-    {
-        *out = iid == IFiltreParticipantConseil::IID ? static_cast<IFiltreParticipantConseil*>(this) : nullptr;
-        return *out != nullptr ? S_OK : E_NOINTERFACE;
-    }
-    int32_t _AddRef() override { return 1; }
-    int32_t _Release() override { return 1; }
-    uint8_t Genre = 255;
-    uint32_t Participant = 999;
-
-private:
-    TQxSkinListe FListe;
-};
-
 TEST_F(ParticipantsFenetresTest, ThePlanningTakesTheFirstSelectedAndTheUnplacedListTheSame)
 {
     const uint32_t a = Professeur("ALBERT"), b = Professeur("BERNARD"), c = Professeur("CHARLES");
@@ -232,19 +210,21 @@ TEST_F(ParticipantsFenetresTest, ThePlanningTakesTheFirstSelectedAndTheUnplacedL
     EXPECT_TRUE(liste->EnAffichagePlanning());
     EXPECT_EQ(liste->Liste()->Liste()->FixedRows(), 1) << "pas de ligne de création ici";
     EXPECT_EQ(NombreLignesParticipants(), 3u);
-    auto nonPlaces = std::make_shared<ListeConseilsNonPlacesDeTest>();
-    Installer(InfosGenre(13).Affichage, std::shared_ptr<IAffichageListe>(nonPlaces));
+    // The unplaced councils' list under the sessions is the councils' list display here.
+    auto* nonPlaces = dynamic_cast<TFicheListeConseilNonPlace*>(InfosGenre(13).Affichage.get());
+    ASSERT_NE(nonPlaces, nullptr);
+    EXPECT_EQ(nonPlaces->Session(), session);
 
     Selectionner(*liste, {{GP::Professeur, c}, {GP::Professeur, a}, {GP::Professeur, b}});
     EXPECT_EQ(planning->GenreParticipant(), GP::Professeur);
     EXPECT_EQ(planning->Participant(), a) << "la première ligne choisie dans l'ordre de la liste";
     EXPECT_EQ(planning->Session(), session);
-    EXPECT_EQ(nonPlaces->Participant, a);
+    EXPECT_EQ(nonPlaces->Participant(), a);
 
     Selectionner(*liste, {});
     EXPECT_EQ(planning->Participant(), 0u);
     EXPECT_FALSE(planning->PanelMessage()->isHidden());
-    EXPECT_EQ(nonPlaces->Participant, 0u);
+    EXPECT_EQ(nonPlaces->Participant(), 0u);
 }
 
 TEST_F(ParticipantsFenetresTest, TheGridTakesTheSelectedInAscendingOrderAndAMissingDisplayIsRetriedOnce)
