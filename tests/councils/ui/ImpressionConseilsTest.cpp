@@ -12,6 +12,7 @@
 #include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinImpConseilsListeSessionEtConseil.h"
+#include "councils/ui/WinRbCns.h"
 #include "framework/base/DateUtils.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/Streams.h"
@@ -487,6 +488,49 @@ TEST_F(ImpressionConseilsTest, TheWindowKeepsEachKindsOptionsAndItsTransferRefus
     g.Imprimante()->SetImprimerNoirEtBlanc(false);
     g.Imprimante()->NoirEtBlancOnClickButton(g.Imprimante());
     EXPECT_EQ(t.ElementsDestination.Nombre, 10u);
+}
+
+TEST_F(ImpressionConseilsTest, TheListPrintsInItsSortTheSelectionOrTheListsOrderAndLeavesTheListAsItWas)
+{
+    Placer(troisC, 0);
+    QWidget hote;
+    TFicheListeSessionsEtConseils sessions;
+    sessions.Integrer(&hote, 0x60);
+    sessions.SelectionnerSession(session);
+    TListeConseilsSession& liste = *sessions.ListeConseils();
+    // Selected as a click selects them: in the planning, which the list shows.
+    TypeOccupationConseils& occupation = OccupationPlanningConseils();
+    ReinitialiserOccupation(occupation, session);
+    for (const uint32_t c : {troisA, troisC})
+        AjouterConseilAOccupation(c, false, occupation);
+    liste.Rafraichir(0, false);
+    ASSERT_EQ(liste.ConseilsSelectionnes(), (std::vector<uint32_t>{troisA, troisC}));
+    vok::test::DossierTemporaire dossier{"vok-liste-conseils"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("liste.pdf"); }};
+    const auto imprimer = [&](int32_t tri, bool selection) {
+        TFicheImpConseilsListeSessionEtConseil& f = Ouvrir();
+        f.GarderLignes = true;
+        f.OptionsImpression().ChampsDuTri = tri;
+        if (selection)
+            f.Imprimante()->SetRessourceSelection(true);
+        else
+            f.Imprimante()->SetRessourceTout(true);
+        f.CliquerBouton(2);
+        return Classes(f.LignesListe());
+    };
+    // By start time, the selection: 3C at 8:00 before 3A at 9:00.
+    EXPECT_EQ(imprimer(ColonneConseil::Heure, true), (std::vector<std::string>{"3C", "3A"}));
+    EXPECT_EQ(messages.Nombre(), 0u);
+    EXPECT_EQ(ColonneTriConseils(), "2");
+    EXPECT_EQ(liste.Lignes(), (std::vector<uint32_t>{troisA, troisB, troisC})) << "la liste dans son ordre";
+    EXPECT_EQ(liste.ConseilsSelectionnes(), (std::vector<uint32_t>{troisA, troisC}));
+    // The principal teacher's option prints in the list's own order, whatever it is.
+    ModifierColonneTriConseils("5");
+    RecalculerValeursTri();
+    EXPECT_EQ(imprimer(ColonneConseil::ProfPrincipal, false), (std::vector<std::string>{"3C", "3A", "3B"}));
+    EXPECT_EQ(ColonneTriConseils(), "5");
 }
 
 TEST_F(ImpressionConseilsTest, EachKindPrintsToPdfFromTheCouncilDisplay)
