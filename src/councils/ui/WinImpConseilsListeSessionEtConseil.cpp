@@ -308,27 +308,11 @@ void TGestionnaireListeConseilEtSession::Renumeroter()
         imprimees[i]->Position = positions[i];
 }
 
-void TGestionnaireListeConseilEtSession::ClickBoutonBas(uint32_t a, uint32_t b)
-{
-    TInfosColonneConseil *ca = wicc::Element(a), *cb = wicc::Element(b);
-    if (ca == nullptr || cb == nullptr)
-        return;
-    if (ca->Position < cb->Position)
-        std::swap(ca->Position, cb->Position);
-    else
-        Renumeroter();
-}
+// The transfer moved the column already: the printed columns take their positions in its order, whichever two
+// changed places (and from whatever order the table held them in).
+void TGestionnaireListeConseilEtSession::ClickBoutonBas(uint32_t, uint32_t) { Renumeroter(); }
 
-void TGestionnaireListeConseilEtSession::ClickBoutonHaut(uint32_t a, uint32_t b)
-{
-    TInfosColonneConseil *ca = wicc::Element(a), *cb = wicc::Element(b);
-    if (ca == nullptr || cb == nullptr)
-        return;
-    if (cb->Position < ca->Position)
-        std::swap(ca->Position, cb->Position);
-    else
-        Renumeroter();
-}
+void TGestionnaireListeConseilEtSession::ClickBoutonHaut(uint32_t, uint32_t) { Renumeroter(); }
 
 void TGestionnaireListeConseilEtSession::ListeChange()
 {

@@ -449,6 +449,16 @@ TEST_F(ImpressionConseilsTest, AConvocationContinuesUnderItsHeaderAndAnUnplacedO
     EXPECT_EQ(lignes[3].Genre, C::Vide);
 }
 
+TEST_F(ImpressionConseilsTest, TheWindowOpensOnlyOnASessionWithCouncils)
+{
+    EXPECT_TRUE(TFicheImpConseilsListeSessionEtConseil().Texte.empty());
+    Choisir(Session("T2", Date(2024, 12, 9), Date(2024, 12, 13)));
+    EXPECT_EQ(TFicheImpConseilsListeSessionEtConseil().Texte,
+              TraduireCle("FicImpConseilsListeSessionEtConseilAucunConseilSession"));
+    Choisir(0);
+    EXPECT_EQ(TFicheImpConseilsListeSessionEtConseil().Texte, TraduireCle("FicAffCoursGenantSessionMessage"));
+}
+
 TEST_F(ImpressionConseilsTest, TheWindowKeepsEachKindsOptionsAndItsTransferRefusesNoColumn)
 {
     TFicheImpConseilsListeSessionEtConseil& f = Ouvrir();
@@ -480,6 +490,15 @@ TEST_F(ImpressionConseilsTest, TheWindowKeepsEachKindsOptionsAndItsTransferRefus
     EXPECT_EQ(t.ElementsDestination.Nombre, 10u);
     for (const TInfosColonneConseil& c : ColonnesImpressionConseils())
         EXPECT_TRUE(c.Imprimee) << c.Nom;
+
+    // A printed column moved down in the transfer: the positions follow the transfer's order.
+    std::swap(t.ElementsDestination.Elements[0], t.ElementsDestination.Elements[1]);
+    g.GestionnaireConseils()->ClickBoutonBas(t.ElementsDestination.Elements[0], t.ElementsDestination.Elements[1]);
+    EXPECT_EQ(ColonnesImpressionConseils()[ColonneConseil::Classe].Position, 1);
+    EXPECT_EQ(ColonnesImpressionConseils()[ColonneConseil::Couleur].Position, 2);
+    std::swap(t.ElementsDestination.Elements[0], t.ElementsDestination.Elements[1]);
+    g.GestionnaireConseils()->ClickBoutonHaut(t.ElementsDestination.Elements[0], t.ElementsDestination.Elements[1]);
+    EXPECT_EQ(ColonnesConseilsParPosition().front(), ColonneConseil::Couleur);
 
     // In black and white the colour column leaves the transfer, and comes back printed in colour.
     g.Imprimante()->SetImprimerNoirEtBlanc(true);
