@@ -329,6 +329,8 @@ TEST_F(ImpressionConseilsTest, TheTableGroupsPresidentsByPageWithOneLinePerCounc
         President(c, leroy);
         Placer(c, 2);
     }
+    // And a second council without president there.
+    Placer(Conseil(session, Classe("6B"), {{durand, false}}), 2);
     TOptionsImpConseils o;
     const auto donnees = LireDonneesTableauConseils(ConseilsImprimes(2, {}), o);
     EXPECT_EQ(NombreColonnesPresidents(*donnees, o), 6u);
@@ -347,7 +349,7 @@ TEST_F(ImpressionConseilsTest, TheTableGroupsPresidentsByPageWithOneLinePerCounc
     const TLigneTableauConseil& lundi = lignes[1];
     EXPECT_EQ(lundi.Genre, L::Creneau);
     EXPECT_EQ(lundi.Heure, "09:00");
-    EXPECT_EQ(lundi.Cellules[0].Morceaux, std::vector<std::string>{"3C"});
+    EXPECT_EQ(lundi.Cellules[0].Morceaux, (std::vector<std::string>{"3C", "6B"}));
     ASSERT_EQ(lundi.Cellules[1].Morceaux.size(), 8u) << "le huitième conseil du créneau garde sa ligne";
     EXPECT_EQ(lundi.Cellules[1].Morceaux.front(), "3A");
     EXPECT_EQ(lundi.LignesEnPlus, 7u);
