@@ -1158,13 +1158,12 @@ void TFicheImpConseilsListeSessionEtConseil::DessinerListe(TQRVCLBande& bande, u
     if (!spanne) {
         bande.AppliquerPolice(canevas, FNoirEtBlanc ? clBlack : TColor(CouleurTexteEtatCours(l.Etat)), false, false);
         if (colonne == ColonneConseil::Etat) {
+            // In black and white the report greys the pictures itself.
             static constexpr const char* Images[5] = {"EtatEnEchec", "VerrouRouge", "VerrouVert", "EtatPlace", "EtatNonPlace"};
-            static constexpr const char* ImagesNB[5] = {"EtatEnEchecN&B", "VerrouRougeN&B", "EtatPlaceN&B", "EtatPlaceN&B",
-                                                        "EtatNonPlaceN&Bpng"};
             if (l.Etat < 5) {
                 QRect carre = cellule;
                 TQRVCLReport::CarreCentre(carre, 0.875);
-                Rapport().DessinerImage(canevas, carre, ImageRessource(FNoirEtBlanc ? ImagesNB[l.Etat] : Images[l.Etat]), clWhite);
+                Rapport().DessinerImage(canevas, carre, ImageRessource(Images[l.Etat]), clWhite);
             }
         } else if (colonne == ColonneConseil::Couleur) {
             bande.PeindreFond(canevas, cellule, TColor(l.Couleur), true);
