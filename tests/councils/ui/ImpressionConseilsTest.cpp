@@ -576,6 +576,12 @@ TEST_F(ImpressionConseilsTest, EachKindPrintsToPdfFromTheCouncilDisplay)
             vue = true;
             EXPECT_EQ(f->Genre(), genre);
             f->Imprimante()->SetRessourceTout(true);
+            // The list in black and white: its pictures greyed, no colour column.
+            if (genre == GenreImpressionConseil::Liste) {
+                f->Imprimante()->SetImprimerNoirEtBlanc(true);
+                f->Imprimante()->NoirEtBlancOnClickButton(f->Imprimante());
+                EXPECT_FALSE(ColonnesImpressionConseils()[ColonneConseil::Couleur].Disponible);
+            }
             f->Imprimante()->OnClickButton(f->Imprimante(), 2);
         });
         DefinitionsImpression().Executer("CONS.CONS.LISTE", nullptr);
