@@ -116,29 +116,10 @@ bool Ajouter(uint8_t genre, uint32_t participant, std::map<std::pair<uint8_t, ui
 int64_t PlacesDeConseils(uint32_t session, uint8_t genre, uint32_t participant)
 {
     int64_t places = 0;
-    const auto ajouter = [&](uint32_t cours) { places += ValeursCours(cours).Duree; };
-    if (genre == GP::Professeur) {
-        ParcourirConseilsDeRessourceDansSession(session, GenreRessource::Professeur, participant, [&] {
-            ajouter(CoursDeConseil(XiNumeroCourant(cadre::Handle(TableConseilDeClasse))));
-            return false;
-        });
-    } else if (genre == GP::President) {
-        ParcourirCoursDePresidentConseil(participant, [&] {
-            const uint32_t cours = XiNumeroCourant(TableCoursCourante());
-            if (SessionDeConseil(ConseilDeCours(cours)) == session)
-                ajouter(cours);
-            return false;
-        });
-    } else {
-        std::vector<uint32_t> conseils;
-        ParcourirConvocationsDeParticipant(genre, participant, [&] {
-            conseils.push_back(ConvocationsConseil::Courant()->ConseilDeClasse);
-            return false;
-        });
-        for (const uint32_t conseil : conseils)
-            if (SessionDeConseil(conseil) == session)
-                ajouter(CoursDeConseil(conseil));
-    }
+    ParcourirCoursDuParticipantDansSession(session, genre, participant, [&](uint32_t cours) {
+        places += ValeursCours(cours).Duree;
+        return false;
+    });
     return places;
 }
 
@@ -263,31 +244,97 @@ uint8_t& ColonneDeTriParticipants() { return wapc::GColonneDeTri; }
 
 void DetruireTableParticipants() { wapc::GLignes.clear(); }
 
+bool ParcourirCoursDuParticipantDansSession(uint32_t session, uint8_t genre, uint32_t participant,
+                                            const std::function<bool(uint32_t cours)>& routine)
+{
+    namespace GP = GenreParticipantConseil;
+    // Gathered first: the routine may read other councils and courses.
+    std::vector<uint32_t> cours;
+    if (genre == GP::Professeur) {
+        ParcourirConseilsDeRessourceDansSession(session, GenreRessource::Professeur, participant, [&] {
+            cours.push_back(CoursDeConseil(XiNumeroCourant(cadre::Handle(TableConseilDeClasse))));
+            return false;
+        });
+    } else if (genre == GP::President) {
+        ParcourirCoursDePresidentConseil(participant, [&] {
+            const uint32_t c = XiNumeroCourant(TableCoursCourante());
+            if (SessionDeConseil(ConseilDeCours(c)) == session)
+                cours.push_back(c);
+            return false;
+        });
+    } else {
+        std::vector<uint32_t> conseils;
+        ParcourirConvocationsDeParticipant(genre, participant, [&] {
+            conseils.push_back(ConvocationsConseil::Courant()->ConseilDeClasse);
+            return false;
+        });
+        for (const uint32_t conseil : conseils)
+            if (SessionDeConseil(conseil) == session)
+                cours.push_back(CoursDeConseil(conseil));
+    }
+    for (const uint32_t c : cours)
+        if (routine(c))
+            return true;
+    return false;
+}
+
+std::vector<std::pair<uint8_t, uint32_t>> ParticipantsDesConseilsDeSession(uint32_t session)
+{
+    namespace GP = GenreParticipantConseil;
+    std::vector<std::pair<uint8_t, uint32_t>> participants;
+    if (session == 0 || !ExisteSessionConseil(session))
+        return participants;
+    std::vector<uint32_t> conseils;
+    ParcourirConseilsDeSession(session, [&] {
+        conseils.push_back(XiNumeroCourant(cadre::Handle(TableConseilDeClasse)));
+        return false;
+    });
+    std::map<std::pair<uint8_t, uint32_t>, bool> deja;
+    const auto ajouter = [&](uint8_t genre, uint32_t participant) {
+        if (participant != 0 && deja.emplace(std::make_pair(genre, participant), true).second)
+            participants.emplace_back(genre, participant);
+    };
+    for (const uint32_t conseil : conseils) {
+        const uint32_t cours = CoursDeConseil(conseil);
+        ajouter(GP::President, ValeursCours(cours).PresidentConseil);
+        std::vector<uint32_t> professeurs;
+        ParcourirRessourcesDeGenreDuCours(
+            cours, GenreRessource::Professeur,
+            [&](const TVisiteRessource& v) {
+                professeurs.push_back(v.Ressource);
+                return 0;
+            },
+            TypeDomaineHebdomadaire::Toutes(), false, false, nullptr);
+        for (const uint32_t p : professeurs)
+            ajouter(GP::Professeur, p);
+        for (const auto& [genre, participant] : ConvoquesDuConseil(conseil))
+            ajouter(genre, participant);
+    }
+    return participants;
+}
+
+std::vector<uint32_t> ParticipantsCodesDeSession(uint32_t session)
+{
+    std::vector<TArticleParticipant> lignes;
+    for (const auto& [genre, participant] : ParticipantsDesConseilsDeSession(session))
+        lignes.push_back(wapc::Charger(genre, participant));
+    std::stable_sort(lignes.begin(), lignes.end(), [](const TArticleParticipant& a, const TArticleParticipant& b) {
+        return wapc::ComparerNoms(a.Nom, b.Nom) < 0;
+    });
+    std::vector<uint32_t> codes;
+    for (const TArticleParticipant& a : lignes)
+        codes.push_back(CoderParticipant(a.Genre, a.Participant));
+    return codes;
+}
+
 void RemplirParticipants(bool modeSession, uint32_t session)
 {
     namespace GP = GenreParticipantConseil;
     wapc::GLignes.clear();
     std::map<std::pair<uint8_t, uint32_t>, bool> deja;
     if (modeSession) {
-        if (session != 0 && ExisteSessionConseil(session))
-            ParcourirConseilsDeSession(session, [&] {
-                const uint32_t conseil = XiNumeroCourant(cadre::Handle(TableConseilDeClasse));
-                const uint32_t cours = CoursDeConseil(conseil);
-                wapc::Ajouter(GP::President, ValeursCours(cours).PresidentConseil, deja);
-                std::vector<uint32_t> professeurs;
-                ParcourirRessourcesDeGenreDuCours(
-                    cours, GenreRessource::Professeur,
-                    [&](const TVisiteRessource& v) {
-                        professeurs.push_back(v.Ressource);
-                        return 0;
-                    },
-                    TypeDomaineHebdomadaire::Toutes(), false, false, nullptr);
-                for (const uint32_t p : professeurs)
-                    wapc::Ajouter(GP::Professeur, p, deja);
-                for (const auto& [genre, participant] : ConvoquesDuConseil(conseil))
-                    wapc::Ajouter(genre, participant, deja);
-                return false;
-            });
+        for (const auto& [genre, participant] : ParticipantsDesConseilsDeSession(session))
+            wapc::Ajouter(genre, participant, deja);
     } else {
         for (uint8_t genre = GP::President; genre <= GP::Autre; ++genre)
             if (const cadre::Table* table = TableDeGenreParticipant(genre))

@@ -8,9 +8,11 @@
 #include "councils/ui/WinAffSessionConseil.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One row.
@@ -35,6 +37,15 @@ constexpr int32_t TauxSature = std::numeric_limits<int32_t>::max();
 uint32_t CoderParticipant(uint8_t genre, uint32_t participant);
 void DecoderParticipant(uint32_t code, uint8_t& genre, uint32_t& participant);
 std::string TexteGenreParticipant(uint8_t genre);
+
+// The council courses of the session a participant attends: a teacher's through its resource, a president's
+// through the courses naming him, the others' through their convocations; true from the routine stops.
+bool ParcourirCoursDuParticipantDansSession(uint32_t session, uint8_t genre, uint32_t participant,
+                                            const std::function<bool(uint32_t cours)>& routine);
+// The participants of the session's councils, each once (genre, record), in the order the councils meet them;
+// coded (CoderParticipant) in name order.
+std::vector<std::pair<uint8_t, uint32_t>> ParticipantsDesConseilsDeSession(uint32_t session);
+std::vector<uint32_t> ParticipantsCodesDeSession(uint32_t session);
 
 // The rows rebuilt: in session mode the participants of the session's councils (none without a session), else
 // every participant of the base but the teachers; their occupation computed once for the session.

@@ -102,7 +102,6 @@ public:
 struct CrochetsConseilsImp {
     // The current council session; null when there is none.
     std::function<ISessionConseilImp*()> SessionCourante;
-    VOK_ATTEND(SessionCourante, "councils/ui/WinImpConseilsListeSessionEtConseil", "l'impression des conseils");
 };
 VOK_CROCHETS(CrochetsConseilsImp, SessionCourante);
 CrochetsConseilsImp& CrochetsDesConseilsImp();

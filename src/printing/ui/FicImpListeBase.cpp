@@ -81,7 +81,7 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
     FImprimante = new TQxSkinImprimante(ZoneClient());
     FImprimante->setObjectName(QStringLiteral("QRVCLImprimante1"));
     FImprimante->SetEtat(FRapport.get());
-    if (parametres.GenreImpression != 0) {
+    if (parametres.GenreImpression != 0 || parametres.ChoixColonnes) {
         FListeParametrable = new TQxSkinListeParametrable(FImprimante->Onglets[1]);
         FListeParametrable->setObjectName(QStringLiteral("QxSkinListeParametrable"));
         FListeParametrable->SetRapportPositionHorsZone(0.8);
@@ -95,7 +95,7 @@ TFicheImpListe::TFicheImpListe(const TParametresFicheImpListe& parametres, QWidg
     FImprimante->SetMargesAffichage(true);
     FImprimante->SetPoliceAffichage(true);
     FImprimante->SetRessourcesAffichage(parametres.AvecRessources);
-    FImprimante->SetContenu_Affichage(parametres.GenreImpression != 0);
+    FImprimante->SetContenu_Affichage(parametres.GenreImpression != 0 || parametres.ChoixColonnes);
     FImprimante->SetNumeroPageAffichage(true);
     FImprimante->SetEnteteAffichage(false);
     FImprimante->SetPiedAffichage(false);
@@ -251,7 +251,7 @@ void TFicheImpListe::FormShow()
     MontrerEnsemble(proprietes);
 
     ReglerColonnes();
-    if (FListeParametrable != nullptr && FImprimante->VokSelection != nullptr) {
+    if (FParametres.GenreImpression != 0 && FListeParametrable != nullptr && FImprimante->VokSelection != nullptr) {
         FTransfert = std::make_unique<TTransfertColonnesQx>(*FImprimante->VokSelection);
         FChoix = std::make_unique<TChoixColonnesQx>(*FListeParametrable);
         FGestionnaire = std::make_unique<TGestionnaireColonnes>(*FTransfert, FParametres.GenreImpression,

@@ -70,6 +70,9 @@ struct TParametresFicheImpListe {
     std::string OptionUnBlocParPage;
     // The period box, for a print whose content depends on the period.
     bool AvecPeriode = true;
+    // The layout chooser and the panel's column transfer served by the form's own column manager (ReglerColonnes),
+    // for columns kept outside the column-definition table (GenreImpression 0).
+    bool ChoixColonnes = false;
     // The columns of its kind the form offers; all of them when empty.
     std::function<bool(const std::string& nom)> ColonneProposee;
     TModesFicheImpListe Modes;
@@ -129,7 +132,7 @@ public:
 protected:
     // The counts of the three resource choices: selection, extraction, all.
     virtual void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout);
-    // Before the column manager starts: the form's column rules.
+    // Before the column manager starts: the form's column rules; a form of its own columns starts its manager.
     virtual void ReglerColonnes() {}
     // Once the options are loaded when first shown (and at each change of mode, from the mode's set): the
     // form's own options and controls.
