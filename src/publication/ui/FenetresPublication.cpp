@@ -12,6 +12,7 @@
 #include "publication/ui/FicheAffSMSEnvoyes.h"
 #include "publication/ui/FicheAffSMSType.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
+#include "publication/ui/FicheEmailEmploi.h"
 #include "publication/ui/FicheLettreType.h"
 #include "publication/ui/FicheMajSMS.h"
 #include "publication/ui/FicheParametresSmtpSkinee.h"
@@ -38,4 +39,5 @@ void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
     InscrireFicheLettreType(shell.CreerLettresTypesManquantes, shell.FixerLettresTypesModifiables);
     InscrireFicheAffSMSEnvoyes(shell.ActualiserSMSEnvoyes);
     InscrireFicHTML(shell.RepertoireHTMLPret, shell.GererPagesHTML);
+    InscrireFicheEmailEmploi();
 }
