@@ -5,7 +5,6 @@
 #include "controls/QxSkinMemo.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
-#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
@@ -29,6 +28,17 @@ namespace fiche_email_adresse {
 constexpr int32_t LignesFixes = 2; // the titles, the creation row
 constexpr size_t LongueurNom = 50, LongueurEmail = 75;
 const char* const MessageDoublon = "Destinataire déjà dans la liste";
+
+// A plain address the mailer sends to and the book keeps (a dot in its domain).
+bool AdresseSimple(const std::string& adresse)
+{
+    return AdresseEmailValide(adresse) && TTableEmailDestinataires::AdresseValide(adresse);
+}
+
+std::string MessageAdresseInvalide(const std::string& adresse)
+{
+    return "L'adresse « " + adresse + " » n'est pas une adresse e-mail valide.";
+}
 
 std::string Rogner(const std::string& texte)
 {
@@ -55,19 +65,6 @@ QString SansSautsDeLigne(QString texte)
     return texte;
 }
 
-const QImage& Coche()
-{
-    static const QImage image = ChargerImageRessource(TClasseGraphique::Png, "CocheVerte");
-    return image;
-}
-
-void DessinerCoche(QPainter& p, const QRect& r)
-{
-    if (!Coche().isNull())
-        p.drawImage(r.left() + (r.width() - Coche().width()) / 2, r.top() + (r.height() - Coche().height()) / 2,
-                    Coche());
-}
-
 } // namespace fiche_email_adresse
 namespace fea = fiche_email_adresse;
 
@@ -82,10 +79,7 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(QWidget* owner)
     TVokStringList& l = *ListeDestinataires->Liste();
     l.LibelleCreationCourt = TraduireCle("WinConstNouveau");
     l.LibelleCreationLong = "Cliquer ici pour créer un nouveau destinataire";
-    l.SetVokOptions(AvecCreation | AvecSuppression | AvecModification);
-    l.SetFixedRows(fea::LignesFixes);
-    l.SetDefaultRowHeight(18);
-    ListeDestinataires->SupprimerColonnes();
+    PreparerListeACoches(*ListeDestinataires, AvecCreation | AvecSuppression | AvecModification, fea::LignesFixes);
     const auto ligneDe = [this](TVokStringList* liste, int32_t ligne) -> const TLigneDestinataire* {
         const uint32_t n = LigneDeDonneesFicheListe(liste, ligne);
         return n >= 1 && n <= FLignes.size() ? &FLignes[n - 1] : nullptr;
@@ -96,13 +90,13 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(QWidget* owner)
             const bool tous = !FLignes.empty() && std::all_of(FLignes.begin(), FLignes.end(),
                                                               [](const auto& l) { return l.Coche; });
             if (QPainter* p = liste->Canvas(); p != nullptr && tous)
-                fea::DessinerCoche(*p, r);
+                DessinerCocheVerte(*p, r);
         },
         nullptr,
         [ligneDe](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
             const TLigneDestinataire* l = ligneDe(liste, ligne);
             if (QPainter* p = liste->Canvas(); p != nullptr && l != nullptr && l->Coche)
-                fea::DessinerCoche(*p, r);
+                DessinerCocheVerte(*p, r);
         },
         nullptr, std::string());
     struct TColonne {
@@ -240,9 +234,9 @@ bool TFicheEmailListeDestinataire::Refuser(const std::string& message)
 
 bool TFicheEmailListeDestinataire::AdresseAcceptee(const std::string& email)
 {
-    if (AdresseEmailValide(email) && TTableEmailDestinataires::AdresseValide(email))
+    if (fea::AdresseSimple(email))
         return true;
-    return Refuser("L'adresse « " + email + " » n'est pas une adresse e-mail valide.");
+    return Refuser(fea::MessageAdresseInvalide(email));
 }
 
 bool TFicheEmailListeDestinataire::ModifierNom(size_t ligne, const std::string& nom)
@@ -486,9 +480,8 @@ bool TFicheEmailAdresse::Valider()
 {
     for (int champ = 0; champ < 3; ++champ)
         for (const std::string& a : Adresses(Memo(champ)->toPlainText().toStdString()))
-            if (!AdresseEmailValide(a) || !TTableEmailDestinataires::AdresseValide(a)) {
-                AfficherMessage(true, "L'adresse « " + a + " » n'est pas une adresse e-mail valide.", "", true, 0,
-                                BoutonsMessage::OK, 0);
+            if (!fea::AdresseSimple(a)) {
+                AfficherMessage(true, fea::MessageAdresseInvalide(a), "", true, 0, BoutonsMessage::OK, 0);
                 Memo(champ)->setFocus();
                 return false;
             }

@@ -3,6 +3,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/Crochets.h"
 #include "printing/WinImpressionCommunVOK.h"
@@ -54,7 +55,7 @@ TFicheEmailEmploi::TFicheEmailEmploi(QWidget* owner)
     CBDestAutres = PlacerControle<TQxSkinCheckBox>(PanelDestAutres, "CBDestAutres", QRect(0, 4, 70, 17));
     BtnAutres = PlacerControle<TQxbsSkinButton>(PanelDestAutres, "BtnAutres", QRect(72, 1, 24, 22));
     for (TQxbsSkinButton* b : {BtnProfesseur, BtnAutres}) {
-        b->SetCaption(QStringLiteral("..."));
+        b->SetGlyph(ChargerImageRessource(TClasseGraphique::Bitmap, "Btn3Points"));
         b->SetCharteGraphique(false);
     }
     PanelOptions = PanneauDeControles(GBDestinataires, "PanelOptions", QRect(10, 46, 580, 100));

@@ -4,7 +4,6 @@
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
-#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/ChaineUnicode.h"
@@ -17,11 +16,14 @@
 #include "model/records/Partitions.h"
 #include "model/records/Professeurs.h"
 #include "printing/WinImpressionCommunVOK.h"
+#include "publication/ui/ControlesPublication.h"
 
+#include <QtGui/QActionGroup>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 namespace fiche_email_selec_professeur {
@@ -60,48 +62,39 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(QWidget* owner)
     setObjectName(QStringLiteral("FicheEmailSelecProfesseur"));
     QWidget* zone = ZoneClient();
     ListeProfesseurs = ListeNommee(zone, QStringLiteral("ListeProfesseurs"));
-    TVokStringList& l = *ListeProfesseurs->Liste();
-    l.SetVokOptions(0);
-    l.SetFixedRows(fesp::LignesFixes);
-    l.SetDefaultRowHeight(18);
-    ListeProfesseurs->SupprimerColonnes();
-    static const QImage coche = ChargerImageRessource(TClasseGraphique::Png, "CocheVerte");
-    const auto dessinerCoche = [](QPainter& p, const QRect& r) {
-        if (!coche.isNull())
-            p.drawImage(r.left() + (r.width() - coche.width()) / 2, r.top() + (r.height() - coche.height()) / 2, coche);
-    };
-    const auto fond = [this](QPainter& p, const QRect& r, const TLigneProfesseurEmail& ligne) {
-        if (ligne.Sorte == 0) {
-            p.fillRect(r, Qt::white);
-            return;
-        }
-        p.fillRect(r, QCouleur(ListeProfesseurs->JeuCouleurs().Couleurs[2]));
-        QFont f = p.font();
-        f.setBold(true);
-        p.setFont(f);
-    };
-    const auto ligneDe = [this](TVokStringList* liste, int32_t ligne) -> const TLigneProfesseurEmail* {
-        const uint32_t n = LigneDeDonneesFicheListe(liste, ligne);
-        return n >= 1 && n <= FLignes.size() ? &FLignes[n - 1] : nullptr;
+    PreparerListeACoches(*ListeProfesseurs, 0, fesp::LignesFixes);
+    // A data row's cell: the row's background (class and part rows bold on the skin's colour), then the cell.
+    const auto cellule = [this](std::function<void(QPainter&, const QRect&, const TLigneProfesseurEmail&)> dessiner) {
+        return [this, dessiner](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
+            QPainter* p = liste->Canvas();
+            const uint32_t n = LigneDeDonneesFicheListe(liste, ligne);
+            if (p == nullptr || n < 1 || n > FLignes.size())
+                return;
+            const TLigneProfesseurEmail& l = FLignes[n - 1];
+            p->save();
+            if (l.Sorte == 0) {
+                p->fillRect(r, Qt::white);
+            } else {
+                p->fillRect(r, QCouleur(ListeProfesseurs->JeuCouleurs().Couleurs[2]));
+                QFont f = p->font();
+                f.setBold(true);
+                p->setFont(f);
+            }
+            dessiner(*p, r, l);
+            p->restore();
+        };
     };
     ListeProfesseurs->AjouterColonne(
         "1", 17,
-        [dessinerCoche](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
+        [](TVokStringList* liste, int32_t, int32_t, QRect& r, TListVokDrawState) {
             if (QPainter* p = liste->Canvas())
-                dessinerCoche(*p, r);
+                DessinerCocheVerte(*p, r);
         },
         nullptr,
-        [fond, ligneDe, dessinerCoche](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
-            QPainter* p = liste->Canvas();
-            const TLigneProfesseurEmail* l = ligneDe(liste, ligne);
-            if (p == nullptr || l == nullptr)
-                return;
-            p->save();
-            fond(*p, r, *l);
-            if (l->Coche)
-                dessinerCoche(*p, r);
-            p->restore();
-        },
+        cellule([](QPainter& p, const QRect& r, const TLigneProfesseurEmail& l) {
+            if (l.Coche)
+                DessinerCocheVerte(p, r);
+        }),
         nullptr, std::string());
     ListeProfesseurs->AjouterColonne(
         "2", 180,
@@ -109,18 +102,11 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(QWidget* owner)
             DessinerTitreFixeFicheListe(liste, "WinConstNom", r);
         },
         nullptr,
-        [fond, ligneDe](TVokStringList* liste, int32_t, int32_t ligne, QRect& r, TListVokDrawState) {
-            QPainter* p = liste->Canvas();
-            const TLigneProfesseurEmail* l = ligneDe(liste, ligne);
-            if (p == nullptr || l == nullptr)
-                return;
-            p->save();
-            fond(*p, r, *l);
-            p->setPen(Qt::black);
-            p->drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                        p->fontMetrics().elidedText(QString::fromStdString(l->Libelle), Qt::ElideRight, r.width() - 5));
-            p->restore();
-        },
+        cellule([](QPainter& p, const QRect& r, const TLigneProfesseurEmail& l) {
+            p.setPen(Qt::black);
+            p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                       p.fontMetrics().elidedText(QString::fromStdString(l.Libelle), Qt::ElideRight, r.width() - 5));
+        }),
         nullptr, std::string());
     ListeProfesseurs->OnMouseUp = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
         if (bouton != Qt::LeftButton)
@@ -245,9 +231,11 @@ void TFicheEmailSelecProfesseur::MenuTitre()
     QMenu menu(this);
     const char* const entrees[] = {"Cocher tous les professeurs", "Cocher uniquement les professeurs principaux",
                                    "Decocher tous les professeurs"};
+    auto* groupe = new QActionGroup(&menu);
     for (int mode = 0; mode < 3; ++mode) {
         QAction* a = menu.addAction(QString::fromUtf8(entrees[mode]));
         a->setCheckable(true);
+        a->setActionGroup(groupe);
         connect(a, &QAction::triggered, this, [this, mode] { CocherProfesseurs(mode); });
     }
     menu.exec(ListeProfesseurs->mapToGlobal(QPoint(0, ListeProfesseurs->Liste()->DefaultRowHeight())));

@@ -221,6 +221,7 @@ void TFrameImpEnTeteEmail::ButtonInsererClick()
         return;
     }
     PopUpInserer->clear();
+    qDeleteAll(PopUpInserer->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
     auto* groupe = new QActionGroup(PopUpInserer);
     for (uint8_t sorte = 0; sorte < 4; ++sorte) {
         if (((balises >> sorte) & 1u) == 0)
