@@ -259,7 +259,8 @@ void TFrameImpEnTeteEmail::Disposer()
     GroupBoxMessagerie->setGeometry(4, height() - 60, width() - 8, 58);
     GBEnteteEmail->setGeometry(4, 2, width() - 8, GroupBoxMessagerie->y() - 4);
     const int32_t largeur = GBEnteteEmail->width() - 12;
-    const int32_t hautDestinataires = PanelDestinataires->isVisible() ? 26 : 0;
+    // Its own flag: the frame may not be on screen yet.
+    const int32_t hautDestinataires = PanelDestinataires->isHidden() ? 0 : 26;
     PanelDestinataires->setGeometry(6, 16, largeur, hautDestinataires);
     PanelObjet->setGeometry(6, 16 + hautDestinataires, largeur, 44);
     PanelContenu->setGeometry(6, PanelObjet->y() + 44, largeur, GBEnteteEmail->height() - PanelObjet->y() - 50);

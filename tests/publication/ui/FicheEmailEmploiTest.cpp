@@ -61,6 +61,7 @@ TEST_F(FrameEnTeteEmailTest, TeachersAloneHideTheKindAndEditTheirTexts)
     Remplir(o, 1u << G::Professeur);
     auto c = Cadre(o);
     EXPECT_TRUE(c->PanelDestinataires->isHidden());
+    EXPECT_EQ(c->PanelObjet->y(), c->PanelDestinataires->y());
     EXPECT_EQ(c->GenreDestinataireCourant(), G::Professeur);
     EXPECT_EQ(c->MemoEMailObjet->text().toStdString(), "Objet 2");
     c->MemoEMailObjet->setText(QStringLiteral("Nouvel objet"));
@@ -79,6 +80,7 @@ TEST_F(FrameEnTeteEmailTest, TheKindChosenShowsItsTextsAndIsStored)
     auto c = Cadre(o);
     ASSERT_FALSE(c->PanelDestinataires->isHidden());
     ASSERT_EQ(c->ComboBoxDestinataire->count(), 4);
+    EXPECT_EQ(c->PanelObjet->y(), c->PanelDestinataires->y() + 26) << "laid out before it shows";
     EXPECT_EQ(c->ComboBoxDestinataire->itemText(3).toStdString(), "Autres");
     c->ComboBoxDestinataire->setCurrentIndex(3);
     EXPECT_EQ(c->GenreDestinataireCourant(), G::Autre);
@@ -105,7 +107,7 @@ TEST_F(FrameEnTeteEmailTest, TheInsertButtonFollowsTheKindsTags)
     };
     for (const auto& k : cas) {
         TOptionsEmail o;
-    Remplir(o, 1u << G::Professeur);
+        Remplir(o, 1u << G::Professeur);
         auto c = Cadre(o, k.Balises);
         EXPECT_EQ(!c->ButtonInserer->isHidden(), k.Visible) << int(k.Balises);
         if (!k.Visible)

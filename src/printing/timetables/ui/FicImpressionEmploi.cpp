@@ -377,6 +377,8 @@ void TFicheImpressionEmploi::CreerOngletEmail()
     else
         balises(0, 0x05, 0, 0x01);
     FEtat.OngletEmail = 0;
+    // Its caption widened it: it stands just left of the preview button.
+    ButtonMailer->move(ButtonApercu->x() - ButtonMailer->width() - 6, ButtonMailer->y());
     ButtonMailer->show();
 }
 

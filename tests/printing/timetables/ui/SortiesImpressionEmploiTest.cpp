@@ -214,8 +214,14 @@ TEST_F(SortiesEmploi, ThePrintWithMailSendsEachTeacherHisTimetable)
     EXPECT_FALSE(Ouvrir(ImpEmploiProfesseurs, true)->ButtonMailer->isVisible());
     auto f = Ouvrir();
     ASSERT_TRUE(f->ButtonMailer->isVisible());
+    EXPECT_LT(f->ButtonMailer->geometry().right(), f->ButtonApercu->x()) << "the buttons do not overlap";
+    EXPECT_GT(f->ButtonMailer->x(), f->ButtonFermer->geometry().right());
     ASSERT_NE(f->CadreEmail, nullptr);
-    EXPECT_FALSE(f->CadreEmail->PanelDestinataires->isVisible()) << "teachers only: no recipient kind to choose";
+    // Teachers and other addresses: the kind is chosen, the teachers' texts first.
+    ASSERT_FALSE(f->CadreEmail->PanelDestinataires->isHidden());
+    EXPECT_EQ(f->CadreEmail->ComboBoxDestinataire->count(), 2);
+    EXPECT_EQ(f->CadreEmail->GenreDestinataireCourant(), GenreDestinataireImp::Professeur);
+    EXPECT_EQ(f->CadreEmail->PanelObjet->y(), f->CadreEmail->PanelDestinataires->y() + 26);
     f->CadreEmail->MemoEMailObjet->setText(QStringLiteral("Votre nouvel emploi du temps"));
     int fenetres = 0;
     vok::test::RepondreAuxModales([&] { Cliquer(f->ButtonMailer); },
