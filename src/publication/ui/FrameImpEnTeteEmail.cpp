@@ -77,6 +77,7 @@ void TFrameImpEnTeteEmail::ConstruireControles()
     MemoEMailObjet->connect(MemoEMailObjet, &QLineEdit::textChanged, this, [this] { ObjetChange(); });
     MemoEMailContenu->connect(MemoEMailContenu, &QPlainTextEdit::textChanged, this, [this] { ContenuChange(); });
     ButtonInserer->OnClick = [this](QObject*) { ButtonInsererClick(); };
+    ButtonInserer->installEventFilter(this);
     for (TQxSkinCheckBox* b : {CheckBoxReduireImage, CBVersionImp, CBImageEmail})
         b->OnClick = [this, b](QObject*) { FormatClick(b); };
 }
@@ -205,10 +206,22 @@ void TFrameImpEnTeteEmail::InsererBalise(uint8_t sorte)
     std::string balise;
     TBaliseImp::Balise(sorte, balise);
     const QString texte = QString::fromStdString(balise);
-    if (MemoEMailObjet->hasFocus())
+    if (MemoEMailObjet->hasFocus() || FCibleInsertion == MemoEMailObjet) {
+        MemoEMailObjet->setFocus();
         MemoEMailObjet->insert(texte);
-    else if (MemoEMailContenu->hasFocus())
+    } else if (MemoEMailContenu->hasFocus() || FCibleInsertion == MemoEMailContenu) {
+        MemoEMailContenu->setFocus();
         MemoEMailContenu->insertPlainText(texte);
+    }
+}
+
+bool TFrameImpEnTeteEmail::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == ButtonInserer && e->type() == QEvent::MouseButtonPress)
+        FCibleInsertion = MemoEMailObjet->hasFocus()     ? static_cast<QWidget*>(MemoEMailObjet)
+                          : MemoEMailContenu->hasFocus() ? static_cast<QWidget*>(MemoEMailContenu)
+                                                         : nullptr;
+    return TQxSkinFrame::eventFilter(objet, e);
 }
 
 void TFrameImpEnTeteEmail::ButtonInsererClick()

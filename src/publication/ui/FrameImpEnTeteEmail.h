@@ -66,6 +66,8 @@ public:
 protected:
     void ConstruireControles() override;
     void resizeEvent(QResizeEvent* e) override;
+    // A press on the insert button: the text that had the focus is the one the tag goes into.
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void Disposer();
@@ -76,4 +78,6 @@ private:
     TOptionsEmail* FOptions = nullptr;
     // Set while the frame fills its own controls: their handlers then store nothing.
     bool FRemplissage = false;
+    // The text focused when the insert button was pressed (the skinned button takes the focus on a click).
+    QWidget* FCibleInsertion = nullptr;
 };

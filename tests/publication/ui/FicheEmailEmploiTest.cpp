@@ -136,15 +136,17 @@ TEST_F(FrameEnTeteEmailTest, TheTagGoesAtTheBodysCaret)
     c->show();
     QApplication::setActiveWindow(c.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(c.get()));
-    c->ButtonInsererClick();
+    // Clicked as the user does: the skinned button takes the focus on the press.
+    QTest::mouseClick(c->ButtonInserer, Qt::LeftButton);
     EXPECT_EQ(o.TextesMail(G::Professeur).Contenu, "Bonjour , voici.") << "nothing focused";
     c->MemoEMailContenu->setFocus();
     QTextCursor curseur = c->MemoEMailContenu->textCursor();
     curseur.setPosition(8);
     c->MemoEMailContenu->setTextCursor(curseur);
     ASSERT_TRUE(c->MemoEMailContenu->hasFocus());
-    c->ButtonInsererClick();
+    QTest::mouseClick(c->ButtonInserer, Qt::LeftButton);
     EXPECT_EQ(o.TextesMail(G::Professeur).Contenu, "Bonjour <<Nom professeur>>, voici.");
+    EXPECT_TRUE(c->MemoEMailContenu->hasFocus()) << "the caret stays in the body";
 }
 
 // One of the two formats always stays on.
