@@ -166,7 +166,8 @@ void TFicheEmailEmploi::Disposer()
             panneau->move(x, panneau->y());
             x += panneau->width();
         }
-        BtnAutres->move(CBDestAutres->x() + CBDestAutres->sizeHint().width() + 2, BtnAutres->y());
+        // The box sizes itself to its caption.
+        BtnAutres->move(CBDestAutres->x() + CBDestAutres->width() + 2, BtnAutres->y());
     }
     if (!FAvecImpression) {
         CBTxtImpression->hide();

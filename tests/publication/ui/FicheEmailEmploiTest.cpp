@@ -192,6 +192,7 @@ TEST(FicheEmailEmploi, OkWritesTheChoice)
     EXPECT_TRUE(f.PanelDestEleve->isHidden());
     EXPECT_TRUE(f.CBDestProfesseur->Checked());
     EXPECT_TRUE(f.RBMailer->Checked());
+    EXPECT_GT(f.BtnAutres->x(), f.CBDestAutres->geometry().right()) << "the button stands after the caption";
     f.CBDestProfesseur->SetChecked(false);
     EXPECT_FALSE(f.ButtonOK->isEnabled());
     f.CBDestAutres->SetChecked(true);
