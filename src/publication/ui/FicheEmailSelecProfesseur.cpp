@@ -123,16 +123,16 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(QWidget* owner)
         if (n >= 1)
             InverserCoche(n - 1);
     };
-    ListeProfesseurs->setGeometry(4, 4, 216, 340);
-    BtnValider = BoutonPlace(zone, "WinConstValider", "BtnValider", QRect(145, 350, 75, 25));
-    BtnAnnuler = BoutonPlace(zone, "WinConstAnnuler", "BtnAnnuler", QRect(65, 350, 75, 25));
+    // 224 × 401 with its frame: the list and the buttons share the client area that leaves.
+    resize(224, 401);
+    const int32_t basBoutons = ClientHeight() - 5;
+    ListeProfesseurs->setGeometry(4, 4, ClientWidth() - 8, basBoutons - 25 - 6 - 4);
+    BtnValider = BoutonPlace(zone, "WinConstValider", "BtnValider", QRect(ClientWidth() - 79, basBoutons - 25, 75, 25));
+    BtnAnnuler = BoutonPlace(zone, "WinConstAnnuler", "BtnAnnuler", QRect(ClientWidth() - 159, basBoutons - 25, 75, 25));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this](QObject*) { done(2); };
     BtnValider->SetDefault(true);
     BtnValider->OnClick = [this](QObject*) { done(1); };
-    SetClientWidth(224);
-    SetClientHeight(380);
-    resize(224, 401);
 }
 
 TFicheEmailSelecProfesseur::~TFicheEmailSelecProfesseur() = default;

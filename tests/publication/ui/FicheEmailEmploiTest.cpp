@@ -305,6 +305,10 @@ TEST_F(ChoixProfesseursTest, ClassesComeFirstWithTheirTeachers)
         {"6A", false}, {"  DURAND", true}, {"  MARTIN (PP)", false}, {"6B", false}, {"  MARTIN (PP)", false},
         {"6C (Aucun professeur)", false}};
     EXPECT_EQ(lignes, attendues);
+    // 224 × 401, its buttons inside the client area under the list.
+    EXPECT_EQ(fiche.size(), QSize(224, 401));
+    EXPECT_LE(fiche.BtnValider->geometry().bottom(), fiche.ClientHeight());
+    EXPECT_LT(fiche.ListeProfesseurs->geometry().bottom(), fiche.BtnValider->y());
 }
 
 // A class without teachers stays unticked and gives nothing; ticking a class ticks its teachers.
