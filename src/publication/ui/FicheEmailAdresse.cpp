@@ -136,6 +136,15 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(QWidget* owner)
             },
             std::string());
     }
+    // The hints: the whole name or e-mail.
+    ListeDestinataires->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne& nom,
+                                                int32_t&) -> std::string {
+        nom = ListeDestinataires->NomColonneVisible(int32_t(colonne));
+        if (ligne < 1 || ligne > FLignes.size())
+            return {};
+        const TLigneDestinataire& l = FLignes[ligne - 1];
+        return nom == "ColNom" ? l.Nom : nom == "ColEmail" ? l.Email : std::string();
+    };
     ListeDestinataires->OnMouseUp = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x,
                                            int32_t y) {
         if (bouton != Qt::LeftButton)

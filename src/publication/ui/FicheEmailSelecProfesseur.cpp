@@ -108,6 +108,12 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(QWidget* owner)
                        p.fontMetrics().elidedText(QString::fromStdString(l.Libelle), Qt::ElideRight, r.width() - 5));
         }),
         nullptr, std::string());
+    // The label column's hint: the whole label.
+    ListeProfesseurs->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne& nom,
+                                              int32_t&) -> std::string {
+        nom = ListeProfesseurs->NomColonneVisible(int32_t(colonne));
+        return nom == "2" && ligne >= 1 && ligne <= FLignes.size() ? FLignes[ligne - 1].Libelle : std::string();
+    };
     ListeProfesseurs->OnMouseUp = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
         if (bouton != Qt::LeftButton)
             return;

@@ -305,6 +305,13 @@ TEST_F(ChoixProfesseursTest, ClassesComeFirstWithTheirTeachers)
         {"6A", false}, {"  DURAND", true}, {"  MARTIN (PP)", false}, {"6B", false}, {"  MARTIN (PP)", false},
         {"6C (Aucun professeur)", false}};
     EXPECT_EQ(lignes, attendues);
+    // The label's hint is the whole label; the tick column has none.
+    TypeNomColonne nom;
+    int32_t largeur = 0;
+    const uint32_t sansProfesseur = uint32_t(Ligne("6C (Aucun professeur)")) + 1;
+    EXPECT_EQ(fiche.ListeProfesseurs->SurAccederHint(fiche.ListeProfesseurs, 2, sansProfesseur, nom, largeur),
+              "6C (Aucun professeur)");
+    EXPECT_EQ(fiche.ListeProfesseurs->SurAccederHint(fiche.ListeProfesseurs, 1, sansProfesseur, nom, largeur), "");
     // 224 × 401, its buttons inside the client area under the list.
     EXPECT_EQ(fiche.size(), QSize(224, 401));
     EXPECT_LE(fiche.BtnValider->geometry().bottom(), fiche.ClientHeight());
@@ -408,6 +415,11 @@ TEST_F(AdressesEmailTest, TheListRefusesDuplicatesAndTicksAll)
     liste.Carnet = &carnet;
     liste.Selection = &selection;
     liste.Remplir();
+    TypeNomColonne nom;
+    int32_t largeur = 0;
+    EXPECT_EQ(liste.ListeDestinataires->SurAccederHint(liste.ListeDestinataires, 2, 1, nom, largeur), "Durand");
+    EXPECT_EQ(liste.ListeDestinataires->SurAccederHint(liste.ListeDestinataires, 3, 1, nom, largeur),
+              "durand@college.fr");
     EXPECT_FALSE(liste.ModifierEmail(0, "martin@college.fr"));
     EXPECT_EQ(messages.Textes(), std::vector<std::string>{"Destinataire déjà dans la liste"});
     EXPECT_EQ(liste.Lignes()[0].Email, "durand@college.fr");
