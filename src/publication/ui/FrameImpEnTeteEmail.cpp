@@ -5,6 +5,7 @@
 #include "controls/QxSkinControles.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinMemo.h"
+#include "controls/QxSkinMenu.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/files/Proprietes.h"
@@ -14,7 +15,6 @@
 
 #include <QtGui/QActionGroup>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMenu>
 
 #include <algorithm>
 #include <bit>
@@ -64,7 +64,7 @@ void TFrameImpEnTeteEmail::ConstruireControles()
     CBImageEmail = PlacerControle<TQxSkinCheckBox>(GroupBoxMessagerie, "CBImageEmail", QRect(276, 36, 268, 17));
     CheckBoxReduireImage->SetCaption(feem::Texte("Ajuster l'image dans l'éditeur de mail du destinataire s'il le permet"));
     CBImageEmail->SetCaption(feem::Texte("Image (*.gif) dans le mail"));
-    PopUpInserer = new QMenu(this);
+    PopUpInserer = new TQxSkinPopupMenu(this);
     PopUpInserer->setObjectName(QStringLiteral("PopUpInserer"));
 
     ComboBoxDestinataire->connect(ComboBoxDestinataire, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -241,11 +241,12 @@ void TFrameImpEnTeteEmail::ButtonInsererClick()
             continue;
         std::string libelle;
         TBaliseImp::Libelle(sorte, libelle);
-        QAction* a = PopUpInserer->addAction(QString::fromStdString(libelle));
+        TQxMenuItem* a = PopUpInserer->Ajouter(QString::fromStdString(libelle), [this, sorte] { InsererBalise(sorte); });
         a->setCheckable(true);
         a->setActionGroup(groupe);
-        connect(a, &QAction::triggered, this, [this, sorte] { InsererBalise(sorte); });
     }
+    // The skin's colours, once the skin is there; shown without waiting, the choice inserting later.
+    PopUpInserer->AppliquerCouleursSkin();
     PopUpInserer->popup(ButtonInserer->mapToGlobal(QPoint(0, ButtonInserer->height() + 5)));
 }
 

@@ -9,12 +9,12 @@
 #include <cstdint>
 
 class QLabel;
-class QMenu;
 class TOptionsEmail;
 class TProprietes;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 class TQxSkinMemo;
+class TQxSkinPopupMenu;
 class TQxSkinPanel;
 class TQxbsSkinButton;
 class TQxbsSkinComboBox;
@@ -38,7 +38,7 @@ public:
     TQxbsSkinScrollBar* ScrollBarEMailContenu = nullptr;
     TQxSkinGroupBox* GroupBoxMessagerie = nullptr;
     TQxSkinCheckBox *CheckBoxReduireImage = nullptr, *CBVersionImp = nullptr, *CBImageEmail = nullptr;
-    QMenu* PopUpInserer = nullptr;
+    TQxSkinPopupMenu* PopUpInserer = nullptr;
 
     // The entry of the recipient combo shown (stored under "FrameEnTeteEmail.Onglet").
     int32_t OngletCourant = 0;

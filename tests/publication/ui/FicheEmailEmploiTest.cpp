@@ -6,6 +6,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinMemo.h"
+#include "controls/QxSkinMenu.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "framework/files/Proprietes.h"
