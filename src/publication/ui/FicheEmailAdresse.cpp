@@ -131,9 +131,8 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(QWidget* owner)
                                 p->fontMetrics().elidedText(QString::fromStdString(email ? l->Email : l->Nom),
                                                             Qt::ElideRight, r.width() - 5));
             },
-            [this, email](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
-                SaisirCellule(email ? 2 : 1, ligne, continuer);
-            },
+            [this, email](TVokStringList*, int32_t colonneGrille, int32_t ligne, TypeToucheDeValidation&,
+                          bool& continuer) { SaisirCellule(email ? 2 : 1, colonneGrille, ligne, continuer); },
             std::string());
     }
     // The hints: the whole name or e-mail.
@@ -298,7 +297,8 @@ void TFicheEmailListeDestinataire::Supprimer(size_t ligne)
     Rafraichir();
 }
 
-void TFicheEmailListeDestinataire::SaisirCellule(int32_t colonne, int32_t ligne, bool& continuer)
+void TFicheEmailListeDestinataire::SaisirCellule(int32_t colonne, int32_t colonneGrille, int32_t ligne,
+                                                 bool& continuer)
 {
     continuer = false;
     TVokStringList* liste = ListeDestinataires->Liste();
@@ -306,13 +306,9 @@ void TFicheEmailListeDestinataire::SaisirCellule(int32_t colonne, int32_t ligne,
     const uint32_t n = creation ? 0 : LigneDeDonneesFicheListe(liste, ligne);
     if (!creation && (n < 1 || n > FLignes.size()))
         return;
-    std::string texte = creation ? (colonne == 1 ? std::string() : FNomEnAttente)
-                                 : (colonne == 1 ? FLignes[n - 1].Nom : FLignes[n - 1].Email);
-    if (creation && colonne == 2)
-        texte.clear();
+    std::string texte = creation ? std::string() : colonne == 1 ? FLignes[n - 1].Nom : FLignes[n - 1].Email;
     TypeToucheDeValidation finale{};
     const int32_t longueur = int32_t(colonne == 1 ? fea::LongueurNom : fea::LongueurEmail);
-    const int32_t colonneGrille = ListeDestinataires->PositionColonneNommee(colonne == 1 ? "ColNom" : "ColEmail");
     if (!SaisirTexteDansListe(liste, TypeDonnee::Texte, colonneGrille, ligne, longueur, true, colonne == 2,
                               ToucheValidationRetour, finale, texte))
         return;

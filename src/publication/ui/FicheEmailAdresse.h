@@ -59,7 +59,8 @@ private:
     void Rafraichir();
     bool Refuser(const std::string& message);
     bool AdresseAcceptee(const std::string& email);
-    void SaisirCellule(int32_t colonne, int32_t ligne, bool& continuer);
+    // Column 1 the name, 2 the e-mail; the entry opens over the list's own cell.
+    void SaisirCellule(int32_t colonne, int32_t colonneGrille, int32_t ligne, bool& continuer);
 
     std::vector<TLigneDestinataire> FLignes;
     bool FParEmail = false;

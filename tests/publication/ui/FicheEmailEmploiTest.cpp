@@ -4,6 +4,9 @@
 #include "publication/ui/FrameImpEnTeteEmail.h"
 
 #include "controls/QxSkinBouton.h"
+#include "controls/QxSkinListe.h"
+#include "controls/Saisies.h"
+#include "controls/VokStringList.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinMemo.h"
 #include "controls/QxSkinMenu.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -435,6 +439,45 @@ TEST_F(AdressesEmailTest, TheListRefusesDuplicatesAndTicksAll)
     EXPECT_EQ(carnet.Nombre(), 3u);
     ASSERT_EQ(selection.Nombre(), 1u);
     EXPECT_EQ(selection.Adresse(0), "bernard@college.fr");
+}
+
+// The creation row as the user fills it: the name typed over the name cell, then the e-mail over its own cell;
+// the new recipient comes ticked.
+TEST_F(AdressesEmailTest, TheCreationRowTakesTheNameThenTheEmail)
+{
+    TTableEmailDestinataires selection;
+    TFicheEmailListeDestinataire liste;
+    liste.Carnet = &carnet;
+    liste.Selection = &selection;
+    liste.show();
+    QApplication::setActiveWindow(&liste);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    TVokStringList* grille = liste.ListeDestinataires->Liste();
+    const int32_t creation = grille->FixedRows() - 1;
+    const auto dans = [grille](const QLineEdit* champ, int32_t colonne) {
+        const QRect cellule = grille->RectangleCellule(colonne, grille->FixedRows() - 1);
+        const QPoint centre = grille->viewport()->mapFromGlobal(champ->mapToGlobal(champ->rect().center()));
+        return centre.x() >= cellule.left() && centre.x() <= cellule.right();
+    };
+    int champs = 0;
+    const auto taper = [&](int32_t colonne, const char* texte) {
+        QLineEdit* champ = ChampTexteOuvert();
+        ASSERT_NE(champ, nullptr) << texte;
+        ++champs;
+        EXPECT_TRUE(dans(champ, colonne)) << texte;
+        QTest::keyClicks(champ, QString::fromUtf8(texte));
+        QTest::keyClick(champ, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] { taper(2, "durand@college.fr"); });
+        taper(1, "Mme Durand");
+    });
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->RectangleCellule(1, creation).center());
+    QTRY_COMPARE(champs, 2);
+    ASSERT_EQ(liste.Lignes().size(), 1u);
+    EXPECT_EQ(liste.Lignes()[0].Nom, "Mme Durand");
+    EXPECT_EQ(liste.Lignes()[0].Email, "durand@college.fr");
+    EXPECT_TRUE(liste.Lignes()[0].Coche);
 }
 
 } // namespace fiche_email_emploi_test
