@@ -10,6 +10,11 @@
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
+#include <cstdint>
+
+class QPainter;
+class TQxSkinListe;
+
 template <class T>
 T* PlacerControle(QWidget* parent, const char* nom, const QRect& place)
 {
@@ -33,3 +38,9 @@ inline TQxbsSkinData* SkinDeLApplication()
     const auto& skin = CrochetsDesMessagesNCheckBox().SkinDataApplication;
     return skin ? skin() : nullptr;
 }
+
+// A list of rows with a tick column: its options (those of the list), its fixed rows, rows of 18 pixels, no
+// column yet.
+void PreparerListeACoches(TQxSkinListe& liste, uint8_t options, int32_t lignesFixes);
+// The green tick of a ticked row, centred in its cell.
+void DessinerCocheVerte(QPainter& peintre, const QRect& cellule);

@@ -15,6 +15,7 @@
 #include "publication/ui/FicheAffSMSType.h"
 #include "publication/ui/FicheArchiveCourrier.h"
 #include "publication/ui/FicheDialoguePublipostage.h"
+#include "publication/ui/FicheEmailEmploi.h"
 #include "publication/ui/FicheLettreType.h"
 #include "publication/ui/FicheMajSMS.h"
 #include "publication/ui/FicheParametresSmtpSkinee.h"
@@ -44,4 +45,5 @@ void InscrireFenetresPublication(const TCommandesPublicationShell& shell)
     InscrireFicImpArchiveCourrier();
     InscrireFicImpSMSEnvoyes();
     InscrireFicHTML(shell.RepertoireHTMLPret, shell.GererPagesHTML);
+    InscrireFicheEmailEmploi();
 }

@@ -29,6 +29,8 @@
 #include "printing/lists/ui/FicImpRessourceGroupeListe.h"
 #include "printing/lists/ui/FicImpRessourceProfesseurListe.h"
 #include "printing/ui/QxSkinImprimante.h"
+#include "publication/gfx/WinImpressionEmail.h"
+#include "publication/ui/FicheEmailEmploi.h"
 
 #include <QtGui/QPainter>
 
@@ -36,6 +38,30 @@
 #include <set>
 
 namespace fic_imp_ressource_cours {
+
+// The course lists' e-mail options as the e-mail window edits them (the kinds' bits are the same), and back.
+void VersOptionsEmail(const TOptionsEmailProfCours& c, TOptionsEmail& o)
+{
+    o.GenresAutorises = c.GenresProposes;
+    o.Destinataires = c.GenresChoisis & c.GenresProposes;
+    o.Mode = c.Mode;
+    o.AvecVersionImprimable = c.AvecVersionImprimable;
+    o.AvecImageCorpsEMail = c.AvecImageCorps;
+    o.ReduireImage = c.ReduireImage;
+    o.DefinirTextesMail(GenreDestinataireImp::Professeur, c.ObjetProfesseur, c.VersionProfesseur, c.CorpsProfesseur);
+    o.DefinirTextesMail(GenreDestinataireImp::Autre, c.ObjetAutre, c.VersionAutre, c.CorpsAutre);
+    for (int i = 0; i < 3; ++i)
+        o.DefinirAdressesDestinataires(i, i == 0 ? c.Direct : i == 1 ? c.EnCopie : c.EnCopieCachee);
+}
+
+void DepuisOptionsEmail(const TOptionsEmail& o, TOptionsEmailProfCours& c)
+{
+    c.GenresChoisis = o.Destinataires;
+    c.Mode = o.Mode;
+    c.Direct = o.AdressesDestinataires(0);
+    c.EnCopie = o.AdressesDestinataires(1);
+    c.EnCopieCachee = o.AdressesDestinataires(2);
+}
 
 using C = TColonneImpRessourceCours;
 namespace F = FormatTexteBande;
@@ -158,6 +184,27 @@ TFicheImpRessourceCours::TFicheImpRessourceCours(uint8_t genre, QWidget* owner)
     FCheckUnePage->setObjectName(QStringLiteral("UnePageParRessource"));
     FCheckUnePage->setGeometry(10, 16, 500, 17);
     FCheckUnePage->OnClick = [this](QObject*) { FUnePageParRessource = FCheckUnePage->Checked(); };
+    if (genre == firc::G::Professeur) {
+        // The mails carry the course lists' own texts.
+        FOptionsEmail = OptionsEmailListesCours();
+        Imprimante()->SetBoutonMailAffichage(true);
+        Imprimante()->MailOnClickButton = [this](QObject*) {
+            if (EnvoyerParEmail() == 4 && CliquerBouton(4))
+                close();
+        };
+    }
+}
+
+uint8_t TFicheImpRessourceCours::EnvoyerParEmail()
+{
+    TOptionsEmail options;
+    firc::VersOptionsEmail(FOptionsEmail, options);
+    TFicheEmailEmploi fiche(this);
+    fiche.Preparer(options, false, false);
+    if (fiche.exec() != 1)
+        return 0;
+    firc::DepuisOptionsEmail(options, FOptionsEmail);
+    return 4;
 }
 
 TFicheImpRessourceCours::~TFicheImpRessourceCours() = default;

@@ -73,6 +73,8 @@ public:
     // other recipients too), after the paper print that the mode asks for. True when messages were prepared.
     bool ImprimerEtEnvoyerListesCours(const TOptionsEmailProfCours& options);
     TOptionsEmailProfCours& OptionsEmail() { return FOptionsEmail; }
+    // The teacher form's mail button: the e-mail window on the form's options; 4 (mail) when confirmed, else 0.
+    uint8_t EnvoyerParEmail();
 
 protected:
     void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout) override;

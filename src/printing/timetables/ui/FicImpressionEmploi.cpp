@@ -1,6 +1,9 @@
 #include "printing/timetables/ui/FicImpressionEmploi.h"
 
+#include "publication/gfx/WinEmailEmploi.h"
 #include "publication/gfx/WinGestionHTML.h"
+#include "publication/ui/FicheEmailEmploi.h"
+#include "publication/ui/FrameImpEnTeteEmail.h"
 
 #include "controls/QxCheckBox.h"
 #include "controls/QxSkinBouton.h"
@@ -24,6 +27,7 @@
 #include "printing/DefinitionsImpression.h"
 #include "printing/ProgressionImpression.h"
 #include "printing/VCLPrint.h"
+#include "printing/grids/CommentaireEquipePedagogique.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"
 #include "printing/grids/WinImprimableEmploi.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
@@ -36,6 +40,7 @@
 #include "printing/timetables/ui/FrameImpressionEmploiPolice.h"
 #include "printing/timetables/ui/QxSkinImpressionPrevi.h"
 #include "printing/ui/CommandesImpression.h"
+#include "settings/InfosBase.h"
 #include "settings/Sites.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 
@@ -275,7 +280,8 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(const TParametresImpressionEmploi
     ButtonFermer->OnClick = [this](QObject*) { reject(); };
     ButtonMailer = Bouton(PanelBoutonLancementImpression, 402, 3, 110);
     ButtonMailer->SetCaption(texte("FicImpressionEmploiImprimerMailer"));
-    // The mail header frame and the mailer come with the publication.
+    ButtonMailer->setObjectName(QStringLiteral("ButtonMailer"));
+    // Shown once the genre is known, for the prints that mail.
     ButtonMailer->hide();
     ButtonApercu = Bouton(PanelBoutonLancementImpression, 518, 3, 110);
     ButtonApercu->SetCaption(texte(parametres.HTML ? "FicImpressionEmploHTMLApercuAvantImpression"
@@ -320,6 +326,8 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
         FRapport->LireParametresImprimante(papierChange);
         RemplirJours();
         AdapterAuGenre();
+        if (AvecEmail())
+            CreerOngletEmail();
         LireOptions();
         AfficherOptions();
         // The scope last: its handler stores the course filter the options just showed.
@@ -334,6 +342,63 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e)
         ButtonImprimer->setFocus();
     }
     TQxSkinFormImpression::showEvent(e);
+}
+
+bool TFicheImpressionEmploi::AvecEmail() const
+{
+    const uint8_t g = FGenreRessource;
+    return CourrielPropose && !FParametres.HTML && (g == ProfesseurImp || g == ClasseImp || g == EleveImp);
+}
+
+void TFicheImpressionEmploi::CreerOngletEmail()
+{
+    FOptionsEmail = std::make_unique<TOptionsEmail>();
+    DefinirGenreRessourceEmploi(*FOptionsEmail, FGenreRessource);
+    auto* page = new TQxbsSkinTabSheet;
+    page->setObjectName(QStringLiteral("ParametresEMail"));
+    PageControl->AjouterPage(page, TexteTraduit("FicImpressionEmploi_RS_OngletEMail"));
+    CadreEmail = TQxCustomFrame::Creer<TFrameImpEnTeteEmail>(page);
+    CadreEmail->setGeometry(4, 4, PageControl->width() - 14, PageControl->height() - 34);
+    CadreEmail->FixerLibellesImage(
+        QString::fromUtf8("Ajuster l'emploi du temps dans l'éditeur de mail du destinataire s'il le permet"),
+        QString::fromUtf8("Emploi du temps (*.gif) dans le mail"));
+    // The tags each recipient kind may insert (bits: 1 student, 2 teacher, 4 class or part, 8 guardian).
+    const auto balises = [this](uint8_t eleves, uint8_t responsables, uint8_t professeurs, uint8_t autres) {
+        for (const auto& [genre, b] : {std::pair{GenreDestinataireImp::Eleve, eleves},
+                                       std::pair{GenreDestinataireImp::Responsable, responsables},
+                                       std::pair{GenreDestinataireImp::Professeur, professeurs},
+                                       std::pair{GenreDestinataireImp::Autre, autres}})
+            CadreEmail->FixerBalisesAutorisees(genre, b);
+    };
+    if (FGenreRessource == ProfesseurImp)
+        balises(0, 0, 0, 0x02);
+    else if (FGenreRessource == ClasseImp)
+        balises(0x04, 0x05, 0x04, 0x04);
+    else
+        balises(0, 0x05, 0, 0x01);
+    FEtat.OngletEmail = 0;
+    // Its caption widened it: it stands just left of the preview button.
+    ButtonMailer->move(ButtonApercu->x() - ButtonMailer->width() - 6, ButtonMailer->y());
+    ButtonMailer->show();
+}
+
+uint8_t TFicheImpressionEmploi::PreparerEnvoiEmail()
+{
+    if (FOptionsEmail == nullptr)
+        return 0;
+    const bool classes = FGenreRessource == ClasseImp || FGenreRessource == PartieImp;
+    if (classes) {
+        // Every teacher of every printed class, for the window to choose from.
+        TTableRessourcesImp ressources(16);
+        RemplirRessources(ressources);
+        TypeDomaineHebdomadaire semaines;
+        FRapport->LireSemaines(semaines);
+        FOptionsEmail->DefinirRelationRessources(TMembresClassesEtParties::TableProfesseursParRessource(ressources, semaines));
+        LibererContenuListeImp(FParametres.GenreImpression);
+    }
+    TFicheEmailEmploi fiche(this);
+    fiche.Preparer(*FOptionsEmail, FGenreRessource != ProfesseurImp, classes);
+    return fiche.exec() == 1 ? 4 : 0;
 }
 
 void TFicheImpressionEmploi::ChoisirPorteeInitiale()
@@ -541,7 +606,8 @@ void TFicheImpressionEmploi::ButtonApercuOuImprimerClick(QObject* sender)
     } else if (sender == ButtonImprimer) {
         cible = FParametres.HTML ? 2 : 3;
     }
-    // The mail (ButtonMailer) asks its questions in the e-mail window, which comes with the publication.
+    else if (sender == ButtonMailer && CadreEmail != nullptr)
+        cible = PreparerEnvoiEmail();
     if (cible == 0)
         return;
     ProduireEtFermer(cible, sorteApercu);
@@ -565,7 +631,7 @@ void TFicheImpressionEmploi::ProduireEtFermer(uint8_t cible, uint8_t sorteApercu
 bool TFicheImpressionEmploi::Sortie(uint8_t cible, uint8_t sorteApercu)
 {
     const char* const cles[] = {"", "ImpressionMecanismeTxtCibleApercu", "ImpressionMecanismeTxtCibleGenerationPageWeb",
-                                "ImpressionMecanismeTxtCibleImpression"};
+                                "ImpressionMecanismeTxtCibleImpression", "ImpressionMecanismeTxtCibleGenerationEmail"};
     const std::string message = TraduireCle(cles[cible]) + " " + TraduireCle("ImpressionMecanismeEnCours");
     const uint8_t sortesWeb = FParametres.ParSemaine ? 4 : 2;
     try {
@@ -594,6 +660,18 @@ bool TFicheImpressionEmploi::Sortie(uint8_t cible, uint8_t sorteApercu)
             FRapport->Publier();
             EnregistrerPublication(sortesWeb);
             break;
+        case 4: {
+            // The choice of the e-mail window, the texts and formats of the e-mail tab.
+            TOptionsEmailEmploi choix;
+            choix.Destinataires = FOptionsEmail->Destinataires;
+            choix.Mode = FOptionsEmail->Mode;
+            choix.TexteImpression = FOptionsEmail->TexteImpression;
+            choix.EquipesPedagogiques = FOptionsEmail->RelationRessources();
+            choix.Courriel = FOptionsEmail.get();
+            if (!FRapport->MailerEtImprimer(choix))
+                return false;
+            break;
+        }
         default:
             FRapport->Imprimer();
             EnregistrerPublication(1);

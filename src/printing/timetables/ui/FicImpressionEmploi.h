@@ -17,6 +17,8 @@ class TQxFlatBoutonImage;
 class TQxMemo;
 class TCustomDomaine;
 class TFrameImpEmploiImage;
+class TFrameImpEnTeteEmail;
+class TOptionsEmail;
 class TFrameImpEmploiPolice;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
@@ -157,6 +159,8 @@ public:
     TQxSkinTreeControl *TreeInfosCours = nullptr, *TreeInfosComplementaires = nullptr, *TreePriorite = nullptr;
     TFrameImpEmploiPolice* CadrePolice = nullptr;
     TFrameImpEmploiImage* CadreImage = nullptr;
+    // The e-mail tab (print mode, timetables of teachers, classes and students).
+    TFrameImpEnTeteEmail* CadreEmail = nullptr;
     // ---- the buttons ----
     TQxSkinPanel* PanelBoutonLancementImpression = nullptr;
     TQxbsSkinButton *ButtonFermer = nullptr, *ButtonApercu = nullptr, *ButtonImprimer = nullptr,
@@ -197,6 +201,11 @@ public:
     // The three output buttons: the preview, the print (the web pages in HTML mode) and the print with mail.
     // The window closes once printed, generated, or printed from the preview.
     virtual void ButtonApercuOuImprimerClick(QObject* sender);
+    // The e-mail window on the window's e-mail options: 4 (mail) when confirmed, else 0.
+    uint8_t PreparerEnvoiEmail();
+    // The print can be mailed: print mode, a variant that mails, teachers, classes or students.
+    bool AvecEmail() const;
+    TOptionsEmail* OptionsEmail() const { return FOptionsEmail.get(); }
     // The copies edit shows the report's copies.
     void FixerNombreCopies(int32_t copies);
     // The printed resources' timetables noted published now for the kinds (1 printed, 2 web pages, 4 web pages
@@ -229,6 +238,8 @@ protected:
     void ChoisirCouleur(TypeCouleurCoursImp couleur);
     void AfficherCouleurs();
     const TParametresImpressionEmploi& Parametres() const { return FParametres; }
+    // The variant's timetables are mailed from this window (the variants with their own recipients say no).
+    bool CourrielPropose = true;
     // The colourings offered are none and one background colour only.
     bool CouleursUniesSeules = false;
     // The slots per sequence come from the base's grid parameters as they stand now, and leaving the sequences
@@ -282,6 +293,10 @@ protected:
     // The range the user had and the one the widening made of it: given back only while the range is still the
     // widened one, so that hours chosen since are kept.
     std::optional<std::pair<uint32_t, uint32_t>> FHorairesRetenus, FHorairesElargis;
+
+private:
+    void CreerOngletEmail();
+    std::unique_ptr<TOptionsEmail> FOptionsEmail;
 };
 
 // The weeks last chosen in a timetable print window of this base, which the next one starts from; none (a new

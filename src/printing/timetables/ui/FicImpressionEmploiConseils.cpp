@@ -69,6 +69,8 @@ TFicheImpressionEmploiConseils::TFicheImpressionEmploiConseils(bool html, bool p
                              fic_impression_conseils::Rapport(html, planningGeneral, semaines), owner),
       FSession(session), FPlanningGeneral(planningGeneral)
 {
+    // Not mailed from this window.
+    CourrielPropose = false;
     using fic_impression_conseils::Encadre;
     FGenreRessource = ParticipantConseilImp;
     FChoixDonnees = PorteeSelection;

@@ -27,6 +27,8 @@
 #include "printing/timetables/ui/FrameImpressionEmploiPolice.h"
 #include "printing/timetables/ui/QxSkinImpressionPrevi.h"
 #include "printing/ui/ControlesImpressionSansEvenement.h"
+#include "publication/gfx/WinEmailEmploi.h"
+#include "publication/ui/FrameImpEnTeteEmail.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
@@ -492,6 +494,12 @@ void TFicheImpressionEmploi::LireOptions()
     } catch (const EExceptionProprieteInexistante&) {
         OptionsPremiereUtilisation();
     }
+    if (CadreEmail != nullptr) {
+        // The e-mail options are stored with the window's, in the layout of the base they were saved with.
+        ChargerOptionsEmailEmploi(*OptionsEmail(), FGenreRessource, ArbreOptions(), InfosBase().VersionBase);
+        CadreEmail->OngletCourant = FEtat.OngletEmail.value_or(0);
+        CadreEmail->Initialiser(*OptionsEmail());
+    }
     FChoixDonnees = uint8_t(std::clamp<int32_t>(FEtat.ChoixDonnees, PorteeSelection, PorteeTout));
     // The font frame shows the fonts just read.
     CadrePolice->Initialiser(*FRapport);
@@ -515,7 +523,11 @@ void TFicheImpressionEmploi::done(int resultat)
         FEtat.OngletActif = PageControl->currentIndex();
         FEtat.ChoixDonnees = FChoixDonnees;
         MemoriserOptions();
+        if (CadreEmail != nullptr)
+            FEtat.OngletEmail = CadreEmail->OngletCourant;
         EcrireOptionsFiche(ArbreOptions(), *FRapport, FEtat);
+        if (OptionsEmail() != nullptr)
+            OptionsEmail()->EnregistrerOptions(ArbreOptions());
     }
     TQxSkinFormImpression::done(resultat);
 }

@@ -76,6 +76,8 @@ TFicheImpressionEmploiPermanence::TFicheImpressionEmploiPermanence(uint8_t genre
                                  fic_impression_permanence::Parametres(genreImpression, choix.Semaine, html).Semaines, html),
                              owner)
 {
+    // Not mailed from this window.
+    CourrielPropose = false;
     CouleursUniesSeules = true;
     SequencesDesParametres = true;
     // The study-hall model of the display's week, computed as the display computes it.

@@ -79,6 +79,8 @@ TFicheImpressionIndisponibilite::TFicheImpressionIndisponibilite(const TParametr
                              },
                              owner)
 {
+    // Not mailed from this window.
+    CourrielPropose = false;
     SequencesDesParametres = true;
     TOptionsImprimableEmploi& e = Rapport().ImprimableEmploi().OptionsEmploi();
     // Two more boxes under the four of the timetable print: the occupations, and for classes the free

@@ -6,6 +6,7 @@
 
 #include "courses/FixtureCommandesCours.h"
 
+#include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/WinAffichage.h"
 #include "courses/WinAffCoursDeRessource.h"
@@ -31,11 +32,13 @@
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "publication/ParametresSmtp.h"
+#include "publication/ui/FicheEmailEmploi.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/RegistreDeTest.h"
 #include "support/ServeurSmtpDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -747,6 +750,50 @@ TEST(GestionnaireEmailProfCours, HeadersAddressesAndBodiesAreSafe)
     seul.PreparerMessages();
     EXPECT_TRUE(seul.Messages().empty());
     EXPECT_FALSE(seul.Envoyer());
+}
+
+// The teachers' form shows the mail button: it opens the e-mail window on the lists' own texts (teachers and
+// others, no "A l'attention de"), and confirmed, each teacher with an address receives his list; cancelled,
+// nothing leaves. The other forms have no mail button.
+TEST_F(CoursDeRessourceImpression, TheMailButtonOpensTheEmailWindowThenMails)
+{
+    Adresse(durand, "anne.durand@college.fr");
+    DossierTemporaire dossier{"vok-cours-ressources-bouton"};
+    vok::test::RegistreDeTest registre{dossier / "registre.ini"};
+    vok::test::ServeurSmtpDeTest serveur;
+    ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
+    TFicheImpRessourceClasseCours classes;
+    EXPECT_FALSE(classes.Imprimante()->BoutonMailAffichage());
+    TFicheImpRessourceProfesseurCours f;
+    f.show();
+    Tout(f);
+    ASSERT_TRUE(f.Imprimante()->BoutonMailAffichage());
+    for (const bool confirmer : {false, true}) {
+        int fenetres = 0;
+        vok::test::RepondreAuxModales([&] { f.Imprimante()->BoutonMail->OnClick(f.Imprimante()->BoutonMail); },
+                                      [&](QWidget& modale) {
+                                          auto* e = dynamic_cast<TFicheEmailEmploi*>(&modale);
+                                          if (e == nullptr)
+                                              return;
+                                          ++fenetres;
+                                          EXPECT_FALSE(e->PanelDestProfesseur->isHidden());
+                                          EXPECT_FALSE(e->PanelDestAutres->isHidden());
+                                          EXPECT_TRUE(e->PanelDestEleve->isHidden());
+                                          EXPECT_TRUE(e->CBTxtImpression->isHidden());
+                                          if (confirmer)
+                                              e->ButtonOK->OnClick(e->ButtonOK);
+                                          else
+                                              e->ButtonAnnuler->OnClick(e->ButtonAnnuler);
+                                      });
+        EXPECT_EQ(fenetres, 1);
+        const auto envoyes = serveur.Courriers();
+        ASSERT_EQ(envoyes.size(), confirmer ? 1u : 0u);
+        if (confirmer) {
+            EXPECT_EQ(envoyes[0].Pour, std::vector<std::string>{"<anne.durand@college.fr>"});
+            EXPECT_NE(envoyes[0].Message.find("\r\nSubject: " + TraduireCle("FicImpCoursDeRessourceVotreListe")),
+                      std::string::npos);
+        }
+    }
 }
 
 TEST_F(CoursDeRessourceImpression, MailingRunSendsEachTeacherHisPagesAndPrintsOnPaperByMode)

@@ -664,7 +664,8 @@ TEST_F(FenetreImpressionEmploi, ATypedMarginIsCutToThePageAndANonNumberIsIgnored
 TEST_F(FenetreImpressionEmploi, PicturesOfEachTab)
 {
     auto f = Ouvrir(ImpEmploiProfesseurs);
-    const char* const noms[] = {"page", "contenu", "disposition", "presentation"};
+    const char* const noms[] = {"page", "contenu", "disposition", "presentation", "email"};
+    ASSERT_EQ(f->PageControl->count(), 5);
     for (int i = 0; i < f->PageControl->count(); ++i) {
         f->PageControl->setCurrentIndex(i);
         vok::test::Capturer(*f, QStringLiteral("impression-emploi-onglet-%1").arg(QLatin1String(noms[i])));

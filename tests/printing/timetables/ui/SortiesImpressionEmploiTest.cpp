@@ -17,14 +17,21 @@
 #include "printing/timetables/ui/FicheImpressionApercuLib.h"
 #include "printing/timetables/ui/FicheImpressionApercuUtilLib.h"
 #include "printing/ui/FicheImpressionPatienter.h"
+#include "model/records/Professeurs.h"
+#include "publication/ParametresSmtp.h"
 #include "publication/SiteHTML.h"
 #include "publication/WinPublication.h"
+#include "publication/gfx/WinEmailEmploi.h"
+#include "publication/gfx/WinImpressionEmail.h"
+#include "publication/ui/FicheEmailEmploi.h"
+#include "publication/ui/FrameImpEnTeteEmail.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/PatienceArretee.h"
 #include "support/RegistreDeTest.h"
+#include "support/ServeurSmtpDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <QtWidgets/QApplication>
@@ -193,6 +200,50 @@ TEST_F(SortiesEmploi, EachOutputNotesWhatWasPrintedOrPublishedAndClosesTheWindow
         EXPECT_EQ(f->Rapport().NombrePages(), 0) << c.Cas << " : les pages de l'aperçu libérées";
         EXPECT_EQ(messages.Nombre(), 0u) << c.Cas;
     }
+}
+
+// « Imprimer / envoyer » of a teachers' print: the e-mail window opens on the e-mail tab's options and, confirmed,
+// each teacher with an address receives his timetable with the subject typed in the tab; the window closes. The
+// HTML mode offers no mail.
+TEST_F(SortiesEmploi, ThePrintWithMailSendsEachTeacherHisTimetable)
+{
+    vok::test::ServeurSmtpDeTest serveur;
+    ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), profs[1]));
+    ASSERT_TRUE(ModifierEMailProfesseurCourant("durand@college.fr"));
+    EXPECT_FALSE(Ouvrir(ImpEmploiProfesseurs, true)->ButtonMailer->isVisible());
+    auto f = Ouvrir();
+    ASSERT_TRUE(f->ButtonMailer->isVisible());
+    EXPECT_LT(f->ButtonMailer->geometry().right(), f->ButtonApercu->x()) << "the buttons do not overlap";
+    EXPECT_GT(f->ButtonMailer->x(), f->ButtonFermer->geometry().right());
+    ASSERT_NE(f->CadreEmail, nullptr);
+    // Teachers and other addresses: the kind is chosen, the teachers' texts first.
+    ASSERT_FALSE(f->CadreEmail->PanelDestinataires->isHidden());
+    EXPECT_EQ(f->CadreEmail->ComboBoxDestinataire->count(), 2);
+    EXPECT_EQ(f->CadreEmail->GenreDestinataireCourant(), GenreDestinataireImp::Professeur);
+    EXPECT_EQ(f->CadreEmail->PanelObjet->y(), f->CadreEmail->PanelDestinataires->y() + 26);
+    f->CadreEmail->MemoEMailObjet->setText(QStringLiteral("Votre nouvel emploi du temps"));
+    int fenetres = 0;
+    vok::test::RepondreAuxModales([&] { Cliquer(f->ButtonMailer); },
+                                  [&](QWidget& modale) {
+                                      if (auto* e = dynamic_cast<TFicheEmailEmploi*>(&modale)) {
+                                          ++fenetres;
+                                          EXPECT_FALSE(e->CBTxtImpression->isVisible());
+                                          EXPECT_TRUE(e->ButtonOK->isEnabled());
+                                          e->ButtonOK->OnClick(e->ButtonOK);
+                                      }
+                                  });
+    EXPECT_EQ(fenetres, 1);
+    const auto courriers = serveur.Courriers();
+    ASSERT_EQ(courriers.size(), 1u);
+    EXPECT_EQ(courriers[0].Pour, std::vector<std::string>{"<durand@college.fr>"});
+    EXPECT_NE(courriers[0].Message.find("Subject: Votre nouvel emploi du temps"), std::string::npos);
+    EXPECT_FALSE(f->isVisible());
+    // The subject typed is kept with the window's options.
+    TOptionsEmail relues;
+    DefinirGenreRessourceEmploi(relues, ProfesseurImp);
+    relues.ChargerOptions(f->Options());
+    EXPECT_EQ(relues.TextesMail(GenreDestinataireImp::Professeur).Objet, "Votre nouvel emploi du temps");
 }
 
 TEST_F(SortiesEmploi, ThreeCopiesChosenInThePreviewShowInTheWindow)
