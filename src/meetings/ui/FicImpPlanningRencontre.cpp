@@ -146,10 +146,7 @@ TFicheImpPlanningRencontre::TFicheImpPlanningRencontre(std::vector<TColonneProfe
     Imprimante()->SetA_Titre(TraduireCle("FicImpPlanningRencontreTitre"));
     Imprimante()->OnInitialiserLesParametres = [this](QObject*) {
         Imprimante()->SetDateAffichage(true);
-        Imprimante()->SetEnteteAffichage(false);
-        Imprimante()->SetA_TitrePage(std::string());
-        Imprimante()->SetPiedAffichage(false);
-        Imprimante()->SetA_PiedPage(std::string());
+        ImpressionSansEnteteNiPied(*Imprimante());
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/gfx/Couleurs.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
@@ -12,6 +13,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
+#include "printing/ui/QxSkinImprimante.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EleveDeTest.h"
@@ -110,6 +112,16 @@ TEST_F(ImpressionPlanningRencontreTest, SixPagesAndAMeetingAcrossTwoPagesOfTimeI
         EXPECT_EQ(Pixels(pages[p], jaune), 0u) << p;
     EXPECT_GT(Pixels(pages[3], orange), 0u) << "the legend's symbol";
     EXPECT_GT(Pixels(pages[1], orange), Pixels(pages[3], orange) + 20) << "the block";
+
+    // In black and white the print's grey palette stands for the colours, the panel's choice kept.
+    f.Imprimante()->SetImprimerNoirEtBlanc(true);
+    pages = Apercu(f);
+    ASSERT_EQ(pages.size(), 6u);
+    const QColor bouton = QCouleur(clBtnFace);
+    const TColor gris = CouleurRGB(uint8_t(bouton.red()), uint8_t(bouton.green()), uint8_t(bouton.blue()));
+    EXPECT_EQ(Pixels(pages[1], orange), 0u);
+    EXPECT_GT(Pixels(pages[1], gris), Pixels(pages[3], gris) + 20) << "the block in the button face";
+    EXPECT_TRUE(f.Imprimante()->ImprimerNoirEtBlanc());
 }
 
 // Minutes per page above the session are lowered to its quarter-hour length when the window shows; the list
