@@ -216,6 +216,12 @@ TEST_F(FicImpCalendrierTest, TheTableLayoutShowsColoursOrTriangles)
     for (const char* mois : {"Septembre", "Février", "Juin", "Août", "Q1", "Q2"})
         EXPECT_NE(texte.find(mois), std::string::npos) << mois;
     EXPECT_NE(texte.find(TraduireCle("FicImpCalendrierNoSem")), std::string::npos);
+
+    // The page header on: one title row; off: two.
+    EXPECT_EQ(f.Rapport().LignesFixes, 2u);
+    f.Imprimante()->SetEnteteAffichage(true);
+    EXPECT_EQ(Apercu(f).size(), 1u);
+    EXPECT_EQ(f.Rapport().LignesFixes, 1u);
 }
 
 // A page below the calendar's eleven rows is refused with the no-room message and nothing is printed.
