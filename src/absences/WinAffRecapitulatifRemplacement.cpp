@@ -466,6 +466,10 @@ std::string TexteCelluleRecapitulatif(const TLigneRecapitulatif& l, uint8_t colo
     }
     if (l.Total)
         return {};
+    const auto ressources = [&l](uint8_t masque) {
+        return l.RessourcesCoursRemplace != nullptr ? TexteRessourcesCoursRemplace(*l.RessourcesCoursRemplace, masque)
+                                                    : std::string();
+    };
     switch (colonne) {
     case C::Date:
         return TexteDatesAbsence(l.PlaceDebut, l.PlaceFin);
@@ -479,16 +483,11 @@ std::string TexteCelluleRecapitulatif(const TLigneRecapitulatif& l, uint8_t colo
     case C::MatiereRemplacee:
         return LibelleMatiere(l.MatiereCoursRemplace);
     case C::ProfesseursRemplaces:
-        return l.RessourcesCoursRemplace != nullptr ? TexteRessourcesCoursRemplace(*l.RessourcesCoursRemplace,
-                                                                                   uint8_t(1u << GenreRessource::Professeur))
-                                                    : std::string();
+        return ressources(uint8_t(1u << GenreRessource::Professeur));
     case C::Classes:
-        return l.RessourcesCoursRemplace != nullptr ? TexteRessourcesCoursRemplace(*l.RessourcesCoursRemplace, uint8_t(0b1110))
-                                                    : std::string();
+        return ressources(uint8_t(0b1110));
     case C::Salles:
-        return l.RessourcesCoursRemplace != nullptr ? TexteRessourcesCoursRemplace(*l.RessourcesCoursRemplace,
-                                                                                   uint8_t(1u << GenreRessource::Salle))
-                                                    : std::string();
+        return ressources(uint8_t(1u << GenreRessource::Salle));
     default:
         return {};
     }

@@ -316,8 +316,9 @@ void TFicheImpRecapitulatifRemplacement::Dessiner(TQRVCLBande& bande, QPainter& 
     const TOptionsRecapImp o = OptionsImpression();
     const uint16_t choisies = ColonnesRecapImp(o);
     const auto titre = [&](const QRect& zone, const std::string& texte) {
-        bande.DessinerCellule(canevas, zone, QString::fromStdString(texte), F::Centre | F::CentreVertical | F::LigneSeule,
-                              B::Toutes, clSilver, true, false, clBlack, true);
+        bande.DessinerCellule(canevas, zone, QString::fromStdString(texte),
+                              F::Centre | F::CentreVertical | F::LigneSeule, B::Toutes, clSilver, true, false, clBlack,
+                              true);
     };
     switch (l.Genre) {
     case G::EnTeteProfesseur:

@@ -99,7 +99,8 @@ TFicheImpCalendrier::TFicheImpCalendrier(QWidget* owner)
             FCalParPage = k;
     });
 
-    TQxSkinGroupBox* mois = FCadre.AjouterMilieu("GroupBoxMoisAImprimer", 42);
+    FGroupeMois = FCadre.AjouterMilieu("GroupBoxMoisAImprimer", 42);
+    TQxSkinGroupBox* mois = FGroupeMois;
     const auto libelle = [mois](const char* nom, int32_t x, int32_t largeur) {
         auto* l = new QLabel(mois);
         l->setObjectName(QString::fromLatin1(nom));
@@ -176,8 +177,7 @@ void TFicheImpCalendrier::OptionsChargees()
     FRadioColonnes->SetCaption(TexteTraduit("FicImpCalendrierUneColonneParMois"));
     FRadioTableaux->SetCaption(TexteTraduit("FicImpCalendrierUnTableauParMois"));
     FLabelCopies->setText(TexteTraduit("FicImpCalendrierLabelNbCalendrierParPage"));
-    findChild<TQxSkinGroupBox*>(QStringLiteral("GroupBoxMoisAImprimer"))
-        ->SetCaption(QStringLiteral(" ") + TexteTraduit("FicImpCalendrierMoisAImprimer") + QStringLiteral(" "));
+    FGroupeMois->SetCaption(QStringLiteral(" ") + TexteTraduit("FicImpCalendrierMoisAImprimer") + QStringLiteral(" "));
     FLabelDu->setText(TexteTraduit("WinConstde"));
     FLabelAu->setText(TexteTraduit("WinConstA"));
     MontrerNoirEtBlanc();

@@ -16,6 +16,7 @@ class QRect;
 class TQRVCLBande;
 class TQxbsSkinComboBox;
 class TQxSkinCheckBox;
+class TQxSkinGroupBox;
 class TQxSkinRadioButton;
 struct TEtatLigne;
 
@@ -75,6 +76,7 @@ private:
     TQxSkinRadioButton* FRadioTableaux = nullptr;
     QLabel* FLabelCopies = nullptr;
     TQxbsSkinComboBox* FBoxCopies = nullptr;
+    TQxSkinGroupBox* FGroupeMois = nullptr;
     QLabel* FLabelDu = nullptr;
     QLabel* FLabelAu = nullptr;
     TQxbsSkinComboBox* FBoxDebut = nullptr;
