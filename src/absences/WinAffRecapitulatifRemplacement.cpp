@@ -2,6 +2,7 @@
 
 #include "absences/OutilSubstitut.h"
 #include "absences/WinAbsen.h"
+#include "absences/WinAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -435,4 +436,59 @@ void ProfesseursRemplaces(uint32_t substitut, const TypeDomaineHebdomadaire& sem
             AjouterEnFinDeListe(normaux.Elements[i], professeurs);
     LibererListeCardinaux(normaux);
     LibererListeCardinaux(presents);
+}
+
+std::string TexteDureeRecapitulatif(TypeDuree duree, bool total)
+{
+    return total || DureeSuperieureAReel(duree, 0) ? TOutilDuree::DureeEnChaine(duree) : std::string();
+}
+
+std::string TexteCelluleRecapitulatif(const TLigneRecapitulatif& l, uint8_t colonne)
+{
+    namespace C = ColonneRecapitulatif;
+    switch (colonne) {
+    case C::Professeur:
+        return NomCompletProfesseur(l.ProfesseurRemplacant, 3);
+    case C::P1:
+        return TexteDureeRecapitulatif(l.DureeP1, l.Total != 0);
+    case C::P2:
+        return TexteDureeRecapitulatif(l.DureeP2, l.Total != 0);
+    case C::Etab:
+        return TexteDureeRecapitulatif(l.DureeEtab, l.Total != 0);
+    case C::Autre:
+        return TexteDureeRecapitulatif(l.DureeAutre, l.Total != 0);
+    case C::Total:
+        return TexteDureeRecapitulatif(l.DureeTotale, l.Total != 0);
+    case C::TotalPondere:
+        return TexteDureeRecapitulatif(l.DureePonderee, l.Total != 0);
+    default:
+        break;
+    }
+    if (l.Total)
+        return {};
+    const auto ressources = [&l](uint8_t masque) {
+        return l.RessourcesCoursRemplace != nullptr ? TexteRessourcesCoursRemplace(*l.RessourcesCoursRemplace, masque)
+                                                    : std::string();
+    };
+    switch (colonne) {
+    case C::Date:
+        return TexteDatesAbsence(l.PlaceDebut, l.PlaceFin);
+    case C::Matiere:
+        return LibelleMatiere(l.MatiereRemplacement);
+    case C::Ponderation: {
+        TCours* c = TableCoursCourante();
+        XiPositionGuard garde(c);
+        return XiLireArticle(c, l.CoursSubstitut) ? LibellePonderation(c->Ponderation) : std::string();
+    }
+    case C::MatiereRemplacee:
+        return LibelleMatiere(l.MatiereCoursRemplace);
+    case C::ProfesseursRemplaces:
+        return ressources(uint8_t(1u << GenreRessource::Professeur));
+    case C::Classes:
+        return ressources(uint8_t(0b1110));
+    case C::Salles:
+        return ressources(uint8_t(1u << GenreRessource::Salle));
+    default:
+        return {};
+    }
 }

@@ -74,6 +74,18 @@ std::string TexteRessourcesCoursRemplace(const RessourcesParGenre& ressources, u
 std::string TexteProfesseursCoursRemplace(); // the current row's
 std::string TexteClassesCoursRemplace();
 
+// The columns of the summary, in the order the print lays them out.
+namespace ColonneRecapitulatif {
+constexpr uint8_t Professeur = 0, Date = 1, Matiere = 2, Ponderation = 3, MatiereRemplacee = 4,
+                  ProfesseursRemplaces = 5, Classes = 6, Salles = 7, P1 = 8, P2 = 9, Etab = 10, Autre = 11, Total = 12,
+                  TotalPondere = 13;
+}
+// The text of a row's cell as the summary window writes it: the row's own columns on a replacement row only, the
+// durations on both, a zero duration left empty on a replacement row.
+std::string TexteCelluleRecapitulatif(const TLigneRecapitulatif& ligne, uint8_t colonne);
+// A duration of the summary as written: empty when zero unless on a total row.
+std::string TexteDureeRecapitulatif(TypeDuree duree, bool total);
+
 // The teachers of the normal course over the relation's weeks that do not teach the substitute in the weeks.
 void ProfesseursRemplaces(uint32_t substitut, const TypeDomaineHebdomadaire& semaines, TListeCardinaux& professeurs);
 

@@ -86,6 +86,7 @@
 #include "meetings/ui/FichePlanningRencontre.h"
 #include "meetings/ui/FicheTableRencontre.h"
 #include "model/calendar/ui/FicFusion.h"
+#include "model/calendar/ui/FicImpCalendrier.h"
 #include "model/calendar/ui/FicParametreEtablissementAnneeScolaire.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "model/calendar/ui/FicheChangementAnneeScolaire.h"
@@ -437,8 +438,9 @@ void InscrireUnitesDeLInterface()
     InscrireFichePeriodes();
     // The merge's options and report windows.
     InscrireFenetresFusion();
-    // The school-year page.
+    // The school-year page and the calendar print its button opens.
     InscrireFicheAnneeScolaire();
+    InscrireFicheImpCalendrier();
     // The dialog of the change of school year.
     InscrireFicheChangementAnneeScolaire();
     InscrireLiensFenetresParametres();

@@ -117,12 +117,9 @@ TFicheImpAbsenceStatistique::TFicheImpAbsenceStatistique(TFicheStatAbsences* fic
         c->resize(165, c->height());
     // The print's own title row carries the period: no page header, no page title.
     Imprimante()->OnInitialiserLesParametres = [this](QObject*) {
-        Imprimante()->SetEnteteAffichage(false);
         Imprimante()->SetDateAffichage(false);
         Imprimante()->SetNumeroPageAffichage(false);
-        Imprimante()->SetA_TitrePage(std::string());
-        Imprimante()->SetPiedAffichage(false);
-        Imprimante()->SetA_PiedPage(std::string());
+        ImpressionSansEnteteNiPied(*Imprimante());
     };
 }
 

@@ -102,8 +102,6 @@ const TColonne* ColonneNommee(const std::string& nom)
 
 const TListeCardinaux& Selection() { return InfosGenre(GenreAffichage::Professeurs).Selection; }
 
-QString Duree(TypeDuree d) { return QString::fromStdString(TOutilDuree::DureeEnChaine(d)); }
-
 void Ecrire(QPainter& p, const QRect& r, const QString& texte, Qt::Alignment a = Qt::AlignLeft)
 {
     p.drawText(r.adjusted(3, 0, -3, 0), int(a | Qt::AlignVCenter), p.fontMetrics().elidedText(texte, Qt::ElideRight, std::max(r.width() - 6, 0)));
@@ -403,10 +401,14 @@ void TFicheRecapitulatifRemplacement::DessinerCellule(const std::string& colonne
     f.setBold(l.Total && colonne == "ColRecapNomRemp");
     p->setFont(f);
     p->setPen(Qt::black);
-    const auto duree = [&](TypeDuree d) {
-        if (l.Total || DureeSuperieureAReel(d, 0))
-            ffr::Ecrire(*p, rect, ffr::Duree(d), Qt::AlignRight);
-    };
+    namespace C = ColonneRecapitulatif;
+    static const std::array<std::pair<const char*, uint8_t>, 12> colonnes{{
+        {"ColRecapRempDate", C::Date},       {"ColRecapRempMat", C::Matiere},    {"ColRecapRempPond", C::Ponderation},
+        {"ColRecapCrsMat", C::MatiereRemplacee}, {"ColRecapCrsProf", C::ProfesseursRemplaces},
+        {"ColRecapCrsClasse", C::Classes},   {"ColRecapTypeP1", C::P1},          {"ColRecapTypeP2", C::P2},
+        {"ColRecapTypeEtab", C::Etab},       {"ColRecapTypeAutre", C::Autre},    {"ColRecapTotal", C::Total},
+        {"ColRecapTotalPond", C::TotalPondere},
+    }};
     if (colonne == "ColRecapLettre") {
         if (l.Total) {
             const QImage image = ImageRessource("EnvoiCourrier");
@@ -416,34 +418,16 @@ void TFicheRecapitulatifRemplacement::DessinerCellule(const std::string& colonne
     } else if (colonne == "ColRecapNomRemp") {
         if (!l.Total)
             p->setPen(Qt::gray);
-        ffr::Ecrire(*p, rect, QString::fromStdString(NomCompletProfesseur(l.ProfesseurRemplacant, 3)));
-    } else if (!l.Total && colonne == "ColRecapRempDate")
-        ffr::Ecrire(*p, rect, QString::fromStdString(TexteDatesAbsence(l.PlaceDebut, l.PlaceFin)));
-    else if (!l.Total && colonne == "ColRecapRempMat")
-        ffr::Ecrire(*p, rect, QString::fromStdString(LibelleMatiere(l.MatiereRemplacement)));
-    else if (!l.Total && colonne == "ColRecapRempPond") {
-        TCours* c = TableCoursCourante();
-        XiPositionGuard garde(c);
-        if (XiLireArticle(c, l.CoursSubstitut))
-            ffr::Ecrire(*p, rect, QString::fromStdString(LibellePonderation(c->Ponderation)), Qt::AlignHCenter);
-    } else if (!l.Total && colonne == "ColRecapCrsMat")
-        ffr::Ecrire(*p, rect, QString::fromStdString(LibelleMatiere(l.MatiereCoursRemplace)));
-    else if (!l.Total && colonne == "ColRecapCrsProf")
-        ffr::Ecrire(*p, rect, QString::fromStdString(TexteProfesseursCoursRemplace()));
-    else if (!l.Total && colonne == "ColRecapCrsClasse")
-        ffr::Ecrire(*p, rect, QString::fromStdString(TexteClassesCoursRemplace()));
-    else if (colonne == "ColRecapTypeP1")
-        duree(l.DureeP1);
-    else if (colonne == "ColRecapTypeP2")
-        duree(l.DureeP2);
-    else if (colonne == "ColRecapTypeEtab")
-        duree(l.DureeEtab);
-    else if (colonne == "ColRecapTypeAutre")
-        duree(l.DureeAutre);
-    else if (colonne == "ColRecapTotal")
-        duree(l.DureeTotale);
-    else if (colonne == "ColRecapTotalPond")
-        duree(l.DureePonderee);
+        ffr::Ecrire(*p, rect, QString::fromStdString(TexteCelluleRecapitulatif(l, C::Professeur)));
+    } else {
+        for (const auto& [nom, type] : colonnes)
+            if (colonne == nom) {
+                const Qt::Alignment a = type == C::Ponderation ? Qt::AlignHCenter
+                                        : type >= C::P1        ? Qt::AlignRight
+                                                               : Qt::AlignLeft;
+                ffr::Ecrire(*p, rect, QString::fromStdString(TexteCelluleRecapitulatif(l, type)), a);
+            }
+    }
     p->restore();
 }
 
@@ -464,7 +448,7 @@ void TFicheRecapitulatifRemplacement::DessinerTotal(const std::string& colonne, 
     const std::array<TypeDuree, 6> valeurs{t.P1, t.P2, t.Etab, t.Autre, t.Totale, t.Ponderee};
     for (size_t i = 0; i < ffr::ColonnesTotauxDurees.size(); ++i)
         if (colonne == ffr::ColonnesTotauxDurees[i])
-            ffr::Ecrire(*p, rect, ffr::Duree(valeurs[i]), Qt::AlignRight);
+            ffr::Ecrire(*p, rect, QString::fromStdString(TexteDureeRecapitulatif(valeurs[i], true)), Qt::AlignRight);
     p->restore();
 }
 

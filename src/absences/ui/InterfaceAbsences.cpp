@@ -21,6 +21,7 @@
 #include "absences/ui/FicheImpAbsencesProfesseursCoursNonAssures.h"
 #include "absences/ui/FicheImpAbsencesProfesseursListe.h"
 #include "absences/ui/FicheImpAbsenceStatistique.h"
+#include "absences/ui/FicheImpRecapitulatifRemplacement.h"
 #include "absences/ui/FicheImpStatDEP.h"
 #include "absences/ui/FicheResumeAbsence.h"
 #include "absences/ui/FicheAssure.h"
@@ -72,6 +73,7 @@ void InscrireInterfaceAbsences()
     InscrireFicheImpAbsencesClassesCoursNonAssures();
     InscrireFicheImpAbsencesProfesseursCoursNonAssures();
     InscrireFicheImpAbsenceStatistique();
+    InscrireFicheImpRecapitulatifRemplacement();
     InscrireFicheImpStatDEP();
     InscrireFicheAssure();
     InscrireCreationBlocManuelleCoursSubstitution();

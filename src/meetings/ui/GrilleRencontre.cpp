@@ -156,6 +156,21 @@ void DessinerLigne(QPainter& p, const QRect& rect, const QString& texte, TColor 
 
 } // namespace
 
+std::vector<std::string> LignesBlocRencontre(uint32_t rencontre, uint8_t genre, uint32_t responsableColonne,
+                                             uint32_t session)
+{
+    const TRencontre r = LireRencontre(rencontre);
+    std::vector<std::string> lignes;
+    for (uint8_t item : LignesAfficheesLegende(genre == GenreElementRencontre::Professeur
+                                                   ? PlanningLegendeRencontre::Professeurs
+                                                   : PlanningLegendeRencontre::Responsables)) {
+        if (item == LigneLegendeRencontre::Salle && SalleDuProfesseurDansSession(r.PointeurProfesseur, session) == 0)
+            continue;
+        lignes.push_back(TexteItem(item, rencontre, genre, responsableColonne, session));
+    }
+    return lignes;
+}
+
 CrochetsGrilleRencontre& CrochetsDeLaGrilleRencontre()
 {
     static CrochetsGrilleRencontre crochets;
@@ -321,12 +336,8 @@ void TBlocShapeRencontre::PeindreRencontre(QPainter& p)
                               : journee->Ressource1() != 0                              ? journee->Ressource1()
                                                                                         : journee->Ressource2();
     std::vector<QString> lignes;
-    for (uint8_t item : LignesAfficheesLegende(professeurs ? PlanningLegendeRencontre::Professeurs
-                                                           : PlanningLegendeRencontre::Responsables)) {
-        if (item == LigneLegendeRencontre::Salle && SalleDuProfesseurDansSession(r.PointeurProfesseur, session) == 0)
-            continue;
-        lignes.push_back(QString::fromStdString(TexteItem(item, m, journee->Genre(), guardian, session)));
-    }
+    for (const std::string& texte : LignesBlocRencontre(m, journee->Genre(), guardian, session))
+        lignes.push_back(QString::fromStdString(texte));
     const int32_t premiere = PremiereLigneTextesRencontre(int32_t(lignes.size()), r.Duree);
     QRect ligne(0, premiere * hauteurLigne, width(), hauteurLigne);
     for (const QString& texte : lignes) {

@@ -291,6 +291,10 @@ private:
 TSeparateurGrille SeparateurGrilleRencontre(const TCustomGrille& grille, TDirectionStyle direction,
                                             TCoordonneeGrille cellule, int32_t decalage);
 // The default layout of a meetings grid: 60 rows, 3 columns, all visible, 15 cells a line.
+// The text lines of a meeting's block in the planning of that column kind (GenreElementRencontre), in the legend's
+// order, the room only when the teacher has one in the session.
+std::vector<std::string> LignesBlocRencontre(uint32_t rencontre, uint8_t genre, uint32_t responsableColonne,
+                                             uint32_t session);
 void InitialiserGrilleRencontre(TCustomGrille& grille);
 
 // The grids of the meeting displays shown: each display enters its grid while it is shown.

@@ -3,6 +3,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "printing/ui/QxSkinImprimante.h"
 #include "framework/files/Proprietes.h"
 
 #include <QtWidgets/QWidget>
@@ -33,6 +34,15 @@ TQxSkinGroupBox* TCadreOptionsImpression::AjouterEnTete(const char* nom, int32_t
     return FEnTete;
 }
 
+TQxSkinGroupBox* TCadreOptionsImpression::AjouterMilieu(const char* nom, int32_t hauteur)
+{
+    FMilieu = new TQxSkinGroupBox(FCadre);
+    FMilieu->setObjectName(QString::fromLatin1(nom));
+    FMilieu->resize(coi::Largeur, hauteur);
+    Agencer(FAvecDisposition, FContenu->height());
+    return FMilieu;
+}
+
 void TCadreOptionsImpression::Agencer(bool disposition, int32_t hauteurContenu)
 {
     constexpr int32_t Ecart = 4, HauteurDisposition = 42;
@@ -49,6 +59,10 @@ void TCadreOptionsImpression::Agencer(bool disposition, int32_t hauteurContenu)
     FDisposition->setGeometry(0, y, coi::Largeur, HauteurDisposition);
     if (disposition)
         y += HauteurDisposition + Ecart;
+    if (FMilieu != nullptr) {
+        FMilieu->move(0, y);
+        y += FMilieu->height() + Ecart;
+    }
     FContenu->setGeometry(0, y, coi::Largeur, hauteurContenu);
     FCadre->resize(coi::Largeur, y + hauteurContenu);
 }
@@ -93,4 +107,12 @@ void TCadreOptionsImpression::Enregistrer(TProprietes& p) const
 {
     for (const TCaseLue& c : FCases)
         p.Ajouter(c.Option, ValeurBooleen(*c.Valeur));
+}
+
+void ImpressionSansEnteteNiPied(TQxSkinImprimante& imprimante)
+{
+    imprimante.SetEnteteAffichage(false);
+    imprimante.SetA_TitrePage(std::string());
+    imprimante.SetPiedAffichage(false);
+    imprimante.SetA_PiedPage(std::string());
 }

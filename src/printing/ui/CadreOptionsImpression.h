@@ -21,6 +21,7 @@ class TProprietes;
 class TQRVCLBande;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
+class TQxSkinImprimante;
 
 class TCadreOptionsImpression {
 public:
@@ -31,6 +32,8 @@ public:
     QWidget* Cadre() const { return FCadre; }
     // A group box above the two others (a choice of layout, say), the frame growing by its height.
     TQxSkinGroupBox* AjouterEnTete(const char* nom, int32_t hauteur);
+    // A group box between the layout box and the content box, the frame growing by its height.
+    TQxSkinGroupBox* AjouterMilieu(const char* nom, int32_t hauteur);
     // The layout box shown or hidden, the content box of that height under it; the frame follows.
     void Agencer(bool disposition, int32_t hauteurContenu);
     TQxSkinGroupBox* Disposition() const { return FDisposition; }
@@ -67,12 +70,16 @@ private:
     };
     QWidget* FCadre;
     TQxSkinGroupBox* FEnTete = nullptr;
+    TQxSkinGroupBox* FMilieu = nullptr;
     TQxSkinGroupBox* FDisposition;
     TQxSkinGroupBox* FContenu;
     bool FAvecDisposition = true;
     std::string FCleContenu = "WinImpressionContenu";
     std::vector<TCaseLue> FCases;
 };
+
+// The panel's defaults of a print that titles its own pages: no page header or footer, their texts empty.
+void ImpressionSansEnteteNiPied(TQxSkinImprimante& imprimante);
 
 template <class TLigne>
 class TFicheImpLignesAvecOptions : public TFicheImpLignesDisposees<TLigne> {

@@ -256,16 +256,17 @@ TEST_F(DefinitionsImpressionTest, AKeyWithoutItsFormIsNotPrintable)
 // The print buttons of windows and the special print item ask the definitions whether their form is there.
 TEST_F(DefinitionsImpressionTest, WindowPrintButtonsAreLiveOnlyWithTheirForm)
 {
-    struct Cas {
-        const std::function<bool()>& Requete;
-        const char* Cle;
-    };
-    for (const Cas& c : {Cas{CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable, "IMPSP.MENU.CALENDRIER"}}) {
-        ASSERT_TRUE(c.Requete) << c.Cle;
-        EXPECT_FALSE(c.Requete()) << c.Cle;
-        Inscrire(d.Definition(c.Cle)->ClasseFiche);
-        EXPECT_TRUE(c.Requete()) << c.Cle;
-    }
+    // The school calendar's form is entered at start-up: without it the school-year window's button is off.
+    const std::function<bool()>& calendrier = CrochetsDeLaFicheAnneeScolaire().CalendrierImprimable;
+    ASSERT_TRUE(calendrier);
+    EXPECT_TRUE(calendrier());
+    const std::string classe = d.Definition("IMPSP.MENU.CALENDRIER")->ClasseFiche;
+    TFabriqueImpression fabrique = InscrireFabriqueImpression(classe, {});
+    ASSERT_TRUE(fabrique);
+    RetirerFabriqueImpression(classe);
+    EXPECT_FALSE(calendrier());
+    InscrireFabriqueImpression(classe, std::move(fabrique));
+    EXPECT_TRUE(calendrier());
     // The students' study-hall print and the course start state print are entered at start-up.
     ASSERT_TRUE(CrochetsDeAffPermanenceEleve().ListeImprimable);
     EXPECT_TRUE(CrochetsDeAffPermanenceEleve().ListeImprimable());
