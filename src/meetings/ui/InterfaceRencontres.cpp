@@ -5,6 +5,8 @@
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"
 #include "meetings/ui/FicheAffichageOngletResponsable.h"
 #include "meetings/ui/FicheEleveRencontre.h"
+#include "meetings/ui/FicheImpListeRencontre.h"
+#include "meetings/ui/FicheImpRencontreListeProfesseur.h"
 #include "meetings/ui/FicheListeProfesseurRencontre.h"
 #include "meetings/ui/FicheListeSessionRencontre.h"
 #include "meetings/ui/FicheRencontre.h"
@@ -25,6 +27,9 @@ void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, con
     InscrireFichesAffichageOngletResponsable();
     // The meeting sheet's class, made by the workgroup, and what the grids ask of it.
     InscrireFicheRencontre();
+    // The prints of the meetings lists and of the teachers' rooms, from their displays.
+    InscrireFichesImpListeRencontre();
+    InscrireFicheImpRencontreListeProfesseur();
     // No session choice panel placed.
     RetirerChoixSessionRencontre();
 }
