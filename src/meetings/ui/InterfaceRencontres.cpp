@@ -5,6 +5,7 @@
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"
 #include "meetings/ui/FicheAffichageOngletResponsable.h"
 #include "meetings/ui/FicheEleveRencontre.h"
+#include "meetings/ui/FicheImpDesiderataParentsEleves.h"
 #include "meetings/ui/FicheImpListeRencontre.h"
 #include "meetings/ui/FicheImpRencontreListeProfesseur.h"
 #include "meetings/ui/FicheListeProfesseurRencontre.h"
@@ -30,6 +31,7 @@ void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, con
     // The prints of the meetings lists and of the teachers' rooms, from their displays.
     InscrireFichesImpListeRencontre();
     InscrireFicheImpRencontreListeProfesseur();
+    InscrireFicheImpDesiderataParentsEleves();
     // No session choice panel placed.
     RetirerChoixSessionRencontre();
 }
