@@ -202,4 +202,29 @@ TEST_F(ImpressionDesiderataParentsTest, TheSheetIsRefusedWithoutAnInvitedGuardia
     EXPECT_TRUE(messages.Contient(TraduireCle("FicImpDesiderataParentsElevesAucunResponsableConvoque")));
 }
 
+TEST_F(ImpressionDesiderataParentsTest, ATeachersFullNameThatDoesNotFitFallsBackToTheInitial)
+{
+    ASSERT_TRUE(CreerProfesseur("DELACROIX-MONTMORENCY", "Marie-Christine"));
+    Rencontre(session, petit, Courant(TableProfesseur), {mere}, 1100, 10);
+    vok::test::AffichageDeTest affichage("RENC", "PARELE", "DESI");
+    QApplication::processEvents();
+    vok::test::DossierTemporaire dossier{"vok-impression-desiderata"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("d.pdf"); }};
+    TProprietes options;
+    TFicheImpDesiderataParentsEleves f;
+    f.OptionsDefinition = &options;
+    f.show();
+    f.CheckBoxInitialePrenomProf()->SetChecked(false);
+    f.Imprimante()->SetRessourceExtraction(true);
+    f.CheckBoxUneListeParEleve()->SetChecked(true);
+    f.Rapport().PoliceTaille = 9;
+    EXPECT_TRUE(f.CliquerBouton(2));
+    const std::string texte = vok::test::SortieDeCommande("pdftotext -layout '" + (dossier / "d.pdf").string() + "' -");
+    EXPECT_NE(texte.find("DELACROIX-MONTMORENCY M."), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("Christine"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("MARTIN"), std::string::npos) << "a short name keeps its first name\n" << texte;
+}
+
 } // namespace test_impression_desiderata_parents

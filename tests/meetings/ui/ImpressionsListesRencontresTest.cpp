@@ -240,4 +240,25 @@ TEST_F(ImpressionsListesRencontresTest, OneListPerRoomPrintsEachRoomOnItsPageWit
     EXPECT_TRUE(f.Imprimante()->EnteteAffichage()) << "the header given back";
 }
 
+TEST_F(ImpressionsListesRencontresTest, ALongNameWithItsFirstNamesFallsBackToTheInitial)
+{
+    ASSERT_TRUE(CreerProfesseur("DELACROIX-MONTMORENCY", "Marie-Christine"));
+    const uint32_t bertrand = Courant(TableProfesseur);
+    Rencontre(session, petit, bertrand, {mere}, 1100, 10);
+    vok::test::AffichageDeTest affichage("RENC", "PROF", "INDISPO");
+    QApplication::processEvents();
+    TProprietes options;
+    TFicheImpRencontreListeProfesseur f;
+    f.OptionsDefinition = &options;
+    f.show();
+    f.Imprimante()->SetRessourceExtraction(true);
+    // Large enough that the full first names overflow the name column.
+    f.Rapport().PoliceTaille = 20;
+    int32_t pages = 0;
+    const std::string texte = ImprimerEnPdf(f, pages);
+    EXPECT_NE(texte.find("DELACROIX-MONTMORENCY M."), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("Christine"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("MARTIN"), std::string::npos) << texte;
+}
+
 } // namespace test_impressions_listes_rencontres
