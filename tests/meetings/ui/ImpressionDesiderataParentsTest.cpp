@@ -27,8 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace test_impression_desiderata_parents {
 
@@ -67,6 +70,22 @@ protected:
     {
         ASSERT_TRUE(ModifierResponsable1ConvoqueCourant(true));
         ASSERT_TRUE(ModifierResponsable2ConvoqueCourant(true));
+    }
+    // A line of the text holding each of these words, in this order.
+    static bool LigneDeMots(const std::string& texte, const std::vector<std::string>& mots)
+    {
+        std::istringstream lignes(texte);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            std::istringstream mot(ligne);
+            std::vector<std::string> lus{std::istream_iterator<std::string>(mot), std::istream_iterator<std::string>()};
+            size_t i = 0;
+            for (const std::string& l : lus)
+                if (i < mots.size() && l == mots[i])
+                    ++i;
+            if (i == mots.size())
+                return true;
+        }
+        return false;
     }
     uint32_t session = 0, martin = 0, bernard = 0, durand = 0, petit = 0, pere = 0, mere = 0, leroy = 0;
 };
@@ -225,6 +244,52 @@ TEST_F(ImpressionDesiderataParentsTest, ATeachersFullNameThatDoesNotFitFallsBack
     EXPECT_NE(texte.find("DELACROIX-MONTMORENCY M."), std::string::npos) << texte;
     EXPECT_EQ(texte.find("Christine"), std::string::npos) << texte;
     EXPECT_NE(texte.find("MARTIN"), std::string::npos) << "a short name keeps its first name\n" << texte;
+}
+
+TEST_F(ImpressionDesiderataParentsTest, TheLevelHeadersShortenTogetherAsThePageNarrows)
+{
+    vok::test::AffichageDeTest affichage("RENC", "PARELE", "DESI");
+    QApplication::processEvents();
+    vok::test::DossierTemporaire dossier{"vok-impression-desiderata"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("d.pdf"); }};
+    struct Cas {
+        bool paysage;
+        int32_t police;
+        std::vector<std::string> presents, absents;
+    };
+    const std::string fac = TraduireCle("FicImpDesiderataProfesseurFac") + ".";
+    const std::string prio = TraduireCle("FicImpDesiderataProfesseurPrio") + ".";
+    const std::string facultative = TraduireCle("FicImpDesiderataParentsElevesFacultative");
+    const std::string prioritaire = TraduireCle("FicImpDesiderataParentsElevesPrioritaire");
+    const Cas cas[] = {
+        {true, 8, {facultative, prioritaire}, {fac}},
+        {false, 8, {fac, prio}, {facultative}},
+        {false, 18, {}, {facultative, fac, prio}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.police) + (c.paysage ? " paysage" : " portrait"));
+        TProprietes options;
+        TFicheImpDesiderataParentsEleves f;
+        f.OptionsDefinition = &options;
+        f.show();
+        f.CheckBoxUneListeParEleve()->SetChecked(true);
+        (c.paysage ? f.Imprimante()->RadioPaysage : f.Imprimante()->RadioPortrait)->SetChecked(true);
+        f.Imprimante()->SetRessourceExtraction(true);
+        f.Rapport().PoliceTaille = c.police;
+        EXPECT_TRUE(f.CliquerBouton(2));
+        const std::string texte = vok::test::SortieDeCommande("pdftotext -layout '" + (dossier / "d.pdf").string() + "' -");
+        for (const std::string& t : c.presents)
+            EXPECT_NE(texte.find(t), std::string::npos) << t << "\n" << texte;
+        for (const std::string& t : c.absents)
+            EXPECT_EQ(texte.find(t), std::string::npos) << t << "\n" << texte;
+        if (c.presents.empty())
+            EXPECT_TRUE(LigneDeMots(texte, {TraduireCle("FicImpDesiderataParentsElevesF"),
+                                            TraduireCle("FicImpDesiderataParentsElevesS"),
+                                            TraduireCle("FicImpDesiderataParentsElevesP")}))
+                << "the single letters\n" << texte;
+    }
 }
 
 } // namespace test_impression_desiderata_parents
