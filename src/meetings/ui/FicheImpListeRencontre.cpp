@@ -87,13 +87,13 @@ std::vector<uint32_t> ElevesImpressionRencontres(bool selection)
     return eleves;
 }
 
-std::vector<uint32_t> ProfesseursImpressionRencontres(bool selection, const char* colonneTri)
+std::vector<uint32_t> ProfesseursImpressionRencontres(bool selection, uint8_t colonneTri)
 {
     std::vector<uint32_t> professeurs;
     TypeContenuListeProfesseurs contenu;
     {
         GardePointeursProfesseurs garde;
-        RemplirContenuListeProfesseurs(contenu, IndiceColonneProfesseurs(colonneTri),
+        RemplirContenuListeProfesseurs(contenu, colonneTri != 0 ? colonneTri : IndiceColonneProfesseurs("ColProfNom"),
                                        selection ? SourceProfesseurs::Selection : SourceProfesseurs::Rencontres);
         const uint32_t n = NombreLignesProfesseurs(contenu);
         for (uint32_t position = 1; position <= n; ++position)
@@ -402,7 +402,9 @@ void TFicheImpListeRencontreParentsProfesseur::EnregistrerOptionsFiche(TPropriet
 std::vector<uint32_t> TFicheImpListeRencontreParentsProfesseur::Elements() const
 {
     const bool selection = Imprimante()->RessourceSelection();
-    return FProfesseurs ? ProfesseursImpressionRencontres(selection) : ElevesImpressionRencontres(selection);
+    // The teachers in the order their display shows them.
+    return FProfesseurs ? ProfesseursImpressionRencontres(selection, ContenuListeProfesseurs.Colonne)
+                        : ElevesImpressionRencontres(selection);
 }
 
 std::vector<TLigneImpRencontre> TFicheImpListeRencontreParentsProfesseur::DisposerLignes(uint32_t N)

@@ -108,8 +108,9 @@ private:
     TPanneauPrenomProfesseur FPrenom;
 };
 
-// The teachers the meetings workgroup's teacher list shows (the session's), or those selected, in its order.
-std::vector<uint32_t> ProfesseursImpressionRencontres(bool selection, const char* colonneTri = "ColProfNom");
+// The teachers the meetings workgroup's teacher list shows (the session's), or those selected, sorted by that
+// column of the teacher list (0: by name).
+std::vector<uint32_t> ProfesseursImpressionRencontres(bool selection, uint8_t colonneTri = 0);
 
 // The students the meetings workgroup's students display shows (the session's, of the class filter), or those
 // selected.
