@@ -215,7 +215,9 @@ void TFicheImpListesRencontres::DessinerCellule(TQRVCLBande& bande, uint32_t lig
     case filr::G::Legende: {
         if (colonne != filr::Heure)
             return;
-        const QRect cellule = bande.RectCellules(rect, 1, derniere, int32_t(ligne) - 1, 2);
+        // With the blank row above it, unless a small page put that row on the page before.
+        const int32_t haut = ligne > 1 ? int32_t(ligne) - 1 : int32_t(ligne);
+        const QRect cellule = bande.RectCellules(rect, 1, derniere, haut, int32_t(ligne) - haut + 1);
         bande.AppliquerPolice(canevas, clBlack, false, false);
         TQRVCLBande::EcrireTexte(canevas, cellule.adjusted(2, 0, -2, 0),
                                  FTitrePriorite + QStringLiteral(" : ") + QString::fromStdString(l.Heure), filr::Gauche,
