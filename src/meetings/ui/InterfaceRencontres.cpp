@@ -6,6 +6,9 @@
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"
 #include "meetings/ui/FicheAffichageOngletResponsable.h"
 #include "meetings/ui/FicheEleveRencontre.h"
+#include "meetings/ui/FicheImpDesiderataParentsEleves.h"
+#include "meetings/ui/FicheImpListeRencontre.h"
+#include "meetings/ui/FicheImpRencontreListeProfesseur.h"
 #include "meetings/ui/FicheListeProfesseurRencontre.h"
 #include "meetings/ui/FicheListeSessionRencontre.h"
 #include "meetings/ui/FicheRencontre.h"
@@ -28,6 +31,10 @@ void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, con
     InscrireFicheRencontre();
     // The print of the session planning.
     InscrireFicheImpPlanningRencontre();
+    // The prints of the meetings lists and of the teachers' rooms, from their displays.
+    InscrireFichesImpListeRencontre();
+    InscrireFicheImpRencontreListeProfesseur();
+    InscrireFicheImpDesiderataParentsEleves();
     // No session choice panel placed.
     RetirerChoixSessionRencontre();
 }
