@@ -98,15 +98,35 @@ uint32_t LigneCorpsPremierePageListe(const TOptionsPlanningsParents& o, uint32_t
     return std::min(std::max(moitie, hauteurEntete), parPage > 0 ? parPage - 1 : 0);
 }
 
+namespace {
+
+// The meetings the body row of the first page and of a later page shows: from the body row to the page's end.
+uint32_t RencontresPremierePageListe(const TOptionsPlanningsParents& o, uint32_t hauteurEntete)
+{
+    return o.LignesParPage - LigneCorpsPremierePageListe(o, hauteurEntete);
+}
+uint32_t RencontresPageSuivanteListe(const TOptionsPlanningsParents& o)
+{
+    return o.LignesParPage > 3 ? o.LignesParPage - 3 : 1;
+}
+
+} // namespace
+
+size_t PremiereRencontreCorpsListe(const TOptionsPlanningsParents& o, uint32_t hauteurEntete, uint32_t bloc)
+{
+    if (bloc <= 1 || o.LignesParPage == 0)
+        return 0;
+    return RencontresPremierePageListe(o, hauteurEntete) + size_t{bloc - 2} * RencontresPageSuivanteListe(o);
+}
+
 uint32_t NombrePagesListe(const TOptionsPlanningsParents& o, uint32_t responsable)
 {
     const uint32_t parPage = o.LignesParPage;
     if (parPage == 0)
         return 1;
     const auto d = static_cast<uint32_t>(RencontresPlaceesResponsable(responsable).size());
-    // The pages hold what the body rows actually built show: from the body row to the page's end.
-    const uint32_t premiere = parPage - LigneCorpsPremierePageListe(o, HauteurEntetePlanning(o, responsable));
-    const uint32_t suivantes = parPage > 3 ? parPage - 3 : 1;
+    const uint32_t premiere = RencontresPremierePageListe(o, HauteurEntetePlanning(o, responsable));
+    const uint32_t suivantes = RencontresPageSuivanteListe(o);
     if (d <= premiere)
         return 1;
     return 1 + (d - premiere + suivantes - 1) / suivantes;

@@ -5,6 +5,7 @@
 // rows of the print's line table. Every planning ends its page; the page numbers a header shows are taken from
 // the rows built, so that they always match the pages printed.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ std::vector<uint32_t> RencontresPlaceesParDebut(uint32_t responsable);
 uint32_t HauteurEntetePlanning(const TOptionsPlanningsParents& options, uint32_t responsable);
 // List layout: the rows before the first page's meetings, and the meetings a first and a later page hold.
 uint32_t LigneCorpsPremierePageListe(const TOptionsPlanningsParents& options, uint32_t hauteurEntete);
+// List layout: the index (from 0) of the first meeting that the body row of page `bloc` (from 1) shows, the pages
+// before it full.
+size_t PremiereRencontreCorpsListe(const TOptionsPlanningsParents& options, uint32_t hauteurEntete, uint32_t bloc);
 // List layout: the pages of the guardian's list, from the rows its pages keep for the meetings.
 uint32_t NombrePagesListe(const TOptionsPlanningsParents& options, uint32_t responsable);
 

@@ -67,7 +67,7 @@ void EnteteLettreFamille(TQRVCLBande& bande, QPainter& canevas, const QRect& rec
 {
     const int32_t s = rect.height();
     const int32_t f = canevas.font().pointSize();
-    if (e.NombrePagesFiche > 1) {
+    if (e.Planning ? e.AvecIndicateur : e.NombrePagesFiche > 1) {
         TailleEnteteFamille(canevas, f - 2, false);
         QRect dessus(rect.left(), rect.top() - s, rect.width(), s);
         LigneEnteteFamille(canevas, dessus, s,
@@ -77,16 +77,17 @@ void EnteteLettreFamille(TQRVCLBande& bande, QPainter& canevas, const QRect& rec
     }
     QRect r(rect.left(), rect.top(), rect.width(), s * std::max(e.HauteurEntete, 1));
     bande.PeindreFond(canevas, r, clWhite, false);
-    if (e.PageFiche > 1) {
+    if (e.Planning ? !e.EnteteComplet : e.PageFiche > 1) {
         TailleEnteteFamille(canevas, f, false);
         return;
     }
 
     TailleEnteteFamille(canevas, f, false);
-    LigneEnteteFamille(canevas, r, s,
-                       TexteTraduit("FicImpDesiderataParentsElevesLe") + ' ' +
-                           QString::fromStdString(DateToStr(e.Aujourdhui)),
-                       0, F::Droite);
+    if (!e.Copie)
+        LigneEnteteFamille(canevas, r, s,
+                           TexteTraduit("FicImpDesiderataParentsElevesLe") + ' ' +
+                               QString::fromStdString(DateToStr(e.Aujourdhui)),
+                           0, F::Droite);
     TailleEnteteFamille(canevas, f, true);
     LigneEnteteFamille(canevas, r, s, QString::fromStdString(NomEtablissement(EtablissementParDefaut())), 1);
     TailleEnteteFamille(canevas, f, false);
@@ -95,7 +96,8 @@ void EnteteLettreFamille(TQRVCLBande& bande, QPainter& canevas, const QRect& rec
                        3);
 
     const QRect base = r;
-    const QRect zone = RectangleAdresse(bande, base, s, 4, true, e.EnveloppeFenetre, e.AdresseDesParents);
+    const bool adresse = e.AdresseDesParents && !e.EnvoiEmail;
+    const QRect zone = RectangleAdresse(bande, base, s, 4, true, e.EnveloppeFenetre, adresse);
     if (zone.height() > 0)
         r.setTop(std::min(r.top(), zone.top() - static_cast<int32_t>(std::lround(1.2 * s))));
 
@@ -122,13 +124,17 @@ void EnteteLettreFamille(TQRVCLBande& bande, QPainter& canevas, const QRect& rec
 
     const uint32_t session = SessionRencontreCourante();
     const int32_t debut = DebutDeSession(session);
-    LigneEnteteFamille(canevas, r, s,
-                       TexteTraduit("FicImpDesiderataProfesseurRencontreParentsProfesseur") + ' ' +
-                           QString::fromStdString(TexteJourSession(session)) + ' ' +
-                           TexteTraduit("FicImpDesiderataProfesseurDe") + ' ' + HeureEnteteFamille(debut) + ' ' +
-                           TexteTraduit("FicImpDesiderataProfesseurA") + ' ' +
-                           HeureEnteteFamille(debut + DureeSession(session)),
-                       1.2);
+    const QString titre =
+        e.Planning ? TexteTraduit("FicImpGrilleRencontreParentsElevesPlanningRencontre") + ' ' +
+                         TexteTraduit("FicImpGrilleRencontreParentsElevesParentsProfesseur") + ' ' +
+                         TexteTraduit("FicImpDesiderataProfesseurDu") + ' ' +
+                         QString::fromStdString(TexteJourSession(session))
+                   : TexteTraduit("FicImpDesiderataProfesseurRencontreParentsProfesseur") + ' ' +
+                         QString::fromStdString(TexteJourSession(session)) + ' ' +
+                         TexteTraduit("FicImpDesiderataProfesseurDe") + ' ' + HeureEnteteFamille(debut) + ' ' +
+                         TexteTraduit("FicImpDesiderataProfesseurA") + ' ' +
+                         HeureEnteteFamille(debut + DureeSession(session));
+    LigneEnteteFamille(canevas, r, s, titre, 1.2);
     QRect colonne(r.left(), r.top(), std::max(largeur, 0), r.height());
     for (const QString& ligne : enfants)
         LigneEnteteFamille(canevas, colonne, s, ligne, 1.2);
@@ -136,14 +142,14 @@ void EnteteLettreFamille(TQRVCLBande& bande, QPainter& canevas, const QRect& rec
 
     TailleEnteteFamille(canevas, f, false);
     int32_t bas = zone.top() + zone.height();
-    if (e.DateDeRetour) {
+    if (e.DateDeRetour && !e.Planning) {
         LigneEnteteFamille(canevas, r, s,
                            TexteTraduit("FicImpDesiderataProfesseurARetournerAvantLe") + ' ' +
                                QString::fromStdString(DateToStr(e.DateRetour)),
                            1);
         bas = std::max(bas, r.top());
     }
-    if (e.AdresseDesParents) {
+    if (adresse && !e.Copie) {
         QStringList lignes{QString::fromStdString(NomCompletResponsable(e.Responsable))};
         for (int ligne = 1; ligne <= 4; ++ligne)
             if (const std::string a = AdresseResponsable(e.Responsable, ligne); !a.empty())
@@ -158,8 +164,8 @@ void EnteteLettreFamille(TQRVCLBande& bande, QPainter& canevas, const QRect& rec
         bas = std::max(bas, adresse.top());
         TailleEnteteFamille(canevas, f, false);
     }
-    r.setTop(std::max(r.top(), bas + s));
-    LigneEnteteFamille(canevas, r, s, QString::fromStdString(e.Texte) + ',', 1);
+    r.setTop(e.Planning ? std::max(r.top(), bas) + s : std::max(r.top(), bas + s));
+    LigneEnteteFamille(canevas, r, s, QString::fromStdString(e.Texte) + (e.Planning ? QStringLiteral(" ,") : QStringLiteral(",")), 1);
     if (e.TexteIntroduction && r.height() > 0)
         TQRVCLBande::EcrireTexte(canevas, r, QString::fromStdString(e.Introduction),
                                  F::Gauche | F::Haut | F::CoupureMots | F::SansPrefixe, false, QStringLiteral("."));

@@ -30,6 +30,14 @@ struct TEnteteLettreFamille {
     std::string Introduction;
     // Today, as the letter is dated.
     double Aujourdhui = 0;
+    // The planning's letter: its own title, no return date, the salutation under the children and the address;
+    // its indicator and whether this page holds the whole header are told. A copy has no date nor address; for
+    // the e-mail the address area is none.
+    bool Planning = false;
+    bool AvecIndicateur = false;
+    bool EnteteComplet = true;
+    bool Copie = false;
+    bool EnvoiEmail = false;
 };
 
 // The address block of a header drawn in `rect` with rows `hauteurLigne` pixels high, for `lignes` lines: with the
