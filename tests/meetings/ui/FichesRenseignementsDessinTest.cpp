@@ -271,4 +271,27 @@ TEST_F(EnteteLettreFamilleTest, TheChildrensTablesColourTheLevelsAndMarkTheMainT
     EXPECT_GT(pleine, 3 * encreFacultative(Mm(60)));
 }
 
+// The planning's letter: a copy has neither the date nor the address; for the e-mail the address is left out.
+TEST_F(EnteteLettreFamilleTest, ThePlanningsCopyHasNoDateNorAddress)
+{
+    entete.Planning = true;
+    entete.EnveloppeFenetre = true;
+    // Without children, whose lines take the width of a header without address.
+    entete.Enfants.clear();
+    struct Cas {
+        bool copie, email;
+        bool date, adresse;
+    };
+    const Cas cas[] = {{false, false, true, true}, {true, false, false, false}, {false, true, true, false}};
+    for (const Cas& k : cas) {
+        entete.Copie = k.copie;
+        entete.EnvoiEmail = k.email;
+        Dessiner(10, 10);
+        // The date at the right of the first row; the address lines under the guardian's name, from 100 mm and
+        // 50 mm of the sheet.
+        EXPECT_EQ(!Encre(150, 15, 200, 19.9).isEmpty(), k.date) << k.copie << k.email;
+        EXPECT_EQ(!Encre(100, 49, 190, 70).isEmpty(), k.adresse) << k.copie << k.email;
+    }
+}
+
 } // namespace test_entete_lettre_famille
