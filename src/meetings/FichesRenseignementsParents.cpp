@@ -76,6 +76,22 @@ private:
 
 } // namespace
 
+TContenuListeRencontresRendu::TContenuListeRencontresRendu() : FExistait(ContenuListeRencontres() != nullptr) {}
+
+TContenuListeRencontresRendu::~TContenuListeRencontresRendu()
+{
+    if (FExistait) {
+        // Filled and sorted as the meetings list display keeps them.
+        const TSelectionsAffichage selections = SelectionsAffichage();
+        RemplirContenuListeRencontres(selections);
+        const TEtatAffichagesRencontres& a = AffichagesRencontres();
+        TrierContenuListeRencontres(selections.Genre == GenreAffichageRencontres::Professeurs ? a.TriListeProfesseur
+                                                                                            : a.TriListeAutres,
+                                    selections.Genre);
+    } else
+        LibererContenuListeRencontres();
+}
+
 std::vector<TLigneRencontre> LignesVoeuxEnfant(uint32_t eleve, int32_t type, const std::string& colonneTri)
 {
     const TLignesDesiderataFicheParents desiderata;
@@ -223,6 +239,7 @@ bool ConstruireFichesRenseignements(std::vector<TLigneImpressionVoeux>& lignes, 
                                     const std::vector<uint32_t>& eleves)
 {
     lignes.clear();
+    const TContenuListeRencontresRendu rendu;
     std::vector<uint32_t> servis;
     const auto servir = [&](uint32_t r) {
         if (std::find(servis.begin(), servis.end(), r) != servis.end())

@@ -52,6 +52,19 @@ struct TOptionsFichesRenseignements {
 // as the wishes display gives them without the class filter, sorted by its column. Uses the meetings list table.
 std::vector<TLigneRencontre> LignesVoeuxEnfant(uint32_t eleve, int32_t type, const std::string& colonneTri);
 
+// The meetings list's rows (which the wish lines are read through) given back to the displays once the sheets no
+// longer need them: the main window's rows filled again, or the table freed when there was none.
+class TContenuListeRencontresRendu {
+public:
+    TContenuListeRencontresRendu();
+    ~TContenuListeRencontresRendu();
+    TContenuListeRencontresRendu(const TContenuListeRencontresRendu&) = delete;
+    TContenuListeRencontresRendu& operator=(const TContenuListeRencontresRendu&) = delete;
+
+private:
+    bool FExistait;
+};
+
 // The children by decreasing number of wish lines, those of equal number in the given order.
 void OrdonnerEnfants(std::vector<uint32_t>& enfants, int32_t type, const std::string& colonneTri);
 

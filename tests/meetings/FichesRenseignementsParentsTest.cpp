@@ -265,4 +265,27 @@ TEST_F(FichesRenseignementsTest, SheetsEndTheirPagesAndNumberThem)
     }
 }
 
+// The wish lines are read through the meetings list's rows: the displays get theirs back after the sheets, and a
+// table that did not exist is freed again.
+TEST_F(FichesRenseignementsTest, TheMeetingsListKeepsItsRows)
+{
+    Fiches({tom});
+    EXPECT_EQ(ContenuListeRencontres(), nullptr);
+
+    CreerContenuListeRencontres();
+    AjouterRencontresProfesseur(martin, false);
+    RemplirContenuListeRencontres();
+    TrierContenuListeRencontres(AffichagesRencontres().TriListeAutres, SelectionsAffichage().Genre);
+    const std::vector<uint32_t> avant = RencontresAffichees();
+    CreerContenuListeRencontres();
+    AjouterRencontresProfesseur(martin, false);
+    const std::vector<uint32_t> professeur = RencontresAffichees();
+    ASSERT_NE(avant, professeur);
+    RemplirContenuListeRencontres();
+    TrierContenuListeRencontres(AffichagesRencontres().TriListeAutres, SelectionsAffichage().Genre);
+    Fiches({tom, durand});
+    ASSERT_NE(ContenuListeRencontres(), nullptr);
+    EXPECT_EQ(RencontresAffichees(), avant);
+}
+
 } // namespace test_fiches_renseignements

@@ -192,6 +192,9 @@ void DessinerTablesEnfants(TQRVCLBande& bande, QPainter& canevas, const QRect& r
 void DessinerLigneFicheRenseignements(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
                                       const TLigneImpressionVoeux& ligne, const TOptionsDessinFiches& o)
 {
+    if (ligne.Genre.empty())
+        return;
+    const TContenuListeRencontresRendu rendu;
     const QFont police = canevas.font();
     const std::vector<uint32_t> enfants =
         ligne.Genre.empty() ? std::vector<uint32_t>{}
