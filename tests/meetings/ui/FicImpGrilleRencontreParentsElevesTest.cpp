@@ -105,7 +105,12 @@ TEST_F(FicImpGrilleRencontreParentsElevesTest, TheLayoutsKeepTheirOptionsAndTheW
         EXPECT_EQ(f.ComboHeures()->currentText(), QStringLiteral("5"));
         EXPECT_FALSE(f.OptionsImpression().Lignes.Desiderata);
     });
-    // The layout and its hours read again at the next opening.
+    // Saved under the root key and the layouts' own sets, read again at the next opening.
+    const TProprietes* options = DefinitionsImpression().OptionsDe("GrilleRencontreParentsEleves");
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->LireBooleen("B_ImprimerEnGrille", true));
+    EXPECT_EQ(options->LireEntier("ImpEnGrille.C_HeuresParPage", 0), 2);
+    EXPECT_EQ(options->LireEntier("ImpEnListe.C_HeuresParPage", 0), 5);
     Ouvrir([](TFicheImpGrilleRencontreParentsEleves& f) {
         EXPECT_FALSE(f.EnGrille());
         f.ChoixGrille()->Cliquer();
@@ -156,8 +161,14 @@ TEST_F(FicImpGrilleRencontreParentsElevesTest, WithoutInvitedGuardianNothingIsPr
     }
     vok::test::MessagesEnregistres messages;
     Ouvrir([&](TFicheImpGrilleRencontreParentsEleves& f) {
+        // The panel's black and white and the margins come back after the refusal too.
+        f.Imprimante()->SetImprimerNoirEtBlanc(true);
+        const TQRVCLReport& r = f.Rapport();
+        const std::vector<double> marges{r.MargeHaut, r.MargeDroite, r.MargeBas, r.MargeGauche};
         EXPECT_FALSE(f.CliquerBouton(1));
         EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.Imprimante()->ImprimerNoirEtBlanc());
+        EXPECT_EQ((std::vector<double>{r.MargeHaut, r.MargeDroite, r.MargeBas, r.MargeGauche}), marges);
     });
     EXPECT_TRUE(messages.Contient(TraduireCle("FicImpDesiderataParentsElevesAucunResponsableConvoque")));
 }
