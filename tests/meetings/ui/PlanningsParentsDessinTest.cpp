@@ -1,5 +1,6 @@
 #include "meetings/BaseRencontres.h"
 
+#include "meetings/WinRelationSessionRencontreProfSalle.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/ui/DessinPlanningsParents.h"
 #include "model/records/ResponsablesEleves.h"
@@ -142,6 +143,33 @@ TEST_F(DessinPlanningsParentsTest, AMeetingAcrossTwoBlocksIsDrawnOnEach)
                 EXPECT_EQ(image.pixel(part.right() - 3, part.bottom() - 3) & 0xFFFFFFu, 0xF7B95Du);
         }
     }
+}
+
+// A box's lines: the teacher, the student with several children (else the subject), the teacher's room of the
+// session; an empty one left out.
+TEST_F(DessinPlanningsParentsTest, ABoxNamesTheStudentWithSeveralChildrenAndTheRoom)
+{
+    const uint32_t session = Session("Soir", 1020, 120);
+    SessionRencontreCourante() = session;
+    const uint32_t classe = Classe("3A");
+    const uint32_t tom = AjouterEleveDeTest("PETIT", "Tom", classe);
+    const uint32_t papa = Responsable("PETIT");
+    Gardiens(tom, papa, 0);
+    const uint32_t martin = Professeur("MARTIN");
+    ASSERT_TRUE(AffecterSalleProfesseurSession(martin, session, Salle("S12")));
+    const uint32_t n = Rencontre(session, tom, martin, {papa}, 1070, 20);
+    options.PrenomProf = false;
+    QImage image = Page(Mm(50), Mm(20));
+    QPainter canevas(&image);
+    canevas.setFont(Police(9));
+    const auto textes = [&](bool plusieurs) {
+        std::vector<std::string> r;
+        for (const QString& t : TextesBoitePlanning(canevas, n, plusieurs, options, Mm(40)))
+            r.push_back(t.trimmed().toStdString());
+        return r;
+    };
+    EXPECT_EQ(textes(true), (std::vector<std::string>{"MARTIN", "PETIT Tom", "S12"}));
+    EXPECT_EQ(textes(false), (std::vector<std::string>{"MARTIN", "S12"}));
 }
 
 } // namespace test_dessin_plannings_parents
