@@ -299,7 +299,11 @@ void AjouterRencontresRessource(uint32_t eleve, uint8_t genre, bool marque, bool
     if (responsable == 0)
         return;
     AjouterRencontres(RencontresDuResponsableDansSession(session, responsable, false), [&] {
-        if (AccesRencontre::Courant()->PointeurEleve == eleve)
+        if (AccesRencontre::Courant()->PointeurEleve != eleve)
+            return;
+        if (sansFiltre)
+            AjouterLigneRencontre(marque, false);
+        else
             AjouterLigneRencontreClasse(marque, false);
     });
 }

@@ -77,7 +77,7 @@ void RemplirContenuListeRencontres(const TSelectionsAffichage& selections);
 // Rows added without making the table again: a teacher's meetings in the session (with `marque` through the plain
 // test refusing the guardians' refusals, else the class test); a student's (genre 3) or his first (second)
 // guardian's that concern him (genres 1, 2), `marque` refusing the teacher's refusals, the plain test when
-// `sansFiltre` (student genre only).
+// `sansFiltre` (without the class filter).
 void AjouterRencontresProfesseur(uint32_t professeur, bool marque);
 void AjouterRencontresRessource(uint32_t eleve, uint8_t genre, bool marque, bool sansFiltre);
 

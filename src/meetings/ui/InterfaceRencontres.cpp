@@ -3,6 +3,7 @@
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/FicChoixSessionRencontre.h"
 #include "meetings/ui/FicImpPlanningRencontre.h"
+#include "meetings/ui/FicImpGrilleRencontreParentsEleves.h"
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"
 #include "meetings/ui/FicheAffichageOngletResponsable.h"
 #include "meetings/ui/FicheEleveRencontre.h"
@@ -35,6 +36,8 @@ void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, con
     InscrireFichesImpListeRencontre();
     InscrireFicheImpRencontreListeProfesseur();
     InscrireFicheImpDesiderataParentsEleves();
+    // The parents' plannings print of the families' grid display.
+    InscrireFicheImpGrilleRencontreParentsEleves();
     // No session choice panel placed.
     RetirerChoixSessionRencontre();
 }

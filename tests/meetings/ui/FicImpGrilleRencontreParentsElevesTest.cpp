@@ -1,0 +1,176 @@
+#include "meetings/BaseRencontres.h"
+
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "framework/files/Proprietes.h"
+#include "framework/translation/Dictionnaire.h"
+#include "meetings/WinRencontre.h"
+#include "meetings/ui/FicImpGrilleRencontreParentsEleves.h"
+#include "model/records/ResponsablesEleves.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "printing/lists/VclQrReport.h"
+#include "printing/ui/QxSkinImprimante.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
+#include "support/EleveDeTest.h"
+#include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace test_fic_imp_grille_rencontre_parents_eleves {
+
+using vok::test::AjouterEleveDeTest;
+
+// The session 17:00-19:00: PETIT (invited) has Tom and Zoé, met by MARTIN and BERNARD; DURAND's father is invited
+// and the mother, who shares the same child, is not: she gets a copy.
+class FicImpGrilleRencontreParentsElevesTest : public vok::test::BaseRencontres {
+protected:
+    FicImpGrilleRencontreParentsElevesTest() : BaseRencontres(34) {}
+
+    void SetUp() override
+    {
+        BaseRencontres::SetUp();
+        SessionRencontreCourante() = Session("Réunion", 1020, 120);
+        const uint32_t session = SessionRencontreCourante();
+        const uint32_t martin = Professeur("MARTIN"), bernard = Professeur("BERNARD");
+        const uint32_t classe = Classe("3A");
+        tom = AjouterEleveDeTest("PETIT", "Tom", classe);
+        zoe = AjouterEleveDeTest("PETIT", "Zoé", classe);
+        lea = AjouterEleveDeTest("DURAND", "Léa", classe);
+        papa = Responsable("PETIT");
+        pere = Responsable("DURAND");
+        mere = Responsable("LEROY");
+        Invite(tom, papa, 0);
+        Invite(zoe, papa, 0);
+        Invite(lea, pere, mere);
+        Rencontre(session, tom, martin, {papa}, 1030);
+        Rencontre(session, zoe, bernard, {papa}, 1050);
+        Rencontre(session, lea, bernard, {pere, mere}, 1100);
+        if (TProprietes* options = DefinitionsImpression().OptionsDe("GrilleRencontreParentsEleves"))
+            options->Vider();
+    }
+
+    static void Invite(uint32_t eleve, uint32_t premier, uint32_t second)
+    {
+        Gardiens(eleve, premier, second);
+        ASSERT_TRUE(ModifierResponsable1ConvoqueCourant(true));
+    }
+    // The print of the families' grid display, handed to `action` while it shows.
+    static int Ouvrir(const std::function<void(TFicheImpGrilleRencontreParentsEleves&)>& action)
+    {
+        return vok::test::RepondreAuxModales(
+            [] { EXPECT_TRUE(DefinitionsImpression().ImprimerAffichage("RENC", "PARELE", nullptr, "VOK")); },
+            [&](QWidget& modale) {
+                auto* f = dynamic_cast<TFicheImpGrilleRencontreParentsEleves*>(&modale);
+                ASSERT_NE(f, nullptr);
+                f->Imprimante()->SetRessourceExtraction(true);
+                action(*f);
+                if (f->isVisible())
+                    f->close();
+            });
+    }
+
+    uint32_t tom = 0, zoe = 0, lea = 0, papa = 0, pere = 0, mere = 0;
+};
+
+TEST_F(FicImpGrilleRencontreParentsElevesTest, TheLayoutsKeepTheirOptionsAndTheWishesBelongToTheGrid)
+{
+    Ouvrir([](TFicheImpGrilleRencontreParentsEleves& f) {
+        EXPECT_FALSE(f.EnGrille());
+        EXPECT_TRUE(f.ChoixListe()->Checked());
+        EXPECT_FALSE(f.CaseDesiderata()->isVisibleTo(&f));
+        EXPECT_FALSE(f.OptionsImpression().Lignes.Desiderata);
+        EXPECT_EQ(f.ComboHeures()->currentText(), QStringLiteral("5"));
+        f.ChoixGrille()->Cliquer();
+        EXPECT_TRUE(f.EnGrille());
+        EXPECT_TRUE(f.CaseDesiderata()->isVisibleTo(&f));
+        EXPECT_TRUE(f.OptionsImpression().Lignes.Desiderata);
+        f.ComboHeures()->setCurrentIndex(1);
+        EXPECT_EQ(f.OptionsImpression().Lignes.HeuresParPage, 2);
+        // The envelope only in portrait.
+        f.Imprimante()->SetSelectionPortrait(false);
+        EXPECT_FALSE(f.CaseEnveloppe()->isEnabled());
+        EXPECT_FALSE(f.OptionsImpression().Lignes.EnveloppeFenetre());
+        f.Imprimante()->SetSelectionPortrait(true);
+        EXPECT_TRUE(f.CaseEnveloppe()->isEnabled());
+        EXPECT_TRUE(f.OptionsImpression().Lignes.EnveloppeFenetre());
+        // The list again: its own set, the wishes off.
+        f.ChoixListe()->Cliquer();
+        EXPECT_EQ(f.ComboHeures()->currentText(), QStringLiteral("5"));
+        EXPECT_FALSE(f.OptionsImpression().Lignes.Desiderata);
+    });
+    // Saved under the root key and the layouts' own sets, read again at the next opening.
+    const TProprietes* options = DefinitionsImpression().OptionsDe("GrilleRencontreParentsEleves");
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->LireBooleen("B_ImprimerEnGrille", true));
+    EXPECT_EQ(options->LireEntier("ImpEnGrille.C_HeuresParPage", 0), 2);
+    EXPECT_EQ(options->LireEntier("ImpEnListe.C_HeuresParPage", 0), 5);
+    Ouvrir([](TFicheImpGrilleRencontreParentsEleves& f) {
+        EXPECT_FALSE(f.EnGrille());
+        f.ChoixGrille()->Cliquer();
+        EXPECT_EQ(f.ComboHeures()->currentText(), QStringLiteral("2"));
+    });
+}
+
+// To PDF in both layouts: each guardian's name and each teacher's, the mother's copy included; the panel's black
+// and white and the margins given back after the run.
+TEST_F(FicImpGrilleRencontreParentsElevesTest, ThePlanningsPrintToPdfAndGiveThePanelBack)
+{
+    vok::test::DossierTemporaire dossier{"vok-plannings-parents"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    std::string fichier;
+    TInstallationCrochet<std::function<std::string(const std::string&)>> pdf{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier(fichier); }};
+    for (const bool grille : {false, true}) {
+        SCOPED_TRACE(grille);
+        fichier = grille ? "grille.pdf" : "liste.pdf";
+        vok::test::MessagesEnregistres messages;
+        bool imprimee = false;
+        Ouvrir([&](TFicheImpGrilleRencontreParentsEleves& f) {
+            if (grille)
+                f.ChoixGrille()->Cliquer();
+            f.Imprimante()->SetImprimerNoirEtBlanc(true);
+            const TQRVCLReport& r = f.Rapport();
+            const std::vector<double> marges{r.MargeHaut, r.MargeDroite, r.MargeBas, r.MargeGauche};
+            imprimee = f.CliquerBouton(2);
+            EXPECT_TRUE(f.Imprimante()->ImprimerNoirEtBlanc());
+            EXPECT_EQ((std::vector<double>{r.MargeHaut, r.MargeDroite, r.MargeBas, r.MargeGauche}), marges);
+        });
+        ASSERT_TRUE(imprimee);
+        EXPECT_EQ(messages.Nombre(), 0u);
+        const std::string texte = vok::test::SortieDeCommande("pdftotext -layout '" + dossier.Fichier(fichier) + "' -");
+        for (const char* responsable : {"PETIT", "DURAND", "LEROY"})
+            EXPECT_NE(texte.find(responsable), std::string::npos) << texte;
+        for (const char* professeur : {"MARTIN", "BERNARD"})
+            EXPECT_NE(texte.find(professeur), std::string::npos) << texte;
+    }
+}
+
+// No invited guardian among the students: the message, nothing printed, the window open.
+TEST_F(FicImpGrilleRencontreParentsElevesTest, WithoutInvitedGuardianNothingIsPrinted)
+{
+    for (const uint32_t e : {tom, zoe, lea}) {
+        ASSERT_TRUE(ChercherResponsablesEleve(e));
+        ASSERT_TRUE(ModifierResponsable1ConvoqueCourant(false));
+    }
+    vok::test::MessagesEnregistres messages;
+    Ouvrir([&](TFicheImpGrilleRencontreParentsEleves& f) {
+        // The panel's black and white and the margins come back after the refusal too.
+        f.Imprimante()->SetImprimerNoirEtBlanc(true);
+        const TQRVCLReport& r = f.Rapport();
+        const std::vector<double> marges{r.MargeHaut, r.MargeDroite, r.MargeBas, r.MargeGauche};
+        EXPECT_FALSE(f.CliquerBouton(1));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.Imprimante()->ImprimerNoirEtBlanc());
+        EXPECT_EQ((std::vector<double>{r.MargeHaut, r.MargeDroite, r.MargeBas, r.MargeGauche}), marges);
+    });
+    EXPECT_TRUE(messages.Contient(TraduireCle("FicImpDesiderataParentsElevesAucunResponsableConvoque")));
+}
+
+} // namespace test_fic_imp_grille_rencontre_parents_eleves
