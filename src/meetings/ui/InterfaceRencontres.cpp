@@ -2,6 +2,7 @@
 
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/FicChoixSessionRencontre.h"
+#include "meetings/ui/FicImpDesiderataProfesseur.h"
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"
 #include "meetings/ui/FicheAffichageOngletResponsable.h"
 #include "meetings/ui/FicheEleveRencontre.h"
@@ -25,6 +26,8 @@ void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, con
     InscrireFichesAffichageOngletResponsable();
     // The meeting sheet's class, made by the workgroup, and what the grids ask of it.
     InscrireFicheRencontre();
+    // The teachers' wishes print.
+    InscrireFicheImpDesiderataProfesseur();
     // No session choice panel placed.
     RetirerChoixSessionRencontre();
 }
