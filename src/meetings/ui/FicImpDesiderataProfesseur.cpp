@@ -80,8 +80,16 @@ std::string QuatreLignes(const QString& texte)
     return resultat.trimmed().toStdString();
 }
 
-// The teachers of the teachers' list display, in its order.
-std::vector<uint32_t> ProfesseursListe()
+double DefautDateRetour()
+{
+    const double fin = InfosBase().DateFinAnnee;
+    return fin != 0 && Today() > fin ? fin : Today();
+}
+
+} // namespace fic_imp_desiderata_professeur
+namespace fidp = fic_imp_desiderata_professeur;
+
+std::vector<uint32_t> ProfesseursListeImpression()
 {
     std::vector<uint32_t> professeurs;
     TypeContenuListeProfesseurs contenu;
@@ -97,25 +105,39 @@ std::vector<uint32_t> ProfesseursListe()
     return professeurs;
 }
 
-std::vector<uint32_t> SelectionProfesseurs()
+std::vector<uint32_t> ProfesseursSelectionnesImpression()
 {
     const TListeCardinaux& l = InfosGenre(GenreAffichage::Professeurs).Selection;
     return l.Elements ? std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre) : std::vector<uint32_t>{};
 }
 
-double DefautDateRetour()
+std::vector<uint32_t> ProfesseursImpressionRencontres(bool selection)
 {
-    const double fin = InfosBase().DateFinAnnee;
-    return fin != 0 && Today() > fin ? fin : Today();
+    if (selection)
+        return ProfesseursSelectionnesImpression();
+    std::vector<uint32_t> professeurs;
+    const uint32_t session = SessionRencontreCourante();
+    for (uint32_t p : ProfesseursListeImpression())
+        if (!RencontresDuProfesseurDansSession(session, p, false).empty())
+            professeurs.push_back(p);
+    return professeurs;
 }
 
-} // namespace fic_imp_desiderata_professeur
-namespace fidp = fic_imp_desiderata_professeur;
+uint32_t LignesTexteRapport(const TQRVCLReport& r, const std::string& texte)
+{
+    if (texte.empty() || r.LargeurImprimable <= 0)
+        return 0;
+    QFont police(QString::fromStdString(r.PoliceNom));
+    police.setPointSizeF(r.PoliceTaille);
+    const QFontMetricsF mesure(police);
+    const double largeurMm = mesure.horizontalAdvance(QString::fromStdString(texte)) * 25.4 / mesure.fontDpi();
+    return uint32_t(std::ceil(largeurMm / r.LargeurImprimable));
+}
 
 TFicheImpDesiderataProfesseur::TFicheImpDesiderataProfesseur(QWidget* owner)
     : TFicheImpLignesDisposees(fidp::Parametres(), owner)
 {
-    if (fidp::ProfesseursListe().empty())
+    if (ProfesseursListeImpression().empty())
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
     Rapport().ImprimeCopyRight = true;
     Rapport().Couleur = true;
@@ -218,8 +240,8 @@ QWidget* TFicheImpDesiderataProfesseur::CadreContenu() const { return FCadre; }
 
 void TFicheImpDesiderataProfesseur::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
 {
-    selection = int32_t(fidp::SelectionProfesseurs().size());
-    extraction = int32_t(fidp::ProfesseursListe().size());
+    selection = int32_t(ProfesseursSelectionnesImpression().size());
+    extraction = int32_t(ProfesseursListeImpression().size());
     tout = 0;
 }
 
@@ -351,23 +373,8 @@ std::vector<TLigneImpVoeuxProfesseur> TFicheImpDesiderataProfesseur::DisposerLig
     TQRVCLReport& r = Rapport();
     FOptions.HauteurLigne = r.HauteurLigne * 10;
     // The introduction's lines at the report's font over the printable width.
-    FOptions.LignesIntroduction = 0;
-    if (FOptions.BTexteIntroduction && !FIntroduction.empty() && r.LargeurImprimable > 0) {
-        QFont police(QString::fromStdString(r.PoliceNom));
-        police.setPointSizeF(r.PoliceTaille);
-        const double largeurMm = QFontMetricsF(police).horizontalAdvance(QString::fromStdString(FIntroduction)) *
-                                 25.4 / 72.0 * 72.0 / QFontMetricsF(police).fontDpi();
-        FOptions.LignesIntroduction = uint32_t(std::ceil(largeurMm / r.LargeurImprimable));
-    }
-    const uint32_t session = SessionRencontreCourante();
-    std::vector<uint32_t> professeurs;
-    if (Imprimante()->RessourceSelection()) {
-        professeurs = fidp::SelectionProfesseurs();
-    } else {
-        for (uint32_t p : fidp::ProfesseursListe())
-            if (!RencontresDuProfesseurDansSession(session, p, false).empty())
-                professeurs.push_back(p);
-    }
+    FOptions.LignesIntroduction = FOptions.BTexteIntroduction ? LignesTexteRapport(r, FIntroduction) : 0;
+    const std::vector<uint32_t> professeurs = ProfesseursImpressionRencontres(Imprimante()->RessourceSelection());
     FProfesseurs = professeurs;
     FPlusieurs = PlusieursProfesseursParListe(FOptions, professeurs.size());
     auto lignes = LignesImpressionVoeuxProfesseur(professeurs, FOptions, N);

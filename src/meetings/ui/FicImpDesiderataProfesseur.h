@@ -14,6 +14,7 @@
 class QPainter;
 class QRect;
 class TQRVCLBande;
+class TQRVCLReport;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 class TQxSkinMemo;
@@ -76,6 +77,14 @@ private:
     std::vector<uint32_t> FProfesseurs;
     bool FPlusieurs = false;
 };
+
+// The teachers of the teachers' list display, in its order; those of the current selection.
+std::vector<uint32_t> ProfesseursListeImpression();
+std::vector<uint32_t> ProfesseursSelectionnesImpression();
+// The teachers a meetings print is for: the selection, else those of the list with meetings in the session.
+std::vector<uint32_t> ProfesseursImpressionRencontres(bool selection);
+// The lines a text takes at the report's font over its printable width.
+uint32_t LignesTexteRapport(const TQRVCLReport& r, const std::string& texte);
 
 // Enters the form in the print definitions' factory.
 void InscrireFicheImpDesiderataProfesseur();

@@ -3,6 +3,7 @@
 #include "meetings/ui/CommandesRencontres.h"
 #include "meetings/ui/FicChoixSessionRencontre.h"
 #include "meetings/ui/FicImpDesiderataProfesseur.h"
+#include "meetings/ui/FicImpGrilleRencontreProfesseur.h"
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"
 #include "meetings/ui/FicheAffichageOngletResponsable.h"
 #include "meetings/ui/FicheEleveRencontre.h"
@@ -28,6 +29,8 @@ void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, con
     InscrireFicheRencontre();
     // The teachers' wishes print.
     InscrireFicheImpDesiderataProfesseur();
+    // The teachers' meeting timetable print.
+    InscrireFicheImpGrilleRencontreProfesseur();
     // No session choice panel placed.
     RetirerChoixSessionRencontre();
 }
