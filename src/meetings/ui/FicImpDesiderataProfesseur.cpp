@@ -5,6 +5,7 @@
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinMemo.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxbsSkinTabs.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -314,6 +315,10 @@ void TFicheImpDesiderataProfesseur::MontrerMode()
     for (int i = 0; i < 4; ++i)
         FMemosLegende[i]->setPlainText(QString::fromStdString(*textes[i]));
     TQxSkinImprimante* imprimante = Imprimante();
+    if (imprimante->PageControl != nullptr) {
+        imprimante->PageControl->setTabText(2, TexteTraduit("FicImpGrilleRencontreProfesseurContenu"));
+        imprimante->PageControl->setTabText(3, TexteTraduit("FicImpDesiderataParentsElevesPersonnalisation"));
+    }
     imprimante->SetOptions_Affichage(!desiderata);
     imprimante->SetOptions2_Affichage(!desiderata);
     imprimante->SetEnteteAffichage(desiderata ? imprimante->EnteteAffichage() : false);
@@ -626,7 +631,7 @@ void TFicheImpDesiderataProfesseur::DessinerLigneFiche(TQRVCLBande& bande, QPain
     }
     if (g == "R1" || g == "R1bis") {
         police(true, false, g == "R1bis" ? 2 : 0);
-        ecrire(bande.RectCellules(rect, 1, derniere, j, 2), l.Cellule(3), fidp::F::Gauche | fidp::F::CentreVertical | fidp::F::LigneSeule);
+        ecrire(bande.RectCellules(rect, 1, derniere, j, 2), l.Cellule(3), fidp::F::Gauche | fidp::F::LigneSeule);
     } else if (g == "R2" || g == "R2bis") {
         if (g == "R2bis")
             zone.translate(0, h / 5);
