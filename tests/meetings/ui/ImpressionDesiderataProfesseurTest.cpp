@@ -1,6 +1,7 @@
 #include "meetings/BaseRencontres.h"
 
 #include "controls/QxSkinCheckBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/WinAffichage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
@@ -163,6 +164,32 @@ TEST_F(ImpressionDesiderataProfesseurTest, UnePageSansPlaceEstRefuseeSansRienImp
     vok::test::MessagesEnregistres messages;
     EXPECT_FALSE(f.CliquerBouton(1));
     EXPECT_EQ(messages.Nombre(), 1u);
+}
+
+TEST_F(ImpressionDesiderataProfesseurTest, LesTitresFSPChangentEnsembleSelonLaLargeurDesColonnes)
+{
+    vok::test::DossierTemporaire dossier{"vok-impression-desiderata-professeurs-titres"};
+    // A4 portrait: at 6 points the three abbreviations, at 10 the three letters only.
+    const struct {
+        const char* taille;
+        bool abreges;
+    } cas[] = {{"6", true}, {"10", false}};
+    int i = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.taille);
+        TProprietes options;
+        TFicheImpDesiderataProfesseur f;
+        f.OptionsDefinition = &options;
+        f.show();
+        QApplication::processEvents();
+        f.Imprimante()->SetRessourceSelection(true);
+        f.Imprimante()->ListeTailles->setCurrentIndex(f.Imprimante()->ListeTailles->findText(c.taille));
+        const std::string texte = ImprimerPdf(f, dossier, "titres" + std::to_string(++i) + ".pdf");
+        for (const char* abrege : {"Fac.", "Souh.", "Prio."})
+            EXPECT_EQ(texte.find(abrege) != std::string::npos, c.abreges) << abrege << "\n" << texte;
+        for (const char* entier : {"Facultative", "Souhaitée", "Prioritaire"})
+            EXPECT_EQ(texte.find(entier), std::string::npos) << entier << "\n" << texte;
+    }
 }
 
 } // namespace test_impression_desiderata_professeur
