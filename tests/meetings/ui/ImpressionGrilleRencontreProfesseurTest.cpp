@@ -3,6 +3,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
 #include "meetings/ui/FicImpGrilleRencontreProfesseur.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -43,7 +45,7 @@ protected:
         const uint32_t durand = AjouterEleveDeTest("DURAND", "Léa", classe);
         const uint32_t petit = AjouterEleveDeTest("PETIT", "Tom", classe);
         const uint32_t zoe = AjouterEleveDeTest("ZOE", "Ana", classe);
-        Rencontre(session, durand, martin, {}, 1070, 20);
+        durandMartin = Rencontre(session, durand, martin, {}, 1070, 20);
         Rencontre(session, petit, martin, {}, 1030, 10);
         Rencontre(session, zoe, bernard, {}, 1130, 20);
         Rencontre(session, petit, dupont);
@@ -56,6 +58,8 @@ protected:
         ViderSelectionGenre(GenreAffichage::Professeurs);
         BaseRencontres::TearDown();
     }
+
+    uint32_t durandMartin = 0;
 
     // The form shown on the options set, the selection chosen.
     static std::unique_ptr<TFicheImpGrilleRencontreProfesseur> Fiche(TProprietes& options)
@@ -82,6 +86,19 @@ protected:
                 p == std::string::npos ? 0 : std::stoi(infos.substr(p + 6))};
     }
 };
+
+// The pixels of each colour on the first page of a PDF, drawn at 40 dots per inch.
+static int Pixels(const std::string& pdf, QRgb couleur)
+{
+    const std::string png = pdf + "-page";
+    vok::test::SortieDeCommande("pdftoppm -r 40 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + png + "'");
+    const QImage image(QString::fromStdString(png + ".png"));
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF) ? 1 : 0;
+    return n;
+}
 
 TEST_F(ImpressionGrilleRencontreProfesseurTest, ChaqueDispositionGardeSesOptions)
 {
@@ -160,6 +177,10 @@ TEST_F(ImpressionGrilleRencontreProfesseurTest, NoirEtBlancRenduAuPanneauApresLI
     ImprimerPdf(*f, dossier, "gris.pdf");
     EXPECT_TRUE(f->Gris());
     EXPECT_TRUE(f->Imprimante()->ImprimerNoirEtBlanc());
+    // The blocks in button face: none of the wish colours, the panel's option off while printing.
+    const std::string gris = (dossier / "gris.pdf").string();
+    EXPECT_EQ(Pixels(gris, qRgb(247, 185, 93)), 0);
+    EXPECT_GT(Pixels(gris, QCouleur(clBtnFace).rgb()), 0);
     // Margins eating the page: refused, the option back on all the same.
     auto g = Fiche(options);
     g->Imprimante()->SetImprimerNoirEtBlanc(true);
@@ -169,6 +190,34 @@ TEST_F(ImpressionGrilleRencontreProfesseurTest, NoirEtBlancRenduAuPanneauApresLI
     EXPECT_FALSE(g->CliquerBouton(1));
     EXPECT_EQ(messages.Nombre(), 1u);
     EXPECT_TRUE(g->Imprimante()->ImprimerNoirEtBlanc());
+}
+
+TEST_F(ImpressionGrilleRencontreProfesseurTest, BlocsColoresParLeVoeuDuProfesseurAvecLeCoinDuVoeuDesParents)
+{
+    vok::test::DossierTemporaire dossier{"vok-impression-planning-professeurs-blocs"};
+    const QRgb S = qRgb(247, 185, 93), P = qRgb(126, 236, 170), sansVoeu = qRgb(255, 255, 175);
+    const auto imprimer = [&](const std::string& nom, bool desiderata) {
+        TProprietes options;
+        options.Remplacer("B_ImprimerEnGrille", ValeurBooleen(true));
+        options.Remplacer("ImpEnGrille", ValeurProprietes(new TProprietes()));
+        options.Remplacer("ImpEnGrille.B_Desiderata", ValeurBooleen(desiderata));
+        auto f = Fiche(options);
+        ImprimerPdf(*f, dossier, nom);
+        return (dossier / nom).string();
+    };
+    // Both wishes S: S blocks, the P colour only in the legend.
+    const std::string egaux = imprimer("egaux.pdf", true);
+    EXPECT_GT(Pixels(egaux, S), 0);
+    EXPECT_EQ(Pixels(egaux, sansVoeu), 0);
+    // The parents' P on DURAND's meeting: a P corner more.
+    ASSERT_TRUE(ModifierVoeuEleveN(durandMartin, VoeuRencontre::Indispensable));
+    const std::string coin = imprimer("coin.pdf", true);
+    EXPECT_GT(Pixels(coin, P), Pixels(egaux, P));
+    // Without the wishes: the plain block colour, no legend.
+    const std::string sans = imprimer("sans.pdf", false);
+    EXPECT_GT(Pixels(sans, sansVoeu), 0);
+    EXPECT_EQ(Pixels(sans, S), 0);
+    EXPECT_EQ(Pixels(sans, P), 0);
 }
 
 } // namespace test_impression_grille_rencontre_professeur
