@@ -362,7 +362,7 @@ void TFicheImpGrilleRencontreProfesseur::DessinerTitre(TQRVCLBande& bande, QPain
     if (l.NumeroBloc != 1)
         return;
     const uint32_t session = SessionRencontreCourante();
-    QRect zone = bande.RectCellules(rect, 1, 1, int32_t(ligne), int32_t(LignesEnTeteGrilleProfesseur(FOptions)) - 1);
+    QRect zone = bande.RectCellules(rect, 1, 1, int32_t(ligne), int32_t(LignesEnTeteGrilleProfesseur(FOptions)));
     zone.setTop(y);
     canevas.fillRect(zone, Qt::white);
     bande.AppliquerPolice(canevas, clBlack, true, false);
