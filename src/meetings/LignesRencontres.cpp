@@ -278,6 +278,20 @@ void AjouterRencontresProfesseur(uint32_t professeur, bool marque)
     });
 }
 
+void ChargerRencontresProfesseur(uint32_t professeur, bool sansFiltreClasse)
+{
+    TRencontre* r = AccesRencontre::Courant();
+    if (r == nullptr || TableLignes() == nullptr)
+        return;
+    XiPositionGuard garde(r);
+    AjouterRencontres(RencontresDuProfesseurDansSession(SessionRencontreCourante(), professeur, false), [&] {
+        if (sansFiltreClasse)
+            AjouterLigneRencontre(false, false);
+        else
+            AjouterLigneRencontreClasse(false, false);
+    });
+}
+
 void AjouterRencontresRessource(uint32_t eleve, uint8_t genre, bool marque, bool sansFiltre)
 {
     TRencontre* r = AccesRencontre::Courant();

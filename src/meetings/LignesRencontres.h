@@ -80,6 +80,8 @@ void RemplirContenuListeRencontres(const TSelectionsAffichage& selections);
 // `sansFiltre` (without the class filter).
 void AjouterRencontresProfesseur(uint32_t professeur, bool marque);
 void AjouterRencontresRessource(uint32_t eleve, uint8_t genre, bool marque, bool sansFiltre);
+// A teacher's meetings in the session through the plain row test, of the class filter unless `sansFiltreClasse`.
+void ChargerRencontresProfesseur(uint32_t professeur, bool sansFiltreClasse);
 
 // Both keys of every row computed again for the column (the current genre telling, for the wish columns, whose
 // wish is read), so that index 1 orders the rows.

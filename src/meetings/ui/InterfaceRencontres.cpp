@@ -4,6 +4,8 @@
 #include "meetings/ui/FicChoixSessionRencontre.h"
 #include "meetings/ui/FicImpPlanningRencontre.h"
 #include "meetings/ui/FicImpGrilleRencontreParentsEleves.h"
+#include "meetings/ui/FicImpDesiderataProfesseur.h"
+#include "meetings/ui/FicImpGrilleRencontreProfesseur.h"
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"
 #include "meetings/ui/FicheAffichageOngletResponsable.h"
 #include "meetings/ui/FicheEleveRencontre.h"
@@ -38,6 +40,10 @@ void InscrireRencontresInterface(const TCommandesRencontresShell& commandes, con
     InscrireFicheImpDesiderataParentsEleves();
     // The parents' plannings print of the families' grid display.
     InscrireFicheImpGrilleRencontreParentsEleves();
+    // The teachers' wishes print.
+    InscrireFicheImpDesiderataProfesseur();
+    // The teachers' meeting timetable print.
+    InscrireFicheImpGrilleRencontreProfesseur();
     // No session choice panel placed.
     RetirerChoixSessionRencontre();
 }

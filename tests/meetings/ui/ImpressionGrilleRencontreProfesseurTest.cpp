@@ -1,0 +1,223 @@
+#include "meetings/BaseRencontres.h"
+
+#include "controls/QxSkinCheckBox.h"
+#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/WinAffichage.h"
+#include "controls/gfx/Couleurs.h"
+#include "framework/base/Crochets.h"
+#include "framework/files/Proprietes.h"
+#include "meetings/ui/FicImpGrilleRencontreProfesseur.h"
+#include "model/records/WinAffRessource.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "printing/lists/VclQrReport.h"
+#include "printing/ui/QxSkinImprimante.h"
+#include "support/Commande.h"
+#include "support/DossierTemporaire.h"
+#include "support/EleveDeTest.h"
+#include "support/MessagesEnregistres.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+#include <string>
+
+namespace test_impression_grille_rencontre_professeur {
+
+using vok::test::AjouterEleveDeTest;
+
+// The session from 17:10 for 2 h 30: MARTIN meets DURAND at 17:50 for 20 minutes and PETIT at 17:10, BERNARD meets
+// ZOE at 18:50 for 20 minutes (over 19:00), DUPONT has no placed meeting. All three selected.
+class ImpressionGrilleRencontreProfesseurTest : public vok::test::BaseRencontres {
+protected:
+    ImpressionGrilleRencontreProfesseurTest() : BaseRencontres(37) {}
+
+    void SetUp() override
+    {
+        BaseRencontres::SetUp();
+        const uint32_t session = Session("Réunion", 1030, 150);
+        SessionRencontreCourante() = session;
+        const uint32_t martin = Professeur("MARTIN"), bernard = Professeur("BERNARD"), dupont = Professeur("DUPONT");
+        const uint32_t classe = Classe("3A");
+        const uint32_t durand = AjouterEleveDeTest("DURAND", "Léa", classe);
+        const uint32_t petit = AjouterEleveDeTest("PETIT", "Tom", classe);
+        const uint32_t zoe = AjouterEleveDeTest("ZOE", "Ana", classe);
+        durandMartin = Rencontre(session, durand, martin, {}, 1070, 20);
+        Rencontre(session, petit, martin, {}, 1030, 10);
+        Rencontre(session, zoe, bernard, {}, 1130, 20);
+        Rencontre(session, petit, dupont);
+        ViderSelectionGenre(GenreAffichage::Professeurs);
+        for (uint32_t p : {martin, bernard, dupont})
+            AjouterDansListeTrieeSansDoublon(p, InfosGenre(GenreAffichage::Professeurs).Selection);
+    }
+    void TearDown() override
+    {
+        ViderSelectionGenre(GenreAffichage::Professeurs);
+        BaseRencontres::TearDown();
+    }
+
+    uint32_t durandMartin = 0;
+
+    // The form shown on the options set, the selection chosen.
+    static std::unique_ptr<TFicheImpGrilleRencontreProfesseur> Fiche(TProprietes& options)
+    {
+        auto f = std::make_unique<TFicheImpGrilleRencontreProfesseur>();
+        f->OptionsDefinition = &options;
+        f->show();
+        QApplication::processEvents();
+        f->Imprimante()->SetRessourceSelection(true);
+        return f;
+    }
+    // The print of the form to a PDF file of the folder: its text and its page count.
+    static std::pair<std::string, int> ImprimerPdf(TFicheImpGrilleRencontreProfesseur& f,
+                                                   vok::test::DossierTemporaire& dossier, const std::string& nom)
+    {
+        TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+        TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+            CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier(nom); }};
+        EXPECT_TRUE(f.CliquerBouton(2));
+        const std::string chemin = (dossier / nom).string();
+        const std::string infos = vok::test::SortieDeCommande("pdfinfo '" + chemin + "'");
+        const size_t p = infos.find("Pages:");
+        return {vok::test::SortieDeCommande("pdftotext -layout '" + chemin + "' -"),
+                p == std::string::npos ? 0 : std::stoi(infos.substr(p + 6))};
+    }
+};
+
+// The pixels of each colour on the first page of a PDF, drawn at 40 dots per inch.
+static int Pixels(const std::string& pdf, QRgb couleur)
+{
+    const std::string png = pdf + "-page";
+    vok::test::SortieDeCommande("pdftoppm -r 40 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + png + "'");
+    const QImage image(QString::fromStdString(png + ".png"));
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF) ? 1 : 0;
+    return n;
+}
+
+TEST_F(ImpressionGrilleRencontreProfesseurTest, ChaqueDispositionGardeSesOptions)
+{
+    TProprietes options;
+    {
+        auto f = Fiche(options);
+        EXPECT_FALSE(options.LireBooleen("B_ImprimerEnGrille", true)) << "la liste d'abord";
+        EXPECT_FALSE(f->OptionsFiche().Desiderata) << "jamais de désidératas en liste";
+        EXPECT_TRUE(f->CheckBoxDesiderata()->isHidden());
+        ASSERT_EQ(f->BoxNombreHeuresParPage()->count(), 24);
+        EXPECT_EQ(f->BoxNombreHeuresParPage()->itemText(0).toStdString(), "1");
+        f->RadioGrille()->SetChecked(true);
+        EXPECT_TRUE(f->OptionsFiche().EnGrille);
+        EXPECT_TRUE(f->OptionsFiche().Desiderata);
+        EXPECT_FALSE(f->CheckBoxDesiderata()->isHidden());
+        EXPECT_EQ(f->BoxNombreHeuresParPage()->currentIndex(), 4);
+        f->BoxNombreHeuresParPage()->setCurrentIndex(1);
+        EXPECT_EQ(f->OptionsFiche().HeuresParPage, 2);
+        f->RadioListe()->SetChecked(true);
+        EXPECT_EQ(options.LireEntier("ImpEnGrille.C_HeuresParPage", 0), 2) << "enregistrée au changement";
+        EXPECT_FALSE(options.LireBooleen("ImpEnListe.B_Desiderata", true));
+        f->close();
+    }
+    EXPECT_FALSE(options.LireBooleen("B_ImprimerEnGrille", true));
+    auto f = Fiche(options);
+    EXPECT_FALSE(f->OptionsFiche().EnGrille) << "la disposition relue";
+    f->RadioGrille()->SetChecked(true);
+    EXPECT_EQ(f->OptionsFiche().HeuresParPage, 2);
+    f->close();
+    EXPECT_TRUE(options.LireBooleen("B_ImprimerEnGrille", false));
+}
+
+TEST_F(ImpressionGrilleRencontreProfesseurTest, GrilleEtListeEnPdfAvecChaqueProfesseurEtSesEleves)
+{
+    TProprietes options;
+    options.Remplacer("B_ImprimerEnGrille", ValeurBooleen(true));
+    options.Remplacer("ImpEnGrille", ValeurProprietes(new TProprietes()));
+    options.Remplacer("ImpEnGrille.C_HeuresParPage", ValeurEntier(2));
+    vok::test::DossierTemporaire dossier{"vok-impression-planning-professeurs"};
+    {
+        // Two pages a teacher (17:00-19:00, 19:00-20:00), DUPONT's empty planning too.
+        auto f = Fiche(options);
+        const auto [texte, pages] = ImprimerPdf(*f, dossier, "grille.pdf");
+        for (const char* attendu : {"MARTIN", "BERNARD", "DUPONT", "DURAND Léa", "PETIT Tom", "ZOE Ana", "17h00",
+                                    "19h00", "MARTIN - 2/2"})
+            EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+        EXPECT_EQ(pages, 6);
+    }
+    {
+        // Without the empty plannings.
+        options.Remplacer("ImpEnGrille.B_AvecPlanningsVides", ValeurBooleen(false));
+        auto f = Fiche(options);
+        const auto [texte, pages] = ImprimerPdf(*f, dossier, "grille-sans-vides.pdf");
+        EXPECT_EQ(texte.find("DUPONT"), std::string::npos) << texte;
+        EXPECT_EQ(pages, 4);
+    }
+    // The list: one page each, the meetings in time order.
+    options.Remplacer("B_ImprimerEnGrille", ValeurBooleen(false));
+    auto f = Fiche(options);
+    const auto [texte, pages] = ImprimerPdf(*f, dossier, "liste.pdf");
+    EXPECT_EQ(pages, 3);
+    const size_t petit = texte.find("PETIT Tom"), durand = texte.find("DURAND Léa");
+    ASSERT_NE(petit, std::string::npos) << texte;
+    ASSERT_NE(durand, std::string::npos) << texte;
+    EXPECT_LT(petit, durand) << "17h10 avant 17h50";
+    EXPECT_NE(texte.find("17h50 - 18h10"), std::string::npos) << texte;
+}
+
+TEST_F(ImpressionGrilleRencontreProfesseurTest, NoirEtBlancRenduAuPanneauApresLImpressionEtApresUnRefus)
+{
+    TProprietes options;
+    options.Remplacer("B_ImprimerEnGrille", ValeurBooleen(true));
+    vok::test::DossierTemporaire dossier{"vok-impression-planning-professeurs-gris"};
+    auto f = Fiche(options);
+    f->Imprimante()->SetImprimerNoirEtBlanc(true);
+    ImprimerPdf(*f, dossier, "gris.pdf");
+    EXPECT_TRUE(f->Gris());
+    EXPECT_TRUE(f->Imprimante()->ImprimerNoirEtBlanc());
+    // The blocks in button face: none of the wish colours, the panel's option off while printing.
+    const std::string gris = (dossier / "gris.pdf").string();
+    EXPECT_EQ(Pixels(gris, qRgb(247, 185, 93)), 0);
+    EXPECT_GT(Pixels(gris, QCouleur(clBtnFace).rgb()), 0);
+    // Margins eating the page: refused, the option back on all the same.
+    auto g = Fiche(options);
+    g->Imprimante()->SetImprimerNoirEtBlanc(true);
+    g->Rapport().MargeHaut = 95;
+    g->Rapport().MargeBas = 95;
+    vok::test::MessagesEnregistres messages;
+    EXPECT_FALSE(g->CliquerBouton(1));
+    EXPECT_EQ(messages.Nombre(), 1u);
+    EXPECT_TRUE(g->Imprimante()->ImprimerNoirEtBlanc());
+}
+
+TEST_F(ImpressionGrilleRencontreProfesseurTest, BlocsColoresParLeVoeuDuProfesseurAvecLeCoinDuVoeuDesParents)
+{
+    vok::test::DossierTemporaire dossier{"vok-impression-planning-professeurs-blocs"};
+    const QRgb S = qRgb(247, 185, 93), P = qRgb(126, 236, 170), sansVoeu = qRgb(255, 255, 175);
+    const auto imprimer = [&](const std::string& nom, bool desiderata) {
+        TProprietes options;
+        options.Remplacer("B_ImprimerEnGrille", ValeurBooleen(true));
+        options.Remplacer("ImpEnGrille", ValeurProprietes(new TProprietes()));
+        options.Remplacer("ImpEnGrille.B_Desiderata", ValeurBooleen(desiderata));
+        auto f = Fiche(options);
+        ImprimerPdf(*f, dossier, nom);
+        return (dossier / nom).string();
+    };
+    // Both wishes S: S blocks, the P colour only in the legend.
+    const std::string egaux = imprimer("egaux.pdf", true);
+    EXPECT_GT(Pixels(egaux, S), 0);
+    EXPECT_EQ(Pixels(egaux, sansVoeu), 0);
+    // The parents' P on DURAND's meeting: a P corner more.
+    ASSERT_TRUE(ModifierVoeuEleveN(durandMartin, VoeuRencontre::Indispensable));
+    const std::string coin = imprimer("coin.pdf", true);
+    EXPECT_GT(Pixels(coin, P), Pixels(egaux, P));
+    // Without the wishes: the plain block colour, no legend.
+    const std::string sans = imprimer("sans.pdf", false);
+    EXPECT_GT(Pixels(sans, sansVoeu), 0);
+    EXPECT_EQ(Pixels(sans, S), 0);
+    EXPECT_EQ(Pixels(sans, P), 0);
+}
+
+} // namespace test_impression_grille_rencontre_professeur
