@@ -68,7 +68,7 @@ std::vector<uint32_t> RencontresPlaceesResponsable(uint32_t responsable)
     return rencontres;
 }
 
-std::vector<uint32_t> RencontresPlaceesParDebut(uint32_t responsable)
+std::vector<uint32_t> RencontresPlaceesDuResponsable(uint32_t responsable)
 {
     std::vector<uint32_t> rencontres = RencontresPlaceesResponsable(responsable);
     std::stable_sort(rencontres.begin(), rencontres.end(),

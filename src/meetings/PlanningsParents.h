@@ -60,7 +60,7 @@ enum class FiltrePlanningsParents : uint8_t { AvecEMail = 0, SansEMail = 1, Tous
 // The guardian's placed meetings (states 1 to 3) in the current session, in ascending record number.
 std::vector<uint32_t> RencontresPlaceesResponsable(uint32_t responsable);
 // The same ordered by start, equal starts in record order.
-std::vector<uint32_t> RencontresPlaceesParDebut(uint32_t responsable);
+std::vector<uint32_t> RencontresPlaceesDuResponsable(uint32_t responsable);
 
 // The rows of the letter header of a guardian's planning.
 uint32_t HauteurEntetePlanning(const TOptionsPlanningsParents& options, uint32_t responsable);

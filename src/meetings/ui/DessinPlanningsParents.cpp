@@ -284,7 +284,7 @@ void DessinerPageListe(TQRVCLBande&, QPainter& canevas, const QRect& rangee, con
     const TOptionsPlanningsParents& ol = o.Lignes;
     const uint32_t parPage = std::max<uint32_t>(ol.LignesParPage, 1);
     const int32_t s = rangee.height();
-    const std::vector<uint32_t> rencontres = RencontresPlaceesParDebut(l.Responsable);
+    const std::vector<uint32_t> rencontres = RencontresPlaceesDuResponsable(l.Responsable);
     size_t premiere = PremiereRencontreCorpsListe(ol, static_cast<uint32_t>(l.HauteurEntete), static_cast<uint32_t>(l.NumeroBloc));
     const uint32_t rangs = parPage - RangSurPage(l, parPage) + 1;
     const bool plusieurs = ResponsablePlusieursEnfantsDansSession(l.Responsable, SessionRencontreCourante());

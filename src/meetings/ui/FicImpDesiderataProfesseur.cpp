@@ -112,7 +112,7 @@ std::vector<uint32_t> ProfesseursSelectionnesImpression()
     return l.Elements ? std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre) : std::vector<uint32_t>{};
 }
 
-std::vector<uint32_t> ProfesseursImpressionRencontres(bool selection)
+std::vector<uint32_t> ProfesseursAImprimerRencontres(bool selection)
 {
     if (selection)
         return ProfesseursSelectionnesImpression();
@@ -379,7 +379,7 @@ std::vector<TLigneImpVoeuxProfesseur> TFicheImpDesiderataProfesseur::DisposerLig
     FOptions.HauteurLigne = r.HauteurLigne * 10;
     // The introduction's lines at the report's font over the printable width.
     FOptions.LignesIntroduction = FOptions.BTexteIntroduction ? LignesTexteRapport(r, FIntroduction) : 0;
-    const std::vector<uint32_t> professeurs = ProfesseursImpressionRencontres(Imprimante()->RessourceSelection());
+    const std::vector<uint32_t> professeurs = ProfesseursAImprimerRencontres(Imprimante()->RessourceSelection());
     FProfesseurs = professeurs;
     FPlusieurs = PlusieursProfesseursParListe(FOptions, professeurs.size());
     auto lignes = LignesImpressionVoeuxProfesseur(professeurs, FOptions, N);

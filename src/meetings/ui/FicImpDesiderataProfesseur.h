@@ -82,7 +82,7 @@ private:
 std::vector<uint32_t> ProfesseursListeImpression();
 std::vector<uint32_t> ProfesseursSelectionnesImpression();
 // The teachers a meetings print is for: the selection, else those of the list with meetings in the session.
-std::vector<uint32_t> ProfesseursImpressionRencontres(bool selection);
+std::vector<uint32_t> ProfesseursAImprimerRencontres(bool selection);
 // The lines a text takes at the report's font over its printable width.
 uint32_t LignesTexteRapport(const TQRVCLReport& r, const std::string& texte);
 

@@ -316,7 +316,7 @@ void TFicheImpGrilleRencontreProfesseur::PreparerImpression()
 std::vector<TLigneImpGrilleProfesseur> TFicheImpGrilleRencontreProfesseur::DisposerLignes(uint32_t N)
 {
     FOptions.LignesIntroduction = LignesTexteRapport(Rapport(), FOptions.TexteIntroduction);
-    return LignesImpressionGrilleProfesseur(ProfesseursImpressionRencontres(Imprimante()->RessourceSelection()),
+    return LignesImpressionGrilleProfesseur(ProfesseursAImprimerRencontres(Imprimante()->RessourceSelection()),
                                             FOptions, N, FiltreProfesseursGrille::Tous);
 }
 
