@@ -145,7 +145,7 @@ void TLignesImpRencontres::AjouterListe(const std::string& titre)
 
 // ---- The teachers' rooms ---------------------------------------------------------------------------------------
 
-std::vector<TLigneImpSalle> LignesImpSallesProfesseurs(const std::vector<TProfesseurSalleImp>& professeurs,
+std::vector<TLigneImpSalleRencontre> LignesImpSallesProfesseurs(const std::vector<TProfesseurSalleImp>& professeurs,
                                                        const TOptionsImpSalles& options, uint32_t lignesParPage,
                                                        const std::function<uint32_t(uint32_t salle)>& affectations)
 {
@@ -153,7 +153,7 @@ std::vector<TLigneImpSalle> LignesImpSallesProfesseurs(const std::vector<TProfes
     const uint32_t c = std::max(lignesParPage, LignesMinimumSallesRencontre);
     const bool parSalle = options.UneListeParSalle;
     const bool parPage = parSalle && options.UneListeParPage;
-    std::vector<TLigneImpSalle> lignes;
+    std::vector<TLigneImpSalleRencontre> lignes;
     const auto blanches = [&](uint32_t n) { lignes.resize(lignes.size() + n); };
     const auto reste = [&] { return uint32_t(lignes.size()) % c; };
     for (size_t i = 0; i < professeurs.size(); ++i) {
@@ -167,7 +167,7 @@ std::vector<TLigneImpSalle> LignesImpSallesProfesseurs(const std::vector<TProfes
                 (parPage || reste() + 2 * affectations(p.Salle) + 1 >= c))
                 blanches(c - reste());
             blanches(1);
-            TLigneImpSalle& entete = lignes.emplace_back();
+            TLigneImpSalleRencontre& entete = lignes.emplace_back();
             entete.Genre = GS::Entete;
             if (!parSalle) {
                 entete.Nom = TraduireCle("WinConstNom");

@@ -70,7 +70,7 @@ std::string TitreListeRencontresFamille(uint32_t responsable1, uint32_t responsa
 
 enum class GenreLigneImpSalle : uint8_t { Entete = 0, Professeur = 1, Blanche = 2 };
 
-struct TLigneImpSalle {
+struct TLigneImpSalleRencontre {
     GenreLigneImpSalle Genre = GenreLigneImpSalle::Blanche;
     uint32_t Professeur = 0;
     // The teacher's name and room; on a heading the two column titles, or the room label in Nom.
@@ -93,7 +93,7 @@ struct TOptionsImpSalles {
 
 // The rows for pages of `lignesParPage` (at least LignesMinimumSallesRencontre), the teachers taken in their
 // order (by room when one list per room); `affectations` the room's teachers over the sessions.
-std::vector<TLigneImpSalle> LignesImpSallesProfesseurs(const std::vector<TProfesseurSalleImp>& professeurs,
+std::vector<TLigneImpSalleRencontre> LignesImpSallesProfesseurs(const std::vector<TProfesseurSalleImp>& professeurs,
                                                        const TOptionsImpSalles& options, uint32_t lignesParPage,
                                                        const std::function<uint32_t(uint32_t salle)>& affectations);
 // The teachers of the session with their room, by name then (one list per room) by room name, teachers without

@@ -38,13 +38,13 @@ std::string Codes(const std::vector<TLigneImpRencontre>& lignes, uint32_t parPag
     return texte;
 }
 
-std::string Codes(const std::vector<TLigneImpSalle>& lignes, uint32_t parPage)
+std::string Codes(const std::vector<TLigneImpSalleRencontre>& lignes, uint32_t parPage)
 {
     std::string texte;
     for (size_t i = 0; i < lignes.size(); ++i) {
         if (i != 0)
             texte += i % parPage == 0 ? " | " : " ";
-        const TLigneImpSalle& l = lignes[i];
+        const TLigneImpSalleRencontre& l = lignes[i];
         texte += l.Genre == GS::Blanche ? "." : l.Genre == GS::Entete ? "[" + l.Nom + "]" : l.Nom;
     }
     return texte;

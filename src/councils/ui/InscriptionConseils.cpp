@@ -23,6 +23,7 @@
 #include "councils/ui/WinAffParticipantConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinEdCns.h"
+#include "councils/ui/FicImpConseilsListeSessionEtConseil.h"
 #include "councils/ui/WinImpConseilsListeSessionEtConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
@@ -78,6 +79,7 @@ void InscrireInterfaceConseils()
     InscrireFicCalCn();
     InscrireFicListeConseilNonPlace();
     InscrireWinImpConseilsListeSessionEtConseil();
+    InscrireFicImpConseilsListeSessionEtConseil();
     CrochetsFicheSolutioneur& solutioneur = CrochetsDeLaFicheSolutioneur();
     solutioneur.NombreConseilsEnEchec = NombreConseilsEnEchecSessionCourante;
     // The window reads the failures left when the run ends.

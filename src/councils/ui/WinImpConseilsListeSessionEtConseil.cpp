@@ -6,7 +6,6 @@
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinPresidentConseil.h"
 #include "councils/WinSessionConseil.h"
-#include "councils/ui/FicImpConseilsListeSessionEtConseil.h"
 #include "councils/ui/WinAffParticipantConseil.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -460,5 +459,4 @@ void InscrireWinImpConseilsListeSessionEtConseil()
                                     {[](TBinaryFormatterWithSize& flux) { return LireColonnesConseils(flux); },
                                      [](TBinaryFormatterWithSize& flux) { return EcrireColonnesConseils(flux); },
                                      [](bool) { InitialiserColonnesConseils(); }});
-    InscrireFicImpConseilsListeSessionEtConseil();
 }

@@ -128,7 +128,7 @@ bool TFicheImpRencontreListeProfesseur::CliquerBouton(uint32_t bouton)
 
 void TFicheImpRencontreListeProfesseur::PreparerImpression() { Rapport().ImprimeNomBaseEnTete = false; }
 
-std::vector<TLigneImpSalle> TFicheImpRencontreListeProfesseur::DisposerLignes(uint32_t N)
+std::vector<TLigneImpSalleRencontre> TFicheImpRencontreListeProfesseur::DisposerLignes(uint32_t N)
 {
     const std::vector<uint32_t> parNom = ProfesseursImpressionRencontres(Imprimante()->RessourceSelection());
     const std::vector<TProfesseurSalleImp> professeurs =
@@ -168,7 +168,7 @@ void TFicheImpRencontreListeProfesseur::DessinerCellule(TQRVCLBande& bande, uint
     }
     if (FCourante == nullptr)
         return;
-    const TLigneImpSalle& l = *FCourante;
+    const TLigneImpSalleRencontre& l = *FCourante;
     const bool parSalle = FOptions.UneListeParSalle;
     switch (l.Genre) {
     case firlp::GS::Blanche:

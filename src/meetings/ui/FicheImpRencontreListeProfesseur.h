@@ -14,7 +14,7 @@
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 
-class TFicheImpRencontreListeProfesseur : public TFicheImpLignesDisposees<TLigneImpSalle> {
+class TFicheImpRencontreListeProfesseur : public TFicheImpLignesDisposees<TLigneImpSalleRencontre> {
     Q_OBJECT
 
 public:
@@ -34,7 +34,7 @@ protected:
     void ChargerOptionsFiche(TProprietes& p) override;
     void EnregistrerOptionsFiche(TProprietes& p) override;
     void PreparerImpression() override;
-    std::vector<TLigneImpSalle> DisposerLignes(uint32_t N) override;
+    std::vector<TLigneImpSalleRencontre> DisposerLignes(uint32_t N) override;
     uint32_t PreparerLignes() override { return ConstruireLignes(Rapport().LignesParPage); }
     void DefinirColonnes(TQRVCLBande& bande) override;
 
