@@ -13,6 +13,7 @@
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/QxSkinListeParametrable.h"
+#include "printing/ui/VclPrStp.h"
 #include "settings/InfosBase.h"
 
 #include <QtWidgets/QLabel>
@@ -930,7 +931,9 @@ void TQxSkinImprimante::CliquerConfiguration()
     if (!FDisponible || FFerme)
         return;
     SousGardeOccupe([&] {
-        Printer().EditPrinterSettings();
+        // The printer choice and its driver's settings: with the PDF destination alone, or a file that has no
+        // settings, the driver's own dialog would show nothing.
+        TVokPrinterSetup().Execute(&Printer());
         MontrerImprimante();
         LireParametresImprimante(true);
         for (int32_t c = 0; c < 4; ++c)

@@ -22,7 +22,8 @@ QString Texte(const char* cle)
 
 using vcl_pr_stp::Texte;
 
-TFicheCnfImpression::TFicheCnfImpression(QWidget* owner) : QDialog(owner)
+TFicheCnfImpression::TFicheCnfImpression(QWidget* owner, TVokPrinter* imprimante)
+    : QDialog(owner), FImprimante(imprimante != nullptr ? *imprimante : VokPrinter())
 {
     setObjectName(QStringLiteral("FicheCnfImpression"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -73,7 +74,7 @@ void TFicheCnfImpression::reject()
 
 void TFicheCnfImpression::Actualiser()
 {
-    TVokPrinter& imprimante = VokPrinter();
+    TVokPrinter& imprimante = FImprimante;
     const int32_t index = imprimante.PrinterIndex();
     const std::vector<std::string>& lignes = imprimante.Printers();
     LabelImprimanteSelection->setText(index < 0 ? Texte("vclPrStpNonConnecte")
@@ -90,7 +91,7 @@ void TFicheCnfImpression::BoutonDefautClick()
     const int ligne = ListeImprimantes->currentRow();
     if (ligne < 0 || ListeImprimantes->selectedItems().isEmpty())
         return;
-    TVokPrinter& imprimante = VokPrinter();
+    TVokPrinter& imprimante = FImprimante;
     imprimante.SetPrinterIndex(ligne);
     imprimante.SelectPrinterDefaults(imprimante.PrinterIndex());
     Modifie = true;
@@ -99,14 +100,14 @@ void TFicheCnfImpression::BoutonDefautClick()
 
 void TFicheCnfImpression::BoutonConfigurerClick()
 {
-    VokPrinter().EditPrinterSettings();
+    FImprimante.EditPrinterSettings();
     Modifie = true;
     Actualiser();
 }
 
-void TVokPrinterSetup::Execute()
+void TVokPrinterSetup::Execute(TVokPrinter* imprimante)
 {
-    TFicheCnfImpression fiche(QApplication::activeWindow());
+    TFicheCnfImpression fiche(QApplication::activeWindow(), imprimante);
     Fiche = &fiche;
     struct Oubli {
         TVokPrinterSetup& Setup;

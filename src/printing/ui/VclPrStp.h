@@ -6,15 +6,17 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class TVokPrinter;
 
-// The printer choice of the planning print dialogs, on VokPrinter(): the printers listed, one selected with its
-// driver's settings, the driver's settings dialog. Closed untouched it answers 2 (cancel) under "Annuler";
-// once a printer was selected or configured, 1 (OK) under "Fermer".
+// The printer choice of the print dialogs, on VokPrinter() for the plannings or on the printer object given
+// (Printer() for the list prints): the printers listed, one selected with its driver's settings, the driver's
+// settings dialog. Closed untouched it answers 2 (cancel) under "Annuler"; once a printer was selected or
+// configured, 1 (OK) under "Fermer".
 class TFicheCnfImpression : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFicheCnfImpression(QWidget* owner = nullptr);
+    explicit TFicheCnfImpression(QWidget* owner = nullptr, TVokPrinter* imprimante = nullptr);
 
     QPushButton* BoutonFermer;
     QPushButton* BoutonConfigurer;
@@ -34,12 +36,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* evenement) override;
+
+private:
+    TVokPrinter& FImprimante;
 };
 
-// Shows the printer choice modally; callers read VokPrinter() afterwards.
+// Shows the printer choice modally; callers read the printer object afterwards (VokPrinter() unless another
+// is given).
 class TVokPrinterSetup {
 public:
-    void Execute();
+    void Execute(TVokPrinter* imprimante = nullptr);
     // The dialog while it shows.
     TFicheCnfImpression* Fiche = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/QxSkinListeParametrable.h"
+#include "printing/ui/VclPrStp.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeValeur.h"
@@ -22,6 +23,8 @@
 #include "support/ui/ImprimanteFactice.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +201,36 @@ TEST_F(PanneauImpression, ThePrinterItsPaperAndNoPrinterAtAll)
     sans.Loaded();
     EXPECT_EQ(sans.NomImprimante->text(), QString::fromStdString(TraduireCle("VclQrImprimanteAucune")));
     EXPECT_EQ(sans.ListePolices->count(), 0);
+}
+
+// « Configuration » chooses the list prints' printer and its settings; the plannings' printer stays as it was.
+TEST_F(PanneauImpression, ConfigurationChoosesThePrinterAndItsSettings)
+{
+    const int32_t planning = VokPrinter().PrinterIndex();
+    factices.Pilote->Editer = [](TReglagesImprimante& r) { r.CodePapier = 11; };
+    int32_t apres = 0;
+    panneau->ConfigurationOnClickButton = [&](QObject* bouton) {
+        EXPECT_EQ(bouton, panneau->BoutonConfiguration);
+        ++apres;
+    };
+    const int repondues = vok::test::RepondreAuxModales(
+        [&] { panneau->BoutonConfiguration->OnClick(panneau->BoutonConfiguration); },
+        [&](QWidget& modale) {
+            auto& choix = dynamic_cast<TFicheCnfImpression&>(modale);
+            EXPECT_EQ(choix.LabelImprimanteSelection->text(), QStringLiteral("Salle des professeurs"));
+            choix.ListeImprimantes->setCurrentRow(2);
+            choix.BoutonDefaut->click();
+            choix.BoutonConfigurer->click();
+            choix.BoutonFermer->click();
+        });
+    EXPECT_EQ(repondues, 1);
+    EXPECT_EQ(apres, 1);
+    EXPECT_EQ(factices.Pilote->Appels("EditerReglages Direction"), 1u);
+    EXPECT_EQ(Printer().PrinterIndex(), 2);
+    EXPECT_EQ(VokPrinter().PrinterIndex(), planning);
+    EXPECT_EQ(panneau->NomImprimante->text(), QStringLiteral("Direction"));
+    EXPECT_EQ(panneau->NomFormat->text(), QStringLiteral("A5 148 × 210 mm"));
+    EXPECT_EQ(rapport.CodePapier, 11);
 }
 
 TEST_F(PanneauImpression, OptionsAreStoredInTheFormsPropertySet)
