@@ -138,6 +138,15 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf(QWidget* parent) : TFormA
     g->OnDrawCell = [this](QObject*, QPainter& p, int32_t colonne, int32_t ligne, const QRect& rect) {
         DessinerCellule(p, colonne, ligne, rect);
     };
+    // A session hour typed over its row title, as in the councils' planning.
+    g->SurTitreLigneDblClickOnLibelle = [this, g](QObject*, const QRect& rect, TCadreLibelles::TInfosLibelle* infos,
+                                                  bool& invalider) {
+        const auto* h = dynamic_cast<TInfosLibelleHoraireSessionConseil*>(infos);
+        if (h == nullptr || !SaisirHoraireSessionConseil(*g, rect, *h))
+            return;
+        ConstruireGrilleIndisponibilites();
+        invalider = true;
+    };
     g->SurRequeteSeparateurGrille = [g](QObject*, TDirectionStyle, TCoordonneeGrille c) {
         return StyleLigneGrilleHoraire(*g, c);
     };

@@ -2,6 +2,7 @@
 
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanelTitre.h"
+#include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
@@ -11,6 +12,7 @@
 #include "councils/WinIndisponibiliteParticipantConseil.h"
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinPresidentConseil.h"
+#include "councils/WinHoraireSession.h"
 #include "councils/ui/FicListeConseilNonPlace.h"
 #include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ui/FicRbCns.h"
@@ -40,11 +42,13 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,6 +305,48 @@ TEST_F(ParticipantsFenetresTest, TheGridPaintsAllAndSomeAndADragMarksOrClearsFor
     f->RelachementCellule();
     EXPECT_FALSE(f->GlisserEnCours());
     EXPECT_FALSE(ParticipantIndisponibleA(session, GP::Professeur, a, 24));
+}
+
+// A session hour is typed over its row title, as in the councils' planning; never in consultation.
+TEST_F(ParticipantsFenetresTest, TheGridsHourTitlesAreTypedInPlace)
+{
+    const uint32_t a = Professeur("ALBERT");
+    Conseil(session, Classe("3A"), {{a, true}});
+    ASSERT_TRUE(FixerHoraireSession(session, 0, PositionPlage::Debut, 8.0 / 24));
+    AffichageDeTest affichage("CONS", "PART", "INDISPO");
+    TFicheAffichageIndispoProf* f = Indispo(affichage);
+    ASSERT_NE(f, nullptr);
+    f->FixerParticipantsIndispo({CoderParticipant(GP::Professeur, a)});
+    f->Actualiser(1);
+    TQxCustomGrille& g = *f->GrilleIndispoProf;
+    ASSERT_FALSE(g.TitreLignes().empty());
+    ASSERT_TRUE(g.TitreLignes()[0].Infos);
+    ASSERT_TRUE(g.SurTitreLigneDblClickOnLibelle);
+    QWidget& fenetre = *g.window();
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(ChampDureeOuvert(), nullptr) << "le champ s'ouvre";
+        for (const char* t : {"8", "h", "1", "5"}) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar::fromLatin1(*t)));
+            QCoreApplication::sendEvent(ChampDureeOuvert(), &k);
+        }
+        QTest::keyClick(ChampDureeOuvert(), Qt::Key_Return);
+    });
+    bool invalider = false;
+    g.SurTitreLigneDblClickOnLibelle(&g, QRect(0, 0, 40, 12), g.TitreLignes()[0].Infos.get(), invalider);
+    EXPECT_TRUE(invalider);
+    ASSERT_TRUE(ChercherHoraireSession(session, 0, PositionPlage::Debut));
+    EXPECT_EQ(std::lround(HorairesSession::Courant()->Horaire * 1440), 8 * 60 + 15);
+    EXPECT_EQ(f->GrilleIndispoProf->TitreLignes()[0].Texte.toStdString(), TexteHeureMinute((8 * 60 + 15) / 1440.0));
+
+    const vok::test::ConsultationDeTest consultation{DroitsConsultationParDefaut(1)};
+    invalider = false;
+    TQxCustomGrille& h = *f->GrilleIndispoProf;
+    h.SurTitreLigneDblClickOnLibelle(&h, QRect(0, 0, 40, 12), h.TitreLignes()[0].Infos.get(), invalider);
+    EXPECT_FALSE(invalider);
+    EXPECT_EQ(ChampDureeOuvert(), nullptr);
 }
 
 TEST_F(ParticipantsFenetresTest, OneTeacherOrOneDelegateShowsTheTimetableOfHimOrOfHisClass)
