@@ -17,7 +17,6 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
-#include "framework/time/OutilDuree.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheAffEleves.h"
@@ -325,23 +324,9 @@ void TFicheExtractionRencontres::CreerGrillePlaces(QWidget* parent, const QRect&
     g->SurGrilleMouseUp = [this](QObject*, Qt::MouseButton, TShiftState, int32_t, int32_t, TCoordonneeGrille) {
         SourisRelachee();
     };
-    g->SetCellulesParLigne(15);
-    g->SetRowCount(60);
-    g->SetVisibleRow(60);
-    g->SetColCount(n);
     // One or two hours take the width of three columns; beyond four hours the grid scrolls.
-    g->SetVisibleCol(std::min(std::max(n, 3), 4));
-    g->SetHorzCadreAdjust(TCadreAdjust::caCenter);
-    g->SetVertCadreAdjust(TCadreAdjust::caCenter);
+    DisposerGrilleRencontreHeures(*g, n, FDebutSession, std::min(std::max(n, 3), 4));
     g->SetColor(fxr::Gris);
-    QStringList lignes;
-    for (int32_t r = 0; r < 60; ++r)
-        lignes << (r > 0 && r % 5 == 0 ? QString::number(r) : QStringLiteral(" "));
-    g->SetTitreLignes(lignes);
-    QStringList colonnes;
-    for (int32_t k = 0; k < n; ++k)
-        colonnes << QString::fromStdString(TOutilDuree::MinutesEnHeuresEtMinutes(double((k + FDebutSession / 60) * 60)));
-    g->SetTitreColonnes(colonnes);
     g->setGeometry(zone);
     g->show();
     FGrille = g;

@@ -194,21 +194,7 @@ void TFicheGrilleRencontre::ConstruireGrille(int32_t colonnesVisibles)
     g->SurRequeteSeparateurGrille = [g](QObject*, TDirectionStyle direction, TCoordonneeGrille cellule) {
         return SeparateurGrilleRencontre(*g, direction, cellule, 0);
     };
-    g->SetCellulesParLigne(15);
-    g->SetRowCount(60);
-    g->SetVisibleRow(60);
-    g->SetColCount(n);
-    g->SetVisibleCol(colonnesVisibles);
-    g->SetHorzCadreAdjust(TCadreAdjust::caCenter);
-    g->SetVertCadreAdjust(TCadreAdjust::caCenter);
-    QStringList lignes;
-    for (int32_t r = 0; r < 60; ++r)
-        lignes << (r > 0 && r % 5 == 0 ? QString::number(r) : QStringLiteral(" "));
-    g->SetTitreLignes(lignes);
-    QStringList colonnes;
-    for (int32_t k = 0; k < n; ++k)
-        colonnes << QString::fromStdString(TOutilDuree::MinutesEnHeuresEtMinutes(double((k + debut / 60) * 60)));
-    g->SetTitreColonnes(colonnes);
+    DisposerGrilleRencontreHeures(*g, n, debut, colonnesVisibles);
     FGrille = g;
     const QRect r = FPanel->rect();
     g->setGeometry(0, 24, r.width(), std::max(r.height() - 24, 0));

@@ -1,5 +1,7 @@
 #include "meetings/ui/GrilleRencontre.h"
 
+#include "framework/time/OutilDuree.h"
+
 #include "controls/Patience.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
@@ -246,6 +248,25 @@ void InitialiserGrilleRencontre(TCustomGrille& grille)
     grille.SetCellulesParLigne(15);
     grille.SetTitreLignesTransparent(true);
     grille.SetTitreColonnesTransparent(false);
+}
+
+void DisposerGrilleRencontreHeures(TCustomGrille& grille, int32_t heures, int32_t debutSession, int32_t visibles)
+{
+    grille.SetCellulesParLigne(15);
+    grille.SetRowCount(60);
+    grille.SetVisibleRow(60);
+    grille.SetColCount(heures);
+    grille.SetVisibleCol(visibles);
+    grille.SetHorzCadreAdjust(TCadreAdjust::caCenter);
+    grille.SetVertCadreAdjust(TCadreAdjust::caCenter);
+    QStringList lignes;
+    for (int32_t r = 0; r < 60; ++r)
+        lignes << (r > 0 && r % 5 == 0 ? QString::number(r) : QStringLiteral(" "));
+    grille.SetTitreLignes(lignes);
+    QStringList colonnes;
+    for (int32_t k = 0; k < heures; ++k)
+        colonnes << QString::fromStdString(TOutilDuree::MinutesEnHeuresEtMinutes(double((k + debutSession / 60) * 60)));
+    grille.SetTitreColonnes(colonnes);
 }
 
 // ---- Block shape

@@ -296,6 +296,9 @@ TSeparateurGrille SeparateurGrilleRencontre(const TCustomGrille& grille, TDirect
 std::vector<std::string> LignesBlocRencontre(uint32_t rencontre, uint8_t genre, uint32_t responsableColonne,
                                              uint32_t session);
 void InitialiserGrilleRencontre(TCustomGrille& grille);
+// The hour layout of a session's minutes: 60 rows titled every five minutes, one column an hour from the full hour
+// holding the session's start, `visibles` of them shown, 15 cells a line, titles centred.
+void DisposerGrilleRencontreHeures(TCustomGrille& grille, int32_t heures, int32_t debutSession, int32_t visibles);
 
 // The grids of the meeting displays shown: each display enters its grid while it is shown.
 void InscrireGrilleRencontreActive(TCustomGrilleRencontre* grille);

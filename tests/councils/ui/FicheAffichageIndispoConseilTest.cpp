@@ -9,6 +9,7 @@
 #include "councils/WinHoraireSession.h"
 #include "councils/WinIndisponibiliteConseil.h"
 #include "councils/ui/FicheAffichageIndispoConseil.h"
+#include "councils/ui/SaisieHoraireTitre.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
 #include "framework/translation/Dictionnaire.h"
@@ -242,21 +243,7 @@ TEST_F(FicheIndispoConseilTest, HourTitlesShowTheHalfSequenceAndAreTypedInPlace)
 
     // 10h typed 10h30 on its title.
     ASSERT_TRUE(g.SurTitreLigneDblClickOnLibelle);
-    QWidget& fenetre = *g.window();
-    fenetre.show();
-    fenetre.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
-    QTimer::singleShot(0, [&] {
-        ASSERT_NE(ChampDureeOuvert(), nullptr) << "le champ s'ouvre";
-        for (const char* t : {"1", "0", "h", "3", "0"}) {
-            QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar::fromLatin1(*t)));
-            QCoreApplication::sendEvent(ChampDureeOuvert(), &k);
-        }
-        QTest::keyClick(ChampDureeOuvert(), Qt::Key_Return);
-    });
-    bool invalider = false;
-    g.SurTitreLigneDblClickOnLibelle(&g, QRect(0, 60, 40, 12), g.TitreLignes()[4].Infos.get(), invalider);
-    EXPECT_TRUE(invalider);
+    EXPECT_TRUE(vok::test::TaperHoraireSurTitre(g, QRect(0, 60, 40, 12), g.TitreLignes()[4].Infos.get(), "10h30"));
     ASSERT_TRUE(ChercherHoraireSession(s, 4, PositionPlage::Debut));
     EXPECT_EQ(std::lround(HorairesSession::Courant()->Horaire * 1440), 10 * 60 + 30);
     EXPECT_EQ(g.TitreLignes()[4].Texte.toStdString(), TexteHeureMinute((10 * 60 + 30) / 1440.0));

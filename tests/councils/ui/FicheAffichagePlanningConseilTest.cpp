@@ -4,6 +4,7 @@
 #include "councils/WinHoraireSession.h"
 #include "councils/WinParticipantConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
+#include "councils/ui/SaisieHoraireTitre.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
@@ -236,25 +237,11 @@ TEST_F(FichePlanningConseilTest, AnHourIsTypedOnItsRowTitleOutsideConsultation)
     EXPECT_EQ(g.MenuBlocs()->Popup()->objectName().toStdString(), "PopupMenuPourLesBlocs");
     EXPECT_EQ(g.MenuBlocsCours()->Popup()->objectName().toStdString(), "PopupMenuPourLesBlocsCours");
 
-    QWidget& fenetre = *g.window();
-    fenetre.show();
-    fenetre.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
-    QTimer::singleShot(0, [&] {
-        ASSERT_NE(ChampDureeOuvert(), nullptr) << "le champ s'ouvre";
-        for (const char* t : {"7", "h", "4", "5"}) {
-            QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar::fromLatin1(*t)));
-            QCoreApplication::sendEvent(ChampDureeOuvert(), &k);
-        }
-        QTest::keyClick(ChampDureeOuvert(), Qt::Key_Return);
-    });
-    bool invalider = false;
-    g.SurTitreLigneDblClickOnLibelle(&g, QRect(0, 30, 40, 12), g.TitreLignes()[0].Infos.get(), invalider);
-    EXPECT_TRUE(invalider);
+    EXPECT_TRUE(vok::test::TaperHoraireSurTitre(g, QRect(0, 30, 40, 12), g.TitreLignes()[0].Infos.get(), "7h45"));
     ASSERT_TRUE(ChercherHoraireSession(session, 0, PositionPlage::Debut));
     EXPECT_EQ(std::lround(HorairesSession::Courant()->Horaire * 1440), 7 * 60 + 45);
     EXPECT_EQ(TitresLignes(g)[0], TexteHeureMinute((7 * 60 + 45) / 1440.0));
-    fenetre.hide();
+    g.window()->hide();
 }
 
 TEST_F(FichePlanningConseilTest, TheParticipantPlanningKeepsOnlyTheParticipantsCouncilsSelected)

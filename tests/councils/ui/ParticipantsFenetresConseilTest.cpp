@@ -18,6 +18,7 @@
 #include "councils/ui/FicRbCns.h"
 #include "councils/ui/FicheAffichageConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichageIndispoProf.h"
+#include "councils/ui/SaisieHoraireTitre.h"
 #include "councils/ui/FicheImpConseilAutreParticipant.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/WinAffParticipantConseil.h"
@@ -322,21 +323,8 @@ TEST_F(ParticipantsFenetresTest, TheGridsHourTitlesAreTypedInPlace)
     ASSERT_FALSE(g.TitreLignes().empty());
     ASSERT_TRUE(g.TitreLignes()[0].Infos);
     ASSERT_TRUE(g.SurTitreLigneDblClickOnLibelle);
-    QWidget& fenetre = *g.window();
-    fenetre.show();
-    fenetre.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
-    QTimer::singleShot(0, [&] {
-        ASSERT_NE(ChampDureeOuvert(), nullptr) << "le champ s'ouvre";
-        for (const char* t : {"8", "h", "1", "5"}) {
-            QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar::fromLatin1(*t)));
-            QCoreApplication::sendEvent(ChampDureeOuvert(), &k);
-        }
-        QTest::keyClick(ChampDureeOuvert(), Qt::Key_Return);
-    });
+    EXPECT_TRUE(vok::test::TaperHoraireSurTitre(g, QRect(0, 0, 40, 12), g.TitreLignes()[0].Infos.get(), "8h15"));
     bool invalider = false;
-    g.SurTitreLigneDblClickOnLibelle(&g, QRect(0, 0, 40, 12), g.TitreLignes()[0].Infos.get(), invalider);
-    EXPECT_TRUE(invalider);
     ASSERT_TRUE(ChercherHoraireSession(session, 0, PositionPlage::Debut));
     EXPECT_EQ(std::lround(HorairesSession::Courant()->Horaire * 1440), 8 * 60 + 15);
     EXPECT_EQ(f->GrilleIndispoProf->TitreLignes()[0].Texte.toStdString(), TexteHeureMinute((8 * 60 + 15) / 1440.0));
