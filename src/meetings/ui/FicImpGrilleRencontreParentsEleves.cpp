@@ -204,6 +204,8 @@ void TFicheImpGrilleRencontreParentsEleves::OptionsChargees()
         FCaseDesiderata->CocherSansNotification(false);
     }
     FCaseDesiderata->setVisible(grille);
+    // The plannings print no page header or footer: their group is not offered.
+    Imprimante()->GroupeEntetePied->setVisible(false);
     FCadre.Agencer(grille, figrpe::HauteurContenu);
     Activer();
 }

@@ -11,6 +11,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
+#include "controls/QxSkinGroupBox.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
@@ -87,8 +88,11 @@ TEST_F(FicImpGrilleRencontreParentsElevesTest, TheLayoutsKeepTheirOptionsAndTheW
         EXPECT_FALSE(f.CaseDesiderata()->isVisibleTo(&f));
         EXPECT_FALSE(f.OptionsImpression().Lignes.Desiderata);
         EXPECT_EQ(f.ComboHeures()->currentText(), QStringLiteral("5"));
+        // No page header or footer is offered: the panel keeps its room for the options.
+        EXPECT_FALSE(f.Imprimante()->GroupeEntetePied->isVisibleTo(&f));
         f.ChoixGrille()->Cliquer();
         EXPECT_TRUE(f.EnGrille());
+        EXPECT_FALSE(f.Imprimante()->GroupeEntetePied->isVisibleTo(&f));
         EXPECT_TRUE(f.CaseDesiderata()->isVisibleTo(&f));
         EXPECT_TRUE(f.OptionsImpression().Lignes.Desiderata);
         f.ComboHeures()->setCurrentIndex(1);
