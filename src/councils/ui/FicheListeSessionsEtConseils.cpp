@@ -383,8 +383,14 @@ void TFicheListeSessionsEtConseils::PlacerBoutons()
             FPanelBoutons->raise();
             bas += 30;
         }
-        // The unplaced councils at the bottom, as high as their page.
+        // The unplaced councils at the bottom, as high as their page; over the participants' planning its open
+        // page takes a third of the pane.
         int32_t nonPlaces = 0;
+        if (FNonPlaces != nullptr && part == 4) {
+            const int32_t tiers = FPanelFenetre->height() / 3;
+            if (tiers > 0 && FNonPlaces->Page()->HauteurDeployee != tiers)
+                FNonPlaces->FixerHauteurDepliee(tiers);
+        }
         if (FNonPlaces != nullptr && !FHoteNonPlaces->isHidden()) {
             nonPlaces = std::min(FNonPlaces->HauteurVoulue(), std::max(0, FPanelFenetre->height() - bas - 10));
             FHoteNonPlaces->setGeometry(5, FPanelFenetre->height() - nonPlaces - 5, std::max(0, largeur - 10), nonPlaces);

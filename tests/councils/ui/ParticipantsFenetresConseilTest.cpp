@@ -1,6 +1,7 @@
 #include "councils/ui/SemaineDeSessionChoisie.h"
 
 #include "controls/QxSkinListe.h"
+#include "controls/QxbsSkinTabs.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/SaisieDuree.h"
 #include "controls/Saisies.h"
@@ -219,6 +220,11 @@ TEST_F(ParticipantsFenetresTest, ThePlanningTakesTheFirstSelectedAndTheUnplacedL
     auto* nonPlaces = dynamic_cast<TFicheListeConseilNonPlace*>(InfosGenre(13).Affichage.get());
     ASSERT_NE(nonPlaces, nullptr);
     EXPECT_EQ(nonPlaces->Session(), session);
+    // Its open page takes a third of the pane under the sessions.
+    const QWidget* hote = nonPlaces->Page()->parentWidget();
+    ASSERT_NE(hote, nullptr);
+    ASSERT_NE(hote->parentWidget(), nullptr);
+    EXPECT_EQ(nonPlaces->Page()->HauteurDeployee, hote->parentWidget()->height() / 3);
 
     Selectionner(*liste, {{GP::Professeur, c}, {GP::Professeur, a}, {GP::Professeur, b}});
     EXPECT_EQ(planning->GenreParticipant(), GP::Professeur);
