@@ -3,6 +3,7 @@
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
+#include "meetings/LignesImpressionRencontres.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
 #include "model/records/Responsables.h"
@@ -148,7 +149,7 @@ void ConstruireFicheResponsable(TLignesImpressionVoeux& lignes, const TOptionsFi
     int32_t page = 1;
 
     TLigneImpVoeu entete = LigneDeFicheParents(G::Entete, a, b, type, 1);
-    entete.Texte = NomCompletResponsable(a).substr(0, 255);
+    entete.Texte = NomCompletResponsableImpression(a).substr(0, 255);
     entete.Eleve = enfants.empty() ? 0 : enfants.front();
     entete.HauteurEntete = static_cast<int32_t>(std::clamp<uint32_t>(HauteurEnteteFiche(o, c), 1, parPage));
     lignes.Ajouter(entete);

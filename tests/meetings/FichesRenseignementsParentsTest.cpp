@@ -3,6 +3,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/FichesRenseignementsParents.h"
+#include "meetings/LignesImpressionRencontres.h"
 #include "meetings/LignesRencontres.h"
 #include "support/EleveDeTest.h"
 
@@ -150,7 +151,7 @@ TEST_F(FichesRenseignementsTest, EachInvitedGuardianGetsOneSheet)
         for (size_t i = 0; i < k.fiches.size(); ++i) {
             EXPECT_EQ(entetes[i].Responsable1, k.fiches[i].responsable) << k.nom << i;
             EXPECT_EQ(entetes[i].Responsable2, k.fiches[i].autre) << k.nom << i;
-            EXPECT_EQ(entetes[i].Texte, NomCompletResponsable(k.fiches[i].responsable)) << k.nom << i;
+            EXPECT_EQ(entetes[i].Texte, NomCompletResponsableImpression(k.fiches[i].responsable)) << k.nom << i;
             EXPECT_EQ(legendes[i].AvecRappel, k.fiches[i].rappel) << k.nom << i;
             EXPECT_EQ(legendes[i].NombreEnfants, k.fiches[i].enfants) << k.nom << i;
         }
@@ -238,7 +239,7 @@ TEST_F(FichesRenseignementsTest, SheetsEndTheirPagesAndNumberThem)
     const L& suite = lignes[feuille - 1];
     EXPECT_EQ(suite.Genre, G::Entete);
     EXPECT_EQ(suite.HauteurEntete, 1);
-    EXPECT_EQ(suite.Texte, NomCompletResponsable(pere));
+    EXPECT_EQ(suite.Texte, "DURAND") << "a guardian without civility nor first names: no blank before the name";
     EXPECT_EQ(lignes[feuille].Genre, G::Fiche);
     EXPECT_EQ(lignes[feuille].PageFiche, 2);
     EXPECT_EQ(std::vector<int32_t>({lignes[0].PageFiche, lignes[0].NombrePagesFiche, suite.PageFiche,

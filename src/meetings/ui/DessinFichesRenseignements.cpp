@@ -2,6 +2,7 @@
 
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/services/UtilitairesCouleur.h"
+#include "meetings/LignesImpressionRencontres.h"
 #include "meetings/LignesRencontres.h"
 #include "meetings/WinSessionRencontre.h"
 #include "meetings/ui/EnteteLettreFamille.h"
@@ -219,7 +220,7 @@ void DessinerLigneFicheRenseignements(TQRVCLBande& bande, QPainter& canevas, con
         TLegendeFicheRenseignements l;
         l.NombreEnfants = ligne.NombreEnfants;
         l.AvecRappel = ligne.AvecRappel;
-        l.AutreResponsable = ligne.Responsable2 != 0 ? NomCompletResponsable(ligne.Responsable2) : std::string();
+        l.AutreResponsable = ligne.Responsable2 != 0 ? NomCompletResponsableImpression(ligne.Responsable2) : std::string();
         l.PasDeRencontre = o.PasDeRencontre;
         if (o.NomProfPrinc)
             l.ProfPrincipal = std::any_of(enfants.begin(), enfants.end(), [&](uint32_t e) {
