@@ -442,11 +442,7 @@ void TFicheImpDesiderataParentsEleves::PreparerImpression()
     LireMemos();
     // The introduction measured at the page's width gives the rows the letter keeps for it.
     r.TexteMesure = !EstListe() && FOptions.BTexteIntroduction ? FOptions.TexteIntroduction : std::string();
-    if (EstListe())
-        return;
-    r.ImprimeDate = false;
-    r.ImprimeNumeroPage = false;
-    if (EnveloppeFenetre()) {
+    if (!EstListe() && EnveloppeFenetre()) {
         r.MargeHaut = 10;
         r.MargeDroite = 10;
         r.MargeBas = 20;

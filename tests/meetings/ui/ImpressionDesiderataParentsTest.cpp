@@ -296,6 +296,38 @@ TEST_F(ImpressionDesiderataParentsTest, TheSheetsPrintToPdfOneForEachInvitedGuar
             << t;
 }
 
+// In the largest font a sheet runs over two pages: both numbered under the guardian's name, the page count that of
+// the rows built.
+TEST_F(ImpressionDesiderataParentsTest, ASheetOverTwoPagesNumbersThem)
+{
+    vok::test::AffichageDeTest affichage("RENC", "PARELE", "DESI");
+    QApplication::processEvents();
+    vok::test::DossierTemporaire dossier{"vok-impression-desiderata"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("d.pdf"); }};
+    const std::string pdf = "'" + (dossier / "d.pdf").string() + "'";
+    TProprietes options;
+    options.Ajouter("EstImpressionDesiderata", ValeurBooleen(false));
+    TFicheImpDesiderataParentsEleves f;
+    f.OptionsDefinition = &options;
+    f.show();
+    f.CheckBoxSaisieIndisponibilites()->SetChecked(true);
+    f.Imprimante()->SetRessourceExtraction(true);
+    f.Rapport().PoliceTaille = 20;
+    EXPECT_TRUE(f.CliquerBouton(2));
+    const uint32_t parPage = f.Rapport().LignesParPage;
+    ASSERT_GT(parPage, 0u);
+    const uint32_t lignes = f.ConstruireLignes(parPage);
+    const std::string info = vok::test::SortieDeCommande("pdfinfo " + pdf);
+    const size_t p = info.find("Pages:");
+    ASSERT_NE(p, std::string::npos) << info;
+    EXPECT_EQ(uint32_t(std::stoi(info.substr(p + 6))) * parPage, lignes);
+    const std::string texte = vok::test::SortieDeCommande("pdftotext -layout " + pdf + " -");
+    EXPECT_NE(texte.find("LEROY - 1/2"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("LEROY - 2/2"), std::string::npos) << texte;
+}
+
 // With the window envelope the address falls in its window whatever the user's margins, which come back after.
 TEST_F(ImpressionDesiderataParentsTest, TheWindowEnvelopeAddressFallsInItsWindowWhateverTheMargins)
 {
