@@ -3,6 +3,7 @@
 #include "datafile/Xi.h"
 #include "framework/translation/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
+#include "meetings/LignesImpressionRencontres.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"
 #include "model/records/Responsables.h"
@@ -13,53 +14,24 @@
 
 namespace {
 
-TLigneImpressionVoeux NouvelleLigneFicheParents(const std::vector<TLigneImpressionVoeux>& lignes, const char* genre = "")
-{
-    TLigneImpressionVoeux l;
-    l.NumeroLigne = static_cast<uint32_t>(lignes.size()) + 1;
-    l.Genre = std::string(genre).substr(0, 10);
-    return l;
-}
-
-void AjouterBlanchesFicheParents(std::vector<TLigneImpressionVoeux>& lignes, uint32_t nombre)
-{
-    for (uint32_t i = 0; i < nombre; ++i)
-        lignes.push_back(NouvelleLigneFicheParents(lignes));
-}
-
-uint32_t LignesSurPageFicheParents(const std::vector<TLigneImpressionVoeux>& lignes, uint32_t parPage)
-{
-    return static_cast<uint32_t>(lignes.size() % parPage);
-}
-
-void FinirPageFicheParents(std::vector<TLigneImpressionVoeux>& lignes, uint32_t parPage)
-{
-    if (const uint32_t v = LignesSurPageFicheParents(lignes, parPage); v != 0)
-        AjouterBlanchesFicheParents(lignes, parPage - v);
-}
-
-// A block of `n` rows: a page that begins, or one broken because the block would run past its end.
-bool SautDePageFicheParents(std::vector<TLigneImpressionVoeux>& lignes, uint32_t parPage, uint32_t n)
-{
-    const uint32_t v = LignesSurPageFicheParents(lignes, parPage);
-    if (v == 0)
-        return true;
-    if (n + v <= parPage)
-        return false;
-    FinirPageFicheParents(lignes, parPage);
-    return true;
-}
+using G = GenreLigneImpVoeu;
 
 // The sheet's rows name its guardians and the kind of its wish lines.
-TLigneImpressionVoeux LigneDeFicheParents(const std::vector<TLigneImpressionVoeux>& lignes, const char* genre,
-                                   uint32_t responsable, uint32_t autre, int32_t type, int32_t page)
+TLigneImpVoeu LigneDeFicheParents(G genre, uint32_t responsable, uint32_t autre, int32_t type, int32_t page)
 {
-    TLigneImpressionVoeux l = NouvelleLigneFicheParents(lignes, genre);
+    TLigneImpVoeu l = TLignesImpressionVoeux::NouvelleLigne(genre);
     l.Responsable1 = responsable;
     l.Responsable2 = autre;
     l.TypeResponsable = type;
     l.PageFiche = page;
     return l;
+}
+
+// A block of `n` rows, its own first: true when a page begins or was broken because the block would run past
+// its end.
+bool SautDeBlocFicheParents(TLignesImpressionVoeux& lignes, uint32_t n)
+{
+    return lignes.SautDePageSiNecessaire(n > 0 ? n - 1 : 0, false);
 }
 
 // Wishes display shown while the lines are read: the row test of the families' wishes.
@@ -76,10 +48,21 @@ private:
 
 } // namespace
 
-TContenuListeRencontresRendu::TContenuListeRencontresRendu() : FExistait(ContenuListeRencontres() != nullptr) {}
+namespace {
+// Inside an outer one (a whole print) an inner one gives nothing back: the rows are refilled once.
+int32_t ProfondeurContenuRendu = 0;
+} // namespace
+
+TContenuListeRencontresRendu::TContenuListeRencontresRendu()
+    : FExistait(ContenuListeRencontres() != nullptr), FExterieur(ProfondeurContenuRendu++ == 0)
+{
+}
 
 TContenuListeRencontresRendu::~TContenuListeRencontresRendu()
 {
+    --ProfondeurContenuRendu;
+    if (!FExterieur)
+        return;
     if (FExistait) {
         // Filled and sorted as the meetings list display keeps them.
         const TSelectionsAffichage selections = SelectionsAffichage();
@@ -156,89 +139,84 @@ uint32_t LignesPaireFiche(uint32_t enfants, uint32_t lignesVoeux)
     return lignesVoeux + (enfants > 1 ? 5 : 4);
 }
 
-void ConstruireFicheResponsable(std::vector<TLigneImpressionVoeux>& lignes, const TOptionsFichesRenseignements& o,
-                                uint32_t a, uint32_t b, int32_t type, bool rappel)
+void ConstruireFicheResponsable(TLignesImpressionVoeux& lignes, const TOptionsFichesRenseignements& o, uint32_t a,
+                                uint32_t b, int32_t type, bool rappel)
 {
-    const uint32_t parPage = o.LignesParPage;
-    if (parPage == 0)
-        return;
+    const uint32_t parPage = lignes.LignesParPage();
     const std::vector<uint32_t> enfants = EnfantsFiche(a, b, type, o.ColonneTri);
     const auto c = static_cast<uint32_t>(enfants.size());
-    const size_t premiere = lignes.size();
+    const uint32_t premiere = lignes.NombreLignes();
     int32_t page = 1;
 
-    TLigneImpressionVoeux entete = LigneDeFicheParents(lignes, GenreLigneFiche::Entete, a, b, type, 1);
-    entete.Texte = NomCompletResponsable(a);
+    TLigneImpVoeu entete = LigneDeFicheParents(G::Entete, a, b, type, 1);
+    entete.Texte = NomCompletResponsableImpression(a).substr(0, 255);
     entete.Eleve = enfants.empty() ? 0 : enfants.front();
-    entete.HauteurEntete = static_cast<int32_t>(std::max<uint32_t>(HauteurEnteteFiche(o, c), 1));
-    const TLigneImpressionVoeux enteteSuite = [&] {
-        TLigneImpressionVoeux s = entete;
-        s.HauteurEntete = 1;
-        return s;
-    }();
-    lignes.push_back(entete);
-    AjouterBlanchesFicheParents(lignes, static_cast<uint32_t>(entete.HauteurEntete) - 1);
+    entete.HauteurEntete = static_cast<int32_t>(std::clamp<uint32_t>(HauteurEnteteFiche(o, c), 1, parPage));
+    lignes.Ajouter(entete);
+    lignes.AjouterLignes(static_cast<uint32_t>(entete.HauteurEntete) - 1);
+    // A later page opens under the guardian's name and its page number.
     const auto suite = [&] {
         ++page;
-        TLigneImpressionVoeux s = enteteSuite;
-        s.NumeroLigne = static_cast<uint32_t>(lignes.size()) + 1;
+        TLigneImpVoeu s = entete;
+        s.HauteurEntete = 1;
         s.PageFiche = page;
-        lignes.push_back(s);
+        lignes.Ajouter(s);
     };
 
     const uint32_t legende = LignesLegendeFiche(o, rappel);
-    if (SautDePageFicheParents(lignes, parPage, legende))
+    if (SautDeBlocFicheParents(lignes, legende))
         suite();
-    TLigneImpressionVoeux l = LigneDeFicheParents(lignes, GenreLigneFiche::Legende, a, b, type, page);
+    TLigneImpVoeu l = LigneDeFicheParents(G::Legende, a, b, type, page);
     l.AvecRappel = rappel;
     l.NombreEnfants = static_cast<int32_t>(c);
-    lignes.push_back(l);
-    AjouterBlanchesFicheParents(lignes, legende - 1);
+    lignes.Ajouter(l);
+    lignes.AjouterLignes(legende - 1);
 
     for (uint32_t i = 0; i < c; i += 2) {
         size_t voeux = LignesVoeuxEnfant(enfants[i], type, o.ColonneTri).size();
         if (i + 1 < c)
             voeux = std::max(voeux, LignesVoeuxEnfant(enfants[i + 1], type, o.ColonneTri).size());
         const uint32_t n = LignesPaireFiche(c, static_cast<uint32_t>(voeux));
-        if (SautDePageFicheParents(lignes, parPage, n))
+        if (SautDeBlocFicheParents(lignes, n))
             suite();
-        TLigneImpressionVoeux f = LigneDeFicheParents(lignes, GenreLigneFiche::Fiche, a, b, type, page);
+        TLigneImpVoeu f = LigneDeFicheParents(G::Fiche, a, b, type, page);
         f.Eleve = enfants[i];
         f.NombreEnfants = static_cast<int32_t>(i);
-        lignes.push_back(f);
-        AjouterBlanchesFicheParents(lignes, n - 1);
+        lignes.Ajouter(f);
+        lignes.AjouterLignes(n - 1);
     }
 
     if (o.SaisieIndisponibilites) {
         // Two blank rows, the note for several children, then at least 60 mm of grid on this page.
-        const uint32_t v = LignesSurPageFicheParents(lignes, parPage);
+        const uint32_t v = lignes.LignesSurPage();
         const uint32_t avant = 2 + (c > 1 ? 1 : 0);
         if (v != 0 && v + avant < parPage && (parPage - v - avant) * o.HauteurLigneMm >= 60.0)
-            AjouterBlanchesFicheParents(lignes, 2);
+            lignes.AjouterLignes(2);
         else {
-            FinirPageFicheParents(lignes, parPage);
+            lignes.FinDeListe();
             suite();
         }
-        TLigneImpressionVoeux g = LigneDeFicheParents(lignes, GenreLigneFiche::Grille, a, b, type, page);
+        TLigneImpVoeu g = LigneDeFicheParents(G::Grille, a, b, type, page);
         g.Texte = TraduireCle("FicImpDesiderataProfesseurHachurezLesZones").substr(0, 255);
         g.NombreEnfants =
             static_cast<int32_t>(NombreEnfantsDeResponsableDansSession(a, SessionRencontreCourante()));
-        lignes.push_back(g);
+        lignes.Ajouter(g);
     }
-    FinirPageFicheParents(lignes, parPage);
+    lignes.FinDeListe();
 
-    const auto pages = static_cast<int32_t>((lignes.size() - premiere) / parPage);
+    std::vector<TLigneImpVoeu>& rangs = lignes.Lignes();
+    const auto pages = static_cast<int32_t>((rangs.size() - premiere) / parPage);
     for (int32_t k = 0; k < pages; ++k) {
-        TLigneImpressionVoeux& debut = lignes[premiere + static_cast<size_t>(k) * parPage];
+        TLigneImpVoeu& debut = rangs[premiere + static_cast<size_t>(k) * parPage];
         debut.PageFiche = k + 1;
         debut.NombrePagesFiche = pages;
     }
 }
 
-bool ConstruireFichesRenseignements(std::vector<TLigneImpressionVoeux>& lignes, const TOptionsFichesRenseignements& o,
-                                    const std::vector<uint32_t>& eleves)
+std::vector<TLigneImpVoeu> ConstruireFichesRenseignements(const TOptionsFichesRenseignements& o,
+                                                          const std::vector<uint32_t>& eleves)
 {
-    lignes.clear();
+    TLignesImpressionVoeux lignes(o.LignesParPage);
     const TContenuListeRencontresRendu rendu;
     std::vector<uint32_t> servis;
     const auto servir = [&](uint32_t r) {
@@ -262,5 +240,5 @@ bool ConstruireFichesRenseignements(std::vector<TLigneImpressionVoeux>& lignes, 
             ConstruireFicheResponsable(lignes, o, lien.Responsable2, lien.Responsable1, deux && separees ? 2 : 3,
                                        !separees && convoque1);
     }
-    return !lignes.empty();
+    return lignes.Prendre();
 }

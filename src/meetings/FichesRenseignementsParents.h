@@ -6,30 +6,12 @@
 // The rows reserved for a pair of children are counted from the very wish lines its tables draw (without the
 // meetings' class filter), so that a table never runs into the rows after it.
 
+#include "meetings/LignesImpressionVoeux.h"
 #include "meetings/LignesRencontres.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// One row of the parents' wishes prints; a blank row has no kind.
-struct TLigneImpressionVoeux {
-    uint32_t NumeroLigne = 0;
-    std::string Genre;
-    std::string Texte;
-    uint32_t Responsable1 = 0, Responsable2 = 0, Eleve = 0, Professeur = 0, Matiere = 0;
-    uint8_t Etat = 3, VoeuEleve = 1, VoeuProfesseur = 1;
-    int32_t TypeResponsable = 1;
-    int32_t PageFiche = 1, NombrePagesFiche = 1, NombreEnfants = 0, HauteurEntete = 0;
-    bool AvecRappel = false;
-};
-
-namespace GenreLigneFiche {
-inline constexpr const char* Entete = "Entete";
-inline constexpr const char* Legende = "Legende";
-inline constexpr const char* Fiche = "Fiche";
-inline constexpr const char* Grille = "Grille";
-} // namespace GenreLigneFiche
 
 // What the sheets are built for: the page measured, the sheet options of the print.
 struct TOptionsFichesRenseignements {
@@ -53,7 +35,8 @@ struct TOptionsFichesRenseignements {
 std::vector<TLigneRencontre> LignesVoeuxEnfant(uint32_t eleve, int32_t type, const std::string& colonneTri);
 
 // The meetings list's rows (which the wish lines are read through) given back to the displays once the sheets no
-// longer need them: the main window's rows filled again, or the table freed when there was none.
+// longer need them: the main window's rows filled again, or the table freed when there was none. One held for a
+// whole print makes those inside it give nothing back.
 class TContenuListeRencontresRendu {
 public:
     TContenuListeRencontresRendu();
@@ -63,6 +46,7 @@ public:
 
 private:
     bool FExistait;
+    bool FExterieur;
 };
 
 // The children by decreasing number of wish lines, those of equal number in the given order.
@@ -79,11 +63,11 @@ uint32_t LignesLegendeFiche(const TOptionsFichesRenseignements& options, bool ra
 // The rows of the tables of a pair of children, its own row included, for the larger number of their wish lines.
 uint32_t LignesPaireFiche(uint32_t enfants, uint32_t lignesVoeux);
 
-// One guardian's sheet appended to `lignes` (which ends a page), numbered on from its last row.
-void ConstruireFicheResponsable(std::vector<TLigneImpressionVoeux>& lignes, const TOptionsFichesRenseignements& options,
+// One guardian's sheet appended to `lignes` (which ends a page, on the options' rows per page).
+void ConstruireFicheResponsable(TLignesImpressionVoeux& lignes, const TOptionsFichesRenseignements& options,
                                 uint32_t responsable, uint32_t autre, int32_t type, bool rappel);
 
-// The sheets of the invited guardians of the chosen students, each guardian once; false (and no row) when none
-// of them has an invited guardian.
-bool ConstruireFichesRenseignements(std::vector<TLigneImpressionVoeux>& lignes,
-                                    const TOptionsFichesRenseignements& options, const std::vector<uint32_t>& eleves);
+// The sheets of the invited guardians of the chosen students, each guardian once; no row when none of them has
+// an invited guardian.
+std::vector<TLigneImpVoeu> ConstruireFichesRenseignements(const TOptionsFichesRenseignements& options,
+                                                          const std::vector<uint32_t>& eleves);

@@ -3,18 +3,21 @@
 #include "framework/translation/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/FichesRenseignementsParents.h"
+#include "meetings/LignesImpressionRencontres.h"
 #include "meetings/LignesRencontres.h"
 #include "support/EleveDeTest.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_fiches_renseignements {
 
 using vok::test::AjouterEleveDeTest;
-using L = TLigneImpressionVoeux;
+using L = TLigneImpVoeu;
+using G = GenreLigneImpVoeu;
 
 // The session 17:00-19:00: DURAND of 3A (father and mother, met together, both invited) sees MARTIN and BERNARD;
 // the PETIT guardian (alone, invited) has Tom (one meeting) and Zoé (two) in 3B; LOIN of 4C takes no part in the
@@ -74,11 +77,20 @@ protected:
     }
     std::vector<L> Fiches(const std::vector<uint32_t>& eleves)
     {
-        std::vector<L> lignes;
-        EXPECT_TRUE(ConstruireFichesRenseignements(lignes, options, eleves));
+        std::vector<L> lignes = ConstruireFichesRenseignements(options, eleves);
+        EXPECT_FALSE(lignes.empty());
         return lignes;
     }
-    static std::vector<L> DuGenre(const std::vector<L>& lignes, const std::string& genre)
+    // The rows of a kind with their row numbers (from 1).
+    static std::vector<std::pair<uint32_t, L>> Numerotees(const std::vector<L>& lignes, G genre)
+    {
+        std::vector<std::pair<uint32_t, L>> r;
+        for (size_t i = 0; i < lignes.size(); ++i)
+            if (lignes[i].Genre == genre)
+                r.emplace_back(static_cast<uint32_t>(i + 1), lignes[i]);
+        return r;
+    }
+    static std::vector<L> DuGenre(const std::vector<L>& lignes, G genre)
     {
         std::vector<L> r;
         for (const L& l : lignes)
@@ -86,14 +98,13 @@ protected:
                 r.push_back(l);
         return r;
     }
-    // The sheets' first rows: each opens a page, every row numbered on, the whole print full pages.
+    // The sheets' first rows: each opens a page, the whole print full pages.
     void VerifierPages(const std::vector<L>& lignes) const
     {
         const uint32_t n = options.LignesParPage;
         EXPECT_EQ(lignes.size() % n, 0u);
         for (size_t i = 0; i < lignes.size(); ++i) {
-            EXPECT_EQ(lignes[i].NumeroLigne, i + 1);
-            if (lignes[i].Genre == GenreLigneFiche::Entete && lignes[i].PageFiche == 1)
+            if (lignes[i].Genre == G::Entete && lignes[i].PageFiche == 1)
                 EXPECT_EQ(i % n, 0u) << i;
         }
     }
@@ -125,11 +136,11 @@ TEST_F(FichesRenseignementsTest, EachInvitedGuardianGetsOneSheet)
     };
     for (const Cas& k : cas) {
         const std::vector<L> lignes = Fiches(k.eleves);
-        const std::vector<L> entetes = DuGenre(lignes, GenreLigneFiche::Entete);
-        const std::vector<L> legendes = DuGenre(lignes, GenreLigneFiche::Legende);
+        const std::vector<L> entetes = DuGenre(lignes, G::Entete);
+        const std::vector<L> legendes = DuGenre(lignes, G::Legende);
         ASSERT_EQ(entetes.size(), k.fiches.size()) << k.nom;
         ASSERT_EQ(legendes.size(), k.fiches.size()) << k.nom;
-        EXPECT_EQ(DuGenre(lignes, GenreLigneFiche::Fiche).size(),
+        EXPECT_EQ(DuGenre(lignes, G::Fiche).size(),
                   [&] {
                       size_t n = 0;
                       for (const auto& f : k.fiches)
@@ -140,19 +151,17 @@ TEST_F(FichesRenseignementsTest, EachInvitedGuardianGetsOneSheet)
         for (size_t i = 0; i < k.fiches.size(); ++i) {
             EXPECT_EQ(entetes[i].Responsable1, k.fiches[i].responsable) << k.nom << i;
             EXPECT_EQ(entetes[i].Responsable2, k.fiches[i].autre) << k.nom << i;
-            EXPECT_EQ(entetes[i].Texte, NomCompletResponsable(k.fiches[i].responsable)) << k.nom << i;
+            EXPECT_EQ(entetes[i].Texte, NomCompletResponsableImpression(k.fiches[i].responsable)) << k.nom << i;
             EXPECT_EQ(legendes[i].AvecRappel, k.fiches[i].rappel) << k.nom << i;
             EXPECT_EQ(legendes[i].NombreEnfants, k.fiches[i].enfants) << k.nom << i;
         }
         VerifierPages(lignes);
     }
     // Zoé, with more wish lines, comes first on her father's sheet.
-    EXPECT_EQ(DuGenre(Fiches({tom, zoe}), GenreLigneFiche::Fiche).front().Eleve, zoe);
+    EXPECT_EQ(DuGenre(Fiches({tom, zoe}), G::Fiche).front().Eleve, zoe);
 
     // No invited guardian among the students: no sheet at all.
-    std::vector<L> lignes{L{}};
-    EXPECT_FALSE(ConstruireFichesRenseignements(lignes, options, {seul}));
-    EXPECT_TRUE(lignes.empty());
+    EXPECT_TRUE(ConstruireFichesRenseignements(options, {seul}).empty());
 }
 
 TEST_F(FichesRenseignementsTest, TheRowsReservedFollowTheHeaderLegendAndTables)
@@ -182,8 +191,8 @@ TEST_F(FichesRenseignementsTest, TheRowsReservedFollowTheHeaderLegendAndTables)
     const uint32_t h = HauteurEnteteFiche(options, 2);
     ASSERT_GE(lignes.size(), h + 8 + 7u);
     EXPECT_EQ(lignes[0].HauteurEntete, static_cast<int32_t>(h));
-    EXPECT_EQ(lignes[h].Genre, GenreLigneFiche::Legende);
-    EXPECT_EQ(lignes[h + 8].Genre, GenreLigneFiche::Fiche);
+    EXPECT_EQ(lignes[h].Genre, G::Legende);
+    EXPECT_EQ(lignes[h + 8].Genre, G::Fiche);
     EXPECT_EQ(LignesPaireFiche(2, 2), 7u);
     EXPECT_EQ(LignesPaireFiche(1, 2), 6u);
     EXPECT_EQ(LignesLegendeFiche(options, true), 9u);
@@ -192,18 +201,18 @@ TEST_F(FichesRenseignementsTest, TheRowsReservedFollowTheHeaderLegendAndTables)
     const uint32_t lou = AjouterEleveDeTest("PETIT", "Lou", Classe("6A"));
     Invites(lou, papa, 0, true, false);
     Rencontre(session, lou, bernard, {papa});
-    const std::vector<L> trois = DuGenre(Fiches({tom}), GenreLigneFiche::Fiche);
+    const auto trois = Numerotees(Fiches({tom}), G::Fiche);
     ASSERT_EQ(trois.size(), 2u);
-    EXPECT_EQ(trois[0].NombreEnfants, 0);
-    EXPECT_EQ(trois[1].NombreEnfants, 2);
-    EXPECT_EQ(trois[1].NumeroLigne - trois[0].NumeroLigne, 7u);
+    EXPECT_EQ(trois[0].second.NombreEnfants, 0);
+    EXPECT_EQ(trois[1].second.NombreEnfants, 2);
+    EXPECT_EQ(trois[1].first - trois[0].first, 7u);
 
     // The tables are counted from the lines they draw: the class filter of the meetings does not shrink them.
     ClasseFiltreRencontre() = troisA;
-    const std::vector<L> filtre = DuGenre(Fiches({tom}), GenreLigneFiche::Fiche);
+    const auto filtre = Numerotees(Fiches({tom}), G::Fiche);
     ASSERT_EQ(filtre.size(), 2u);
-    EXPECT_EQ(filtre[1].NumeroLigne - filtre[0].NumeroLigne, 7u);
-    EXPECT_EQ(filtre[0].Eleve, zoe);
+    EXPECT_EQ(filtre[1].first - filtre[0].first, 7u);
+    EXPECT_EQ(filtre[0].second.Eleve, zoe);
 }
 
 TEST_F(FichesRenseignementsTest, SheetsEndTheirPagesAndNumberThem)
@@ -218,7 +227,7 @@ TEST_F(FichesRenseignementsTest, SheetsEndTheirPagesAndNumberThem)
     options.LignesParPage = feuille;
     std::vector<L> lignes = Fiches({durand});
     ASSERT_EQ(lignes.size(), 2 * feuille);
-    EXPECT_EQ(lignes[feuille].Genre, GenreLigneFiche::Entete);
+    EXPECT_EQ(lignes[feuille].Genre, G::Entete);
     EXPECT_EQ(lignes[feuille].Responsable1, mere);
     EXPECT_EQ(lignes[0].NombrePagesFiche, 1);
 
@@ -228,10 +237,10 @@ TEST_F(FichesRenseignementsTest, SheetsEndTheirPagesAndNumberThem)
     VerifierPages(lignes);
     ASSERT_EQ(lignes.size(), 4u * (feuille - 1));
     const L& suite = lignes[feuille - 1];
-    EXPECT_EQ(suite.Genre, GenreLigneFiche::Entete);
+    EXPECT_EQ(suite.Genre, G::Entete);
     EXPECT_EQ(suite.HauteurEntete, 1);
-    EXPECT_EQ(suite.Texte, NomCompletResponsable(pere));
-    EXPECT_EQ(lignes[feuille].Genre, GenreLigneFiche::Fiche);
+    EXPECT_EQ(suite.Texte, "DURAND") << "a guardian without civility nor first names: no blank before the name";
+    EXPECT_EQ(lignes[feuille].Genre, G::Fiche);
     EXPECT_EQ(lignes[feuille].PageFiche, 2);
     EXPECT_EQ(std::vector<int32_t>({lignes[0].PageFiche, lignes[0].NombrePagesFiche, suite.PageFiche,
                                     suite.NombrePagesFiche}),
@@ -250,16 +259,16 @@ TEST_F(FichesRenseignementsTest, SheetsEndTheirPagesAndNumberThem)
         options.HauteurLigneMm = k.mm;
         lignes = Fiches({durand});
         VerifierPages(lignes);
-        const std::vector<L> g = DuGenre(lignes, GenreLigneFiche::Grille);
+        const auto g = Numerotees(lignes, G::Grille);
         ASSERT_EQ(g.size(), 2u) << k.parPage;
-        EXPECT_EQ(g[0].Texte, TraduireCle("FicImpDesiderataProfesseurHachurezLesZones"));
-        EXPECT_EQ(g[0].NombreEnfants, 1);
+        EXPECT_EQ(g[0].second.Texte, TraduireCle("FicImpDesiderataProfesseurHachurezLesZones"));
+        EXPECT_EQ(g[0].second.NombreEnfants, 1);
         if (k.nouvellePage) {
-            EXPECT_EQ(g[0].NumeroLigne, k.parPage + 2) << k.parPage;
-            EXPECT_EQ(lignes[k.parPage].Genre, GenreLigneFiche::Entete);
+            EXPECT_EQ(g[0].first, k.parPage + 2) << k.parPage;
+            EXPECT_EQ(lignes[k.parPage].Genre, G::Entete);
             EXPECT_EQ(lignes[0].NombrePagesFiche, 2);
         } else {
-            EXPECT_EQ(g[0].NumeroLigne, feuille + 3) << k.parPage;
+            EXPECT_EQ(g[0].first, feuille + 3) << k.parPage;
             EXPECT_EQ(lignes[0].NombrePagesFiche, 1);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/services/UtilitairesCouleur.h"
+#include "meetings/LignesImpressionRencontres.h"
 #include "meetings/LignesRencontres.h"
 #include "meetings/WinSessionRencontre.h"
 #include "meetings/ui/EnteteLettreFamille.h"
@@ -166,7 +167,7 @@ bool AvecProfPrincipal(const std::vector<TLigneRencontre>& lignes)
                        [](const TLigneRencontre& l) { return EstProfesseurPrincipalDeClasse(l.Professeur, l.Classe); });
 }
 
-void DessinerTablesEnfants(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, const TLigneImpressionVoeux& ligne,
+void DessinerTablesEnfants(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, const TLigneImpVoeu& ligne,
                            const std::vector<uint32_t>& enfants, const TOptionsDessinFiches& o)
 {
     const auto premier = static_cast<size_t>(std::max(ligne.NombreEnfants, 0));
@@ -189,17 +190,17 @@ void DessinerTablesEnfants(TQRVCLBande& bande, QPainter& canevas, const QRect& r
                          enfants[premier + 1], ligne.TypeResponsable, abreger, o);
 }
 
-void DessinerLigneFicheRenseignements(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
-                                      const TLigneImpressionVoeux& ligne, const TOptionsDessinFiches& o)
+void DessinerLigneFicheRenseignements(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t numero,
+                                      const TLigneImpVoeu& ligne, const TOptionsDessinFiches& o)
 {
-    if (ligne.Genre.empty())
+    using G = GenreLigneImpVoeu;
+    if (ligne.Genre != G::Entete && ligne.Genre != G::Legende && ligne.Genre != G::Fiche && ligne.Genre != G::Grille)
         return;
     const TContenuListeRencontresRendu rendu;
     const QFont police = canevas.font();
     const std::vector<uint32_t> enfants =
-        ligne.Genre.empty() ? std::vector<uint32_t>{}
-                            : EnfantsFiche(ligne.Responsable1, ligne.Responsable2, ligne.TypeResponsable, o.ColonneTri);
-    if (ligne.Genre == GenreLigneFiche::Entete) {
+        EnfantsFiche(ligne.Responsable1, ligne.Responsable2, ligne.TypeResponsable, o.ColonneTri);
+    if (ligne.Genre == G::Entete) {
         TEnteteLettreFamille e;
         e.Texte = ligne.Texte;
         e.Responsable = ligne.Responsable1;
@@ -215,11 +216,11 @@ void DessinerLigneFicheRenseignements(TQRVCLBande& bande, QPainter& canevas, con
         e.Introduction = o.Introduction;
         e.Aujourdhui = o.Aujourdhui;
         EnteteLettreFamille(bande, canevas, rect, e);
-    } else if (ligne.Genre == GenreLigneFiche::Legende) {
+    } else if (ligne.Genre == G::Legende) {
         TLegendeFicheRenseignements l;
         l.NombreEnfants = ligne.NombreEnfants;
         l.AvecRappel = ligne.AvecRappel;
-        l.AutreResponsable = ligne.Responsable2 != 0 ? NomCompletResponsable(ligne.Responsable2) : std::string();
+        l.AutreResponsable = ligne.Responsable2 != 0 ? NomCompletResponsableImpression(ligne.Responsable2) : std::string();
         l.PasDeRencontre = o.PasDeRencontre;
         if (o.NomProfPrinc)
             l.ProfPrincipal = std::any_of(enfants.begin(), enfants.end(), [&](uint32_t e) {
@@ -227,13 +228,13 @@ void DessinerLigneFicheRenseignements(TQRVCLBande& bande, QPainter& canevas, con
             });
         l.Textes = o.Legendes;
         DessinerLegendeFicheRenseignements(bande, canevas, rect, l);
-    } else if (ligne.Genre == GenreLigneFiche::Fiche)
+    } else if (ligne.Genre == G::Fiche)
         DessinerTablesEnfants(bande, canevas, rect, ligne, enfants, o);
-    else if (ligne.Genre == GenreLigneFiche::Grille) {
+    else if (ligne.Genre == G::Grille) {
         // To the page's last row.
         const TEtatRapportBande& r = bande.Rapport();
         const uint32_t parPage = std::max<uint32_t>(r.LignesParPage, 1);
-        const auto restantes = static_cast<int32_t>(parPage - (ligne.NumeroLigne - 1) % parPage);
+        const auto restantes = static_cast<int32_t>(parPage - (std::max<uint32_t>(numero, 1) - 1) % parPage);
         const uint32_t session = SessionRencontreCourante();
         DessinerGrilleIndisponibilites(bande, canevas,
                                        QRect(rect.left(), rect.top(), rect.width(), rect.height() * restantes),

@@ -43,9 +43,9 @@ bool AvecProfPrincipal(const std::vector<TLigneRencontre>& lignes);
 
 // The tables of a "Fiche" row from `rect` (its first row): the children `ligne.NombreEnfants` + 1 and + 2 of the
 // sheet's ordered children, side by side when the sheet has several. `enfants` the sheet's ordered children.
-void DessinerTablesEnfants(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, const TLigneImpressionVoeux& ligne,
+void DessinerTablesEnfants(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, const TLigneImpVoeu& ligne,
                            const std::vector<uint32_t>& enfants, const TOptionsDessinFiches& options);
 
-// The report's routine: the row by its kind; the canvas's font restored.
-void DessinerLigneFicheRenseignements(TQRVCLBande& bande, QPainter& canevas, const QRect& rect,
-                                      const TLigneImpressionVoeux& ligne, const TOptionsDessinFiches& options);
+// The report's routine: row `numero` (from 1) by its kind; the canvas's font restored.
+void DessinerLigneFicheRenseignements(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t numero,
+                                      const TLigneImpVoeu& ligne, const TOptionsDessinFiches& options);

@@ -3,6 +3,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/OutilDuree.h"
+#include "meetings/LignesImpressionRencontres.h"
 #include "meetings/WinSessionRencontre.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/Classes.h"
@@ -150,7 +151,7 @@ void EnteteLettreFamille(TQRVCLBande& bande, QPainter& canevas, const QRect& rec
         bas = std::max(bas, r.top());
     }
     if (adresse && !e.Copie) {
-        QStringList lignes{QString::fromStdString(NomCompletResponsable(e.Responsable))};
+        QStringList lignes{QString::fromStdString(NomCompletResponsableImpression(e.Responsable))};
         for (int ligne = 1; ligne <= 4; ++ligne)
             if (const std::string a = AdresseResponsable(e.Responsable, ligne); !a.empty())
                 lignes << QString::fromStdString(a);

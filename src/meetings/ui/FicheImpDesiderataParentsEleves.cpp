@@ -12,7 +12,9 @@
 #include "framework/files/Proprietes.h"
 #include "framework/translation/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
+#include "meetings/FichesRenseignementsParents.h"
 #include "meetings/LignesRencontres.h"
+#include "meetings/ui/DessinFichesRenseignements.h"
 #include "meetings/ui/FicheImpListeRencontre.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/OperationsEleves.h"
@@ -410,12 +412,43 @@ void TFicheImpDesiderataParentsEleves::ActiverEnveloppe()
     FCheckEnveloppe->setEnabled(FOptions.AdresseDesParents && Imprimante()->SelectionPortrait());
 }
 
+bool TFicheImpDesiderataParentsEleves::CliquerBouton(uint32_t bouton)
+{
+    if ((bouton != 1 && bouton != 2) || EstListe())
+        return TFicheImpLignesDisposees::CliquerBouton(bouton);
+    // The window envelope takes the sheet's own margins for the run; the user's come back, refused or not. The
+    // displays' meetings rows, which the sheets read their wishes through, are given back once for the print.
+    TQRVCLReport& r = Rapport();
+    struct TMarges {
+        TQRVCLReport& r;
+        double haut, droite, bas, gauche;
+        ~TMarges()
+        {
+            r.MargeHaut = haut;
+            r.MargeDroite = droite;
+            r.MargeBas = bas;
+            r.MargeGauche = gauche;
+        }
+    } marges{r, r.MargeHaut, r.MargeDroite, r.MargeBas, r.MargeGauche};
+    const TContenuListeRencontresRendu rendu;
+    return TFicheImpLignesDisposees::CliquerBouton(bouton);
+}
+
 void TFicheImpDesiderataParentsEleves::PreparerImpression()
 {
     TQRVCLReport& r = Rapport();
     r.CoeffHauteurLigne = EstListe() ? 1.2 : 1.0;
     FRefusees = false;
     LireMemos();
+    // The introduction measured at the page's width gives the rows the letter keeps for it.
+    r.TexteMesure = !EstListe() && FOptions.BTexteIntroduction ? FOptions.TexteIntroduction : std::string();
+    if (!EstListe() && EnveloppeFenetre()) {
+        r.MargeHaut = 10;
+        r.MargeDroite = 10;
+        r.MargeBas = 20;
+        r.MargeGauche = 10;
+        r.ImprimeNomBaseEnTete = false;
+    }
 }
 
 uint32_t TFicheImpDesiderataParentsEleves::PreparerLignes()
@@ -434,17 +467,49 @@ std::vector<TLigneImpVoeu> TFicheImpDesiderataParentsEleves::DisposerLignes(uint
         FAvecColonnesEleve = AvecColonnesEleveVoeux(eleves, FOptions.UneListeParEleve);
         return ConstruireListesVoeux(eleves, FOptions.UneListeParEleve, N);
     }
-    // The sheets go to the invited guardians only.
-    const bool convoque = std::any_of(eleves.begin(), eleves.end(), [](uint32_t e) {
-        return (Responsable1Eleve(e) != 0 && Responsable1ConvoqueEleve(e)) ||
-               (Responsable2Eleve(e) != 0 && Responsable2ConvoqueEleve(e));
-    });
-    FRefusees = true;
-    AfficherMessage(true,
-                    TraduireCle(convoque ? "FicImpDesiderataParentsElevesFicheIndisponible"
-                                         : "FicImpDesiderataParentsElevesAucunResponsableConvoque"),
-                    TraduireCle("WinImpressionImpressionImpossible"), true, 0, BoutonsMessage::OK, 3);
-    return {};
+    const TQRVCLReport& r = Rapport();
+    TOptionsFichesRenseignements o;
+    o.LignesParPage = N;
+    o.HauteurLigneMm = r.HauteurLigne;
+    o.EnveloppeFenetre = EnveloppeFenetre();
+    o.AdresseDesParents = FOptions.AdresseDesParents;
+    o.DateDeRetour = FOptions.BDateDeRetour;
+    o.TexteIntroduction = FOptions.BTexteIntroduction;
+    o.LignesIntroduction = FOptions.BTexteIntroduction && !FOptions.TexteIntroduction.empty()
+                               ? static_cast<uint32_t>(std::max(r.PagesTexteMesure, 1))
+                               : 0;
+    o.PasDeRencontre = FOptions.PasDeRencontre;
+    o.SaisieIndisponibilites = FOptions.SaisieIndisponibilites;
+    o.ColonneTri = AffichagesRencontres().TriDesiderataAutres;
+    std::vector<TLigneImpVoeu> lignes = ConstruireFichesRenseignements(o, eleves);
+    if (lignes.empty()) {
+        // The sheets go to the invited guardians only.
+        FRefusees = true;
+        AfficherMessage(true, TraduireCle("FicImpDesiderataParentsElevesAucunResponsableConvoque"),
+                        TraduireCle("WinImpressionImpressionImpossible"), true, 0, BoutonsMessage::OK, 3);
+    }
+    return lignes;
+}
+
+TOptionsDessinFiches TFicheImpDesiderataParentsEleves::OptionsDessin() const
+{
+    const TOptionsImpDesiderata& f = FOptions;
+    TOptionsDessinFiches o;
+    o.PasDeRencontre = f.PasDeRencontre;
+    o.PrenomProf = f.PrenomProf;
+    o.InitialePrenomProf = f.InitialePrenomProf;
+    o.NomProfPrinc = f.NomProfPrinc;
+    o.DesiderataProf = f.DesiderataProf;
+    o.EnveloppeFenetre = EnveloppeFenetre();
+    o.AdresseDesParents = f.AdresseDesParents;
+    o.DateDeRetour = f.BDateDeRetour;
+    o.DateRetour = f.DateRetour;
+    o.TexteIntroduction = f.BTexteIntroduction;
+    o.Introduction = f.TexteIntroduction;
+    o.Legendes = {f.TexteFacultative, f.TexteSouhaitee, f.TextePrioritaire, f.TextePasDeRencontre};
+    o.Aujourdhui = std::floor(Aujourdhui ? Aujourdhui() : Today());
+    o.ColonneTri = AffichagesRencontres().TriDesiderataAutres;
+    return o;
 }
 
 // ---- The list's columns and cells ------------------------------------------------------------------------------
@@ -452,6 +517,15 @@ std::vector<TLigneImpVoeu> TFicheImpDesiderataParentsEleves::DisposerLignes(uint
 void TFicheImpDesiderataParentsEleves::DefinirColonnes(TQRVCLBande& bande)
 {
     bande.ViderColonnes();
+    if (!EstListe()) {
+        // The sheet: one column the whole width, each row drawn by its kind.
+        AjouterColonnes(bande, LargeursPonderees(Rapport().LargeurImprimable, {650}),
+                        [this, o = OptionsDessin()](TQRVCLBande& b, QPainter& canevas, const QRect& rect,
+                                                    uint32_t ligne, size_t, const TEtatLigne&) {
+                            DessinerLigneFicheRenseignements(b, canevas, rect, ligne, *FCourante, o);
+                        });
+        return;
+    }
     const size_t premiere = FAvecColonnesEleve ? 0 : fidpe::Professeur;
     const std::vector<int32_t> poids(fidpe::Poids + premiere, fidpe::Poids + fidpe::NombreColonnes);
     AjouterColonnes(bande, LargeursPonderees(Rapport().LargeurImprimable, poids),

@@ -6,6 +6,7 @@
 // of its own.
 
 #include "meetings/LignesImpressionVoeux.h"
+#include "meetings/ui/DessinFichesRenseignements.h"
 #include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <array>
@@ -65,6 +66,7 @@ public:
     TQxSkinCheckBox* CheckBoxAdresseDesParents() const { return FCheckAdresse; }
     TQxSkinCheckBox* CheckBoxEnveloppeAFenetre() const { return FCheckEnveloppe; }
     TQxSkinCheckBox* CheckBoxDateDeRetour() const { return FCheckDateRetour; }
+    TQxSkinCheckBox* CheckBoxSaisieIndisponibilites() const { return FCheckSaisie; }
     TQxbsSkinDateEdit* DateRetourPicker() const { return FDateRetour; }
     TQxSkinGroupBox* GroupBoxOption() const { return FGroupBoxOption; }
     TQxSkinGroupBox* GroupBoxEnteteFiche() const { return FGroupBoxEntete; }
@@ -72,6 +74,9 @@ public:
     // The legend memos (levels 0 to 3) and the introduction's.
     TQxSkinMemo* MemoLegende(size_t voeu) const { return FMemosLegende[voeu]; }
     TQxSkinMemo* MemoTexteIntroduction() const { return FMemoIntroduction; }
+
+    // The sheet prints with the window envelope's margins for the run.
+    bool CliquerBouton(uint32_t bouton) override;
 
 protected:
     QWidget* CadreContenu() const override;
@@ -92,6 +97,8 @@ private:
     // The memos' texts taken into the options: a legend its first line, the introduction its first four.
     void LireMemos();
     std::vector<uint32_t> Eleves() const;
+    // The sheet options its drawing reads.
+    TOptionsDessinFiches OptionsDessin() const;
     void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, QPainter& canevas, const QRect& rect, size_t colonne);
     void DessinerEntete(TQRVCLBande& bande, uint32_t ligne, QPainter& canevas, const QRect& rect, size_t colonne);
     void DessinerVoeu(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, size_t colonne);

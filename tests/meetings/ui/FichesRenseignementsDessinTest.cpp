@@ -227,8 +227,7 @@ TEST_F(EnteteLettreFamilleTest, TheChildrensTablesColourTheLevelsAndMarkTheMainT
         police.setPointSize(9);
         canevas.setFont(police);
         TQRVCLBande bande(rapport);
-        TLigneImpressionVoeux ligne;
-        ligne.Genre = GenreLigneFiche::Fiche;
+        TLigneImpVoeu ligne = TLignesImpressionVoeux::NouvelleLigne(GenreLigneImpVoeu::Fiche);
         ligne.TypeResponsable = 3;
         DessinerTablesEnfants(bande, canevas, QRect(0, 0, largeur, s), ligne, enfants, o);
         EXPECT_EQ(canevas.font().pointSize(), 9);

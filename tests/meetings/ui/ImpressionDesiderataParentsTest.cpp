@@ -12,6 +12,7 @@
 #include "meetings/LignesRencontres.h"
 #include "meetings/ui/FicheImpDesiderataParentsEleves.h"
 #include "model/calendar/AnneeScolaire.h"
+#include "model/records/Responsables.h"
 #include "model/records/ResponsablesEleves.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
@@ -26,9 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -208,6 +211,10 @@ TEST_F(ImpressionDesiderataParentsTest, TheSheetIsRefusedWithoutAnInvitedGuardia
         ASSERT_TRUE(ModifierResponsable1ConvoqueCourant(false));
         ASSERT_TRUE(ModifierResponsable2ConvoqueCourant(false));
     }
+    vok::test::DossierTemporaire dossier{"vok-impression-desiderata"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("d.pdf"); }};
     vok::test::MessagesEnregistres messages;
     TProprietes options;
     options.Ajouter("EstImpressionDesiderata", ValeurBooleen(false));
@@ -215,10 +222,151 @@ TEST_F(ImpressionDesiderataParentsTest, TheSheetIsRefusedWithoutAnInvitedGuardia
     f.OptionsDefinition = &options;
     f.show();
     ASSERT_FALSE(f.EstListe());
+    ASSERT_TRUE(f.EnveloppeFenetre());
     f.Imprimante()->SetRessourceExtraction(true);
-    EXPECT_FALSE(f.CliquerBouton(1));
-    ASSERT_EQ(messages.Nombre(), 1u);
+    TQRVCLReport& r = f.Rapport();
+    r.MargeHaut = r.MargeDroite = r.MargeBas = r.MargeGauche = 25;
+    for (const uint32_t bouton : {1u, 2u}) {
+        EXPECT_FALSE(f.CliquerBouton(bouton)) << "the window stays open";
+        EXPECT_TRUE(f.isVisible());
+    }
+    ASSERT_EQ(messages.Nombre(), 2u);
     EXPECT_TRUE(messages.Contient(TraduireCle("FicImpDesiderataParentsElevesAucunResponsableConvoque")));
+    EXPECT_FALSE(std::filesystem::exists(dossier / "d.pdf")) << "nothing printed";
+    EXPECT_EQ(std::vector<double>({r.MargeHaut, r.MargeDroite, r.MargeBas, r.MargeGauche}),
+              std::vector<double>(4, 25.0))
+        << "the user's margins back after a refusal";
+}
+
+// Each invited guardian's sheet, from the print to PDF: DURAND and LEROY (met apart) a sheet each for Léa, the
+// PETIT mother one for Tom; each on its page, the guardians' and children's names and the teachers in it.
+TEST_F(ImpressionDesiderataParentsTest, TheSheetsPrintToPdfOneForEachInvitedGuardian)
+{
+    ASSERT_TRUE(ChercherResponsablesEleve(petit));
+    ASSERT_TRUE(ModifierResponsable1ConvoqueCourant(true));
+    vok::test::AffichageDeTest affichage("RENC", "PARELE", "DESI");
+    QApplication::processEvents();
+    vok::test::DossierTemporaire dossier{"vok-impression-desiderata"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("d.pdf"); }};
+    const std::string pdf = "'" + (dossier / "d.pdf").string() + "'";
+    TProprietes options;
+    options.Ajouter("EstImpressionDesiderata", ValeurBooleen(false));
+    TFicheImpDesiderataParentsEleves f;
+    f.OptionsDefinition = &options;
+    f.show();
+    f.CheckBoxSaisieIndisponibilites()->SetChecked(true);
+    f.Imprimante()->SetRessourceExtraction(true);
+    EXPECT_TRUE(f.CliquerBouton(2));
+
+    const uint32_t parPage = f.Rapport().LignesParPage;
+    ASSERT_GT(parPage, 0u);
+    const uint32_t lignes = f.ConstruireLignes(parPage);
+    const std::string info = vok::test::SortieDeCommande("pdfinfo " + pdf);
+    const size_t p = info.find("Pages:");
+    ASSERT_NE(p, std::string::npos) << info;
+    const int32_t pages = std::stoi(info.substr(p + 6));
+    EXPECT_EQ(uint32_t(pages) * parPage, lignes);
+    EXPECT_EQ(pages, 3);
+    std::vector<std::string> textes;
+    for (int32_t page = 1; page <= pages; ++page)
+        textes.push_back(vok::test::SortieDeCommande("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                                     std::to_string(page) + " " + pdf + " -"));
+    const auto page = [&](const std::string& mot) {
+        for (size_t i = 0; i < textes.size(); ++i)
+            if (textes[i].find(mot) != std::string::npos)
+                return int32_t(i) + 1;
+        return 0;
+    };
+    EXPECT_NE(page("LEROY"), 0);
+    EXPECT_NE(page("PETIT"), 0);
+    EXPECT_NE(page("LEROY"), page("PETIT"));
+    // Each guardian met apart sees the meetings linked to him only.
+    const auto contient = [&](int32_t n, const char* mot) {
+        return n > 0 && textes[size_t(n) - 1].find(mot) != std::string::npos;
+    };
+    const int32_t leroy = page("LEROY"), tom = page("Tom PETIT");
+    EXPECT_TRUE(contient(leroy, "Léa DURAND") && contient(leroy, "BERNARD") && !contient(leroy, "MARTIN"));
+    EXPECT_TRUE(contient(tom, "MARTIN") && !contient(tom, "BERNARD") && !contient(tom, "Léa"));
+    const int32_t pere = 6 - leroy - tom;
+    EXPECT_TRUE(contient(pere, "Léa DURAND") && contient(pere, "MARTIN") && !contient(pere, "BERNARD"));
+    for (const std::string& t : textes)
+        EXPECT_NE(t.find(TraduireCle("FicImpDesiderataProfesseurHachurezLesZones").substr(0, 12)), std::string::npos)
+            << t;
+}
+
+// In the largest font a sheet runs over two pages: both numbered under the guardian's name, the page count that of
+// the rows built.
+TEST_F(ImpressionDesiderataParentsTest, ASheetOverTwoPagesNumbersThem)
+{
+    vok::test::AffichageDeTest affichage("RENC", "PARELE", "DESI");
+    QApplication::processEvents();
+    vok::test::DossierTemporaire dossier{"vok-impression-desiderata"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("d.pdf"); }};
+    const std::string pdf = "'" + (dossier / "d.pdf").string() + "'";
+    TProprietes options;
+    options.Ajouter("EstImpressionDesiderata", ValeurBooleen(false));
+    TFicheImpDesiderataParentsEleves f;
+    f.OptionsDefinition = &options;
+    f.show();
+    f.CheckBoxSaisieIndisponibilites()->SetChecked(true);
+    f.Imprimante()->SetRessourceExtraction(true);
+    f.Rapport().PoliceTaille = 20;
+    EXPECT_TRUE(f.CliquerBouton(2));
+    const uint32_t parPage = f.Rapport().LignesParPage;
+    ASSERT_GT(parPage, 0u);
+    const uint32_t lignes = f.ConstruireLignes(parPage);
+    const std::string info = vok::test::SortieDeCommande("pdfinfo " + pdf);
+    const size_t p = info.find("Pages:");
+    ASSERT_NE(p, std::string::npos) << info;
+    EXPECT_EQ(uint32_t(std::stoi(info.substr(p + 6))) * parPage, lignes);
+    const std::string texte = vok::test::SortieDeCommande("pdftotext -layout " + pdf + " -");
+    EXPECT_NE(texte.find("LEROY - 1/2"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("LEROY - 2/2"), std::string::npos) << texte;
+}
+
+// With the window envelope the address falls in its window whatever the user's margins, which come back after.
+TEST_F(ImpressionDesiderataParentsTest, TheWindowEnvelopeAddressFallsInItsWindowWhateverTheMargins)
+{
+    ASSERT_TRUE(AccesResponsable::Chercher(pere));
+    ASSERT_TRUE(ModifierAdresseResponsableCourant(1, "12 rue des Glycines"));
+    vok::test::AffichageDeTest affichage("RENC", "PARELE", "DESI");
+    QApplication::processEvents();
+    vok::test::DossierTemporaire dossier{"vok-impression-desiderata"};
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("d.pdf"); }};
+    TProprietes options;
+    options.Ajouter("EstImpressionDesiderata", ValeurBooleen(false));
+    TFicheImpDesiderataParentsEleves f;
+    f.OptionsDefinition = &options;
+    f.show();
+    ASSERT_TRUE(f.EnveloppeFenetre());
+    f.Imprimante()->SetRessourceExtraction(true);
+    TQRVCLReport& r = f.Rapport();
+    r.MargeHaut = 40;
+    r.MargeGauche = 35;
+    r.MargeDroite = r.MargeBas = 15;
+    EXPECT_TRUE(f.CliquerBouton(2));
+    EXPECT_EQ(std::vector<double>({r.MargeHaut, r.MargeDroite, r.MargeBas, r.MargeGauche}),
+              std::vector<double>({40, 15, 15, 35}));
+
+    // The word's box in the first page, in millimetres of the sheet.
+    const std::string boites =
+        vok::test::SortieDeCommande("pdftotext -bbox -f 1 -l 1 '" + (dossier / "d.pdf").string() + "' -");
+    const std::regex mot(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">Glycines</word>)re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(boites, m, mot)) << boites;
+    const auto mm = [&](size_t i) { return std::stod(m[i].str()) * 25.4 / 72; };
+    EXPECT_GE(mm(1), 100.0);
+    EXPECT_LE(mm(3), 190.0);
+    EXPECT_GE(mm(2), 45.0);
+    EXPECT_LE(mm(4), 90.0);
+    // 10 points, whatever the report's font.
+    EXPECT_NEAR((std::stod(m[4].str()) - std::stod(m[2].str())), 10.0 * 1.15, 2.5);
 }
 
 TEST_F(ImpressionDesiderataParentsTest, ATeachersFullNameThatDoesNotFitFallsBackToTheInitial)
