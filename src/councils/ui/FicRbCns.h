@@ -117,6 +117,10 @@ private:
     int32_t FLigneSelectionnee = -1;
 };
 
+// Where the sheet first shows (its frame's size): at the top right of the council planning when it shows, else at
+// the right of the active window halfway down, kept on the desktop.
+QPoint PremierePositionFicheConseils(const QSize& fiche);
+
 // The program's sheet, made on first use; null before.
 TFicheConseils* FicheConseilsCreee();
 TFicheConseils& FicheConseils();
