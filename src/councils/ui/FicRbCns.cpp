@@ -511,6 +511,7 @@ void TFicheConseils::Rafraichir(const TypeOccupationConseils& o, bool cacherSiVi
 {
     hide();
     MultiListes->ViderSelections();
+    FConseilsMontres = o.ConseilsSelectionnes;
     if (!o.ConseilsSelectionnes.empty() || !cacherSiVide) {
         for (int32_t n = 1; n <= S::Nombre; ++n)
             MultiListes->ChangerNombreLignes(n, int32_t(std::max<uint32_t>(o.NombreGenre[size_t(n - 1)], 1)));
@@ -523,6 +524,16 @@ void TFicheConseils::Rafraichir(const TypeOccupationConseils& o, bool cacherSiVi
     }
     RestaurerSelection();
     emit Rafraichie();
+}
+
+bool TFicheConseils::MontreLesLignesDe(const TypeOccupationConseils& o) const
+{
+    if (o.ConseilsSelectionnes != FConseilsMontres)
+        return false;
+    for (int32_t n = 1; n <= S::Nombre; ++n)
+        if (MultiListes->NombreLignes(n) != int32_t(std::max<uint32_t>(o.NombreGenre[size_t(n - 1)], 1)))
+            return false;
+    return true;
 }
 
 void TFicheConseils::ActualiserListes()
@@ -702,10 +713,12 @@ void InscrireFicRbCns()
             FicheConseils().FixerBloc(bloc);
     };
     planning.ActualiserFicheConseil = [] {
-        if (GFiche != nullptr && GFiche->isVisible())
+        // A moved block only changes the colours; another selection changes the sections' rows.
+        const TypeOccupationConseils& o = OccupationPlanningConseils();
+        if (GFiche != nullptr && GFiche->isVisible() && GFiche->MontreLesLignesDe(o))
             GFiche->ActualiserListes();
         else
-            RafraichirFicheConseils(OccupationPlanningConseils(), true);
+            RafraichirFicheConseils(o, true);
     };
     planning.CacherFicheConseil = CacherFicheConseils;
     CrochetsCompositionConseils& composition = CrochetsDeLaCompositionConseils();
