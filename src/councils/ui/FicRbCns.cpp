@@ -14,6 +14,7 @@
 #include "councils/ui/WinEdCns.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
+#include "courses/ui/FicheCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -29,6 +30,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -509,6 +511,7 @@ void TFicheConseils::Rafraichir(const TypeOccupationConseils& o, bool cacherSiVi
 {
     hide();
     MultiListes->ViderSelections();
+    FConseilsMontres = o.ConseilsSelectionnes;
     if (!o.ConseilsSelectionnes.empty() || !cacherSiVide) {
         for (int32_t n = 1; n <= S::Nombre; ++n)
             MultiListes->ChangerNombreLignes(n, int32_t(std::max<uint32_t>(o.NombreGenre[size_t(n - 1)], 1)));
@@ -521,6 +524,16 @@ void TFicheConseils::Rafraichir(const TypeOccupationConseils& o, bool cacherSiVi
     }
     RestaurerSelection();
     emit Rafraichie();
+}
+
+bool TFicheConseils::MontreLesLignesDe(const TypeOccupationConseils& o) const
+{
+    if (o.ConseilsSelectionnes != FConseilsMontres)
+        return false;
+    for (int32_t n = 1; n <= S::Nombre; ++n)
+        if (MultiListes->NombreLignes(n) != int32_t(std::max<uint32_t>(o.NombreGenre[size_t(n - 1)], 1)))
+            return false;
+    return true;
 }
 
 void TFicheConseils::ActualiserListes()
@@ -579,6 +592,26 @@ void TFicheConseils::PlacerHorsDuBloc()
         move(bloc.right() + 1, y());
 }
 
+QPoint PremierePositionFicheConseils(const QSize& fiche)
+{
+    // At the top right of the council planning when it shows.
+    if (TPlanningConseils* planning = PlanningConseilsAffiche(); planning != nullptr && planning->ZoneDessin() != nullptr &&
+                                                                  planning->ZoneDessin()->isVisible()) {
+        const QWidget* grille = planning->ZoneDessin();
+        const QRect zone(grille->mapToGlobal(QPoint(0, 0)), grille->size());
+        return PremierePositionFicheCours(fiche, zone, BureauFicheCours()(zone.center()));
+    }
+    // Else at the right of the program's window, halfway down, clear of its menus and tabs.
+    const QWidget* active = QApplication::activeWindow();
+    const QRect zone = active != nullptr && active != GFiche ? active->frameGeometry() : QRect();
+    const QRect bureau = BureauFicheCours()(zone.isEmpty() ? QCursor::pos() : zone.center());
+    const QRect dans = zone.isEmpty() ? bureau : zone.intersected(bureau);
+    QPoint position(dans.right() + 1 - fiche.width() - 10, dans.center().y() - fiche.height() / 2);
+    position.setX(std::clamp(position.x(), bureau.left(), std::max(bureau.left(), bureau.right() + 1 - fiche.width())));
+    position.setY(std::clamp(position.y(), bureau.top(), std::max(bureau.top(), bureau.bottom() + 1 - fiche.height())));
+    return position;
+}
+
 void TFicheConseils::showEvent(QShowEvent* e)
 {
     const bool edition = !ModeConsultation();
@@ -592,6 +625,11 @@ void TFicheConseils::showEvent(QShowEvent* e)
     if (height() < FHauteurNecessaire)
         resize(FLargeurNecessaire, FHauteurNecessaire);
     Disposer();
+    // A sheet never placed leaves its place to the window manager, which puts a frameless tool window in the
+    // screen's corner over the menus, again at every showing: it takes a place of its own at first, which the
+    // user's moves then change.
+    if (!testAttribute(Qt::WA_Moved))
+        move(PremierePositionFicheConseils(frameGeometry().size()));
     TQxFicheRubrique::showEvent(e);
     MettreAuPremierPlan(this);
 }
@@ -675,10 +713,12 @@ void InscrireFicRbCns()
             FicheConseils().FixerBloc(bloc);
     };
     planning.ActualiserFicheConseil = [] {
-        if (GFiche != nullptr && GFiche->isVisible())
+        // A moved block only changes the colours; another selection changes the sections' rows.
+        const TypeOccupationConseils& o = OccupationPlanningConseils();
+        if (GFiche != nullptr && GFiche->isVisible() && GFiche->MontreLesLignesDe(o))
             GFiche->ActualiserListes();
         else
-            RafraichirFicheConseils(OccupationPlanningConseils(), true);
+            RafraichirFicheConseils(o, true);
     };
     planning.CacherFicheConseil = CacherFicheConseils;
     CrochetsCompositionConseils& composition = CrochetsDeLaCompositionConseils();

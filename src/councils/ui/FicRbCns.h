@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class TBloc;
@@ -64,6 +65,8 @@ public:
     void Rafraichir(const TypeOccupationConseils& occupation, bool cacherSiVide);
     // The lists and the texts redrawn, the row counts kept.
     void ActualiserListes();
+    // The sheet shows these councils in lists of the sections' row counts: only a redraw is needed.
+    bool MontreLesLignesDe(const TypeOccupationConseils& occupation) const;
     void AfficherInfosConseils();
     bool LegendeMontree() const { return FLegende; }
     void BasculerLegende();
@@ -111,11 +114,16 @@ private:
     int32_t FLargeurNecessaire = 260;
     int32_t FHauteurNecessaire = 250;
     std::string FImageEtat;
+    std::vector<uint32_t> FConseilsMontres;
     // The remembered selection: the item and section, and the row.
     uint32_t FElementSelectionne = 0;
     int32_t FSectionSelectionnee = -1;
     int32_t FLigneSelectionnee = -1;
 };
+
+// Where the sheet first shows (its frame's size): at the top right of the council planning when it shows, else at
+// the right of the active window halfway down, kept on the desktop.
+QPoint PremierePositionFicheConseils(const QSize& fiche);
 
 // The program's sheet, made on first use; null before.
 TFicheConseils* FicheConseilsCreee();

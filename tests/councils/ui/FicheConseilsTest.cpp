@@ -86,6 +86,41 @@ TEST_F(FicheConseilsTest, OneUnplacedCouncilShowsItsDurationAndItsState)
     EXPECT_EQ(f.MultiListes->NombreLignes(S::Classe + 1), 2);
 }
 
+TEST_F(FicheConseilsTest, ShownAgainForAnotherSelectionItsListsTakeTheNewSections)
+{
+    TFicheConseils& f = Montrer({a});
+    ASSERT_EQ(f.MultiListes->NombreLignes(S::Classe + 1), 2);
+    // The council list and the planning change the selection, then ask the sheet to follow, shown as it is.
+    TypeOccupationConseils& o = OccupationPlanningConseils();
+    const auto suivre = [&](const std::vector<uint32_t>& conseils) {
+        ReinitialiserOccupation(o, session);
+        for (uint32_t k : conseils)
+            AjouterConseilAOccupation(k, false, o);
+        CalculerOccupation(o);
+        CrochetsDuPlanningConseils().ActualiserFicheConseil();
+        QApplication::processEvents();
+    };
+    suivre({b, c});
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_EQ(f.LabelTitre->text().toStdString(), "2 " + TraduireCle("FicRbCnsConseils"));
+    EXPECT_EQ(f.MultiListes->NombreLignes(S::Classe + 1), 3);
+    EXPECT_EQ(f.MultiListes->NombreLignes(S::Professeurs + 1), 2);
+    for (int32_t ligne = 1; ligne < 3; ++ligne)
+        EXPECT_NE(f.EntreeDeLigne(S::Classe + 1, ligne), nullptr) << ligne;
+    suivre({c});
+    EXPECT_EQ(f.MultiListes->NombreLignes(S::Classe + 1), 2);
+    EXPECT_EQ(f.MultiListes->NombreLignes(S::Professeurs + 1), 1);
+    // The same selection again (a moved block): redrawn, the sheet not hidden.
+    bool cachee = false;
+    QObject::connect(&f, &TFicheConseils::Rafraichie, [&] { cachee = true; });
+    suivre({c});
+    EXPECT_FALSE(cachee);
+    EXPECT_TRUE(f.isVisible());
+    // Nothing selected any more: hidden.
+    suivre({});
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(FicheConseilsTest, WithThreeCouncilsTheDelegatesListsIgnoreClicks)
 {
     std::vector<uint8_t> choix;
