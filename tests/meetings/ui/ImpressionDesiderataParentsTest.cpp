@@ -90,6 +90,48 @@ protected:
         }
         return false;
     }
+    // The sheets printed to PDF from the families' wishes display (the unavailability grid on, every student), at
+    // that font size when given: the text of each page, and whether the pages hold the rows built.
+    struct Fiches {
+        std::vector<std::string> Pages;
+        bool PagesDesLignes = false;
+    };
+    static Fiches ImprimerFiches(int32_t police = 0)
+    {
+        vok::test::AffichageDeTest affichage("RENC", "PARELE", "DESI");
+        QApplication::processEvents();
+        vok::test::DossierTemporaire dossier{"vok-impression-desiderata"};
+        TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+        TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+            CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("d.pdf"); }};
+        const std::string pdf = "'" + (dossier / "d.pdf").string() + "'";
+        TProprietes options;
+        options.Ajouter("EstImpressionDesiderata", ValeurBooleen(false));
+        TFicheImpDesiderataParentsEleves f;
+        f.OptionsDefinition = &options;
+        f.show();
+        f.CheckBoxSaisieIndisponibilites()->SetChecked(true);
+        f.Imprimante()->SetRessourceExtraction(true);
+        if (police > 0)
+            f.Rapport().PoliceTaille = police;
+        Fiches r;
+        EXPECT_TRUE(f.CliquerBouton(2));
+        const uint32_t parPage = f.Rapport().LignesParPage;
+        EXPECT_GT(parPage, 0u);
+        const uint32_t lignes = f.ConstruireLignes(parPage);
+        const std::string info = vok::test::SortieDeCommande("pdfinfo " + pdf);
+        const size_t p = info.find("Pages:");
+        EXPECT_NE(p, std::string::npos) << info;
+        if (p == std::string::npos)
+            return r;
+        const int32_t pages = std::stoi(info.substr(p + 6));
+        r.PagesDesLignes = uint32_t(pages) * parPage == lignes;
+        for (int32_t page = 1; page <= pages; ++page)
+            r.Pages.push_back(vok::test::SortieDeCommande("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                                          std::to_string(page) + " " + pdf + " -"));
+        return r;
+    }
+
     uint32_t session = 0, martin = 0, bernard = 0, durand = 0, petit = 0, pere = 0, mere = 0, leroy = 0;
 };
 
@@ -244,35 +286,10 @@ TEST_F(ImpressionDesiderataParentsTest, TheSheetsPrintToPdfOneForEachInvitedGuar
 {
     ASSERT_TRUE(ChercherResponsablesEleve(petit));
     ASSERT_TRUE(ModifierResponsable1ConvoqueCourant(true));
-    vok::test::AffichageDeTest affichage("RENC", "PARELE", "DESI");
-    QApplication::processEvents();
-    vok::test::DossierTemporaire dossier{"vok-impression-desiderata"};
-    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
-    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
-        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("d.pdf"); }};
-    const std::string pdf = "'" + (dossier / "d.pdf").string() + "'";
-    TProprietes options;
-    options.Ajouter("EstImpressionDesiderata", ValeurBooleen(false));
-    TFicheImpDesiderataParentsEleves f;
-    f.OptionsDefinition = &options;
-    f.show();
-    f.CheckBoxSaisieIndisponibilites()->SetChecked(true);
-    f.Imprimante()->SetRessourceExtraction(true);
-    EXPECT_TRUE(f.CliquerBouton(2));
-
-    const uint32_t parPage = f.Rapport().LignesParPage;
-    ASSERT_GT(parPage, 0u);
-    const uint32_t lignes = f.ConstruireLignes(parPage);
-    const std::string info = vok::test::SortieDeCommande("pdfinfo " + pdf);
-    const size_t p = info.find("Pages:");
-    ASSERT_NE(p, std::string::npos) << info;
-    const int32_t pages = std::stoi(info.substr(p + 6));
-    EXPECT_EQ(uint32_t(pages) * parPage, lignes);
-    EXPECT_EQ(pages, 3);
-    std::vector<std::string> textes;
-    for (int32_t page = 1; page <= pages; ++page)
-        textes.push_back(vok::test::SortieDeCommande("pdftotext -layout -f " + std::to_string(page) + " -l " +
-                                                     std::to_string(page) + " " + pdf + " -"));
+    const Fiches fiches = ImprimerFiches();
+    EXPECT_TRUE(fiches.PagesDesLignes);
+    ASSERT_EQ(fiches.Pages.size(), 3u);
+    const std::vector<std::string>& textes = fiches.Pages;
     const auto page = [&](const std::string& mot) {
         for (size_t i = 0; i < textes.size(); ++i)
             if (textes[i].find(mot) != std::string::npos)
@@ -300,30 +317,11 @@ TEST_F(ImpressionDesiderataParentsTest, TheSheetsPrintToPdfOneForEachInvitedGuar
 // the rows built.
 TEST_F(ImpressionDesiderataParentsTest, ASheetOverTwoPagesNumbersThem)
 {
-    vok::test::AffichageDeTest affichage("RENC", "PARELE", "DESI");
-    QApplication::processEvents();
-    vok::test::DossierTemporaire dossier{"vok-impression-desiderata"};
-    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
-    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
-        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("d.pdf"); }};
-    const std::string pdf = "'" + (dossier / "d.pdf").string() + "'";
-    TProprietes options;
-    options.Ajouter("EstImpressionDesiderata", ValeurBooleen(false));
-    TFicheImpDesiderataParentsEleves f;
-    f.OptionsDefinition = &options;
-    f.show();
-    f.CheckBoxSaisieIndisponibilites()->SetChecked(true);
-    f.Imprimante()->SetRessourceExtraction(true);
-    f.Rapport().PoliceTaille = 20;
-    EXPECT_TRUE(f.CliquerBouton(2));
-    const uint32_t parPage = f.Rapport().LignesParPage;
-    ASSERT_GT(parPage, 0u);
-    const uint32_t lignes = f.ConstruireLignes(parPage);
-    const std::string info = vok::test::SortieDeCommande("pdfinfo " + pdf);
-    const size_t p = info.find("Pages:");
-    ASSERT_NE(p, std::string::npos) << info;
-    EXPECT_EQ(uint32_t(std::stoi(info.substr(p + 6))) * parPage, lignes);
-    const std::string texte = vok::test::SortieDeCommande("pdftotext -layout " + pdf + " -");
+    const Fiches fiches = ImprimerFiches(20);
+    EXPECT_TRUE(fiches.PagesDesLignes);
+    std::string texte;
+    for (const std::string& page : fiches.Pages)
+        texte += page;
     EXPECT_NE(texte.find("LEROY - 1/2"), std::string::npos) << texte;
     EXPECT_NE(texte.find("LEROY - 2/2"), std::string::npos) << texte;
 }
