@@ -226,16 +226,14 @@ TEST_F(ExtractionRencontresFenetreTest, TheGridShowsTheSessionsHours)
 TEST_F(ExtractionRencontresFenetreTest, ChosenResourcesAreListedOnceAndASelectedEntryIsReplaced)
 {
     const uint32_t dupont = Professeur("DUPONT");
+    // Not shown: the chooser, which a change of the active window cancels, is the one window up.
     const auto f = Fiche();
-    f->show();
     TQxSkinListe* profs = f->MultiListes()->Liste(2);
-    {
-        // The chooser lists the teachers without the placeholders; MARTIN then MARTIN again, then BERNARD.
-        vok::test::ReponsesSelection reponses({"MARTIN", "MARTIN", "BERNARD"});
-        for (int32_t i = 0; i < 3; ++i) {
-            f->SelectionnerGenre(GenreChoixRencontre::Professeur);
-            f->ActualiserListesCriteres();
-        }
+    // The chooser lists the teachers without the placeholders; MARTIN then MARTIN again, then BERNARD.
+    for (const char* nom : {"MARTIN", "MARTIN", "BERNARD"}) {
+        vok::test::ReponsesSelection reponses({nom});
+        f->SelectionnerGenre(GenreChoixRencontre::Professeur);
+        f->ActualiserListesCriteres();
     }
     EXPECT_EQ(f->MultiListes()->NombreLignes(2), 3) << "the creation row and two teachers";
     EXPECT_EQ(f->TexteLigne(2, 1), NomCompletProfesseur(martin, 2));
