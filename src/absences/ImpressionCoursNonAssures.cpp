@@ -9,6 +9,7 @@
 #include "framework/base/Serialisation.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/translation/Dictionnaire.h"
+#include "settings/ColonnesImpressionPreferences.h"
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
@@ -207,66 +208,40 @@ std::string CleTitreCourtColonneAbsence(const std::string& nom)
 
 void InitialiserColonnesAbsencesCoursNonAssures() { ColonnesAbsencesCoursNonAssures() = icna::Defaut(); }
 
+namespace impression_cours_non_assures {
+namespace {
+
+TColonneImpressionPreferences Enregistrement(const TColonneImpressionAbsence& c)
+{
+    return {c.Nom, c.Etat, c.Titre, c.Ordre, c.Largeur};
+}
+
+} // namespace
+} // namespace impression_cours_non_assures
+
 std::array<uint8_t, TailleColonneImpressionAbsence> OctetsColonneImpression(const TColonneImpressionAbsence& c)
 {
-    std::vector<uint8_t> v;
-    octets::ByteWriter w(v);
-    w.ShortString(c.Nom, 30);
-    w.U8(c.Etat);
-    w.ShortString(c.Titre, 20);
-    w.Zeros(3);
-    w.U32(c.Ordre);
-    w.U32(c.Largeur);
-    std::array<uint8_t, TailleColonneImpressionAbsence> o{};
-    std::copy_n(v.begin(), std::min(v.size(), o.size()), o.begin());
-    return o;
+    return OctetsColonneImpressionPreferences(icna::Enregistrement(c));
 }
 
 bool LireColonnesAbsencesCoursNonAssures(TBinaryFormatterWithSize& flux)
 {
-    uint8_t compte[4];
-    if (flux.LireBloc(compte, 4) != 4)
-        return false;
-    const uint32_t nombre = octets::GetU32(compte);
-    // Each record takes its length and 64 bytes: a count the stream cannot hold is not read.
-    const int64_t reste = flux.Flux().Size() - flux.Flux().Position();
-    if (int64_t(nombre) * int64_t(4 + TailleColonneImpressionAbsence) > reste)
-        return false;
     std::vector<TColonneImpressionAbsence>& colonnes = ColonnesAbsencesCoursNonAssures();
-    for (uint32_t i = 0; i < nombre; ++i) {
-        std::array<uint8_t, TailleColonneImpressionAbsence> o{};
-        if (flux.LireBloc(o.data(), int32_t(o.size())) != int32_t(o.size()))
-            return false;
-        octets::ByteReader r(o);
-        std::string nom;
-        uint8_t etat = 0;
-        r.ShortString(nom, 30);
-        r.U8(etat);
-        r.Skip(21 + 3);
-        uint32_t ordre = 0;
-        r.U32(ordre);
+    return LireColonnesImpressionPreferences(flux, [&colonnes](const TColonneImpressionPreferences& lue) {
         for (TColonneImpressionAbsence& c : colonnes)
-            if (ComparerChainesSansCasse(c.Nom, nom) == 0) {
-                c.Etat = uint8_t((c.Etat & ~EtatColonneImpression::Imprimee) | (etat & EtatColonneImpression::Imprimee));
-                c.Ordre = ordre;
+            if (ComparerChainesSansCasse(c.Nom, lue.Nom) == 0) {
+                c.Etat = uint8_t((c.Etat & ~EtatColonneImpression::Imprimee) | (lue.Etat & EtatColonneImpression::Imprimee));
+                c.Ordre = lue.Ordre;
             }
-    }
-    return true;
+    });
 }
 
 bool EcrireColonnesAbsencesCoursNonAssures(TBinaryFormatterWithSize& flux)
 {
-    const std::vector<TColonneImpressionAbsence*> colonnes = icna::ParNom();
-    uint8_t compte[4];
-    octets::PutU32(compte, uint32_t(colonnes.size()));
-    if (flux.EcrireBloc(compte, 4) != 4)
-        return false;
-    for (const TColonneImpressionAbsence* c : colonnes) {
-        const auto o = OctetsColonneImpression(*c);
-        if (flux.EcrireBloc(o.data(), int32_t(o.size())) != int32_t(o.size()))
-            return false;
-    }
-    return true;
+    std::vector<TColonneImpressionPreferences> enregistrements;
+    for (const TColonneImpressionAbsence* c : icna::ParNom())
+        enregistrements.push_back(icna::Enregistrement(*c));
+    return EcrireColonnesImpressionPreferences(flux, enregistrements);
 }
 
 void FixerDisponibiliteColonnesAbsences(bool sites, bool motifs)

@@ -15,6 +15,7 @@
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/files/Streams.h"
 #include "framework/translation/Dictionnaire.h"
+#include "settings/ColonnesImpressionPreferences.h"
 #include "model/records/Professeurs.h"
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"
 #include "settings/PreferencesUtilisateur.h"
@@ -120,68 +121,41 @@ int32_t LargeurParDefautColonneConseil(size_t indice)
 
 void InitialiserColonnesConseils() { ColonnesImpressionConseils() = wicc::Defaut(); }
 
+namespace win_imp_conseils_colonnes {
+namespace {
+
+TColonneImpressionPreferences Enregistrement(const TInfosColonneConseil& c)
+{
+    return {c.Nom, uint8_t((c.Imprimee ? 1 : 0) | (c.Disponible ? 2 : 0)), c.Titre, uint32_t(c.Position),
+            uint32_t(c.Largeur)};
+}
+
+} // namespace
+} // namespace win_imp_conseils_colonnes
+
 std::array<uint8_t, TailleInfosColonneConseil> OctetsColonneConseil(const TInfosColonneConseil& c)
 {
-    std::vector<uint8_t> v;
-    octets::ByteWriter w(v);
-    w.ShortString(c.Nom, 30);
-    w.U8(uint8_t((c.Imprimee ? 1 : 0) | (c.Disponible ? 2 : 0)));
-    w.ShortString(c.Titre, 20);
-    w.Zeros(3);
-    w.U32(uint32_t(c.Position));
-    w.U32(uint32_t(c.Largeur));
-    std::array<uint8_t, TailleInfosColonneConseil> o{};
-    std::copy_n(v.begin(), std::min(v.size(), o.size()), o.begin());
-    return o;
+    return OctetsColonneImpressionPreferences(wicc::Enregistrement(c));
 }
 
 bool EcrireColonnesConseils(TBinaryFormatterWithSize& flux)
 {
-    const std::vector<const TInfosColonneConseil*> colonnes = wicc::ParNom();
-    uint8_t compte[4];
-    octets::PutU32(compte, uint32_t(colonnes.size()));
-    if (flux.EcrireBloc(compte, 4) != 4)
-        return false;
-    for (const TInfosColonneConseil* c : colonnes) {
-        const auto o = OctetsColonneConseil(*c);
-        if (flux.EcrireBloc(o.data(), int32_t(o.size())) != int32_t(o.size()))
-            return false;
-    }
-    return true;
+    std::vector<TColonneImpressionPreferences> enregistrements;
+    for (const TInfosColonneConseil* c : wicc::ParNom())
+        enregistrements.push_back(wicc::Enregistrement(*c));
+    return EcrireColonnesImpressionPreferences(flux, enregistrements);
 }
 
 bool LireColonnesConseils(TBinaryFormatterWithSize& flux)
 {
-    uint8_t compte[4];
-    if (flux.LireBloc(compte, 4) != 4)
-        return false;
-    const uint32_t nombre = octets::GetU32(compte);
-    // Each record takes its length and 64 bytes: a count the stream cannot hold is not read.
-    const int64_t reste = flux.Flux().Size() - flux.Flux().Position();
-    if (int64_t(nombre) * int64_t(4 + TailleInfosColonneConseil) > reste)
-        return false;
     std::vector<TInfosColonneConseil>& colonnes = ColonnesImpressionConseils();
-    bool complet = true;
-    for (uint32_t i = 0; i < nombre; ++i) {
-        std::array<uint8_t, TailleInfosColonneConseil> o{};
-        if (flux.LireBloc(o.data(), int32_t(o.size())) != int32_t(o.size())) {
-            complet = false;
-            break;
-        }
-        octets::ByteReader r(o);
-        std::string nom;
-        uint8_t etat = 0;
-        r.ShortString(nom, 30);
-        r.U8(etat);
-        r.Skip(21 + 3);
-        uint32_t position = 0;
-        r.U32(position);
+    const bool complet = LireColonnesImpressionPreferences(flux, [&colonnes](const TColonneImpressionPreferences& lue) {
         for (TInfosColonneConseil& c : colonnes)
-            if (ComparerChainesSansCasse(c.Nom, nom) == 0) {
-                c.Imprimee = (etat & 1) != 0;
-                c.Position = int32_t(position);
+            if (ComparerChainesSansCasse(c.Nom, lue.Nom) == 0) {
+                c.Imprimee = (lue.Etat & 1) != 0;
+                c.Position = int32_t(lue.Ordre);
             }
-    }
+    });
     // The print walks the columns by position: 1 to 10 each once, else the default order.
     std::vector<bool> vues(NombreColonnesConseils + 1, false);
     bool valides = true;
