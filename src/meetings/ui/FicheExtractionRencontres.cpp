@@ -135,6 +135,16 @@ uint32_t EntreeDeRang(const std::vector<TChoixRencontre>& choix, uint8_t genre, 
     return 0;
 }
 
+// The lowest selected row of a list; -1 without selection.
+int32_t LigneSelectionneeBasse(const TQxSkinListe* liste)
+{
+    int32_t bas = -1;
+    if (liste != nullptr)
+        for (int32_t k = 1; k <= liste->NombreLignesSelectionnees(); ++k)
+            bas = std::max(bas, int32_t(liste->LigneSelectionnee(k)));
+    return bas;
+}
+
 } // namespace
 } // namespace fic_ext_rencontre
 namespace fxr = fic_ext_rencontre;
@@ -609,25 +619,16 @@ void TFicheExtractionRencontres::ListeSurSelection(int32_t liste)
         FElementARemplacer = 0;
         return;
     }
-    // The lowest selected row.
-    int32_t bas = 0;
-    for (int32_t k = 1; k <= int32_t(l->NombreLignesSelectionnees()); ++k)
-        bas = std::max(bas, int32_t(l->LigneSelectionnee(k)));
     FGenreARemplacer = uint8_t(liste - 1);
-    FElementARemplacer = RessourceDeLigne(liste, bas);
+    FElementARemplacer = RessourceDeLigne(liste, fxr::LigneSelectionneeBasse(l));
 }
 
 void TFicheExtractionRencontres::ListeSurSuppression(int32_t liste)
 {
     if (liste < 1 || liste > fxr::NombreListes)
         return;
-    const TQxSkinListe* l = FListes->Liste(liste);
-    int32_t bas = -1;
-    if (l != nullptr)
-        for (int32_t k = 1; k <= int32_t(l->NombreLignesSelectionnees()); ++k)
-            bas = std::max(bas, int32_t(l->LigneSelectionnee(k)));
     FGenreARemplacer = uint8_t(liste - 1);
-    FElementARemplacer = RessourceDeLigne(liste, bas);
+    FElementARemplacer = RessourceDeLigne(liste, fxr::LigneSelectionneeBasse(FListes->Liste(liste)));
     RetirerElementARemplacer();
     ActualiserListesCriteres();
 }
