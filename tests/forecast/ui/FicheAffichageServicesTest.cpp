@@ -27,6 +27,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
+#include "printing/ui/ApercuRapport.h"
 #include "printing/ui/CommandesImpression.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "shell/EtatMenus.h"
@@ -37,11 +38,13 @@
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/AffichageDeTest.h"
+#include "support/ui/Fenetres.h"
 #include "support/ui/ImprimanteFactice.h"
 
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include <algorithm>
 #include <memory>
@@ -596,9 +599,15 @@ TEST_F(FicImpServiceProfesseurTest, TheRowsAreTheDisplaysRowsInTheSkinsColours)
     f.Imprimante()->SetImprimerNoirEtBlanc(true);
     // The print takes the panel's choice.
     vok::test::ImprimantesFactices imprimantes;
-    TInstallationCrochet<std::function<void(TQRVCLReport&)>> apercu(
-        CrochetsDuRapportListe().Apercu, [&](TQRVCLReport&) { total = f.Lignes().back(); });
-    EXPECT_FALSE(f.CliquerBouton(1));
+    // The program's preview, closed once the rows it prints are read.
+    bool resultat = true;
+    vok::test::RepondreAuxModales([&] { resultat = f.CliquerBouton(1); }, [&](QWidget& modale) {
+        auto* apercu = dynamic_cast<TApercuRapport*>(&modale);
+        ASSERT_NE(apercu, nullptr);
+        total = f.Lignes().back();
+        apercu->Fermer->click();
+    });
+    EXPECT_FALSE(resultat);
     EXPECT_EQ(total.Textes[C::Discipline], TraduireCle("FicImpServiceProfesseurTotal"));
 }
 

@@ -12,15 +12,18 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
+#include "printing/ui/ApercuRapport.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/Fenetres.h"
 
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -60,17 +63,22 @@ protected:
         EXPECT_TRUE(AjouterJourFerie(D(2024, 11, 11), D(2024, 11, 11)));
     }
 
-    // The pages of a preview, drawn at 2 pixels a millimetre.
+    // The pages of the program's preview, drawn at 2 pixels a millimetre while it shows, then closed.
     std::vector<QImage> Apercu(TFicheImpCalendrier& f)
     {
         std::vector<QImage> pages;
-        TInstallationCrochet<std::function<void(TQRVCLReport&)>> apercu(
-            CrochetsDuRapportListe().Apercu, [&](TQRVCLReport& r) {
-                r.ComposerImages(int32_t(r.PageLargeur * 2), int32_t(r.PageLongueur * 2), [&](int32_t, QImage& image) {
-                    pages.push_back(image.convertToFormat(QImage::Format_RGB32));
-                });
+        bool resultat = true;
+        // A refused print shows no preview.
+        vok::test::RepondreAuxModales([&] { resultat = f.CliquerBouton(1); }, [&](QWidget& modale) {
+            auto* apercu = dynamic_cast<TApercuRapport*>(&modale);
+            ASSERT_NE(apercu, nullptr);
+            TQRVCLReport& r = f.Rapport();
+            r.ComposerImages(int32_t(r.PageLargeur * 2), int32_t(r.PageLongueur * 2), [&](int32_t, QImage& image) {
+                pages.push_back(image.convertToFormat(QImage::Format_RGB32));
             });
-        EXPECT_FALSE(f.CliquerBouton(1));
+            apercu->Fermer->click();
+        });
+        EXPECT_FALSE(resultat);
         return pages;
     }
     static size_t Pixels(const QImage& image, TColor couleur)
