@@ -424,6 +424,9 @@ void TFicheListeSessionsEtConseils::PlacerBoutons()
         FConseils->Disposer(QRect(5, haut, std::max(0, largeur - 10), std::max(0, FPanelFenetre->height() - haut - 5)));
     }
     DisposerListe(4);
+    // The session names take what the columns leave of the list, as wide as the councils under it.
+    if (const int32_t reste = FListe->width() - FListe->LargeurNecessaire(); reste > 0)
+        FListe->AffecterLargeurColonneNommee("1", FListe->LargeurColonneNommee("1") + reste);
 }
 
 bool TFicheListeSessionsEtConseils::eventFilter(QObject* objet, QEvent* e)

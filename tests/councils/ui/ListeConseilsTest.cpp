@@ -463,7 +463,9 @@ TEST_F(ListeConseilsTest, TheCouncilListWidthsAreItsKindsColumnDefinitions)
         conseils += int32_t(l[3]);
     conseils += 123 - int32_t(largeurs[8][3]);
     EXPECT_GE(zone.Droite, conseils);
-    EXPECT_GT(zone.Droite, fiche->Liste()->LargeurNecessaire());
+    // The session names take what the sessions' columns leave of that width.
+    EXPECT_GT(fiche->Liste()->LargeurColonneNommee("1"), 75);
+    EXPECT_EQ(fiche->Liste()->LargeurNecessaire(), fiche->Liste()->width());
 
     // Without the council list the sessions alone give the width.
     Liste(0);
