@@ -424,7 +424,11 @@ TListeConseilsSession::TListeConseilsSession(QWidget* parent)
     FListe->SurSuppression = [](QObject*) { SupprimerConseilsSelectionnes(); };
     FListe->SurRequeteModification = [](QObject*, TListCoord) { return !ModeConsultation(); };
     FListe->SurRequeteSuppression = FListe->SurRequeteModification;
-    FListe->SurParseur = [this](QObject*, const std::string& texte) { return int32_t(LigneTapee(texte)); };
+    // Nothing found leaves the cursor where it is: the list would take row 0 for the first row.
+    FListe->SurParseur = [this](QObject*, const std::string& texte) {
+        const uint32_t ligne = LigneTapee(texte);
+        return ligne == 0 ? -1 : int32_t(ligne);
+    };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { TrierSurColonne(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t, uint32_t ligne, TypeNomColonne& nom, int32_t&) {
         const uint32_t conseil = ConseilDeLigne(LigneDeDonneesFicheListe(FListe->Liste(), int32_t(ligne)));

@@ -31,7 +31,9 @@
 
 #include "controls/QxbsCalendar.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -310,6 +312,21 @@ TEST_F(ListeConseilsTest, SelectionCountsAndTyping)
     EXPECT_EQ(liste.LigneTapee("3b"), 2u);
     EXPECT_EQ(liste.LigneTapee("3"), 1u);
     EXPECT_EQ(liste.LigneTapee("X"), 0u);
+    // Typed in the list: the row found is selected, and a text no class starts with leaves it there.
+    TVokStringList* grille = liste.Liste()->Liste();
+    const auto taper = [grille](const char* texte) {
+        for (const QChar c : QString::fromUtf8(texte)) {
+            QKeyEvent e(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(grille, &e);
+        }
+    };
+    liste.EcrireSelection({});
+    taper("3");
+    EXPECT_EQ(liste.ConseilsSelectionnes(), std::vector<uint32_t>{conseils[2]});
+    taper("b");
+    EXPECT_EQ(liste.ConseilsSelectionnes(), std::vector<uint32_t>{conseils[1]});
+    taper("x");
+    EXPECT_EQ(liste.ConseilsSelectionnes(), std::vector<uint32_t>{conseils[1]});
 
     Liste(0x60);
     SelectionnerTousLesConseils();
