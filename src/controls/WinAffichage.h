@@ -104,6 +104,8 @@ using TConvertisseurElement =
     std::function<bool(uint32_t element, uint32_t& converti, uint32_t& a, uint32_t& b, uint32_t& c)>;
 using TConvertisseurGenreListe =
     std::function<void(uint32_t element, uint8_t genre, std::vector<uint32_t>& elements)>;
+// Whether two elements stand for the same one of the genre, and the element that does (0 when not).
+using TCorrespondanceElement = std::function<bool(uint32_t element, uint32_t autre, uint32_t& resultat)>;
 
 struct TypeInfosListe {
     TListeCardinaux Selection{};
@@ -113,6 +115,7 @@ struct TypeInfosListe {
     std::shared_ptr<IAffichageListe> SecondAffichage;
     TConvertisseurElement ConvertisseurElement;
     TConvertisseurGenreListe ConvertisseurGenre;
+    TCorrespondanceElement CorrespondanceElement;
 };
 
 // The table of the 18 genres; the first call fills both display slots with the do-nothing display.

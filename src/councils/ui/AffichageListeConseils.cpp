@@ -53,7 +53,7 @@
 namespace affichage_liste_conseils {
 namespace {
 
-constexpr uint8_t GenreConseils = 13, GenreColonnesConseils = 18;
+constexpr uint8_t GenreConseils = 13;
 
 std::string GColonneTri = "2";
 TListeConseilsSession* GListe = nullptr;
@@ -321,6 +321,15 @@ void DeclarerColonnesDeConseils(TQxSkinListe& liste, std::initializer_list<TColo
     }
 }
 
+std::vector<std::array<uint32_t, 10>> LargeursColonnesConseils()
+{
+    const auto& table = alc::Colonnes();
+    std::vector<std::array<uint32_t, 10>> largeurs;
+    for (size_t i = 1; i < table.size(); ++i)
+        largeurs.push_back(table[i].Largeurs);
+    return largeurs;
+}
+
 void SelectionnerConseilsDuPlanning(const std::vector<uint32_t>& conseils) { alc::SelectionnerConseilsDansPlanning(conseils); }
 
 // ---- Sort column, sort values, kept selection
@@ -415,7 +424,11 @@ TListeConseilsSession::TListeConseilsSession(QWidget* parent)
     FListe->SurSuppression = [](QObject*) { SupprimerConseilsSelectionnes(); };
     FListe->SurRequeteModification = [](QObject*, TListCoord) { return !ModeConsultation(); };
     FListe->SurRequeteSuppression = FListe->SurRequeteModification;
-    FListe->SurParseur = [this](QObject*, const std::string& texte) { return int32_t(LigneTapee(texte)); };
+    // Nothing found leaves the cursor where it is: the list would take row 0 for the first row.
+    FListe->SurParseur = [this](QObject*, const std::string& texte) {
+        const uint32_t ligne = LigneTapee(texte);
+        return ligne == 0 ? -1 : int32_t(ligne);
+    };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { TrierSurColonne(); };
     FListe->SurAccederHint = [this](QObject*, uint32_t, uint32_t ligne, TypeNomColonne& nom, int32_t&) {
         const uint32_t conseil = ConseilDeLigne(LigneDeDonneesFicheListe(FListe->Liste(), int32_t(ligne)));
@@ -496,14 +509,6 @@ void TListeConseilsSession::AutoriserMultiSelection(bool multiple)
 {
     FMultiple = multiple;
     FListe->Liste()->SetVokOptions(TVokOptions(AvecSuppression | AvecModification | (multiple ? AvecMultiSelec : 0)));
-}
-
-void TListeConseilsSession::DimensionnerColonnes(uint8_t indiceLargeur)
-{
-    const auto& table = alc::Colonnes();
-    for (size_t i = 1; i < table.size(); ++i)
-        FListe->AffecterLargeurColonneNommee(std::string(table[i].Nom),
-                                             int32_t(table[i].Largeurs[std::min<size_t>(indiceLargeur, 9)]));
 }
 
 void TListeConseilsSession::Disposer(const QRect& zone)

@@ -9,6 +9,7 @@
 #include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/WinCustomFicheListe.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -42,6 +43,11 @@ struct TColonneDeConseils {
 };
 void DeclarerColonnesDeConseils(TQxSkinListe& liste, std::initializer_list<TColonneDeConseils> colonnes,
                                 std::function<uint32_t(uint32_t ligne)> conseilDeLigne);
+// The list kind under which the council list's column widths are stored, and its columns' widths by width class
+// (1 to 10), in column order ("1" to "9").
+constexpr uint8_t GenreColonnesConseils = 18;
+std::vector<std::array<uint32_t, 10>> LargeursColonnesConseils();
+
 // The councils made the planning's selection (the sheets and the planning shown following it).
 void SelectionnerConseilsDuPlanning(const std::vector<uint32_t>& conseils);
 
@@ -70,7 +76,6 @@ public:
     static std::string TexteExtraction();
     void DeclarerColonnes();
     void Disposer(const QRect& zone);
-    void DimensionnerColonnes(uint8_t indiceLargeur);
     void AutoriserMultiSelection(bool multiple);
     // The in-place edits (columns 1, 6 and 7).
     void Saisir(TVokStringList* liste, uint8_t colonne, int32_t colonneGrille, int32_t ligne, bool& continuer);

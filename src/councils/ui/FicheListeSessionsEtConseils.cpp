@@ -56,6 +56,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace fiche_liste_sessions_conseils {
 
@@ -279,6 +280,11 @@ void TFicheListeSessionsEtConseils::Remplir()
 {
     PreparerListeEditee([this] { DeclarerColonnes(); });
     FConseils->DeclarerColonnes();
+    std::vector<std::array<uint32_t, 10>> sessions;
+    for (const flsc::TColonneSession& c : flsc::Colonnes)
+        sessions.push_back(c.Largeurs);
+    RedefinirTaillesColonnes(*FListe, flsc::GenreColonnesSessions, sessions);
+    RedefinirTaillesColonnes(*FConseils->Liste(), GenreColonnesConseils, LargeursColonnesConseils());
     Actualiser(false);
 }
 
@@ -333,10 +339,12 @@ void TFicheListeSessionsEtConseils::DimensionnerColonnes(const TypeTailleAfficha
         TerminerSaisieEnCours(true);
     const auto& estCourant = CrochetsDesAffichages().EstAffichageCourant;
     FPetitsBoutons = tailles.IndiceLargeur + 1 < 4 || (estCourant && estCourant("CONS", "CONS", "PLANNING"));
-    for (const flsc::TColonneSession& c : flsc::Colonnes)
-        FListe->AffecterLargeurColonneNommee(c.Nom, int32_t(c.Largeurs[std::min<size_t>(tailles.IndiceLargeur, 9)]));
-    FConseils->DimensionnerColonnes(tailles.IndiceLargeur);
+    // The pane as wide as the wider of the two lists needs; the council list counts only where it shows.
+    TRectangleAffichage conseils = rectangle;
+    AppliquerTaillesColonnes(*FConseils->Liste(), GenreColonnesConseils, conseils, tailles, nullptr);
     AppliquerTaillesColonnes(*FListe, flsc::GenreColonnesSessions, rectangle, tailles, nullptr);
+    if (!FConseils->PanelListe()->isHidden())
+        rectangle.Droite = std::max(rectangle.Droite, conseils.Droite);
     const int32_t largeur = std::max(0, rectangle.Droite - rectangle.Gauche);
     const int32_t hauteur = std::max(0, rectangle.Bas - rectangle.Haut);
     FPanelFenetre->setGeometry(rectangle.Gauche, rectangle.Haut, largeur, hauteur);
@@ -416,6 +424,9 @@ void TFicheListeSessionsEtConseils::PlacerBoutons()
         FConseils->Disposer(QRect(5, haut, std::max(0, largeur - 10), std::max(0, FPanelFenetre->height() - haut - 5)));
     }
     DisposerListe(4);
+    // The session names take what the columns leave of the list, as wide as the councils under it.
+    if (const int32_t reste = FListe->width() - FListe->LargeurNecessaire(); reste > 0)
+        FListe->AffecterLargeurColonneNommee("1", FListe->LargeurColonneNommee("1") + reste);
 }
 
 bool TFicheListeSessionsEtConseils::eventFilter(QObject* objet, QEvent* e)

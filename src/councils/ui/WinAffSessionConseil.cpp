@@ -851,6 +851,11 @@ void InscrireWinAffSessionConseil()
     VOK_UNITE_INSCRITE();
     GSemainesSession = TypeDomaineHebdomadaire::Vide();
     GFiltreOccupation = 0;
+    // Two sessions match when they are the same one.
+    InfosGenre(GenreSessionsConseil).CorrespondanceElement = [](uint32_t element, uint32_t autre, uint32_t& resultat) {
+        resultat = element == autre ? autre : 0;
+        return element == autre;
+    };
     // A session is its own row data.
     InfosGenre(GenreSessionsConseil).ConvertisseurElement = [](uint32_t element, uint32_t& converti, uint32_t& a,
                                                                uint32_t& b, uint32_t& c) {

@@ -20,6 +20,7 @@
 #include "controls/MenuContextuel.h"
 #include "controls/QxPopupMenu.h"
 #include "grid/BlocsBoutons.h"
+#include "lists/ui/FicheAffEleves.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
@@ -105,7 +106,7 @@ TPlanningConseils::TPlanningConseils(QWidget* parent)
         if (b->Forme() != nullptr)
             b->Forme()->installEventFilter(this);
     FPoliceComptes.setBold(true);
-    FPoliceComptes.setPointSize(12);
+    FPoliceComptes.setPointSize(PolicesAgrandies() ? 14 : 12);
     FLargeurW = QFontMetrics(FPoliceComptes).horizontalAdvance(QLatin1Char('W'));
     OnDrawCell = [this](QObject*, QPainter& p, int32_t c, int32_t l, const QRect& r) { DessinerCellule(p, c, l, r); };
     GPlanning = this;

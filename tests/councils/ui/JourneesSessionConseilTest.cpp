@@ -1,6 +1,7 @@
 #include "councils/EcoleConseils.h"
 
 #include "absences/WinAnnulationCours.h"
+#include "controls/WinAffichage.h"
 #include "councils/WinCoursGenantSession.h"
 #include "councils/WinParticipantConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
@@ -267,6 +268,27 @@ TEST_F(JourneesSessionConseilTest, TheSessionListSelectionMakesTheCurrentSession
     EXPECT_EQ(std::vector({premiere, derniere}), std::vector({t2, t2}));
     EXPECT_FALSE(fiche.LocaliserElement(t2 + 10, premiere, g1, derniere, g2));
     SemainesCourantes() = TypeDomaineHebdomadaire::Toutes();
+}
+
+// The genre of the sessions in the shell's table: two sessions match when they are the same one, and a session is
+// its own row data.
+TEST_F(JourneesSessionConseilTest, TheSessionGenreMatchesAndLocatesASessionAsItself)
+{
+    const TypeInfosListe& infos = InfosGenre(10);
+    ASSERT_TRUE(infos.CorrespondanceElement);
+    struct Cas {
+        uint32_t element, autre, resultat;
+        bool correspond;
+    };
+    for (const Cas& c : {Cas{7, 7, 7, true}, Cas{7, 8, 0, false}, Cas{8, 7, 0, false}}) {
+        uint32_t resultat = 99;
+        EXPECT_EQ(infos.CorrespondanceElement(c.element, c.autre, resultat), c.correspond) << c.element << " " << c.autre;
+        EXPECT_EQ(resultat, c.resultat) << c.element << " " << c.autre;
+    }
+    ASSERT_TRUE(infos.ConvertisseurElement);
+    uint32_t converti = 0, a = 9, b = 9, d = 0;
+    EXPECT_TRUE(infos.ConvertisseurElement(7, converti, a, b, d));
+    EXPECT_EQ(std::vector({converti, a, b, d}), std::vector<uint32_t>({7, 0, 0, 7}));
 }
 
 } // namespace test_journees_session_conseil

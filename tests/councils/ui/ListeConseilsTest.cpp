@@ -18,6 +18,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
 #include "framework/translation/Dictionnaire.h"
+#include "lists/WinColon.h"
 #include "publication/WinActionPublipostage.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/GardeValeur.h"
@@ -30,9 +31,13 @@
 
 #include "controls/QxbsCalendar.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,6 +312,21 @@ TEST_F(ListeConseilsTest, SelectionCountsAndTyping)
     EXPECT_EQ(liste.LigneTapee("3b"), 2u);
     EXPECT_EQ(liste.LigneTapee("3"), 1u);
     EXPECT_EQ(liste.LigneTapee("X"), 0u);
+    // Typed in the list: the row found is selected, and a text no class starts with leaves it there.
+    TVokStringList* grille = liste.Liste()->Liste();
+    const auto taper = [grille](const char* texte) {
+        for (const QChar c : QString::fromUtf8(texte)) {
+            QKeyEvent e(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(grille, &e);
+        }
+    };
+    liste.EcrireSelection({});
+    taper("3");
+    EXPECT_EQ(liste.ConseilsSelectionnes(), std::vector<uint32_t>{conseils[2]});
+    taper("b");
+    EXPECT_EQ(liste.ConseilsSelectionnes(), std::vector<uint32_t>{conseils[1]});
+    taper("x");
+    EXPECT_EQ(liste.ConseilsSelectionnes(), std::vector<uint32_t>{conseils[1]});
 
     Liste(0x60);
     SelectionnerTousLesConseils();
@@ -425,6 +445,50 @@ TEST_F(ListeConseilsTest, TheSheetsLetterAndSmsButtonsMailTheSelectedCouncils)
     f.show();
     EXPECT_FALSE(f.EnvoiCourrier->isEnabled());
     EXPECT_FALSE(f.EnvoiSMS->isEnabled());
+}
+
+// The widths of the council list are stored as the definitions of its list kind and applied from them by width
+// class; the pane is as wide as the wider of the two lists needs, the council list counted only where it shows.
+TEST_F(ListeConseilsTest, TheCouncilListWidthsAreItsKindsColumnDefinitions)
+{
+    Conseil(session, Classe("3A"));
+    TListeConseilsSession& liste = Liste();
+    const uint8_t contexte = ContexteCourantColonnes();
+    const std::vector<std::array<uint32_t, 10>> largeurs = LargeursColonnesConseils();
+    ASSERT_EQ(largeurs.size(), 9u);
+    for (uint32_t i = 1; i <= 9; ++i) {
+        ASSERT_TRUE(ChercherDefinitionColonne(contexte, GenreColonnesConseils, std::to_string(i))) << i;
+        const TDefinitionColonne& d = *TableColonnes();
+        EXPECT_EQ(d.Position, i);
+        EXPECT_TRUE(std::equal(largeurs[i - 1].begin(), largeurs[i - 1].end(), d.Largeurs)) << i;
+    }
+    EXPECT_EQ(largeurs[1], (std::array<uint32_t, 10>{50, 60, 65, 75, 104, 129, 161, 161, 161, 161}));
+    // A width kept for the room column in the fourth class is the one the list takes there.
+    ASSERT_TRUE(ModifierDefinitionColonne(contexte, GenreColonnesConseils, "9", [](TDefinitionColonne& d) {
+        d.Largeurs[3] = 123;
+        return true;
+    }));
+    TypeTailleAffichage tailles;
+    tailles.IndiceLargeur = 3;
+    TRectangleAffichage zone{0, 0, 1400, 700};
+    fiche->DimensionnerColonnes(tailles, zone);
+    EXPECT_EQ(liste.Liste()->LargeurColonneNommee("9"), 123);
+    EXPECT_EQ(liste.Liste()->LargeurColonneNommee("7"), 60);
+    // The council list's columns of that class (the room's as kept) hold in the pane, wider than the sessions need.
+    int32_t conseils = 0;
+    for (const auto& l : largeurs)
+        conseils += int32_t(l[3]);
+    conseils += 123 - int32_t(largeurs[8][3]);
+    EXPECT_GE(zone.Droite, conseils);
+    // The session names take what the sessions' columns leave of that width.
+    EXPECT_GT(fiche->Liste()->LargeurColonneNommee("1"), 75);
+    EXPECT_EQ(fiche->Liste()->LargeurNecessaire(), fiche->Liste()->width());
+
+    // Without the council list the sessions alone give the width.
+    Liste(0);
+    zone = {0, 0, 1400, 700};
+    fiche->DimensionnerColonnes(tailles, zone);
+    EXPECT_EQ(zone.Droite, fiche->Liste()->LargeurNecessaire());
 }
 
 // The buttons under the sessions take their long captions in a wide display only, and the short ones wherever

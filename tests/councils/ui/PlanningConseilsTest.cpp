@@ -10,6 +10,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/translation/Dictionnaire.h"
 #include "grid/Blocs.h"
+#include "lists/ui/FicheAffEleves.h"
 #include "model/calendar/JoursFeries.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/AffichageDeTest.h"
@@ -21,6 +22,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -285,6 +287,35 @@ TEST_F(PlanningConseilsTest, StretchTheCountsOfACellAndOneCourseRedrawn)
     EXPECT_TRUE(ActualiserCoursDansPlanning(cours, true));
     ASSERT_NE(BlocDe(cours), nullptr);
     EXPECT_EQ(BlocDe(cours)->Duree, 4u);
+}
+
+// The counts are written larger where the shell uses its large fonts: the red conflict count is taller.
+TEST_F(PlanningConseilsTest, TheCountsTakeTheLargerSizeWithTheLargeFonts)
+{
+    const uint32_t martin = Professeur("MARTIN");
+    const uint32_t k = Conseil(session, Classe("3A"), {{martin, true}});
+    Placer(k, 8);
+    const uint32_t cours = Duree(k, 2);
+    Cours({{GenreRessource::Professeur, martin}}, 4 + 2, 1);
+    const auto hauteurRouge = [this, cours](bool agrandies) {
+        Installer(CrochetsDeLaFicheAffEleves().PolicesAgrandies, [agrandies] { return agrandies; });
+        Grille(session);
+        Cliquer(BlocDe(cours));
+        Cliquer(BlocDe(cours));
+        const QImage image = Image();
+        const QRect r = grille->RectangleCellule({0, 2}).intersected(image.rect());
+        int32_t haut = r.bottom() + 1, bas = r.top() - 1;
+        for (int32_t y = r.top(); y <= r.bottom(); ++y)
+            for (int32_t x = r.left(); x <= r.right(); ++x)
+                if (image.pixelColor(x, y) == QColor(0xFF, 0, 0)) {
+                    haut = std::min(haut, y);
+                    bas = std::max(bas, y);
+                }
+        return bas - haut + 1;
+    };
+    const int32_t normale = hauteurRouge(false), grande = hauteurRouge(true);
+    EXPECT_GT(normale, 0);
+    EXPECT_GT(grande, normale);
 }
 
 TEST_F(PlanningConseilsTest, APriorityChangeRedrawsTheCourseInThePlanningShown)
