@@ -30,6 +30,7 @@ TRessourcesGrilleRencontres RessourcesGrilleRencontres()
 
 void ActualiserAffichagesRencontres()
 {
+    // The current list, and through its selection the display beside it: a grid shows a lock or a deletion at once.
     if (const auto& actualiser = cadre::CrochetsDuCadreTables().ActualiserAffichages)
-        actualiser(1);
+        actualiser(1 | 4);
 }

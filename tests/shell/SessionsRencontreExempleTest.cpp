@@ -1,6 +1,6 @@
 // The meetings workgroup on the example school: its sessions list makes a session from its creation row through
 // the session dialog, and that session becomes the current one; its sessions, teachers and parents tabs show
-// their displays.
+// their displays; the block of a selected meeting in a teacher's grid offers the main menu's meeting commands.
 
 #include "controls/FormAffichageVOK.h"
 #include "controls/WinAffichage.h"
@@ -19,6 +19,12 @@
 #include "meetings/ui/FicheCalculRencontres.h"
 #include "meetings/ui/FicheEleveRencontre.h"
 #include "meetings/ui/FicheListeSessionRencontre.h"
+#include "meetings/ui/FicheGrilleRencontre.h"
+#include "meetings/ui/FicheListeProfesseurRencontre.h"
+#include "meetings/ui/GrilleRencontre.h"
+#include "meetings/WinCalculRencontres.h"
+#include "meetings/SelectionRencontres.h"
+#include "framework/translation/Dictionnaire.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsCalendar.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -39,8 +45,10 @@
 #include "shell/TableDesCommandes.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +256,116 @@ TEST_F(SessionsRencontreExemple, EveryDisplayOfTheMeetingsWorkgroupShowsOnASessi
     EXPECT_FALSE(CrochetsDeLEtatDesMenus().TableRencontresAffichee());
     EXPECT_TRUE(messages.Textes().empty()) << ::testing::PrintToString(messages.Textes());
     ASSERT_EQ(Afficher("RENC.SESS.LISTE"), "RENC.SESS.LISTE");
+    ASSERT_TRUE(SupprimerSessionRencontreN(session));
+    EntreeFichierBase(0).SetModifie(false);
+    ToutesBasesModifiees = false;
+}
+
+// Right-clicked, the block of a selected meeting in a teacher's grid offers the main menu's meeting commands;
+// an unselected one offers nothing. Its lock locks the meeting, and the grid, built again, draws the lock on the
+// block's colour.
+TEST_F(SessionsRencontreExemple, TheBlockOfASelectedMeetingOffersTheMeetingCommandsOfTheMainMenu)
+{
+    InfosBase().GestionEleves = true;
+    uint32_t classe = 0;
+    ParcourirClasses(3, [&] {
+        classe = XiNumeroCourant(cadre::Handle(TableClasse));
+        return classe != ClasseSansNom();
+    });
+    const uint32_t eleve = AjouterEleveDeTest("DURAND", "Léa", classe);
+    ASSERT_TRUE(CreerResponsable("DURAND", "Paul", "", CiviliteSansLibelle()));
+    const uint32_t pere = XiNumeroCourant(cadre::Handle(TableResponsable));
+    ASSERT_TRUE(CreerResponsablesEleve(eleve));
+    ASSERT_TRUE(ModifierResponsable1ResponsablesEleveCourant(pere));
+    uint32_t professeur = 0;
+    ParcourirProfesseurs(3, [&] {
+        professeur = XiNumeroCourant(cadre::Handle(TableProfesseur));
+        return professeur != ProfesseurSansNom();
+    });
+    double jour = std::floor(PremiereDate());
+    while (ValeurJourDeDate(JoursOuvresDeBase(-1), jour) == 0)
+        jour += 1;
+    ASSERT_TRUE(CreerSessionRencontre("Réunion de test", jour, 1020, 60, 10, 0));
+    const uint32_t session = XiNumeroCourant(cadre::Handle(TableSessionRencontre));
+    SessionRencontreCourante() = session;
+    ASSERT_TRUE(CreerRencontre(session, eleve, professeur));
+    const uint32_t rencontre = XiNumeroCourant(cadre::Handle(TableRencontre));
+    ASSERT_TRUE(AccesRencontre::Chercher(rencontre));
+    ASSERT_TRUE(PlacerRencontreCourante(EtatRencontre::Placee, 1030, true));
+    ASSERT_EQ(Afficher("RENC.PROF.VOK"), "RENC.PROF.VOK") << ::testing::PrintToString(messages.Textes());
+    // The teacher chosen in the tab's list, as a click there does.
+    auto* liste = dynamic_cast<TFicheListeProfesseurRencontre*>(
+        InfosGenre(GenreAffichageRencontres::Professeurs).Affichage.get());
+    ASSERT_NE(liste, nullptr);
+    TListeCardinauxTemporaire choisi;
+    AjouterDansListeTrieeSansDoublon(professeur, choisi.L);
+    liste->EcrireSelection(choisi.L);
+    liste->ListeProfesseursSurSelection();
+    TraiterEvenementsAffichages();
+    // The grid of the display as it stands (a refresh builds another).
+    const auto grille = []() -> TGrilleRencontre* {
+        TFicheGrilleRencontre* fiche = FicheGrilleRencontre();
+        return fiche != nullptr ? fiche->Grille() : nullptr;
+    };
+    ASSERT_NE(grille(), nullptr);
+    const auto bloc = [&]() -> TBlocShapeRencontre* {
+        TBlocRencontre* b = grille() != nullptr ? grille()->Journee(0)->BlocDe(rencontre) : nullptr;
+        return b != nullptr ? b->Forme() : nullptr;
+    };
+    ASSERT_NE(bloc(), nullptr);
+    const auto menu = [&]() -> QMenu* { return grille() != nullptr ? grille()->MenuRencontres.data() : nullptr; };
+    ASSERT_NE(menu(), nullptr);
+    const auto clicDroit = [&] {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), bloc()->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(bloc(), &e);
+    };
+    clicDroit();
+    EXPECT_FALSE(menu()->isVisible());
+
+    QTest::mouseClick(bloc(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(SelectionRencontres().Contient(rencontre));
+    menus->PasseInactivite();
+    ASSERT_NE(bloc(), nullptr);
+    const QImage ouvert = Capturer(*bloc(), QStringLiteral("bloc-rencontre-selectionne"));
+    // What the pop-up offers as it opens.
+    clicDroit();
+    ASSERT_NE(menu(), nullptr);
+    ASSERT_TRUE(menu()->isVisible());
+    std::vector<std::string> items;
+    QAction* verrouiller = nullptr;
+    for (QAction* a : menu()->actions()) {
+        const std::string texte = a->isSeparator() ? "-" : a->text().toStdString();
+        items.push_back(a->isEnabled() || texte == "-" ? texte : "(" + texte + ")");
+        if (texte == TraduireCle("WinMenuContextuelVerrouiller"))
+            verrouiller = a;
+    }
+    const auto T = [](const char* cle) { return TraduireCle(cle); };
+    EXPECT_EQ(items, (std::vector<std::string>{T("WinMenuContextuelDepositionner"), "-", T("WinMenuContextuelVerrouiller"),
+                                               T("WinMenuContextuelDeverrouiller"), "-", T("WinMenuContextuelModifier"),
+                                               "-", T("WinMenuContextuelSupprimer")}));
+    ASSERT_NE(verrouiller, nullptr);
+    messages.Repondre({ResultatMessage::Oui});
+    const QPointer<TGrilleRencontre> avant = grille();
+    verrouiller->trigger();
+    menu()->hide();
+    TraiterEvenementsAffichages();
+    EXPECT_EQ(+LireRencontre(rencontre).Etat, EtatRencontre::Verrouillee);
+    EXPECT_TRUE(messages.Contient(TraduireCle("WinAffRencontreConfimerVerrouillage")))
+        << ::testing::PrintToString(messages.Textes());
+    // The display refreshed with the list: a grid of its own, whose block draws the lock without its fuchsia.
+    EXPECT_TRUE(avant.isNull());
+    ASSERT_NE(bloc(), nullptr);
+    const QImage image = Capturer(*bloc(), QStringLiteral("bloc-rencontre-verrouille"));
+    int32_t fuchsia = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            fuchsia += image.pixelColor(x, y) == QColor(255, 0, 255) ? 1 : 0;
+    EXPECT_EQ(fuchsia, 0);
+    ASSERT_EQ(image.size(), ouvert.size());
+    const QRect coin(image.width() - 24, 0, 24, std::min(image.height(), 24));
+    EXPECT_NE(image.copy(coin), ouvert.copy(coin));
+    ASSERT_EQ(Afficher("RENC.SESS.LISTE"), "RENC.SESS.LISTE");
+    SelectionRencontres().Vider(0);
     ASSERT_TRUE(SupprimerSessionRencontreN(session));
     EntreeFichierBase(0).SetModifie(false);
     ToutesBasesModifiees = false;
