@@ -2,6 +2,7 @@
 // and the diagnostic strip of the selected course; the selected and best-place blocks.
 
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "datafile/Xi.h"
 #include "grid/Blocs.h"
 #include "grid/BlocsBoutons.h"
@@ -486,5 +487,7 @@ void TBlocShape::paintEvent(QPaintEvent*)
 
 QImage ImageBloc(const std::string& nom)
 {
-    return TInstanceApplicationTarvesk::Existe() ? ImageRessource(nom) : ChargerImageRessource(TClasseGraphique::Png, nom);
+    // The pictures are drawn over the block: their fuchsia is their transparent colour.
+    return ImageSansFuchsia(TInstanceApplicationTarvesk::Existe() ? ImageRessource(nom)
+                                                                  : ChargerImageRessource(TClasseGraphique::Png, nom));
 }

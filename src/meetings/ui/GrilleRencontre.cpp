@@ -379,8 +379,7 @@ void TBlocShapeRencontre::PeindreRencontre(QPainter& p)
     const bool selectionnee = grille->ContexteSelection().Contient(m);
     const int32_t e = EpaisseurCadre, s = selectionnee ? 1 : 0;
     if (r.Etat == EtatRencontre::Verrouillee || r.Etat == EtatRencontre::Figee) {
-        // Its fuchsia is the picture's transparent colour.
-        const QImage verrou = ImageSansFuchsia(ImageBloc("VerrouRougePetit"));
+        const QImage verrou = ImageBloc("VerrouRougePetit");
         const int32_t o = s + e / 2 + s * (e + s + e / 2);
         if (!verrou.isNull())
             p.drawImage(width() - o - 2 - verrou.width(), o + 2, verrou);
