@@ -56,6 +56,7 @@ TOccupationRencontres::TRessourceOccupee& TOccupationRencontres::Ressource(uint8
     if (r.Generation != FGeneration) {
         r.Rencontres.clear();
         r.Carte.fill(0);
+        r.Totaux = {};
         r.Generation = FGeneration;
     }
     return r;
@@ -71,6 +72,25 @@ const TCarteOccupation& TOccupationRencontres::Carte(uint8_t genre, uint32_t res
 {
     const TRessourceOccupee* r = RessourceConnue(genre, ressource);
     return r != nullptr ? r->Carte : FVide;
+}
+
+TOccupationRencontres::TTotaux TOccupationRencontres::Totaux(uint8_t genre, uint32_t ressource) const
+{
+    const TRessourceOccupee* r = RessourceConnue(genre, ressource);
+    return r != nullptr ? r->Totaux : TTotaux{};
+}
+
+void TOccupationRencontres::Compter(const TRencontreOccupee& r, int64_t signe)
+{
+    if (!EtatPlace(r.Etat) || r.NonDemandee)
+        return;
+    auto compter = [&](TRessourceOccupee& o) {
+        o.Totaux.Nombre += signe;
+        o.Totaux.Minutes += signe * r.Duree;
+    };
+    compter(Ressource(GenreOccupation::Professeur, r.Professeur));
+    for (uint32_t i = 0; i < r.NombreResponsables; ++i)
+        compter(Ressource(GenreOccupation::Responsable, FResponsables[r.PremierResponsable + i]));
 }
 
 void TOccupationRencontres::Chevauchantes(uint8_t genre, uint32_t ressource, int32_t debut, int32_t fin, uint32_t sauf,
@@ -152,6 +172,7 @@ void TOccupationRencontres::Construire(uint32_t session)
         r.Priorite = PrioriteVoeux(m.VoeuProfesseur, m.VoeuEleve);
         r.Extraite = m.Extraite != 0;
         r.Retenue = m.EstIndispensable != 0;
+        r.NonDemandee = RencontreNonRetenue(m.VoeuEleve, m.VoeuProfesseur);
         r.PremierResponsable = uint32_t(FResponsables.size());
         AjouterResponsablesLies(n, FResponsables);
         r.NombreResponsables = uint32_t(FResponsables.size()) - r.PremierResponsable;
@@ -160,6 +181,7 @@ void TOccupationRencontres::Construire(uint32_t session)
         for (uint32_t i = 0; i < r.NombreResponsables; ++i)
             Ressource(GenreOccupation::Responsable, FResponsables[r.PremierResponsable + i]).Rencontres.push_back(n);
         Marquer(r, n, true);
+        Compter(r, 1);
     }
     Estampiller();
 }
@@ -170,9 +192,11 @@ void TOccupationRencontres::Placer(uint32_t rencontre, uint8_t etat, int32_t pla
         return;
     TRencontreOccupee& r = FRencontres[rencontre];
     Marquer(r, rencontre, false);
+    Compter(r, -1);
     r.Etat = etat;
     r.Place = place;
     Marquer(r, rencontre, true);
+    Compter(r, 1);
     Estampiller();
 }
 
