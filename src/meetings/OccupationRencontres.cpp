@@ -136,16 +136,20 @@ void TOccupationRencontres::Estampiller()
         FEstampilles[i] = handles[i] != nullptr ? XiEstampille(handles[i]) : 0;
 }
 
-void TOccupationRencontres::Preparer(uint32_t session)
+bool TOccupationRencontres::AJour(uint32_t session) const
 {
     uint64_t estampilles[4] = {};
     void* handles[4] = {Handle(TableSessionRencontre), Handle(TableRencontre),
                         Handle(TableRelationRencontreResponsable), Handle(TableResponsablesEleve)};
     for (size_t i = 0; i < 4; ++i)
         estampilles[i] = handles[i] != nullptr ? XiEstampille(handles[i]) : 0;
-    if (session == FSession && std::equal(estampilles, estampilles + 4, FEstampilles))
-        return;
-    Construire(session);
+    return session == FSession && std::equal(estampilles, estampilles + 4, FEstampilles);
+}
+
+void TOccupationRencontres::Preparer(uint32_t session)
+{
+    if (!AJour(session))
+        Construire(session);
 }
 
 void TOccupationRencontres::Construire(uint32_t session)

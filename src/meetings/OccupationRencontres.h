@@ -42,6 +42,10 @@ public:
 
     // The session's meetings kept, made again first when anything they depend on changed.
     void Preparer(uint32_t session);
+    // Whether the session's meetings kept are those of the tables now.
+    bool AJour(uint32_t session) const;
+    // After a write of a field not kept here (the solver's reason) made while they were up to date: they still are.
+    void ApresEcritureNonSuivie() { Estampiller(); }
     // Forgotten: the next Preparer makes them again.
     void Oublier() { FSession = 0; }
     uint32_t Session() const { return FSession; }

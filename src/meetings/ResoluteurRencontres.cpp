@@ -299,11 +299,17 @@ TResoluteurRencontres::TResoluteurRencontres()
 
 void TResoluteurRencontres::Enregistrer(uint32_t rencontre, const TRaisonEchec* raison)
 {
+    TOccupationRencontres& o = CalculateurRencontres().Jeu().Occupation();
     AccesRencontre::AvecNumero(rencontre, [&] {
         PlacerRencontreCourante(EtatRencontre::Echec, PlaceRencontreAucune, false);
         TRencontre* r = AccesRencontre::Courant();
+        // The reason is not kept with the session's meetings: the kept copy need not be made again for it.
+        const bool aJour = o.AJour(r->PointeurSessionRencontre);
         r->CodeEchec = raison != nullptr ? raison->CodeRaison() : 0;
-        return XiModifier(r);
+        const bool ecrit = XiModifier(r);
+        if (aJour)
+            o.ApresEcritureNonSuivie();
+        return ecrit;
     });
 }
 
