@@ -96,7 +96,16 @@ void TOccupationRencontres::Compter(const TRencontreOccupee& r, int64_t signe)
 void TOccupationRencontres::Chevauchantes(uint8_t genre, uint32_t ressource, int32_t debut, int32_t fin, uint32_t sauf,
                                           std::vector<uint32_t>& sortie) const
 {
-    for (uint32_t q : RencontresDe(genre, ressource)) {
+    const TRessourceOccupee* o = RessourceConnue(genre, ressource);
+    if (o == nullptr)
+        return;
+    // Minutes the resource holds nowhere in the span: nothing to walk.
+    bool prise = false;
+    for (int32_t m = std::max(debut, 0); m < std::min(fin, 1440) && !prise; ++m)
+        prise = (o->Carte[size_t(m) / 64] >> (m % 64) & 1) != 0;
+    if (!prise)
+        return;
+    for (uint32_t q : o->Rencontres) {
         const TRencontreOccupee& r = FRencontres[q];
         if (q != sauf && EtatPlace(r.Etat) && r.Place < fin && debut < r.Place + r.Duree &&
             std::find(sortie.begin(), sortie.end(), q) == sortie.end())
