@@ -184,9 +184,19 @@ TParametresSoiree SoireeAvecEcart()
     return p;
 }
 
+TParametresSoiree SoireeSerree()
+{
+    TParametresSoiree p;
+    p.Nom = "Soirée serrée";
+    p.ChargePourcent = 98;
+    p.IndisponiblesPourcent = 100;
+    return p;
+}
+
 const TParametresSoiree& SoireeDeRang(int64_t rang)
 {
-    static const std::array<TParametresSoiree, 3> soirees{Soiree(), SoireeChargee(), SoireeAvecEcart()};
+    static const std::array<TParametresSoiree, 4> soirees{Soiree(), SoireeChargee(), SoireeAvecEcart(),
+                                                          SoireeSerree()};
     return soirees.at(size_t(rang));
 }
 

@@ -28,7 +28,9 @@ struct TParametresSoiree {
 TParametresSoiree Soiree();          // 85 %, no gap
 TParametresSoiree SoireeChargee();   // 95 %
 TParametresSoiree SoireeAvecEcart(); // 85 %, a 5-minute teacher gap
-// The evenings of the benches by rank: 0 Soiree, 1 SoireeChargee, 2 SoireeAvecEcart.
+// 98 % (44 of the 45 places), every guardian unavailable for one hour: the calculator alone leaves some failed.
+TParametresSoiree SoireeSerree();
+// The evenings of the benches by rank: 0 Soiree, 1 SoireeChargee, 2 SoireeAvecEcart, 3 SoireeSerree.
 const TParametresSoiree& SoireeDeRang(int64_t rang);
 
 struct TRencontreCachee {

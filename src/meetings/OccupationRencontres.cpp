@@ -56,6 +56,7 @@ TOccupationRencontres::TRessourceOccupee& TOccupationRencontres::Ressource(uint8
     if (r.Generation != FGeneration) {
         r.Rencontres.clear();
         r.Carte.fill(0);
+        r.Totaux = {};
         r.Generation = FGeneration;
     }
     return r;
@@ -73,10 +74,38 @@ const TCarteOccupation& TOccupationRencontres::Carte(uint8_t genre, uint32_t res
     return r != nullptr ? r->Carte : FVide;
 }
 
+TOccupationRencontres::TTotaux TOccupationRencontres::Totaux(uint8_t genre, uint32_t ressource) const
+{
+    const TRessourceOccupee* r = RessourceConnue(genre, ressource);
+    return r != nullptr ? r->Totaux : TTotaux{};
+}
+
+void TOccupationRencontres::Compter(const TRencontreOccupee& r, int64_t signe)
+{
+    if (!EtatPlace(r.Etat) || r.NonDemandee)
+        return;
+    auto compter = [&](TRessourceOccupee& o) {
+        o.Totaux.Nombre += signe;
+        o.Totaux.Minutes += signe * r.Duree;
+    };
+    compter(Ressource(GenreOccupation::Professeur, r.Professeur));
+    for (uint32_t i = 0; i < r.NombreResponsables; ++i)
+        compter(Ressource(GenreOccupation::Responsable, FResponsables[r.PremierResponsable + i]));
+}
+
 void TOccupationRencontres::Chevauchantes(uint8_t genre, uint32_t ressource, int32_t debut, int32_t fin, uint32_t sauf,
                                           std::vector<uint32_t>& sortie) const
 {
-    for (uint32_t q : RencontresDe(genre, ressource)) {
+    const TRessourceOccupee* o = RessourceConnue(genre, ressource);
+    if (o == nullptr)
+        return;
+    // Minutes the resource holds nowhere in the span: nothing to walk.
+    bool prise = false;
+    for (int32_t m = std::max(debut, 0); m < std::min(fin, 1440) && !prise; ++m)
+        prise = (o->Carte[size_t(m) / 64] >> (m % 64) & 1) != 0;
+    if (!prise)
+        return;
+    for (uint32_t q : o->Rencontres) {
         const TRencontreOccupee& r = FRencontres[q];
         if (q != sauf && EtatPlace(r.Etat) && r.Place < fin && debut < r.Place + r.Duree &&
             std::find(sortie.begin(), sortie.end(), q) == sortie.end())
@@ -116,16 +145,20 @@ void TOccupationRencontres::Estampiller()
         FEstampilles[i] = handles[i] != nullptr ? XiEstampille(handles[i]) : 0;
 }
 
-void TOccupationRencontres::Preparer(uint32_t session)
+bool TOccupationRencontres::AJour(uint32_t session) const
 {
     uint64_t estampilles[4] = {};
     void* handles[4] = {Handle(TableSessionRencontre), Handle(TableRencontre),
                         Handle(TableRelationRencontreResponsable), Handle(TableResponsablesEleve)};
     for (size_t i = 0; i < 4; ++i)
         estampilles[i] = handles[i] != nullptr ? XiEstampille(handles[i]) : 0;
-    if (session == FSession && std::equal(estampilles, estampilles + 4, FEstampilles))
-        return;
-    Construire(session);
+    return session == FSession && std::equal(estampilles, estampilles + 4, FEstampilles);
+}
+
+void TOccupationRencontres::Preparer(uint32_t session)
+{
+    if (!AJour(session))
+        Construire(session);
 }
 
 void TOccupationRencontres::Construire(uint32_t session)
@@ -152,6 +185,7 @@ void TOccupationRencontres::Construire(uint32_t session)
         r.Priorite = PrioriteVoeux(m.VoeuProfesseur, m.VoeuEleve);
         r.Extraite = m.Extraite != 0;
         r.Retenue = m.EstIndispensable != 0;
+        r.NonDemandee = RencontreNonRetenue(m.VoeuEleve, m.VoeuProfesseur);
         r.PremierResponsable = uint32_t(FResponsables.size());
         AjouterResponsablesLies(n, FResponsables);
         r.NombreResponsables = uint32_t(FResponsables.size()) - r.PremierResponsable;
@@ -160,6 +194,7 @@ void TOccupationRencontres::Construire(uint32_t session)
         for (uint32_t i = 0; i < r.NombreResponsables; ++i)
             Ressource(GenreOccupation::Responsable, FResponsables[r.PremierResponsable + i]).Rencontres.push_back(n);
         Marquer(r, n, true);
+        Compter(r, 1);
     }
     Estampiller();
 }
@@ -170,9 +205,11 @@ void TOccupationRencontres::Placer(uint32_t rencontre, uint8_t etat, int32_t pla
         return;
     TRencontreOccupee& r = FRencontres[rencontre];
     Marquer(r, rencontre, false);
+    Compter(r, -1);
     r.Etat = etat;
     r.Place = place;
     Marquer(r, rencontre, true);
+    Compter(r, 1);
     Estampiller();
 }
 

@@ -2,9 +2,9 @@
 
 // The meetings of one session as the constraints and the calculator read them, kept beside the tables: each
 // meeting's teacher, guardians, place, length, state and urgency, the meetings of each teacher and of each guardian
-// of the session, and the minutes each of them is taken by his placed meetings. Made again when the session, its
-// meetings or their guardian links changed since it was made; what the calculator writes through its road is
-// followed in place (a placing in O(length)). Once warm, neither a rebuild nor a change allocates.
+// of the session, the minutes each of them is taken by his placed meetings and their totals. Made again when the
+// session, its meetings or their guardian links changed since it was made; what the calculator writes through its
+// road is followed in place (a placing in O(length)). Once warm, neither a rebuild nor a change allocates.
 
 #include <array>
 #include <cstdint>
@@ -25,6 +25,7 @@ struct TRencontreOccupee {
     uint8_t Priorite = 7;
     bool Extraite = false;
     bool Retenue = false;            // to be held
+    bool NonDemandee = false;        // wanted by neither side, or refused by one
     uint32_t PremierResponsable = 0; // into the guardians' list
     uint32_t NombreResponsables = 0;
     uint32_t Generation = 0;
@@ -41,6 +42,10 @@ public:
 
     // The session's meetings kept, made again first when anything they depend on changed.
     void Preparer(uint32_t session);
+    // Whether the session's meetings kept are those of the tables now.
+    bool AJour(uint32_t session) const;
+    // After a write of a field not kept here (the solver's reason) made while they were up to date: they still are.
+    void ApresEcritureNonSuivie() { Estampiller(); }
     // Forgotten: the next Preparer makes them again.
     void Oublier() { FSession = 0; }
     uint32_t Session() const { return FSession; }
@@ -56,6 +61,11 @@ public:
     std::span<const uint32_t> RencontresDe(uint8_t genre, uint32_t ressource) const;
     // The minutes taken by the resource's placed meetings.
     const TCarteOccupation& Carte(uint8_t genre, uint32_t ressource) const;
+    // The resource's placed meetings that are wanted: how many, and their minutes; kept up at each placing.
+    struct TTotaux {
+        int64_t Nombre = 0, Minutes = 0;
+    };
+    TTotaux Totaux(uint8_t genre, uint32_t ressource) const;
     // The placed meetings of the resource overlapping [debut, fin), the meeting `sauf` left out, appended.
     void Chevauchantes(uint8_t genre, uint32_t ressource, int32_t debut, int32_t fin, uint32_t sauf,
                        std::vector<uint32_t>& sortie) const;
@@ -72,12 +82,14 @@ private:
     struct TRessourceOccupee {
         std::vector<uint32_t> Rencontres;
         TCarteOccupation Carte{};
+        TTotaux Totaux;
         uint32_t Generation = 0;
     };
     TRessourceOccupee& Ressource(uint8_t genre, uint32_t ressource);
     const TRessourceOccupee* RessourceConnue(uint8_t genre, uint32_t ressource) const;
     void Construire(uint32_t session);
     void Marquer(const TRencontreOccupee& r, uint32_t rencontre, bool prendre);
+    void Compter(const TRencontreOccupee& r, int64_t signe);
     void Estampiller();
 
     uint32_t FSession = 0;

@@ -5,10 +5,11 @@
 namespace resoluteur {
 namespace {
 
+// The lists of conflicts are kept sorted.
 bool Contient(const TListeCardinaux& liste, uint32_t element)
 {
     uint32_t position = 0;
-    return ChercherDansListe(element, liste, position);
+    return ChercherDansListeTriee(element, liste, position);
 }
 
 } // namespace
@@ -56,12 +57,27 @@ TSolution::TSolution(uint32_t debut, uint32_t fin, int32_t profondeur, int32_t m
 TSolution::~TSolution()
 {
     Parent = nullptr;
+    LibererListeCardinaux(FConflits);
+}
+
+void TSolution::Reprendre(uint32_t debut, uint32_t fin, int32_t profondeur, int32_t maxConflits)
+{
+    Debut = debut;
+    Fin = fin;
+    Profondeur = profondeur;
+    MaxConflits = maxConflits;
+    Parent = nullptr;
+    Niveau = 0;
+    Coupee = false;
+    EtatRecherche = 0;
 }
 
 void TSolution::Initialiser(uint32_t element)
 {
-    Initial = CreerPlacement();
-    Courant = CreerPlacement();
+    if (!Initial)
+        Initial = CreerPlacement();
+    if (!Courant)
+        Courant = CreerPlacement();
     Initial->Lire(element);
     EtatRecherche = 0;
 }
@@ -70,7 +86,7 @@ bool TSolution::Resoudre(bool recursion, IObservateurResolution* observateur, ui
 {
     min = std::max(min, Debut);
     max = std::min(max, Fin);
-    Fils.clear();
+    RendreFils();
     if (Profondeur == 0) {
         MarquerCoupee();
         return false;
@@ -78,19 +94,19 @@ bool TSolution::Resoudre(bool recursion, IObservateurResolution* observateur, ui
     Initial->RetirerElement();
     Courant->Lire(Initial->Element);
     EtatRecherche = 0;
-    TListeCardinauxTemporaire conflits;
+    ViderListeCardinaux(FConflits);
     bool resultat = false;
     while (!resultat) {
-        if ((observateur != nullptr && observateur->Interrompu()) || !ChercherCandidat(min, max, conflits.L))
+        if ((observateur != nullptr && observateur->Interrompu()) || !ChercherCandidat(min, max, FConflits))
             break;
-        if (ConflitDejaEnCours(conflits.L))
+        if (ConflitDejaEnCours(FConflits))
             continue;
-        if (conflits.L.Nombre == 0) {
+        if (FConflits.Nombre == 0) {
             resultat = true;
         } else {
-            for (uint32_t i = 0; i < conflits.L.Nombre; ++i) {
-                const uint32_t deplace = conflits.L.Elements[i];
-                Fils.push_back(CreerFils(deplace));
+            for (uint32_t i = 0; i < FConflits.Nombre; ++i) {
+                const uint32_t deplace = FConflits.Elements[i];
+                AjouterFils(deplace);
                 Courant->Retirer(deplace);
             }
             resultat = Courant->PositionAutorisee(false);
@@ -98,9 +114,9 @@ bool TSolution::Resoudre(bool recursion, IObservateurResolution* observateur, ui
         TSolution* bloquant = nullptr;
         if (resultat) {
             Courant->Appliquer();
-            for (const std::unique_ptr<TSolution>& fils : Fils)
+            for (TSolution* fils : Fils)
                 if (!fils->Resoudre(recursion, observateur, 0, PositionAvantScan)) {
-                    bloquant = fils.get();
+                    bloquant = fils;
                     resultat = false;
                     break;
                 }
@@ -127,7 +143,7 @@ bool TSolution::ChercherCandidat(uint32_t min, uint32_t max, TListeCardinaux& co
         case 0:
             OublierEssais();
             if (Courant->ChercherMeilleurePosition() && Courant->Position >= min && Courant->Position <= max) {
-                ReinitialiserListeCardinaux(conflits);
+                ViderListeCardinaux(conflits);
                 EtatRecherche = 1;
                 break;
             }
@@ -168,16 +184,31 @@ bool TSolution::ChercherCandidat(uint32_t min, uint32_t max, TListeCardinaux& co
     }
 }
 
-std::unique_ptr<TSolution> TSolution::CreerFils(uint32_t element)
+// The child is among the children before its element is read, so that a throwing engine leaves it to be given
+// back with the others.
+void TSolution::AjouterFils(uint32_t element)
 {
-    uint32_t ancetres = 0;
-    for (const TSolution* n = Parent; n != nullptr; n = n->Parent)
-        ++ancetres;
-    const int32_t budget = MaxConflits > 1 && ancetres % 7 == 0 ? MaxConflits - 1 : MaxConflits;
-    std::unique_ptr<TSolution> fils = CreerNoeud(Debut, Fin, Profondeur - 1, budget);
+    if (Reserve == nullptr) {
+        FReservePropre = std::make_unique<TReserveSolutions>();
+        Reserve = FReservePropre.get();
+    }
+    const int32_t budget = MaxConflits > 1 && Niveau % 7 == 0 ? MaxConflits - 1 : MaxConflits;
+    const uint32_t niveau = Niveau + 1;
+    TSolution* fils = Reserve->Prendre(niveau, Debut, Fin, Profondeur - 1, budget);
+    if (fils == nullptr)
+        fils = Reserve->Garder(niveau, CreerNoeud(Debut, Fin, Profondeur - 1, budget));
     fils->Parent = this;
+    fils->Niveau = niveau;
+    fils->Reserve = Reserve;
+    Fils.push_back(fils);
     fils->Initialiser(element);
-    return fils;
+}
+
+void TSolution::RendreFils()
+{
+    for (TSolution* fils : Fils)
+        Reserve->Rendre(fils);
+    Fils.clear();
 }
 
 // No candidate may displace an element already being moved on the path from the root.
@@ -185,7 +216,7 @@ bool TSolution::ConflitDejaEnCours(const TListeCardinaux& conflits) const
 {
     const TSolution* n = this;
     for (; n->Parent != nullptr; n = n->Parent)
-        for (const std::unique_ptr<TSolution>& frere : n->Parent->Fils)
+        for (const TSolution* frere : n->Parent->Fils)
             if (Contient(conflits, frere->Initial->Element))
                 return true;
     return Contient(conflits, n->Initial->Element);
@@ -194,9 +225,9 @@ bool TSolution::ConflitDejaEnCours(const TListeCardinaux& conflits) const
 void TSolution::Defaire(bool garderRetire)
 {
     Initial->RetirerElement();
-    for (const std::unique_ptr<TSolution>& fils : Fils)
+    for (TSolution* fils : Fils)
         fils->Defaire(false);
-    Fils.clear();
+    RendreFils();
     if (!garderRetire)
         Initial->Appliquer();
 }
@@ -205,6 +236,55 @@ void TSolution::MarquerCoupee()
 {
     for (TSolution* n = this; n != nullptr && !n->Coupee; n = n->Parent)
         n->Coupee = true;
+}
+
+// ---- The reserve of nodes --------------------------------------------------------------------------------------
+
+TReserveSolutions::TReserveSolutions() = default;
+TReserveSolutions::~TReserveSolutions() = default;
+
+TSolution* TReserveSolutions::Prendre(uint32_t niveau, uint32_t debut, uint32_t fin, int32_t profondeur,
+                                      int32_t maxConflits)
+{
+    if (niveau >= FNiveaux.size() || FNiveaux[niveau].Libres.empty())
+        return nullptr;
+    TSolution* noeud = FNiveaux[niveau].Libres.back();
+    FNiveaux[niveau].Libres.pop_back();
+    noeud->Reprendre(debut, fin, profondeur, maxConflits);
+    ++FEnService;
+    return noeud;
+}
+
+TSolution* TReserveSolutions::Garder(uint32_t niveau, std::unique_ptr<TSolution> noeud)
+{
+    if (niveau >= FNiveaux.size())
+        FNiveaux.resize(size_t(niveau) + 1);
+    TNiveau& n = FNiveaux[niveau];
+    // Room for every node of the level given back at once, so that giving back never allocates.
+    n.Libres.reserve(n.Tous.size() + 1);
+    n.Tous.push_back(std::move(noeud));
+    TSolution* s = n.Tous.back().get();
+    s->Fils.reserve(size_t(std::max(s->MaxConflits, 0)));
+    ++FEnService;
+    return s;
+}
+
+void TReserveSolutions::Rendre(TSolution* noeud)
+{
+    for (TSolution* fils : noeud->Fils)
+        Rendre(fils);
+    noeud->Fils.clear();
+    noeud->Parent = nullptr;
+    FNiveaux[noeud->Niveau].Libres.push_back(noeud);
+    --FEnService;
+}
+
+size_t TReserveSolutions::Faits() const
+{
+    size_t n = 0;
+    for (const TNiveau& niveau : FNiveaux)
+        n += niveau.Tous.size();
+    return n;
 }
 
 // ---- The run ---------------------------------------------------------------------------------------------------
@@ -245,16 +325,36 @@ void TResoluteur::Resoudre(int32_t maxConflits, IObservateurResolution& observat
                     continue;
                 }
             }
-            const std::unique_ptr<TSolution> racine = CreerRacine(element, passe, maxConflits);
+            uint32_t debut = 0, fin = 0;
+            Bornes(element, debut, fin);
+            TSolution* racine = FReserve.Prendre(0, debut, fin, passe, maxConflits);
+            if (racine == nullptr)
+                racine = FReserve.Garder(0, CreerRacine(debut, fin, passe, maxConflits));
+            racine->Reserve = &FReserve;
+            // The root and all under it given back whatever happens, an engine's exception included.
+            const struct TRendre {
+                TReserveSolutions& reserve;
+                TSolution* noeud;
+                ~TRendre() { reserve.Rendre(noeud); }
+            } rendre{FReserve, racine};
             racine->Initialiser(element);
             if (racine->Resoudre(true, &observateur, 0, PositionAvantScan)) {
                 SupprimerDeListeALaPosition(i, AResoudre);
                 observateur.Notifier(ResultatResolution::Resolu);
                 // The new place changed the situation of the related ones still to solve: analysed again.
-                PourChaqueLie(element, [&](uint32_t lie) {
-                    if (ChercherDansListeTriee(lie, AResoudre, position))
-                        RetirerDeListeTriee(lie, analyses.L);
-                });
+                struct TRetrait {
+                    TListeCardinaux& aResoudre;
+                    TListeCardinaux& analyses;
+                } retrait{AResoudre, analyses.L};
+                PourChaqueLie(
+                    element,
+                    [](uint32_t lie, void* objet) {
+                        TRetrait& r = *static_cast<TRetrait*>(objet);
+                        uint32_t p = 0;
+                        if (ChercherDansListeTriee(lie, r.aResoudre, p))
+                            RetirerDeListeTriee(lie, r.analyses);
+                    },
+                    &retrait);
             } else if (racine->Coupee) {
                 Enregistrer(element, nullptr);
                 observateur.Notifier(ResultatResolution::Differe);

@@ -9,7 +9,6 @@
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,9 +94,12 @@ namespace ResultatResolution {
 constexpr uint8_t Resolu = 0, SansSolution = 1, Differe = 2;
 } // namespace ResultatResolution
 
+class TReserveSolutions;
+
 // One node of the search: the attempt to place one element within [Debut, Fin], displacing at most MaxConflits
 // elements per candidate, with Profondeur levels of displacement left under it. A specialisation makes its
-// placements, remembers the positions tried, and makes nodes of its own kind.
+// placements, remembers the positions tried, and makes nodes of its own kind. Nodes belong to the run's reserve
+// and are taken again once given back, with their placements, lists and children's room.
 class TSolution {
 public:
     TSolution(uint32_t debut, uint32_t fin, int32_t profondeur, int32_t maxConflits);
@@ -105,7 +107,9 @@ public:
     TSolution(const TSolution&) = delete;
     TSolution& operator=(const TSolution&) = delete;
 
-    // The placements made and the element's present state read; called once the node is built.
+    // A node taken again: new bounds, depth and budget, no parent, not cut.
+    void Reprendre(uint32_t debut, uint32_t fin, int32_t profondeur, int32_t maxConflits);
+    // The placements made (once) and the element's present state read; called once the node is ready.
     void Initialiser(uint32_t element);
     // True when the node's element is placed.
     bool Resoudre(bool recursion, IObservateurResolution* observateur, uint32_t min, uint32_t max);
@@ -114,12 +118,17 @@ public:
     uint8_t EtatRecherche = 0;
     std::unique_ptr<TPlacement> Courant;
     std::unique_ptr<TPlacement> Initial;
-    std::vector<std::unique_ptr<TSolution>> Fils;
+    // One a displaced element, taken from the reserve and given back to it.
+    std::vector<TSolution*> Fils;
     // The depth cut the search of this node or of one under it.
     bool Coupee = false;
     uint32_t Debut, Fin;
     int32_t Profondeur, MaxConflits;
     TSolution* Parent = nullptr;
+    // Levels above it (0 for a root).
+    uint32_t Niveau = 0;
+    // Where its children come from; a node without one makes its own.
+    TReserveSolutions* Reserve = nullptr;
 
 protected:
     virtual std::unique_ptr<TPlacement> CreerPlacement() = 0;
@@ -131,11 +140,44 @@ protected:
                                                   int32_t maxConflits) = 0;
 
 private:
+    friend class TReserveSolutions;
     bool ChercherCandidat(uint32_t min, uint32_t max, TListeCardinaux& conflits);
-    std::unique_ptr<TSolution> CreerFils(uint32_t element);
+    void AjouterFils(uint32_t element);
+    void RendreFils();
     bool ConflitDejaEnCours(const TListeCardinaux& conflits) const;
     void Defaire(bool garderRetire);
     void MarquerCoupee();
+
+    TListeCardinaux FConflits{};
+    std::unique_ptr<TReserveSolutions> FReservePropre;
+};
+
+// The nodes of a run by their level under the root, made once and taken again when given back, so that a warm
+// search allocates nothing per candidate.
+class TReserveSolutions {
+public:
+    TReserveSolutions();
+    ~TReserveSolutions();
+    TReserveSolutions(const TReserveSolutions&) = delete;
+    TReserveSolutions& operator=(const TReserveSolutions&) = delete;
+
+    // A given-back node of that level made ready, or null when the level has none.
+    TSolution* Prendre(uint32_t niveau, uint32_t debut, uint32_t fin, int32_t profondeur, int32_t maxConflits);
+    // A node just made, kept for good and given out at that level.
+    TSolution* Garder(uint32_t niveau, std::unique_ptr<TSolution> noeud);
+    // The node and all under it given back.
+    void Rendre(TSolution* noeud);
+    // Nodes given out and not back; nodes made.
+    size_t EnService() const { return FEnService; }
+    size_t Faits() const;
+
+private:
+    struct TNiveau {
+        std::vector<std::unique_ptr<TSolution>> Tous;
+        std::vector<TSolution*> Libres;
+    };
+    std::vector<TNiveau> FNiveaux;
+    size_t FEnService = 0;
 };
 
 // A run over the elements to solve, pass after pass, until none is left or the observer stops it; the list left by
@@ -158,11 +200,22 @@ public:
 protected:
     // The element back to failed and unplaced, with the reason's code (0 without one).
     virtual void Enregistrer(uint32_t element, const TRaisonEchec* raison) = 0;
-    // The routine on each element related to this one, itself included.
-    virtual void PourChaqueLie(uint32_t element, const std::function<void(uint32_t lie)>& routine) = 0;
+    // The action on each element related to this one, itself included, with the object given.
+    using TActionLie = void (*)(uint32_t lie, void* objet);
+    virtual void PourChaqueLie(uint32_t element, TActionLie action, void* objet) = 0;
     virtual void Collecter(TListeCardinaux& liste) = 0;
     virtual std::unique_ptr<TRaisonEchec> CreerRaisonToutEssaye() = 0;
     virtual int32_t PasseInitiale() { return 2; }
-    // The root node of the element (not yet initialised).
-    virtual std::unique_ptr<TSolution> CreerRacine(uint32_t element, int32_t profondeur, int32_t maxConflits) = 0;
+    // The positions the element may take.
+    virtual void Bornes(uint32_t element, uint32_t& debut, uint32_t& fin) = 0;
+    // A root node of the specialisation's kind (not yet initialised), kept by the reserve for the next elements.
+    virtual std::unique_ptr<TSolution> CreerRacine(uint32_t debut, uint32_t fin, int32_t profondeur,
+                                                   int32_t maxConflits) = 0;
+
+public:
+    // The nodes of the runs, kept from one element and one run to the next.
+    const TReserveSolutions& Reserve() const { return FReserve; }
+
+private:
+    TReserveSolutions FReserve;
 };

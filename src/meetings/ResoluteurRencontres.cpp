@@ -43,25 +43,21 @@ void Placer(uint32_t rencontre, uint8_t etat, int32_t place)
     AccesRencontre::AvecNumero(rencontre, [&] { return PlacerRencontreCourante(etat, place, false); });
 }
 
-// The session's window blocked in the maps of the owners given (the session's own always), minute by minute.
-std::vector<bool> Bloquees(uint32_t session, const std::vector<std::pair<uint8_t, uint32_t>>& proprietaires)
+// The map merged into the minutes blocked so far.
+void Fusionner(TCarteMinutes& bloquees, uint32_t session, uint8_t genre, uint32_t element)
 {
-    const int32_t debut = DebutDeSession(session), duree = DureeSession(session);
-    std::vector<bool> bloquees(size_t(std::max(duree, 0)), false);
-    std::vector<TCarteMinutes> cartes{CarteDe(session, GE::Session, session)};
-    for (const auto& [genre, element] : proprietaires)
-        cartes.push_back(CarteDe(session, genre, element));
-    for (int32_t i = 0; i < duree; ++i) {
-        const int32_t m = debut + i;
-        if (m >= 1440)
-            break;
-        for (const TCarteMinutes& c : cartes)
-            if (MinuteIndisponible(c, m))
-                bloquees[size_t(i)] = true;
-    }
-    return bloquees;
+    const TCarteMinutes carte = CarteDe(session, genre, element);
+    for (size_t i = 0; i < bloquees.size(); ++i)
+        bloquees[i] |= carte[i];
 }
 
+// The session's own map first: every resource's blocked minutes hold it.
+TCarteMinutes BloqueesDeSession(uint32_t session)
+{
+    return CarteDe(session, GE::Session, session);
+}
+
+// The meeting's own, then the session's meetings of its teacher and guardians, each once.
 void AjouterLiees(const TOccupationRencontres& o, uint32_t rencontre, std::vector<uint32_t>& liees)
 {
     const std::span<const uint32_t> duProfesseur = o.RencontresDe(GO::Professeur, o.Rencontre(rencontre).Professeur);
@@ -107,7 +103,7 @@ public:
     // The placed meetings of the teacher and guardians over [Position, Position + Duree); false on a locked one.
     bool Conflits(TListeCardinaux& conflits) override
     {
-        ReinitialiserListeCardinaux(conflits);
+        ViderListeCardinaux(conflits);
         const TRencontre r = LireRencontre(Element);
         const TOccupationRencontres& o = Occupation(r.PointeurSessionRencontre);
         if (!o.Connue(Element) || Position >= uint32_t(PlaceRencontreAucune))
@@ -148,7 +144,7 @@ protected:
     void OublierEssais() override
     {
         if (FEssais.Elements != nullptr)
-            ReinitialiserListeCardinaux(FEssais);
+            ViderListeCardinaux(FEssais);
     }
     std::unique_ptr<TSolution> CreerNoeud(uint32_t debut, uint32_t fin, int32_t profondeur, int32_t budget) override
     {
@@ -214,13 +210,17 @@ std::unique_ptr<TRaisonEchec> CreerRaisonEchecRencontre(uint32_t code)
 
 int64_t MinutesIndisponiblesDansSession(uint32_t session, uint8_t genreRessource, uint32_t ressource)
 {
-    std::vector<std::pair<uint8_t, uint32_t>> proprietaires;
+    TCarteMinutes bloquees = BloqueesDeSession(session);
     if (genreRessource == 0)
-        proprietaires.emplace_back(GE::Professeur, ressource);
+        Fusionner(bloquees, session, GE::Professeur, ressource);
     else if (genreRessource == 1)
-        proprietaires.emplace_back(GE::Responsable, ressource);
-    const std::vector<bool> bloquees = Bloquees(session, proprietaires);
-    return std::count(bloquees.begin(), bloquees.end(), true);
+        Fusionner(bloquees, session, GE::Responsable, ressource);
+    const int32_t debut = std::max(DebutDeSession(session), 0),
+                  fin = std::min(debut + std::max(DureeSession(session), 0), 1440);
+    int64_t minutes = 0;
+    for (int32_t m = debut; m < fin; ++m)
+        minutes += MinuteIndisponible(bloquees, m) ? 1 : 0;
+    return minutes;
 }
 
 bool TAnalyseurEchecRencontreParSaturation::Analyser(uint32_t rencontre)
@@ -235,16 +235,15 @@ bool TAnalyseurEchecRencontreParSaturation::Analyser(uint32_t rencontre)
     // Counted in the session's window only, signed: a block before the session or more blocked minutes than the
     // session has never make a false saturation.
     const int64_t l = DureeSession(session);
+    // The resource's placed wanted meetings are totalled by the kept occupation; the meeting analysed is added
+    // when it is wanted and not among them.
+    const TRencontreOccupee& analysee = o.Rencontre(rencontre);
+    const bool enPlus = !analysee.NonDemandee && !EtatPlace(analysee.Etat);
     auto tester = [&](uint8_t genre, uint32_t ressource, int64_t ecart) {
         const int64_t libres = std::max<int64_t>(0, l - MinutesIndisponiblesDansSession(session, genre, ressource));
-        int64_t nombre = 0, total = 0;
-        for (uint32_t n : o.RencontresDe(genre == 0 ? GO::Professeur : GO::Responsable, ressource)) {
-            const TRencontreOccupee& r = o.Rencontre(n);
-            if (!RencontreNonRetenue(n) && (n == rencontre || EtatPlace(r.Etat))) {
-                ++nombre;
-                total += r.Duree;
-            }
-        }
+        const TOccupationRencontres::TTotaux totaux =
+            o.Totaux(genre == 0 ? GO::Professeur : GO::Responsable, ressource);
+        const int64_t nombre = totaux.Nombre + (enPlus ? 1 : 0), total = totaux.Minutes + (enPlus ? analysee.Duree : 0);
         if (total > libres)
             Ajouter(std::make_unique<TRaisonEchecRencontreParSaturation>(genre, ressource, false));
         else if (nombre != 0 && libres - l / 60 < total + (nombre - 1) * ecart)
@@ -263,18 +262,24 @@ bool TAnalyseurEchecRencontreParIndispoCroisee::Analyser(uint32_t rencontre)
         return false;
     const TRencontre r = LireRencontre(rencontre);
     const uint32_t session = r.PointeurSessionRencontre;
-    std::vector<std::pair<uint8_t, uint32_t>> proprietaires{{GE::Professeur, r.PointeurProfesseur}};
-    for (uint32_t g : ResponsablesDeRencontre(rencontre))
-        proprietaires.emplace_back(GE::Responsable, g);
-    proprietaires.emplace_back(GE::Rencontre, rencontre);
-    const std::vector<bool> bloquees = Bloquees(session, proprietaires);
+    TCarteMinutes bloquees = BloqueesDeSession(session);
+    Fusionner(bloquees, session, GE::Professeur, r.PointeurProfesseur);
+    const TOccupationRencontres& o = Occupation(session);
+    if (o.Connue(rencontre)) {
+        for (uint32_t g : o.ResponsablesDe(rencontre))
+            Fusionner(bloquees, session, GE::Responsable, g);
+    } else {
+        for (uint32_t g : ResponsablesDeRencontre(rencontre))
+            Fusionner(bloquees, session, GE::Responsable, g);
+    }
+    Fusionner(bloquees, session, GE::Rencontre, rencontre);
     // A free stretch never spans an hour's boundary: the run starts again at each hour.
-    const int32_t debut = DebutDeSession(session);
+    const int32_t debut = DebutDeSession(session), duree = std::max(DureeSession(session), 0);
     int32_t suite = 0;
-    for (size_t i = 0; i < bloquees.size(); ++i) {
-        if ((debut + int32_t(i)) % 60 == 0)
+    for (int32_t m = debut; m < debut + duree && m < 1440; ++m) {
+        if (m % 60 == 0)
             suite = 0;
-        suite = bloquees[i] ? 0 : suite + 1;
+        suite = MinuteIndisponible(bloquees, m) ? 0 : suite + 1;
         if (suite >= r.Duree)
             return false;
     }
@@ -294,31 +299,33 @@ TResoluteurRencontres::TResoluteurRencontres()
 
 void TResoluteurRencontres::Enregistrer(uint32_t rencontre, const TRaisonEchec* raison)
 {
+    TOccupationRencontres& o = CalculateurRencontres().Jeu().Occupation();
     AccesRencontre::AvecNumero(rencontre, [&] {
         PlacerRencontreCourante(EtatRencontre::Echec, PlaceRencontreAucune, false);
         TRencontre* r = AccesRencontre::Courant();
+        // The reason is not kept with the session's meetings: the kept copy need not be made again for it.
+        const bool aJour = o.AJour(r->PointeurSessionRencontre);
         r->CodeEchec = raison != nullptr ? raison->CodeRaison() : 0;
-        return XiModifier(r);
+        const bool ecrit = XiModifier(r);
+        if (aJour)
+            o.ApresEcritureNonSuivie();
+        return ecrit;
     });
 }
 
-void TResoluteurRencontres::PourChaqueLie(uint32_t rencontre, const std::function<void(uint32_t)>& routine)
+void TResoluteurRencontres::PourChaqueLie(uint32_t rencontre, TActionLie action, void* objet)
 {
     const TOccupationRencontres& o = Occupation(LireRencontre(rencontre).PointeurSessionRencontre);
-    std::vector<uint32_t> liees{rencontre};
+    FLiees.assign(1, rencontre);
     if (o.Connue(rencontre))
-        AjouterLiees(o, rencontre, liees);
-    for (uint32_t n : liees)
-        routine(n);
+        AjouterLiees(o, rencontre, FLiees);
+    for (uint32_t n : FLiees)
+        action(n, objet);
 }
 
 void TResoluteurRencontres::Collecter(TListeCardinaux& liste)
 {
-    for (uint32_t n : Occupation(SessionRencontreCourante()).Rencontres()) {
-        const TRencontre r = LireRencontre(n);
-        if (r.Extraite != 0 && r.Etat == EtatRencontre::Echec)
-            AjouterDansListeTrieeSansDoublon(n, liste);
-    }
+    RencontresEnEchecExtraites(SessionRencontreCourante(), liste);
 }
 
 std::unique_ptr<TRaisonEchec> TResoluteurRencontres::CreerRaisonToutEssaye()
@@ -326,11 +333,16 @@ std::unique_ptr<TRaisonEchec> TResoluteurRencontres::CreerRaisonToutEssaye()
     return std::make_unique<TRaisonEchecRencontreToutEssaye>();
 }
 
-std::unique_ptr<TSolution> TResoluteurRencontres::CreerRacine(uint32_t rencontre, int32_t profondeur,
-                                                             int32_t maxConflits)
+void TResoluteurRencontres::Bornes(uint32_t rencontre, uint32_t& debut, uint32_t& fin)
 {
     const uint32_t session = LireRencontre(rencontre).PointeurSessionRencontre;
-    const int32_t debut = DebutDeSession(session), duree = DureeSession(session);
-    return std::make_unique<TSolutionRencontre>(uint32_t(debut), uint32_t(std::max(debut + duree - 1, debut)),
-                                                profondeur, maxConflits);
+    const int32_t d = DebutDeSession(session), duree = DureeSession(session);
+    debut = uint32_t(d);
+    fin = uint32_t(std::max(d + duree - 1, d));
+}
+
+std::unique_ptr<TSolution> TResoluteurRencontres::CreerRacine(uint32_t debut, uint32_t fin, int32_t profondeur,
+                                                             int32_t maxConflits)
+{
+    return std::make_unique<TSolutionRencontre>(debut, fin, profondeur, maxConflits);
 }

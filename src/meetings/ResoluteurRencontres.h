@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The kinds of reason, the low byte of a meeting's CodeEchec; byte 1 the resource kind of a saturation (0 teacher,
 // 1 guardian), byte 2 its hint (a shorter gap between meetings would help).
@@ -67,9 +68,15 @@ public:
 
 protected:
     void Enregistrer(uint32_t rencontre, const TRaisonEchec* raison) override;
-    void PourChaqueLie(uint32_t rencontre, const std::function<void(uint32_t lie)>& routine) override;
+    void PourChaqueLie(uint32_t rencontre, TActionLie action, void* objet) override;
     // The failed extracted meetings of the current session, by record.
     void Collecter(TListeCardinaux& liste) override;
     std::unique_ptr<TRaisonEchec> CreerRaisonToutEssaye() override;
-    std::unique_ptr<TSolution> CreerRacine(uint32_t rencontre, int32_t profondeur, int32_t maxConflits) override;
+    // The session's minutes.
+    void Bornes(uint32_t rencontre, uint32_t& debut, uint32_t& fin) override;
+    std::unique_ptr<TSolution> CreerRacine(uint32_t debut, uint32_t fin, int32_t profondeur,
+                                           int32_t maxConflits) override;
+
+private:
+    std::vector<uint32_t> FLiees;
 };

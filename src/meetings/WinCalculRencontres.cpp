@@ -80,19 +80,20 @@ void ParcourirIndex(int32_t index, Poser poser, Dedans dedans, Visiter visiter)
             return;
 }
 
-// The queue of the session from its most urgent extracted meeting waiting (index 7).
-template <class Visiter> void ParcourirFile(uint32_t session, Visiter visiter)
+// The queue of the session's extracted meetings in a state, from the most urgent (index 7): those waiting, or
+// those failed.
+template <class Visiter> void ParcourirFile(uint32_t session, Visiter visiter, uint8_t etat = ERc::NonPlacee)
 {
     ParcourirIndex(
         IndexRencontre::File,
         [&](TRencontre& r) {
             r.PointeurSessionRencontre = session;
             r.Extraite = 1;
-            r.Etat = ERc::NonPlacee;
+            r.Etat = etat;
             r.NonUrgence = std::numeric_limits<int32_t>::min();
         },
         [&](const TRencontre& r) {
-            return r.PointeurSessionRencontre == session && r.Extraite != 0 && r.Etat == ERc::NonPlacee;
+            return r.PointeurSessionRencontre == session && r.Extraite != 0 && r.Etat == etat;
         },
         visiter);
 }
@@ -526,6 +527,17 @@ void RecreerCalculateurRencontres()
 {
     Instance().reset();
     CalculateurRencontres();
+}
+
+void RencontresEnEchecExtraites(uint32_t session, TListeCardinaux& liste)
+{
+    ParcourirFile(
+        session,
+        [&](const TRencontre& r) {
+            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(const_cast<TRencontre*>(&r)), liste);
+            return true;
+        },
+        ERc::Echec);
 }
 
 bool PlacerRencontreCourante(uint8_t etat, int32_t place, bool manuel, IEcouteurPlacementRencontre* ecouteur)

@@ -8,6 +8,7 @@
 // it. One calculator serves the program, made on first use and made again when a base opens and when the
 // calculation command starts.
 
+#include "framework/time/ListeCardinaux.h"
 #include "meetings/ContraintesRencontres.h"
 #include "placement/model/TypesDiagnostics.h"
 
@@ -120,6 +121,9 @@ TCalculateurRencontres& CalculateurRencontres();
 bool CalculateurRencontresExiste();
 // Freed, and made again with a new constraint set.
 void RecreerCalculateurRencontres();
+// The session's extracted meetings in failure, added to the sorted list (a walk of the queue's index, the current
+// meeting kept).
+void RencontresEnEchecExtraites(uint32_t session, TListeCardinaux& liste);
 // On the program's calculator, for the current meeting.
 bool PlacerRencontreCourante(uint8_t etat, int32_t place, bool manuel, IEcouteurPlacementRencontre* ecouteur = nullptr);
 bool EvaluerRencontreCourante(int32_t mode, bool avecDiagnostics, bool siEnAttente, TypeDiagnostics typesIgnores);

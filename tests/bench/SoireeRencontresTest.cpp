@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include <algorithm>
 #include <map>
 #include <set>
@@ -93,14 +91,17 @@ protected:
 TEST_F(SoireeRencontres, TheEveningsAreDrawnAroundAPlacementThatHoldsEveryMeeting)
 {
     // The teachers' capacity, of the 45 places outside the break (every other one with the gap), the gap, the
-    // families that got every teacher they asked for.
+    // families that got every teacher they asked for, the guardians unavailable one hour.
     struct Cas {
         uint32_t capacite;
         int32_t ecart;
-        uint32_t completes;
+        uint32_t completes, indisponiblesMin, indisponiblesMax;
     };
-    const Cas cas[] = {{45 * 85 / 100, 0, 400}, {45 * 95 / 100, 0, 450}, {23 * 85 / 100, 5, 180}};
-    for (int64_t rang = 0; rang < 3; ++rang) {
+    const Cas cas[] = {{45 * 85 / 100, 0, 400, 190, 290},
+                       {45 * 95 / 100, 0, 450, 190, 290},
+                       {23 * 85 / 100, 5, 180, 190, 290},
+                       {45 * 98 / 100, 0, 450, 1200, 1200}};
+    for (int64_t rang = 0; rang < 4; ++rang) {
         Vider();
         const TSoireeGeneree s = ecoles::GenererSoiree(ecoles::SoireeDeRang(rang), 2026);
         SCOPED_TRACE(ecoles::SoireeDeRang(rang).Nom);
@@ -111,8 +112,8 @@ TEST_F(SoireeRencontres, TheEveningsAreDrawnAroundAPlacementThatHoldsEveryMeetin
         EXPECT_EQ(DureeInterRencontresProfesseursSession(s.Session), cas[rang].ecart);
         EXPECT_GT(s.FamillesSeparees, 35u);
         EXPECT_LT(s.FamillesSeparees, 85u);
-        EXPECT_GT(s.ResponsablesIndisponibles, 190u);
-        EXPECT_LT(s.ResponsablesIndisponibles, 290u);
+        EXPECT_GE(s.ResponsablesIndisponibles, cas[rang].indisponiblesMin);
+        EXPECT_LE(s.ResponsablesIndisponibles, cas[rang].indisponiblesMax);
         EXPECT_GT(s.FamillesCompletes, cas[rang].completes);
         EXPECT_EQ(s.Rencontres.size(), size_t(s.Capacite) * 60); // every teacher full
         EXPECT_EQ(uint32_t(s.Rencontres.size()), NombreRencontresDeLaSession(s.Session));
@@ -164,9 +165,10 @@ TEST_F(SoireeRencontres, TheCalculatorPlacesASmallEveningWithinItsRules)
     }
 }
 
-// A full evening, as the run window places it: the calculator's run, then the solver on what it left failed;
-// every meeting placed, within the rules.
-TEST_F(SoireeRencontres, AFullEveningPlacedThenRepairedKeepsEveryRule)
+// A full evening of the bench's tight kind (every guardian away one hour, teachers at 44 of their 45 places), as
+// the run window places it: the calculator's run leaves meetings failed, the solver places them; every meeting
+// placed, within the rules.
+TEST_F(SoireeRencontres, ATightEveningPlacedThenRepairedKeepsEveryRule)
 {
     struct Observateur : IObservateurResolution {
         uint32_t resolues = 0, passes = 0;
@@ -175,18 +177,18 @@ TEST_F(SoireeRencontres, AFullEveningPlacedThenRepairedKeepsEveryRule)
         void PasseSuivante() override { ++passes; }
         bool Interrompu() override { return passes >= 8; }
     };
-    ecoles::TParametresSoiree p = ecoles::SoireeChargee();
+    ecoles::TParametresSoiree p = ecoles::SoireeSerree();
     p.Familles = 200;
     p.Professeurs = 20;
-    p.ChargePourcent = 100;
-    const TSoireeGeneree s = ecoles::GenererSoiree(p, 11);
+    const TSoireeGeneree s = ecoles::GenererSoiree(p, 1);
     SessionRencontreCourante() = s.Session;
     CalculateurRencontres().CalculerRencontres(s.Session, nullptr, false);
     const uint32_t echecs = uint32_t(s.Rencontres.size()) - NombreRencontresPlacees(s.Session);
+    EXPECT_GT(echecs, 0u);
     TResoluteurRencontres resoluteur;
     Observateur o;
     resoluteur.Resoudre(3, o);
-    std::cout << "échecs du calcul " << echecs << ", réparés " << o.resolues << ", passes " << o.passes << "\n";
+    EXPECT_EQ(o.resolues, echecs);
     EXPECT_EQ(Fautes(s), std::vector<std::string>{});
     EXPECT_EQ(NombreRencontresPlacees(s.Session), s.Rencontres.size());
     SessionRencontreCourante() = 0;

@@ -1,5 +1,6 @@
 #include "meetings/BaseRencontres.h"
 
+#include "meetings/OccupationRencontres.h"
 #include "meetings/ResoluteurRencontres.h"
 #include "meetings/WinCalculRencontres.h"
 #include "support/EleveDeTest.h"
@@ -102,6 +103,39 @@ TEST_F(ResoluteurRencontresTest, SaturationCountsTheSessionsFreeMinutesAndTheGap
     }
 }
 
+// MARTIN free 30 minutes (18:30-19:00): his meetings placed and unplaced through the calculator's road move the
+// totals the analysis reads, without the session's meetings being made again.
+TEST_F(ResoluteurRencontresTest, SaturationFollowsThePlacingsOfTheResource)
+{
+    const uint32_t session = Session("Réunion");
+    ASSERT_TRUE(ModifierDureeInterRencontresProfesseursN(session, 0));
+    Bloquer(session, GE::Professeur, martin, 1020, 1110);
+    const uint32_t premiere = Rencontre(session, petit, martin, {papa});
+    const uint32_t seconde = Rencontre(session, petit, martin, {papa});
+    const uint32_t echouee = Rencontre(session, durand, martin, {pere});
+    const std::string indice = Sature + "le professeur " + NomProfesseur(martin) +
+        " (diminuer la durée inter-rencontres?)";
+    TAnalyseurEchecRencontreParSaturation a;
+    EXPECT_EQ(Raisons(a, echouee), std::vector<std::string>{});
+    const TOccupationRencontres& o = CalculateurRencontres().Jeu().Occupation();
+    const uint64_t reconstructions = o.Reconstructions();
+    auto placer = [](uint32_t n, uint8_t etat, int32_t place) {
+        ASSERT_TRUE(AccesRencontre::Chercher(n));
+        ASSERT_TRUE(PlacerRencontreCourante(etat, place, false));
+    };
+    placer(premiere, ER::Placee, 1110);
+    EXPECT_EQ(Raisons(a, echouee), std::vector<std::string>{});
+    placer(seconde, ER::Placee, 1120);
+    EXPECT_EQ(Raisons(a, echouee), std::vector<std::string>{indice});
+    EXPECT_EQ(o.Totaux(GenreOccupation::Professeur, martin).Nombre, 2);
+    EXPECT_EQ(o.Totaux(GenreOccupation::Professeur, martin).Minutes, 20);
+    EXPECT_EQ(o.Totaux(GenreOccupation::Responsable, papa).Nombre, 2);
+    placer(premiere, ER::NonPlacee, PlaceRencontreAucune);
+    EXPECT_EQ(Raisons(a, echouee), std::vector<std::string>{});
+    EXPECT_EQ(o.Totaux(GenreOccupation::Professeur, martin).Minutes, 10);
+    EXPECT_EQ(o.Reconstructions(), reconstructions);
+}
+
 TEST_F(ResoluteurRencontresTest, CommonFreeTimeMustLieWithinOneHour)
 {
     struct Cas {
@@ -167,6 +201,50 @@ TEST_F(ResoluteurRencontresTest, AFailedMeetingTakesItsPlaceByMovingAnother)
     EXPECT_EQ(+Lue(durands).Etat, ER::Placee);
     EXPECT_EQ(+Lue(petits).Place, 1030);
     EXPECT_EQ(+Lue(durands).CodeEchec, 0u);
+}
+
+// The failed extracted meetings of the current session only, taken by record whatever their urgency, and each
+// made failed, unplaced and without a reason before the search.
+TEST_F(ResoluteurRencontresTest, TheCollectTakesTheSessionsFailedExtractedMeetingsByRecord)
+{
+    const uint32_t session = Session("Réunion");
+    const uint32_t autreSession = Session("Autre");
+    SessionRencontreCourante() = session;
+    auto echouee = [](uint32_t n, int32_t nonUrgence, uint32_t code) {
+        Echouee(n);
+        ASSERT_TRUE(AccesRencontre::Chercher(n));
+        AccesRencontre::Courant()->NonUrgence = nonUrgence;
+        AccesRencontre::Courant()->CodeEchec = code;
+        ASSERT_TRUE(XiModifier(AccesRencontre::Courant()));
+    };
+    const uint32_t moinsUrgente = Rencontre(session, durand, martin, {pere});
+    echouee(moinsUrgente, 50, RaisonEchecRencontre::ToutEssaye);
+    const uint32_t plusUrgente = Rencontre(session, petit, martin, {papa});
+    echouee(plusUrgente, -50, RaisonEchecRencontre::IndispoCroisee);
+    const uint32_t nonExtraite = Rencontre(session, durand, bernard, {pere});
+    echouee(nonExtraite, 0, 0);
+    ASSERT_TRUE(MarquerExtraiteN(nonExtraite, false));
+    const uint32_t placee = Rencontre(session, petit, bernard, {papa}, 1020, 10);
+    const uint32_t ailleurs = Rencontre(autreSession, durand, martin, {pere});
+    echouee(ailleurs, 0, 0);
+
+    struct : Observateur {
+        std::vector<uint32_t> commence;
+        void Commencer(uint32_t a, uint32_t s) override { commence = {a, s}; }
+    } o;
+    TResoluteurRencontres r;
+    r.Preparer(&o);
+    ASSERT_EQ(r.AResoudre.Nombre, 2u);
+    EXPECT_EQ(r.AResoudre.Elements[0], moinsUrgente);
+    EXPECT_EQ(r.AResoudre.Elements[1], plusUrgente);
+    EXPECT_EQ(o.commence, (std::vector<uint32_t>{2, 0}));
+    for (uint32_t n : {moinsUrgente, plusUrgente}) {
+        EXPECT_EQ(+Lue(n).Etat, ER::Echec) << n;
+        EXPECT_EQ(+Lue(n).Place, PlaceRencontreAucune) << n;
+        EXPECT_EQ(+Lue(n).CodeEchec, 0u) << n;
+    }
+    EXPECT_EQ(+Lue(placee).Place, 1020);
+    EXPECT_EQ(+Lue(nonExtraite).Extraite, 0);
 }
 
 // MARTIN is locked from 17:00 to 18:30 and DURAND's father away after: every minute that might do is behind a

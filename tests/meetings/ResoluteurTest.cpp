@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -110,6 +111,9 @@ private:
     Ligne& FLigne;
 };
 
+// Nodes made and not yet destroyed: the reserve keeps them until the solver goes.
+int32_t Vivants = 0;
+
 struct Noeud {
     uint32_t element, ancetres;
     int32_t profondeur, budget;
@@ -117,36 +121,34 @@ struct Noeud {
 
 class SolutionLigne : public TSolution {
 public:
-    SolutionLigne(Ligne& l, std::vector<Noeud>& noeuds, int32_t& vivants, int32_t profondeur, int32_t budget)
-        : TSolution(0, 9, profondeur, budget), FLigne(l), FNoeuds(noeuds), FVivants(vivants)
+    SolutionLigne(Ligne& l, std::vector<Noeud>& noeuds, int32_t profondeur, int32_t budget)
+        : TSolution(0, 9, profondeur, budget), FLigne(l), FNoeuds(noeuds)
     {
-        ++FVivants;
+        ++Vivants;
     }
-    ~SolutionLigne() override { --FVivants; }
+    ~SolutionLigne() override { --Vivants; }
 
 protected:
-    std::unique_ptr<TPlacement> CreerPlacement() override
-    {
-        if (Initial) { // the second placement: the node is complete
-            uint32_t ancetres = 0;
-            for (const TSolution* n = Parent; n != nullptr; n = n->Parent)
-                ++ancetres;
-            FNoeuds.push_back({0, ancetres, Profondeur, MaxConflits});
-        }
-        return std::make_unique<PlacementLigne>(FLigne);
-    }
+    std::unique_ptr<TPlacement> CreerPlacement() override { return std::make_unique<PlacementLigne>(FLigne); }
     bool DejaEssayee(const TPlacement& p) const override { return FEssais.count(p.Position) != 0; }
     void NoterEssai(const TPlacement& p) override { FEssais.insert(p.Position); }
-    void OublierEssais() override { FEssais.clear(); }
+    // Each search of a node starts here: the node is noted with its place in the tree.
+    void OublierEssais() override
+    {
+        uint32_t ancetres = 0;
+        for (const TSolution* n = Parent; n != nullptr; n = n->Parent)
+            ++ancetres;
+        FNoeuds.push_back({Initial->Element, ancetres, Profondeur, MaxConflits});
+        FEssais.clear();
+    }
     std::unique_ptr<TSolution> CreerNoeud(uint32_t, uint32_t, int32_t profondeur, int32_t budget) override
     {
-        return std::make_unique<SolutionLigne>(FLigne, FNoeuds, FVivants, profondeur, budget);
+        return std::make_unique<SolutionLigne>(FLigne, FNoeuds, profondeur, budget);
     }
 
 private:
     Ligne& FLigne;
     std::vector<Noeud>& FNoeuds;
-    int32_t& FVivants;
     std::set<uint32_t> FEssais;
 };
 
@@ -178,7 +180,6 @@ public:
     ResoluteurLigne(Ligne& l, int32_t passeInitiale) : FLigne(l), FPasse(passeInitiale) { }
     std::vector<uint32_t> aCollecter;
     std::vector<Noeud> noeuds;
-    int32_t vivants = 0;
 
 protected:
     void Enregistrer(uint32_t element, const TRaisonEchec* raison) override
@@ -188,11 +189,11 @@ protected:
         e.etat = EtatResolution::Echec;
         e.code = raison != nullptr ? raison->CodeRaison() : 0;
     }
-    void PourChaqueLie(uint32_t element, const std::function<void(uint32_t)>& routine) override
+    void PourChaqueLie(uint32_t element, TActionLie action, void* objet) override
     {
-        routine(element);
+        action(element, objet);
         for (uint32_t lie : FLigne.lies[element])
-            routine(lie);
+            action(lie, objet);
     }
     void Collecter(TListeCardinaux& liste) override
     {
@@ -201,9 +202,14 @@ protected:
     }
     std::unique_ptr<TRaisonEchec> CreerRaisonToutEssaye() override { return std::make_unique<RaisonCode>(ToutEssaye); }
     int32_t PasseInitiale() override { return FPasse; }
-    std::unique_ptr<TSolution> CreerRacine(uint32_t, int32_t profondeur, int32_t budget) override
+    void Bornes(uint32_t, uint32_t& debut, uint32_t& fin) override
     {
-        return std::make_unique<SolutionLigne>(FLigne, noeuds, vivants, profondeur, budget);
+        debut = 0;
+        fin = 9;
+    }
+    std::unique_ptr<TSolution> CreerRacine(uint32_t, uint32_t, int32_t profondeur, int32_t budget) override
+    {
+        return std::make_unique<SolutionLigne>(FLigne, noeuds, profondeur, budget);
     }
 
 private:
@@ -320,7 +326,7 @@ TEST_F(ResoluteurTest, CandidatesOverTheBudgetOrOnThePathAreNeverTried)
         for (uint32_t n : {2u, 3u})
             if (avant.count(n) != 0)
                 EXPECT_EQ(Place(n), avant.at(n).place) << k.nom << " " << n;
-        EXPECT_EQ(r.vivants, 0) << k.nom;
+        EXPECT_EQ(r.Reserve().EnService(), 0u) << k.nom;
     }
 }
 
@@ -360,7 +366,7 @@ TEST_F(ResoluteurTest, AStopInsideANodePutsEverythingBack)
     EXPECT_EQ(ligne.elements.at(1).etat, EtatResolution::Echec);
     EXPECT_EQ(observateur.resultats, std::vector<uint8_t>{R::SansSolution});
     EXPECT_EQ(observateur.passes, 1);
-    EXPECT_EQ(r.vivants, 0);
+    EXPECT_EQ(r.Reserve().EnService(), 0u);
 }
 
 TEST_F(ResoluteurTest, AnalysersStoreTheFirstReasonAndASuccessMakesTheRelatedOnesAnalysedAgain)
@@ -388,14 +394,45 @@ TEST_F(ResoluteurTest, AnalysersStoreTheFirstReasonAndASuccessMakesTheRelatedOne
               (std::vector<uint8_t>{R::Differe, R::Differe, R::SansSolution, R::Resolu, R::SansSolution}));
 }
 
+// The engine throws at the root, then under a displaced element: every node is given back to the reserve, which
+// frees them with the solver (the sanitizer tells a leak).
 TEST_F(ResoluteurTest, AThrowingEngineLeavesNoNode)
 {
-    Element(1, {3});
-    ligne.lanceur = 1;
-    ResoluteurLigne r(ligne, 2);
+    for (const uint32_t lanceur : {1u, 2u}) {
+        ligne = Ligne{};
+        Element(1, {3});
+        Element(2, {3, 4}, 3);
+        ligne.lanceur = lanceur;
+        {
+            ResoluteurLigne r(ligne, 2);
+            r.aCollecter = {1};
+            EXPECT_THROW(r.Resoudre(3, observateur), std::runtime_error) << lanceur;
+            EXPECT_EQ(r.Reserve().EnService(), 0u) << lanceur;
+            EXPECT_EQ(r.Reserve().Faits(), lanceur == 1 ? 1u : 2u) << lanceur;
+        }
+        EXPECT_EQ(Vivants, 0) << lanceur;
+    }
+}
+
+// The nodes of a search are taken again by the next one: a second run over the same failure makes none.
+TEST_F(ResoluteurTest, AWarmRunMakesNoNode)
+{
+    Element(1, {0});
+    Element(2, {0, 1}, 0);
+    Element(3, {1, 0}, 1);
+    ResoluteurLigne r(ligne, 6);
     r.aCollecter = {1};
-    EXPECT_THROW(r.Resoudre(3, observateur), std::runtime_error);
-    EXPECT_EQ(r.vivants, 0);
+    r.Resoudre(3, observateur);
+    ASSERT_EQ(observateur.resultats, std::vector<uint8_t>{R::SansSolution});
+    const size_t faits = r.Reserve().Faits();
+    EXPECT_GT(faits, 2u);
+    const size_t noeuds = r.noeuds.size();
+    r.Preparer(&observateur);
+    r.Resoudre(3, observateur);
+    EXPECT_EQ(observateur.resultats, (std::vector<uint8_t>{R::SansSolution, R::SansSolution}));
+    EXPECT_EQ(r.noeuds.size(), 2 * noeuds);
+    EXPECT_EQ(r.Reserve().Faits(), faits);
+    EXPECT_EQ(r.Reserve().EnService(), 0u);
 }
 
 } // namespace test_resoluteur

@@ -75,6 +75,16 @@ void ReinitialiserListeCardinaux(TListeCardinaux& liste)
     InitialiserListeCardinaux(liste);
 }
 
+void ViderListeCardinaux(TListeCardinaux& liste)
+{
+    if (liste.Elements == nullptr) {
+        InitialiserListeCardinaux(liste);
+        return;
+    }
+    std::memset(liste.Elements, 0, static_cast<size_t>(liste.Capacite) * 4);
+    liste.Nombre = 0;
+}
+
 void CopierListeCardinaux(const TListeCardinaux& source, TListeCardinaux& cible)
 {
     if (&source == &cible)

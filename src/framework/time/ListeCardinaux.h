@@ -22,6 +22,9 @@ using TRoutineListeCardinaux = bool (*)(uint32_t element, void* contexte);
 void InitialiserListeCardinaux(TListeCardinaux& liste);
 void LibererListeCardinaux(TListeCardinaux& liste);
 void ReinitialiserListeCardinaux(TListeCardinaux& liste);
+// Count 0, the block kept and its elements zeroed (made as by InitialiserListeCardinaux when the list has none):
+// emptied without going back to the allocator.
+void ViderListeCardinaux(TListeCardinaux& liste);
 // The target receives a copy of the source's capacity, count and block; its own block is released.
 void CopierListeCardinaux(const TListeCardinaux& source, TListeCardinaux& cible);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -158,6 +160,25 @@ TEST(ListeCardinaux, CopyReleasesTheTargetsBlock)
     ReinitialiserListeCardinaux(cible);
     EXPECT_EQ(cible.Nombre, 0u);
     EXPECT_EQ(cible.Capacite, 5u);
+}
+
+// Emptied in place: the block of twelve kept, every slot zero; a list without a block gets the first one.
+TEST(ListeCardinaux, EmptyingKeepsTheBlock)
+{
+    Liste pleine{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    SupprimerDeListeALaPosition(12, pleine);
+    const uint32_t* bloc = pleine.Elements;
+    const uint32_t capacite = pleine.Capacite;
+    ViderListeCardinaux(pleine);
+    EXPECT_EQ(pleine.Nombre, 0u);
+    EXPECT_EQ(pleine.Elements, bloc);
+    EXPECT_EQ(pleine.Capacite, capacite);
+    EXPECT_EQ(std::count(pleine.Elements, pleine.Elements + pleine.Capacite, 0u), capacite);
+    Liste vide;
+    ViderListeCardinaux(vide);
+    EXPECT_NE(vide.Elements, nullptr);
+    EXPECT_EQ(vide.Capacite, 5u);
+    EXPECT_EQ(vide.Nombre, 0u);
 }
 
 TEST(ListeCardinaux, TemporaryListStartsFreshOrAsACopyOfItsOwn)
