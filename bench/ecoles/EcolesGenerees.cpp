@@ -724,11 +724,13 @@ void AjouterCodesMinisteriels(const TPlan& plan, const TEcoleGeneree& ecole, con
         for (uint32_t m = 0; m < NombreMatieres; ++m) {
             if (!enseignees[m])
                 continue;
+            // One kind of hours a subject: a relation given a second kind gets a second service holding both
+            // (the whole class's hours win, the halves' stand for a subject taught only to them).
             Exiger(CreerRelationMatiereMEF(0, matieres[m], mef) &&
-                       (entieres[m] == 0 ||
-                        ModifierDureeClasseEtablissementRelationCourante(entieres[m] * infos.DureePlace)) &&
-                       (dedoublees[m] == 0 ||
-                        ModifierDureeDedoubleeEtablissementRelationCourante(dedoublees[m] * infos.DureePlace)),
+                       (entieres[m] != 0
+                            ? ModifierDureeClasseEtablissementRelationCourante(entieres[m] * infos.DureePlace)
+                            : dedoublees[m] == 0 ||
+                                  ModifierDureeDedoubleeEtablissementRelationCourante(dedoublees[m] * infos.DureePlace)),
                    "une matière d'un MEF");
         }
     }
