@@ -7,6 +7,23 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Xi.h"
+#include "exchange/gep/tables/WinAlternanceGEP.h"
+#include "exchange/gep/tables/WinMEFGEP.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
+#include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
+#include "forecast/WinMEF.h"
+#include "forecast/WinRelationClasseMEF.h"
+#include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/WinServicePrevisionnel.h"
+#include "framework/base/DateUtils.h"
+#include "model/calendar/Alternances.h"
+#include "model/records/Niveaux.h"
+#include "model/records/WinDivisionGEP.h"
+#include "model/records/WinEtablissement.h"
 #include "framework/base/Version.h"
 #include "model/records/Cours.h"
 #include "model/courses/RelationsCours.h"
@@ -82,8 +99,13 @@ const TMatiere Matieres[] = {
     {"NSI", "Numérique, sc. informatiques", TypeSalle::Informatique},
     {"EMC", "Enseignement moral et civique", TypeSalle::Ordinaire},
 };
+// The ministry's number of each subject, in the order above.
+const char* const MatriculesMatieres[] = {"020100", "061300", "043300", "030201", "062900", "061800",
+                                          "100100", "070200", "080100", "090100", "030101", "030601",
+                                          "010100", "044200", "043900", "013100", "068300", "043400"};
 enum : uint32_t { FRANC, MATHS, HIGEO, ANG, SVT, PHCH, EPS, TECHN, ARPL, MUSIQ, ALL, ESP, PHILO, SES, HGGSP, HLP, NSI, EMC };
 constexpr uint32_t NombreMatieres = sizeof(Matieres) / sizeof(Matieres[0]);
+static_assert(std::size(MatriculesMatieres) == NombreMatieres);
 
 // The partitions of a school cut into parts, after the halves and the options: name, the letter of its
 // parts and the subject of each part.
@@ -563,6 +585,157 @@ uint32_t AjouterCouplesMatieres(const TPlan& plan, const std::vector<uint32_t>& 
 
 uint32_t Courant(const cadre::Table& table) { return XiNumeroCourant(cadre::Handle(table)); }
 
+// What the ministry's management software leaves in a base built from its files (TParametresEcole::
+// CodesMinisteriels), made by the routines its imports use, every date fixed so that the same school is
+// written each time. The teachers' numbers stand for GEP and STS-Web alike.
+void AjouterCodesMinisteriels(const TPlan& plan, const TEcoleGeneree& ecole, const std::vector<uint32_t>& matieres,
+                              const std::vector<std::pair<std::string, std::string>>& nomsProfesseurs,
+                              const std::vector<uint32_t>& niveaux)
+{
+    TypeInfosBase& infos = InfosBase();
+    infos.VersionGEP = 7;
+    const uint32_t etablissement = EtablissementParDefaut();
+    // A number of seven digits and its key letter; the files read ten days before the year starts.
+    const std::string numero = "0759999L";
+    Exiger(ChercherEtablissement(etablissement) && ModifierNumeroRNEEtablissementCourant(numero) &&
+               ModifierNumeroRNESTSEtablissementCourant(numero) &&
+               ModifierAnneeScolaireSTSEtablissementCourant(YearOf(infos.DateDebutAnnee)) &&
+               ModifierDateFichiersGEPEtablissementCourant(infos.DateDebutAnnee - 10) &&
+               ModifierOrigineConstructionEtablissementCourant(1),
+           "l'identité de l'établissement");
+
+    std::vector<uint32_t> matieresGEP;
+    for (uint32_t m = 0; m < NombreMatieres; ++m) {
+        InitialiserMatiereGEP();
+        FixerMatiereGEPCourante(MatriculesMatieres[m], Matieres[m].Code, Matieres[m].Code, Matieres[m].Libelle);
+        Exiger(AjouterMatiereGEP(), "la création d'une matière GEP");
+        matieresGEP.push_back(Courant(TableMatiereGEP));
+        Exiger(ModifierEtablissementDeMatiereGEP(etablissement) &&
+                   CreerRelationMatiereMatiereGEP(matieres[m], matieresGEP.back(), Matieres[m].Code,
+                                                  MatriculesMatieres[m]),
+               "la correspondance d'une matière");
+    }
+    for (size_t p = 0; p < ecole.Professeurs.size(); ++p) {
+        const std::string individu = std::to_string(20001 + p);
+        InitialiserProfesseurGEP();
+        FixerIdentiteProfesseurGEPCourant(individu, nomsProfesseurs[p].first, nomsProfesseurs[p].second);
+        Exiger(AjouterProfesseurGEPCourant(), "la création d'un professeur GEP");
+        const uint32_t professeurGEP = Courant(TableProfesseurGEP);
+        Exiger(ModifierEtablissementProfesseurGEPCourant(etablissement) &&
+                   CreerRelationProfesseurProfesseurGEP(ecole.Professeurs[p], professeurGEP, individu),
+               "la correspondance d'un professeur");
+    }
+    std::vector<uint32_t> divisions;
+    for (size_t c = 0; c < plan.Classes.size(); ++c) {
+        InitialiserDivisionGEPCourante();
+        FixerNomDivisionGEPCourante(plan.Classes[c].Nom);
+        Exiger(AjouterDivisionGEPCourante(), "la création d'une division GEP");
+        divisions.push_back(Courant(TableDivisionGEP));
+        Exiger(XiLireArticle(cadre::Handle(TableClasse), ecole.Classes[c]) &&
+                   ModifierDivisionGEPClasseCourante(divisions.back()) &&
+                   ModifierNiveauClasseCourante(niveaux[plan.Classes[c].Niveau], false),
+               "la division et le niveau d'une classe");
+    }
+    // The alternations of the base, each known to GEP under its code; a course every week goes by the weekly
+    // one, a fortnight course by the fortnight's.
+    uint32_t hebdomadaire = 0, quinzaine = 0;
+    for (const std::string& code : {CodeAlternanceH(), CodeAlternanceQ(), CodeAlternanceQ1(), CodeAlternanceQ2()}) {
+        if (code.empty() || !ChercherAlternanceDeCode(code))
+            continue;
+        if (code == CodeAlternanceH())
+            hebdomadaire = AlternanceCourante();
+        else if (code == CodeAlternanceQ())
+            quinzaine = AlternanceCourante();
+        auto* a = cadre::Article<TAlternanceGEP>(TableAlternanceGEP);
+        *a = {};
+        cadre::PoserTexte(a, offsetof(TAlternanceGEP, ALTCOD), 3, code);
+        cadre::PoserTexte(a, offsetof(TAlternanceGEP, ALTLIC), 10, code == CodeAlternanceH() ? "HEBDO" : code);
+        a->ALTNUM = int32_t(NumerateurAlternance(AlternanceCourante()));
+        Exiger(AjouterAlternanceGEP(), "la création d'une alternance GEP");
+    }
+    Exiger(hebdomadaire != 0 && quinzaine != 0, "les alternances de la base");
+    TCours* t = TableCoursCourante();
+    for (size_t i = 0; i < plan.Cours.size(); ++i) {
+        Exiger(XiLireArticle(t, ecole.Cours[i].Cours), "la lecture d'un cours");
+        t->Alternance = plan.Cours[i].Periode == PeriodeCours::SemaineQ ? quinzaine : hebdomadaire;
+        Exiger(XiModifier(t), "l'alternance d'un cours");
+    }
+
+    // Each level's MEF, in GEP and in the base, with the hours a week of each subject its classes are taught
+    // most: to the whole class, and to each half of it.
+    static const char* const codesMEF[] = {"10010012110", "10110001110", "10210001110", "10310019110"};
+    static const char* const libellesMEF[] = {"6EME", "5EME", "4EME", "3EME"};
+    const uint32_t nombreNiveaux = uint32_t(niveaux.size());
+    for (uint32_t niveau = 0; niveau < nombreNiveaux && niveau < std::size(codesMEF); ++niveau) {
+        std::vector<uint32_t> entieres(NombreMatieres), dedoublees(NombreMatieres), classes;
+        std::vector<bool> enseignees(NombreMatieres);
+        for (size_t c = 0; c < plan.Classes.size(); ++c)
+            if (plan.Classes[c].Niveau == niveau)
+                classes.push_back(uint32_t(c));
+        for (uint32_t c : classes) {
+            std::vector<uint32_t> e(NombreMatieres), d(NombreMatieres);
+            for (const TCoursPlan& k : plan.Cours) {
+                // A complex course counts by its father, taught to the whole class.
+                if (k.EstFils)
+                    continue;
+                const uint32_t duree = k.Semaine == 2 ? k.Duree : k.Duree / 2;
+                for (const TRessourcePlan& r : k.Ressources) {
+                    if (r.Genre == GenreRessource::Classe && r.Indice == c)
+                        e[k.Matiere] += duree;
+                    else if (r.Genre == GenreRessource::Partie && r.Indice == plan.Classes[c].Moities[0])
+                        d[k.Matiere] += duree;
+                    const bool partie = r.Genre == GenreRessource::Partie && plan.Parties[r.Indice].Classe == c;
+                    const bool groupe = r.Genre == GenreRessource::Groupe &&
+                                        std::any_of(plan.Groupes[r.Indice].Parties.begin(),
+                                                    plan.Groupes[r.Indice].Parties.end(),
+                                                    [&](uint32_t q) { return plan.Parties[q].Classe == c; });
+                    if ((r.Genre == GenreRessource::Classe && r.Indice == c) || partie || groupe)
+                        enseignees[k.Matiere] = true;
+                }
+            }
+            for (uint32_t m = 0; m < NombreMatieres; ++m) {
+                entieres[m] = std::max(entieres[m], e[m]);
+                dedoublees[m] = std::max(dedoublees[m], d[m]);
+            }
+        }
+        const std::string code = codesMEF[niveau];
+        InitialiserMEFGEP();
+        FixerCodesMEFGEP(code.substr(0, 6), code.substr(6));
+        Exiger(AjouterMEFGEP(), "la création d'un MEF GEP");
+        const uint32_t mefGEP = Courant(TableMEFGEP);
+        for (uint32_t c : classes)
+            Exiger(AjouterRelationDivisionMEFGEP(divisions[c], mefGEP), "le MEF GEP d'une division");
+        Exiger(CreerMEF(code, "", libellesMEF[niveau], libellesMEF[niveau], false), "la création d'un MEF");
+        const uint32_t mef = Courant(TableMEF);
+        Exiger(ModifierNiveauMEFCourant(niveaux[niveau]) && ModifierMEFGEPMEFCourant(mefGEP), "le niveau d'un MEF");
+        for (uint32_t c : classes)
+            Exiger(AjouterRelationClasseMEF(ecole.Classes[c], mef), "le MEF d'une classe");
+        // GEP's programme holds every subject taught in the level, the sons' of complex courses too.
+        for (const TCoursPlan& k : plan.Cours)
+            if (k.EstFils)
+                for (const TRessourcePlan& r : k.Ressources)
+                    if (r.Genre == GenreRessource::Partie &&
+                        plan.Classes[plan.Parties[r.Indice].Classe].Niveau == niveau)
+                        enseignees[k.Matiere] = true;
+        for (uint32_t m = 0; m < NombreMatieres; ++m)
+            if (enseignees[m])
+                Exiger(CreerRelationMatiereMEFGEP(matieresGEP[m], mefGEP, 2), "une matière d'un MEF GEP");
+        // The base's MEF holds them too; the classes tied to it get their services from the hours of each.
+        for (uint32_t m = 0; m < NombreMatieres; ++m) {
+            if (!enseignees[m])
+                continue;
+            // One kind of hours a subject: a relation given a second kind gets a second service holding both
+            // (the whole class's hours win, the halves' stand for a subject taught only to them).
+            Exiger(CreerRelationMatiereMEF(0, matieres[m], mef) &&
+                       (entieres[m] != 0
+                            ? ModifierDureeClasseEtablissementRelationCourante(entieres[m] * infos.DureePlace)
+                            : dedoublees[m] == 0 ||
+                                  ModifierDureeDedoubleeEtablissementRelationCourante(dedoublees[m] * infos.DureePlace)),
+                   "une matière d'un MEF");
+        }
+    }
+}
+
 } // namespace
 
 TParametresEcole College() { return {"Collège de 500 cours", 500, false}; }
@@ -688,10 +861,12 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
         "Paul",    "Pierre",   "Sabine",  "Samuel",   "Sandrine", "Sophie", "Stéphane", "Sylvie",  "Thierry",
         "Thomas",  "Valérie",  "Vincent", "Virginie", "Yann",    "Yasmine", "Zoé"};
     static_assert(std::size(noms) == 41 && std::size(prenoms) == 43);
+    std::vector<std::pair<std::string, std::string>> nomsProfesseurs;
     for (size_t p = 0; p < plan.Professeurs.size(); ++p) {
         if (p >= std::size(noms) * std::size(prenoms))
             throw std::runtime_error("école générée : trop de professeurs pour leurs noms");
-        Exiger(CreerProfesseur(noms[p % std::size(noms)], prenoms[p % std::size(prenoms)]),
+        nomsProfesseurs.emplace_back(noms[p % std::size(noms)], prenoms[p % std::size(prenoms)]);
+        Exiger(CreerProfesseur(nomsProfesseurs.back().first, nomsProfesseurs.back().second),
                "la création d'un professeur");
         ecole.Professeurs.push_back(Courant(TableProfesseur));
     }
@@ -804,6 +979,18 @@ TEcoleGeneree GenererEcole(const TParametresEcole& parametres, uint64_t graine)
     ecole.CoursComplexes = plan.Complexes;
     ecole.Indisponibilites = uint32_t(plan.Indisponibilites.size());
     ecole.Parties = uint32_t(plan.Parties.size());
+    if (parametres.CodesMinisteriels) {
+        // The levels the new base gives, by the first character of the classes' names (6A is of the 6th).
+        std::vector<uint32_t> niveaux;
+        for (const TClassePlan& c : plan.Classes) {
+            if (c.Niveau >= niveaux.size())
+                niveaux.resize(c.Niveau + 1);
+            if (niveaux[c.Niveau] == 0)
+                niveaux[c.Niveau] = NiveauParDefautDeNom(c.Nom);
+            Exiger(niveaux[c.Niveau] != 0, "le niveau d'une classe");
+        }
+        AjouterCodesMinisteriels(plan, ecole, matieres, nomsProfesseurs, niveaux);
+    }
     return ecole;
 }
 
@@ -887,7 +1074,9 @@ bool EcrireEcoleExemple(const std::string& chemin)
     ExecuterDefautsNouvelleBase();
     // No folder of the machine that writes it: each user's archives go to that user's own folder.
     InfosBase().DossierArchives.clear();
-    const TEcoleGeneree ecole = GenererEcole(College(), 2026);
+    TParametresEcole parametres = College();
+    parametres.CodesMinisteriels = true;
+    const TEcoleGeneree ecole = GenererEcole(parametres, 2026);
     // A room group occurs as many times as it holds rooms, as the program's own check asks of a group (the
     // benches' schools keep the one occurrence they are measured with).
     auto* groupe = cadre::Article<TSalle>(TableSalle);

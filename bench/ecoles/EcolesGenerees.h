@@ -39,6 +39,11 @@ struct TParametresEcole {
     bool EnParties = false;
     // The seed its bench draws it with (0: the benches' own, 2026).
     uint64_t Graine = 0;
+    // The codes of the ministry's management software as a base built from its files holds them (the
+    // example school): the establishment's numbers, the GEP subjects, teachers, divisions, alternations
+    // and MEF linked to the school's own, and the MEF of each level with its subjects' hours, the classes
+    // tied to them and their forecast services made from them.
+    bool CodesMinisteriels = false;
 };
 TParametresEcole College();       // about 500 courses
 TParametresEcole LyceeMoyen();    // about 1,000

@@ -740,8 +740,11 @@ std::vector<Signature> Signatures()
             }
             else if (genre == GenreRessource::Classe)
                 classes.push_back(ressource);
-            else if (genre == GenreRessource::Partie)
-                classes.push_back(CopieGEP<TPartieDeClasse>(TablePartieDeClasse, ressource).Classe);
+            else if (genre == GenreRessource::Partie) {
+                // Copied out first: a member of the packed record cannot be bound by reference.
+                const uint32_t classe = CopieGEP<TPartieDeClasse>(TablePartieDeClasse, ressource).Classe;
+                classes.push_back(classe);
+            }
             else if (genre == GenreRessource::Groupe)
                 groupesDuCours.push_back(ressource);
         }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -56,16 +58,16 @@ void PoserEntier(uint8_t* o, uint16_t largeur, uint32_t valeur)
 }
 
 // Every field of the table's current layout given a value of its kind: a text naming the field, a reference to
-// the first record of its target; what the layout does not resolve itself (a reference kept by hooks) stays 0.
+// the last record of its target (the one made here when this test made one: a pair of the example's is taken); what the layout does not resolve itself (a reference kept by hooks) stays 0.
 bool CreerRempli(const cadre::Table& t, int profondeur = 0);
 
-uint32_t PremierDe(const cadre::Table& t, int profondeur)
+uint32_t DernierDe(const cadre::Table& t, int profondeur)
 {
     // A target still empty gets a record of its own first.
     if (cadre::Nombre(t) == 0 && profondeur < 3)
         CreerRempli(t, profondeur + 1);
     const std::vector<uint32_t> numeros = cadre::NumerosDansIndex(t, 0);
-    return numeros.empty() ? 0 : numeros.front();
+    return numeros.empty() ? 0 : numeros.back();
 }
 
 void RemplirChaqueChamp(const cadre::Table& t, void* article, int profondeur)
@@ -85,7 +87,7 @@ void RemplirChaqueChamp(const cadre::Table& t, void* article, int profondeur)
             cadre::PoserTexte(a, c.membre, c.largeurMembre, ("C" + std::to_string(i)).substr(0, c.largeurMembre - 1u));
             break;
         case cadre::Conversion::Reference:
-            PoserEntier(m, c.largeurMembre, PremierDe(*c.cible, profondeur));
+            PoserEntier(m, c.largeurMembre, DernierDe(*c.cible, profondeur));
             break;
         case cadre::Conversion::Entier:
             if (std::find(liensDuCadre.begin(), liensDuCadre.end(), c.membre) == liensDuCadre.end())
@@ -119,7 +121,7 @@ void RemplirChaqueChamp(const cadre::Table& t, void* article, int profondeur)
     for (const cadre::Lien& l : cadre::Liens(t)) {
         const cadre::Table* cible = l.cible ? l.cible : l.cibleDe ? l.cibleDe(article) : nullptr;
         if (cible)
-            PoserEntier(a + l.membre, l.largeur, PremierDe(*cible, profondeur));
+            PoserEntier(a + l.membre, l.largeur, DernierDe(*cible, profondeur));
     }
 }
 
@@ -131,7 +133,7 @@ void NommerParTexte(const cadre::Table& t, void* article)
         static_cast<TDivisionGEP*>(article)->Partie = 0;
     const auto nommer = [&](uint16_t membre, uint16_t largeur, const cadre::Table& cible, uint16_t champ,
                             uint16_t largeurChamp) {
-        cadre::PoserTexte(article, membre, largeur, cadre::Texte(cible, PremierDe(cible, 0), champ, largeurChamp));
+        cadre::PoserTexte(article, membre, largeur, cadre::Texte(cible, DernierDe(cible, 0), champ, largeurChamp));
     };
     if (&t == &TableMEFGEP)
         nommer(offsetof(TMEFGEP, CodeMEFStat4), sizeof(TMEFGEP::CodeMEFStat4), TableMEFStat4GEP,
@@ -204,13 +206,15 @@ TEST_F(AllerRetourBase, TheExampleSchoolSavedAndReadAgainIsSavedByteForByteTheSa
 TEST_F(AllerRetourBase, ABaseWithEveryFieldOfTheGEPTablesAndOfTheirPeopleComesBackWholeAndTheSame)
 {
     Ouvrir(Exemple());
+    // The example holds the GEP records a base built from GEP holds: each table gets one record more.
+    std::map<std::string, uint32_t> nombres;
     for (const char* nom : TablesGEP) {
         SCOPED_TRACE(nom);
         const cadre::Table* t = cadre::TableDecrite(nom);
         ASSERT_NE(t, nullptr);
-        ASSERT_EQ(cadre::Nombre(*t), 0u);
+        nombres[nom] = cadre::Nombre(*t) + 1;
         ASSERT_TRUE(CreerRempli(*t));
-        EXPECT_EQ(cadre::Nombre(*t), 1u);
+        EXPECT_EQ(cadre::Nombre(*t), nombres[nom]);
     }
     for (const char* nom : TablesDesMemesPersonnes) {
         SCOPED_TRACE(nom);
@@ -220,7 +224,7 @@ TEST_F(AllerRetourBase, ABaseWithEveryFieldOfTheGEPTablesAndOfTheirPeopleComesBa
     }
     EnregistrerRelireComparer();
     for (const char* nom : TablesGEP)
-        EXPECT_EQ(cadre::Nombre(*cadre::TableDecrite(nom)), 1u) << nom;
+        EXPECT_EQ(cadre::Nombre(*cadre::TableDecrite(nom)), nombres[nom]) << nom;
 }
 
 } // namespace test_aller_retour_base
