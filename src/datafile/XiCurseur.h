@@ -77,5 +77,7 @@ public:
     const T* operator->() const { return &FArticle; }
 
 private:
-    T FArticle{};
+    // Aligned as a table's work record is, so that code moved from the work record to a cursor reads the
+    // packed fields at the same alignment.
+    alignas(16) T FArticle{};
 };
