@@ -1,4 +1,5 @@
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "datafile/XiLectures.h"
 #include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
@@ -2794,3 +2795,151 @@ void xi_detail::VerifierVue(void* handle, uint64_t estampille)
         throw EXiVuePerimee("XiEnPlace : lecture après un changement de la table");
 }
 #endif
+
+// ---- Copies and cursors of the caller ----
+
+namespace {
+
+// The bytes of record n, `taille` at most, into the caller's copy: counted as a read by number.
+[[gnu::always_inline]] inline void CopierPourAppelant(const Table& t, uint32_t n, uint8_t* copie, uint32_t taille)
+{
+    XiLectureEnCours = 1;
+    ++XiLecturesFaites;
+    std::memcpy(copie, t.Slot(n), std::min(taille, t.TailleArticle));
+    XiLectureEnCours = 0;
+}
+
+// Whether the key of entry e (record in `slot`) is the one of `cle`.
+bool CleEgale(const Index& ix, Entree e, const uint8_t* slot, const uint8_t* cle)
+{
+    if (ix.Genre == GenreCle::Generale)
+        return ComparerCles(ix, slot, cle) == 0;
+    return (e >> 32) == (ix.EntreeDe(cle, 0) >> 32);
+}
+
+} // namespace
+
+bool XiLireCopie(void* handle, uint32_t numero, void* copie, uint32_t taille)
+{
+    if (handle == nullptr || copie == nullptr)
+        return false;
+    const Table& t = *TableDe(handle);
+    if (t.EstLibre(numero))
+        return false;
+    CopierPourAppelant(t, numero, static_cast<uint8_t*>(copie), taille);
+    return true;
+}
+
+XiCurseur::XiCurseur(void* handle, int32_t index, void* copie, uint32_t taille)
+    : FHandle(handle), FIndex(index), FCopie(static_cast<uint8_t*>(copie)), FTaille(taille)
+{
+}
+
+bool XiCurseur::Aucun()
+{
+    FNumero = 0;
+    FPosition = 0;
+    FEgal = false;
+    return false;
+}
+
+bool XiCurseur::Placer(uint32_t position)
+{
+    if (FHandle == nullptr)
+        return Aucun();
+    Table* t = Pret(FHandle);
+    Index* ix = IndexDe(t, FIndex);
+    if (ix == nullptr || position == 0 || position > NombreDans(*t, *ix))
+        return Aucun();
+    const auto n = static_cast<uint32_t>(EntreeA(*t, *ix, position));
+    CopierPourAppelant(*t, n, FCopie, FTaille);
+    FNumero = n;
+    FPosition = position;
+    FEstampille = ix->Estampille;
+    FEgal = true;
+    return true;
+}
+
+uint32_t XiCurseur::PositionActuelle(bool& present)
+{
+    present = false;
+    if (FNumero == 0 || FHandle == nullptr)
+        return 0;
+    Table* t = Pret(FHandle);
+    Index* ix = IndexDe(t, FIndex);
+    if (ix == nullptr)
+        return 0;
+    if (ix->Estampille == FEstampille) {
+        present = true;
+        return FPosition;
+    }
+    // The index changed: the position of the copy's key. The record itself when it is still there with that
+    // key; otherwise the first one after where it stood.
+    const uint32_t p = Rechercher(*t, *ix, FCopie, FNumero, false);
+    present = p >= 1 && p <= NombreDans(*t, *ix) && static_cast<uint32_t>(EntreeA(*t, *ix, p)) == FNumero;
+    return p;
+}
+
+bool XiCurseur::Premier()
+{
+    return Placer(1);
+}
+
+bool XiCurseur::Dernier()
+{
+    if (FHandle == nullptr)
+        return Aucun();
+    Table* t = Pret(FHandle);
+    Index* ix = IndexDe(t, FIndex);
+    return ix == nullptr ? Aucun() : Placer(NombreDans(*t, *ix));
+}
+
+bool XiCurseur::Suivant()
+{
+    if (FNumero == 0)
+        return Aucun();
+    bool present = false;
+    const uint32_t p = PositionActuelle(present);
+    return Placer(present ? p + 1 : p);
+}
+
+bool XiCurseur::Precedent()
+{
+    if (FNumero == 0)
+        return Aucun();
+    bool present = false;
+    const uint32_t p = PositionActuelle(present);
+    return p <= 1 ? Aucun() : Placer(p - 1);
+}
+
+bool XiCurseur::AllerALaPosition(uint32_t position)
+{
+    return Placer(position);
+}
+
+bool XiCurseur::Chercher(const void* cle)
+{
+    if (FHandle == nullptr || cle == nullptr)
+        return Aucun();
+    Table* t = Pret(FHandle);
+    Index* ix = IndexDe(t, FIndex);
+    if (ix == nullptr)
+        return Aucun();
+    const auto* k = static_cast<const uint8_t*>(cle);
+    const uint32_t p = Rechercher(*t, *ix, k, 0, false);
+    if (!Placer(p))
+        return false;
+    FEgal = CleEgale(*ix, EntreeA(*t, *ix, p), t->Slot(FNumero), k);
+    return true;
+}
+
+bool XiCurseur::Lire(uint32_t numero)
+{
+    if (FHandle == nullptr)
+        return Aucun();
+    Table* t = Pret(FHandle);
+    Index* ix = IndexDe(t, FIndex);
+    if (ix == nullptr || t->EstLibre(numero))
+        return Aucun();
+    return Placer(Rechercher(*t, *ix, t->Slot(numero), numero, true));
+}

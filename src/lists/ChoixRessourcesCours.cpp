@@ -26,6 +26,7 @@
 #include "model/courses/WinRessourceLibre.h"
 #include "model/courses/WinRubri.h"
 #include "model/courses/RemplacementRessource.h"
+#include "model/courses/LectureCours.h"
 #include "model/records/WinMatiere.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/OccupationAnnuelle.h"
@@ -87,15 +88,6 @@ const TVokAnnuelRessource& Occupation(uint8_t genre, uint32_t ressource, uint32_
         o->Remplir(genre, ressource, false, 0, SemainesCalendrierRessource(genre, ressource), true);
     }
     return *o;
-}
-
-bool LireCours(uint32_t cours, TCours& copie)
-{
-    TCours* t = TableCoursCourante();
-    return SurArticleLu(t, cours, false, [&] {
-        copie = *t;
-        return true;
-    });
 }
 
 bool EstNonDesigne(uint8_t genre, uint32_t ressource)
@@ -609,7 +601,7 @@ bool SemainesUtilisables(const ContexteSelection& c, uint8_t genre, uint32_t res
         semaines = SemainesCalendrierRessource(genre, ressource);
     } else if (cours.size() == 1) {
         TCours k{};
-        if (!choix_cours::LireCours(cours[0], k))
+        if (!LireCours(cours[0], k))
             return false;
         semaines = choix_cours::SemainesDuCours(k) & SemainesCourantes();
     } else {
@@ -630,7 +622,7 @@ bool RessourceConvientAuCours(const ContexteSelection& c, uint8_t genre, uint32_
 {
     diagnostics = 0;
     TCours k{};
-    if (!choix_cours::LireCours(cours, k))
+    if (!LireCours(cours, k))
         return false;
     if (k.StatutCours != StatutCours::Enseignement)
         return true;
@@ -738,7 +730,7 @@ int32_t EffectifNecessaire(const ContexteSelection& c)
     int64_t meilleur = 0;
     for (uint32_t k : c.CoursContexte) {
         TCours copie{};
-        if (!choix_cours::LireCours(k, copie))
+        if (!LireCours(k, copie))
             continue;
         if (c.GenreGrille <= choix_cours::G::Salle && choix_cours::SemainesDejaDansCours(c.GenreGrille, c.RessourceGrille, k, choix_cours::S::Toutes()).EstVide())
             continue;
@@ -767,7 +759,7 @@ bool AvecDiagnosticChoix(const ContexteSelection& c)
 {
     if (c.PourCours && c.GroupeDeTravail != 7 && c.CoursContexte.size() == 1) {
         TCours k{};
-        if (!choix_cours::LireCours(c.CoursContexte.front(), k))
+        if (!LireCours(c.CoursContexte.front(), k))
             return false;
         return c.ContexteCours != 1 && c.ContexteCours != 3 && StatutCoursDe(c.CoursContexte.front()) == 0 &&
                (k.Etat == EtatCours::Impose || k.Etat == EtatCours::ToujoursPose || k.Etat == EtatCours::Pose);
@@ -798,7 +790,7 @@ void CalculerOptionsMEF(const ContexteSelection& c)
     }
     for (uint32_t n : c.CoursContexte) {
         TCours copie{};
-        if (!choix_cours::LireCours(n, copie))
+        if (!LireCours(n, copie))
             continue;
         if (copie.Matiere != MatiereSansNom())
             avecMatiere = true;

@@ -20,6 +20,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/RemplacementRessource.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/Disciplines.h"
@@ -183,15 +184,6 @@ uint32_t PremierProfesseurDe(uint32_t service)
 }
 
 // ---- Courses ----------------------------------------------------------------------------------------------
-
-bool LireCours(uint32_t cours, TCours& c)
-{
-    TCours* h = TableCoursCourante();
-    if (!h || cours == 0 || !XiLireArticle(h, cours))
-        return false;
-    c = *h;
-    return true;
-}
 
 bool Rencontre(const TSemaines& a, const TSemaines& b) { return !(a & b).EstVide(); }
 

@@ -38,6 +38,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
+#include "model/courses/LectureCours.h"
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"
 #include "model/records/GenresRessources.h"
@@ -69,18 +70,6 @@ uint8_t CodeAffichage()
 {
     const auto& genre = CrochetsDesAffichages().GenreAffichageCourant;
     return genre ? genre() : GenreCourant();
-}
-
-bool LireCours(uint32_t cours, TCours& lu)
-{
-    TCours* t = TableCoursCourante();
-    if (t == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(t);
-    if (!XiLireArticle(t, cours))
-        return false;
-    lu = *t;
-    return true;
 }
 
 // The half of the fortnight the week belongs to: 0 weeks A, 1 weeks B, 2 neither.
@@ -375,7 +364,7 @@ void TFicheGrilleAbsenceClasse::Actualiser(int32_t)
         for (const uint32_t cours : selection) {
             if (RessourceOuApparenteeDansCours(FGenre, FRessource, cours, true, true, false, false, semaines)) {
                 gardes.push_back(cours);
-            } else if (TCours c{}; fgac::LireCours(cours, c) && fgac::EstSubstitut(c.StatutCours)) {
+            } else if (TCours c{}; LireCours(cours, c) && fgac::EstSubstitut(c.StatutCours)) {
                 if (const uint32_t normal = CoursNormalDuSubstitut(cours);
                     normal != 0 && RessourceOuApparenteeDansCours(FGenre, FRessource, normal, true, true, false, false, semaines))
                     normaux.push_back(normal);
@@ -450,7 +439,7 @@ void TFicheGrilleAbsenceClasse::PreparerMenu()
 {
     const uint32_t cours = CoursConcerne();
     TCours c{};
-    if (cours == 0 || !fgac::LireCours(cours, c)) {
+    if (cours == 0 || !LireCours(cours, c)) {
         for (TQxMenuItem* item : {ItemSupprimer, ItemModifier, ItemDesannuler, ItemPermanence})
             item->setVisible(false);
         return;
@@ -492,7 +481,7 @@ void TFicheGrilleAbsenceClasse::SupprimerOuAnnuler()
 {
     const uint32_t cours = CoursConcerne();
     TCours c{};
-    if (cours == 0 || !fgac::LireCours(cours, c))
+    if (cours == 0 || !LireCours(cours, c))
         return;
     const TypeDomaineHebdomadaire semaines = SemainesGrilleAbsenceClasse();
     XiPositionGuard garde(TableCoursCourante());
@@ -513,7 +502,7 @@ void TFicheGrilleAbsenceClasse::Desannuler()
 {
     const uint32_t cours = CoursConcerne();
     TCours c{};
-    if (cours == 0 || !fgac::LireCours(cours, c) || c.StatutCours != StatutCours::Enseignement)
+    if (cours == 0 || !LireCours(cours, c) || c.StatutCours != StatutCours::Enseignement)
         return;
     const TypeDomaineHebdomadaire semaines = SemainesGrilleAbsenceClasse();
     XiPositionGuard garde(TableCoursCourante());
@@ -534,7 +523,7 @@ void TFicheGrilleAbsenceClasse::BasculerPermanence()
 {
     const uint32_t cours = CoursConcerne();
     TCours c{};
-    if (cours == 0 || !fgac::LireCours(cours, c))
+    if (cours == 0 || !LireCours(cours, c))
         return;
     const TypeDomaineHebdomadaire semaines = SemainesGrilleAbsenceClasse();
     XiPositionGuard garde(TableCoursCourante());
@@ -556,7 +545,7 @@ void TFicheGrilleAbsenceClasse::ModifierDuree()
 {
     const uint32_t cours = CoursConcerne();
     TCours c{};
-    if (cours == 0 || !fgac::LireCours(cours, c))
+    if (cours == 0 || !LireCours(cours, c))
         return;
     const int32_t maximum = std::max(InfosBase().NombrePlacesParJour, 1);
     const int32_t duree = ChoixDuree ? ChoixDuree(int32_t(c.Duree), maximum)
@@ -596,7 +585,7 @@ void TFicheGrilleAbsenceClasse::BasculerCoursLies()
 void TFicheGrilleAbsenceClasse::CoursMasque(uint32_t cours)
 {
     TCours c{};
-    if (!MasquerCoursAnnules() || !fgac::LireCours(cours, c) || c.StatutCours != StatutCours::Enseignement ||
+    if (!MasquerCoursAnnules() || !LireCours(cours, c) || c.StatutCours != StatutCours::Enseignement ||
         !EmploiDuTempsParSemaine().CoursAnnuleOuRemplaceDansSemaines(cours, SemainesGrilleAbsenceClasse()))
         return;
     TFicheCoursActualisee* fiche = FicheCoursActualisee();

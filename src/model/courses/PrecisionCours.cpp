@@ -4,12 +4,14 @@
 #include "datafile/CadreTables.h"
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "framework/containers/ArrayOfCardinal.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -56,21 +58,18 @@ struct CoursLu {
     std::vector<std::pair<uint32_t, TRelationCoursRessource>> relations; // index order by genre and resource
 };
 
-bool LireCours(uint32_t cours, CoursLu& lu)
+bool LireCoursEtRelations(uint32_t cours, CoursLu& lu)
 {
-    if (cours == 0 || !SurArticle(TableCours, cours, false, [&](void* a) {
-            lu.c = *static_cast<const TCours*>(a);
-            return true;
-        }))
+    if (!LireCours(cours, lu.c))
         return false;
     lu.numero = cours;
-    void* h = Handle(TableRelationCoursRessource);
+    auto* h = static_cast<TRelationCoursRessource*>(Handle(TableRelationCoursRessource));
     if (!h)
         return true;
-    XiPositionGuard garde(h);
+    TRelationCoursRessource r{};
     for (uint32_t n : RelationsDuCours(cours))
-        if (XiLireArticle(h, n))
-            lu.relations.emplace_back(n, *static_cast<const TRelationCoursRessource*>(h));
+        if (XiLireCopie(h, n, r))
+            lu.relations.emplace_back(n, r);
     return true;
 }
 
@@ -512,7 +511,7 @@ void ListerRessourcesPrecisionCours(uint8_t part, uint32_t cours, uint32_t resso
         InitialiserPrecisionCours(p);
     }
     CoursLu lu;
-    if (genre > G::Salle || !LireCours(cours, lu) || !RessourceExiste(genre, ressource))
+    if (genre > G::Salle || !LireCoursEtRelations(cours, lu) || !RessourceExiste(genre, ressource))
         return;
     Lister(part, lu, ressource, semaines, p, genre);
 }
@@ -545,7 +544,7 @@ void ListerRessourcesPrecisionRelationCourante(uint8_t part, const S& semaines, 
 uint32_t AlternanceAutomatiqueDuCours(uint32_t cours)
 {
     CoursLu lu;
-    return LireCours(cours, lu) ? Automatique(lu.c) : 0;
+    return LireCoursEtRelations(cours, lu) ? Automatique(lu.c) : 0;
 }
 
 void ReporterPrecisionsDeRelation(uint32_t relation, uint32_t nouvelle, bool mettreAJour)
@@ -588,7 +587,7 @@ void ReporterPrecisionsDeRessource(uint8_t genre, uint32_t ressource, uint32_t p
         // A room of several occurrences keeps the precisions of the occurrences the course still uses.
         uint32_t utilisees = 0;
         CoursLu lu;
-        if (LireCours(cours, lu))
+        if (LireCoursEtRelations(cours, lu))
             for (const auto& [n, r] : lu.relations)
                 utilisees += r.GenreRessource == G::Salle && r.Ressource == ressource;
         const uint32_t garder = NombreDOccurencesRessource(G::Salle, ressource) > 1 ? utilisees : 0;
@@ -616,7 +615,7 @@ void ReporterPrecisionsDeRessource(uint8_t genre, uint32_t ressource, uint32_t p
 void ReporterPrecisionsCoursFusionnes(const std::vector<uint32_t>& fusionnes, uint32_t cours)
 {
     CoursLu nouveau;
-    if (!LireCours(cours, nouveau))
+    if (!LireCoursEtRelations(cours, nouveau))
         return;
     // Read first: the additions move the table.
     std::vector<TPrecision> aReporter;
@@ -644,7 +643,7 @@ void ReporterPrecisionsCoursFusionnes(const std::vector<uint32_t>& fusionnes, ui
 void ReinitialiserPrecisionsDuCours(uint32_t cours, bool garder)
 {
     CoursLu lu;
-    if (!LireCours(cours, lu))
+    if (!LireCoursEtRelations(cours, lu))
         return;
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
     for (const auto& [n, x] : lu.relations) {
@@ -667,7 +666,7 @@ void ReinitialiserPrecisionsDuCours(uint32_t cours, bool garder)
 uint32_t EtatPrecisionsDuCours(uint32_t cours)
 {
     CoursLu lu;
-    if (!LireCours(cours, lu))
+    if (!LireCoursEtRelations(cours, lu))
         return 0;
     uint32_t etat = ParcourirPrecisionsDuCours(cours, [] { return true; }) ? 1 : 0;
     for (const auto& [n, r] : lu.relations)
@@ -720,7 +719,7 @@ int32_t MatieresDesProfesseursDuCoursCourant(TArrayOfCardinal& matieres)
             matieres.Ajouter(m);
     };
     CoursLu lu;
-    if (!LireCours(CoursCourant(), lu))
+    if (!LireCoursEtRelations(CoursCourant(), lu))
         return matieres.NombreElements();
     if (lu.c.Parente == ParenteCours::Fils) {
         ajouter(lu.c.Matiere);
@@ -831,10 +830,10 @@ void RessourcesDuCoursHorsGroupesDuPere(uint32_t cours, RessourcesParGenre& ress
 {
     ViderRessourcesParGenre(ressources);
     CoursLu lu;
-    if (!LireCours(cours, lu))
+    if (!LireCoursEtRelations(cours, lu))
         return;
     CoursLu pere;
-    const bool fils = lu.c.Parente == ParenteCours::Fils && LireCours(lu.c.CoursPere, pere);
+    const bool fils = lu.c.Parente == ParenteCours::Fils && LireCoursEtRelations(lu.c.CoursPere, pere);
     for (const auto& [n, r] : lu.relations) {
         if (r.GenreRessource >= NombreGenresRessources)
             continue;
@@ -871,7 +870,7 @@ void RelationsDeGenreDansUnGroupe(uint32_t cours, uint8_t genre, TTableauIndices
     if (genre != G::Classe && genre != G::Partie)
         return;
     CoursLu lu;
-    if (!LireCours(cours, lu))
+    if (!LireCoursEtRelations(cours, lu))
         return;
     for (const auto& [n, r] : lu.relations)
         if (r.GenreRessource == genre && RencontrePrecisionCours(r.DomaineRelation, semaines) &&
@@ -899,7 +898,7 @@ void AppliquerPrecisionsRelation(uint32_t cours, uint32_t professeur, uint32_t d
 {
     TRelationCoursRessource* r = RelationCoursRessourceCourante();
     CoursLu lu;
-    if (!r || !LireCours(cours, lu))
+    if (!r || !LireCoursEtRelations(cours, lu))
         return;
     uint32_t relation = 0;
     {
@@ -942,7 +941,7 @@ struct FreresDuFils {
 
 bool LireFreres(FreresDuFils& f)
 {
-    if (!LireCours(CoursCourant(), f.fils) || f.fils.c.Parente != ParenteCours::Fils)
+    if (!LireCoursEtRelations(CoursCourant(), f.fils) || f.fils.c.Parente != ParenteCours::Fils)
         return false;
     const std::vector<uint32_t> profs = DeGenre(f.fils, G::Professeur, S::Toutes());
     if (profs.empty())
@@ -950,7 +949,7 @@ bool LireFreres(FreresDuFils& f)
     f.professeur = profs.front();
     for (uint32_t n : ListerCoursFils(f.fils.c.CoursPere)) {
         CoursLu frere;
-        if (LireCours(n, frere) && RelationAuRang(frere, G::Professeur, f.professeur, 1, S::Toutes()))
+        if (LireCoursEtRelations(n, frere) && RelationAuRang(frere, G::Professeur, f.professeur, 1, S::Toutes()))
             f.freres.push_back(std::move(frere));
     }
     return true;
@@ -1015,12 +1014,12 @@ bool FilsMemesSalles(uint32_t salle, bool avec)
 bool FilsDifferents()
 {
     CoursLu pere;
-    if (!LireCours(CoursCourant(), pere) || pere.c.Parente != ParenteCours::Pere)
+    if (!LireCoursEtRelations(CoursCourant(), pere) || pere.c.Parente != ParenteCours::Pere)
         return false;
     std::vector<CoursLu> fils;
     for (uint32_t n : ListerCoursFils(pere.numero)) {
         fils.emplace_back();
-        if (!LireCours(n, fils.back()))
+        if (!LireCoursEtRelations(n, fils.back()))
             fils.pop_back();
     }
     for (const CoursLu& a : fils)
@@ -1076,7 +1075,7 @@ bool SalleDuFilsVersPrecision(uint32_t salle, bool avec)
 void EffacerNomGroupeNonGEP()
 {
     CoursLu lu;
-    if (!LireCours(CoursCourant(), lu) || lu.c.Parente == ParenteCours::Fils ||
+    if (!LireCoursEtRelations(CoursCourant(), lu) || lu.c.Parente == ParenteCours::Fils ||
         lu.c.StatutCours != StatutCours::Enseignement)
         return;
     const S effectives = SemainesEffectivesDe(lu.c, S::Toutes(), false, false);
@@ -1128,7 +1127,7 @@ void InstallerCrochetsPrecisionCours()
         if (NombrePrecisionsHorsSallesDuCoursCourant() != 0)
             return true;
         CoursLu lu;
-        if (!LireCours(CoursCourant(), lu))
+        if (!LireCoursEtRelations(CoursCourant(), lu))
             return false;
         for (const auto& [n, r] : lu.relations)
             if (r.GenreRessource == G::Professeur &&

@@ -6,6 +6,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/UnitesParBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "datafile/XiEnPlace.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Traces.h"
@@ -15,6 +16,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/courses/FusionCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/calendar/TablesCalendrier.h"
@@ -488,6 +490,10 @@ uint32_t CoursCourant()
 bool LireCoursTraite(TCours* c, uint32_t cours)
 {
     return c && cours != 0 && (XiNumeroCourant(c) == cours || XiLireArticle(c, cours));
+}
+bool LireCours(uint32_t cours, TCours& copie)
+{
+    return XiLireCopie(TableCoursCourante(), cours, copie);
 }
 bool EstCoursTemporaire()
 {

@@ -3,6 +3,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "model/calendar/Alternances.h"
@@ -144,20 +145,22 @@ const TEntreesGardees& Gardees(TRelation* r, int32_t index, uint8_t genre, uint3
     if (g.Estampille == estampille && estampille != 0)
         return g.Entrees;
     g.Entrees.clear();
-    *r = TRelation{};
+    // A cursor of its own: the table's current relation and work record stay as the caller has them, as
+    // when the list is kept.
+    TRelation cle{};
     if (deRessource) {
-        r->GenreRessource = genre;
-        r->Ressource = numero;
+        cle.GenreRessource = genre;
+        cle.Ressource = numero;
     } else {
-        r->Cours = numero;
+        cle.Cours = numero;
     }
-    XiChercher(r, index);
-    if (XiResultat != 0)
-        for (bool ok = XiNumeroCourant(r) != 0; ok; ok = XiSuivant(r, index)) {
-            if (deRessource ? r->GenreRessource != genre || r->Ressource != numero : r->Cours != numero)
-                break;
-            g.Entrees.emplace_back(deRessource ? uint32_t{r->Cours} : uint32_t{r->GenreRessource}, XiNumeroCourant(r));
-        }
+    XiCurseurDe<TRelation> curseur(r, index);
+    for (bool ok = curseur.Chercher(cle); ok; ok = curseur.Suivant()) {
+        if (deRessource ? curseur->GenreRessource != genre || curseur->Ressource != numero : curseur->Cours != numero)
+            break;
+        g.Entrees.emplace_back(deRessource ? uint32_t{curseur->Cours} : uint32_t{curseur->GenreRessource},
+                               curseur.Numero());
+    }
     g.Estampille = estampille;
     return g.Entrees;
 }
@@ -401,10 +404,8 @@ uint32_t CoursCourant_() { return CoursHParcoursRelationsCoursRessource() ? XiNu
 std::vector<uint32_t> RelationsDeRessource(uint8_t genre, uint32_t ressource)
 {
     std::vector<uint32_t> liste;
-    if (TRelation* r = HParcoursRelationsCoursRessource()) {
-        XiPositionGuard garde(r);
+    if (TRelation* r = HParcoursRelationsCoursRessource())
         ListerDeRessource(r, genre, ressource, liste);
-    }
     return liste;
 }
 
@@ -418,10 +419,8 @@ std::vector<uint32_t> RelationsDuCours(uint32_t cours)
 void RelationsDuCours(uint32_t cours, std::vector<uint32_t>& liste)
 {
     liste.clear();
-    if (TRelation* r = HParcoursRelationsCoursRessource()) {
-        XiPositionGuard garde(r);
+    if (TRelation* r = HParcoursRelationsCoursRessource())
         ListerDuCours(r, cours, -1, liste);
-    }
 }
 
 void GarderRelationsDeTous()
@@ -429,13 +428,14 @@ void GarderRelationsDeTous()
     TRelation* r = HParcoursRelationsCoursRessource();
     if (!r)
         return;
-    XiPositionGuard garde(r);
     std::vector<std::pair<uint8_t, uint32_t>> ressources;
     std::vector<uint32_t> cours;
-    for (bool ok = XiPremier(r, Index3); ok; ok = XiSuivant(r, Index3)) {
-        if (ressources.empty() || ressources.back() != std::make_pair(uint8_t{r->GenreRessource}, uint32_t{r->Ressource}))
-            ressources.emplace_back(r->GenreRessource, r->Ressource);
-        cours.push_back(r->Cours);
+    XiCurseurDe<TRelation> curseur(r, Index3);
+    for (bool ok = curseur.Premier(); ok; ok = curseur.Suivant()) {
+        if (ressources.empty() ||
+            ressources.back() != std::make_pair(uint8_t{curseur->GenreRessource}, uint32_t{curseur->Ressource}))
+            ressources.emplace_back(uint8_t{curseur->GenreRessource}, uint32_t{curseur->Ressource});
+        cours.push_back(uint32_t{curseur->Cours});
     }
     std::sort(cours.begin(), cours.end());
     cours.erase(std::unique(cours.begin(), cours.end()), cours.end());

@@ -11,6 +11,7 @@
 #include "model/courses/EtatsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
@@ -211,19 +212,6 @@ uint8_t FiltreCoursDe(const TOptionsImprimableGrille& options)
 
 void* HandleCours() { return cadre::Handle(TableCours); }
 
-// The course read where it lies, the course table's position kept; false when it cannot be read.
-bool LireCours(uint32_t cours, TCours& copie)
-{
-    void* h = HandleCours();
-    if (h == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return false;
-    copie = *static_cast<TCours*>(h);
-    return true;
-}
-
 void* HandleDeGenre(uint8_t genre)
 {
     switch (genre) {
@@ -417,7 +405,7 @@ uint32_t TCoursDansGrilleEmploi::MatiereAffichee(uint32_t cours) const
 uint32_t TCoursDansGrilleEmploi::SiteDuCours(uint32_t cours) const
 {
     TCours c{};
-    if (!cours_emploi::LireCours(cours, c))
+    if (!LireCours(cours, c))
         return 0;
     if (c.Site != 0)
         return c.Site;
@@ -805,7 +793,7 @@ std::vector<uint32_t> TCoursDansGrilleEmploi::GroupesAffiches(const TOptionsImpr
         return groupes;
     for (const TPieceGrille& piece : Pieces()) {
         TCours c{};
-        if (!cours_emploi::LireCours(piece.Cours, c))
+        if (!LireCours(piece.Cours, c))
             continue;
         const TListesRessourcesAffichees listes = ListesRessourcesAffichees(piece.Cours, rendu, c.DomaineCours & Semaines);
         groupes.insert(groupes.end(), listes[1].begin(), listes[1].end());

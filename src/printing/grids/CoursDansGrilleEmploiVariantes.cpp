@@ -9,6 +9,7 @@
 #include "framework/time/MethodesChaine.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
@@ -34,18 +35,6 @@
 #include <cstdio>
 
 namespace variantes_emploi {
-
-bool LireCours(uint32_t cours, TCours& copie)
-{
-    void* h = cadre::Handle(TableCours);
-    if (h == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return false;
-    copie = *static_cast<TCours*>(h);
-    return true;
-}
 
 bool AnnuleOuRemplace(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
@@ -229,7 +218,7 @@ void TCoursDansGrilleEmploiParSemaine::DessinerComplements(QPainter& canevas, co
 {
     const uint32_t cours = CoursCourant();
     TCours c{};
-    if (cours == AucunCoursGrille || !variantes_emploi::LireCours(cours, c))
+    if (cours == AucunCoursGrille || !LireCours(cours, c))
         return;
     const std::string note = TexteEtatSubstitution(cours, Semaines, Genre == ProfesseurImp);
     if (note.empty())
@@ -424,7 +413,7 @@ bool TCoursDansGrilleEmploiConseil::AjouterConseil(const TOptionsImprimableGrill
                                                    uint32_t cours, const TypeDomaineHebdomadaire& semainesRelation)
 {
     TCours c{};
-    if (!variantes_emploi::LireCours(cours, c))
+    if (!LireCours(cours, c))
         return false;
     const uint8_t etat = EtatCoursDe(cours);
     if (etat < EtatCours::Impose || etat > EtatCours::Pose || c.Parente == ParenteCours::Pere)
@@ -468,7 +457,7 @@ void TCoursDansGrilleEmploiConseil::Couleurs(const TOptionsImprimableGrille& opt
             TRenduCoursVOK rendu;
             rendu.Site.Actif = 1;
             TCours c{};
-            if (variantes_emploi::LireCours(cours, c)) {
+            if (LireCours(cours, c)) {
                 const TListesRessourcesAffichees listes = ListesRessourcesAffichees(cours, rendu, c.DomaineCours & Semaines);
                 if (listes[5].size() == 1)
                     couleur = static_cast<TColor>(CouleurDuSite(listes[5].front()));

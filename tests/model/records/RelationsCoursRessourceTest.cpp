@@ -673,6 +673,31 @@ TEST_F(RelationsCoursRessourceTest, ListsKeptForEveryoneAtOnceFollowLaterChanges
     EXPECT_NE(std::find(RelationsDuCours(autre).begin(), RelationsDuCours(autre).end(), d), RelationsDuCours(autre).end());
 }
 
+// A list is made while the caller stands on a relation it has changed and not written yet: the table's
+// current relation, that change and the records read stay, whether the list is made or kept.
+TEST_F(RelationsCoursRessourceTest, ListsLeaveTheRelationTableAsItStands)
+{
+    const uint32_t cours = Cours(), autre = Cours();
+    const uint32_t prof = Professeur("Petit"), salle = Salle("B12");
+    const uint32_t a = Relation(cours, G::Professeur, prof);
+    const uint32_t b = Relation(autre, G::Professeur, prof);
+    const uint32_t c = Relation(cours, G::Salle, salle);
+    TRelationCoursRessource* h = RelationCoursRessourceCourante();
+    for (int fois = 0; fois < 2; ++fois) {
+        ASSERT_TRUE(XiLireArticle(h, b));
+        h->Ponderation = 77; // an unwritten change
+        const uint64_t lectures = XiLecturesFaites;
+        EXPECT_EQ(RelationsDuCours(cours), (std::vector<uint32_t>{a, c})) << fois;
+        EXPECT_EQ(RelationsDeRessource(G::Professeur, prof), (std::vector<uint32_t>{a, b})) << fois;
+        EXPECT_EQ(XiNumeroCourant(h), b);
+        EXPECT_EQ(uint32_t{h->Ponderation}, 77u);
+        EXPECT_EQ(uint32_t{h->Cours}, autre);
+        // Made once (each relation of the two lists read, and the one after each), then kept: nothing read
+        // again to put the table back.
+        EXPECT_LE(XiLecturesFaites - lectures, fois == 0 ? 6u : 0u) << fois;
+    }
+}
+
 // ---- Check ----------------------------------------------------------------------------------------
 
 TEST_F(RelationsCoursRessourceTest, TheCheckDeletesTemporaryRelationsAndMendsWeeksWithAFalseResult)
