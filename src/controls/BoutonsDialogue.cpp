@@ -1,0 +1,27 @@
+#include "controls/BoutonsDialogue.h"
+
+#include "controls/QxSkinBouton.h"
+#include "framework/base/AfficherMessage.h"
+
+TQxbsSkinButton* CreerBoutonDialogue(QWidget* parent, TBoutonDialogue genre, const QString& legende,
+                                     const QRect& place)
+{
+    auto* bouton = new TQxbsSkinButton(parent);
+    bouton->setGeometry(place);
+    bouton->SetCaption(legende);
+    switch (genre) {
+    case TBoutonDialogue::OK:
+        bouton->SetModalResult(ResultatMessage::OK);
+        bouton->SetDefault(true);
+        break;
+    case TBoutonDialogue::Valider:
+        bouton->SetDefault(true);
+        break;
+    case TBoutonDialogue::Annuler:
+    case TBoutonDialogue::Fermer:
+        bouton->SetModalResult(ResultatMessage::Annuler);
+        bouton->SetCancel(true);
+        break;
+    }
+    return bouton;
+}
