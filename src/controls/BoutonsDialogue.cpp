@@ -4,11 +4,17 @@
 #include "framework/base/AfficherMessage.h"
 
 TQxbsSkinButton* CreerBoutonDialogue(QWidget* parent, TBoutonDialogue genre, const QString& legende,
-                                     const QRect& place)
+                                     const QRect& place, TLargeurBouton largeur)
 {
     auto* bouton = new TQxbsSkinButton(parent);
-    bouton->setGeometry(place);
-    bouton->SetCaption(legende);
+    // The caption sets the charter's width: before the place, the place's width wins.
+    if (largeur == TLargeurBouton::Place) {
+        bouton->SetCaption(legende);
+        bouton->setGeometry(place);
+    } else {
+        bouton->setGeometry(place);
+        bouton->SetCaption(legende);
+    }
     switch (genre) {
     case TBoutonDialogue::OK:
         bouton->SetModalResult(ResultatMessage::OK);

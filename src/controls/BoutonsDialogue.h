@@ -16,7 +16,10 @@ enum class TBoutonDialogue : uint8_t {
     Fermer,  // the same as Annuler, for a dialog that has nothing to cancel
 };
 
-// A dialog's button of that kind with its caption at its place. The place is set first, so that a button
-// under the graphic charter takes the width its caption asks.
+// How wide the button is: the place's width, or the width the graphic charter gives its caption, its right
+// edge kept at the place's.
+enum class TLargeurBouton : uint8_t { Place, Charte };
+
+// A dialog's button of that kind with its caption at its place.
 TQxbsSkinButton* CreerBoutonDialogue(QWidget* parent, TBoutonDialogue genre, const QString& legende,
-                                     const QRect& place);
+                                     const QRect& place, TLargeurBouton largeur = TLargeurBouton::Place);
