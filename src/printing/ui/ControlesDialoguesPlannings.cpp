@@ -85,7 +85,8 @@ TBoutonsPlanning BoutonsDialoguePlanning(QWidget* parent)
     b.Panneau->SetBevelOuter(TBevelCut::bvNone);
     b.Panneau->setGeometry(5, 0, 575, 34);
     b.Annuler =
-        CreerBoutonDialogue(b.Panneau, TBoutonDialogue::Annuler, TexteTraduit("FicPlannCancelBtn"), QRect(0, 4, 100, 25));
+        CreerBoutonDialogue(b.Panneau, TBoutonDialogue::Annuler,
+            TexteTraduit("FicPlannCancelBtn"), QRect(0, 4, 100, 25));
     b.Apercu = new TQxbsSkinButton(b.Panneau);
     b.Apercu->SetCaption(TexteTraduit("FicPlannBtnPrevoir"));
     b.Apercu->SetModalResult(ResultatMessage::Oui);

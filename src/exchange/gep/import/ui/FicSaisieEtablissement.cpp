@@ -1,5 +1,6 @@
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -65,7 +66,8 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* owner) : TQxSkinFo
     BtnValider->setGeometry(196, 128, 92, 25);
     BtnValider->SetCaption(T("WinConstValider"));
     BtnValider->SetDefault(true);
-    BtnAnnuler = CreerBoutonAnnuler(zone, T("WinConstAnnuler"), QRect(294, 128, 92, 25));
+    BtnAnnuler = CreerBoutonDialogue(zone, TBoutonDialogue::Annuler,
+        T("WinConstAnnuler"), QRect(294, 128, 92, 25), TLargeurBouton::Charte);
 
     connect(EditNomEtab, &QLineEdit::textChanged, this, [this](const QString& t) {
         NomEtablissement = t.toStdString();
