@@ -62,10 +62,8 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* owner) : TQxSkinFo
     auto* btnTypeEtablissement = new TQxbsSkinButton(zone);
     btnTypeEtablissement->setGeometry(358, 92, 28, 22);
     btnTypeEtablissement->SetGlyph(ChargerImageRessource(TClasseGraphique::Png, "Btn3Points"));
-    BtnValider = new TQxbsSkinButton(zone);
-    BtnValider->setGeometry(196, 128, 92, 25);
-    BtnValider->SetCaption(T("WinConstValider"));
-    BtnValider->SetDefault(true);
+    BtnValider = CreerBoutonDialogue(zone, TBoutonDialogue::Valider, T("WinConstValider"),
+                                     QRect(196, 128, 92, 25), TLargeurBouton::Charte);
     BtnAnnuler = CreerBoutonDialogue(zone, TBoutonDialogue::Annuler,
         T("WinConstAnnuler"), QRect(294, 128, 92, 25), TLargeurBouton::Charte);
 
