@@ -3,6 +3,24 @@
 #include "controls/QxSkinBouton.h"
 #include "framework/base/AfficherMessage.h"
 
+void DonnerRoleDialogue(TQxbsSkinButton& bouton, TBoutonDialogue genre)
+{
+    switch (genre) {
+    case TBoutonDialogue::OK:
+        bouton.SetModalResult(ResultatMessage::OK);
+        bouton.SetDefault(true);
+        break;
+    case TBoutonDialogue::Valider:
+        bouton.SetDefault(true);
+        break;
+    case TBoutonDialogue::Annuler:
+    case TBoutonDialogue::Fermer:
+        bouton.SetModalResult(ResultatMessage::Annuler);
+        bouton.SetCancel(true);
+        break;
+    }
+}
+
 TQxbsSkinButton* CreerBoutonDialogue(QWidget* parent, TBoutonDialogue genre, const QString& legende,
                                      const QRect& place, TLargeurBouton largeur)
 {
@@ -15,19 +33,6 @@ TQxbsSkinButton* CreerBoutonDialogue(QWidget* parent, TBoutonDialogue genre, con
         bouton->setGeometry(place);
         bouton->SetCaption(legende);
     }
-    switch (genre) {
-    case TBoutonDialogue::OK:
-        bouton->SetModalResult(ResultatMessage::OK);
-        bouton->SetDefault(true);
-        break;
-    case TBoutonDialogue::Valider:
-        bouton->SetDefault(true);
-        break;
-    case TBoutonDialogue::Annuler:
-    case TBoutonDialogue::Fermer:
-        bouton->SetModalResult(ResultatMessage::Annuler);
-        bouton->SetCancel(true);
-        break;
-    }
+    DonnerRoleDialogue(*bouton, genre);
     return bouton;
 }

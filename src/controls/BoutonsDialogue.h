@@ -20,6 +20,9 @@ enum class TBoutonDialogue : uint8_t {
 // edge kept at the place's.
 enum class TLargeurBouton : uint8_t { Place, Charte };
 
+// A button made by a window's own maker (its name, caption and place) given the role of that kind.
+void DonnerRoleDialogue(TQxbsSkinButton& bouton, TBoutonDialogue genre);
+
 // A dialog's button of that kind with its caption at its place.
 TQxbsSkinButton* CreerBoutonDialogue(QWidget* parent, TBoutonDialogue genre, const QString& legende,
                                      const QRect& place, TLargeurBouton largeur = TLargeurBouton::Place);
