@@ -152,7 +152,7 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
     TextCouleurSur = CaseDialogue<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannTexteEnCouleur", 8, 50, 250);
     FontCouleurSur = CaseDialogue<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannFontEnCouleur", 8, 67, 250);
     Indispo = CaseDialogue<TQxSkinCheckBox>(GroupeDialogue(options, "FicPlannIndisponibilite", 285, 3, 270, 40),
-                                    "FicPlannIndisponibilite", 8, 16, 250);
+                                            "FicPlannIndisponibilite", 8, 16, 250);
     TGroupesOptionsPlanning g{};
     GroupePriorite(options, 285, 46, 130, 110, g);
     GroupeHoraire(options, 285, 89, 270, 250, g);

@@ -181,7 +181,7 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
     for (size_t i = 0; i < Couleurs.size(); ++i)
         Couleurs[i] = CaseDialogue<TQxSkinRadioButton>(couleur, clesCouleurs[i], 8, 16 + int(i) * 17, 250);
     Indispo = CaseDialogue<TQxSkinCheckBox>(GroupeDialogue(options, "FicplannContenu", 5, 143, 270, 40), "FicPlannIndisponibilite",
-                                    8, 16, 250);
+                                            8, 16, 250);
     TGroupesOptionsPlanning g{};
     GroupePriorite(options, 5, 186, 138, 120, g);
     GroupeHoraire(options, 282, 3, 283, 265, g);
