@@ -690,24 +690,3 @@ void DessinerCadrePointille(QPainter& peintre, const QRect& rect, const QColor& 
         point(gauche, y);
     peintre.restore();
 }
-
-TQxbsSkinButton* CreerBoutonAnnuler(QWidget* parent, const QString& legende, const QRect& place)
-{
-    auto* bouton = new TQxbsSkinButton(parent);
-    // The place first: the caption then gives the width the graphic charter asks.
-    bouton->setGeometry(place);
-    bouton->SetCaption(legende);
-    bouton->SetModalResult(ResultatMessage::Annuler);
-    bouton->SetCancel(true);
-    return bouton;
-}
-
-TQxbsSkinButton* CreerBoutonValider(QWidget* parent, const QString& legende, const QRect& place)
-{
-    auto* bouton = new TQxbsSkinButton(parent);
-    bouton->setGeometry(place);
-    bouton->SetCaption(legende);
-    bouton->SetModalResult(ResultatMessage::OK);
-    bouton->SetDefault(true);
-    return bouton;
-}

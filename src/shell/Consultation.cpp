@@ -1,6 +1,7 @@
 #include "shell/Consultation.h"
 #include "framework/base/Crochets.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclPanel.h"
@@ -45,10 +46,8 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* owner) : TQxSkinFormArrondie(owner)
 
     PanelBouton = new TVokPanel(ZoneClient());
     PanelBouton->setGeometry(0, 60, 300, 38);
-    BtnOk = new TQxbsSkinButton(PanelBouton);
-    BtnOk->setGeometry(128, 6, 75, 26);
-    BtnOk->SetCaption(TexteTraduit("WinConstOK"));
-    BtnOk->SetDefault(true);
+    BtnOk = CreerBoutonDialogue(PanelBouton, TBoutonDialogue::Valider, TexteTraduit("WinConstOK"),
+                                QRect(128, 6, 75, 26), TLargeurBouton::Charte);
     BtnOk->OnClick = [this](QObject*) { BtnOkClick(); };
     BtnCancel = new TQxbsSkinButton(PanelBouton);
     BtnCancel->setGeometry(209, 6, 75, 26);

@@ -189,31 +189,6 @@ TEST(BoutonSkinne, EscapeIgnoresADisabledCancelButton)
     EXPECT_EQ(annulations, 1);
 }
 
-TEST(BoutonSkinne, CancelButtonClosesItsDialogAsCancelled)
-{
-    for (const bool echap : {true, false}) {
-        QDialog fiche;
-        auto* saisie = new QLineEdit(&fiche);
-        TQxbsSkinButton* annuler = CreerBoutonAnnuler(&fiche, QStringLiteral("Annuler"), QRect(100, 40, 92, 25));
-        EXPECT_EQ(annuler->Caption(), QStringLiteral("Annuler"));
-        // The caption came after the place: the charter's width, from the place's right edge.
-        EXPECT_EQ(annuler->width(), annuler->LargeurCharte());
-        EXPECT_EQ(annuler->geometry().right(), 191);
-        EXPECT_EQ(annuler->y(), 40);
-        EXPECT_EQ(annuler->height(), 25);
-        fiche.show();
-        fiche.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fiche));
-        saisie->setFocus();
-        if (echap)
-            QTest::keyClick(saisie, Qt::Key_Escape);
-        else
-            annuler->Cliquer();
-        EXPECT_FALSE(fiche.isVisible()) << echap;
-        EXPECT_EQ(fiche.result(), ResultatMessage::Annuler) << echap;
-    }
-}
-
 TEST(BoutonSkinne, ActiveDefaultFollowsTheFocus)
 {
     DialogueSkinne d;

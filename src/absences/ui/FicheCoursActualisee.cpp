@@ -6,6 +6,7 @@
 #include "absences/ui/FicheSelectionRemplacant.h"
 #include "absences/ui/FicheSelectionRemplacantEtendu.h"
 #include "absences/ui/SelectionMatiere.h"
+#include "controls/BoutonsFiche.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
@@ -98,15 +99,9 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent) : TQxFicheRubrique
     MargeRubrique = 3;
 
     ImageEtatCours = new QLabel(this);
-    BoutonFermer = new TQxFlatBoutonImage(this);
-    TQxFlatBoutonImage::ChargerImageBouton(*BoutonFermer, "CroixPourFermetureFenetre");
-    BoutonFermer->OnClick = [this](QObject*) { hide(); };
-    BtnLegende = new TQxFlatBoutonImage(this);
-    TQxFlatBoutonImage::ChargerImageBouton(*BtnLegende, "MonsieurFiche");
-    BtnLegende->setToolTip(TexteTraduit("FicRubriMontrerLegende"));
-    BtnLegende->SetGroupIndex(1);
-    BtnLegende->SetAllowAllUp(true);
-    BtnLegende->OnClick = [this](QObject*) { BasculerLegende(); };
+    const TBoutonsFiche boutons = CreerBoutonsFiche(*this, [this] { BasculerLegende(); });
+    BoutonFermer = boutons.Fermer;
+    BtnLegende = boutons.Legende;
     LabelCoursInitial = new QLabel(this);
     LabelCoursInitial->setObjectName(QStringLiteral("LabelCoursInitial"));
     LabelCoursAssures = new QLabel(this);

@@ -1,5 +1,6 @@
 #include "councils/ui/FicChoixAffectationPrioriteCours.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxRadioButton.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinPanel.h"
@@ -41,10 +42,8 @@ TFicheChoixAffectationPrioriteCours::TFicheChoixAffectationPrioriteCours(QWidget
     };
     BtnAnnuler = bouton("BtnAnnuler", "FicChoixAffectationPrioriteCoursAnnuler", 112);
     BtnValider = bouton("BtnValider", "FicChoixAffectationPrioriteCoursValider", 216);
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
-    BtnValider->SetDefault(true);
-    BtnValider->SetModalResult(ResultatMessage::OK);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
     SetClientWidth(320);
     SetClientHeight(168);
 }

@@ -1,5 +1,6 @@
 #include "councils/ui/FicChoixdateClotureConseil.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/Application.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsCalendar.h"
@@ -31,8 +32,7 @@ TFicheChoixDateClotureConseil::TFicheChoixDateClotureConseil(QWidget* owner)
     BtnAucuneDate = bouton("BtnAucuneDate", "FicChoixdateClotureConseilAucuneDate", 8, 80);
     BtnCancel = bouton("BtnCancel", "WinConstAnnuler", 92, 66);
     BtnOk = bouton("BtnOk", "WinConstOK", 162, 66);
-    BtnCancel->SetModalResult(ResultatMessage::Annuler);
-    BtnCancel->SetCancel(true);
+    DonnerRoleDialogue(*BtnCancel, TBoutonDialogue::Annuler);
     BtnOk->SetDefault(true);
     BtnOk->OnClick = [this](QObject*) { BtnOkClick(); };
     BtnAucuneDate->OnClick = [this](QObject*) { BtnAucuneClick(); };

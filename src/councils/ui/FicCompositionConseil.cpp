@@ -1,5 +1,6 @@
 #include "councils/ui/FicCompositionConseil.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
@@ -117,18 +118,12 @@ TFicheCompositionConseil::TFicheCompositionConseil(TParamCreationConseil& parame
         b->SetGroupeIndex(1);
     PaintBoxPeriode = new TBandePeriodesComposition(*this, zone);
     PaintBoxPeriode->setGeometry(34, 112, 354, 14);
-    BtnAnnuler = new TQxbsSkinButton(zone);
+    BtnAnnuler = CreerBoutonDialogue(zone, TBoutonDialogue::Annuler, TexteTraduit("FicCompositionConseilAnnuler"),
+                                     QRect(210, 138, 86, 25));
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(TexteTraduit("FicCompositionConseilAnnuler"));
-    BtnAnnuler->setGeometry(210, 138, 86, 25);
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
-    BtnValider = new TQxbsSkinButton(zone);
+    BtnValider = CreerBoutonDialogue(zone, TBoutonDialogue::OK, TexteTraduit("FicCompositionConseilValider"),
+                                     QRect(302, 138, 86, 25));
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
-    BtnValider->SetCaption(TexteTraduit("FicCompositionConseilValider"));
-    BtnValider->setGeometry(302, 138, 86, 25);
-    BtnValider->SetModalResult(ResultatMessage::OK);
-    BtnValider->SetDefault(true);
     SetClientWidth(396);
     SetClientHeight(170);
 

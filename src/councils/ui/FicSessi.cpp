@@ -1,5 +1,6 @@
 #include "councils/ui/FicSessi.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -301,17 +302,13 @@ TFicheSession::TFicheSession(uint8_t cible, uint32_t session, QWidget* owner)
     ScrollBoxHoraires->setObjectName(QStringLiteral("ScrollBoxHoraires"));
     ScrollBoxHoraires->setGeometry(6, 76, 158, 368);
 
-    BtnAnnuler = new TQxbsSkinButton(zone);
+    BtnAnnuler = CreerBoutonDialogue(zone, TBoutonDialogue::Annuler, TexteTraduit("FicSessiBtnAnnuler"),
+                                     QRect(692, 466, 90, 25));
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(TexteTraduit("FicSessiBtnAnnuler"));
-    BtnAnnuler->setGeometry(692, 466, 90, 25);
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
-    BtnFermer = new TQxbsSkinButton(zone);
+    BtnFermer =
+        CreerBoutonDialogue(zone, TBoutonDialogue::Valider, TexteTraduit(FCreation ? "FicSessiCreer" : "FicSessiValider"),
+                            QRect(790, 466, 90, 25));
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
-    BtnFermer->SetCaption(TexteTraduit(FCreation ? "FicSessiCreer" : "FicSessiValider"));
-    BtnFermer->setGeometry(790, 466, 90, 25);
-    BtnFermer->SetDefault(true);
     BtnFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
     SetClientWidth(892);
     SetClientHeight(500);

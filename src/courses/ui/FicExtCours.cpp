@@ -1,5 +1,6 @@
 #include "courses/ui/FicExtCours.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/FichesFlottantes.h"
 #include "controls/QxFlatBoutonImage.h"
@@ -341,8 +342,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
             b->OnClick = [this, i](QObject*) { BtnExtraireClick(i); };
         FBoutons[i] = b;
     }
-    FBoutons[3]->SetCancel(true);
-    FBoutons[3]->SetModalResult(2);
+    DonnerRoleDialogue(*FBoutons[3], TBoutonDialogue::Annuler);
     // Cancelling, as closing the window, changes no course.
     FBoutons[3]->OnClick = [this](QObject*) { done(2); };
     FBoutons[0]->SetDefault(true);

@@ -1,5 +1,6 @@
 #include "courses/ui/FicSsGrp.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -29,18 +30,12 @@ TFicheSaisieGroupe::TFicheSaisieGroupe(QWidget* owner) : TQxSkinFormArrondie(own
     arial.setBold(true);
     SaisieNomGroupe->setFont(arial);
     SaisieNomGroupe->setMaxLength(8);
-    OKBtn = new TQxbsSkinButton(zone);
+    OKBtn = CreerBoutonDialogue(zone, TBoutonDialogue::OK, QStringLiteral("&Valider"),
+                                QRect(123, 32, 77, 27), TLargeurBouton::Charte);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(123, 32, 77, 27);
-    OKBtn->SetCaption(QStringLiteral("&Valider"));
-    OKBtn->SetDefault(true);
-    OKBtn->SetModalResult(1);
-    CancelBtn = new TQxbsSkinButton(zone);
+    CancelBtn = CreerBoutonDialogue(zone, TBoutonDialogue::Annuler, QStringLiteral("&Fermer"),
+                                    QRect(44, 32, 79, 27), TLargeurBouton::Charte);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(44, 32, 79, 27);
-    CancelBtn->SetCaption(QStringLiteral("&Fermer"));
-    CancelBtn->SetCancel(true);
-    CancelBtn->SetModalResult(2);
     FormCreate();
 }
 

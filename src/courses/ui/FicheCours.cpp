@@ -1,6 +1,7 @@
 #include "courses/ui/FicheCours.h"
 #include "placement/solver/ContextePlacement.h"
 
+#include "controls/BoutonsFiche.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxArrondi.h"
 #include "controls/QxFlatBoutonImage.h"
@@ -525,16 +526,9 @@ TFicheCours::TFicheCours(QWidget* parent) : TQxFicheRubrique(parent)
     LabelTitre->setFont(PoliceFiche(true));
     LabelTitre->setText(TexteTraduit("FicRubri1CoursSelectionne"));
     ImageEtatCours = new QLabel(this);
-    BoutonFermer = new TQxFlatBoutonImage(this);
-    TQxFlatBoutonImage::ChargerImageBouton(*BoutonFermer, "CroixPourFermetureFenetre");
-    BoutonFermer->OnClick = [this](QObject*) { hide(); };
-    BtnLegende = new TQxFlatBoutonImage(this);
-    TQxFlatBoutonImage::ChargerImageBouton(*BtnLegende, "MonsieurFiche");
-    BtnLegende->setToolTip(TexteTraduit("FicRubriMontrerLegende"));
-    // A button that stays down while the legend is open.
-    BtnLegende->SetGroupIndex(1);
-    BtnLegende->SetAllowAllUp(true);
-    BtnLegende->OnClick = [this](QObject*) { BasculerLegende(); };
+    const TBoutonsFiche boutons = CreerBoutonsFiche(*this, [this] { BasculerLegende(); });
+    BoutonFermer = boutons.Fermer;
+    BtnLegende = boutons.Legende;
 
     Panelnformations = new TQxPanelArrondi(this);
     Panelnformations->SetColor(CouleurPanneauInformations);

@@ -4,6 +4,7 @@
 #include "forecast/WinAffPreparationAlignement.h"
 #include "forecast/WinServicePrevisionnel.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
@@ -102,13 +103,11 @@ TFicheAffectationProfesseur::TFicheAffectationProfesseur(const std::vector<uint3
     BtnAnnuler = new TQxbsSkinButton(zone);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(TexteTraduit("FicAffectationProfesseurAnnuler"));
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnValider = new TQxbsSkinButton(zone);
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(TexteTraduit("FicAffectationProfesseurValider"));
-    BtnValider->SetModalResult(ResultatMessage::OK);
-    BtnValider->SetDefault(true);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
 
     ConstruireLignesAffectation(services);
     Actualiser();

@@ -7,6 +7,7 @@
 #include "forecast/WinServicePrev.h"
 #include "forecast/WinServicePrevisionnel.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -389,13 +390,11 @@ TFicheAlignement::TFicheAlignement(QWidget* owner) : TQxSkinFormArrondie(owner)
     BtnAnnuler = new TQxbsSkinButton(zone);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(QStringLiteral("Annuler"));
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnValider = new TQxbsSkinButton(zone);
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(QStringLiteral("Valider"));
-    BtnValider->SetDefault(true);
-    BtnValider->SetModalResult(ResultatMessage::OK);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
 }
 
 bool TFicheAlignement::eventFilter(QObject* objet, QEvent* evenement)

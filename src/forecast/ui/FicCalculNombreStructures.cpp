@@ -2,6 +2,7 @@
 
 #include "forecast/WinAffStructurePrev.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinPanel.h"
@@ -53,8 +54,7 @@ TFicheCalculNombreStructures::TFicheCalculNombreStructures(QWidget* owner) : TQx
     BtnAnnuler = new TQxbsSkinButton(zone);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(QStringLiteral("&Annuler"));
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnCalculer = new TQxbsSkinButton(zone);
     BtnCalculer->setObjectName(QStringLiteral("BtnCalculer"));
     BtnCalculer->SetCaption(QStringLiteral("&Calculer"));

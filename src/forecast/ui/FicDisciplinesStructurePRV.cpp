@@ -4,6 +4,7 @@
 #include "forecast/WinRelationDisciplineStructurePRV.h"
 #include "forecast/WinStructurePRV.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -86,8 +87,7 @@ TFicheDisciplinesStructurePRV::TFicheDisciplinesStructurePRV(uint32_t structure,
     BtnFermer = new TQxbsSkinButton(zone);
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->SetCaption(TexteTraduit("FicRessoBoutonFermer"));
-    BtnFermer->SetModalResult(ResultatMessage::Annuler);
-    BtnFermer->SetCancel(true);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Fermer);
     DefinirColonnesDisciplines();
     PanelAffectationToutesStructures->setVisible(BoutonToutesStructuresVisible(FLignes, consultation));
     PlacerControlesDisciplines();

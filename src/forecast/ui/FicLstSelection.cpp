@@ -4,6 +4,7 @@
 #include "repartition/WinServiceRepartition.h"
 #include "forecast/WinRelationProfMatiere.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinBouton.h"
@@ -257,9 +258,11 @@ TFicheListeSelection::TFicheListeSelection(QWidget* parent) : TQxSkinFormArrondi
     PanelBouton = new QWidget(zone);
     PanelBouton->setObjectName(QStringLiteral("PanelBouton"));
     const QRect bouton(0, 5, fls::LargeurBouton, fls::HauteurBouton);
-    BtnAnnuler = CreerBoutonAnnuler(PanelBouton, TexteTraduit("FicLstSelectionAnnuler"), bouton);
+    BtnAnnuler = CreerBoutonDialogue(PanelBouton, TBoutonDialogue::Annuler,
+        TexteTraduit("FicLstSelectionAnnuler"), bouton, TLargeurBouton::Charte);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnValider = CreerBoutonValider(PanelBouton, TexteTraduit("FicLstSelectionValider"), bouton);
+    BtnValider = CreerBoutonDialogue(PanelBouton, TBoutonDialogue::OK,
+        TexteTraduit("FicLstSelectionValider"), bouton, TLargeurBouton::Charte);
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->OnClick = [this](QObject*) { Fermer(1); };
     BtnAnnuler->OnClick = [this](QObject*) { Fermer(2); };

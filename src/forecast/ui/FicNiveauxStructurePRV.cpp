@@ -1,5 +1,6 @@
 #include "forecast/ui/FicNiveauxStructurePRV.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinPanel.h"
@@ -70,13 +71,11 @@ TFicheNiveauxStructurePRV::TFicheNiveauxStructurePRV(QWidget* bouton) : TQxSkinF
     BtnAnnuler = new TQxbsSkinButton(zone);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(TexteTraduit("FicNiveauxStructurePRVAnnuler"));
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnValider = new TQxbsSkinButton(zone);
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(TexteTraduit("FicNiveauxStructurePRVValider"));
-    BtnValider->SetModalResult(ResultatMessage::OK);
-    BtnValider->SetDefault(true);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
     BtnValider->setEnabled(ValidationNiveauxPossible(FLignes));
 
     const int32_t largeurListe =

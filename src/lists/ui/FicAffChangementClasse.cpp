@@ -1,5 +1,6 @@
 #include "lists/ui/FicAffChangementClasse.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxLabel.h"
 #include "controls/QxSelecStd.h"
@@ -133,19 +134,13 @@ TFicheAffChangementClasse::TFicheAffChangementClasse(uint32_t eleve, uint32_t an
         ListePartiesAffecteesSurSelection(ligne);
     };
 
-    BtnAnnulerFermer = new TQxbsSkinButton(zone);
+    BtnAnnulerFermer = CreerBoutonDialogue(zone, TBoutonDialogue::Fermer, TexteTraduit("WinConstAnnuler"),
+                                           QRect(196, 346, 75, 25));
     BtnAnnulerFermer->setObjectName(QStringLiteral("BtnAnnulerFermer"));
-    BtnAnnulerFermer->SetCaption(TexteTraduit("WinConstAnnuler"));
-    BtnAnnulerFermer->setGeometry(196, 346, 75, 25);
-    BtnAnnulerFermer->SetCancel(true);
-    BtnAnnulerFermer->SetModalResult(2);
     BtnAnnulerFermer->OnClick = [this](QObject*) { done(2); };
-    BtnCreerValider = new TQxbsSkinButton(zone);
+    BtnCreerValider = CreerBoutonDialogue(zone, TBoutonDialogue::OK, TexteTraduit("WinConstOK"),
+                                          QRect(277, 346, 75, 25));
     BtnCreerValider->setObjectName(QStringLiteral("BtnCreerValider"));
-    BtnCreerValider->SetCaption(TexteTraduit("WinConstOK"));
-    BtnCreerValider->setGeometry(277, 346, 75, 25);
-    BtnCreerValider->SetDefault(true);
-    BtnCreerValider->SetModalResult(1);
     BtnCreerValider->OnClick = [this](QObject*) {
         MarquerBaseModifiee();
         done(1);

@@ -4,6 +4,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
+#include "controls/BoutonsDialogue.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinBouton.h"
@@ -268,8 +269,7 @@ TFicheExtractionRessource::TFicheExtractionRessource(uint8_t genreAffichage, QWi
             b->OnClick = [this, i](QObject*) { Extraire(i); };
         FBoutons[i] = b;
     }
-    FBoutons[3]->SetCancel(true);
-    FBoutons[3]->SetModalResult(2);
+    DonnerRoleDialogue(*FBoutons[3], TBoutonDialogue::Annuler);
     FBoutons[3]->OnClick = [this](QObject*) { done(2); };
 
     // The panels in the order disciplines or sites, then families.

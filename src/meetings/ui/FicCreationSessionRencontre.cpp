@@ -1,5 +1,6 @@
 #include "meetings/ui/FicCreationSessionRencontre.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinPanel.h"
 #include "controls/QxbsCalendar.h"
@@ -161,12 +162,9 @@ TFicheCreationSessionRencontre::TFicheCreationSessionRencontre(uint8_t mode, QWi
     ComboPeriode->setObjectName(QStringLiteral("ComboPeriode"));
     ComboPeriode->setGeometry(120, 282, Largeur - 130, 17);
 
-    BtnAnnuler = new TQxbsSkinButton(zone);
+    BtnAnnuler = CreerBoutonDialogue(zone, TBoutonDialogue::Annuler, TexteTraduit("FicCreationSessionRencontreAnnuler"),
+                                     QRect(Largeur - 180, 314, 80, 25));
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(TexteTraduit("FicCreationSessionRencontreAnnuler"));
-    BtnAnnuler->setGeometry(Largeur - 180, 314, 80, 25);
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
     BtnValider = new TQxbsSkinButton(zone);
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->setGeometry(Largeur - 90, 314, 80, 25);

@@ -1,5 +1,6 @@
 #include "meetings/ui/FicheExtractionRencontres.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxMultiListe.h"
@@ -288,8 +289,7 @@ TFicheExtractionRencontres::TFicheExtractionRencontres(QWidget* parent)
         b->OnClick = [this, i](QObject*) { BtnExtraireClick(i); };
         FBoutons[i] = b;
     }
-    FBoutons[3]->SetCancel(true);
-    FBoutons[3]->SetModalResult(2);
+    DonnerRoleDialogue(*FBoutons[3], TBoutonDialogue::Annuler);
     FBoutons[0]->SetDefault(true);
 
     SetClientWidth(largeur);

@@ -1,5 +1,6 @@
 #include "meetings/ui/FicheLegendeGrilleRencontre.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -170,12 +171,10 @@ TFicheLegendeGrilleRencontre::TFicheLegendeGrilleRencontre(QWidget* owner) : TQx
     PanelFermer = new QWidget(zone);
     PanelFermer->setObjectName(QStringLiteral("PanelFermer"));
     PanelFermer->setFixedHeight(36);
-    BtnFermer = new TQxbsSkinButton(PanelFermer);
+    BtnFermer =
+        CreerBoutonDialogue(PanelFermer, TBoutonDialogue::Fermer, TexteTraduit("FicLegendeGrilleRencontreFermer"),
+                            QRect((flgr::Largeur - 80) / 2, 6, 80, 25));
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
-    BtnFermer->SetCaption(TexteTraduit("FicLegendeGrilleRencontreFermer"));
-    BtnFermer->setGeometry((flgr::Largeur - 80) / 2, 6, 80, 25);
-    BtnFermer->SetModalResult(ResultatMessage::Annuler);
-    BtnFermer->SetCancel(true);
     SetClientWidth(flgr::Largeur);
     Remplir();
 }

@@ -1,9 +1,17 @@
 #include "printing/ui/ControlesDialoguesPlannings.h"
 
+#include "controls/BoutonsDialogue.h"
+#include "controls/QxSkinBouton.h"
+#include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
+#include "controls/QxSkinPanel.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "framework/base/AfficherMessage.h"
+#include "printing/VclCanva.h"
+#include "printing/plannings/EtatPlanning.h"
 #include "printing/plannings/FicPParm.h"
+#include "printing/ui/VclPrevi.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QLabel>
@@ -68,4 +76,121 @@ void SelectionnerSansEvenement(TQxbsSkinComboBox* liste, int index)
 {
     const QSignalBlocker garde(liste);
     liste->setCurrentIndex(std::clamp(index, -1, liste->count() - 1));
+}
+
+TBoutonsPlanning BoutonsDialoguePlanning(QWidget* parent)
+{
+    TBoutonsPlanning b{};
+    b.Panneau = new TQxSkinPanel(parent);
+    b.Panneau->SetBevelOuter(TBevelCut::bvNone);
+    b.Panneau->setGeometry(5, 0, 575, 34);
+    b.Annuler =
+        CreerBoutonDialogue(b.Panneau, TBoutonDialogue::Annuler,
+            TexteTraduit("FicPlannCancelBtn"), QRect(0, 4, 100, 25));
+    b.Apercu = new TQxbsSkinButton(b.Panneau);
+    b.Apercu->SetCaption(TexteTraduit("FicPlannBtnPrevoir"));
+    b.Apercu->SetModalResult(ResultatMessage::Oui);
+    b.Apercu->setGeometry(110, 4, 100, 25);
+    b.Imprimer =
+        CreerBoutonDialogue(b.Panneau, TBoutonDialogue::OK, TexteTraduit("FicPlannImprimer"), QRect(220, 4, 100, 25));
+    return b;
+}
+
+std::tuple<TQxbsSkinEdit*, TQxbsSkinEdit*, TQxbsSkinEdit*, TQxbsSkinEdit*> GroupeMarges(QWidget* parent, int entiers)
+{
+    auto* g = GroupeDialogue(parent, "FicPlannMargescm", 212, 3, 200, 70);
+    const char* const cles[4] = {"FicPlannHaut", "FicPlannBas", "FicPlannGauche", "FicPlannDroite"};
+    std::array<TQxbsSkinEdit*, 4> edits{};
+    for (size_t i = 0; i < edits.size(); ++i) {
+        const int x = i < 2 ? 8 : 100, y = i % 2 == 0 ? 18 : 44;
+        EtiquetteDialogue(g, cles[i], x, y, i < 2 ? 40 : 50);
+        edits[i] = EditCentimetres(g, i < 2 ? 48 : 150, y - 2, entiers);
+    }
+    return {edits[0], edits[1], edits[2], edits[3]};
+}
+
+TVisualisation* PageDuPlanning(QWidget* parent, int hauteur, bool paysage)
+{
+    auto* v = new TVisualisation(parent);
+    v->setGeometry(5, 5, 200, hauteur);
+    v->SetTypeDessin(TTypeDessin::Planning);
+    v->SetLibellePiedDePage(TexteTraduit("WinConstPiedDePage"));
+    v->SetLargeurPage(paysage ? 297 : 210);
+    v->SetHauteurPage(paysage ? 210 : 297);
+    return v;
+}
+
+TQxSkinGroupBox* GroupeTitreEtPied(QWidget* parent, int y, TQxbsSkinEdit*& titre, TQxbsSkinEdit*& pied, bool empiles)
+{
+    auto* g = GroupeDialogue(parent, "FicPparmEnteteEtPiedDePage", 5, y, empiles ? 270 : 560, empiles ? 120 : 66);
+    const auto ligne = [&](const char* cle, int rang, int longueur) {
+        EtiquetteDialogue(g, cle, 8, empiles ? 18 + rang * 46 : 18 + rang * 24, empiles ? 250 : 100);
+        auto* e = new TQxbsSkinEdit(g);
+        e->setMaxLength(longueur);
+        if (empiles)
+            e->setGeometry(8, 36 + rang * 46, 254, 21);
+        else
+            e->setGeometry(110, 16 + rang * 24, 440, 21);
+        return e;
+    };
+    titre = ligne("FicPlannTitreDePage", 0, 100);
+    pied = ligne("FicPlannPiedDePage", 1, 255);
+    return g;
+}
+
+TPlageImpression GroupePlageImpression(QWidget* parent, int y)
+{
+    TPlageImpression p{};
+    p.Groupe = GroupeDialogue(parent, "FicPlannPlageImpression", 5, y, 560, 68);
+    EtiquetteDialogue(p.Groupe, "WinConstDe", 8, 18, 25);
+    p.Debut = ListeDialogue(p.Groupe, 35, 16, 70);
+    EtiquetteDialogue(p.Groupe, "WinConstA", 115, 18, 20);
+    p.Fin = ListeDialogue(p.Groupe, 137, 16, 70);
+    for (size_t d = 0; d < p.Jours.size(); ++d)
+        p.Jours[d] = CaseDialogue<TQxSkinCheckBox>(p.Groupe, nullptr, 8 + int(d) * 78, 44, 76);
+    return p;
+}
+
+void PreparerSortiePlanning(bool apercu, int onglet)
+{
+    EtatPlanning().OngletDialogue = apercu ? onglet : 0;
+    TVokCanvasDestination& d = VokCanvasDestination();
+    d.SetSurImprimante(!apercu);
+    d.SetAvecZoom(apercu);
+    if (apercu)
+        d.SetPleinePage(false);
+    d.SetImage(nullptr);
+    d.SetDefilement(nullptr);
+    EtatPlanning().ApercuPageParPage = true;
+}
+
+void GroupePriorite(QWidget* parent, int x, int y, int xQualite, int lignes, TGroupesOptionsPlanning& g)
+{
+    auto* groupe = GroupeDialogue(parent, "FicPlannPriorite", x, y, 270, 40);
+    g.Vitesse = CaseDialogue<TQxSkinRadioButton>(groupe, "FicPlannVitesse", 8, 16, lignes);
+    g.Qualite = CaseDialogue<TQxSkinRadioButton>(groupe, "FicPlannQualite", xQualite, 16, lignes);
+}
+
+void GroupeHoraire(QWidget* parent, int x, int y, int largeur, int lignes, TGroupesOptionsPlanning& g)
+{
+    auto* groupe = GroupeDialogue(parent, "FicPlannHoraire", x, y, largeur, 100);
+    g.ModifierHoraire = new TQxbsSkinButton(groupe);
+    g.ModifierHoraire->SetCaption(TexteTraduit("FicpparmModifierLesHorairesAImprimer"));
+    g.ModifierHoraire->setGeometry(8, 16, lignes, 24);
+    const char* const cles[3] = {"FicPlannSurGrille", "FicPlannDansLeCours", "FicPlannParNumero"};
+    for (size_t i = 0; i < g.Horaires.size(); ++i)
+        g.Horaires[i] = CaseDialogue<TQxSkinRadioButton>(groupe, cles[i], 8, 44 + int(i) * 17, lignes);
+}
+
+TQxSkinGroupBox* GroupeTailles(QWidget* parent, const char* cle, int x, int y, TQxbsSkinComboBox*& standard,
+                               TQxbsSkinComboBox** minimale)
+{
+    auto* g = GroupeDialogue(parent, cle, x, y, 250, minimale != nullptr ? 70 : 46);
+    EtiquetteDialogue(g, "FicPlannTaillePossible", 8, 18, 150);
+    standard = ListeDialogue(g, 170, 16, 50, 1, 20);
+    if (minimale != nullptr) {
+        EtiquetteDialogue(g, "FicPlannTailleMinimale", 8, 44, 150);
+        *minimale = ListeDialogue(g, 170, 42, 50, 1, 20);
+    }
+    return g;
 }

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "controls/gfx/TexteTraduit.h"
+
 #include <QtCore/QString>
 
+#include <array>
 #include <cstdint>
+#include <tuple>
 
 class QLabel;
 class QWidget;
+class TQxbsSkinButton;
 class TQxbsSkinComboBox;
 class TQxbsSkinEdit;
+class TQxSkinCheckBox;
 class TQxSkinGroupBox;
+class TQxSkinPanel;
+class TQxSkinRadioButton;
+class TVisualisation;
 
 // The controls the planning print dialogs lay out by hand, at their places in pixels, with their captions
 // from the dictionary; and the reading of their centimetre edits and number lists.
@@ -29,3 +38,65 @@ QString TexteDixiemes(int32_t dixiemes, int entiers = 1);
 int32_t NombreChoisi(const TQxbsSkinComboBox* liste);
 // Selected without running the list's handlers (kept within the list, -1 for none).
 void SelectionnerSansEvenement(TQxbsSkinComboBox* liste, int index);
+
+// A check box or radio button with its caption (none without a key), 17 pixels high.
+template <class T>
+T* CaseDialogue(QWidget* parent, const char* cle, int x, int y, int largeur = 150)
+{
+    auto* c = new T(parent);
+    if (cle)
+        c->SetCaption(TexteTraduit(cle));
+    c->setGeometry(x, y, largeur, 17);
+    return c;
+}
+
+// The buttons under a planning print dialog, from the left: cancel (2, Escape), preview (6), print (1, Enter);
+// 575 by 34 pixels, placed by the dialog.
+struct TBoutonsPlanning {
+    TQxSkinPanel* Panneau;
+    TQxbsSkinButton* Annuler;
+    TQxbsSkinButton* Apercu;
+    TQxbsSkinButton* Imprimer;
+};
+TBoutonsPlanning BoutonsDialoguePlanning(QWidget* parent);
+
+// The margins group at (212, 3) of the layout tab: top, bottom, left, right edits in centimetres.
+std::tuple<TQxbsSkinEdit*, TQxbsSkinEdit*, TQxbsSkinEdit*, TQxbsSkinEdit*> GroupeMarges(QWidget* parent, int entiers);
+
+// The schematic page at the left of the layout tab, `hauteur` pixels high, A4 in landscape or portrait.
+TVisualisation* PageDuPlanning(QWidget* parent, int hauteur, bool paysage);
+
+// The page title and footer edits with their labels at (5, y): side by side in a group 560 pixels wide, or
+// stacked in one 270 pixels wide.
+TQxSkinGroupBox* GroupeTitreEtPied(QWidget* parent, int y, TQxbsSkinEdit*& titre, TQxbsSkinEdit*& pied,
+                                   bool empiles = false);
+
+// The hours from and to and the seven day boxes of the print range, in a group 560 by 68 at `y`.
+struct TPlageImpression {
+    TQxSkinGroupBox* Groupe;
+    TQxbsSkinComboBox* Debut;
+    TQxbsSkinComboBox* Fin;
+    std::array<TQxSkinCheckBox*, 7> Jours;
+};
+TPlageImpression GroupePlageImpression(QWidget* parent, int y);
+
+// The planning output made ready for the print (on the printer, no zoom) or for its preview (zoomed, not full
+// page), page by page, the dialog's tab kept for a preview (the first tab after a print).
+void PreparerSortiePlanning(bool apercu, int onglet);
+
+// The options tab's groups the planning dialogs share: the priority between speed and quality, and the
+// schedule (the button that opens the school's hours, and where the hours print) at (x, y), their lines
+// `lignes` wide.
+struct TGroupesOptionsPlanning {
+    TQxSkinRadioButton* Vitesse;
+    TQxSkinRadioButton* Qualite;
+    TQxbsSkinButton* ModifierHoraire;
+    std::array<TQxSkinRadioButton*, 3> Horaires;
+};
+void GroupePriorite(QWidget* parent, int x, int y, int xQualite, int lignes, TGroupesOptionsPlanning& g);
+void GroupeHoraire(QWidget* parent, int x, int y, int largeur, int lignes, TGroupesOptionsPlanning& g);
+
+// A group of font sizes 250 pixels wide at (x, y): the wanted size (1 to 20), and the smallest one unless
+// `minimale` is null (the group then 46 pixels high instead of 70).
+TQxSkinGroupBox* GroupeTailles(QWidget* parent, const char* cle, int x, int y, TQxbsSkinComboBox*& standard,
+                               TQxbsSkinComboBox** minimale);

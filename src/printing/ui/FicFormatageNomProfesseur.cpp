@@ -1,5 +1,6 @@
 #include "printing/ui/FicFormatageNomProfesseur.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinTreeControl.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -34,12 +35,10 @@ TFicheFormatageNomProfesseur::TFicheFormatageNomProfesseur(QWidget* owner) : TQx
     TreeControl->OnMouseUp = [this](QMouseEvent*) { TreeControlMouseUp(); };
     BtnFermer = new TQxbsSkinButton(zone);
     BtnFermer->setGeometry(95, 102, 75, 25);
-    BtnFermer->SetCancel(true);
-    BtnFermer->SetModalResult(ResultatMessage::Annuler);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Fermer);
     BtnValider = new TQxbsSkinButton(zone);
     BtnValider->setGeometry(170, 102, 75, 25);
-    BtnValider->SetDefault(true);
-    BtnValider->SetModalResult(ResultatMessage::OK);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
     SetClientWidth(255);
     SetClientHeight(134);
 }

@@ -19,7 +19,7 @@
 #include "printing/plannings/FicPParm.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/plannings/OptionsPlanning.h"
-#include "printing/ui/VclPrStp.h"
+#include "printing/ui/PanneauImprimante.h"
 #include "printing/ui/VclPrevi.h"
 #include "settings/InfosBase.h"
 
@@ -30,74 +30,6 @@
 #include <algorithm>
 
 namespace fic_plann {
-
-QString Encadre(const char* cle)
-{
-    return QLatin1Char(' ') + TexteTraduit(cle) + QLatin1Char(' ');
-}
-
-QLabel* Etiquette(QWidget* parent, const char* cle, int x, int y, int w = 120)
-{
-    auto* l = new QLabel(cle ? TexteTraduit(cle) : QString(), parent);
-    l->setGeometry(x, y, w, 16);
-    return l;
-}
-
-TQxSkinGroupBox* Groupe(QWidget* parent, const char* cle, int x, int y, int w, int h)
-{
-    auto* g = new TQxSkinGroupBox(parent);
-    g->SetCaption(Encadre(cle));
-    g->setGeometry(x, y, w, h);
-    return g;
-}
-
-template <class T>
-T* Case(QWidget* parent, const char* cle, int x, int y, int w = 150)
-{
-    auto* c = new T(parent);
-    if (cle)
-        c->SetCaption(TexteTraduit(cle));
-    c->setGeometry(x, y, w, 17);
-    return c;
-}
-
-TQxbsSkinComboBox* Liste(QWidget* parent, int x, int y, int w, int premier, int dernier)
-{
-    auto* l = new TQxbsSkinComboBox(parent);
-    l->setGeometry(x, y, w, 21);
-    for (int i = premier; i <= dernier; ++i)
-        l->addItem(QString::number(i));
-    return l;
-}
-
-// Two digits, a comma, one digit: a length in centimetres up to 99.9; blanks are read as 0.
-TQxbsSkinEdit* Masque(QWidget* parent, int x, int y)
-{
-    return EditCentimetres(parent, x, y, 2);
-}
-
-// A masked edit's centimetres, blanks as 0, in millimetres.
-int32_t Millimetres(const TQxbsSkinEdit* e)
-{
-    return DixiemesSaisis(e);
-}
-
-// Every digit shown, so that the field reads back as the value stored.
-QString Centimetres(int32_t mm)
-{
-    return TexteDixiemes(mm, 2);
-}
-
-int32_t Nombre(const TQxbsSkinComboBox* l)
-{
-    return l->currentIndex() < 0 ? 0 : l->currentText().toInt();
-}
-
-void Selectionner(TQxbsSkinComboBox* l, int index)
-{
-    const QSignalBlocker garde(l);
-    l->setCurrentIndex(std::clamp(index, -1, l->count() - 1));
-}
 
 // The course-content items, by their index in the captions.
 enum ItemContenu : uintptr_t {
@@ -121,36 +53,26 @@ bool& UneGrilleOfferte()
 }
 
 TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime& contexte, QWidget* owner)
-    : TQxSkinFormImpression(owner), FContexte(contexte), FReglage(new TVokPrinterSetup)
+    : TQxSkinFormImpression(owner), FContexte(contexte)
 {
     using namespace fic_plann;
     QWidget* zone = ZoneClient();
     TOptionsPlanning& o = Options();
 
     // Scope and printer above the tabs.
-    GroupBoxChoix = Groupe(zone, "FicPlannGroupBoxChoix", 5, 5, 575, 40);
-    RadioBtnSelection = Case<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 10, 16, 140);
-    RadioBtnExtraction = Case<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 190, 16, 140);
-    RadioBtnTotalite = Case<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 380, 16, 140);
+    GroupBoxChoix = GroupeDialogue(zone, "FicPlannGroupBoxChoix", 5, 5, 575, 40);
+    RadioBtnSelection = CaseDialogue<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 10, 16, 140);
+    RadioBtnExtraction = CaseDialogue<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 190, 16, 140);
+    RadioBtnTotalite = CaseDialogue<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 380, 16, 140);
     PanelSalle = new TQxSkinPanel(zone);
     PanelSalle->SetBevelOuter(TBevelCut::bvNone);
     PanelSalle->hide();
-    LabelGroupeDeSalle = Etiquette(PanelSalle, nullptr, 0, 0, 170);
-    LabelSalleDeGroupe = Etiquette(PanelSalle, nullptr, 0, 14, 170);
-    LabelSalleSimple = Etiquette(PanelSalle, nullptr, 0, 28, 170);
+    LabelGroupeDeSalle = EtiquetteDialogue(PanelSalle, nullptr, 0, 0, 170);
+    LabelSalleDeGroupe = EtiquetteDialogue(PanelSalle, nullptr, 0, 14, 170);
+    LabelSalleSimple = EtiquetteDialogue(PanelSalle, nullptr, 0, 28, 170);
 
-    PanelImprimante = new TQxSkinPanel(zone);
-    PanelImprimante->setGeometry(5, 48, 575, 32);
-    Etiquette(PanelImprimante, "FicPlannImprimante", 6, 8, 70);
-    LabelImprimante1 = Etiquette(PanelImprimante, nullptr, 76, 8, 135);
-    Etiquette(PanelImprimante, "FicPlannFormat", 213, 8, 50);
-    LabelFormat1 = Etiquette(PanelImprimante, nullptr, 262, 8, 115);
-    Etiquette(PanelImprimante, "FicPlannNbCopies", 380, 8, 50);
-    ComboBoxNumCopies = new TQxbsSkinComboBox(PanelImprimante);
-    ComboBoxNumCopies->setGeometry(432, 5, 55, 21);
-    BtnConfigurer = new TQxbsSkinButton(PanelImprimante);
-    BtnConfigurer->SetCaption(TexteTraduit("FicPlannBtnConfigurer"));
-    BtnConfigurer->setGeometry(492, 4, 78, 24);
+    PanelImprimante = new TPanneauImprimante(zone);
+    PanelImprimante->move(5, 48);
 
     PageControl = new TQxbsSkinPageControl(zone);
     std::array<TQxbsSkinTabSheet*, 4> onglets{};
@@ -163,72 +85,48 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
 
     // Content.
     QWidget* contenu = onglets[0];
-    GroupBoxCoursAImprimer = Groupe(contenu, "FicplannCoursAImprimer", 5, 3, 560, 40);
-    BtnQueAnneeComplete = Case<TQxSkinRadioButton>(GroupBoxCoursAImprimer, "FicPlannBtnQueAnneeComplete", 8, 16, 170);
-    BtnAnneeCompleteAvec = Case<TQxSkinRadioButton>(GroupBoxCoursAImprimer, "FicPlannBtnAnneeCompleteAvec", 185, 16, 170);
+    GroupBoxCoursAImprimer = GroupeDialogue(contenu, "FicplannCoursAImprimer", 5, 3, 560, 40);
+    BtnQueAnneeComplete = CaseDialogue<TQxSkinRadioButton>(GroupBoxCoursAImprimer, "FicPlannBtnQueAnneeComplete", 8, 16, 170);
+    BtnAnneeCompleteAvec = CaseDialogue<TQxSkinRadioButton>(GroupBoxCoursAImprimer, "FicPlannBtnAnneeCompleteAvec", 185, 16, 170);
     BtnAnneeCompleteAvecSeparement =
-        Case<TQxSkinRadioButton>(GroupBoxCoursAImprimer, "FicPlannBtnAnneeCompleteAvecSeparement", 365, 16, 190);
-    GroupBoxPlageImpression = Groupe(contenu, "FicPlannPlageImpression", 5, 46, 560, 68);
-    Etiquette(GroupBoxPlageImpression, "WinConstDe", 8, 18, 25);
-    DebutHeure = new TQxbsSkinComboBox(GroupBoxPlageImpression);
-    DebutHeure->setGeometry(35, 16, 70, 21);
-    Etiquette(GroupBoxPlageImpression, "WinConstA", 115, 18, 20);
-    FinHeure = new TQxbsSkinComboBox(GroupBoxPlageImpression);
-    FinHeure->setGeometry(137, 16, 70, 21);
-    for (size_t d = 0; d < JoursPlanning.size(); ++d)
-        JoursPlanning[d] = Case<TQxSkinCheckBox>(GroupBoxPlageImpression, nullptr, 8 + int(d) * 78, 44, 76);
-    BtnZoneUtile = Case<TQxSkinCheckBox>(GroupBoxPlageImpression, "FicPlannBtnZoneUtile", 220, 18, 150);
+        CaseDialogue<TQxSkinRadioButton>(GroupBoxCoursAImprimer, "FicPlannBtnAnneeCompleteAvecSeparement", 365, 16, 190);
+    const TPlageImpression plage = GroupePlageImpression(contenu, 46);
+    GroupBoxPlageImpression = plage.Groupe;
+    DebutHeure = plage.Debut;
+    FinHeure = plage.Fin;
+    JoursPlanning = plage.Jours;
+    BtnZoneUtile = CaseDialogue<TQxSkinCheckBox>(GroupBoxPlageImpression, "FicPlannBtnZoneUtile", 220, 18, 150);
     BtnZoneUtile->hide();
-    ContenuGeneraux = Groupe(contenu, "FicPlannContenudescours", 5, 117, 560, 40);
-    BtnContenuDesCours = Case<TQxSkinCheckBox>(ContenuGeneraux, "FicPlannNepasimprimerlecontenudescours", 8, 16, 300);
-    ContenuCours = Groupe(contenu, "FicPlannContenudescours", 5, 117, 560, 130);
+    ContenuGeneraux = GroupeDialogue(contenu, "FicPlannContenudescours", 5, 117, 560, 40);
+    BtnContenuDesCours = CaseDialogue<TQxSkinCheckBox>(ContenuGeneraux, "FicPlannNepasimprimerlecontenudescours", 8, 16, 300);
+    ContenuCours = GroupeDialogue(contenu, "FicPlannContenudescours", 5, 117, 560, 130);
     VCLTreeControlCours = new TQxSkinTreeControl(ContenuCours);
     VCLTreeControlCours->setGeometry(8, 16, 544, 108);
-    GroupBoxEnteteEtPiedDePage = Groupe(contenu, "FicPparmEnteteEtPiedDePage", 5, 250, 560, 66);
-    Etiquette(GroupBoxEnteteEtPiedDePage, "FicPlannTitreDePage", 8, 18, 100);
-    TitreDePage = new TQxbsSkinEdit(GroupBoxEnteteEtPiedDePage);
-    TitreDePage->setMaxLength(100);
-    TitreDePage->setGeometry(110, 16, 440, 21);
-    Etiquette(GroupBoxEnteteEtPiedDePage, "FicPlannPiedDePage", 8, 42, 100);
-    PieddePage = new TQxbsSkinEdit(GroupBoxEnteteEtPiedDePage);
-    PieddePage->setMaxLength(255);
-    PieddePage->setGeometry(110, 40, 440, 21);
+    GroupBoxEnteteEtPiedDePage = GroupeTitreEtPied(contenu, 250, TitreDePage, PieddePage);
 
     // Layout.
     QWidget* mise = onglets[1];
-    Visualisation1 = new TVisualisation(mise);
-    Visualisation1->setGeometry(5, 5, 200, 250);
-    Visualisation1->SetTypeDessin(TTypeDessin::Planning);
-    Visualisation1->SetLibellePiedDePage(TexteTraduit("WinConstPiedDePage"));
-    Visualisation1->SetHauteurPage(210);
-    Visualisation1->SetLargeurPage(297);
-    GroupBoxMarges = Groupe(mise, "FicPlannMargescm", 212, 3, 200, 70);
-    Etiquette(GroupBoxMarges, "FicPlannHaut", 8, 18, 40);
-    MaskEditHaut = Masque(GroupBoxMarges, 48, 16);
-    Etiquette(GroupBoxMarges, "FicPlannBas", 8, 44, 40);
-    MaskEditBas = Masque(GroupBoxMarges, 48, 42);
-    Etiquette(GroupBoxMarges, "FicPlannGauche", 100, 18, 50);
-    MaskEditGauche = Masque(GroupBoxMarges, 150, 16);
-    Etiquette(GroupBoxMarges, "FicPlannDroite", 100, 44, 50);
-    MaskEditDroite = Masque(GroupBoxMarges, 150, 42);
-    OrientationPlanning = Groupe(mise, "FicplannOrientation", 212, 76, 350, 96);
-    RadioButtonPortrait = Case<TQxSkinRadioButton>(OrientationPlanning, "FicPPARMStrPortrait", 8, 16, 100);
-    RadioButtonPaysage = Case<TQxSkinRadioButton>(OrientationPlanning, "FicPPARMStrPaysage", 120, 16, 100);
-    Etiquette(OrientationPlanning, "FicpparmLabelAxeHorizontal", 8, 38, 120);
+    Visualisation1 = PageDuPlanning(mise, 250, true);
+    std::tie(MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite) = GroupeMarges(mise, 2);
+    GroupBoxMarges = static_cast<TQxSkinGroupBox*>(MaskEditHaut->parentWidget());
+    OrientationPlanning = GroupeDialogue(mise, "FicplannOrientation", 212, 76, 350, 96);
+    RadioButtonPortrait = CaseDialogue<TQxSkinRadioButton>(OrientationPlanning, "FicPPARMStrPortrait", 8, 16, 100);
+    RadioButtonPaysage = CaseDialogue<TQxSkinRadioButton>(OrientationPlanning, "FicPPARMStrPaysage", 120, 16, 100);
+    EtiquetteDialogue(OrientationPlanning, "FicpparmLabelAxeHorizontal", 8, 38, 120);
     auto* axes = new QWidget(OrientationPlanning);
     axes->setGeometry(130, 36, 215, 20);
-    RadioButtonRessourceAxeHorizontal = Case<TQxSkinRadioButton>(axes, nullptr, 0, 0, 110);
-    RadioButtonHeureAxeHorizontal = Case<TQxSkinRadioButton>(axes, "FicpparmHeure", 112, 0, 100);
-    LabelLargeurTitreLignes = Etiquette(OrientationPlanning, "FicplannLargeurDuTitreDesLignes", 8, 68, 200);
-    EditTailleNoms = Masque(OrientationPlanning, 210, 66);
-    GroupBoxDisposition = Groupe(mise, "FicplannDisposition", 212, 175, 350, 96);
-    UnSeulJourParPage = Case<TQxSkinRadioButton>(GroupBoxDisposition, "Ficplann1_jour_par_page", 8, 16, 160);
-    JourParPage = Case<TQxSkinRadioButton>(GroupBoxDisposition, "FicplannToutEnchaine", 175, 16, 170);
+    RadioButtonRessourceAxeHorizontal = CaseDialogue<TQxSkinRadioButton>(axes, nullptr, 0, 0, 110);
+    RadioButtonHeureAxeHorizontal = CaseDialogue<TQxSkinRadioButton>(axes, "FicpparmHeure", 112, 0, 100);
+    LabelLargeurTitreLignes = EtiquetteDialogue(OrientationPlanning, "FicplannLargeurDuTitreDesLignes", 8, 68, 200);
+    EditTailleNoms = EditCentimetres(OrientationPlanning, 210, 66, 2);
+    GroupBoxDisposition = GroupeDialogue(mise, "FicplannDisposition", 212, 175, 350, 96);
+    UnSeulJourParPage = CaseDialogue<TQxSkinRadioButton>(GroupBoxDisposition, "Ficplann1_jour_par_page", 8, 16, 160);
+    JourParPage = CaseDialogue<TQxSkinRadioButton>(GroupBoxDisposition, "FicplannToutEnchaine", 175, 16, 170);
     UnSeulJourParPage->CocherSansNotification(true);
-    LabelNombreDeBlocsParPage = Etiquette(GroupBoxDisposition, "FicplannNombre_de_blocs_par_page", 8, 40, 160);
-    NbBloc = Liste(GroupBoxDisposition, 170, 38, 45, 1, 6);
-    UnTableau = Case<TQxSkinCheckBox>(GroupBoxDisposition, "FicPlannUnTableau", 225, 40, 120);
-    auto* labelRessources = Etiquette(GroupBoxDisposition, nullptr, 8, 68, 160);
+    LabelNombreDeBlocsParPage = EtiquetteDialogue(GroupBoxDisposition, "FicplannNombre_de_blocs_par_page", 8, 40, 160);
+    NbBloc = ListeDialogue(GroupBoxDisposition, 170, 38, 45, 1, 6);
+    UnTableau = CaseDialogue<TQxSkinCheckBox>(GroupBoxDisposition, "FicPlannUnTableau", 225, 40, 120);
+    auto* labelRessources = EtiquetteDialogue(GroupBoxDisposition, nullptr, 8, 68, 160);
     labelRessources->setText(TexteTraduit("FicplannNbr_de_ressources_par_bloc") + QStringLiteral(" :"));
     BoxNbRessource = new TQxbsSkinSpinEdit(GroupBoxDisposition);
     BoxNbRessource->setRange(1, 999);
@@ -236,60 +134,38 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
 
     // Font.
     QWidget* police = onglets[2];
-    NomDuFont = new TQxbsSkinComboBox(Groupe(police, "FicPlannCaracteres", 5, 3, 250, 46));
+    NomDuFont = new TQxbsSkinComboBox(GroupeDialogue(police, "FicPlannCaracteres", 5, 3, 250, 46));
     NomDuFont->setGeometry(8, 17, 230, 21);
-    auto* gCours = Groupe(police, "FicPlannTailleTexteCours", 5, 52, 250, 70);
-    Etiquette(gCours, "FicPlannTaillePossible", 8, 18, 150);
-    TailleStandard = Liste(gCours, 170, 16, 50, 1, 20);
-    Etiquette(gCours, "FicPlannTailleMinimale", 8, 44, 150);
-    TailleMinimale = Liste(gCours, 170, 42, 50, 1, 20);
-    auto* gRess = Groupe(police, "FicPlannTailleRessource", 5, 125, 250, 70);
-    Etiquette(gRess, "FicPlannTaillePossible", 8, 18, 150);
-    TailleStandardLegende = Liste(gRess, 170, 16, 50, 1, 20);
-    Etiquette(gRess, "FicPlannTailleMinimale", 8, 44, 150);
-    TailleMinimaleLegende = Liste(gRess, 170, 42, 50, 1, 20);
+    GroupeTailles(police, "FicPlannTailleTexteCours", 5, 52, TailleStandard, &TailleMinimale);
+    GroupeTailles(police, "FicPlannTailleRessource", 5, 125, TailleStandardLegende, &TailleMinimaleLegende);
 
     // Options.
     QWidget* options = onglets[3];
-    auto* g1 = Groupe(options, "FicPlannEntete", 5, 3, 270, 70);
-    DateEtHoraire = Case<TQxSkinCheckBox>(g1, "FicPlannDateEtHeure", 8, 16, 250);
-    NumeroDePage = Case<TQxSkinCheckBox>(g1, "FicPlannNoPage", 8, 33, 250);
-    NomPeriodeDansTitre = Case<TQxSkinCheckBox>(g1, "FicPlannPeriodeDansTitre", 8, 50, 250);
+    auto* g1 = GroupeDialogue(options, "FicPlannEntete", 5, 3, 270, 70);
+    DateEtHoraire = CaseDialogue<TQxSkinCheckBox>(g1, "FicPlannDateEtHeure", 8, 16, 250);
+    NumeroDePage = CaseDialogue<TQxSkinCheckBox>(g1, "FicPlannNoPage", 8, 33, 250);
+    NomPeriodeDansTitre = CaseDialogue<TQxSkinCheckBox>(g1, "FicPlannPeriodeDansTitre", 8, 50, 250);
     NomPeriodeDansTitre->setVisible(FContexte.PlusieursPeriodes);
-    GroupBoxCouleur = Groupe(options, "FicPlannCouleur", 5, 76, 270, 88);
-    SansFontSur = Case<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannSansFontSur", 8, 16, 250);
-    FontGrisSur = Case<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannFontGrisSur", 8, 33, 250);
-    TextCouleurSur = Case<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannTexteEnCouleur", 8, 50, 250);
-    FontCouleurSur = Case<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannFontEnCouleur", 8, 67, 250);
-    Indispo = Case<TQxSkinCheckBox>(Groupe(options, "FicPlannIndisponibilite", 285, 3, 270, 40),
-                                    "FicPlannIndisponibilite", 8, 16, 250);
-    auto* g2 = Groupe(options, "FicPlannPriorite", 285, 46, 270, 40);
-    LaVitesse = Case<TQxSkinRadioButton>(g2, "FicPlannVitesse", 8, 16, 110);
-    LaQualite = Case<TQxSkinRadioButton>(g2, "FicPlannQualite", 130, 16, 110);
-    auto* g7 = Groupe(options, "FicPlannHoraire", 285, 89, 270, 100);
-    BtnModifierHoraire = new TQxbsSkinButton(g7);
-    BtnModifierHoraire->SetCaption(TexteTraduit("FicpparmModifierLesHorairesAImprimer"));
-    BtnModifierHoraire->setGeometry(8, 16, 250, 24);
-    HoraireDetaille1 = Case<TQxSkinRadioButton>(g7, "FicPlannSurGrille", 8, 44, 250);
-    HoraireDetaille2 = Case<TQxSkinRadioButton>(g7, "FicPlannDansLeCours", 8, 61, 250);
-    HoraireDetaille3 = Case<TQxSkinRadioButton>(g7, "FicPlannParNumero", 8, 78, 250);
+    GroupBoxCouleur = GroupeDialogue(options, "FicPlannCouleur", 5, 76, 270, 88);
+    SansFontSur = CaseDialogue<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannSansFontSur", 8, 16, 250);
+    FontGrisSur = CaseDialogue<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannFontGrisSur", 8, 33, 250);
+    TextCouleurSur = CaseDialogue<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannTexteEnCouleur", 8, 50, 250);
+    FontCouleurSur = CaseDialogue<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannFontEnCouleur", 8, 67, 250);
+    Indispo = CaseDialogue<TQxSkinCheckBox>(GroupeDialogue(options, "FicPlannIndisponibilite", 285, 3, 270, 40),
+                                            "FicPlannIndisponibilite", 8, 16, 250);
+    TGroupesOptionsPlanning g{};
+    GroupePriorite(options, 285, 46, 130, 110, g);
+    GroupeHoraire(options, 285, 89, 270, 250, g);
+    LaVitesse = g.Vitesse;
+    LaQualite = g.Qualite;
+    BtnModifierHoraire = g.ModifierHoraire;
+    std::tie(HoraireDetaille1, HoraireDetaille2, HoraireDetaille3) = std::tuple_cat(g.Horaires);
 
-    auto* boutons = new TQxSkinPanel(zone);
-    boutons->SetBevelOuter(TBevelCut::bvNone);
-    CancelBtn = new TQxbsSkinButton(boutons);
-    CancelBtn->SetCaption(TexteTraduit("FicPlannCancelBtn"));
-    CancelBtn->SetCancel(true);
-    CancelBtn->SetModalResult(ResultatMessage::Annuler);
-    CancelBtn->setGeometry(0, 4, 100, 25);
-    BtnPrevoir = new TQxbsSkinButton(boutons);
-    BtnPrevoir->SetCaption(TexteTraduit("FicPlannBtnPrevoir"));
-    BtnPrevoir->SetModalResult(ResultatMessage::Oui);
-    BtnPrevoir->setGeometry(110, 4, 100, 25);
-    BtnImprimerPlanning = new TQxbsSkinButton(boutons);
-    BtnImprimerPlanning->SetCaption(TexteTraduit("FicPlannImprimer"));
-    BtnImprimerPlanning->SetModalResult(ResultatMessage::OK);
-    BtnImprimerPlanning->SetDefault(true);
-    BtnImprimerPlanning->setGeometry(220, 4, 100, 25);
+    const TBoutonsPlanning boutonsPlanning = BoutonsDialoguePlanning(zone);
+    QWidget* boutons = boutonsPlanning.Panneau;
+    CancelBtn = boutonsPlanning.Annuler;
+    BtnPrevoir = boutonsPlanning.Apercu;
+    BtnImprimerPlanning = boutonsPlanning.Imprimer;
 
     // Day captions: the week's days from its first day.
     const int32_t premier = std::clamp(InfosBase().PremierJour, 1, 7);
@@ -484,7 +360,7 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
                                 TOptionsPlanning::ParGenre<int32_t> TOptionsPlanning::*champM) {
         connect(standard, &QComboBox::currentIndexChanged, this, [=, this] {
             if (standard->currentIndex() < minimale->currentIndex())
-                Selectionner(minimale, standard->currentIndex());
+                SelectionnerSansEvenement(minimale, standard->currentIndex());
             TOptionsPlanning& op = Options();
             (op.*champS)[Genre()] = standard->currentIndex() + 1;
             if ((op.*champS)[Genre()] < (op.*champM)[Genre()])
@@ -492,7 +368,7 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
         });
         connect(minimale, &QComboBox::currentIndexChanged, this, [=, this] {
             if (standard->currentIndex() < minimale->currentIndex())
-                Selectionner(standard, minimale->currentIndex());
+                SelectionnerSansEvenement(standard, minimale->currentIndex());
             TOptionsPlanning& op = Options();
             (op.*champM)[Genre()] = minimale->currentIndex() + 1;
             if ((op.*champS)[Genre()] < (op.*champM)[Genre()])
@@ -504,14 +380,14 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
             &TOptionsPlanning::TailleMinimaleLegende);
     connect(DebutHeure, &QComboBox::currentIndexChanged, this, [this] {
         if (FinHeure->currentIndex() < DebutHeure->currentIndex()) {
-            Selectionner(FinHeure, DebutHeure->currentIndex());
+            SelectionnerSansEvenement(FinHeure, DebutHeure->currentIndex());
             Options().DerniereHeure[Genre()] = DebutHeure->currentIndex();
         }
         Options().PremiereHeure[Genre()] = DebutHeure->currentIndex();
     });
     connect(FinHeure, &QComboBox::currentIndexChanged, this, [this] {
         if (FinHeure->currentIndex() < DebutHeure->currentIndex()) {
-            Selectionner(DebutHeure, FinHeure->currentIndex());
+            SelectionnerSansEvenement(DebutHeure, FinHeure->currentIndex());
             Options().PremiereHeure[Genre()] = FinHeure->currentIndex();
         }
         Options().DerniereHeure[Genre()] = FinHeure->currentIndex();
@@ -522,7 +398,6 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
             [this](const QString& t) { Options().PiedDePage[Genre()] = t.left(255).toStdString(); });
     connect(NomDuFont, &QComboBox::currentTextChanged, this,
             [this](const QString& t) { Options().NomPolice[Genre()] = t.left(255).toStdString(); });
-    connect(ComboBoxNumCopies, &QComboBox::currentIndexChanged, this, [this] { Copies(); });
     VCLTreeControlCours->OnMouseUp = [this](QMouseEvent*) {
         for (size_t item = 0; item < LibellesContenuCours().size(); ++item)
             CocherContenuCours(Options(), Genre(), item, fic_plann::GenreContenu(FContexte.GenreAffichage),
@@ -531,7 +406,7 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
     CancelBtn->OnClick = [this](QObject*) { BtnFermer1Click(); };
     BtnPrevoir->OnClick = [this](QObject*) { BtnPrevoir1Click(); };
     BtnImprimerPlanning->OnClick = [this](QObject*) { BtnImprimerPlanning1Click(); };
-    BtnConfigurer->OnClick = [this](QObject*) { BtnConfigurer1Click(); };
+    PanelImprimante->ApresConfiguration = [this] { ApresConfiguration(); };
 
     for (size_t d = 0; d < JoursPlanning.size(); ++d)
         JoursPlanning[d]->setEnabled(InfosBase().JoursOuvres[d]);
@@ -540,10 +415,7 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
     (void)o;
 }
 
-TFicheImprimerPlannings::~TFicheImprimerPlannings()
-{
-    delete FReglage;
-}
+TFicheImprimerPlannings::~TFicheImprimerPlannings() = default;
 
 TOptionsPlanning& TFicheImprimerPlannings::Options() const
 {
@@ -557,40 +429,10 @@ size_t TFicheImprimerPlannings::Genre() const
 
 void TFicheImprimerPlannings::showEvent(QShowEvent* e)
 {
-    Imprimante();
+    PanelImprimante->Actualiser();
     AffecterLesValeurs();
     NomDuFontRemplir();
-    if (!FActive) {
-        FActive = true;
-        const QSignalBlocker garde(ComboBoxNumCopies);
-        ComboBoxNumCopies->clear();
-        for (int i = 1; i <= 100; ++i)
-            ComboBoxNumCopies->addItem(QString::number(i));
-    }
-    fic_plann::Selectionner(ComboBoxNumCopies, NombreCopiesPlannings() - 1);
-    Copies();
     TQxSkinFormImpression::showEvent(e);
-}
-
-void TFicheImprimerPlannings::Imprimante()
-{
-    TVokPrinter& p = VokPrinter();
-    const auto& noms = p.Printers();
-    const int32_t i = p.PrinterIndex();
-    LabelImprimante1->setText(i >= 0 && size_t(i) < noms.size() ? QString::fromStdString(noms[size_t(i)]) : QString());
-    int32_t largeur = 0, longueur = 0;
-    std::string papier;
-    p.GetPaperInfo(largeur, longueur, papier);
-    LabelFormat1->setText(QString::fromStdString(papier));
-}
-
-void TFicheImprimerPlannings::Copies()
-{
-    const int n = fic_plann::Nombre(ComboBoxNumCopies);
-    if (n <= 0)
-        return;
-    NombreCopiesPlannings() = n;
-    VokPrinter().SetCopies(n);
 }
 
 void TFicheImprimerPlannings::AffecterLesValeurs()
@@ -637,11 +479,11 @@ void TFicheImprimerPlannings::AffecterLesValeurs()
         RemplirContenuCours();
     BtnContenuDesCours->SetChecked(!o.ContenuDesCours[k]);
 
-    EditTailleNoms->setText(Centimetres(o.LargeurTitreLignes[k]));
+    EditTailleNoms->setText(TexteDixiemes(o.LargeurTitreLignes[k], 2));
     const std::array<int32_t, 4> m{o.MargeHaut[k], o.MargeBas[k], o.MargeGauche[k], o.MargeDroite[k]};
     const std::array<TQxbsSkinEdit*, 4> edits{MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite};
     for (size_t i = 0; i < 4; ++i)
-        edits[i]->setText(Centimetres(m[i]));
+        edits[i]->setText(TexteDixiemes(m[i], 2));
     for (int i = 0; i < 4; ++i)
         Marge(edits[size_t(i)], i);
 
@@ -678,7 +520,7 @@ void TFicheImprimerPlannings::AffecterLesValeurs()
         {{TailleStandard, o.TailleStandard[k]}, {TailleMinimale, o.TailleMinimale[k]},
          {TailleStandardLegende, o.TailleStandardLegende[k]}, {TailleMinimaleLegende, o.TailleMinimaleLegende[k]}}};
     for (const auto& [liste, taille] : tailles)
-        Selectionner(liste, taille - 1);
+        SelectionnerSansEvenement(liste, taille - 1);
 
     {
         const QSignalBlocker g1(DebutHeure), g2(FinHeure);
@@ -732,15 +574,7 @@ void TFicheImprimerPlannings::AffecterLesValeurs()
 
 void TFicheImprimerPlannings::NomDuFontRemplir()
 {
-    const QSignalBlocker garde(NomDuFont);
-    NomDuFont->clear();
-    QStringList noms;
-    for (const std::string& n : VokPrinter().Fonts())
-        noms << QString::fromStdString(n);
-    noms.sort(Qt::CaseInsensitive);
-    NomDuFont->addItems(noms);
-    const int i = NomDuFont->findText(QString::fromStdString(NomPoliceAffiche(Options(), Genre())));
-    NomDuFont->setCurrentIndex(i < 0 ? (NomDuFont->count() > 0 ? 0 : -1) : i);
+    RemplirPolices(NomDuFont, VokPrinter().Fonts(), QString::fromStdString(NomPoliceAffiche(Options(), Genre())));
 }
 
 int32_t TFicheImprimerPlannings::NombreJoursCoches() const
@@ -799,7 +633,7 @@ void TFicheImprimerPlannings::DisposerApercu()
         AfficherGroupesContenu(true);
         DisposerJoursSurUnePage(NombreJoursCoches(), seule);
     } else {
-        DisposerBlocsParPage(fic_plann::Nombre(NbBloc));
+        DisposerBlocsParPage(NombreChoisi(NbBloc));
     }
 }
 
@@ -838,11 +672,11 @@ void TFicheImprimerPlannings::Marge(TQxbsSkinEdit* edit, int cote)
     const int32_t limite = longueur * 2 / 3;
     const int32_t opposee = cote == 0 ? v.MargeBas() : cote == 1 ? v.MargeHaut() : cote == 2 ? v.MargeDroite()
                                                                                               : v.MargeGauche();
-    int32_t m = fic_plann::Millimetres(edit);
+    int32_t m = DixiemesSaisis(edit);
     if (m + opposee > limite) {
         m = std::max(0, limite - opposee);
         const QSignalBlocker garde(edit);
-        edit->setText(fic_plann::Centimetres(m));
+        edit->setText(TexteDixiemes(m, 2));
     }
     TOptionsPlanning& o = Options();
     const size_t k = Genre();
@@ -865,7 +699,7 @@ void TFicheImprimerPlannings::ChangerFormatApercu(bool retourner)
         const std::array<TQxbsSkinEdit*, 4> edits{MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite};
         for (size_t i = 0; i < 4; ++i) {
             const QSignalBlocker garde(edits[i]);
-            edits[i]->setText(fic_plann::Centimetres(nouvelles[i]));
+            edits[i]->setText(TexteDixiemes(nouvelles[i], 2));
         }
         // The larger margin of each pair last, so that the smaller one is not cut against the old value.
         if (nouvelles[0] < nouvelles[1]) {
@@ -914,9 +748,9 @@ void TFicheImprimerPlannings::Axe(bool heures)
         DisposerJoursSurUnePage(NombreJoursCoches(),
                                 UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && !UnTableau->isHidden());
     } else if (!heures) {
-        DisposerBlocsParPage(fic_plann::Nombre(NbBloc));
+        DisposerBlocsParPage(NombreChoisi(NbBloc));
     } else {
-        Visualisation1->SetNombreX(fic_plann::Nombre(NbBloc));
+        Visualisation1->SetNombreX(NombreChoisi(NbBloc));
         Visualisation1->SetNombreY(1);
     }
     Options().HeuresEnAbscisse[Genre()] = Visualisation1->Orientation() == TOrientation::Ordonnee;
@@ -935,15 +769,15 @@ void TFicheImprimerPlannings::Disposition()
                                 UneGrilleProposee() && EtatPlanning().JoursEnUneGrille && !UnTableau->isHidden());
     } else {
         UnTableau->hide();
-        DisposerBlocsParPage(fic_plann::Nombre(NbBloc));
+        DisposerBlocsParPage(NombreChoisi(NbBloc));
     }
     Options().TousLesJoursSurUnePage[Genre()] = tous;
 }
 
 void TFicheImprimerPlannings::NbBloc1Change()
 {
-    int32_t n = fic_plann::Nombre(NbBloc);
-    const int32_t w = fic_plann::Millimetres(EditTailleNoms);
+    int32_t n = NombreChoisi(NbBloc);
+    const int32_t w = DixiemesSaisis(EditTailleNoms);
     const int32_t e = Visualisation1->Format() == TFormat::Portrait ? Visualisation1->LargeurPage()
                                                                     : Visualisation1->HauteurPage();
     // No row title (0,0 typed): no limit rather than a division by zero.
@@ -952,9 +786,9 @@ void TFicheImprimerPlannings::NbBloc1Change()
         n = std::min(n, limite);
     }
     if (n > 0)
-        fic_plann::Selectionner(NbBloc, n - 1);
+        SelectionnerSansEvenement(NbBloc, n - 1);
     DisposerBlocsParPage(n);
-    Options().NombreDeBlocs[Genre()] = fic_plann::Nombre(NbBloc);
+    Options().NombreDeBlocs[Genre()] = NombreChoisi(NbBloc);
 }
 
 void TFicheImprimerPlannings::EditTailleNoms1Change()
@@ -962,41 +796,28 @@ void TFicheImprimerPlannings::EditTailleNoms1Change()
     TVisualisation& v = *Visualisation1;
     const int32_t limite = VokPrinter().Orientation() == 1 ? v.HauteurPage() / (v.NombreY() * 10)
                                                            : v.LargeurPage() / (v.NombreX() * 10);
-    const int32_t saisie = fic_plann::Millimetres(EditTailleNoms);
+    const int32_t saisie = DixiemesSaisis(EditTailleNoms);
     // The stored width lies in 1..199 mm: the grids-per-page limit divides by it. The limit is in centimetres.
     int32_t mm = std::clamp(saisie, 1, 199);
     if (mm > limite * 10)
         mm = std::max(limite * 10, 1);
     if (mm != saisie) {
         const QSignalBlocker garde(EditTailleNoms);
-        EditTailleNoms->setText(fic_plann::Centimetres(mm));
+        EditTailleNoms->setText(TexteDixiemes(mm, 2));
     }
     Options().LargeurTitreLignes[Genre()] = mm;
 }
 
 void TFicheImprimerPlannings::BtnImprimerPlanning1Click()
 {
-    EtatPlanning().OngletDialogue = 0;
     MemoriserDisposition();
-    TVokCanvasDestination& d = VokCanvasDestination();
-    d.SetSurImprimante(true);
-    d.SetAvecZoom(false);
-    d.SetImage(nullptr);
-    d.SetDefilement(nullptr);
-    EtatPlanning().ApercuPageParPage = true;
+    PreparerSortiePlanning(false, 0);
 }
 
 void TFicheImprimerPlannings::BtnPrevoir1Click()
 {
-    EtatPlanning().OngletDialogue = PageControl->currentIndex();
     MemoriserDisposition();
-    TVokCanvasDestination& d = VokCanvasDestination();
-    d.SetSurImprimante(false);
-    d.SetAvecZoom(true);
-    d.SetPleinePage(false);
-    d.SetImage(nullptr);
-    d.SetDefilement(nullptr);
-    EtatPlanning().ApercuPageParPage = true;
+    PreparerSortiePlanning(true, PageControl->currentIndex());
 }
 
 void TFicheImprimerPlannings::BtnFermer1Click()
@@ -1005,18 +826,13 @@ void TFicheImprimerPlannings::BtnFermer1Click()
     MemoriserDisposition();
 }
 
-void TFicheImprimerPlannings::BtnConfigurer1Click()
+void TFicheImprimerPlannings::ApresConfiguration()
 {
-    FReglage->Execute();
     if (VokPrinter().Orientation() == 1)
         RadioButtonPaysage->SetChecked(true), Paysage();
     else
         RadioButtonPortrait->SetChecked(true), Portrait();
     NomDuFontRemplir();
-    NombreCopiesPlannings() = VokPrinter().Copies();
-    fic_plann::Selectionner(ComboBoxNumCopies, NombreCopiesPlannings() - 1);
-    Copies();
-    Imprimante();
     show();
 }
 

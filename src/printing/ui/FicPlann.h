@@ -16,8 +16,8 @@ class TQxSkinGroupBox;
 class TQxSkinPanel;
 class TQxSkinRadioButton;
 class TQxSkinTreeControl;
+class TPanneauImprimante;
 class TVisualisation;
-class TVokPrinterSetup;
 struct TOptionsPlanning;
 
 // What the print launcher tells the dialog of the occupation planning display it prints from.
@@ -99,10 +99,7 @@ public:
     // Outside the tabs.
     TQxSkinGroupBox* GroupBoxChoix = nullptr;
     TQxSkinRadioButton *RadioBtnSelection = nullptr, *RadioBtnExtraction = nullptr, *RadioBtnTotalite = nullptr;
-    TQxSkinPanel* PanelImprimante = nullptr;
-    QLabel *LabelImprimante1 = nullptr, *LabelFormat1 = nullptr;
-    TQxbsSkinComboBox* ComboBoxNumCopies = nullptr;
-    TQxbsSkinButton* BtnConfigurer = nullptr;
+    TPanneauImprimante* PanelImprimante = nullptr;
     TQxbsSkinButton *CancelBtn = nullptr, *BtnPrevoir = nullptr, *BtnImprimerPlanning = nullptr;
     TQxSkinPanel* PanelSalle = nullptr;
     QLabel *LabelGroupeDeSalle = nullptr, *LabelSalleDeGroupe = nullptr, *LabelSalleSimple = nullptr;
@@ -114,7 +111,6 @@ public:
     virtual void BtnImprimerPlanning1Click();
     virtual void BtnPrevoir1Click();
     void BtnFermer1Click();
-    void BtnConfigurer1Click();
     void NbBloc1Change();
     void EditTailleNoms1Change();
 
@@ -132,8 +128,6 @@ protected:
 
 private:
     TContextePlanningImprime FContexte;
-    TVokPrinterSetup* FReglage = nullptr;
-    bool FActive = false;
 
     int32_t NombreJoursCoches() const;
     bool UneGrilleProposee() const;
@@ -150,8 +144,8 @@ private:
     void Portrait();
     void Axe(bool heures);
     void Disposition();
-    void Copies();
-    void Imprimante();
+    // After the printer setup: its orientation and fonts.
+    void ApresConfiguration();
 };
 
 // All days on one page and a layout that allows a single grid: the box "UnTableau" is offered.

@@ -15,8 +15,8 @@ class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 class TQxSkinPanel;
 class TQxSkinRadioButton;
+class TPanneauImprimante;
 class TVisualisation;
-class TVokPrinterSetup;
 
 // The dialog of the special planning (the classes without lessons, slot by slot): a reduced planning dialog
 // over kind 1 of the special options. It answers 1 (print), 6 (preview) or 2 (close) and never prints itself.
@@ -33,10 +33,7 @@ public:
     const std::string& Refus() const { return FRefus; }
 
     TQxbsSkinPageControl* PageControl = nullptr;
-    TQxSkinPanel* PanelImprimante = nullptr;
-    QLabel *LabelImprimante1 = nullptr, *LabelFormat1 = nullptr;
-    TQxbsSkinComboBox* ComboBoxNumCopies = nullptr;
-    TQxbsSkinButton* BtnConfigurer = nullptr;
+    TPanneauImprimante* PanelImprimante = nullptr;
     TQxSkinGroupBox* GroupBoxChoix = nullptr;
     TQxSkinRadioButton *RadioBtnSelection = nullptr, *RadioBtnExtraction = nullptr, *RadioBtnTotalite = nullptr;
     TQxbsSkinButton *BtnAnnuler = nullptr, *BtnPrevoir = nullptr, *BtnImprimer = nullptr;
@@ -61,7 +58,6 @@ public:
     void NomDuFontRemplir();
     void BtnPrevoir1Click();
     void BtnImprimerPlanning1Click();
-    void BtnConfigurer1Click();
     void EditTailleNoms1Change();
     // A margin edited (0 top, 1 bottom, 2 left, 3 right).
     void Marge(int cote);
@@ -72,14 +68,12 @@ protected:
 private:
     bool FMoteurDisponible;
     std::string FRefus;
-    TVokPrinterSetup* FReglage = nullptr;
-    bool FActive = false;
 
     int32_t NombreJoursCoches() const;
     void DisposerJoursSpeciaux(int32_t n);
     void MettreAJourBoutonsSpeciaux();
-    void Imprimante();
-    void Copies();
+    // After the printer setup: its orientation and fonts.
+    void ApresConfiguration();
     void Paysage();
     void Portrait();
     void ChangerFormat(bool paysage);

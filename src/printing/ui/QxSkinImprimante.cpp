@@ -12,6 +12,7 @@
 #include "framework/translation/Dictionnaire.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
+#include "printing/ui/PanneauImprimante.h"
 #include "printing/ui/QxSkinListeParametrable.h"
 #include "printing/ui/VclPrStp.h"
 #include "settings/InfosBase.h"
@@ -984,8 +985,6 @@ void TQxSkinImprimante::LireParametresImprimante(bool avecCopiesEtOrientation)
 
 void TQxSkinImprimante::Loaded()
 {
-    ListePolices->blockSignals(true);
-    ListePolices->clear();
     std::vector<std::string> polices;
     try {
         if (!Printer().Printers().empty())
@@ -993,12 +992,7 @@ void TQxSkinImprimante::Loaded()
     } catch (const std::exception&) {
         // No printer: no font to choose.
     }
-    std::sort(polices.begin(), polices.end());
-    for (const std::string& p : polices)
-        ListePolices->addItem(QString::fromStdString(p));
-    const int32_t arial = ListePolices->findText(QStringLiteral("Arial"), Qt::MatchExactly);
-    ListePolices->setCurrentIndex(arial >= 0 ? arial : ListePolices->count() > 0 ? 0 : -1);
-    ListePolices->blockSignals(false);
+    RemplirPolices(ListePolices, std::move(polices), QStringLiteral("Arial"));
     RemplirTailles();
     ListeCopies->blockSignals(true);
     ListeCopies->clear();
@@ -1225,8 +1219,7 @@ void TQxSkinImprimante::ChargerOptions(TProprietes* proprietes, bool leverSiAbse
             return ChaineDeValeur(v);
         };
         SetImprimerNoirEtBlanc(booleen("NoirEtBlanc"));
-        const int32_t police = ListePolices->findText(QString::fromStdString(chaine("Police.Name")), Qt::MatchExactly);
-        ListePolices->setCurrentIndex(police >= 0 ? police : ListePolices->count() > 0 ? 0 : -1);
+        ChoisirPolice(ListePolices, QString::fromStdString(chaine("Police.Name")));
         AppliquerPolice();
         {
             TypeValeurPropriete v;

@@ -1,5 +1,6 @@
 #include "publication/ui/FicEditionEtEnvoiSMS.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinMemo.h"
@@ -83,8 +84,7 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(QWidget* owner) : TQxSkinFormAr
     LabelNbSMS = Etiquette(PanelInfosDest, "LabelNbSMS");
     PanelBoutons = Panneau(zone, "PanelBoutons");
     BtnAnnuler = Bouton(PanelBoutons, "BtnAnnuler", "FicEditionEtEnvoiSMSAnnuler");
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnEnvoyer = Bouton(PanelBoutons, "BtnEnvoyer", "FicEditionEtEnvoiSMSEnvoyer");
     BtnEnvoyer->OnClick = [this](QObject*) { BtnEnvoyerClick(0); };
     BtnEnregistrerEtEnvoyer = Bouton(PanelBoutons, "BtnEnregistrerEtEnvoyer", "FicEditionEtEnvoiSMSEnregEtEnvoi");

@@ -1,5 +1,6 @@
 #include "publication/ui/FicHTML.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCadreEditeur.h"
 #include "controls/QxSkinCheckBox.h"
@@ -223,8 +224,7 @@ TFicheHTML::TFicheHTML(QWidget* owner) : TQxSkinFormArrondie(owner)
     BtnVisualiser = fh::Bouton(zone, "BtnVisualiser", "FicWebVisualiser", {444, 488, 150, 26});
     BtnVisualiser->OnClick = [this](QObject*) { BtnVisualiserClick(); };
     BtnFermer = fh::Bouton(zone, "BtnFermer", "FicWebFermer", {602, 488, 150, 26});
-    BtnFermer->SetCancel(true);
-    BtnFermer->SetModalResult(ResultatMessage::Annuler);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Fermer);
     SetClientWidth(760);
     SetClientHeight(522);
     PreparerColonnes();

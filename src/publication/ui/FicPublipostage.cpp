@@ -1,5 +1,6 @@
 #include "publication/ui/FicPublipostage.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -400,8 +401,7 @@ TFichePublipostage::TFichePublipostage(QWidget* owner) : TQxSkinFormArrondie(own
     BtnImprimer = Bouton(zone, "BtnImprimer", "FicPublipostageImprimer", QRect(0, 0, 100, 25));
     BtnApercu = Bouton(zone, "BtnApercu", "FicPublipostageApercu", QRect(0, 0, 100, 25));
     BtnFermer = Bouton(zone, "BtnFermer", "FicPublipostageFermer", QRect(0, 0, 100, 25));
-    BtnFermer->SetModalResult(ResultatMessage::Annuler);
-    BtnFermer->SetCancel(true);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Fermer);
 
     ListeModeleCourrier->SurAccederAuPremier = [](QObject*, TListCoord) { return true; };
     ListeModeleCourrier->SurAvancer = [](QObject*, TListCoord) { return true; };

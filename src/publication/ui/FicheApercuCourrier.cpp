@@ -1,5 +1,6 @@
 #include "publication/ui/FicheApercuCourrier.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
@@ -86,8 +87,7 @@ TFicheApercuCourrier::TFicheApercuCourrier(QWidget* owner)
     LabelZoom = PlacerControle<QLabel>(bandeau, "LabelZoom", QRect(368, 8, 110, 18));
     BtnFermer = PlacerControle<TQxbsSkinButton>(bandeau, "BtnFermer", QRect(532, 4, 100, 25));
     BtnFermer->SetCaption(TexteTraduit("WinConstFermer"));
-    BtnFermer->SetModalResult(ResultatMessage::Annuler);
-    BtnFermer->SetCancel(true);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Fermer);
     WPPreview1 = PlacerControle<QScrollArea>(zone, "WPPreview1", QRect(0, 34, 640, 620));
     WPPreview1->setAlignment(Qt::AlignHCenter);
     FPages = new fac::TVuePages(WPPreview1, *FModele, [this] { return Zoom(); });

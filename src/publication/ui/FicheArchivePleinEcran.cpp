@@ -1,5 +1,6 @@
 #include "publication/ui/FicheArchivePleinEcran.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/Application.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -56,8 +57,7 @@ TFicheArchivePleinEcran::TFicheArchivePleinEcran(QWidget* owner) : TQxSkinFormAr
     BtnReimprimer = fape::Bouton(zone, "BtnReimprimer", QStringLiteral("Réimprimer une copie"));
     BtnReimprimer->SetModalResult(ResultatMessage::OK);
     BtnAnnuler = fape::Bouton(zone, "BtnAnnuler", QStringLiteral("Annuler"));
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     // A change of the user's only: the spell check's marks change no letter.
     Frame->SurModification = [this] {
         if (!Frame->Courrier().EstModifie())

@@ -1,5 +1,6 @@
 #include "publication/ui/FicheParametresSmtpSkinee.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -113,8 +114,7 @@ TFicheParametreInternet::TFicheParametreInternet(QWidget* owner) : TQxSkinFormAr
     BtnValider->SetDefault(true);
     BtnAnnuler = Legende<TQxbsSkinButton>(zone, "BtnAnnuler", "ChainesFicheParametresSmtp_RS_BoutonAnnuler",
                         QRect(LargeurFiche - Marge - 85, 346, 85, 25));
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     SetClientWidth(LargeurFiche);
     SetClientHeight(380);
 

@@ -12,6 +12,7 @@
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/plannings/OptionsPlanning.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "printing/ui/PanneauImprimante.h"
 #include "printing/ui/VclPrStp.h"
 #include "printing/ui/VclPrevi.h"
 #include "settings/InfosBase.h"
@@ -227,8 +228,8 @@ TEST_F(DialoguePlannings, ThePrinterPanelAndTheFonts)
     for (const auto& c : cas) {
         O().NomPolice[k] = c.Police;
         auto& f = Ouvrir();
-        EXPECT_EQ(f.LabelImprimante1->text(), "Salle des professeurs");
-        EXPECT_FALSE(f.LabelFormat1->text().isEmpty());
+        EXPECT_EQ(f.PanelImprimante->LabelImprimante->text(), "Salle des professeurs");
+        EXPECT_FALSE(f.PanelImprimante->LabelFormat->text().isEmpty());
         EXPECT_EQ(f.NomDuFont->count(), 2);
         EXPECT_EQ(f.NomDuFont->currentText().toStdString(), c.Montree);
     }
@@ -294,7 +295,7 @@ TEST_F(DialoguePlannings, ConfigureReadsThePrinterBack)
         r.Orientation = 2;
         r.Copies = 3;
     };
-    const int repondues = vok::test::RepondreAuxModales([&] { f.BtnConfigurer1Click(); }, [](QWidget& modale) {
+    const int repondues = vok::test::RepondreAuxModales([&] { f.PanelImprimante->Configurer(); }, [](QWidget& modale) {
         auto* cnf = qobject_cast<TFicheCnfImpression*>(&modale);
         ASSERT_NE(cnf, nullptr);
         cnf->ListeImprimantes->setCurrentRow(1);
@@ -303,11 +304,11 @@ TEST_F(DialoguePlannings, ConfigureReadsThePrinterBack)
         cnf->reject();
     });
     EXPECT_EQ(repondues, 1);
-    EXPECT_EQ(f.LabelImprimante1->text(), "Vie scolaire");
+    EXPECT_EQ(f.PanelImprimante->LabelImprimante->text(), "Vie scolaire");
     EXPECT_TRUE(f.RadioButtonPaysage->Checked());
     EXPECT_EQ(f.Visualisation1->Format(), TFormat::Paysage);
     EXPECT_EQ(NombreCopiesPlannings(), 3);
-    EXPECT_EQ(f.ComboBoxNumCopies->currentText(), "3");
+    EXPECT_EQ(f.PanelImprimante->ComboBoxNumCopies->currentText(), "3");
 }
 
 } // namespace fic_plann_test

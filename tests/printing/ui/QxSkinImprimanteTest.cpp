@@ -13,6 +13,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
+#include "printing/ui/PanneauImprimante.h"
 #include "printing/ui/QxSkinListeParametrable.h"
 #include "printing/ui/VclPrStp.h"
 #include "support/Commande.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qx_skin_imprimante_test {
@@ -422,6 +424,47 @@ TEST(PanneauImpressionPdf, PrintedInLandscapeThroughThePanel)
     ASSERT_EQ(std::sscanf(boites.c_str() + boites.find("yMin=\"", debut), "yMin=\"%lf\"", &yMin), 1);
     ASSERT_EQ(std::sscanf(boites.c_str() + boites.find("yMax=\"", debut), "yMax=\"%lf\"", &yMax), 1);
     EXPECT_NEAR(yMax - yMin, 12 * 1.15, 3) << boites.substr(debut, 200);
+    // Without Arial installed the list takes the face the system puts in its place (Liberation Sans on a
+    // Debian machine), not the first family in alphabetical order; the PDF embeds that face.
+    const QString remplacante = PoliceDeRemplacement(QStringLiteral("Arial"));
+    EXPECT_TRUE(panneau.ListePolices->currentText() == remplacante ||
+                panneau.ListePolices->currentText().startsWith(remplacante + " ["))
+        << panneau.ListePolices->currentText().toStdString();
+    const std::string attendue = SortieDeCommande("fc-match -f '%{family[0]}' Arial");
+    EXPECT_EQ(remplacante.toStdString(), attendue);
+    std::string postscript = attendue;
+    postscript.erase(std::remove(postscript.begin(), postscript.end(), ' '), postscript.end());
+    const std::string polices = SortieDeCommande("pdffonts '" + pdf + "'");
+    EXPECT_NE(polices.find(postscript), std::string::npos) << polices;
+}
+
+// The font list of the panel and of the planning dialogs: the wanted face, else the one the system draws
+// in its place, else the first; each family once.
+TEST(ListePolices, TheWantedFaceElseItsReplacementElseTheFirst)
+{
+    const std::string remplacante = PoliceDeRemplacement(QStringLiteral("Arial")).toStdString();
+    ASSERT_NE(remplacante, "Arial") << "this machine has Arial: the replacement is not seen";
+    const struct {
+        std::vector<std::string> Polices;
+        QString Voulue, Montree;
+        int Nombre;
+    } cas[] = {
+        {{"Zapf", "Arial", "Courier New"}, "Arial", "Arial", 3},
+        {{"C059", remplacante, "DejaVu Serif", "C059"}, "Arial", QString::fromStdString(remplacante), 3},
+        {{"C059 [UKWN]", remplacante + " [1ASC]"}, "Arial", QString::fromStdString(remplacante + " [1ASC]"), 2},
+        {{"DejaVu Serif", "C059"}, "Arial", "C059", 2},
+        {{"Courier New", "Zapf"}, "", "Courier New", 2},
+        {{}, "Arial", "", 0},
+    };
+    for (const auto& c : cas) {
+        QComboBox liste;
+        int signaux = 0;
+        QObject::connect(&liste, &QComboBox::currentIndexChanged, [&] { ++signaux; });
+        RemplirPolices(&liste, c.Polices, c.Voulue);
+        EXPECT_EQ(liste.currentText(), c.Montree) << c.Voulue.toStdString();
+        EXPECT_EQ(liste.count(), c.Nombre);
+        EXPECT_EQ(signaux, 0);
+    }
 }
 
 } // namespace qx_skin_imprimante_test

@@ -394,8 +394,9 @@ TEST_F(ImpressionRepartition, TheDisciplineTablePrintsToPdf)
     f.show();
     ASSERT_TRUE(f.CliquerBouton(2));
     const std::string texte = TextePdf();
+    // The subject's name whole, or cut to its column with a period, as the face's widths make it.
     for (const std::string& attendu :
-         {std::string("MATHS Mathematiqu."), NomCompletProfesseur(prof1, 2),
+         {std::string("MATHS Mathematiqu"), NomCompletProfesseur(prof1, 2),
           TraduireCle("FicAffRepartitionParDisciplineSansProfesseur"), TraduireCle("FicAffRepartitionParDisciplineHeuresAffectees"),
           TraduireCle("FicImpRepartitionConsommationDisciplineProfesseur"),
           TraduireCle("FicAffRepartitionParDisciplineTotalNonAffecte"), TraduireCle("FicAffRepartitionPardisciplineTotaux"),

@@ -1,5 +1,6 @@
 #include "exchange/sts/ui/FicImportSconet.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxEcranPatience.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
@@ -193,8 +194,7 @@ TFicheImportSconet::TFicheImportSconet(std::vector<std::unique_ptr<TFichierXML>>
     BtnReinit->SetCaption(QStringLiteral("Réinitialiser le tableau"));
     BtnAnnuler = new TQxbsSkinButton(zone);
     BtnAnnuler->SetCaption(QStringLiteral("Annuler"));
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BoutonCharger = new TQxbsSkinButton(zone);
     GaugeDecompression = new QProgressBar(zone);
     GaugeDecompression->setRange(0, 100);

@@ -1,5 +1,6 @@
 #include "exchange/sts/ui/FicVisionneurSTSWeb.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCadreEditeur.h"
@@ -57,7 +58,8 @@ TFicheVisionneurSTSWeb::TFicheVisionneurSTSWeb(QWidget* owner) : TQxSkinFormArro
 
     FPanneauBoutons = new QWidget(zone);
     FPanneauBoutons->setGeometry(0, 198, LargeurPanneau, 36);
-    BtnAnnuler = CreerBoutonAnnuler(FPanneauBoutons, QStringLiteral("&Annuler"), QRect(LargeurPanneau - 188, 4, 88, 25));
+    BtnAnnuler = CreerBoutonDialogue(FPanneauBoutons, TBoutonDialogue::Annuler,
+        QStringLiteral("&Annuler"), QRect(LargeurPanneau - 188, 4, 88, 25), TLargeurBouton::Charte);
     BtnVisionner = new TQxbsSkinButton(FPanneauBoutons);
     BtnVisionner->setGeometry(LargeurPanneau - 96, 4, 88, 25);
     BtnVisionner->SetDefault(true);

@@ -1,5 +1,6 @@
 #include "model/calendar/ui/FicChoixDatesAcademie.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
@@ -77,15 +78,10 @@ TFicheChoixDatesAcademie::TFicheChoixDatesAcademie(QWidget* owner) : TFichePrepa
     MemoCommentaire->setReadOnly(true);
     MemoCommentaire->setPlainText(TexteTraduit("FicChoixDatesAcademieCommentaire"));
 
-    BtnAnnuler = new TQxbsSkinButton(zone);
-    BtnAnnuler->SetCaption(TexteTraduit("FicChoixDatesAcademieAnnuler"));
-    BtnAnnuler->setGeometry(Largeur - 172, 252, 80, 25);
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
-    BtnValider = new TQxbsSkinButton(zone);
-    BtnValider->SetCaption(TexteTraduit("FicChoixDatesAcademieValider"));
-    BtnValider->setGeometry(Largeur - 88, 252, 80, 25);
-    BtnValider->SetDefault(true);
+    BtnAnnuler = CreerBoutonDialogue(zone, TBoutonDialogue::Annuler, TexteTraduit("FicChoixDatesAcademieAnnuler"),
+                                     QRect(Largeur - 172, 252, 80, 25));
+    BtnValider = CreerBoutonDialogue(zone, TBoutonDialogue::Valider, TexteTraduit("FicChoixDatesAcademieValider"),
+                                     QRect(Largeur - 88, 252, 80, 25));
     BtnValider->OnClick = [this](QObject*) {
         if (Valider())
             done(ResultatMessage::OK);

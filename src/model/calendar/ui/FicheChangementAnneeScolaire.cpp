@@ -1,5 +1,6 @@
 #include "model/calendar/ui/FicheChangementAnneeScolaire.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxCheckBox.h"
 #include "controls/QxRadioButton.h"
 #include "controls/QxSkinBouton.h"
@@ -134,16 +135,10 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(QWidget* owner)
     GBDonneesConservees->setGeometry(8, 66, fca::Largeur - 16, y + fca::Ligne + 10);
 
     const int32_t bas = 66 + y + fca::Ligne + 18;
-    BtnAnnuler = new TQxbsSkinButton(zone);
-    BtnAnnuler->SetCaption(TexteTraduit("ficChangementAnneeScolaireAnnuler"));
-    BtnAnnuler->setGeometry(fca::Largeur - 170, bas, 75, 25);
-    BtnAnnuler->SetModalResult(ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
-    BtnValider = new TQxbsSkinButton(zone);
-    BtnValider->SetCaption(TexteTraduit("ficChangementAnneeScolaireValider"));
-    BtnValider->setGeometry(fca::Largeur - 90, bas, 75, 25);
-    BtnValider->SetModalResult(ResultatMessage::OK);
-    BtnValider->SetDefault(true);
+    BtnAnnuler = CreerBoutonDialogue(zone, TBoutonDialogue::Annuler, TexteTraduit("ficChangementAnneeScolaireAnnuler"),
+                                     QRect(fca::Largeur - 170, bas, 75, 25));
+    BtnValider = CreerBoutonDialogue(zone, TBoutonDialogue::OK, TexteTraduit("ficChangementAnneeScolaireValider"),
+                                     QRect(fca::Largeur - 90, bas, 75, 25));
     SetClientHeight(bas + 33);
 
     DateDebutPicker->OnChange = [this](QObject*) { ChangementDateDebut(); };

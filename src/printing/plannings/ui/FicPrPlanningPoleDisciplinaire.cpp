@@ -9,6 +9,7 @@
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/plannings/OptionsPlanningPole.h"
 #include "printing/ui/LanceursPlannings.h"
+#include "printing/ui/PanneauImprimante.h"
 #include "settings/InfosBase.h"
 
 namespace fic_pr_planning_pole {

@@ -20,7 +20,7 @@
 #include "printing/plannings/OptionsPlanning.h"
 #include "printing/plannings/OptionsPlanningAbsences.h"
 #include "printing/ui/ControlesDialoguesPlannings.h"
-#include "printing/ui/VclPrStp.h"
+#include "printing/ui/PanneauImprimante.h"
 #include "printing/ui/VclPrevi.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/FicParametresPrincipale.h"
@@ -37,16 +37,6 @@ using namespace planning_absences;
 TOptionsPlanningAbsences& O()
 {
     return OptionsPlanningAbsences();
-}
-
-template <class T>
-T* Case(QWidget* parent, const char* cle, int x, int y, int w = 150)
-{
-    auto* c = new T(parent);
-    if (cle)
-        c->SetCaption(TexteTraduit(cle));
-    c->setGeometry(x, y, w, 17);
-    return c;
 }
 
 // The items of the course-content tree, identifiers 0 to 12 in this order.
@@ -127,22 +117,12 @@ int32_t LargeurTitresMaximale(int32_t etendue, int32_t grilles)
 }
 
 TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
-    : TQxSkinFormImpression(owner), FAvecSites(avecSites), FReglage(new TVokPrinterSetup)
+    : TQxSkinFormImpression(owner), FAvecSites(avecSites)
 {
     SetCaption(TexteTraduit("FicPlannImpressionCoursNayantPasLieu"));
     QWidget* zone = ZoneClient();
 
-    auto* imprimante = new TQxSkinPanel(zone);
-    imprimante->setGeometry(5, 5, 575, 32);
-    EtiquetteDialogue(imprimante, "FicPlannImprimante", 6, 8, 70);
-    LabelImprimante1 = EtiquetteDialogue(imprimante, nullptr, 76, 8, 135);
-    EtiquetteDialogue(imprimante, "FicPlannFormat", 213, 8, 50);
-    LabelFormat1 = EtiquetteDialogue(imprimante, nullptr, 262, 8, 115);
-    EtiquetteDialogue(imprimante, "FicPlannNbCopies", 380, 8, 50);
-    ComboBoxNumCopies = ListeDialogue(imprimante, 432, 5, 55);
-    BtnConfigurer = new TQxbsSkinButton(imprimante);
-    BtnConfigurer->SetCaption(TexteTraduit("FicPlannBtnConfigurer"));
-    BtnConfigurer->setGeometry(492, 4, 78, 24);
+    PanelImprimante = new TPanneauImprimante(zone);
 
     PageControl = new TQxbsSkinPageControl(zone);
     std::array<TQxbsSkinTabSheet*, 4> onglets{};
@@ -160,42 +140,21 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
     DebutHeure = ListeDialogue(plage, 35, 16, 80);
     EtiquetteDialogue(plage, "WinConstA", 125, 18, 20);
     FinHeure = ListeDialogue(plage, 147, 16, 80);
-    auto* entete = GroupeDialogue(contenu, "FicPparmEnteteEtPiedDePage", 5, 52, 270, 120);
-    EtiquetteDialogue(entete, "FicPlannTitreDePage", 8, 18, 250);
-    TitreDePage = new TQxbsSkinEdit(entete);
-    TitreDePage->setMaxLength(100);
-    TitreDePage->setGeometry(8, 36, 254, 21);
-    EtiquetteDialogue(entete, "FicPlannPiedDePage", 8, 64, 250);
-    PieddePage = new TQxbsSkinEdit(entete);
-    PieddePage->setMaxLength(255);
-    PieddePage->setGeometry(8, 82, 254, 21);
+    GroupeTitreEtPied(contenu, 52, TitreDePage, PieddePage, true);
     auto* groupeCours = GroupeDialogue(contenu, "FicPlannContenudescours", 282, 3, 283, 270);
     VCLTreeControlCours = new TQxSkinTreeControl(groupeCours);
     VCLTreeControlCours->setGeometry(8, 18, 267, 244);
 
     // Layout.
     QWidget* mise = onglets[1];
-    Visualisation1 = new TVisualisation(mise);
-    Visualisation1->setGeometry(5, 5, 200, 260);
-    Visualisation1->SetTypeDessin(TTypeDessin::Planning);
-    Visualisation1->SetLibellePiedDePage(TexteTraduit("WinConstPiedDePage"));
-    Visualisation1->SetLargeurPage(210);
-    Visualisation1->SetHauteurPage(297);
-    auto* marges = GroupeDialogue(mise, "FicPlannMargescm", 212, 3, 200, 70);
-    EtiquetteDialogue(marges, "FicPlannHaut", 8, 18, 40);
-    EditHaut = EditCentimetres(marges, 48, 16, 2);
-    EtiquetteDialogue(marges, "FicPlannBas", 8, 44, 40);
-    EditBas = EditCentimetres(marges, 48, 42, 2);
-    EtiquetteDialogue(marges, "FicPlannGauche", 100, 18, 50);
-    EditGauche = EditCentimetres(marges, 150, 16, 2);
-    EtiquetteDialogue(marges, "FicPlannDroite", 100, 44, 50);
-    EditDroite = EditCentimetres(marges, 150, 42, 2);
+    Visualisation1 = PageDuPlanning(mise, 260, false);
+    std::tie(EditHaut, EditBas, EditGauche, EditDroite) = GroupeMarges(mise, 2);
     auto* orientation = GroupeDialogue(mise, "FicplannOrientation", 212, 76, 350, 42);
-    BtnPortraitPlanning = Case<TQxSkinRadioButton>(orientation, "FicPlannPortrait", 8, 16, 120);
-    BtnPaysagePlanning = Case<TQxSkinRadioButton>(orientation, "FicPlannPaysage", 140, 16, 120);
+    BtnPortraitPlanning = CaseDialogue<TQxSkinRadioButton>(orientation, "FicPlannPortrait", 8, 16, 120);
+    BtnPaysagePlanning = CaseDialogue<TQxSkinRadioButton>(orientation, "FicPlannPaysage", 140, 16, 120);
     auto* axe = GroupeDialogue(mise, "FicpparmLabelAxeHorizontal", 212, 121, 350, 66);
-    BtnEnLignePlanning = Case<TQxSkinRadioButton>(axe, "FicpparmHeure", 8, 16, 120);
-    BtnEColonnePlanning = Case<TQxSkinRadioButton>(axe, "WinConstClasses", 140, 16, 120);
+    BtnEnLignePlanning = CaseDialogue<TQxSkinRadioButton>(axe, "FicpparmHeure", 8, 16, 120);
+    BtnEColonnePlanning = CaseDialogue<TQxSkinRadioButton>(axe, "WinConstClasses", 140, 16, 120);
     LabelTailleNoms = EtiquetteDialogue(axe, "FicplannLargeurDuTitreDesLignes", 8, 42, 200);
     EditTailleNoms = EditCentimetres(axe, 210, 40);
     auto* disposition = GroupeDialogue(mise, "FicplannDisposition", 212, 190, 350, 46);
@@ -207,59 +166,36 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
 
     // Fonts.
     QWidget* police = onglets[2];
-    auto* cours = GroupeDialogue(police, "FicPlannTailleTexteCours", 5, 3, 250, 70);
-    EtiquetteDialogue(cours, "FicPlannTaillePossible", 8, 18, 150);
-    TailleStandard1 = ListeDialogue(cours, 170, 16, 50, 1, 20);
-    EtiquetteDialogue(cours, "FicPlannTailleMinimale", 8, 44, 150);
-    TailleMinimale1 = ListeDialogue(cours, 170, 42, 50, 1, 20);
+    GroupeTailles(police, "FicPlannTailleTexteCours", 5, 3, TailleStandard1, &TailleMinimale1);
     NomDuFont = ListeDialogue(GroupeDialogue(police, "FicPlannCaracteres", 5, 76, 250, 46), 8, 17, 230);
-    auto* noms = GroupeDialogue(police, "FicPlannTailleRessource", 262, 3, 250, 70);
-    EtiquetteDialogue(noms, "FicPlannTaillePossible", 8, 18, 150);
-    TailleStandard = ListeDialogue(noms, 170, 16, 50, 1, 20);
-    EtiquetteDialogue(noms, "FicPlannTailleMinimale", 8, 44, 150);
-    TailleMinimale = ListeDialogue(noms, 170, 42, 50, 1, 20);
+    GroupeTailles(police, "FicPlannTailleRessource", 262, 3, TailleStandard, &TailleMinimale);
 
     // Options.
     QWidget* options = onglets[3];
     auto* tete = GroupeDialogue(options, "FicPlannEntete", 5, 3, 270, 46);
-    DateEtHoraire = Case<TQxSkinCheckBox>(tete, "FicPlannDateEtHeure", 8, 18, 125);
-    NumeroDePage = Case<TQxSkinCheckBox>(tete, "FicPlannNoPage", 138, 18, 125);
+    DateEtHoraire = CaseDialogue<TQxSkinCheckBox>(tete, "FicPlannDateEtHeure", 8, 18, 125);
+    NumeroDePage = CaseDialogue<TQxSkinCheckBox>(tete, "FicPlannNoPage", 138, 18, 125);
     auto* couleur = GroupeDialogue(options, "FicPlannCouleur", 5, 52, 270, 88);
     const char* const clesCouleurs[4] = {"FicPlannSansFontSur", "FicPlannFontGrisSur", "FicPlannTexteEnCouleur",
                                          "FicPlannFontEnCouleur"};
     for (size_t i = 0; i < Couleurs.size(); ++i)
-        Couleurs[i] = Case<TQxSkinRadioButton>(couleur, clesCouleurs[i], 8, 16 + int(i) * 17, 250);
-    Indispo = Case<TQxSkinCheckBox>(GroupeDialogue(options, "FicplannContenu", 5, 143, 270, 40), "FicPlannIndisponibilite",
-                                    8, 16, 250);
-    auto* priorite = GroupeDialogue(options, "FicPlannPriorite", 5, 186, 270, 40);
-    LaVitesse = Case<TQxSkinRadioButton>(priorite, "FicPlannVitesse", 8, 16, 120);
-    LaQualite = Case<TQxSkinRadioButton>(priorite, "FicPlannQualite", 138, 16, 120);
-    auto* horaire = GroupeDialogue(options, "FicPlannHoraire", 282, 3, 283, 100);
-    BtnModifierHoraire = new TQxbsSkinButton(horaire);
-    BtnModifierHoraire->SetCaption(TexteTraduit("FicpparmModifierLesHorairesAImprimer"));
-    BtnModifierHoraire->setGeometry(8, 16, 265, 24);
-    HoraireDetaille1 = Case<TQxSkinRadioButton>(horaire, "FicPlannSurGrille", 8, 44, 265);
-    HoraireDetaille2 = Case<TQxSkinRadioButton>(horaire, "FicPlannDansLeCours", 8, 61, 265);
-    HoraireDetaille3 = Case<TQxSkinRadioButton>(horaire, "FicPlannParNumero", 8, 78, 265);
+        Couleurs[i] = CaseDialogue<TQxSkinRadioButton>(couleur, clesCouleurs[i], 8, 16 + int(i) * 17, 250);
+    Indispo = CaseDialogue<TQxSkinCheckBox>(GroupeDialogue(options, "FicplannContenu", 5, 143, 270, 40), "FicPlannIndisponibilite",
+                                            8, 16, 250);
+    TGroupesOptionsPlanning g{};
+    GroupePriorite(options, 5, 186, 138, 120, g);
+    GroupeHoraire(options, 282, 3, 283, 265, g);
+    LaVitesse = g.Vitesse;
+    LaQualite = g.Qualite;
+    BtnModifierHoraire = g.ModifierHoraire;
+    std::tie(HoraireDetaille1, HoraireDetaille2, HoraireDetaille3) = std::tuple_cat(g.Horaires);
 
-    auto* boutons = new TQxSkinPanel(zone);
-    boutons->SetBevelOuter(TBevelCut::bvNone);
-    CancelBtn = new TQxbsSkinButton(boutons);
-    CancelBtn->SetCaption(TexteTraduit("FicPlannCancelBtn"));
-    CancelBtn->SetCancel(true);
-    CancelBtn->SetModalResult(ResultatMessage::Annuler);
-    CancelBtn->setGeometry(0, 4, 100, 25);
-    BtnPrevoir = new TQxbsSkinButton(boutons);
-    BtnPrevoir->SetCaption(TexteTraduit("FicPlannBtnPrevoir"));
-    BtnPrevoir->SetModalResult(ResultatMessage::Oui);
-    BtnPrevoir->setGeometry(110, 4, 100, 25);
-    BtnImprimerPlanning = new TQxbsSkinButton(boutons);
-    BtnImprimerPlanning->SetCaption(TexteTraduit("FicPlannImprimer"));
-    BtnImprimerPlanning->SetModalResult(ResultatMessage::OK);
-    BtnImprimerPlanning->SetDefault(true);
-    BtnImprimerPlanning->setGeometry(220, 4, 100, 25);
+    const TBoutonsPlanning boutons = BoutonsDialoguePlanning(zone);
+    CancelBtn = boutons.Annuler;
+    BtnPrevoir = boutons.Apercu;
+    BtnImprimerPlanning = boutons.Imprimer;
     PageControl->setGeometry(5, 42, 575, 305);
-    boutons->setGeometry(5, 352, 575, 34);
+    boutons.Panneau->move(5, 352);
     SetClientWidth(585);
     SetClientHeight(392);
     PageControl->setCurrentIndex(std::clamp(EtatPlanning().OngletDialogue, 0, 3));
@@ -333,20 +269,16 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
     connect(EditTailleNoms, &QLineEdit::editingFinished, this, [this] { EditTailleNoms1Change(); });
     for (int cote = 0; cote < 4; ++cote)
         connect(EditMarge(cote), &QLineEdit::textEdited, this, [this, cote] { Marge(cote); });
-    connect(ComboBoxNumCopies, &QComboBox::currentIndexChanged, this, [this] { Copies(); });
     VCLTreeControlCours->OnMouseUp = [this](QMouseEvent*) { LireContenuCours(); };
     BtnPrevoir->OnClick = [this](QObject*) { BtnPrevoir1Click(); };
     BtnImprimerPlanning->OnClick = [this](QObject*) { BtnImprimerPlanning1Click(); };
-    BtnConfigurer->OnClick = [this](QObject*) { BtnConfigurerClick(); };
+    PanelImprimante->ApresConfiguration = [this] { ApresConfiguration(); };
     BtnModifierHoraire->OnClick = [this](QObject*) { BtnModifierHoraireClick(); };
 
     AffecterLesValeurs();
 }
 
-TFicheImprimerPlAbs::~TFicheImprimerPlAbs()
-{
-    delete FReglage;
-}
+TFicheImprimerPlAbs::~TFicheImprimerPlAbs() = default;
 
 TQxbsSkinEdit* TFicheImprimerPlAbs::EditMarge(int cote) const
 {
@@ -355,40 +287,10 @@ TQxbsSkinEdit* TFicheImprimerPlAbs::EditMarge(int cote) const
 
 void TFicheImprimerPlAbs::showEvent(QShowEvent* e)
 {
-    Imprimante();
+    PanelImprimante->Actualiser();
     AffecterLesValeurs();
     NomDuFontRemplir();
-    if (!FActive) {
-        FActive = true;
-        const QSignalBlocker garde(ComboBoxNumCopies);
-        ComboBoxNumCopies->clear();
-        for (int i = 1; i <= 100; ++i)
-            ComboBoxNumCopies->addItem(QString::number(i));
-    }
-    SelectionnerSansEvenement(ComboBoxNumCopies, NombreCopiesPlannings() - 1);
-    Copies();
     TQxSkinFormImpression::showEvent(e);
-}
-
-void TFicheImprimerPlAbs::Imprimante()
-{
-    TVokPrinter& p = VokPrinter();
-    const auto& noms = p.Printers();
-    const int32_t i = p.PrinterIndex();
-    LabelImprimante1->setText(i >= 0 && size_t(i) < noms.size() ? QString::fromStdString(noms[size_t(i)]) : QString());
-    int32_t largeur = 0, longueur = 0;
-    std::string papier;
-    p.GetPaperInfo(largeur, longueur, papier);
-    LabelFormat1->setText(QString::fromStdString(papier));
-}
-
-void TFicheImprimerPlAbs::Copies()
-{
-    const int n = NombreChoisi(ComboBoxNumCopies);
-    if (n <= 0)
-        return;
-    NombreCopiesPlannings() = n;
-    VokPrinter().SetCopies(n);
 }
 
 void TFicheImprimerPlAbs::AffecterLesValeurs()
@@ -513,16 +415,8 @@ void TFicheImprimerPlAbs::LireContenuCours()
 
 void TFicheImprimerPlAbs::NomDuFontRemplir()
 {
-    const QSignalBlocker garde(NomDuFont);
-    NomDuFont->clear();
-    QStringList noms;
-    for (const std::string& n : VokPrinter().Fonts())
-        noms << QString::fromStdString(n);
-    noms.sort(Qt::CaseInsensitive);
-    NomDuFont->addItems(noms);
     const std::string nom = O().Texte(NomPolice);
-    const int i = NomDuFont->findText(QString::fromStdString(nom.empty() ? "Arial" : nom));
-    NomDuFont->setCurrentIndex(i < 0 ? (NomDuFont->count() > 0 ? 0 : -1) : i);
+    RemplirPolices(NomDuFont, VokPrinter().Fonts(), QString::fromStdString(nom.empty() ? "Arial" : nom));
 }
 
 void TFicheImprimerPlAbs::Tailles(bool cours, bool minimum)
@@ -614,42 +508,24 @@ void TFicheImprimerPlAbs::Axe(bool heures)
 
 void TFicheImprimerPlAbs::BtnPrevoir1Click()
 {
-    EtatPlanning().OngletDialogue = PageControl->currentIndex();
     O().FixerEntier(NombreX, 1);
     O().FixerEntier(NombreY, 1);
-    TVokCanvasDestination& d = VokCanvasDestination();
-    d.SetSurImprimante(false);
-    d.SetAvecZoom(true);
-    d.SetPleinePage(false);
-    d.SetImage(nullptr);
-    d.SetDefilement(nullptr);
-    EtatPlanning().ApercuPageParPage = true;
+    PreparerSortiePlanning(true, PageControl->currentIndex());
 }
 
 void TFicheImprimerPlAbs::BtnImprimerPlanning1Click()
 {
-    EtatPlanning().OngletDialogue = 0;
     O().FixerEntier(NombreX, 1);
     O().FixerEntier(NombreY, 1);
-    TVokCanvasDestination& d = VokCanvasDestination();
-    d.SetSurImprimante(true);
-    d.SetAvecZoom(false);
-    d.SetImage(nullptr);
-    d.SetDefilement(nullptr);
-    EtatPlanning().ApercuPageParPage = true;
+    PreparerSortiePlanning(false, 0);
 }
 
-void TFicheImprimerPlAbs::BtnConfigurerClick()
+void TFicheImprimerPlAbs::ApresConfiguration()
 {
-    FReglage->Execute();
     const bool portrait = VokPrinter().Orientation() != 1;
     (portrait ? BtnPortraitPlanning : BtnPaysagePlanning)->CocherSansNotification(true);
     Portrait(portrait);
     NomDuFontRemplir();
-    NombreCopiesPlannings() = VokPrinter().Copies();
-    SelectionnerSansEvenement(ComboBoxNumCopies, NombreCopiesPlannings() - 1);
-    Copies();
-    Imprimante();
 }
 
 TJourneePlanningAbsences JourneeAffichee(QWidget* ficheAffichage)

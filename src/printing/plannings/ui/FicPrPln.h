@@ -16,7 +16,7 @@ class TQxSkinPanel;
 class TQxSkinRadioButton;
 class TQxSkinTreeControl;
 class TVisualisation;
-class TVokPrinterSetup;
+class TPanneauImprimante;
 
 // The dialog of the print of the courses not taking place (the absences planning's day): every control writes
 // OptionsPlanningAbsences() at once; it answers 1 (print), 6 (preview) or 2 (close) and never prints itself.
@@ -29,10 +29,8 @@ public:
     ~TFicheImprimerPlAbs() override;
 
     TQxbsSkinPageControl* PageControl = nullptr;
-    QLabel *LabelImprimante1 = nullptr, *LabelFormat1 = nullptr;
-    TQxbsSkinComboBox* ComboBoxNumCopies = nullptr;
-    TQxbsSkinButton *BtnConfigurer = nullptr, *CancelBtn = nullptr, *BtnPrevoir = nullptr,
-                    *BtnImprimerPlanning = nullptr;
+    TPanneauImprimante* PanelImprimante = nullptr;
+    TQxbsSkinButton *CancelBtn = nullptr, *BtnPrevoir = nullptr, *BtnImprimerPlanning = nullptr;
     // Content tab.
     TQxbsSkinComboBox *DebutHeure = nullptr, *FinHeure = nullptr;
     TQxbsSkinEdit *TitreDePage = nullptr, *PieddePage = nullptr;
@@ -59,7 +57,8 @@ public:
     void AffecterLesValeurs();
     void BtnPrevoir1Click();
     void BtnImprimerPlanning1Click();
-    void BtnConfigurerClick();
+    // After the printer setup: its orientation and fonts.
+    void ApresConfiguration();
     // The school parameters opened at the printed hours.
     void BtnModifierHoraireClick();
     // A margin edited: 0 top, 1 bottom, 2 left, 3 right.
@@ -75,15 +74,11 @@ protected:
 
 private:
     bool FAvecSites;
-    TVokPrinterSetup* FReglage = nullptr;
-    bool FActive = false;
 
     TQxbsSkinEdit* EditMarge(int cote) const;
     void RemplirContenuCours();
     void RemplirLesHeures();
     void NomDuFontRemplir();
-    void Imprimante();
-    void Copies();
     void Tailles(bool cours, bool minimum);
 };
 

@@ -181,9 +181,18 @@ TEST_F(FicImpCalendrierTest, TheColumnLayoutPrintsTwelveMonthsAndItsCopies)
     const std::string titre = TraduireCle("FicImpCalendrierCalendrierScolaire") + " (" +
                               TraduireCle("WinConstAnnee") + " 2024 - 2025)";
     EXPECT_NE(texte.find(titre), std::string::npos) << texte;
+    // A name wider than its column is cut by the band, a period after it (the bold "Septembre" in the sans face).
+    const auto montre = [&texte](const std::string& mois) {
+        if (texte.find(mois) != std::string::npos)
+            return true;
+        for (size_t n = mois.size() - 1; n >= 4; --n)
+            if (texte.find(mois.substr(0, n) + ".") != std::string::npos)
+                return true;
+        return false;
+    };
     for (const char* mois : {"Septembre", "Octobre", "Novembre", "Décembre", "Janvier", "Février", "Mars", "Avril",
                              "Mai", "Juin", "Juillet", "Août"})
-        EXPECT_NE(texte.find(mois), std::string::npos) << mois;
+        EXPECT_TRUE(montre(mois)) << mois << texte;
     EXPECT_NE(texte.find("Q1"), std::string::npos);
 
     options.Ajouter("IComboBoxCalParPge", ValeurEntier(3));

@@ -1,5 +1,6 @@
 #include "exchange/gep/import/ui/FicBaseGEP1.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/WinAffichage.h"
@@ -119,7 +120,8 @@ TFicheBasesGEP1::TFicheBasesGEP1(QWidget* owner) : TQxSkinFormArrondie(owner)
     LabelBasePartielle->setStyleSheet(QStringLiteral("color: #c00000;"));
     FPanneauBoutons = new QWidget(zone);
     FPanneauBoutons->setGeometry(x + 700, 636, 250, 40);
-    BtnAnnuler = CreerBoutonAnnuler(FPanneauBoutons, T("FicBaseGep1Annuler"), QRect(4, 6, 100, 25));
+    BtnAnnuler = CreerBoutonDialogue(FPanneauBoutons, TBoutonDialogue::Annuler,
+        T("FicBaseGep1Annuler"), QRect(4, 6, 100, 25), TLargeurBouton::Charte);
     BtnAnnuler->OnClick = [](QObject*) { AnnulationGEP = true; };
     BoutonCharger = new TQxbsSkinButton(FPanneauBoutons);
     BoutonCharger->setGeometry(110, 6, 136, 25);

@@ -1,5 +1,6 @@
 #include "exchange/gep/import/ui/FicCorrespondanceClasse.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
@@ -96,7 +97,8 @@ TFicheCorrespondanceClasse::TFicheCorrespondanceClasse(QWidget* owner) : TQxSkin
     });
 
     // Cancel discards the choices (only the validation applies them).
-    Annuler = CreerBoutonAnnuler(zone, T("WinConstAnnuler"), QRect(402, 488, 120, 25));
+    Annuler = CreerBoutonDialogue(zone, TBoutonDialogue::Annuler,
+        T("WinConstAnnuler"), QRect(402, 488, 120, 25), TLargeurBouton::Charte);
     BoutonValider = new TQxbsSkinButton(zone);
     BoutonValider->setGeometry(528, 488, 120, 25);
     BoutonValider->SetCaption(T("FicCorrespondanceClasseValider"));

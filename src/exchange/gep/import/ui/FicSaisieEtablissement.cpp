@@ -1,5 +1,6 @@
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
 
+#include "controls/BoutonsDialogue.h"
 #include "controls/CreationControles.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsSkinBoxCtrls.h"
@@ -61,11 +62,10 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* owner) : TQxSkinFo
     auto* btnTypeEtablissement = new TQxbsSkinButton(zone);
     btnTypeEtablissement->setGeometry(358, 92, 28, 22);
     btnTypeEtablissement->SetGlyph(ChargerImageRessource(TClasseGraphique::Png, "Btn3Points"));
-    BtnValider = new TQxbsSkinButton(zone);
-    BtnValider->setGeometry(196, 128, 92, 25);
-    BtnValider->SetCaption(T("WinConstValider"));
-    BtnValider->SetDefault(true);
-    BtnAnnuler = CreerBoutonAnnuler(zone, T("WinConstAnnuler"), QRect(294, 128, 92, 25));
+    BtnValider = CreerBoutonDialogue(zone, TBoutonDialogue::Valider, T("WinConstValider"),
+                                     QRect(196, 128, 92, 25), TLargeurBouton::Charte);
+    BtnAnnuler = CreerBoutonDialogue(zone, TBoutonDialogue::Annuler,
+        T("WinConstAnnuler"), QRect(294, 128, 92, 25), TLargeurBouton::Charte);
 
     connect(EditNomEtab, &QLineEdit::textChanged, this, [this](const QString& t) {
         NomEtablissement = t.toStdString();
