@@ -51,7 +51,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/containers/ArticleModelHooks.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/TableTraductions.h"
+#include "framework/base/TableTraductions.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/ChangementAnnee.h"
