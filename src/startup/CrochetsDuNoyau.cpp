@@ -239,7 +239,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesEleves);
     VOK_INSCRIRE_CROCHETS(CrochetsDesGenresRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDuParcoursRessources);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesClassesDesPartitions);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPaysLieuxGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPermutationGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesProfesseurs);
