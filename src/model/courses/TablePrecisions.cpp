@@ -14,7 +14,6 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/ConversionClasses.h"
 #include "model/courses/TableCours.h"
-#include "model/courses/WinCompactageCours.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
@@ -388,16 +387,6 @@ void InstallerCrochetsPrecisions()
             Modifier(0x0A, [genre](TPrecision& x) { x.GenreRessource = genre; });
     };
     CrochetsDeLaConversionClasses().ChangerGenrePrecisions = ChangerRessourceDesPrecisions;
-    // The compaction compares the precisions of two pieces' teacher relations.
-    CrochetsDuCompactageCours().PrecisionsDeRelation = [](uint32_t relation) {
-        std::vector<TPrecisionDeRelation> precisions;
-        ParcourirPrecisionsDeRelation(relation, [&] {
-            const TPrecision* p = H();
-            precisions.push_back({p->GenreRessource, p->Ressource, uint32_t(p->NbRessources)});
-            return false;
-        });
-        return precisions;
-    };
 }
 
 const Table* TableDeLaRessource(const void* article)
