@@ -327,7 +327,8 @@ std::vector<std::pair<uint32_t, uint32_t>> PrecisionsDe(uint32_t cours, uint8_t 
     return resultat;
 }
 
-// Each precision of a relation copied to another relation of the given course.
+} // namespace
+
 void CopierPrecisionsDeRelation(uint32_t source, uint32_t copie, uint32_t cours)
 {
     const uint32_t professeur = RessourceDeRelation(copie);
@@ -344,6 +345,18 @@ void CopierPrecisionsDeRelation(uint32_t source, uint32_t copie, uint32_t cours)
         return false;
     });
 }
+
+void ChangerGenrePrecision(uint32_t precision, uint8_t genre)
+{
+    TPrecision* p = H();
+    if (!p || precision == 0)
+        return;
+    XiPositionGuard garde(p);
+    if (XiLireArticle(p, precision) && GenreValide(genre))
+        Modifier(0x0A, [genre](TPrecision& x) { x.GenreRessource = genre; });
+}
+
+namespace {
 
 // A resource become another (a class become a class part...): its precisions follow it; one that its
 // relation already holds for the new resource is dropped.
@@ -365,7 +378,6 @@ void InstallerCrochetsPrecisions()
     relations.SupprimerPrecision = [](uint32_t precision) { SupprimerPrecision(precision); };
     relations.CreerPrecision = AjouterPrecision;
     CrochetsOperationsCours& operations = CrochetsDesOperationsCours();
-    operations.CopierPrecisionsDeRelation = CopierPrecisionsDeRelation;
     operations.NombreRessourcesPrecision = [](uint32_t precision) {
         return SurArticle(TablePrecision, precision, 0u,
                           [](void* a) { return uint32_t(static_cast<const TPrecision*>(a)->NbRessources); });
@@ -377,14 +389,6 @@ void InstallerCrochetsPrecisions()
         XiPositionGuard garde(p);
         if (XiLireArticle(p, precision))
             ModifierNbRessourcesPrecisionCourante(int32_t(nombre));
-    };
-    operations.ChangerGenrePrecision = [](uint32_t precision, uint8_t genre) {
-        TPrecision* p = H();
-        if (!p || precision == 0)
-            return;
-        XiPositionGuard garde(p);
-        if (XiLireArticle(p, precision) && GenreValide(genre))
-            Modifier(0x0A, [genre](TPrecision& x) { x.GenreRessource = genre; });
     };
     CrochetsDeLaConversionClasses().ChangerGenrePrecisions = ChangerRessourceDesPrecisions;
 }
