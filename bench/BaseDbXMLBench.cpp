@@ -12,7 +12,7 @@
 
 #include "exchange/sts/sconet/BaseDbXML.h"
 #include "framework/base/Traces.h"
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 #include "startup/UnitesDuNoyau.h"
 
 namespace {

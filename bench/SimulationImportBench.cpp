@@ -10,7 +10,7 @@
 #include "ecoles/EcolesGenerees.h"
 #include "exchange/colonnes/ImportsRessources.h"
 #include "exchange/colonnes/SourcesTexte.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "exchange/sts/sconet/BaseDbXML.h"
 #include "exchange/sts/sconet/BaseDbXMLSconet.h"
 #include "framework/base/Traces.h"
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 #include "startup/UnitesDuNoyau.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/Serialisation.h"
 #include "framework/services/Parametre.h"
-#include "framework/services/ServiceTarvesk.h"
-#include "framework/files/Streams.h"
+#include "framework/base/ServiceTarvesk.h"
+#include "framework/base/Streams.h"
 #include "startup/UnitesDuNoyau.h"
 
 // A node holding any objects, strings and reals.

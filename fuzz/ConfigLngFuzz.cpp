@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/translation/ModuleDeLangue.h"
+#include "framework/base/ModuleDeLangue.h"
 #include "platform/LectureBornee.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/translation/DescriptionAide.h"
+#include "framework/base/DescriptionAide.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "printing/VCLPrint.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "printing/plannings/ChainesOptionsPlannings.h"
 #include "printing/plannings/OptionsPlanning.h"
 #include "printing/plannings/OptionsPlanningAbsences.h"

@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "shell/InscriptionInterface.h"
 #include "shell/Preferences.h"
 #include "startup/UnitesDuNoyau.h"

@@ -8,7 +8,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RessourcesPlanning.h"

@@ -11,7 +11,7 @@
 
 #include "exchange/ChampsStandard.h"
 #include "exchange/colonnes/SourcesTexte.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/files/SauvegardeurTLV.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

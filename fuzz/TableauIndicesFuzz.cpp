@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "datafile/TableauIndices.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "startup/UnitesDuNoyau.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "framework/base/Crochets.h"
-#include "framework/translation/EntitesHtml.h"
-#include "framework/translation/TableTraductions.h"
+#include "framework/base/EntitesHtml.h"
+#include "framework/base/TableTraductions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,7 +8,7 @@
 
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/Xi.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "startup/UnitesDuNoyau.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"

@@ -4,11 +4,11 @@
 #include "absences/WinMotifAbsence.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Serialisation.h"
 #include "framework/containers/ScalairesTableaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/ColonnesImpressionPreferences.h"
 #include "settings/PreferencesUtilisateur.h"
 

@@ -2,7 +2,7 @@
 
 #include "absences/WinAffRecapitulatifRemplacement.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 
 #include <algorithm>

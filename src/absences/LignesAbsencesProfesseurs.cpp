@@ -5,7 +5,7 @@
 #include "absences/WinAbsence.h"
 #include "absences/WinMotifAbsence.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 
 #include <algorithm>

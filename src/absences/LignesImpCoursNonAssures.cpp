@@ -3,7 +3,7 @@
 #include "absences/CoursNonAssures.h"
 #include "absences/TextesCoursNonAssures.h"
 #include "absences/WinMotifAbsence.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 namespace lignes_imp_cours_non_assures {
 

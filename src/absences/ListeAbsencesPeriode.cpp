@@ -12,7 +12,7 @@
 #include "framework/base/FormatSettings.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/ParcoursRessources.h"

@@ -10,7 +10,7 @@
 #include "framework/base/Traces.h"
 #include "framework/files/Disque.h"
 #include "framework/services/AssociationCardinalDomaine.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/RelationsCours.h"

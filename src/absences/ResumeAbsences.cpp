@@ -11,7 +11,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/DonneesRessources.h"
 #include "model/courses/TableCours.h"

@@ -22,7 +22,7 @@
 #include "settings/InfosBase.h"
 #include "settings/Horaires.h"
 #include "model/records/JoursOuvres.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/TableCours.h"

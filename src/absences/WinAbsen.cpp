@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/TableCours.h"

@@ -20,7 +20,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/files/Disque.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/ChangementAnnee.h"

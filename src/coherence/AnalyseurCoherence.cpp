@@ -2,8 +2,8 @@
 
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
-#include "framework/translation/EntitesHtml.h"
+#include "framework/base/Dictionnaire.h"
+#include "framework/base/EntitesHtml.h"
 #include "model/records/Cours.h"
 
 #include <algorithm>

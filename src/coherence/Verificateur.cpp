@@ -7,7 +7,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Exception.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

@@ -1,7 +1,7 @@
 #include "coherence/VerificateurAcces.h"
 
 #include "framework/base/Exception.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <exception>
 

@@ -5,7 +5,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
 #include "framework/files/Disque.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <clocale>
 #include <QtCore/QLibraryInfo>

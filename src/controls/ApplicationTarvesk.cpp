@@ -3,7 +3,7 @@
 #include "controls/Application.h"
 #include "controls/Saisies.h"
 #include "framework/base/ObjetInterfacable.h"
-#include "framework/services/ServiceTarvesk.h"
+#include "framework/base/ServiceTarvesk.h"
 #include "framework/time/VCLTimer.h"
 
 #include <QtCore/QAbstractEventDispatcher>

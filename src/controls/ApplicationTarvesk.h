@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/base/Crochets.h"
-#include "framework/services/ObjetEvent.h"
+#include "framework/base/ObjetEvent.h"
 
 #include <cstdint>
 #include <functional>

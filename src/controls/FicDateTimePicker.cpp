@@ -5,7 +5,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsCalendar.h"
 #include "controls/gfx/TexteTraduit.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtGui/QScreen>
 

@@ -2,7 +2,7 @@
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/gfx/ObjetsAffichage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>

@@ -3,7 +3,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclPanel.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"

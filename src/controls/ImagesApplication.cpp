@@ -1,6 +1,6 @@
 #include "controls/ImagesApplication.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 #include <cctype>

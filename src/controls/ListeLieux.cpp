@@ -2,7 +2,7 @@
 
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinLieu.h"
 
 #include <algorithm>

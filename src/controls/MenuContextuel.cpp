@@ -4,7 +4,7 @@
 #include "controls/QxSkinnable.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/services/UtilitairesCouleur.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtCore/QCollator>
 #include <QtWidgets/QMenu>

@@ -6,7 +6,7 @@
 #include "controls/QxMrFicheEditeur.h"
 #include "controls/QxSkinBoiteDeDialogue.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 TQxTraductionEditeur::TQxTraductionEditeur(QWidget* owner) : TQxTraductionEditeur(owner, nullptr, false)
 {

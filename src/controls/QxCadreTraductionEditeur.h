@@ -4,7 +4,7 @@
 #include "controls/QxSkinCadreEditeur.h"
 #include "controls/QxSkinFrame.h"
 #include "framework/base/Exception.h"
-#include "framework/translation/DescriptionAide.h"
+#include "framework/base/DescriptionAide.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "controls/gfx/SkinData.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>

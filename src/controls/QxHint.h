@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <QtCore/QObject>

@@ -4,7 +4,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>

@@ -2,7 +2,7 @@
 
 #include "controls/VclPanel.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/DescriptionAide.h"
+#include "framework/base/DescriptionAide.h"
 
 #include <QtCore/QString>
 

@@ -4,7 +4,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/SkinData.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtGui/QResizeEvent>
 

@@ -3,7 +3,7 @@
 #include "controls/Application.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>

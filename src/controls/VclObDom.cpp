@@ -5,7 +5,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>

@@ -2,7 +2,7 @@
 
 #include "controls/Application.h"
 #include "framework/containers/Chaines.h"
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>

@@ -9,7 +9,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Semaines.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"

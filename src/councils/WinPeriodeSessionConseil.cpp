@@ -6,7 +6,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <cstddef>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "framework/base/Patience.h"
 #include "framework/base/Traces.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffGroupeEtComposante.h"
 #include "lists/WinTri.h"
 #include "model/calendar/Periodes.h"

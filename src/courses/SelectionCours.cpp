@@ -2,7 +2,7 @@
 
 #include "courses/CrochetsCommandesCours.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/SemainesCours.h"

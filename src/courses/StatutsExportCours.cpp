@@ -7,7 +7,7 @@
 #include "courses/WinTraiterCours.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"

@@ -6,7 +6,7 @@
 #include "datafile/Noyau.h"
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"

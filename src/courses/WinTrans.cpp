@@ -11,7 +11,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Serialisation.h"
 #include "framework/files/QxStream.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinExtra.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/CopiesCours.h"

@@ -8,7 +8,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinTri.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/LiensGEP.h"

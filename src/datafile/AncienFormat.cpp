@@ -14,7 +14,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/LectureBornee.h"
 #include "framework/files/Registre.h"

@@ -6,7 +6,7 @@
 #include "datafile/Conversion.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Traces.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 #include <array>

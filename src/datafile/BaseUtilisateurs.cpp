@@ -7,12 +7,12 @@
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/files/Codage.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Installation.h"
 #include "platform/LectureBornee.h"
 #include "platform/PasswordHash.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 #include <algorithm>
 #include <cstring>

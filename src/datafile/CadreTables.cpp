@@ -10,7 +10,7 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@
 #include "datafile/NetBase.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Traces.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/files/Registre.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "platform/EcritureSure.h"
 
 #include "framework/files/Disque.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/base/Crochets.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 #include <array>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include "platform/EcritureSure.h"
 #include "platform/GrandesZones.h"
 #include "framework/files/UtilitaireXML.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

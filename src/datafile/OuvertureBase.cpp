@@ -16,7 +16,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/files/Disque.h"
 #include "framework/files/VclXFile.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/files/Registre.h"
 
 #include <fcntl.h>

@@ -10,7 +10,7 @@
 #include "framework/base/Patience.h"
 #include "platform/TexteAscii.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/files/Registre.h"
 
 #include <filesystem>

@@ -3,8 +3,8 @@
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/Octets.h"
-#include "framework/files/Streams.h"
-#include "framework/files/TextesFlux.h"
+#include "framework/base/Streams.h"
+#include "framework/base/TextesFlux.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "framework/base/Exception.h"
 #include "framework/base/Octets.h"
 #include "framework/files/Disque.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 
 namespace {

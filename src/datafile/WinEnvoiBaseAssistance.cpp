@@ -1,8 +1,8 @@
 #include "datafile/WinEnvoiBaseAssistance.h"
 
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/Dictionnaire.h"
-#include "framework/translation/EntitesHtml.h"
+#include "framework/base/Dictionnaire.h"
+#include "framework/base/EntitesHtml.h"
 #include "platform/LectureBornee.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "exchange/ImportExport.h"
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 #include "framework/time/Temps.h"
 
 // ---- the anomalies of the standard fields, each with its status

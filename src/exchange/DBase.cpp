@@ -15,9 +15,9 @@
 #include "platform/TexteAscii.h"
 #include "framework/base/Traces.h"
 #include "framework/files/Disque.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/EcritureSure.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 bool DBaseSupprimerEspaces = true;
 uint8_t DBaseModeErreur = 2;

@@ -7,7 +7,7 @@
 #include "forecast/WinRelationDisciplineStructurePRV.h"
 #include "forecast/WinStructureClassePrev.h"
 #include "forecast/WinStructurePRV.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"

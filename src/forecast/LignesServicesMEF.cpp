@@ -10,7 +10,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 

@@ -7,7 +7,7 @@
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/NomenclaturesEditables.h"
 
 #include <cstddef>

@@ -12,7 +12,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/codes/DataChange.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "courses/CreationCours.h"
 #include "courses/ListeCours.h"
 #include "model/courses/TableCours.h"

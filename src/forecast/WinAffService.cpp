@@ -10,7 +10,7 @@
 #include "datafile/Xi.h"
 #include "framework/files/VclXFile.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"

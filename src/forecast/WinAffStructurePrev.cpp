@@ -20,7 +20,7 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"

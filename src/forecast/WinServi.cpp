@@ -10,7 +10,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/courses/CrochetsOperationsCours.h"

@@ -12,7 +12,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/codes/DataChange.h"
 #include "model/records/Disciplines.h"
 #include "settings/InfosBase.h"

@@ -11,7 +11,7 @@
 #include "controls/Saisies.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FichePermutationCours.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"

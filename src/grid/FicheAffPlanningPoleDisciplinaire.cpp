@@ -7,7 +7,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FicCfgPlanningPole.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/GrilleZoom.h"

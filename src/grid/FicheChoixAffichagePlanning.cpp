@@ -14,7 +14,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/BlocsTextes.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"

@@ -5,7 +5,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/JoursOuvres.h"
 #include "settings/InfosBase.h"
 

@@ -6,7 +6,7 @@
 #include "controls/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"

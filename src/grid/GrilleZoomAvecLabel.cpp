@@ -8,7 +8,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"

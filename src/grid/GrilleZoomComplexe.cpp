@@ -11,7 +11,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/JourneeRessource.h"
 #include "model/courses/CrochetsOperationsCours.h"

@@ -3,7 +3,7 @@
 
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FichePermutationCours.h"

@@ -3,8 +3,8 @@
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/files/QxStream.h"
-#include "framework/files/Streams.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Streams.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <array>
 #include <climits>

@@ -4,7 +4,7 @@
 
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/CopiesCours.h"
 #include "model/records/Cours.h"
 #include "model/courses/SemainesCours.h"

@@ -9,7 +9,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/courses/EtatsCours.h"
 #include "model/records/Calendriers.h"

@@ -4,7 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/NomenclaturesProfesseurs.h"

@@ -15,7 +15,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/Calendriers.h"

@@ -13,7 +13,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/Traces.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/Domaines.h"

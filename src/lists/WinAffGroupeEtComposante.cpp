@@ -8,7 +8,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"

@@ -3,7 +3,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "model/records/Partitions.h"

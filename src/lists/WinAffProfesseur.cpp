@@ -13,7 +13,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Familles.h"

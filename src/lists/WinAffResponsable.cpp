@@ -10,7 +10,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
 #include "model/records/RelationsRessourceEleve.h"

@@ -13,7 +13,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

@@ -8,7 +8,7 @@
 #include "framework/base/Serialisation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/WinEtablissement.h"

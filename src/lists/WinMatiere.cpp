@@ -7,7 +7,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Familles.h"
 #include "model/records/WinMatiere.h"

@@ -9,7 +9,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
 #include "framework/base/Serialisation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Alternances.h"

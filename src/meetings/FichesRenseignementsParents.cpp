@@ -1,7 +1,7 @@
 #include "meetings/FichesRenseignementsParents.h"
 
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/LignesImpressionRencontres.h"
 #include "meetings/WinRencontre.h"

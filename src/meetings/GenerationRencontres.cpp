@@ -6,7 +6,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRelationClasseSessionRencontre.h"
 #include "meetings/WinRelationRencontreResponsable.h"

@@ -1,7 +1,7 @@
 #include "meetings/LignesImpressionRencontres.h"
 
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/LignesRencontres.h"
 #include "meetings/WinRelationSessionRencontreProfSalle.h"
 #include "meetings/WinSessionRencontre.h"

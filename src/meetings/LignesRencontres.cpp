@@ -5,7 +5,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/SelectionRencontres.h"
 #include "meetings/WinRelationRencontreResponsable.h"

@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/GenerationRencontres.h"
 #include "meetings/WinDisponibiliteRencontre.h"

@@ -1,7 +1,7 @@
 #include "meetings/ResoluteurRencontres.h"
 
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/ContraintesRencontres.h"
 #include "meetings/OccupationRencontres.h"
 #include "meetings/WinCalculRencontres.h"

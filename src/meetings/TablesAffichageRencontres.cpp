@@ -4,7 +4,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/WinRelationSessionRencontreProfSalle.h"
 #include "meetings/WinRencontre.h"
 #include "model/records/OperationsEleves.h"

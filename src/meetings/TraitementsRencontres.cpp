@@ -6,7 +6,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/GenerationRencontres.h"
 #include "meetings/LignesRencontres.h"

@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/WinSessionRencontre.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Responsables.h"

@@ -6,7 +6,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/WinAffProfesseur.h"
 #include "meetings/WinDisponibiliteRencontre.h"

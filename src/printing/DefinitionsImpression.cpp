@@ -3,8 +3,8 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/SauvegardeurTLV.h"
-#include "framework/files/Streams.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Streams.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/WinImpressionCommunVOK.h"
 
 #include <algorithm>

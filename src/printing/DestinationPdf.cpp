@@ -1,6 +1,6 @@
 #include "printing/DestinationPdf.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/ImpressionImprimable.h"
 #include "platform/EcritureSure.h"
 

@@ -3,7 +3,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/Octets.h"
 #include "framework/files/QxStream.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontDatabase>

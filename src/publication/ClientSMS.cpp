@@ -5,7 +5,7 @@
 #include "framework/base/Patience.h"
 #include "framework/files/UtilitaireXML.h"
 #include "framework/services/ListeObjetTriable.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/PosteHttp.h"
 #include "platform/ReglagesSecurite.h"
 #include "publication/ParametresSmtp.h"

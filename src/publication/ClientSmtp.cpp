@@ -1,7 +1,7 @@
 #include "publication/ClientSmtp.h"
 
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/ReglagesSecurite.h"
 #include "publication/ParametresSmtp.h"
 #include "platform/TexteAscii.h"

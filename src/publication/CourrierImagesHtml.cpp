@@ -1,7 +1,7 @@
 #include "publication/CourrierImagesHtml.h"
 
-#include "framework/translation/Dictionnaire.h"
-#include "framework/translation/EntitesHtml.h"
+#include "framework/base/Dictionnaire.h"
+#include "framework/base/EntitesHtml.h"
 
 namespace courrierimageshtml {
 

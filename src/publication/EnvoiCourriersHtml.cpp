@@ -2,7 +2,7 @@
 
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/TexteAscii.h"
 #include "publication/ClientSmtp.h"
 #include "publication/ParametresSmtp.h"

@@ -6,7 +6,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/Classes.h"
 #include "model/records/OperationsEleves.h"

@@ -5,7 +5,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/EntitesHtml.h"
+#include "framework/base/EntitesHtml.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/GenresRessources.h"

@@ -5,7 +5,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/InfosAffichageSMSEnvoyes.h"
 #include "publication/ListeArchiveCourrier.h"
 #include "publication/WinAffSMSType.h"

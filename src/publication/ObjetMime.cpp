@@ -1,7 +1,7 @@
 #include "publication/ObjetMime.h"
 
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/EntitesHtml.h"
+#include "framework/base/EntitesHtml.h"
 #include "platform/CourrielSmtp.h"
 
 namespace objetmime {

@@ -4,7 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/JoursOuvres.h"
 #include "publication/InventaireHTML.h"
 #include "publication/SiteHTML.h"

@@ -7,7 +7,7 @@
 #include "framework/base/Traces.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/Version.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/LectureBornee.h"
 
 #include <libxml/tree.h>

@@ -11,7 +11,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Disque.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/OperationsEleves.h"

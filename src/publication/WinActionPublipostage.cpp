@@ -9,7 +9,7 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/WinSessionRencontre.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Eleves.h"

@@ -3,7 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/WinCourrierRubriquesVOK.h"
 #include "publication/WinEnvoiSMS.h"
 #include "publication/WinSMSType.h"

@@ -4,7 +4,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/Professeurs.h"

@@ -10,7 +10,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/WinRelationRencontreResponsable.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"

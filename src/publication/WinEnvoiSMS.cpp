@@ -6,7 +6,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
 #include "publication/WinActionPublipostage.h"
 #include "publication/WinCourrierRubriquesVOK.h"

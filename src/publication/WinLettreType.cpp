@@ -12,7 +12,7 @@
 #include "framework/files/Disque.h"
 #include "framework/files/Registre.h"
 #include "platform/DossiersUtilisateur.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/WinCourrierRubriquesVOK.h"
 
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/ExtractionCours.h"

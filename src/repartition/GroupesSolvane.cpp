@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"

@@ -8,7 +8,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "exchange/dbase/ConventionsDBase.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "courses/ModesPrecisions.h"

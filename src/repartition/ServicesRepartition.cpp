@@ -10,7 +10,7 @@
 #include "framework/base/Traces.h"
 #include "framework/codes/DataChange.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinTri.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"

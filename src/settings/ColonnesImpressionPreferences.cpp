@@ -2,7 +2,7 @@
 
 #include "framework/base/Octets.h"
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 #include <algorithm>
 

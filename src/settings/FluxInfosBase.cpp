@@ -14,7 +14,7 @@
 #include "datafile/NetBase.h"
 #include "framework/base/Format.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 
 using namespace octets;

@@ -8,7 +8,7 @@
 
 #include "datafile/BaseCourante.h"
 #include "settings/InfosBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 namespace {
 

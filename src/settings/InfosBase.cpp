@@ -9,7 +9,7 @@
 #include "platform/PasswordHash.h"
 #include "settings/Horaires.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 std::array<TypeInfosBase, NombreInfosBases> InfosBases;
 

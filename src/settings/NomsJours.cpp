@@ -1,6 +1,6 @@
 #include "settings/NomsJours.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 namespace {
 

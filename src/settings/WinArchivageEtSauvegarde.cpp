@@ -15,7 +15,7 @@
 #include "framework/base/Format.h"
 #include "platform/TexteAscii.h"
 #include "framework/time/VCLTimer.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/EcritureSure.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"

@@ -22,7 +22,7 @@
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "framework/files/UtilitaireXML.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
 #include "settings/ui/FicParametresPrincipale.h"
 #include "settings/ui/GroupesParametres.h"

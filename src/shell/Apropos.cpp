@@ -13,7 +13,7 @@
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclXFile.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 #include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"

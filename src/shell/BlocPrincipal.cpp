@@ -14,7 +14,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "lists/ui/FicSelec.h"
 #include "platform/DossiersUtilisateur.h"

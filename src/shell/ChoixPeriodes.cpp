@@ -5,7 +5,7 @@
 #include "controls/QxSkinPanel.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"

@@ -10,7 +10,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Installation.h"

@@ -6,7 +6,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "datafile/CadreTables.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"

@@ -16,7 +16,7 @@
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
 #include "controls/WinAffichage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinExtra.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "lists/WinTri.h"

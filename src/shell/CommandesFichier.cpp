@@ -13,7 +13,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "model/calendar/Fusion.h"
 #include "model/records/ConversionGrille.h"

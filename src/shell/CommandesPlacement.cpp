@@ -10,7 +10,7 @@
 #include "datafile/SauvegardeBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"

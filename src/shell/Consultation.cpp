@@ -11,7 +11,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 #include "shell/ApplicationVok.h"
 #include "shell/FicModeConsult.h"

@@ -10,7 +10,7 @@
 #include "controls/PlacementFenetres.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclXFile.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "shell/ApplicationVok.h"
 #include "shell/FicMenus.h"
 

@@ -17,7 +17,7 @@
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "forecast/WinMEF.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/FicheAffPlanning.h"
 #include "lists/WinTri.h"

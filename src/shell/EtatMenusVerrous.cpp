@@ -1,6 +1,6 @@
 #include "shell/EtatMenus.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtCore/QString>
 

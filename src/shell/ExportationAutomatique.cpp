@@ -6,7 +6,7 @@
 #include "framework/files/VclFichi.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "settings/InfosBase.h"

@@ -13,7 +13,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
 #include "datafile/ApresChargement.h"
 #include "platform/DossiersUtilisateur.h"

@@ -8,7 +8,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "shell/ApplicationVok.h"
 #include "shell/Consultation.h"
 #include "shell/EcranPrincipal.h"

@@ -6,7 +6,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/files/Disque.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/FicMenus.h"

@@ -16,7 +16,7 @@
 #include "framework/base/Version.h"
 #include "framework/files/Disque.h"
 #include "framework/files/UtilitaireXML.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "platform/ArchiveZip.h"
 #include "platform/DossiersUtilisateur.h"

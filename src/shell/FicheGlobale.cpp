@@ -10,7 +10,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Format.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "shell/ApplicationVok.h"
 

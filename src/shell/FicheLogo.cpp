@@ -7,7 +7,7 @@
 #include "controls/gfx/SkinData.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "controls/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"

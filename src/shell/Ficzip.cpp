@@ -10,7 +10,7 @@
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicheGlobale.h"

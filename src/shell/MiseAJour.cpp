@@ -2,7 +2,7 @@
 
 #include "framework/base/Traces.h"
 #include "framework/files/Disque.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Installation.h"
 #include "platform/LectureBornee.h"

@@ -8,7 +8,7 @@
 #include "framework/base/Version.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/QxStream.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/TextesCours.h"

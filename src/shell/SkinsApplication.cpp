@@ -6,7 +6,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/FichierSkin.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/EcritureSure.h"
 #include "platform/Installation.h"

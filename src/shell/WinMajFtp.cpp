@@ -6,7 +6,7 @@
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/TableDesCommandes.h"
 

@@ -3,7 +3,7 @@
 
 #include "absences/WinAbsence.h"
 #include "datafile/OuvertureBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/DefautsParametres.h"
 
 std::array<std::string, 7> NomsLongsJours;

@@ -51,7 +51,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/containers/ArticleModelHooks.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/TableTraductions.h"
+#include "framework/base/TableTraductions.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/ChangementAnnee.h"
@@ -239,7 +239,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesEleves);
     VOK_INSCRIRE_CROCHETS(CrochetsDesGenresRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDuParcoursRessources);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesClassesDesPartitions);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPaysLieuxGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPermutationGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesProfesseurs);

@@ -165,7 +165,7 @@
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"

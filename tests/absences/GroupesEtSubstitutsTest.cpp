@@ -4,7 +4,7 @@
 #include "courses/GroupesDeCours.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffGroupeEtComposante.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"

@@ -3,7 +3,7 @@
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
 #include "support/GardeValeur.h"

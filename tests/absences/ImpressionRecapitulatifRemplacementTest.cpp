@@ -5,7 +5,7 @@
 #include "absences/WinAnnulationCours.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/Professeurs.h"

@@ -10,7 +10,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/services/AssociationCardinalDomaine.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"

@@ -12,7 +12,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"

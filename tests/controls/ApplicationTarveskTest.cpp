@@ -1,5 +1,5 @@
 #include "controls/Application.h"
-#include "framework/services/ServiceTarvesk.h"
+#include "framework/base/ServiceTarvesk.h"
 #include "framework/time/VCLTimer.h"
 #include "controls/ApplicationTarvesk.h"
 

@@ -8,7 +8,7 @@
 #include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "model/courses/DomaineAffichage.h"

@@ -4,7 +4,7 @@
 #include "FixtureCommandesCours.h"
 
 #include "courses/CreationCours.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"

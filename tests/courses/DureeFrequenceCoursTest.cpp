@@ -7,7 +7,7 @@
 #include "courses/DureeFrequenceCours.h"
 #include "courses/PeriodesCours.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/GenresRessources.h"

@@ -4,7 +4,7 @@
 #include "FixtureCommandesCours.h"
 
 #include "courses/EtatsSuppressionCours.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/WinCompactageCours.h"

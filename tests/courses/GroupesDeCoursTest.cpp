@@ -6,7 +6,7 @@
 #include "FixtureCommandesCours.h"
 
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/RelationsCours.h"
 #include "settings/InfosBase.h"
 

@@ -4,7 +4,7 @@
 #include "FixtureCommandesCours.h"
 
 #include "courses/ListeCours.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinExtra.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/WinSaisiePrecision.h"

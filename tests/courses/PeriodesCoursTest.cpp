@@ -5,7 +5,7 @@
 #include "FixtureCommandesCours.h"
 
 #include "courses/PeriodesCours.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/GenresRessources.h"

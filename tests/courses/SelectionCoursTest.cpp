@@ -5,7 +5,7 @@
 #include "FixtureCommandesCours.h"
 
 #include "courses/SelectionCours.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/GenresRessources.h"
 

@@ -5,7 +5,7 @@
 #include "FixtureCommandesCours.h"
 
 #include "courses/StatutsExportCours.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
 #include "forecast/WinPonderation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/WinRelationCoursRessource.h"

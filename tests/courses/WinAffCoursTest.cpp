@@ -6,7 +6,7 @@
 
 #include "courses/FiltresCours.h"
 #include "courses/WinAffCours.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/Disciplines.h"
 #include "settings/Sites.h"

@@ -6,7 +6,7 @@
 #include "FixtureCommandesCours.h"
 
 #include "courses/WinEdite.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/records/Disciplines.h"

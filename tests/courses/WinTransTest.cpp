@@ -6,8 +6,8 @@
 
 #include "courses/WinTrans.h"
 #include "framework/files/QxStream.h"
-#include "framework/files/Streams.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Streams.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

@@ -6,9 +6,9 @@
 #include "support/TablesDeTest.h"
 
 #include "framework/files/Codage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/PasswordHash.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 #include <gtest/gtest.h>
 

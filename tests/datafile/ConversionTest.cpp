@@ -7,7 +7,7 @@
 
 #include "framework/base/Traces.h"
 #include "framework/base/Version.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/RegistryStore.h"
 #include "framework/files/Registre.h"
 #include "settings/InfosBase.h"

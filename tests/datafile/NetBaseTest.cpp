@@ -4,7 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "framework/files/UtilitaireXML.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/EcritureSure.h"
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"

@@ -2,7 +2,7 @@
 #include "datafile/Noyau.h"
 #include "framework/base/Crochets.h"
 #include "framework/containers/VokList.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include "framework/codes/DataChange.h"
 #include "support/DossierTemporaire.h"

@@ -14,7 +14,7 @@
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"

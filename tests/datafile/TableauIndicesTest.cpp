@@ -1,7 +1,7 @@
 #include "datafile/TableauIndices.h"
 
 #include "framework/base/NomsDeClasse.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Exception.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
 

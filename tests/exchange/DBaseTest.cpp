@@ -3,9 +3,9 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Octets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/EcritureSure.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 

@@ -9,7 +9,7 @@
 
 #include "exchange/ChampsStandard.h"
 #include "framework/files/Proprietes.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 namespace {
 

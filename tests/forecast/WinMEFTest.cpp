@@ -15,7 +15,7 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/NomenclaturesEditables.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffEleve.h"

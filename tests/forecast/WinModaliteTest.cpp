@@ -13,7 +13,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "support/BaseDeTest.h"
 #include "support/TablesDeTest.h"
 #include "support/MessagesEnregistres.h"

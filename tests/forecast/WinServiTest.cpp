@@ -10,7 +10,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclXFile.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/TableCours.h"

@@ -1,6 +1,6 @@
 #include "datafile/Xi.h"
 #include "framework/files/QxStream.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "grid/WinChoixAffichagePlanning.h"
 #include "settings/DefautsParametres.h"
 

@@ -18,7 +18,7 @@
 #include "controls/Saisies.h"
 #include "grid/JourneeRessource.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/FamilleCours.h"
 #include "model/records/Domaines.h"

@@ -13,7 +13,7 @@
 #include "datafile/OuvertureBase.h"
 #include "courses/SelectionCours.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "courses/ui/FicheCours.h"
 #include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"

@@ -1,6 +1,6 @@
 #include "datafile/Xi.h"
 #include "placement/solver/ContextePlacement.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/WinPermutationCours.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"

@@ -10,7 +10,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/Calendriers.h"

@@ -2,7 +2,7 @@
 #include "placement/solver/ContextePlacement.h"
 
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "support/EcoleCalcul.h"

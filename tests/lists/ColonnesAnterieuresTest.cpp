@@ -3,7 +3,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "support/TablesDeTest.h"
 
 #include <gtest/gtest.h>

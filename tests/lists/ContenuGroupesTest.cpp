@@ -16,7 +16,7 @@
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinContrat.h"
 #include "support/MessagesEnregistres.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <gtest/gtest.h>
 

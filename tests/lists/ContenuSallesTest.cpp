@@ -6,7 +6,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"

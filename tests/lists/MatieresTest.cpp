@@ -5,7 +5,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/WinMatiere.h"
 #include "support/MessagesEnregistres.h"

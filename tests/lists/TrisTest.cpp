@@ -7,7 +7,7 @@
 #include "framework/base/Octets.h"
 #include "framework/base/Patience.h"
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/Eleves.h"

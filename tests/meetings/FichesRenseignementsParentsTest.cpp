@@ -1,6 +1,6 @@
 #include "meetings/BaseRencontres.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/FichesRenseignementsParents.h"
 #include "meetings/LignesImpressionRencontres.h"

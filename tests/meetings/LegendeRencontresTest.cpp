@@ -2,7 +2,7 @@
 
 #include "datafile/ApresChargement.h"
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "settings/PreferencesUtilisateur.h"
 
 #include <gtest/gtest.h>

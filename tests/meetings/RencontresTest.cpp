@@ -6,7 +6,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/WinAffProfesseur.h"
 #include "model/records/OperationsEleves.h"

@@ -1,6 +1,6 @@
 #include "meetings/BaseRencontres.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/TablesAffichageRencontres.h"
 #include "support/EleveDeTest.h"
 

@@ -3,7 +3,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ListeSessionsRencontre.h"
 #include "meetings/SelectionRencontres.h"

@@ -9,7 +9,7 @@
 #include "framework/base/Exception.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/files/VclXFile.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"

@@ -1,6 +1,6 @@
 #include "printing/ImpressionImprimable.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/ConvertisseurImp.h"
 #include "printing/MetafichierImp.h"
 #include "support/ui/ImprimanteFactice.h"

@@ -1,6 +1,6 @@
 #include "printing/VCLPrint.h"
 
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "printing/DestinationPdf.h"
 #include "support/ui/ImprimanteFactice.h"
 

@@ -3,7 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/WinCourrierRubriquesVOK.h"
 #include "publication/WinSMSType.h"
 #include "support/MessagesEnregistres.h"

@@ -2,7 +2,7 @@
 
 #include "framework/base/DateUtils.h"
 #include "framework/files/UtilitaireXML.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "support/GardeValeur.h"
 #include "support/GardeVariable.h"
 #include "support/MessagesEnregistres.h"

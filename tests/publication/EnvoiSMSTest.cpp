@@ -4,7 +4,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
 #include "framework/files/UtilitaireXML.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "publication/WinActionPublipostage.h"
 #include "publication/WinSMS.h"

@@ -8,7 +8,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 #include "support/BaseOuverte.h"
 #include "support/DossierTemporaire.h"

@@ -2,7 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "publication/WinCourrierEnvoye.h"

@@ -8,7 +8,7 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/BaseRencontres.h"
 #include "model/records/Eleves.h"
 #include "model/records/RelationsGroupeComposante.h"

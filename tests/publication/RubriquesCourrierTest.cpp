@@ -1,8 +1,8 @@
 #include "publication/RubriquesCourrier.h"
 
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Streams.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/GardeValeur.h"
 

@@ -2,8 +2,8 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
-#include "framework/translation/TableTraductions.h"
+#include "framework/base/Dictionnaire.h"
+#include "framework/base/TableTraductions.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "councils/EcoleConseils.h"
 #include "meetings/BaseRencontres.h"

@@ -3,7 +3,7 @@
 
 #include "courses/SelectionCours.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

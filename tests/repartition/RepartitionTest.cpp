@@ -7,7 +7,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"

@@ -7,7 +7,7 @@
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/files/Codage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "model/records/WinEtablissement.h"

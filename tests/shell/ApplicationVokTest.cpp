@@ -1,6 +1,6 @@
 #include "framework/files/Registre.h"
 #include "framework/base/Version.h"
-#include "framework/translation/TableTraductions.h"
+#include "framework/base/TableTraductions.h"
 #include "shell/ApplicationVok.h"
 #include "shell/DossiersDeTest.h"
 #include "support/DossierTemporaire.h"

@@ -8,7 +8,7 @@
 #include "framework/base/Patience.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 #include "shell/ApplicationVok.h"
 #include "shell/BlocPrincipal.h"

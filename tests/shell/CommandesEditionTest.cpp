@@ -14,7 +14,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"

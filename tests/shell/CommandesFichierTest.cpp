@@ -20,7 +20,7 @@
 #include "framework/files/VclFichi.h"
 #include "framework/files/VclXFile.h"
 #include "framework/time/VCLTimer.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "datafile/CadreTables.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/AnneeScolaire.h"

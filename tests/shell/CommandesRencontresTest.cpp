@@ -2,7 +2,7 @@
 
 #include "controls/gfx/ObjetsAffichage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/SelectionRencontres.h"
 #include "settings/PreferencesUtilisateur.h"

@@ -10,7 +10,7 @@
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/RegistryStore.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"

@@ -13,7 +13,7 @@
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
 #include "model/courses/DomaineAffichage.h"

@@ -3,7 +3,7 @@
 #include "controls/gfx/ObjetsAffichage.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/RegistryStore.h"
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"

@@ -7,7 +7,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "settings/InfosBase.h"

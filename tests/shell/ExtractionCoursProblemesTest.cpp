@@ -6,7 +6,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinExtra.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicListeSalle.h"

@@ -4,7 +4,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 #include "shell/FicModeConsult.h"
 #include "support/BaseDeTest.h"

@@ -12,7 +12,7 @@
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/ArchiveZip.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/EcritureSure.h"

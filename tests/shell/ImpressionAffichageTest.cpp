@@ -7,7 +7,7 @@
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinMatiere.h"
 #include "platform/RegistryStore.h"
 #include "printing/DefinitionsImpression.h"

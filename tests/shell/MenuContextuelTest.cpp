@@ -4,7 +4,7 @@
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 #include "framework/services/QxConstantes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/RegistryStore.h"
 #include "shell/ArbreMenus.h"
 #include "shell/DossiersDeTest.h"

@@ -3,7 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/time/OutilDuree.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"

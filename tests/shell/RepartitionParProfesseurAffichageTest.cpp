@@ -9,7 +9,7 @@
 #include "datafile/OuvertureBase.h"
 #include "forecast/ui/FicLstSelection.h"
 #include "controls/Application.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "repartition/WinServiceRepartition.h"
 #include "repartition/ui/FicCalRepartition.h"
 #include "repartition/ui/FicheRepartitionParProfesseur.h"

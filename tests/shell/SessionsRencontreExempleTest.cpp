@@ -24,7 +24,7 @@
 #include "meetings/ui/GrilleRencontre.h"
 #include "meetings/WinCalculRencontres.h"
 #include "meetings/SelectionRencontres.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/QxbsCalendar.h"
 #include "controls/QxbsSkinBoxCtrls.h"

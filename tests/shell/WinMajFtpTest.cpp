@@ -4,7 +4,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "shell/DossiersDeTest.h"
 #include "shell/TableDesCommandes.h"
 #include "support/DossierTemporaire.h"

@@ -2,7 +2,7 @@
 
 #include "datafile/articles/Article.h"
 #include "framework/base/NomsDeClasse.h"
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "support/SiteWeb.h"
 
-#include "framework/translation/EntitesHtml.h"
+#include "framework/base/EntitesHtml.h"
 #include "support/DossierTemporaire.h"
 
 #include <libxml/HTMLparser.h>

@@ -21,7 +21,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"

@@ -3,7 +3,7 @@
 #include "absences/ui/FicheImpAbsencesProfesseursListe.h"
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinListe.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 
 #include <QtGui/QPainter>

@@ -19,7 +19,7 @@
 #include "framework/files/Disque.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "grid/BlocsBoutons.h"
 #include "grid/GrilleZoom.h"

@@ -34,7 +34,7 @@
 #include "framework/base/Patience.h"
 #include "framework/time/ListeCardinaux.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"

@@ -8,7 +8,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/WinAffRessource.h"
 #include "printing/DefinitionsImpression.h"

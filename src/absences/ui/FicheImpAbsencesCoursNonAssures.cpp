@@ -11,7 +11,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/lists/PaginationListe.h"
 #include "printing/lists/VclQrReport.h"

@@ -8,7 +8,7 @@
 #include "controls/QxSkinGroupBox.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "model/records/Professeurs.h"
 #include "printing/DefinitionsImpression.h"

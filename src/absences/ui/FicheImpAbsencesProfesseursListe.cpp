@@ -13,7 +13,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinTri.h"

@@ -5,7 +5,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"

@@ -4,7 +4,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"

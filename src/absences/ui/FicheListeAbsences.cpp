@@ -14,7 +14,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"

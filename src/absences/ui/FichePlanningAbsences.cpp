@@ -19,7 +19,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
 #include "framework/time/Semaines.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"

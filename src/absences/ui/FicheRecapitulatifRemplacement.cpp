@@ -18,7 +18,7 @@
 #include "datafile/Xi.h"
 #include "forecast/WinPonderation.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/Professeurs.h"

@@ -5,7 +5,7 @@
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/TexteTraduit.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/records/Professeurs.h"

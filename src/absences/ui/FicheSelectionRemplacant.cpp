@@ -9,7 +9,7 @@
 #include "framework/base/Patience.h"
 #include "framework/files/Disque.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinAffRessource.h"
 #include "model/records/Professeurs.h"

@@ -22,7 +22,7 @@
 #include "model/records/JoursOuvres.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"

@@ -13,7 +13,7 @@
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"

@@ -5,7 +5,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinMatiere.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "datafile/CadreTables.h"
 #include "framework/services/UtilitairesCouleur.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "controls/ApplicationTarvesk.h"
 
 #include <QtCore/QCoreApplication>

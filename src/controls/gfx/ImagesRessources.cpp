@@ -1,7 +1,7 @@
 #include "controls/gfx/ImagesRessources.h"
 
 #include "controls/gfx/Couleurs.h"
-#include "framework/translation/ModuleDeLangue.h"
+#include "framework/base/ModuleDeLangue.h"
 #include "platform/Installation.h"
 
 #include <QtGui/QFontMetrics>

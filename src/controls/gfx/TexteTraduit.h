@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtCore/QString>
 

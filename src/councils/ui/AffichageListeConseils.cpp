@@ -25,7 +25,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ColonnesListe.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"

@@ -8,7 +8,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/ServicesInterface.h"

@@ -14,7 +14,7 @@
 #include "courses/CrochetsCommandesCours.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "placement/solver/ContextePlacement.h"
 

@@ -12,7 +12,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"

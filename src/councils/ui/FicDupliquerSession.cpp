@@ -21,7 +21,7 @@
 #include "framework/base/FormatSettings.h"
 #include "framework/base/Patience.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/PiecesDialogues.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/JoursOuvres.h"

@@ -24,7 +24,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Octets.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/Classes.h"

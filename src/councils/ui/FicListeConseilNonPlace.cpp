@@ -17,7 +17,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "placement/solver/ContextePlacement.h"
 #include "settings/WinArchivageEtSauvegarde.h"

@@ -15,7 +15,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoomAvecLabel.h"
 
 #include <QtCore/QEvent>

@@ -14,7 +14,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/PiecesDialogues.h"

@@ -22,7 +22,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicheAffEleves.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/JoursOuvres.h"

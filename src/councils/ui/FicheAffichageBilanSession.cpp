@@ -15,7 +15,7 @@
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/SelectionCours.h"
 #include "datafile/OuvertureBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/WinRubri.h"
 #include "model/courses/TableCours.h"
 

@@ -6,7 +6,7 @@
 #include "controls/WinAffichage.h"
 #include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ui/WinPlCns.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoomAvecLabel.h"
 
 #include <QtCore/QEvent>

@@ -23,7 +23,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"

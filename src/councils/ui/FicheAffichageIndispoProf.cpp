@@ -16,7 +16,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"

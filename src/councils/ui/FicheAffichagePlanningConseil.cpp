@@ -20,7 +20,7 @@
 #include "grid/GrilleZoom.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/WinRubri.h"
 #include "placement/ui/FicSolut.h"
 

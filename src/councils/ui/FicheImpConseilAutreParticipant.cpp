@@ -1,7 +1,7 @@
 #include "councils/ui/FicheImpConseilAutreParticipant.h"
 
 #include "councils/ui/WinAffParticipantConseil.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "printing/lists/VclQrReport.h"

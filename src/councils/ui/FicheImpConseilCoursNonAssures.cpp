@@ -7,7 +7,7 @@
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/FicheImpConseilAutreParticipant.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 

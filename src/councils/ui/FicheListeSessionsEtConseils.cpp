@@ -31,7 +31,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicheAffEleves.h"

@@ -25,7 +25,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ColonnesListe.h"
 #include "lists/ui/FicSelec.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"

@@ -16,7 +16,7 @@
 #include "datafile/Xi.h"
 #include "forecast/ui/FicLstSelection.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

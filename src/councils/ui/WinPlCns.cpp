@@ -15,7 +15,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "controls/MenuContextuel.h"
 #include "controls/QxPopupMenu.h"

@@ -20,7 +20,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/EtatsCours.h"

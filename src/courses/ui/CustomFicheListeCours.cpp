@@ -21,7 +21,7 @@
 #include "settings/InfosBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"

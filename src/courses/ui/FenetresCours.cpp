@@ -32,7 +32,7 @@
 #include "courses/ui/WinLibre.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "lists/LignesSelection.h"

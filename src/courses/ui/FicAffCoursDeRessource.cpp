@@ -21,7 +21,7 @@
 #include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/EtatsCours.h"

@@ -4,7 +4,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/GroupesDeCours.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinAffRessource.h"
 

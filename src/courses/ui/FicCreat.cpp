@@ -29,7 +29,7 @@
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/base/Traces.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"
 #include "lists/WinTri.h"

@@ -31,7 +31,7 @@
 #include "forecast/WinPonderation.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoomComplexe.h"
 #include "lists/ui/FicheAffParties.h"
 #include "lists/ui/FicSelec.h"

@@ -29,7 +29,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"
 #include "lists/WinExtra.h"

@@ -30,7 +30,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "lists/WinTri.h"
 #include "lists/ui/WinAffMatiere.h"

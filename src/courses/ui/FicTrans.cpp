@@ -15,7 +15,7 @@
 #include "courses/ui/FicheCours.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinExtra.h"
 #include "settings/InfosBase.h"
 

@@ -37,7 +37,7 @@
 #include "forecast/WinPonderation.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Traces.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/PrecisionCours.h"

@@ -35,7 +35,7 @@
 #include "controls/QxSelecStd.h"
 #include "datafile/TableauIndices.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinExtra.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/FamilleCours.h"

@@ -11,7 +11,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/TableauIndices.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/WinPrecisionCoursComplexe.h"
 #include "model/records/GenresRessources.h"

@@ -8,7 +8,7 @@
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/PeriodesCours.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/base/Classe.h"
 #include "framework/containers/DataKernelTypes.h"
-#include "framework/services/RamasseMiettes.h"
+#include "framework/base/RamasseMiettes.h"
 
 class TArticle;
 class TTableDeTransitoires;

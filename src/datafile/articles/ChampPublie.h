@@ -6,8 +6,8 @@
 
 #include "datafile/articles/ListeArticles.h"
 #include "framework/containers/ArrayOfItemInfoAcces.h"
-#include "framework/services/ObjetEvent.h"
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/base/ObjetEvent.h"
+#include "framework/containers/ProprietesPubliees.h"
 
 class TBase;
 class TCustomTable;

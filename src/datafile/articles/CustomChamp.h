@@ -10,7 +10,7 @@
 #include "datafile/articles/SauvegardeXML.h"
 #include "framework/containers/ArrayOfInteger.h"
 #include "framework/containers/DataKernelTypes.h"
-#include "framework/services/ObjetEvent.h"
+#include "framework/base/ObjetEvent.h"
 #include "framework/services/Parametre.h"
 
 class TCustomChamp;

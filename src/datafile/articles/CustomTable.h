@@ -8,7 +8,7 @@
 #include "datafile/articles/SauvegardeXML.h"
 #include "framework/base/Verifiable.h"
 #include "framework/containers/ArrayOfCardinal.h"
-#include "framework/services/ObjetEvent.h"
+#include "framework/base/ObjetEvent.h"
 
 class TArticle;
 class TBase;

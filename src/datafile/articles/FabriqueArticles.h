@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "datafile/articles/ArrayOfArticle.h"
-#include "framework/services/Collectable.h"
+#include "framework/base/Collectable.h"
 
 class TArticle;
 class TCustomTable;

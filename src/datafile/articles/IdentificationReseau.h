@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/base/Serialisation.h"
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 
 // The 16-byte identifier, laid out as a GUID, that names an object across stations; all zero is null.
 struct TIdentifiantReseau {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 TIndex::TIndex(std::string nom, TypeRegleUnicite regle, const std::vector<TDefinitionCleIndex>& cle,
                TCustomTable* table)

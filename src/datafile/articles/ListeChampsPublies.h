@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 
 // The published fields of an article class: the property of index n at position n.
 class TListeChampsPublies : public TListeProprietesPubliees {

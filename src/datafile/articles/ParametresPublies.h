@@ -5,7 +5,7 @@
 
 #include "datafile/articles/IdentificationReseau.h"
 #include "framework/services/Parametre.h"
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 
 // A published property that carries a value of its type: a typed parameter made from the type name
 // when the property is defined, written and read with the property, freed with it.

@@ -8,7 +8,7 @@
 #include "platform/TexteAscii.h"
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/containers/ScalairesTableaux.h"
-#include "framework/services/RamasseMiettes.h"
+#include "framework/base/RamasseMiettes.h"
 #include "framework/time/OutilDuree.h"
 
 bool TMethodesParametreBooleen::Lire(IFormatter& f)

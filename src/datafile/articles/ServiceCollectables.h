@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/services/Collectable.h"
-#include "framework/services/ServiceTarvesk.h"
+#include "framework/base/Collectable.h"
+#include "framework/base/ServiceTarvesk.h"
 
 // The collection service: at each pass of the main loop it asks every registered collectable (the
 // article factories and the transient tables) to collect.

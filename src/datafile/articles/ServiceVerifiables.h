@@ -4,7 +4,7 @@
 
 #include "framework/base/Erreur.h"
 #include "framework/base/Verifiable.h"
-#include "framework/services/ServiceTarvesk.h"
+#include "framework/base/ServiceTarvesk.h"
 
 // Published by the application's verification service with the error gathered by a failing run.
 extern const TypeEventId EvenementErreursVerification;

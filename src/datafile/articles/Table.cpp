@@ -20,7 +20,7 @@
 #include "framework/base/NomsDeClasse.h"
 #include "framework/containers/ArrayTemplateStockage.h"
 #include "framework/containers/ArticleModelHooks.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/TexteAscii.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "datafile/articles/CustomTable.h"
 #include "datafile/articles/Index.h"
 #include "datafile/articles/ListeArticles.h"
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 
 // Error codes that the tables of ordinary articles add.
 enum : int32_t {

@@ -6,7 +6,7 @@
 #include "datafile/articles/FabriqueArticles.h"
 #include "datafile/articles/ServiceCollectables.h"
 #include "framework/containers/ArrayTemplateStockage.h"
-#include "framework/services/RamasseMiettes.h"
+#include "framework/base/RamasseMiettes.h"
 
 #include <strings.h>
 #include <vector>

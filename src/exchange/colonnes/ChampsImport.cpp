@@ -6,7 +6,7 @@
 
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Exception.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/JoursOuvres.h"
 #include "settings/Horaires.h"

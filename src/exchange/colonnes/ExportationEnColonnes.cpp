@@ -6,7 +6,7 @@
 #include "exchange/ChampsStandard.h"
 #include "framework/base/Patience.h"
 #include "framework/containers/ScalairesTableaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 // ---- TExportationEnColonnes
 

@@ -14,7 +14,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"

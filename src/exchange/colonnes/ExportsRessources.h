@@ -12,7 +12,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/colonnes/ExportationEnColonnes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinAffProfesseur.h"

@@ -5,7 +5,7 @@
 #include "exchange/ChampsStandard.h"
 #include "forecast/WinAffService.h"
 #include "forecast/WinServi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
 
 #include <iterator>

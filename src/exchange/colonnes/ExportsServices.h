@@ -9,7 +9,7 @@
 
 #include "exchange/colonnes/ExportationEnColonnes.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 // What the exports ask of the main window.
 struct CrochetsExportsServices {

@@ -14,7 +14,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/records/Calendriers.h"

@@ -11,7 +11,7 @@
 #include "exchange/ImportExport.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/files/Proprietes.h"
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 
 class TSourceImportTxt;
 

@@ -13,7 +13,7 @@
 #include "exchange/CoursImportes.h"
 #include "exchange/colonnes/ChampsImport.h"
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinTri.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"

@@ -12,7 +12,7 @@
 #include "exchange/colonnes/ChampsImport.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "forecast/WinMEF.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "framework/codes/DataChange.h"

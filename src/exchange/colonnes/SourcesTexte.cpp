@@ -6,8 +6,8 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Patience.h"
 #include "framework/containers/ScalairesTableaux.h"
-#include "framework/files/Streams.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Streams.h"
+#include "framework/base/Dictionnaire.h"
 
 namespace {
 

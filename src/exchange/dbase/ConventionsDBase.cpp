@@ -6,7 +6,7 @@
 #include "framework/base/Traces.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

@@ -27,7 +27,7 @@
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/WinRessourceLibre.h"
 #include "exchange/gep/tables/WinEleveGEP.h"

@@ -21,7 +21,7 @@
 #include "framework/files/Registre.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/EtatsCours.h"

@@ -4,7 +4,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/files/Disque.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/EffectifsCalcules.h"

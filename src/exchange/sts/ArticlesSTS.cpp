@@ -3,7 +3,7 @@
 #include "exchange/sts/ConversionImportExport.h"
 #include "framework/base/Format.h"
 #include "framework/base/NomsDeClasse.h"
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 
 #include <array>
 #include <iterator>

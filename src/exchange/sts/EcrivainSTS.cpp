@@ -3,7 +3,7 @@
 #include "exchange/sts/TablesSTS.h"
 #include "framework/base/Format.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -13,7 +13,7 @@
 #include "exchange/sts/TablesSTS.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/InfosBase.h"
 

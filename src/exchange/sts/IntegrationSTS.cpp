@@ -16,7 +16,7 @@
 #include "forecast/WinPonderation.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/TablesReference.h"

@@ -8,7 +8,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/Patience.h"
 #include "framework/files/QxFile.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/Installation.h"
 
 #include <libxml/tree.h>

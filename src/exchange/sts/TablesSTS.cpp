@@ -20,7 +20,7 @@
 #include "framework/base/NomsDeClasse.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/Semaines.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/records/Classes.h"

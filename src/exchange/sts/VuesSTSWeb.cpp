@@ -2,7 +2,7 @@
 
 #include "framework/base/Format.h"
 #include "framework/files/UtilitaireXML.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/EcritureSure.h"
 #include "platform/Installation.h"

@@ -12,7 +12,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/files/Registre.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/EtatsCours.h"

@@ -10,7 +10,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/InfosBase.h"
 

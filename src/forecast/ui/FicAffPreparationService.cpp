@@ -25,7 +25,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"

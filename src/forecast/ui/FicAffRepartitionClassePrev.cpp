@@ -16,7 +16,7 @@
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/QxConstantes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>

@@ -21,7 +21,7 @@
 #include "forecast/WinServiceClassePrev.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/QxConstantes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "lists/ui/WinElargissementColonne.h"

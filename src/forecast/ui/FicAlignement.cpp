@@ -21,7 +21,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"

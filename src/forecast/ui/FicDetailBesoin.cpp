@@ -18,7 +18,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicSelec.h"

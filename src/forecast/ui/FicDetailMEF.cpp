@@ -29,7 +29,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/WinAffMatiere.h"
 #include "model/records/Disciplines.h"

@@ -13,7 +13,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
 #include "framework/containers/ScalairesTableaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 

@@ -9,7 +9,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 

@@ -13,7 +13,7 @@
 #include "datafile/Xi.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/Professeurs.h"

@@ -10,7 +10,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "framework/services/QxConstantes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "model/records/Classes.h"
 #include "printing/lists/PaginationListe.h"

@@ -7,7 +7,7 @@
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 #include "printing/ui/ControlesImpressionSansEvenement.h"

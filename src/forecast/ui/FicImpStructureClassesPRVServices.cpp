@@ -13,7 +13,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/files/Proprietes.h"
 #include "framework/services/QxConstantes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/lists/PaginationListe.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"

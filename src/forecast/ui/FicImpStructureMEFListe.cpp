@@ -1,6 +1,6 @@
 #include "forecast/ui/FicImpStructureMEFListe.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "printing/lists/VclQrBande.h"

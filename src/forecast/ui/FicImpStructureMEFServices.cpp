@@ -11,7 +11,7 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "framework/files/Proprietes.h"
 #include "framework/services/QxConstantes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "model/records/Niveaux.h"
 #include "printing/lists/PaginationListe.h"

@@ -9,7 +9,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Niveaux.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"

@@ -19,7 +19,7 @@
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 
 #include <QtGui/QPainter>

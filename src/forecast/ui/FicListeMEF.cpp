@@ -19,7 +19,7 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/FicSelec.h"

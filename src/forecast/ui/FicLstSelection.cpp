@@ -23,7 +23,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Eleves.h"

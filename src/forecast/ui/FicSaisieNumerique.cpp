@@ -13,7 +13,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 #include "settings/PreferencesUtilisateur.h"

@@ -16,7 +16,7 @@
 #include "forecast/WinRelationClasseMEF.h"
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/WinAffClasse.h"
 #include "model/records/Classes.h"
 

@@ -35,7 +35,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"

@@ -12,7 +12,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/WinElargissementColonne.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "settings/InfosBase.h"

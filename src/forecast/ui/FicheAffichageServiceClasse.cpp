@@ -6,7 +6,7 @@
 #include "controls/QxSkinPanel.h"
 #include "controls/QxSkinPanelTitre.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "lists/ui/Ficcolon.h"
 #include "lists/ui/WinCustomFicheListe.h"

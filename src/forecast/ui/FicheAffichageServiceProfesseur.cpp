@@ -13,7 +13,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/WinElargissementColonne.h"
 #include "model/records/Disciplines.h"
 

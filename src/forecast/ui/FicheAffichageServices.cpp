@@ -16,7 +16,7 @@
 #include "courses/ui/FicheCours.h"
 #include "datafile/BaseCourante.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Domaines.h"
 

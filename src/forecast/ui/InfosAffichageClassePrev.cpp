@@ -9,7 +9,7 @@
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/Niveaux.h"
 

@@ -3,8 +3,8 @@
 #include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
-#include "framework/files/Streams.h"
-#include "framework/files/TextesFlux.h"
+#include "framework/base/Streams.h"
+#include "framework/base/TextesFlux.h"
 #include "framework/base/TraiterInstance.h"
 
 TArbre::TArbre() : FFils(std::make_unique<TListeObjetsInterfacable>(true))

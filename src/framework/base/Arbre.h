@@ -6,7 +6,7 @@
 
 #include "framework/base/Serialisation.h"
 #include "framework/base/Traces.h"
-#include "framework/services/RamasseMiettes.h"
+#include "framework/base/RamasseMiettes.h"
 
 class TCustomTraiterInstance;
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <memory>
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
-#include "framework/files/Streams.h"
-#include "framework/files/TextesFlux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Streams.h"
+#include "framework/base/TextesFlux.h"
+#include "framework/base/Dictionnaire.h"
 
 TErreur::TErreur(const std::string& message) : Message(message.empty() ? TraduireCle("ErreurGlobale") : message)
 {

@@ -3,7 +3,7 @@
 #include "framework/base/InscriptionsFramework.h"
 
 #include "framework/base/NomsDeClasse.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 TErreurStatut* TErreurStatut::DepuisErreurBaseDeDonnees(TErreur* erreur, TypeStatutErreur statut)
 {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/base/ObjetInterfacable.h"
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 
 namespace {
 

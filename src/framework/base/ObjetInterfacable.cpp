@@ -2,7 +2,7 @@
 
 #include "framework/base/Exception.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <cxxabi.h>
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/base/NomsDeClasse.h"
-#include "framework/translation/Dictionnaire.h"
-#include "framework/services/RamasseMiettes.h"
-#include "framework/files/Streams.h"
-#include "framework/files/TextesFlux.h"
+#include "framework/base/Dictionnaire.h"
+#include "framework/base/RamasseMiettes.h"
+#include "framework/base/Streams.h"
+#include "framework/base/TextesFlux.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "framework/base/DateUtils.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "platform/DossiersUtilisateur.h"
 
 namespace {

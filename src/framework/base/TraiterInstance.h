@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/services/RamasseMiettes.h"
+#include "framework/base/RamasseMiettes.h"
 
 class TCustomTraceur;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayTemplate.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 TArrayDemiJourOfTDateTime::TArrayDemiJourOfTDateTime(bool avecDoublons)
 {

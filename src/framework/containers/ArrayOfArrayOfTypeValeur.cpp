@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/base/NomsDeClasse.h"
-#include "framework/files/TextesFlux.h"
+#include "framework/base/TextesFlux.h"
 #include "framework/containers/ArrayTemplateStockage.h"
 
 void TMethodesArrayOfTypeValeur::Copier(TFixedArrayOfTypeValeur* source, TFixedArrayOfTypeValeur*& destination,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/containers/ArrayTemplate.h"
+#include "framework/time/ListeCardinaux.h"
 
 template <class T, class M>
 class _CUSTOM_ARRAY_CLASS_;
@@ -63,3 +66,13 @@ extern template class _CUSTOM_ARRAY_CLASS_<uint32_t, TMethodesCardinal>;
 extern template class _ARRAY_CLASS_<uint32_t, TMethodesCardinal>;
 extern template class _PAGED_ARRAY_CLASS_<uint32_t, TMethodesCardinal>;
 extern template class _FIXED_ARRAY_CLASS_<uint32_t, TMethodesCardinal>;
+
+// A new array (32 per page, dynamic, not freeing) holding the elements of the list in order.
+inline std::unique_ptr<TArrayOfCardinal> ListeEnTableau(const TListeCardinaux& liste)
+{
+    auto tableau = std::make_unique<TArrayOfCardinal>(32, true, false);
+    tableau->SetNombreTotalElements(static_cast<int32_t>(liste.Nombre));
+    for (uint32_t i = 0; i < liste.Nombre; ++i)
+        tableau->EcrireElement(liste.Elements[i], static_cast<int32_t>(i));
+    return tableau;
+}

@@ -13,7 +13,7 @@
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/base/Serialisation.h"
 #include "framework/base/Traces.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 // Storage of the elements of a contiguous array. Booleans get one addressable byte each, as the
 // array hands out references to its elements (the standard vector packs them into bits).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 #include "framework/time/Semaines.h"
 
 // Sets of 256: equal sets compare 0; otherwise the lowest member that one set holds alone decides,

@@ -1,6 +1,6 @@
 #include "framework/containers/VokList.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 #include <string>

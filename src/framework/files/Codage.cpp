@@ -5,13 +5,13 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/base/Exception.h"
 #include "framework/base/NomsDeClasse.h"
 #include "platform/Installation.h"
 #include "platform/LectureBornee.h"
-#include "framework/files/Streams.h"
-#include "framework/files/TextesFlux.h"
+#include "framework/base/Streams.h"
+#include "framework/base/TextesFlux.h"
 
 #include <unicode/ucol.h>
 

@@ -3,7 +3,7 @@
 #include "framework/base/Exception.h"
 #include "framework/base/Format.h"
 #include "framework/base/Traces.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/EcritureSure.h"
 
 #include <dirent.h>

@@ -4,7 +4,7 @@
 #include "framework/base/Format.h"
 #include "framework/files/Disque.h"
 #include "framework/files/QxFile.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <dirent.h>
 #include <fcntl.h>

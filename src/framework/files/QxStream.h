@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 // Size-prefixed blocks in streams: the byte count n as 4 bytes little-endian, then the n bytes.
 class TQxStream {

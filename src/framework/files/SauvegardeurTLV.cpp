@@ -12,9 +12,9 @@
 #include "framework/base/Format.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
-#include "framework/files/TextesFlux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Streams.h"
+#include "framework/base/TextesFlux.h"
+#include "framework/base/Dictionnaire.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "framework/files/UtilitaireXML.h"
 
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/EcritureSure.h"
 #include "platform/LectureBornee.h"
 #include "platform/Installation.h"

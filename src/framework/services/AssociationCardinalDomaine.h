@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 #include "framework/time/Semaines.h"
 
 // Week sets: equal sets compare 0; otherwise the first week of 1 to 52 that one set holds alone

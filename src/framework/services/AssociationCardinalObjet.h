@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 
 // Record number (or identifier, or place) to one object.
 class TAssociationCardinalObjet : public TAssociationObjets<uint32_t> {

@@ -1,3 +1,3 @@
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 
 template class _TEMPLATE_ASSOC<std::string, uint32_t>;

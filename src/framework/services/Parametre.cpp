@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/TexteAscii.h"
-#include "framework/services/Association.h"
-#include "framework/files/Streams.h"
-#include "framework/files/TextesFlux.h"
+#include "framework/base/Association.h"
+#include "framework/base/Streams.h"
+#include "framework/base/TextesFlux.h"
 
 namespace {
 

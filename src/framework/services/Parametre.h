@@ -6,7 +6,7 @@
 #include "framework/base/Classe.h"
 #include "framework/base/Serialisation.h"
 #include "framework/base/Traces.h"
-#include "framework/services/RamasseMiettes.h"
+#include "framework/base/RamasseMiettes.h"
 
 // Base of typed parameters: a name, a tag kept for the caller, and whether the collector holds it.
 class TCustomParametre : public TCustomSerializable, public TTracableParDelegue, public ITemporaire {

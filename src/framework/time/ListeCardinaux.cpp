@@ -6,7 +6,6 @@
 #include <new>
 #include <vector>
 
-#include "framework/containers/ArrayOfCardinal.h"
 #include "framework/time/ComparaisonCles.h"
 
 namespace {
@@ -329,15 +328,6 @@ void TrierListeCardinaux(TListeCardinaux& liste)
 {
     if (liste.Nombre > 1)
         std::sort(liste.Elements, liste.Elements + liste.Nombre);
-}
-
-std::unique_ptr<TArrayOfCardinal> ListeEnTableau(const TListeCardinaux& liste)
-{
-    auto tableau = std::make_unique<TArrayOfCardinal>(32, true, false);
-    tableau->SetNombreTotalElements(static_cast<int32_t>(liste.Nombre));
-    for (uint32_t i = 0; i < liste.Nombre; ++i)
-        tableau->EcrireElement(liste.Elements[i], static_cast<int32_t>(i));
-    return tableau;
 }
 
 void* AllouerZoneRemplieDeZeros(uint32_t taille)

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-class TArrayOfCardinal;
 
 // A counted block of unsigned 32-bit identifiers, handled by free routines; positions are 1-based.
 // It grows and shrinks in steps of five. The sorted routines keep ascending unsigned order and search
@@ -58,8 +57,6 @@ bool ListeIncluseDansListeTriee(const TListeCardinaux& premiere, const TListeCar
 // Fewer elements first; then element by element.
 int32_t ComparerListesCardinaux(const TListeCardinaux& a, const TListeCardinaux& b);
 void TrierListeCardinaux(TListeCardinaux& liste);
-// A new array (32 per page, dynamic, not freeing) holding the elements in order.
-std::unique_ptr<TArrayOfCardinal> ListeEnTableau(const TListeCardinaux& liste);
 
 // A list made with its scope and freed on every way out: fresh (as InitialiserListeCardinaux leaves it) or a copy
 // of another list.

@@ -13,7 +13,7 @@
 #include "framework/base/FormatSettings.h"
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/ObjetInterfacable.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 namespace {
 

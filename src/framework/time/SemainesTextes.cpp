@@ -2,7 +2,7 @@
 
 #include "framework/base/DateUtils.h"
 #include "platform/TexteAscii.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "framework/base/Exception.h"
 #include "framework/base/Format.h"
 #include "framework/base/FormatSettings.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <cstdlib>
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesListe.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"

@@ -16,7 +16,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesListe.h"
 #include "lists/WinAffSalle.h"
 #include "lists/ui/ColonnesVSProfesseurs.h"

@@ -24,7 +24,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"

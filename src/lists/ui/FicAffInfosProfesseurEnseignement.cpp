@@ -24,7 +24,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/Disciplines.h"
 #include "model/records/InfosProfesseurs.h"

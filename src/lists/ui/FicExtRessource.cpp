@@ -19,7 +19,7 @@
 #include "controls/gfx/Curseurs.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "framework/services/UtilitairesCouleur.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"
 #include "lists/ui/FicSelec.h"

@@ -26,7 +26,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"

@@ -18,7 +18,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffPlanningPoleDisciplinaire.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/PolesDisciplinaires.h"

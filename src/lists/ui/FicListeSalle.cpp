@@ -27,7 +27,7 @@
 #include "datafile/CadreTables.h"
 #include "grid/GrilleZoom.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
 #include "model/records/WinAffRessource.h"

@@ -23,7 +23,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffPlanning.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/CrochetsCalendrier.h"

@@ -20,7 +20,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/containers/ScalairesTableaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"

@@ -12,7 +12,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/OperationsEleves.h"
 
 #include <QtWidgets/QLabel>

@@ -10,7 +10,7 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Responsables.h"
 
 #include <QtWidgets/QLabel>

@@ -25,7 +25,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"

@@ -8,7 +8,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"

@@ -21,7 +21,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicListeEtablissement.h"
 #include "lists/ui/FicSelec.h"

@@ -21,7 +21,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinMatiere.h"
 #include "lists/ui/FicPiecesFenetres.h"

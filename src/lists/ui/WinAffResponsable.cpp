@@ -18,7 +18,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/Responsables.h"
 #include "model/records/TablesReference.h"

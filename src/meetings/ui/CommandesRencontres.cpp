@@ -4,7 +4,7 @@
 #include "controls/WinAffichage.h"
 #include "forecast/ui/FicSaisieNumerique.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ListeSessionsRencontre.h"

@@ -12,7 +12,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/ListeSessionsRencontre.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"

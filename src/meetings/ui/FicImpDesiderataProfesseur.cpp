@@ -13,7 +13,7 @@
 #include "framework/files/Proprietes.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinTri.h"
 #include "meetings/AffichagesRencontres.h"

@@ -11,7 +11,7 @@
 #include "framework/files/Proprietes.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/WinRelationSessionRencontreProfSalle.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"

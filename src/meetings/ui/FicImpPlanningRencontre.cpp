@@ -9,7 +9,7 @@
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/WinDisponibiliteRencontre.h"
 #include "meetings/WinRencontre.h"

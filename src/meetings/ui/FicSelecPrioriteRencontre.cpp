@@ -6,7 +6,7 @@
 #include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/ui/WinAffRencontre.h"

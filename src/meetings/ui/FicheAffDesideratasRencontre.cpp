@@ -15,7 +15,7 @@
 #include "forecast/ui/ChoixEntreDeuxOptions.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/LignesRencontres.h"

@@ -11,7 +11,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/CadreTables.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/QxGrille.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ListeSessionsRencontre.h"

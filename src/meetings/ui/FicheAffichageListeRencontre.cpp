@@ -9,7 +9,7 @@
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "lists/ui/FicheAffEleves.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/LignesRencontres.h"
 #include "meetings/ListeSessionsRencontre.h"

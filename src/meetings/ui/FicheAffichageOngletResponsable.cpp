@@ -3,7 +3,7 @@
 #include "controls/QxSkinPanel.h"
 #include "controls/QxbsSkinTabs.h"
 #include "controls/WinAffichage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffEleve.h"
 #include "lists/ui/WinAffEleve.h"
 #include "meetings/AffichagesRencontres.h"

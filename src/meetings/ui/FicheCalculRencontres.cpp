@@ -14,7 +14,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/ResoluteurRencontres.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/WinSessionRencontre.h"

@@ -8,7 +8,7 @@
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"

@@ -8,7 +8,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "meetings/AffichagesRencontres.h"

@@ -5,7 +5,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/WinRelationSessionRencontreProfSalle.h"

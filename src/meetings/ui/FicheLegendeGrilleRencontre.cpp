@@ -13,7 +13,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "meetings/WinLegendeGrilleRencontre.h"
 #include "meetings/WinRencontre.h"

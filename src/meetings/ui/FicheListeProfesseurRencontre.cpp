@@ -10,7 +10,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/ui/FicPiecesFenetres.h"

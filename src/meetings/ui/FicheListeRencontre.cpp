@@ -11,7 +11,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "framework/base/AfficherMessage.h"

@@ -16,7 +16,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ListeSessionsRencontre.h"

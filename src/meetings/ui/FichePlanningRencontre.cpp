@@ -9,7 +9,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/UtilitairesCouleur.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ListeSessionsRencontre.h"
 #include "meetings/SelectionRencontres.h"

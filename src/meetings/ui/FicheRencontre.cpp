@@ -14,7 +14,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicheAffEleves.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ContraintesRencontres.h"

@@ -13,7 +13,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/LignesRencontres.h"

@@ -12,7 +12,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ListeSessionsRencontre.h"
 #include "meetings/WinRencontre.h"

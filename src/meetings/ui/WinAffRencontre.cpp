@@ -10,7 +10,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/CadreTables.h"
 #include "meetings/AffichagesRencontres.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/LignesRencontres.h"
 #include "meetings/ResoluteurRencontres.h"
 #include "meetings/WinRencontre.h"

@@ -10,7 +10,7 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/codes/DataChange.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Periodes.h"

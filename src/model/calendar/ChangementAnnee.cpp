@@ -2,7 +2,7 @@
 
 #include "framework/base/AfficherMessage.h"
 #include "framework/codes/DataChange.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/JoursFeries.h"

@@ -15,7 +15,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/files/VclXFile.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/TextesPeriodes.h"
 #include "settings/InfosBase.h"

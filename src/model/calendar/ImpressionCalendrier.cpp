@@ -2,7 +2,7 @@
 
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "settings/InfosBase.h"
 

@@ -12,7 +12,7 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/services/AssociationCardinalDomaine.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "settings/InfosBase.h"

@@ -2,7 +2,7 @@
 #include "framework/base/Crochets.h"
 
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/Periodes.h"

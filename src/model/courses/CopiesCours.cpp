@@ -11,7 +11,9 @@
 #include "model/courses/RemplacementRessource.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/courses/WinSaisiePrecision.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -94,7 +96,6 @@ void CopierRelations(uint32_t source, uint32_t copie, const S& semaines, bool sa
     TRelationCoursRessource* r = RCopiesCours();
     if (!r)
         return;
-    const auto& operations = CrochetsDesOperationsCours();
     for (uint32_t relation : RelationsDuCours(source)) {
         if (!XiLireArticle(r, relation) || (sansSalles && r->GenreRessource == GenreRessource::Salle))
             continue;
@@ -106,10 +107,8 @@ void CopierRelations(uint32_t source, uint32_t copie, const S& semaines, bool sa
             continue;
         const uint32_t nouvelle = RelationCourante();
         CopierDonneesRelation(relation, lue, nouvelle);
-        if (operations.CopierPrecisionsDeRelation)
-            operations.CopierPrecisionsDeRelation(relation, nouvelle, copie);
-        if (operations.CopierSaisiesPrecision)
-            operations.CopierSaisiesPrecision(relation, nouvelle);
+        CopierPrecisionsDeRelation(relation, nouvelle, copie);
+        CopierSaisiesPrecision(relation, nouvelle);
     }
 }
 

@@ -100,13 +100,9 @@ struct CrochetsOperationsCours {
     // The course-service links of the source course inserted again for the copy.
     std::function<void(uint32_t source, uint32_t copie)> CopierRelationsServiceGEP;
     // ---- Precisions ----
-    // The precisions and the precision entries of a relation copied to another relation of a course.
-    std::function<void(uint32_t relationSource, uint32_t relationCopie, uint32_t cours)> CopierPrecisionsDeRelation;
-    std::function<void(uint32_t relationSource, uint32_t relationCopie)> CopierSaisiesPrecision;
-    // The number of resources a precision stands for, and its change; the genre of a precision.
+    // The number of resources a precision stands for, and its change.
     std::function<uint32_t(uint32_t precision)> NombreRessourcesPrecision;
     std::function<void(uint32_t precision, uint32_t nombre)> FixerNombreRessourcesPrecision;
-    std::function<void(uint32_t precision, uint8_t genre)> ChangerGenrePrecision;
     // A teacher's share of a course: the groups, classes and parts it teaches, its rooms, its subject
     // and weighting (0 when none), over the weeks.
     struct PartProfesseur {
@@ -127,8 +123,8 @@ VOK_CROCHETS(CrochetsOperationsCours, SupprimerSeanceCourante, CoursPlacable, Fi
              SuspendreListeCours, ReprendreListeCours, ModeRepartitionValide, AjusterRelationSemaineAB,
              MettreAJourRemplacementsCours, DecalerLiensEtAnnulations, SupprimerToutesLesAnnulations,
              NoterModificationRessourcesDuCours, RecalculerSessionsGenees, SupprimerConseilDuCours,
-             CopierRelationsServiceGEP, CopierPrecisionsDeRelation, CopierSaisiesPrecision, NombreRessourcesPrecision,
-             FixerNombreRessourcesPrecision, ChangerGenrePrecision, PartDuProfesseur, LibellePonderation);
+             CopierRelationsServiceGEP, NombreRessourcesPrecision, FixerNombreRessourcesPrecision, PartDuProfesseur,
+             LibellePonderation);
 CrochetsOperationsCours& CrochetsDesOperationsCours();
 
 // The routines through the hooks. Without the placement, a course is placed or unplaced on its record

@@ -5,7 +5,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/CrochetsCalendrier.h"
@@ -129,8 +129,62 @@ const TypeDomaineHebdomadaire& SemainesDePeriodeEtatsCours(uint8_t periode)
 
 uint32_t NombreRessources(uint8_t genre, const TypeDomaineHebdomadaire& semaines)
 {
-    const auto& c = CrochetsDesEtatsCours();
-    return c.NombreRessourcesDeGenre ? c.NombreRessourcesDeGenre(genre, semaines) : 0;
+    return NombreRessourcesDeGenreDuCoursCourant(genre, semaines);
+}
+
+// The teaching courses that one of their relations gives the subject as its own.
+void ListerCoursDeRelationsMatiere(uint32_t matiere, TListeCardinaux& liste)
+{
+    ParcourirRelationsDeMatiere(matiere, [&] {
+        const uint32_t cours = CoursDeRelation(RelationCourante());
+        if (StatutCoursDe(cours) == StatutCours::Enseignement)
+            AjouterDansListeTrieeSansDoublon(cours, liste);
+        return 0;
+    });
+}
+
+// One resource relation of the current course, rooms apart, meets the weeks only in part.
+bool RelationPartielle(const TypeDomaineHebdomadaire& semaines)
+{
+    return ParcourirRessourcesDuCoursCourant(
+               [&](const TVisiteRessource&) { return RelationPartiellementDansSemaines(semaines, true) ? 1 : 0; },
+               nullptr, true, semaines, false) != 0;
+}
+
+// Over the weeks, one group of the current course holds every class and class part of the course as its
+// components (true when the course has neither).
+bool GroupeUniqueContientClasses(const TypeDomaineHebdomadaire& semaines)
+{
+    std::vector<TVisiteRessource> membres, groupes;
+    const auto lister = [&](uint8_t genre, std::vector<TVisiteRessource>& liste) {
+        ParcourirRessourcesDeGenreDuCoursCourant(
+            genre,
+            [&](const TVisiteRessource& v) {
+                liste.push_back(v);
+                return 0;
+            },
+            nullptr, semaines, false, false);
+    };
+    lister(GenreRessource::Classe, membres);
+    lister(GenreRessource::Partie, membres);
+    if (membres.empty())
+        return true;
+    lister(GenreRessource::Groupe, groupes);
+    return std::any_of(groupes.begin(), groupes.end(), [&](const TVisiteRessource& g) {
+        return std::all_of(membres.begin(), membres.end(), [&](const TVisiteRessource& m) {
+            return EstComposanteDuGroupe(g.Ressource, m.Genre, m.Ressource);
+        });
+    });
+}
+
+// For some period of the year, the classes and parts of the course are not all components of one single
+// group of the course.
+bool ClassesHorsGroupeUnique()
+{
+    TPeriode* p = HandlePeriodes();
+    if (!p || CoursCourant() == 0)
+        return false;
+    return PourChaquePeriode([&] { return GroupeUniqueContientClasses(p->DomainePeriode) ? 0 : 1; }, true, {}) != 0;
 }
 
 // The sons of a father, in index 7 order.
@@ -258,9 +312,8 @@ int32_t ParcourirCoursDeMatiere(uint32_t matiere, const TRoutineCours& routine, 
         return 0;
     XiPositionGuard garde(h);
     TListeCardinaux liste{};
-    const auto& c = CrochetsDesEtatsCours();
-    if (avecRelations && c.ListerCoursDeRelationsMatiere)
-        c.ListerCoursDeRelationsMatiere(matiere, liste);
+    if (avecRelations)
+        ListerCoursDeRelationsMatiere(matiere, liste);
     if (avecCours)
         for (uint32_t n : NumerosDeCleCours(h, IndexCours::Matiere, [&](TCours& k) { k.Matiere = matiere; }))
             if (XiLireArticle(h, n) && h->StatutCours == 0)
@@ -869,8 +922,7 @@ uint8_t ConditionsCoEnseignement(const TypeDomaineHebdomadaire& semaines)
         // Partial resources: a son answers for its father, a father for itself and its sons.
         XiPositionGuard garde(h);
         auto partielle = [&] {
-            return h->StatutCours == 0 && (semaines - h->DomainePotentiel).EstVide() && c.RelationPartielle &&
-                   c.RelationPartielle(semaines);
+            return h->StatutCours == 0 && (semaines - h->DomainePotentiel).EstVide() && RelationPartielle(semaines);
         };
         bool oui = false;
         if (h->Parente == ParenteCours::Fils && !XiLireArticle(h, h->CoursPere))
@@ -906,8 +958,8 @@ bool PreparerCoEnseignement(const TypeDomaineHebdomadaire& semaines, uint8_t& ra
     const bool possible = CoEnseignementPossible(semaines, toutes);
     if (possible) {
         const auto& c = CrochetsDesEtatsCours();
-        if ((toutes & RaisonCoEnseignement::ModeRepartition) && c.FixerModeRepartition)
-            c.FixerModeRepartition(0);
+        if (toutes & RaisonCoEnseignement::ModeRepartition)
+            FixerModeRepartitionCoursCourant(0);
         if ((toutes & RaisonCoEnseignement::Precisions) && c.ReinitialiserPrecisions)
             c.ReinitialiserPrecisions();
     }
@@ -976,8 +1028,8 @@ uint32_t EvaluerCoursCourant()
     if (c.CalendrierModifieFamille && c.CalendrierModifieFamille(calendrier))
         bits |= 0x400;
     if (h->ModeRepartition == 0 &&
-        ((c.RelationsProfesseursDisjointes && c.RelationsProfesseursDisjointes()) || coEnseigne) &&
-        (n.maxClassesEtParties > 1 || n.maxParties == 1) && c.ClassesHorsGroupeUnique && c.ClassesHorsGroupeUnique())
+        (ProfesseursDisjointsDansSemaines(TypeDomaineHebdomadaire::Toutes()) || coEnseigne) &&
+        (n.maxClassesEtParties > 1 || n.maxParties == 1) && ClassesHorsGroupeUnique())
         bits |= 0x800;
     if (h->Parente == ParenteCours::Simple && h->ModeRepartition != 0)
         bits |= 0x1000;
@@ -1191,40 +1243,11 @@ void RetirerCalendrierDesCours(uint32_t calendrier)
 
 namespace {
 
-// Over the weeks, one group of the current course holds every class and class part of the course as its
-// components (true when the course has neither).
-bool GroupeUniqueContientClasses(const TypeDomaineHebdomadaire& semaines)
-{
-    std::vector<TVisiteRessource> membres, groupes;
-    const auto lister = [&](uint8_t genre, std::vector<TVisiteRessource>& liste) {
-        ParcourirRessourcesDeGenreDuCoursCourant(
-            genre,
-            [&](const TVisiteRessource& v) {
-                liste.push_back(v);
-                return 0;
-            },
-            nullptr, semaines, false, false);
-    };
-    lister(GenreRessource::Classe, membres);
-    lister(GenreRessource::Partie, membres);
-    if (membres.empty())
-        return true;
-    lister(GenreRessource::Groupe, groupes);
-    return std::any_of(groupes.begin(), groupes.end(), [&](const TVisiteRessource& g) {
-        return std::all_of(membres.begin(), membres.end(), [&](const TVisiteRessource& m) {
-            return EstComposanteDuGroupe(g.Ressource, m.Genre, m.Ressource);
-        });
-    });
-}
-
 // The state questions that read the course's relations and periods.
 void InstallerCrochetsEtatsCours()
 {
     VOK_UNITE_INSCRITE();
     CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
-    etats.NombreRessourcesDeGenre = [](uint8_t genre, const TypeDomaineHebdomadaire& semaines) {
-        return NombreRessourcesDeGenreDuCoursCourant(genre, semaines);
-    };
     etats.ComptesParPeriode = [] {
         CrochetsEtatsCours::Comptes n{};
         n.maxClassesEtParties = NombreMaxClassesEtPartiesParPeriode();
@@ -1234,23 +1257,6 @@ void InstallerCrochetsEtatsCours()
         n.minProfesseurs = std::min(NombreMinProfesseursParPeriode(), n.maxProfesseurs);
         return n;
     };
-    etats.RelationsProfesseursDisjointes = [] { return ProfesseursDisjointsDansSemaines(TypeDomaineHebdomadaire::Toutes()); };
-    etats.ClassesHorsGroupeUnique = [] {
-        TPeriode* p = HandlePeriodes();
-        if (!p || CoursCourant() == 0)
-            return false;
-        return PourChaquePeriode([&] { return GroupeUniqueContientClasses(p->DomainePeriode) ? 0 : 1; }, true, {}) != 0;
-    };
-    etats.FixerModeRepartition = FixerModeRepartitionCoursCourant;
-    // The teaching courses that one of their relations gives the subject as its own.
-    etats.ListerCoursDeRelationsMatiere = [](uint32_t matiere, TListeCardinaux& liste) {
-        ParcourirRelationsDeMatiere(matiere, [&] {
-            const uint32_t cours = CoursDeRelation(RelationCourante());
-            if (StatutCoursDe(cours) == StatutCours::Enseignement)
-                AjouterDansListeTrieeSansDoublon(cours, liste);
-            return 0;
-        });
-    };
     etats.CoursDEtablissement = [](uint32_t etablissement) {
         return ParcourirClassesDuCoursCourant([etablissement] { return ClasseCouranteDEtablissement(etablissement); },
                                               TypeDomaineHebdomadaire::Toutes());
@@ -1258,11 +1264,6 @@ void InstallerCrochetsEtatsCours()
     // Placed weeks count, a son's are its own.
     etats.SemainesEffectives = [](const TypeDomaineHebdomadaire& semaines) {
         return SemainesEffectivesCoursCourant(semaines, false, true);
-    };
-    etats.RelationPartielle = [](const TypeDomaineHebdomadaire& semaines) {
-        return ParcourirRessourcesDuCoursCourant(
-                   [&](const TVisiteRessource&) { return RelationPartiellementDansSemaines(semaines, true) ? 1 : 0; },
-                   nullptr, true, semaines, false) != 0;
     };
 }
 

@@ -16,18 +16,10 @@
 
 // Answers for the current course (or a course made current) that other course units give.
 struct CrochetsEtatsCours {
-    // The courses of StatutCours 0 whose resource relation carries the subject as its own.
-    std::function<void(uint32_t matiere, TListeCardinaux& liste)> ListerCoursDeRelationsMatiere;
-    // The number of resources of a genre (0 teachers, 1 groups, 2 classes, 3 parts, 4 rooms) of the
-    // current course over the weeks.
-    std::function<uint32_t(uint8_t genre, const TypeDomaineHebdomadaire& semaines)> NombreRessourcesDeGenre;
-    // One resource relation of the current course, rooms apart, meets the weeks only in part.
-    std::function<bool(const TypeDomaineHebdomadaire& semaines)> RelationPartielle;
     // The current course has precisions other than of rooms, or a teacher relation with its own
     // alternation, weighting or subject.
     std::function<bool()> PrecisionsOuRelationsPropres;
-    // Course setters and precision reset of the current course.
-    std::function<bool(uint8_t mode)> FixerModeRepartition;
+    // The precision reset of the current course.
     std::function<void()> ReinitialiserPrecisions;
     // Export state: per-period counts of the current course over the year's periods.
     struct Comptes {
@@ -38,10 +30,6 @@ struct CrochetsEtatsCours {
     std::function<Comptes()> ComptesParPeriode;
     std::function<bool()> RessourcesNonAttribuees;
     std::function<bool(uint32_t calendrier)> CalendrierModifieFamille;
-    std::function<bool()> RelationsProfesseursDisjointes;
-    // For some period of the year, the classes and parts of the course are not all components of one
-    // single group of the course.
-    std::function<bool()> ClassesHorsGroupeUnique;
     // The effective weeks of the current course within the weeks (placed state, without the sons).
     std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire& semaines)> SemainesEffectives;
     // The placement's reason threshold of the failures counted by NombreCoursEnEchecAnalyses.
@@ -51,11 +39,9 @@ struct CrochetsEtatsCours {
     // The relations and precisions that follow an alternation are given its replacement.
     std::function<void(uint32_t alternance, uint32_t remplacement)> RemplacerAlternanceHorsCours;
 };
-VOK_CROCHETS(CrochetsEtatsCours, ListerCoursDeRelationsMatiere, NombreRessourcesDeGenre, RelationPartielle,
-             PrecisionsOuRelationsPropres, FixerModeRepartition, ReinitialiserPrecisions, ComptesParPeriode,
-             RessourcesNonAttribuees, CalendrierModifieFamille, RelationsProfesseursDisjointes,
-             ClassesHorsGroupeUnique, SemainesEffectives, SeuilRaisonEchec, CoursDEtablissement,
-             RemplacerAlternanceHorsCours);
+VOK_CROCHETS(CrochetsEtatsCours, PrecisionsOuRelationsPropres, ReinitialiserPrecisions, ComptesParPeriode,
+             RessourcesNonAttribuees, CalendrierModifieFamille, SemainesEffectives, SeuilRaisonEchec,
+             CoursDEtablissement, RemplacerAlternanceHorsCours);
 CrochetsEtatsCours& CrochetsDesEtatsCours();
 
 // ---- Filters ----

@@ -5,7 +5,7 @@
 #include "datafile/EtapesChargement.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <cstddef>
 

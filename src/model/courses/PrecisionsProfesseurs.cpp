@@ -11,6 +11,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
 #include "model/records/Classes.h"
 #include "model/records/Domaines.h"
 #include "model/records/DonneesRessources.h"
@@ -712,10 +713,9 @@ void RecueillirClasseOuPartie(uint32_t ressource, uint8_t genre, RessourcesParGe
 
 void ChangerGenrePrecisionsDeRessource(uint8_t genre, uint8_t nouveauGenre)
 {
-    const auto& changer = CrochetsDesOperationsCours().ChangerGenrePrecision;
     const auto& precisions = CrochetsDesRelationsCoursRessource().PrecisionsDe;
     void* table = TableDeGenreRessource(genre);
-    if (!changer || !precisions || !table || XiNumeroCourant(table) == 0)
+    if (!precisions || !table || XiNumeroCourant(table) == 0)
         return;
     const uint32_t ressource = XiNumeroCourant(table);
     std::vector<uint32_t> cours;
@@ -725,7 +725,7 @@ void ChangerGenrePrecisionsDeRessource(uint8_t genre, uint8_t nouveauGenre)
     });
     for (uint32_t n : cours)
         for (const auto& [precision, relation] : precisions(n, genre, ressource))
-            changer(precision, nouveauGenre);
+            ChangerGenrePrecision(precision, nouveauGenre);
 }
 
 void PrecisionsDuCoursCree(const TListeCardinaux& sources)

@@ -14,7 +14,6 @@
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/ConversionClasses.h"
 #include "model/courses/TableCours.h"
-#include "model/courses/WinCompactageCours.h"
 #include "model/records/Classes.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
@@ -328,7 +327,8 @@ std::vector<std::pair<uint32_t, uint32_t>> PrecisionsDe(uint32_t cours, uint8_t 
     return resultat;
 }
 
-// Each precision of a relation copied to another relation of the given course.
+} // namespace
+
 void CopierPrecisionsDeRelation(uint32_t source, uint32_t copie, uint32_t cours)
 {
     const uint32_t professeur = RessourceDeRelation(copie);
@@ -345,6 +345,18 @@ void CopierPrecisionsDeRelation(uint32_t source, uint32_t copie, uint32_t cours)
         return false;
     });
 }
+
+void ChangerGenrePrecision(uint32_t precision, uint8_t genre)
+{
+    TPrecision* p = H();
+    if (!p || precision == 0)
+        return;
+    XiPositionGuard garde(p);
+    if (XiLireArticle(p, precision) && GenreValide(genre))
+        Modifier(0x0A, [genre](TPrecision& x) { x.GenreRessource = genre; });
+}
+
+namespace {
 
 // A resource become another (a class become a class part...): its precisions follow it; one that its
 // relation already holds for the new resource is dropped.
@@ -366,7 +378,6 @@ void InstallerCrochetsPrecisions()
     relations.SupprimerPrecision = [](uint32_t precision) { SupprimerPrecision(precision); };
     relations.CreerPrecision = AjouterPrecision;
     CrochetsOperationsCours& operations = CrochetsDesOperationsCours();
-    operations.CopierPrecisionsDeRelation = CopierPrecisionsDeRelation;
     operations.NombreRessourcesPrecision = [](uint32_t precision) {
         return SurArticle(TablePrecision, precision, 0u,
                           [](void* a) { return uint32_t(static_cast<const TPrecision*>(a)->NbRessources); });
@@ -379,25 +390,7 @@ void InstallerCrochetsPrecisions()
         if (XiLireArticle(p, precision))
             ModifierNbRessourcesPrecisionCourante(int32_t(nombre));
     };
-    operations.ChangerGenrePrecision = [](uint32_t precision, uint8_t genre) {
-        TPrecision* p = H();
-        if (!p || precision == 0)
-            return;
-        XiPositionGuard garde(p);
-        if (XiLireArticle(p, precision) && GenreValide(genre))
-            Modifier(0x0A, [genre](TPrecision& x) { x.GenreRessource = genre; });
-    };
     CrochetsDeLaConversionClasses().ChangerGenrePrecisions = ChangerRessourceDesPrecisions;
-    // The compaction compares the precisions of two pieces' teacher relations.
-    CrochetsDuCompactageCours().PrecisionsDeRelation = [](uint32_t relation) {
-        std::vector<TPrecisionDeRelation> precisions;
-        ParcourirPrecisionsDeRelation(relation, [&] {
-            const TPrecision* p = H();
-            precisions.push_back({p->GenreRessource, p->Ressource, uint32_t(p->NbRessources)});
-            return false;
-        });
-        return precisions;
-    };
 }
 
 const Table* TableDeLaRessource(const void* article)

@@ -72,6 +72,10 @@ bool ChercherPrecisionParPosition(int32_t position);
 using TRoutinePrecision = std::function<bool()>;
 bool ParcourirPrecisionsDeRelation(uint32_t relation, const TRoutinePrecision& routine);
 bool ParcourirPrecisionsDeRelationCourante(const TRoutinePrecision& routine);
+// Each precision of a relation copied to another relation of the given course.
+void CopierPrecisionsDeRelation(uint32_t source, uint32_t copie, uint32_t cours);
+// A precision's resource genre changed in place (an unknown genre changes nothing).
+void ChangerGenrePrecision(uint32_t precision, uint8_t genre);
 bool ParcourirPrecisionsDuCours(uint32_t cours, const TRoutinePrecision& routine);
 bool ParcourirPrecisionsDuCoursCourant(const TRoutinePrecision& routine);
 bool ParcourirPrecisionsDuProfesseur(uint32_t professeur, const TRoutinePrecision& routine);

@@ -8,6 +8,7 @@
 #include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/RelationsCours.h"
+#include "model/courses/TablePrecisions.h"
 #include "model/records/RessourcesParGenre.h"
 #include "model/courses/TableCours.h"
 #include "model/records/DonneesRessources.h"
@@ -141,10 +142,22 @@ uint32_t RelationHomologue(const TRelation& r, uint32_t relation, uint32_t cours
     return it != miennes.end() && rang < siennes.size() ? siennes[rang] : 0;
 }
 
+// A precision of a teacher relation, as the compaction compares them.
+struct TPrecisionDeRelation {
+    uint8_t GenreRessource;
+    uint32_t Ressource;
+    uint32_t NbRessources;
+};
+
 std::vector<TPrecisionDeRelation> Precisions(uint32_t relation)
 {
-    const auto& p = CrochetsDuCompactageCours().PrecisionsDeRelation;
-    return p ? p(relation) : std::vector<TPrecisionDeRelation>{};
+    std::vector<TPrecisionDeRelation> precisions;
+    ParcourirPrecisionsDeRelation(relation, [&] {
+        const TPrecision* p = PrecisionCourante();
+        precisions.push_back({p->GenreRessource, p->Ressource, uint32_t(p->NbRessources)});
+        return false;
+    });
+    return precisions;
 }
 
 bool PropreSansPrecisions(const TRelation& r)

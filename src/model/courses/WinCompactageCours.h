@@ -61,25 +61,15 @@ bool FusionCoursEnCours();
 
 // ---- Compaction -------------------------------------------------------------------------------------
 
-// A precision of a teacher relation, as the compaction compares them.
-struct TPrecisionDeRelation {
-    uint8_t GenreRessource;
-    uint32_t Ressource;
-    uint32_t NbRessources;
-};
-
 // What later units give the compaction; every member is optional.
 struct CrochetsCompactageCours {
-    // The precisions of a course-resource relation.
-    std::function<std::vector<TPrecisionDeRelation>(uint32_t relation)> PrecisionsDeRelation;
     // The current course deleted as the course list deletes a session (its sons with it); without it the
     // course table's own deletion.
     std::function<bool()> SupprimerSeanceCourante;
     // The violations recorded for the absorbed course moved onto the current course.
     std::function<void(uint32_t absorbe)> ReporterViolationsSurCoursCourant;
 };
-VOK_CROCHETS(CrochetsCompactageCours, PrecisionsDeRelation, SupprimerSeanceCourante,
-             ReporterViolationsSurCoursCourant);
+VOK_CROCHETS(CrochetsCompactageCours, SupprimerSeanceCourante, ReporterViolationsSurCoursCourant);
 CrochetsCompactageCours& CrochetsDuCompactageCours();
 
 // Every criterion of CoursIdentiques.

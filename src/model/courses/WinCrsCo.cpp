@@ -14,7 +14,9 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
+#include "model/courses/TablePrecisions.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/courses/WinSaisiePrecision.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
@@ -158,7 +160,6 @@ void CopierRelationsCrsCo(uint32_t source, uint32_t copie, const S& semaines, ui
     TRelationCoursRessource* r = RCrsCo();
     if (!r)
         return;
-    const auto& operations = CrochetsDesOperationsCours();
     for (uint32_t relation : RelationsDuCours(source)) {
         if (!XiLireArticle(r, relation))
             continue;
@@ -172,10 +173,8 @@ void CopierRelationsCrsCo(uint32_t source, uint32_t copie, const S& semaines, ui
         CopierDonneesRelation(relation, lue, nouvelle);
         if (XiLireArticle(r, nouvelle))
             AlternanceDeRelationAuxSemaines(lue.DomaineRelation, r->DomaineRelation, calendrier);
-        if (operations.CopierPrecisionsDeRelation)
-            operations.CopierPrecisionsDeRelation(relation, nouvelle, copie);
-        if (operations.CopierSaisiesPrecision)
-            operations.CopierSaisiesPrecision(relation, nouvelle);
+        CopierPrecisionsDeRelation(relation, nouvelle, copie);
+        CopierSaisiesPrecision(relation, nouvelle);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"

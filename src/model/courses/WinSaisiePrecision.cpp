@@ -414,6 +414,19 @@ std::string TracerSaisiePrecision(uint32_t saisie, uint64_t champs, const std::s
     return Tracer(TableSaisiePrecision, saisie, champs, suffixe, recursif, idents, indentation);
 }
 
+void CopierSaisiesPrecision(uint32_t source, uint32_t copie)
+{
+    TSaisie* h = HSaisiePrecision();
+    if (!h || source == 0 || copie == 0 || source == copie)
+        return;
+    XiPositionGuard garde(h);
+    ParcourirSaisiesDeRelation(source, [h, copie] {
+        h->RelationCoursRessource = copie;
+        InsererSaisiePrecision();
+        return false;
+    });
+}
+
 void InscrireTableSaisiePrecision()
 {
     VOK_UNITE_INSCRITE();
@@ -435,18 +448,6 @@ void InscrireTableSaisiePrecision()
         });
         ParcourirSaisiesDAlternance(alternance, [remplacement] {
             ModifierAlternancePrecisee(remplacement);
-            return false;
-        });
-    };
-    // A course copied keeps what was entered for its relations' precision groups.
-    CrochetsDesOperationsCours().CopierSaisiesPrecision = [](uint32_t source, uint32_t copie) {
-        TSaisie* h = HSaisiePrecision();
-        if (!h || source == 0 || copie == 0 || source == copie)
-            return;
-        XiPositionGuard garde(h);
-        ParcourirSaisiesDeRelation(source, [h, copie] {
-            h->RelationCoursRessource = copie;
-            InsererSaisiePrecision();
             return false;
         });
     };

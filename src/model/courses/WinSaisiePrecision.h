@@ -70,6 +70,9 @@ bool ModifierDomainePrecise(const TypeDomaineHebdomadaire& semaines);
 using TRoutineSaisie = std::function<bool()>;
 bool ParcourirSaisiesDeRelation(uint32_t relation, const TRoutineSaisie& routine);
 bool ParcourirSaisiesDeRelationCourante(const TRoutineSaisie& routine);
+// A course copied keeps what was entered for its relations' precision groups: those of the source relation
+// are given to the copy.
+void CopierSaisiesPrecision(uint32_t source, uint32_t copie);
 bool ParcourirSaisiesDePartition(uint32_t partition, const TRoutineSaisie& routine);
 bool ParcourirSaisiesDeMatiere(uint32_t matiere, const TRoutineSaisie& routine);
 bool ParcourirSaisiesDAlternance(uint32_t alternance, const TRoutineSaisie& routine);

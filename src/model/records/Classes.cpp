@@ -15,7 +15,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/CrochetsCalendrier.h"

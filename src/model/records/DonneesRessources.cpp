@@ -7,7 +7,7 @@
 #include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/records/Cours.h"
 #include "model/records/RessourcesParGenre.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Cours.h"
 #include "settings/InfosBase.h"

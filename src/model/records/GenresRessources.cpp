@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "datafile/XiEnPlace.h"
 #include "framework/containers/ArrayOfCardinal.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Groupes.h"

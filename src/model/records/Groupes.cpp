@@ -11,7 +11,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/EnsemblesRessourcesParGenre.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
 

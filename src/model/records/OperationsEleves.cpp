@@ -7,7 +7,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Classes.h"

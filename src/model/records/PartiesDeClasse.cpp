@@ -14,7 +14,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
@@ -71,14 +71,14 @@ TPartieDeClasse* PartieCourante() { return Article<TPartieDeClasse>(TablePartieD
 bool EstSansNom(const void* article)
 {
     const TPartieDeClasse& p = P(article);
-    return p.Nom[0] == 0 && p.Classe == ClasseSansNomPourPartitions();
+    return p.Nom[0] == 0 && p.Classe == ClasseSansNom();
 }
 
 bool ApresLecturePartiesDeClasse(void* article, const Disposition&)
 {
     TPartieDeClasse& p = P(article);
     p.EtatCours = 0;
-    p.Classe = ClasseDIdentPourPartitions(p.Classe);
+    p.Classe = ClasseDIdent(p.Classe);
     if (p.Classe == 0)
         return false;
     if (p.GenerationAutomatique == 1) {
@@ -91,7 +91,7 @@ bool ApresLecturePartiesDeClasse(void* article, const Disposition&)
 void ApresEcriturePartiesDeClasse(const void* article, uint8_t* fichier)
 {
     const TPartieDeClasse& p = P(article);
-    octets::PutU32(fichier + 32, IdentClassePourPartitions(p.Classe));
+    octets::PutU32(fichier + 32, IdentClasse(p.Classe));
     if (p.GenerationAutomatique == 1)
         octets::PutU32(fichier + 64, IdentDe(TableMatiere, p.ValeurGeneration));
 }
@@ -124,8 +124,7 @@ bool PreparerFusionPartiesDeClasse(void* article, const TypeTransfertBases& tran
 
 std::string TexteClasse(uint32_t classe, int32_t indentation)
 {
-    const auto& c = CrochetsDesClassesDesPartitions();
-    return c.Tracer ? c.Tracer(classe, indentation) : std::string();
+    return TracerClasse(classe, uint64_t(1) << 3, "", false, false, indentation);
 }
 std::string TexteEffectifPartiesDeClasse(int32_t effectif) { return effectif == 0 ? "-" : std::to_string(effectif); }
 std::string TexteEffectifArticle(const void* a) { return TexteEffectifPartiesDeClasse(P(a).Effectif); }
@@ -135,14 +134,14 @@ constexpr ChampTrace TracePartie[] = {
     {"Nom = '%s';", PNomPartie, LNomPartie},
     {"Effectif = %s;", 0, 0, GenreTrace::Texte, TexteEffectifArticle},
     {"HorsEnseignement = %s;", 0, 0, GenreTrace::Texte, TexteHors},
-    {"Classe = %d;", PClasse, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentClassePourPartitions, TexteClasse},
+    {"Classe = %d;", PClasse, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentClasse, TexteClasse},
     {"Partition = %d;", PPartition, 4, GenreTrace::Reference, nullptr, &TablePartition, 1u << 3},
     {"DivisionGEP = %d;", PDivision, 4, GenreTrace::Reference, nullptr, &TableDivisionGEP, 1u << 3},
     {"NomDivisionGEP = '%s;'", PNomDivision, LNomDivision},
 };
 
 // The placeholder part belongs to the class placeholder: the check asks only that the class exists.
-bool ClasseValide(uint32_t classe) { return IdentClassePourPartitions(classe) != 0; }
+bool ClasseValide(uint32_t classe) { return IdentClasse(classe) != 0; }
 
 // The partition of the part being checked belongs to its class.
 bool PartitionDeLaClasse(uint32_t partition)
@@ -264,10 +263,10 @@ const Table TablePartieDeClasse{
     .liens = LiensPartie,
     .parDefaut = ModeDefauts::SansLibelle,
     // The placeholder is a part of the class placeholder, partition none.
-    .initialiser = [](void* a) { Poser(a, "", ClasseSansNomPourPartitions(), 0); },
+    .initialiser = [](void* a) { Poser(a, "", ClasseSansNom(), 0); },
     .ajoutSansLibelle = AjoutSansLibelle::SousCodeCreation,
     // None while no class table answers, for a part of no class would not load again.
-    .avecDefauts = [] { return ClasseSansNomPourPartitions() != 0; },
+    .avecDefauts = [] { return ClasseSansNom() != 0; },
     // Made with the classes' defaults.
     .codeDefauts = &TableClasse,
     .protege = EstSansNom,
@@ -621,14 +620,13 @@ std::string NomPartieCourante(int32_t forme)
     if (!p)
         return std::string();
     const std::string nom = LireTexte(p, PNomPartie, LNomPartie);
-    const auto& c = CrochetsDesClassesDesPartitions();
     auto chevrons = [](const std::string& texte) {
         std::string r = "<";
         r += texte;
         r += "> ";
         return r;
     };
-    auto classe = [&] { return chevrons(c.Nom ? c.Nom(p->Classe) : std::string()); };
+    auto classe = [&] { return chevrons(NomClasse(p->Classe)); };
     auto partition = [&] { return chevrons(NomPartition(p->Partition)); };
     switch (forme) {
     case 0:
@@ -671,8 +669,7 @@ std::string TexteHorsEnseignementPartieCourante()
 std::string NomClasseDePartieCourante()
 {
     const TPartieDeClasse* p = PartieCourante();
-    const auto& nom = CrochetsDesClassesDesPartitions().Nom;
-    return p && XiNumeroCourant(PartieCourante()) != 0 && nom ? nom(p->Classe) : std::string();
+    return p && XiNumeroCourant(PartieCourante()) != 0 ? NomClasse(p->Classe) : std::string();
 }
 std::string NomClasseDePartie(uint32_t partie)
 {
@@ -892,7 +889,7 @@ void ConvertirPartiesDeClasse()
             // A part without partition keeps a class all the same: its own, else the placeholder, so
             // that the base reads back.
             uint32_t classe = p->Classe;
-            p->Classe = TraduireRessourceAncienne(classe, GenreRessource::Classe) ? classe : ClasseSansNomPourPartitions();
+            p->Classe = TraduireRessourceAncienne(classe, GenreRessource::Classe) ? classe : ClasseSansNom();
         }
         uint32_t division = p->DivisionGEP;
         p->DivisionGEP = division != 0 && AppliquerTranslation(division, divisions) ? division : 0;

@@ -15,7 +15,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRessources.h"
@@ -68,13 +68,13 @@ bool ApresLecturePartitions(void* article, const Disposition& lue)
     TPartition& p = PPartitions(article);
     if (&lue == &DispositionsPartition[0] && p.CreeParRepartition != 0)
         p.CreeParRepartition = 1;
-    p.Classe = ClasseDIdentPourPartitions(p.Classe);
+    p.Classe = ClasseDIdent(p.Classe);
     return p.Classe != 0;
 }
 
 void ApresEcriturePartitions(const void* article, uint8_t* fichier)
 {
-    const uint32_t ident = IdentClassePourPartitions(PPartitions(article).Classe);
+    const uint32_t ident = IdentClasse(PPartitions(article).Classe);
     octets::PutU32(fichier + 20, ident);
 }
 
@@ -89,8 +89,7 @@ bool PreparerFusionPartitions(void* article, const TypeTransfertBases&)
 
 std::string TexteClassePartitions(uint32_t classe, int32_t indentation)
 {
-    const auto& c = CrochetsDesClassesDesPartitions();
-    return c.Tracer ? c.Tracer(classe, indentation) : std::string();
+    return TracerClasse(classe, uint64_t(1) << 3, "", false, false, indentation);
 }
 std::string TexteCouleur(const void* a) { return CouleurEnTexte(PPartitions(a).CouleurParties); }
 
@@ -115,7 +114,7 @@ bool ClasseExistePourControle(uint32_t classe) { return ClasseValidePourPartitio
 
 constexpr ChampTrace TracePartition[] = {
     {"Nom = '%s';", PNomPartitions, LNomPartitions},
-    {"Classe = %d;", PClassePartitions, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentClassePourPartitions, TexteClassePartitions},
+    {"Classe = %d;", PClassePartitions, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentClasse, TexteClassePartitions},
     {"CouleurParties = %s;", 0, 0, GenreTrace::Texte, TexteCouleur},
     {"CreeParRepartition = %s;", 0, 0, GenreTrace::Texte, TexteGenerationArticle},
 };
@@ -183,33 +182,9 @@ const Table TablePartition{
     .etat = EtatDe<TPartition>,
 };
 
-CrochetsClassesDesPartitions& CrochetsDesClassesDesPartitions()
-{
-    static CrochetsClassesDesPartitions crochets;
-    return crochets;
-}
-
-uint32_t ClasseDIdentPourPartitions(uint32_t ident)
-{
-    const auto& c = CrochetsDesClassesDesPartitions();
-    return ParCrochet(c.ClasseDIdent, ident);
-}
-
-uint32_t IdentClassePourPartitions(uint32_t classe)
-{
-    const auto& c = CrochetsDesClassesDesPartitions();
-    return ParCrochet(c.IdentClasse, classe);
-}
-
-uint32_t ClasseSansNomPourPartitions()
-{
-    const auto& c = CrochetsDesClassesDesPartitions();
-    return c.ClasseSansNom ? c.ClasseSansNom() : 0;
-}
-
 bool ClasseValidePourPartitions(uint32_t classe)
 {
-    return IdentClassePourPartitions(classe) != 0 && classe != ClasseSansNomPourPartitions();
+    return IdentClasse(classe) != 0 && classe != ClasseSansNom();
 }
 
 void DeclarerTablePartition(TNetBase& base) { Declarer(TablePartition, base); }
@@ -238,16 +213,6 @@ void InscrireTablePartitions()
             return SurArticle(TablePartition, partition, false, [](void*) { return PartitionCouranteUtilisee(); });
         });
     });
-    // Partitions and class parts know the classes through their hooks.
-    CrochetsDesClassesDesPartitions() = CrochetsClassesDesPartitions{
-        .ClasseDIdent = ClasseDIdent,
-        .IdentClasse = IdentClasse,
-        .ClasseSansNom = [] { return ClasseSansNom(); },
-        .Nom = NomClasse,
-        .Tracer = [](uint32_t classe, int32_t indentation) {
-            return TracerClasse(classe, uint64_t(1) << 3, "", false, false, indentation);
-        },
-    };
 }
 
 void RecolorerPartitionsDesClasses()
@@ -305,7 +270,7 @@ void InitialiserPartitionCourante()
 {
     InitialiserCourant(TablePartition);
     if (TPartition* p = PartitionsCourante())
-        p->Classe = ClasseSansNomPourPartitions();
+        p->Classe = ClasseSansNom();
 }
 
 bool ChercherPartitionDIdent(uint32_t ident) { return ChercherIdent(TablePartition, ident); }
@@ -574,7 +539,7 @@ void LirePartitionsAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool g
         InitialiserPartitionCourante();
         CopierTexte(p->Nom, LNomPartitions, fiche, LNomPartitions);
         uint32_t classe = octets::GetU32(fiche + 16);
-        if (!TraduireRessourceAncienne(classe, GenreRessource::Classe) || classe == ClasseSansNomPourPartitions()) {
+        if (!TraduireRessourceAncienne(classe, GenreRessource::Classe) || classe == ClasseSansNom()) {
             CompterEnregistrementSansTranslation();
             XiResultat = 0;
             continue;

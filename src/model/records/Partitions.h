@@ -33,22 +33,7 @@ constexpr uint8_t Manuelle = 0, PourMatiere = 1, PourDedoublement = 2, UnTiersDe
 
 extern const cadre::Table TablePartition;
 
-// What the class table, kept by a later unit, answers about its records. Until it is installed no
-// class exists: a stored partition or part is left out.
-struct CrochetsClassesDesPartitions {
-    std::function<uint32_t(uint32_t ident)> ClasseDIdent;
-    std::function<uint32_t(uint32_t classe)> IdentClasse;
-    std::function<uint32_t()> ClasseSansNom;
-    std::function<std::string(uint32_t classe)> Nom;
-    // Its dump line (name only).
-    std::function<std::string(uint32_t classe, int32_t indentation)> Tracer;
-};
-VOK_CROCHETS(CrochetsClassesDesPartitions, ClasseDIdent, IdentClasse, ClasseSansNom, Nom, Tracer);
-CrochetsClassesDesPartitions& CrochetsDesClassesDesPartitions();
-uint32_t ClasseDIdentPourPartitions(uint32_t ident);
-uint32_t IdentClassePourPartitions(uint32_t classe);
-uint32_t ClasseSansNomPourPartitions();
-// An existing class other than the placeholder.
+// An existing class other than the placeholder: a stored partition or part of any other is left out.
 bool ClasseValidePourPartitions(uint32_t classe);
 
 // A naming failure; its message reaches the user.

@@ -14,7 +14,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/Classes.h"
 #include "model/records/CrochetsCoursRessources.h"

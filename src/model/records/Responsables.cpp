@@ -10,7 +10,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "model/records/TablesReference.h"

@@ -3,7 +3,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/files/QxStream.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/PartiesDeClasse.h"

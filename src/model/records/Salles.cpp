@@ -15,7 +15,7 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/records/CrochetsGroupesDeSalles.h"
 #include "settings/Sites.h"

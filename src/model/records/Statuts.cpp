@@ -3,7 +3,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <cstddef>
 

@@ -6,7 +6,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/MesureTexte.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/records/RessourcesParGenre.h"
 #include "model/records/CrochetsCoursRessources.h"

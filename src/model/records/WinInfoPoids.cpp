@@ -6,7 +6,7 @@
 #include "datafile/XiEnPlace.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/records/CrochetsCoursRessources.h"
 #include "model/records/Domaines.h"

@@ -11,7 +11,7 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"

@@ -8,7 +8,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/CrochetsRoutinesCours.h"

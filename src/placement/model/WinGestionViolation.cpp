@@ -10,7 +10,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/WinCompactageCours.h"

@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/RelationsClasseMatiere.h"

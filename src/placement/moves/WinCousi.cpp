@@ -6,7 +6,7 @@
 #include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/DonneesRessources.h"

@@ -8,7 +8,7 @@
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/TableCours.h"

@@ -3,7 +3,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Octets.h"
 #include "framework/files/Disque.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/EcritureSure.h"
 #include "placement/solver/ContextePlacement.h"
 #include "platform/LectureBornee.h"

@@ -11,7 +11,7 @@
 #include "framework/files/Disque.h"
 #include "framework/files/VclFichi.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "placement/solver/PlacementAutomatique.h"

@@ -1,7 +1,7 @@
 #include "placement/results/WinBoucl.h"
 #include "framework/base/Crochets.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/solver/ContextePlacement.h"
 #include "placement/solver/PlacementAutomatique.h"

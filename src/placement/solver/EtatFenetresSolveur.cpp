@@ -1,6 +1,6 @@
 #include "placement/solver/EtatFenetresSolveur.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/solver/ContextePlacement.h"
 #include "placement/solver/WinOptim.h"
 #include "placement/model/WinPoidsMa.h"

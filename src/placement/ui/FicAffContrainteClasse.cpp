@@ -16,7 +16,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"

@@ -12,7 +12,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/Semaines.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"
 #include "placement/studyhalls/Permanences.h"

@@ -18,7 +18,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Salles.h"

@@ -8,7 +8,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinMatiere.h"

@@ -15,7 +15,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/model/Assouplissements.h"
 #include "placement/model/TypesDiagnostics.h"
 #include "placement/model/WinDefViolations.h"

@@ -12,7 +12,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
 #include "model/courses/ExtractionCours.h"

@@ -4,7 +4,7 @@
 #include "framework/base/Patience.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/services/UtilitairesCouleur.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "placement/studyhalls/PlagesPermanence.h"
 #include "placement/ui/FicAffPermanenceEleve.h"

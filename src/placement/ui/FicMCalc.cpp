@@ -18,7 +18,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/files/Registre.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/solver/WinOptio.h"

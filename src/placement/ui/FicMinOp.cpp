@@ -7,7 +7,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/GenresRessources.h"

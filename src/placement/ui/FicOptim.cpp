@@ -9,7 +9,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/optimiser/OptimisationPasses.h"

@@ -18,7 +18,7 @@
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinMatiere.h"
 #include "placement/model/WinPoidsMa.h"
 #include "placement/solver/ContextePlacement.h"

@@ -6,7 +6,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/model/WinPoidsMa.h"
 #include "placement/solver/ContextePlacement.h"
 

@@ -11,7 +11,7 @@
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/solver/WinOptio.h"
 
 #include <QtGui/QPainter>

@@ -15,7 +15,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/VclFichi.h"
 #include "framework/services/UtilitairesCouleur.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/solver/ContextePlacement.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/solver/WinOptio.h"

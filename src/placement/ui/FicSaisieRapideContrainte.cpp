@@ -4,7 +4,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/WinMatiere.h"
 #include "placement/model/WinContrainteMatiereClasse.h"

@@ -3,7 +3,7 @@
 #include "controls/QxSkinBouton.h"
 #include "controls/QxSkinCheckBox.h"
 #include "controls/gfx/TexteTraduit.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
 
 #include <QtWidgets/QApplication>

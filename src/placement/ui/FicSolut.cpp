@@ -14,7 +14,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/Temps.h"
 #include "framework/time/VCLTimer.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Domaines.h"
 #include "placement/model/Assouplissements.h"

@@ -9,7 +9,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/services/UtilitairesCouleur.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoom.h"
 #include "grid/QxGrille.h"
 #include "model/calendar/Periodes.h"

@@ -1,7 +1,7 @@
 #include "placement/ui/WinAffLegendeDiagnostic.h"
 
 #include "controls/gfx/Couleurs.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/WinMatiere.h"
 #include "controls/ImagesApplication.h"

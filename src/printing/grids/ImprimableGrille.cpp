@@ -2,8 +2,8 @@
 
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
-#include "framework/translation/EntitesHtml.h"
+#include "framework/base/Dictionnaire.h"
+#include "framework/base/EntitesHtml.h"
 #include "printing/DessinImp.h"
 #include "printing/ImpressionRapport.h"
 #include "printing/MesureTexteQt.h"

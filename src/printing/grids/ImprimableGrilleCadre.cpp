@@ -1,6 +1,6 @@
 #include "printing/grids/ImprimableGrille.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/DessinImp.h"
 #include "printing/MesureTexteQt.h"
 

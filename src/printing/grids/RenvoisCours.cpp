@@ -1,7 +1,7 @@
 #include "printing/grids/RenvoisCours.h"
 
-#include "framework/translation/Dictionnaire.h"
-#include "framework/translation/EntitesHtml.h"
+#include "framework/base/Dictionnaire.h"
+#include "framework/base/EntitesHtml.h"
 #include "printing/DessinImp.h"
 
 #include <QtGui/QFontMetrics>

@@ -31,7 +31,7 @@
 #include "settings/InfosBase.h"
 #include "settings/NomsJours.h"
 #include "settings/PreferencesUtilisateur.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 #include <cmath>

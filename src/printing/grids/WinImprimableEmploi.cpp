@@ -2,9 +2,9 @@
 
 #include "datafile/CadreTables.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "framework/time/MethodesChaine.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "model/records/Groupes.h"
 #include "model/records/OperationsEleves.h"

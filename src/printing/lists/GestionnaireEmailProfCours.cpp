@@ -1,6 +1,6 @@
 #include "printing/lists/GestionnaireEmailProfCours.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 #include <cstdio>

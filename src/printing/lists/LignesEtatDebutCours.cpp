@@ -1,6 +1,6 @@
 #include "printing/lists/LignesEtatDebutCours.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/EtatDebutCours.h"
 
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #include "printing/lists/LignesFicheVS.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 #include <initializer_list>

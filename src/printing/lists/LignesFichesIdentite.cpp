@@ -1,6 +1,6 @@
 #include "printing/lists/LignesFichesIdentite.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "printing/lists/PaginationListe.h"
 
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/results/FichierResultats.h"
 #include "placement/results/WinBoucl.h"
 #include "printing/VCLPrint.h"

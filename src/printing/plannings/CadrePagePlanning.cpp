@@ -3,7 +3,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
 #include "printing/VCLPrint.h"
 #include "printing/plannings/EtatPlanning.h"

@@ -2,7 +2,7 @@
 
 #include "controls/gfx/Couleurs.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/VCLPrint.h"
 #include "printing/VclCanva.h"
 #include "printing/plannings/EtatPlanning.h"

@@ -1,6 +1,6 @@
 #include "printing/plannings/JoursPlanning.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/JoursOuvres.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "settings/Horaires.h"

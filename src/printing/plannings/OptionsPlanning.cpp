@@ -1,7 +1,7 @@
 #include "printing/plannings/OptionsPlanning.h"
 
 #include "framework/files/QxStream.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "settings/InfosBase.h"
 

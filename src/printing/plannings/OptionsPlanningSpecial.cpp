@@ -1,7 +1,7 @@
 #include "printing/plannings/OptionsPlanningSpecial.h"
 
 #include "framework/files/QxStream.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "printing/plannings/TextesBlocsPlanning.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/VCLPrint.h"
 #include "printing/VclCanva.h"
 #include "printing/plannings/EtatPlanning.h"

@@ -3,7 +3,7 @@
 #include "absences/WinAbsen.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/PartiesDeClasse.h"

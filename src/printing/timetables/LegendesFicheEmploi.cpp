@@ -1,6 +1,6 @@
 #include "printing/timetables/LegendesFicheEmploi.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/timetables/OptionsFicheEmploi.h"
 
 #include <algorithm>

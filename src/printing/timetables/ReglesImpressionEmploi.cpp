@@ -1,6 +1,6 @@
 #include "printing/timetables/ReglesImpressionEmploi.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/JoursOuvres.h"

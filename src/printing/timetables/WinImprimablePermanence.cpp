@@ -1,6 +1,6 @@
 #include "printing/timetables/WinImprimablePermanence.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/ConvertisseurImp.h"
 #include "printing/DessinImp.h"
 #include "printing/grids/WinImpressionRessourceGrille.h"

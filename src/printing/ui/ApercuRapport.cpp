@@ -2,7 +2,7 @@
 
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/ImpressionRapport.h"
 #include "printing/MetafichierImp.h"
 #include "printing/ProgressionImpression.h"

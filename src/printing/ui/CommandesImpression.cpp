@@ -3,7 +3,7 @@
 #include "controls/QxSkinFormImpression.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/DefinitionsImpression.h"
 
 #include <map>

@@ -10,7 +10,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "printing/VCLPrint.h"
 #include "printing/VclCanva.h"

@@ -4,7 +4,7 @@
 // the current line for the cell routines; the form says how its lines fall and draws its own columns.
 
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/FicImpListeBase.h"
 

@@ -3,7 +3,7 @@
 #include "controls/VclJauge.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QScreen>

@@ -3,7 +3,7 @@
 #include "controls/FichesFlottantes.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/ImpressionImprimable.h"
 #include "printing/VclCanva.h"
 #include "printing/plannings/EtatPlanning.h"

@@ -2,7 +2,7 @@
 
 #include "controls/VclJauge.h"
 #include "controls/gfx/ImagesRessources.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QFrame>

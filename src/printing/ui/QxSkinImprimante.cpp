@@ -9,7 +9,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/PanneauImprimante.h"

@@ -1,6 +1,6 @@
 #include "printing/ui/VclPrStp.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/VCLPrint.h"
 
 #include <QtGui/QGuiApplication>

@@ -1,6 +1,6 @@
 #include "publication/gfx/MiseEnPageCourrier.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/RubriquesCourrier.h"
 #include "publication/gfx/LecteurRTF.h"
 #include "publication/gfx/WinCourrier.h"

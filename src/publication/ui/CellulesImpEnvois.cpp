@@ -2,7 +2,7 @@
 
 #include "controls/ApplicationTarvesk.h"
 #include "controls/QxSkinListe.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <QtGui/QPainter>

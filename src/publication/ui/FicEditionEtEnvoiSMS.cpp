@@ -11,7 +11,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/WinActionPublipostage.h"
 #include "publication/WinCourrierRubriquesVOK.h"
 #include "publication/WinEnvoiSMS.h"

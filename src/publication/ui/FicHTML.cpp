@@ -20,7 +20,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "model/calendar/Periodes.h"
 #include "printing/DefinitionsImpression.h"

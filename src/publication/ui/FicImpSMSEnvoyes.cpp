@@ -1,6 +1,6 @@
 #include "publication/ui/FicImpSMSEnvoyes.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "printing/lists/LargeursPonderees.h"
 #include "printing/lists/VclQrReport.h"

@@ -16,7 +16,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Exception.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "model/records/PartiesDeClasse.h"
 #include "model/records/RelationsGroupeComposante.h"

@@ -8,7 +8,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/WinCourrierEnvoye.h"
 #include "publication/gfx/WinCourrier.h"
 #include "publication/ui/ControlesPublication.h"

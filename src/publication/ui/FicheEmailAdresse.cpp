@@ -8,7 +8,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/PiecesDialogues.h"

@@ -26,7 +26,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Traces.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"

@@ -10,7 +10,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/ClientSmtp.h"
 #include "publication/ParametresSmtp.h"
 #include "publication/ui/ControlesPublication.h"

@@ -9,7 +9,7 @@
 #include "controls/VclBtns.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/RubriquesCourrier.h"
 #include "publication/gfx/MiseEnPageCourrier.h"
 #include "publication/gfx/WinCourrier.h"

@@ -3,7 +3,7 @@
 #include "repartition/ui/FicheRepartitionParDiscipline.h"
 
 #include "controls/QxSkinListe.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"

@@ -4,7 +4,7 @@
 
 #include "controls/QxSkinListe.h"
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinTri.h"
 #include "model/records/Classes.h"

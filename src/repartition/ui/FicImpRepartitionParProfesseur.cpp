@@ -5,7 +5,7 @@
 #include "controls/ImagesApplication.h"
 #include "controls/QxSkinListe.h"
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 #include "printing/lists/PaginationListe.h"
 #include "printing/lists/VclQrReport.h"

@@ -19,7 +19,7 @@
 #include "forecast/WinRelationProfsIncompatibles.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/ui/FicSelec.h"

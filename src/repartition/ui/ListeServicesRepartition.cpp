@@ -16,7 +16,7 @@
 #include "forecast/ui/FicLstSelection.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/ui/FicSelec.h"
 #include "model/calendar/Periodes.h"

@@ -12,7 +12,7 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/NomsJours.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"

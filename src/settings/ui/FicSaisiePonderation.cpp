@@ -12,7 +12,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
 #include "framework/base/FormatSettings.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/Disciplines.h"

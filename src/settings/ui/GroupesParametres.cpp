@@ -1,7 +1,7 @@
 #include "settings/ui/GroupesParametres.h"
 
 #include "datafile/OuvertureBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/GenresFamilles.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"

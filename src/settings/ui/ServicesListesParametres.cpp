@@ -13,7 +13,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "forecast/WinModalite.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/LibellesCours.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"

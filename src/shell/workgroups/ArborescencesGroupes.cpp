@@ -3,7 +3,7 @@
 #include "controls/gfx/ObjetsAffichage.h"
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Eleves.h"
 #include "model/records/Responsables.h"

@@ -10,7 +10,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/ErreurStatut.h"
 #include "framework/files/UtilitaireXML.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"

@@ -13,7 +13,7 @@
 #include "datafile/Xi.h"
 #include "forecast/WinPonderation.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/WinAffRessource.h"

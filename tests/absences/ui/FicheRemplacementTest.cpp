@@ -11,7 +11,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
 #include "model/records/Professeurs.h"

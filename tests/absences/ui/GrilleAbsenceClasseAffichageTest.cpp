@@ -17,7 +17,7 @@
 #include "model/records/Cours.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "datafile/Xi.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"

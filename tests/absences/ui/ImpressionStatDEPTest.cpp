@@ -5,7 +5,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"

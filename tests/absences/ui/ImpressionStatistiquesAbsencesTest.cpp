@@ -11,7 +11,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"

@@ -17,7 +17,7 @@
 #include "model/records/Professeurs.h"
 #include "settings/InfosBase.h"
 #include "support/TablesDeTest.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <gtest/gtest.h>
 

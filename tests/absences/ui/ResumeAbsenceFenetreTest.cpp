@@ -22,7 +22,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ImprimanteFactice.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Grille.h"
 #include "grid/QxGrille.h"
 #include "model/records/GenresRessources.h"

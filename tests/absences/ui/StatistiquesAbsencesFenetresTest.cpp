@@ -25,7 +25,7 @@
 #include "framework/containers/ArrayDemiJourOfTDateTime.h"
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Grille.h"
 #include "grid/QxGrille.h"
 #include "settings/FluxInfosBase.h"

@@ -13,7 +13,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/QxGrille.h"
 #include "model/records/Domaines.h"
 #include "placement/model/ReglesPinceaux.h"

@@ -1,7 +1,7 @@
 #include "controls/gfx/Curseurs.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/RegionArrondie.h"
-#include "framework/translation/ModuleDeLangue.h"
+#include "framework/base/ModuleDeLangue.h"
 #include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>

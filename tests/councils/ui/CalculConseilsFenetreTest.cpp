@@ -13,7 +13,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Format.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/solver/ContextePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/PatienceArretee.h"

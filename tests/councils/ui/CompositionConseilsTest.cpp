@@ -13,7 +13,7 @@
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
 #include "datafile/OuvertureBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/GardeValeur.h"

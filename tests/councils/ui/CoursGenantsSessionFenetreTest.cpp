@@ -14,7 +14,7 @@
 #include "councils/ui/FicheAffichageCoursGenantSession.h"
 #include "councils/ui/WinPlCns.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/WinRubri.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/EtatMenus.h"

@@ -14,7 +14,7 @@
 #include "councils/WinParticipantConseil.h"
 #include "councils/ui/FicDupliquerSession.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ConsultationDeTest.h"

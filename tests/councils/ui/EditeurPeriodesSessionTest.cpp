@@ -5,7 +5,7 @@
 #include "controls/QxSkinListe.h"
 #include "councils/WinPeriodeSessionConseil.h"
 #include "councils/ui/FicPerCns.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/MenusTitresListes.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ConsultationDeTest.h"

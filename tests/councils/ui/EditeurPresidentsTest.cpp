@@ -13,7 +13,7 @@
 #include "councils/ui/WinEdCns.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"

@@ -2,7 +2,7 @@
 
 #include "controls/QxSkinBouton.h"
 #include "councils/WinIndisponibiliteConseil.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/solver/ContextePlacement.h"
 #include "placement/ui/FicSolut.h"
 #include "support/MessagesEnregistres.h"

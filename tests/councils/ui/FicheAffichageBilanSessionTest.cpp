@@ -12,7 +12,7 @@
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/WinRubri.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"

@@ -12,7 +12,7 @@
 #include "councils/ui/SaisieHoraireTitre.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/QxGrille.h"
 #include "shell/EtatMenus.h"
 #include "support/ui/AffichageDeTest.h"

@@ -15,7 +15,7 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/WinAffichage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "support/ui/AffichageDeTest.h"
 
 #include <gtest/gtest.h>

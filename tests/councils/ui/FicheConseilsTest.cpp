@@ -8,7 +8,7 @@
 #include "councils/ui/WinEdCns.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "support/ui/Fenetres.h"
 

@@ -19,7 +19,7 @@
 #include "model/records/Classes.h"
 #include "support/CalendrierDeTest.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Calendriers.h"
 #include "settings/Horaires.h"

@@ -6,7 +6,7 @@
 #include "councils/WinParticipantConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Domaines.h"

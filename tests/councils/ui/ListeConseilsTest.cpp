@@ -17,7 +17,7 @@
 #include "councils/ui/WinRbCns.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "publication/WinActionPublipostage.h"
 #include "settings/PreferencesUtilisateur.h"

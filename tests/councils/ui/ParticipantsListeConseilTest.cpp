@@ -8,7 +8,7 @@
 #include "councils/WinParticipantConseil.h"
 #include "councils/WinPresidentConseil.h"
 #include "councils/ui/WinAffParticipantConseil.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
 #include "model/records/Civilites.h"
 #include "settings/InfosBase.h"

@@ -8,7 +8,7 @@
 #include "councils/ui/WinRbCns.h"
 #include "controls/WinAffichage.h"
 #include "datafile/OuvertureBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "lists/ui/FicheAffEleves.h"
 #include "model/calendar/JoursFeries.h"

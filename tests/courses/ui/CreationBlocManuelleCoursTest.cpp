@@ -1,7 +1,7 @@
 #include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/FicheCours.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"

@@ -10,7 +10,7 @@
 #include "courses/ListeCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "support/ui/Fenetres.h"
 

@@ -17,7 +17,7 @@
 #include "courses/ui/FicheCours.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/GenresRessources.h"

@@ -10,7 +10,7 @@
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/QxGrille.h"
 #include "lists/WinAffSalle.h"
 #include "lists/ui/FicListeSalle.h"

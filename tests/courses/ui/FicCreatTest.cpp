@@ -8,7 +8,7 @@
 #include "courses/WinEdite.h"
 #include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/FicCreat.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/SemainesCours.h"

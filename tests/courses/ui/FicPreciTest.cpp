@@ -33,7 +33,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"

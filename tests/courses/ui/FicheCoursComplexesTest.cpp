@@ -23,7 +23,7 @@
 #include "lists/ui/FicSelec.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinPrecisionCoursComplexe.h"
 #include "model/courses/WinRubri.h"

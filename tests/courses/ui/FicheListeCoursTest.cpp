@@ -22,7 +22,7 @@
 #include "datafile/Xi.h"
 #include "forecast/WinModalite.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"

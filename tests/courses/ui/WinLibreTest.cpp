@@ -13,7 +13,7 @@
 #include "courses/ui/FicheCours.h"
 #include "courses/ui/WinLibre.h"
 #include "grid/CommandesGrille.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
 #include "controls/ImagesApplication.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/articles/ArrayOfBooleen.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 TEST(ArrayOfBooleen, ElementOrderTextAndTrace)
 {

@@ -5,7 +5,7 @@
 #include "datafile/articles/Base.h"
 #include "framework/base/NomsDeClasse.h"
 #include "datafile/articles/TableDeTransitoires.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "support/InscriptionsDeTest.h"
 
 // A base whose tables are network tables.

@@ -2,7 +2,7 @@
 
 #include "datafile/articles/Table.h"
 #include "datafile/articles/TableDeTransitoires.h"
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 #include "support/InscriptionsDeTest.h"
 
 namespace {

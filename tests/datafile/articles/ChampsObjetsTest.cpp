@@ -4,8 +4,8 @@
 #include "datafile/articles/ChampReference.h"
 #include "datafile/articles/ChampsObjets.h"
 #include "datafile/articles/ReferentielHooks.h"
-#include "framework/services/ProprietesPubliees.h"
-#include "framework/services/ServiceTarvesk.h"
+#include "framework/containers/ProprietesPubliees.h"
+#include "framework/base/ServiceTarvesk.h"
 #include "support/InscriptionsDeTest.h"
 
 // Quantite (0, cardinal), Cible (1, a reference to a test article), Relie (2, an interface),

@@ -6,7 +6,7 @@
 #include "datafile/articles/ChampsTypes.h"
 #include "datafile/articles/ReferentielHooks.h"
 #include "datafile/articles/Table.h"
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 #include "support/InscriptionsDeTest.h"
 
 // An article of two cardinals and a text: Quantite (0), Total (1, derived in one test), Libelle (2).

@@ -6,7 +6,7 @@
 #include "datafile/articles/ServiceCollectables.h"
 #include "datafile/articles/Table.h"
 #include "datafile/articles/TableDeTransitoires.h"
-#include "framework/services/RamasseMiettes.h"
+#include "framework/base/RamasseMiettes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "datafile/articles/Table.h"
 #include "datafile/articles/TableDeTransitoires.h"
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 // A second field class standing for a name already taken.
 class TChampConcurrent : public TChampEntierTest {

@@ -5,7 +5,7 @@
 #include "datafile/articles/Base.h"
 #include "datafile/articles/ListeArticles.h"
 #include "datafile/articles/Table.h"
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 #include "support/InscriptionsDeTest.h"
 
 namespace {

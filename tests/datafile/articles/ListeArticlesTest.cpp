@@ -6,7 +6,7 @@
 #include "datafile/articles/ReferentielHooks.h"
 #include "datafile/articles/Table.h"
 #include "datafile/articles/TableDeTransitoires.h"
-#include "framework/services/ServiceTarvesk.h"
+#include "framework/base/ServiceTarvesk.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "datafile/articles/ParametresTypes.h"
 #include "framework/base/NomsDeClasse.h"
-#include "framework/services/ServiceTarvesk.h"
-#include "framework/files/Streams.h"
+#include "framework/base/ServiceTarvesk.h"
+#include "framework/base/Streams.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "datafile/articles/ParametreReferenceArticle.h"
 #include "datafile/articles/Referentiel.h"
 #include "datafile/articles/Table.h"
-#include "framework/services/ProprietesPubliees.h"
-#include "framework/files/Streams.h"
+#include "framework/containers/ProprietesPubliees.h"
+#include "framework/base/Streams.h"
 #include "support/InscriptionsDeTest.h"
 
 // A small family: TRefParent (Poids) with two children, TRefEnfantA (adds Taille) and TRefEnfantB;

@@ -5,8 +5,8 @@
 #include "datafile/articles/IdentificationReseau.h"
 #include "datafile/articles/ParametresPublies.h"
 #include "framework/base/NomsDeClasse.h"
-#include "framework/services/ServiceTarvesk.h"
-#include "framework/files/Streams.h"
+#include "framework/base/ServiceTarvesk.h"
+#include "framework/base/Streams.h"
 #include "support/InscriptionsDeTest.h"
 
 // A serialisable object named across stations: its reference part is its identifier, its content one number.

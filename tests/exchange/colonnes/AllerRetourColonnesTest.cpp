@@ -10,7 +10,7 @@
 #include "exchange/colonnes/ExportsRessources.h"
 #include "exchange/colonnes/ImportsRessources.h"
 #include "exchange/colonnes/SourcesTexte.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"

@@ -1,7 +1,7 @@
 #include "exchange/colonnes/ChampsImport.h"
 
 #include "framework/base/ChaineUnicode.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/JoursOuvres.h"

@@ -11,7 +11,7 @@
 #include "exchange/DBase.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "support/DossierTemporaire.h"
 
 namespace {

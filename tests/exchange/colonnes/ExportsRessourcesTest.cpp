@@ -4,7 +4,7 @@
 #include "datafile/Xi.h"
 #include "exchange/DBase.h"
 #include "framework/base/FormatSettings.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "lists/WinTri.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/Civilites.h"

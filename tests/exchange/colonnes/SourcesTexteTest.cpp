@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/ChampsStandard.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "support/DossierTemporaire.h"
 
 namespace {

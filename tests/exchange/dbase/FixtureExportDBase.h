@@ -12,7 +12,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"

@@ -5,7 +5,7 @@
 #include "absences/WinMotifAbsence.h"
 #include "absences/WinRelationCoursSubstitut.h"
 #include "courses/SelectionCours.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <gtest/gtest.h>
 

@@ -38,7 +38,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/courses/DomaineAffichage.h"

@@ -3,7 +3,7 @@
 #include "exchange/sts/FichierImportSTS.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/NomsDeClasse.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>

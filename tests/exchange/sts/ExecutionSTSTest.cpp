@@ -5,7 +5,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/sts/SchemaSTSDeTest.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/WinEtablissement.h"
 #include "platform/Installation.h"

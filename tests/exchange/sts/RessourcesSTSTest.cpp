@@ -36,7 +36,7 @@
 #include "platform/Installation.h"
 #include "settings/InfosBase.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeVariable.h"

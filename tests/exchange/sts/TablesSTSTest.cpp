@@ -14,7 +14,7 @@
 #include "model/records/WinMatiere.h"
 #include "forecast/WinPonderation.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"

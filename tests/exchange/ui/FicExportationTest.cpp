@@ -8,7 +8,7 @@
 #include "datafile/Xi.h"
 #include "exchange/produits/Exportation.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/courses/FixtureOperationsCours.h"

@@ -12,7 +12,7 @@
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinServiceClassePrev.h"
 #include "forecast/WinStructureClassePrev.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "shell/CommandesEdition.h"
 #include "model/records/Niveaux.h"

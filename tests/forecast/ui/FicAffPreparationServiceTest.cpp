@@ -21,7 +21,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "datafile/Xi.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"

@@ -16,7 +16,7 @@
 #include "controls/VokStringList.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"

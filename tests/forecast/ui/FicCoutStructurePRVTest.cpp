@@ -31,7 +31,7 @@
 #include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Familles.h"

@@ -14,7 +14,7 @@
 #include "forecast/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinServiceClassePrev.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"

@@ -11,7 +11,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"

@@ -10,7 +10,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"

@@ -11,7 +11,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"

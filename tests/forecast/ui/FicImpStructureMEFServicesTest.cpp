@@ -14,7 +14,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"

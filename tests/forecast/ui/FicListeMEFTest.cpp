@@ -21,7 +21,7 @@
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "support/GardeValeur.h"

@@ -12,7 +12,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicheAffEleves.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/TraitementsRencontres.h"

@@ -3,7 +3,7 @@
 #include "controls/QxSkinPanel.h"
 #include "forecast/ui/ReponseSaisieNumerique.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"

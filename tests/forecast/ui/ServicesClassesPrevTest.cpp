@@ -19,7 +19,7 @@
 #include "forecast/WinRelationServicesClassePrev.h"
 #include "forecast/WinServiceClassePrev.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"

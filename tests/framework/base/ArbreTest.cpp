@@ -3,7 +3,7 @@
 #include "framework/base/Erreur.h"
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/TraiterInstance.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "framework/base/Erreur.h"
 #include "framework/base/NomsDeClasse.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 // Classes re-created from streams are named by their C++ name: they live at global scope.
 

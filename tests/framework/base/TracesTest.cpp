@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "support/DossierTemporaire.h"
 
 namespace {

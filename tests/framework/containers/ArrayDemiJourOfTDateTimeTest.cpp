@@ -3,7 +3,7 @@
 #include "framework/base/Exception.h"
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayTemplate.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "framework/base/NomsDeClasse.h"
 #include "framework/containers/ArrayOfDuree.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ArticleModelFixture.h"
 #include "framework/base/NomsDeClasse.h"
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/containers/ArrayOfObject.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 namespace {
 

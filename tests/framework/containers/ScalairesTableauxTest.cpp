@@ -11,7 +11,7 @@
 #include "framework/containers/ArrayOfString.h"
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayOfWideString.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 TEST(ScalairesTableaux, TolerancesByType)
 {

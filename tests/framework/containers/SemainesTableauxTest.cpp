@@ -3,7 +3,7 @@
 #include "framework/containers/ArrayOfArrayOfTypeValeur.h"
 #include "framework/containers/ArrayOfDomaine.h"
 #include "framework/containers/TableauDomaine.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 namespace {
 

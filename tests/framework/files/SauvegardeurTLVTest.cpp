@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "support/ArbresProprietes.h"
 #include "support/DossierTemporaire.h"
 

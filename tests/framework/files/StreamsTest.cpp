@@ -1,4 +1,4 @@
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "framework/services/Collectable.h"
+#include "framework/base/Collectable.h"
 
-#include "framework/services/RamasseMiettes.h"
-#include "framework/services/ServiceTarvesk.h"
+#include "framework/base/RamasseMiettes.h"
+#include "framework/base/ServiceTarvesk.h"
 
 // Fails with its own message when asked, and records the options it was asked with.
 class TCollectableEssai : public TCustomCollectable {

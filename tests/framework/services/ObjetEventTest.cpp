@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/services/ObjetEvent.h"
+#include "framework/base/ObjetEvent.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "framework/services/Parametre.h"
 
 #include "framework/services/Comparable.h"
-#include "framework/services/ServiceTarvesk.h"
-#include "framework/files/Streams.h"
+#include "framework/base/ServiceTarvesk.h"
+#include "framework/base/Streams.h"
 
 // A parameter class of the tests, re-created by class reference.
 class TParametreEssai : public TCustomParametre {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/services/ProprietesPubliees.h"
-#include "framework/files/Streams.h"
+#include "framework/containers/ProprietesPubliees.h"
+#include "framework/base/Streams.h"
 #include "support/InscriptionsDeTest.h"
 
 // Publishing classes of the tests: one with index specifiers, a descendant without.

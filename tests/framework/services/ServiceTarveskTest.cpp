@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "framework/services/RamasseMiettes.h"
+#include "framework/base/RamasseMiettes.h"
 
 namespace {
 

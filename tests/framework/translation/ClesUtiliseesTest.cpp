@@ -13,7 +13,7 @@
 
 #include "framework/base/ChaineUnicode.h"
 #include "framework/translation/LectureSources.h"
-#include "framework/translation/TableTraductions.h"
+#include "framework/base/TableTraductions.h"
 
 namespace fs = std::filesystem;
 

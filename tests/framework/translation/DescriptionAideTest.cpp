@@ -1,4 +1,4 @@
-#include "framework/translation/DescriptionAide.h"
+#include "framework/base/DescriptionAide.h"
 
 #include <gtest/gtest.h>
 

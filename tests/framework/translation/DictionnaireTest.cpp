@@ -1,10 +1,10 @@
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <atomic>
 #include <thread>
 
 #include "framework/translation/DossierLangues.h"
-#include "framework/translation/HooksTraduction.h"
+#include "framework/base/HooksTraduction.h"
 #include "support/DossierTemporaire.h"
 #include "support/GardeVariable.h"
 

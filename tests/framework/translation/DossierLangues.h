@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/base/Crochets.h"
-#include "framework/translation/TableTraductions.h"
+#include "framework/base/TableTraductions.h"
 #include "support/DossierTemporaire.h"
 
 // A data folder of the test's own, made the installation's for the time of a test, with the

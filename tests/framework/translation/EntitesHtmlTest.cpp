@@ -1,4 +1,4 @@
-#include "framework/translation/EntitesHtml.h"
+#include "framework/base/EntitesHtml.h"
 
 #include <gtest/gtest.h>
 

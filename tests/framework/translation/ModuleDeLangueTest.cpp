@@ -1,4 +1,4 @@
-#include "framework/translation/ModuleDeLangue.h"
+#include "framework/base/ModuleDeLangue.h"
 
 #include "framework/translation/DossierLangues.h"
 

@@ -12,7 +12,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/NomenclaturesProfesseurs.h"

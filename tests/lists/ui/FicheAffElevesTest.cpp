@@ -15,7 +15,7 @@
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"
 #include "model/records/Groupes.h"

@@ -20,7 +20,7 @@
 #include "forecast/WinPonderation.h"
 #include "forecast/WinRelationProfAHE.h"
 #include "lists/NomenclaturesEditables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/InfosProfesseurs.h"
 #include "model/records/Professeurs.h"
 #include "model/records/TablesReference.h"

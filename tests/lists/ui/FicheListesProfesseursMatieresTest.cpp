@@ -23,7 +23,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Serialisation.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "framework/files/VclFichi.h"
 #include "framework/time/OutilDuree.h"
 #include "datafile/Xi.h"

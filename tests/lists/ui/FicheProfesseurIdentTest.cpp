@@ -15,7 +15,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "model/records/Civilites.h"
 #include "model/records/Disciplines.h"

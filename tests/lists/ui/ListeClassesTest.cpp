@@ -12,7 +12,7 @@
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/WinEtablissement.h"

@@ -11,7 +11,7 @@
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/Responsables.h"
 #include "support/MessagesEnregistres.h"

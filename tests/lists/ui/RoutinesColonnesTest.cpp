@@ -5,7 +5,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "controls/WinAffichage.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"

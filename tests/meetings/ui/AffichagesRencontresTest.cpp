@@ -4,7 +4,7 @@
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "datafile/OuvertureBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/LignesRencontres.h"
 #include "meetings/SelectionRencontres.h"

@@ -5,7 +5,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/ResoluteurRencontres.h"
 #include "meetings/WinCalculRencontres.h"
 #include "meetings/ui/FicheCalculRencontres.h"

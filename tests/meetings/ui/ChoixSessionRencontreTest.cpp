@@ -4,7 +4,7 @@
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/ListeSessionsRencontre.h"
 #include "meetings/ui/FicChoixSessionRencontre.h"
 

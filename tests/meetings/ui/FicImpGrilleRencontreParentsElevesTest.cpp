@@ -3,7 +3,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/ui/FicImpGrilleRencontreParentsEleves.h"
 #include "model/records/ResponsablesEleves.h"

@@ -10,7 +10,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
 #include "meetings/AffichagesRencontres.h"

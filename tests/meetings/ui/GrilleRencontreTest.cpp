@@ -3,7 +3,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ListeSessionsRencontre.h"
 #include "meetings/SelectionRencontres.h"

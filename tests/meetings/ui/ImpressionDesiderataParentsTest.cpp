@@ -7,7 +7,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/LignesRencontres.h"
 #include "meetings/ui/FicheImpDesiderataParentsEleves.h"

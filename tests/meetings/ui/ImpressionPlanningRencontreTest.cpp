@@ -8,7 +8,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/TablesAffichageRencontres.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"

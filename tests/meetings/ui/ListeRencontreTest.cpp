@@ -13,7 +13,7 @@
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/LignesRencontres.h"
 #include "meetings/ListeSessionsRencontre.h"

@@ -3,7 +3,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxbsSkinTabs.h"
 #include "controls/WinAffichage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffEleve.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"

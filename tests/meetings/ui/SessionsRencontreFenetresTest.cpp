@@ -9,7 +9,7 @@
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "meetings/ui/FicAffListeClasseSessionRencontre.h"

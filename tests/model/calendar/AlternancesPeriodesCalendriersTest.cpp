@@ -2,7 +2,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/TableauIndices.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/PeriodesDecoupages.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/records/Cours.h"

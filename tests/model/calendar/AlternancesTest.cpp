@@ -2,7 +2,7 @@
 
 #include "framework/base/Octets.h"
 #include "model/calendar/CrochetsCalendrier.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/TablesCalendrier.h"
 
 #include <cstring>

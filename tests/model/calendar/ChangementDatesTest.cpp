@@ -6,7 +6,7 @@
 #include "settings/Horaires.h"
 
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 namespace {
 

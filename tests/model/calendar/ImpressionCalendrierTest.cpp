@@ -1,7 +1,7 @@
 #include "model/calendar/ImpressionCalendrier.h"
 
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "BaseCalendrier.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/PeriodesDecoupages.h"
 #include "model/calendar/TablesCalendrier.h"
 

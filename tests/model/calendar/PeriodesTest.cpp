@@ -1,7 +1,7 @@
 #include "BaseCalendrier.h"
 
 #include "framework/base/Octets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/TablesCalendrier.h"
 
 #include <algorithm>

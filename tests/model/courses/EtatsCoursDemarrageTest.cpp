@@ -4,7 +4,7 @@
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "framework/base/Traces.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"
 #include "datafile/TableauIndices.h"

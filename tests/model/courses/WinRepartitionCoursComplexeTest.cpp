@@ -4,7 +4,7 @@
 #include "FixtureOperationsCours.h"
 
 #include "datafile/TableauIndices.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/WinPrecisionCoursComplexe.h"

@@ -6,7 +6,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"

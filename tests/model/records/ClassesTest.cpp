@@ -9,7 +9,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/time/ListeCardinaux.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/CrochetsCalendrier.h"

@@ -8,7 +8,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "model/records/PaysLieuxGEP.h"
 #include "model/records/TablesReference.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/FrequencesCours.h"

@@ -7,7 +7,7 @@
 #include "framework/base/Version.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/PolesDisciplinaires.h"

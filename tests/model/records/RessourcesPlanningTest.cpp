@@ -1,5 +1,5 @@
 #include "framework/base/Octets.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/RessourcesPlanning.h"
 #include "support/EcolePlacement.h"

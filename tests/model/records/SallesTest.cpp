@@ -9,7 +9,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "model/records/Cours.h"

@@ -161,7 +161,7 @@ TEST_F(SansLibellesTest, DefaultsOfANewBaseBytesCodesAndMarks)
     // The forecasts and distribution, which give the base's head-count per group, are not built yet.
     TInstallationCrochet effectif(CrochetsDesMatieres().EffectifParGroupeParDefaut,
                                   std::function<int32_t()>([] { return 12; }));
-    const uint32_t classe = IdentClassePourPartitions(ClasseSansNomPourPartitions());
+    const uint32_t classe = IdentClasse(ClasseSansNom());
     ASSERT_NE(classe, 0u);
     const std::string pole = "CM_CREER_POLEDISCIPLINAIRES_PAR_DEFAUT>CM_CREER_POLEDISCIPLINAIRE";
     const std::vector<std::string> creationPole = {"section", pole, pole, "fin"};

@@ -27,7 +27,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/Sites.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/ParcoursRessources.h"
 #include "placement/model/Assouplissements.h"
 #include "placement/solver/EtatFenetresSolveur.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "placement/solver/ContextePlacement.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/results/WinResul.h"
 #include "placement/results/FichierResultats.h"
 #include "support/DossierTemporaire.h"

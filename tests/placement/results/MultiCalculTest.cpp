@@ -6,7 +6,7 @@
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/solver/WinOptio.h"
 #include "placement/results/FichierResultats.h"

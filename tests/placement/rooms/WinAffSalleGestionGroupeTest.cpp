@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "settings/Sites.h"
 #include "placement/rooms/WinAffSalleGestionGroupe.h"

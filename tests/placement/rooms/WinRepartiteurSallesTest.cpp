@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "placement/rooms/RepartitionGroupeSalles.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/SemainesCours.h"
 #include "model/records/Eleves.h"
 #include "model/records/OperationsEleves.h"

@@ -1,7 +1,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinPanel.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/QxGrille.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinAffRessource.h"

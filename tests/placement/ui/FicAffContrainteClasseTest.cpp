@@ -6,7 +6,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/ui/FicListeClasse.h"
 #include "model/records/ParcoursRessources.h"

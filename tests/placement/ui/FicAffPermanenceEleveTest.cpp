@@ -3,7 +3,7 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/QxSkinListe.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/QxGrille.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/Eleves.h"

@@ -8,7 +8,7 @@
 #include "controls/VokMessage.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Curseurs.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffSalle.h"
 #include "model/records/WinAffRessource.h"
 #include "lists/ui/FicListeSalle.h"

@@ -11,7 +11,7 @@
 #include "controls/WinAffichage.h"
 #include "courses/ui/FicheListeCours.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/records/Disponibilites.h"
 #include "placement/solver/ResolutionEchecs.h"

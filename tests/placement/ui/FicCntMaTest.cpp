@@ -8,7 +8,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/ui/FicCntMa.h"

@@ -2,7 +2,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxbsSkinBoxCtrls.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/ui/FicListeClasse.h"

@@ -9,7 +9,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Octets.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/solver/PlacementAutomatique.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/solver/WinOptio.h"

@@ -8,7 +8,7 @@
 #include "controls/QxSkinGroupBox.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/QxGrille.h"
 #include "model/records/Classes.h"
 #include "model/records/Eleves.h"

@@ -5,7 +5,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VclGraph.h"
 #include "datafile/Noyau.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/ParcoursRessources.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/optimiser/OptimisationPasses.h"

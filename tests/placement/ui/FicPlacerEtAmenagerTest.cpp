@@ -4,7 +4,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinControles.h"
 #include "datafile/Noyau.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "model/records/Calendriers.h"
 #include "model/calendar/Periodes.h"

@@ -7,7 +7,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/RelationsClasseMatiere.h"
 #include "model/records/WinInfoPoids.h"
 #include "placement/model/WinPoidsMa.h"

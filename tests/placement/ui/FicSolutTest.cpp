@@ -10,7 +10,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/VokStringList.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Disponibilites.h"
 #include "model/records/RelationsClasseMatiere.h"

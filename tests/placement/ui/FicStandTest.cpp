@@ -3,7 +3,7 @@
 #include "controls/QxSkinBouton.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "controls/gfx/DessinCellule.h"
 #include "grid/QxGrille.h"
 #include "model/records/Classes.h"

@@ -5,7 +5,7 @@
 #include "controls/QxSkinCheckBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/ExtractionCours.h"

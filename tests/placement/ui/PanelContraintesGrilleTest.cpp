@@ -2,7 +2,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
 #include "placement/ui/FicJoursGarantis.h"

@@ -1,6 +1,6 @@
 #include "controls/QxSkinListe.h"
 #include "controls/VokStringList.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "controls/ImagesApplication.h"
 #include "model/calendar/Periodes.h"
 #include "placement/ui/FicLegendeDiagnostic.h"

@@ -1,6 +1,6 @@
 #include "controls/QxSelec.h"
 #include "controls/QxSkinBouton.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "model/records/TablesReference.h"
 #include "placement/ui/WinAffPermanence.h"

@@ -2,7 +2,7 @@
 
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/ConvertisseurImp.h"
 #include "printing/ImpressionRapport.h"
 #include "printing/MetafichierImp.h"

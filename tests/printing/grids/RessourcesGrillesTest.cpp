@@ -1,6 +1,6 @@
 #include "printing/grids/WinImpressionRessourceGrille.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"

@@ -1,7 +1,7 @@
 #include "printing/lists/LignesFichesEleves.h"
 
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtCore/QString>
 

@@ -1,6 +1,6 @@
 #include "printing/lists/PaginationListe.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>

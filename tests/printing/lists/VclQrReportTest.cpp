@@ -2,8 +2,8 @@
 
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
-#include "framework/files/Streams.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Streams.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/DestinationPdf.h"
 #include "printing/MetafichierImp.h"
 #include "printing/VCLPrint.h"

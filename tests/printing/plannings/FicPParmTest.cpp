@@ -1,7 +1,7 @@
 #include "printing/plannings/FicPParm.h"
 
 #include "framework/files/QxStream.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"

@@ -1,7 +1,7 @@
 #include "printing/plannings/OptionsPlanningImpression.h"
 
 #include "framework/files/QxStream.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "printing/plannings/ChainesOptionsPlannings.h"
 #include "printing/plannings/FicPParm.h"
 #include "printing/plannings/FicPrVOKActualise.h"

@@ -1,7 +1,7 @@
 #include "printing/plannings/OptionsPlanning.h"
 
 #include "framework/files/QxStream.h"
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 #include "printing/plannings/EtatPlanning.h"
 #include "settings/InfosBase.h"
 #include "support/BaseDeTest.h"

@@ -1,7 +1,7 @@
 #include "printing/plannings/WinPrPla.h"
 
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/calendar/Periodes.h"

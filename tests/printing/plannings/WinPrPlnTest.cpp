@@ -1,7 +1,7 @@
 #include "printing/plannings/WinPrPln.h"
 
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Disponibilites.h"
 #include "printing/DestinationPdf.h"
 #include "printing/ProgressionImpression.h"

@@ -1,7 +1,7 @@
 #include "printing/plannings/WinPrSpe.h"
 
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/EffectifsCalcules.h"
 #include "model/records/Eleves.h"
 #include "model/records/RelationsRessourceEleve.h"

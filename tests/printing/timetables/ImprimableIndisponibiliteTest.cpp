@@ -2,7 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "printing/ConvertisseurImp.h"
 #include "printing/DestinationPdf.h"

@@ -2,7 +2,7 @@
 #include "printing/timetables/WinImprimablePermanence.h"
 
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Cours.h"
 #include "placement/studyhalls/Permanences.h"

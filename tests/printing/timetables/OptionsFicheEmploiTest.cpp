@@ -2,7 +2,7 @@
 #include "printing/timetables/LegendesFicheEmploi.h"
 
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/time/Semaines.h"
 #include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/ImprimableGrille.h"

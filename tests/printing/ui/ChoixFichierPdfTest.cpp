@@ -1,6 +1,6 @@
 #include "printing/ui/ChoixFichierPdf.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/DestinationPdf.h"
 #include "printing/ImpressionImprimable.h"
 #include "printing/VCLPrint.h"

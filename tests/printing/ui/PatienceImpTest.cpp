@@ -3,7 +3,7 @@
 
 #include "controls/VclJauge.h"
 #include "framework/base/Exception.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "support/MessagesEnregistres.h"
 
 #include <QtGui/QFontMetrics>

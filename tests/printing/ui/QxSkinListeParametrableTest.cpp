@@ -4,7 +4,7 @@
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/SkinData.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 

@@ -5,7 +5,7 @@
 #include "datafile/CadreTables.h"
 #include "framework/base/Version.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Civilites.h"
 #include "model/records/Eleves.h"

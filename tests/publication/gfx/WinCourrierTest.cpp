@@ -3,7 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/EcritureSure.h"
 #include "platform/Installation.h"
 #include "publication/WinLettreType.h"

@@ -8,7 +8,7 @@
 #include "controls/QxSkinPanel.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/ClientSMS.h"
 #include "publication/ParametresSmtp.h"
 #include "support/DossierTemporaire.h"

@@ -5,7 +5,7 @@
 #include "controls/QxSkinPanel.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "publication/WinActionPublipostage.h"
 #include "publication/WinSMS.h"

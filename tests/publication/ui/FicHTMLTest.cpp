@@ -10,7 +10,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/PagesNavigationHTML.h"
 #include "publication/SauvegardeurXML.h"
 #include "publication/WinPublication.h"

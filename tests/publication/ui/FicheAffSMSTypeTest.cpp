@@ -6,7 +6,7 @@
 #include "controls/VokStringList.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/WinCourrierRubriquesVOK.h"
 #include "publication/WinSMSType.h"
 #include "publication/ui/FrameRichTextLettre.h"

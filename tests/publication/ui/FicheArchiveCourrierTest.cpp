@@ -11,7 +11,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/files/Proprietes.h"
 #include "publication/LignesImpCourriersEnvoyes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"

@@ -13,7 +13,7 @@
 #include "controls/VokStringList.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "publication/WinLettreType.h"
 #include "publication/gfx/WinCourrier.h"
 #include "settings/InfosBase.h"

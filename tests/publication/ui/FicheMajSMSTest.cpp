@@ -4,7 +4,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 #include "shell/CommandesEchanges.h"
 #include "support/GardeValeur.h"

@@ -17,7 +17,7 @@
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <gtest/gtest.h>
 

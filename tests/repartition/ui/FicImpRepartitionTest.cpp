@@ -21,7 +21,7 @@
 #include "framework/files/Proprietes.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "model/records/Disciplines.h"
 #include "model/records/Professeurs.h"

@@ -11,7 +11,7 @@
 #include "forecast/WinRelationProfNiveau.h"
 #include "forecast/WinRelationProfsIncompatibles.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Niveaux.h"
 #include "model/records/Professeurs.h"

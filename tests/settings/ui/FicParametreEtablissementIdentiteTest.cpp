@@ -9,7 +9,7 @@
 #include "datafile/CadreTables.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "datafile/OuvertureBase.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/records/TablesReference.h"

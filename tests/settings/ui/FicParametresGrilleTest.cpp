@@ -5,7 +5,7 @@
 #include "controls/QxSkinPanel.h"
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/JoursOuvres.h"
 #include "settings/InfosBase.h"
 #include "settings/ui/CrochetsFenetresParametres.h"

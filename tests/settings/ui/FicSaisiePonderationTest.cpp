@@ -9,7 +9,7 @@
 #include "datafile/Xi.h"
 #include "forecast/WinPonderation.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/Disciplines.h"

@@ -6,7 +6,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
 #include "settings/ParametresLogo.h"
 #include "settings/gfx/LogoEtablissement.h"

@@ -7,7 +7,7 @@
 #include "exchange/gep/ui/GroupeDeTravailGEP.h"
 #include "framework/base/Format.h"
 #include "model/records/WinEtablissement.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Eleves.h"
 #include "model/records/Responsables.h"

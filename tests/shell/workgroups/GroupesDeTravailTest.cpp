@@ -2,7 +2,7 @@
 #include "controls/Saisies.h"
 #include "framework/base/ErreurStatut.h"
 #include "framework/files/UtilitaireXML.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "shell/ApplicationVok.h"
 #include "shell/DossiersDeTest.h"
 #include "controls/FormAffichageVOK.h"

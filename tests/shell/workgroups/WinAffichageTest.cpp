@@ -1,7 +1,7 @@
 #include "controls/Saisies.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "shell/workgroups/CompositionAffichage.h"
 #include "controls/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/solver/ContextePlacement.h"
 #include "placement/solver/EtatFenetresSolveur.h"
 #include "placement/solver/PlacementAutomatique.h"

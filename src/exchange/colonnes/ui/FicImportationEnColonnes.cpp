@@ -25,8 +25,8 @@
 #include "framework/codes/DataChange.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/Registre.h"
-#include "framework/files/Streams.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Streams.h"
+#include "framework/base/Dictionnaire.h"
 #include "settings/PreferencesUtilisateur.h"
 
 #include <QtCore/QSignalBlocker>

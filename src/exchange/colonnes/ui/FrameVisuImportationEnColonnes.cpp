@@ -13,7 +13,7 @@
 #include "exchange/ImportExport.h"
 #include "exchange/colonnes/ImportationEnColonnes.h"
 #include "exchange/colonnes/SourcesTexte.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>

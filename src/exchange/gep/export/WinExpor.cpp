@@ -10,7 +10,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Disque.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/TablesCalendrier.h"

@@ -28,7 +28,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/courses/DomaineAffichage.h"

@@ -31,7 +31,7 @@
 #include "forecast/WinRelationProfAHE.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/codes/DataChange.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinTri.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"

@@ -18,7 +18,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
 #include "framework/codes/DataChange.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/GestionEleves.h"
 #include "model/records/Civilites.h"

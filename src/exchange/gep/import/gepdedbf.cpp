@@ -33,7 +33,7 @@
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/Civilites.h"
 #include "model/records/OperationsEleves.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/NomenclaturesProfesseurs.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinLieu.h"

@@ -9,7 +9,7 @@
 #include "datafile/Xi.h"
 #include "forecast/WinRelationMatiereMEF.h"
 #include "framework/codes/WinTraitement.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Disciplines.h"
 
 #include <cstddef>

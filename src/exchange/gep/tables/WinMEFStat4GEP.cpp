@@ -7,7 +7,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <cstddef>
 

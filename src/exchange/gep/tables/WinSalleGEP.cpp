@@ -11,7 +11,7 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Salles.h"
 
 #include <cstddef>

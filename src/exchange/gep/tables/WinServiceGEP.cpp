@@ -23,7 +23,7 @@
 #include "forecast/WinModalite.h"
 #include "forecast/WinServicePrev.h"
 #include "framework/time/ComparaisonCles.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinDivisionGEP.h"

@@ -11,7 +11,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>

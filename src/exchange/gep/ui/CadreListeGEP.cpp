@@ -9,7 +9,7 @@
 #include "controls/VclListe.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
 
 #include <QtGui/QPainter>

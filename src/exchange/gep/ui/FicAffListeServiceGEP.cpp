@@ -33,7 +33,7 @@
 #include "framework/services/QxConstantes.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>

@@ -20,7 +20,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinEtablissement.h"
 
 #include <algorithm>

@@ -26,7 +26,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Groupes.h"
 #include "model/records/WinEtablissement.h"
 

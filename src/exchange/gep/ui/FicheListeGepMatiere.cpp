@@ -23,7 +23,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/WinMatiere.h"
 

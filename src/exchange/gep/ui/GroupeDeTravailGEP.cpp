@@ -3,7 +3,7 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/base/Crochets.h"
 #include "lists/WinAffGroupe.h"
 #include "model/records/WinEtablissement.h"

@@ -13,7 +13,7 @@
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Groupes.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinGroupeGEP.h"

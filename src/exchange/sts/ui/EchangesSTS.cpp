@@ -9,7 +9,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinTri.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/CrochetsParametres.h"

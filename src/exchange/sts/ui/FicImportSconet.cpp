@@ -14,7 +14,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>

@@ -8,7 +8,7 @@
 #include "exchange/sts/TablesSTS.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Format.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "platform/EcritureSure.h"
 
 #include <QtWidgets/QLabel>

@@ -26,7 +26,7 @@
 #include "framework/base/Format.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Registre.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/RelationsCours.h"

@@ -9,7 +9,7 @@
 #include "datafile/NetBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/TextesPeriodes.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"

@@ -7,7 +7,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/JoursOuvres.h"
 #include "printing/lists/LargeursPonderees.h"
 #include "printing/lists/VclQrReport.h"

@@ -14,7 +14,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/codes/DataChange.h"
 #include "framework/services/UtilitairesCouleur.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/ChangementAnnee.h"

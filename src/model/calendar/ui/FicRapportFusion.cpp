@@ -8,7 +8,7 @@
 #include "forecast/WinMEF.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Fusion.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/TableCours.h"

@@ -8,7 +8,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffGroupe.h"

@@ -11,7 +11,7 @@
 #include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
 #include "framework/services/QxConstantes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicheEtatDebutCours.h"

@@ -6,7 +6,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/WinTri.h"

@@ -4,7 +4,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/containers/ScalairesTableaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinTri.h"
 #include "model/records/Classes.h"

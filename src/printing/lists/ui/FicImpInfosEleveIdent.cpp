@@ -7,7 +7,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinTri.h"

@@ -2,7 +2,7 @@
 
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinTri.h"
 #include "model/records/Classes.h"

@@ -8,7 +8,7 @@
 #include "courses/StatutsExportCours.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"

@@ -3,7 +3,7 @@
 #include "controls/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinTri.h"

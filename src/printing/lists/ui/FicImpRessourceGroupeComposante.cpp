@@ -4,7 +4,7 @@
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinColon.h"

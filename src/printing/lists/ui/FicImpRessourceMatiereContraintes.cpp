@@ -6,7 +6,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/WinMatiere.h"
 #include "placement/model/WinContrainteMatiereClasse.h"

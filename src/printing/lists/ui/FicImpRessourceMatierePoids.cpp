@@ -7,7 +7,7 @@
 #include "framework/base/ChaineUnicode.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinInfoPoids.h"
 #include "model/records/WinMatiere.h"
 #include "placement/model/WinPoidsMa.h"

@@ -2,7 +2,7 @@
 
 #include "absences/WinAbsen.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"

@@ -3,7 +3,7 @@
 #include "controls/WinAffichage.h"
 #include "controls/ImagesApplication.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"

@@ -9,7 +9,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/DetailHeuresEnseignement.h"
 #include "lists/LignesListe.h"
 #include "lists/WinAffProfesseur.h"

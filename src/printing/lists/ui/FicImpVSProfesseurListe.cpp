@@ -1,7 +1,7 @@
 #include "printing/lists/ui/FicImpVSProfesseurListe.h"
 
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"

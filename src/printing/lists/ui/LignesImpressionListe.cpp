@@ -4,7 +4,7 @@
 #include "controls/WinAffichage.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/CadreTables.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "lists/ui/FicChoixFamille.h"
 #include "model/records/Familles.h"

@@ -18,7 +18,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "datafile/FichiersBase.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"

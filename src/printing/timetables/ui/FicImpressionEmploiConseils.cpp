@@ -11,7 +11,7 @@
 #include "controls/QxbsSkinTabs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/JoursOuvres.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/grids/CoursDansGrilleEmploiVariantes.h"

@@ -9,7 +9,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/QxbsSkinTabs.h"
 #include "controls/gfx/TexteTraduit.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "placement/ui/FicAffClasseLibre.h"
 #include "placement/ui/FicAffPermanenceEleve.h"
 #include "printing/ConvertisseurImp.h"

@@ -5,7 +5,7 @@
 #include "controls/QxFlatBoutonImage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/ConvertisseurImp.h"
 #include "printing/ImpressionRapport.h"
 #include "printing/MetafichierImp.h"

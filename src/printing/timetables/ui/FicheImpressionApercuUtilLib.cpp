@@ -2,7 +2,7 @@
 
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>

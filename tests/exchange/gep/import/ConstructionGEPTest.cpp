@@ -23,7 +23,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "forecast/WinModalite.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Civilites.h"

@@ -20,7 +20,7 @@
 #include "forecast/WinModalite.h"
 #include "forecast/WinPonderation.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/TablesCalendrier.h"
 #include "model/courses/TableCours.h"

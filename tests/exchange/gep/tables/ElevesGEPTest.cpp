@@ -13,7 +13,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/time/ListeCardinaux.h"
 #include "model/records/Eleves.h"
 #include "model/records/OperationsEleves.h"

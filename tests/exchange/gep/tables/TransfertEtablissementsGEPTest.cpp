@@ -14,7 +14,7 @@
 #include "exchange/gep/tables/WinRelationMatiereEleveGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"

@@ -30,7 +30,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Format.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinAffProfesseur.h"

@@ -19,7 +19,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"

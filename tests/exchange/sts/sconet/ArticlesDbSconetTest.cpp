@@ -1,6 +1,6 @@
 #include "exchange/sts/sconet/BaseSconetDeTest.h"
 
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 
 #include <gtest/gtest.h>
 

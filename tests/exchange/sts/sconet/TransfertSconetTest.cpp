@@ -30,7 +30,7 @@
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Responsables.h"
 #include "model/records/ResponsablesEleves.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/base/AfficherMessage.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinContrat.h"

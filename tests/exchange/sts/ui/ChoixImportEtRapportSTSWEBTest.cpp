@@ -10,7 +10,7 @@
 #include "exchange/sts/ArticlesSTS.h"
 #include "exchange/sts/ImportExport.h"
 #include "exchange/sts/TablesSTS.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
 

@@ -7,7 +7,7 @@
 #include "datafile/Xi.h"
 #include "exchange/sts/ImportExport.h"
 #include "framework/base/ErreurStatut.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/Groupes.h"

@@ -7,7 +7,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/JoursFeries.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"

@@ -14,7 +14,7 @@
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "framework/codes/DataChange.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/AnneeScolaire.h"

@@ -5,7 +5,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "datafile/NetBase.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/calendar/PeriodesDecoupages.h"

@@ -6,7 +6,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/ui/FicListeClasse.h"
 #include "model/records/WinMatiere.h"

@@ -7,7 +7,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"

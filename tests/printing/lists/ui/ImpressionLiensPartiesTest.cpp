@@ -5,7 +5,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/RelationsPartiesDeClasse.h"

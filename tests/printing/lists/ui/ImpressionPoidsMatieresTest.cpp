@@ -3,7 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "controls/QxSkinCheckBox.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"

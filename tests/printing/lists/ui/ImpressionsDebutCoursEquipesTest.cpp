@@ -5,7 +5,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/ui/FicheEtatDebutCours.h"
 #include "model/calendar/AnneeScolaire.h"

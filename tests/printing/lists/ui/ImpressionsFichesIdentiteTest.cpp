@@ -14,7 +14,7 @@
 #include "framework/files/Proprietes.h"
 #include "framework/files/VclFichi.h"
 #include "framework/time/OutilDuree.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffProfesseur.h"

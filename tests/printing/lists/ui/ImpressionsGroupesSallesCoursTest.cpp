@@ -8,7 +8,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinAffSalle.h"
 #include "lists/WinColon.h"

@@ -12,7 +12,7 @@
 #include "framework/base/DateUtils.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffEleve.h"

@@ -9,7 +9,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/WinAffRessource.h"
 #include "placement/solver/ContextePlacement.h"
 #include "placement/solver/EtatFenetresSolveur.h"

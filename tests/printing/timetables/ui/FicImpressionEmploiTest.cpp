@@ -14,7 +14,7 @@
 #include "controls/VclEdDom.h"
 #include "framework/files/Proprietes.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"

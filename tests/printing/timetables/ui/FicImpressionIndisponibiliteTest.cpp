@@ -7,7 +7,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/DefinitionsImpression.h"
 #include "printing/ImpressionRapport.h"
 #include "printing/WinImpressionCommunVOK.h"

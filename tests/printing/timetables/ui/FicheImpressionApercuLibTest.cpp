@@ -2,7 +2,7 @@
 
 #include "controls/QxFlatBoutonImage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "printing/DestinationPdf.h"
 #include "printing/ImprimableDeTest.h"
 #include "printing/MetafichierImp.h"

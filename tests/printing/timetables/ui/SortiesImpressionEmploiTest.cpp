@@ -7,7 +7,7 @@
 #include "datafile/FichiersBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/WinMatiere.h"
 #include "printing/DestinationPdf.h"

@@ -10,7 +10,7 @@
 #include "exchange/gep/import/ChoixEtablissementGEP.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/ui/CrochetsFenetresParametres.h"

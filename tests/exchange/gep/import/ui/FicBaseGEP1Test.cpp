@@ -9,7 +9,7 @@
 #include "exchange/gep/import/GEPStruc.h"
 #include "exchange/gep/import/VOKDeGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/InfosBase.h"

@@ -1,12 +1,12 @@
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 
 #include <unicode/ustring.h>
 
-#include "framework/translation/EntitesHtml.h"
-#include "framework/translation/HooksTraduction.h"
-#include "framework/translation/TableTraductions.h"
+#include "framework/base/EntitesHtml.h"
+#include "framework/base/HooksTraduction.h"
+#include "framework/base/TableTraductions.h"
 
 namespace {
 

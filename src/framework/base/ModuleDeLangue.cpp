@@ -1,7 +1,7 @@
-#include "framework/translation/ModuleDeLangue.h"
+#include "framework/base/ModuleDeLangue.h"
 #include "framework/base/Crochets.h"
 
-#include "framework/translation/TableTraductions.h"
+#include "framework/base/TableTraductions.h"
 #include "platform/Installation.h"
 #include "platform/LectureBornee.h"
 

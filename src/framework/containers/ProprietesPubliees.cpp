@@ -1,4 +1,4 @@
-#include "framework/services/ProprietesPubliees.h"
+#include "framework/containers/ProprietesPubliees.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/InscriptionsFramework.h"
 

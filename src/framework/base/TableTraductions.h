@@ -16,7 +16,7 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/base/Traces.h"
-#include "framework/translation/ModuleDeLangue.h"
+#include "framework/base/ModuleDeLangue.h"
 
 class TEntitesHtml;
 class TFragmentHtml;

@@ -1,4 +1,4 @@
-#include "framework/services/Collectable.h"
+#include "framework/base/Collectable.h"
 
 TCustomCollectable::TCustomCollectable(bool libererElements) : TListeObjetsInterfacable(libererElements)
 {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/base/ObjetInterfacable.h"
-#include "framework/services/Association.h"
+#include "framework/base/Association.h"
 
 // Process-wide event number: 1, 2, 3 ... in the order of allocation; -1 stands for all events.
 using TypeEventId = int32_t;

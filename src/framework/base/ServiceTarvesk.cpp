@@ -1,4 +1,4 @@
-#include "framework/services/ServiceTarvesk.h"
+#include "framework/base/ServiceTarvesk.h"
 
 #include <algorithm>
 #include <array>

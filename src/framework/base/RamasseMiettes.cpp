@@ -1,6 +1,6 @@
-#include "framework/services/RamasseMiettes.h"
+#include "framework/base/RamasseMiettes.h"
 
-#include "framework/services/Collectable.h"
+#include "framework/base/Collectable.h"
 
 TServiceRamasseMiettes::TServiceRamasseMiettes(std::string nom, uint8_t niveau, bool libererObjets,
                                                const TClasseService<TServiceObjets>* app)

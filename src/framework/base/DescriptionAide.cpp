@@ -1,6 +1,6 @@
-#include "framework/translation/DescriptionAide.h"
+#include "framework/base/DescriptionAide.h"
 
-#include "framework/translation/ModuleDeLangue.h"
+#include "framework/base/ModuleDeLangue.h"
 
 #include <charconv>
 #include <fstream>

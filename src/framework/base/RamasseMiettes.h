@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/services/ServiceTarvesk.h"
+#include "framework/base/ServiceTarvesk.h"
 
 // Objects that hand themselves to the collector and take themselves back.
 class ITemporaire {

@@ -1,4 +1,4 @@
-#include "framework/translation/HooksTraduction.h"
+#include "framework/base/HooksTraduction.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "framework/services/ObjetEvent.h"
+#include "framework/base/ObjetEvent.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "framework/files/Streams.h"
+#include "framework/base/Streams.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "framework/files/TextesFlux.h"
+#include "framework/base/TextesFlux.h"
 
 int64_t TStream::Size()
 {

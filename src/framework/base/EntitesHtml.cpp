@@ -1,9 +1,9 @@
-#include "framework/translation/EntitesHtml.h"
+#include "framework/base/EntitesHtml.h"
 
 #include <optional>
 
 #include "framework/base/ObjetInterfacable.h"
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 namespace {
 

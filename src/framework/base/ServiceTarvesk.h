@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/services/ObjetEvent.h"
+#include "framework/base/ObjetEvent.h"
 
 // The pending flag of a service changed (no data); the job of a service returned an object (the data).
 extern const TypeEventId EvtServiceEnAttente;

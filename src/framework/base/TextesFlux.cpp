@@ -1,6 +1,6 @@
-#include "framework/files/TextesFlux.h"
+#include "framework/base/TextesFlux.h"
 
-#include "framework/translation/Dictionnaire.h"
+#include "framework/base/Dictionnaire.h"
 
 std::string TexteErreurLectureFlux()
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/translation/ModuleDeLangue.h"
+#include "framework/base/ModuleDeLangue.h"
 
 // How the program came to its language at start-up: 0 not yet, 2 the language module of the user's
 // locale was loaded and installed, 5 no language module could be loaded.
