@@ -1,7 +1,6 @@
 #include "controls/ApplicationTarvesk.h"
 
 #include "controls/Application.h"
-#include "controls/Saisies.h"
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/services/ServiceTarvesk.h"
 #include "framework/time/VCLTimer.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/QxSkinFrame.h"
+#include "controls/QxbsSkinDateEdit.h"
 #include "framework/base/Crochets.h"
 
 #include <QtWidgets/QLabel>

@@ -2,7 +2,6 @@
 #include "framework/base/Crochets.h"
 
 #include "controls/QxFlatBoutonImage.h"
-#include "controls/QxSkinPanelTitre.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "framework/services/QxConstantes.h"
@@ -576,27 +575,4 @@ void TQxCustomPanelTitre::Peindre()
     for (QObject* o : children())
         if (auto* w = qobject_cast<QWidget*>(o))
             w->update();
-}
-
-// ---- Start-up
-
-void InscrirePanelTitre()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsDeFicheArrondie().CreerTitre = [](QWidget* fiche, bool skinne) -> IBandeauTitre* {
-        TQxCustomPanelTitre* titre = skinne ? static_cast<TQxCustomPanelTitre*>(new TQxSkinPanelTitre(fiche))
-                                             : new TQxPanelTitre(fiche);
-        if (!skinne) {
-            QFont police = titre->font();
-            police.setPointSize(9);
-            police.setBold(true);
-            titre->setFont(police);
-            titre->SetCouleurPolice(clWhite);
-            titre->SetColor(JeuCouleursParDefaut().Couleurs[5]);
-        }
-        // The form's banner keeps its own radius and corners.
-        titre->SetParentRayonCourbure(false);
-        titre->SetParentCoinsArrondis(false);
-        return titre;
-    };
 }

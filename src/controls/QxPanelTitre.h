@@ -157,5 +157,3 @@ public:
     using TQxCustomPanelTitre::TQxCustomPanelTitre;
 };
 
-// Gives the rounded forms their banner (plain or skinned) at start-up.
-void InscrirePanelTitre();

@@ -1,6 +1,8 @@
 #include "controls/QxSkinPanelTitre.h"
 
+#include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
+#include "framework/base/Crochets.h"
 
 TQxSkinPanelTitre::TQxSkinPanelTitre(QWidget* parent)
     : TQxCustomPanelTitre(parent), TSkinnableDelegue<TQxCustomSkinnable>(this)
@@ -40,4 +42,27 @@ void TQxSkinPanelTitre::paintEvent(QPaintEvent* e)
     if (!FSkin.EstActif())
         FSkin.ChercherSkinData();
     TQxCustomPanelTitre::paintEvent(e);
+}
+
+// ---- Start-up
+
+void InscrireSkinPanelTitre()
+{
+    VOK_UNITE_INSCRITE();
+    CrochetsDeFicheArrondie().CreerTitre = [](QWidget* fiche, bool skinne) -> IBandeauTitre* {
+        TQxCustomPanelTitre* titre = skinne ? static_cast<TQxCustomPanelTitre*>(new TQxSkinPanelTitre(fiche))
+                                             : new TQxPanelTitre(fiche);
+        if (!skinne) {
+            QFont police = titre->font();
+            police.setPointSize(9);
+            police.setBold(true);
+            titre->setFont(police);
+            titre->SetCouleurPolice(clWhite);
+            titre->SetColor(JeuCouleursParDefaut().Couleurs[5]);
+        }
+        // The form's banner keeps its own radius and corners.
+        titre->SetParentRayonCourbure(false);
+        titre->SetParentCoinsArrondis(false);
+        return titre;
+    };
 }

@@ -27,3 +27,6 @@ protected:
 private:
     EnumTypeTitre FTypeTitre = EnumTypeTitre::TT_Principal;
 };
+
+// Gives the rounded forms their banner (plain or skinned) at start-up.
+void InscrireSkinPanelTitre();

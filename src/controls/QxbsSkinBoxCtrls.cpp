@@ -2,7 +2,6 @@
 
 #include "controls/QxSkinControles.h"
 #include "controls/QxSkinMenu.h"
-#include "controls/QxbsCalendar.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/RegionArrondie.h"
 #include "controls/gfx/SkinData.h"
@@ -27,22 +26,6 @@ namespace {
 
 constexpr int HauteurChampSkin = 17;
 
-// Cut corners under a skin, the plain rectangle without.
-void AppliquerRegionChamp(QWidget* controle, const ISkinnable& skin, int32_t genre)
-{
-    if (skin.EstActif())
-        controle->setMask(RegionCoinsCoupes(controle->size(), genre));
-    else
-        controle->clearMask();
-}
-
-template <class C>
-void PreparerChampSkin(C* controle, int32_t genre)
-{
-    controle->resize(controle->width(), HauteurChampSkin);
-    controle->SetNotificationSkin([controle, genre](TQxbsSkinData*) { AppliquerRegionChamp(controle, *controle, genre); });
-}
-
 // Home pressed and released: the field shows the start of its text.
 void RevenirAuDebut(QLineEdit* champ)
 {
@@ -57,6 +40,23 @@ bool QueDesChiffres(const std::string& texte)
     return !texte.empty() && std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+
+} // namespace
+
+void AppliquerRegionChamp(QWidget* controle, const ISkinnable& skin, int32_t genre)
+{
+    if (skin.EstActif())
+        controle->setMask(RegionCoinsCoupes(controle->size(), genre));
+    else
+        controle->clearMask();
+}
+
+void PreparerChampSkin(QWidget* controle, ISkinnable& skin, int32_t genre)
+{
+    controle->resize(controle->width(), HauteurChampSkin);
+    skin.SetNotificationSkin([controle, &skin, genre](TQxbsSkinData*) { AppliquerRegionChamp(controle, skin, genre); });
+}
+
 std::vector<std::string> PartiesDate(const std::string& texte, char separateur)
 {
     std::vector<std::string> parties(1);
@@ -69,13 +69,10 @@ std::vector<std::string> PartiesDate(const std::string& texte, char separateur)
     return parties;
 }
 
-} // namespace
-
 // ---- Combo box -------------------------------------------------------------------------------------------------
 
-TQxbsSkinComboBox::TQxbsSkinComboBox(QWidget* parent) : QComboBox(parent), TSkinnableBSDelegue(this)
+TQxbsSkinComboBox::TQxbsSkinComboBox(QWidget* parent) : TChampSkin(parent)
 {
-    PreparerChampSkin(this, 1);
     view()->setVerticalScrollBar(new TQxbsSkinScrollBar(Qt::Vertical, view()));
 }
 
@@ -124,42 +121,16 @@ void TQxbsSkinComboBox::showPopup()
     QComboBox::showPopup();
 }
 
-void TQxbsSkinComboBox::paintEvent(QPaintEvent* evenement)
-{
-    QxSkinInformations().VerifierSkinData();
-    QComboBox::paintEvent(evenement);
-}
-
-void TQxbsSkinComboBox::resizeEvent(QResizeEvent* evenement)
-{
-    QComboBox::resizeEvent(evenement);
-    AppliquerRegionChamp(this, *this, 1);
-}
-
 // ---- Spin edit -------------------------------------------------------------------------------------------------
 
-TQxbsSkinSpinEdit::TQxbsSkinSpinEdit(QWidget* parent) : QSpinBox(parent), TSkinnableBSDelegue(this)
+TQxbsSkinSpinEdit::TQxbsSkinSpinEdit(QWidget* parent) : TChampSkin(parent)
 {
-    PreparerChampSkin(this, 0);
-}
-
-void TQxbsSkinSpinEdit::paintEvent(QPaintEvent* evenement)
-{
-    QxSkinInformations().VerifierSkinData();
-    QSpinBox::paintEvent(evenement);
-}
-
-void TQxbsSkinSpinEdit::resizeEvent(QResizeEvent* evenement)
-{
-    QSpinBox::resizeEvent(evenement);
-    AppliquerRegionChamp(this, *this, 0);
 }
 
 // ---- Plain edit ------------------------------------------------------------------------------------------------
 
-TQxbsSkinEdit::TQxbsSkinEdit(QWidget* parent) : QLineEdit(parent), TSkinnableBSDelegue(this)
+TQxbsSkinEdit::TQxbsSkinEdit(QWidget* parent) : TChampSkin(parent)
 {
-    PreparerChampSkin(this, 0);
 }
 
 TQxSkinPopupMenu* TQxbsSkinEdit::ConstruireMenuContextuel()
@@ -201,60 +172,21 @@ void TQxbsSkinEdit::focusOutEvent(QFocusEvent* evenement)
     QLineEdit::focusOutEvent(evenement);
 }
 
-void TQxbsSkinEdit::paintEvent(QPaintEvent* evenement)
-{
-    QxSkinInformations().VerifierSkinData();
-    QLineEdit::paintEvent(evenement);
-}
-
-void TQxbsSkinEdit::resizeEvent(QResizeEvent* evenement)
-{
-    QLineEdit::resizeEvent(evenement);
-    AppliquerRegionChamp(this, *this, 0);
-}
-
 // ---- Masked and password edits ---------------------------------------------------------------------------------
 
-TQxbsSkinMaskEdit::TQxbsSkinMaskEdit(QWidget* parent) : QLineEdit(parent), TSkinnableBSDelegue(this)
+TQxbsSkinMaskEdit::TQxbsSkinMaskEdit(QWidget* parent) : TChampSkin(parent)
 {
-    PreparerChampSkin(this, 0);
 }
 
-void TQxbsSkinMaskEdit::paintEvent(QPaintEvent* evenement)
+TQxbsSkinPasswordEdit::TQxbsSkinPasswordEdit(QWidget* parent) : TChampSkin(parent)
 {
-    QxSkinInformations().VerifierSkinData();
-    QLineEdit::paintEvent(evenement);
-}
-
-void TQxbsSkinMaskEdit::resizeEvent(QResizeEvent* evenement)
-{
-    QLineEdit::resizeEvent(evenement);
-    AppliquerRegionChamp(this, *this, 0);
-}
-
-TQxbsSkinPasswordEdit::TQxbsSkinPasswordEdit(QWidget* parent) : QLineEdit(parent), TSkinnableBSDelegue(this)
-{
-    PreparerChampSkin(this, 0);
     setEchoMode(QLineEdit::Password);
-}
-
-void TQxbsSkinPasswordEdit::paintEvent(QPaintEvent* evenement)
-{
-    QxSkinInformations().VerifierSkinData();
-    QLineEdit::paintEvent(evenement);
-}
-
-void TQxbsSkinPasswordEdit::resizeEvent(QResizeEvent* evenement)
-{
-    QLineEdit::resizeEvent(evenement);
-    AppliquerRegionChamp(this, *this, 0);
 }
 
 // ---- Numeric edit ----------------------------------------------------------------------------------------------
 
-TQxbsSkinNumericEdit::TQxbsSkinNumericEdit(QWidget* parent) : QLineEdit(parent), TSkinnableBSDelegue(this)
+TQxbsSkinNumericEdit::TQxbsSkinNumericEdit(QWidget* parent) : TChampSkin(parent)
 {
-    PreparerChampSkin(this, 0);
     SetValue(0);
 }
 
@@ -303,18 +235,6 @@ void TQxbsSkinNumericEdit::focusOutEvent(QFocusEvent* evenement)
     RevenirAuDebut(this);
     VerifierBornes();
     QLineEdit::focusOutEvent(evenement);
-}
-
-void TQxbsSkinNumericEdit::paintEvent(QPaintEvent* evenement)
-{
-    QxSkinInformations().VerifierSkinData();
-    QLineEdit::paintEvent(evenement);
-}
-
-void TQxbsSkinNumericEdit::resizeEvent(QResizeEvent* evenement)
-{
-    QLineEdit::resizeEvent(evenement);
-    AppliquerRegionChamp(this, *this, 0);
 }
 
 // ---- Scroll box ------------------------------------------------------------------------------------------------
@@ -476,130 +396,4 @@ bool TexteDateAcceptable(const std::string& texte, double minDate, double maxDat
     if (!TryEncodeDate(valeur(pa), valeur(pm), valeur(pj), date))
         return false;
     return !DateInterditeParBornes(date, minDate, maxDate, interdits);
-}
-
-TQxbsSkinDateEdit::TQxbsSkinDateEdit(QWidget* parent) : QLineEdit(parent), TSkinnableBSDelegue(this)
-{
-    PreparerChampSkin(this, 0);
-    // Two-digit day and month, four-digit year, in the order of the short date format; blanks are spaces.
-    const TFormatSettings& fs = FormatSettings();
-    QString masque;
-    for (const std::string& p : PartiesDate(FormatDateTime(fs.ShortDateFormat, EncodeDate(9999, 12, 31)), fs.DateSeparator)) {
-        if (!masque.isEmpty())
-            masque += QStringLiteral("\\") + QLatin1Char(fs.DateSeparator);
-        masque += QString(static_cast<int>(p.size()), QLatin1Char('9'));
-    }
-    setInputMask(masque + QStringLiteral("; "));
-    FBouton = new QToolButton(this);
-    FBouton->setArrowType(Qt::DownArrow);
-    FBouton->setFocusPolicy(Qt::NoFocus);
-    connect(FBouton, &QToolButton::clicked, this, [this] { OuvrirCalendrier(); });
-    FCalendrier = new TQxbsSkinPopupMonthCalendar(this);
-    FCalendrier->hide();
-    FCalendrier->OnNumberClick = [this](QObject*) {
-        FCalendrier->hide();
-        SetDate(FCalendrier->Date());
-        setFocus();
-    };
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (OnChange && Date() != 0)
-            OnChange(this);
-    });
-}
-
-void TQxbsSkinDateEdit::SetJoursInterdits(TJoursSemaine jours)
-{
-    FJoursInterdits = jours;
-    FCalendrier->SetJoursInterdits(jours);
-}
-
-void TQxbsSkinDateEdit::SetMinDate(double date)
-{
-    FMinDate = date;
-    FCalendrier->SetDateMin(date);
-}
-
-void TQxbsSkinDateEdit::SetMaxDate(double date)
-{
-    FMaxDate = date;
-    FCalendrier->SetDateMax(date);
-}
-
-bool TQxbsSkinDateEdit::DateInterdite(double date) const
-{
-    return DateInterditeParBornes(date, FMinDate, FMaxDate, FJoursInterdits);
-}
-
-bool TQxbsSkinDateEdit::TexteAcceptable(const QString& texte) const
-{
-    return TexteDateAcceptable(texte.toStdString(), FMinDate, FMaxDate, FJoursInterdits);
-}
-
-double TQxbsSkinDateEdit::Date() const
-{
-    double date = 0;
-    const std::string texte = text().toStdString();
-    if (texte.find(' ') != std::string::npos || !TryStrToDate(texte, date))
-        return 0;
-    return date;
-}
-
-void TQxbsSkinDateEdit::SetDate(double date)
-{
-    setText(date == 0 ? QString() : QString::fromStdString(DateToStr(date)));
-    if (OnChange)
-        OnChange(this);
-}
-
-void TQxbsSkinDateEdit::FixerDateSansEvenement(double date)
-{
-    struct Detache {
-        TNotifyEventQt& place;
-        TNotifyEventQt garde;
-        ~Detache() { place = std::move(garde); }
-    } detache{OnChange, std::exchange(OnChange, nullptr)};
-    SetDate(date);
-}
-
-void TQxbsSkinDateEdit::OuvrirCalendrier()
-{
-    if (const double date = Date(); date != 0)
-        FCalendrier->SetDate(date);
-    FCalendrier->move(mapToGlobal(QPoint(0, height())));
-    FCalendrier->show();
-}
-
-void TQxbsSkinDateEdit::keyPressEvent(QKeyEvent* evenement)
-{
-    const QString typed = evenement->text();
-    const bool caractere = typed.size() == 1 && typed[0].isPrint() && evenement->key() != Qt::Key_Return &&
-                           evenement->key() != Qt::Key_Enter && evenement->key() != Qt::Key_Backspace;
-    if (caractere) {
-        // The text the field would hold once the character replaced the one at the caret.
-        QString futur = displayText();
-        int position = cursorPosition();
-        while (position < futur.size() && futur[position] == QLatin1Char(FormatSettings().DateSeparator))
-            ++position;
-        if (position < futur.size())
-            futur[position] = typed[0];
-        if (!TexteAcceptable(futur)) {
-            evenement->accept();
-            return;
-        }
-    }
-    QLineEdit::keyPressEvent(evenement);
-}
-
-void TQxbsSkinDateEdit::paintEvent(QPaintEvent* evenement)
-{
-    QxSkinInformations().VerifierSkinData();
-    QLineEdit::paintEvent(evenement);
-}
-
-void TQxbsSkinDateEdit::resizeEvent(QResizeEvent* evenement)
-{
-    QLineEdit::resizeEvent(evenement);
-    FBouton->setGeometry(width() - height(), 0, height(), height());
-    // The drop-down button's own shape stays whole.
-    clearMask();
 }

@@ -11,16 +11,42 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QToolButton;
-class TQxbsSkinPopupMonthCalendar;
 class TQxSkinPopupMenu;
 
 // The entry fields of the dialogs in the program's skin: each finds its skin data on its parents when first
 // erased, takes the cut-corner outline instead of the skin's mask, and is 17 pixels high.
 
+// The outline of a field of that kind (0 all corners cut, 1 the combo box's) once skinned, the plain rectangle
+// without; PreparerChampSkin gives the field its height and applies the outline as the skin comes.
+void AppliquerRegionChamp(QWidget* controle, const ISkinnable& skin, int32_t genre);
+void PreparerChampSkin(QWidget* controle, ISkinnable& skin, int32_t genre);
+
+template <class Base, int32_t Genre>
+class TChampSkin : public Base, public TSkinnableBSDelegue {
+public:
+    explicit TChampSkin(QWidget* parent) : Base(parent), TSkinnableBSDelegue(this)
+    {
+        PreparerChampSkin(this, *this, Genre);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override
+    {
+        QxSkinInformations().VerifierSkinData();
+        Base::paintEvent(evenement);
+    }
+    void resizeEvent(QResizeEvent* evenement) override
+    {
+        Base::resizeEvent(evenement);
+        AppliquerRegionChamp(this, *this, Genre);
+    }
+};
+
 // Combo box with a drop-down as wide as its longest item when asked, and selection by text.
-class TQxbsSkinComboBox : public QComboBox, public TSkinnableBSDelegue {
+class TQxbsSkinComboBox : public TChampSkin<QComboBox, 1> {
     Q_OBJECT
 
 public:
@@ -38,24 +64,18 @@ public:
 
     void showPopup() override;
 
-protected:
-    void paintEvent(QPaintEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;
 };
 
-class TQxbsSkinSpinEdit : public QSpinBox, public TSkinnableBSDelegue {
+class TQxbsSkinSpinEdit : public TChampSkin<QSpinBox, 0> {
     Q_OBJECT
 
 public:
     explicit TQxbsSkinSpinEdit(QWidget* parent = nullptr);
 
-protected:
-    void paintEvent(QPaintEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;
 };
 
 // Plain edit with a French context menu, showing the start of its text once it loses the focus.
-class TQxbsSkinEdit : public QLineEdit, public TSkinnableBSDelegue {
+class TQxbsSkinEdit : public TChampSkin<QLineEdit, 0> {
     Q_OBJECT
 
 public:
@@ -68,38 +88,30 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* evenement) override;
     void focusOutEvent(QFocusEvent* evenement) override;
-    void paintEvent(QPaintEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;
 
 private:
     TQxSkinPopupMenu* FMenu = nullptr;
 };
 
-class TQxbsSkinMaskEdit : public QLineEdit, public TSkinnableBSDelegue {
+class TQxbsSkinMaskEdit : public TChampSkin<QLineEdit, 0> {
     Q_OBJECT
 
 public:
     explicit TQxbsSkinMaskEdit(QWidget* parent = nullptr);
 
-protected:
-    void paintEvent(QPaintEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;
 };
 
-class TQxbsSkinPasswordEdit : public QLineEdit, public TSkinnableBSDelegue {
+class TQxbsSkinPasswordEdit : public TChampSkin<QLineEdit, 0> {
     Q_OBJECT
 
 public:
     explicit TQxbsSkinPasswordEdit(QWidget* parent = nullptr);
 
-protected:
-    void paintEvent(QPaintEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;
 };
 
 // Numeric edit: the keypad's point gives the decimal separator; leaving a value out of range says so before
 // the value is brought back into it.
-class TQxbsSkinNumericEdit : public QLineEdit, public TSkinnableBSDelegue {
+class TQxbsSkinNumericEdit : public TChampSkin<QLineEdit, 0> {
     Q_OBJECT
 
 public:
@@ -116,8 +128,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* evenement) override;
     void focusOutEvent(QFocusEvent* evenement) override;
-    void paintEvent(QPaintEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;
 
 private:
     void VerifierBornes();
@@ -176,47 +186,10 @@ constexpr TJoursSemaine JourSemaine(int jourDeSemaine) // 1 = Sunday .. 7 = Satu
     return static_cast<TJoursSemaine>(1u << (jourDeSemaine - 1));
 }
 
+// The parts of a date's text between its separators.
+std::vector<std::string> PartiesDate(const std::string& texte, char separateur);
 // Outside the bounds (0: none) or on a forbidden day of the week.
 bool DateInterditeParBornes(double date, double minDate, double maxDate, TJoursSemaine interdits);
 // Whether a date field may hold the text once a key is typed, in the short date format of the settings
 // (blanks are spaces): parts are checked as they are typed, a complete date must exist and be allowed.
 bool TexteDateAcceptable(const std::string& texte, double minDate, double maxDate, TJoursSemaine interdits);
-
-// Date field with a drop-down month calendar, date bounds and forbidden days of the week.
-class TQxbsSkinDateEdit : public QLineEdit, public TSkinnableBSDelegue {
-    Q_OBJECT
-
-public:
-    explicit TQxbsSkinDateEdit(QWidget* parent = nullptr);
-
-    TJoursSemaine JoursInterdits() const { return FJoursInterdits; }
-    void SetJoursInterdits(TJoursSemaine jours);
-    double MinDate() const { return FMinDate; }
-    void SetMinDate(double date);
-    double MaxDate() const { return FMaxDate; }
-    void SetMaxDate(double date);
-
-    bool DateInterdite(double date) const;
-    bool TexteAcceptable(const QString& texte) const;
-    // 0 while the text is no complete date.
-    double Date() const;
-    void SetDate(double date);
-    void FixerDateSansEvenement(double date);
-    // The date changed (typed, picked or set).
-    TNotifyEventQt OnChange;
-
-    TQxbsSkinPopupMonthCalendar* Calendrier() const { return FCalendrier; }
-    void OuvrirCalendrier();
-
-protected:
-    void keyPressEvent(QKeyEvent* evenement) override;
-    void paintEvent(QPaintEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;
-
-private:
-    TJoursSemaine FJoursInterdits = 0;
-    double FMinDate = 0;
-    double FMaxDate = 0;
-    QToolButton* FBouton;
-    TQxbsSkinPopupMonthCalendar* FCalendrier;
-};

@@ -1,7 +1,6 @@
 #include "controls/Saisies.h"
 
 #include "controls/Application.h"
-#include "controls/VclListe.h"
 #include "framework/base/FormatSettings.h"
 
 #include <QtCore/QCoreApplication>
@@ -419,23 +418,19 @@ void TCompteurSaisie::paintEvent(QPaintEvent* e)
 
 // --- Routines ------------------------------------------------------------------------------------
 
-bool SaisirTexteDansListe(TVokCustomList* liste, TypeDonnee type, int32_t colonne, int32_t ligne,
-                          int32_t longueurMax, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
-                          TypeToucheDeValidation& toucheFinale, std::string& texte)
+bool SaisirTexteDansCellule(QWidget* zone, const QRect& cellule, const QFont& police, TypeDonnee type,
+                            int32_t longueurMax, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
+                            TypeToucheDeValidation& toucheFinale, std::string& texte)
 {
-    if (liste == nullptr)
-        return false;
     Reglages r;
     r.Type = type;
-    r.Rectangle = liste->RectangleCellule(colonne, ligne);
-    if (!r.Rectangle.isEmpty())
-        r.Rectangle.setHeight(liste->HauteurLigneGrille(ligne) + 1);
+    r.Rectangle = cellule;
     r.LongueurMax = longueurMax;
     r.SelectionAuto = selectionAuto;
     r.Obligatoire = obligatoire;
-    r.Police = liste->font();
+    r.Police = police;
     r.PoliceNoire = true;
-    return Saisir(liste->viewport(), r, fonctionTouche, toucheFinale, texte, true);
+    return Saisir(zone, r, fonctionTouche, toucheFinale, texte, true);
 }
 
 bool SaisirTexte(QWidget* controle, TypeDonnee type, const QRect& rectangle, int32_t longueurMax, bool selectionAuto,

@@ -10,8 +10,6 @@
 #include <functional>
 #include <string>
 
-class TVokCustomList;
-
 // The key that ended an in-place entry.
 enum class TypeToucheDeValidation : uint8_t {
     tvAucune,
@@ -123,9 +121,10 @@ private:
 
 // The entries: a field over the spot, a local loop until it ends; true with the typed text (trimmed)
 // when validated. Texte is kept otherwise. Without a key function, Enter ends the entry.
-bool SaisirTexteDansListe(TVokCustomList* liste, TypeDonnee type, int32_t colonne, int32_t ligne,
-                          int32_t longueurMax, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
-                          TypeToucheDeValidation& toucheFinale, std::string& texte);
+// Over a list's cell (SaisirTexteDansListe, VclListe.h): the cell's rectangle and font, the text in black.
+bool SaisirTexteDansCellule(QWidget* zone, const QRect& cellule, const QFont& police, TypeDonnee type,
+                            int32_t longueurMax, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
+                            TypeToucheDeValidation& toucheFinale, std::string& texte);
 // Ends the open entry and answers false when one is open.
 bool SaisirTexte(QWidget* controle, TypeDonnee type, const QRect& rectangle, int32_t longueurMax, bool selectionAuto,
                  bool obligatoire, bool avecBordure, TFonctionTouche fonctionTouche,

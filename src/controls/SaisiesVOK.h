@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxbsSkinDateEdit.h"
 
 #include <QtCore/QRect>
 #include <QtCore/Qt>

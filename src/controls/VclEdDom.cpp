@@ -1195,3 +1195,15 @@ bool TCustomDomaine::eventFilter(QObject* objet, QEvent* e)
     }
     return TVokCustomPanel::eventFilter(objet, e);
 }
+
+TFantome* CreerFantomeDomaine(TCustomDomaine* domaine)
+{
+    TFantome* f = NouveauFantome();
+    f->Clair = f->AvecPointe = f->SousLeCurseur = f->Bulle = f->PointeADroite = false;
+    f->SetTexte(QStringLiteral("Sélection"));
+    f->SetCouleur(clYellow);
+    f->resize(f->width(), std::max(1, domaine->height() - domaine->HauteurBandeMois()));
+    f->SetPolice(domaine->FontLibelle());
+    f->SetCouleurTexte(clBlack);
+    return f;
+}

@@ -32,6 +32,7 @@ constexpr TypeOptionCustomDomaine Ocd_Rect3d = 2;
 constexpr TypeOptionCustomDomaine Ocd_Textes = 4;
 
 class TCustomDomaine;
+class TFantome;
 
 // Sender, then the week (the cell). The list control already has a TChaineEvent of its own.
 using TChaineDomaineEvent = std::function<std::string(TCustomDomaine* sender, int32_t cellule)>;
@@ -406,6 +407,9 @@ private:
     QRect FZoneLibelle;
     bool FDisposition = false;
 };
+
+// The cell ghost of a period selector.
+TFantome* CreerFantomeDomaine(TCustomDomaine* domaine);
 
 // The info ghost of the cells: one for the whole program, shown by the grid under the pointer.
 namespace FantomeDomaine {

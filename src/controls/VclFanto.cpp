@@ -1,7 +1,5 @@
 #include "controls/VclFanto.h"
 
-#include "controls/VclEdDom.h"
-#include "controls/VclListe.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/RegionArrondie.h"
 
@@ -46,21 +44,6 @@ QRect BureauSysteme()
     return ecran != nullptr ? ecran->virtualGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QFont PoliceSimple(QFont police)
-{
-    police.setBold(false);
-    police.setItalic(false);
-    police.setUnderline(false);
-    police.setStrikeOut(false);
-    return police;
-}
-
-TFantome* NouveauFantome()
-{
-    LibererFantome(); // one at most
-    FantomeUnique = new TFantome;
-    return FantomeUnique.data();
-}
 
 } // namespace
 
@@ -220,65 +203,25 @@ void TFantome::paintEvent(QPaintEvent* e)
 
 // --- Routines ------------------------------------------------------------------------------------
 
-TFantome* Fantome()
+QFont PoliceSimple(QFont police)
 {
+    police.setBold(false);
+    police.setItalic(false);
+    police.setUnderline(false);
+    police.setStrikeOut(false);
+    return police;
+}
+
+TFantome* NouveauFantome()
+{
+    LibererFantome(); // one at most
+    FantomeUnique = new TFantome;
     return FantomeUnique.data();
 }
 
-TFantome* CreerFantomeSelection(TVokCustomList* liste)
+TFantome* Fantome()
 {
-    TFantome* f = NouveauFantome();
-    const bool clair = liste->FantomeClair;
-    f->Bulle = liste->CouleursSkinnees();
-    f->SousLeCurseur = true;
-    f->Clair = clair;
-    f->AvecPointe = false;
-    f->PointeADroite = false;
-    f->RegionAFaire = true;
-    if (clair)
-        f->SetCouleur(0xDBFFFF);
-    else
-        f->SetCouleur(liste->ModeEdition() == ModeEditionListe::GlisserSuppression ? clRed : clGreen);
-    f->setGeometry(0, 0, liste->DefaultColWidth() + (f->Bulle ? 16 : 0), liste->DefaultRowHeight());
-    f->SetPolice(clair ? PoliceSimple(liste->font()) : liste->font());
-    f->setFont(f->Police());
-    f->SetCouleurTexte(clair ? clBlack : clWhite);
-    f->SetTexte(QStringLiteral("Sélection"));
-    return f;
-}
-
-TFantome* CreerFantomeBulle(TVokCustomList* liste)
-{
-    TFantome* f = NouveauFantome();
-    f->Bulle = liste->CouleursSkinnees();
-    f->SousLeCurseur = true;
-    f->Clair = liste->FantomeClair;
-    f->AvecPointe = true;
-    f->PointeADroite = false;
-    f->RegionAFaire = true;
-    if (f->Bulle)
-        f->setGeometry(0, 0, liste->DefaultColWidth() + 21, liste->DefaultRowHeight() + 5);
-    else
-        f->setGeometry(0, 0, liste->DefaultColWidth(), liste->DefaultRowHeight());
-    QFont police = PoliceSimple(liste->font());
-    police.setFamily(QStringLiteral("Arial"));
-    f->SetPolice(police);
-    f->setFont(police);
-    f->SetCouleurTexte(clBlack);
-    f->SetCouleur(f->Bulle ? clWhite : 0xE1FFFF);
-    return f;
-}
-
-TFantome* CreerFantomeDomaine(TCustomDomaine* domaine)
-{
-    TFantome* f = NouveauFantome();
-    f->Clair = f->AvecPointe = f->SousLeCurseur = f->Bulle = f->PointeADroite = false;
-    f->SetTexte(QStringLiteral("Sélection"));
-    f->SetCouleur(clYellow);
-    f->resize(f->width(), std::max(1, domaine->height() - domaine->HauteurBandeMois()));
-    f->SetPolice(domaine->FontLibelle());
-    f->SetCouleurTexte(clBlack);
-    return f;
+    return FantomeUnique.data();
 }
 
 void PlacerFantome(const QPoint& point, bool forcer)

@@ -9,9 +9,6 @@
 
 #include <functional>
 
-class TVokCustomList;
-class TCustomDomaine;
-
 // The small borderless window that floats by the pointer: the label of a drag of list rows, the info
 // label of the list's line mode and of the period selector's cells, the hint bubble of column titles.
 // There is one at most; callers give it a text, place it, show it and free it.
@@ -63,12 +60,10 @@ private:
 // The ghost in the process, null when none.
 TFantome* Fantome();
 
-// A drag of the list's rows: "Sélection", red to delete, green to move, pale yellow in the light look.
-TFantome* CreerFantomeSelection(TVokCustomList* liste);
-// The hint bubble of a column title.
-TFantome* CreerFantomeBulle(TVokCustomList* liste);
-// The cell ghost of a period selector.
-TFantome* CreerFantomeDomaine(TCustomDomaine* domaine);
+// A new ghost in place of the one there was; the list and the period selector dress it.
+TFantome* NouveauFantome();
+// The font without bold, italic, underline or strike-out.
+QFont PoliceSimple(QFont police);
 // Places the ghost for the screen point; forcer keeps it whole on the monitor (a bubble then flips to the
 // left of the point with its tail on the right).
 void PlacerFantome(const QPoint& point, bool forcer);

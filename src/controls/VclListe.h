@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/DefilementMolette.h"
+#include "controls/Saisies.h"
 #include "controls/VclPanel.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/base/Exception.h"
@@ -71,9 +72,6 @@ enum class TScrollCode : uint8_t { scLineUp, scLineDown, scPageUp, scPageDown, s
 // State of a gesture in progress (sizing and moving are the interaction's).
 enum class TEtatGrille : uint8_t { gsNormal, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving };
 
-// Key that ended an in-place entry (defined with the entry fields).
-enum class TypeToucheDeValidation : uint8_t;
-
 // A column name: at most 30 characters (UTF-8 here).
 using TypeNomColonne = std::string;
 constexpr int LongueurNomColonne = 30;
@@ -110,6 +108,7 @@ public:
     TListCoord Cellule;
 };
 
+class TFantome;
 class TVokCustomList;
 struct TStylosCellulesListe;
 using TSelectEvent = std::function<void(TVokCustomList* sender)>;
@@ -577,6 +576,16 @@ protected:
 // Offsets after an edited cell when the owner gives none: the creation loop moves along the entry
 // order, the modification loop over the shown columns and the rows.
 TListCoord DecalageParDefaut(TypeToucheDeValidation touche, bool creation);
+
+// The in-place entry of a text in a cell of the list (Saisies.h).
+bool SaisirTexteDansListe(TVokCustomList* liste, TypeDonnee type, int32_t colonne, int32_t ligne,
+                          int32_t longueurMax, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
+                          TypeToucheDeValidation& toucheFinale, std::string& texte);
+
+// A drag of the list's rows: "Sélection", red to delete, green to move, pale yellow in the light look.
+TFantome* CreerFantomeSelection(TVokCustomList* liste);
+// The hint bubble of a column title.
+TFantome* CreerFantomeBulle(TVokCustomList* liste);
 
 // Set while an in-place command of any list runs.
 bool RoutineSaisieDeListeEnCours();

@@ -1116,3 +1116,60 @@ void TVokCustomList::EditerModification(TListCoord cellule)
     if (OnDblClick)
         OnDblClick(this);
 }
+
+bool SaisirTexteDansListe(TVokCustomList* liste, TypeDonnee type, int32_t colonne, int32_t ligne,
+                          int32_t longueurMax, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
+                          TypeToucheDeValidation& toucheFinale, std::string& texte)
+{
+    if (liste == nullptr)
+        return false;
+    QRect cellule = liste->RectangleCellule(colonne, ligne);
+    if (!cellule.isEmpty())
+        cellule.setHeight(liste->HauteurLigneGrille(ligne) + 1);
+    return SaisirTexteDansCellule(liste->viewport(), cellule, liste->font(), type, longueurMax, selectionAuto,
+                                  obligatoire, fonctionTouche, toucheFinale, texte);
+}
+
+TFantome* CreerFantomeSelection(TVokCustomList* liste)
+{
+    TFantome* f = NouveauFantome();
+    const bool clair = liste->FantomeClair;
+    f->Bulle = liste->CouleursSkinnees();
+    f->SousLeCurseur = true;
+    f->Clair = clair;
+    f->AvecPointe = false;
+    f->PointeADroite = false;
+    f->RegionAFaire = true;
+    if (clair)
+        f->SetCouleur(0xDBFFFF);
+    else
+        f->SetCouleur(liste->ModeEdition() == ModeEditionListe::GlisserSuppression ? clRed : clGreen);
+    f->setGeometry(0, 0, liste->DefaultColWidth() + (f->Bulle ? 16 : 0), liste->DefaultRowHeight());
+    f->SetPolice(clair ? PoliceSimple(liste->font()) : liste->font());
+    f->setFont(f->Police());
+    f->SetCouleurTexte(clair ? clBlack : clWhite);
+    f->SetTexte(QStringLiteral("Sélection"));
+    return f;
+}
+
+TFantome* CreerFantomeBulle(TVokCustomList* liste)
+{
+    TFantome* f = NouveauFantome();
+    f->Bulle = liste->CouleursSkinnees();
+    f->SousLeCurseur = true;
+    f->Clair = liste->FantomeClair;
+    f->AvecPointe = true;
+    f->PointeADroite = false;
+    f->RegionAFaire = true;
+    if (f->Bulle)
+        f->setGeometry(0, 0, liste->DefaultColWidth() + 21, liste->DefaultRowHeight() + 5);
+    else
+        f->setGeometry(0, 0, liste->DefaultColWidth(), liste->DefaultRowHeight());
+    QFont police = PoliceSimple(liste->font());
+    police.setFamily(QStringLiteral("Arial"));
+    f->SetPolice(police);
+    f->setFont(police);
+    f->SetCouleurTexte(clBlack);
+    f->SetCouleur(f->Bulle ? clWhite : 0xE1FFFF);
+    return f;
+}

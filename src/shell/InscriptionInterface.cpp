@@ -56,7 +56,7 @@
 #include "controls/QxCadreTraductionEditeur.h"
 #include "controls/QxFormArrondie.h"
 #include "controls/QxMessagesNCheckBox.h"
-#include "controls/QxPanelTitre.h"
+#include "controls/QxSkinPanelTitre.h"
 #include "controls/QxReouvertureBases.h"
 #include "controls/QxSelecStd.h"
 #include "controls/QxSkinCadreEditeur.h"
@@ -314,7 +314,7 @@ void InscrireUnitesDeLInterface()
     // The main block's message box, skinned wait windows, users base hooks, pump and activation.
     InscrireBlocPrincipal();
     // The rounded forms' banners, and the stored help texts their help buttons show (in skin 1).
-    InscrirePanelTitre();
+    InscrireSkinPanelTitre();
     InscrireQxSkinCadreEditeur();
     InscrireQxCadreTraductionEditeur([]() -> TQxbsSkinData* {
         return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;

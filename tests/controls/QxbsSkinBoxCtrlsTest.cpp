@@ -1,6 +1,7 @@
 #include "controls/QxSkinMenu.h"
 #include "controls/QxbsCalendar.h"
 #include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/QxbsSkinDateEdit.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/base/DateUtils.h"
 #include "framework/services/QxConstantes.h"

@@ -1,5 +1,6 @@
 #include "controls/Application.h"
 #include "controls/Saisies.h"
+#include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "framework/base/Exception.h"
 #include "framework/base/FormatSettings.h"

@@ -1,4 +1,5 @@
 #include "controls/Saisies.h"
+#include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 // than the source's the copy can keep neither places nor unavailabilities: the boxes say so.
 
 #include "controls/QxFormArrondie.h"
+#include "controls/QxbsSkinDateEdit.h"
 
 #include <cstdint>
 #include <string>

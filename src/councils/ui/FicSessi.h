@@ -6,6 +6,7 @@
 
 #include "controls/FichePreparee.h"
 #include "controls/QxFormArrondie.h"
+#include "controls/QxbsSkinDateEdit.h"
 #include "councils/WinSessionConseil.h"
 
 #include <QtWidgets/QWidget>

@@ -3,6 +3,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinBouton.h"
 #include "controls/Saisies.h"
+#include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"

@@ -5,6 +5,7 @@
 #include "controls/QxSkinGroupBox.h"
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
+#include "controls/VclListe.h"
 #include "controls/VclPanel.h"
 #include "controls/WinAffichage.h"
 #include "controls/VokStringList.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/QxFormArrondie.h"
+#include "controls/QxbsSkinDateEdit.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "forecast/ui/FicAffServiceClassePrev.h"
 
+#include "controls/VclListe.h"
 #include "forecast/ui/InfosAffichageClassePrev.h"
 
 #include "controls/ImagesApplication.h"

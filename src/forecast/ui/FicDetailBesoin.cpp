@@ -1,5 +1,6 @@
 #include "forecast/ui/FicDetailBesoin.h"
 
+#include "controls/VclListe.h"
 #include "forecast/WinRelationDisciplineStructurePRV.h"
 #include "forecast/WinStructureClassePrev.h"
 

@@ -5,6 +5,7 @@
 #include "controls/QxSelecStd.h"
 #include "controls/QxSkinListe.h"
 #include "controls/Saisies.h"
+#include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"

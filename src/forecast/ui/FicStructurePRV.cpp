@@ -1,5 +1,6 @@
 #include "forecast/ui/FicStructurePRV.h"
 
+#include "controls/VclListe.h"
 #include "forecast/ui/FicAffInfosMEFStructurePRV.h"
 #include "forecast/ui/FicDisciplinesStructurePRV.h"
 

@@ -2,6 +2,7 @@
 
 #include "controls/FicDateTimePicker.h"
 #include "controls/Saisies.h"
+#include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/WinAffichage.h"

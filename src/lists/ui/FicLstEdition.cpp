@@ -1,4 +1,5 @@
 #include "lists/ui/FicLstEdition.h"
+#include "controls/VclListe.h"
 #include "framework/base/Crochets.h"
 
 #include "lists/LignesListe.h"

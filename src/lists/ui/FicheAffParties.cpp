@@ -1,5 +1,6 @@
 #include "lists/ui/FicheAffParties.h"
 
+#include "controls/VclListe.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffPartieDeClasse.h"

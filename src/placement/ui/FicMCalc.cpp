@@ -1,4 +1,5 @@
 #include "placement/ui/FicMCalc.h"
+#include "controls/VclListe.h"
 #include "placement/solver/ContextePlacement.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "framework/base/Crochets.h"

@@ -1,4 +1,5 @@
 #include "placement/ui/FicPreferencesPlacement.h"
+#include "controls/VclListe.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include "controls/QxSkinBouton.h"

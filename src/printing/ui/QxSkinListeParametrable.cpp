@@ -1,6 +1,7 @@
 #include "printing/ui/QxSkinListeParametrable.h"
 
 #include "controls/QxSkinGroupBox.h"
+#include "controls/VclListe.h"
 #include "controls/gfx/SkinData.h"
 #include "controls/Saisies.h"
 #include "controls/VokStringList.h"

@@ -4,6 +4,7 @@
 #include "controls/QxSkinListe.h"
 #include "controls/QxSkinMemo.h"
 #include "controls/Saisies.h"
+#include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"

@@ -1,3 +1,4 @@
+#include "controls/QxbsSkinDateEdit.h"
 #include "publication/ui/FicheMajSMS.h"
 
 #include "controls/QxSkinBouton.h"

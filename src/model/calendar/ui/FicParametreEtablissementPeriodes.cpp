@@ -7,6 +7,7 @@
 #include "controls/QxbsSkinBoxCtrls.h"
 #include "controls/Saisies.h"
 #include "controls/VclEdDom.h"
+#include "controls/VclListe.h"
 #include "controls/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/QxbsSkinDateEdit.h"
 #include "printing/timetables/ui/FicImpressionEmploi.h"
 
 #include <QtCore/QStringList>
