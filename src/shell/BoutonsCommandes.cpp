@@ -1,4 +1,4 @@
-#include "controls/QxFlatBoutonImage.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "shell/EcranPrincipal.h"
 

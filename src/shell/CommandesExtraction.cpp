@@ -1,7 +1,7 @@
 #include "shell/CommandesExtraction.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxPopupMenu.h"
+#include "controls/menus/QxPopupMenu.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Disque.h"
@@ -15,7 +15,7 @@
 #include "shell/EtatMenus.h"
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "framework/translation/Dictionnaire.h"
 #include "lists/WinExtra.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"

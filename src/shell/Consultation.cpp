@@ -1,9 +1,9 @@
 #include "shell/Consultation.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VclPanel.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/base/VclPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"

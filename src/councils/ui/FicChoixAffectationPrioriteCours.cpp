@@ -1,8 +1,8 @@
 #include "councils/ui/FicChoixAffectationPrioriteCours.h"
 
-#include "controls/QxRadioButton.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/buttons/QxRadioButton.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 

@@ -1,7 +1,7 @@
 #include "printing/ui/ControlesDialoguesPlannings.h"
 
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "printing/plannings/FicPParm.h"
 

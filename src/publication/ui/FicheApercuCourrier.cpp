@@ -1,6 +1,6 @@
 #include "publication/ui/FicheApercuCourrier.h"
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "publication/WinActionPublipostage.h"

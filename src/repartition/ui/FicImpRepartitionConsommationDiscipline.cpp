@@ -2,7 +2,7 @@
 
 #include "repartition/ui/FicheRepartitionParDiscipline.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 #include "printing/lists/VclQrReport.h"

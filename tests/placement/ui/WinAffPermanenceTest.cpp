@@ -1,5 +1,5 @@
-#include "controls/QxSelec.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/lists/QxSelec.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "framework/translation/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "model/records/TablesReference.h"

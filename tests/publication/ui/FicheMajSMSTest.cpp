@@ -1,8 +1,8 @@
-#include "controls/QxbsSkinDateEdit.h"
+#include "controls/calendar/QxbsSkinDateEdit.h"
 #include "publication/ui/FicheMajSMS.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/translation/Dictionnaire.h"

@@ -1,8 +1,8 @@
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
 
-#include "controls/CreationControles.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/base/CreationControles.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
