@@ -1,6 +1,7 @@
 #pragma once
 
-// A control made on its parent with its caption at its place, for the windows that lay theirs out by hand.
+// A control made on its parent with its caption at its place, for the windows that lay theirs out by hand;
+// the labels of texts and messages.
 
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -24,5 +25,22 @@ inline QLabel* CreerLibelle(QWidget* parent, const QString& texte, const QRect& 
 {
     auto* libelle = new QLabel(texte, parent);
     libelle->setGeometry(place);
+    return libelle;
+}
+
+// A label of a message's lines: plain text in black Arial 9 (bold for a title), wrapped, from the top left.
+inline QLabel* CreerLibelleMessage(QWidget* parent, bool gras)
+{
+    auto* libelle = new QLabel(parent);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSize(9);
+    police.setBold(gras);
+    libelle->setFont(police);
+    QPalette palette = libelle->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    libelle->setPalette(palette);
+    libelle->setWordWrap(true);
+    libelle->setTextFormat(Qt::PlainText);
+    libelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return libelle;
 }

@@ -49,10 +49,27 @@ public:
     static void PropagerSkinData(QWidget* controle, TQxbsSkinData* skin);
 };
 
-// The helper of an in-house control: it keeps the skin data itself.
-class TQxCustomSkinnable {
+// What both helpers below keep beside the data: their control, what it does when its skin comes, and whether
+// it takes the skin's font.
+class TAideSkin {
 public:
-    explicit TQxCustomSkinnable(QWidget* controle) : FControle(controle) {}
+    explicit TAideSkin(QWidget* controle) : FControle(controle) {}
+
+    const TNotificationSkin& NotificationSkin() const { return FNotificationSkin; }
+    void SetNotificationSkin(TNotificationSkin notification) { FNotificationSkin = std::move(notification); }
+    bool UseSkinFont() const { return FUseSkinFont; }
+    void SetUseSkinFont(bool utiliser) { FUseSkinFont = utiliser; }
+
+protected:
+    TNotificationSkin FNotificationSkin;
+    bool FUseSkinFont = true;
+    QWidget* FControle;
+};
+
+// The helper of an in-house control: it keeps the skin data itself.
+class TQxCustomSkinnable : public TAideSkin {
+public:
+    explicit TQxCustomSkinnable(QWidget* controle) : TAideSkin(controle) {}
 
     TQxbsSkinData* QxSkinData() const { return FSkinData; }
     void SetQxSkinData(TQxbsSkinData* skin);
@@ -61,16 +78,9 @@ public:
     void VerifierSkinData();
     // With notifier, the descendants lose theirs too; without, only the reference is cleared.
     void OublierSkinData(bool notifier);
-    const TNotificationSkin& NotificationSkin() const { return FNotificationSkin; }
-    void SetNotificationSkin(TNotificationSkin notification) { FNotificationSkin = std::move(notification); }
-    bool UseSkinFont() const { return FUseSkinFont; }
-    void SetUseSkinFont(bool utiliser) { FUseSkinFont = utiliser; }
 
 private:
     TQxbsSkinData* FSkinData = nullptr;
-    TNotificationSkin FNotificationSkin;
-    bool FUseSkinFont = true;
-    QWidget* FControle;
 };
 
 // A skinned control that holds its skin data as a property of its own.
@@ -88,9 +98,9 @@ protected:
 void AccederSkinData(bool ecrire, QWidget* controle, bool propager, TQxbsSkinData*& skin);
 
 // The helper of a skinned control that keeps the data in the control itself.
-class TQxBSCustomSkinnable {
+class TQxBSCustomSkinnable : public TAideSkin {
 public:
-    explicit TQxBSCustomSkinnable(QWidget* controle) : FControle(controle) {}
+    explicit TQxBSCustomSkinnable(QWidget* controle) : TAideSkin(controle) {}
 
     TQxbsSkinData* QxSkinData() const;
     void SetQxSkinData(TQxbsSkinData* skin);
@@ -98,15 +108,6 @@ public:
     bool ChercherSkinData();
     void VerifierSkinData();
     void OublierSkinData(bool notifier);
-    const TNotificationSkin& NotificationSkin() const { return FNotificationSkin; }
-    void SetNotificationSkin(TNotificationSkin notification) { FNotificationSkin = std::move(notification); }
-    bool UseSkinFont() const { return FUseSkinFont; }
-    void SetUseSkinFont(bool utiliser) { FUseSkinFont = utiliser; }
-
-private:
-    TNotificationSkin FNotificationSkin;
-    bool FUseSkinFont = true;
-    QWidget* FControle;
 };
 
 // Enables or disables every descendant of a control with its window's activation; the children of a control
@@ -133,6 +134,11 @@ template <class Aide>
 class TSkinnableDelegue : public ISkinnable {
 public:
     explicit TSkinnableDelegue(QWidget* controle) : FSkin(controle) {}
+    // With what the control does when its skin comes.
+    TSkinnableDelegue(QWidget* controle, TNotificationSkin notification) : FSkin(controle)
+    {
+        FSkin.SetNotificationSkin(std::move(notification));
+    }
 
     Aide& QxSkinInformations() { return FSkin; }
     TQxbsSkinData* QxSkinData() const override { return FSkin.QxSkinData(); }

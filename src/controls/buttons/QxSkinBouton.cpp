@@ -3,6 +3,7 @@
 
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
+#include "controls/skin/PeintreSkin.h"
 #include "framework/base/AfficherMessage.h"
 
 #include <QtGui/QAction>
@@ -531,31 +532,13 @@ void TQxbsSkinButton::DessinerSansSkin(QPainter& peintre)
 
 void TQxbsSkinButton::DessinerAvecSkin(QPainter& peintre, const TElementSkin& element)
 {
-    const QImage& normale = element.Image("Normal");
-    const QImage& survol = element.Image("Survol").isNull() ? normale : element.Image("Survol");
-    const QImage& presse = element.Image("Presse").isNull() ? survol : element.Image("Presse");
-    const QImage& inactive = element.Image("Inactif");
-    const QImage* image = &normale;
-    int retrait = 1;
-    QColor couleur = QCouleur(element.Couleur("TexteNormal", clBlack));
-    bool gras = false;
-    if (!isEnabled() && !inactive.isNull()) {
-        image = &inactive;
-    } else if (EtatEnfonce()) {
-        image = &presse;
-        retrait = 5;
-        couleur = QCouleur(element.Couleur("TextePresse", clBlack));
-        gras = true;
-    } else if (FSurvole) {
-        image = &survol;
-        retrait = 3;
-        couleur = QCouleur(element.Couleur("TexteSurvol", clBlack));
-        gras = true;
-    }
-    if (!isEnabled()) {
-        couleur = QCouleur(QxSkinData()->CouleurTexteInactif);
-        gras = false;
-    }
+    const TEtatSkin etat = !isEnabled() ? TEtatSkin::Inactif
+                           : EtatEnfonce() ? TEtatSkin::Presse
+                           : FSurvole      ? TEtatSkin::Survol
+                                           : TEtatSkin::Normal;
+    const TImageEtatSkin dessin = ImageEtatSkin(*QxSkinData(), element, etat);
+    const QImage* image = dessin.Image;
+    const int retrait = dessin.Retrait;
     // The picture is stretched to the button, its text area with it.
     QRect zone = element.Zone("Texte");
     if (image->isNull() || zone.isEmpty()) {
@@ -570,18 +553,9 @@ void TQxbsSkinButton::DessinerAvecSkin(QPainter& peintre, const TElementSkin& el
     sortie.fill(Qt::transparent);
     {
         QPainter p(&sortie);
-        if (!image->isNull()) {
-            // Fuchsia lets the parent show through.
-            QImage etat = image->convertToFormat(QImage::Format_ARGB32);
-            const QRgb fuchsia = qRgb(255, 0, 255);
-            for (int y = 0; y < etat.height(); ++y) {
-                auto* ligne = reinterpret_cast<QRgb*>(etat.scanLine(y));
-                for (int x = 0; x < etat.width(); ++x)
-                    if ((ligne[x] | 0xFF000000) == fuchsia)
-                        ligne[x] = 0;
-            }
-            p.drawImage(rect(), etat);
-        }
+        // Fuchsia lets the parent show through.
+        if (!image->isNull())
+            p.drawImage(rect(), ImageSansCouleurCle(*image, qRgb(255, 0, 255)));
         QFont police = PoliceBoutonParDefaut();
         if (UseSkinFont() && !element.NomPolice.isEmpty()) {
             police = QFont(element.NomPolice);
@@ -590,8 +564,8 @@ void TQxbsSkinButton::DessinerAvecSkin(QPainter& peintre, const TElementSkin& el
             police.setBold((element.StylePolice & 1) != 0);
             police.setItalic((element.StylePolice & 2) != 0);
         }
-        police.setBold(police.bold() || gras);
-        DessinerGlypheEtTexte(p, zone, couleur, police);
+        police.setBold(police.bold() || dessin.Gras);
+        DessinerGlypheEtTexte(p, zone, dessin.Texte, police);
         if (hasFocus() && FCanFocused)
             DessinerCadrePointille(p, zone.adjusted(-retrait, -retrait, retrait - 1, retrait), Qt::white);
     }

@@ -2,34 +2,33 @@
 
 #include "controls/gfx/SkinData.h"
 
-// Fonts are copied whatever UseSkinFont says.
+namespace {
+
+// The painter's background, frame and font given to a group box of that kind (fonts are copied whatever
+// UseSkinFont says); answers the colours for the marks.
+template <class Cadre>
+TAspectSkin AppliquerAspectCadre(Cadre& cadre, TQxbsSkinData& skin, TGenreSkin genre)
+{
+    const TAspectSkin aspect = AspectSkin(skin, genre);
+    if (aspect.APartie(TPartieSkin::Fond))
+        cadre.SetColor(aspect.Couleur(TPartieSkin::Fond));
+    cadre.Arrondi().CouleurBordure().SetCouleurActive(aspect.Couleur(TPartieSkin::Bordure));
+    CopierPoliceSkin(cadre, skin, aspect.Police);
+    return aspect;
+}
+
+} // namespace
 
 // ---- TQxSkinGroupBox
 
-TQxSkinGroupBox::TQxSkinGroupBox(QWidget* parent)
-    : TQxCustomGroupBox(parent), TSkinnableDelegue<TQxCustomSkinnable>(this)
-{
-    FSkin.SetNotificationSkin([this](TQxbsSkinData* s) { AppliquerSkinData(s); });
-}
-
-TQxSkinGroupBox::~TQxSkinGroupBox()
-{
-    FSkin.SetNotificationSkin(nullptr);
-}
+TQxSkinGroupBox::TQxSkinGroupBox(QWidget* parent) : TCadreSkinne(parent) {}
 
 void TQxSkinGroupBox::AppliquerSkinData(TQxbsSkinData* skin)
 {
     if (skin == nullptr)
         return;
-    Arrondi().CouleurBordure().SetCouleurActive(skin->SkinJeuxCouleurs().Couleurs[3]);
-    CopierPoliceSkin(*this, *skin, 4);
+    AppliquerAspectCadre(*this, *skin, TGenreSkin::GroupBox);
     update();
-}
-
-void TQxSkinGroupBox::Paint(QPainter& peintre)
-{
-    FSkin.VerifierSkinData();
-    TQxCustomGroupBox::Paint(peintre);
 }
 
 void TQxSkinGroupBox::changeEvent(QEvent* e)
@@ -41,65 +40,28 @@ void TQxSkinGroupBox::changeEvent(QEvent* e)
 
 // ---- TQxSkinCheckBoxGroupBox
 
-TQxSkinCheckBoxGroupBox::TQxSkinCheckBoxGroupBox(QWidget* parent)
-    : TQxCustomCheckBoxGroupBox(parent), TSkinnableDelegue<TQxCustomSkinnable>(this)
-{
-    FSkin.SetNotificationSkin([this](TQxbsSkinData* s) { AppliquerSkinData(s); });
-}
-
-TQxSkinCheckBoxGroupBox::~TQxSkinCheckBoxGroupBox()
-{
-    FSkin.SetNotificationSkin(nullptr);
-}
+TQxSkinCheckBoxGroupBox::TQxSkinCheckBoxGroupBox(QWidget* parent) : TCadreSkinne(parent) {}
 
 void TQxSkinCheckBoxGroupBox::AppliquerSkinData(TQxbsSkinData* skin)
 {
     if (skin == nullptr)
         return;
-    const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
-    SetColor(jeu.Couleurs[0]);
-    Arrondi().CouleurBordure().SetCouleurActive(jeu.Couleurs[3]);
-    CaseTitre()->SetCouleurCoche(jeu.Couleurs[5]);
+    const TAspectSkin aspect = AppliquerAspectCadre(*this, *skin, TGenreSkin::GroupBoxCase);
+    CaseTitre()->SetCouleurCoche(aspect.Couleur(TPartieSkin::Marque));
+    CaseTitre()->SetCouleurClick(aspect.Couleur(TPartieSkin::Clic));
     PeindreCaseTitre();
-    CaseTitre()->SetCouleurClick(jeu.Couleurs[3]);
-    PeindreCaseTitre();
-    CopierPoliceSkin(*this, *skin, 1);
-}
-
-void TQxSkinCheckBoxGroupBox::Paint(QPainter& peintre)
-{
-    FSkin.VerifierSkinData();
-    TQxCustomCheckBoxGroupBox::Paint(peintre);
 }
 
 // ---- TQxSkinRadioGroup
 
-TQxSkinRadioGroup::TQxSkinRadioGroup(QWidget* parent)
-    : TQxCustomRadioGroup(parent), TSkinnableDelegue<TQxCustomSkinnable>(this)
-{
-    FSkin.SetNotificationSkin([this](TQxbsSkinData* s) { AppliquerSkinData(s); });
-}
-
-TQxSkinRadioGroup::~TQxSkinRadioGroup()
-{
-    FSkin.SetNotificationSkin(nullptr);
-}
+TQxSkinRadioGroup::TQxSkinRadioGroup(QWidget* parent) : TCadreSkinne(parent) {}
 
 void TQxSkinRadioGroup::AppliquerSkinData(TQxbsSkinData* skin)
 {
     if (skin == nullptr)
         return;
-    const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
-    SetColor(jeu.Couleurs[0]);
-    Arrondi().CouleurBordure().SetCouleurActive(jeu.Couleurs[3]);
-    FixerCouleurCoche(jeu.Couleurs[5]);
-    FixerCouleurClick(jeu.Couleurs[3]);
-    CopierPoliceSkin(*this, *skin, 0);
+    const TAspectSkin aspect = AppliquerAspectCadre(*this, *skin, TGenreSkin::GroupeRadio);
+    FixerCouleurCoche(aspect.Couleur(TPartieSkin::Marque));
+    FixerCouleurClick(aspect.Couleur(TPartieSkin::Clic));
     update();
-}
-
-void TQxSkinRadioGroup::Paint(QPainter& peintre)
-{
-    FSkin.VerifierSkinData();
-    TQxCustomRadioGroup::Paint(peintre);
 }

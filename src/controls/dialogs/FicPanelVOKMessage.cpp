@@ -1,5 +1,6 @@
 #include "controls/dialogs/FicPanelVOKMessage.h"
 
+#include "controls/base/CreationControles.h"
 #include "controls/buttons/QxCheckBox.h"
 #include "controls/buttons/QxRadioButton.h"
 
@@ -24,17 +25,7 @@ TVokPanel* PanneauBlanc(QWidget* parent)
 
 QLabel* LibellePanneau(QWidget* parent, bool gras)
 {
-    auto* libelle = new QLabel(parent);
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSize(9);
-    police.setBold(gras);
-    libelle->setFont(police);
-    QPalette palette = libelle->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    libelle->setPalette(palette);
-    libelle->setWordWrap(true);
-    libelle->setTextFormat(Qt::PlainText);
-    libelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* libelle = CreerLibelleMessage(parent, gras);
     libelle->setProperty(ProprieteTag, 0);
     return libelle;
 }

@@ -1,5 +1,6 @@
 #include "controls/dialogs/QxSkinCadreNCheckBox.h"
 
+#include "controls/base/CreationControles.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/skin/QxSkinControles.h"
@@ -12,17 +13,7 @@ namespace {
 
 QLabel* CreerLigneNCheckBox(QWidget* parent, bool gras)
 {
-    auto* ligne = new QLabel(parent);
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSize(9);
-    police.setBold(gras);
-    ligne->setFont(police);
-    QPalette palette = ligne->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    ligne->setPalette(palette);
-    ligne->setWordWrap(true);
-    ligne->setTextFormat(Qt::PlainText);
-    ligne->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* ligne = CreerLibelleMessage(parent, gras);
     ligne->move(15, 0);
     ligne->hide();
     return ligne;
@@ -37,6 +28,25 @@ void ReplierCase(TQxCustomCBRB* cbrb)
     cbrb->resize(std::max(cbrb->parentWidget()->width() - cbrb->x(), 1), cbrb->height());
     cbrb->SetAutoSize(true);
     cbrb->SetCaption(libelle);
+}
+
+// A named check box or radio button of the panel, in its font and black, indented by its level; a radio is
+// checked through its group, so that a new checked radio unchecks the others.
+template <class Case>
+Case* CreerCase(QWidget* panneau, const QString& libelle, int32_t niveau, bool coche, const TNotifyEventQt& clic)
+{
+    auto* cbrb = new Case(panneau);
+    cbrb->SetUseSkinFont(false);
+    cbrb->SetWordWrap(true);
+    cbrb->setFont(panneau->font());
+    cbrb->SetCouleurPolice(clBlack);
+    cbrb->SetChecked(coche);
+    if (clic)
+        cbrb->OnClick = clic;
+    cbrb->move(niveau * 8, 0);
+    ReplierCase(cbrb);
+    cbrb->SetCaption(libelle);
+    return cbrb;
 }
 
 } // namespace
@@ -177,32 +187,29 @@ int32_t TFrameNCheckBox::MargeDefilement() const
 
 void TFrameNCheckBox::SetLargeur(int32_t largeur)
 {
-    if (largeur == FLargeur)
-        return;
-    FLargeur = largeur;
-    if (FConstruit)
-        Redisposer();
+    FixerMesure(FLargeur, largeur);
 }
 
 void TFrameNCheckBox::SetHauteurMin(int32_t hauteur)
 {
-    if (hauteur == FHauteurMin)
-        return;
-    FHauteurMin = hauteur;
-    if (FConstruit)
-        Redisposer();
+    FixerMesure(FHauteurMin, hauteur);
 }
 
 void TFrameNCheckBox::SetHauteurMax(int32_t hauteur)
 {
-    if (hauteur == FHauteurMax)
+    FixerMesure(FHauteurMax, hauteur);
+}
+
+// A change of width, heights or scroll bar moves the text widths and so every line below them.
+void TFrameNCheckBox::FixerMesure(int32_t& mesure, int32_t valeur)
+{
+    if (valeur == mesure)
         return;
-    FHauteurMax = hauteur;
+    mesure = valeur;
     if (FConstruit)
         Redisposer();
 }
 
-// A change of width, heights or scroll bar moves the text widths and so every line below them.
 void TFrameNCheckBox::Redisposer()
 {
     AppliquerLargeur();
@@ -320,36 +327,15 @@ QWidget* TFrameNCheckBox::AjouterControle(QWidget* controle, int32_t niveau, con
 QWidget* TFrameNCheckBox::AjouterCaseACocher(const QString& libelle, int32_t niveau, const QString& nom,
                                              int32_t position, bool coche, const TNotifyEventQt& clic)
 {
-    auto* cbrb = new TQxSkinCheckBox(FPanelCheckBox);
-    cbrb->SetUseSkinFont(false);
-    cbrb->SetWordWrap(true);
-    cbrb->setFont(FPanelCheckBox->font());
-    cbrb->SetCouleurPolice(clBlack);
-    cbrb->SetChecked(coche);
-    if (clic)
-        cbrb->OnClick = clic;
-    cbrb->move(niveau * 8, 0);
-    ReplierCase(cbrb);
-    cbrb->SetCaption(libelle);
-    return AjouterControle(cbrb, niveau, nom.isEmpty() ? libelle : nom, position);
+    return AjouterControle(CreerCase<TQxSkinCheckBox>(FPanelCheckBox, libelle, niveau, coche, clic), niveau,
+                           nom.isEmpty() ? libelle : nom, position);
 }
 
 QWidget* TFrameNCheckBox::AjouterBoutonRadio(const QString& libelle, int32_t niveau, const QString& nom,
                                              int32_t position, bool coche, const TNotifyEventQt& clic)
 {
-    auto* cbrb = new TQxSkinRadioButton(FPanelCheckBox);
-    cbrb->SetUseSkinFont(false);
-    cbrb->SetWordWrap(true);
-    cbrb->setFont(FPanelCheckBox->font());
-    cbrb->SetCouleurPolice(clBlack);
-    // Checked through the group, so that a new checked radio unchecks the others.
-    cbrb->SetChecked(coche);
-    if (clic)
-        cbrb->OnClick = clic;
-    cbrb->move(niveau * 8, 0);
-    ReplierCase(cbrb);
-    cbrb->SetCaption(libelle);
-    return AjouterControle(cbrb, niveau, nom.isEmpty() ? libelle : nom, position);
+    return AjouterControle(CreerCase<TQxSkinRadioButton>(FPanelCheckBox, libelle, niveau, coche, clic), niveau,
+                           nom.isEmpty() ? libelle : nom, position);
 }
 
 QWidget* TFrameNCheckBox::AjouterBoutonCadre(const QString& libelle, const QString& nom, int32_t position,

@@ -94,6 +94,8 @@ private:
     int32_t IndexControle(const QString& nom) const;
     void ChangerTexte(QString& stocke, const QString& texte);
     void Redisposer();
+    // A width or height set, and the lines laid out again once built.
+    void FixerMesure(int32_t& mesure, int32_t valeur);
     void AppliquerLargeur();
     void AppliquerTextes();
     void EmpilerControles();

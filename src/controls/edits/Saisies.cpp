@@ -47,10 +47,12 @@ bool Visible(const QWidget* champ)
 }
 
 // How the four routines differ.
+constexpr int32_t LongueurSaisieParDefaut = 255;
+
 struct Reglages {
     TypeDonnee Type = TypeDonnee::Texte;
     QRect Rectangle;
-    int32_t LongueurMax = 255;
+    int32_t LongueurMax = LongueurSaisieParDefaut;
     bool SelectionAuto = false;
     bool Obligatoire = false;
     bool AvecBordure = false;
@@ -63,6 +65,21 @@ struct Reglages {
     QFont Police;
     int32_t MargeDroite = 2;
 };
+
+// What every entry says: what it holds, where, how long, whether it starts selected or must not stay empty,
+// and its font.
+Reglages ReglagesEntree(TypeDonnee type, const QRect& rectangle, int32_t longueurMax, bool selectionAuto,
+                        bool obligatoire, const QFont& police)
+{
+    Reglages r;
+    r.Type = type;
+    r.Rectangle = rectangle;
+    r.LongueurMax = longueurMax;
+    r.SelectionAuto = selectionAuto;
+    r.Obligatoire = obligatoire;
+    r.Police = police;
+    return r;
+}
 
 // Creates the field, runs the loop, reads it back. The control may go during the loop (every event is
 // dispatched): the entry then ends cancelled without touching it.
@@ -422,13 +439,7 @@ bool SaisirTexteDansCellule(QWidget* zone, const QRect& cellule, const QFont& po
                             int32_t longueurMax, bool selectionAuto, bool obligatoire, TFonctionTouche fonctionTouche,
                             TypeToucheDeValidation& toucheFinale, std::string& texte)
 {
-    Reglages r;
-    r.Type = type;
-    r.Rectangle = cellule;
-    r.LongueurMax = longueurMax;
-    r.SelectionAuto = selectionAuto;
-    r.Obligatoire = obligatoire;
-    r.Police = police;
+    Reglages r = ReglagesEntree(type, cellule, longueurMax, selectionAuto, obligatoire, police);
     r.PoliceNoire = true;
     return Saisir(zone, r, fonctionTouche, toucheFinale, texte, true);
 }
@@ -441,14 +452,8 @@ bool SaisirTexte(QWidget* controle, TypeDonnee type, const QRect& rectangle, int
         return false;
     if (controle == nullptr)
         return false;
-    Reglages r;
-    r.Type = type;
-    r.Rectangle = rectangle;
-    r.LongueurMax = longueurMax;
-    r.SelectionAuto = selectionAuto;
-    r.Obligatoire = obligatoire;
+    Reglages r = ReglagesEntree(type, rectangle, longueurMax, selectionAuto, obligatoire, controle->font());
     r.AvecBordure = avecBordure;
-    r.Police = controle->font();
     return Saisir(controle, r, fonctionTouche, toucheFinale, texte, false);
 }
 
@@ -458,14 +463,9 @@ bool SaisirTexteMasque(QWidget* controle, TypeDonnee type, const QRect& rectangl
 {
     if (controle == nullptr)
         return false;
-    Reglages r;
-    r.Type = type;
-    r.Rectangle = rectangle;
-    r.LongueurMax = longueurMax;
-    r.Obligatoire = obligatoire;
+    Reglages r = ReglagesEntree(type, rectangle, longueurMax, false, obligatoire, controle->font());
     r.AvecBordure = avecBordure;
     r.Masque = true;
-    r.Police = controle->font();
     r.PoliceNoire = true;
     return Saisir(controle, r, fonctionTouche, toucheFinale, texte, false);
 }
@@ -478,16 +478,12 @@ bool SaisirNombre(QWidget* controle, TypeDonnee type, const QRect& rectangle, co
         return false;
     if (controle == nullptr)
         return false;
-    Reglages r;
-    r.Type = type;
-    r.Rectangle = rectangle;
+    Reglages r =
+        ReglagesEntree(type, rectangle, LongueurSaisieParDefaut, selectionAuto, obligatoire, controle->font());
     r.MasqueNombre = masque;
-    r.SelectionAuto = selectionAuto;
-    r.Obligatoire = obligatoire;
     r.Nombre = true;
     r.NegatifAutorise = negatifAutorise;
     r.AvecCompteur = avecCompteur;
-    r.Police = controle->font();
     r.MargeDroite = 1;
     return Saisir(controle, r, fonctionTouche, toucheFinale, texte, false);
 }

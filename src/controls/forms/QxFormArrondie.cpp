@@ -384,9 +384,9 @@ bool TQxCustomFormArrondie::eventFilter(QObject* objet, QEvent* e)
 // ---- TQxSkinFormArrondie
 
 TQxSkinFormArrondie::TQxSkinFormArrondie(QWidget* owner)
-    : TQxCustomFormArrondie(owner, true), FQxSkinInformations(std::make_unique<TQxCustomSkinnable>(this))
+    : TQxCustomFormArrondie(owner, true),
+      TSkinnableDelegue<TQxCustomSkinnable>(this, [this](TQxbsSkinData* skin) { AppliquerSkinData(skin); })
 {
-    FQxSkinInformations->SetNotificationSkin([this](TQxbsSkinData* skin) { AppliquerSkinData(skin); });
 }
 
 TQxSkinFormArrondie::TQxSkinFormArrondie(QWidget* owner, const QImage* image, TQxbsSkinData* skin,
@@ -397,12 +397,12 @@ TQxSkinFormArrondie::TQxSkinFormArrondie(QWidget* owner, const QImage* image, TQ
     if (image != nullptr)
         SetImage(*image);
     if (skin != nullptr)
-        FQxSkinInformations->SetQxSkinData(skin);
+        FSkin.SetQxSkinData(skin);
 }
 
 TQxSkinFormArrondie::~TQxSkinFormArrondie()
 {
-    FQxSkinInformations.reset();
+    FSkin.SetNotificationSkin(nullptr);
 }
 
 void TQxSkinFormArrondie::AppliquerSkinData(TQxbsSkinData* skin)

@@ -135,7 +135,6 @@ public:
     void BoutonFermerClick();
     void BoutonConfigurationClick();
 
-
 protected:
     // `skinne` chooses the banner the title banners give.
     TQxCustomFormArrondie(QWidget* owner, bool skinne);
@@ -171,7 +170,7 @@ private:
 };
 
 // The rounded form with the skin: colour 0 of the skin's set for the background, colour 5 for the border.
-class TQxSkinFormArrondie : public TQxCustomFormArrondie, public ISkinnable {
+class TQxSkinFormArrondie : public TQxCustomFormArrondie, public TSkinnableDelegue<TQxCustomSkinnable> {
     Q_OBJECT
 
 public:
@@ -180,20 +179,9 @@ public:
     TQxSkinFormArrondie(QWidget* owner, const QImage* image, TQxbsSkinData* skin, const QString& caption);
     ~TQxSkinFormArrondie() override;
 
-    TQxCustomSkinnable& QxSkinInformations() { return *FQxSkinInformations; }
-    TQxbsSkinData* QxSkinData() const override { return FQxSkinInformations->QxSkinData(); }
-    void SetQxSkinData(TQxbsSkinData* skin) override { FQxSkinInformations->SetQxSkinData(skin); }
-    bool EstActif() const override { return FQxSkinInformations->EstActif(); }
-    const TNotificationSkin& NotificationSkin() const override { return FQxSkinInformations->NotificationSkin(); }
-    void SetNotificationSkin(TNotificationSkin n) override { FQxSkinInformations->SetNotificationSkin(std::move(n)); }
-    bool UseSkinFont() const override { return FQxSkinInformations->UseSkinFont(); }
-    void SetUseSkinFont(bool utiliser) override { FQxSkinInformations->SetUseSkinFont(utiliser); }
-    void OublierSkinData(bool notifier) override { FQxSkinInformations->OublierSkinData(notifier); }
-
     // Receives the skin data once its colours were applied.
     TNotificationSkin OnPostInitSkinData;
     virtual void AppliquerSkinData(TQxbsSkinData* skin);
 
 private:
-    std::unique_ptr<TQxCustomSkinnable> FQxSkinInformations;
 };

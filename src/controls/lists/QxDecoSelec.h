@@ -18,7 +18,7 @@ public:
     virtual int32_t Executer(TOptionsSelec options) = 0;
 };
 
-class TQxDecoSelec : public TQxDecoSelecDelegue, public INotifiableSelec {
+class TQxDecoSelec : public TQxDecoSelecDelegue, public TReponsesSelecParDefaut {
     Q_OBJECT
 
 public:
@@ -33,11 +33,4 @@ public:
 
     bool Valider(TQxSelec* sender, const TSelectionSelec& selection) override = 0;
     bool Remplir(TQxSelec* sender, TSelectionSelec& selection, int32_t& nombreLignes, int32_t mode) override = 0;
-    void Initialiser(TQxSelec*) override {}
-    uint8_t EtatLigne(TQxSelec*, int32_t) override { return 0; }
-    bool Nouveau(TQxSelec*) override { return false; }
-    void SelectionChangee(TQxSelec*, const TSelectionSelec&) override {}
-    bool LigneSelectionnable(TQxSelec*, int32_t, int32_t) override { return true; }
-    uint8_t ClicCellule(TQxSelec*, int32_t, int32_t, const QRect&) override { return 0; }
-    int32_t ChercherTexte(TQxSelec*, const std::string&) override { return -2; }
 };

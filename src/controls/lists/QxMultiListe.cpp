@@ -140,12 +140,12 @@ void TQxMListe::keyPressEvent(QKeyEvent* e)
 
 // ---- TQxMultiListes
 
-TQxMultiListes::TQxMultiListes(QWidget* parent) : TVokCustomPanel(parent)
+TQxMultiListes::TQxMultiListes(QWidget* parent)
+    : TVokCustomPanel(parent),
+      TSkinnableDelegue<TQxCustomSkinnable>(this, [this](TQxbsSkinData* skin) { SkinChange(skin); })
 {
     SetBevelOuter(TBevelCut::bvNone);
     SetBevelInner(TBevelCut::bvNone);
-    FQxSkinInformations = std::make_unique<TQxCustomSkinnable>(this);
-    FQxSkinInformations->SetNotificationSkin([this](TQxbsSkinData* skin) { SkinChange(skin); });
     SetListCount(1);
 }
 
@@ -168,8 +168,8 @@ void TQxMultiListes::SkinChange(TQxbsSkinData* skin)
 void TQxMultiListes::paintEvent(QPaintEvent* e)
 {
     // Shown before its window was skinned, it takes the skin of its parents.
-    if (!FQxSkinInformations->EstActif())
-        FQxSkinInformations->ChercherSkinData();
+    if (!FSkin.EstActif())
+        FSkin.ChercherSkinData();
     TVokCustomPanel::paintEvent(e);
 }
 

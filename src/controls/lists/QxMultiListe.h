@@ -59,22 +59,13 @@ protected:
 template <class R, class... A>
 using TEvenementMultiListe = std::function<R(QObject* sender, A...)>;
 
-class TQxMultiListes : public TVokCustomPanel, public ISkinnable {
+class TQxMultiListes : public TVokCustomPanel, public TSkinnableDelegue<TQxCustomSkinnable> {
     Q_OBJECT
 
 public:
     explicit TQxMultiListes(QWidget* parent = nullptr);
     ~TQxMultiListes() override;
 
-    TQxCustomSkinnable& QxSkinInformations() { return *FQxSkinInformations; }
-    TQxbsSkinData* QxSkinData() const override { return FQxSkinInformations->QxSkinData(); }
-    void SetQxSkinData(TQxbsSkinData* skin) override { FQxSkinInformations->SetQxSkinData(skin); }
-    bool EstActif() const override { return FQxSkinInformations->EstActif(); }
-    const TNotificationSkin& NotificationSkin() const override { return FQxSkinInformations->NotificationSkin(); }
-    void SetNotificationSkin(TNotificationSkin n) override { FQxSkinInformations->SetNotificationSkin(std::move(n)); }
-    bool UseSkinFont() const override { return FQxSkinInformations->UseSkinFont(); }
-    void SetUseSkinFont(bool utiliser) override { FQxSkinInformations->SetUseSkinFont(utiliser); }
-    void OublierSkinData(bool notifier) override { FQxSkinInformations->OublierSkinData(notifier); }
     void SkinChange(TQxbsSkinData* skin);
 
     // --- Properties
@@ -135,7 +126,6 @@ private:
     void RepartirLignes(int32_t a);
     void ListeSelectionnee(TQxSkinListe* liste);
 
-    std::unique_ptr<TQxCustomSkinnable> FQxSkinInformations;
     int32_t FColCount = 2;
     int32_t FDefaultColWidth = 64;
     int32_t FDefaultRowHeight = 24;

@@ -71,8 +71,8 @@ protected:
     ~INotifiableSelec() = default;
 };
 
-// The base of providers, with the default answers.
-class TCustomNotifiableSelecSansRefcount : public TObjetInterfacable, public INotifiableSelec {
+// The default answers of a provider, which gives Valider and Remplir.
+class TReponsesSelecParDefaut : public INotifiableSelec {
 public:
     void Initialiser(TQxSelec*) override {}
     uint8_t EtatLigne(TQxSelec*, int32_t) override { return 0; }
@@ -82,6 +82,9 @@ public:
     uint8_t ClicCellule(TQxSelec*, int32_t, int32_t, const QRect&) override { return 0; }
     int32_t ChercherTexte(TQxSelec*, const std::string&) override { return -2; }
 };
+
+// The base of providers, with the default answers.
+class TCustomNotifiableSelecSansRefcount : public TObjetInterfacable, public TReponsesSelecParDefaut {};
 
 // What a cell's text routine may change besides the text.
 struct TCelluleSelec {

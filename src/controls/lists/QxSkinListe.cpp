@@ -405,12 +405,11 @@ TQxSkinListe::TQxSkinListe(QWidget* parent) : TQxSkinListe(parent, nullptr)
 }
 
 TQxSkinListe::TQxSkinListe(QWidget* parent, const std::function<TVokStringList*(QWidget*)>& creerListe)
-    : TQxPanelArrondi(parent)
+    : TQxPanelArrondi(parent),
+      TSkinnableDelegue<TQxCustomSkinnable>(this, [this](TQxbsSkinData* skin) { AppliquerSkinData(skin); })
 {
     SetCoinsArrondis({TCoinsArrondisKind::akBasDroit});
     SetRayonCourbure(8);
-    FQxSkinInformations = std::make_unique<TQxCustomSkinnable>(this);
-    FQxSkinInformations->SetNotificationSkin([this](TQxbsSkinData* skin) { AppliquerSkinData(skin); });
 
     FBandeTri = new TVokCustomPanel(this);
     FBandeTri->SetBevelOuter(TBevelCut::bvNone);
@@ -453,7 +452,7 @@ TQxSkinListe::TQxSkinListe(QWidget* parent, const std::function<TVokStringList*(
 TQxSkinListe::~TQxSkinListe()
 {
     FConstruite = false;
-    FQxSkinInformations.reset();
+    FSkin.SetNotificationSkin(nullptr);
     FListe->removeEventFilter(this);
     FListe->viewport()->removeEventFilter(this);
     // The inner list goes first: its last events must not reach the strips.

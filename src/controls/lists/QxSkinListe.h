@@ -191,7 +191,7 @@ private:
     int32_t FDecalage = 0;
 };
 
-class TQxSkinListe : public TQxPanelArrondi, public ISkinnable {
+class TQxSkinListe : public TQxPanelArrondi, public TSkinnableDelegue<TQxCustomSkinnable> {
     Q_OBJECT
 
 public:
@@ -209,15 +209,6 @@ public:
     TQxPopupMenu* MenuTri() const { return FMenuTri; }
 
     // --- Skin
-    TQxCustomSkinnable& QxSkinInformations() { return *FQxSkinInformations; }
-    TQxbsSkinData* QxSkinData() const override { return FQxSkinInformations->QxSkinData(); }
-    void SetQxSkinData(TQxbsSkinData* skin) override { FQxSkinInformations->SetQxSkinData(skin); }
-    bool EstActif() const override { return FQxSkinInformations->EstActif(); }
-    const TNotificationSkin& NotificationSkin() const override { return FQxSkinInformations->NotificationSkin(); }
-    void SetNotificationSkin(TNotificationSkin n) override { FQxSkinInformations->SetNotificationSkin(std::move(n)); }
-    bool UseSkinFont() const override { return FQxSkinInformations->UseSkinFont(); }
-    void SetUseSkinFont(bool utiliser) override { FQxSkinInformations->SetUseSkinFont(utiliser); }
-    void OublierSkinData(bool notifier) override { FQxSkinInformations->OublierSkinData(notifier); }
     virtual void AppliquerSkinData(TQxbsSkinData* skin);
     // The skin's colour set, or the list's default set before any skin.
     const TJeuxCouleurs& JeuCouleurs() const;
@@ -451,7 +442,6 @@ private:
     void AfficherHint(const QString& texte, bool montrer);
     bool ListeMonoColonne() const { return FListe->ColCount() == 1; }
 
-    std::unique_ptr<TQxCustomSkinnable> FQxSkinInformations;
     TQxPopupMenu* FMenuTri = nullptr;
     TypeNomColonne FColonneCliquee;
     TQxAscenseurVListe* FAscenseurV = nullptr;

@@ -1021,7 +1021,7 @@ void TQxSkinListe::AppliquerSkinData(TQxbsSkinData* skin)
 
 void TQxSkinListe::paintEvent(QPaintEvent* e)
 {
-    FQxSkinInformations->VerifierSkinData();
+    FSkin.VerifierSkinData();
     TQxPanelArrondi::paintEvent(e);
 }
 

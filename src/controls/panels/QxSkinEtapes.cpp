@@ -4,24 +4,18 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 
-TQxSkinEtapes::TQxSkinEtapes(QWidget* parent) : TQxCustomEtapes(parent), TSkinnableDelegue<TQxCustomSkinnable>(this)
+TQxSkinEtapes::TQxSkinEtapes(QWidget* parent) : TCadreSkinne(parent)
 {
     Arrondi().SetParentRayonCourbure(false);
     Arrondi().SetParentCoinsArrondis(false);
-    FSkin.SetNotificationSkin([this](TQxbsSkinData* s) { AppliquerSkinData(s); });
-}
-
-TQxSkinEtapes::~TQxSkinEtapes()
-{
-    FSkin.SetNotificationSkin(nullptr);
 }
 
 void TQxSkinEtapes::AppliquerSkinData(TQxbsSkinData* skin)
 {
     if (skin == nullptr)
         return;
-    SetColor(skin->SkinJeuxCouleurs().Couleurs[3]);
-    const TColor couleur = CopierPoliceSkin(*this, *skin, 5);
+    SetColor(AspectSkin(*skin, TGenreSkin::Etapes).Couleur(TPartieSkin::Fond));
+    const TColor couleur = PoliceAspectSkin(*this, *skin, TGenreSkin::Etapes);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, QCouleur(couleur));
     setPalette(p);
@@ -39,10 +33,4 @@ void TQxSkinEtapes::AppliquerSkinData(TQxbsSkinData* skin)
 TQxCustomCheckBox* TQxSkinEtapes::CreerCaseACocher()
 {
     return new TQxSkinCheckBox();
-}
-
-void TQxSkinEtapes::Paint(QPainter& peintre)
-{
-    FSkin.VerifierSkinData();
-    TQxCustomEtapes::Paint(peintre);
 }

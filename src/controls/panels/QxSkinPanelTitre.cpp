@@ -5,16 +5,11 @@
 #include "framework/base/Crochets.h"
 
 TQxSkinPanelTitre::TQxSkinPanelTitre(QWidget* parent)
-    : TQxCustomPanelTitre(parent), TSkinnableDelegue<TQxCustomSkinnable>(this)
+    : TQxCustomPanelTitre(parent),
+      TSkinnableDelegue<TQxCustomSkinnable>(this, [this](TQxbsSkinData* skin) { AppliquerSkinData(skin); })
 {
     SetParentRayonCourbure(false);
     SetParentCoinsArrondis(false);
-    FSkin.SetNotificationSkin([this](TQxbsSkinData* skin) { AppliquerSkinData(skin); });
-}
-
-TQxSkinPanelTitre::~TQxSkinPanelTitre()
-{
-    FSkin.SetNotificationSkin(nullptr);
 }
 
 void TQxSkinPanelTitre::SetTypeTitre(EnumTypeTitre type)
@@ -28,10 +23,11 @@ void TQxSkinPanelTitre::AppliquerSkinData(TQxbsSkinData* skin)
 {
     if (skin == nullptr)
         return;
-    const bool principal = FTypeTitre == EnumTypeTitre::TT_Principal;
-    SetColor(skin->SkinJeuxCouleurs().Couleurs[principal ? 5 : 3]);
+    const TGenreSkin genre =
+        FTypeTitre == EnumTypeTitre::TT_Principal ? TGenreSkin::TitrePrincipal : TGenreSkin::TitreSecondaire;
+    SetColor(AspectSkin(*skin, genre).Couleur(TPartieSkin::Fond));
     // Whatever UseSkinFont says.
-    const TColor couleur = CopierPoliceSkin(*this, *skin, principal ? 3 : 5);
+    const TColor couleur = PoliceAspectSkin(*this, *skin, genre);
     if (CouleurPolice() != couleur)
         SetCouleurPolice(couleur);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/panels/QxPanelTitre.h"
 #include "controls/base/QxSkinnable.h"
+#include "controls/skin/PeintreSkin.h"
 
 class TQxbsSkinData;
 
@@ -14,7 +15,6 @@ class TQxSkinPanelTitre : public TQxCustomPanelTitre, public TSkinnableDelegue<T
 
 public:
     explicit TQxSkinPanelTitre(QWidget* parent = nullptr);
-    ~TQxSkinPanelTitre() override;
 
     EnumTypeTitre TypeTitre() const { return FTypeTitre; }
     void SetTypeTitre(EnumTypeTitre type);

@@ -6,15 +6,9 @@
 
 #include <QtGui/QPainter>
 
-TQxSkinPuceTitre::TQxSkinPuceTitre(QWidget* parent) : TQxPuceTitre(parent), TSkinnableDelegue<TQxCustomSkinnable>(this)
+TQxSkinPuceTitre::TQxSkinPuceTitre(QWidget* parent) : TQxPuceTitre(parent), TSkinnableDelegue<TQxCustomSkinnable>(this, [this](TQxbsSkinData* s) { AppliquerSkinData(s); })
 {
     FRepeindreSurImage = false;
-    FSkin.SetNotificationSkin([this](TQxbsSkinData* s) { AppliquerSkinData(s); });
-}
-
-TQxSkinPuceTitre::~TQxSkinPuceTitre()
-{
-    FSkin.SetNotificationSkin(nullptr);
 }
 
 void TQxSkinPuceTitre::ChercherEntreePuce()
@@ -58,13 +52,8 @@ const QImage* TQxSkinPuceTitre::GraphiquePuce()
         p.drawEllipse(0, 0, 8, 8);
     } else {
         FGraphique = FImageSkin.copy(FRectangle).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (FTransparente != 0) {
-            const QRgb transparente = QCouleur(FTransparente).rgb();
-            for (int y = 0; y < FGraphique.height(); ++y)
-                for (int x = 0; x < FGraphique.width(); ++x)
-                    if ((FGraphique.pixel(x, y) | 0xFF000000u) == transparente)
-                        FGraphique.setPixel(x, y, 0);
-        }
+        if (FTransparente != 0)
+            FGraphique = ImageSansCouleurCle(FGraphique, QCouleur(FTransparente).rgb());
     }
     SetPicture(FGraphique);
     return &FGraphique;
@@ -75,12 +64,12 @@ void TQxSkinPuceTitre::AppliquerSkinData(TQxbsSkinData* skin)
     if (skin == nullptr)
         return;
     ChercherEntreePuce();
-    const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
-    if (Color() != jeu.Couleurs[0])
-        SetColor(jeu.Couleurs[0]);
-    if (CouleurTrait() != jeu.Couleurs[3])
-        SetCouleurTrait(jeu.Couleurs[3]);
-    SetCouleurPolice(CopierPoliceSkin(*this, *skin, 2));
+    const TAspectSkin aspect = AspectSkin(*skin, TGenreSkin::PuceTitre);
+    if (Color() != aspect.Couleur(TPartieSkin::Fond))
+        SetColor(aspect.Couleur(TPartieSkin::Fond));
+    if (CouleurTrait() != aspect.Couleur(TPartieSkin::Trait))
+        SetCouleurTrait(aspect.Couleur(TPartieSkin::Trait));
+    SetCouleurPolice(PoliceAspectSkin(*this, *skin, TGenreSkin::PuceTitre));
     update();
 }
 

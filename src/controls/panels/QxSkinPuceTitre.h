@@ -2,6 +2,7 @@
 
 #include "controls/panels/QxPuceTitre.h"
 #include "controls/base/QxSkinnable.h"
+#include "controls/skin/PeintreSkin.h"
 
 class TQxbsSkinData;
 
@@ -12,7 +13,6 @@ class TQxSkinPuceTitre : public TQxPuceTitre, public TSkinnableDelegue<TQxCustom
 
 public:
     explicit TQxSkinPuceTitre(QWidget* parent = nullptr);
-    ~TQxSkinPuceTitre() override;
 
     virtual void AppliquerSkinData(TQxbsSkinData* skin);
     int32_t LargeurPuce() override;

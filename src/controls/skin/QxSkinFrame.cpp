@@ -2,6 +2,7 @@
 
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
+#include "controls/skin/PeintreSkin.h"
 
 #include <QtGui/QPainter>
 
@@ -37,7 +38,7 @@ void TQxSkinFrame::AppliquerSkinCadre(TQxbsSkinData* skin)
 {
     if (skin == nullptr)
         return;
-    FCouleur = skin->SkinJeuxCouleurs().Couleurs[0];
+    FCouleur = AspectSkin(*skin, TGenreSkin::Panel).Couleur(TPartieSkin::Fond);
     update();
     if (OnPostInitSkinData)
         OnPostInitSkinData(skin);

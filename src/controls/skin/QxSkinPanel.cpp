@@ -2,6 +2,7 @@
 
 #include "controls/gfx/RegionArrondie.h"
 #include "controls/gfx/SkinData.h"
+#include "controls/skin/PeintreSkin.h"
 
 #include <QtGui/QPainter>
 
@@ -9,10 +10,9 @@
 
 TQxSkinPanel::TQxSkinPanel(QWidget* parent)
     : TVokCustomPanel(parent),
-      FQxSkinInformations(std::make_unique<TQxCustomSkinnable>(this)),
+      TSkinnableDelegue<TQxCustomSkinnable>(this, [this](TQxbsSkinData* skin) { AppliquerSkinData(skin); }),
       FRelaisActivation(std::make_unique<TQxTransmetteurActivation>(this))
 {
-    FQxSkinInformations->SetNotificationSkin([this](TQxbsSkinData* skin) { AppliquerSkinData(skin); });
 }
 
 TQxSkinPanel::~TQxSkinPanel() = default;
@@ -38,7 +38,7 @@ void TQxSkinPanel::SetSurActivation(TNotifyEventQt e)
 void TQxSkinPanel::AppliquerSkinData(TQxbsSkinData* skin)
 {
     if (skin != nullptr)
-        SetColor(skin->SkinJeuxCouleurs().Couleurs[0]);
+        SetColor(AspectSkin(*skin, TGenreSkin::Panel).Couleur(TPartieSkin::Fond));
     if (OnPostInitSkinData)
         OnPostInitSkinData(skin);
 }
@@ -46,7 +46,7 @@ void TQxSkinPanel::AppliquerSkinData(TQxbsSkinData* skin)
 void TQxSkinPanel::paintEvent(QPaintEvent* e)
 {
     // A panel shown before its window was skinned takes the skin of its parents on its first painting.
-    FQxSkinInformations->VerifierSkinData();
+    FSkin.VerifierSkinData();
     TVokCustomPanel::paintEvent(e);
     if (OnPaint)
         OnPaint(this);
@@ -67,28 +67,28 @@ void TQxSkinPanel::changeEvent(QEvent* e)
 
 bool TQxSkinPanel::event(QEvent* e)
 {
-    if (e->type() == QEvent::ParentChange && !EnChargement() && FQxSkinInformations)
-        FQxSkinInformations->VerifierSkinData();
+    if (e->type() == QEvent::ParentChange && !EnChargement())
+        FSkin.VerifierSkinData();
     return TVokCustomPanel::event(e);
 }
 
 // ---- TQxbsSkinPanel
 
-TQxbsSkinPanel::TQxbsSkinPanel(QWidget* parent) : TVokCustomPanel(parent)
+TQxbsSkinPanel::TQxbsSkinPanel(QWidget* parent) : TVokCustomPanel(parent), TSkinnableBSDelegue(this)
 {
     resize(width(), 17);
 }
 
 void TQxbsSkinPanel::FixerSkinDataControle(TQxbsSkinData* skin)
 {
-    FSkinData = skin;
+    TSkinnableBSDelegue::FixerSkinDataControle(skin);
     AppliquerRegion();
 }
 
 void TQxbsSkinPanel::AppliquerRegion()
 {
     // Unskinned, the panel keeps its plain rectangle.
-    if (FSkinData == nullptr)
+    if (SkinDataControle() == nullptr)
         clearMask();
     else
         setMask(RegionCoinsCoupes(size(), 0));
@@ -96,7 +96,7 @@ void TQxbsSkinPanel::AppliquerRegion()
 
 void TQxbsSkinPanel::paintEvent(QPaintEvent* e)
 {
-    FQxSkinInformations.VerifierSkinData();
+    FSkin.VerifierSkinData();
     TVokCustomPanel::paintEvent(e);
 }
 

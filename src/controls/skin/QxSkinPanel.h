@@ -10,23 +10,13 @@
 
 // The skinned container panel: its background is colour 0 of the skin's set, and it may pass its enabled
 // state on to everything it holds.
-class TQxSkinPanel : public TVokCustomPanel, public ISkinnable {
+class TQxSkinPanel : public TVokCustomPanel, public TSkinnableDelegue<TQxCustomSkinnable> {
     Q_OBJECT
 
 public:
     explicit TQxSkinPanel(QWidget* parent = nullptr);
     ~TQxSkinPanel() override;
 
-    TQxCustomSkinnable& QxSkinInformations() { return *FQxSkinInformations; }
-
-    TQxbsSkinData* QxSkinData() const override { return FQxSkinInformations->QxSkinData(); }
-    void SetQxSkinData(TQxbsSkinData* skin) override { FQxSkinInformations->SetQxSkinData(skin); }
-    bool EstActif() const override { return FQxSkinInformations->EstActif(); }
-    const TNotificationSkin& NotificationSkin() const override { return FQxSkinInformations->NotificationSkin(); }
-    void SetNotificationSkin(TNotificationSkin n) override { FQxSkinInformations->SetNotificationSkin(std::move(n)); }
-    bool UseSkinFont() const override { return FQxSkinInformations->UseSkinFont(); }
-    void SetUseSkinFont(bool utiliser) override { FQxSkinInformations->SetUseSkinFont(utiliser); }
-    void OublierSkinData(bool notifier) override { FQxSkinInformations->OublierSkinData(notifier); }
 
     bool GestionActivation() const { return FGestionActivation; }
     void SetGestionActivation(bool gerer) { FGestionActivation = gerer; }
@@ -49,28 +39,17 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    std::unique_ptr<TQxCustomSkinnable> FQxSkinInformations;
     std::unique_ptr<TQxTransmetteurActivation> FRelaisActivation;
     bool FGestionActivation = false;
 };
 
 // The panel that frames entry fields: it keeps its skin data itself and, once skinned, cuts its corners.
-class TQxbsSkinPanel : public TVokCustomPanel, public ISkinnable, public IControleSkinne {
+class TQxbsSkinPanel : public TVokCustomPanel, public TSkinnableBSDelegue {
     Q_OBJECT
 
 public:
     explicit TQxbsSkinPanel(QWidget* parent = nullptr);
 
-    TQxbsSkinData* QxSkinData() const override { return FQxSkinInformations.QxSkinData(); }
-    void SetQxSkinData(TQxbsSkinData* skin) override { FQxSkinInformations.SetQxSkinData(skin); }
-    bool EstActif() const override { return FQxSkinInformations.EstActif(); }
-    const TNotificationSkin& NotificationSkin() const override { return FQxSkinInformations.NotificationSkin(); }
-    void SetNotificationSkin(TNotificationSkin n) override { FQxSkinInformations.SetNotificationSkin(std::move(n)); }
-    bool UseSkinFont() const override { return FQxSkinInformations.UseSkinFont(); }
-    void SetUseSkinFont(bool utiliser) override { FQxSkinInformations.SetUseSkinFont(utiliser); }
-    void OublierSkinData(bool notifier) override { FQxSkinInformations.OublierSkinData(notifier); }
-
-    TQxbsSkinData* SkinDataControle() const override { return FSkinData; }
     void FixerSkinDataControle(TQxbsSkinData* skin) override;
 
 protected:
@@ -79,9 +58,6 @@ protected:
 
 private:
     void AppliquerRegion();
-
-    TQxBSCustomSkinnable FQxSkinInformations{this};
-    TQxbsSkinData* FSkinData = nullptr;
 };
 
 class TQxbsSkinPanelEdit : public TQxbsSkinPanel {

@@ -2,22 +2,14 @@
 
 #include "controls/gfx/SkinData.h"
 
-TQxSkinPanelArrondi::TQxSkinPanelArrondi(QWidget* parent) : TQxCustomPanelArrondi(parent), TSkinnableDelegue(this)
-{
-    FSkin.SetNotificationSkin([this](TQxbsSkinData* skin) { AppliquerSkinData(skin); });
-}
+TQxSkinPanelArrondi::TQxSkinPanelArrondi(QWidget* parent) : TCadreSkinne(parent) {}
 
 void TQxSkinPanelArrondi::AppliquerSkinData(TQxbsSkinData* skin)
 {
-    const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
-    SetColor(jeu.Couleurs[0]);
-    CouleurBordure().SetCouleurActive(jeu.Couleurs[5]);
-    CouleurBordure().SetCouleurInactive(jeu.Couleurs[5]);
-}
-
-void TQxSkinPanelArrondi::Paint(QPainter& peintre)
-{
-    // Erased without skin: the skin of the nearest skinned parent.
-    FSkin.VerifierSkinData();
-    TQxCustomPanelArrondi::Paint(peintre);
+    if (skin == nullptr)
+        return;
+    const TAspectSkin aspect = AspectSkin(*skin, TGenreSkin::PanelArrondi);
+    SetColor(aspect.Couleur(TPartieSkin::Fond));
+    CouleurBordure().SetCouleurActive(aspect.Couleur(TPartieSkin::Bordure));
+    CouleurBordure().SetCouleurInactive(aspect.Couleur(TPartieSkin::Bordure));
 }

@@ -10,14 +10,8 @@ TPatience2::TPatience2(const std::string& message)
 {
     setWindowTitle(QStringLiteral("Patientez 2"));
     setFixedSize(218, 49);
-    auto* panel = new QFrame(this);
+    QFrame* panel = CreerPanneauAttente(this, false, 1, QCouleur(0xFF0000) /* blue */);
     Panel1 = panel;
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    panel->setAutoFillBackground(true);
-    QPalette bleu = panel->palette();
-    bleu.setColor(QPalette::Window, QCouleur(0xFF0000) /* blue */);
-    panel->setPalette(bleu);
     panel->setGeometry(rect());
 
     Image1 = new QLabel(panel);

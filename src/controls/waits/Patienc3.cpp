@@ -2,6 +2,7 @@
 #include "framework/base/Crochets.h"
 
 #include "controls/base/Application.h"
+#include "controls/waits/Patience.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "framework/base/Patience.h"
@@ -41,13 +42,9 @@ TPatienceCompteur::TPatienceCompteur(const std::string& texte, QWidget* owner)
 {
     setWindowTitle(QStringLiteral("Patientez"));
     setFixedSize(268, 49);
-    auto* panel = new QFrame(this);
+    QFrame* panel = CreerPanneauAttente(this, false, 1, QCouleur(0xFF0000) /* blue */);
     Panel1 = panel;
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    panel->setAutoFillBackground(true);
     QPalette bleu = panel->palette();
-    bleu.setColor(QPalette::Window, QCouleur(0xFF0000) /* blue */);
     bleu.setColor(QPalette::WindowText, Qt::white);
     panel->setPalette(bleu);
     panel->setGeometry(rect());

@@ -59,18 +59,24 @@ void TFenetreAttente::Montrer(TFenetreAttente* fenetre, const std::function<void
         travail();
 }
 
+QFrame* CreerPanneauAttente(QWidget* fiche, bool enRelief, int largeurCadre, const QColor& fond)
+{
+    auto* panel = new QFrame(fiche);
+    panel->setFrameStyle(QFrame::Panel | (enRelief ? QFrame::Raised : QFrame::Sunken));
+    panel->setLineWidth(largeurCadre);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, fond);
+    panel->setPalette(palette);
+    return panel;
+}
+
 TPatienter::TPatienter(const std::string& message)
 {
     setWindowTitle(QStringLiteral("Patientez"));
     setFixedSize(172, 203);
-    auto* panel = new QFrame(this);
+    QFrame* panel = CreerPanneauAttente(this, true, 2, Qt::white);
     Panel1 = panel;
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
-    panel->setAutoFillBackground(true);
-    QPalette fond = panel->palette();
-    fond.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(fond);
 
     Texte = new QLabel(QStringLiteral("Loading..."), panel);
     Texte->setAlignment(Qt::AlignCenter);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
 #include <functional>
 #include <string>
 
+class QFrame;
 class QLabel;
 
 // A small borderless wait form shown for the length of one piece of work. While it shows, the other windows
@@ -45,4 +47,7 @@ public:
 };
 
 // The default of the plain entry points.
+// The framed panel that fills a wait form: raised or sunken, its frame that wide, on that background.
+QFrame* CreerPanneauAttente(QWidget* fiche, bool enRelief, int largeurCadre, const QColor& fond);
+
 void PatienterParDefaut(const std::string& message, const std::function<void()>& travail);
