@@ -16,18 +16,6 @@
 
 namespace {
 
-QChar AccelerateurBouton(const QString& texte)
-{
-    for (qsizetype i = 0; i + 1 < texte.size(); ++i) {
-        if (texte[i] == u'&') {
-            if (texte[i + 1] != u'&')
-                return texte[i + 1].toUpper();
-            ++i;
-        }
-    }
-    return {};
-}
-
 QFont PoliceBoutonParDefaut()
 {
     QFont police(QStringLiteral("Arial"), 8);
@@ -350,7 +338,7 @@ bool TQxbsSkinButton::eventFilter(QObject* objet, QEvent* e)
         Cliquer();
         return true;
     }
-    const QChar acc = AccelerateurBouton(FCaption);
+    const QChar acc = AccelerateurLegende(FCaption);
     if (!acc.isNull() && !(mods & (Qt::ControlModifier | Qt::ShiftModifier)) && !touche->text().isEmpty()
         && touche->text().at(0).toUpper() == acc && PeutPrendreFocus() && FCanFocused) {
         setFocus(Qt::ShortcutFocusReason);

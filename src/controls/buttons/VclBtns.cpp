@@ -8,8 +8,10 @@
 
 namespace {
 
-// The accelerator of a caption: the letter after a single "&".
-QChar Accelerateur(const QString& texte)
+
+} // namespace
+
+QChar AccelerateurLegende(const QString& texte)
 {
     for (qsizetype i = 0; i + 1 < texte.size(); ++i) {
         if (texte[i] == u'&') {
@@ -20,8 +22,6 @@ QChar Accelerateur(const QString& texte)
     }
     return {};
 }
-
-} // namespace
 
 TVokSpeedButton::TVokSpeedButton(QWidget* parent) : QWidget(parent)
 {
@@ -362,7 +362,7 @@ bool TVokSpeedButton::eventFilter(QObject* objet, QEvent* e)
     }
     // A hidden button does not answer its accelerator: a box would otherwise answer with a button it
     // does not show.
-    const QChar acc = Accelerateur(FCaption);
+    const QChar acc = AccelerateurLegende(FCaption);
     if (!acc.isNull() && !isHidden() && !(mods & (Qt::ControlModifier | Qt::ShiftModifier)) && !touche->text().isEmpty() &&
         touche->text().at(0).toUpper() == acc) {
         Click();

@@ -18,6 +18,8 @@ enum class TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 // Filters the keys of the control's window for it (a button answers its form's dialog keys), following the
 // control when it moves to another window; `ecoutee` is the window filtered so far.
 void EcouterFenetreDuControle(QWidget* controle, QPointer<QWidget>& ecoutee);
+// The accelerator of a caption: the letter after a single "&", upper case; none without.
+QChar AccelerateurLegende(const QString& texte);
 
 class TVokSpeedButton : public QWidget {
     Q_OBJECT

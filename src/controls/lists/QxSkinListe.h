@@ -438,6 +438,8 @@ private:
     void AppliquerCouleurs(const TJeuxCouleurs& jeu, bool skin);
     TCurseurTri* Curseur(int32_t cle);
     TQxFlatBoutonImage* CreerBoutonV(const std::string& image, TNotifyEventQt* clic);
+    // Shows the strip's button, made by creer when there is none, or frees it; the strip is laid out again.
+    void BasculerBoutonV(TQxFlatBoutonImage*& bouton, bool avec, const std::function<TQxFlatBoutonImage*()>& creer);
     void LibellerNiveaux();
     void AfficherHint(const QString& texte, bool montrer);
     bool ListeMonoColonne() const { return FListe->ColCount() == 1; }

@@ -489,52 +489,45 @@ bool TQxSkinListe::AvecBoutonStat() const
     return BoutonMontre(FAscenseurV->BoutonStat);
 }
 
+void TQxSkinListe::BasculerBoutonV(TQxFlatBoutonImage*& bouton, bool avec,
+                                   const std::function<TQxFlatBoutonImage*()>& creer)
+{
+    if (avec && bouton == nullptr) {
+        bouton = creer();
+    } else if (!avec) {
+        delete bouton;
+        bouton = nullptr;
+    }
+    if (bouton != nullptr)
+        bouton->show();
+    MettreAJourVisibilite();
+}
+
 void TQxSkinListe::SetAvecBoutonCle(bool avec)
 {
-    TQxFlatBoutonImage*& b = FAscenseurV->BoutonCle;
-    if (avec && b == nullptr)
-        b = CreerBoutonV("ClefPourListe", &OnBoutonCleClick);
-    else if (!avec) {
-        delete b;
-        b = nullptr;
-    }
-    if (b != nullptr)
-        b->show();
-    MettreAJourVisibilite();
+    BasculerBoutonV(FAscenseurV->BoutonCle, avec, [this] { return CreerBoutonV("ClefPourListe", &OnBoutonCleClick); });
 }
 
 void TQxSkinListe::SetAvecBoutonDeploiement(bool avec)
 {
-    TQxFlatBoutonImage*& b = FAscenseurV->BoutonDeploiement;
-    if (avec && b == nullptr) {
-        b = CreerBoutonV("DeployerPourListe", &OnBoutonDeploiementClick);
+    BasculerBoutonV(FAscenseurV->BoutonDeploiement, avec, [this] {
+        TQxFlatBoutonImage* b = CreerBoutonV("DeployerPourListe", &OnBoutonDeploiementClick);
         b->SetGroupIndex(2);
         b->SetAllowAllUp(true);
-    } else if (!avec) {
-        delete b;
-        b = nullptr;
-    }
-    if (b != nullptr)
-        b->show();
-    MettreAJourVisibilite();
+        return b;
+    });
 }
 
 void TQxSkinListe::SetAvecBoutonStat(bool avec)
 {
-    TQxFlatBoutonImage*& b = FAscenseurV->BoutonStat;
-    if (avec && b == nullptr) {
-        b = CreerBoutonV("BtnListeVide", &OnBoutonStatClick);
+    BasculerBoutonV(FAscenseurV->BoutonStat, avec, [this] {
+        TQxFlatBoutonImage* b = CreerBoutonV("BtnListeVide", &OnBoutonStatClick);
         b->SetGroupIndex(3);
         b->SetAllowAllUp(true);
         b->SetPolice(PoliceBoutonListe(9));
         b->SetCaption(QStringLiteral("%"));
-    } else if (!avec) {
-        delete b;
-        b = nullptr;
-    }
-    if (b != nullptr)
-        b->show();
-    MettreAJourVisibilite();
+        return b;
+    });
 }
 
 bool TQxSkinListe::EstDeployee() const
