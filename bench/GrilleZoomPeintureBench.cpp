@@ -15,7 +15,7 @@
 #include "shell/InscriptionInterface.h"
 #include "startup/UnitesDuNoyau.h"
 
-#include "controls/Application.h"
+#include "controls/base/Application.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,7 +11,7 @@
 #include "printing/grids/WinImprimableEmploi.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"
 #include "printing/timetables/ui/FicImpressionEmploi.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "settings/InfosBase.h"
 
 #include "ecoles/EcolesGenerees.h"

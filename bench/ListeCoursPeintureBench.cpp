@@ -6,9 +6,9 @@
 #include "CompteurAllocations.h"
 #include "ecoles/EcolesGenerees.h"
 
-#include "controls/Application.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VclListe.h"
+#include "controls/base/Application.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VclListe.h"
 #include "courses/ListeCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "lists/WinTri.h"

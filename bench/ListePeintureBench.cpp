@@ -1,6 +1,6 @@
 // Painting the visible page of a 20-column, 100,000-row list whose owner walks its records as the rows
 // are drawn, into an image.
-#include "controls/VclListe.h"
+#include "controls/lists/VclListe.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 #include "CompteurAllocations.h"
 #include "ecoles/EcolesGenerees.h"
 
-#include "controls/Application.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VclListe.h"
+#include "controls/base/Application.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VclListe.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "lists/WinAffProfesseur.h"

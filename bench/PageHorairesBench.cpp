@@ -1,6 +1,6 @@
 // Opening the hours page of the parameters window: both panels' rows (seven controls a place) built once,
 // the example grid and the previews filled, for a day of 24 and of 144 places (6 places an hour, offscreen).
-#include "controls/Application.h"
+#include "controls/base/Application.h"
 #include "model/calendar/HorairesCreneaux.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"

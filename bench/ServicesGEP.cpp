@@ -1,9 +1,9 @@
 // The GEP services display over a GEP mirror of 200 and 2,000 services (30 disciplines, one teacher per
 // eight services, 25 divisions): the row table built with its totals (each total a seek in the row table's
 // index), a change of level (one pass over the rows) and a paint of the window scrolled page by page.
-#include "controls/Application.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VclListe.h"
+#include "controls/base/Application.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VclListe.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"

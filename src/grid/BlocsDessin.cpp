@@ -17,8 +17,8 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "settings/Sites.h"
-#include "controls/ApplicationTarvesk.h"
-#include "controls/ImagesApplication.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/base/ImagesApplication.h"
 
 #include <QtGui/QPainter>
 

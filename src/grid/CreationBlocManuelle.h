@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/QxHint.h"
+#include "controls/menus/QxHint.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>

@@ -1,7 +1,7 @@
 #include "grid/FicCfgPlanningPole.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "model/records/JoursOuvres.h"
 #include "settings/InfosBase.h"

@@ -3,7 +3,7 @@
 // The department planning's configuration window: the first and last open day shown and how many days fit on
 // screen at once.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 class QGroupBox;
 class QLabel;

@@ -2,13 +2,13 @@
 #include "grid/FicheAffGrilleZoom.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/Application.h"
-#include "controls/QxPopupMenu.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/Saisies.h"
+#include "controls/base/Application.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/edits/Saisies.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Dictionnaire.h"
@@ -30,9 +30,9 @@
 #include "model/records/WinInfoPoids.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "controls/MenuContextuel.h"
+#include "controls/menus/MenuContextuel.h"
 #include "controls/gfx/ObjetsAffichage.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>

@@ -5,7 +5,7 @@
 // optimisation, hindering courses, per-pane periods, number of panes). One instance at most.
 
 #include "grid/GrilleZoomAvecLabel.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 // resource the user put in the planning, over the range of days of its configuration.
 
 #include "framework/base/Crochets.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtCore/QSize>
 

@@ -3,7 +3,7 @@
 // The planning of a subject department: one timetable row per teacher of the department chosen in the
 // department list, over the configured range of open days, with a button that chooses the department's teachers.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>

@@ -1,13 +1,13 @@
 #include "grid/FicheChoixAffichagePlanning.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VokStringList.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
@@ -25,8 +25,8 @@
 #include "model/records/ParcoursRessources.h"
 #include "model/records/RessourcesPlanning.h"
 #include "settings/InfosBase.h"
-#include "controls/ApplicationTarvesk.h"
-#include "controls/ImagesApplication.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/base/ImagesApplication.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -6,7 +6,7 @@
 // table and options; closing only redraws the grids. The planning's configuration window borrows its
 // content panel.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <vector>

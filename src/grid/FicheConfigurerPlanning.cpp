@@ -1,8 +1,8 @@
 #include "grid/FicheConfigurerPlanning.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Dictionnaire.h"

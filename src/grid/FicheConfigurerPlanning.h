@@ -3,7 +3,7 @@
 // The planning's configuration window: the range of days the chosen-resources planning shows and how many
 // of them fit on screen, above the block display choices, whose panel it borrows while it is shown.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/base/Crochets.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "grid/FichePermutationCours.h"
 
-#include "controls/QxMultiListe.h"
+#include "controls/lists/QxMultiListe.h"
 #include "controls/gfx/Couleurs.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
 #include "framework/base/Dictionnaire.h"
@@ -20,8 +20,8 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "datafile/CadreTables.h"
 #include "settings/InfosBase.h"
-#include "controls/FichesFlottantes.h"
-#include "controls/ImagesApplication.h"
+#include "controls/forms/FichesFlottantes.h"
+#include "controls/base/ImagesApplication.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>

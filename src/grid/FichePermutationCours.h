@@ -4,7 +4,7 @@
 // it would meet once the courses exchanged their places, with "Permuter" and "Annuler". Kept hidden
 // between two swaps, as a free-standing form, until the next swap or the base's closing.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "grid/WinPermutationCours.h"
 

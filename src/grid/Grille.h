@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/VclPanel.h"
+#include "controls/base/VclPanel.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRect>

@@ -1,9 +1,9 @@
 #include "grid/GrilleZoom.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxMessagesNCheckBox.h"
-#include "controls/SaisieDuree.h"
-#include "controls/Saisies.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
+#include "controls/edits/SaisieDuree.h"
+#include "controls/edits/Saisies.h"
 #include "datafile/OuvertureBase.h"
 #include "grid/AdaptateurPlacementGrille.h"
 #include "grid/CommandesGrille.h"

@@ -1,9 +1,9 @@
 #include "grid/GrilleZoomAvecLabel.h"
 
-#include "controls/GraphicPanel.h"
-#include "controls/QxChoixPeriode.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinPanelTitre.h"
+#include "controls/base/GraphicPanel.h"
+#include "controls/calendar/QxChoixPeriode.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/panels/QxSkinPanelTitre.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
@@ -22,8 +22,8 @@
 #include "model/records/WinAffRessource.h"
 #include "model/records/WinInfoPoids.h"
 #include "settings/InfosBase.h"
-#include "controls/FormAffichageVOK.h"
-#include "controls/PeriodesDuChoix.h"
+#include "controls/lists/FormAffichageVOK.h"
+#include "controls/calendar/PeriodesDuChoix.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -4,7 +4,7 @@
 // toggle, the configuration button and, in two modes, a pair of radio buttons), the timetable grid, a
 // footer of one cell per open day and the pane's own period chooser.
 
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 

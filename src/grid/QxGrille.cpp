@@ -1,7 +1,7 @@
 #include "grid/QxGrille.h"
 
-#include "controls/QxSkinControles.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/skin/QxSkinControles.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/SkinData.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinnable.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/base/QxSkinnable.h"
 #include "grid/Grille.h"
 
 #include <cstdint>

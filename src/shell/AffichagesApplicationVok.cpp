@@ -1,9 +1,9 @@
 // The application object's display operations over the workgroups: a display chosen by its ids or its path
 // (falling back on the subject list when it is not accessible), the current display and its path.
 
-#include "controls/QxControleCollectionAffichage.h"
-#include "controls/QxControleOngletsEtAffichages.h"
-#include "controls/QxSkinPanelArrondi.h"
+#include "controls/lists/QxControleCollectionAffichage.h"
+#include "controls/lists/QxControleOngletsEtAffichages.h"
+#include "controls/skin/QxSkinPanelArrondi.h"
 #include "datafile/OuvertureBase.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "shell/ApplicationVok.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/ApplicationTarvesk.h"
+#include "controls/base/ApplicationTarvesk.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "shell/Apropos.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinMemo.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxSkinMemo.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/Conversion.h"
 #include "framework/base/AfficherMessage.h"
@@ -15,7 +15,7 @@
 #include "framework/files/VclXFile.h"
 #include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
-#include "controls/ApplicationTarvesk.h"
+#include "controls/base/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 

@@ -1,8 +1,8 @@
 #include "shell/ChoixPeriodes.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxChoixPeriode.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/calendar/QxChoixPeriode.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Dictionnaire.h"

@@ -4,7 +4,7 @@
 // over the weeks of the school year. Picking a period there sets the displayed weeks of the whole program
 // (model/courses/DomaineAffichage does the choosing); this unit fills the chooser and answers its events.
 
-#include "controls/PeriodesDuChoix.h"
+#include "controls/calendar/PeriodesDuChoix.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/Semaines.h"

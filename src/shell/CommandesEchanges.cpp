@@ -1,8 +1,8 @@
 #include "shell/CommandesEchanges.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxPopupMenu.h"
-#include "controls/Saisies.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/edits/Saisies.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
@@ -18,12 +18,12 @@
 #include "printing/VCLPrint.h"
 #include "printing/plannings/ImpressionPlanning.h"
 #include "settings/InfosBase.h"
-#include "controls/ApplicationTarvesk.h"
+#include "controls/base/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/FicMenus.h"
 #include "shell/DisponibiliteEchanges.h"
 #include "shell/TableDesCommandes.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>

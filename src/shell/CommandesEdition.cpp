@@ -2,8 +2,8 @@
 #include "placement/ui/FicStand.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxPopupMenu.h"
-#include "controls/QxSkinListe.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Dictionnaire.h"
@@ -17,7 +17,7 @@
 #include "shell/EtatMenus.h"
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <memory>

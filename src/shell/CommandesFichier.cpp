@@ -24,7 +24,7 @@
 #include "settings/ui/FicParametresGrille.h"
 #include "shell/Apropos.h"
 #include "shell/EcranPrincipal.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "shell/FicAffEnvoiBaseAssistance.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"

@@ -4,7 +4,7 @@
 // command table, and the refresh of every display.
 
 #include "shell/TableDesCommandes.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <functional>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "shell/CommandesEchanges.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxPopupMenu.h"
+#include "controls/menus/QxPopupMenu.h"
 #include "datafile/BaseCourante.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"

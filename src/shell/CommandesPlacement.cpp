@@ -3,8 +3,8 @@
 #include "grid/GrilleZoom.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxMessagesNCheckBox.h"
-#include "controls/QxPopupMenu.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
+#include "controls/menus/QxPopupMenu.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
@@ -17,7 +17,7 @@
 #include "placement/solver/WinOptim.h"
 #include "placement/ui/FicResCa.h"
 #include "settings/InfosBase.h"
-#include "controls/ApplicationTarvesk.h"
+#include "controls/base/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/CommandesEdition.h"
@@ -26,7 +26,7 @@
 #include "shell/DisponibiliteEchanges.h"
 #include "shell/EtatMenus.h"
 #include "shell/TableDesCommandes.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <filesystem>
 #include <string>

@@ -1,11 +1,11 @@
 // The main window's workgroup strip, tab-and-display strip and rounded panel, apart from its frame, and its
 // family and session-period menus.
 
-#include "controls/QxControleCollectionAffichage.h"
-#include "controls/QxControleOngletsEtAffichages.h"
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxSkinPanelArrondi.h"
-#include "controls/Saisies.h"
+#include "controls/lists/QxControleCollectionAffichage.h"
+#include "controls/lists/QxControleOngletsEtAffichages.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/skin/QxSkinPanelArrondi.h"
+#include "controls/edits/Saisies.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "datafile/OuvertureBase.h"

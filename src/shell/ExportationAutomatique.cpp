@@ -10,7 +10,7 @@
 #include "model/records/WinEtablissement.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "settings/InfosBase.h"
-#include "controls/ApplicationTarvesk.h"
+#include "controls/base/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 
 #include <filesystem>

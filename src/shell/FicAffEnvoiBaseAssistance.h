@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "datafile/WinEnvoiBaseAssistance.h"
 
 #include <filesystem>

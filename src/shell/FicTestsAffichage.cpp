@@ -1,7 +1,7 @@
 #include "shell/FicTestsAffichage.h"
 
-#include "controls/QxPopupMenu.h"
-#include "controls/QxSkinListe.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"

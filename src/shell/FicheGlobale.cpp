@@ -3,7 +3,7 @@
 #include <filesystem>
 #include "framework/base/Crochets.h"
 
-#include "controls/QxPopupMenu.h"
+#include "controls/menus/QxPopupMenu.h"
 #include "datafile/SauvegardeBase.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 namespace {
 

@@ -1,18 +1,19 @@
 #include "shell/FicheLogo.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxSkinPanelArrondi.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/skin/QxSkinPanelArrondi.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/SkinData.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Dictionnaire.h"
-#include "controls/ApplicationTarvesk.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "framework/translation/Dictionnaire.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
-#include "controls/FichesFlottantes.h"
+#include "controls/forms/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
 
 #include <QtCore/QEvent>

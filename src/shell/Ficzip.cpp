@@ -1,8 +1,8 @@
 #include "shell/Ficzip.h"
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxSkinControles.h"
-#include "controls/QxSkinPanelTitre.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/skin/QxSkinControles.h"
+#include "controls/panels/QxSkinPanelTitre.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/FichiersBase.h"

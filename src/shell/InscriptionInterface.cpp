@@ -52,20 +52,20 @@
 #include "exchange/gep/ui/FicheListeGEPGroupes.h"
 #include "exchange/gep/ui/FicAffListeGroupeGEP.h"
 #include "exchange/gep/ui/FicAffListeServiceGEP.h"
-#include "controls/FrameChoixDateDebutFin.h"
-#include "controls/QxCadreTraductionEditeur.h"
-#include "controls/QxFormArrondie.h"
-#include "controls/QxMessagesNCheckBox.h"
-#include "controls/QxPanelTitre.h"
-#include "controls/QxReouvertureBases.h"
-#include "controls/QxSelecStd.h"
-#include "controls/QxSkinCadreEditeur.h"
-#include "controls/Patienc3.h"
-#include "controls/QxPatience.h"
-#include "controls/SaisieDuree.h"
-#include "controls/SaisiesVOK.h"
-#include "controls/Saisies.h"
-#include "controls/VokMessage.h"
+#include "controls/calendar/FrameChoixDateDebutFin.h"
+#include "controls/dialogs/QxCadreTraductionEditeur.h"
+#include "controls/forms/QxFormArrondie.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/dialogs/QxReouvertureBases.h"
+#include "controls/lists/QxSelecStd.h"
+#include "controls/dialogs/QxSkinCadreEditeur.h"
+#include "controls/waits/Patienc3.h"
+#include "controls/waits/QxPatience.h"
+#include "controls/edits/SaisieDuree.h"
+#include "controls/calendar/SaisiesVOK.h"
+#include "controls/edits/Saisies.h"
+#include "controls/dialogs/VokMessage.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
@@ -133,10 +133,10 @@
 #include "printing/ui/ChoixFichierPdf.h"
 #include "printing/ui/ImprimantesCups.h"
 #include "printing/ui/PatieImp.h"
-#include "controls/ApplicationTarvesk.h"
-#include "controls/ImagesApplication.h"
-#include "controls/QxControleCollectionAffichage.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/QxControleCollectionAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "lists/ChangementCalendrierClasses.h"
 #include "lists/ui/ListesInterface.h"
 #include "lists/ui/MenusTitresListes.h"
@@ -201,12 +201,11 @@
 #include "printing/plannings/OptionsPlanningSpecial.h"
 #include "printing/ui/LanceursPlannings.h"
 #include "printing/plannings/ui/MoteursPlannings.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "shell/WinMajFtp.h"
 #include "publication/gfx/WinEmailEmploi.h"
 #include "publication/gfx/WinGestionHTML.h"
 #include "publication/gfx/WinImpressionEmail.h"
-#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 
 void InscrireUnitesDeLInterface()
@@ -314,7 +313,7 @@ void InscrireUnitesDeLInterface()
     // The main block's message box, skinned wait windows, users base hooks, pump and activation.
     InscrireBlocPrincipal();
     // The rounded forms' banners, and the stored help texts their help buttons show (in skin 1).
-    InscrirePanelTitre();
+    InscrireSkinPanelTitre();
     InscrireQxSkinCadreEditeur();
     InscrireQxCadreTraductionEditeur([]() -> TQxbsSkinData* {
         return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().SkinData(1) : nullptr;

@@ -1,9 +1,9 @@
 #include "shell/LiensParametres.h"
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxSkinForm.h"
-#include "controls/QxControleCollectionAffichage.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/forms/QxSkinForm.h"
+#include "controls/lists/QxControleCollectionAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "lists/RemplissageGroupes.h"
 #include "framework/base/Crochets.h"
 #include "settings/DefautsParametres.h"

@@ -26,7 +26,7 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
-#include "controls/ApplicationTarvesk.h"
+#include "controls/base/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/AffichagesApplication.h"

@@ -1,6 +1,6 @@
 #include "shell/ApplicationVok.h"
 
-#include "controls/QxSkinnable.h"
+#include "controls/base/QxSkinnable.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/base/AfficherMessage.h"

@@ -1,4 +1,4 @@
-#include "controls/Application.h"
+#include "controls/base/Application.h"
 #include "datafile/NetBase.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/base/ObjetInterfacable.h"

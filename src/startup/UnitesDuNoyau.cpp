@@ -232,7 +232,6 @@
 #include "model/records/TablesReference.h"
 #include "model/records/VuesDisponibilites.h"
 #include "model/records/WinMatiere.h"
-#include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"

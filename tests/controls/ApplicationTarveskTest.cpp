@@ -1,7 +1,8 @@
-#include "controls/Application.h"
+#include "controls/base/Application.h"
 #include "framework/base/ServiceTarvesk.h"
+#include "framework/services/ServiceTarvesk.h"
 #include "framework/time/VCLTimer.h"
-#include "controls/ApplicationTarvesk.h"
+#include "controls/base/ApplicationTarvesk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/Application.h"
+#include "controls/base/Application.h"
 
 #include <gtest/gtest.h>
 

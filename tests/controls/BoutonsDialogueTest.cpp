@@ -1,6 +1,6 @@
-#include "controls/BoutonsDialogue.h"
+#include "controls/buttons/BoutonsDialogue.h"
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "framework/base/AfficherMessage.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "controls/CelluleFixe.h"
-#include "controls/VokStringList.h"
+#include "controls/lists/CelluleFixe.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "support/ui/Fenetres.h"
 

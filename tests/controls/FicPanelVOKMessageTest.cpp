@@ -1,6 +1,6 @@
-#include "controls/FicPanelVOKMessage.h"
-#include "controls/QxCheckBox.h"
-#include "controls/QxRadioButton.h"
+#include "controls/dialogs/FicPanelVOKMessage.h"
+#include "controls/buttons/QxCheckBox.h"
+#include "controls/buttons/QxRadioButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "controls/FichePreparee.h"
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/FichePreparee.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "controls/FrameChoixDateDebutFin.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/calendar/FrameChoixDateDebutFin.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/base/DateUtils.h"

@@ -1,4 +1,4 @@
-#include "controls/VclPanel.h"
+#include "controls/base/VclPanel.h"
 
 #include <gtest/gtest.h>
 

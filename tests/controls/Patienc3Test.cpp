@@ -1,4 +1,4 @@
-#include "controls/Patienc3.h"
+#include "controls/waits/Patienc3.h"
 #include "framework/base/Patience.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,5 +1,5 @@
-#include "controls/Patienc2.h"
-#include "controls/Patience.h"
+#include "controls/waits/Patienc2.h"
+#include "controls/waits/Patience.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 

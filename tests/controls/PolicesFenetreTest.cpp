@@ -1,7 +1,7 @@
-#include "controls/QxHint.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinMemo.h"
-#include "controls/QxbsCalendar.h"
+#include "controls/menus/QxHint.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/edits/QxSkinMemo.h"
+#include "controls/calendar/QxbsCalendar.h"
 #include "controls/gfx/Polices.h"
 #include "support/ui/Fenetres.h"
 

@@ -1,4 +1,4 @@
-#include "controls/QxArrondi.h"
+#include "controls/base/QxArrondi.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "controls/QxChoixPeriode.h"
+#include "controls/calendar/QxChoixPeriode.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Exception.h"

@@ -1,7 +1,7 @@
-#include "controls/QxControleCollectionAffichage.h"
-#include "controls/QxControleOngletsEtAffichages.h"
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxPopupMenu.h"
+#include "controls/lists/QxControleCollectionAffichage.h"
+#include "controls/lists/QxControleOngletsEtAffichages.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/menus/QxPopupMenu.h"
 #include "controls/gfx/Couleurs.h"
 #include "support/ui/Fenetres.h"
 

@@ -1,7 +1,7 @@
-#include "controls/QxEcranPatience.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinControles.h"
-#include "controls/QxSkinMemo.h"
+#include "controls/waits/QxEcranPatience.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinControles.h"
+#include "controls/edits/QxSkinMemo.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>

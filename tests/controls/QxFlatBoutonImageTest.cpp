@@ -1,4 +1,4 @@
-#include "controls/QxFlatBoutonImage.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
 #include "controls/gfx/SkinData.h"
 #include "support/ui/Fenetres.h"
 

@@ -1,4 +1,4 @@
-#include "controls/QxGaugeInfinie.h"
+#include "controls/waits/QxGaugeInfinie.h"
 
 #include "support/ui/Fenetres.h"
 

@@ -1,4 +1,4 @@
-#include "controls/QxHint.h"
+#include "controls/menus/QxHint.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "controls/QxMainMenu.h"
+#include "controls/menus/QxMainMenu.h"
 #include "controls/gfx/Couleurs.h"
 #include "support/ui/Fenetres.h"
 

@@ -1,4 +1,4 @@
-#include "controls/QxMemo.h"
+#include "controls/edits/QxMemo.h"
 #include "support/MessagesEnregistres.h"
 
 #include <QtGui/QClipboard>

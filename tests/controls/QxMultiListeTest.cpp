@@ -1,4 +1,4 @@
-#include "controls/QxMultiListe.h"
+#include "controls/lists/QxMultiListe.h"
 #include "controls/gfx/SkinData.h"
 
 #include <gtest/gtest.h>

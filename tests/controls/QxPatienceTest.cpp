@@ -1,7 +1,7 @@
-#include "controls/QxGaugeInfinie.h"
-#include "controls/QxPatience.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinControles.h"
+#include "controls/waits/QxGaugeInfinie.h"
+#include "controls/waits/QxPatience.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinControles.h"
 
 #include "support/ui/Fenetres.h"
 

@@ -1,4 +1,4 @@
-#include "controls/QxPopupMenu.h"
+#include "controls/menus/QxPopupMenu.h"
 #include "controls/gfx/Couleurs.h"
 #include "support/ui/Fenetres.h"
 

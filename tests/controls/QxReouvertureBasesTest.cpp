@@ -1,7 +1,7 @@
-#include "controls/QxReouvertureBases.h"
-#include "controls/QxPopupMenu.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/dialogs/QxReouvertureBases.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"
 

@@ -1,8 +1,8 @@
-#include "controls/QxDecoSelec.h"
-#include "controls/QxSelec.h"
-#include "controls/QxSelecStd.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxDecoSelec.h"
+#include "controls/lists/QxSelec.h"
+#include "controls/lists/QxSelecStd.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
 #include "support/ui/Fenetres.h"
 
 #include "framework/time/OutilDuree.h"

@@ -1,7 +1,7 @@
-#include "controls/QxMrFicheEditeur.h"
-#include "controls/QxPanelTitre.h"
-#include "controls/QxSkinCadreEditeur.h"
-#include "controls/QxSkinControles.h"
+#include "controls/dialogs/QxMrFicheEditeur.h"
+#include "controls/panels/QxPanelTitre.h"
+#include "controls/dialogs/QxSkinCadreEditeur.h"
+#include "controls/skin/QxSkinControles.h"
 #include "framework/base/Crochets.h"
 
 #include <gtest/gtest.h>

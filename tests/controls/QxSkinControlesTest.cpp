@@ -1,4 +1,4 @@
-#include "controls/QxSkinControles.h"
+#include "controls/skin/QxSkinControles.h"
 #include "controls/gfx/SkinData.h"
 #include "support/ui/Fenetres.h"
 

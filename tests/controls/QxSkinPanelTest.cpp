@@ -1,4 +1,4 @@
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/RegionArrondie.h"
 #include "controls/gfx/SkinData.h"

@@ -1,9 +1,9 @@
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinTransfert.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinTransfert.h"
 #include "support/ui/Fenetres.h"
 
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/QxSkinTreeControl.h"
+#include "controls/lists/QxSkinTreeControl.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/services/QxConstantes.h"

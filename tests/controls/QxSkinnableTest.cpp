@@ -1,4 +1,4 @@
-#include "controls/QxSkinnable.h"
+#include "controls/base/QxSkinnable.h"
 #include "controls/gfx/SkinData.h"
 
 #include <gtest/gtest.h>

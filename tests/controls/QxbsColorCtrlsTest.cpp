@@ -1,6 +1,6 @@
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsColorCtrls.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/dialogs/QxbsColorCtrls.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "support/ui/Fenetres.h"
 
 #include <QtGui/QMouseEvent>

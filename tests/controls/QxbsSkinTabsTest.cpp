@@ -1,5 +1,5 @@
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxbsSkinTabs.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/panels/QxbsSkinTabs.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "support/ui/Fenetres.h"

@@ -1,5 +1,5 @@
-#include "controls/SaisieDuree.h"
-#include "controls/Saisies.h"
+#include "controls/edits/SaisieDuree.h"
+#include "controls/edits/Saisies.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>

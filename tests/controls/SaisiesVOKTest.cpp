@@ -1,5 +1,5 @@
-#include "controls/SaisiesVOK.h"
-#include "controls/Saisies.h"
+#include "controls/calendar/SaisiesVOK.h"
+#include "controls/edits/Saisies.h"
 #include "framework/base/Exception.h"
 #include "framework/base/DateUtils.h"
 #include "support/MessagesEnregistres.h"

@@ -1,4 +1,4 @@
-#include "controls/VclBtns.h"
+#include "controls/buttons/VclBtns.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "controls/VclDlgs.h"
+#include "controls/dialogs/VclDlgs.h"
 #include "support/DossierTemporaire.h"
 #include "support/ui/Fenetres.h"
 

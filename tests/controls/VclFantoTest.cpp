@@ -1,6 +1,6 @@
-#include "controls/VclEdDom.h"
-#include "controls/VclFanto.h"
-#include "controls/VokStringList.h"
+#include "controls/calendar/VclEdDom.h"
+#include "controls/base/VclFanto.h"
+#include "controls/lists/VokStringList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "controls/VclGraph.h"
-#include "controls/VclJauge.h"
+#include "controls/waits/VclGraph.h"
+#include "controls/waits/VclJauge.h"
 #include "controls/gfx/Couleurs.h"
 #include "support/ui/Fenetres.h"
 

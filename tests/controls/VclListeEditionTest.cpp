@@ -1,5 +1,6 @@
-#include "controls/Saisies.h"
-#include "controls/VokStringList.h"
+#include "controls/edits/Saisies.h"
+#include "controls/lists/VclListe.h"
+#include "controls/lists/VokStringList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "controls/VclFanto.h"
-#include "controls/VokStringList.h"
+#include "controls/base/VclFanto.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/Curseurs.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "controls/VclListe.h"
+#include "controls/lists/VclListe.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>

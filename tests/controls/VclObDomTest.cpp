@@ -1,5 +1,5 @@
-#include "controls/VclEdDom.h"
-#include "controls/VclObDom.h"
+#include "controls/calendar/VclEdDom.h"
+#include "controls/calendar/VclObDom.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Exception.h"
 #include "support/ui/Fenetres.h"

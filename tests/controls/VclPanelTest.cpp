@@ -1,4 +1,4 @@
-#include "controls/VclPanel.h"
+#include "controls/base/VclPanel.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "controls/VokEdit.h"
+#include "controls/edits/VokEdit.h"
 #include "framework/base/Exception.h"
 
 #include <gtest/gtest.h>

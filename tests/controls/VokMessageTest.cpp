@@ -1,4 +1,4 @@
-#include "controls/VokMessage.h"
+#include "controls/dialogs/VokMessage.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>

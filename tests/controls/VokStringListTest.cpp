@@ -1,4 +1,4 @@
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "support/ui/Fenetres.h"
 

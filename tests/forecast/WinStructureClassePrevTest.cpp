@@ -25,7 +25,6 @@
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Disciplines.h"
-#include "model/records/Niveaux.h"
 #include "model/records/WinMatiere.h"
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"

@@ -4,7 +4,7 @@
 #include "model/courses/WinRubri.h"
 #include "placement/model/OccupationAnnuelle.h"
 #include "settings/InfosBase.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 

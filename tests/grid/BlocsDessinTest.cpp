@@ -4,7 +4,7 @@
 #include "absences/WinAbsence.h"
 #include "absences/WinMotifAbsence.h"
 #include "absences/ui/FicheGrilleAbsences.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "support/GardeValeur.h"
 
 #include "controls/gfx/ImagesRessources.h"
@@ -21,7 +21,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "shell/ApplicationVok.h"
-#include "controls/ImagesApplication.h"
+#include "controls/base/ImagesApplication.h"
 #include "support/ui/Fenetres.h"
 
 #include <QtGui/QPainter>

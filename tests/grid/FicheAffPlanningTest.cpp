@@ -1,6 +1,6 @@
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
 #include "grid/Blocs.h"
@@ -20,7 +20,7 @@
 #include "settings/InfosBase.h"
 #include "shell/EtatMenus.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 

@@ -1,6 +1,6 @@
 #include "GrilleDeTest.h"
 #include "shell/ApplicationVok.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "grid/GrilleZoom.h"
 #include "grid/JourneeRessource.h"

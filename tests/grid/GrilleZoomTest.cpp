@@ -9,7 +9,7 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "support/EcolePlacement.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "printing/WinImpressionCommunVOK.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/files/Proprietes.h"

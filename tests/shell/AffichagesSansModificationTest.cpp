@@ -2,7 +2,7 @@
 // its page controls looked at, a teacher without information chosen in the lists; the base is not marked
 // modified by any of them, nor does any table gain or lose a record.
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"

@@ -1,4 +1,4 @@
-#include "controls/Application.h"
+#include "controls/base/Application.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/FichiersBase.h"

@@ -3,7 +3,7 @@
 // nothing and places every course.
 
 #include "shell/EcoleExempleOuverte.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "courses/ui/FicheCoursComplexes.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"

@@ -1,8 +1,8 @@
 // The period strip of the main window on a base of two calendars: filling the chooser, choosing a period
 // in it, and the labels, hints and colours of its cells.
 
-#include "controls/QxChoixPeriode.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/calendar/QxChoixPeriode.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -23,7 +23,7 @@
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
-#include "controls/FichesFlottantes.h"
+#include "controls/forms/FichesFlottantes.h"
 #include "support/BaseDeTest.h"
 #include "support/ui/Fenetres.h"
 

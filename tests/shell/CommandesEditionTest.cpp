@@ -3,7 +3,7 @@
 // editors, meetings, councils, repartition, forecast and absences, none built yet), checking which operation
 // runs with which arguments and what is refreshed after it.
 
-#include "controls/QxPopupMenu.h"
+#include "controls/menus/QxPopupMenu.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "courses/DureeFrequenceCours.h"
 #include "courses/PeriodesCours.h"
@@ -31,12 +31,12 @@
 #include "shell/EcranPrincipal.h"
 #include "shell/EtatMenus.h"
 #include "shell/FicMenus.h"
-#include "controls/FichesFlottantes.h"
+#include "controls/forms/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
-#include "controls/Saisies.h"
+#include "controls/edits/Saisies.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 // multi-calculation, solver, optimisation, N-moves, place-and-arrange and minimiser windows, the results
 // window, the question with a check box) are the program's own.
 
-#include "controls/QxMessagesNCheckBox.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "placement/solver/ContextePlacement.h"
 #include "controls/gfx/ObjetsAffichage.h"
-#include "controls/QxPopupMenu.h"
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxSkinCadreNCheckBox.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/dialogs/QxSkinCadreNCheckBox.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -36,9 +36,9 @@
 #include "shell/CommandesPlacement.h"
 #include "shell/ElementDeMenu.h"
 #include "shell/EtatMenus.h"
-#include "controls/FichesFlottantes.h"
+#include "controls/forms/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"

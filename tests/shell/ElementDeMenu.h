@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/QxPopupMenu.h"
+#include "controls/menus/QxPopupMenu.h"
 #include "shell/ArbreMenus.h"
 #include "shell/TableDesCommandes.h"
 

@@ -1,5 +1,5 @@
-#include "controls/QxMainMenu.h"
-#include "controls/QxPopupMenu.h"
+#include "controls/menus/QxMainMenu.h"
+#include "controls/menus/QxPopupMenu.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "framework/base/Version.h"
 #include "framework/files/Registre.h"

@@ -1,4 +1,4 @@
-#include "controls/QxPopupMenu.h"
+#include "controls/menus/QxPopupMenu.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"

@@ -2,8 +2,8 @@
 // the workgroup strip after a click on a teacher, and every display of the services, preparation and forecast
 // workgroups; the base stays unmodified and no record appears.
 
-#include "controls/VclPanel.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/VclPanel.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
 #include "framework/time/ListeCardinaux.h"

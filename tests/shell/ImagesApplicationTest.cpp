@@ -1,4 +1,4 @@
-#include "controls/ImagesApplication.h"
+#include "controls/base/ImagesApplication.h"
 
 #include "controls/gfx/ImagesRessources.h"
 #include "framework/base/Crochets.h"

@@ -1,5 +1,5 @@
-#include "controls/QxMainMenu.h"
-#include "controls/QxSkinFormImpression.h"
+#include "controls/menus/QxMainMenu.h"
+#include "controls/forms/QxSkinFormImpression.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"

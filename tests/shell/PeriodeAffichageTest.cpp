@@ -1,7 +1,7 @@
 #include "absences/WinAbsen.h"
 #include "absences/ui/FicheListeAbsences.h"
 #include "absences/ui/FicheRecapitulatifRemplacement.h"
-#include "controls/FrameChoixDateDebutFin.h"
+#include "controls/calendar/FrameChoixDateDebutFin.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"

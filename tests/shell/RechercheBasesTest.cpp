@@ -1,7 +1,7 @@
 #include "shell/FicRech.h"
 #include "shell/RechercheBases.h"
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "framework/files/Disque.h"
 #include "shell/TableDesCommandes.h"
 #include "support/DossierTemporaire.h"

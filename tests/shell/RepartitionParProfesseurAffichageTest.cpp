@@ -1,15 +1,16 @@
 // The allocation-by-teacher display reached from the repartition tab of the example school under the started
 // program: its two titles, the services built on entry, its teacher selection read by the menus' state.
 
-#include "controls/QxBoiteDeDialogue.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/VokStringList.h"
+#include "controls/dialogs/QxBoiteDeDialogue.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/VokStringList.h"
 #include "datafile/OuvertureBase.h"
 #include "forecast/ui/FicLstSelection.h"
-#include "controls/Application.h"
+#include "controls/base/Application.h"
 #include "framework/base/Dictionnaire.h"
+#include "framework/translation/Dictionnaire.h"
 #include "repartition/WinServiceRepartition.h"
 #include "repartition/ui/FicCalRepartition.h"
 #include "repartition/ui/FicheRepartitionParProfesseur.h"

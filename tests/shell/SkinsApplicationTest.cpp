@@ -1,6 +1,6 @@
 #include "shell/ApplicationVok.h"
 
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/base/Version.h"
 #include "framework/files/FichierSkin.h"

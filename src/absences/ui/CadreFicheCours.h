@@ -5,7 +5,7 @@
 // six lists, and the editing and "Déplacer autre semaine" buttons. The user's clicks, removals and buttons
 // become requests posted to the sheet, which carries them out.
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "model/courses/WinRubri.h"

@@ -1,9 +1,10 @@
 #include "absences/ui/CellulesImpCoursNonAssures.h"
 
 #include "absences/ui/FicheImpAbsencesProfesseursListe.h"
-#include "controls/ImagesApplication.h"
-#include "controls/QxSkinListe.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/base/Dictionnaire.h"
+#include "framework/translation/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 
 #include <QtGui/QPainter>

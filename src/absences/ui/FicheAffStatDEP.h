@@ -5,7 +5,7 @@
 // closing days, with the year's totals under them. A click on a month's closing days opens that month's
 // closing-days editor; the number of worked half-days per week is entered above the list.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "framework/base/Crochets.h"
 
 #include <QtGui/QImage>

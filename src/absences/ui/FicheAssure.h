@@ -5,8 +5,8 @@
 // by row; the class display's options add the courses a substitute, a study hall or co-teaching covered.
 
 #include "absences/CoursNonAssures.h"
-#include "controls/FormAffichageVOK.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/FormAffichageVOK.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <cstdint>
 #include <string>

@@ -9,7 +9,7 @@
 
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/ui/CadreFicheCours.h"
-#include "controls/QxSkinForm.h"
+#include "controls/forms/QxSkinForm.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "placement/ui/FicLegendeDiagnostic.h"

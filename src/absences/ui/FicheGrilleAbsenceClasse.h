@@ -6,7 +6,7 @@
 // course into a study hall or back, or change its duration for the week; the cancelled courses may be hidden.
 
 #include "absences/EmploiDuTempsParSemaine.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "framework/time/Semaines.h"
 
 #include <QtCore/QPointer>

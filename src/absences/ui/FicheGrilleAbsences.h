@@ -7,7 +7,7 @@
 
 #include "absences/GrilleAbsences.h"
 #include "absences/ui/FicheRemplacementSupprime.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/Semaines.h"

@@ -1,7 +1,7 @@
 #include "absences/ui/FicheImpStatDEP.h"
 
 #include "absences/StatistiquesDEP.h"
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/base/Format.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/base/Patience.h"

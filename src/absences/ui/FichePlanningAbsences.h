@@ -5,8 +5,8 @@
 // no substitute covers; a message in place of the grid on a holiday or a day without lost course.
 
 #include "absences/PlanningAbsences.h"
-#include "controls/FormAffichageVOK.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/FormAffichageVOK.h"
+#include "controls/lists/WinAffichage.h"
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <cstdint>

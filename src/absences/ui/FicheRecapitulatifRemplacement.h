@@ -5,7 +5,7 @@
 // every row under it, and a message in place of the lists when there is nothing to show.
 
 #include "absences/ui/FicheAvecPeriode.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"

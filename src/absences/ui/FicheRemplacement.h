@@ -4,7 +4,7 @@
 // replace and, for one teacher, his priority-1 and priority-2 substitution places, weekly or for one
 // fortnight, painted on a week grid. Setting any of them marks the teacher as a potential substitute.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/time/Semaines.h"
 

@@ -1,9 +1,9 @@
 #include "absences/ui/FicheRemplacementSupprime.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VclListe.h"
-#include "controls/VokStringList.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VclListe.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/Dictionnaire.h"
 #include "datafile/CadreTables.h"

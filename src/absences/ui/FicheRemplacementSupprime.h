@@ -5,7 +5,7 @@
 // and week in the grid. Closing it frees it and tells the grid.
 
 #include "absences/GrilleAbsences.h"
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <functional>

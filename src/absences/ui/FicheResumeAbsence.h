@@ -6,8 +6,8 @@
 
 #include "absences/ResumeAbsences.h"
 #include "absences/ui/FicheAvecPeriode.h"
-#include "controls/FormAffichageVOK.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/FormAffichageVOK.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <cstdint>
 #include <functional>

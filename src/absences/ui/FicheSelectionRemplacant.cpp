@@ -2,7 +2,7 @@
 
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/FicheSelectionRemplacantEtendu.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"

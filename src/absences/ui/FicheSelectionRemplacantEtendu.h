@@ -7,7 +7,7 @@
 
 #include "absences/SelectionRemplacant.h"
 #include "absences/ui/FrameSelectionRemplacant.h"
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,7 @@
 // hidden. The unfolded state outlives the window.
 
 #include "absences/StatistiquesAbsences.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtGui/QImage>
 

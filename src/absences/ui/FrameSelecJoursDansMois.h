@@ -4,7 +4,7 @@
 // which the user selects half-days by dragging: a drag from a selected half-day unselects what it covers,
 // from any other selects it. Half-days the school does not work are hatched, and may still be selected.
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <cstdint>

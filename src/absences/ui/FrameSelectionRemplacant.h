@@ -5,7 +5,7 @@
 // places of substitution they already gave over a chosen period, and the row chosen reported back.
 
 #include "absences/SelectionRemplacant.h"
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <cstdint>
 #include <vector>

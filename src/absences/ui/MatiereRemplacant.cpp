@@ -1,8 +1,8 @@
 #include "absences/ui/MatiereRemplacant.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"

@@ -1,8 +1,8 @@
 #include "absences/ui/SelectionMatiere.h"
 
-#include "controls/QxSelec.h"
-#include "controls/QxSelecStd.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/lists/QxSelec.h"
+#include "controls/lists/QxSelecStd.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Dictionnaire.h"

@@ -3,7 +3,7 @@
 // The subject of a substitute chosen in a list of the subjects (code and label), optionally only the
 // extracted ones.
 
-#include "controls/QxDecoSelec.h"
+#include "controls/lists/QxDecoSelec.h"
 
 #include <QtCore/QRect>
 

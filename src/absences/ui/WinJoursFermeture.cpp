@@ -2,7 +2,7 @@
 
 #include "absences/StatistiquesDEP.h"
 #include "absences/ui/FrameSelecJoursDansMois.h"
-#include "controls/QxSkinBoiteDeDialogue.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/DateUtils.h"
 #include "framework/containers/ArrayDemiJourOfTDateTime.h"

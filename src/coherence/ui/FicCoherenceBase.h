@@ -4,7 +4,7 @@
 // explained, re-checks it after changing the data, passes over it or extracts what it concerns. The round
 // itself (TAnalyseurCoherence) runs without a window; this form drives it and shows where it stands.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <memory>

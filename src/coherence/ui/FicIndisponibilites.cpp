@@ -1,13 +1,13 @@
 #include "coherence/ui/FicIndisponibilites.h"
 #include "placement/model/ContextePlacementModele.h"
 
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxPuceTitre.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPuceTitre.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/panels/QxPuceTitre.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPuceTitre.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
@@ -33,8 +33,8 @@
 #include "placement/ui/FicStand.h"
 #include "settings/DemiPension.h"
 #include "settings/InfosBase.h"
-#include "controls/ImagesApplication.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>

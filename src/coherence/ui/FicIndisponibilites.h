@@ -7,7 +7,7 @@
 // never shown: its host moves the group box into its own panel.
 
 #include "placement/model/OccupationAnnuelle.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRect>

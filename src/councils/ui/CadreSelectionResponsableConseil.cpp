@@ -1,9 +1,9 @@
 #include "councils/ui/CadreSelectionResponsableConseil.h"
 
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "framework/base/Crochets.h"

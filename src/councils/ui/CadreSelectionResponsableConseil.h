@@ -5,7 +5,7 @@
 // with a student in the class the chooser was opened for; and the councils' two confirmation boxes with check
 // boxes.
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "councils/ui/FicChoixAffectationPrioriteCours.h"
 
-#include "controls/BoutonsDialogue.h"
-#include "controls/QxRadioButton.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/buttons/QxRadioButton.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 

@@ -3,8 +3,8 @@
 // The quick entry of the priority of many hindering courses at once: made priority or not, for every course or
 // for the selected ones only.
 
-#include "controls/FichePreparee.h"
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/FichePreparee.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 

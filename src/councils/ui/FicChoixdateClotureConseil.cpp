@@ -1,9 +1,9 @@
 #include "councils/ui/FicChoixdateClotureConseil.h"
 
-#include "controls/BoutonsDialogue.h"
-#include "controls/Application.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsCalendar.h"
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/base/Application.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/calendar/QxbsCalendar.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 

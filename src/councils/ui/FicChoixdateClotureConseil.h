@@ -2,8 +2,8 @@
 
 // The closing date of marks of councils, picked on a month calendar, or none.
 
-#include "controls/FichePreparee.h"
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/FichePreparee.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <QtCore/QPoint>
 

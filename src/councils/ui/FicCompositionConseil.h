@@ -3,8 +3,8 @@
 // Which teachers the councils added for a set of classes convene: those of a session where each class already
 // has a council, those of the classes' courses in chosen evaluation periods, or the whole teaching team.
 
-#include "controls/FichePreparee.h"
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/FichePreparee.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "councils/WinConseilDeClasse.h"
 #include "framework/time/Semaines.h"
 

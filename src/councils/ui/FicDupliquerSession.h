@@ -4,7 +4,8 @@
 // first date, and whether to drop the unavailabilities, unplace the councils or permute them. On another weekday
 // than the source's the copy can keep neither places nor unavailabilities: the boxes say so.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
+#include "controls/calendar/QxbsSkinDateEdit.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 // renamed, given a civility or a function and deleted in place; each row is green when the person is free at the
 // time of the selected councils, red when he sits elsewhere then.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "councils/ui/FicListeConseilNonPlace.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxbsSkinTabs.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/panels/QxbsSkinTabs.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/WinCalCn.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinOptCn.h"

@@ -5,7 +5,7 @@
 // menu command and the period column of the sessions list give it to the current session; the periods' names
 // fill the period menu of the lists' titles.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 // each person takes the colour of what keeps him busy at the block's place, which a legend explains. Clicks run
 // the composition commands. One sheet lives from its first use to the end of the program, shown and hidden.
 
-#include "controls/QxSkinForm.h"
+#include "controls/forms/QxSkinForm.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/QxConstantes.h"
 

@@ -4,8 +4,9 @@
 // cap of simultaneous councils) and the clock hours of every place of its day, written to the session and hours
 // tables only when the window closes with OK.
 
-#include "controls/FichePreparee.h"
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/FichePreparee.h"
+#include "controls/forms/QxFormArrondie.h"
+#include "controls/calendar/QxbsSkinDateEdit.h"
 #include "councils/WinSessionConseil.h"
 
 #include <QtWidgets/QWidget>

@@ -4,7 +4,7 @@
 // courses not held): a row a lesson for each class or part, with the time lost, under totals that follow the
 // sort column, or the totals alone. The rows chosen open their lessons in the course sheet.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "councils/ui/FicheAffichageConseilAutreParticipant.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/ui/FicListeParticipantConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "framework/base/Dictionnaire.h"

@@ -3,7 +3,7 @@
 // The display of every president, delegate and other participant of the base, beside the sessions list: the
 // participants list window made for it when it is entered, freed when it is left.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <cstdint>
 

@@ -6,9 +6,9 @@
 // pencil of that column opens the quick entry for every course or the selected ones. Reading the rows never
 // writes the base: only a change of priority does.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "councils/LignesCoursGenants.h"
-#include "controls/VclListe.h"
+#include "controls/lists/VclListe.h"
 #include "lists/ColonnesListe.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "councils/ui/FicheAffichageIndispoConseil.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/SaisieDuree.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/edits/SaisieDuree.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"

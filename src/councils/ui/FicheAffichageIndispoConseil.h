@@ -5,7 +5,7 @@
 // when the press fell on a place where one of them is unavailable. The session's hours stand as row titles and are
 // typed in place with a double click.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <QtCore/QPoint>

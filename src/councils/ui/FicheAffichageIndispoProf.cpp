@@ -1,9 +1,9 @@
 #include "councils/ui/FicheAffichageIndispoProf.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "councils/IntervallesIndisponibilite.h"
 #include "councils/WinIndisponibiliteParticipantConseil.h"

@@ -5,7 +5,7 @@
 // red where some are; a drag marks or clears them for all at once. Under it, for one teacher or one student
 // delegate, the weekly timetable of the teacher or of the delegate's class on the session's days.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "councils/ui/WinAffParticipantConseil.h"
 
 #include <QtCore/QPointer>

@@ -4,7 +4,7 @@
 // its places as rows, its hours as row titles), for all councils or for one participant's, with a filter of the
 // courses shown behind the councils. A message stands in place of the grid when there is nothing to show.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "councils/ui/WinPlCns.h"
 
 #include <QtCore/QPointer>

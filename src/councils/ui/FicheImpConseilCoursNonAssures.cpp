@@ -1,7 +1,7 @@
 #include "councils/ui/FicheImpConseilCoursNonAssures.h"
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxSkinListe.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/lists/QxSkinListe.h"
 #include "councils/BilanSession.h"
 #include "councils/WinPeriodeSessionConseil.h"
 #include "councils/WinSessionConseil.h"

@@ -1,6 +1,6 @@
 #include "councils/ui/WinAffSessionConseil.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinConvocationConseil.h"
 #include "councils/WinCoursGenantSession.h"

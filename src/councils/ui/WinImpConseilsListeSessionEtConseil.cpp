@@ -1,6 +1,6 @@
 #include "councils/ui/WinImpConseilsListeSessionEtConseil.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinHoraireSession.h"
 #include "councils/WinParticipantConseil.h"

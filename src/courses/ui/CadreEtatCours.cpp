@@ -1,7 +1,7 @@
 #include "courses/ui/CadreEtatCours.h"
 
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/EtatsSuppressionCours.h"

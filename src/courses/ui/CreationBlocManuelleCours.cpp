@@ -1,8 +1,8 @@
 #include "courses/ui/CreationBlocManuelleCours.h"
 #include "placement/solver/ContextePlacement.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CreationCours.h"
 #include "courses/DureeFrequenceCours.h"

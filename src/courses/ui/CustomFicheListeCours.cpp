@@ -1,9 +1,9 @@
 #include "courses/ui/CustomFicheListeCours.h"
 
-#include "controls/QxSelecStd.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSelecStd.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"

@@ -5,7 +5,7 @@
 // (the rows of courses/WinAffCoursDeRessource). Selected rows fill the course context and show the course
 // sheet; a total row expands or collapses by a click; the cells of a course row open the course editors.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // free at each start place of the week (courses/SallesLibres), the rooms of the place pointed at, and the
 // selected course placed there with the rooms chosen, or a new course of the subject chosen created there.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "courses/SallesLibres.h"
 #include "framework/base/Crochets.h"
 

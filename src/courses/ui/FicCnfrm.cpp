@@ -1,6 +1,6 @@
 #include "courses/ui/FicCnfrm.h"
 
-#include "controls/VclPanel.h"
+#include "controls/base/VclPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/GroupesDeCours.h"
 #include "framework/base/AfficherMessage.h"

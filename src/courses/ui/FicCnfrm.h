@@ -3,7 +3,7 @@
 // The replacement confirmation: before a group (or a part of class) takes the place of another in the
 // courses, the user confirms which replaces which, and may swap the two.
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 
 #include <cstdint>
 

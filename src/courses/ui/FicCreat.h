@@ -4,7 +4,7 @@
 // periods of the course's calendar and the course's own place marks painted on a small grid, then one to ten
 // copies made from that context, or the selected courses merged into one new course.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 

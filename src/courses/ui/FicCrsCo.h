@@ -5,7 +5,7 @@
 // lock. Shown modally from the Edit menu, or created unshown so that the course precisions window borrows
 // its display panel and its session list.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/services/UtilitairesCouleur.h"

@@ -7,7 +7,7 @@
 // removes the matching courses. One window at a time, modal; the course selection it found is given back
 // when it goes.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <QtCore/QRect>
 

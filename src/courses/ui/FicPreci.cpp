@@ -1,13 +1,14 @@
 #include "courses/ui/FicPreci.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinListe.h"
-#include "controls/Saisies.h"
-#include "controls/VclPanel.h"
-#include "controls/WinAffichage.h"
-#include "controls/VokStringList.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/edits/Saisies.h"
+#include "controls/lists/VclListe.h"
+#include "controls/base/VclPanel.h"
+#include "controls/lists/WinAffichage.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
@@ -50,7 +51,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/records/WinPrioriteRessourceGroupeDeSalles.h"
 #include "model/records/WinRelationCoursRessource.h"
-#include "controls/FichesFlottantes.h"
+#include "controls/forms/FichesFlottantes.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>

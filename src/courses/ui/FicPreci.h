@@ -4,7 +4,7 @@
 // rooms it serves, with which alternation, minimum weighting and group name, and the distribution mode of the
 // courses. Modal; what it changes is written at once, the distribution of the courses applied when it hides.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <QtCore/QRect>
 

@@ -1,9 +1,9 @@
 #include "courses/ui/FicSsGrp.h"
 
-#include "controls/BoutonsDialogue.h"
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/GroupesDeCours.h"
 #include "courses/ui/FicheCours.h"

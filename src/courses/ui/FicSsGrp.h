@@ -2,7 +2,7 @@
 
 // The one-line entry of a group's name, to name a new regrouping and to rename a group.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <string>
 

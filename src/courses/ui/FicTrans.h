@@ -5,7 +5,7 @@
 // edited by clicks and by the two up-down buttons of each row, the totals of the ticked lines, and the
 // selected courses transformed on "Transformer". For a forecast service the total must fit the service.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,8 +4,8 @@
 // resources beside the session grid, the session buttons, the lock of the sessions and the print options.
 // The complex courses window embeds it and gives it the course's precisions and context.
 
-#include "controls/QxSelec.h"
-#include "controls/QxSkinFrame.h"
+#include "controls/lists/QxSelec.h"
+#include "controls/skin/QxSkinFrame.h"
 #include "courses/ui/WinGComp.h"
 #include "courses/WinVisuCoursComplexe.h"
 #include "framework/services/UtilitairesCouleur.h"

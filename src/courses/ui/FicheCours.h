@@ -5,7 +5,7 @@
 // state), and their subjects and resources in six lists; from it a resource is added, removed, or shown in
 // a grid pane. Everything it shows is read from the shared course-resources context.
 
-#include "controls/QxSkinForm.h"
+#include "controls/forms/QxSkinForm.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "placement/model/Diagnostics.h"

@@ -5,7 +5,7 @@
 // that makes their sessions, or its cancel. One course that has its sessions shows them in the complex
 // course view, embedded. Modal; every change is written at once and the window built again from the base.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "courses/ui/WinGComp.h"
 
 #include <QtCore/QRect>

@@ -4,7 +4,7 @@
 // complex courses, which of them a precision group (or every group) takes whole, shared or split, or as rooms
 // of its teacher. Modal; validating writes the ticks into the precisions, which the caller saves.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <climits>
 #include <functional>

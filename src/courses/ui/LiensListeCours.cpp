@@ -1,9 +1,9 @@
 #include "courses/ui/LiensListeCours.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/PeriodesCours.h"

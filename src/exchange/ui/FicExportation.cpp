@@ -1,9 +1,9 @@
 #include "exchange/ui/FicExportation.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VclDlgs.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/dialogs/VclDlgs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "exchange/produits/Exportation.h"
 #include "exchange/gep/import/GEPStruc.h"

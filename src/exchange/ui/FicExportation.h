@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
+#include "controls/calendar/QxbsSkinDateEdit.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "forecast/ui/ActiviteServiceImpression.h"
 
-#include "controls/ImagesApplication.h"
+#include "controls/base/ImagesApplication.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "printing/lists/VclQrReport.h"
 

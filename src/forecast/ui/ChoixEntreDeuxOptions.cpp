@@ -1,7 +1,7 @@
 #include "forecast/ui/ChoixEntreDeuxOptions.h"
 
-#include "controls/QxBoiteDeDialogue.h"
-#include "controls/QxMessagesNCheckBox.h"
+#include "controls/dialogs/QxBoiteDeDialogue.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
 
 int32_t ChoisirEntreDeuxOptions(const std::string& question, const std::string& premiere, const std::string& seconde,
                                 uint8_t& choix)

@@ -3,7 +3,7 @@
 // "Detail des MEFs de la structure": for each MEF subject of one MEF structure, the MEF and its head counts,
 // beside the cell that asked, inside the main window's monitor.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "forecast/WinAffInfosMEFStructurePRV.h"
 
 #include <cstdint>

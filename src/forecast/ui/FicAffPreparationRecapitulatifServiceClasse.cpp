@@ -2,12 +2,12 @@
 
 #include "forecast/WinAffPreparationAlignement.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"

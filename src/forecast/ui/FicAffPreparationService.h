@@ -4,7 +4,7 @@
 // under a band per MEF and a common band, with their activation, durations, weighting and courses; a
 // sub-service made or deleted, the deactivated services shown or hidden, a service's hours cut into courses.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtGui/QImage>
 

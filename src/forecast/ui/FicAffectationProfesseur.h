@@ -4,7 +4,7 @@
 // subject edited with the teacher choice, each service given its subject's list on "Valider". A single
 // service goes to the teacher choice alone.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // services (a selected one brings its whole alignment), their classes, durations and teachers are edited on
 // working copies; only "Valider" writes them back, as one alignment per kind of hours.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "forecast/WinCoursPrevisionnel.h"
 #include "framework/base/Crochets.h"
 

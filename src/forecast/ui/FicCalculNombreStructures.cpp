@@ -2,10 +2,10 @@
 
 #include "forecast/WinAffStructurePrev.h"
 
-#include "controls/BoutonsDialogue.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"

@@ -3,7 +3,7 @@
 // "Calcul automatique du nombre de structures": the numbers of classes and groups of the MEF structures of
 // the level shown, computed from the MEF head counts, for every row or only the rows still without one.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 class QLabel;
 class TInfosAffichageStructureMefPrev;

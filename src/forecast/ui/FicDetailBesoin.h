@@ -4,7 +4,7 @@
 // discipline) and the teachers who bring its means (mode 1 definitive, mode 2 provisional: created and deleted
 // here, with the discipline's restitution of means), opened from the TRMD.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "forecast/DetailBesoin.h"
 
 #include <cstdint>

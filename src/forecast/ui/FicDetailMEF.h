@@ -5,7 +5,7 @@
 // sub-services, switched on and off one by one or all at once, deleted, the unused ones hidden or deleted,
 // and the optional columns chosen.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "forecast/LignesServicesMEF.h"
 
 #include <QtCore/QRect>

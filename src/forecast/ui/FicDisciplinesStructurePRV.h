@@ -3,7 +3,7 @@
 // The class or group instances of one MEF structure, each with its discipline and, for classes, its class;
 // changed one by one, or the discipline for every instance at once.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // The head count of a structure shared by several forecast classes (an alignment of classes): one count for
 // the whole structure, or one per class kept in each class's service.
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "forecast/WinAffPrevisionElevesParStructure.h"
 
-#include "controls/QxMessagesNCheckBox.h"
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"

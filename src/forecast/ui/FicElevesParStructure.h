@@ -3,7 +3,7 @@
 // The dialog of the base's default head counts of a whole class and of a reduced group (pupils per
 // structure), opened from the title banners of the MEF list and of the subject list.
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 
 class QLabel;
 class TQxbsSkinNumericEdit;

@@ -4,7 +4,7 @@
 
 #include "forecast/WinAffBilanVOK.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/DateUtils.h"
 #include "framework/services/QxConstantes.h"

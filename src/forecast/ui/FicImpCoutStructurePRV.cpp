@@ -2,7 +2,7 @@
 
 #include "forecast/ui/FicCoutStructurePRV.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/base/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"

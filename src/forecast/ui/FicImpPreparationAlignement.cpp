@@ -6,8 +6,8 @@
 #include "forecast/WinAlignementPrevisionnel.h"
 #include "forecast/WinServicePrevisionnel.h"
 
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -5,8 +5,8 @@
 
 #include "forecast/WinAffPreparationServiceClasse.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "framework/services/QxConstantes.h"

@@ -3,7 +3,7 @@
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinMEF.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/base/Dictionnaire.h"
 #include "printing/lists/PaginationListe.h"

@@ -5,10 +5,11 @@
 #include "forecast/WinAffService.h"
 #include "forecast/WinServi.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinListe.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/base/Dictionnaire.h"
+#include "framework/translation/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 

@@ -8,8 +8,8 @@
 #include "forecast/WinRelationClassePrevMEF.h"
 #include "forecast/WinServiceClassePrev.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinListe.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/files/Proprietes.h"
 #include "framework/services/QxConstantes.h"

@@ -5,8 +5,8 @@
 
 #include "forecast/WinAffMEF.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinListe.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "exchange/gep/import/GEPStruc.h"
 #include "framework/files/Proprietes.h"

@@ -5,7 +5,7 @@
 #include "forecast/WinAffStructurePrev.h"
 #include "forecast/WinStructureClassePrev.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/time/OutilDuree.h"

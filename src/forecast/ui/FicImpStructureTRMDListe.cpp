@@ -4,8 +4,8 @@
 
 #include "forecast/WinStructureClassePrev.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/QxSkinListe.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/time/OutilDuree.h"

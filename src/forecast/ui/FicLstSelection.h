@@ -5,7 +5,7 @@
 // students in a tree of classes. One window at a time, with its own loop: it ends on validate, cancel, the
 // window's deactivation or the application's end.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <QtCore/QPoint>
 

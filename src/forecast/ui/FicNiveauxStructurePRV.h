@@ -3,7 +3,7 @@
 // The choice of the levels the structure cost shows: one line per level having a MEF, ticked when chosen;
 // "Valider" stays off while none is ticked.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "forecast/WinCoutStructurePRV.h"
 
 #include <vector>

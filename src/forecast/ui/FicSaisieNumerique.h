@@ -3,7 +3,7 @@
 // The small modal window in which one number of the forecast and service windows is typed: a teacher's
 // contribution or discharge, a head count, a salary step, a meeting's or a course's duration.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <functional>

@@ -69,7 +69,7 @@ bool AppliquerChoixMefs(TMefsClassesPrev& mefs);
 bool ChoisirMefsClassesPrev(const std::vector<uint32_t>& classes);
 bool ChoisirMefsClassePrev(uint32_t classe);
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 class TQxSkinListe;
 class TQxbsSkinButton;

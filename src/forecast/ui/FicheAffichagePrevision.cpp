@@ -1,6 +1,6 @@
 #include "forecast/ui/FicheAffichagePrevision.h"
 
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // The base of the forecast's displays: one panel fills the rectangle the composition gives, and the display lays
 // its content out again each time it is placed.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 class TQxSkinPanel;
 

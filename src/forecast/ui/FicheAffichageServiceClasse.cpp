@@ -2,9 +2,9 @@
 
 #include "forecast/WinServi.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"

@@ -7,7 +7,7 @@
 
 #include "forecast/ui/FicheAffichagePrevision.h"
 
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 
 #include <QtCore/QRect>
 

@@ -1,7 +1,7 @@
 #include "forecast/ui/InfosAffichageClassePrev.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "forecast/WinClassePrev.h"
 #include "forecast/WinRelationClassePrevMEF.h"

@@ -2,9 +2,9 @@
 
 #include "forecast/WinServi.h"
 
-#include "controls/QxBoiteDeDialogue.h"
+#include "controls/dialogs/QxBoiteDeDialogue.h"
 #include "framework/base/AfficherMessage.h"
-#include "controls/QxMessagesNCheckBox.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "lists/ui/FicAffInfosProfesseurEnseignement.h"
 

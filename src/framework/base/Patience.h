@@ -68,7 +68,7 @@ struct CrochetsPatience {
     VOK_PAR_INTERFACE(CreerPatience, "shell/BlocPrincipal", "l'interface (boîtes, fenêtre d'attente, pompe des messages)");
     // The counting window of the placement and the repartition.
     TCrochetAttenteCompteur AttendreAvecCompteur;
-    VOK_PAR_INTERFACE(AttendreAvecCompteur, "controls/Patienc3", "la fenêtre d'attente à compteur");
+    VOK_PAR_INTERFACE(AttendreAvecCompteur, "controls/waits/Patienc3", "la fenêtre d'attente à compteur");
 };
 VOK_CROCHETS(CrochetsPatience, Executer, ExecuterAvecDonnee, Executer2, Executer2AvecDonnee, Executer2Methode,
              Executer2MethodeAvecDonnee, CreerPatience, AttendreAvecCompteur);

@@ -5,7 +5,7 @@
 // the substitute status of the selected teachers; and the placement helpers windows lay their controls out
 // with. The unit's start-up line fills the Edit menu's hooks of these windows and of the service-sheet editors.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <functional>

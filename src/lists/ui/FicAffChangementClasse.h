@@ -3,7 +3,7 @@
 // The window in which the user confirms a student's move to another class and ticks the parts of the new
 // class the student joins; a part that has a group or clashing courses with a ticked one cannot be ticked.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <vector>

@@ -6,7 +6,7 @@
 // beside the class list, the groups holding the selected classes or parts with their subject, the
 // components of the groups chosen there, and the command that identifies two groups.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <cstdint>
 #include <memory>

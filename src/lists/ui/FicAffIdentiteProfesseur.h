@@ -3,7 +3,7 @@
 // The display of a teacher's identity alone (the data workgroup's teacher sheet), and the teacher displays' way
 // to the identity panel.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <cstdint>
 #include <functional>

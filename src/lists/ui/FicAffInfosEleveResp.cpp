@@ -5,8 +5,8 @@
 #include "lists/ui/FrameIdentiteResponsable.h"
 #include "lists/ui/WinAffEleve.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

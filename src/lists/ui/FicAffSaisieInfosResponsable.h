@@ -6,7 +6,7 @@
 // confirms that the guardian is new. The entry gives an existing guardian, one made from the typed data, or
 // nothing.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <QtWidgets/QFrame>
 

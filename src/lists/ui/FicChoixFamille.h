@@ -5,7 +5,7 @@
 // or unticks, validating places the selected resources. Opened from a family cell of the lists and from
 // the Edit menu's family command.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <functional>

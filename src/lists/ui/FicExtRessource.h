@@ -6,7 +6,7 @@
 // the resources extracted, added or removed by the extraction module's criteria. One window at a time,
 // modal.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "placement/model/OccupationAnnuelle.h"
 
 #include <QRect>

@@ -3,7 +3,7 @@
 // The small modal list of the schools of the base, each shown by its RNE number and its name, from which the
 // class list (and the merge options) pick one school.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <string>

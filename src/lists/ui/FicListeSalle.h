@@ -7,7 +7,7 @@
 #include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/PanneauCoursNonPlaces.h"
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <functional>
@@ -118,7 +118,7 @@ struct TFaitsMenusSalles {
 // Enters the room list class, the room genre's hooks and the menu facts.
 void InscrireListeSalles(const TFaitsMenusSalles& faits);
 
-#include "controls/QxMessagesNCheckBox.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
 
 // The box of the room problems: two boxes, the last ticked one cannot be unticked.
 class TQxConfirmationPBSalle : public TQxConfirmationNCheckBox {

@@ -4,7 +4,7 @@
 // statuses...), and, for the AHE and discharge types, the hours the teachers give to each. Its rules are
 // those of lists/NomenclaturesEditables; the window shows them, asks and tells.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "lists/NomenclaturesEditables.h"
 
 #include <QtCore/QPoint>

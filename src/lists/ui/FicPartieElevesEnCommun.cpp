@@ -2,12 +2,12 @@
 
 #include "lists/ui/FicPiecesFenetres.h"
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxMessagesNCheckBox.h"
-#include "controls/QxSelecStd.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
+#include "controls/lists/QxSelecStd.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"

@@ -4,7 +4,7 @@
 // on: per pair the user restores the link (double click) or unticks the common students from one part;
 // validation applies the choices once no pair is left unsettled.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <QtGui/QImage>
 

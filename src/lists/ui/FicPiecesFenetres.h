@@ -10,8 +10,8 @@
 #include "lists/WinTri.h"
 #include "lists/ui/FicheListeGenre.h"
 
-#include "controls/FormAffichageVOK.h"
-#include "controls/Saisies.h"
+#include "controls/lists/FormAffichageVOK.h"
+#include "controls/edits/Saisies.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // the column table and applied to the calling list at once; "Annuler" puts the whole table back as it was
 // at opening and has the caller apply its columns again.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,7 +6,7 @@
 // parts below. It is a display of the class tab (mode 0), or the body of the dialogs creating partitions
 // for the class of a complex course (mode 1) or for a set of classes (mode 2).
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "lists/ui/FicheListeGenre.h"
 
 #include "framework/base/Crochets.h"

@@ -1,15 +1,15 @@
 #include "lists/ui/FicheAffichageEnListe.h"
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include "lists/ui/SelectionRessourcesListes.h"
 
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/VclListe.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VclListe.h"
+#include "controls/lists/WinAffichage.h"
 #include "framework/base/Crochets.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/GrilleZoomAvecLabel.h"

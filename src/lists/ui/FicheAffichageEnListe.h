@@ -5,7 +5,7 @@
 // what the rest of the program asks of "the list of a genre": it always goes through the genre's list
 // interface, so a genre without list window answers as its standing entry does.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,9 +6,9 @@
 #include "lists/ui/FrameIdentiteResponsable.h"
 #include "lists/ui/WinAffResponsable.h"
 
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/WinAffichage.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/records/Responsables.h"

@@ -2,9 +2,9 @@
 
 #include "lists/WinAffClasse.h"
 
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/WinAffichage.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 // slots, when, where and on which site each teacher's first course of the day starts, sorted by room or
 // by teacher. The day and the range outlive the window until the program ends.
 
+#include "controls/calendar/QxbsSkinDateEdit.h"
 #include "lists/ui/FicheAffichagePanneau.h"
 
 #include <QtCore/QPointer>

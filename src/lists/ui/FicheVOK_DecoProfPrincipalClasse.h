@@ -5,7 +5,7 @@
 // second main teacher. Ticks are kept until validation, then applied in the order they were clicked, the
 // first slot kept filled first.
 
-#include "controls/QxDecoSelec.h"
+#include "controls/lists/QxDecoSelec.h"
 
 #include <cstdint>
 #include <functional>

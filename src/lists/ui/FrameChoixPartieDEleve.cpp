@@ -2,10 +2,10 @@
 
 #include "lists/ui/FicPiecesFenetres.h"
 
-#include "controls/QxMessagesNCheckBox.h"
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"

@@ -4,7 +4,7 @@
 // generated part of the group; a click in an available cell chooses that part for the student (inside the
 // dialog's trial on the base), a click on the chosen one withdraws it.
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <QtGui/QImage>
 

@@ -1,8 +1,8 @@
 #include "lists/ui/MenusTitresListes.h"
 
-#include "controls/QxPopupMenu.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VclListe.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VclListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

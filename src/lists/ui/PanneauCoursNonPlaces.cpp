@@ -1,7 +1,7 @@
 #include "lists/ui/PanneauCoursNonPlaces.h"
 
-#include "controls/QxSkinPanel.h"
-#include "controls/QxbsSkinTabs.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxbsSkinTabs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "placement/ui/FicCrsNP.h"

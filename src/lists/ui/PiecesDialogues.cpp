@@ -1,9 +1,9 @@
 #include "lists/ui/PiecesDialogues.h"
 
-#include "controls/QxFormArrondie.h"
-#include "controls/QxMessagesNCheckBox.h"
-#include "controls/QxSelecStd.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/forms/QxFormArrondie.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
+#include "controls/lists/QxSelecStd.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "controls/gfx/TexteTraduit.h"
 
 TQxbsSkinData* SkinDesSaisies()

@@ -1,7 +1,7 @@
 #include "lists/ui/RoutinesColonnes.h"
 
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"

@@ -2,11 +2,11 @@
 
 #include "lists/ui/PiecesDialogues.h"
 
-#include "controls/Patience.h"
-#include "controls/QxMessagesNCheckBox.h"
-#include "controls/QxSelecStd.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsCalendar.h"
+#include "controls/waits/Patience.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
+#include "controls/lists/QxSelecStd.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/calendar/QxbsCalendar.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/Conversion.h"

@@ -7,7 +7,7 @@
 
 #include "lists/ui/FicheListeGenre.h"
 
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 
 #include <cstdint>
 #include <functional>

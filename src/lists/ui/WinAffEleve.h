@@ -8,7 +8,7 @@
 
 #include "lists/ui/FicheListeGenre.h"
 
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "lists/WinMatiere.h"
 #include "lists/ui/FicheListeGenre.h"
 
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 
 #include <QtCore/QRect>
 

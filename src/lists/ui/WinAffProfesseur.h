@@ -6,7 +6,7 @@
 
 #include "lists/ui/FicheListeGenre.h"
 
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 #include "lists/ColonnesListe.h"
 
 #include <QtCore/QRect>

@@ -1,9 +1,9 @@
 #include "lists/ui/WinCustomFicheListe.h"
 
-#include "controls/MenuContextuel.h"
-#include "controls/QxPopupMenu.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
+#include "controls/menus/MenuContextuel.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Crochets.h"

@@ -1,6 +1,6 @@
 #include "lists/ui/WinElargissementColonne.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 
 #include <algorithm>
 

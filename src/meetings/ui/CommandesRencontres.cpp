@@ -1,7 +1,7 @@
 #include "meetings/ui/CommandesRencontres.h"
 
 #include "absences/ui/MatiereRemplacant.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "forecast/ui/FicSaisieNumerique.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Dictionnaire.h"

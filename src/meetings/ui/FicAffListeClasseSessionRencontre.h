@@ -8,7 +8,7 @@
 #include <QtCore/QRect>
 #include <QtWidgets/QWidget>
 
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 
 #include <cstdint>
 #include <vector>

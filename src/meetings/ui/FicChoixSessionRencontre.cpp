@@ -1,8 +1,8 @@
 #include "meetings/ui/FicChoixSessionRencontre.h"
 
-#include "controls/QxSkinPanel.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/WinAffichage.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "meetings/AffichagesRencontres.h"

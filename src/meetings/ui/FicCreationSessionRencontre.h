@@ -3,7 +3,7 @@
 // "Nouvelle session de rencontres": the dialog that creates a meeting session (name, day, start, length, default
 // length of a meeting, period) or changes the current one, warning before a change would unplace meetings.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <QtCore/QObject>
 

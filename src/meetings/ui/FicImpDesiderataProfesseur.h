@@ -4,6 +4,7 @@
 // list (the parents' wish as its picture, the teacher's ticked) or the information sheet the teacher fills in
 // by hand and returns; each mode keeps the panel's options and its own in its own set.
 
+#include "controls/calendar/QxbsSkinDateEdit.h"
 #include "meetings/LignesImpressionVoeuxProfesseur.h"
 #include "printing/ui/FicheImpLignesDisposees.h"
 

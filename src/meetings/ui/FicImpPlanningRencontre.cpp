@@ -1,8 +1,8 @@
 #include "meetings/ui/FicImpPlanningRencontre.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/DateUtils.h"

@@ -4,7 +4,7 @@
 // meetings, ticked green where every meeting has that wish and grey where they differ; a click picks a wish for
 // all of them, and the dialog's caption gives the priority that follows (or says it is not settled).
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,7 +6,7 @@
 // quick-entry row above them; levels 0 facultative, 1 wished, 2 indispensable, 3 no meeting. A meeting that stops
 // being held leaves its place. Nothing changes in consultation mode.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtGui/QImage>
 

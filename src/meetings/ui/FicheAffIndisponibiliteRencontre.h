@@ -6,7 +6,7 @@
 // painted minutes for every selected element at once. Beside the sessions list it also sets the session's gaps
 // between two meetings of a teacher or of a guardian.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <QtCore/QRect>

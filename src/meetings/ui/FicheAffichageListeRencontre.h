@@ -5,7 +5,7 @@
 // tab, the selection made the selected meetings, the duration, priority and subject changed in place in the
 // teachers tab, and the button that creates new meetings; a message in their place when there is nothing to show.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,10 @@
 #include "meetings/ui/FicheAffichageOngletResponsable.h"
 
-#include "controls/QxSkinPanel.h"
-#include "controls/QxbsSkinTabs.h"
-#include "controls/WinAffichage.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxbsSkinTabs.h"
+#include "controls/lists/WinAffichage.h"
 #include "framework/base/Dictionnaire.h"
+#include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffEleve.h"
 #include "lists/ui/WinAffEleve.h"
 #include "meetings/AffichagesRencontres.h"

@@ -5,7 +5,7 @@
 // page per guardian when that student's guardians are met apart, else straight in its own panel; changing the page
 // changes the guardian shown.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 // after pass with its solved and unsolvable counts and the elapsed time, and saves the base every half hour of a
 // long run.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "meetings/Resoluteur.h"
 #include "meetings/WinCalculRencontres.h"
 

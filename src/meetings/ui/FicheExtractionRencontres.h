@@ -5,7 +5,7 @@
 // on the session's minute grid), then the meetings that meet them extracted, added to the extraction or
 // removed from it. The criteria start empty at each opening; the meetings' flags stay in the base. Modal.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "lists/ExtractionCriteres.h"
 
 #include <QtCore/QRect>

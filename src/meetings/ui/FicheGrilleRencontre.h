@@ -4,7 +4,7 @@
 // guardians of the first selected student, or in the meetings tab the resources of the first selected meeting),
 // minute by minute in one column an hour; a message in its place when there is nothing to show.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "meetings/ui/GrilleRencontre.h"
 
 #include <QtCore/QPointer>

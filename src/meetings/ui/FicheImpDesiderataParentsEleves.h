@@ -5,6 +5,7 @@
 // wish as a picture), and the information sheet the families fill in; each keeps its panel and options in a set
 // of its own.
 
+#include "controls/calendar/QxbsSkinDateEdit.h"
 #include "meetings/LignesImpressionVoeux.h"
 #include "meetings/ui/DessinFichesRenseignements.h"
 #include "printing/ui/FicheImpLignesDisposees.h"

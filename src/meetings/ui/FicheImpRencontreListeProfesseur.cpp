@@ -1,8 +1,8 @@
 #include "meetings/ui/FicheImpRencontreListeProfesseur.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinListe.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/files/Proprietes.h"
 #include "framework/base/Dictionnaire.h"

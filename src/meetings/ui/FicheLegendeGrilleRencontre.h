@@ -4,7 +4,7 @@
 // meeting block shows in the teachers' or the guardians' planning, in which order, and whether the wishes are
 // drawn) and shows the marks of the wishes. Every change applies at once to the legend the grids read.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <array>
 #include <cstdint>

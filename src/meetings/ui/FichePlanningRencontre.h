@@ -5,7 +5,7 @@
 // unavailable minutes behind the meeting blocks, a red line at each hour; the titles over the columns follow the
 // grid's scrolling. The banner's configuration button opens the legend window.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "meetings/TablesAffichageRencontres.h"
 #include "meetings/ui/GrilleRencontre.h"
 

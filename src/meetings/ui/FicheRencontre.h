@@ -6,7 +6,7 @@
 // of the calculator's diagnostics at the block's place. From it the user gives another subject to the current
 // meetings of one subject. One sheet lives with the meetings workgroup, made on its first entry.
 
-#include "controls/QxSkinForm.h"
+#include "controls/forms/QxSkinForm.h"
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <QtCore/QPointer>

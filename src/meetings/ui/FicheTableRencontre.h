@@ -4,7 +4,7 @@
 // teacher (grouped by the teacher's room in the session, or not), and in each cell the meeting of that family with
 // that teacher in the colours of both wishes, with its start when it is placed; a message without a session.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "meetings/TablesAffichageRencontres.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "framework/time/OutilDuree.h"
 
-#include "controls/Patience.h"
-#include "controls/WinAffichage.h"
+#include "controls/waits/Patience.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/Curseurs.h"
 #include "controls/gfx/DessinCellule.h"

@@ -2,7 +2,7 @@
 #include "placement/solver/ContextePlacement.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "placement/optimiser/OptimisationPasses.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/solver/ResolutionEchecs.h"
@@ -27,7 +27,7 @@
 #include "placement/ui/FicPlacerEtAmenager.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicPreferencesPlacement.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "datafile/OuvertureBase.h"
 #include "placement/ui/FicTrouv.h"
 #include "placement/ui/FicStand.h"

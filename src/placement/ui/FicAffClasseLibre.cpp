@@ -1,8 +1,8 @@
 #include "placement/ui/FicAffClasseLibre.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/VclEdDom.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/calendar/VclEdDom.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"

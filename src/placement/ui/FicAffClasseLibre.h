@@ -6,7 +6,7 @@
 // the week and the options come back from one visit of the display to the next (ReglagesAffClasseLibre).
 
 #include "framework/base/Crochets.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtCore/QRect>
 

@@ -1,11 +1,11 @@
 #include "placement/ui/FicAffContrainteClasse.h"
 
-#include "controls/QxSelecStd.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/VokStringList.h"
+#include "controls/lists/QxSelecStd.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
@@ -27,7 +27,7 @@
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/ui/FicSaisieRapideContrainteClasse.h"
 #include "settings/InfosBase.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>

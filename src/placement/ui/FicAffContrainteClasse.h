@@ -5,7 +5,7 @@
 // chooses a maximum of hours, for every shown class at once; the pen row applies a kind to a whole column.
 // Every change is written at once and the violations of the shown classes are re-evaluated.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <array>
 #include <cstdint>

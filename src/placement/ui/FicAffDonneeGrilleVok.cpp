@@ -1,10 +1,10 @@
 #include "placement/ui/FicAffDonneeGrilleVok.h"
 #include "placement/solver/ContextePlacement.h"
 
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -30,8 +30,8 @@
 #include "placement/ui/PanelContraintesGrille.h"
 #include "settings/DemiPension.h"
 #include "settings/InfosBase.h"
-#include "controls/ImagesApplication.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>

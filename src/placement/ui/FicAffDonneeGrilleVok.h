@@ -9,7 +9,7 @@
 // availabilities of the courses of the course window's selection, painted on both halves at once.
 
 #include "placement/model/OccupationAnnuelle.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtCore/QRect>
 

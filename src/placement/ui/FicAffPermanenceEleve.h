@@ -6,7 +6,7 @@
 // (placement/Permanences); the settings come back from one visit of the display to the next.
 
 #include "framework/base/Crochets.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <cstdint>
 #include <functional>

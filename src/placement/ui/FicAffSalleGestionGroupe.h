@@ -6,7 +6,7 @@
 // the command that distributes the group's courses over its rooms. Rooms move between the lists by the
 // buttons, a double click or a drag; every change is written straight into the base.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>

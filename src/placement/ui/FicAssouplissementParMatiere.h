@@ -4,7 +4,7 @@
 // relaxation applies (subject incompatibilities, forbidden successions or subject maxima). Each click
 // writes the relaxations by subject of the selected classes at once.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <string>

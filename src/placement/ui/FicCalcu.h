@@ -5,7 +5,7 @@
 // gauge). Its start button runs the automatic placement; its close button becomes the stop button while
 // the run goes on, and the dialog cannot be closed until the run has ended.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 

@@ -1,10 +1,10 @@
 #include "placement/ui/FicCntMa.h"
 
-#include "controls/QxSelecStd.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/VokStringList.h"
+#include "controls/lists/QxSelecStd.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
@@ -20,7 +20,7 @@
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/ui/FicSaisieRapideContrainte.h"
 #include "settings/InfosBase.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>

@@ -6,7 +6,7 @@
 // constraint of each kind it holds for the pair, toggled per class, given maxima, or applied to a whole
 // column. Every change is written at once and the violations of the changed classes re-evaluated.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <array>
 #include <cstdint>

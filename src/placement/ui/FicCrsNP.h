@@ -6,7 +6,7 @@
 // Shown as a modal dialog from the timetable windows, or as a panel hosted by a resource list window
 // that follows the current resource. One window at a time.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 

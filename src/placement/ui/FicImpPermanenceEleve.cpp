@@ -1,6 +1,6 @@
 #include "placement/ui/FicImpPermanenceEleve.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/base/Patience.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/services/UtilitairesCouleur.h"

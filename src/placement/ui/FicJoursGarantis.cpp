@@ -1,10 +1,10 @@
 #include "placement/ui/FicJoursGarantis.h"
 
-#include "controls/QxGroupBox.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxGroupBox.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
@@ -21,7 +21,7 @@
 #include "placement/model/CrochetsPlacement.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>

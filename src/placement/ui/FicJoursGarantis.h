@@ -6,7 +6,7 @@
 // entry that leaves the field as it is, selected where the resources differ; item i + 1 then stands for
 // value i. A value beyond the last item selects the last item.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,12 @@
 #include "placement/ui/FicLegendeDiagnostic.h"
 
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/Dictionnaire.h"
-#include "controls/ImagesApplication.h"
+#include "controls/base/ImagesApplication.h"
+#include "framework/translation/Dictionnaire.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>

@@ -4,7 +4,7 @@
 // subject's and the resources' squares mean, the locks and the marks of absence. It stays on top of the
 // sheet without taking the focus, and keeps away from the cell the user clicked.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <QtCore/QRect>
 

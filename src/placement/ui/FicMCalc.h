@@ -4,7 +4,7 @@
 // row), the number of timetables they give, the result file's name and folder, and the series run with
 // its gauge and remaining time (placement/results/MultiCalcul).
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <QtCore/QPointer>
 

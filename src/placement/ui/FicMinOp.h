@@ -4,7 +4,7 @@
 // the grid shows (a teacher, or a class), on the three criteria in the order of its three lists, the other
 // genre losing at most the percentage typed. Only that resource's courses take part in the run.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // method, and the run with its gauge, its stop button and its resume button. After a run the grid shows,
 // per block, the value before and the value now. Its settings come back at the next opening.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/Semaines.h"
 #include "placement/optimiser/MinimiseurPermanences.h"

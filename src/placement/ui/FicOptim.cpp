@@ -1,11 +1,11 @@
 #include "placement/ui/FicOptim.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinControles.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VclGraph.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/skin/QxSkinControles.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/waits/VclGraph.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/SauvegardeBase.h"
 #include "framework/base/AfficherMessage.h"
@@ -19,7 +19,7 @@
 #include "placement/moves/WinEvaluation.h"
 #include "placement/solver/WinOptim.h"
 #include "settings/InfosBase.h"
-#include "controls/FichesFlottantes.h"
+#include "controls/forms/FichesFlottantes.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include <QtCore/QTimer>

@@ -5,7 +5,7 @@
 // at most the percentage typed. It shows a chart per criterion, the pass and the time elapsed, and the run
 // stops on demand; a run of the last seven days can be resumed at its last pass.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "placement/ui/FicPlacerEtAmenager.h"
 #include "placement/solver/ContextePlacement.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinControles.h"
-#include "controls/QxSkinGroupBox.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/skin/QxSkinControles.h"
+#include "controls/buttons/QxSkinGroupBox.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -27,8 +27,8 @@
 #include "placement/solver/WinOptim.h"
 #include "model/calendar/Periodes.h"
 #include "settings/InfosBase.h"
-#include "controls/FichesFlottantes.h"
-#include "controls/WinAffichage.h"
+#include "controls/forms/FichesFlottantes.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>

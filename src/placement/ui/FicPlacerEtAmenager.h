@@ -5,7 +5,7 @@
 // unavailabilities the search may override, the family reset, whether fixed courses may move), runs it
 // with a stop button, and says how it ended.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 #include "placement/ui/FicPoidsMa.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VokStringList.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
@@ -24,7 +24,7 @@
 #include "placement/solver/ContextePlacement.h"
 #include "placement/ui/FicPoidsMaChoix.h"
 #include "settings/InfosBase.h"
-#include "controls/FichesFlottantes.h"
+#include "controls/forms/FichesFlottantes.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>

@@ -5,7 +5,7 @@
 // of the selected classes with their weights and durations. A click in the weight column opens the weight
 // chooser. The computations are those of the weights model (placement/WinPoidsMa).
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // the classes selected there. Validating (or a double click) writes the weight; the chooser closes unless
 // the model moves on to the next subject.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <functional>

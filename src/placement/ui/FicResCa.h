@@ -4,7 +4,7 @@
 // two of them, pruned, saved whole or in part, and the placement run again with the criteria of one
 // chosen row. It shows the program's table of results (placement/results/FichierResultats).
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/base/Crochets.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // The quick entry of a kind of constraint between two subjects on the classes of the subject window: assign
 // it to or remove it from every class or the selected classes.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "placement/ui/FicSaisieRapideContrainteClasse.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/Dictionnaire.h"
 #include "placement/model/WinContrainteMatiereClasse.h"

@@ -3,7 +3,7 @@
 // The quick entry of a kind of subject-pair constraint on a whole column of the class constraint display:
 // assign or remove, on every row or on the selected rows.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <array>
 #include <cstdint>

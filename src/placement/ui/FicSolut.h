@@ -5,7 +5,7 @@
 // window runs the council solver. The relaxation settings sit in it. While it shows, the other windows
 // are disabled and the automatic backups wait.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/base/Crochets.h"
 
 #include <QtCore/QPointer>

@@ -1,9 +1,9 @@
 #include "placement/ui/FicStand.h"
 #include "placement/solver/ContextePlacement.h"
 
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/VclPanel.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/base/VclPanel.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -19,7 +19,7 @@
 #include "model/records/Professeurs.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "controls/ImagesApplication.h"
+#include "controls/base/ImagesApplication.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

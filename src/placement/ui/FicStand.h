@@ -5,7 +5,7 @@
 // a name. The user paints rectangles with one of three brushes; each stroke is written at once through the
 // availabilities' painting in normal form, inside a batch that "Valider" keeps and "Annuler" undoes.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/time/Semaines.h"
 #include "placement/model/OccupationAnnuelle.h"
 

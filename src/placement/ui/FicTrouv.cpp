@@ -1,13 +1,13 @@
 #include "placement/ui/FicTrouv.h"
 #include "placement/solver/ContextePlacement.h"
 
-#include "controls/QxMultiListe.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/VokStringList.h"
+#include "controls/lists/QxMultiListe.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/SauvegardeBase.h"
@@ -36,8 +36,8 @@
 #include "placement/ui/FicStand.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "controls/ImagesApplication.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>

@@ -5,7 +5,7 @@
 // sees the courses it moves and the timetable of a resource of the course with the course's block there,
 // places the course, then each course it moved in turn, with a step back at every stage.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "placement/solver/RechercheEnNCoups.h"
 #include "placement/model/TypesDiagnostics.h"
 

@@ -1,8 +1,8 @@
 #include "placement/ui/PanelContraintesGrille.h"
 
-#include "controls/QxLabel.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/base/QxLabel.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"

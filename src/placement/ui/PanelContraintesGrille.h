@@ -6,7 +6,7 @@
 // selected resources, whose violations are then re-evaluated; an as-it-is entry or a grey box writes
 // nothing.
 
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "placement/ui/FicJoursGarantis.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "framework/base/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/WinMatiere.h"
-#include "controls/ImagesApplication.h"
+#include "controls/base/ImagesApplication.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QHelpEvent>

@@ -1,8 +1,8 @@
 #include "placement/ui/WinAffPermanence.h"
 
-#include "controls/QxSelec.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/VclEdDom.h"
+#include "controls/lists/QxSelec.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/calendar/VclEdDom.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/containers/ScalairesTableaux.h"

@@ -4,7 +4,7 @@
 // regime), and their list: the most populated shown on a panel in label order, and every record in a pop-up
 // choice.
 
-#include "controls/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRect>

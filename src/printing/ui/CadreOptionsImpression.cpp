@@ -1,7 +1,7 @@
 #include "printing/ui/CadreOptionsImpression.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "framework/files/Proprietes.h"

@@ -1,6 +1,6 @@
 #include "printing/ui/CommandesImpression.h"
 
-#include "controls/QxSkinFormImpression.h"
+#include "controls/forms/QxSkinFormImpression.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Dictionnaire.h"

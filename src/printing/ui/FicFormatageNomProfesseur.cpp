@@ -1,8 +1,8 @@
 #include "printing/ui/FicFormatageNomProfesseur.h"
 
-#include "controls/BoutonsDialogue.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinTreeControl.h"
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinTreeControl.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "printing/grids/WinOptionsImpressionEmploi.h"

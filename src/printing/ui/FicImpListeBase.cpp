@@ -1,8 +1,8 @@
 #include "printing/ui/FicImpListeBase.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxbsSkinTabs.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/panels/QxbsSkinTabs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"

@@ -5,8 +5,8 @@
 // manager that keeps the column choice in step. A list form says what it prints (its rows, its cell
 // routines, its resource counts); the base opens, prints or previews, and keeps the options.
 
-#include "controls/QxSkinFormImpression.h"
-#include "controls/VokStringList.h"
+#include "controls/forms/QxSkinFormImpression.h"
+#include "controls/lists/VokStringList.h"
 #include "printing/lists/VclQrBande.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "printing/ui/FicPrPre.h"
 
-#include "controls/FichesFlottantes.h"
+#include "controls/forms/FichesFlottantes.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "printing/VCLPrint.h"
 #include "printing/plannings/EtatPlanning.h"

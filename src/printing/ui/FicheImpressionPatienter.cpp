@@ -1,6 +1,6 @@
 #include "printing/ui/FicheImpressionPatienter.h"
 
-#include "controls/VclJauge.h"
+#include "controls/waits/VclJauge.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Dictionnaire.h"

@@ -5,7 +5,7 @@
 // speaks to the transfer and to the chooser through the two small interfaces below, so that it runs
 // without a window; the adapters over the real controls come after.
 
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 #include "printing/ui/QxSkinListeParametrable.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "printing/ui/LanceursPlannings.h"
 
-#include "controls/FichesFlottantes.h"
+#include "controls/forms/FichesFlottantes.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Dictionnaire.h"

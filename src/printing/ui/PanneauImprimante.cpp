@@ -1,7 +1,7 @@
 #include "printing/ui/PanneauImprimante.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "printing/VCLPrint.h"
 #include "printing/plannings/OptionsPlanning.h"

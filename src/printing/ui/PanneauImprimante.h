@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 
 #include <QtCore/QString>
 

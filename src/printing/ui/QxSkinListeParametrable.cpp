@@ -1,9 +1,10 @@
 #include "printing/ui/QxSkinListeParametrable.h"
 
-#include "controls/QxSkinGroupBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/lists/VclListe.h"
 #include "controls/gfx/SkinData.h"
-#include "controls/Saisies.h"
-#include "controls/VokStringList.h"
+#include "controls/edits/Saisies.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/TexteTraduit.h"

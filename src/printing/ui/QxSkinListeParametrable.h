@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
 
 #include <QtCore/QString>
 

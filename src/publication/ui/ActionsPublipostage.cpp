@@ -1,7 +1,7 @@
 #include "publication/ui/ActionsPublipostage.h"
 
 #include "absences/ui/FicheRecapitulatifRemplacement.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/ui/FicRbCns.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"

@@ -1,8 +1,9 @@
 #include "publication/ui/CellulesImpEnvois.h"
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxSkinListe.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/base/Dictionnaire.h"
+#include "framework/translation/Dictionnaire.h"
 #include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <QtGui/QPainter>

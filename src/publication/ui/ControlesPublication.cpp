@@ -1,7 +1,7 @@
 #include "publication/ui/ControlesPublication.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/ImagesRessources.h"
 
 #include <QtGui/QImage>

@@ -3,8 +3,8 @@
 // How the publication's windows place the controls they build in code: each named (tests and the help find it
 // by name) and at its place in its parent; and the skin they take from the application.
 
-#include "controls/QxMessagesNCheckBox.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
+#include "controls/skin/QxSkinPanel.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QString>

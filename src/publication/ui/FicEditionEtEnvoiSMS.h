@@ -3,7 +3,7 @@
 // The window that sends SMS to the recipients of a mail merge: the recipients chosen (when there is a choice),
 // a template picked among those of their kinds, its text edited, how many can receive it, and the sending.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "publication/ui/FicheAffSMSType.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // the base in red; republishing the selection or every modified one, deleting the selection (the navigation
 // pages written again even when the user stops), viewing the category's pages in the system's browser.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "publication/InventaireHTML.h"
 
 #include <array>

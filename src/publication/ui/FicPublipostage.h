@@ -4,8 +4,8 @@
 // by one), a template per kind of recipient among those the source allows, the preview, the print in n copies
 // (each letter archived and recorded as sent) and the print-and-mail.
 
-#include "controls/QxFormArrondie.h"
-#include "controls/QxSkinFrame.h"
+#include "controls/forms/QxFormArrondie.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <QtGui/QImage>
 

@@ -5,7 +5,7 @@
 // recipient totals (folded and unfolded on their rows) or sorted alone on a column; the total cost of the
 // period, the states asked again of the gateway and the selected SMS deleted.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "publication/InfosAffichageSMSEnvoyes.h"
 
 #include <cstdint>

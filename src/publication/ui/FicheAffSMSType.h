@@ -4,7 +4,7 @@
 // filter, creation row, renaming, deletion and default mark; on the right the current template's text, its
 // character counter and the buttons that insert the recipient's name.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>

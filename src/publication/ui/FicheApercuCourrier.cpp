@@ -1,7 +1,7 @@
 #include "publication/ui/FicheApercuCourrier.h"
 
-#include "controls/BoutonsDialogue.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "publication/WinActionPublipostage.h"

@@ -2,7 +2,7 @@
 
 // The preview of the merged letters, one recipient at a time, with its zoom.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <memory>

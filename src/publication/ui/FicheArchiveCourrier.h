@@ -6,7 +6,7 @@
 // full screen to be changed and archived anew.
 
 #include "absences/ui/FicheAvecPeriode.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtCore/QRect>
 

@@ -1,8 +1,8 @@
 #include "publication/ui/FicheArchivePleinEcran.h"
 
-#include "controls/BoutonsDialogue.h"
-#include "controls/Application.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/base/Application.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

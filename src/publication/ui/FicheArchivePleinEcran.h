@@ -3,7 +3,7 @@
 // "Modification de la lettre": an archived letter shown full screen, printed again as it stands, or changed,
 // then archived as a new letter to the same person and printed.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <string>

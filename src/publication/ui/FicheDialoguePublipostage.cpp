@@ -1,9 +1,9 @@
 #include "publication/ui/FicheDialoguePublipostage.h"
 
-#include "controls/QxPatience.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/waits/QxPatience.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "publication/ui/ControlesPublication.h"

@@ -4,7 +4,7 @@
 // every letter and mail a copy to those, or to mail those and print the others. Beside it, the runners of long
 // publication and print work under the skinned wait window.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/base/Patience.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // addresses, each typed address going into the common address book; "Liste des destinataires" shows that book
 // with ticks to pick the addresses of one field, and edits it.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // "Imprimer/Mailer": before a print is mailed, the recipient kinds, the teachers of the printed classes, the
 // other addresses and the send mode. Confirmed, the options hold the choice the print window mails with.
 
-#include "controls/QxSkinFormImpression.h"
+#include "controls/forms/QxSkinFormImpression.h"
 
 #include <cstdint>
 #include <memory>

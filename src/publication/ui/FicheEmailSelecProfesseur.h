@@ -3,7 +3,7 @@
 // "Choix des professeurs": for e-mailed class and part timetables, which teachers of each printed class or part
 // receive it. A class or part row is followed by its teachers; a class row is ticked when all its teachers are.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,8 +4,8 @@
 // renamed, duplicated, deleted, made default and recovered on the left; the selected template's letter edited
 // in the rich-text frame on the right, saved whenever another template is chosen or the display is left.
 
-#include "controls/FormAffichageVOK.h"
-#include "controls/QxSkinFrame.h"
+#include "controls/lists/FormAffichageVOK.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <cstdint>
 #include <functional>

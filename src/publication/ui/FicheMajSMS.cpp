@@ -1,7 +1,7 @@
 #include "publication/ui/FicheMajSMS.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"

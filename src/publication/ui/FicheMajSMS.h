@@ -2,7 +2,8 @@
 
 // "Mettre à jour les SMS": the period, within the school year, whose SMS the gateway is asked the states of.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
+#include "controls/calendar/QxbsSkinDateEdit.h"
 
 #include <functional>
 #include <optional>

@@ -5,7 +5,7 @@
 // The stored password is never shown: its field stays empty (a placeholder says one is kept) and the password
 // changes only when the user types one.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "framework/services/ListeObjetTriable.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // The e-mail frame of the print windows: the subject and body of the mail for each recipient kind, the name
 // tags that make sense for that kind, and the formats the pictures are sent in.
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // merge fields); the frame gives it a face: the letterhead and address-frame switches, the merge-field menu,
 // pictures, the spell check, two skinned scroll bars and the switches of read-only use.
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <QtGui/QSyntaxHighlighter>
 #include <QtWidgets/QTextEdit>

@@ -1,8 +1,8 @@
 #include "repartition/ui/FicAffCoursServiceRepart.h"
 
-#include "controls/QxBoiteDeDialogue.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
+#include "controls/dialogs/QxBoiteDeDialogue.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"

@@ -4,7 +4,7 @@
 // frequency, weighting, periods, subject, classes, teacher and the needs it stands for; a click ticks or
 // unticks a share (the shares to split off). The allocation-by-teacher window shows it in a dialog box.
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <array>
 #include <cstdint>

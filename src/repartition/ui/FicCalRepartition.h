@@ -4,7 +4,7 @@
 // a gauge, reads the running totals and may interrupt it. The run reaches the open window through the
 // allocation's hooks (progress, totals, stop flag).
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 #include "repartition/CalculRepartition.h"
 
 #include <cstdint>

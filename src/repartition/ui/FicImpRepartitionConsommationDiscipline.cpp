@@ -2,8 +2,9 @@
 
 #include "repartition/ui/FicheRepartitionParDiscipline.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/base/Dictionnaire.h"
+#include "framework/translation/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"

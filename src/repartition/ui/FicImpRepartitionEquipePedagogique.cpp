@@ -2,7 +2,7 @@
 
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Dictionnaire.h"
 #include "lists/WinAffClasse.h"

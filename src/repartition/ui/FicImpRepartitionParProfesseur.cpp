@@ -2,8 +2,8 @@
 
 #include "repartition/ui/ListeServicesRepartition.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/QxSkinListe.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/QxSkinListe.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/records/Professeurs.h"

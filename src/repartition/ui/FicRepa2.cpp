@@ -1,9 +1,9 @@
 #include "repartition/ui/FicRepa2.h"
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinControles.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinControles.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "model/courses/TableCours.h"

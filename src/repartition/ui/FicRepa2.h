@@ -4,7 +4,7 @@
 // analysis of the teachings, analysis and generation of the partitions), each with a label and a gauge, and
 // a cancel between courses. While it shows, no other window of the program takes input.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <QtCore/QPointer>
 

@@ -5,7 +5,7 @@
 // edited for the whole selection; at the right the services list with its grouping, launch and validation
 // buttons. No anchors: every resize places the components from the panel's size and fits the columns.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtCore/QRect>
 

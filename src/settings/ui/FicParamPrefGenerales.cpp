@@ -1,9 +1,9 @@
 #include "settings/ui/FicParamPrefGenerales.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/Saisies.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/edits/Saisies.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/OuvertureBase.h"

@@ -1,8 +1,8 @@
 #include "settings/ui/FicParametreEtablissementDemiPension.h"
 #include "placement/model/ContextePlacementModele.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/VclPanel.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/base/VclPanel.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"

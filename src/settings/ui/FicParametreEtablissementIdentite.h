@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/QxSkinFrame.h"
+#include "controls/skin/QxSkinFrame.h"
 
 #include <array>
 #include <cstdint>

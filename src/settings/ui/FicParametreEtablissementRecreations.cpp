@@ -1,8 +1,8 @@
 #include "settings/ui/FicParametreEtablissementRecreations.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VclPanel.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/base/VclPanel.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/ApresChargement.h"

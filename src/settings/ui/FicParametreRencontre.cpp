@@ -1,8 +1,8 @@
 #include "settings/ui/FicParametreRencontre.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/VclPanel.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/base/VclPanel.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/SkinData.h"
 #include "controls/gfx/TexteTraduit.h"

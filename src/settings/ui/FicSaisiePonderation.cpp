@@ -1,8 +1,8 @@
 #include "settings/ui/FicSaisiePonderation.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VclListe.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/lists/VclListe.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "datafile/CadreTables.h"

@@ -4,7 +4,7 @@
 // of a weighting, an alternation and a discipline that the parameter lists, the course windows and the forecast windows
 // open in the shared selection window.
 
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "settings/ui/FrameDemoCouleurs.h"
 
-#include "controls/QxControleOngletsEtAffichages.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/lists/QxControleOngletsEtAffichages.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"

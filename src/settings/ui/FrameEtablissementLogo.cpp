@@ -1,9 +1,9 @@
 #include "settings/ui/FrameEtablissementLogo.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinControles.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/skin/QxSkinControles.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"

@@ -1,8 +1,8 @@
 #include "settings/ui/FrameParametrePreferencesCouleurs.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "controls/gfx/TexteTraduit.h"

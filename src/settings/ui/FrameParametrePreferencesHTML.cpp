@@ -1,6 +1,6 @@
 #include "settings/ui/FrameParametrePreferencesHTML.h"
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "settings/ui/ElementsPagesPreferences.h"
 

@@ -1,8 +1,8 @@
 #include "shell/workgroups/AffichagesApplication.h"
 
-#include "controls/QxControleCollectionAffichage.h"
-#include "controls/QxControleOngletsEtAffichages.h"
-#include "controls/QxSkinPanelArrondi.h"
+#include "controls/lists/QxControleCollectionAffichage.h"
+#include "controls/lists/QxControleOngletsEtAffichages.h"
+#include "controls/skin/QxSkinPanelArrondi.h"
 #include "datafile/OuvertureBase.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"

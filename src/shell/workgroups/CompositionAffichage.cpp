@@ -7,7 +7,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "publication/ui/ActionsPublipostage.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSize>

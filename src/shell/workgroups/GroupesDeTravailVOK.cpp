@@ -1,10 +1,10 @@
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "framework/base/Crochets.h"
 
-#include "controls/QxSkinForm.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VclListe.h"
-#include "controls/Saisies.h"
+#include "controls/forms/QxSkinForm.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VclListe.h"
+#include "controls/edits/Saisies.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/base/ChaineUnicode.h"
@@ -15,8 +15,8 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "exchange/colonnes/ExportsServices.h"
-#include "controls/QxControleCollectionAffichage.h"
-#include "controls/QxControleOngletsEtAffichages.h"
+#include "controls/lists/QxControleCollectionAffichage.h"
+#include "controls/lists/QxControleOngletsEtAffichages.h"
 #include "shell/workgroups/AffichagesApplication.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/DureesCours.h"
@@ -26,7 +26,7 @@
 #include "grid/Blocs.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoom.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "placement/ui/FicCrsNP.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
@@ -36,7 +36,7 @@
 #include "model/records/WinAffRessource.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/CompositionAffichage.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <QtGui/QImage>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/QxConstantes.h"

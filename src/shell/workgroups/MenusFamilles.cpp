@@ -2,7 +2,7 @@
 
 #include "model/records/Familles.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
 #include "absences/WinMotifAbsence.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"

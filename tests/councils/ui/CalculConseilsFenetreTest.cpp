@@ -1,9 +1,9 @@
 #include "councils/ui/SemaineDeSessionChoisie.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinControles.h"
-#include "controls/QxbsSkinTabs.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinControles.h"
+#include "controls/panels/QxbsSkinTabs.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/WinCalCn.h"
 #include "councils/WinConvocationConseil.h"
 #include "councils/ui/FicCalCn.h"

@@ -1,8 +1,8 @@
 #include "councils/EcoleConseils.h"
 
-#include "controls/QxMessagesNCheckBox.h"
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "councils/WinConvocationConseil.h"
 #include "councils/WinCoursGenantSession.h"
 #include "councils/WinParentDEleveConseil.h"

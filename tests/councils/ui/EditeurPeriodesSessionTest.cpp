@@ -1,8 +1,8 @@
 #include "councils/EcoleConseils.h"
 
-#include "controls/QxPopupMenu.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
 #include "councils/WinPeriodeSessionConseil.h"
 #include "councils/ui/FicPerCns.h"
 #include "framework/base/Dictionnaire.h"

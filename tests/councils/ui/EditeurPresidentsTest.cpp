@@ -1,7 +1,7 @@
 #include "councils/EcoleConseils.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
 #include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConvocationConseil.h"
 #include "councils/WinEleveConseil.h"

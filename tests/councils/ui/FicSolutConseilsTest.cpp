@@ -1,6 +1,6 @@
 #include "councils/EcoleConseils.h"
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "councils/WinIndisponibiliteConseil.h"
 #include "framework/base/Dictionnaire.h"
 #include "placement/solver/ContextePlacement.h"

@@ -1,9 +1,9 @@
 #include "councils/ui/SemaineDeSessionChoisie.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/VclListe.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/VclListe.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/BilanSession.h"
 #include "councils/WinPeriodeSessionConseil.h"
 #include "councils/WinSessionConseil.h"

@@ -1,7 +1,7 @@
 #include "councils/EcoleConseils.h"
 
-#include "controls/QxMultiListe.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/lists/QxMultiListe.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/ui/FicEdPrs.h"
 #include "councils/ui/FicRbCns.h"

@@ -2,8 +2,8 @@
 
 #include "councils/ui/SemaineDeSessionChoisie.h"
 
-#include "controls/QxSkinTransfert.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinTransfert.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/WinAutreParticipantConseil.h"
 #include "councils/WinConvocationConseil.h"
 #include "councils/WinHoraireSession.h"

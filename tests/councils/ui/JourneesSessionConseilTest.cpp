@@ -1,7 +1,7 @@
 #include "councils/EcoleConseils.h"
 
 #include "absences/WinAnnulationCours.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/WinCoursGenantSession.h"
 #include "councils/WinParticipantConseil.h"
 #include "councils/ui/WinAffSessionConseil.h"

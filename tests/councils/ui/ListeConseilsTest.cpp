@@ -1,10 +1,10 @@
 #include "councils/EcoleConseils.h"
 
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "councils/ActionsConseils.h"
 #include "councils/WinHoraireSession.h"
@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/QxbsCalendar.h"
+#include "controls/calendar/QxbsCalendar.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>

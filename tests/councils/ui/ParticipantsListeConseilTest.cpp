@@ -18,14 +18,14 @@
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ConsultationDeTest.h"
 #include "support/ui/Fenetres.h"
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
 #include "councils/ui/CadreSelectionResponsableConseil.h"
 #include "model/records/Responsables.h"
-#include "controls/Saisies.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/edits/Saisies.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 
 #include <gtest/gtest.h>
 

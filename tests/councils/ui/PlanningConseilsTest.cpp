@@ -6,7 +6,7 @@
 #include "councils/ui/WinAffSessionConseil.h"
 #include "councils/ui/WinPlCns.h"
 #include "councils/ui/WinRbCns.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Dictionnaire.h"
 #include "grid/Blocs.h"

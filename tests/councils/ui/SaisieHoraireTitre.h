@@ -3,7 +3,7 @@
 // A session hour typed over a grid's row title as the user does: the title's double click opens the duration field
 // in place, the keys of the text go to it, then Entrée.
 
-#include "controls/SaisieDuree.h"
+#include "controls/edits/SaisieDuree.h"
 #include "grid/Grille.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // Monday 2 to Friday 6 December 2024, 8 places a day in sequences of 2, the current session. At the end no session
 // is chosen and the planning is left without one.
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/EcoleConseils.h"
 #include "councils/ui/SessionChoisie.h"
 #include "councils/ui/WinPlCns.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/WinSessionConseil.h"
 #include "framework/time/ListeCardinaux.h"
 

@@ -1,7 +1,7 @@
 #include "councils/ui/SemaineDeSessionChoisie.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/WinAffichage.h"
 #include "councils/WinConseilDeClasse.h"
 #include "councils/WinHoraireSession.h"
 #include "councils/WinParticipantConseil.h"

@@ -5,7 +5,7 @@
 
 #include "courses/FixtureCommandesCours.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "courses/CellulesCours.h"
 #include "courses/StatutsExportCours.h"

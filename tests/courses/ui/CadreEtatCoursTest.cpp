@@ -4,9 +4,9 @@
 
 #include "courses/FixtureCommandesCours.h"
 
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "courses/ui/CadreEtatCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "support/ui/Fenetres.h"

@@ -11,7 +11,7 @@
 #include "model/courses/DomaineAffichage.h"
 #include "model/records/Calendriers.h"
 #include "model/records/WinAffRessource.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
 

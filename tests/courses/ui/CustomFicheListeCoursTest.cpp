@@ -4,9 +4,9 @@
 
 #include "courses/FixtureCommandesCours.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "courses/ListeCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "framework/base/Patience.h"

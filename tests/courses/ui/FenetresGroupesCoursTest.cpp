@@ -3,9 +3,9 @@
 
 #include "courses/FixtureCommandesCours.h"
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "courses/GroupesDeCours.h"
 #include "courses/ui/FicCnfrm.h"
 #include "courses/ui/FicSsGrp.h"

@@ -5,12 +5,12 @@
 
 #include "courses/FixtureCommandesCours.h"
 
-#include "controls/FormAffichageVOK.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/FormAffichageVOK.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "courses/WinAffCoursDeRessource.h"
 #include "courses/ui/FicAffCoursDeRessource.h"

@@ -3,8 +3,8 @@
 
 #include "courses/FixtureCommandesCours.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/WinAffichage.h"
 #include "courses/WinEdite.h"
 #include "courses/ui/CreationBlocManuelleCours.h"
 #include "courses/ui/FicCreat.h"
@@ -21,10 +21,10 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/InfosBase.h"
 
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxMultiListe.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VclListe.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/lists/QxMultiListe.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VclListe.h"
 #include "controls/gfx/Couleurs.h"
 #include "grid/QxGrille.h"
 #include "support/ui/Fenetres.h"

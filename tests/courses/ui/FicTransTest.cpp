@@ -4,10 +4,10 @@
 
 #include "courses/FixtureCommandesCours.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VclListe.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/lists/VclListe.h"
 #include "courses/WinTrans.h"
 #include "courses/ui/FicTrans.h"
 #include "framework/time/OutilDuree.h"

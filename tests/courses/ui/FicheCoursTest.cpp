@@ -5,8 +5,8 @@
 #include "courses/FixtureCommandesCours.h"
 #include "placement/solver/ContextePlacement.h"
 
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxMultiListe.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/lists/QxMultiListe.h"
 #include "controls/gfx/Couleurs.h"
 #include "courses/CellulesCours.h"
 #include "courses/ui/FicheCours.h"

@@ -5,12 +5,12 @@
 
 #include "courses/FixtureCommandesCours.h"
 
-#include "controls/QxSelec.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VclFanto.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSelec.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/base/VclFanto.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "courses/CellulesCours.h"
 #include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"

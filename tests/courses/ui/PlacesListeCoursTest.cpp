@@ -1,10 +1,10 @@
 // The « Places » cell of the course list over the placement school, whose courses the real evaluation counts:
 // a course put on the re-evaluation list after its cell was drawn shows its new count at the next paint.
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "placement/solver/ContextePlacement.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "courses/CellulesCours.h"
 #include "courses/ListeCours.h"
 #include "courses/ui/FicheListeCours.h"

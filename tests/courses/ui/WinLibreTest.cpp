@@ -4,10 +4,10 @@
 
 #include "courses/FixtureCommandesCours.h"
 
-#include "controls/QxMultiListe.h"
-#include "controls/QxSkinListe.h"
-#include "controls/Saisies.h"
-#include "controls/VokStringList.h"
+#include "controls/lists/QxMultiListe.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/edits/Saisies.h"
+#include "controls/lists/VokStringList.h"
 #include "courses/WinEdite.h"
 #include "courses/ui/FicCreat.h"
 #include "courses/ui/FicheCours.h"
@@ -16,7 +16,7 @@
 #include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
-#include "controls/ImagesApplication.h"
+#include "controls/base/ImagesApplication.h"
 #include "controls/gfx/Couleurs.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"

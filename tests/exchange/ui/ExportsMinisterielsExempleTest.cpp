@@ -6,8 +6,8 @@
 #include "shell/EcoleExempleOuverte.h"
 #include "shell/ElementDeMenu.h"
 
-#include "controls/QxPopupMenu.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"

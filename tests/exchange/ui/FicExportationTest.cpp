@@ -1,9 +1,9 @@
 #include "exchange/ui/FicExportation.h"
 #include "exchange/ui/FicExportationAutoSolvane.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/produits/Exportation.h"

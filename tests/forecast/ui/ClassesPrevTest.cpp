@@ -2,9 +2,9 @@
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "forecast/ui/InfosAffichageClassePrev.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "forecast/WinClassePrev.h"

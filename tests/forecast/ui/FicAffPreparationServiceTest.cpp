@@ -10,12 +10,12 @@
 
 #include "courses/CrochetsCommandesCours.h"
 
-#include "controls/QxFlatBoutonImage.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"

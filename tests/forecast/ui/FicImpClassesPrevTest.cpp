@@ -2,7 +2,7 @@
 #include "forecast/ui/FicImpStructureClassesPRVServices.h"
 #include "forecast/ui/InfosAffichageClassePrev.h"
 
-#include "controls/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "forecast/WinClassePrev.h"

@@ -5,7 +5,7 @@
 #include "forecast/WinAffPreparationServiceClasse.h"
 #include "forecast/WinServicePrevisionnel.h"
 
-#include "controls/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"

@@ -7,7 +7,7 @@
 #include "forecast/WinRelationClasseMEF.h"
 #include "forecast/WinServicePrevisionnel.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"

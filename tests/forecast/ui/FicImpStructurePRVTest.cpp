@@ -2,7 +2,7 @@
 #include "forecast/ui/FicImpStructurePRV.h"
 #include "forecast/ui/FicImpStructureTRMDListe.h"
 
-#include "controls/QxSkinListe.h"
+#include "controls/lists/QxSkinListe.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "forecast/WinAffStructurePrev.h"

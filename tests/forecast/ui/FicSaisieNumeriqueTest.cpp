@@ -1,11 +1,11 @@
 #include "forecast/ui/FicSaisieNumerique.h"
 
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "forecast/ui/ReponseSaisieNumerique.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Dictionnaire.h"
 #include "settings/PreferencesUtilisateur.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"

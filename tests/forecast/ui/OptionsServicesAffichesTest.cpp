@@ -3,7 +3,7 @@
 #include "forecast/WinServi.h"
 #include "forecast/ui/OptionsServicesAffiches.h"
 
-#include "controls/QxMessagesNCheckBox.h"
+#include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "lists/ui/FicAffInfosProfesseurEnseignement.h"
 #include "support/GardeValeur.h"
 

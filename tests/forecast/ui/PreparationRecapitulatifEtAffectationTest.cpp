@@ -5,9 +5,9 @@
 #include "forecast/WinCoursPrevisionnel.h"
 #include "forecast/WinServicePrevisionnel.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"

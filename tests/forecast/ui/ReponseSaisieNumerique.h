@@ -3,8 +3,8 @@
 // Answers the numeric entry window the next command opens, as the user does: types the text in its entry,
 // Enter, then validates or cancels the window (or leaves it open when the entry alone was asked).
 
-#include "controls/SaisieDuree.h"
-#include "controls/Saisies.h"
+#include "controls/edits/SaisieDuree.h"
+#include "controls/edits/Saisies.h"
 #include "forecast/ui/FicSaisieNumerique.h"
 
 #include <QtCore/QTimer>

@@ -1,5 +1,5 @@
-#include "controls/QxSkinPanel.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "grid/FicheAffPlanning.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -8,7 +8,7 @@
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 

@@ -3,9 +3,9 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinTransfert.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinTransfert.h"
 #include "datafile/Xi.h"
 #include "support/GardeValeur.h"
 #include "support/ui/Fenetres.h"

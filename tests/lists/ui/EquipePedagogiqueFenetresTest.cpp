@@ -4,8 +4,8 @@
 #include "lists/EquipePedagogique.h"
 #include "lists/WinAffClasse.h"
 
-#include "controls/QxCheckBox.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxCheckBox.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Dictionnaire.h"

@@ -4,7 +4,7 @@
 #include "lists/LiensParties.h"
 #include "lists/ElevesEtLiens.h"
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"

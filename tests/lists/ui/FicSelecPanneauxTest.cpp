@@ -1,9 +1,9 @@
 #include "lists/ui/FicSelec.h"
 
-#include "controls/QxLabel.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinListe.h"
+#include "controls/base/QxLabel.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/QxSkinListe.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"

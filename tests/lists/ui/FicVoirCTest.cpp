@@ -1,8 +1,8 @@
 #include "lists/ui/FicVoirC.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "placement/ui/FicAffClasseLibre.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/VclListe.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VclListe.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "model/records/Disciplines.h"

@@ -1,8 +1,8 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"

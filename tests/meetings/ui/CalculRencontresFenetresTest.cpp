@@ -1,7 +1,7 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinControles.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/skin/QxSkinControles.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"

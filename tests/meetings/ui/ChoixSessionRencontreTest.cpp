@@ -1,7 +1,7 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/WinAffichage.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Dictionnaire.h"

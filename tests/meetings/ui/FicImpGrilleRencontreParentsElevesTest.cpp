@@ -1,7 +1,7 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "framework/files/Proprietes.h"
 #include "framework/base/Dictionnaire.h"
 #include "meetings/WinRencontre.h"
@@ -11,7 +11,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
-#include "controls/QxSkinGroupBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"

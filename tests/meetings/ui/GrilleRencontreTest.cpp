@@ -1,6 +1,6 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/base/Dictionnaire.h"
@@ -14,7 +14,7 @@
 #include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
-#include "controls/QxSkinPanelTitre.h"
+#include "controls/panels/QxSkinPanelTitre.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>

@@ -1,9 +1,9 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinMemo.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/edits/QxSkinMemo.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/files/Proprietes.h"

@@ -1,8 +1,8 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"

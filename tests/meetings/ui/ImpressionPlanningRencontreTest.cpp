@@ -2,8 +2,8 @@
 
 #include "meetings/ui/FicImpPlanningRencontre.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"

@@ -1,7 +1,7 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"

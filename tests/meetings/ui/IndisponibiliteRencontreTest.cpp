@@ -1,9 +1,9 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"

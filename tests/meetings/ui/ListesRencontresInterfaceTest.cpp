@@ -1,6 +1,6 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/LignesRencontres.h"
 #include "meetings/ui/InterfaceRencontres.h"

@@ -1,9 +1,10 @@
 #include "meetings/BaseRencontres.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxbsSkinTabs.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/panels/QxbsSkinTabs.h"
+#include "controls/lists/WinAffichage.h"
 #include "framework/base/Dictionnaire.h"
+#include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffEleve.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"

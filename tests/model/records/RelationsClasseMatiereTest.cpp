@@ -10,7 +10,6 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
-#include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"

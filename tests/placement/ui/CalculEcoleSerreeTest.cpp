@@ -5,11 +5,11 @@
 
 #include "ecoles/EcolesGenerees.h"
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "datafile/Xi.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "model/records/Domaines.h"
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/TypesContraintes.h"

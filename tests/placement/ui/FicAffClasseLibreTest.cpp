@@ -1,5 +1,5 @@
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Dictionnaire.h"
 #include "grid/QxGrille.h"

@@ -1,4 +1,4 @@
-#include "controls/QxSkinPanel.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Patience.h"
@@ -11,7 +11,7 @@
 #include "placement/ui/PanelContraintesGrille.h"
 #include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 

@@ -1,6 +1,6 @@
-#include "controls/QxFlatBoutonImage.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
 #include "placement/solver/ContextePlacement.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
 #include "framework/base/Dictionnaire.h"
@@ -11,7 +11,7 @@
 #include "model/records/Professeurs.h"
 #include "placement/ui/FicStand.h"
 #include "shell/ApplicationVok.h"
-#include "controls/ImagesApplication.h"
+#include "controls/base/ImagesApplication.h"
 #include "support/EcolePlacement.h"
 #include "support/ui/Fenetres.h"
 

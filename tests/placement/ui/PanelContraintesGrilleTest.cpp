@@ -1,5 +1,5 @@
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/Dictionnaire.h"

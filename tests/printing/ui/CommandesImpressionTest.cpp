@@ -1,6 +1,6 @@
 #include "printing/ui/CommandesImpression.h"
 
-#include "controls/QxSkinFormImpression.h"
+#include "controls/forms/QxSkinFormImpression.h"
 #include "datafile/CadreTables.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/SauvegardeurTLV.h"

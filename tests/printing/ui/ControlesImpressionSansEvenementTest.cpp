@@ -1,7 +1,7 @@
 #include "printing/ui/ControlesImpressionSansEvenement.h"
 
-#include "controls/QxMemo.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/edits/QxMemo.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 
 #include <gtest/gtest.h>
 

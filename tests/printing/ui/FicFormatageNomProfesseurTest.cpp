@@ -1,7 +1,7 @@
 #include "printing/ui/FicFormatageNomProfesseur.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinTreeControl.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinTreeControl.h"
 #include "framework/base/AfficherMessage.h"
 #include "support/ui/Fenetres.h"
 

@@ -1,7 +1,7 @@
 #include "printing/ui/GestionnaireColonnes.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinTransfert.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/QxSkinTransfert.h"
 #include "datafile/Xi.h"
 #include "framework/base/Serialisation.h"
 #include "framework/base/Streams.h"

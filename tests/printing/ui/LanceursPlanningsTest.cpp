@@ -1,9 +1,9 @@
 #include "printing/ui/LanceursPlannings.h"
 
-#include "controls/FichesFlottantes.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/forms/FichesFlottantes.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"

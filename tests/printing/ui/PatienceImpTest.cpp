@@ -1,7 +1,7 @@
 #include "printing/ui/FicheImpressionPatienter.h"
 #include "printing/ui/PatieImp.h"
 
-#include "controls/VclJauge.h"
+#include "controls/waits/VclJauge.h"
 #include "framework/base/Exception.h"
 #include "framework/base/Dictionnaire.h"
 #include "support/MessagesEnregistres.h"

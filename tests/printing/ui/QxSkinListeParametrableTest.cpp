@@ -1,8 +1,8 @@
 #include "printing/ui/QxSkinListeParametrable.h"
 
-#include "controls/QxSkinGroupBox.h"
-#include "controls/Saisies.h"
-#include "controls/VokStringList.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/edits/Saisies.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/gfx/SkinData.h"
 #include "framework/base/Dictionnaire.h"
 #include "support/MessagesEnregistres.h"

@@ -1,8 +1,8 @@
 #include "publication/ui/FicEditionEtEnvoiSMS.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Dictionnaire.h"

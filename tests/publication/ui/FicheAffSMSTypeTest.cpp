@@ -1,9 +1,9 @@
 #include "publication/ui/FicheAffSMSType.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/VokStringList.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/VokStringList.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Dictionnaire.h"

@@ -1,7 +1,8 @@
+#include "controls/calendar/QxbsSkinDateEdit.h"
 #include "publication/ui/FicheMajSMS.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Dictionnaire.h"

@@ -1,9 +1,9 @@
 // The course shares of a service in the frame of the allocation window's dialog, on the offscreen platform:
 // its columns by what the base holds, the rows' texts and the ticks.
 
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxSkinListe.h"
-#include "controls/VokStringList.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "forecast/WinPonderation.h"
 #include "framework/time/OutilDuree.h"
 #include "model/calendar/Periodes.h"

@@ -1,10 +1,10 @@
 // The allocation's and the distribution's progress windows on the offscreen platform, driven through the
 // hooks the runs call: phases, gauges and totals, the interruption and the cancel, the base's option.
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinControles.h"
-#include "controls/QxSkinGroupBox.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/skin/QxSkinControles.h"
+#include "controls/buttons/QxSkinGroupBox.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"

@@ -13,8 +13,8 @@
 #include "repartition/WinRelationServiceRepartClasse.h"
 #include "repartition/WinServiceRepartition.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"

@@ -1,10 +1,10 @@
 // The allocation-by-discipline display on the offscreen platform: its rows' texts, weights and colours at two
 // text sizes, its columns, and the services of the teacher selected.
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanelTitre.h"
-#include "controls/VokStringList.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/time/OutilDuree.h"

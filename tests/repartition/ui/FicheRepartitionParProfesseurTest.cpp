@@ -1,9 +1,9 @@
 // The allocation-by-teacher display on the offscreen platform: the characteristics of a multi-selection, the
 // edits of the left half with their questions and refusals, and the layout from the panel's size.
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"

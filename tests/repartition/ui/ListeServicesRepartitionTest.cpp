@@ -2,10 +2,10 @@
 // and cumulative lines, the selection kept across rebuilds, the commands on services with their refusals,
 // and the dialogs of the details and of the splitting.
 
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinPanel.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"

@@ -1,7 +1,7 @@
 #include "settings/ui/FicParametreEtablissementDemiPension.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/VclPanel.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/base/VclPanel.h"
 #include "settings/ui/BarreGlissante.h"
 #include "settings/ui/Curseur.h"
 #include "settings/ui/Peigne.h"

@@ -1,8 +1,8 @@
 #include "settings/ui/FicParametreEtablissementMiJournee.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/Couleurs.h"
 #include "grid/QxGrille.h"
 #include "settings/ui/BarreGlissante.h"

@@ -1,7 +1,7 @@
 #include "settings/ui/FicParametreEtablissementRecreations.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "datafile/ApresChargement.h"
 #include "framework/base/Crochets.h"
 #include "grid/QxGrille.h"

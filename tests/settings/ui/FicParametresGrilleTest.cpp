@@ -1,9 +1,9 @@
 #include "settings/ui/FicParametresGrille.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/records/JoursOuvres.h"

@@ -1,8 +1,8 @@
 #include "settings/ui/FicSaisiePonderation.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/WinAffCours.h"
 #include "datafile/CadreTables.h"

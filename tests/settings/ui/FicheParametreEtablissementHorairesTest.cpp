@@ -1,9 +1,9 @@
 #include "settings/ui/FicheParametreEtablissementHoraires.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/SaisieDuree.h"
-#include "controls/Saisies.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/SaisieDuree.h"
+#include "controls/edits/Saisies.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
 #include "framework/base/DateUtils.h"

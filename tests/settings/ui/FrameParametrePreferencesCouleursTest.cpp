@@ -1,9 +1,9 @@
 #include "settings/ui/FrameParametrePreferencesCouleurs.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinForm.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/forms/QxSkinForm.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/Couleurs.h"
 #include "framework/files/UtilitaireXML.h"
 #include "settings/ui/FicParametresPrincipale.h"

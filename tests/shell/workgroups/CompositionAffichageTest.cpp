@@ -1,5 +1,5 @@
 #include "shell/workgroups/CompositionAffichage.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "framework/base/Exception.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "datafile/CadreTables.h"

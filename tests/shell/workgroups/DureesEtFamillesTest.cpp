@@ -1,5 +1,5 @@
 #include "shell/workgroups/DureesCours.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/MenusFamilles.h"
 #include "datafile/CadreTables.h"

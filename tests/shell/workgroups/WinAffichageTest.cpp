@@ -1,11 +1,11 @@
-#include "controls/Saisies.h"
+#include "controls/edits/Saisies.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Dictionnaire.h"
 #include "shell/workgroups/CompositionAffichage.h"
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 

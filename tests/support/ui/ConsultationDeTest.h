@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "datafile/OuvertureBase.h"
 #include "settings/InfosBase.h"
 #include "shell/Consultation.h"

@@ -3,8 +3,8 @@
 #include <QtCore/QProcess>
 #include <QtTest/QTest>
 
-#include "controls/QxControleOngletsEtAffichages.h"
-#include "controls/QxFlatBoutonImage.h"
+#include "controls/lists/QxControleOngletsEtAffichages.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/FichiersBase.h"
@@ -14,14 +14,14 @@
 #include "framework/files/VclFichi.h"
 #include "platform/RegistryStore.h"
 #include "settings/WinArchivageEtSauvegarde.h"
-#include "controls/ApplicationTarvesk.h"
+#include "controls/base/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
-#include "controls/FichesFlottantes.h"
-#include "controls/QxSkinListe.h"
+#include "controls/forms/FichesFlottantes.h"
+#include "controls/lists/QxSkinListe.h"
 #include "lists/ui/FicSelec.h"
 
 #include <gtest/gtest.h>

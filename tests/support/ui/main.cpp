@@ -7,8 +7,8 @@
 #include "shell/InscriptionInterface.h"
 #include "support/TestEnvironment.h"
 
-#include "controls/Application.h"
-#include "controls/FichesFlottantes.h"
+#include "controls/base/Application.h"
+#include "controls/forms/FichesFlottantes.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "exchange/colonnes/ui/FrameVisuImportationEnColonnes.h"
 
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxHint.h"
-#include "controls/QxPopupMenu.h"
-#include "controls/QxSkinMenu.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinnable.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/menus/QxHint.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/menus/QxSkinMenu.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/base/QxSkinnable.h"
 #include "controls/gfx/DessinCellule.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"

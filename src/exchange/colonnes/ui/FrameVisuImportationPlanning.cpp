@@ -1,7 +1,7 @@
 #include "exchange/colonnes/ui/FrameVisuImportationPlanning.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinMenu.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/menus/QxSkinMenu.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
 #include "exchange/ImportExport.h"

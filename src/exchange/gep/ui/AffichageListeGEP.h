@@ -5,8 +5,8 @@
 // list) in their panels; the display's width by size setting, its placing, and the bold centred titles and
 // text cells of their columns. Each display keeps its rows, its columns and its layout.
 
-#include "controls/FormAffichageVOK.h"
-#include "controls/VokStringList.h"
+#include "controls/lists/FormAffichageVOK.h"
+#include "controls/lists/VokStringList.h"
 #include "datafile/Xi.h"
 
 #include <QtCore/QPointer>

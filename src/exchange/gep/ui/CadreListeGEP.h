@@ -5,7 +5,7 @@
 // columns, one over the GEP columns), the separator column between them, and the white GEP cells; with the
 // modality letters of the GEP displays.
 
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 
 #include <cstdint>
 #include <string>

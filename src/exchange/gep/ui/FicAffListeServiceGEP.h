@@ -5,7 +5,7 @@
 // under that), with their taught durations summed into the total rows, and GEP's number of weeks below the
 // list, changed in place. Nothing here changes a service.
 
-#include "controls/FormAffichageVOK.h"
+#include "controls/lists/FormAffichageVOK.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 // and the match made with the sort that waits for it. Each kind gives its descriptor and keeps only what
 // differs: its columns, its other commands.
 
-#include "controls/VokStringList.h"
+#include "controls/lists/VokStringList.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicheListeGenre.h"
 

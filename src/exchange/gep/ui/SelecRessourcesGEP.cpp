@@ -1,8 +1,8 @@
 #include "exchange/gep/ui/SelecRessourcesGEP.h"
 
-#include "controls/QxSelec.h"
-#include "controls/QxSelecStd.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/lists/QxSelec.h"
+#include "controls/lists/QxSelecStd.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

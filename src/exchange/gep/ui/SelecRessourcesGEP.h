@@ -5,7 +5,7 @@
 // correspondence; the rows without correspondence are bold while the box is clear. A window unit: it
 // answers the rules' selector hooks (exchange/gep/WinGEP.h). Every run is modal.
 
-#include "controls/QxDecoSelec.h"
+#include "controls/lists/QxDecoSelec.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "exchange/sts/ui/EchangesSTS.h"
 
-#include "controls/VclDlgs.h"
+#include "controls/dialogs/VclDlgs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"

@@ -1,9 +1,9 @@
 #include "exchange/sts/ui/FicImportSconet.h"
 
-#include "controls/BoutonsDialogue.h"
-#include "controls/QxEcranPatience.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/waits/QxEcranPatience.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "exchange/sts/sconet/ArchiveSconet.h"
 #include "exchange/sts/sconet/ArticlesDbSconetEleves.h"
 #include "exchange/sts/sconet/ArticlesDbSconetGeographie.h"

@@ -1,8 +1,8 @@
 #include "exchange/sts/ui/FicRapportSTSWEB.h"
 
-#include "controls/CreationControles.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/VclDlgs.h"
+#include "controls/base/CreationControles.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/dialogs/VclDlgs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "exchange/sts/ArticlesSTS.h"
 #include "exchange/sts/TablesSTS.h"

@@ -1,10 +1,10 @@
 #include "exchange/sts/ui/FrameChoixImportSTSWEB.h"
 
-#include "controls/QxBoiteDeDialogue.h"
-#include "controls/QxSkinBoiteDeDialogue.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
+#include "controls/dialogs/QxBoiteDeDialogue.h"
+#include "controls/dialogs/QxSkinBoiteDeDialogue.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
 #include "controls/gfx/TexteTraduit.h"
 
 #include <QtWidgets/QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/FichePreparee.h"
-#include "controls/QxFormArrondie.h"
+#include "controls/forms/FichePreparee.h"
+#include "controls/forms/QxFormArrondie.h"
 
 class QComboBox;
 class TQxbsSkinButton;

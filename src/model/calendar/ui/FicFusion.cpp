@@ -1,8 +1,8 @@
 #include "model/calendar/ui/FicFusion.h"
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/BaseCourante.h"

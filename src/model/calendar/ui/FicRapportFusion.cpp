@@ -1,7 +1,7 @@
 #include "model/calendar/ui/FicRapportFusion.h"
 
-#include "controls/ApplicationTarvesk.h"
-#include "controls/QxSkinBouton.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"

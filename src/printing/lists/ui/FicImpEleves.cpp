@@ -1,8 +1,8 @@
 #include "printing/lists/ui/FicImpEleves.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

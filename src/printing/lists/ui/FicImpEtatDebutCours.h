@@ -5,6 +5,7 @@
 // whose title the user types (to tick or sign as courses begin). The rows are those of the start state list
 // the display shows, built again for each day; the form lays out its own pages.
 
+#include "controls/calendar/QxbsSkinDateEdit.h"
 #include "lists/EtatDebutCours.h"
 #include "printing/lists/LignesEtatDebutCours.h"
 #include "printing/ui/FicImpListeBase.h"

@@ -1,6 +1,6 @@
 #include "printing/lists/ui/FicImpRessourceClasseLien.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"

@@ -1,8 +1,8 @@
 #include "printing/lists/ui/FicImpRessourceCours.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
 #include "controls/gfx/SkinData.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/FiltresCours.h"

@@ -1,7 +1,7 @@
 #include "printing/lists/ui/FicImpRessourceCoursListe.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/WinAffichage.h"
 #include "courses/CellulesCours.h"
 #include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"

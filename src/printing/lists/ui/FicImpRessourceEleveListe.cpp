@@ -1,6 +1,6 @@
 #include "printing/lists/ui/FicImpRessourceEleveListe.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Patience.h"
 #include "framework/base/Dictionnaire.h"

@@ -1,6 +1,6 @@
 #include "printing/lists/ui/FicImpRessourceGroupeComposante.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -1,7 +1,7 @@
 #include "printing/lists/ui/FicImpRessourceMatiereContraintes.h"
 
-#include "controls/QxSkinGroupBox.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -1,6 +1,6 @@
 #include "printing/lists/ui/FicImpRessourceMatierePoids.h"
 
-#include "controls/ImagesApplication.h"
+#include "controls/base/ImagesApplication.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -1,7 +1,7 @@
 #include "printing/lists/ui/FicImpVSProfesseurFicheIdent.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

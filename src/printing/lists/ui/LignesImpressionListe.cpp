@@ -1,7 +1,7 @@
 #include "printing/lists/ui/LignesImpressionListe.h"
 
-#include "controls/ImagesApplication.h"
-#include "controls/WinAffichage.h"
+#include "controls/base/ImagesApplication.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/BaseUtilisateurs.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Dictionnaire.h"

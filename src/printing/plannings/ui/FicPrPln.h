@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/QxSkinFormImpression.h"
+#include "controls/forms/QxSkinFormImpression.h"
 #include "printing/plannings/WinPrPln.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "printing/plannings/ui/MoteursPlannings.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "model/records/Cours.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/QxSkinFormImpression.h"
+#include "controls/forms/QxSkinFormImpression.h"
 #include "framework/time/Semaines.h"
 #include "printing/WinImpressionCommunVOK.h"
 #include "printing/timetables/OptionsFicheEmploi.h"

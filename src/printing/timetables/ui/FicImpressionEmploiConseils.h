@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/calendar/QxbsSkinDateEdit.h"
 #include "printing/timetables/ui/FicImpressionEmploi.h"
 
 #include <QtCore/QStringList>

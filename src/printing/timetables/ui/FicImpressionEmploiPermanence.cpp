@@ -2,12 +2,12 @@
 
 #include "publication/gfx/WinGestionHTML.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxSkinPanel.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/QxbsSkinTabs.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/panels/QxbsSkinTabs.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/Dictionnaire.h"
 #include "placement/ui/FicAffClasseLibre.h"

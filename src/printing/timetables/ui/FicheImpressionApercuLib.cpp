@@ -1,8 +1,8 @@
 #include "printing/timetables/ui/FicheImpressionApercuLib.h"
 
-#include "controls/Application.h"
-#include "controls/PlacementFenetres.h"
-#include "controls/QxFlatBoutonImage.h"
+#include "controls/base/Application.h"
+#include "controls/forms/PlacementFenetres.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Dictionnaire.h"

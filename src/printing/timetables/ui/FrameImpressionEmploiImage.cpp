@@ -1,9 +1,9 @@
 #include "printing/timetables/ui/FrameImpressionEmploiImage.h"
 
-#include "controls/QxSkinPanel.h"
-#include "controls/VclPanel.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/Saisies.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/base/VclPanel.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/edits/Saisies.h"
 #include "printing/ImpressionOptions.h"
 #include "printing/timetables/ui/QxSkinImpressionPrevi.h"
 

@@ -1,8 +1,8 @@
 #include "printing/timetables/ui/FrameImpressionEmploiPolice.h"
 
-#include "controls/QxSkinPanel.h"
-#include "controls/VclPanel.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "controls/base/VclPanel.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "printing/ImpressionImprimable.h"
 #include "printing/ImpressionOptions.h"

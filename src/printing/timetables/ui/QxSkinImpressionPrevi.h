@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/QxSkinnable.h"
+#include "controls/base/QxSkinnable.h"
 #include "printing/ui/VclPrevi.h"
 
 class TQxbsSkinData;

@@ -29,7 +29,6 @@
 #include "model/records/Civilites.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
-#include "model/records/Niveaux.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Professeurs.h"
 #include "model/records/Salles.h"

@@ -1,7 +1,7 @@
 #include "exchange/sts/ui/FicImportSconet.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "exchange/sts/sconet/ArticleDbSconet.h"
 #include "framework/files/Registre.h"
 #include "platform/ArchiveZip.h"

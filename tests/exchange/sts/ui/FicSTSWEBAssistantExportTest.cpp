@@ -2,7 +2,7 @@
 
 #include "exchange/sts/ui/FicSTSWEBAssistantExport.h"
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/sts/ImportExport.h"

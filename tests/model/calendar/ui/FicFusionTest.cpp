@@ -1,8 +1,8 @@
 #include "model/calendar/ui/FicFusion.h"
 #include "model/calendar/ui/FicRapportFusion.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"

@@ -1,7 +1,7 @@
 #include "model/calendar/ui/FicImpCalendrier.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/NetBase.h"
 #include "framework/base/Crochets.h"

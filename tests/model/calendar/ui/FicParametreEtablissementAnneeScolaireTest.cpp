@@ -6,9 +6,9 @@
 #include "model/records/Cours.h"
 #include "model/records/WinMatiere.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/VclEdDom.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/calendar/VclEdDom.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"

@@ -1,9 +1,9 @@
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinListe.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VclEdDom.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/calendar/VclEdDom.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"

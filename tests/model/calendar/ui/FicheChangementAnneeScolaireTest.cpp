@@ -1,8 +1,8 @@
 #include "model/calendar/ui/FicheChangementAnneeScolaire.h"
 
-#include "controls/QxCheckBox.h"
-#include "controls/QxRadioButton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxCheckBox.h"
+#include "controls/buttons/QxRadioButton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "datafile/NetBase.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Dictionnaire.h"

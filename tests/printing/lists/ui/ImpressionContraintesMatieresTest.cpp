@@ -1,8 +1,8 @@
 #include "printing/lists/ui/FicImpRessourceMatiereContraintes.h"
 
-#include "controls/QxSkinListe.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/WinAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"

@@ -1,7 +1,7 @@
 #include "printing/lists/ui/FicImpEleves.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"

@@ -6,9 +6,9 @@
 
 #include "courses/FixtureCommandesCours.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/WinAffichage.h"
 #include "courses/WinAffCoursDeRessource.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -1,8 +1,8 @@
 #include "printing/lists/ui/FicImpEtatDebutCours.h"
 #include "printing/lists/ui/FicImpVOKClassesEquipePedagogique.h"
 
-#include "controls/QxSkinGroupBox.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Dictionnaire.h"

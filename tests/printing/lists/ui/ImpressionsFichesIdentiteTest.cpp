@@ -2,8 +2,8 @@
 #include "printing/lists/ui/FicImpInfosEleveIdent.h"
 #include "printing/lists/ui/FicImpVSProfesseurFicheIdent.h"
 
-#include "controls/QxSkinCheckBox.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"

@@ -2,7 +2,7 @@
 #include "printing/lists/ui/FicImpRessourceGroupeListe.h"
 #include "printing/lists/ui/FicImpRessourceSalleListe.h"
 
-#include "controls/WinAffichage.h"
+#include "controls/lists/WinAffichage.h"
 #include "courses/ListeCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

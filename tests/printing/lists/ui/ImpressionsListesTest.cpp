@@ -4,8 +4,8 @@
 #include "printing/lists/ui/FicImpStructureMatiereListe.h"
 #include "printing/lists/ui/FicImpVSProfesseurListe.h"
 
-#include "controls/QxSkinGroupBox.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/QxSkinGroupBox.h"
+#include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"

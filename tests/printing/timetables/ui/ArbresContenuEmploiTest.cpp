@@ -1,6 +1,6 @@
 #include "printing/timetables/ui/ArbresContenuEmploi.h"
 
-#include "controls/QxSkinTreeControl.h"
+#include "controls/lists/QxSkinTreeControl.h"
 #include "printing/WinImpressionCommunVOK.h"
 #include "printing/grids/ImpressionOptionsGrille.h"
 #include "printing/grids/ImpressionOptionsGrilleVOK.h"

@@ -2,8 +2,8 @@
 #include "printing/timetables/ui/FrameImpressionEmploiPolice.h"
 #include "printing/timetables/ui/QxSkinImpressionPrevi.h"
 
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/Saisies.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/edits/Saisies.h"
 #include "printing/ConvertisseurImp.h"
 #include "printing/ImpressionImprimable.h"
 #include "printing/ImpressionOptions.h"

@@ -1,6 +1,6 @@
 #include "printing/timetables/ui/FicheImpressionApercuLib.h"
 
-#include "controls/QxFlatBoutonImage.h"
+#include "controls/buttons/QxFlatBoutonImage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Dictionnaire.h"
 #include "printing/DestinationPdf.h"

@@ -1,8 +1,8 @@
 #include "printing/timetables/ui/FicImpressionEmploi.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
-#include "controls/VclEdDom.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "controls/calendar/VclEdDom.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
 #include "framework/base/Crochets.h"

@@ -1,6 +1,6 @@
 #include "printing/ui/FicPlann.h"
 
-#include "controls/QxbsSkinTabs.h"
+#include "controls/panels/QxbsSkinTabs.h"
 #include "framework/base/Crochets.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/plannings/OptionsPlanning.h"

@@ -1,9 +1,9 @@
 #include "publication/ui/FicheParametresSmtpSkinee.h"
 
-#include "controls/QxPopupMenu.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxSkinCheckBox.h"
-#include "controls/QxSkinGroupBox.h"
+#include "controls/menus/QxPopupMenu.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinGroupBox.h"
 #include "shell/EcoleExempleOuverte.h"
 #include "support/ui/Fenetres.h"
 

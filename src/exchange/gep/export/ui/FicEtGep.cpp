@@ -1,7 +1,7 @@
 #include "exchange/gep/export/ui/FicEtGep.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/VclDlgs.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/dialogs/VclDlgs.h"
 #include "courses/SelectionCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

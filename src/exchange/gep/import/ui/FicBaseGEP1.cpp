@@ -1,9 +1,9 @@
 #include "exchange/gep/import/ui/FicBaseGEP1.h"
 
-#include "controls/BoutonsDialogue.h"
-#include "controls/CreationControles.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/WinAffichage.h"
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/base/CreationControles.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/WinAffichage.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"

@@ -1,9 +1,9 @@
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
 
-#include "controls/BoutonsDialogue.h"
-#include "controls/CreationControles.h"
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/base/CreationControles.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

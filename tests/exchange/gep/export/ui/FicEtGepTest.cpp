@@ -1,6 +1,6 @@
 #include "exchange/gep/export/ui/FicEtGep.h"
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "courses/SelectionCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

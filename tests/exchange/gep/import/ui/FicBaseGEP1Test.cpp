@@ -1,8 +1,8 @@
 #include "exchange/gep/import/ui/FicBaseGEP1.h"
 #include "exchange/gep/import/ui/FicSaisieEtablissement.h"
 
-#include "controls/QxSkinBouton.h"
-#include "controls/QxbsSkinBoxCtrls.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/DBase.h"

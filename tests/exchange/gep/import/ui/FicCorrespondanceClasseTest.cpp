@@ -2,7 +2,7 @@
 
 #include "../../MiroirGEPFixture.h"
 
-#include "controls/QxSkinBouton.h"
+#include "controls/buttons/QxSkinBouton.h"
 #include "datafile/CadreTables.h"
 #include "exchange/gep/import/CorrespondancesClassesGEP.h"
 #include "framework/base/AfficherMessage.h"

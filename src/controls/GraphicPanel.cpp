@@ -1,8 +1,0 @@
-#include "controls/GraphicPanel.h"
-
-void TGraphicPanel::Paint(QPainter& peintre)
-{
-    TVokPanel::Paint(peintre);
-    if (OnPaint)
-        OnPaint(this, peintre);
-}

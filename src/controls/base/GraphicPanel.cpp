@@ -1,0 +1,8 @@
+#include "controls/base/GraphicPanel.h"
+
+void TGraphicPanel::Paint(QPainter& peintre)
+{
+    TVokPanel::Paint(peintre);
+    if (OnPaint)
+        OnPaint(this, peintre);
+}
