@@ -1,6 +1,5 @@
 #include "controls/buttons/QxFlatBoutonImage.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "shell/EcranPrincipal.h"
 
 // Apart from the main window's unit, which takes the core's event type of open files.

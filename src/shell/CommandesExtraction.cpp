@@ -17,7 +17,6 @@
 #include "shell/TableDesCommandes.h"
 #include "controls/lists/WinAffichage.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "lists/WinExtra.h"
 #include "model/calendar/ui/FicParametreEtablissementPeriodes.h"
 #include "lists/WinTri.h"

@@ -8,7 +8,6 @@
 #include "framework/files/Disque.h"
 #include "framework/base/Dictionnaire.h"
 #include "controls/base/ApplicationTarvesk.h"
-#include "framework/translation/Dictionnaire.h"
 #include "shell/ApplicationVok.h"
 #include "shell/FicMenus.h"
 #include "shell/RechercheBases.h"

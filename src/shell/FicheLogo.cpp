@@ -9,7 +9,6 @@
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Dictionnaire.h"
 #include "controls/base/ApplicationTarvesk.h"
-#include "framework/translation/Dictionnaire.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"

@@ -1,6 +1,5 @@
 #include "controls/base/Application.h"
 #include "framework/base/ServiceTarvesk.h"
-#include "framework/services/ServiceTarvesk.h"
 #include "framework/time/VCLTimer.h"
 #include "controls/base/ApplicationTarvesk.h"
 

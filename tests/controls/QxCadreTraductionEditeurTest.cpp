@@ -8,8 +8,6 @@
 #include "controls/buttons/QxSkinBouton.h"
 #include "framework/base/Dictionnaire.h"
 #include "framework/base/TableTraductions.h"
-#include "framework/translation/Dictionnaire.h"
-#include "framework/translation/TableTraductions.h"
 #include "platform/Installation.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"

@@ -10,7 +10,6 @@
 #include "forecast/ui/FicLstSelection.h"
 #include "controls/base/Application.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "repartition/WinServiceRepartition.h"
 #include "repartition/ui/FicCalRepartition.h"
 #include "repartition/ui/FicheRepartitionParProfesseur.h"

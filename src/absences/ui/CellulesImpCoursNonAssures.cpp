@@ -4,7 +4,6 @@
 #include "controls/base/ImagesApplication.h"
 #include "controls/lists/QxSkinListe.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 
 #include <QtGui/QPainter>

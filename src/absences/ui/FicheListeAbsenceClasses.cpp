@@ -5,7 +5,6 @@
 #include "controls/lists/VokStringList.h"
 #include "controls/lists/WinAffichage.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"

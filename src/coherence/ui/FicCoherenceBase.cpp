@@ -18,7 +18,6 @@
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/base/Dictionnaire.h"
 #include "controls/base/ApplicationTarvesk.h"
-#include "framework/translation/Dictionnaire.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>

@@ -9,7 +9,6 @@
 #include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/lists/QxSkinListe.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 

@@ -6,7 +6,6 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/Dictionnaire.h"
 #include "controls/base/ImagesApplication.h"
-#include "framework/translation/Dictionnaire.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>

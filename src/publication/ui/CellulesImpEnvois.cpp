@@ -3,7 +3,6 @@
 #include "controls/base/ApplicationTarvesk.h"
 #include "controls/lists/QxSkinListe.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <QtGui/QPainter>

@@ -4,7 +4,6 @@
 
 #include "controls/lists/QxSkinListe.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "model/records/Professeurs.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"

@@ -16,7 +16,6 @@
 #include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/lists/WinAffichage.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "support/ui/AffichageDeTest.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include "datafile/Xi.h"
 #include "framework/base/Dictionnaire.h"
 #include "controls/lists/WinAffichage.h"
-#include "framework/translation/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "lists/WinColon.h"

@@ -4,7 +4,6 @@
 #include "controls/panels/QxbsSkinTabs.h"
 #include "controls/lists/WinAffichage.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffEleve.h"
 #include "meetings/AffichagesRencontres.h"
 #include "meetings/ui/FicheAffIndisponibiliteRencontre.h"

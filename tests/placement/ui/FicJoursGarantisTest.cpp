@@ -3,7 +3,6 @@
 #include "controls/buttons/QxSkinGroupBox.h"
 #include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/ui/FicListeClasse.h"

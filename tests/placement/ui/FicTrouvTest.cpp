@@ -6,7 +6,6 @@
 #include "controls/lists/QxSkinListe.h"
 #include "controls/lists/VokStringList.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/GrilleZoom.h"
 #include "model/courses/ExtractionCours.h"

@@ -2,7 +2,6 @@
 #include "controls/lists/VokStringList.h"
 #include "framework/base/Dictionnaire.h"
 #include "controls/base/ImagesApplication.h"
-#include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "placement/ui/FicLegendeDiagnostic.h"
 #include "placement/ui/WinAffLegendeDiagnostic.h"

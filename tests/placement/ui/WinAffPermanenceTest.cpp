@@ -1,7 +1,6 @@
 #include "controls/lists/QxSelec.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "framework/base/Dictionnaire.h"
-#include "framework/translation/Dictionnaire.h"
 #include "model/records/Eleves.h"
 #include "model/records/TablesReference.h"
 #include "placement/ui/WinAffPermanence.h"

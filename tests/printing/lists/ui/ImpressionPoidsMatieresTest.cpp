@@ -5,7 +5,6 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Dictionnaire.h"
 #include "controls/buttons/QxSkinCheckBox.h"
-#include "framework/translation/Dictionnaire.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/RelationsClasseMatiere.h"
