@@ -7,6 +7,7 @@
 #include "controls/QxSkinPanelTitre.h"
 #include "controls/VokStringList.h"
 #include "datafile/OuvertureBase.h"
+#include "framework/files/VclFichi.h"
 #include "forecast/ui/FicLstSelection.h"
 #include "controls/Application.h"
 #include "framework/translation/Dictionnaire.h"
