@@ -2,6 +2,7 @@
 #include "framework/base/Crochets.h"
 
 #include "datafile/OuvertureBase.h"
+#include "framework/base/Version.h"
 #include "framework/files/Proprietes.h"
 #include "framework/time/OutilDuree.h"
 
@@ -61,6 +62,30 @@ void ReinitialiserPreferencesNouvelleBase()
     for (const ProprietairePreferences& proprietaire : Proprietaires())
         if (proprietaire.Defaut)
             proprietaire.Defaut(false);
+}
+
+namespace {
+
+TypeVersion& VersionLue()
+{
+    static TypeVersion version = [] {
+        TypeVersion v{};
+        InitialiserVersionDuProgramme(v);
+        return v;
+    }();
+    return version;
+}
+
+} // namespace
+
+const TypeVersion& VersionPreferences()
+{
+    return VersionLue();
+}
+
+void FixerVersionPreferences(const TypeVersion& version)
+{
+    VersionLue() = version;
 }
 
 bool SaisieDureesEnMinutes()

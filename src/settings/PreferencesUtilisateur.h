@@ -13,6 +13,7 @@
 
 class TProprietes;
 class TBinaryFormatterWithSize;
+struct TypeVersion;
 
 struct TPreferencesUtilisateur {
     bool NePasDepositionnerCoursVerrouilles = false;
@@ -61,6 +62,11 @@ TPreferencesUtilisateur& PreferencesUtilisateur();
 void PreferencesUtilisateurParDefaut();
 // What a newly created base resets: the preferences of its first use, the owners' blocks with them.
 void ReinitialiserPreferencesNouvelleBase();
+
+// The version that wrote the preferences read last, the program's own when none could be read: the layout of
+// the option sets kept with them follows it.
+const TypeVersion& VersionPreferences();
+void FixerVersionPreferences(const TypeVersion& version);
 
 // Durations typed and shown in hours and minutes ("0h30") rather than in hundredths ("0,50").
 bool SaisieDureesEnMinutes();

@@ -426,6 +426,7 @@ bool Lire(TStream* flux)
             return !l.Ancien;
         },
         [] {});
+    FixerVersionPreferences(version);
     l.Item(
         [](TQxStreamInfo& f) {
             std::array<uint8_t, TailleResumeGrille> resume{};

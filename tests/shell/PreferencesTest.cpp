@@ -4,6 +4,7 @@
 #include "datafile/FichiersBase.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
+#include "framework/base/Version.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/QxStream.h"
 #include "framework/base/Streams.h"
@@ -241,6 +242,11 @@ TEST_F(Preferences, AnOlderFileReadsItem61AfterItem59)
     EXPECT_FALSE(PreferencesUtilisateur().NePasAnnulerCoursGenants);
     EXPECT_FALSE(PreferencesUtilisateur().FiltreCoursServices);
     EXPECT_EQ(lu, 0x2A);
+    // The version read is kept for the option sets of the file; a current file gives the program's again.
+    EXPECT_TRUE(VersionAnterieureA(VersionPreferences(), 13, 0, 3, 0, 3));
+    PreferencesChangees();
+    EXPECT_TRUE(Lire(Ecrire()));
+    EXPECT_FALSE(VersionAnterieureA(VersionPreferences(), 13, 0, 5, 7, 4));
 }
 
 // The column export's settings tree goes with the preferences; a file written before that block existed keeps

@@ -7,6 +7,7 @@
 #include "controls/panels/QxSkinPanelTitre.h"
 #include "controls/lists/VokStringList.h"
 #include "datafile/OuvertureBase.h"
+#include "framework/files/VclFichi.h"
 #include "forecast/ui/FicLstSelection.h"
 #include "controls/base/Application.h"
 #include "framework/base/Dictionnaire.h"

@@ -279,7 +279,8 @@ TFicheRencontre::TFicheRencontre(QWidget* parent) : TQxFicheRubrique(parent)
             const TMarquesElementFicheRencontre m = MarquesElementFicheRencontre(uint8_t(n - 1), objet, PlaceDuBloc());
             QRect texte = r.adjusted(Marge, 0, -2, 0);
             if (m.Verrou) {
-                const QImage verrou = ImageRessource("VerrouRougePetit");
+                // The pictures' fuchsia is their transparent colour.
+                const QImage verrou = ImageSansFuchsia(ImageRessource("VerrouRougePetit"));
                 p->drawImage(QPoint(r.right() + 1 - 12, r.top() + 3), verrou);
                 texte.setRight(r.right() + 1 - 14);
             }
@@ -426,7 +427,7 @@ void TFicheRencontre::MettreAJourEntete(const TSelectionRencontres& contexte)
     ImageEtatRencontre->hide();
     if (n == 1) {
         titre += TexteDateFicheRencontre(rencontres.front());
-        const QImage etat = ImageRessource(::ImageEtatRencontre(EtatDeRencontre(rencontres.front())));
+        const QImage etat = ImageSansFuchsia(ImageRessource(::ImageEtatRencontre(EtatDeRencontre(rencontres.front()))));
         if (!etat.isNull()) {
             ImageEtatRencontre->setPixmap(QPixmap::fromImage(etat));
             ImageEtatRencontre->show();

@@ -230,16 +230,20 @@ void TGestionnaireEmail::AjouterDestinatairesSaisis()
 {
     const TTableEmailDestinataires& carnet = DefinitionsImpression().OptionsCommunes().Destinataires;
     for (int liste = 0; liste < 3; ++liste) {
-        // A list that holds something else than addresses gives nobody.
-        std::vector<std::string> adresses;
-        if (!DecouperAdressesEmail(FOptions.AdressesDestinataires(liste), adresses))
-            continue;
-        for (const std::string& adresse : adresses) {
-            if (!carnet.Existe(adresse))
-                continue;
-            std::string nom;
-            carnet.NomDeAdresse(adresse, nom);
-            AjouterDestinataire("", nom, liste, adresse);
+        // Piece by piece: one that is not an address is dropped alone, the others of its list still go.
+        const std::string& texte = FOptions.AdressesDestinataires(liste);
+        for (size_t debut = 0; debut <= texte.size();) {
+            const size_t fin = std::min(texte.find(';', debut), texte.size());
+            std::vector<std::string> adresses;
+            if (DecouperAdressesEmail(texte.substr(debut, fin - debut), adresses))
+                for (const std::string& adresse : adresses) {
+                    if (!carnet.Existe(adresse))
+                        continue;
+                    std::string nom;
+                    carnet.NomDeAdresse(adresse, nom);
+                    AjouterDestinataire("", nom, liste, adresse);
+                }
+            debut = fin + 1;
         }
     }
     // A mail of typed addresses is composed even when none was kept: it fails when sent.

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -352,6 +353,7 @@ TEST_F(EmailEmploiTest, TypedAddressesAndPictureFormats)
     carnet.Vider();
     ASSERT_TRUE(carnet.Ajouter("Direction", "a@b.fr"));
     ASSERT_TRUE(carnet.Ajouter("Vie scolaire", "c@d.fr"));
+    ASSERT_TRUE(carnet.Ajouter("Intendance", "e@f.fr"));
     for (const auto& [corps, imprimable, types] : std::vector<std::tuple<bool, bool, std::vector<std::string>>>{
              {false, false, {"PARTIE text/html"}},
              {true, false, {"MULTIPART multipart/related", "PARTIE text/html", "PARTIE image/gif"}}}) {
@@ -360,7 +362,8 @@ TEST_F(EmailEmploiTest, TypedAddressesAndPictureFormats)
         o.AvecImageCorpsEMail = corps;
         o.AvecVersionImprimable = imprimable;
         o.DefinirAdressesDestinataires(0, " a@b.fr ; ;c@d.fr ");
-        o.DefinirAdressesDestinataires(1, "inconnu@ailleurs.fr");
+        // Neither an address outside the book nor a piece that is no address takes its list's others with it.
+        o.DefinirAdressesDestinataires(1, "inconnu@ailleurs.fr; la direction ;e@f.fr");
         TOptionsEmailEmploi choix;
         choix.Destinataires = 8;
         choix.Courriel = &o;
@@ -368,7 +371,9 @@ TEST_F(EmailEmploiTest, TypedAddressesAndPictureFormats)
         ASSERT_TRUE(Rapport(ProfesseurImp, {profs[2]})->MailerEtImprimer(choix));
         const auto courriers = serveur->Courriers();
         ASSERT_EQ(courriers.size(), avantEnvoi + 1);
-        EXPECT_EQ(courriers.back().Pour, (std::vector<std::string>{"<a@b.fr>", "<c@d.fr>"}));
+        std::vector<std::string> pour = courriers.back().Pour;
+        std::sort(pour.begin(), pour.end());
+        EXPECT_EQ(pour, (std::vector<std::string>{"<a@b.fr>", "<c@d.fr>", "<e@f.fr>"}));
         std::vector<std::string> vus;
         for (const auto& l : vok::test::LireMimeAvecPython(dossier, courriers.back().Message))
             if (l[0] != "FROM" && l[0] != "SUBJECT")

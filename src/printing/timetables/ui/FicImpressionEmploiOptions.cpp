@@ -31,6 +31,7 @@
 #include "publication/ui/FrameImpEnTeteEmail.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "settings/Sites.h"
 #include "settings/ui/FicParametresPrincipale.h"
 
@@ -495,8 +496,9 @@ void TFicheImpressionEmploi::LireOptions()
         OptionsPremiereUtilisation();
     }
     if (CadreEmail != nullptr) {
-        // The e-mail options are stored with the window's, in the layout of the base they were saved with.
-        ChargerOptionsEmailEmploi(*OptionsEmail(), FGenreRessource, ArbreOptions(), InfosBase().VersionBase);
+        // The e-mail options are stored with the window's, in the layout of the preferences they were kept with
+        // (not of the base: an older base's own keys would hide what this run stored).
+        ChargerOptionsEmailEmploi(*OptionsEmail(), FGenreRessource, ArbreOptions(), VersionPreferences());
         CadreEmail->OngletCourant = FEtat.OngletEmail.value_or(0);
         CadreEmail->Initialiser(*OptionsEmail());
     }

@@ -8,6 +8,8 @@
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/base/Dictionnaire.h"
+#include "framework/base/Version.h"
+#include "framework/files/Proprietes.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/WinMatiere.h"
 #include "printing/DestinationPdf.h"
@@ -25,9 +27,12 @@
 #include "publication/gfx/WinImpressionEmail.h"
 #include "publication/ui/FicheEmailEmploi.h"
 #include "publication/ui/FrameImpEnTeteEmail.h"
+#include "settings/InfosBase.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/PatienceArretee.h"
 #include "support/RegistreDeTest.h"
@@ -93,7 +98,8 @@ protected:
     }
 
     std::unique_ptr<TFicheImpressionEmploi> Ouvrir(uint8_t genre = ImpEmploiProfesseurs, bool html = false,
-                                                   bool parSemaine = false, S semaines = S::DeA(1, 52))
+                                                   bool parSemaine = false, S semaines = S::DeA(1, 52),
+                                                   TProprietes* definition = nullptr)
     {
         TParametresImpressionEmploi p;
         p.GenreImpression = genre;
@@ -102,6 +108,7 @@ protected:
         p.Semaines = semaines;
         p.Periode = ::PeriodeCourante();
         auto f = std::make_unique<TFicheImpressionEmploi>(p);
+        f->OptionsDefinition = definition;
         f->show();
         QApplication::processEvents();
         return f;
@@ -244,6 +251,38 @@ TEST_F(SortiesEmploi, ThePrintWithMailSendsEachTeacherHisTimetable)
     DefinirGenreRessourceEmploi(relues, ProfesseurImp);
     relues.ChargerOptions(f->Options());
     EXPECT_EQ(relues.TextesMail(GenreDestinataireImp::Professeur).Objet, "Votre nouvel emploi du temps");
+}
+
+// The e-mail tab's texts are kept with the print's options in the layout of the preferences: on a base written by
+// 13.0.4 the subject typed comes back at the next opening; only preferences of that version give the older keys.
+TEST_F(SortiesEmploi, TheEmailTabKeepsItsTextsInTheLayoutOfThePreferences)
+{
+    TypeVersion ancienne{};
+    InitialiserVersionDuProgramme(ancienne);
+    ancienne.Mineure = 0;
+    ancienne.Revision = 4;
+    ancienne.Construction = 9;
+    vok::test::GardeValeur base(InfosBase().VersionBase, ancienne);
+    TProprietes definition;
+    auto f = Ouvrir(ImpEmploiProfesseurs, false, false, S::DeA(1, 52), &definition);
+    ASSERT_NE(f->CadreEmail, nullptr);
+    f->CadreEmail->MemoEMailObjet->setText(QStringLiteral("Sujet gardé"));
+    Cliquer(f->ButtonFermer);
+    f = Ouvrir(ImpEmploiProfesseurs, false, false, S::DeA(1, 52), &definition);
+    EXPECT_EQ(f->CadreEmail->MemoEMailObjet->text().toStdString(), "Sujet gardé");
+    Cliquer(f->ButtonFermer);
+
+    struct GardeVersion {
+        TypeVersion Avant = VersionPreferences();
+        ~GardeVersion() { FixerVersionPreferences(Avant); }
+    } garde;
+    FixerVersionPreferences(ancienne);
+    TProprietes anciennes;
+    anciennes.Ajouter("OptionsEMail", ValeurProprietes(new TProprietes));
+    anciennes.Ajouter("OptionsEMail.Principal", ValeurProprietes(new TProprietes));
+    anciennes.Ajouter("OptionsEMail.Principal.EMailObjet", ValeurChaine("Ancien sujet"));
+    f = Ouvrir(ImpEmploiProfesseurs, false, false, S::DeA(1, 52), &anciennes);
+    EXPECT_EQ(f->CadreEmail->MemoEMailObjet->text().toStdString(), "Ancien sujet");
 }
 
 TEST_F(SortiesEmploi, ThreeCopiesChosenInThePreviewShowInTheWindow)
