@@ -6,6 +6,7 @@
 #include "controls/lists/QxMultiListe.h"
 #include "controls/lists/WinAffichage.h"
 #include "controls/gfx/Couleurs.h"
+#include "controls/gfx/ImagesRessources.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "framework/time/OutilDuree.h"
@@ -137,9 +138,12 @@ TEST_F(FicheRencontreTest, TheHeaderCountsTheMeetingsTheirLengthAndTheDayAndStar
         EXPECT_EQ(Fiche().LabelTitre->text().toStdString(), k.titre);
         EXPECT_EQ(Fiche().LabelDuree->text().toStdString(), k.duree);
         EXPECT_EQ(Fiche().ImageEtatRencontre->isVisibleTo(&Fiche()), !k.image.empty());
-        if (!k.image.empty())
-            EXPECT_EQ(Fiche().ImageEtatRencontre->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-                      ImageRessource(k.image).convertToFormat(QImage::Format_ARGB32));
+        // The state picture, its fuchsia shown as transparent.
+        if (!k.image.empty()) {
+            const QImage montree = Fiche().ImageEtatRencontre->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(montree, ImageSansFuchsia(ImageRessource(k.image)).convertToFormat(QImage::Format_ARGB32));
+            EXPECT_EQ(qAlpha(montree.pixel(0, 0)), 0);
+        }
         // Emptied to their titles without meetings.
         for (int32_t n = 1; n <= S::Nombre; ++n)
             EXPECT_EQ(Fiche().MultiListes->NombreLignes(n),
