@@ -5,8 +5,9 @@
 // does alike on the links' frame: the pair set on the work record, the father of a son, the sons of a father
 // walked and counted, and the check of the two ends. `PeresFilsServices` adds, for a services table S whose
 // records carry the group fields `EstPere` and `NumeroServicePere` (a father holds itself), those fields
-// following a link read, merged, added or deleted. Each table keeps its own keys, messages, merge and what a
-// father loses with a son.
+// following a link read, merged, added or deleted, and the rest of the links table's description: a table of
+// that form says only its name, code, labels, whether a son has one father at most, what a father loses with a
+// son and its own merge rule.
 
 #include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
@@ -137,13 +138,35 @@ struct LiensPeresFils : cadre::AccesLiens<R, D, Bouts> {
     }
 };
 
-template <class R, const cadre::Table& D, class S, const cadre::Table& Services, const cadre::BoutDeLien (&Bouts)[2]>
+template <class R, const cadre::Table& D, class S, const cadre::Table& Services, const cadre::BoutDeLien (&Bouts)[2],
+          bool FilsUnique, void (*Retirer)(S& pere, const S& fils) = nullptr>
 struct PeresFilsServices : LiensPeresFils<R, D, Services, Bouts> {
     using Base = LiensPeresFils<R, D, Services, Bouts>;
     using Liens = typename Base::Liens;
     using Base::PoserPaire;
     using Base::RFils;
     using Base::RPere;
+
+    static constexpr cadre::Index IndexPeresFils[] = {{true, Base::ClePremier}, {FilsUnique, Base::CleFils}};
+
+    // The links table described from what it says of itself (`d`: name, code, labels, identifying fields, merge
+    // preparation): the pair's layout and keys, the ends' dump lines and checks, no defaults, each son merged
+    // pointing to its father, and the check of each link. A pair present in the destination is matched, not added.
+    static constexpr cadre::Table Decrire(cadre::Table d)
+    {
+        d.tailleArticle = sizeof(R);
+        d.index = IndexPeresFils;
+        d.dispositions = Base::DispositionsPaire;
+        d.membreCle = RPere;
+        d.largeurCle = 8;
+        d.trace = Base::TraceBouts;
+        d.references = Base::ReferencesBouts;
+        d.parDefaut = cadre::ModeDefauts::Vide;
+        d.apresFusion = ApresFusion;
+        d.etat = cadre::EtatDe<R>;
+        d.verifierCourant = VerifierCourant;
+        return d;
+    }
 
     static S* Service() { return cadre::Article<S>(Services); }
 
@@ -207,9 +230,9 @@ struct PeresFilsServices : LiensPeresFils<R, D, Services, Bouts> {
     // The link added as it stands, the services untouched.
     static bool LierSeul(uint32_t pere, uint32_t fils) { return PoserPaire(pere, fils) && Liens::Ajouter(); }
 
-    // The current link deleted, its son standing alone again; `retirer` gives the father (read, then written
+    // The current link deleted, its son standing alone again; `Retirer` gives the father (read, then written
     // back) what it loses with the son.
-    static bool SupprimerCourant(void (*retirer)(S& pere, const S& fils) = nullptr)
+    static bool SupprimerCourant()
     {
         R* r = Liens::Courant();
         if (!r || XiNumeroCourant(r) == 0 || !XiLireArticle(r, XiNumeroCourant(r)))
@@ -227,10 +250,11 @@ struct PeresFilsServices : LiensPeresFils<R, D, Services, Bouts> {
                     s->NumeroServicePere = fils;
                     Reecrire(s);
                 }
-                if (retirer && XiLireArticle(s, pere)) {
-                    retirer(*s, ancien);
-                    Reecrire(s);
-                }
+                if constexpr (Retirer != nullptr)
+                    if (XiLireArticle(s, pere)) {
+                        Retirer(*s, ancien);
+                        Reecrire(s);
+                    }
             }
             if (!XiLireArticle(r, relation) || !XiSupprimer(r))
                 return false;
@@ -248,6 +272,46 @@ struct PeresFilsServices : LiensPeresFils<R, D, Services, Bouts> {
             if (mode == ModeLectureArticle && XiNumeroCourant(h) != 0)
                 PointerVersLePereDuLien(h);
         };
+    }
+    static void InscrireDeclaration() { InscrireDeclarationTable(D.nom, Declarer); }
+
+    // A service about to be deleted: its sons stand alone, and as a son it leaves its father.
+    static void DelierService(uint32_t service)
+    {
+        R* r = Liens::Courant();
+        if (!r)
+            return;
+        Base::RelationsDuPere(service, [] { return SupprimerCourant(), false; });
+        XiPositionGuard garde(r);
+        for (uint32_t relation : Base::RelationsDuFils(service))
+            if (XiLireArticle(r, relation))
+                SupprimerCourant();
+    }
+
+    // The current link's dump line in a check message.
+    static std::string TraceCourant() { return cadre::TracerCourant(D, 1); }
+
+    // The check of the current link: its two ends name services and, where a son may be given several fathers,
+    // it is its son's only link; a faulty link is deleted when repairing.
+    static bool VerifierCourant(bool reparer, bool signaler)
+    {
+        R* r = Liens::Courant();
+        if (!r || XiNumeroCourant(r) == 0)
+            return true;
+        const uint32_t relation = XiNumeroCourant(r);
+        const auto supprimer = [r, relation] {
+            if (XiLireArticle(r, relation))
+                SupprimerCourant();
+        };
+        if (!Base::VerifierBouts(reparer, signaler, supprimer, TraceCourant))
+            return false;
+        if constexpr (FilsUnique)
+            return true;
+        else
+            return cadre::VerifierAvecReparation(
+                reparer, signaler, "Service fils avec plusieurs peres ", D.correctionImpossible,
+                [&] { return XiLireArticle(r, relation) && Base::RelationsDuFils(cadre::Lire32(r, RFils)).size() == 1; },
+                [] {}, TraceCourant, supprimer);
     }
 
 private:

@@ -24,11 +24,9 @@ constexpr BoutDeLien BoutsPeresFils[] =
     VOK_BOUTS_PERES_FILS(TRelPF, Pere, Fils, TableServicePrevisionnel, IndexRelationServicesPrevisionnels,
                          "la RelationServicesPrevisionnels", "ServicesPrevisionnels père = %d;",
                          "ServicesPrevisionnels fils = %d;");
+// A child may come with several parents; the check reports it.
 using PF = PeresFilsServices<TRelPF, TableRelationServicesPrevisionnels, TServicePrevisionnel, TableServicePrevisionnel,
-                             BoutsPeresFils>;
-constexpr Index IndexPeresFils[] = {{true, PF::ClePremier}, {false, PF::CleFils}};
-
-constexpr const char* MessagePlusieursPeres = "Service fils avec plusieurs peres ";
+                             BoutsPeresFils, false>;
 
 TRelPF* RelationPFCourante() { return RelationServicesPrevisionnelsCourante(); }
 
@@ -47,8 +45,6 @@ bool PreparerFusionPereFils(void* article, const TypeTransfertBases&)
     std::memcpy(article, &source, sizeof source);
     return false;
 }
-
-std::string TraceRelationPF() { return TracerRelationServicesPrevisionnelsCourante(1); }
 
 // A deleted child leaves its parent one child fewer (and one group fewer when the parent has split hours); a
 // parent left without children gets its forecast course back.
@@ -90,32 +86,19 @@ void RetirerDuPere(uint32_t service)
 
 using namespace peres_fils_previsionnels;
 
-const Table TableRelationServicesPrevisionnels{
+constinit const Table TableRelationServicesPrevisionnels = PF::Decrire({
     .nom = "RELATIONSERVICESPREVISIONNELS",
     .module = 0x72,
-    .tailleArticle = sizeof(TRelPF),
-    .index = IndexPeresFils,
-    .dispositions = PF::DispositionsPaire,
-    .membreCle = PF::RPere,
-    .largeurCle = 8,
     .libelle = "RelationServicesPrevisionnels",
-    .trace = PF::TraceBouts,
     .champsIdentifiants = uint64_t(1),
     .correctionImpossible = "Correction impossible pour la RelationServicesPrevisionnels ",
-    .references = PF::ReferencesBouts,
-    .parDefaut = ModeDefauts::Vide,
     .preparerFusion = PreparerFusionPereFils,
-    .apresFusion = PF::ApresFusion,
-    .etat = EtatDe<TRelPF>,
-    .verifier = VerifierRelationsServicesPrevisionnels,
-};
-
-void DeclarerTableRelationsServicesPrevisionnels(TNetBase& base) { PF::Declarer(base); }
+});
 
 void InscrireTableRelationsServicesPrevisionnels()
 {
     VOK_UNITE_INSCRITE();
-    InscrireDeclarationTable(TableRelationServicesPrevisionnels.nom, DeclarerTableRelationsServicesPrevisionnels);
+    PF::InscrireDeclaration();
     InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::Pere, RetirerDuPere);
     CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
     services.ParcourirFils = PourChaqueFilsServicePrevisionnel;
@@ -165,25 +148,12 @@ bool PourChaqueRelationServicesPrevisionnels(int32_t index, const std::function<
 
 bool VerifierRelationServicesPrevisionnelsCourante(bool reparer, bool signaler)
 {
-    TRelPF* r = RelationPFCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const uint32_t relation = XiNumeroCourant(r);
-    const auto supprimer = [r, relation] {
-        if (XiLireArticle(r, relation))
-            SupprimerRelationServicesPrevisionnels(true);
-    };
-    return PF::VerifierBouts(reparer, signaler, supprimer, TraceRelationPF) &&
-           VerifierAvecReparation(
-               reparer, signaler, MessagePlusieursPeres, TableRelationServicesPrevisionnels.correctionImpossible,
-               [&] { return XiLireArticle(r, relation) && PF::RelationsDuFils(r->Fils).size() == 1; }, [] {},
-               TraceRelationPF, supprimer);
+    return PF::VerifierCourant(reparer, signaler);
 }
 
 bool VerifierRelationsServicesPrevisionnels(bool reparer, bool signaler)
 {
-    return VerifierChaqueArticle(TableRelationServicesPrevisionnels, VerifierRelationServicesPrevisionnelsCourante,
-                                 reparer, signaler);
+    return VerifierChaqueArticle(TableRelationServicesPrevisionnels, PF::VerifierCourant, reparer, signaler);
 }
 
 std::string TracerRelationServicesPrevisionnelsCourante(uint64_t champs, const std::string& suffixe,

@@ -27,7 +27,6 @@ constexpr int32_t PereFils = 3, Fils = 4;
 extern const cadre::Table TableRelationServicesPrevisionnels;
 
 void InscrireTableRelationsServicesPrevisionnels();
-void DeclarerTableRelationsServicesPrevisionnels(TNetBase& base);
 
 TRelationServicesPrevisionnels* RelationServicesPrevisionnelsCourante();
 uint32_t NombreRelationsServicesPrevisionnels();

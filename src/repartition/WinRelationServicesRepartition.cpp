@@ -25,10 +25,6 @@ constexpr BoutDeLien BoutsPeresFils[] =
     VOK_BOUTS_PERES_FILS(TRelSR, NumeroServicePere, NumeroServiceFils, TableServiceRepartition,
                          IndexRelationServicesRepartition, "la RelationServicesRepartition",
                          "ServicesRepartition père = %d;", "ServicesRepartition fils = %d;");
-using PF = PeresFilsServices<TRelSR, TableRelationServicesRepartition, TServiceRepartition, TableServiceRepartition,
-                             BoutsPeresFils>;
-// A son has one father at most.
-constexpr Index IndexPeresFils[] = {{true, PF::ClePremier}, {true, PF::CleFils}};
 
 // A father loses the duration of a son it has as much of, and the son.
 void RetirerFils(TServiceRepartition& pere, const TServiceRepartition& fils)
@@ -39,39 +35,27 @@ void RetirerFils(TServiceRepartition& pere, const TServiceRepartition& fils)
         --pere.NombreDeFils;
 }
 
-std::string TraceRelationPereFils() { return TracerRelationServicesRepartitionCourante(1); }
+// A son has one father at most.
+using PF = PeresFilsServices<TRelSR, TableRelationServicesRepartition, TServiceRepartition, TableServiceRepartition,
+                             BoutsPeresFils, true, RetirerFils>;
 
 } // namespace
 } // namespace peres_fils_repartition
 
 using namespace peres_fils_repartition;
 
-const Table TableRelationServicesRepartition{
+constinit const Table TableRelationServicesRepartition = PF::Decrire({
     .nom = "RELATIONSERVICESREPARTITION",
     .module = 0x70,
-    .tailleArticle = sizeof(TRelationServicesRepartition),
-    .index = IndexPeresFils,
-    .dispositions = PF::DispositionsPaire,
-    // A pair present in the destination is matched, not added.
-    .membreCle = PF::RPere,
-    .largeurCle = 8,
     .libelle = "RelationServicesRepartition",
-    .trace = PF::TraceBouts,
     .correctionImpossible = "Correction impossible pour la RelationServicesRepartition ",
-    .references = PF::ReferencesBouts,
-    .parDefaut = ModeDefauts::Vide,
-    .apresFusion = PF::ApresFusion,
-    .etat = EtatDe<TRelationServicesRepartition>,
-    .verifierCourant = VerifierRelationServicesRepartitionCourante,
-};
-
-void DeclarerTableRelationsServicesRepartition(TNetBase& base) { PF::Declarer(base); }
+});
 
 void InscrireTableRelationsServicesRepartition()
 {
     VOK_UNITE_INSCRITE();
     TracerDansLeFichierDuProgramme("Initialisation du module WinRelationServicesRepartition.");
-    InscrireDeclarationTable(TableRelationServicesRepartition.nom, DeclarerTableRelationsServicesRepartition);
+    PF::InscrireDeclaration();
     CrochetsServicesRepartition& services = CrochetsDesServicesRepartition();
     services.LierFils = [](uint32_t pere, uint32_t fils, bool seule) {
         if (!seule)
@@ -81,17 +65,7 @@ void InscrireTableRelationsServicesRepartition()
     services.PereDe = PereDeServiceRepartition;
     services.ParcourirFils = ParcourirFilsDeServiceRepartition;
     services.NombreDeFils = NombreDeFilsDeServiceRepartition;
-    // A deleted father's sons stand alone; a deleted son leaves its father.
-    InscrireEtapeSuppression(TableServiceRepartition, 1, [](uint32_t service) {
-        TRelationServicesRepartition* r = RelationServicesRepartitionCourante();
-        if (!r)
-            return;
-        PF::RelationsDuPere(service, [] { return SupprimerRelationServicesRepartitionCourante(), false; });
-        XiPositionGuard garde(r);
-        for (uint32_t relation : PF::RelationsDuFils(service))
-            if (XiLireArticle(r, relation))
-                SupprimerRelationServicesRepartitionCourante();
-    });
+    InscrireEtapeSuppression(TableServiceRepartition, 1, PF::DelierService);
 }
 
 TRelationServicesRepartition* RelationServicesRepartitionCourante()
@@ -105,7 +79,7 @@ bool AjouterRelationServicesRepartitionCourante() { return AjouterCourant(TableR
 
 bool AjouterRelationServicesRepartition(uint32_t pere, uint32_t fils) { return PF::Ajouter(pere, fils); }
 
-bool SupprimerRelationServicesRepartitionCourante() { return PF::SupprimerCourant(RetirerFils); }
+bool SupprimerRelationServicesRepartitionCourante() { return PF::SupprimerCourant(); }
 
 bool ChercherRelationServicesRepartition(uint32_t pere, uint32_t fils)
 {
@@ -149,8 +123,7 @@ uint32_t NombreDeFilsDuServiceRepartitionCourant()
 
 bool VerifierRelationServicesRepartitionCourante(bool reparer, bool signaler)
 {
-    return PF::VerifierBouts(
-        reparer, signaler, [] { SupprimerRelationServicesRepartitionCourante(); }, TraceRelationPereFils);
+    return PF::VerifierCourant(reparer, signaler);
 }
 
 std::string TracerRelationServicesRepartitionCourante(uint64_t champs, const std::string& suffixe,

@@ -27,7 +27,6 @@ constexpr int32_t PereFils = 3, Fils = 4;
 extern const cadre::Table TableRelationServicesRepartition;
 
 void InscrireTableRelationsServicesRepartition();
-void DeclarerTableRelationsServicesRepartition(TNetBase& base);
 
 TRelationServicesRepartition* RelationServicesRepartitionCourante();
 uint32_t NombreRelationsServicesRepartition();

@@ -34,7 +34,6 @@ namespace fic_aff_prevision_trmd {
 
 QPointer<TFormAffichageVOK> Instance;
 
-constexpr TColor CouleurFixe = 14286846;
 constexpr int32_t LignesTitres = 3;
 constexpr std::array<const char*, 12> Colonnes = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 
@@ -167,11 +166,8 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TF
     FMode = ModeCalculStructure();
     const bool consultation = ModeConsultation();
 
-    PanelAffichagePrevisionTRMD = new TQxSkinPanel(this);
+    PanelAffichagePrevisionTRMD = PanneauSansBord(this, "PanelAffichagePrevisionTRMD");
     FPanneau = PanelAffichagePrevisionTRMD;
-    PanelAffichagePrevisionTRMD->setObjectName(QStringLiteral("PanelAffichagePrevisionTRMD"));
-    PanelAffichagePrevisionTRMD->SetBevelInner(TBevelCut::bvNone);
-    PanelAffichagePrevisionTRMD->SetBevelOuter(TBevelCut::bvNone);
     PanelAffichagePrevisionTRMD->OnPreResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelAffichagePrevisionTRMD;
     TitreTRMD = new TQxSkinPanelTitre(PanelAffichagePrevisionTRMD);
@@ -183,8 +179,8 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TF
     TVokStringList* l = ListeTRMD->Liste();
     l->SetFixedCols(1);
     l->SetFixedRows(fapt::LignesTitres);
-    l->SetDefaultRowHeight(19);
-    l->SetFixedColor(fapt::CouleurFixe);
+    l->SetDefaultRowHeight(HauteurLigne);
+    l->SetFixedColor(CouleurFixe);
     l->SetVokOptions(AvecModification);
     ListeTRMD->SetScrollBars(TScrollStyle::ssVertical);
     ListeTRMD->SurRequeteModification = [](QObject*, TListCoord) { return !ModeConsultation(); };
@@ -199,7 +195,7 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TF
     ListeTotauxTRMD->setObjectName(QStringLiteral("ListeTotauxTRMD"));
     ListeTotauxTRMD->Liste()->SetFixedCols(0);
     ListeTotauxTRMD->Liste()->SetFixedRows(0);
-    ListeTotauxTRMD->Liste()->SetDefaultRowHeight(19);
+    ListeTotauxTRMD->Liste()->SetDefaultRowHeight(HauteurLigne);
     ListeTotauxTRMD->Liste()->SetVokOptions(0);
     ListeTotauxTRMD->SetScrollBars(TScrollStyle::ssHorizontal);
     // The totals carry the sideways scroll bar: the table follows them, its discipline column staying.
@@ -209,10 +205,7 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TF
             ListeTRMD->AffecterPremiereColonneVisible(voulue);
     };
 
-    PanelTotauxTRMD = new TQxSkinPanel(PanelAffichagePrevisionTRMD);
-    PanelTotauxTRMD->setObjectName(QStringLiteral("PanelTotauxTRMD"));
-    PanelTotauxTRMD->SetBevelInner(TBevelCut::bvNone);
-    PanelTotauxTRMD->SetBevelOuter(TBevelCut::bvNone);
+    PanelTotauxTRMD = PanneauSansBord(PanelAffichagePrevisionTRMD, "PanelTotauxTRMD");
     PanelTotauxTRMD->OnPreResize = [this](QObject*) { PanelTotauxTRMDPreResize(); };
     QWidget* t = PanelTotauxTRMD;
     LabelDotation = fapt::Etiquette(t, "LabelDotation", "FicAffPrevisionTRMDDotation");

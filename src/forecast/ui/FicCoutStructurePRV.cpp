@@ -33,7 +33,6 @@ namespace fic_cout_structure_prv {
 QPointer<TFormAffichageVOK> Instance;
 
 constexpr int32_t LignesFixes = 4;
-constexpr int32_t HauteurLigne = 19;
 constexpr int32_t LargeurPremiere = 100;
 constexpr int32_t LargeurNiveau = 60;
 constexpr int32_t LargeurMinNiveau = 50;
@@ -65,7 +64,7 @@ TQxSkinListe* NouvelleListe(QWidget* parent, const char* nom, int32_t colonnesFi
     TVokStringList* l = liste->Liste();
     l->SetFixedCols(colonnesFixes);
     l->SetFixedRows(lignesFixes);
-    l->SetDefaultRowHeight(HauteurLigne);
+    l->SetDefaultRowHeight(TFicheAffichagePrevision::HauteurLigne);
     l->SetVokOptions(0);
     liste->SetScrollBars(TScrollStyle::ssNone);
     return liste;
@@ -488,7 +487,7 @@ void TFicheCoutStructurePRV::Retaillage()
         PanelTitre->setGeometry(fcsp::Marge, fcsp::HauteurCriteres + 2, largeurTitre, 25);
         return;
     }
-    const int32_t h = fcsp::HauteurLigne;
+    const int32_t h = HauteurLigne;
     const int32_t niveaux = int32_t(FDonnees.Niveaux.size());
     const int32_t lignes = int32_t(FDonnees.Matieres.size()) + fcsp::LignesFixes;
     const int32_t largeurTotaux = fcsp::LargeurTotaux + 4;

@@ -55,7 +55,6 @@ namespace C = ColonnesStructurePRV;
 
 QPointer<TFormAffichageVOK> Instance;
 
-constexpr TColor CouleurFixe = 14286846;    // red 254, green 255, blue 217
 constexpr TColor CouleurTotaux = 4504571;   // red 251, green 187, blue 68
 constexpr int32_t FixedRows = 2;
 constexpr int32_t IndexDisciplineLibelleNom = 6;
@@ -199,11 +198,8 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     RemplacerInstance(fsp::Instance);
     const bool consultation = ModeConsultation();
 
-    PanelStructurePRV = new TQxSkinPanel(this);
+    PanelStructurePRV = PanneauSansBord(this, "PanelStructurePRV");
     FPanneau = PanelStructurePRV;
-    PanelStructurePRV->setObjectName(QStringLiteral("PanelStructurePRV"));
-    PanelStructurePRV->SetBevelInner(TBevelCut::bvNone);
-    PanelStructurePRV->SetBevelOuter(TBevelCut::bvNone);
     FControleHeberge = PanelStructurePRV;
     PanelTitre = new TQxSkinPanelTitre(PanelStructurePRV);
     PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
@@ -219,18 +215,15 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     LabelTitreApresCombo = new QLabel(PanelTitre);
     LabelTitreApresCombo->setObjectName(QStringLiteral("LabelTitreApresCombo"));
 
-    PanelListeEffectif = new TQxSkinPanel(PanelStructurePRV);
-    PanelListeEffectif->setObjectName(QStringLiteral("PanelListeEffectif"));
-    PanelListeEffectif->SetBevelInner(TBevelCut::bvNone);
-    PanelListeEffectif->SetBevelOuter(TBevelCut::bvNone);
+    PanelListeEffectif = PanneauSansBord(PanelStructurePRV, "PanelListeEffectif");
     PanelListeEffectif->OnPreResize = [this](QObject*) { Disposer(); };
     ListeEffectif = new TQxSkinListe(PanelListeEffectif);
     ListeEffectif->setObjectName(QStringLiteral("ListeEffectif"));
     TVokStringList* l = ListeEffectif->Liste();
     l->SetFixedCols(0);
     l->SetFixedRows(fsp::FixedRows);
-    l->SetDefaultRowHeight(19);
-    l->SetFixedColor(fsp::CouleurFixe);
+    l->SetDefaultRowHeight(HauteurLigne);
+    l->SetFixedColor(CouleurFixe);
     l->SetVokOptions(AvecMultiSelec | AvecModification);
     ListeEffectif->SetScrollBars(TScrollStyle::ssVertical);
     ListeEffectif->SetAvecBoutonCle(true);
@@ -259,7 +252,7 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     ListeTotaux->setObjectName(QStringLiteral("ListeTotaux"));
     ListeTotaux->Liste()->SetFixedCols(0);
     ListeTotaux->Liste()->SetFixedRows(0);
-    ListeTotaux->Liste()->SetDefaultRowHeight(19);
+    ListeTotaux->Liste()->SetDefaultRowHeight(HauteurLigne);
     ListeTotaux->Liste()->SetColor(fsp::CouleurTotaux);
     ListeTotaux->Liste()->SetVokOptions(0);
     // The sideways scroll bar is the totals', under them; the list keeps the vertical one.
@@ -274,10 +267,7 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
             ListeTotaux->AffecterPremiereColonneVisible(ListeEffectif->PremiereColonneVisible());
     };
 
-    PanelBtnCalculer = new TQxSkinPanel(PanelStructurePRV);
-    PanelBtnCalculer->setObjectName(QStringLiteral("PanelBtnCalculer"));
-    PanelBtnCalculer->SetBevelInner(TBevelCut::bvNone);
-    PanelBtnCalculer->SetBevelOuter(TBevelCut::bvNone);
+    PanelBtnCalculer = PanneauSansBord(PanelStructurePRV, "PanelBtnCalculer");
     BtnCalculNombreStructures = new TQxbsSkinButton(PanelBtnCalculer);
     BtnCalculNombreStructures->setObjectName(QStringLiteral("BtnCalculNombreStructures"));
     BtnCalculNombreStructures->SetCaption(TexteTraduit("FicStructurePRVCalculNombreStructures"));
@@ -585,7 +575,7 @@ void TFicheStructurePRV::DessinerTitre(const std::string& nom, TVokStringList* l
     QFont gras = p->font();
     gras.setBold(true);
     p->setFont(gras);
-    p->setBrush(QCouleur(fsp::CouleurFixe));
+    p->setBrush(QCouleur(CouleurFixe));
     p->setPen(QColor(Qt::black));
     DessinerTexteCellule(*p, zone, 2, 2, QString::fromStdString(TraduireCle(cle)),
                          DT_CENTER | DT_WORDBREAK | DT_END_ELLIPSIS);
@@ -635,7 +625,7 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
     const TColor fondListe = TQxSkinListe::CouleurFondListe(liste);
     p->save();
     if (!selectionnee) {
-        TColor fond = fsp::CouleurFixe;
+        TColor fond = CouleurFixe;
         if (parClasse) {
             if (l.GenreLigne == GenreLigneStructurePrev::Discipline)
                 fond = fsp::Est(nom, fsp::C::Matiere) ? fondListe : jeu.Couleurs[2];

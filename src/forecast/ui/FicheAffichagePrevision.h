@@ -4,6 +4,9 @@
 // its content out again each time it is placed.
 
 #include "controls/lists/FormAffichageVOK.h"
+#include "framework/services/UtilitairesCouleur.h"
+
+#include <cstdint>
 
 class TQxSkinPanel;
 
@@ -12,6 +15,10 @@ public:
     using TFormAffichageVOK::TFormAffichageVOK;
 
     void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+
+    // The displays' lists: their row height and the colour of their fixed rows (red 254, green 255, blue 217).
+    static constexpr int32_t HauteurLigne = 19;
+    static constexpr TColor CouleurFixe = 14286846;
 
 protected:
     // The panel's content laid out to the panel's new size.
