@@ -118,7 +118,9 @@ void TGestionnaireEmailVS::ComposerCourriers()
     } while (Images.Suivant());
 }
 
-TOptionsEmailRencontreProfesseur::TOptionsEmailRencontreProfesseur()
+TOptionsEmailRencontreProfesseur::TOptionsEmailRencontreProfesseur() { DefinirDefauts(); }
+
+void TOptionsEmailRencontreProfesseur::DefinirDefauts()
 {
     namespace G = GenreDestinataireImp;
     GenresAutorises = eid::Bit(G::Professeur) | eid::Bit(G::Autre);

@@ -41,6 +41,8 @@ private:
 class TOptionsEmailRencontreProfesseur : public TOptionsEmail {
 public:
     TOptionsEmailRencontreProfesseur();
+    // The kinds and texts of a first use, which a layout's stored options then override.
+    void DefinirDefauts();
 };
 
 class TGestionnaireEmailProfesseur : public TGestionnaireEmail {
