@@ -2,6 +2,7 @@
 
 #include "framework/base/Dictionnaire.h"
 #include "model/records/Professeurs.h"
+#include "model/records/Responsables.h"
 #include "printing/WinImpressionCommunVOK.h"
 
 #include <algorithm>
@@ -155,5 +156,66 @@ void TGestionnaireEmailProfesseur::ComposerCourriers()
     do {
         const uint32_t p = Images.RessourceCourante();
         eid::CourriersDeRessource(*this, p, ProfesseurImp, PrenomProfesseur(p), NomProfesseur(p), EMailProfesseur(p));
+    } while (Images.Suivant());
+}
+
+TOptionsEmailRencontre::TOptionsEmailRencontre() { DefinirDefauts(); }
+
+void TOptionsEmailRencontre::DefinirDefauts()
+{
+    namespace G = GenreDestinataireImp;
+    GenresAutorises = eid::Bit(G::Responsable) | eid::Bit(G::Autre);
+    Destinataires = eid::Bit(G::Responsable);
+    const std::string objet = TraduireCle("EmailRencontreParentsObjet");
+    DefinirTextesMail(G::Responsable, objet, objet, "");
+    const std::string autres = objet + " " + TraduireCle("WinConstDe") + " " + eid::Balise(3);
+    DefinirTextesMail(G::Autre, autres, autres, "");
+}
+
+void TGestionnaireEmailRencontre::AssocierPage(uint32_t page, uint32_t responsable)
+{
+    if (page == 0)
+        return;
+    if (FPagesResponsables.size() <= page)
+        FPagesResponsables.resize(size_t(page) + 1, 0);
+    FPagesResponsables[page] = responsable;
+}
+
+void TGestionnaireEmailRencontre::RecevoirPage(int32_t page, std::string_view gif)
+{
+    // Unchecked, a page no block claimed went to guardian 0 and a page past the array read beyond it.
+    if (page <= 0 || size_t(page) >= FPagesResponsables.size() || FPagesResponsables[size_t(page)] == 0 ||
+        gif.empty())
+        return;
+    Images.AjouterImage(FPagesResponsables[size_t(page)], 0, "", eid::NomImage(page), gif, gif);
+}
+
+void TGestionnaireEmailRencontre::ComposerCourriers()
+{
+    namespace G = GenreDestinataireImp;
+    const uint8_t choisis = Options().Destinataires & Options().GenresAutorises;
+    if (!Images.Premier())
+        return;
+    do {
+        const uint32_t r = Images.RessourceCourante();
+        if ((choisis & eid::Bit(G::Autre)) != 0) {
+            const TypeTextesMail t = Options().TextesMail(G::Autre);
+            std::string objet, contenu, titre;
+            TBaliseImp::RemplacerBaliseResponsable(t.Objet, r, objet);
+            TBaliseImp::RemplacerBaliseResponsable(t.Contenu, r, contenu);
+            TBaliseImp::RemplacerBaliseResponsable(t.Titre, r, titre);
+            AjouterImages(Images.ImagesCourantes());
+            AjouterDestinatairesSaisis();
+            DefinirTextes(objet, contenu, titre);
+            TerminerCourrier();
+        }
+        const std::string adresse = eid::Rogner(EMailResponsable(r));
+        if ((choisis & eid::Bit(G::Responsable)) != 0 && !adresse.empty()) {
+            const TypeTextesMail t = Options().TextesMail(G::Responsable);
+            AjouterImages(Images.ImagesCourantes());
+            AjouterDestinataire(eid::Rogner(PrenomsResponsable(r)), eid::Rogner(NomResponsable(r)), 0, adresse);
+            DefinirTextes(t.Objet, t.Contenu, t.Titre);
+            TerminerCourrier();
+        }
     } while (Images.Suivant());
 }

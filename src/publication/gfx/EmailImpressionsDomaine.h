@@ -61,3 +61,28 @@ private:
     // The teacher of each page, 0 for none; index 0 unused.
     std::vector<uint32_t> FPagesProfesseurs;
 };
+
+// The parents' plannings' mails: to the guardians and to typed addresses, no body by default.
+class TOptionsEmailRencontre : public TOptionsEmail {
+public:
+    TOptionsEmailRencontre();
+    // The kinds and texts of a first use, which a layout's stored options then override.
+    void DefinirDefauts();
+};
+
+class TGestionnaireEmailRencontre : public TGestionnaireEmail {
+public:
+    using TGestionnaireEmail::TGestionnaireEmail;
+
+    // Page n (from 1) is the guardian's.
+    void AssocierPage(uint32_t page, uint32_t responsable);
+    // Filed as "REPORT%.3d.gif" under the guardian of the page; a page outside the pages recorded or that no
+    // guardian claimed is dropped.
+    void RecevoirPage(int32_t page, std::string_view gif) override;
+    // Per guardian, in the order of his first page: the typed addresses' mail naming him, then his own.
+    void ComposerCourriers() override;
+
+private:
+    // The guardian of each page, 0 for none; index 0 unused.
+    std::vector<uint32_t> FPagesResponsables;
+};
