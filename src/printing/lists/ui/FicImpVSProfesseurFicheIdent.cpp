@@ -56,7 +56,8 @@ TParametresFicheImpListe Parametres()
     p.LignesDisposees = true;
     p.CoeffHauteurLigne = 1.0;
     p.Largeur = 553;
-    p.Hauteur = 542;
+    // Tall enough for the e-mail tab to show the body of the mail.
+    p.Hauteur = 640;
     return p;
 }
 
