@@ -40,7 +40,8 @@ TParametresFicheImpListe Parametres()
     p.SansChoixTout = true;
     p.LignesDisposees = true;
     p.Largeur = 553;
-    p.Hauteur = 546;
+    // Tall enough for the e-mail tab to show the body of the mail.
+    p.Hauteur = 700;
     p.Modes.CleMode = "B_ImprimerEnGrille";
     p.Modes.ModeParDefaut = ModeListe;
     p.Modes.Ensembles = {"ImpEnListe", "ImpEnGrille"};

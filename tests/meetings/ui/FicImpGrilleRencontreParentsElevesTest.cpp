@@ -14,6 +14,10 @@
 #include "publication/ObjetMime.h"
 #include "publication/ParametresSmtp.h"
 #include "publication/gfx/EmailImpressionsDomaine.h"
+#include "publication/ui/FrameImpEnTeteEmail.h"
+#include "controls/edits/QxSkinMemo.h"
+#include "controls/panels/QxbsSkinTabs.h"
+#include <QtWidgets/QApplication>
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
@@ -290,6 +294,19 @@ TEST_F(EmailPlanningsParentsTest, NothingToMailIsSaidAndUnclaimedPagesGoNowhere)
     EXPECT_TRUE(g.EnvoyerTout());
     ASSERT_EQ(serveur.Courriers().size(), 1u);
     EXPECT_EQ(PagesDuCourrier(serveur.Courriers()[0].Message), (std::set<int32_t>{2}));
+}
+
+// The e-mail tab shows the subject and the body of the mail whole.
+TEST_F(EmailPlanningsParentsTest, TheEmailTabShowsTheBodyOfTheMail)
+{
+    Ouvrir([&](TFicheImpGrilleRencontreParentsEleves& f) {
+        f.Imprimante()->PageControl->setCurrentIndex(3);
+        QApplication::processEvents();
+        auto* cadre = dynamic_cast<TFrameImpEnTeteEmail*>(f.CadreEmail());
+        ASSERT_NE(cadre, nullptr);
+        EXPECT_TRUE(cadre->isVisible());
+        EXPECT_GE(cadre->MemoEMailContenu->height(), 40) << cadre->height();
+    });
 }
 
 } // namespace test_fic_imp_grille_rencontre_parents_eleves

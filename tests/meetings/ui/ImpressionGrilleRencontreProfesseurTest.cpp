@@ -15,6 +15,9 @@
 #include "publication/ObjetMime.h"
 #include "publication/ParametresSmtp.h"
 #include "publication/gfx/EmailImpressionsDomaine.h"
+#include "publication/ui/FrameImpEnTeteEmail.h"
+#include "controls/edits/QxSkinMemo.h"
+#include "controls/panels/QxbsSkinTabs.h"
 #include "model/records/WinAffRessource.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
@@ -386,6 +389,20 @@ TEST_F(EmailGrilleRencontreProfesseurTest, UnclaimedPagesGoNowhere)
     const auto courriers = serveur.Courriers();
     ASSERT_EQ(courriers.size(), 1u);
     EXPECT_EQ(E::PagesDuCourrier(courriers[0].Message), (std::set<int32_t>{2}));
+}
+
+// The e-mail tab shows the subject and the body of the mail whole.
+TEST_F(EmailGrilleRencontreProfesseurTest, TheEmailTabShowsTheBodyOfTheMail)
+{
+    TProprietes options;
+    auto f = Fiche(options);
+    f->Imprimante()->PageControl->setCurrentIndex(3);
+    QApplication::processEvents();
+    auto* cadre = dynamic_cast<TFrameImpEnTeteEmail*>(f->CadreEmail());
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_TRUE(cadre->isVisible());
+    EXPECT_GE(cadre->MemoEMailContenu->height(), 40) << cadre->height();
+    EXPECT_EQ(f->Imprimante()->PageControl->tabText(3).toStdString(), TraduireCle("FicImpressionEmploi_RS_OngletEMail"));
 }
 
 } // namespace test_impression_grille_rencontre_professeur
