@@ -38,6 +38,9 @@
 #include "publication/gfx/EmailImpressionsDomaine.h"
 #include "publication/ui/FicheEmailEmploi.h"
 #include "publication/ui/FrameImpEnTeteEmail.h"
+#include "controls/edits/QxSkinMemo.h"
+#include "controls/panels/QxbsSkinTabs.h"
+#include <QtWidgets/QApplication>
 #include "settings/InfosBase.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
@@ -698,7 +701,14 @@ TEST_F(EmailFichesVSTest, TheMailButtonMailsThenClosesAndTheOptionsAreKept)
         f.show();
         f.Imprimante()->SetRessourceTout(true);
         ASSERT_TRUE(f.Imprimante()->BoutonMailAffichage());
-        ASSERT_NE(dynamic_cast<TFrameImpEnTeteEmail*>(f.CadreEmail()), nullptr);
+        auto* cadre = dynamic_cast<TFrameImpEnTeteEmail*>(f.CadreEmail());
+        ASSERT_NE(cadre, nullptr);
+        // The e-mail tab shows the body of the mail whole.
+        f.Imprimante()->PageControl->setCurrentIndex(2);
+        QApplication::processEvents();
+        EXPECT_TRUE(cadre->isVisible());
+        EXPECT_GE(cadre->MemoEMailContenu->height(), 40) << cadre->height();
+        EXPECT_EQ(f.Imprimante()->PageControl->tabText(2).toStdString(), "E-mail");
         int fenetres = 0;
         vok::test::RepondreAuxModales([&] { f.Imprimante()->BoutonMail->OnClick(f.Imprimante()->BoutonMail); },
                                       [&](QWidget& modale) {
