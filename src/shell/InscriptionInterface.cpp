@@ -130,6 +130,7 @@
 #include "printing/plannings/ImpressionPlanning.h"
 #include "printing/plannings/ListesPlanning.h"
 #include "printing/ui/FicPrPre.h"
+#include "printing/ui/FicImpListeBase.h"
 #include "printing/ui/ChoixFichierPdf.h"
 #include "printing/ui/ImprimantesCups.h"
 #include "printing/ui/PatieImp.h"
@@ -245,6 +246,7 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLApplicationTarvesk);
     VOK_INSCRIRE_CROCHETS(CrochetsDesImagesApplication);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLImprimante);
+    VOK_INSCRIRE_CROCHETS(CrochetsDeLEmailDesFichesImpression);
     // Before the units that fill them, so that the registry knows who fills each member.
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesEdition);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesExtraction);

@@ -7,6 +7,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
+#include "framework/base/Streams.h"
 #include "framework/files/Proprietes.h"
 #include "framework/base/Dictionnaire.h"
 #include "meetings/AffichagesRencontres.h"
@@ -16,11 +17,13 @@
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 #include "printing/ui/QxSkinImprimante.h"
+#include "publication/gfx/EmailImpressionsDomaine.h"
 
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace fic_imp_grille_rencontre_parents_eleves {
 
@@ -37,7 +40,8 @@ TParametresFicheImpListe Parametres()
     p.SansChoixTout = true;
     p.LignesDisposees = true;
     p.Largeur = 553;
-    p.Hauteur = 546;
+    // Tall enough for the e-mail tab to show the body of the mail.
+    p.Hauteur = 700;
     p.Modes.CleMode = "B_ImprimerEnGrille";
     p.Modes.ModeParDefaut = ModeListe;
     p.Modes.Ensembles = {"ImpEnListe", "ImpEnGrille"};
@@ -142,6 +146,9 @@ TFicheImpGrilleRencontreParentsEleves::TFicheImpGrilleRencontreParentsEleves(QWi
         imprimante->SetPiedAffichage(false);
         imprimante->SetA_PiedPage(std::string());
     };
+    // The e-mail tab on "Autres Options": the others' texts may name the guardian.
+    FOptionsCourriel = std::make_unique<TOptionsEmailRencontre>();
+    ActiverEmail(*FOptionsCourriel, 3, 0x08);
 }
 
 TFicheImpGrilleRencontreParentsEleves::~TFicheImpGrilleRencontreParentsEleves() = default;
@@ -167,6 +174,8 @@ void TFicheImpGrilleRencontreParentsEleves::CompterRessources(int32_t& selection
 
 void TFicheImpGrilleRencontreParentsEleves::ChargerOptionsFiche(TProprietes& p)
 {
+    // Each layout's stored e-mail options over the defaults.
+    FOptionsCourriel->DefinirDefauts();
     FHeures = p.LireEntier("C_HeuresParPage", 5);
     FIntroduction =
         p.LireChaine("TexteIntroduction", TraduireCle("FicImpGrilleRencontreParentsElevesVeuillezTrouverCiJoint"));
@@ -222,7 +231,7 @@ TOptionsDessinPlannings TFicheImpGrilleRencontreParentsEleves::OptionsImpression
     TOptionsPlanningsParents& l = o.Lignes;
     l.EnGrille = EnGrille();
     l.Portrait = Imprimante()->SelectionPortrait();
-    l.AdresseDesParents = FAdresse;
+    l.AdresseDesParents = FAdresse && !FSansAdresse;
     l.EnveloppeAFenetre = FEnveloppe;
     l.TexteIntroduction = FTexteIntroduction;
     l.Desiderata = l.EnGrille && FDesiderata;
@@ -239,7 +248,7 @@ TOptionsDessinPlannings TFicheImpGrilleRencontreParentsEleves::OptionsImpression
 
 bool TFicheImpGrilleRencontreParentsEleves::CliquerBouton(uint32_t bouton)
 {
-    if (bouton != 1 && bouton != 2)
+    if (bouton != 1 && bouton != 2 && bouton != 4)
         return TFicheImpLignesAvecOptions<TLignePlanningParents>::CliquerBouton(bouton);
     // The wish levels keep their meaning in black and white: the panel's option off for the run, a grey palette
     // of our own; both given back, refused or not.
@@ -290,7 +299,8 @@ std::vector<TLignePlanningParents> TFicheImpGrilleRencontreParentsEleves::Dispos
     o.LignesIntroduction =
         FTexteIntroduction && !FIntroduction.empty() ? static_cast<uint32_t>(std::max(Rapport().PagesTexteMesure, 1)) : 0;
     TLignesImpressionPlanning lignes;
-    if (!ConstruireLignesPlanning(lignes, o, Eleves(), FiltrePlanningsParents::Tous)) {
+    // A pass of a mailing that finds nobody to serve is no refusal.
+    if (!ConstruireLignesPlanning(lignes, o, Eleves(), FFiltre) && !FPasseEmail) {
         FRefusees = true;
         AfficherMessage(true, TraduireCle("FicImpDesiderataParentsElevesAucunResponsableConvoque"),
                         TraduireCle("WinImpressionImpressionImpossible"), true, 0, BoutonsMessage::OK, 3);
@@ -313,6 +323,83 @@ void TFicheImpGrilleRencontreParentsEleves::DefinirColonnes(TQRVCLBande& bande)
                         d.Lignes.LignesIntroduction = 0;
                         DessinerLignePlanningParents(b, canevas, rect, *FCourante, d);
                     });
+}
+
+bool TFicheImpGrilleRencontreParentsEleves::EnvoyerPagesParEmail()
+{
+    TQRVCLReport& r = Rapport();
+    PreparerRapport();
+    r.CalculerCapacitePageSansControle();
+    if (!EspaceSuffisant())
+        return false;
+    const uint32_t N = r.LignesParPage;
+    struct TFin {
+        TFicheImpGrilleRencontreParentsEleves& f;
+        ~TFin()
+        {
+            f.LibererLignes();
+            f.FPasseEmail = false;
+            f.FSansAdresse = false;
+            f.FFiltre = FiltrePlanningsParents::Tous;
+        }
+    } fin{*this};
+    struct TPages {
+        TQRVCLReport& r;
+        ~TPages() { r.LibererPages(); }
+    };
+    FPasseEmail = true;
+    const auto construire = [&](FiltrePlanningsParents filtre) {
+        FFiltre = filtre;
+        uint32_t n = 0;
+        ExecuterSousPatience(TraduireCle("FicEtatTraitementEnCours"), [&] { n = ConstruireLignes(N); });
+        return n;
+    };
+
+    const TOptionsEmailRencontre& options = *FOptionsCourriel;
+    bool papier = false;
+    if (options.Mode == 1 || options.Mode == 2) {
+        const uint32_t n =
+            construire(options.Mode == 1 ? FiltrePlanningsParents::SansEMail : FiltrePlanningsParents::Tous);
+        if (n > 0 && r.PreparerPages(n, false)) {
+            TPages pages{r};
+            r.Lancer(false);
+            papier = true;
+        }
+        LibererLignes();
+    }
+
+    // The mailed plannings carry no address block.
+    FSansAdresse = true;
+    size_t composes = 0;
+    const uint32_t n = construire(FiltrePlanningsParents::AvecEMail);
+    if (n > 0 && r.PreparerPages(n, false)) {
+        TGestionnaireEmailRencontre gestionnaire(options);
+        // A page is the guardian's whose planning it holds (each planning starts a page).
+        for (uint32_t debut = 0, page = 1; debut < Lignes().size(); debut += N, ++page)
+            for (uint32_t i = debut; i < std::min<size_t>(debut + N, Lignes().size()); ++i)
+                if (Lignes()[i].Responsable != 0) {
+                    gestionnaire.AssocierPage(page, Lignes()[i].Responsable);
+                    break;
+                }
+        {
+            TPages pages{r};
+            r.ExporterPagesImages([&](int32_t page, TMemoryStream& flux) {
+                gestionnaire.RecevoirPage(
+                    page, std::string_view(reinterpret_cast<const char*>(flux.Memory()), size_t(flux.Size())));
+            });
+        }
+        gestionnaire.ComposerCourriers();
+        composes = gestionnaire.NombreComposes();
+        if (composes > 0)
+            gestionnaire.EnvoyerTout();
+    }
+    if (composes == 0) {
+        AfficherMessage(true, TraduireCle("FicImpressionEmploi_RS_AucunCourrierEnvoye"), std::string(), true, 0,
+                        BoutonsMessage::OK, 0);
+        return false;
+    }
+    // The window closes once both the paper copy and the mails are done.
+    return papier;
 }
 
 void InscrireFicheImpGrilleRencontreParentsEleves()

@@ -9,8 +9,10 @@
 #include "printing/ui/CadreOptionsImpression.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class TOptionsEmailRencontre;
 class TQxSkinCheckBox;
 class TQxSkinMemo;
 class TQxSkinRadioButton;
@@ -30,6 +32,7 @@ public:
     // 1 and 2 print with the wish colours and, for a window envelope, the margins it needs, both given back
     // afterwards.
     bool CliquerBouton(uint32_t bouton) override;
+    TOptionsEmailRencontre& OptionsCourriel() { return *FOptionsCourriel; }
 
     TQxSkinRadioButton* ChoixListe() const { return FChoixListe; }
     TQxSkinRadioButton* ChoixGrille() const { return FChoixGrille; }
@@ -46,6 +49,7 @@ protected:
     std::vector<TLignePlanningParents> DisposerLignes(uint32_t N) override;
     bool LignesRefusees() const override { return FRefusees; }
     void DefinirColonnes(TQRVCLBande& bande) override;
+    bool EnvoyerPagesParEmail() override;
 
 private:
     // The students printed: the selection, or the session's list.
@@ -70,6 +74,11 @@ private:
     std::string FIntroduction;
     bool FGris = false;
     bool FRefusees = false;
+    std::unique_ptr<TOptionsEmailRencontre> FOptionsCourriel;
+    // During a mailing: the guardians a pass serves; the e-mail pass draws no address block.
+    bool FPasseEmail = false;
+    bool FSansAdresse = false;
+    FiltrePlanningsParents FFiltre = FiltrePlanningsParents::Tous;
 };
 
 void InscrireFicheImpGrilleRencontreParentsEleves();

@@ -7,7 +7,9 @@
 #include "controls/panels/QxbsSkinTabs.h"
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
+#include "framework/base/Streams.h"
 #include "framework/files/Proprietes.h"
 #include "framework/services/UtilitairesCouleur.h"
 #include "framework/time/Temps.h"
@@ -23,6 +25,7 @@
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
 #include "printing/ui/QxSkinImprimante.h"
+#include "publication/gfx/EmailImpressionsDomaine.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -30,6 +33,7 @@
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
+#include <string_view>
 
 namespace fic_imp_grille_rencontre_professeur {
 
@@ -186,6 +190,10 @@ TFicheImpGrilleRencontreProfesseur::TFicheImpGrilleRencontreProfesseur(QWidget* 
     ressources->resize(ressources->width(), ressources->height() + FAvecPlanningsVides->height() + 5);
     FAvecPlanningsVides->OnClick = [this](QObject*) { FOptions.AvecPlanningsVides = FAvecPlanningsVides->Checked(); };
 
+    // The e-mail tab on "Autres Options": the others' texts may name the teacher.
+    FOptionsCourriel = std::make_unique<TOptionsEmailRencontreProfesseur>();
+    ActiverEmail(*FOptionsCourriel, 3, 0x02);
+
     imprimante->OnInitialiserLesParametres = [imprimante](QObject*) {
         imprimante->SetSelectionPortrait(false);
         imprimante->SetDateAffichage(true);
@@ -209,6 +217,8 @@ void TFicheImpGrilleRencontreProfesseur::CompterRessources(int32_t& selection, i
 
 void TFicheImpGrilleRencontreProfesseur::ChargerOptionsFiche(TProprietes& p)
 {
+    // Each layout's stored e-mail options over the defaults.
+    FOptionsCourriel->DefinirDefauts();
     FOptions.EnGrille = Mode() == figrp::ModeGrille;
     FOptions.Desiderata = p.LireBooleen("B_Desiderata", true);
     FOptions.OccuperEspace = p.LireBooleen("B_OccuperEspace", true);
@@ -317,7 +327,7 @@ std::vector<TLigneImpGrilleProfesseur> TFicheImpGrilleRencontreProfesseur::Dispo
 {
     FOptions.LignesIntroduction = LignesTexteRapport(Rapport(), FOptions.TexteIntroduction);
     return LignesImpressionGrilleProfesseur(ProfesseursAImprimerRencontres(Imprimante()->RessourceSelection()),
-                                            FOptions, N, FiltreProfesseursGrille::Tous);
+                                            FOptions, N, FFiltre);
 }
 
 void TFicheImpGrilleRencontreProfesseur::DefinirColonnes(TQRVCLBande& bande)
@@ -623,4 +633,81 @@ void InscrireFicheImpGrilleRencontreProfesseur()
     InscrireFabriqueImpression("TFicheImpGrilleRencontreProfesseur", [](const TDefFormImpression&) {
         return std::make_unique<TFicheImpGrilleRencontreProfesseur>();
     });
+}
+
+// ---- e-mail ----
+
+bool TFicheImpGrilleRencontreProfesseur::EnvoyerPagesParEmail()
+{
+    namespace G = GenreDestinataireImp;
+    TQRVCLReport& r = Rapport();
+    PreparerRapport();
+    r.CalculerCapacitePageSansControle();
+    if (!EspaceSuffisant())
+        return false;
+    const uint32_t N = r.LignesParPage;
+    struct TFin {
+        TFicheImpGrilleRencontreProfesseur& f;
+        ~TFin()
+        {
+            f.LibererLignes();
+            f.FFiltre = FiltreProfesseursGrille::Tous;
+        }
+    } fin{*this};
+    struct TPages {
+        TQRVCLReport& r;
+        ~TPages() { r.LibererPages(); }
+    };
+    const auto construire = [&](FiltreProfesseursGrille filtre) {
+        FFiltre = filtre;
+        uint32_t n = 0;
+        ExecuterSousPatience(TraduireCle("FicEtatTraitementEnCours"), [&] { n = ConstruireLignes(N); });
+        return n;
+    };
+
+    const TOptionsEmailRencontreProfesseur& options = *FOptionsCourriel;
+    bool papier = false;
+    if (options.Mode == 1 || options.Mode == 2) {
+        const uint32_t n =
+            construire(options.Mode == 1 ? FiltreProfesseursGrille::SansAdresse : FiltreProfesseursGrille::Tous);
+        if (n > 0 && r.PreparerPages(n, false)) {
+            TPages pages{r};
+            r.Lancer(false);
+            papier = true;
+        }
+        LibererLignes();
+    }
+
+    // The typed addresses receive every teacher's pages, an address or not.
+    const bool autres = (options.Destinataires & options.GenresAutorises & (1u << G::Autre)) != 0;
+    size_t composes = 0;
+    const uint32_t n = construire(autres ? FiltreProfesseursGrille::Tous : FiltreProfesseursGrille::AvecAdresse);
+    if (n > 0 && r.PreparerPages(n, false)) {
+        TGestionnaireEmailProfesseur gestionnaire(options);
+        // A page is the teacher's whose rows it holds (each teacher's rows start a page).
+        for (uint32_t debut = 0, page = 1; debut < Lignes().size(); debut += N, ++page)
+            for (uint32_t i = debut; i < std::min<size_t>(debut + N, Lignes().size()); ++i)
+                if (Lignes()[i].Professeur != 0) {
+                    gestionnaire.AssocierPage(page, Lignes()[i].Professeur);
+                    break;
+                }
+        {
+            TPages pages{r};
+            r.ExporterPagesImages([&](int32_t page, TMemoryStream& flux) {
+                gestionnaire.RecevoirPage(
+                    page, std::string_view(reinterpret_cast<const char*>(flux.Memory()), size_t(flux.Size())));
+            });
+        }
+        gestionnaire.ComposerCourriers();
+        composes = gestionnaire.NombreComposes();
+        if (composes > 0)
+            gestionnaire.EnvoyerTout();
+    }
+    if (composes > 0)
+        return true;
+    // Never silent: the paper copy alone still closes the window.
+    AfficherMessage(true, TraduireCle(papier ? "FicImpressionEmploi_RS_AucunCourrierEnvoye"
+                                             : "WinImpressionHTMLAucuneImpressionEtEmail"),
+                    std::string(), true, 0, BoutonsMessage::OK, 0);
+    return papier;
 }

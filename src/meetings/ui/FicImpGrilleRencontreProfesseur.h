@@ -8,10 +8,12 @@
 #include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QPainter;
+class TOptionsEmailRencontreProfesseur;
 class QRect;
 class TQRVCLBande;
 class TQxbsSkinComboBox;
@@ -36,6 +38,7 @@ public:
     bool Gris() const { return FGris; }
 
     bool CliquerBouton(uint32_t bouton) override;
+    TOptionsEmailRencontreProfesseur& OptionsCourriel() { return *FOptionsCourriel; }
 
 protected:
     QWidget* CadreContenu() const override;
@@ -45,6 +48,7 @@ protected:
     void PreparerImpression() override;
     std::vector<TLigneImpGrilleProfesseur> DisposerLignes(uint32_t N) override;
     void DefinirColonnes(TQRVCLBande& bande) override;
+    bool EnvoyerPagesParEmail() override;
 
 private:
     void MontrerMode();
@@ -69,6 +73,9 @@ private:
     TQxSkinCheckBox* FAvecPlanningsVides = nullptr;
     TOptionsImpGrilleProfesseur FOptions;
     bool FGris = false;
+    std::unique_ptr<TOptionsEmailRencontreProfesseur> FOptionsCourriel;
+    // The teachers whose rows a run builds.
+    FiltreProfesseursGrille FFiltre = FiltreProfesseursGrille::Tous;
 };
 
 // Enters the form in the print definitions' factory.

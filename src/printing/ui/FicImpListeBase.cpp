@@ -3,6 +3,7 @@
 #include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/buttons/QxSkinGroupBox.h"
 #include "controls/panels/QxbsSkinTabs.h"
+#include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -16,6 +17,7 @@
 #include "printing/ui/GestionnaireColonnes.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "printing/ui/QxSkinListeParametrable.h"
+#include "publication/gfx/WinImpressionEmail.h"
 #include "settings/PreferencesUtilisateur.h"
 
 #include <QtCore/QCoreApplication>
@@ -23,6 +25,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
+#include <QtWidgets/QVBoxLayout>
 
 #include <filesystem>
 
@@ -316,6 +319,51 @@ void TFicheImpListe::MontrerEnsemble(TProprietes* proprietes)
     FPeriodeDansLeTitre = FCheckBoxPeriode->Checked();
     TProprietes vide;
     ChargerOptionsFiche(proprietes != nullptr ? *proprietes : vide);
+    if (FOptionsEmail != nullptr) {
+        const TProprietes& lues = proprietes != nullptr ? *proprietes : vide;
+        FOptionsEmail->ChargerOptions(lues);
+        const auto& charger = CrochetsDeLEmailDesFichesImpression().ChargerCadre;
+        if (FCadreEmail != nullptr && charger)
+            charger(FCadreEmail, *FOptionsEmail, lues);
+    }
+}
+
+void TFicheImpListe::ActiverEmail(TOptionsEmail& options, int32_t onglet, uint8_t balisesAutres)
+{
+    FOptionsEmail = &options;
+    FImprimante->SetBoutonMailAffichage(true);
+    FImprimante->MailOnClickButton = [this](QObject*) { CliquerMail(); };
+    TQxSkinPanel* panneau = onglet == 3 ? FImprimante->PanneauAutresOptions : FImprimante->PanneauOptions;
+    if (onglet == 3)
+        FImprimante->SetOptions2_Affichage(true);
+    else
+        FImprimante->SetOptions_Affichage(true);
+    FImprimante->PageControl->setTabText(onglet == 3 ? 3 : 2, TexteTraduit("FicImpressionEmploi_RS_OngletEMail"));
+    FPanelFondEmail = new TQxSkinPanel(panneau);
+    FPanelFondEmail->setObjectName(QStringLiteral("PanelFondEmail"));
+    FPanelFondEmail->SetBevelOuter(TBevelCut::bvNone);
+    auto* disposition = new QVBoxLayout(panneau);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(FPanelFondEmail);
+    if (const auto& creer = CrochetsDeLEmailDesFichesImpression().CreerCadre) {
+        FCadreEmail = creer(FPanelFondEmail, balisesAutres);
+        auto* dansPanneau = new QVBoxLayout(FPanelFondEmail);
+        dansPanneau->setContentsMargins(0, 0, 0, 0);
+        dansPanneau->addWidget(FCadreEmail);
+    }
+}
+
+void TFicheImpListe::CliquerMail()
+{
+    const auto& demander = CrochetsDeLEmailDesFichesImpression().Demander;
+    if (FOptionsEmail != nullptr && demander && demander(this, *FOptionsEmail) == 1 && CliquerBouton(4))
+        close();
+}
+
+CrochetsEmailFichesImpression& CrochetsDeLEmailDesFichesImpression()
+{
+    static CrochetsEmailFichesImpression crochets;
+    return crochets;
 }
 
 void TFicheImpListe::ChangerMode(int32_t mode)
@@ -349,15 +397,12 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
 {
     if (bouton == 3)
         return true;
+    if (bouton == 4)
+        return FOptionsEmail != nullptr && EnvoyerPagesParEmail();
     if (bouton != 1 && bouton != 2)
         return false;
     TQRVCLReport& r = *FRapport;
-    r.ImprimeNomBaseEnTete = PreferencesUtilisateur().ImprimerNomBase;
-    r.NomBase = std::filesystem::path(NomFichierBase(0)).filename().string();
-    r.LignesFixes = 1;
-    r.CoeffHauteurLigne = FParametres.CoeffHauteurLigne;
-    FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
-    PreparerImpression();
+    PreparerRapport();
 
     // Whatever happens, the title the user typed comes back and the rows go.
     const std::string titre = FImprimante->A_TitrePage();
@@ -388,6 +433,17 @@ bool TFicheImpListe::CliquerBouton(uint32_t bouton)
         ferme = r.Lancer(bouton == 1) && bouton == 2;
     }
     return ferme;
+}
+
+void TFicheImpListe::PreparerRapport()
+{
+    TQRVCLReport& r = *FRapport;
+    r.ImprimeNomBaseEnTete = PreferencesUtilisateur().ImprimerNomBase;
+    r.NomBase = std::filesystem::path(NomFichierBase(0)).filename().string();
+    r.LignesFixes = 1;
+    r.CoeffHauteurLigne = FParametres.CoeffHauteurLigne;
+    FNoirEtBlanc = FImprimante->ImprimerNoirEtBlanc();
+    PreparerImpression();
 }
 
 bool TFicheImpListe::EspaceSuffisant()
@@ -453,6 +509,12 @@ void TFicheImpListe::EnregistrerEnsemble(TProprietes& proprietes)
     if (FCheckBoxUnBloc != nullptr)
         proprietes.Ajouter(FParametres.OptionUnBlocParPage, ValeurBooleen(FUnBlocParPage));
     EnregistrerOptionsFiche(proprietes);
+    if (FOptionsEmail != nullptr) {
+        FOptionsEmail->EnregistrerOptions(proprietes);
+        const auto& enregistrer = CrochetsDeLEmailDesFichesImpression().EnregistrerCadre;
+        if (FCadreEmail != nullptr && enregistrer)
+            enregistrer(FCadreEmail, proprietes);
+    }
 }
 
 // ---- cells ----

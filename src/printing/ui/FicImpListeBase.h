@@ -7,6 +7,7 @@
 
 #include "controls/forms/QxSkinFormImpression.h"
 #include "controls/lists/VokStringList.h"
+#include "framework/base/Crochets.h"
 #include "printing/lists/VclQrBande.h"
 
 #include <cstdint>
@@ -16,6 +17,9 @@
 #include <vector>
 
 class TGestionnaireColonnes;
+class TOptionsEmail;
+class TProprietes;
+class TQxSkinPanel;
 class TChoixColonnesQx;
 class TQRVCLReport;
 class TQxSkinCheckBox;
@@ -35,6 +39,19 @@ struct TModesFicheImpListe {
     // The nested set of each mode, by number; a mode without a name reads and writes nothing.
     std::vector<std::string> Ensembles;
 };
+
+// The e-mail dialog and the subject frame stand above the print forms: reached through these.
+struct CrochetsEmailFichesImpression {
+    // The e-mail dialog on the options; its answer (1: send).
+    std::function<int32_t(QWidget* parent, TOptionsEmail& options)> Demander;
+    // The subject and body frame, filling the parent; the tags (bits of the tag kinds) the others' texts take.
+    std::function<QWidget*(QWidget* parent, uint8_t balisesAutres)> CreerCadre;
+    // The frame's own options read, then the frame shows the options; written.
+    std::function<void(QWidget* cadre, TOptionsEmail& options, const TProprietes& proprietes)> ChargerCadre;
+    std::function<void(QWidget* cadre, TProprietes& proprietes)> EnregistrerCadre;
+};
+VOK_CROCHETS(CrochetsEmailFichesImpression, Demander, CreerCadre, ChargerCadre, EnregistrerCadre);
+CrochetsEmailFichesImpression& CrochetsDeLEmailDesFichesImpression();
 
 // What a list print form gives its base.
 struct TParametresFicheImpListe {
@@ -102,12 +119,18 @@ public:
     int32_t Mode() const { return FMode; }
     // Saves the mode left in its set, then loads the other's options and gives the counts again (once shown).
     void ChangerMode(int32_t mode);
+    // The options of a form that mails its pages, and its subject frame; none for the others.
+    TOptionsEmail* OptionsEmail() const { return FOptionsEmail; }
+    QWidget* CadreEmail() const { return FCadreEmail; }
 
     // ---- the form's steps (the events call them) ----
     // Once, when first shown: options, layout, texts, counts, column manager.
     void FormShow();
-    // 1 previews, 2 prints then closes, 3 closes; true when the form closes.
+    // 1 previews, 2 prints then closes, 3 closes, 4 mails (a form with e-mail options); true when the form closes.
     virtual bool CliquerBouton(uint32_t bouton);
+    // The mail button: the e-mail dialog, then, when it answers 1, the mailing; the window closes after it
+    // when the form says so.
+    void CliquerMail();
     // Printed from the preview: the form closes when it is active again.
     void FormActivate();
     // The options written back into the property set (a form adds its own after the base's).
@@ -164,8 +187,19 @@ protected:
     // Lays the window out again, after the form's frame changed.
     void Redisposer() { Disposer(); }
 
+    // The form mails its pages (options not owned, living as long as the form): the panel's mail button shows
+    // (the panel keeps it hidden without the consultation right), the tab (2 "Options", 3 "Autres Options")
+    // becomes the e-mail tab holding the subject frame, and the options and the frame's load after the form's
+    // own and are saved with them, in the current mode's set.
+    void ActiverEmail(TOptionsEmail& options, int32_t onglet, uint8_t balisesAutres);
+    // Mode 4: the paper part of the options' mode, then the mailing; true when the window closes.
+    virtual bool EnvoyerPagesParEmail() { return false; }
+
     // The panel's black-and-white choice taken for an output.
     void PrendreNoirEtBlanc();
+    // The report set for an output: the base's name in the header, one fixed line, the row height, the
+    // black-and-white choice, then the form's own settings (PreparerImpression).
+    void PreparerRapport();
     void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
@@ -195,6 +229,9 @@ private:
     bool FPeriodeDansLeTitre = true;
     bool FUnBlocParPage = false;
     bool FNoirEtBlanc = false;
+    TOptionsEmail* FOptionsEmail = nullptr;
+    TQxSkinPanel* FPanelFondEmail = nullptr;
+    QWidget* FCadreEmail = nullptr;
     bool FMontree = false;
     bool FEnregistree = false;
     int32_t FMode = 0;

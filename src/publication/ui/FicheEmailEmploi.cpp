@@ -7,10 +7,12 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/Crochets.h"
 #include "printing/WinImpressionCommunVOK.h"
+#include "printing/ui/FicImpListeBase.h"
 #include "publication/gfx/WinImpressionEmail.h"
 #include "publication/ui/ControlesPublication.h"
 #include "publication/ui/FicheEmailAdresse.h"
 #include "publication/ui/FicheEmailSelecProfesseur.h"
+#include "publication/ui/FrameImpEnTeteEmail.h"
 
 #include <QtWidgets/QLabel>
 
@@ -254,4 +256,25 @@ void TFicheEmailEmploi::ButtonOKClick()
 void InscrireFicheEmailEmploi()
 {
     VOK_UNITE_INSCRITE();
+    CrochetsEmailFichesImpression& c = CrochetsDeLEmailDesFichesImpression();
+    c.Demander = [](QWidget* parent, TOptionsEmail& options) {
+        TFicheEmailEmploi fiche(parent);
+        fiche.Preparer(options, false, false);
+        return int32_t(fiche.exec());
+    };
+    c.CreerCadre = [](QWidget* parent, uint8_t balisesAutres) -> QWidget* {
+        auto* cadre = TQxCustomFrame::Creer<TFrameImpEnTeteEmail>(parent);
+        cadre->FixerBalisesAutorisees(GenreDestinataireImp::Autre, balisesAutres);
+        return cadre;
+    };
+    c.ChargerCadre = [](QWidget* cadre, TOptionsEmail& options, const TProprietes& proprietes) {
+        if (auto* f = dynamic_cast<TFrameImpEnTeteEmail*>(cadre)) {
+            f->ChargerOptions(proprietes);
+            f->Initialiser(options);
+        }
+    };
+    c.EnregistrerCadre = [](QWidget* cadre, TProprietes& proprietes) {
+        if (const auto* f = dynamic_cast<const TFrameImpEnTeteEmail*>(cadre))
+            f->EnregistrerOptions(proprietes);
+    };
 }

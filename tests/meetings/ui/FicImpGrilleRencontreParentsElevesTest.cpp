@@ -6,7 +6,18 @@
 #include "framework/base/Dictionnaire.h"
 #include "meetings/WinRencontre.h"
 #include "meetings/ui/FicImpGrilleRencontreParentsEleves.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
+#include "model/records/Responsables.h"
 #include "model/records/ResponsablesEleves.h"
+#include "printing/WinImpressionCommunVOK.h"
+#include "publication/ObjetMime.h"
+#include "publication/ParametresSmtp.h"
+#include "publication/gfx/EmailImpressionsDomaine.h"
+#include "publication/ui/FrameImpEnTeteEmail.h"
+#include "controls/edits/QxSkinMemo.h"
+#include "controls/panels/QxbsSkinTabs.h"
+#include <QtWidgets/QApplication>
 #include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
@@ -17,11 +28,15 @@
 #include "support/DossierTemporaire.h"
 #include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
+#include "support/RegistreDeTest.h"
+#include "support/ServeurSmtpDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
+#include <set>
 #include <string>
 
 namespace test_fic_imp_grille_rencontre_parents_eleves {
@@ -175,6 +190,123 @@ TEST_F(FicImpGrilleRencontreParentsElevesTest, WithoutInvitedGuardianNothingIsPr
         EXPECT_EQ((std::vector<double>{r.MargeHaut, r.MargeDroite, r.MargeBas, r.MargeGauche}), marges);
     });
     EXPECT_TRUE(messages.Contient(TraduireCle("FicImpDesiderataParentsElevesAucunResponsableConvoque")));
+}
+
+// ---- the e-mailing ----
+
+std::set<int32_t> PagesDuCourrier(const std::string& message)
+{
+    std::set<int32_t> pages;
+    const std::regex nom("REPORT([0-9]{3})\\.gif");
+    for (auto it = std::sregex_iterator(message.begin(), message.end(), nom); it != std::sregex_iterator(); ++it)
+        pages.insert(std::stoi((*it)[1].str()));
+    return pages;
+}
+
+class EmailPlanningsParentsTest : public FicImpGrilleRencontreParentsElevesTest {
+protected:
+    void SetUp() override
+    {
+        FicImpGrilleRencontreParentsElevesTest::SetUp();
+        ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
+        carnet.Vider();
+        ASSERT_TRUE(carnet.Ajouter("Direction", "direction@college.fr"));
+        ASSERT_TRUE(XiLireArticle(cadre::Handle(TableResponsable), papa));
+        ASSERT_TRUE(ModifierEMailResponsableCourant(" petit@famille.fr "));
+    }
+    void TearDown() override
+    {
+        carnet = carnetAvant;
+        FicImpGrilleRencontreParentsElevesTest::TearDown();
+    }
+
+    vok::test::DossierTemporaire dossier{"vok-plannings-parents-courriel"};
+    vok::test::RegistreDeTest registre{dossier / "registre.ini"};
+    vok::test::ServeurSmtpDeTest serveur;
+    TTableEmailDestinataires& carnet = DefinitionsImpression().OptionsCommunes().Destinataires;
+    const TTableEmailDestinataires carnetAvant = carnet;
+    vok::test::MessagesEnregistres messages;
+};
+
+// PETIT, guardian of Tom and Zoé, has an address: one planning, to the typed addresses naming him first, then
+// to himself, without address block; in mode 1 the DURAND plannings go on paper with theirs and the window
+// closes, in mode 0 nothing goes on paper and it stays.
+TEST_F(EmailPlanningsParentsTest, EachGuardianWithAnAddressGetsHisPlanningTheOthersGoOnPaper)
+{
+    namespace G = GenreDestinataireImp;
+    struct TCas {
+        uint8_t Mode;
+        bool Ferme;
+    };
+    for (const TCas& c : {TCas{1, true}, TCas{0, false}}) {
+        SCOPED_TRACE(int(c.Mode));
+        const size_t avant = serveur.Courriers().size();
+        TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+        const std::string pdf = (dossier / ("papier" + std::to_string(c.Mode) + ".pdf")).string();
+        TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+            CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return pdf; }};
+        Ouvrir([&](TFicheImpGrilleRencontreParentsEleves& f) {
+            TOptionsEmailRencontre& o = f.OptionsCourriel();
+            EXPECT_EQ(o.GenresAutorises, (1u << G::Responsable) | (1u << G::Autre));
+            o.Mode = c.Mode;
+            o.Destinataires = uint8_t(1u << G::Responsable | 1u << G::Autre);
+            o.DefinirAdressesDestinataires(0, "direction@college.fr");
+            EXPECT_EQ(f.CliquerBouton(4), c.Ferme);
+            EXPECT_TRUE(f.Lignes().empty());
+        });
+        const auto courriers = serveur.Courriers();
+        ASSERT_EQ(courriers.size(), avant + 2);
+        EXPECT_EQ(courriers[avant].Pour, std::vector<std::string>{"<direction@college.fr>"});
+        std::string sujet = TraduireCle("EmailRencontreParentsObjet") + " " + TraduireCle("WinConstDe") + " PETIT";
+        EXPECT_NE(courriers[avant].Message.find("\r\n" + CoderEnteteMime("Subject: " + sujet)), std::string::npos)
+            << courriers[avant].Message.substr(0, 800);
+        EXPECT_EQ(courriers[avant + 1].Pour, std::vector<std::string>{"<petit@famille.fr>"});
+        EXPECT_EQ(PagesDuCourrier(courriers[avant].Message), PagesDuCourrier(courriers[avant + 1].Message));
+        EXPECT_EQ(*PagesDuCourrier(courriers[avant + 1].Message).begin(), 1);
+        const std::string papier = vok::test::SortieDeCommande("pdftotext '" + pdf + "' - 2>/dev/null");
+        if (c.Mode == 1) {
+            EXPECT_NE(papier.find("DURAND"), std::string::npos) << papier;
+            EXPECT_EQ(papier.find("PETIT"), std::string::npos) << papier;
+        } else {
+            EXPECT_EQ(papier, "");
+        }
+    }
+}
+
+// Nobody with an address: nothing composed, said, the window stays; a page no planning claimed goes nowhere.
+TEST_F(EmailPlanningsParentsTest, NothingToMailIsSaidAndUnclaimedPagesGoNowhere)
+{
+    ASSERT_TRUE(XiLireArticle(cadre::Handle(TableResponsable), papa));
+    ASSERT_TRUE(ModifierEMailResponsableCourant(""));
+    Ouvrir([&](TFicheImpGrilleRencontreParentsEleves& f) { EXPECT_FALSE(f.CliquerBouton(4)); });
+    EXPECT_TRUE(serveur.Courriers().empty());
+    ASSERT_GE(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Textes().back(), TraduireCle("FicImpressionEmploi_RS_AucunCourrierEnvoye"));
+
+    ASSERT_TRUE(ModifierEMailResponsableCourant("petit@famille.fr"));
+    TOptionsEmailRencontre o;
+    TGestionnaireEmailRencontre g(o);
+    g.AssocierPage(2, papa);
+    for (int32_t page : {0, 1, 2, 3, 99})
+        g.RecevoirPage(page, "GIF89a");
+    g.ComposerCourriers();
+    ASSERT_EQ(g.NombreComposes(), 1u);
+    EXPECT_TRUE(g.EnvoyerTout());
+    ASSERT_EQ(serveur.Courriers().size(), 1u);
+    EXPECT_EQ(PagesDuCourrier(serveur.Courriers()[0].Message), (std::set<int32_t>{2}));
+}
+
+// The e-mail tab shows the subject and the body of the mail whole.
+TEST_F(EmailPlanningsParentsTest, TheEmailTabShowsTheBodyOfTheMail)
+{
+    Ouvrir([&](TFicheImpGrilleRencontreParentsEleves& f) {
+        f.Imprimante()->PageControl->setCurrentIndex(3);
+        QApplication::processEvents();
+        auto* cadre = dynamic_cast<TFrameImpEnTeteEmail*>(f.CadreEmail());
+        ASSERT_NE(cadre, nullptr);
+        EXPECT_TRUE(cadre->isVisible());
+        EXPECT_GE(cadre->MemoEMailContenu->height(), 40) << cadre->height();
+    });
 }
 
 } // namespace test_fic_imp_grille_rencontre_parents_eleves

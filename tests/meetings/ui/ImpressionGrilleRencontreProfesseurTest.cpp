@@ -6,7 +6,18 @@
 #include "controls/gfx/Couleurs.h"
 #include "framework/base/Crochets.h"
 #include "framework/files/Proprietes.h"
+#include "datafile/CadreTables.h"
+#include "datafile/Xi.h"
 #include "meetings/ui/FicImpGrilleRencontreProfesseur.h"
+#include "model/records/Professeurs.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/WinImpressionCommunVOK.h"
+#include "publication/ObjetMime.h"
+#include "publication/ParametresSmtp.h"
+#include "publication/gfx/EmailImpressionsDomaine.h"
+#include "publication/ui/FrameImpEnTeteEmail.h"
+#include "controls/edits/QxSkinMemo.h"
+#include "controls/panels/QxbsSkinTabs.h"
 #include "model/records/WinAffRessource.h"
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
@@ -16,13 +27,18 @@
 #include "support/DossierTemporaire.h"
 #include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
+#include "support/RegistreDeTest.h"
+#include "support/ServeurSmtpDeTest.h"
 
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 
 namespace test_impression_grille_rencontre_professeur {
@@ -220,4 +236,174 @@ TEST_F(ImpressionGrilleRencontreProfesseurTest, BlocsColoresParLeVoeuDuProfesseu
     EXPECT_EQ(Pixels(sans, P), 0);
 }
 
+// ---- the e-mailing ----
+
+namespace impression_grille_rencontre_professeur_email {
+
+std::set<int32_t> PagesDuCourrier(const std::string& message)
+{
+    std::set<int32_t> pages;
+    const std::regex nom("REPORT([0-9]{3})\\.gif");
+    for (auto it = std::sregex_iterator(message.begin(), message.end(), nom); it != std::sregex_iterator(); ++it)
+        pages.insert(std::stoi((*it)[1].str()));
+    return pages;
+}
+
+bool Sujet(const std::string& message, const std::string& sujet)
+{
+    return message.find("\r\n" + CoderEnteteMime("Subject: " + sujet) + "\r\n") != std::string::npos;
+}
+
+} // namespace impression_grille_rencontre_professeur_email
+
+class EmailGrilleRencontreProfesseurTest : public ImpressionGrilleRencontreProfesseurTest {
+protected:
+    void SetUp() override
+    {
+        ImpressionGrilleRencontreProfesseurTest::SetUp();
+        ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
+        carnet.Vider();
+        ASSERT_TRUE(carnet.Ajouter("Direction", "direction@college.fr"));
+        const TListeCardinaux& s = InfosGenre(GenreAffichage::Professeurs).Selection;
+        for (uint32_t i = 0; i < s.Nombre; ++i)
+            profs[NomProfesseur(s.Elements[i])] = s.Elements[i];
+        ASSERT_EQ(profs.size(), 3u);
+    }
+    void TearDown() override
+    {
+        carnet = carnetAvant;
+        ImpressionGrilleRencontreProfesseurTest::TearDown();
+    }
+    void Adresse(const std::string& nom, const std::string& adresse)
+    {
+        ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), profs.at(nom)));
+        ASSERT_TRUE(ModifierEMailProfesseurCourant(adresse));
+    }
+
+    vok::test::DossierTemporaire dossier{"vok-grille-rencontre-courriel"};
+    vok::test::RegistreDeTest registre{dossier / "registre.ini"};
+    vok::test::ServeurSmtpDeTest serveur;
+    TTableEmailDestinataires& carnet = DefinitionsImpression().OptionsCommunes().Destinataires;
+    const TTableEmailDestinataires carnetAvant = carnet;
+    std::map<std::string, uint32_t> profs;
+    vok::test::MessagesEnregistres messages;
+};
+
+// Mode 1 with both kinds: BERNARD, without address, on paper; every teacher's page to the typed addresses, his
+// name in the subject, and in a mail of its own to each teacher with an address.
+TEST_F(EmailGrilleRencontreProfesseurTest, TeachersWithoutAddressOnPaperTheOthersMailedAndTheTypedAddressesGetAll)
+{
+    namespace E = impression_grille_rencontre_professeur_email;
+    namespace G = GenreDestinataireImp;
+    Adresse("MARTIN", "martin@college.fr");
+    Adresse("DUPONT", "dupont@college.fr");
+    TProprietes options;
+    auto f = Fiche(options);
+    TOptionsEmailRencontreProfesseur& o = f->OptionsCourriel();
+    EXPECT_EQ(o.Destinataires, 1u << G::Professeur);
+    o.Mode = 1;
+    o.Destinataires = uint8_t(1u << G::Professeur | 1u << G::Autre);
+    o.DefinirAdressesDestinataires(0, "direction@college.fr");
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("papier.pdf"); }};
+    ASSERT_TRUE(f->CliquerBouton(4));
+    const std::string papier = vok::test::SortieDeCommande("pdftotext '" + (dossier / "papier.pdf").string() + "' -");
+    EXPECT_NE(papier.find("BERNARD"), std::string::npos) << papier;
+    EXPECT_EQ(papier.find("MARTIN"), std::string::npos) << papier;
+    const auto courriers = serveur.Courriers();
+    ASSERT_EQ(courriers.size(), 5u);
+    std::map<std::string, std::set<int32_t>> copies, propres;
+    for (const auto& c : courriers) {
+        ASSERT_EQ(c.Pour.size(), 1u);
+        const std::set<int32_t> pages = E::PagesDuCourrier(c.Message);
+        EXPECT_EQ(pages.size(), 1u);
+        if (c.Pour[0] == "<direction@college.fr>") {
+            for (const auto& [nom, p] : profs)
+                if (E::Sujet(c.Message, TraduireCle("FicImpGrilleRencontreProfesseurObjetEmailAutres") + " " +
+                                            NomCompletProfesseur(p, 2)))
+                    copies[nom] = pages;
+        } else {
+            EXPECT_TRUE(E::Sujet(c.Message, TraduireCle("FicImpGrilleRencontreProfesseurObjetEmail"))) << c.Message;
+            propres[c.Pour[0] == "<martin@college.fr>" ? "MARTIN" : "DUPONT"] = pages;
+        }
+    }
+    // The typed addresses' mail of a teacher comes right before his own.
+    for (size_t i = 0; i < courriers.size(); ++i)
+        if (courriers[i].Pour[0] != "<direction@college.fr>") {
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(courriers[i - 1].Pour[0], "<direction@college.fr>");
+            EXPECT_EQ(E::PagesDuCourrier(courriers[i - 1].Message), E::PagesDuCourrier(courriers[i].Message));
+        }
+    ASSERT_EQ(copies.size(), 3u);
+    ASSERT_EQ(propres.size(), 2u);
+    EXPECT_EQ(propres["MARTIN"], copies["MARTIN"]);
+    EXPECT_EQ(propres["DUPONT"], copies["DUPONT"]);
+    std::set<int32_t> toutes;
+    for (const auto& [nom, pages] : copies)
+        toutes.insert(pages.begin(), pages.end());
+    EXPECT_EQ(toutes, (std::set<int32_t>{1, 2, 3}));
+}
+
+// Nobody with an address: with the paper copy, the window closes on "no mail sent"; with neither, it stays on
+// "nothing printed nor mailed".
+TEST_F(EmailGrilleRencontreProfesseurTest, NothingMailedIsNeverSilent)
+{
+    TProprietes options;
+    auto f = Fiche(options);
+    TOptionsEmailRencontreProfesseur& o = f->OptionsCourriel();
+    struct TCas {
+        uint8_t Mode;
+        bool Ferme;
+        const char* Cle;
+    };
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("papier.pdf"); }};
+    for (const TCas& c : {TCas{1, true, "FicImpressionEmploi_RS_AucunCourrierEnvoye"},
+                          TCas{0, false, "WinImpressionHTMLAucuneImpressionEtEmail"}}) {
+        o.Mode = c.Mode;
+        EXPECT_EQ(f->CliquerBouton(4), c.Ferme) << int(c.Mode);
+        ASSERT_GE(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Textes().back(), TraduireCle(c.Cle));
+    }
+    EXPECT_TRUE(serveur.Courriers().empty());
+    EXPECT_TRUE(f->Lignes().empty());
+}
+
+// A page that no teacher claimed, or past the pages known, goes to nobody (it once went to teacher 0, or read
+// past the array).
+TEST_F(EmailGrilleRencontreProfesseurTest, UnclaimedPagesGoNowhere)
+{
+    namespace E = impression_grille_rencontre_professeur_email;
+    Adresse("MARTIN", "martin@college.fr");
+    TOptionsEmailRencontreProfesseur o;
+    TGestionnaireEmailProfesseur g(o);
+    g.AssocierPage(2, profs.at("MARTIN"));
+    g.AssocierPage(0, profs.at("MARTIN"));
+    for (int32_t page : {-1, 0, 1, 2, 3, 40})
+        g.RecevoirPage(page, "GIF89a");
+    g.ComposerCourriers();
+    ASSERT_EQ(g.NombreComposes(), 1u);
+    EXPECT_TRUE(g.EnvoyerTout());
+    const auto courriers = serveur.Courriers();
+    ASSERT_EQ(courriers.size(), 1u);
+    EXPECT_EQ(E::PagesDuCourrier(courriers[0].Message), (std::set<int32_t>{2}));
+}
+
+// The e-mail tab shows the subject and the body of the mail whole.
+TEST_F(EmailGrilleRencontreProfesseurTest, TheEmailTabShowsTheBodyOfTheMail)
+{
+    TProprietes options;
+    auto f = Fiche(options);
+    f->Imprimante()->PageControl->setCurrentIndex(3);
+    QApplication::processEvents();
+    auto* cadre = dynamic_cast<TFrameImpEnTeteEmail*>(f->CadreEmail());
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_TRUE(cadre->isVisible());
+    EXPECT_GE(cadre->MemoEMailContenu->height(), 40) << cadre->height();
+    EXPECT_EQ(f->Imprimante()->PageControl->tabText(3).toStdString(), TraduireCle("FicImpressionEmploi_RS_OngletEMail"));
+}
+
 } // namespace test_impression_grille_rencontre_professeur
+

@@ -6,7 +6,9 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "forecast/WinPonderation.h"
+#include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
+#include "framework/base/Streams.h"
 #include "framework/base/Patience.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/base/Dictionnaire.h"
@@ -25,13 +27,16 @@
 #include "printing/lists/ui/FicImpFicheIdentite.h"
 #include "printing/lists/ui/FicImpInfosEleveIdent.h"
 #include "printing/ui/QxSkinImprimante.h"
+#include "publication/gfx/EmailImpressionsDomaine.h"
 #include "settings/InfosBase.h"
+
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 
 #include <cmath>
 #include <iterator>
+#include <string_view>
 
 namespace fic_imp_vs_professeur_fiche_ident {
 
@@ -51,7 +56,8 @@ TParametresFicheImpListe Parametres()
     p.LignesDisposees = true;
     p.CoeffHauteurLigne = 1.0;
     p.Largeur = 553;
-    p.Hauteur = 542;
+    // Tall enough for the e-mail tab to show the body of the mail.
+    p.Hauteur = 640;
     return p;
 }
 
@@ -165,6 +171,10 @@ TFicheImpVSProfesseurFicheIdent::TFicheImpVSProfesseurFicheIdent(QWidget* owner)
         FCadre.Ajouter(FCadre.Contenu(), c.Nom, i % 2 == 0 ? 10 : 270, 18 + int32_t(i / 2) * 17, c.Cle, c.Option,
                        [this, v = c.Valeur] { return FDefauts.*v; }, FOptions.*c.Valeur);
     }
+
+    // The e-mail tab on "Options": the others' texts may name the teacher.
+    FOptionsEmailVS = std::make_unique<TOptionsEmailVS>();
+    ActiverEmail(*FOptionsEmailVS, 2, 0x02);
 }
 
 TFicheImpVSProfesseurFicheIdent::~TFicheImpVSProfesseurFicheIdent() = default;
@@ -341,10 +351,14 @@ std::vector<TLigneFicheVS> TFicheImpVSProfesseurFicheIdent::DisposerLignes(uint3
     {
         GardePointeursProfesseurs garde;
         for (uint32_t professeur : Professeurs()) {
+            if (FFiltreAdresse && RognerSaisie(EMailProfesseur(professeur)).empty() == *FFiltreAdresse)
+                continue;
             std::vector<TLigneFicheVS> fiche = LignesFicheVS(DonneesProfesseur(professeur), FOptions, totaux);
             lignes.insert(lignes.end(), std::make_move_iterator(fiche.begin()), std::make_move_iterator(fiche.end()));
             // Each sheet from a new page.
             CompleterPageFicheVS(lignes, N);
+            if (FApresProfesseur)
+                FApresProfesseur(professeur, lignes.size());
         }
     }
     // The list's first selected teacher becomes current again, and the teaching panel shows him once.
@@ -423,3 +437,86 @@ void TFicheImpVSProfesseurFicheIdent::DessinerCellule(TQRVCLBande& bande, uint32
     }
 }
 
+
+// ---- e-mail ----
+
+bool TFicheImpVSProfesseurFicheIdent::EnvoyerPagesParEmail()
+{
+    if (EnvoyerFiches())
+        return true;
+    AfficherMessage(true, TraduireCle("FicImpressionEmploi_RS_AucunCourrierEnvoye"), std::string(), true, 0,
+                    BoutonsMessage::OK, 0);
+    return false;
+}
+
+bool TFicheImpVSProfesseurFicheIdent::EnvoyerFiches()
+{
+    TQRVCLReport& r = Rapport();
+    PreparerRapport();
+    r.CalculerCapacitePageSansControle();
+    if (!EspaceSuffisant())
+        return false;
+    const uint32_t N = r.LignesParPage;
+    // Whatever happens, the report and the form come back as they were.
+    struct TFin {
+        TFicheImpVSProfesseurFicheIdent& f;
+        TQRVCLReport& r;
+        bool numeroPage;
+        ~TFin()
+        {
+            f.LibererLignes();
+            f.FFiltreAdresse.reset();
+            f.FApresProfesseur = nullptr;
+            r.ImprimeNumeroPage = numeroPage;
+        }
+    } fin{*this, r, r.ImprimeNumeroPage};
+    struct TPages {
+        TQRVCLReport& r;
+        ~TPages() { r.LibererPages(); }
+    };
+    const auto construire = [&] {
+        uint32_t n = 0;
+        ExecuterSousPatience(TraduireCle("FicEtatTraitementEnCours"), [&] { n = ConstruireLignes(N); });
+        return n;
+    };
+
+    const TOptionsEmailVS& options = *FOptionsEmailVS;
+    if (options.Mode == 1 || options.Mode == 2) {
+        FFiltreAdresse = options.Mode == 1 ? std::optional<bool>(false) : std::nullopt;
+        const uint32_t n = construire();
+        if (n > 0 && r.PreparerPages(n, false)) {
+            TPages pages{r};
+            r.Lancer(false);
+        }
+        LibererLignes();
+    }
+
+    r.ImprimeNumeroPage = false;
+    TGestionnaireEmailVS gestionnaire(options);
+    FFiltreAdresse = true;
+    uint32_t precedente = 0;
+    FApresProfesseur = [&](uint32_t professeur, size_t lignes) {
+        const uint32_t pages = uint32_t(std::max(0, r.NombrePagesPour(uint32_t(lignes))));
+        if (pages <= precedente)
+            return;
+        gestionnaire.EntrerPages({professeur, NomProfesseur(professeur), PrenomProfesseur(professeur),
+                                  EMailProfesseur(professeur)},
+                                 precedente + 1, pages);
+        precedente = pages;
+    };
+    const uint32_t n = construire();
+    if (n == 0 || !r.PreparerPages(n, false))
+        return false;
+    {
+        TPages pages{r};
+        r.ExporterPagesImages([&](int32_t page, TMemoryStream& flux) {
+            gestionnaire.RecevoirPage(
+                page, std::string_view(reinterpret_cast<const char*>(flux.Memory()), size_t(flux.Size())));
+        });
+    }
+    gestionnaire.ComposerCourriers();
+    if (gestionnaire.NombreComposes() == 0)
+        return false;
+    gestionnaire.EnvoyerTout();
+    return true;
+}

@@ -31,15 +31,31 @@
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
+#include "printing/WinImpressionCommunVOK.h"
 #include "printing/ui/QxSkinImprimante.h"
+#include "publication/ObjetMime.h"
+#include "publication/ParametresSmtp.h"
+#include "publication/gfx/EmailImpressionsDomaine.h"
+#include "publication/ui/FicheEmailEmploi.h"
+#include "publication/ui/FrameImpEnTeteEmail.h"
+#include "controls/edits/QxSkinMemo.h"
+#include "controls/panels/QxbsSkinTabs.h"
+#include <QtWidgets/QApplication>
 #include "settings/InfosBase.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/EleveDeTest.h"
 #include "support/MessagesEnregistres.h"
+#include "support/RegistreDeTest.h"
+#include "support/ServeurSmtpDeTest.h"
+#include "support/ui/Fenetres.h"
 #include "support/TablesDeTest.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
 
 #include <string>
 #include <vector>
@@ -496,6 +512,232 @@ TEST_F(ImpressionsFichesIdentiteTest, GuardianSheetsOnePerPage)
     EXPECT_NE(pdf.Page(1).find("3 rue Haute"), std::string::npos);
     EXPECT_NE(PremiereLigne(pdf.Page(2)).find("Anne LEROY"), std::string::npos) << pdf.Page(2);
     EXPECT_EQ(messages.Nombre(), 0u);
+}
+
+// ---- the e-mailing of the service sheets ----
+
+// The pages a mail carries, by their picture names.
+std::set<int32_t> PagesDuCourrier(const std::string& message)
+{
+    std::set<int32_t> pages;
+    const std::regex nom("REPORT([0-9]{3})\\.gif");
+    for (auto it = std::sregex_iterator(message.begin(), message.end(), nom); it != std::sregex_iterator(); ++it)
+        pages.insert(std::stoi((*it)[1].str()));
+    return pages;
+}
+
+bool Sujet(const vok::test::ServeurSmtpDeTest::Courrier& c, const std::string& sujet)
+{
+    return c.Message.find("\r\n" + CoderEnteteMime("Subject: " + sujet) + "\r\n") != std::string::npos;
+}
+
+class EmailFichesVSTest : public ImpressionsFichesIdentiteTest {
+protected:
+    void SetUp() override
+    {
+        ImpressionsFichesIdentiteTest::SetUp();
+        ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
+        carnet.Vider();
+        ASSERT_TRUE(carnet.Ajouter("Direction", "direction@college.fr"));
+    }
+    void TearDown() override
+    {
+        carnet = carnetAvant;
+        ImpressionsFichesIdentiteTest::TearDown();
+    }
+    static void Adresse(uint32_t prof, const std::string& adresse)
+    {
+        ASSERT_TRUE(XiLireArticle(cadre::Handle(TableProfesseur), prof));
+        ASSERT_TRUE(ModifierEMailProfesseurCourant(adresse));
+    }
+
+    DossierTemporaire dossier{"vok-fiches-vs-courriel"};
+    vok::test::RegistreDeTest registre{dossier / "registre.ini"};
+    vok::test::ServeurSmtpDeTest serveur;
+    TTableEmailDestinataires& carnet = DefinitionsImpression().OptionsCommunes().Destinataires;
+    const TTableEmailDestinataires carnetAvant = carnet;
+};
+
+// Each teacher with an address gets his own sheet's pages, numbered over the whole mailing; the typed addresses
+// a copy per teacher first, his name in its texts; the teachers without address (or all) go on paper first.
+TEST_F(EmailFichesVSTest, EachTeacherGetsHisOwnPagesAndTheOthersGoOnPaper)
+{
+    namespace G = GenreDestinataireImp;
+    // MARTIN, BERNARD, DURAND: BERNARD has no address.
+    Adresse(profs[0], "anne.martin@college.fr");
+    Adresse(profs[1], "  ");
+    Adresse(profs[2], "anne.durand@college.fr");
+    TFicheImpVSProfesseurFicheIdent f;
+    f.show();
+    f.Imprimante()->SetRessourceTout(true);
+    TOptionsEmailVS& o = f.OptionsEmailVS();
+    EXPECT_EQ(o.TextesMail(G::Professeur).Objet, "Vos états de services");
+    EXPECT_EQ(o.TextesMail(G::Professeur).Contenu, "Veuillez trouver vos états de services");
+    o.DefinirAdressesDestinataires(0, "direction@college.fr");
+    struct TCas {
+        uint8_t Mode;
+        uint8_t Genres;
+        // The sheets printed on paper, in the list's order; the mails' recipients.
+        std::vector<std::string> Papier;
+        std::vector<std::string> Pour;
+    };
+    const uint8_t prof = uint8_t(1u << G::Professeur), autre = uint8_t(1u << G::Autre);
+    for (const TCas& c : {TCas{1, prof, {"BERNARD"}, {"<anne.durand@college.fr>", "<anne.martin@college.fr>"}},
+                          TCas{2, prof | autre, {"BERNARD", "DURAND", "MARTIN"},
+                               {"<direction@college.fr>", "<anne.durand@college.fr>", "<direction@college.fr>",
+                                "<anne.martin@college.fr>"}},
+                          TCas{0, autre, {}, {"<direction@college.fr>", "<direction@college.fr>"}}}) {
+        SCOPED_TRACE(int(c.Mode));
+        o.Mode = c.Mode;
+        o.Destinataires = c.Genres;
+        const size_t avant = serveur.Courriers().size();
+        SortiePdf pdf;
+        ASSERT_TRUE(f.CliquerBouton(4));
+        EXPECT_TRUE(f.Rapport().ImprimeNumeroPage);
+        EXPECT_TRUE(f.Lignes().empty());
+        // The paper copy, a sheet (with its page number) per teacher.
+        std::vector<std::string> papier;
+        for (int32_t n = 1; !c.Papier.empty() && n <= pdf.Pages(); ++n)
+            for (const char* nom : {"BERNARD", "DURAND", "MARTIN"})
+                if (PremiereLigne(pdf.Page(n)).find(std::string("Anne ") + nom) != std::string::npos)
+                    papier.push_back(nom);
+        EXPECT_EQ(papier, c.Papier);
+        if (c.Papier.empty())
+            EXPECT_EQ(pdf.Pages(), -1);
+        const auto courriers = serveur.Courriers();
+        ASSERT_EQ(courriers.size(), avant + c.Pour.size());
+        std::set<int32_t> vues;
+        std::map<std::string, std::set<int32_t>> parProfesseur;
+        for (size_t i = 0; i < c.Pour.size(); ++i) {
+            const auto& m = courriers[avant + i];
+            EXPECT_EQ(m.Pour, std::vector<std::string>{c.Pour[i]}) << i;
+            const std::set<int32_t> pages = PagesDuCourrier(m.Message);
+            ASSERT_FALSE(pages.empty()) << i;
+            // Each sheet's pages follow one another.
+            EXPECT_EQ(*pages.rbegin() - *pages.begin() + 1, int32_t(pages.size())) << i;
+            const bool copie = c.Pour[i] == "<direction@college.fr>";
+            std::string nom = c.Pour[i].find("durand") != std::string::npos ? "DURAND" : "MARTIN";
+            if (copie) {
+                nom = Sujet(m, "Etats de services de " + NomCompletProfesseur(profs[2], 2)) ? "DURAND" : "MARTIN";
+                EXPECT_TRUE(Sujet(m, "Etats de services de " +
+                                         NomCompletProfesseur(nom == "DURAND" ? profs[2] : profs[0], 2)))
+                    << i;
+            } else {
+                EXPECT_TRUE(Sujet(m, "Vos états de services")) << i;
+            }
+            if (parProfesseur.count(nom))
+                EXPECT_EQ(parProfesseur[nom], pages) << i;
+            parProfesseur[nom] = pages;
+            vues.insert(pages.begin(), pages.end());
+        }
+        // DURAND's sheet first, MARTIN's right after: the mailing's pages from 1, none to BERNARD.
+        ASSERT_EQ(parProfesseur.size(), 2u);
+        EXPECT_EQ(*parProfesseur["DURAND"].begin(), 1);
+        EXPECT_EQ(*parProfesseur["MARTIN"].begin(), *parProfesseur["DURAND"].rbegin() + 1);
+        EXPECT_EQ(*vues.begin(), 1);
+        EXPECT_EQ(*vues.rbegin(), int32_t(vues.size()));
+    }
+}
+
+// A sheet of two pages: its teacher's mail holds pages n and n + 1, the next teacher's starts at n + 2; a page
+// nobody's sheet holds goes nowhere; a teacher enters once.
+TEST_F(EmailFichesVSTest, TheManagerFilesEachPageUnderItsTeacher)
+{
+    TOptionsEmailVS o;
+    TGestionnaireEmailVS g(o);
+    EXPECT_TRUE(g.EntrerPages({profs[0], "MARTIN", "Anne", "anne.martin@college.fr"}, 3, 4));
+    EXPECT_FALSE(g.EntrerPages({profs[0], "MARTIN", "Anne", "anne.martin@college.fr"}, 7, 7));
+    EXPECT_TRUE(g.EntrerPages({profs[2], "DURAND", "Anne", "anne.durand@college.fr"}, 5, 5));
+    EXPECT_FALSE(g.EntrerPages({profs[1], "BERNARD", "Anne", ""}, 6, 5));
+    for (int32_t page = 1; page <= 7; ++page)
+        g.RecevoirPage(page, "GIF89a");
+    g.ComposerCourriers();
+    EXPECT_EQ(g.NombreComposes(), 2u);
+    EXPECT_TRUE(g.EnvoyerTout());
+    const auto courriers = serveur.Courriers();
+    ASSERT_EQ(courriers.size(), 2u);
+    EXPECT_EQ(PagesDuCourrier(courriers[0].Message), (std::set<int32_t>{3, 4}));
+    EXPECT_EQ(courriers[0].Pour, std::vector<std::string>{"<anne.martin@college.fr>"});
+    EXPECT_EQ(PagesDuCourrier(courriers[1].Message), (std::set<int32_t>{5}));
+}
+
+// Nobody with an address: nothing composed, the box said, the window stays; the paper part printed all the
+// same. A server refusing every recipient: the run ends, the report as it was.
+TEST_F(EmailFichesVSTest, NothingToMailSaysSoAndARefusingServerLeavesTheFormAsItWas)
+{
+    TFicheImpVSProfesseurFicheIdent f;
+    f.show();
+    f.Imprimante()->SetRessourceTout(true);
+    f.OptionsEmailVS().Mode = 1;
+    {
+        SortiePdf pdf;
+        EXPECT_FALSE(f.CliquerBouton(4));
+        EXPECT_EQ(pdf.Pages() > 0, true);
+    }
+    EXPECT_TRUE(serveur.Courriers().empty());
+    ASSERT_GE(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Textes().back(), TraduireCle("FicImpressionEmploi_RS_AucunCourrierEnvoye"));
+    EXPECT_TRUE(f.Rapport().ImprimeNumeroPage);
+
+    vok::test::ServeurSmtpDeTest refus(true);
+    ASSERT_TRUE(EcrireParametresSmtp(refus.Parametres()));
+    Adresse(profs[0], "anne.martin@college.fr");
+    f.OptionsEmailVS().Mode = 0;
+    EXPECT_TRUE(f.CliquerBouton(4));
+    EXPECT_TRUE(refus.Courriers().empty());
+    EXPECT_TRUE(f.Rapport().ImprimeNumeroPage);
+    EXPECT_TRUE(f.Lignes().empty());
+}
+
+// The mail button opens the e-mail dialog on the sheets' options (teachers and others); confirmed, the sheets
+// are mailed and the window closes; the e-mail options and the frame's tab come back at the next opening.
+TEST_F(EmailFichesVSTest, TheMailButtonMailsThenClosesAndTheOptionsAreKept)
+{
+    Adresse(profs[2], "anne.durand@college.fr");
+    TProprietes proprietes;
+    {
+        TFicheImpVSProfesseurFicheIdent f;
+        f.OptionsDefinition = &proprietes;
+        f.show();
+        f.Imprimante()->SetRessourceTout(true);
+        ASSERT_TRUE(f.Imprimante()->BoutonMailAffichage());
+        auto* cadre = dynamic_cast<TFrameImpEnTeteEmail*>(f.CadreEmail());
+        ASSERT_NE(cadre, nullptr);
+        // The e-mail tab shows the body of the mail whole.
+        f.Imprimante()->PageControl->setCurrentIndex(2);
+        QApplication::processEvents();
+        EXPECT_TRUE(cadre->isVisible());
+        EXPECT_GE(cadre->MemoEMailContenu->height(), 40) << cadre->height();
+        EXPECT_EQ(f.Imprimante()->PageControl->tabText(2).toStdString(), "E-mail");
+        int fenetres = 0;
+        vok::test::RepondreAuxModales([&] { f.Imprimante()->BoutonMail->OnClick(f.Imprimante()->BoutonMail); },
+                                      [&](QWidget& modale) {
+                                          auto* e = dynamic_cast<TFicheEmailEmploi*>(&modale);
+                                          if (e == nullptr)
+                                              return;
+                                          ++fenetres;
+                                          EXPECT_FALSE(e->PanelDestProfesseur->isHidden());
+                                          EXPECT_FALSE(e->PanelDestAutres->isHidden());
+                                          EXPECT_TRUE(e->PanelDestEleve->isHidden());
+                                          e->ButtonOK->OnClick(e->ButtonOK);
+                                      });
+        EXPECT_EQ(fenetres, 1);
+        ASSERT_EQ(serveur.Courriers().size(), 1u);
+        EXPECT_EQ(serveur.Courriers()[0].Pour, std::vector<std::string>{"<anne.durand@college.fr>"});
+        EXPECT_FALSE(f.isVisible());
+        f.OptionsEmailVS().DefinirTextesMail(GenreDestinataireImp::Professeur, "Objet gardé", "Titre", "Corps gardé");
+        f.OptionsEmailVS().Mode = 2;
+        dynamic_cast<TFrameImpEnTeteEmail&>(*f.CadreEmail()).OngletCourant = 1;
+        f.EnregistrerOptions();
+    }
+    TFicheImpVSProfesseurFicheIdent f;
+    f.OptionsDefinition = &proprietes;
+    f.show();
+    EXPECT_EQ(f.OptionsEmailVS().TextesMail(GenreDestinataireImp::Professeur).Objet, "Objet gardé");
+    EXPECT_EQ(f.OptionsEmailVS().Mode, 2);
+    EXPECT_EQ(dynamic_cast<TFrameImpEnTeteEmail&>(*f.CadreEmail()).OngletCourant, 1);
+    // The sheet's own options are saved beside them.
+    EXPECT_TRUE(proprietes.Existe("BSignatureChefEtb"));
 }
 
 } // namespace impressions_fiches_identite_test
