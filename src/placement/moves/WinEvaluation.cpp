@@ -58,10 +58,14 @@ int32_t CompterCoursLies(uint8_t genre, uint32_t ressource, TCoursLies& lies)
 {
     lies.Compte = 0;
     TCoursLies* l = &lies;
-    ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, *lies.Semaines, {}, [l] {
-        const TCours* c = TableCoursCourante();
+    // In place: the courses are looked at where they lie, the work records left alone.
+    DrapeauxRelations enPlace;
+    enPlace.sansRemise = true;
+    ParcourirCoursDeRessourceEnPlace(genre, ressource, uint8_t(1u << StatutCours::Enseignement), *lies.Semaines, enPlace,
+                                     [l](const TCoursEnPlace& v) {
+        const TCours* c = v.C;
         std::vector<uint8_t>& vus = *l->Vus;
-        const uint32_t cours = CoursCourant();
+        const uint32_t cours = v.Cours;
         if (cours == l->Evalue || c->Parente == ParenteCours::Pere)
             return 0;
         if (c->Parente == ParenteCours::Fils && c->CoursPere == l->Pere)
@@ -108,8 +112,11 @@ void FiguresDuCours(TListesFigures& listes, uint32_t cours, uint32_t matiere, ui
         },
         nullptr, semaines, false, false);
     int32_t* compte = &w;
+    DrapeauxRelations enPlace;
+    enPlace.sansRemise = true;
     for (const TRessource& r : ressources) {
-        ParcourirCoursDeRessourceParStatuts(r.Genre, r.Ressource, TousStatutsCours, semaines, {}, [compte] {
+        ParcourirCoursDeRessourceEnPlace(r.Genre, r.Ressource, TousStatutsCours, semaines, enPlace,
+                                         [compte](const TCoursEnPlace&) {
             ++*compte;
             return 0;
         });
