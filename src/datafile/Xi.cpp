@@ -22,6 +22,7 @@
 thread_local int32_t XiResultat = 0;
 uint64_t XiLecturesFaites = 0;
 volatile std::sig_atomic_t XiLectureEnCours = 0;
+XiLecturesDeArticle XiArticleSuivi;
 
 namespace {
 
@@ -1552,6 +1553,8 @@ bool Lire(Table& t, uint32_t numero)
     }
     XiLectureEnCours = 1;
     ++XiLecturesFaites;
+    if (numero == XiArticleSuivi.Numero && t.Travail == XiArticleSuivi.Table) [[unlikely]]
+        ++XiArticleSuivi.Lectures;
     t.SlotCourant = t.Slot(numero);
     t.NumeroCourant = numero;
     CopierArticle(t.Travail, t.SlotCourant, t.TailleArticle);
@@ -2805,6 +2808,8 @@ namespace {
 {
     XiLectureEnCours = 1;
     ++XiLecturesFaites;
+    if (n == XiArticleSuivi.Numero && t.Travail == XiArticleSuivi.Table) [[unlikely]]
+        ++XiArticleSuivi.Lectures;
     std::memcpy(copie, t.Slot(n), std::min(taille, t.TailleArticle));
     XiLectureEnCours = 0;
 }

@@ -1,6 +1,7 @@
 #include "datafile/Xi.h"
 #include "datafile/XiCurseur.h"
 #include "datafile/XiLectures.h"
+#include "support/GardeValeur.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,35 @@ TEST(XiCurseur, ReadByNumberFillsTheCallersCopyAndLeavesTheTableAlone)
     EXPECT_TRUE(VueDeLaTable(t.h) == apres);
     FicheC copie2{};
     EXPECT_FALSE(XiLireCopie(static_cast<FicheC*>(nullptr), 1, copie2));
+}
+
+// The reads of one record counted apart: into the work record, by a guard putting it back, into a copy and
+// by a cursor; the same number in another table, another record and a failed read count nothing.
+TEST(XiCurseur, TheReadsOfOneRecordAreCountedApart)
+{
+    TableDeFichesC t, autre;
+    const uint32_t a = t.Ajouter(5, 50), b = t.Ajouter(3, 30);
+    autre.Ajouter(1, 10);
+    autre.Ajouter(2, 20);
+    vok::test::GardeValeur<XiLecturesDeArticle> suivi(XiArticleSuivi, {t.h, b, 0});
+    const uint64_t lectures = XiLecturesFaites;
+
+    ASSERT_TRUE(XiLireArticle(t.h, b));
+    {
+        XiPositionGuard garde(t.h);
+        XiLireArticle(t.h, a);
+    }
+    FicheC copie{};
+    EXPECT_TRUE(XiLireCopie(t.h, b, copie));
+    XiCurseurDe<FicheC> curseur(t.h, 1);
+    EXPECT_EQ(Parcours(curseur), (std::vector<uint32_t>{b, a}));
+    EXPECT_EQ(XiArticleSuivi.Lectures, 4u);
+
+    XiLireArticle(autre.h, b);
+    XiLireArticle(t.h, a);
+    EXPECT_FALSE(XiLireCopie(t.h, 1000, copie));
+    EXPECT_EQ(XiArticleSuivi.Lectures, 4u);
+    EXPECT_EQ(XiLecturesFaites - lectures, 8u);
 }
 
 TEST(XiCurseur, WalksEveryIndexInTheTablesOwnOrder)

@@ -70,14 +70,16 @@ uint32_t ClasseDeRessource(const TContexteContraintesCours& c)
     return c.Genre == GClasseCatalogueContraintes ? c.Ressource : c.Genre == GPartieCatalogueContraintes ? ClasseDePartie(c.Ressource) : 0;
 }
 
-// The evaluated course's record, read only: the current record when it is the course (as during an
-// evaluation), without a copy; otherwise read into `lu` with the course table's position put back. Null when
+// The evaluated course's record, read only: the evaluation's copy during one, or the current record when it
+// is the course, without a copy; otherwise read into `lu` with the course table's position put back. Null when
 // there is none.
 const TCours* CoursEvalue(const TContexteContraintesCours& c, TCours& lu)
 {
     TCours* t = TableCoursCourante();
     if (t == nullptr || c.Cours == 0)
         return nullptr;
+    if (const TCours* pris = c.CoursPris(c.Cours))
+        return pris;
     if (XiNumeroCourant(t) == c.Cours)
         return t;
     XiPositionGuard garde(t);

@@ -128,6 +128,8 @@ void TContexteContraintesCours::NouvelleEntree()
 
 bool TContexteContraintesCours::ParcourueAPart(uint32_t cours) const
 {
+    if (const TCours* pris = CoursPris(cours))
+        return pris->Parente != ParenteCours::Pere || (pris->AnalyseCoursComplexe & 1) != 0;
     TCours* t = TableCours();
     LireCours(t, cours);
     return t->Parente != ParenteCours::Pere || (t->AnalyseCoursComplexe & 1) != 0;
@@ -148,10 +150,13 @@ void TContexteContraintesCours::Marquer(uint32_t k, bool avecParties)
             return;
     }
     const uint32_t c = Cours;
-    LireCours(t, c);
-    const uint32_t duree = t->Duree;
-    const uint8_t periodeC = t->Periode;
-    const uint32_t e = ParenteEvaluee == ParenteCours::Pere && t->Parente == ParenteCours::Fils ? t->Place : 0;
+    const TCours* pris = CoursPris(c);
+    if (pris == nullptr)
+        LireCours(t, c);
+    const TCours& evalue = pris != nullptr ? *pris : *t;
+    const uint32_t duree = evalue.Duree;
+    const uint8_t periodeC = evalue.Periode;
+    const uint32_t e = ParenteEvaluee == ParenteCours::Pere && evalue.Parente == ParenteCours::Fils ? evalue.Place : 0;
     LireCours(t, k);
     const bool ignore = ParenteEvaluee == ParenteCours::Pere && PeriodeCours == PeriodeCours::SemaineAB &&
                         periodeC != PeriodeCours::SemaineAB && t->Periode != PeriodeCours::SemaineAB &&
@@ -165,7 +170,9 @@ void TContexteContraintesCours::Marquer(uint32_t k, bool avecParties)
         for (int64_t i = std::max<int64_t>(debut, e); i <= fin; ++i)
             DomainesCours->Domaine->UnirDomaine(semaines, int32_t(i - e));
     }
-    LireCours(t, c);
+    // Without the evaluation's copy the course is put back for the next one read from the work record.
+    if (pris == nullptr)
+        LireCours(t, c);
 }
 
 void TContexteContraintesCours::Prendre(uint32_t k, bool avecParties)

@@ -67,6 +67,9 @@ struct TTablesEvaluation {
     bool Tenues = false;
     // Whether the occupancy of the resources was brought up to date since they were taken.
     bool OccupationAJour = false;
+    // The evaluated course as the evaluation took it, while it holds the tables: the kinds read its fields
+    // there rather than reading it again into the work record.
+    const TCours* CoursPris = nullptr;
 };
 
 
@@ -107,6 +110,14 @@ public:
 
     TTablesEvaluation Tables;
     void TenirTables() { Tables = {TableCoursCourante(), RelationCoursRessourceCourante(), true}; }
+    // The copy of the evaluated course kept while the tables are held; `cours` must be Cours.
+    void GarderCours(const TCours& cours)
+    {
+        FCoursPris = cours;
+        Tables.CoursPris = &FCoursPris;
+    }
+    // The evaluated course's copy when it is `cours` and the tables are held, null otherwise.
+    const TCours* CoursPris(uint32_t cours) const { return cours != 0 && cours == Cours ? Tables.CoursPris : nullptr; }
     void OublierTables() { Tables = {}; }
     // Counts the held tables in the check while it is active (see TVerificationTablesTenues).
     void VerifierTables() const;
@@ -195,6 +206,7 @@ private:
     void Marquer(uint32_t k, bool avecParties);
     bool ParcourueAPart(uint32_t cours) const;
 
+    TCours FCoursPris{};
     uint8_t FGenreCle = 0;
     uint32_t FRessourceCle = 0;
     std::array<TServicesDemiPension, Jours * 52> FServices{};

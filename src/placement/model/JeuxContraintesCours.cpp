@@ -338,6 +338,8 @@ void TJeuDeContraintesCours::ModeCalcul(bool actif)
 
 bool TJeuDeContraintesCours::EstPereActif(uint32_t cours) const
 {
+    if (const TCours* pris = ContexteCours().CoursPris(cours))
+        return EstPereActif(*pris);
     TCours* t = ContexteCours().TableCours();
     if (t == nullptr)
         return false;
@@ -470,15 +472,20 @@ void TJeuDeContraintesCours::FixerMode(int32_t mode, bool complet, TypeDiagnosti
     ctx.FilsDePereNonPlace = false;
     if (ctx.ParenteEvaluee == ParenteCours::Fils) {
         TCours* t = TableCoursCourante();
-        if (t != nullptr) {
+        bool pereNonPlace = false;
+        if (const TCours* pris = ctx.CoursPris(ctx.Cours); pris != nullptr && t != nullptr) {
+            const XiArticleEnPlace<TCours> pere(t, pris->CoursPere);
+            pereNonPlace = pere && EstNonPlace(pere->Etat);
+        } else if (t != nullptr) {
             XiPositionGuard garde(t);
-            if (XiLireArticle(t, ctx.Cours) && XiLireArticle(t, t->CoursPere) && EstNonPlace(t->Etat)) {
-                ctx.FilsDePereNonPlace = true;
-                typesIgnores |= TypeDiagnostics::Tous() -
-                                TypeDiagnostics{DiagSuccessionMatiere, DiagSitesIncompatiblesHeureTransition,
-                                                DiagSitesIncompatiblesDureeTrajet, DiagSitesIncompatiblesNbTransitions,
-                                                DiagOccupe};
-            }
+            pereNonPlace = XiLireArticle(t, ctx.Cours) && XiLireArticle(t, t->CoursPere) && EstNonPlace(t->Etat);
+        }
+        if (pereNonPlace) {
+            ctx.FilsDePereNonPlace = true;
+            typesIgnores |= TypeDiagnostics::Tous() -
+                            TypeDiagnostics{DiagSuccessionMatiere, DiagSitesIncompatiblesHeureTransition,
+                                            DiagSitesIncompatiblesDureeTrajet, DiagSitesIncompatiblesNbTransitions,
+                                            DiagOccupe};
         }
     }
     ctx.FixerTypesIgnores(typesIgnores);
@@ -498,6 +505,7 @@ bool TJeuDeContraintesCours::PrendreCours(uint32_t cours)
     if (t == nullptr || (XiNumeroCourant(t) != cours && !XiLireArticle(t, cours)))
         return false;
     ctx.Cours = cours;
+    ctx.GarderCours(*t);
     ctx.Duree = t->Duree;
     ctx.NonUrgence = t->NonUrgence;
     ctx.PereCours = PereDe(*t);

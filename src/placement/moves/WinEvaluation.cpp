@@ -58,10 +58,14 @@ int32_t CompterCoursLies(uint8_t genre, uint32_t ressource, TCoursLies& lies)
 {
     lies.Compte = 0;
     TCoursLies* l = &lies;
-    ParcourirCoursDeRessource(genre, ressource, StatutCours::Enseignement, *lies.Semaines, {}, [l] {
-        const TCours* c = TableCoursCourante();
+    // In place: the courses are looked at where they lie, the work records left alone.
+    DrapeauxRelations enPlace;
+    enPlace.sansRemise = true;
+    ParcourirCoursDeRessourceEnPlace(genre, ressource, uint8_t(1u << StatutCours::Enseignement), *lies.Semaines, enPlace,
+                                     [l](const TCoursEnPlace& v) {
+        const TCours* c = v.C;
         std::vector<uint8_t>& vus = *l->Vus;
-        const uint32_t cours = CoursCourant();
+        const uint32_t cours = v.Cours;
         if (cours == l->Evalue || c->Parente == ParenteCours::Pere)
             return 0;
         if (c->Parente == ParenteCours::Fils && c->CoursPere == l->Pere)
@@ -108,8 +112,11 @@ void FiguresDuCours(TListesFigures& listes, uint32_t cours, uint32_t matiere, ui
         },
         nullptr, semaines, false, false);
     int32_t* compte = &w;
+    DrapeauxRelations enPlace;
+    enPlace.sansRemise = true;
     for (const TRessource& r : ressources) {
-        ParcourirCoursDeRessourceParStatuts(r.Genre, r.Ressource, TousStatutsCours, semaines, {}, [compte] {
+        ParcourirCoursDeRessourceEnPlace(r.Genre, r.Ressource, TousStatutsCours, semaines, enPlace,
+                                         [compte](const TCoursEnPlace&) {
             ++*compte;
             return 0;
         });
@@ -340,8 +347,8 @@ bool EvaluerPlacesCoursLu(TContextePlacementDeplacements& x, const TVueCours& vu
         return false;
     TCours* c = TableCoursCourante();
     const uint32_t cours = vue.Numero;
-    // The walks below read other courses into the work record and put the course back: read again only
-    // when one left another current.
+    // The results are written through the work record: the course made current again for them, read again
+    // only when a walk below left another current.
     auto redevenirCourant = [c, cours] {
         if (XiNumeroCourant(c) != cours)
             XiLireArticle(c, cours);
@@ -371,36 +378,38 @@ bool EvaluerPlacesCoursLu(TContextePlacementDeplacements& x, const TVueCours& vu
     publie.BorneInferieure = w < 1 ? Interdit : Interdit / w;
     publie.BorneSuperieure = w < 1 ? PlafondValeurs : PlafondValeurs / w;
     publie.ExcesCoursLies = std::max(k - 1, 0);
-    redevenirCourant();
 
     // 5. The values.
     TValeursPlaces& valeurs = *valeursPlaces;
     const CrochetsCoursVolatils& volatils = CrochetsDesCoursVolatils();
-    if (vue.Parente == ParenteCours::Pere && vue.FilsVolatiles && volatils.Evaluer) {
-        // The sons' evaluation writes the father: read as it left it.
+    const bool filsEvalues = vue.Parente == ParenteCours::Pere && vue.FilsVolatiles && volatils.Evaluer;
+    if (filsEvalues)
         volatils.Evaluer(x, cours, E, mode, avecDiagnostics, valeurs, typesIgnores);
-        XiLireArticle(c, cours);
-    } else {
+    else
         jeu->CalculerValeurs(cours, E, mode, nullptr, valeurs, typesIgnores, avecDiagnostics);
-        redevenirCourant();
-    }
     if (mode != ModeEvaluationCours::Normal && mode != ModeEvaluationCours::Bousculement)
         return true;
+    // The sons' evaluation writes the father: read as it left it, the rest from the view.
+    if (filsEvalues)
+        XiLireArticle(c, cours);
+    else
+        redevenirCourant();
+    const TCours& a = filsEvalues ? *c : vue.Article;
 
     // 8. The candidates.
     const uint64_t semainesAnnee = MotSemaines(infos.SemainesAnnee);
     const uint64_t semainesA = MotSemaines(infos.SemainesQ1), semainesB = MotSemaines(infos.SemainesQ2);
     const uint64_t e = MotSemaines(E);
-    const bool chaqueSemaine = c->Periode == PeriodeCours::SemaineAB;
+    const bool chaqueSemaine = a.Periode == PeriodeCours::SemaineAB;
     TPeriodesCalendrier calendrier;
-    calendrier.Charger(c->Calendrier);
-    const uint64_t b = valeurs.MeilleuresSemaines(e, !chaqueSemaine, c->Fractionnable && jeu->EnModeCalcul,
+    calendrier.Charger(a.Calendrier);
+    const uint64_t b = valeurs.MeilleuresSemaines(e, !chaqueSemaine, a.Fractionnable && jeu->EnModeCalcul,
                                                   calendrier);
     uint64_t b0 = b & semainesAnnee;
     const uint64_t b1 = b & semainesA, b2 = b & semainesB;
     if ((b1 == 0 && (e & semainesA) != 0) || (b2 == 0 && (e & semainesB) != 0))
         b0 = 0;
-    const int32_t seuil = SatureEvaluation(int64_t(c->NonUrgence) * 2);
+    const int32_t seuil = SatureEvaluation(int64_t(a.NonUrgence) * 2);
     const uint32_t duree = vue.Duree;
     const uint32_t placesSemaine = std::min(valeurs.NombrePlaces(), np);
     TCandidat meilleur{}, second{};
@@ -482,12 +491,12 @@ bool EvaluerPlacesCoursLu(TContextePlacementDeplacements& x, const TVueCours& vu
     // 11. The course's own place.
     auto semainesDuGenre = [&](uint8_t genre) { return chaqueSemaine ? b0 : genre == 0 ? b1 : b2; };
     // Values left from another grid hold no entry for a place past their own.
-    const bool aUnePlace = EstPlaceEvaluation(c->Etat) && c->Place < placesSemaine;
+    const bool aUnePlace = EstPlaceEvaluation(a.Etat) && a.Place < placesSemaine;
     TCandidat courant{};
     courant.Place = np;
     if (aUnePlace) {
-        courant.Place = c->Place;
-        courant.Genre = c->Periode == PeriodeCours::SemaineB ? 1 : 0;
+        courant.Place = a.Place;
+        courant.Genre = a.Periode == PeriodeCours::SemaineB ? 1 : 0;
         const uint64_t mot = semainesDuGenre(courant.Genre);
         courant.Assoupli = mot == 0 || !valeurs.SemainesAdmises(mot, courant.Place);
         courant.Valeur = mot == 0 ? Interdit : valeurs.MinimumMot(mot, courant.Place);
@@ -516,7 +525,7 @@ bool EvaluerPlacesCoursLu(TContextePlacementDeplacements& x, const TVueCours& vu
         c->ValeurMeilleurePlace = valeurs.MinimumMot(semainesDuGenre(meilleur.Genre), meilleur.Place);
         c->DomaineMeilleurePlace = DomaineDeMot(b);
     } else {
-        c->MeilleureSemaine = (c->ChoixSemaine & 3) == 2 ? PeriodeCours::SemaineB : PeriodeCours::SemaineA;
+        c->MeilleureSemaine = (a.ChoixSemaine & 3) == 2 ? PeriodeCours::SemaineB : PeriodeCours::SemaineA;
         c->ValeurMeilleurePlace = Interdit;
         c->DomaineMeilleurePlace = E;
     }

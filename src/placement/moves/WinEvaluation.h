@@ -7,6 +7,7 @@
 // call the same evaluation.
 
 #include "framework/time/Semaines.h"
+#include "model/records/Cours.h"
 #include "placement/model/ParametresEvaluation.h"
 #include "placement/model/TypesDiagnostics.h"
 
@@ -20,13 +21,12 @@ constexpr int32_t Normal = 0, Bousculement = 2;
 
 struct TContextePlacementDeplacements;
 struct TListeReevaluation;
-struct TCours;
 
-// What an evaluation reads of its course, taken once at its entry from the current record and handed down
-// read only: the walks below read other records into the same work record, so what they need of the course
-// is kept here. The weeks are not copied: they are read from `Article` while the course is current.
+// What an evaluation reads of its course, copied once at its entry and handed down read only: the walks
+// below read other records into the table's work record, and the evaluation reads nothing of its course
+// there again. What the caller changed in the work record and did not write is in the copy.
 struct TVueCours {
-    const TCours& Article;
+    TCours Article;
     uint32_t Numero;
     uint32_t Place;
     uint32_t Duree;
@@ -42,7 +42,8 @@ struct TVueCours {
 };
 
 // False, the record untouched, for a course of zero duration or not of normal teaching. The course is
-// left the current record. The passes hand their context; the windows and commands the one installed.
+// left the current record, but by an evaluation of the values alone (a mode other than Normal and
+// Bousculement), which leaves the work record where its walks did. The passes hand their context; the windows and commands the one installed.
 bool EvaluerPlacesCours(TContextePlacementDeplacements& contexte, uint32_t cours, int32_t mode, bool avecDiagnostics,
                         const TypeDomaineHebdomadaire& semaines, TypeDiagnostics typesIgnores);
 // The same for the course read just before (current, `vue` made from it): nothing read again at the entry.
