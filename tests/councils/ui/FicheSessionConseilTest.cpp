@@ -362,6 +362,8 @@ TEST_F(FicheSessionConseilTest, TheMenuOpensTheEditorOnTheCurrentSessionOutsideC
         auto* f = qobject_cast<TFicheSession*>(&modale);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle().isEmpty(), false);
+        // The focused count may have opened its entry already: it is left as the user would, by Escape.
+        TerminerSaisieEnCours(true);
         f->FixerNbMaxConseils("5");
         f->BtnFermerClick();
     });
