@@ -691,17 +691,7 @@ bool TFicheImpGrilleRencontreProfesseur::EnvoyerPagesParEmail()
                     gestionnaire.AssocierPage(page, Lignes()[i].Professeur);
                     break;
                 }
-        {
-            TPages pages{r};
-            r.ExporterPagesImages([&](int32_t page, TMemoryStream& flux) {
-                gestionnaire.RecevoirPage(
-                    page, std::string_view(reinterpret_cast<const char*>(flux.Memory()), size_t(flux.Size())));
-            });
-        }
-        gestionnaire.ComposerCourriers();
-        composes = gestionnaire.NombreComposes();
-        if (composes > 0)
-            gestionnaire.EnvoyerTout();
+        composes = EnvoyerPagesDuRapport(r, gestionnaire);
     }
     if (composes > 0)
         return true;

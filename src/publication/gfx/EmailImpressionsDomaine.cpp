@@ -4,6 +4,8 @@
 #include "model/records/Professeurs.h"
 #include "model/records/Responsables.h"
 #include "printing/WinImpressionCommunVOK.h"
+#include "printing/lists/VclQrReport.h"
+#include "framework/base/Streams.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -218,4 +220,23 @@ void TGestionnaireEmailRencontre::ComposerCourriers()
             TerminerCourrier();
         }
     } while (Images.Suivant());
+}
+
+size_t EnvoyerPagesDuRapport(TQRVCLReport& rapport, TGestionnaireEmail& gestionnaire)
+{
+    {
+        struct TPages {
+            TQRVCLReport& r;
+            ~TPages() { r.LibererPages(); }
+        } pages{rapport};
+        rapport.ExporterPagesImages([&](int32_t page, TMemoryStream& flux) {
+            gestionnaire.RecevoirPage(
+                page, std::string_view(reinterpret_cast<const char*>(flux.Memory()), size_t(flux.Size())));
+        });
+    }
+    gestionnaire.ComposerCourriers();
+    const size_t composes = gestionnaire.NombreComposes();
+    if (composes > 0)
+        gestionnaire.EnvoyerTout();
+    return composes;
 }

@@ -3,9 +3,12 @@
 #include "printing/lists/GestionnaireEmailProfCours.h"
 #include "publication/gfx/WinImpressionEmail.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+class TQRVCLReport;
 
 // The e-mailing of the domain's sheet prints: the texts of each print's mails and the managers that give each
 // teacher the pages of his own sheet, and the typed addresses a copy with his name in the texts.
@@ -86,3 +89,7 @@ private:
     // The guardian of each page, 0 for none; index 0 unused.
     std::vector<uint32_t> FPagesResponsables;
 };
+
+// The report's prepared pages handed to the manager as pictures (the pages freed after), then its mails composed
+// and, when there are some, sent: the number composed.
+size_t EnvoyerPagesDuRapport(TQRVCLReport& rapport, TGestionnaireEmail& gestionnaire);

@@ -507,16 +507,5 @@ bool TFicheImpVSProfesseurFicheIdent::EnvoyerFiches()
     const uint32_t n = construire();
     if (n == 0 || !r.PreparerPages(n, false))
         return false;
-    {
-        TPages pages{r};
-        r.ExporterPagesImages([&](int32_t page, TMemoryStream& flux) {
-            gestionnaire.RecevoirPage(
-                page, std::string_view(reinterpret_cast<const char*>(flux.Memory()), size_t(flux.Size())));
-        });
-    }
-    gestionnaire.ComposerCourriers();
-    if (gestionnaire.NombreComposes() == 0)
-        return false;
-    gestionnaire.EnvoyerTout();
-    return true;
+    return EnvoyerPagesDuRapport(r, gestionnaire) > 0;
 }
