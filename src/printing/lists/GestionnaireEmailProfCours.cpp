@@ -128,8 +128,7 @@ void TGestionnaireEmailProfCours::AjouterPage(int32_t page, const uint8_t* octet
 {
     if (octets == nullptr || page <= 0)
         return;
-    char nom[32];
-    std::snprintf(nom, sizeof nom, "REPORT%.3d.gif", page);
+    const std::string nom = NomImagePage(page);
     for (size_t i = 0; i < FPages.size(); ++i) {
         TPagesProfesseur& p = FPages[i];
         if (!p.Pages.count(uint32_t(page)))
@@ -202,4 +201,11 @@ CrochetsEmailListes& CrochetsDEmailListes()
 {
     static CrochetsEmailListes crochets;
     return crochets;
+}
+
+std::string NomImagePage(int32_t page)
+{
+    char nom[32];
+    std::snprintf(nom, sizeof nom, "REPORT%.3d.gif", page);
+    return nom;
 }

@@ -71,6 +71,9 @@ std::string TexteEnTeteEmail(const std::string& texte);
 // A body text as HTML: "&", "<", ">" and quotes escaped, then each line break made "<BR>".
 std::string CorpsHtmlEmail(const std::string& texte);
 
+// A mailed page's picture name: "REPORT" and the page on three digits, ".gif".
+std::string NomImagePage(int32_t page);
+
 class TGestionnaireEmailProfCours {
 public:
     explicit TGestionnaireEmailProfCours(TOptionsEmailProfCours options);

@@ -8,33 +8,10 @@
 #include "framework/base/Streams.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace email_impressions_domaine {
 
-std::string Rogner(const std::string& texte)
-{
-    const size_t debut = texte.find_first_not_of(" \t\r\n");
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(" \t\r\n") - debut + 1);
-}
-
 uint8_t Bit(uint8_t genre) { return uint8_t(1u << genre); }
-
-std::string Balise(uint8_t sorte)
-{
-    std::string balise;
-    TBaliseImp::Balise(sorte, balise);
-    return balise;
-}
-
-std::string NomImage(int32_t page)
-{
-    char nom[32];
-    std::snprintf(nom, sizeof nom, "REPORT%.3d.gif", page);
-    return nom;
-}
 
 // The typed addresses' mail of a resource's pictures, its tags replaced, then the resource's own when it has
 // an address; each only for a chosen kind.
@@ -56,10 +33,10 @@ void CourriersDeRessource(TGestionnaireEmail& g, uint32_t ressource, uint8_t gen
         g.DefinirTextes(objet, contenu, titre);
         g.TerminerCourrier();
     }
-    if ((choisis & Bit(G::Professeur)) != 0 && !Rogner(adresse).empty()) {
+    if ((choisis & Bit(G::Professeur)) != 0 && !AdresseRognee(adresse).empty()) {
         const TypeTextesMail t = g.Options().TextesMail(G::Professeur);
         g.AjouterImages(g.Images.ImagesCourantes());
-        g.AjouterDestinataire(prenom, nom, 0, Rogner(adresse));
+        g.AjouterDestinataire(prenom, nom, 0, AdresseRognee(adresse));
         g.DefinirTextes(t.Objet, t.Contenu, t.Titre);
         g.TerminerCourrier();
     }
@@ -73,7 +50,7 @@ TOptionsEmailVS::TOptionsEmailVS()
     namespace G = GenreDestinataireImp;
     GenresAutorises = eid::Bit(G::Professeur) | eid::Bit(G::Autre);
     Destinataires = eid::Bit(G::Professeur);
-    const std::string balise = eid::Balise(1);
+    const std::string balise = TexteBaliseImp(1);
     const std::string vos = TraduireCle("EmailVSVosEtatsDeServices");
     DefinirTextesMail(G::Professeur, vos, vos, TraduireCle("EmailVSVeuillezTrouverVosEtats"));
     const std::string de = TraduireCle("EmailVSEtatsDeServicesDe") + " " + balise;
@@ -104,7 +81,7 @@ void TGestionnaireEmailVS::RecevoirPage(int32_t page, std::string_view gif)
 {
     if (page <= 0 || gif.empty())
         return;
-    const std::string nom = eid::NomImage(page);
+    const std::string nom = NomImagePage(page);
     for (const TPagesProfesseur& p : FPagesParProfesseur)
         if (std::binary_search(p.Pages.begin(), p.Pages.end(), uint32_t(page)))
             Images.AjouterImage(p.Professeur.Professeur, ProfesseurImp, "", nom, gif, gif);
@@ -130,7 +107,7 @@ void TOptionsEmailRencontreProfesseur::DefinirDefauts()
     Destinataires = eid::Bit(G::Professeur);
     const std::string objet = TraduireCle("FicImpGrilleRencontreProfesseurObjetEmail");
     DefinirTextesMail(G::Professeur, objet, objet, "");
-    const std::string autres = TraduireCle("FicImpGrilleRencontreProfesseurObjetEmailAutres") + " " + eid::Balise(1);
+    const std::string autres = TraduireCle("FicImpGrilleRencontreProfesseurObjetEmailAutres") + " " + TexteBaliseImp(1);
     DefinirTextesMail(G::Autre, autres, autres, "");
 }
 
@@ -148,7 +125,7 @@ void TGestionnaireEmailProfesseur::RecevoirPage(int32_t page, std::string_view g
     // A page outside the array or that no teacher claimed goes nowhere.
     if (page <= 0 || size_t(page) >= FPagesProfesseurs.size() || FPagesProfesseurs[size_t(page)] == 0 || gif.empty())
         return;
-    Images.AjouterImage(FPagesProfesseurs[size_t(page)], ProfesseurImp, "", eid::NomImage(page), gif, gif);
+    Images.AjouterImage(FPagesProfesseurs[size_t(page)], ProfesseurImp, "", NomImagePage(page), gif, gif);
 }
 
 void TGestionnaireEmailProfesseur::ComposerCourriers()
@@ -170,7 +147,7 @@ void TOptionsEmailRencontre::DefinirDefauts()
     Destinataires = eid::Bit(G::Responsable);
     const std::string objet = TraduireCle("EmailRencontreParentsObjet");
     DefinirTextesMail(G::Responsable, objet, objet, "");
-    const std::string autres = objet + " " + TraduireCle("WinConstDe") + " " + eid::Balise(3);
+    const std::string autres = objet + " " + TraduireCle("WinConstDe") + " " + TexteBaliseImp(3);
     DefinirTextesMail(G::Autre, autres, autres, "");
 }
 
@@ -189,7 +166,7 @@ void TGestionnaireEmailRencontre::RecevoirPage(int32_t page, std::string_view gi
     if (page <= 0 || size_t(page) >= FPagesResponsables.size() || FPagesResponsables[size_t(page)] == 0 ||
         gif.empty())
         return;
-    Images.AjouterImage(FPagesResponsables[size_t(page)], 0, "", eid::NomImage(page), gif, gif);
+    Images.AjouterImage(FPagesResponsables[size_t(page)], 0, "", NomImagePage(page), gif, gif);
 }
 
 void TGestionnaireEmailRencontre::ComposerCourriers()
@@ -211,11 +188,11 @@ void TGestionnaireEmailRencontre::ComposerCourriers()
             DefinirTextes(objet, contenu, titre);
             TerminerCourrier();
         }
-        const std::string adresse = eid::Rogner(EMailResponsable(r));
+        const std::string adresse = AdresseRognee(EMailResponsable(r));
         if ((choisis & eid::Bit(G::Responsable)) != 0 && !adresse.empty()) {
             const TypeTextesMail t = Options().TextesMail(G::Responsable);
             AjouterImages(Images.ImagesCourantes());
-            AjouterDestinataire(eid::Rogner(PrenomsResponsable(r)), eid::Rogner(NomResponsable(r)), 0, adresse);
+            AjouterDestinataire(AdresseRognee(PrenomsResponsable(r)), AdresseRognee(NomResponsable(r)), 0, adresse);
             DefinirTextes(t.Objet, t.Contenu, t.Titre);
             TerminerCourrier();
         }

@@ -27,21 +27,6 @@ uint8_t Bit(uint8_t genre)
     return static_cast<uint8_t>(1u << genre);
 }
 
-std::string Balise(uint8_t sorte)
-{
-    std::string texte;
-    TBaliseImp::Balise(sorte, texte);
-    return texte;
-}
-
-std::string Rogner(const std::string& texte)
-{
-    const size_t debut = texte.find_first_not_of(" \t\r\n");
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(" \t\r\n") - debut + 1);
-}
-
 std::string Octets(const TMemoryStream& flux)
 {
     return std::string(flux.Octets().begin(), flux.Octets().end());
@@ -59,18 +44,18 @@ void DefinirGenreRessourceEmploi(TOptionsEmail& o, uint8_t genre)
     const std::string intro = TraduireCle("WinEmailEmploi_RS_IntroductionEmailVOK");
     // Subject and title "E T", body "V T.".
     const auto textes = [&](uint8_t k, const std::string& t) { o.DefinirTextesMail(k, e + " " + t, e + " " + t, v + " " + t + "."); };
-    const std::string eleve = TraduireCle("WinEmailEmploi_RS_MsgDeEleve") + " " + Balise(0) + ", " + Balise(2);
+    const std::string eleve = TraduireCle("WinEmailEmploi_RS_MsgDeEleve") + " " + TexteBaliseImp(0) + ", " + TexteBaliseImp(2);
     switch (genre) {
     case ProfesseurImp:
         o.GenresAutorises = Bit(G::Professeur) | Bit(G::Autre);
         o.Destinataires = Bit(G::Professeur);
-        o.DefinirTextesMail(G::Professeur, votre, e + " " + de + " " + Balise(1), intro);
-        textes(G::Autre, TraduireCle("WinEmailEmploi_RS_MsgDuProfesseur") + " " + Balise(1));
+        o.DefinirTextesMail(G::Professeur, votre, e + " " + de + " " + TexteBaliseImp(1), intro);
+        textes(G::Autre, TraduireCle("WinEmailEmploi_RS_MsgDuProfesseur") + " " + TexteBaliseImp(1));
         break;
     case ClasseImp: {
         o.GenresAutorises = Bit(G::Eleve) | Bit(G::Responsable) | Bit(G::Professeur) | Bit(G::Autre);
         o.Destinataires = Bit(G::Eleve) | Bit(G::Professeur);
-        const std::string t = TraduireCle("WinEmailEmploi_RS_MsgDeLa") + " " + Balise(2);
+        const std::string t = TraduireCle("WinEmailEmploi_RS_MsgDeLa") + " " + TexteBaliseImp(2);
         for (uint8_t k : {G::Eleve, G::Professeur, G::Autre})
             textes(k, t);
         textes(G::Responsable, eleve);
@@ -79,7 +64,7 @@ void DefinirGenreRessourceEmploi(TOptionsEmail& o, uint8_t genre)
     case EleveImp:
         o.GenresAutorises = Bit(G::Eleve) | Bit(G::Responsable) | Bit(G::Autre);
         o.Destinataires = Bit(G::Eleve);
-        o.DefinirTextesMail(G::Eleve, votre, e + " " + de + " " + Balise(0), intro);
+        o.DefinirTextesMail(G::Eleve, votre, e + " " + de + " " + TexteBaliseImp(0), intro);
         textes(G::Responsable, eleve);
         textes(G::Autre, eleve);
         break;
@@ -234,7 +219,7 @@ void TGestionnaireEmailEmploi::CourrierResponsables(uint32_t eleve, const TTable
     for (const uint32_t responsable : {r1, r2 != r1 ? r2 : 0u}) {
         if (responsable == 0)
             continue;
-        const std::string adresse = winemailemploi::Rogner(EMailResponsable(responsable));
+        const std::string adresse = AdresseRognee(EMailResponsable(responsable));
         if (adresse.empty())
             continue;
         AjouterDestinataire(PrenomsResponsable(responsable), NomResponsable(responsable), 0, adresse);
@@ -257,7 +242,7 @@ void TGestionnaireEmailEmploi::CourrierProfesseursClasse(uint32_t ressource, uin
     bool ajoute = false;
     for (uint32_t p = 0; profs != nullptr && p < profs->Nombre(); ++p) {
         const uint32_t prof = profs->Ressource(p);
-        const std::string adresse = winemailemploi::Rogner(EMailProfesseur(prof));
+        const std::string adresse = AdresseRognee(EMailProfesseur(prof));
         if (adresse.empty())
             continue;
         AjouterDestinataire(PrenomProfesseur(prof), NomProfesseur(prof), 0, adresse);
@@ -277,7 +262,7 @@ void TGestionnaireEmailEmploi::CourrierElevesClasse(uint32_t ressource, uint8_t 
     bool ajoute = false;
     for (int32_t e = 1; eleves && e <= eleves->NombreElements; ++e) {
         const uint32_t eleve = eleves->Element(e);
-        const std::string adresse = winemailemploi::Rogner(EmailEleve(eleve));
+        const std::string adresse = AdresseRognee(EmailEleve(eleve));
         if (adresse.empty())
             continue;
         AjouterDestinataire(PrenomEleve(eleve), NomEleve(eleve), 0, adresse);
@@ -330,7 +315,7 @@ void TGestionnaireEmailEmploi::ComposerCourriers()
                 continue;
             const auto personnel = [&](const std::string& adresse, const std::string& prenom, const std::string& nom,
                                        uint8_t genreTextes, bool avecBalises) {
-                if (winemailemploi::Rogner(adresse).empty())
+                if (AdresseRognee(adresse).empty())
                     return;
                 AjouterImages(Images.ImagesCourantes());
                 AjouterDestinataire(prenom, nom, 0, adresse);

@@ -19,14 +19,6 @@ const char* const NomsGenres[4] = {"DestinataireEleve", "DestinataireResponsable
                                    "DestinataireAutre"};
 const char* const NomsAdresses[3] = {"Direct", "EnCopie", "EnCopieCachee"};
 
-std::string Rogner(const std::string& texte)
-{
-    const size_t debut = texte.find_first_not_of(" \t\r\n");
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(" \t\r\n") - debut + 1);
-}
-
 // "VOK Version 13.0.5.7", as the support mail says it.
 std::string Version()
 {
@@ -223,7 +215,7 @@ void TGestionnaireEmail::AjouterDestinataire(const std::string& prenom, const st
                                              const std::string& adresse)
 {
     CourrierCourant().Adresses.at(static_cast<size_t>(liste))
-        .push_back(FormerAdresse(prenom, nom, winimpressionemail::Rogner(adresse)));
+        .push_back(FormerAdresse(prenom, nom, AdresseRognee(adresse)));
 }
 
 void TGestionnaireEmail::AjouterDestinatairesSaisis()
@@ -374,4 +366,19 @@ void InscrireImpressionEmail()
 {
     VOK_UNITE_INSCRITE();
     CrochetsDEmailListes().EnvoyerMessages = winimpressionemail::EnvoyerMessagesListes;
+}
+
+std::string AdresseRognee(const std::string& texte)
+{
+    const size_t debut = texte.find_first_not_of(" \t\r\n");
+    if (debut == std::string::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(" \t\r\n") - debut + 1);
+}
+
+std::string TexteBaliseImp(uint8_t sorte)
+{
+    std::string texte;
+    TBaliseImp::Balise(sorte, texte);
+    return texte;
 }

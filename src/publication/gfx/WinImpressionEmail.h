@@ -115,6 +115,11 @@ private:
     size_t FCurseur = 0;
 };
 
+// An address as typed, its surrounding blanks taken off.
+std::string AdresseRognee(const std::string& texte);
+// The print tag of a kind of resource (0 student, 1 teacher, 2 class, 3 guardian), as the mail texts hold it.
+std::string TexteBaliseImp(uint8_t sorte);
+
 // The composing of a print's mails: each subclass files its pictures in Images and composes, in
 // ComposerCourriers, one mail per resource and chosen recipient kind. A mail leaves as soon as it is ended
 // (TerminerCourrier); EnvoyerTout then closes the batch and shows its outcome.
