@@ -3,7 +3,7 @@
 // the computation the summary display runs on each refresh.
 #include "absences/WinAbsence.h"
 #include "absences/WinMotifAbsence.h"
-#include "forecast/WinAffBilanVOK.h"
+#include "forecast/displays/WinAffBilanVOK.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "settings/InfosBase.h"
 

@@ -7,7 +7,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinRelationProfNiveau.h"
+#include "forecast/tables/WinRelationProfNiveau.h"
 #include "model/records/Professeurs.h"
 #include "repartition/CalculRepartition.h"
 #include "repartition/ServicesRepartition.h"

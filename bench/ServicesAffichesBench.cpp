@@ -7,7 +7,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "forecast/WinServi.h"
+#include "forecast/services/WinServi.h"
 #include "framework/files/VclFichi.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"

@@ -11,7 +11,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-#include "forecast/WinAHE.h"
+#include "forecast/tables/WinAHE.h"
 #include "framework/base/Exception.h"
 #include "framework/codes/WinTranslation.h"
 #include "startup/UnitesDuNoyau.h"

@@ -8,7 +8,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

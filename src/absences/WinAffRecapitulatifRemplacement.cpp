@@ -6,7 +6,7 @@
 #include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/ObjetInterfacable.h"
 #include "framework/base/Traces.h"
 #include "framework/services/AssociationCardinalDomaine.h"

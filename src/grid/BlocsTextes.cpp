@@ -2,7 +2,7 @@
 
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "grid/Blocs.h"
 #include "grid/OrdresContenuBlocs.h"
 #include "grid/WinChoixAffichagePlanning.h"

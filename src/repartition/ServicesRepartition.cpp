@@ -4,7 +4,7 @@
 #include "datafile/Conversion.h"
 #include "datafile/TablesPrivees.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/base/Traces.h"

@@ -2,7 +2,7 @@
 
 #include "repartition/WinServiceRepartition.h"
 
-#include "forecast/PeresFilsServices.h"
+#include "forecast/services/PeresFilsServices.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"

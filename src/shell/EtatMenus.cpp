@@ -15,7 +15,7 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
-#include "forecast/WinMEF.h"
+#include "forecast/tables/WinMEF.h"
 #include "framework/files/VclFichi.h"
 #include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"

@@ -17,7 +17,7 @@
 #include "lists/WinTri.h"
 #include "model/records/WinRelationCoursRessource.h"
 #include "settings/PreferencesUtilisateur.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "model/records/Cours.h"
 #include "model/records/Groupes.h"
 #include "model/records/WinMatiere.h"

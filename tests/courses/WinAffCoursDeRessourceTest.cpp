@@ -8,7 +8,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/files/VclFichi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/GenresRessources.h"

@@ -1,14 +1,14 @@
-#include "forecast/LignesServicesMEF.h"
+#include "forecast/displays/LignesServicesMEF.h"
 
 #include <gtest/gtest.h>
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "framework/time/OutilDuree.h"
-#include "forecast/WinMEF.h"
-#include "forecast/WinModalite.h"
-#include "forecast/WinPonderation.h"
-#include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/tables/WinModalite.h"
+#include "forecast/tables/WinPonderation.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "support/TablesDeTest.h"

@@ -1,5 +1,5 @@
-#include "forecast/WinNomenclature.h"
-#include "forecast/WinRelationNomenclatureNiveau.h"
+#include "forecast/tables/WinNomenclature.h"
+#include "forecast/tables/WinRelationNomenclatureNiveau.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"
@@ -7,7 +7,7 @@
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"

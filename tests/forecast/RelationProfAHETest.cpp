@@ -1,11 +1,11 @@
-#include "forecast/WinRelationProfAHE.h"
+#include "forecast/tables/WinRelationProfAHE.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
-#include "forecast/WinAHE.h"
+#include "forecast/tables/WinAHE.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"

@@ -1,4 +1,4 @@
-#include "forecast/WinRelationProfMatiere.h"
+#include "forecast/tables/WinRelationProfMatiere.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"

@@ -1,4 +1,4 @@
-#include "forecast/WinRelationProfNiveau.h"
+#include "forecast/tables/WinRelationProfNiveau.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"

@@ -1,4 +1,4 @@
-#include "forecast/WinRelationProfsIncompatibles.h"
+#include "forecast/tables/WinRelationProfsIncompatibles.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"

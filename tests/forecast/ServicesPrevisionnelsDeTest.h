@@ -2,7 +2,7 @@
 
 // The subjects and forecast services that the preparation prints' tests give the placement school's classes.
 
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

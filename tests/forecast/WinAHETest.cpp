@@ -1,5 +1,5 @@
-#include "forecast/WinAHE.h"
-#include "forecast/WinRelationProfAHE.h"
+#include "forecast/tables/WinAHE.h"
+#include "forecast/tables/WinRelationProfAHE.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"

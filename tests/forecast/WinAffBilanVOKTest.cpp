@@ -1,4 +1,4 @@
-#include "forecast/WinAffBilanVOK.h"
+#include "forecast/displays/WinAffBilanVOK.h"
 
 #include "absences/WinAbsence.h"
 #include "absences/WinAnnulationCours.h"

@@ -1,11 +1,11 @@
-#include "forecast/WinAffPreparationAlignement.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
 
-#include "forecast/WinAlignementMatierePrevisionnel.h"
-#include "forecast/WinAlignementPrevisionnel.h"
-#include "forecast/WinCoursPrevisionnel.h"
-#include "forecast/WinRelationAlignementMatiere.h"
-#include "forecast/WinServicePrev.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/alignments/WinAlignementMatierePrevisionnel.h"
+#include "forecast/alignments/WinAlignementPrevisionnel.h"
+#include "forecast/services/WinCoursPrevisionnel.h"
+#include "forecast/alignments/WinRelationAlignementMatiere.h"
+#include "forecast/alignments/WinServicePrev.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

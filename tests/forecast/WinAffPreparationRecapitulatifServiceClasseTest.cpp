@@ -1,7 +1,7 @@
-#include "forecast/WinAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/preparation/WinAffPreparationRecapitulatifServiceClasse.h"
 
-#include "forecast/WinServicePrevisionnel.h"
-#include "forecast/WinServicePrev.h"
+#include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/alignments/WinServicePrev.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -1,8 +1,8 @@
-#include "forecast/WinAlignementMatierePrevisionnel.h"
-#include "forecast/WinAlignementPrevisionnel.h"
-#include "forecast/WinCoursPrevisionnel.h"
-#include "forecast/WinRelationAlignementMatiere.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/alignments/WinAlignementMatierePrevisionnel.h"
+#include "forecast/alignments/WinAlignementPrevisionnel.h"
+#include "forecast/services/WinCoursPrevisionnel.h"
+#include "forecast/alignments/WinRelationAlignementMatiere.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"

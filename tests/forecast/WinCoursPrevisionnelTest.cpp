@@ -1,6 +1,6 @@
-#include "forecast/WinCoursPrevisionnel.h"
-#include "forecast/WinRelationServicesPrevisionnels.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/services/WinCoursPrevisionnel.h"
+#include "forecast/services/WinRelationServicesPrevisionnels.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/BaseCourante.h"

@@ -6,7 +6,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
-#include "forecast/WinModalite.h"
+#include "forecast/tables/WinModalite.h"
 #include "model/courses/TableCours.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinMatiere.h"

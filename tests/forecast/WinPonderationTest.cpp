@@ -6,7 +6,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/SauvegardeBase.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Crochets.h"

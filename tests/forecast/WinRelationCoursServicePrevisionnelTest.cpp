@@ -1,5 +1,5 @@
-#include "forecast/WinRelationCoursServicePrevisionnel.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/services/WinRelationCoursServicePrevisionnel.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"

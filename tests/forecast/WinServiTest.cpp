@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "forecast/WinAffService.h"
-#include "forecast/WinPonderation.h"
-#include "forecast/WinPrLsp.h"
-#include "forecast/WinServi.h"
+#include "forecast/displays/WinAffService.h"
+#include "forecast/tables/WinPonderation.h"
+#include "forecast/displays/WinPrLsp.h"
+#include "forecast/services/WinServi.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"

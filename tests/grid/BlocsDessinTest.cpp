@@ -10,7 +10,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "courses/ui/FicPreci.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "grid/BlocsBoutons.h"
 #include "grid/BlocsTextes.h"
 #include "grid/OrdresContenuBlocs.h"

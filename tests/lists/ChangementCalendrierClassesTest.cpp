@@ -1,10 +1,10 @@
 #include "lists/ChangementCalendrierClasses.h"
 
 #include "lists/WinAffClasse.h"
-#include "forecast/WinAlignementPrevisionnel.h"
-#include "forecast/WinRelationAlignementMatiere.h"
-#include "forecast/WinServicePrev.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/alignments/WinAlignementPrevisionnel.h"
+#include "forecast/alignments/WinRelationAlignementMatiere.h"
+#include "forecast/alignments/WinServicePrev.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 #include "framework/time/ListeCardinaux.h"
 #include "model/records/WinMatiere.h"
 

@@ -1,7 +1,7 @@
 #include "lists/LignesSelection.h"
 
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"

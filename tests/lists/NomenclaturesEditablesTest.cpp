@@ -1,6 +1,6 @@
 #include "lists/NomenclaturesEditables.h"
-#include "forecast/WinAHE.h"
-#include "forecast/WinRelationProfAHE.h"
+#include "forecast/tables/WinAHE.h"
+#include "forecast/tables/WinRelationProfAHE.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -2,9 +2,9 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinRelationProfMatiere.h"
-#include "forecast/WinRelationProfNiveau.h"
-#include "forecast/WinRelationProfsIncompatibles.h"
+#include "forecast/tables/WinRelationProfMatiere.h"
+#include "forecast/tables/WinRelationProfNiveau.h"
+#include "forecast/tables/WinRelationProfsIncompatibles.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Disciplines.h"

@@ -47,7 +47,7 @@
 #include "framework/files/Codage.h"
 #include "framework/containers/ProprietesPubliees.h"
 #include "datafile/articles/ReferentielHooks.h"
-#include "forecast/WinModalite.h"
+#include "forecast/tables/WinModalite.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LiensGEP.h"

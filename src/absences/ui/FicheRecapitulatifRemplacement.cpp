@@ -16,7 +16,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"

@@ -19,7 +19,7 @@
 #include "courses/ui/FicheCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinModalite.h"
+#include "forecast/tables/WinModalite.h"
 #include "framework/base/Patience.h"
 #include "framework/base/Dictionnaire.h"
 #include "lists/WinColon.h"

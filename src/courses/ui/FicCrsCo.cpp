@@ -28,7 +28,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/base/Dictionnaire.h"

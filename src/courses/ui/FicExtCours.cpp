@@ -25,7 +25,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Patience.h"
 #include "framework/time/OutilDuree.h"

@@ -34,7 +34,7 @@
 #include "datafile/OuvertureBase.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Traces.h"
 #include "framework/base/Dictionnaire.h"

@@ -10,7 +10,7 @@
 #include "datafile/Xi.h"
 #include "exchange/ChampsStandard.h"
 #include "exchange/colonnes/ExportsServices.h"
-#include "forecast/WinMEF.h"
+#include "forecast/tables/WinMEF.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/base/DateUtils.h"

@@ -3,8 +3,8 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "exchange/ChampsStandard.h"
-#include "forecast/WinAffService.h"
-#include "forecast/WinServi.h"
+#include "forecast/displays/WinAffService.h"
+#include "forecast/services/WinServi.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/courses/EtatsCours.h"
 

@@ -4,7 +4,7 @@
 // beside the cell that asked, inside the main window's monitor.
 
 #include "controls/forms/QxFormArrondie.h"
-#include "forecast/WinAffInfosMEFStructurePRV.h"
+#include "forecast/displays/WinAffInfosMEFStructurePRV.h"
 
 #include <cstdint>
 #include <vector>

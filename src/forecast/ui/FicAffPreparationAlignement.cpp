@@ -2,12 +2,12 @@
 
 #include "forecast/ui/FicAlignement.h"
 
-#include "forecast/WinAffPreparationAlignement.h"
-#include "forecast/WinAlignementMatierePrevisionnel.h"
-#include "forecast/WinAlignementPrevisionnel.h"
-#include "forecast/WinRelationAlignementMatiere.h"
-#include "forecast/WinServicePrevisionnel.h"
-#include "forecast/WinStructurePRV.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/alignments/WinAlignementMatierePrevisionnel.h"
+#include "forecast/alignments/WinAlignementPrevisionnel.h"
+#include "forecast/alignments/WinRelationAlignementMatiere.h"
+#include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/structures/WinStructurePRV.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"

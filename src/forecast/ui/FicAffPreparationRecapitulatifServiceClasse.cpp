@@ -1,6 +1,6 @@
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 
-#include "forecast/WinAffPreparationAlignement.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/skin/QxSkinPanel.h"

@@ -4,7 +4,7 @@
 // level, a row per subject and a column per class, each cell with its hours and its state switched by a click.
 
 #include "forecast/ui/FicheAffichagePrevision.h"
-#include "forecast/WinAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/preparation/WinAffPreparationRecapitulatifServiceClasse.h"
 
 #include <QtGui/QImage>
 

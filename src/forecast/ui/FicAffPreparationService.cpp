@@ -1,7 +1,7 @@
 #include "forecast/ui/FicAffPreparationService.h"
 
-#include "forecast/WinAffPreparationServiceClasse.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/preparation/WinAffPreparationServiceClasse.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/WinTrans.h"

@@ -1,6 +1,6 @@
 #include "forecast/ui/FicAffPrevisionTRMD.h"
 
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 #include "forecast/ui/FicDetailBesoin.h"
 
 #include "controls/lists/QxSkinListe.h"

@@ -5,7 +5,7 @@
 // overtime part, which the user types here with each discipline's HSA.
 
 #include "forecast/ui/FicheAffichagePrevision.h"
-#include "forecast/TableTRMD.h"
+#include "forecast/displays/TableTRMD.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 
-#include "forecast/WinRelationClasseMEF.h"
+#include "forecast/services/WinRelationClasseMEF.h"
 #include "repartition/WinRelationServiceRepartClasse.h"
 #include "repartition/WinServiceRepartition.h"
 

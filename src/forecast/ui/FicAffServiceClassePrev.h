@@ -5,7 +5,7 @@
 // father detailed into sub-services by the one button. The selection survives rebuilds and sorts.
 
 #include "forecast/ui/FicheAffichagePrevision.h"
-#include "forecast/LignesServicesClassePrev.h"
+#include "forecast/displays/LignesServicesClassePrev.h"
 
 #include <QtGui/QImage>
 

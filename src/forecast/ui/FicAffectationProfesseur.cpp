@@ -1,8 +1,8 @@
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/FicAlignement.h"
 
-#include "forecast/WinAffPreparationAlignement.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"

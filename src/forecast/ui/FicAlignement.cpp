@@ -1,11 +1,11 @@
 #include "forecast/ui/FicAlignement.h"
 
-#include "forecast/WinAffPreparationAlignement.h"
-#include "forecast/WinAlignementMatierePrevisionnel.h"
-#include "forecast/WinAlignementPrevisionnel.h"
-#include "forecast/WinRelationAlignementMatiere.h"
-#include "forecast/WinServicePrev.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/alignments/WinAlignementMatierePrevisionnel.h"
+#include "forecast/alignments/WinAlignementPrevisionnel.h"
+#include "forecast/alignments/WinRelationAlignementMatiere.h"
+#include "forecast/alignments/WinServicePrev.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"

@@ -5,7 +5,7 @@
 // working copies; only "Valider" writes them back, as one alignment per kind of hours.
 
 #include "controls/forms/QxFormArrondie.h"
-#include "forecast/WinCoursPrevisionnel.h"
+#include "forecast/services/WinCoursPrevisionnel.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>

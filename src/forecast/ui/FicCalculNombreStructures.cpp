@@ -1,6 +1,6 @@
 #include "forecast/ui/FicCalculNombreStructures.h"
 
-#include "forecast/WinAffStructurePrev.h"
+#include "forecast/displays/WinAffStructurePrev.h"
 
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"

@@ -2,7 +2,7 @@
 
 #include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "forecast/ui/FicStructurePRV.h"
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinGroupBox.h"

@@ -5,7 +5,7 @@
 // four lists that scroll and select together.
 
 #include "forecast/ui/FicheAffichagePrevision.h"
-#include "forecast/WinCoutStructurePRV.h"
+#include "forecast/displays/WinCoutStructurePRV.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "forecast/ui/FicDetailBesoin.h"
 
 #include "controls/lists/VclListe.h"
-#include "forecast/WinRelationDisciplineStructurePRV.h"
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/structures/WinRelationDisciplineStructurePRV.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"

@@ -5,7 +5,7 @@
 // here, with the discipline's restitution of means), opened from the TRMD.
 
 #include "controls/forms/QxFormArrondie.h"
-#include "forecast/DetailBesoin.h"
+#include "forecast/displays/DetailBesoin.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "forecast/ui/FicDetailMEF.h"
 
-#include "forecast/WinMEF.h"
-#include "forecast/WinPonderation.h"
-#include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/tables/WinPonderation.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/ui/ChoixEntreDeuxOptions.h"
 #include "forecast/ui/FicListeMEF.h"
 

@@ -6,7 +6,7 @@
 // and the optional columns chosen.
 
 #include "controls/lists/FormAffichageVOK.h"
-#include "forecast/LignesServicesMEF.h"
+#include "forecast/displays/LignesServicesMEF.h"
 
 #include <QtCore/QRect>
 

@@ -1,8 +1,8 @@
 #include "forecast/ui/FicDisciplinesStructurePRV.h"
 
-#include "forecast/DisciplinesStructurePRV.h"
-#include "forecast/WinRelationDisciplineStructurePRV.h"
-#include "forecast/WinStructurePRV.h"
+#include "forecast/structures/DisciplinesStructurePRV.h"
+#include "forecast/structures/WinRelationDisciplineStructurePRV.h"
+#include "forecast/structures/WinStructurePRV.h"
 
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"

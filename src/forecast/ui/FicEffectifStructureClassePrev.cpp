@@ -1,9 +1,9 @@
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
 
-#include "forecast/WinClassePrev.h"
-#include "forecast/WinRelationStructureServiceClassePrev.h"
-#include "forecast/WinServiceClassePrev.h"
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/tables/WinClassePrev.h"
+#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/services/WinServiceClassePrev.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 
 #include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "controls/dialogs/QxSkinBoiteDeDialogue.h"

@@ -1,6 +1,6 @@
 #include "forecast/ui/FicElevesParStructure.h"
 
-#include "forecast/WinAffPrevisionElevesParStructure.h"
+#include "forecast/tables/WinAffPrevisionElevesParStructure.h"
 
 #include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "controls/dialogs/QxSkinBoiteDeDialogue.h"

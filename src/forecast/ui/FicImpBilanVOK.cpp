@@ -2,7 +2,7 @@
 
 #include "forecast/ui/FicheAffBilanVOK.h"
 
-#include "forecast/WinAffBilanVOK.h"
+#include "forecast/displays/WinAffBilanVOK.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"

@@ -4,7 +4,7 @@
 // (and the total column in the first block), the pupils, classes and mean size, the total hours and HPE, then
 // a line per subject or sub-family; the levels beyond a page's width go to further blocks, each on new pages.
 
-#include "forecast/WinCoutStructurePRV.h"
+#include "forecast/displays/WinCoutStructurePRV.h"
 #include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "forecast/ui/FicAffPreparationAlignement.h"
 
-#include "forecast/WinAffPreparationAlignement.h"
-#include "forecast/WinAlignementPrevisionnel.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/alignments/WinAlignementPrevisionnel.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "controls/buttons/QxSkinGroupBox.h"
 #include "controls/edits/QxbsSkinBoxCtrls.h"

@@ -1,7 +1,7 @@
 #include "forecast/ui/FicImpPreparationRecapitulatifServiceClasse.h"
 
-#include "forecast/WinAffPreparationAlignement.h"
-#include "forecast/WinAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/preparation/WinAffPreparationRecapitulatifServiceClasse.h"
 
 #include "framework/services/QxConstantes.h"
 #include "framework/base/Dictionnaire.h"

@@ -3,7 +3,7 @@
 #include "forecast/ui/ActiviteServiceImpression.h"
 #include "forecast/ui/FicAffPreparationService.h"
 
-#include "forecast/WinAffPreparationServiceClasse.h"
+#include "forecast/preparation/WinAffPreparationServiceClasse.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/lists/WinAffichage.h"

@@ -1,7 +1,7 @@
 #include "forecast/ui/FicImpRepartitionClassePrev.h"
 
-#include "forecast/WinClassePrev.h"
-#include "forecast/WinMEF.h"
+#include "forecast/tables/WinClassePrev.h"
+#include "forecast/tables/WinMEF.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "framework/services/QxConstantes.h"

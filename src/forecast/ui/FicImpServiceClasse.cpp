@@ -2,8 +2,8 @@
 
 #include "forecast/ui/FicheAffichageServiceClasse.h"
 
-#include "forecast/WinAffService.h"
-#include "forecast/WinServi.h"
+#include "forecast/displays/WinAffService.h"
+#include "forecast/services/WinServi.h"
 
 #include "controls/base/ImagesApplication.h"
 #include "controls/buttons/QxSkinCheckBox.h"

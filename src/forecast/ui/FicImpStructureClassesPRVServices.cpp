@@ -3,10 +3,10 @@
 #include "forecast/ui/ActiviteServiceImpression.h"
 #include "forecast/ui/InfosAffichageClassePrev.h"
 
-#include "forecast/LignesServicesClassePrev.h"
-#include "forecast/WinClassePrev.h"
-#include "forecast/WinRelationClassePrevMEF.h"
-#include "forecast/WinServiceClassePrev.h"
+#include "forecast/displays/LignesServicesClassePrev.h"
+#include "forecast/tables/WinClassePrev.h"
+#include "forecast/tables/WinRelationClassePrevMEF.h"
+#include "forecast/services/WinServiceClassePrev.h"
 
 #include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/lists/QxSkinListe.h"

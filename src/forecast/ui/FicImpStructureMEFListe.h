@@ -3,7 +3,7 @@
 // The print of the MEF list (PREV > MEF > LISTE): a line per MEF with the columns chosen among the list's, in
 // the print's own sort column; the list keeps its order.
 
-#include "forecast/WinAffMEF.h"
+#include "forecast/displays/WinAffMEF.h"
 #include "printing/ui/FicImpListeBase.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "forecast/ui/ActiviteServiceImpression.h"
 #include "forecast/ui/FicListeMEF.h"
 
-#include "forecast/WinAffMEF.h"
+#include "forecast/displays/WinAffMEF.h"
 
 #include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/lists/QxSkinListe.h"

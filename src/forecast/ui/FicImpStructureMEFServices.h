@@ -3,7 +3,7 @@
 // The print of the services of MEF (PREV > MEF > SERV): the detail window's table of the chosen MEF, one list
 // per MEF under its title line or one merged list, the title lines repeated on each page a list runs onto.
 
-#include "forecast/LignesServicesMEF.h"
+#include "forecast/displays/LignesServicesMEF.h"
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <array>

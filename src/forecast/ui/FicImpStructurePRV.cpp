@@ -2,8 +2,8 @@
 
 #include "forecast/ui/FicStructurePRV.h"
 
-#include "forecast/WinAffStructurePrev.h"
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/displays/WinAffStructurePrev.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"

@@ -2,7 +2,7 @@
 
 #include "forecast/ui/FicAffPrevisionTRMD.h"
 
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 
 #include "controls/base/ImagesApplication.h"
 #include "controls/lists/QxSkinListe.h"

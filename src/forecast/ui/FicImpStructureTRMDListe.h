@@ -3,7 +3,7 @@
 // The print of the TRMD table (PREV > TRMD): the disciplines with the display's twelve columns under three
 // title rows, the totals, the allocation and the gaps, negative gaps in red.
 
-#include "forecast/TableTRMD.h"
+#include "forecast/displays/TableTRMD.h"
 #include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <array>

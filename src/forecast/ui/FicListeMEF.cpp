@@ -1,7 +1,7 @@
 #include "forecast/ui/FicListeMEF.h"
 
-#include "forecast/WinAffMEF.h"
-#include "forecast/WinMEF.h"
+#include "forecast/displays/WinAffMEF.h"
+#include "forecast/tables/WinMEF.h"
 #include "forecast/ui/FicElevesParStructure.h"
 
 #include "controls/lists/FormAffichageVOK.h"

@@ -2,7 +2,7 @@
 
 #include "repartition/CalculRepartition.h"
 #include "repartition/WinServiceRepartition.h"
-#include "forecast/WinRelationProfMatiere.h"
+#include "forecast/tables/WinRelationProfMatiere.h"
 
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/ApplicationTarvesk.h"

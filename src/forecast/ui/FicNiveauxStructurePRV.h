@@ -4,7 +4,7 @@
 // "Valider" stays off while none is ticked.
 
 #include "controls/forms/QxFormArrondie.h"
-#include "forecast/WinCoutStructurePRV.h"
+#include "forecast/displays/WinCoutStructurePRV.h"
 
 #include <vector>
 

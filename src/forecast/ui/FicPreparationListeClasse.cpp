@@ -1,8 +1,8 @@
 #include "forecast/ui/FicPreparationListeClasse.h"
 
-#include "forecast/RecupererClassesPrev.h"
-#include "forecast/WinAffPreparationAlignement.h"
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/preparation/RecupererClassesPrev.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"

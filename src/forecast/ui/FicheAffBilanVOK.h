@@ -6,7 +6,7 @@
 
 #include "forecast/ui/FicheAffichagePrevision.h"
 
-#include "forecast/WinAffBilanVOK.h"
+#include "forecast/displays/WinAffBilanVOK.h"
 
 #include <QtCore/QRect>
 

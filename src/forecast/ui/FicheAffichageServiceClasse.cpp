@@ -1,6 +1,6 @@
 #include "forecast/ui/FicheAffichageServiceClasse.h"
 
-#include "forecast/WinServi.h"
+#include "forecast/services/WinServi.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/skin/QxSkinPanel.h"

@@ -1,9 +1,9 @@
 #include "forecast/ui/FicheAffichageServiceProfesseur.h"
 
-#include "forecast/WinAffService.h"
-#include "forecast/WinRelationDisciplineStructurePRV.h"
-#include "forecast/WinServi.h"
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/displays/WinAffService.h"
+#include "forecast/structures/WinRelationDisciplineStructurePRV.h"
+#include "forecast/services/WinServi.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/skin/QxSkinPanel.h"

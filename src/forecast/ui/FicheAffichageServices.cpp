@@ -1,7 +1,7 @@
 #include "forecast/ui/FicheAffichageServices.h"
 
-#include "forecast/WinAffService.h"
-#include "forecast/WinServi.h"
+#include "forecast/displays/WinAffService.h"
+#include "forecast/services/WinServi.h"
 #include "forecast/ui/OptionsServicesAffiches.h"
 
 #include "controls/base/ImagesApplication.h"

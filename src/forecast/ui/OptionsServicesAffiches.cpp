@@ -1,6 +1,6 @@
 #include "forecast/ui/OptionsServicesAffiches.h"
 
-#include "forecast/WinServi.h"
+#include "forecast/services/WinServi.h"
 
 #include "controls/dialogs/QxBoiteDeDialogue.h"
 #include "framework/base/AfficherMessage.h"

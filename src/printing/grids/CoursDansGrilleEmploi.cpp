@@ -4,7 +4,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/time/MethodesChaine.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Periodes.h"

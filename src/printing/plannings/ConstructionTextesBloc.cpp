@@ -2,7 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "model/calendar/Alternances.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/PrecisionCours.h"

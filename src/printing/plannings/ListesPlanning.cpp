@@ -2,7 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinMEF.h"
+#include "forecast/tables/WinMEF.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
 #include "model/records/GenresRessources.h"

@@ -9,7 +9,7 @@
 #include "courses/CellulesCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/time/OutilDuree.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "model/calendar/Periodes.h"

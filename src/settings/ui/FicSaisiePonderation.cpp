@@ -7,7 +7,7 @@
 #include "courses/CrochetsCommandesCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Format.h"

@@ -11,7 +11,7 @@
 #include "courses/CrochetsCommandesCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/courses/TableCours.h"

@@ -16,7 +16,7 @@
 #include "model/records/WinMatiere.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/DonneesRessources.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "controls/lists/WinAffichage.h"
 #include "courses/ui/FicheCours.h"
 #include "lists/WinTri.h"

@@ -12,7 +12,7 @@
 #include "courses/ui/FicVisuCoursComplexe.h"
 #include "courses/ui/FicCreat.h"
 #include "courses/CrochetsCommandesCours.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "lists/LignesSelection.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheAffParties.h"

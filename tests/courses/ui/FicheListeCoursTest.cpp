@@ -20,7 +20,7 @@
 #include "datafile/CadreTables.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
-#include "forecast/WinModalite.h"
+#include "forecast/tables/WinModalite.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/base/Dictionnaire.h"
 #include "lists/LignesSelection.h"

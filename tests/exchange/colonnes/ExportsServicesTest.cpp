@@ -2,8 +2,8 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinAffService.h"
-#include "forecast/WinServi.h"
+#include "forecast/displays/WinAffService.h"
+#include "forecast/services/WinServi.h"
 #include "framework/base/Streams.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/courses/FixtureOperationsCours.h"

@@ -4,8 +4,8 @@
 
 #include "courses/StatutsExportCours.h"
 #include "exchange/gep/tables/WinModaliteGEP.h"
-#include "forecast/WinModalite.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinModalite.h"
+#include "forecast/tables/WinPonderation.h"
 #include "lists/WinTri.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/LiensGEP.h"

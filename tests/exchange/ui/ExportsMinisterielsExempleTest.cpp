@@ -13,9 +13,9 @@
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/ui/FicExportation.h"
-#include "forecast/WinMEF.h"
+#include "forecast/tables/WinMEF.h"
 #include "framework/base/AfficherMessage.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 

@@ -1,12 +1,12 @@
 #include "forecast/ui/FicAffPreparationService.h"
 
-#include "forecast/WinAffPreparationServiceClasse.h"
-#include "forecast/WinCoursPrevisionnel.h"
-#include "forecast/WinMEF.h"
-#include "forecast/WinPonderation.h"
-#include "forecast/WinRelationClasseMEF.h"
-#include "forecast/WinServicePrev.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/preparation/WinAffPreparationServiceClasse.h"
+#include "forecast/services/WinCoursPrevisionnel.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/tables/WinPonderation.h"
+#include "forecast/services/WinRelationClasseMEF.h"
+#include "forecast/alignments/WinServicePrev.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "courses/CrochetsCommandesCours.h"
 

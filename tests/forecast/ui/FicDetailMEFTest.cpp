@@ -1,12 +1,12 @@
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/ReponseSaisieNumerique.h"
 
-#include "forecast/LignesServicesMEF.h"
-#include "forecast/WinMEF.h"
-#include "forecast/WinModalite.h"
-#include "forecast/WinPonderation.h"
-#include "forecast/WinRelationMatiereMEF.h"
-#include "forecast/WinRelationRelationsMatiereMEF.h"
+#include "forecast/displays/LignesServicesMEF.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/tables/WinModalite.h"
+#include "forecast/tables/WinPonderation.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/tables/WinRelationRelationsMatiereMEF.h"
 
 #include "controls/dialogs/QxBoiteDeDialogue.h"
 #include "controls/buttons/QxFlatBoutonImage.h"

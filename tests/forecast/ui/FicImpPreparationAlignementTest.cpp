@@ -1,10 +1,10 @@
 #include "forecast/ui/FicImpPreparationAlignement.h"
 
-#include "forecast/WinAffPreparationAlignement.h"
-#include "forecast/WinAlignementMatierePrevisionnel.h"
-#include "forecast/WinAlignementPrevisionnel.h"
-#include "forecast/WinServicePrev.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/alignments/WinAlignementMatierePrevisionnel.h"
+#include "forecast/alignments/WinAlignementPrevisionnel.h"
+#include "forecast/alignments/WinServicePrev.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

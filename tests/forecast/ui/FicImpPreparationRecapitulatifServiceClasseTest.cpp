@@ -1,9 +1,9 @@
 #include "forecast/ui/FicImpPreparationRecapitulatifServiceClasse.h"
 
-#include "forecast/WinAffPreparationAlignement.h"
-#include "forecast/WinAffPreparationRecapitulatifServiceClasse.h"
-#include "forecast/WinAffPreparationServiceClasse.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/preparation/WinAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/preparation/WinAffPreparationServiceClasse.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "controls/buttons/QxSkinCheckBox.h"
 #include "datafile/CadreTables.h"

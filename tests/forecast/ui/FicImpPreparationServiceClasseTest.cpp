@@ -2,10 +2,10 @@
 
 #include "forecast/ui/FicAffPreparationService.h"
 
-#include "forecast/WinAffPreparationServiceClasse.h"
-#include "forecast/WinMEF.h"
-#include "forecast/WinRelationClasseMEF.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/preparation/WinAffPreparationServiceClasse.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/services/WinRelationClasseMEF.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "controls/lists/WinAffichage.h"
 #include "datafile/CadreTables.h"

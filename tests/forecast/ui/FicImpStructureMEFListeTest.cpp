@@ -1,8 +1,8 @@
 #include "forecast/ui/FicImpStructureMEFListe.h"
 
-#include "forecast/WinAffMEF.h"
-#include "forecast/WinMEF.h"
-#include "forecast/WinRelationClasseMEF.h"
+#include "forecast/displays/WinAffMEF.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/services/WinRelationClasseMEF.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"

@@ -2,9 +2,9 @@
 #include "forecast/ui/FicListeMEF.h"
 #include "forecast/ui/ReponseSaisieNumerique.h"
 
-#include "forecast/WinAffMEF.h"
-#include "forecast/WinMEF.h"
-#include "forecast/WinRelationClasseMEF.h"
+#include "forecast/displays/WinAffMEF.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/services/WinRelationClasseMEF.h"
 
 #include "controls/dialogs/QxBoiteDeDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"

@@ -1,7 +1,7 @@
 #include "forecast/ui/FicLstSelection.h"
 
 #include "repartition/WinServiceRepartition.h"
-#include "forecast/WinRelationProfMatiere.h"
+#include "forecast/tables/WinRelationProfMatiere.h"
 #include "repartition/CalculRepartition.h"
 
 #include "controls/base/Application.h"

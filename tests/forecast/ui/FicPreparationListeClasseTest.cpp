@@ -1,7 +1,7 @@
 #include "forecast/ui/FicPreparationListeClasse.h"
 
-#include "forecast/WinAffPreparationAlignement.h"
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 
 #include "controls/lists/FormAffichageVOK.h"
 #include "controls/lists/QxSkinListe.h"

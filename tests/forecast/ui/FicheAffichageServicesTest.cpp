@@ -3,10 +3,10 @@
 #include "forecast/ui/FicImpServiceClasse.h"
 #include "forecast/ui/FicImpServiceProfesseur.h"
 
-#include "forecast/WinAffService.h"
-#include "forecast/WinPonderation.h"
-#include "forecast/WinServi.h"
-#include "forecast/WinStructureClassePrev.h"
+#include "forecast/displays/WinAffService.h"
+#include "forecast/tables/WinPonderation.h"
+#include "forecast/services/WinServi.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 
 #include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/lists/QxSkinListe.h"

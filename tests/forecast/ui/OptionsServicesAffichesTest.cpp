@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "forecast/WinServi.h"
+#include "forecast/services/WinServi.h"
 #include "forecast/ui/OptionsServicesAffiches.h"
 
 #include "controls/dialogs/QxMessagesNCheckBox.h"

@@ -1,9 +1,9 @@
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/FicAffectationProfesseur.h"
 
-#include "forecast/WinAffPreparationAlignement.h"
-#include "forecast/WinCoursPrevisionnel.h"
-#include "forecast/WinServicePrevisionnel.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/services/WinCoursPrevisionnel.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/lists/VokStringList.h"

@@ -1,5 +1,5 @@
 #include "lists/ui/FicLstEdition.h"
-#include "forecast/WinRelationProfAHE.h"
+#include "forecast/tables/WinRelationProfAHE.h"
 
 #include "lists/NomenclaturesEditables.h"
 #include "lists/ui/FicSelec.h"

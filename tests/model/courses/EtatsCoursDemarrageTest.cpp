@@ -1,8 +1,8 @@
 // The state tests of courses that read the course-resource relations, the calendars and the other
 // tables, on the tables and hooks of the start-up.
 
-#include "forecast/WinModalite.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinModalite.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/Traces.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/calendar/Alternances.h"

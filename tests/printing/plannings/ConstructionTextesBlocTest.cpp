@@ -1,6 +1,6 @@
 #include "printing/plannings/ConstructionTextesBloc.h"
 
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "model/calendar/Alternances.h"
 #include "model/records/Eleves.h"
 #include "model/records/GenresRessources.h"

@@ -4,7 +4,7 @@
 #include "controls/dialogs/QxSkinBoiteDeDialogue.h"
 #include "controls/lists/QxSkinListe.h"
 #include "controls/lists/VokStringList.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/time/OutilDuree.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/TableCours.h"

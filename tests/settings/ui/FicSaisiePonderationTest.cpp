@@ -7,7 +7,7 @@
 #include "courses/WinAffCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/Format.h"
 #include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"

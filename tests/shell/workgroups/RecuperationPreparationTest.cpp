@@ -1,4 +1,4 @@
-#include "forecast/WinClassePrev.h"
+#include "forecast/tables/WinClassePrev.h"
 #include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
 

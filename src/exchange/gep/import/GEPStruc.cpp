@@ -26,7 +26,7 @@
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
-#include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/time/ComparaisonCles.h"

@@ -13,7 +13,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
-#include "forecast/WinMEF.h"
+#include "forecast/tables/WinMEF.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"

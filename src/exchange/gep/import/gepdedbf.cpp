@@ -22,7 +22,7 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
-#include "forecast/WinAHE.h"
+#include "forecast/tables/WinAHE.h"
 #include "datafile/NetBase.h"
 #include "datafile/BaseCourante.h"
 #include "framework/base/AfficherMessage.h"

@@ -7,7 +7,7 @@
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
-#include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/records/Disciplines.h"

@@ -5,7 +5,7 @@
 #include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFStat4GEP.h"
-#include "forecast/WinMEF.h"
+#include "forecast/tables/WinMEF.h"
 #include "framework/base/Crochets.h"
 #include "framework/codes/WinTraitement.h"
 

@@ -8,7 +8,7 @@
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
-#include "forecast/WinModalite.h"
+#include "forecast/tables/WinModalite.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/ComparaisonCles.h"

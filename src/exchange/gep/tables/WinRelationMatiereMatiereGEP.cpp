@@ -8,7 +8,7 @@
 #include "datafile/MembresArticle.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
-#include "forecast/WinRelationMatiereMEF.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"

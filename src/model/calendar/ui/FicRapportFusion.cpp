@@ -5,7 +5,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
-#include "forecast/WinMEF.h"
+#include "forecast/tables/WinMEF.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/FormatSettings.h"
 #include "framework/base/Dictionnaire.h"

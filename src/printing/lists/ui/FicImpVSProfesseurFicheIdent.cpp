@@ -5,7 +5,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "forecast/WinPonderation.h"
+#include "forecast/tables/WinPonderation.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Streams.h"

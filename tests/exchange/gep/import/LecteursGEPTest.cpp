@@ -8,7 +8,7 @@
 #include "exchange/gep/tables/WinConstanteGEP.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
-#include "forecast/WinAHE.h"
+#include "forecast/tables/WinAHE.h"
 #include "framework/base/DateUtils.h"
 #include "model/calendar/AnneeScolaire.h"
 #include "model/records/Civilites.h"

@@ -18,7 +18,7 @@
 #include "model/records/WinContrat.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinGroupeGEP.h"
-#include "forecast/WinModalite.h"
+#include "forecast/tables/WinModalite.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/WinEtablissement.h"

@@ -7,7 +7,7 @@
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
-#include "forecast/WinMEF.h"
+#include "forecast/tables/WinMEF.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Dictionnaire.h"

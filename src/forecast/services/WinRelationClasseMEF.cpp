@@ -1,0 +1,383 @@
+#include "forecast/services/WinRelationClasseMEF.h"
+
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/ControlesLecture.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/services/WinRelationServiceMatiereMEF.h"
+#include "forecast/services/WinServicePrevisionnel.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "lists/ChoixRessourcesCours.h"
+#include "model/courses/LiensGEP.h"
+#include "model/records/Classes.h"
+#include "model/records/RessourcesAnciennes.h"
+#include "model/records/WinMatiere.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace classes_mef {
+namespace {
+
+// After the MEF relations of an old single stream.
+constexpr int32_t RangAncienClassesMEF = 790;
+// The genre byte of a class among the old stream's combined resources.
+constexpr int32_t GenreAncienClasse = 2;
+
+using TRcm = TRelationClasseMEF;
+constexpr uint16_t RcmClasse = offsetof(TRcm, Classe), RcmMEF = offsetof(TRcm, MEF);
+static_assert(sizeof(TRcm) == 16 && RcmClasse == 8 && RcmMEF == 12);
+
+constexpr PartieCle CleRcmClasseMEF[] = {{RcmClasse, 4, ComparerCardinaux}, {RcmMEF, 4, ComparerCardinaux}};
+constexpr PartieCle CleRcmMEFClasse[] = {{RcmMEF, 4, ComparerCardinaux}, {RcmClasse, 4, ComparerCardinaux}};
+constexpr Index IndexRcm[] = {{true, CleRcmClasseMEF}, {false, CleRcmMEFClasse}};
+
+// A class or MEF Ident that names no record drops the pair.
+constexpr Champ ChampsRcm[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, RcmClasse, 4, Conversion::Reference, &TableClasse, RegleReference::Abandonner},
+    {8, 4, RcmMEF, 4, Conversion::Reference, &TableMEF, RegleReference::Abandonner},
+};
+constexpr Disposition DispositionsRcm[] = {{TailleRelationClasseMEF, ChampsRcm}};
+
+constexpr ChampTrace TraceRcm[] = {
+    {"Classe = %d;", RcmClasse, 4, GenreTrace::Reference, nullptr, &TableClasse, 0},
+    {"MEF = %d;", RcmMEF, 4, GenreTrace::Reference, nullptr, &TableMEF, 0},
+};
+
+// What merges translate (an untranslatable class or MEF leaves the pair out); the check is
+// VerifierRelationClasseMEFCourante.
+constexpr ControleReference ReferencesRcm[] = {
+    {RcmClasse, &TableClasse, false, "NumeroClasse incorrect pour la relationClasseMEF "},
+    {RcmMEF, &TableMEF, false, "NumeroMEF incorrect pour la relationClasseMEF "},
+};
+
+TRcm* RcmCourante() { return Article<TRcm>(TableRelationClasseMEF); }
+uint32_t NumeroRcmCourant()
+{
+    void* h = Handle(TableRelationClasseMEF);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+bool ClasseNommee(uint32_t classe) { return classe != 0 && ClasseExiste(classe) && classe != ClasseSansNom(); }
+
+// Pairs read from an old stream hold their MEF's rank until every block is read.
+bool& MEFEnRangs()
+{
+    static bool enRangs = false;
+    return enRangs;
+}
+
+uint32_t NumeroCourant(const Table& t)
+{
+    void* h = Handle(t);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+// The class's parents linked to subjects of the MEF lose those links; a parent left without any goes.
+void RetirerDesServicesLeMEF(uint32_t classe, uint32_t mef)
+{
+    std::vector<uint32_t> services;
+    PourChaqueServiceDeLaClasse(classe, [&] { return services.push_back(NumeroServicePrevisionnelCourant()), false; });
+    for (uint32_t service : services) {
+        std::vector<uint32_t> relations;
+        PourChaqueRelationMatiereMEFDuService(service, [&] {
+            if (RelationMatiereMEFCourante() != 0 && Article<TRelationMatiereMEF>(TableRelationMatiereMEF)->MEF == mef)
+                relations.push_back(RelationMatiereMEFCourante());
+            return false;
+        });
+        if (relations.empty())
+            continue;
+        for (uint32_t relation : relations)
+            if (ChercherLienServiceMatiereMEF(service, relation))
+                SupprimerLienServiceMatiereMEF(true);
+        if (!PourChaqueRelationMatiereMEFDuService(service, [] { return true; }))
+            SupprimerServicePrevisionnelDeNumero(service);
+    }
+}
+
+// The first subject relation of the MEF for the subject, whatever its modality, current.
+bool PremiereRelationDuMEFPourMatiere(uint32_t mef, uint32_t matiere, const std::function<bool(const TRelationMatiereMEF&)>& retenue)
+{
+    return PourChaqueRelationMatiereMEFDuMEF(mef, [&] {
+        const auto* r = Article<TRelationMatiereMEF>(TableRelationMatiereMEF);
+        return r->Matiere == matiere && retenue(*r);
+    });
+}
+
+void InscrireCascadesRcm()
+{
+    InscrireEtapeSuppression(TableMEF, RangSuppressionMEF::RelationsClasses,
+                             [](uint32_t mef) { PourChaqueClasseDeMEF(mef, [] { return SupprimerRelationClasseMEFCourante(), false; }); });
+    InscrireSondeUtilisation(TableMEF, BitUtilisationMEF::Classes,
+                             [](uint32_t mef) { return PourChaqueClasseDeMEF(mef, [] { return true; }); });
+    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsClasseMEF, [](uint32_t classe) {
+        PourChaqueMEFDeClasse(classe, [] { return SupprimerRelationClasseMEFCourante(), false; });
+    });
+    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::RelationsClasseMEF,
+                             [](uint32_t classe) { return PourChaqueMEFDeClasse(classe, [] { return true; }); });
+}
+
+void InscrireCrochetsRcm()
+{
+    CrochetsDesMEF().MEFsDeClasse = MEFsSuivisParLaClasse;
+    CrochetsDesServicesPrevisionnels().MEFsDeClasse = MEFsSuivisParLaClasse;
+    CrochetsDesLiensGEP().MatiereAuProgrammeMEFDeLaClasse = [](uint8_t modalite) -> uint8_t {
+        const uint32_t matiere = NumeroCourant(TableMatiere);
+        const bool auProgramme = PourChaqueMEFDeClasseCourante([&] {
+            return PremiereRelationDuMEFPourMatiere(NumeroCourant(TableMEF), matiere, [modalite](const TRelationMatiereMEF& r) {
+                return r.ModaliteDElection == modalite && !r.Desactivee;
+            });
+        });
+        return auProgramme ? 1 : 2;
+    };
+    CrochetsChoixRessourcesCours& choix = CrochetsDuChoixRessourcesCours();
+    choix.MEFDisponibles = [] { return NombreRelationsClasseMEF() != 0; };
+    choix.ClasseAvecMEF = [](uint32_t classe) { return PourChaqueMEFDeClasse(classe, [] { return true; }); };
+    // The MEF subjects of a subject are its subject-MEF relations.
+    choix.MatieresMEF = [](uint32_t matiere, std::vector<uint32_t>& relations) {
+        PourChaqueRelationMatiereMEFDeLaMatiere(matiere, [&] {
+            const uint32_t r = RelationMatiereMEFCourante();
+            if (std::find(relations.begin(), relations.end(), r) == relations.end())
+                relations.push_back(r);
+            return false;
+        });
+    };
+    choix.ConformiteMEF = [](uint32_t classe, const std::vector<uint32_t>& relations) -> uint8_t {
+        const std::vector<uint32_t> mefs = MEFsSuivisParLaClasse(classe);
+        for (uint32_t relation : relations) {
+            const uint32_t mef = SurArticle(TableRelationMatiereMEF, relation, 0u,
+                                            [](void* a) { return static_cast<TRelationMatiereMEF*>(a)->MEF; });
+            if (mef != 0 && std::binary_search(mefs.begin(), mefs.end(), mef))
+                return 1;
+        }
+        return 2;
+    };
+}
+
+void LireRcmAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    LireRelationsClasseMEFSequentielles(flux, nombre, ajouter);
+}
+
+std::string TraceNumeroRcm() { return TracerRelationClasseMEFCourante(1); }
+
+} // namespace
+} // namespace classes_mef
+
+using namespace classes_mef;
+
+const Table TableRelationClasseMEF{
+    .nom = "RELATIONCLASSEMEF",
+    .module = 0x3A,
+    .tailleArticle = sizeof(TRcm),
+    .index = IndexRcm,
+    .dispositions = DispositionsRcm,
+    // A merged pair already here is the destination's.
+    .membreCle = RcmClasse,
+    .largeurCle = 8,
+    .indexCle = IndexRelationClasseMEF::ClasseMEF,
+    .libelle = "RelationClasseMEF",
+    .trace = TraceRcm,
+    .champsIdentifiants = uint64_t(1),
+    .correctionImpossible = "Correction impossible pour la relationClasseMEF ",
+    .references = ReferencesRcm,
+    .parDefaut = ModeDefauts::Vide,
+    .etat = EtatDe<TRcm>,
+    .verifierCourant = VerifierRelationClasseMEFCourante,
+};
+
+void InscrireTableRelationClasseMEF()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableRelationClasseMEF);
+    InscrireLecteurAncien(RangAncienClassesMEF, TableRelationClasseMEF, LireRcmAnciennes);
+    InscrireEtapeApresAncienFormat(TraduireMEFDesRelationsClasseMEF);
+    InscrireCascadesRcm();
+    InscrireCrochetsRcm();
+}
+
+TRelationClasseMEF* RelationClasseMEFCourante() { return RcmCourante(); }
+uint32_t NombreRelationsClasseMEF() { return Nombre(TableRelationClasseMEF); }
+void InitialiserRelationClasseMEF() { InitialiserCourant(TableRelationClasseMEF); }
+
+bool AjouterRelationClasseMEF(uint32_t classe, uint32_t mef)
+{
+    if (!ClasseNommee(classe) || mef == 0 || !MEFExiste(mef))
+        return false;
+    return Creer(TableRelationClasseMEF, [&](void* a) {
+        auto* r = static_cast<TRcm*>(a);
+        r->Classe = classe;
+        r->MEF = mef;
+    });
+}
+
+bool SupprimerRelationClasseMEFCourante()
+{
+    TRcm* r = RcmCourante();
+    if (!r || NumeroRcmCourant() == 0)
+        return false;
+    const uint32_t classe = r->Classe, mef = r->MEF, pair = NumeroRcmCourant();
+    {
+        XiPositionGuard gardeClasse(Handle(TableClasse));
+        XiPositionGuard gardeMEF(Handle(TableMEF));
+        XiPositionGuard gardePaire(Handle(TableRelationClasseMEF));
+        if (Chercher(TableClasse, classe) && Chercher(TableMEF, mef))
+            RetirerDesServicesLeMEF(classe, mef);
+    }
+    return Supprimer(TableRelationClasseMEF, pair, true);
+}
+
+bool ChercherRelationClasseMEF(uint32_t classe, uint32_t mef)
+{
+    return ChercherCle<TRcm>(TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, [&](TRcm& r) {
+        std::memset(&r, 0, sizeof r);
+        r.Classe = classe;
+        r.MEF = mef;
+    });
+}
+
+bool PourChaqueClasseDeMEF(uint32_t mef, const std::function<bool()>& routine)
+{
+    return ParcourirDepuisCleAvecLien(
+        TableRelationClasseMEF, IndexRelationClasseMEF::MEFClasse, [&](void* a) { Poser32(a, RcmMEF, mef); },
+        [&](const void* a) { return Lire32(a, RcmMEF) == mef; }, RcmClasse, TableClasse, routine);
+}
+
+bool PourChaqueClasseDeMEFCourant(const std::function<bool()>& routine)
+{
+    const uint32_t mef = NumeroCourant(TableMEF);
+    return mef != 0 && PourChaqueClasseDeMEF(mef, routine);
+}
+
+bool PourChaqueMEFDeClasse(uint32_t classe, const std::function<bool()>& routine)
+{
+    return ParcourirDepuisCleAvecLien(
+        TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, [&](void* a) { Poser32(a, RcmClasse, classe); },
+        [&](const void* a) { return Lire32(a, RcmClasse) == classe; }, RcmMEF, TableMEF, routine);
+}
+
+bool PourChaqueMEFDeClasseCourante(const std::function<bool()>& routine)
+{
+    const uint32_t classe = NumeroCourant(TableClasse);
+    return classe != 0 && PourChaqueMEFDeClasse(classe, routine);
+}
+
+std::vector<uint32_t> MEFsSuivisParLaClasse(uint32_t classe)
+{
+    std::vector<uint32_t> mefs;
+    for (uint32_t n : NumerosDepuisCle(
+             TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, [&](void* a) { Poser32(a, RcmClasse, classe); },
+             [&](const void* a) { return Lire32(a, RcmClasse) == classe; }))
+        mefs.push_back(SurArticle(TableRelationClasseMEF, n, 0u, [](void* a) { return static_cast<TRcm*>(a)->MEF; }));
+    return mefs;
+}
+
+uint8_t ModaliteMatiereDansClasse(uint32_t matiere)
+{
+    XiPositionGuard gardeMatiere(Handle(TableMatiere));
+    Chercher(TableMatiere, matiere);
+    uint8_t modalite = 1;
+    PourChaqueMEFDeClasseCourante([&] {
+        uint8_t trouvee = 0;
+        if (PremiereRelationDuMEFPourMatiere(NumeroCourant(TableMEF), matiere, [&](const TRelationMatiereMEF& r) {
+                trouvee = r.ModaliteDElection;
+                return true;
+            })) {
+            modalite = trouvee;
+            return true;
+        }
+        modalite = 0;
+        return false;
+    });
+    return modalite;
+}
+
+void TraduireMEFDesRelationsClasseMEF()
+{
+    if (!MEFEnRangs())
+        return;
+    MEFEnRangs() = false;
+    const uint32_t contexte = ContexteTable(TableMEF.nom);
+    Parcourir(TableRelationClasseMEF, 0, [contexte] {
+        TRcm* r = RcmCourante();
+        const uint32_t rang = r->MEF;
+        uint32_t mef = rang;
+        if (mef != 0 && AppliquerTranslation(mef, contexte) && MEFExiste(mef)) {
+            r->MEF = mef;
+            // A pair the class holds already goes, as it stood.
+            if (!XiModifier(r)) {
+                r->MEF = rang;
+                SupprimerCourant(TableRelationClasseMEF, true);
+            }
+        } else {
+            // Its MEF still a rank: no service holds anything of it.
+            SupprimerCourant(TableRelationClasseMEF, true);
+        }
+        return false;
+    });
+}
+
+void LireRelationsClasseMEFSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
+        LireBlocAncienFormat(TableRelationClasseMEF, flux, nombre, ajouter, DispositionCourante(TableRelationClasseMEF));
+        return;
+    }
+    flux.ExigerReste(nombre, TailleRelationClasseMEFAvant10);
+    TRcm* r = RcmCourante();
+    if (!ajouter || !r) {
+        flux.Sauter(size_t(nombre) * TailleRelationClasseMEFAvant10);
+        return;
+    }
+    const uint32_t contexte = ContexteTable(TableRelationClasseMEF.nom);
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        uint32_t classe = flux.Lire32();
+        const uint32_t mef = flux.Lire32();
+        if (GenreRessourceAncienne(classe) != GenreAncienClasse ||
+            !AppliquerTranslation(classe, ContexteRessourcesAnciennes))
+            continue;
+        std::memset(r, 0, sizeof *r);
+        r->Classe = classe;
+        r->MEF = mef;
+        if (AjouterCourant(TableRelationClasseMEF)) {
+            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
+            MEFEnRangs() = true;
+        } else {
+            XiResultat = -2;
+        }
+        ControlerChargement();
+    }
+}
+
+bool VerifierRelationClasseMEFCourante(bool reparer, bool signaler)
+{
+    TRcm* r = RcmCourante();
+    if (!r || NumeroRcmCourant() == 0)
+        return true;
+    const std::string impossible = TableRelationClasseMEF.correctionImpossible;
+    auto supprimer = [] { SupprimerRelationClasseMEFCourante(); };
+    return VerifierAvecReparation(reparer, signaler, ReferencesRcm[0].incorrect, impossible,
+                                  [r] { return ClasseNommee(r->Classe); }, [] {}, TraceNumeroRcm, supprimer) &&
+           VerifierAvecReparation(reparer, signaler, ReferencesRcm[1].incorrect, impossible,
+                                  [r] { return r->MEF != 0 && MEFExiste(r->MEF); }, [] {}, TraceNumeroRcm, supprimer);
+}
+
+bool VerifierRelationsClasseMEF(bool reparer, bool signaler)
+{
+    return VerifierChaqueArticle(TableRelationClasseMEF, VerifierRelationClasseMEFCourante, reparer, signaler);
+}
+
+std::string TracerRelationClasseMEFCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                            bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationClasseMEF, champs, suffixe, recursif, idents, indentation);
+}

@@ -1,0 +1,230 @@
+#include "forecast/services/WinRelationServiceClassePrevMatiereMef.h"
+
+#include "forecast/tables/WinRelationClassePrevMEF.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/services/WinServiceClassePrev.h"
+
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/time/ComparaisonCles.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace liens_classe_prev_matiere_mef {
+namespace {
+
+using TLienSCPM = TRelationServiceClassePrevMatiereMef;
+constexpr uint16_t LServiceC = offsetof(TLienSCPM, ServiceClassePrev), LRelationC = offsetof(TLienSCPM, RelationMatiereMef);
+
+constexpr PartieCle CleServiceRelationC[] = {{LServiceC, 4, ComparerCardinaux}, {LRelationC, 4, ComparerCardinaux}};
+constexpr PartieCle CleRelationServiceC[] = {{LRelationC, 4, ComparerCardinaux}, {LServiceC, 4, ComparerCardinaux}};
+constexpr Index IndexLiensC[] = {{true, CleServiceRelationC}, {false, CleRelationServiceC}};
+
+// A link whose two ends are not both there is dropped at load.
+constexpr Champ ChampsLiensC[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, LServiceC, 4, Conversion::Reference, &TableServiceClassePrev, RegleReference::Abandonner},
+    {8, 4, LRelationC, 4, Conversion::Reference, &TableRelationMatiereMEF, RegleReference::Abandonner},
+};
+constexpr Disposition DispositionsLiensC[] = {{TailleRelationServiceClassePrevMatiereMef, ChampsLiensC}};
+
+constexpr ChampTrace TraceLiensC[] = {
+    {"ServiceClassePrev = %d;", LServiceC, 4, GenreTrace::Reference, nullptr, &TableServiceClassePrev, 1},
+    {"RelationMatiereMef = %d;", LRelationC, 4, GenreTrace::Reference, nullptr, &TableRelationMatiereMEF, 1},
+};
+
+constexpr ControleReference ReferencesLiensC[] = {
+    {LServiceC, &TableServiceClassePrev, false,
+     "NumeroServiceClassePrev incorrect pour le RelationServiceClassePrevMatiereMef "},
+    {LRelationC, &TableRelationMatiereMEF, false,
+     "NumeroRelationMatiereMef incorrect pour le RelationServiceClassePrevMatiereMef "},
+};
+
+TLienSCPM* LienCourantC() { return LienServiceClassePrevMatiereMefCourant(); }
+
+bool LiensDuServiceC(uint32_t service, const std::function<bool()>& action)
+{
+    return service != 0 &&
+           ParcourirDepuisCleAvecLien(
+               TableRelationServiceClassePrevMatiereMef, IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
+               [service](void* a) { Poser32(a, LServiceC, service); },
+               [service](const void* a) { return Lire32(a, LServiceC) == service; }, LRelationC,
+               TableRelationMatiereMEF, action);
+}
+
+bool ServicesDeLaRelationC(uint32_t relation, const std::function<bool()>& action)
+{
+    return relation != 0 &&
+           ParcourirDepuisCleAvecLien(
+               TableRelationServiceClassePrevMatiereMef, IndexRelationServiceClassePrevMatiereMef::RelationService,
+               [relation](void* a) { Poser32(a, LRelationC, relation); },
+               [relation](const void* a) { return Lire32(a, LRelationC) == relation; }, LServiceC,
+               TableServiceClassePrev, action);
+}
+
+bool EstLieC(uint32_t service, uint32_t relation)
+{
+    return SansChangerCourant(TableRelationServiceClassePrevMatiereMef,
+                              [&] { return ChercherLienServiceClassePrevMatiereMef(service, relation); });
+}
+
+bool DelierC(uint32_t service, uint32_t relation)
+{
+    return SansChangerCourant(TableRelationServiceClassePrevMatiereMef, [&] {
+        return ChercherLienServiceClassePrevMatiereMef(service, relation) && SupprimerLienServiceClassePrevMatiereMef(true);
+    });
+}
+
+std::string TraceLienC() { return TracerLienServiceClassePrevMatiereMefCourant(1); }
+
+// The relation's MEF is one the class of the service follows.
+bool MEFDeLaClasseC(const TLienSCPM& l)
+{
+    const uint32_t classe = ClassePrevServiceClassePrev(l.ServiceClassePrev);
+    const uint32_t mef = SurArticle(TableRelationMatiereMEF, l.RelationMatiereMef, 0u,
+                                    [](void* a) { return static_cast<TRelationMatiereMEF*>(a)->MEF; });
+    return SansChangerCourant(TableRelationClassePrevMEF, [&] { return ChercherRelationClassePrevMEF(classe, mef); });
+}
+
+} // namespace
+} // namespace liens_classe_prev_matiere_mef
+
+using namespace liens_classe_prev_matiere_mef;
+
+const Table TableRelationServiceClassePrevMatiereMef{
+    .nom = "RELATIONSERVICECLASSEPREVMATIEREMEF",
+    .module = 0x8A,
+    .tailleArticle = sizeof(TLienSCPM),
+    .index = IndexLiensC,
+    .dispositions = DispositionsLiensC,
+    // A pair the destination holds already is matched, not added.
+    .membreCle = LServiceC,
+    .largeurCle = 8,
+    .indexCle = IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
+    .libelle = "RelationServiceClassePrevMatiereMef",
+    .trace = TraceLiensC,
+    .champsIdentifiants = uint64_t(1),
+    .correctionImpossible = "Correction impossible pour le RelationServiceClassePrevMatiereMef ",
+    .references = ReferencesLiensC,
+    .parDefaut = ModeDefauts::Vide,
+    .etat = EtatDe<TLienSCPM>,
+    .verifier = VerifierRelationsServiceClassePrevMatiereMef,
+};
+
+void InscrireTableRelationsServiceClassePrevMatiereMef()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableRelationServiceClassePrevMatiereMef);
+    InscrireEtapeSuppression(TableServiceClassePrev, RangSuppressionServiceClassePrev::RelationsMatiereMef,
+                             [](uint32_t service) {
+                                 LiensDuServiceC(service, [] { return SupprimerLienServiceClassePrevMatiereMef(true), false; });
+                             });
+    CrochetsServicesClassePrev& services = CrochetsDesServicesClassePrev();
+    services.ParcourirRelations = LiensDuServiceC;
+    services.ParcourirServicesDeRelation = ServicesDeLaRelationC;
+    services.Lier = AjouterLienServiceClassePrevMatiereMef;
+    services.EstLie = EstLieC;
+    services.Delier = DelierC;
+}
+
+TRelationServiceClassePrevMatiereMef* LienServiceClassePrevMatiereMefCourant()
+{
+    return Article<TLienSCPM>(TableRelationServiceClassePrevMatiereMef);
+}
+
+uint32_t NombreLiensServiceClassePrevMatiereMef() { return Nombre(TableRelationServiceClassePrevMatiereMef); }
+
+bool ChercherLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation)
+{
+    return ChercherCle<TLienSCPM>(TableRelationServiceClassePrevMatiereMef,
+                                  IndexRelationServiceClassePrevMatiereMef::ServiceRelation, [&](TLienSCPM& l) {
+                                      std::memset(&l, 0, sizeof l);
+                                      l.ServiceClassePrev = service;
+                                      l.RelationMatiereMef = relation;
+                                  });
+}
+
+bool AjouterLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation)
+{
+    if (!LienCourantC() || !ServiceClassePrevExiste(service) || !RelationMatiereMEFExiste(relation))
+        return false;
+    return Creer(TableRelationServiceClassePrevMatiereMef, [&](void* a) {
+        Poser32(a, LServiceC, service);
+        Poser32(a, LRelationC, relation);
+    });
+}
+
+bool ActionLierServiceClassePrevCourant()
+{
+    AjouterLienServiceClassePrevMatiereMef(NumeroServiceClassePrevCourant(), RelationMatiereMEFCourante());
+    return false;
+}
+
+bool SupprimerLienServiceClassePrevMatiereMef(bool) { return SupprimerCourant(TableRelationServiceClassePrevMatiereMef, true); }
+
+bool AjouterLienCourantALaListe(TListeCardinaux& liste)
+{
+    if (const TLienSCPM* l = LienCourantC(); l && XiNumeroCourant(LienCourantC()) != 0)
+        AjouterDansListeTrieeSansDoublon(XiNumeroCourant(LienCourantC()), liste);
+    return false;
+}
+
+bool VerifierRelationsServiceClassePrevMatiereMef(bool reparer, bool signaler)
+{
+    TLienSCPM* l = LienCourantC();
+    if (!l)
+        return true;
+    return VerifierChaqueArticle(
+        TableRelationServiceClassePrevMatiereMef,
+        [l](bool reparer, bool signaler) {
+            const uint32_t n = XiNumeroCourant(l);
+            const std::string impossible = TableRelationServiceClassePrevMatiereMef.correctionImpossible;
+            const auto relu = [l, n] { return XiLireArticle(l, n); };
+            const auto supprimer = [l, n] {
+                if (XiLireArticle(l, n))
+                    SupprimerLienServiceClassePrevMatiereMef(true);
+            };
+            if (!VerifierAvecReparation(
+                    reparer, signaler, ReferencesLiensC[0].incorrect, impossible,
+                    [&] { return relu() && ServiceClassePrevExiste(l->ServiceClassePrev); }, [] {}, TraceLienC,
+                    supprimer) ||
+                !VerifierAvecReparation(
+                    reparer, signaler, ReferencesLiensC[1].incorrect, impossible,
+                    [&] { return relu() && RelationMatiereMEFExiste(l->RelationMatiereMef); }, [] {}, TraceLienC,
+                    supprimer))
+                return false;
+            if (MEFDeLaClasseC(*l))
+                return true;
+            const uint32_t service = l->ServiceClassePrev;
+            if (signaler)
+                Signaler("Le ServiceClassePrevisionnelle " + TracerServiceClassePrev(service, 0x31, "", 0, true) +
+                         " est lié à une RelationMatiereMef dont le MEF ne concerne pas la classe");
+            if (!reparer)
+                return false;
+            if (signaler)
+                Signaler(impossible + TraceLienC());
+            // The service goes with its only link; otherwise the link alone.
+            if (NombreRelationsMatiereMefDuServiceClassePrev(service) <= 1)
+                SupprimerServiceClassePrevDeNumero(service);
+            else
+                supprimer();
+            return false;
+        },
+        reparer, signaler);
+}
+
+std::string TracerLienServiceClassePrevMatiereMefCourant(uint64_t champs, const std::string& suffixe,
+                                                          int32_t indentation, bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationServiceClassePrevMatiereMef, champs, suffixe, recursif, idents, indentation);
+}
+
+std::string TracerLienServiceClassePrevMatiereMef(uint32_t lien, uint64_t champs, const std::string& suffixe,
+                                                   int32_t indentation, bool recursif, bool idents)
+{
+    return Tracer(TableRelationServiceClassePrevMatiereMef, lien, champs, suffixe, recursif, idents, indentation);
+}

@@ -1,0 +1,333 @@
+#include "forecast/services/WinRelationServiceMatiereMEF.h"
+
+#include "forecast/tables/WinMEF.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/services/WinServicePrevisionnel.h"
+
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/ControlesLecture.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Octets.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/time/Temps.h"
+#include "model/records/Classes.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace liens_services_matiere_mef {
+namespace {
+
+using TLienServiceMEF = TRelationServiceMatiereMEF;
+constexpr uint16_t LServiceMEF = offsetof(TLienServiceMEF, ServicePrevisionnel), LRelationServiceMEF = offsetof(TLienServiceMEF, RelationMatiereMEF);
+static_assert(LRelationServiceMEF == LServiceMEF + 4);
+
+// After the forecast services of an old single stream.
+constexpr int32_t RangAncienLiens = 781;
+
+constexpr PartieCle CleServiceRelation[] = {{LServiceMEF, 4, ComparerCardinaux}, {LRelationServiceMEF, 4, ComparerCardinaux}};
+constexpr PartieCle CleRelationService[] = {{LRelationServiceMEF, 4, ComparerCardinaux}, {LServiceMEF, 4, ComparerCardinaux}};
+constexpr Index IndexLiens[] = {{true, CleServiceRelation}, {false, CleRelationService}};
+
+constexpr Champ ChampsLiens[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, LServiceMEF, 4, Conversion::Reference, &TableServicePrevisionnel, RegleReference::Abandonner},
+    {8, 4, LRelationServiceMEF, 4, Conversion::Reference, &TableRelationMatiereMEF, RegleReference::Abandonner},
+};
+constexpr Disposition DispositionsLiens[] = {{TailleRelationServiceMatiereMEF, ChampsLiens}};
+// Before version 10: the ranks of the service and of the relation in the stream.
+constexpr Champ ChampsLiensAvant10[] = {{0, 4, LServiceMEF, 4}, {4, 4, LRelationServiceMEF, 4}};
+constexpr Disposition DispositionLiensAvant10{TailleRelationServiceMatiereMEFAvant10, ChampsLiensAvant10};
+
+constexpr ChampTrace TraceLiens[] = {
+    {"ServicePrevisionnel = %d;", LServiceMEF, 4, GenreTrace::Reference, nullptr, &TableServicePrevisionnel, 0},
+    {"RelationMatiereMEF = %d;", LRelationServiceMEF, 4, GenreTrace::Reference, nullptr, &TableRelationMatiereMEF, 0},
+};
+
+constexpr ControleReference ReferencesLiens[] = {
+    {LServiceMEF, &TableServicePrevisionnel, false, "NumeroServicePrev incorrect pour la relationServiceMatiereMEF "},
+    {LRelationServiceMEF, &TableRelationMatiereMEF, false,
+     "NumeroRelationMatiereMEF incorrect pour la relationServiceMatiereMEF "},
+};
+constexpr const char* MessageHorsMEF = "MEF absent de la classe pour la relationServiceMatiereMEF ";
+
+TLienServiceMEF* LienCourantSMM() { return LienServiceMatiereMEFCourant(); }
+
+bool ApresLectureLienServiceMEF(void* article, const Disposition& lue)
+{
+    if (&lue != &DispositionLiensAvant10)
+        return true;
+    // The ranks of the two tables read before in the stream.
+    return ChampTraduit(article, LServiceMEF, TableServicePrevisionnel) &&
+           ChampTraduit(article, LRelationServiceMEF, TableRelationMatiereMEF);
+}
+
+std::string TraceLienServiceMEF() { return TracerLienServiceMatiereMEFCourant(1); }
+
+bool LiensDuService(uint32_t service, const std::function<bool()>& action)
+{
+    return service != 0 &&
+           ParcourirDepuisCleAvecLien(
+               TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
+               [service](void* a) { Poser32(a, LServiceMEF, service); },
+               [service](const void* a) { return Lire32(a, LServiceMEF) == service; }, LRelationServiceMEF, TableRelationMatiereMEF,
+               action);
+}
+
+uint32_t MEFDeRelationSMM(uint32_t relation)
+{
+    return SurArticle(TableRelationMatiereMEF, relation, 0u,
+                      [](void* a) { return static_cast<TRelationMatiereMEF*>(a)->MEF; });
+}
+
+} // namespace
+} // namespace liens_services_matiere_mef
+
+using namespace liens_services_matiere_mef;
+
+const Table TableRelationServiceMatiereMEF{
+    .nom = "RELATIONSERVICEMATIEREMEF",
+    .module = 0x76,
+    .tailleArticle = sizeof(TLienServiceMEF),
+    .index = IndexLiens,
+    .dispositions = DispositionsLiens,
+    // A pair the destination holds already is matched, not added.
+    .membreCle = LServiceMEF,
+    .largeurCle = 8,
+    .indexCle = IndexRelationServiceMatiereMEF::ServiceRelation,
+    .libelle = "RelationServiceMatiereMEF",
+    .trace = TraceLiens,
+    .champsIdentifiants = uint64_t(1),
+    .correctionImpossible = "Correction impossible pour la relationServiceMatiereMEF ",
+    .references = ReferencesLiens,
+    .parDefaut = ModeDefauts::Vide,
+    .apresLecture = ApresLectureLienServiceMEF,
+    .etat = EtatDe<TLienServiceMEF>,
+    .verifier = VerifierRelationsServiceMatiereMEF,
+};
+
+namespace {
+void LireLiensAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    LireRelationsServiceMatiereMEFSequentielles(flux, nombre, ajouter);
+}
+} // namespace
+
+void InscrireTableRelationsServiceMatiereMEF()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableRelationServiceMatiereMEF);
+    InscrireLecteurAncien(RangAncienLiens, TableRelationServiceMatiereMEF, LireLiensAncienFormat);
+    // A service or a subject-MEF relation deleted takes its links with it; a relation linked is in use.
+    InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::RelationsMatiereMEF,
+                             [](uint32_t service) {
+                                 LiensDuService(service, [] { return ActionSupprimerLienServiceMatiereMEF(); });
+                             });
+    CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
+    services.ParcourirRelationsMatiereMEF = PourChaqueRelationMatiereMEFDuService;
+    services.SupprimerLienMatiereMEF = [](uint32_t service, uint32_t relation) {
+        return ChercherLienServiceMatiereMEF(service, relation) && SupprimerLienServiceMatiereMEF(true);
+    };
+    services.AjouterLienMatiereMEF = AjouterLienServiceMatiereMEF;
+    services.RelationLieeDansLaClasse = RelationLieeAUnServiceDeLaClasse;
+    services.LierAuxRelationsDuMEF = LierServiceAuxRelationsDuMEF;
+}
+
+TRelationServiceMatiereMEF* LienServiceMatiereMEFCourant() { return Article<TLienServiceMEF>(TableRelationServiceMatiereMEF); }
+
+uint32_t NombreLiensServiceMatiereMEF() { return Nombre(TableRelationServiceMatiereMEF); }
+
+bool ChercherLienServiceMatiereMEF(uint32_t service, uint32_t relation)
+{
+    return ChercherCle<TLienServiceMEF>(TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
+                              [&](TLienServiceMEF& l) {
+                                  std::memset(&l, 0, sizeof l);
+                                  l.ServicePrevisionnel = service;
+                                  l.RelationMatiereMEF = relation;
+                              });
+}
+
+bool AjouterLienServiceMatiereMEF(uint32_t service, uint32_t relation)
+{
+    TLienServiceMEF* l = LienCourantSMM();
+    if (!l || !ServicePrevisionnelExiste(service) || !RelationMatiereMEFExiste(relation))
+        return false;
+    return Creer(TableRelationServiceMatiereMEF, [&](void* a) {
+        Poser32(a, LServiceMEF, service);
+        Poser32(a, LRelationServiceMEF, relation);
+    });
+}
+
+bool SupprimerLienServiceMatiereMEF(bool) { return SupprimerCourant(TableRelationServiceMatiereMEF, true); }
+
+bool ActionSupprimerLienServiceMatiereMEF()
+{
+    SupprimerLienServiceMatiereMEF(true);
+    return false;
+}
+
+bool ModifierRelationLienServiceMatiereMEF(uint32_t relation)
+{
+    const TLienServiceMEF* l = LienCourantSMM();
+    if (!l || XiNumeroCourant(LienCourantSMM()) == 0 || !RelationMatiereMEFExiste(relation))
+        return false;
+    return ModifierChamp32(TableRelationServiceMatiereMEF, 0x02, LRelationServiceMEF, relation);
+}
+
+bool PourChaqueServiceDeLaRelationMatiereMEF(uint32_t relation, const std::function<bool()>& action)
+{
+    return relation != 0 &&
+           ParcourirDepuisCleAvecLien(
+               TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::RelationService,
+               [relation](void* a) { Poser32(a, LRelationServiceMEF, relation); },
+               [relation](const void* a) { return Lire32(a, LRelationServiceMEF) == relation; }, LServiceMEF,
+               TableServicePrevisionnel, action);
+}
+
+bool PourChaqueServiceDeLaRelationMatiereMEFCourante(const std::function<bool()>& action)
+{
+    return PourChaqueServiceDeLaRelationMatiereMEF(RelationMatiereMEFCourante(), action);
+}
+
+bool PourChaqueRelationMatiereMEFDuService(uint32_t service, const std::function<bool()>& action)
+{
+    return LiensDuService(service, action);
+}
+
+bool PourChaqueRelationMatiereMEFDuServiceCourant(const std::function<bool()>& action)
+{
+    return PourChaqueRelationMatiereMEFDuService(NumeroServicePrevisionnelCourant(), action);
+}
+
+bool PourChaqueMatiereMEFDuService(uint32_t service, const std::function<bool()>& action)
+{
+    void* mefs = Handle(TableMEF);
+    if (!mefs)
+        return false;
+    XiPositionGuard garde(mefs);
+    return LiensDuService(service, [&] {
+        const auto* r = Article<TRelationMatiereMEF>(TableRelationMatiereMEF);
+        return XiLireArticle(mefs, r->MEF) && action();
+    });
+}
+
+bool PourChaqueMatiereMEFDuServiceCourant(const std::function<bool()>& action)
+{
+    return PourChaqueMatiereMEFDuService(NumeroServicePrevisionnelCourant(), action);
+}
+
+bool RelationLieeAUnServiceDeLaClasse(uint32_t relation, uint32_t classe)
+{
+    return PourChaqueServiceDeLaRelationMatiereMEF(
+        relation, [classe] { return ServicePrevisionnelCourant()->Classe == classe; });
+}
+
+bool LierServiceAuxRelationsDuMEF(uint32_t mef, bool durees)
+{
+    const TServicePrevisionnel* s = ServicePrevisionnelCourant();
+    const uint32_t service = NumeroServicePrevisionnelCourant();
+    if (!s || service == 0)
+        return false;
+    const TServicePrevisionnel copie = *s;
+    uint32_t choisie = 0;
+    PourChaqueRelationMatiereMEFDuMEF(mef, [&] {
+        const auto* r = Article<TRelationMatiereMEF>(TableRelationMatiereMEF);
+        if (r->Matiere != copie.Matiere || r->ModaliteDElection != copie.ModaliteDElection)
+            return false;
+        if (RelationCouranteMere() || r->Ponderation != copie.Ponderation)
+            return false;
+        if (durees && (!DureesEgales(AffecterDuree(copie.DureeClasse), AffecterDuree(r->DureeClasseEtablissement)) ||
+                       !DureesEgales(AffecterDuree(copie.DureeReduite), AffecterDuree(r->DureeReduiteEtablissement)) ||
+                       !DureesEgales(AffecterDuree(copie.DureeDedoublee), AffecterDuree(r->DureeDedoubleeEtablissement))))
+            return false;
+        const uint32_t relation = RelationMatiereMEFCourante();
+        if (RelationLieeAUnServiceDeLaClasse(relation, copie.Classe))
+            return false;
+        choisie = relation;
+        return true;
+    });
+    return choisie != 0 && AjouterLienServiceMatiereMEF(service, choisie);
+}
+
+bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
+{
+    TLienServiceMEF* l = LienCourantSMM();
+    if (!l)
+        return true;
+    bool bon = VerifierChaqueArticle(
+        TableRelationServiceMatiereMEF,
+        [l](bool reparer, bool signaler) {
+            const uint32_t n = XiNumeroCourant(l);
+            const std::string impossible = TableRelationServiceMatiereMEF.correctionImpossible;
+            const auto supprimer = [l, n] {
+                if (XiLireArticle(l, n))
+                    SupprimerLienServiceMatiereMEF(true);
+            };
+            return VerifierAvecReparation(
+                       reparer, signaler, ReferencesLiens[0].incorrect, impossible,
+                       [l, n] { return XiLireArticle(l, n) && ServicePrevisionnelExiste(l->ServicePrevisionnel); },
+                       [] {}, TraceLienServiceMEF, supprimer) &&
+                   VerifierAvecReparation(
+                       reparer, signaler, ReferencesLiens[1].incorrect, impossible,
+                       [l, n] { return XiLireArticle(l, n) && RelationMatiereMEFExiste(l->RelationMatiereMEF); },
+                       [] {}, TraceLienServiceMEF, supprimer);
+        },
+        reparer, signaler);
+    // The links of each class's services to a MEF the class no longer follows: reported, and deleted only when
+    // repairing. Without the class-MEF pairs nothing can be told.
+    const auto& mefsDeClasse = CrochetsDesServicesPrevisionnels().MEFsDeClasse;
+    if (!mefsDeClasse)
+        return bon;
+    XiPositionGuard garde(l);
+    std::vector<uint32_t> classes;
+    ParcourirClasses(0, [&] {
+        if (!NomClasseCouranteVide())
+            classes.push_back(XiNumeroCourant(Handle(TableClasse)));
+        return false;
+    });
+    for (uint32_t classe : classes) {
+        std::vector<uint32_t> mefs = mefsDeClasse(classe);
+        std::sort(mefs.begin(), mefs.end());
+        std::vector<uint32_t> fautifs;
+        PourChaqueServiceDeLaClasse(
+            classe,
+            [&] {
+                LiensDuService(NumeroServicePrevisionnelCourant(), [&] {
+                    if (!std::binary_search(mefs.begin(), mefs.end(), MEFDeRelationSMM(l->RelationMatiereMEF)))
+                        fautifs.push_back(XiNumeroCourant(l));
+                    return false;
+                });
+                return false;
+            },
+            true);
+        for (uint32_t n : fautifs) {
+            if (!XiLireArticle(l, n))
+                continue;
+            bon = false;
+            if (signaler)
+                Signaler(MessageHorsMEF + TraceLienServiceMEF());
+            if (reparer)
+                SupprimerLienServiceMatiereMEF(true);
+        }
+    }
+    return bon;
+}
+
+std::string TracerLienServiceMatiereMEFCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                               bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationServiceMatiereMEF, champs, suffixe, recursif, idents, indentation);
+}
+
+void LireRelationsServiceMatiereMEFSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    LireBlocParVersion(TableRelationServiceMatiereMEF, flux, nombre, ajouter, DispositionLiensAvant10);
+}

@@ -1,0 +1,129 @@
+#include "forecast/services/WinRelationServicesClassePrev.h"
+
+#include "forecast/services/PeresFilsServices.h"
+#include "forecast/services/WinServiceClassePrev.h"
+
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/codes/DataChange.h"
+#include "framework/time/ComparaisonCles.h"
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace peres_fils_classe_prev {
+namespace {
+
+using TRelPFC = TRelationServicesClassePrev;
+
+// A relation whose two services are not both there is dropped at load.
+constexpr BoutDeLien BoutsPeresFilsC[] =
+    VOK_BOUTS_PERES_FILS(TRelPFC, ServicePere, ServiceFils, TableServiceClassePrev, IndexRelationServicesClassePrev,
+                         "le RelationServicesClassePrev", "ServicePere = %d;", "ServiceFils = %d;");
+using PFC = LiensPeresFils<TRelPFC, TableRelationServicesClassePrev, TableServiceClassePrev, BoutsPeresFilsC>;
+constexpr Index IndexPeresFilsC[] = {{true, PFC::ClePremier}, {false, PFC::CleFils}};
+
+TRelPFC* RelationPFCCourante() { return RelationServicesClassePrevCourante(); }
+
+uint32_t PereDeC(uint32_t fils) { return PFC::PereDe(fils, 0); }
+
+bool FilsDuPereC(uint32_t pere, const std::function<bool()>& action) { return PFC::ParcourirFils(pere, action); }
+
+std::string TraceRelationPFC() { return TracerRelationServicesClassePrevCourante(1); }
+
+} // namespace
+} // namespace peres_fils_classe_prev
+
+using namespace peres_fils_classe_prev;
+
+const Table TableRelationServicesClassePrev{
+    .nom = "RELATIONSERVICESCLASSEPREV",
+    .module = 0x89,
+    .tailleArticle = sizeof(TRelPFC),
+    .index = IndexPeresFilsC,
+    .dispositions = PFC::DispositionsPaire,
+    // A pair the destination holds already is matched, not added.
+    .membreCle = PFC::RPere,
+    .largeurCle = 8,
+    .indexCle = IndexRelationServicesClassePrev::PereFils,
+    .libelle = "RelationServicesClassePrev",
+    .trace = PFC::TraceBouts,
+    .champsIdentifiants = uint64_t(1),
+    .correctionImpossible = "Correction impossible pour le RelationServicesClassePrev ",
+    .references = PFC::ReferencesBouts,
+    .parDefaut = ModeDefauts::Vide,
+    .etat = EtatDe<TRelPFC>,
+    .verifier = VerifierRelationsServicesClassePrev,
+};
+
+void InscrireTableRelationsServicesClassePrev()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableRelationServicesClassePrev);
+    // A child deleted leaves its parent; a parent deleted has lost its children already.
+    InscrireEtapeSuppression(TableServiceClassePrev, RangSuppressionServiceClassePrev::Pere, [](uint32_t service) {
+        for (uint32_t r : PFC::RelationsDuFils(service))
+            AvecArticle(TableRelationServicesClassePrev, r, [] { return SupprimerRelationServicesClassePrev(true); });
+        PFC::RelationsDuPere(service, [] { return SupprimerRelationServicesClassePrev(true), false; });
+    });
+    CrochetsServicesClassePrev& services = CrochetsDesServicesClassePrev();
+    services.ParcourirFils = FilsDuPereC;
+    services.NombreDeFils = PFC::NombreDeFils;
+    services.Pere = PereDeC;
+    services.LierFils = AjouterRelationServicesClassePrev;
+}
+
+TRelationServicesClassePrev* RelationServicesClassePrevCourante() { return Article<TRelPFC>(TableRelationServicesClassePrev); }
+
+uint32_t NombreRelationsServicesClassePrev() { return Nombre(TableRelationServicesClassePrev); }
+
+bool AjouterRelationServicesClassePrev(uint32_t pere, uint32_t fils)
+{
+    if (!RelationPFCCourante() || pere == fils)
+        return false;
+    return PFC::CreerLien(pere, fils);
+}
+
+bool SupprimerRelationServicesClassePrev(bool) { return SupprimerCourant(TableRelationServicesClassePrev, true); }
+
+bool ChercherPereDuServiceClassePrev(uint32_t fils) { return PFC::ChercherPere(fils); }
+
+bool AUnPereServiceClassePrevCourant() { return ChercherPereDuServiceClassePrev(NumeroServiceClassePrevCourant()); }
+
+uint32_t PereServiceClassePrevCourant() { return PereDeC(NumeroServiceClassePrevCourant()); }
+
+bool VerifierRelationsServicesClassePrev(bool reparer, bool signaler)
+{
+    TRelPFC* r = RelationPFCCourante();
+    if (!r)
+        return true;
+    return VerifierChaqueArticle(
+        TableRelationServicesClassePrev,
+        [r](bool reparer, bool signaler) {
+            const uint32_t relation = XiNumeroCourant(r);
+            return PFC::VerifierBouts(
+                reparer, signaler,
+                [r, relation] {
+                    if (XiLireArticle(r, relation))
+                        SupprimerRelationServicesClassePrev(true);
+                },
+                TraceRelationPFC);
+        },
+        reparer, signaler);
+}
+
+std::string TracerRelationServicesClassePrevCourante(uint64_t champs, const std::string& suffixe,
+                                                     int32_t indentation, bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationServicesClassePrev, champs, suffixe, recursif, idents, indentation);
+}
+
+std::string TracerRelationServicesClassePrev(uint32_t relation, uint64_t champs, const std::string& suffixe,
+                                             int32_t indentation, bool recursif, bool idents)
+{
+    return Tracer(TableRelationServicesClassePrev, relation, champs, suffixe, recursif, idents, indentation);
+}

@@ -1,0 +1,858 @@
+#include "forecast/structures/WinRelationStructureMatiereMEF.h"
+
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/ControlesLecture.h"
+#include "datafile/EtapesChargement.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/structures/WinRelationDisciplineStructurePRV.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/structures/WinStructurePRV.h"
+#include "framework/base/Version.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/records/Classes.h"
+#include "model/records/Disciplines.h"
+#include "model/records/WinMatiere.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace liens_structures_prv {}
+using namespace liens_structures_prv;
+
+namespace liens_structures_prv {
+namespace {
+
+using TLien = TRelationStructureMatiereMEF;
+using TRel = TRelationMatiereMEF;
+constexpr uint16_t LStructure = offsetof(TLien, StructurePRV), LRelation = offsetof(TLien, RelationMatiereMEF);
+static_assert(sizeof(TLien) == 16);
+
+constexpr int32_t IndexLienParStructure = 3;
+constexpr int32_t IndexLienParRelation = 4;
+// The first step of a relation's deletion, before its mother and daughter links.
+constexpr int32_t RangSuppressionRelationLiensStructures = 1;
+
+constexpr PartieCle CleLien3[] = {{LStructure, 4, ComparerCardinaux}, {LRelation, 4, ComparerCardinaux}};
+constexpr PartieCle CleLien4[] = {{LRelation, 4, ComparerCardinaux}, {LStructure, 4, ComparerCardinaux}};
+constexpr Index IndexesLien[] = {{true, CleLien3}, {false, CleLien4}};
+
+constexpr Champ ChampsLien12[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, LStructure, 4, Conversion::Reference, &TableStructurePRV, RegleReference::Abandonner},
+    {8, 4, LRelation, 4, Conversion::Reference, &TableRelationMatiereMEF, RegleReference::Abandonner},
+};
+constexpr Disposition DispositionsLien[] = {{12, ChampsLien12}};
+constexpr Champ ChampsFlux8[] = {{0, 4, LStructure, 4}, {4, 4, LRelation, 4}};
+constexpr Disposition DispositionLienFlux8{8, ChampsFlux8};
+
+TLien* LienStructureCourantArticle() { return Article<TLien>(TableRelationStructureMatiereMEF); }
+TRel* RelationDuLien() { return Article<TRel>(TableRelationMatiereMEF); }
+TStructurePRV* StructureDuLien() { return Article<TStructurePRV>(TableStructurePRV); }
+
+bool ApresLectureLien(void* article, const Disposition& lue)
+{
+    if (&lue != &DispositionLienFlux8)
+        return true;
+    return ChampTraduit(article, LStructure, TableStructurePRV) &&
+           ChampTraduit(article, LRelation, TableRelationMatiereMEF);
+}
+
+constexpr ControleReference ReferencesLien[] = {
+    {LStructure, &TableStructurePRV, false, "NumeroStructure incorrect pour la relationStructureMatiereMEF "},
+    {LRelation, &TableRelationMatiereMEF, false,
+     "NumeroRelationMatiereMEF incorrect pour la relationStructureMatiereMEF "},
+};
+
+constexpr ChampTrace TraceLien[] = {
+    {"StructurePRV = %d;", LStructure, 4, GenreTrace::Reference, nullptr, &TableStructurePRV, 1},
+    {"RelationMatiereMEF = %d;", LRelation, 4, GenreTrace::Reference, nullptr, &TableRelationMatiereMEF, 1},
+};
+
+double DureeRelationDeGenre(const TRel& r, uint8_t genre)
+{
+    switch (genre) {
+    case GenreDureeClasse: return r.DureeClasseEtablissement;
+    case GenreDureeDedoublee: return r.DureeDedoubleeEtablissement;
+    case GenreDureeReduite: return r.DureeReduiteEtablissement;
+    default: return 0;
+    }
+}
+
+uint32_t NumeroCourantLien(const Table& t)
+{
+    void* h = Handle(t);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+// The links of the relation taken first: (link, structure).
+std::vector<std::pair<uint32_t, uint32_t>> LiensDeLaRelation(uint32_t relation)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> liens;
+    PourChaqueLienDeRelation(relation, [&liens] {
+        liens.emplace_back(LienStructureRelationCourant(), StructurePRVCourante());
+        return false;
+    });
+    return liens;
+}
+
+uint8_t GenreDeStructure(uint32_t structure)
+{
+    return SurArticle(TableStructurePRV, structure, uint8_t(0xFF),
+                      [](void* a) { return static_cast<TStructurePRV*>(a)->GenreDuree; });
+}
+
+// Link n made to point to the structure; a pair already linked leaves only that one.
+void RepointerLien(uint32_t lien, uint32_t structure)
+{
+    AvecArticle(TableRelationStructureMatiereMEF, lien, [structure] {
+        if (LienStructureCourantArticle()->StructurePRV == structure)
+            return true;
+        if (!ModifierCourant(TableRelationStructureMatiereMEF, 0, [structure](void* a) {
+                static_cast<TLien*>(a)->StructurePRV = structure;
+            }))
+            SupprimerLienStructureRelationCourant();
+        return true;
+    });
+}
+
+// The structure of the current relation for the kind, found or made: its number, 0 when neither.
+uint32_t StructureDeRelation(uint8_t genre)
+{
+    XiPositionGuard garde(Handle(TableStructurePRV));
+    if (ChercherStructurePRVDeRelation(genre) || CreerStructurePRVDeRelation(genre))
+        return StructurePRVCourante();
+    return 0;
+}
+
+// The structure's slots deleted and its two counts set to 0.
+void ViderStructure(uint32_t structure)
+{
+    AvecArticle(TableStructurePRV, structure, [] {
+        PourChaquePosteDeStructurePRVCourante([] { return SupprimerPosteStructurePRVCourant(), false; });
+        ModifierNombreClassesStructurePRV(0);
+        ModifierNombreGroupesStructurePRV(0);
+        return true;
+    });
+}
+
+// The weighting, modality or subject pair changed: a structure of this link alone is edited in place,
+// else the link follows to the structure of the new key.
+void AppliquerCle(uint8_t genre, const std::function<void(const TRel&)>& editer)
+{
+    const uint32_t relation = RelationMatiereMEFCourante();
+    TRel* r = RelationDuLien();
+    if (!r || relation == 0)
+        return;
+    const TRel copie = *r;
+    for (const auto& [lien, structure] : LiensDeLaRelation(relation)) {
+        if (GenreDeStructure(structure) != genre)
+            continue;
+        if (NombreLiensDeStructurePRV(structure) == 1)
+            AvecArticle(TableStructurePRV, structure, [&] { return editer(copie), true; });
+        else if (DureeRelationDeGenre(copie, genre) > 0)
+            if (const uint32_t cible = StructureDeRelation(genre))
+                RepointerLien(lien, cible);
+    }
+}
+
+void SuivreRelation(uint32_t relation, ChangementRelationMatiereMEF quoi, int32_t genre, double ancienne)
+{
+    if (!AvecArticle(TableRelationMatiereMEF, relation, [] { return true; }))
+        return;
+    XiPositionGuard garde(Handle(TableRelationMatiereMEF));
+    Chercher(TableRelationMatiereMEF, relation);
+    using C = ChangementRelationMatiereMEF;
+    // A change of the key moves the link to the structure that matches it, else edits its own.
+    const auto cle = [](void (*appliquer)(uint8_t)) {
+        for (uint8_t k : {GenreDureeClasse, GenreDureeDedoublee, GenreDureeReduite}) {
+            XiPositionGuard gardeStructures(Handle(TableStructurePRV));
+            if (ChercherStructurePRVDeRelation(k))
+                DeplacerLienRelation(k);
+            else
+                appliquer(k);
+        }
+    };
+    switch (quoi) {
+    case C::Ponderation: cle(AppliquerPonderationRelation); break;
+    case C::Modalite: cle(AppliquerModaliteRelation); break;
+    case C::Matieres: cle(AppliquerMatieresRelation); break;
+    case C::Effectif: ReinitialiserPostesDesStructuresDeRelation(true, true); break;
+    case C::EffectifParGroupe: ReinitialiserPostesDesStructuresDeRelation(false, true); break;
+    case C::Duree:
+        if (genre < 0 || genre > 2)
+            break;
+        if (ancienne > 0)
+            AppliquerDureeRelation(uint8_t(genre), DureeRelationDeGenre(*RelationDuLien(), uint8_t(genre)));
+        else
+            RattacherRelationAUneStructurePRV(uint8_t(genre));
+        break;
+    }
+}
+
+void InscrireCascadesLiens()
+{
+    InscrireEtapeSuppression(TableStructurePRV, RangSuppressionStructurePRV::Liens, [](uint32_t structure) {
+        PourChaqueLienDeStructurePRV(structure, [] { return SupprimerLienStructureRelationCourant(), false; });
+    });
+    InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationLiensStructures, [](uint32_t relation) {
+        PourChaqueLienDeRelation(relation, SupprimerLienOuStructure);
+    });
+}
+
+void InscrireCrochetsLiens()
+{
+    CrochetsStructuresPRV& s = CrochetsDesStructuresPRV();
+    s.NombreLiens = NombreLiensDeStructurePRV;
+    s.RattacherRelations = RattacherRelationsAStructurePRV;
+    s.DisciplinePremiereRelation = [](uint32_t structure, uint32_t& discipline) {
+        return AvecArticle(TableStructurePRV, structure,
+                           [&discipline] { return DisciplinePremiereRelationStructurePRV(discipline); });
+    };
+    CrochetsRelationsMatiereMEF& r = CrochetsDesRelationsMatiereMEF();
+    r.DisciplineChangee = [](uint32_t relation, uint32_t ancienne, uint32_t nouvelle) {
+        AvecArticle(TableRelationMatiereMEF, relation,
+                    [ancienne, nouvelle] { return AppliquerDisciplineRelation(ancienne, nouvelle), true; });
+    };
+    r.StructuresASuivre = SuivreRelation;
+    // A MEF's new level: each of its relations is linked again.
+    CrochetsDesMEF().StructuresASuivre = [](uint32_t mef) {
+        XiPositionGuard garde(Handle(TableRelationMatiereMEF));
+        PourChaqueRelationMatiereMEFDuMEF(mef, [] { return ReconstruireLiensDeRelation(), false; });
+    };
+    // A subject's new discipline: its relations that held the old one follow (their links with them),
+    // then the slots of its structures.
+    CrochetsDesMatieres().DisciplineChangee = [](uint32_t matiere, uint32_t ancienne, uint32_t nouvelle) {
+        PourChaqueRelationMatiereMEFDeLaMatiere(
+            matiere, [ancienne, nouvelle] { return ReporterDisciplineSurRelation(ancienne, nouvelle); });
+        PourChaqueStructurePRVDeLaMatiere(matiere, [ancienne] { return PropagerDisciplineMatiere(ancienne), false; });
+    };
+}
+
+} // namespace
+} // namespace liens_structures_prv
+
+const Table TableRelationStructureMatiereMEF{
+    .nom = "RELATIONSTRUCTUREMATIEREMEF",
+    .module = 0x6C,
+    .tailleArticle = sizeof(TLien),
+    .index = IndexesLien,
+    .dispositions = DispositionsLien,
+    // A merged pair the target holds is matched to it.
+    .membreCle = LStructure,
+    .largeurCle = 8,
+    .indexCle = IndexLienParStructure,
+    .libelle = "RelationStructureMatiereMEF",
+    .trace = TraceLien,
+    .champsIdentifiants = uint64_t(1),
+    .correctionImpossible = "Correction impossible pour la relationStructureMatiereMEF ",
+    .references = ReferencesLien,
+    .parDefaut = ModeDefauts::Vide,
+    .apresLecture = ApresLectureLien,
+    .etat = EtatDe<TLien>,
+    .verifierCourant = VerifierRelationStructureMatiereMEF,
+};
+
+void InscrireTableRelationStructureMatiereMEF()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableRelationStructureMatiereMEF);
+    InscrireCascadesLiens();
+    InscrireCrochetsLiens();
+    // After an old single stream: bases before 9.0 kept no links, so the structures find their relations;
+    // then each structure takes the discipline its slots, relations or subject give.
+    InscrireEtapeApresAncienFormat([] {
+        if (NombreStructuresPRV() == 0)
+            return;
+        if (VersionAnterieureA(EnteteBaseCourante(), 9, 0, 0, 0, 3))
+            RattacherRelationsAToutesStructuresPRV();
+        RecalculerDisciplinesStructuresPRV();
+    });
+}
+
+// ---- Links --------------------------------------------------------------------------------------
+
+uint32_t LienStructureRelationCourant() { return NumeroCourantLien(TableRelationStructureMatiereMEF); }
+
+bool AjouterLienStructureRelation(uint32_t structure, uint32_t relation)
+{
+    if (!LienStructureCourantArticle() || !StructurePRVExiste(structure) || !RelationMatiereMEFExiste(relation))
+        return false;
+    return Creer(TableRelationStructureMatiereMEF, [structure, relation](void* a) {
+        static_cast<TLien*>(a)->StructurePRV = structure;
+        static_cast<TLien*>(a)->RelationMatiereMEF = relation;
+    });
+}
+
+bool SupprimerLienStructureRelationCourant()
+{
+    return LienStructureRelationCourant() != 0 && SupprimerCourant(TableRelationStructureMatiereMEF, true);
+}
+
+bool ChercherLienStructureRelation(uint32_t structure, uint32_t relation)
+{
+    return ChercherCle<TLien>(TableRelationStructureMatiereMEF, IndexLienParStructure, [&](TLien& l) {
+        l.StructurePRV = structure;
+        l.RelationMatiereMEF = relation;
+    });
+}
+
+uint32_t NombreLiensDeStructurePRV(uint32_t structure)
+{
+    return structure == 0 ? 0
+                          : uint32_t(NumerosAvecValeur(TableRelationStructureMatiereMEF, IndexLienParStructure,
+                                                       LStructure, structure)
+                                         .size());
+}
+
+uint32_t NombreLiensStructurePRV() { return NombreLiensDeStructurePRV(StructurePRVCourante()); }
+bool StructurePRVAUnSeulLien() { return NombreLiensStructurePRV() == 1; }
+
+bool PourChaqueLienDeRelation(uint32_t relation, const std::function<bool()>& routine)
+{
+    return relation != 0 &&
+           ParcourirDepuisCleAvecLien(
+               TableRelationStructureMatiereMEF, IndexLienParRelation,
+               [relation](void* a) { static_cast<TLien*>(a)->RelationMatiereMEF = relation; },
+               [relation](const void* a) { return static_cast<const TLien*>(a)->RelationMatiereMEF == relation; },
+               LStructure, TableStructurePRV, routine);
+}
+
+bool PourChaqueLienDeRelationCourante(const std::function<bool()>& routine)
+{
+    return PourChaqueLienDeRelation(RelationMatiereMEFCourante(), routine);
+}
+
+bool PourChaqueLienDeStructurePRV(uint32_t structure, const std::function<bool()>& routine)
+{
+    return structure != 0 &&
+           ParcourirDepuisCleAvecLien(
+               TableRelationStructureMatiereMEF, IndexLienParStructure,
+               [structure](void* a) { static_cast<TLien*>(a)->StructurePRV = structure; },
+               [structure](const void* a) { return static_cast<const TLien*>(a)->StructurePRV == structure; },
+               LRelation, TableRelationMatiereMEF, routine);
+}
+
+bool PourChaqueLienDeStructurePRVCourante(const std::function<bool()>& routine)
+{
+    return PourChaqueLienDeStructurePRV(StructurePRVCourante(), routine);
+}
+
+bool PourChaqueLienEtMEFDeStructurePRV(uint32_t structure, const std::function<bool()>& routine)
+{
+    XiPositionGuard garde(Handle(TableMEF));
+    return PourChaqueLienDeStructurePRV(structure, [&routine] {
+        return Chercher(TableMEF, RelationDuLien()->MEF) && routine();
+    });
+}
+
+bool PourChaqueLienEtMEFDeStructurePRVCourante(const std::function<bool()>& routine)
+{
+    return PourChaqueLienEtMEFDeStructurePRV(StructurePRVCourante(), routine);
+}
+
+bool AjouterLienStructureCourantALaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t n = LienStructureRelationCourant())
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    return false;
+}
+
+bool SupprimerLienOuStructure()
+{
+    if (NombreLiensDeStructurePRV(LienStructureCourantArticle()->StructurePRV) <= 1 &&
+        Chercher(TableStructurePRV, LienStructureCourantArticle()->StructurePRV))
+        SupprimerStructurePRVCourante();
+    else
+        SupprimerLienStructureRelationCourant();
+    return false;
+}
+
+bool ReporterLienDedoubleSurRelation(uint32_t relation)
+{
+    if (GenreDeStructure(LienStructureCourantArticle()->StructurePRV) == GenreDureeDedoublee)
+        ModifierCourant(TableRelationStructureMatiereMEF, 0,
+                        [relation](void* a) { static_cast<TLien*>(a)->RelationMatiereMEF = relation; });
+    return false;
+}
+
+// ---- Matching relations -------------------------------------------------------------------------
+
+void RattacherRelationsAStructurePRV()
+{
+    const uint32_t structure = StructurePRVCourante();
+    if (structure == 0)
+        return;
+    const TStructurePRV s = *StructureDuLien();
+    XiPositionGuard garde(Handle(TableRelationMatiereMEF));
+    PourChaqueMEFDuNiveau(s.Niveau, [&s, structure] {
+        if (ChercherRelationMatiereMEF(MEFCourant(), s.Matiere, s.Modalite) && !RelationDuLien()->Desactivee)
+            AjouterLienStructureRelation(structure, RelationMatiereMEFCourante());
+        return false;
+    });
+}
+
+void RattacherRelationsAToutesStructuresPRV()
+{
+    PourChaqueStructurePRV(0, [] { return RattacherRelationsAStructurePRV(), false; });
+}
+
+// ---- Following a relation's changes -------------------------------------------------------------
+
+void AppliquerPonderationRelation(uint8_t genre)
+{
+    AppliquerCle(genre, [](const TRel& r) { ModifierPonderationStructurePRV(r.Ponderation); });
+}
+
+void AppliquerModaliteRelation(uint8_t genre)
+{
+    AppliquerCle(genre, [](const TRel& r) { ModifierModaliteStructurePRV(r.ModaliteDElection); });
+}
+
+void AppliquerMatieresRelation(uint8_t genre)
+{
+    uint32_t tete = 0, propre = 0;
+    MatieresRelationCourante(tete, propre);
+    AppliquerCle(genre, [tete, propre](const TRel&) {
+        ModifierMatiereStructurePRV(tete);
+        ModifierSousMatiereStructurePRV(propre);
+    });
+}
+
+void AppliquerDisciplineRelation(uint32_t ancienne, uint32_t nouvelle)
+{
+    const uint32_t relation = RelationMatiereMEFCourante();
+    if (relation == 0)
+        return;
+    for (const auto& paire : LiensDeLaRelation(relation)) {
+        const uint32_t lien = paire.first, structure = paire.second;
+        const uint8_t genre = GenreDeStructure(structure);
+        if (NombreLiensDeStructurePRV(structure) == 1) {
+            AvecArticle(TableStructurePRV, structure, [&] {
+                if (ModifierDisciplineStructurePRV(nouvelle)) {
+                    PropagerDisciplinePostes(ancienne, nouvelle);
+                    return true;
+                }
+                // Another structure holds the new key: the link goes there, which starts again without
+                // slots, and this one goes.
+                TStructurePRV cle = *StructureDuLien();
+                if (ChercherStructurePRV(cle.Niveau, cle.Matiere, cle.SousMatiere, cle.Modalite, cle.GenreDuree,
+                                         cle.DureeMEF, cle.Ponderation, nouvelle)) {
+                    const uint32_t existante = StructurePRVCourante();
+                    RepointerLien(lien, existante);
+                    ViderStructure(existante);
+                    SupprimerStructurePRV(structure);
+                }
+                return true;
+            });
+        } else {
+            ViderStructure(structure);
+        }
+        if (const uint32_t cible = StructureDeRelation(genre))
+            RepointerLien(lien, cible);
+    }
+}
+
+void AppliquerDureeRelation(uint8_t genre, double duree)
+{
+    const uint32_t relation = RelationMatiereMEFCourante();
+    if (relation == 0)
+        return;
+    for (const auto& [lien, structure] : LiensDeLaRelation(relation)) {
+        if (GenreDeStructure(structure) != genre)
+            continue;
+        AvecArticle(TableStructurePRV, structure, [genre] {
+            if (genre == GenreDureeClasse)
+                ModifierNombreClassesStructurePRV(0);
+            else
+                ModifierNombreGroupesStructurePRV(0);
+            PourChaquePosteDeStructurePRVCourante([] { return SupprimerPosteStructurePRVCourant(), false; });
+            return true;
+        });
+        if (NombreLiensDeStructurePRV(structure) == 1) {
+            SupprimerStructurePRV(structure);
+            RattacherRelationAUneStructurePRV(genre);
+        } else if (!(duree > 0)) {
+            AvecArticle(TableRelationStructureMatiereMEF, lien, [] { return SupprimerLienStructureRelationCourant(); });
+        } else if (const uint32_t cible = StructureDeRelation(genre)) {
+            RepointerLien(lien, cible);
+        }
+    }
+}
+
+void DeplacerLienRelation(uint8_t genre)
+{
+    const uint32_t cible = StructurePRVCourante(), relation = RelationMatiereMEFCourante();
+    TRel* r = RelationDuLien();
+    if (cible == 0 || relation == 0 || !r || !(DureeRelationDeGenre(*r, genre) > 0))
+        return;
+    for (const auto& [lien, structure] : LiensDeLaRelation(relation)) {
+        if (GenreDeStructure(structure) != genre)
+            continue;
+        if (structure == cible)
+            return;
+        if (NombreLiensDeStructurePRV(structure) == 1) {
+            SupprimerStructurePRV(structure);
+            AjouterLienStructureRelation(cible, relation);
+        } else {
+            RepointerLien(lien, cible);
+        }
+        return;
+    }
+}
+
+void ReinitialiserPostesDesStructuresDeRelation(bool classe, bool dedouble)
+{
+    for (const auto& [lien, structure] : LiensDeLaRelation(RelationMatiereMEFCourante())) {
+        const uint8_t genre = GenreDeStructure(structure);
+        if ((genre == GenreDureeClasse && classe) || (genre == GenreDureeDedoublee && dedouble))
+            ViderStructure(structure);
+    }
+}
+
+// ---- Building -----------------------------------------------------------------------------------
+
+bool ChercherStructurePRVDeRelation(uint8_t genre)
+{
+    const TRel* r = RelationDuLien();
+    if (!r || RelationMatiereMEFCourante() == 0)
+        return false;
+    uint32_t tete = 0, propre = 0;
+    MatieresRelationCourante(tete, propre);
+    return ChercherStructurePRV(NiveauMEF(r->MEF), tete, propre, r->ModaliteDElection, genre, DureeRelationDeGenre(*r, genre),
+                                r->Ponderation, r->Discipline);
+}
+
+bool CreerStructurePRVDeRelation(uint8_t genre)
+{
+    const TRel* r = RelationDuLien();
+    if (!r || RelationMatiereMEFCourante() == 0)
+        return false;
+    const uint32_t niveau = NiveauMEF(r->MEF);
+    if (niveau == 0)
+        return false;
+    uint8_t choisi = GenreDureeClasse;
+    double duree = 0;
+    if (genre <= GenreDureeReduite && DureeRelationDeGenre(*r, genre) > 0) {
+        choisi = genre;
+        duree = DureeRelationDeGenre(*r, genre);
+    }
+    uint32_t tete = 0, propre = 0;
+    MatieresRelationCourante(tete, propre);
+    return AjouterStructurePRV(niveau, tete, propre, r->ModaliteDElection, choisi, duree, r->Ponderation,
+                               r->Discipline);
+}
+
+void RattacherRelationAUneStructurePRV(uint8_t genre)
+{
+    const TRel* r = RelationDuLien();
+    const uint32_t relation = RelationMatiereMEFCourante();
+    if (!r || relation == 0 || genre > GenreDureeReduite || !(DureeRelationDeGenre(*r, genre) > 0))
+        return;
+    if (const uint32_t structure = StructureDeRelation(genre))
+        AjouterLienStructureRelation(structure, relation);
+}
+
+void RattacherRelationAuxStructuresPRV()
+{
+    for (uint8_t genre : {GenreDureeClasse, GenreDureeDedoublee, GenreDureeReduite})
+        RattacherRelationAUneStructurePRV(genre);
+}
+
+void ReconstruireLiensDeRelation()
+{
+    const TRel* r = RelationDuLien();
+    const uint32_t relation = RelationMatiereMEFCourante();
+    if (!r || relation == 0 || r->Desactivee || RelationCouranteMere())
+        return;
+    PourChaqueLienDeRelation(relation, SupprimerLienOuStructure);
+    RattacherRelationAuxStructuresPRV();
+}
+
+void ReconstruireStructuresPRV()
+{
+    PourChaqueMEF(0, [] {
+        if (NiveauMEF(MEFCourant()) == 0)
+            return false;
+        PourChaqueRelationMatiereMEFDuMEF(MEFCourant(), [] {
+            if (!RelationDuLien()->Desactivee)
+                RattacherRelationAuxStructuresPRV();
+            return false;
+        });
+        return false;
+    });
+}
+
+// ---- Derived values -----------------------------------------------------------------------------
+
+uint32_t EffectifStructurePRV()
+{
+    const TStructurePRV* s = StructureDuLien();
+    if (!s || StructurePRVCourante() == 0)
+        return 0;
+    const uint8_t genre = s->GenreDuree;
+    uint32_t effectif = 0;
+    PourChaqueLienDeStructurePRVCourante([&effectif, genre] {
+        if (DureeRelationDeGenre(*RelationDuLien(), genre) > 0)
+            effectif += RelationDuLien()->Effectif;
+        return false;
+    });
+    return effectif;
+}
+
+uint32_t EffectifParClasseMinimal()
+{
+    uint32_t minimum = 0xFFFFFFFF;
+    PourChaqueLienEtMEFDeStructurePRVCourante([&minimum] {
+        minimum = std::min(minimum, uint32_t(Article<TMEF>(TableMEF)->EffectifParClasse));
+        return false;
+    });
+    return minimum;
+}
+
+uint32_t EffectifParGroupeMinimal()
+{
+    uint32_t minimum = 0xFFFFFFFF;
+    PourChaqueLienDeStructurePRVCourante([&minimum] { return MinimumEffectifParGroupe(minimum); });
+    return minimum;
+}
+
+bool DisciplinePremiereRelationStructurePRV(uint32_t& discipline)
+{
+    return PourChaqueLienDeStructurePRVCourante([&discipline] { return discipline = RelationDuLien()->Discipline, true; });
+}
+
+void CompterEffectifsMEFStructurePRV(uint32_t (&compteurs)[6])
+{
+    const TStructurePRV* s = StructureDuLien();
+    if (!s || StructurePRVCourante() == 0 || s->EffectifReel == 0)
+        return;
+    const size_t moitie = s->GenreDuree == GenreDureeDedoublee ? 1 : 0;
+    const uint32_t reel = s->EffectifReel;
+    PourChaqueLienEtMEFDeStructurePRVCourante([&compteurs, moitie] {
+        compteurs[4 + moitie] += 1;
+        compteurs[moitie] += Article<TMEF>(TableMEF)->EffectifMEF;
+        return false;
+    });
+    compteurs[2 + moitie] = reel;
+}
+
+namespace {
+// The scan of the disciplines met: the placeholder until one is met, back to it at a second one.
+struct TCandidat {
+    uint32_t discipline;
+    bool fini = false;
+    void Voir(uint32_t d)
+    {
+        if (fini || d == 0 || d == DisciplineSansNom())
+            return;
+        if (discipline == DisciplineSansNom())
+            discipline = d;
+        else if (d != discipline) {
+            discipline = DisciplineSansNom();
+            fini = true;
+        }
+    }
+};
+} // namespace
+
+void RecalculerDisciplinesStructuresPRV()
+{
+    PourChaqueStructurePRV(0, [] {
+        TCandidat c{DisciplineSansNom()};
+        PourChaquePosteDeStructurePRVCourante([&c] {
+            c.Voir(Article<TRelationDisciplineStructurePRV>(TableRelationDisciplineStructurePRV)->Discipline);
+            return c.fini;
+        });
+        if (c.discipline == DisciplineSansNom()) {
+            c.fini = false;
+            PourChaqueLienDeStructurePRVCourante([&c] { return c.Voir(RelationDuLien()->Discipline), c.fini; });
+        }
+        TStructurePRV* s = StructureDuLien();
+        if (c.discipline == DisciplineSansNom())
+            c.discipline = SurArticle(TableMatiere, s->Matiere, DisciplineSansNom(),
+                                      [](void* a) { return static_cast<TMatiere*>(a)->Discipline; });
+        if (s->Discipline != c.discipline && DisciplineExiste(c.discipline)) {
+            const uint32_t avant = s->Discipline;
+            s->Discipline = c.discipline;
+            // A key another structure holds keeps the structure as it was.
+            if (!XiModifier(s)) {
+                s->Discipline = avant;
+                XiLireArticle(s, StructurePRVCourante());
+            }
+        }
+        return false;
+    });
+}
+
+void PropagerDisciplineMatiere(uint32_t ancienne)
+{
+    const TStructurePRV* s = StructureDuLien();
+    if (!s || StructurePRVCourante() == 0)
+        return;
+    const uint32_t nouvelle = SurArticle(TableMatiere, s->Matiere, DisciplineSansNom(),
+                                         [](void* a) { return static_cast<TMatiere*>(a)->Discipline; });
+    PropagerDisciplinePostes(ancienne, nouvelle);
+}
+
+// ---- Slots --------------------------------------------------------------------------------------
+
+namespace {
+// All slots of the kind deleted, then (with a link) slots 1 to `voulu` with the first relation's
+// discipline and the classes given, the placeholder class past them.
+void ReconstruirePostes(uint8_t genre, uint32_t voulu, const std::vector<uint32_t>& classes)
+{
+    const uint32_t structure = StructurePRVCourante();
+    PourChaquePosteDeStructurePRV(structure, [genre] {
+        if (Article<TRelationDisciplineStructurePRV>(TableRelationDisciplineStructurePRV)->GenreStructure == genre)
+            SupprimerPosteStructurePRVCourant();
+        return false;
+    });
+    uint32_t discipline = 0;
+    if (!DisciplinePremiereRelationStructurePRV(discipline))
+        return;
+    for (uint32_t i = 1; i <= voulu; ++i)
+        AjouterPosteStructurePRV(structure, i, discipline, genre, i <= classes.size() ? classes[i - 1] : ClasseSansNom());
+}
+} // namespace
+
+void SynchroniserPostesStructurePRV(bool* changement)
+{
+    const uint32_t structure = StructurePRVCourante();
+    if (structure == 0)
+        return;
+    if (changement)
+        *changement = false;
+    XiPositionGuard garde(Handle(TableStructurePRV));
+    const TStructurePRV s = *StructureDuLien();
+    const uint32_t niveau = s.Niveau, voulu = s.NombreClasses;
+    const uint32_t l = niveau != 0 ? NombreDeClassesDeNiveau(niveau) : 0;
+    uint32_t existants = 0, discipline = 0;
+    bool uneDiscipline = true;
+    PourChaquePosteDeStructurePRV(structure, [&] {
+        const auto* p = Article<TRelationDisciplineStructurePRV>(TableRelationDisciplineStructurePRV);
+        if (p->GenreStructure != GenrePosteClasse)
+            return false;
+        if (existants++ == 0)
+            discipline = p->Discipline;
+        else if (p->Discipline != discipline)
+            uneDiscipline = false;
+        return false;
+    });
+    if (uneDiscipline && voulu != l) {
+        if (existants == l) {
+            ReconstruirePostes(GenrePosteClasse, voulu, {});
+            if (changement)
+                *changement = true;
+        } else {
+            AjusterPostesStructurePRV(GenrePosteClasse, voulu);
+        }
+    } else if (uneDiscipline) {
+        if (!(existants == l && changement)) {
+            std::vector<uint32_t> classes;
+            ParcourirClassesDeNiveau(niveau, 3, [&classes] {
+                return classes.push_back(XiNumeroCourant(Handle(TableClasse))), false;
+            });
+            ReconstruirePostes(GenrePosteClasse, l, classes);
+        }
+    } else if (voulu == l) {
+        AjusterPostesStructurePRV(GenrePosteClasse, voulu);
+    } else {
+        PourChaquePosteDeStructurePRV(structure, [] {
+            if (Article<TRelationDisciplineStructurePRV>(TableRelationDisciplineStructurePRV)->GenreStructure ==
+                GenrePosteClasse)
+                DetacherClassePoste();
+            return false;
+        });
+        AjusterPostesStructurePRV(GenrePosteClasse, voulu);
+        if (changement)
+            *changement = true;
+    }
+    AjusterPostesStructurePRV(GenrePosteGroupe, s.NombreGroupes);
+}
+
+bool ModifierNombreClassesEtPostes(uint32_t nombre, bool* changement)
+{
+    if (!ModifierNombreClassesStructurePRV(nombre))
+        return false;
+    SynchroniserPostesStructurePRV(changement);
+    return true;
+}
+
+bool ModifierNombreGroupesEtPostes(uint32_t nombre)
+{
+    if (!ModifierNombreGroupesStructurePRV(nombre))
+        return false;
+    SynchroniserPostesStructurePRV(nullptr);
+    return true;
+}
+
+// ---- Checks, dump, old bases --------------------------------------------------------------------
+
+namespace {
+bool ControlerLien(bool reparer, bool signaler, bool activiteSeule)
+{
+    const TLien* l = LienStructureCourantArticle();
+    if (!l || LienStructureRelationCourant() == 0)
+        return true;
+    const char* message = nullptr;
+    const bool relation = RelationMatiereMEFExiste(l->RelationMatiereMEF);
+    if (!activiteSeule && !StructurePRVExiste(l->StructurePRV))
+        message = ReferencesLien[0].incorrect;
+    else if (!activiteSeule && !relation)
+        message = ReferencesLien[1].incorrect;
+    else if (!relation || SurArticle(TableRelationMatiereMEF, l->RelationMatiereMEF, uint8_t(1),
+                                     [](void* a) { return static_cast<TRel*>(a)->Desactivee; }) != 0)
+        message = "La RelationMatiereMEF n'est pas active pour la relationStructureMatiereMEF ";
+    if (!message)
+        return true;
+    const auto trace = [] {
+        return TracerRelationStructureMatiereMEFCourante(TableRelationStructureMatiereMEF.champsIdentifiants);
+    };
+    if (signaler)
+        Signaler(message + trace());
+    if (reparer) {
+        if (signaler)
+            Signaler(TableRelationStructureMatiereMEF.correctionImpossible + trace());
+        SupprimerLienStructureRelationCourant();
+    }
+    return false;
+}
+} // namespace
+
+bool VerifierRelationStructureMatiereMEF(bool reparer, bool signaler)
+{
+    XiPositionGuard garde(Handle(TableRelationMatiereMEF));
+    return ControlerLien(reparer, signaler, false);
+}
+
+bool VerifierRelationsStructureMatiereMEF(bool reparer, bool signaler)
+{
+    return VerifierChaqueArticle(TableRelationStructureMatiereMEF, VerifierRelationStructureMatiereMEF, reparer,
+                                 signaler);
+}
+
+bool VerifierActiviteDesLiens(bool reparer, bool signaler)
+{
+    return VerifierChaqueArticle(
+        TableRelationStructureMatiereMEF, [](bool r, bool s) { return ControlerLien(r, s, true); }, reparer, signaler);
+}
+
+std::string TracerRelationStructureMatiereMEFCourante(uint64_t champs, const std::string& suffixe,
+                                                      int32_t indentation, bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationStructureMatiereMEF, champs, suffixe, recursif, idents, indentation);
+}
+
+void LireRelationsStructureMatiereMEF(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    const bool ancienne = VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1);
+    LireBlocAncienFormat(TableRelationStructureMatiereMEF, flux, nombre, ajouter,
+                         ancienne ? DispositionLienFlux8 : DispositionCourante(TableRelationStructureMatiereMEF),
+                         ancienne);
+}

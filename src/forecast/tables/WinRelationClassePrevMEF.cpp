@@ -1,0 +1,413 @@
+#include "forecast/tables/WinRelationClassePrevMEF.h"
+
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "forecast/tables/WinClassePrev.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTraitement.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/time/ListeCardinaux.h"
+
+#include <cstddef>
+
+using namespace cadre;
+
+namespace {
+
+using TRcp = TRelationClassePrevMEF;
+constexpr uint16_t RcpClasse = offsetof(TRcp, ClassePrev), RcpMEF = offsetof(TRcp, MEF),
+                   RcpEffectif = offsetof(TRcp, Effectif);
+static_assert(sizeof(TRcp) == 20 && RcpClasse == 8 && RcpMEF == 12 && RcpEffectif == 16);
+
+constexpr int32_t IndexRcpParClasse = 3;
+constexpr int32_t IndexRcpParMEF = 4;
+
+constexpr PartieCle CleRcpClasseMEF[] = {{RcpClasse, 4, ComparerCardinaux}, {RcpMEF, 4, ComparerCardinaux}};
+constexpr PartieCle CleRcpMEFClasse[] = {{RcpMEF, 4, ComparerCardinaux}, {RcpClasse, 4, ComparerCardinaux}};
+constexpr Index IndexesRcp[] = {{true, CleRcpClasseMEF}, {false, CleRcpMEFClasse}};
+
+// A class or MEF Ident that names no record drops the tie.
+constexpr Champ ChampsRcp[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, RcpClasse, 4, Conversion::Reference, &TableClassePrev, RegleReference::Abandonner},
+    {8, 4, RcpMEF, 4, Conversion::Reference, &TableMEF, RegleReference::Abandonner},
+    {12, 4, RcpEffectif, 4},
+};
+constexpr Disposition DispositionsRcp[] = {{16, ChampsRcp}};
+
+TRcp* RcpCourante() { return Article<TRcp>(TableRelationClassePrevMEF); }
+const TRcp& RcpDe(const void* a) { return *static_cast<const TRcp*>(a); }
+void* HandleRcp() { return Handle(TableRelationClassePrevMEF); }
+
+// What merges translate (an untranslatable class or MEF leaves the tie out); the check is
+// VerifierRelationClassePrevMEFCourante.
+constexpr ControleReference ReferencesRcp[] = {
+    {RcpClasse, &TableClassePrev, false, "NumeroClassePrev incorrect pour le RelationClassePrevMef "},
+    {RcpMEF, &TableMEF, false, "NumeroMef incorrect pour le RelationClassePrevMef "},
+};
+
+constexpr ChampTrace TraceRcp[] = {
+    {"ClassePrev = %d;", RcpClasse, 4, GenreTrace::Reference, nullptr, &TableClassePrev, 8},
+    {"Mef = %d;", RcpMEF, 4, GenreTrace::Reference, nullptr, &TableMEF, 128},
+    {"Effectif = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(RcpDe(a).Effectif); }},
+};
+
+CrochetsRelationsClassePrevMEF& CrochetsRcp() { return CrochetsDesRelationsClassePrevMEF(); }
+
+// The services of the class that depend on head counts, while none is built: none.
+std::vector<uint32_t> ServicesSelonEffectifRcp(uint32_t classe)
+{
+    const auto& lister = CrochetsRcp().ServicesSelonEffectif;
+    if (!lister)
+        return {};
+    XiPositionGuard garde(HandleRcp());
+    return lister(classe);
+}
+
+void RecalculerServicesRcp(const std::vector<uint32_t>& services)
+{
+    if (const auto& recalculer = CrochetsRcp().RecalculerServices; recalculer && !services.empty()) {
+        XiPositionGuard garde(HandleRcp());
+        recalculer(services);
+    }
+}
+
+void CreerServicesDuMEFRcp(uint32_t classe, uint32_t mef)
+{
+    const auto& creer = CrochetsRcp().CreerService;
+    if (!creer)
+        return;
+    XiPositionGuard garde(HandleRcp());
+    PourChaqueRelationMatiereMEFDuMEF(mef, [&] {
+        creer(classe, RelationMatiereMEFCourante());
+        return false;
+    });
+}
+
+// The active subject relations without daughter of the tie's MEF that no service of its class uses;
+// none while no unit keeps the services.
+std::vector<uint32_t> RelationsSansServiceRcp(const TRcp& r)
+{
+    std::vector<uint32_t> reste;
+    const auto& servie = CrochetsRcp().RelationServie;
+    if (!servie)
+        return reste;
+    TListeCardinauxTemporaire actives;
+    PourChaqueRelationMatiereMEFDuMEF(r.MEF, [&] { return AjouterRelationActiveSansFilleALaListe(actives.L); });
+    XiPositionGuard garde(HandleRcp());
+    for (uint32_t i = 0; i < actives.L.Nombre; ++i)
+        if (!servie(r.ClassePrev, actives.L.Elements[i]))
+            reste.push_back(actives.L.Elements[i]);
+    return reste;
+}
+
+std::string TexteRelationsSansServiceRcp(uint32_t classe, const std::vector<uint32_t>& reste)
+{
+    std::string texte;
+    for (uint32_t relation : reste)
+        texte += "\r\nAucun service de la classe prev " + TracerClassePrev(classe, 9) +
+                 " n'est rataché à la RelationMatiereMef " + TracerRelationMatiereMEF(relation, 49, "", 0, true);
+    return texte;
+}
+
+void InscrireCascadesRcp()
+{
+    // A MEF's ties go with it; a tied MEF is used.
+    InscrireEtapeSuppression(TableMEF, RangSuppressionMEF::RelationsClassesPrev, [](uint32_t mef) {
+        PourChaqueRelationClassePrevMEFDuMEF(mef, SupprimerRelationClassePrevMEFVisitee);
+    });
+    InscrireSondeUtilisation(TableMEF, BitUtilisationMEF::ClassesPrev,
+                             [](uint32_t mef) { return PourChaqueRelationClassePrevMEFDuMEF(mef, [] { return true; }); });
+    // A class's ties go before its services.
+    InscrireEtapeSuppression(TableClassePrev, RangSuppressionClassePrev::RelationsMEF, [](uint32_t classe) {
+        PourChaqueRelationClassePrevMEFDeLaClassePrev(classe, SupprimerRelationClassePrevMEFVisitee);
+    });
+}
+
+} // namespace
+
+const Table TableRelationClassePrevMEF{
+    .nom = "RELATIONCLASSEPREVMEF",
+    .module = 0x87,
+    .tailleArticle = sizeof(TRcp),
+    .index = IndexesRcp,
+    .dispositions = DispositionsRcp,
+    // Merges take the destination's tie of the same pair.
+    .membreCle = RcpClasse,
+    .largeurCle = 8,
+    .indexCle = IndexRcpParClasse,
+    .libelle = "RelationClassePrevMef",
+    .trace = TraceRcp,
+    .champsIdentifiants = uint64_t(1),
+    .correctionImpossible = "Correction impossible pour le RelationClassePrevMef ",
+    .references = ReferencesRcp,
+    .parDefaut = ModeDefauts::Vide,
+    .etat = EtatDe<TRcp>,
+    .verifierCourant = VerifierRelationClassePrevMEFCourante,
+};
+
+CrochetsRelationsClassePrevMEF& CrochetsDesRelationsClassePrevMEF()
+{
+    static CrochetsRelationsClassePrevMEF crochets;
+    return crochets;
+}
+
+void InscrireTableRelationClassePrevMEF()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableRelationClassePrevMEF);
+    InscrireCascadesRcp();
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+bool RelationClassePrevMEFExiste(uint32_t relation) { return Existe(TableRelationClassePrevMEF, relation); }
+
+uint32_t RelationClassePrevMEFCourante()
+{
+    void* h = HandleRcp();
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+uint32_t IdentRelationClassePrevMEF(uint32_t relation) { return IdentDe(TableRelationClassePrevMEF, relation); }
+uint32_t RelationClassePrevMEFDIdent(uint32_t ident) { return NumeroDIdent(TableRelationClassePrevMEF, ident); }
+
+bool ChercherRelationClassePrevMEF(uint32_t classePrev, uint32_t mef)
+{
+    return ChercherCle<TRcp>(TableRelationClassePrevMEF, IndexRcpParClasse, [&](TRcp& r) {
+        r.ClassePrev = classePrev;
+        r.MEF = mef;
+    });
+}
+
+uint32_t EffectifRelationClassePrevMEF(uint32_t classePrev, uint32_t mef)
+{
+    uint32_t effectif = 0;
+    SansChangerCourant(TableRelationClassePrevMEF, [&] {
+        if (!ChercherRelationClassePrevMEF(classePrev, mef))
+            return false;
+        effectif = RcpCourante()->Effectif;
+        return true;
+    });
+    return effectif;
+}
+
+uint32_t NombreDeMEFDeLaClassePrev(uint32_t classePrev)
+{
+    return uint32_t(NumerosAvecValeur(TableRelationClassePrevMEF, IndexRcpParClasse, RcpClasse, classePrev).size());
+}
+
+bool RelationClassePrevMEFCouranteDuMEF(uint32_t mef)
+{
+    const TRcp* r = RcpCourante();
+    return r && RelationClassePrevMEFCourante() != 0 && r->MEF == mef;
+}
+
+// ---- Walks --------------------------------------------------------------------------------------
+
+bool PourChaqueRelationClassePrevMEFDeLaClassePrev(uint32_t classePrev, const std::function<bool()>& routine)
+{
+    if (classePrev == 0)
+        return false;
+    return ParcourirDepuisCleAvecLien(
+        TableRelationClassePrevMEF, IndexRcpParClasse, [classePrev](void* a) { Poser32(a, RcpClasse, classePrev); },
+        [classePrev](const void* a) { return RcpDe(a).ClassePrev == classePrev; }, RcpMEF, TableMEF, routine);
+}
+
+bool PourChaqueRelationClassePrevMEFDeLaClassePrevCourante(const std::function<bool()>& routine)
+{
+    return PourChaqueRelationClassePrevMEFDeLaClassePrev(ClassePrevCourante(), routine);
+}
+
+bool PourChaqueRelationClassePrevMEFDuMEF(uint32_t mef, const std::function<bool()>& routine)
+{
+    if (mef == 0)
+        return false;
+    return ParcourirDepuisCleAvecLien(
+        TableRelationClassePrevMEF, IndexRcpParMEF, [mef](void* a) { Poser32(a, RcpMEF, mef); },
+        [mef](const void* a) { return RcpDe(a).MEF == mef; }, RcpClasse, TableClassePrev, routine);
+}
+
+bool PourChaqueRelationClassePrevMEFDuMEFCourant(const std::function<bool()>& routine)
+{
+    return PourChaqueRelationClassePrevMEFDuMEF(MEFCourant(), routine);
+}
+
+bool CumulerEffectifRelationClassePrevMEF(uint32_t& somme)
+{
+    if (RelationClassePrevMEFCourante() != 0)
+        somme += RcpCourante()->Effectif;
+    return false;
+}
+
+bool SupprimerRelationClassePrevMEFVisitee()
+{
+    SupprimerRelationClassePrevMEFCourante(true);
+    return false;
+}
+
+bool ModifierEffectifRelationClassePrevMEFVisitee(uint32_t effectif)
+{
+    ModifierEffectifRelationClassePrevMEFCourante(effectif);
+    return false;
+}
+
+// ---- What the forecast classes answer of their ties ----------------------------------------------
+
+uint32_t EffectifClassePrevCourante()
+{
+    const uint32_t classe = ClassePrevCourante();
+    uint32_t somme = 0;
+    if (classe != 0)
+        PourChaqueRelationClassePrevMEFDeLaClassePrev(classe, [&] { return CumulerEffectifRelationClassePrevMEF(somme); });
+    return somme;
+}
+
+uint32_t EffectifClassePrev(uint32_t classe)
+{
+    return SurArticle(TableClassePrev, classe, 0u, [](void*) { return EffectifClassePrevCourante(); });
+}
+
+std::string TexteMEFClassePrevCourante()
+{
+    const uint32_t classe = ClassePrevCourante();
+    if (classe == 0)
+        return {};
+    TListeCardinaux positions;
+    InitialiserListeCardinaux(positions);
+    PourChaqueRelationClassePrevMEFDeLaClassePrev(classe, [&] { return AjouterPositionMEFCourantALaListe(positions); });
+    std::string texte = TexteCodesMEF(positions);
+    LibererListeCardinaux(positions);
+    return texte;
+}
+
+std::string TexteMEFClassePrev(uint32_t classe)
+{
+    return SurArticle(TableClassePrev, classe, std::string(), [](void*) { return TexteMEFClassePrevCourante(); });
+}
+
+std::string TexteEffectifClassePrevCourante()
+{
+    return ClassePrevCourante() != 0 ? std::to_string(EffectifClassePrevCourante()) : std::string();
+}
+
+std::string TexteEffectifClassePrev(uint32_t classe)
+{
+    return SurArticle(TableClassePrev, classe, std::string(), [](void*) { return TexteEffectifClassePrevCourante(); });
+}
+
+bool CumulerEffectifClassePrev(uint32_t& somme)
+{
+    somme += EffectifClassePrevCourante();
+    return false;
+}
+
+// ---- Changes ------------------------------------------------------------------------------------
+
+void InitialiserRelationClassePrevMEF() { InitialiserCourant(TableRelationClassePrevMEF); }
+
+bool AjouterRelationClassePrevMEFCourante() { return AjouterCourant(TableRelationClassePrevMEF); }
+
+bool CreerRelationClassePrevMEF(uint32_t classePrev, uint32_t mef, uint32_t effectif)
+{
+    if (!ClassePrevExiste(classePrev) || classePrev == ClassePrevSansNom() || !MEFExiste(mef))
+        return false;
+    const bool cree = Creer(TableRelationClassePrevMEF, [&](void* a) {
+        Poser32(a, RcpClasse, classePrev);
+        Poser32(a, RcpMEF, mef);
+        Poser32(a, RcpEffectif, effectif);
+    });
+    if (cree)
+        CreerServicesDuMEFRcp(classePrev, mef);
+    return cree;
+}
+
+bool ModifierEffectifRelationClassePrevMEFCourante(uint32_t effectif)
+{
+    const TRcp* r = RcpCourante();
+    if (!r || RelationClassePrevMEFCourante() == 0)
+        return false;
+    const std::vector<uint32_t> services = ServicesSelonEffectifRcp(r->ClassePrev);
+    if (!ModifierCourant(TableRelationClassePrevMEF, 0x00, [effectif](void* a) { Poser32(a, RcpEffectif, effectif); }))
+        return false;
+    RecalculerServicesRcp(services);
+    return true;
+}
+
+bool SupprimerRelationClassePrevMEFCourante(bool)
+{
+    void* h = HandleRcp();
+    const uint32_t relation = RelationClassePrevMEFCourante();
+    if (!h || relation == 0 || !XiLireArticle(h, relation))
+        return false;
+    const TRcp r = *RcpCourante();
+    std::vector<uint32_t> services;
+    const bool supprimee = RunDataChange(Code(TableRelationClassePrevMEF, 3), [&] {
+        services = ServicesSelonEffectifRcp(r.ClassePrev);
+        if (const auto& supprimer = CrochetsRcp().SupprimerServicesDuMEF) {
+            XiPositionGuard garde(h);
+            supprimer(r.ClassePrev, r.MEF);
+        }
+        return XiLireArticle(h, relation) && XiSupprimer(h);
+    });
+    if (supprimee)
+        RecalculerServicesRcp(services);
+    return supprimee;
+}
+
+// ---- Check and dump -----------------------------------------------------------------------------
+
+bool VerifierRelationClassePrevMEFCourante(bool reparer, bool signaler)
+{
+    const uint32_t relation = RelationClassePrevMEFCourante();
+    if (relation == 0)
+        return true;
+    const auto tracer = [] { return TracerRelationClassePrevMEFCourante(TableRelationClassePrevMEF.champsIdentifiants); };
+    const auto supprimer = [] { SupprimerRelationClassePrevMEFCourante(); };
+    // Neither reference has a repair: a wrong one stays wrong and the tie goes.
+    for (const ControleReference& c : ReferencesRcp) {
+        const auto saine = [&c] {
+            return c.cible == &TableClassePrev ? ClassePrevExiste(RcpCourante()->ClassePrev)
+                                               : MEFExiste(RcpCourante()->MEF);
+        };
+        if (!VerifierAvecReparation(reparer, signaler, c.incorrect, TableRelationClassePrevMEF.correctionImpossible,
+                                    saine, [] {}, tracer, supprimer))
+            return false;
+    }
+    const TRcp r = *RcpCourante();
+    const std::vector<uint32_t> reste = RelationsSansServiceRcp(r);
+    if (reste.empty())
+        return true;
+    if (signaler)
+        Signaler(TexteRelationsSansServiceRcp(r.ClassePrev, reste));
+    if (!reparer)
+        return false;
+    if (const auto& creer = CrochetsRcp().CreerService) {
+        XiPositionGuard garde(HandleRcp());
+        for (uint32_t relationMatiere : reste)
+            creer(r.ClassePrev, relationMatiere);
+    }
+    if (!RelationsSansServiceRcp(r).empty() && signaler)
+        Signaler(TableRelationClassePrevMEF.correctionImpossible + tracer());
+    return false;
+}
+
+bool VerifierRelationsClassePrevMEF(bool reparer, bool signaler)
+{
+    return VerifierChaqueArticle(TableRelationClassePrevMEF, VerifierRelationClassePrevMEFCourante, reparer, signaler);
+}
+
+std::string TracerRelationClassePrevMEFCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                                bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationClassePrevMEF, champs, suffixe, recursif, idents, indentation);
+}
+
+std::string TracerRelationClassePrevMEF(uint32_t relation, uint64_t champs, const std::string& suffixe,
+                                        int32_t indentation, bool recursif, bool idents)
+{
+    return Tracer(TableRelationClassePrevMEF, relation, champs, suffixe, recursif, idents, indentation);
+}

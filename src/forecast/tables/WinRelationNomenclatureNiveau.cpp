@@ -1,0 +1,267 @@
+#include "forecast/tables/WinRelationNomenclatureNiveau.h"
+
+#include "datafile/AncienFormat.h"
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/ControlesLecture.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "forecast/tables/WinNomenclature.h"
+#include "forecast/tables/WinPonderation.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/records/Niveaux.h"
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+using namespace cadre;
+
+namespace nomenclatures_niveaux {
+namespace {
+
+// After the nomenclatures, the levels and the weightings of an old single stream.
+constexpr int32_t RangAncienNomenclaturesNiveaux = 405;
+// After the relations, structures and services that hold a weighting.
+constexpr int32_t RangSuppressionPonderationNomenclaturesNiveaux = 7;
+
+using TRnn = TRelationNomenclatureNiveau;
+constexpr uint16_t RnnNomenclature = offsetof(TRnn, Nomenclature), RnnNiveau = offsetof(TRnn, Niveau),
+                   RnnPonderation = offsetof(TRnn, Ponderation);
+static_assert(sizeof(TRnn) == 20 && RnnNomenclature == 8 && RnnNiveau == 12 && RnnPonderation == 16);
+
+constexpr PartieCle CleRnnNomenclatureNiveau[] = {{RnnNomenclature, 4, ComparerCardinaux}, {RnnNiveau, 4, ComparerCardinaux}};
+constexpr PartieCle CleRnnNiveauNomenclature[] = {{RnnNiveau, 4, ComparerCardinaux}, {RnnNomenclature, 4, ComparerCardinaux}};
+constexpr Index IndexRnn[] = {{true, CleRnnNomenclatureNiveau}, {false, CleRnnNiveauNomenclature}};
+
+// A nomenclature, level or weighting Ident that names no record drops the relation.
+constexpr Champ ChampsRnn[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, RnnNomenclature, 4, Conversion::Reference, &TableNomenclature, RegleReference::Abandonner},
+    {8, 4, RnnNiveau, 4, Conversion::Reference, &TableNiveau, RegleReference::Abandonner},
+    {12, 4, RnnPonderation, 4, Conversion::Reference, &TablePonderation, RegleReference::Abandonner},
+};
+constexpr Disposition DispositionsRnn[] = {{TailleRelationNomenclatureNiveau, ChampsRnn}};
+
+constexpr ChampTrace TraceRnn[] = {
+    {"Nomenclature = %d;", RnnNomenclature, 4, GenreTrace::Reference, nullptr, &TableNomenclature, uint64_t(1) << 3},
+    {"Niveau = %d;", RnnNiveau, 4, GenreTrace::Reference, nullptr, &TableNiveau, uint64_t(1) << 3},
+    {"Ponderation = %d;", RnnPonderation, 4, GenreTrace::Reference, nullptr, &TablePonderation, uint64_t(1) << 3},
+};
+
+// What merges translate (a reference without translation leaves the relation out); the check is
+// VerifierRelationNomenclatureNiveauCourante.
+constexpr ControleReference ReferencesRnn[] = {
+    {RnnNomenclature, &TableNomenclature, false, "NumeroNomenclature incorrect pour la relationNomenclatureNiveau "},
+    {RnnNiveau, &TableNiveau, false, "NumeroNiveau incorrect pour la relationNomenclatureNiveau "},
+    {RnnPonderation, &TablePonderation, false, "NumeroPonderation incorrect pour la relationNomenclatureNiveau "},
+};
+
+TRnn* RnnCourante() { return Article<TRnn>(TableRelationNomenclatureNiveau); }
+uint32_t NumeroRnnCourant()
+{
+    void* h = Handle(TableRelationNomenclatureNiveau);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+std::string TraceNumeroRnn() { return TracerRelationNomenclatureNiveauCourante(1); }
+
+void InscrireCascadesRnn()
+{
+    InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::RelationsNomenclature,
+                             [](uint32_t n) { return PourChaqueRelationDuNiveau(n, [] { return true; }); });
+    InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::RelationsNomenclature, [](uint32_t n) {
+        PourChaqueRelationDuNiveau(n, [] { return SupprimerRelationNomenclatureNiveau(true), false; });
+    });
+    InscrireSondeUtilisation(TablePonderation, BitPonderationNomenclatureNiveau,
+                             [](uint32_t p) { return PourChaqueRelationDeLaPonderation(p, [] { return true; }); });
+    InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationNomenclaturesNiveaux, [](uint32_t p) {
+        PourChaqueRelationDeLaPonderation(p, [] { return ReinitialiserPonderationRelationNomenclatureNiveau(), false; });
+    });
+}
+
+void LireRnnAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    LireRelationsNomenclatureNiveauSequentielles(flux, nombre, ajouter);
+}
+
+} // namespace
+} // namespace nomenclatures_niveaux
+
+using namespace nomenclatures_niveaux;
+
+const Table TableRelationNomenclatureNiveau{
+    .nom = "RELATIONNOMENCLATURENIVEAU",
+    .module = 0x5C,
+    .tailleArticle = sizeof(TRnn),
+    .index = IndexRnn,
+    .dispositions = DispositionsRnn,
+    // A merged pair already here is the destination's.
+    .membreCle = RnnNomenclature,
+    .largeurCle = 8,
+    .indexCle = IndexRelationNomenclatureNiveau::NomenclatureNiveau,
+    .libelle = "RelationNomenclatureNiveau",
+    .trace = TraceRnn,
+    .champsIdentifiants = uint64_t(1),
+    .correctionImpossible = "Correction impossible pour la relationNomenclatureNiveau ",
+    .references = ReferencesRnn,
+    .parDefaut = ModeDefauts::Vide,
+    .etat = EtatDe<TRnn>,
+    .verifierCourant = VerifierRelationNomenclatureNiveauCourante,
+};
+
+void InscrireTableRelationsNomenclatureNiveau()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableRelationNomenclatureNiveau);
+    InscrireLecteurAncien(RangAncienNomenclaturesNiveaux, TableRelationNomenclatureNiveau, LireRnnAnciennes);
+    InscrireCascadesRnn();
+    CrochetsDeLAncienFormat().AjoutNomenclature = AjouterNomenclatureDuFichier;
+}
+
+TRelationNomenclatureNiveau* RelationNomenclatureNiveauCourante() { return RnnCourante(); }
+uint32_t NombreRelationsNomenclatureNiveau() { return Nombre(TableRelationNomenclatureNiveau); }
+
+void ViderRelationNomenclatureNiveauCourante()
+{
+    if (TRnn* r = RnnCourante()) {
+        std::memset(r, 0, sizeof *r);
+        r->Ponderation = PonderationParDefaut();
+    }
+}
+
+bool ChercherRelationNomenclatureNiveau(uint32_t nomenclature, uint32_t niveau)
+{
+    return ChercherCle<TRnn>(TableRelationNomenclatureNiveau, IndexRelationNomenclatureNiveau::NomenclatureNiveau,
+                             [&](TRnn& r) {
+                                 std::memset(&r, 0, sizeof r);
+                                 r.Nomenclature = nomenclature;
+                                 r.Niveau = niveau;
+                             });
+}
+
+bool AjouterRelationNomenclatureNiveauCourante() { return AjouterCourant(TableRelationNomenclatureNiveau); }
+
+bool SupprimerRelationNomenclatureNiveau(bool) { return SupprimerCourant(TableRelationNomenclatureNiveau, true); }
+
+bool ModifierPonderationRelationNomenclatureNiveau(uint32_t ponderation)
+{
+    if (!PonderationExiste(ponderation))
+        return false;
+    return ModifierChamp32(TableRelationNomenclatureNiveau, 0x04, RnnPonderation, ponderation);
+}
+
+void ReinitialiserPonderationRelationNomenclatureNiveau()
+{
+    ModifierChamp32(TableRelationNomenclatureNiveau, 0x04, RnnPonderation, PonderationParDefaut());
+}
+
+bool AjouterNomenclatureDuFichier(const std::string& ligne)
+{
+    if (!CreerNomenclature(ligne))
+        return false;
+    const uint32_t nomenclature = XiNumeroCourant(Handle(TableNomenclature));
+    // Every school level, with the default weighting (not the base's first one).
+    const uint32_t ponderation = PonderationParDefaut();
+    for (uint32_t niveau : NumerosDansIndex(TableNiveau, 0))
+        Creer(TableRelationNomenclatureNiveau, [&](void* a) {
+            auto* r = static_cast<TRnn*>(a);
+            r->Nomenclature = nomenclature;
+            r->Niveau = niveau;
+            r->Ponderation = ponderation;
+        });
+    return true;
+}
+
+bool PourChaqueRelationDuNiveau(uint32_t niveau, const std::function<bool()>& routine)
+{
+    return ParcourirDepuisCleAvecLien(
+        TableRelationNomenclatureNiveau, IndexRelationNomenclatureNiveau::NiveauNomenclature,
+        [&](void* a) { Poser32(a, RnnNiveau, niveau); }, [&](const void* a) { return Lire32(a, RnnNiveau) == niveau; },
+        RnnNomenclature, TableNomenclature, routine);
+}
+
+bool PourChaqueRelationDuNiveauCourant(const std::function<bool()>& routine)
+{
+    void* h = Handle(TableNiveau);
+    return h && PourChaqueRelationDuNiveau(XiNumeroCourant(h), routine);
+}
+
+bool PourChaqueRelationDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
+{
+    return ParcourirRetenus(TableRelationNomenclatureNiveau, 0,
+                            [ponderation](const void* a) { return Lire32(a, RnnPonderation) == ponderation; }, routine);
+}
+
+bool PourChaqueRelationDeLaPonderationCourante(const std::function<bool()>& routine)
+{
+    void* h = Handle(TablePonderation);
+    return h && PourChaqueRelationDeLaPonderation(XiNumeroCourant(h), routine);
+}
+
+bool VerifierRelationNomenclatureNiveauCourante(bool reparer, bool signaler)
+{
+    TRnn* r = RnnCourante();
+    if (!r || NumeroRnnCourant() == 0)
+        return true;
+    const std::string impossible = TableRelationNomenclatureNiveau.correctionImpossible;
+    auto supprimer = [] { SupprimerRelationNomenclatureNiveau(true); };
+    // A weighting put back to the default one still makes the check fail.
+    const bool ponderationValide = PonderationExiste(r->Ponderation);
+    return VerifierAvecReparation(reparer, signaler, ReferencesRnn[0].incorrect, impossible,
+                                  [r] { return NomenclatureExiste(r->Nomenclature); }, [] {}, TraceNumeroRnn,
+                                  supprimer) &&
+           VerifierAvecReparation(reparer, signaler, ReferencesRnn[1].incorrect, impossible,
+                                  [r] { return NiveauExiste(r->Niveau); }, [] {}, TraceNumeroRnn, supprimer) &&
+           VerifierAvecReparation(reparer, signaler, ReferencesRnn[2].incorrect, impossible,
+                                  [r] { return PonderationExiste(r->Ponderation); },
+                                  ReinitialiserPonderationRelationNomenclatureNiveau, TraceNumeroRnn, supprimer) &&
+           ponderationValide;
+}
+
+bool VerifierRelationsNomenclatureNiveau(bool reparer, bool signaler)
+{
+    return VerifierChaqueArticle(TableRelationNomenclatureNiveau, VerifierRelationNomenclatureNiveauCourante, reparer,
+                                 signaler);
+}
+
+void LireRelationsNomenclatureNiveauSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
+        LireBlocAncienFormat(TableRelationNomenclatureNiveau, flux, nombre, ajouter,
+                             DispositionCourante(TableRelationNomenclatureNiveau));
+        return;
+    }
+    flux.ExigerReste(nombre, TailleRelationNomenclatureNiveauAvant10);
+    TRnn* r = RnnCourante();
+    if (!ajouter || !r) {
+        flux.Sauter(size_t(nombre) * TailleRelationNomenclatureNiveauAvant10);
+        return;
+    }
+    const uint32_t contexte = ContexteTable(TableRelationNomenclatureNiveau.nom);
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        uint32_t nomenclature = flux.Lire32();
+        uint32_t niveau = flux.Lire32();
+        uint32_t ponderation = flux.Lire32();
+        if (!TraduireReference(nomenclature, TableNomenclature) || !TraduireReference(niveau, TableNiveau))
+            continue;
+        ViderRelationNomenclatureNiveauCourante();
+        r->Nomenclature = nomenclature;
+        r->Niveau = niveau;
+        if (TraduireReference(ponderation, TablePonderation))
+            r->Ponderation = ponderation;
+        if (AjouterRelationNomenclatureNiveauCourante())
+            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
+        else
+            XiResultat = -2;
+        ControlerChargement();
+    }
+}
+
+std::string TracerRelationNomenclatureNiveauCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                                     bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationNomenclatureNiveau, champs, suffixe, recursif, idents, indentation);
+}

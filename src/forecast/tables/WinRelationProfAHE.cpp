@@ -1,0 +1,338 @@
+#include "forecast/tables/WinRelationProfAHE.h"
+
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/ControlesLecture.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "forecast/tables/WinAHE.h"
+#include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "framework/time/OutilDuree.h"
+#include "framework/time/Temps.h"
+#include "lists/NomenclaturesEditables.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RessourcesAnciennes.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace profs_ahe {
+namespace {
+
+// After the AHE types and the old resources of an old single stream.
+constexpr int32_t RangAncienProfsAHE = 416;
+constexpr int32_t GenreAncienProfesseurAHE = 0;
+
+using TRpa = TRelationProfAHE;
+constexpr uint16_t RpaAHE = offsetof(TRpa, AHE), RpaProf = offsetof(TRpa, Professeur), RpaDuree = offsetof(TRpa, DureeAHE);
+static_assert(sizeof(TRpa) == 24 && RpaAHE == 8 && RpaProf == 12 && RpaDuree == 16);
+
+constexpr PartieCle CleRpaProfAHE[] = {{RpaProf, 4, ComparerCardinaux}, {RpaAHE, 4, ComparerCardinaux}};
+constexpr Index IndexRpa[] = {{true, CleRpaProfAHE}};
+
+// An AHE or teacher Ident that names no record drops the record.
+#define VOK_CHAMPS_RPA(duree)                                                                                          \
+    {0, 4, MembreIdent, 4}, {4, 4, RpaAHE, 4, Conversion::Reference, &TableAHE, RegleReference::Abandonner},           \
+        {8, 4, RpaProf, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner}, duree
+constexpr Champ ChampsRpaCentiemes[] = {VOK_CHAMPS_RPA((Champ{12, 4, RpaDuree, 8, Conversion::CentiemesEnJours}))};
+constexpr Champ ChampsRpaMinutes[] = {VOK_CHAMPS_RPA((Champ{12, 4, RpaDuree, 8, Conversion::MinutesEnJours}))};
+constexpr Champ ChampsRpa[] = {VOK_CHAMPS_RPA((Champ{16, 8, RpaDuree, 8, Conversion::Reel}))};
+#undef VOK_CHAMPS_RPA
+constexpr Disposition DispositionsRpa[] = {
+    {TailleRelationProfAHEAvant13, ChampsRpaCentiemes, {11, 0, 0, 0}, 1},
+    {TailleRelationProfAHEAvant13, ChampsRpaMinutes, {13, 0, 0, 0}, 1},
+    {TailleRelationProfAHE, ChampsRpa},
+};
+
+std::string TexteDureeRpa(const void* a)
+{
+    return TOutilDuree::DureeEnHeuresEtMinutes(TypeDuree{static_cast<const TRpa*>(a)->DureeAHE});
+}
+
+constexpr ChampTrace TraceRpa[] = {
+    {"Professeur = %d;", RpaProf, 4, GenreTrace::Reference, nullptr, &TableProfesseur, 0},
+    {"AHE = %d;", RpaAHE, 4, GenreTrace::Reference, nullptr, &TableAHE, 0},
+    {"DureeAHE = %s;", 0, 0, GenreTrace::Texte, TexteDureeRpa},
+};
+
+// What merges translate (an untranslatable teacher or AHE leaves the record out); the check is
+// VerifierRelationProfAHECourante.
+constexpr ControleReference ReferencesRpa[] = {
+    {RpaAHE, &TableAHE, false, "NumeroAHE incorrect pour la relationProfAHE "},
+    {RpaProf, &TableProfesseur, false, "NumeroProf incorrect pour la relationProfAHE "},
+};
+
+TRpa* RpaCourante() { return Article<TRpa>(TableRelationProfAHE); }
+uint32_t NumeroRpaCourant()
+{
+    void* h = Handle(TableRelationProfAHE);
+    return h ? XiNumeroCourant(h) : 0;
+}
+uint32_t ProfesseurCourantRpa()
+{
+    void* h = Handle(TableProfesseur);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
+std::string TraceNumeroRpa() { return TracerRelationProfAHECourante(1); }
+
+// The sum of the current teacher's durations on the AHE types `retenu` keeps.
+double SommeAHE(bool (*retenu)(const TAHE& a))
+{
+    double somme = 0;
+    const uint32_t professeur = ProfesseurCourantRpa();
+    if (professeur == 0)
+        return somme;
+    for (uint32_t n : NumerosAvecValeur(TableRelationProfAHE, IndexRelationProfAHE::ProfesseurAHE, RpaProf, professeur))
+        SurArticle(TableRelationProfAHE, n, false, [&](void* a) {
+            const TRpa& r = *static_cast<const TRpa*>(a);
+            if (SurArticle(TableAHE, r.AHE, false, [&](void* t) { return retenu(*static_cast<const TAHE*>(t)); }))
+                somme += r.DureeAHE;
+            return true;
+        });
+    return somme;
+}
+
+void InscrireCascadesRpa()
+{
+    const auto supprimer = [] { return SupprimerRelationProfAHECourante(), false; };
+    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsAHE,
+                             [supprimer](uint32_t p) { PourChaqueAHEDeProfesseur(p, supprimer); });
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsAHE,
+                             [](uint32_t p) { return PourChaqueAHEDeProfesseur(p, [] { return true; }); });
+    InscrireEtapeSuppression(TableAHE, RangSuppressionAHE::RelationsProfesseurs,
+                             [supprimer](uint32_t a) { PourChaqueProfesseurDAHE(a, supprimer); });
+    InscrireSondeUtilisation(TableAHE, BitUtilisationAHERelationsProfesseurs,
+                             [](uint32_t a) { return PourChaqueProfesseurDAHE(a, [] { return true; }); });
+}
+
+void InscrireCrochetsRpa()
+{
+    CrochetsTypesAHE& k = CrochetsDesTypesAHE();
+    k.Duree = [](uint32_t professeur, uint32_t ahe, double& duree) {
+        return SansChangerCourant(TableRelationProfAHE, [&] {
+            if (!ChercherRelationProfAHE(ahe, professeur))
+                return false;
+            duree = RpaCourante()->DureeAHE;
+            return true;
+        });
+    };
+    k.AUnProfesseur = [](uint32_t ahe) { return PourChaqueProfesseurDAHE(ahe, [] { return true; }); };
+    // A duration of 0 (within a second) takes the relation away.
+    k.AffecterDuree = [](uint32_t professeur, uint32_t ahe, double duree) {
+        XiPositionGuard garde(Handle(TableRelationProfAHE));
+        const bool existe = ChercherRelationProfAHE(ahe, professeur);
+        if (duree * 86400.0 < 0.5 && duree * 86400.0 > -0.5)
+            return !existe || SupprimerRelationProfAHECourante();
+        return existe ? ModifierDureeAHE(duree) : AjouterRelationProfAHE(professeur, ahe, duree);
+    };
+}
+
+void LireRpaAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    LireRelationsProfAHESequentielles(flux, nombre, ajouter);
+}
+
+} // namespace
+} // namespace profs_ahe
+
+using namespace profs_ahe;
+
+const Table TableRelationProfAHE{
+    .nom = "RELATIONPROFAHE",
+    .module = 0x12,
+    .tailleArticle = sizeof(TRpa),
+    .index = IndexRpa,
+    .dispositions = DispositionsRpa,
+    // A teacher holding the AHE already keeps his record.
+    .membreCle = RpaAHE,
+    .largeurCle = 8,
+    .indexCle = IndexRelationProfAHE::ProfesseurAHE,
+    .libelle = "RelationProfAHE",
+    .trace = TraceRpa,
+    .champsIdentifiants = uint64_t(1),
+    .correctionImpossible = "Correction impossible pour la relationProfAHE ",
+    .references = ReferencesRpa,
+    .parDefaut = ModeDefauts::Vide,
+    .etat = EtatDe<TRpa>,
+    .verifierCourant = VerifierRelationProfAHECourante,
+};
+
+void InscrireTableRelationProfAHE()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableRelationProfAHE);
+    InscrireLecteurAncien(RangAncienProfsAHE, TableRelationProfAHE, LireRpaAnciennes);
+    InscrireCascadesRpa();
+    InscrireCrochetsRpa();
+}
+
+TRelationProfAHE* RelationProfAHECourante() { return RpaCourante(); }
+uint32_t NombreRelationsProfAHE() { return Nombre(TableRelationProfAHE); }
+void InitialiserRelationProfAHE() { InitialiserCourant(TableRelationProfAHE); }
+
+bool AjouterRelationProfAHE(uint32_t professeur, uint32_t ahe, double duree)
+{
+    if (!ProfesseurNommeExiste(professeur) || ahe == 0 || !AHEExiste(ahe))
+        return false;
+    return Creer(TableRelationProfAHE, [&](void* a) {
+        auto* r = static_cast<TRpa*>(a);
+        r->AHE = ahe;
+        r->Professeur = professeur;
+        r->DureeAHE = duree;
+    });
+}
+
+bool ModifierDureeAHE(double duree)
+{
+    return ModifierCourant(TableRelationProfAHE, 0x00, [duree](void* a) { static_cast<TRpa*>(a)->DureeAHE = duree; });
+}
+
+bool SupprimerRelationProfAHECourante() { return SupprimerCourant(TableRelationProfAHE, true); }
+
+bool SupprimerRelationsProfAHE(TListeCardinaux& liste)
+{
+    if (liste.Nombre == 0)
+        return true;
+    return RunDataChange(Code(TableRelationProfAHE, 3, 0x01), [&] {
+        return PourChaqueDuTableau(TableRelationProfAHE, liste, [] { return SupprimerRelationProfAHECourante(); });
+    });
+}
+
+bool ChercherRelationProfAHE(uint32_t ahe, uint32_t professeur)
+{
+    return ChercherCle<TRpa>(TableRelationProfAHE, IndexRelationProfAHE::ProfesseurAHE, [&](TRpa& r) {
+        std::memset(&r, 0, sizeof r);
+        r.AHE = ahe;
+        r.Professeur = professeur;
+    });
+}
+
+bool ChercherAHEDuProfesseurCourant(uint32_t ahe) { return ChercherRelationProfAHE(ahe, ProfesseurCourantRpa()); }
+
+bool PourChaqueAHEDeProfesseur(uint32_t professeur, const std::function<bool()>& routine)
+{
+    return ParcourirDepuisCleAvecLien(
+        TableRelationProfAHE, IndexRelationProfAHE::ProfesseurAHE, [&](void* a) { Poser32(a, RpaProf, professeur); },
+        [&](const void* a) { return Lire32(a, RpaProf) == professeur; }, RpaAHE, TableAHE, routine);
+}
+
+bool PourChaqueAHEDuProfesseurCourant(const std::function<bool()>& routine)
+{
+    const uint32_t p = ProfesseurCourantRpa();
+    return p != 0 && PourChaqueAHEDeProfesseur(p, routine);
+}
+
+uint32_t NombreAHEDuProfesseurCourant()
+{
+    const uint32_t p = ProfesseurCourantRpa();
+    return p == 0 ? 0
+                  : uint32_t(NumerosAvecValeur(TableRelationProfAHE, IndexRelationProfAHE::ProfesseurAHE, RpaProf, p).size());
+}
+
+bool PourChaqueProfesseurDAHE(uint32_t ahe, const std::function<bool()>& routine)
+{
+    void* profs = Handle(TableProfesseur);
+    if (!profs)
+        return false;
+    XiPositionGuard garde(profs);
+    return ParcourirRetenus(TableRelationProfAHE, 0, [ahe](const void* a) { return Lire32(a, RpaAHE) == ahe; },
+                            [&] { return XiLireArticle(profs, RpaCourante()->Professeur) && routine(); });
+}
+
+bool PourChaqueProfesseurDeLAHECourante(const std::function<bool()>& routine)
+{
+    const uint32_t a = NumeroAHECourant();
+    return a != 0 && PourChaqueProfesseurDAHE(a, routine);
+}
+
+bool AjouterRelationProfAHECouranteALaListe(TListeCardinaux& liste)
+{
+    if (const uint32_t n = NumeroRpaCourant(); n != 0)
+        AjouterDansListeTrieeSansDoublon(n, liste);
+    return false;
+}
+
+std::string TexteDureeAHE()
+{
+    const TRpa* r = RpaCourante();
+    return r && NumeroRpaCourant() != 0 ? TexteDureeRpa(r) : std::string();
+}
+
+double DureeAHEEtablissement()
+{
+    return SommeAHE([](const TAHE& a) { return a.Genre == GenreAHEPrevision::Etablissement; });
+}
+double DureeAHEEtablissementGEP()
+{
+    return SommeAHE([](const TAHE& a) { return a.Genre == GenreAHEPrevision::Etablissement && a.DepuisGEP != 0; });
+}
+double DureeAHEEtablissementHorsGEP()
+{
+    return SommeAHE([](const TAHE& a) { return a.Genre == GenreAHEPrevision::Etablissement && a.DepuisGEP == 0; });
+}
+double DureeAHEAcademie()
+{
+    return SommeAHE([](const TAHE& a) { return a.Genre == GenreAHEPrevision::Academie; });
+}
+
+void LireRelationsProfAHESequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
+        LireBlocAncienFormat(TableRelationProfAHE, flux, nombre, ajouter, DispositionCourante(TableRelationProfAHE));
+        return;
+    }
+    flux.ExigerReste(nombre, TailleRelationProfAHEAvant10);
+    TRpa* r = RpaCourante();
+    if (!ajouter || !r) {
+        flux.Sauter(size_t(nombre) * TailleRelationProfAHEAvant10);
+        return;
+    }
+    const uint32_t contexte = ContexteTable(TableRelationProfAHE.nom);
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        uint32_t ahe = flux.Lire32();
+        uint32_t professeur = flux.Lire32();
+        const int32_t centiemes = int32_t(flux.Lire32());
+        if (GenreRessourceAncienne(professeur) != GenreAncienProfesseurAHE ||
+            !AppliquerTranslation(professeur, ContexteRessourcesAnciennes) || !ProfesseurNommeExiste(professeur) ||
+            !TraduireReference(ahe, TableAHE) || !AHEExiste(ahe))
+            continue;
+        std::memset(r, 0, sizeof *r);
+        r->AHE = ahe;
+        r->Professeur = professeur;
+        r->DureeAHE = DureeEnReel(DureeDepuisCentiemesDHeure(centiemes));
+        if (AjouterCourant(TableRelationProfAHE))
+            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
+        else
+            XiResultat = -2;
+        ControlerChargement();
+    }
+}
+
+bool VerifierRelationProfAHECourante(bool reparer, bool signaler)
+{
+    TRpa* r = RpaCourante();
+    if (!r || NumeroRpaCourant() == 0)
+        return true;
+    const std::string impossible = TableRelationProfAHE.correctionImpossible;
+    auto supprimer = [] { SupprimerRelationProfAHECourante(); };
+    return VerifierAvecReparation(reparer, signaler, ReferencesRpa[0].incorrect, impossible,
+                                  [r] { return r->AHE != 0 && AHEExiste(r->AHE); }, [] {}, TraceNumeroRpa, supprimer) &&
+           VerifierAvecReparation(reparer, signaler, ReferencesRpa[1].incorrect, impossible,
+                                  [r] { return ProfesseurNommeExiste(r->Professeur); }, [] {}, TraceNumeroRpa, supprimer);
+}
+
+bool VerifierRelationsProfAHE(bool reparer, bool signaler)
+{
+    return VerifierChaqueArticle(TableRelationProfAHE, VerifierRelationProfAHECourante, reparer, signaler);
+}
+
+std::string TracerRelationProfAHECourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                          bool recursif, bool idents)
+{
+    return TracerCourant(TableRelationProfAHE, champs, suffixe, recursif, idents, indentation);
+}

@@ -1,0 +1,264 @@
+#include "forecast/tables/WinRelationProfMatiere.h"
+
+#include "datafile/CadreTablesOutils.h"
+#include "datafile/ControlesLecture.h"
+#include "datafile/NetBase.h"
+#include "datafile/Xi.h"
+#include "framework/base/Format.h"
+#include "framework/base/Traces.h"
+#include "framework/base/Version.h"
+#include "framework/codes/WinTranslation.h"
+#include "framework/time/ComparaisonCles.h"
+#include "model/records/Professeurs.h"
+#include "model/records/RessourcesAnciennes.h"
+#include "model/records/WinMatiere.h"
+
+#include <cstddef>
+#include <cstring>
+
+using namespace cadre;
+
+namespace profs_matieres {
+namespace {
+
+// In the old single stream, after the services to distribute.
+constexpr int32_t RangAncienProfsMatieres = 770;
+
+constexpr uint16_t CProfM = offsetof(TRelationProfMatiere, Professeur), CMat = offsetof(TRelationProfMatiere, Matiere),
+                   CDuree = offsetof(TRelationProfMatiere, DureeTmp),
+                   CPrincipale = offsetof(TRelationProfMatiere, MatierePrincipale);
+constexpr uint8_t VarianteDuree = 4, VariantePrincipale = 6;
+
+constexpr PartieCle CleProfPrincipale[] = {
+    {CProfM, 4, ComparerCardinaux}, {CPrincipale, 1, ComparerOctetInverse}, {CMat, 4, ComparerCardinaux}};
+constexpr PartieCle CleMatProf[] = {{CMat, 4, ComparerCardinaux}, {CProfM, 4, ComparerCardinaux}};
+constexpr PartieCle CleProfDuree[] = {{CProfM, 4, ComparerCardinaux}, {CDuree, 4, ComparerCardinauxInverse}};
+constexpr Index IndexProfMatiere[] = {{false, CleProfPrincipale}, {true, CleMatProf}, {false, CleProfDuree}};
+
+constexpr Champ ChampsProfMatiere[] = {
+    {0, 4, MembreIdent, 4},
+    {4, 4, CProfM, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner},
+    {8, 4, CMat, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
+    {12, 4, CDuree, 4},
+    {16, 1, CPrincipale, 1},
+};
+constexpr Disposition DispositionsProfMatiere[] = {{TailleEnregistrementRelationProfMatiere, ChampsProfMatiere}};
+
+std::string TextePrincipale(const void* a)
+{
+    return BooleenEnTexte(static_cast<const TRelationProfMatiere*>(a)->MatierePrincipale != 0);
+}
+
+constexpr ChampTrace TraceProfMatiere[] = {
+    {"Professeur = %d;", CProfM, 4, GenreTrace::Reference, nullptr, &TableProfesseur, 0},
+    {"Matiere = %d;", CMat, 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
+    {"DureeTmp = %d;", CDuree, 4, GenreTrace::Entier},
+    {"MatierePrincipale = %s;", 0, 0, GenreTrace::Texte, TextePrincipale},
+};
+
+constexpr ControleReference ReferencesProfMatiere[] = {
+    {CProfM, &TableProfesseur, false, "NumeroProf incorrect pour la relationProfMatiere "},
+    {CMat, &TableMatiere, false, "NumeroMatiere incorrect pour la relationProfMatiere "},
+};
+
+bool MatiereValide(uint32_t m) { return m != 0 && Existe(TableMatiere, m) && m != MatiereSansNom(); }
+
+bool ParcourirPairesM(int32_t index, uint16_t membre, uint32_t valeur, uint16_t membreAutre, const Table& autre,
+                     const std::function<bool()>& action)
+{
+    return ParcourirDepuisCleAvecLien(
+        TableRelationProfMatiere, index,
+        [&](void* a) {
+            Poser32(a, membre, valeur);
+            // The descending parts start from their largest value, so the seek lands on the first relation.
+            static_cast<TRelationProfMatiere*>(a)->MatierePrincipale = 0xFF;
+            static_cast<TRelationProfMatiere*>(a)->DureeTmp = -1;
+        },
+        [&](const void* a) { return Lire32(a, membre) == valeur; }, membreAutre, autre, action);
+}
+
+std::string TraceRelationM() { return TracerRelationProfMatiereCourante(0x7F); }
+
+} // namespace
+} // namespace profs_matieres
+
+using namespace profs_matieres;
+
+const Table TableRelationProfMatiere{
+    .nom = "RELATIONPROFMATIERE",
+    .module = 0x5B,
+    .tailleArticle = sizeof(TRelationProfMatiere),
+    .index = IndexProfMatiere,
+    .dispositions = DispositionsProfMatiere,
+    // A pair present in the destination is matched on (subject, teacher), not added.
+    .membreCle = CMat,
+    .largeurCle = 8,
+    .indexCle = IndexRelationProfMatiere::MatiereProfesseur,
+    .libelle = "RelationProfMatiere",
+    .trace = TraceProfMatiere,
+    .correctionImpossible = "Correction impossible pour la relationProfMatiere ",
+    .references = ReferencesProfMatiere,
+    .parDefaut = ModeDefauts::Vide,
+    .etat = EtatDe<TRelationProfMatiere>,
+    .verifierCourant = VerifierRelationProfMatiereCourante,
+};
+
+void DeclarerTableRelationProfMatiere(TNetBase& base) { Declarer(TableRelationProfMatiere, base); }
+
+void InscrireTableRelationProfMatiere()
+{
+    VOK_UNITE_INSCRITE();
+    TracerDansLeFichierDuProgramme("Initialisation du module WinRelationProfMatiere.");
+    InscrireDeclarationTable(TableRelationProfMatiere.nom, DeclarerTableRelationProfMatiere);
+    InscrireLecteurAncien(RangAncienProfsMatieres, TableRelationProfMatiere, LireRelationsProfMatiere);
+    auto supprimer = [] { return SupprimerRelationProfMatiereCourante(), false; };
+    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsPrevisionnelles,
+                             [supprimer](uint32_t p) { ParcourirMatieresDeProfesseur(p, supprimer); });
+    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationProfMatiere,
+                             [supprimer](uint32_t m) { ParcourirRelationsProfMatiereDeMatiere(m, supprimer); });
+    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsProfMatiere, [](uint32_t p) {
+        return ParcourirMatieresDeProfesseur(p, [] { return true; });
+    });
+    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationProfMatiere, [](uint32_t m) {
+        return ParcourirRelationsProfMatiereDeMatiere(m, [] { return true; });
+    });
+}
+
+TRelationProfMatiere* RelationProfMatiereCourante() { return Article<TRelationProfMatiere>(TableRelationProfMatiere); }
+
+uint32_t NombreRelationsProfMatiere() { return Nombre(TableRelationProfMatiere); }
+
+void LireRelationsProfMatiere(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
+{
+    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
+        LireBlocAncienFormat(TableRelationProfMatiere, flux, nombre, ajouter,
+                             DispositionCourante(TableRelationProfMatiere));
+        return;
+    }
+    flux.ExigerReste(nombre, TailleEnregistrementRelationProfMatiereAncien);
+    TRelationProfMatiere* r = RelationProfMatiereCourante();
+    if (!ajouter || !r) {
+        flux.Sauter(size_t(nombre) * TailleEnregistrementRelationProfMatiereAncien);
+        return;
+    }
+    const uint32_t contexte = ContexteTable(TableRelationProfMatiere.nom);
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        uint32_t professeur = flux.Lire32();
+        uint32_t matiere = flux.Lire32();
+        const int32_t duree = int32_t(flux.Lire32());
+        const uint8_t principale = flux.Lire8();
+        flux.Sauter(3);
+        if (!AppliquerTranslation(professeur, ContexteRessourcesAnciennes) || !ProfesseurNommeExiste(professeur) ||
+            !TraduireReference(matiere, TableMatiere) || !MatiereValide(matiere))
+            continue;
+        std::memset(r, 0, sizeof *r);
+        r->Professeur = professeur;
+        r->Matiere = matiere;
+        r->DureeTmp = duree;
+        r->MatierePrincipale = principale;
+        if (AjouterRelationProfMatiereCourante())
+            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
+        else
+            XiResultat = -2;
+        ControlerChargement();
+    }
+}
+
+void ViderRelationProfMatiere()
+{
+    if (TRelationProfMatiere* r = RelationProfMatiereCourante())
+        std::memset(r, 0, sizeof *r);
+}
+
+bool AjouterRelationProfMatiereCourante() { return AjouterCourant(TableRelationProfMatiere); }
+
+bool AjouterRelationProfMatiere(uint32_t professeur, uint32_t matiere)
+{
+    if (!ProfesseurNommeExiste(professeur) || !MatiereValide(matiere))
+        return false;
+    return Creer(TableRelationProfMatiere, [&](void* a) {
+        auto* r = static_cast<TRelationProfMatiere*>(a);
+        r->Professeur = professeur;
+        r->Matiere = matiere;
+    });
+}
+
+bool SupprimerRelationProfMatiereCourante(bool sansConfirmation)
+{
+    return SupprimerCourant(TableRelationProfMatiere, sansConfirmation);
+}
+
+bool ChercherRelationProfMatiere(uint32_t matiere, uint32_t professeur)
+{
+    return ChercherCle<TRelationProfMatiere>(TableRelationProfMatiere, IndexRelationProfMatiere::MatiereProfesseur,
+                                             [&](TRelationProfMatiere& r) {
+                                                 std::memset(&r, 0, sizeof r);
+                                                 r.Matiere = matiere;
+                                                 r.Professeur = professeur;
+                                             });
+}
+
+bool ModifierDureeTmpRelationProfMatiere(int32_t valeur)
+{
+    return ModifierCourant(TableRelationProfMatiere, VarianteDuree,
+                           [valeur](void* a) { static_cast<TRelationProfMatiere*>(a)->DureeTmp = valeur; });
+}
+
+bool ModifierMatierePrincipaleRelationProfMatiere(bool principale)
+{
+    return ModifierCourant(TableRelationProfMatiere, VariantePrincipale, [principale](void* a) {
+        static_cast<TRelationProfMatiere*>(a)->MatierePrincipale = principale ? 1 : 0;
+    });
+}
+
+bool ParcourirRelationsProfMatiereDeMatiere(uint32_t matiere, const std::function<bool()>& action)
+{
+    return ParcourirPairesM(IndexRelationProfMatiere::MatiereProfesseur, CMat, matiere, CProfM, TableProfesseur, action);
+}
+
+bool ParcourirRelationsProfMatiereDeMatiereCourante(const std::function<bool()>& action)
+{
+    void* h = Handle(TableMatiere);
+    return h && ParcourirRelationsProfMatiereDeMatiere(XiNumeroCourant(h), action);
+}
+
+bool ParcourirMatieresDeProfesseur(uint32_t professeur, const std::function<bool()>& action)
+{
+    return ParcourirPairesM(IndexRelationProfMatiere::ProfesseurPrincipale, CProfM, professeur, CMat, TableMatiere,
+                           action);
+}
+
+bool ParcourirMatieresDeProfesseurCourant(const std::function<bool()>& action)
+{
+    void* h = Handle(TableProfesseur);
+    return h && ParcourirMatieresDeProfesseur(XiNumeroCourant(h), action);
+}
+
+bool ParcourirMatieresDeProfesseurParDuree(uint32_t professeur, const std::function<bool()>& action)
+{
+    return ParcourirPairesM(IndexRelationProfMatiere::ProfesseurDuree, CProfM, professeur, CMat, TableMatiere, action);
+}
+
+bool VerifierRelationProfMatiereCourante(bool reparer, bool signaler)
+{
+    TRelationProfMatiere* r = RelationProfMatiereCourante();
+    if (!r || XiNumeroCourant(r) == 0)
+        return true;
+    const std::string impossible = TableRelationProfMatiere.correctionImpossible;
+    auto supprimer = [] { SupprimerRelationProfMatiereCourante(); };
+    return VerifierAvecReparation(reparer, signaler, ReferencesProfMatiere[0].incorrect, impossible,
+                                  [r] { return ProfesseurNommeExiste(r->Professeur); }, [] {}, TraceRelationM, supprimer) &&
+           VerifierAvecReparation(reparer, signaler, ReferencesProfMatiere[1].incorrect, impossible,
+                                  [r] { return MatiereValide(r->Matiere); }, [] {}, TraceRelationM, supprimer);
+}
+
+bool VerifierRelationsProfMatiere(bool reparer, bool signaler)
+{
+    return VerifierChaqueArticle(TableRelationProfMatiere, VerifierRelationProfMatiereCourante, reparer, signaler);
+}
+
+std::string TracerRelationProfMatiereCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
+                                              bool idents, bool recursif)
+{
+    return TracerCourant(TableRelationProfMatiere, champs, suffixe, recursif, idents, indentation);
+}
