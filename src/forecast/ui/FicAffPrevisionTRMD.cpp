@@ -158,12 +158,11 @@ void AfficherMontant(TQxbsSkinPanelEdit* panel, double valeur, bool noir)
 } // namespace fic_aff_prevision_trmd
 namespace fapt = fic_aff_prevision_trmd;
 
-TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TFicheAffichagePrevision(parent)
+TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
+    : TFicheAffichageStructurePrevision(parent, fapt::Instance)
 {
     setObjectName(QStringLiteral("FicheAffichagePrevisionTRMD"));
     resize(900, 500);
-    RemplacerInstance(fapt::Instance);
-    FMode = ModeCalculStructure();
     const bool consultation = ModeConsultation();
 
     PanelAffichagePrevisionTRMD = PanneauSansBord(this, "PanelAffichagePrevisionTRMD");
@@ -231,12 +230,6 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TF
     PanelAffichagePrevisionTRMD->hide();
 }
 
-TFicheAffichagePrevisionTRMD::~TFicheAffichagePrevisionTRMD()
-{
-    if (fapt::Instance == this)
-        fapt::Instance = nullptr;
-}
-
 bool TFicheAffichagePrevisionTRMD::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (evenement->type() == QEvent::MouseButtonDblClick) {
@@ -254,11 +247,7 @@ bool TFicheAffichagePrevisionTRMD::eventFilter(QObject* objet, QEvent* evenement
 
 void TFicheAffichagePrevisionTRMD::Entrer()
 {
-    TitreTRMD->SetCaption(QString::fromStdString(
-        TitreAffichage("", 0, "") + " (" +
-        TraduireCle(FMode == ModeCalculStructurePrev::ClassesPrev ? "FicStructurePRVTitreSelonClasse"
-                                                                  : "FicStructurePRVTitreSelonMef") +
-        ")"));
+    TitreTRMD->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " (" + LibelleMode() + ")"));
     DefinirColonnesTRMD();
     Actualiser(0);
 }
@@ -267,7 +256,7 @@ void TFicheAffichagePrevisionTRMD::Sortir() { FTable = {}; }
 
 void TFicheAffichagePrevisionTRMD::Actualiser(int32_t)
 {
-    FTable = ConstruireTRMD(FMode);
+    FTable = ConstruireTRMD(Mode());
     ListeTRMD->InitialiserLignes(int32_t(FTable.Lignes.size()), 2, 0);
     ListeTotauxTRMD->InitialiserLignes(1, 0, 0);
     ActualiserDotation();

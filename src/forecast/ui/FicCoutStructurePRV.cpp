@@ -79,12 +79,10 @@ uint32_t& FamilleCoutStructure()
     return famille;
 }
 
-TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichagePrevision(parent)
+TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichageStructurePrevision(parent, fcsp::Instance)
 {
     setObjectName(QStringLiteral("FicheCoutStructurePRV"));
     resize(900, 500);
-    RemplacerInstance(fcsp::Instance);
-    FMode = ModeCalculStructure();
 
     PanelCoutStructurePRV = PanneauSansBord(this, "PanelCoutStructurePRV");
     FPanneau = PanelCoutStructurePRV;
@@ -164,18 +162,9 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichag
     FCreation = false;
 }
 
-TFicheCoutStructurePRV::~TFicheCoutStructurePRV()
-{
-    if (fcsp::Instance == this)
-        fcsp::Instance = nullptr;
-}
-
 std::string TFicheCoutStructurePRV::TitreCout() const
 {
-    return TitreAffichage("", 0, "") + " (" +
-           TraduireCle(FMode == ModeCalculStructurePrev::ClassesPrev ? "FicStructurePRVTitreSelonClasse"
-                                                                     : "FicStructurePRVTitreSelonMef") +
-           ")";
+    return TitreAffichage("", 0, "") + " (" + LibelleMode() + ")";
 }
 
 void TFicheCoutStructurePRV::Entrer()
@@ -251,7 +240,7 @@ void TFicheCoutStructurePRV::PanelTitreConfigurationClick()
 {
     if (ModeConsultation() || !ChoisirModeDeCalculStructure())
         return;
-    FMode = ModeCalculStructure();
+    RelireMode();
     PanelTitre->SetCaption(QString::fromStdString(TitreCout()));
     Actualiser(0);
 }

@@ -1,6 +1,9 @@
 #include "forecast/ui/FicheAffichagePrevision.h"
 
+#include "forecast/WinStructureClassePrev.h"
+
 #include "controls/skin/QxSkinPanel.h"
+#include "framework/base/Dictionnaire.h"
 
 #include <algorithm>
 
@@ -13,6 +16,28 @@ void TFicheAffichagePrevision::Placer(const TypeTailleAffichage& tailles, const 
                           std::max(0, rectangle.Bas - rectangle.Haut));
     FPanneau->show();
     Disposer();
+}
+
+TFicheAffichageStructurePrevision::TFicheAffichageStructurePrevision(QWidget* parent,
+                                                                     QPointer<TFormAffichageVOK>& instance)
+    : TFicheAffichagePrevision(parent), FInstance(instance), FMode(ModeCalculStructure())
+{
+    RemplacerInstance(FInstance);
+}
+
+TFicheAffichageStructurePrevision::~TFicheAffichageStructurePrevision()
+{
+    if (FInstance == this)
+        FInstance = nullptr;
+}
+
+bool TFicheAffichageStructurePrevision::ParClassesPrev() const { return FMode == ModeCalculStructurePrev::ClassesPrev; }
+
+void TFicheAffichageStructurePrevision::RelireMode() { FMode = ModeCalculStructure(); }
+
+std::string TFicheAffichageStructurePrevision::LibelleMode() const
+{
+    return TraduireCle(ParClassesPrev() ? "FicStructurePRVTitreSelonClasse" : "FicStructurePRVTitreSelonMef");
 }
 
 TQxSkinPanel* TFicheAffichagePrevision::PanneauSansBord(QWidget* parent, const char* nom)

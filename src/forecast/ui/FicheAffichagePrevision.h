@@ -6,7 +6,10 @@
 #include "controls/lists/FormAffichageVOK.h"
 #include "framework/services/UtilitairesCouleur.h"
 
+#include <QtCore/QPointer>
+
 #include <cstdint>
+#include <string>
 
 class TQxSkinPanel;
 
@@ -28,4 +31,26 @@ protected:
 
     // The panel that fills the display, given by the derived display once built.
     QWidget* FPanneau = nullptr;
+};
+
+// A display computed from next year's structure (the structure itself, its cost, the TRMD): by the MEF head
+// counts or by the forecast classes' (ModeCalculStructurePrev), the base's mode read when the display is built
+// and again after the user chose another; the display its kind's one instance while it lives.
+class TFicheAffichageStructurePrevision : public TFicheAffichagePrevision {
+public:
+    TFicheAffichageStructurePrevision(QWidget* parent, QPointer<TFormAffichageVOK>& instance);
+    ~TFicheAffichageStructurePrevision() override;
+
+    uint8_t Mode() const { return FMode; }
+
+protected:
+    bool ParClassesPrev() const;
+    // The base's mode read again.
+    void RelireMode();
+    // The mode as the titles name it: by class, by MEF.
+    std::string LibelleMode() const;
+
+private:
+    QPointer<TFormAffichageVOK>& FInstance;
+    uint8_t FMode = 0;
 };
