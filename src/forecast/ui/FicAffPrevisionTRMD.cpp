@@ -512,19 +512,7 @@ void TFicheAffichagePrevisionTRMD::DessinerCellule(const std::string& c, TVokStr
 
 void TFicheAffichagePrevisionTRMD::DessinerTotal(const std::string& c, TVokStringList* l, QRect& rect)
 {
-    QPainter* p = l ? l->Canvas() : nullptr;
-    if (p == nullptr)
-        return;
-    TJeuxCouleurs jeu;
-    TQxSkinListe::JeuCouleursListe(l, jeu);
-    p->save();
-    p->setBrush(QCouleur(jeu.Couleurs[6]));
-    p->setPen(QColor(Qt::white));
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteTotal(c)), DT_RIGHT | DT_SINGLELINE);
-    p->restore();
+    DessinerCelluleTotalPrevision(l, rect, TexteTotal(c), DT_RIGHT | DT_SINGLELINE);
 }
 
 // ---- Entries ------------------------------------------------------------------------------------------------

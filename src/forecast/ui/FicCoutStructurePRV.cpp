@@ -422,29 +422,13 @@ void TFicheCoutStructurePRV::DessinerTotalHorz(TVokStringList* l, int32_t ligne,
 
 void TFicheCoutStructurePRV::DessinerTotalVert(TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect)
 {
-    QPainter* p = l ? l->Canvas() : nullptr;
-    if (p == nullptr)
-        return;
-    p->save();
-    p->setFont(fcsp::Gras(p->font(), true));
-    p->setBrush(QCouleur(fcsp::Jeu(l).Couleurs[6]));
-    p->setPen(QColor(Qt::white));
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteTotauxVert(colonne, ligne)),
-                         (colonne == 0 ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_END_ELLIPSIS);
-    p->restore();
+    DessinerCelluleTotalPrevision(l, rect, TexteTotauxVert(colonne, ligne),
+                                  (colonne == 0 ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
 void TFicheCoutStructurePRV::DessinerTotalGeneral(TVokStringList* l, int32_t ligne, QRect& rect)
 {
-    QPainter* p = l ? l->Canvas() : nullptr;
-    if (p == nullptr)
-        return;
-    p->save();
-    p->setFont(fcsp::Gras(p->font(), true));
-    p->setBrush(QCouleur(fcsp::Jeu(l).Couleurs[6]));
-    p->setPen(QColor(Qt::white));
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteTotalGeneral(ligne)), DT_RIGHT | DT_SINGLELINE);
-    p->restore();
+    DessinerCelluleTotalPrevision(l, rect, TexteTotalGeneral(ligne), DT_RIGHT | DT_SINGLELINE);
 }
 
 // ---- Layout and synchronisation --------------------------------------------------------------------------

@@ -723,11 +723,6 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
 
 void TFicheStructurePRV::DessinerTotal(const std::string& nom, TVokStringList* liste, QRect& rect)
 {
-    QPainter* p = liste ? liste->Canvas() : nullptr;
-    if (p == nullptr)
-        return;
-    TJeuxCouleurs jeu;
-    TQxSkinListe::JeuCouleursListe(liste, jeu);
     std::string t;
     if (fsp::Est(nom, fsp::C::Matiere))
         t = TraduireCle("WinAffStructurePrevTotalBesoins");
@@ -735,15 +730,7 @@ void TFicheStructurePRV::DessinerTotal(const std::string& nom, TVokStringList* l
         t = fsp::TexteDuree(Modele().TotalBesoins());
     else if (fsp::Est(nom, fsp::C::BesoinsPonderes))
         t = fsp::TexteDuree(Modele().TotalBesoinsPonderes());
-    p->save();
-    p->setBrush(QCouleur(jeu.Couleurs[6]));
-    p->setPen(QColor(Qt::white));
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(t),
-                         (fsp::Est(nom, fsp::C::Matiere) ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE);
-    p->restore();
+    DessinerCelluleTotalPrevision(liste, rect, t, (fsp::Est(nom, fsp::C::Matiere) ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE);
 }
 
 // ---- Clicks --------------------------------------------------------------------------------------------

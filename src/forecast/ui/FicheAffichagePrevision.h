@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <string>
 
+class QRect;
 class TQxSkinPanel;
+class TVokStringList;
 
 class TFicheAffichagePrevision : public TFormAffichageVOK {
 public:
@@ -32,6 +34,9 @@ protected:
     // The panel that fills the display, given by the derived display once built.
     QWidget* FPanneau = nullptr;
 };
+
+// A cell of a totals row or column of the forecast's lists: the list's dark colour behind, the text white and bold.
+void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, const std::string& texte, uint16_t format);
 
 // A display computed from next year's structure (the structure itself, its cost, the TRMD): by the MEF head
 // counts or by the forecast classes' (ModeCalculStructurePrev), the base's mode read when the display is built
