@@ -110,8 +110,7 @@ void TRepartiteur::LireDonnees()
             p.CauseEchec = s.CauseEchec;
             p.EstRattache = s.EstRattache;
             if (s.NombreDeFils > 0)
-                ParcourirFilsDeServiceRepartition(
-                    n, [&] { return p.Groupe.push_back(XiNumeroCourant(ServiceRepartitionCourant())), false; });
+                p.Groupe = FilsDeServiceRepartition(n);
             if (p.Groupe.empty())
                 p.Groupe.push_back(n);
             if (p.Professeur != 0)

@@ -162,12 +162,7 @@ std::vector<uint32_t> ClassesDe(uint32_t service)
     return classes;
 }
 
-std::vector<uint32_t> FilsDe(uint32_t pere)
-{
-    std::vector<uint32_t> fils;
-    ParcourirFilsDeServiceRepartition(pere, [&] { return fils.push_back(XiNumeroCourant(HS())), false; });
-    return fils;
-}
+std::vector<uint32_t> FilsDe(uint32_t pere) { return FilsDeServiceRepartition(pere); }
 
 bool EstTeteAvecFils(const TServiceRepartition& s) { return s.EstPere && s.NombreDeFils > 0; }
 
