@@ -225,6 +225,32 @@ std::vector<uint32_t> ValeursDesLignes(Ligne* table, Garder garder, Valeur valeu
     return valeurs;
 }
 
+// The records of a table that `garder` keeps (given each record made current), in the order of an index
+// (0: record-number order); the table's cursor put back.
+template <class Article, class Garder>
+std::vector<uint32_t> NumerosRetenus(Article* table, Garder garder, int32_t index = 0)
+{
+    std::vector<uint32_t> numeros;
+    if (table == nullptr)
+        return numeros;
+    XiPositionGuard garde(table);
+    for (bool encore = XiPremier(table, index); encore; encore = XiSuivant(table, index))
+        if (garder(*table))
+            numeros.push_back(XiNumeroCourant(table));
+    return numeros;
+}
+
+// Record `numero` made current, changed by `changer` and written; false when it cannot be read (nothing
+// changed) or the engine refuses the write. The record stays current.
+template <class Article, class Changer>
+bool ModifierArticleLu(Article* table, uint32_t numero, Changer changer)
+{
+    if (table == nullptr || !XiLireArticle(table, numero))
+        return false;
+    changer(*table);
+    return XiModifier(table);
+}
+
 // The offset from an edited display position to the next one whose cell `vide` (given a position) says is
 // empty to fill; past the last of the `nombre` rows when there is none.
 template <class Vide>

@@ -9,6 +9,7 @@
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
 #include "framework/base/Dictionnaire.h"
+#include "lists/LignesListe.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/CrochetsRoutinesCours.h"
 #include "model/courses/ExtractionCours.h"
@@ -51,14 +52,8 @@ private:
 
 std::set<uint32_t> Enregistrements(const cadre::Table& table)
 {
-    std::set<uint32_t> r;
-    void* h = cadre::Handle(table);
-    if (!h)
-        return r;
-    XiPositionGuard garde(h);
-    for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0))
-        r.insert(XiNumeroCourant(h));
-    return r;
+    const std::vector<uint32_t> numeros = cadre::NumerosDansIndex(table, 0);
+    return {numeros.begin(), numeros.end()};
 }
 
 std::set<uint32_t> Difference(const std::set<uint32_t>& apres, const std::set<uint32_t>& avant)
@@ -260,11 +255,9 @@ std::vector<uint32_t> RendreSeancesIndependantes(bool selectionSeule, const std:
         for (uint32_t c : selection)
             retenir(c);
     } else {
-        std::vector<uint32_t> extraits;
-        for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
-            if (t->StatutCours == StatutCours::Enseignement && t->DansDomaine != 0 && t->EstExtrait != 0)
-                extraits.push_back(XiNumeroCourant(t));
-        for (uint32_t c : extraits)
+        for (uint32_t c : NumerosRetenus(t, [](const TCours& c) {
+                 return c.StatutCours == StatutCours::Enseignement && c.DansDomaine != 0 && c.EstExtrait != 0;
+             }))
             retenir(c);
     }
     const uint32_t nonPlace = NONPLACE();
@@ -336,11 +329,10 @@ std::vector<uint32_t> RepartirCoursParProfesseur(bool selection)
         TCours* t = TableCoursCourante();
         if (!t)
             return {};
-        XiPositionGuard garde(t);
-        for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
-            if (t->StatutCours == StatutCours::Enseignement && t->DansDomaine != 0 && t->EstExtrait != 0 &&
-                t->Parente != ParenteCours::Fils)
-                cours.push_back(XiNumeroCourant(t));
+        cours = NumerosRetenus(t, [](const TCours& c) {
+            return c.StatutCours == StatutCours::Enseignement && c.DansDomaine != 0 && c.EstExtrait != 0 &&
+                   c.Parente != ParenteCours::Fils;
+        });
     }
     // A lesson counts for its father.
     for (uint32_t& c : cours)
@@ -481,11 +473,10 @@ bool DepersonnaliserSelectionOuExtraction(bool selection)
         std::sort(cours.begin(), cours.end());
         cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
     } else {
-        XiPositionGuard garde(t);
-        for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
-            if (t->StatutCours == StatutCours::Enseignement && t->Parente != ParenteCours::Fils && t->DansDomaine == 1 &&
-                t->EstExtrait == 1)
-                cours.push_back(XiNumeroCourant(t));
+        cours = NumerosRetenus(t, [](const TCours& c) {
+            return c.StatutCours == StatutCours::Enseignement && c.Parente != ParenteCours::Fils &&
+                   c.DansDomaine == 1 && c.EstExtrait == 1;
+        });
     }
     return DepersonnaliserCours(selection, cours, nullptr, nullptr);
 }
@@ -498,33 +489,24 @@ void SupprimerElementsRepartitionInutilises()
         if (groupes::GroupeExiste(g) && !ResssourceUtiliseeParUnCours(GenreRessource::Groupe, g))
             groupes::SupprimerGroupe(g);
     if (void* h = cadre::Handle(TablePartition)) {
-        std::vector<uint32_t> partitions;
-        {
-            XiPositionGuard position(h);
-            for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0)) {
-                // Kinds 2 to 4 are also the class's own automatic partitions (halves, thirds, girls and boys),
-                // which a user makes before any course uses them: only those the run's memory holds go.
-                const uint8_t generation = cadre::Article<TPartition>(TablePartition)->CreeParRepartition;
-                const uint32_t partition = XiNumeroCourant(h);
-                if (generation == GenreGeneration::PourMatiere || generation == 5 ||
-                    (generation >= 2 && generation <= 4 && RepartitionPrecedente().Creations.Partitions.count(partition)))
-                    partitions.push_back(partition);
-            }
-        }
+        TPartition* table = cadre::Article<TPartition>(TablePartition);
+        // Kinds 2 to 4 are also the class's own automatic partitions (halves, thirds, girls and boys), which a
+        // user makes before any course uses them: only those the run's memory holds go.
+        const std::vector<uint32_t> partitions = NumerosRetenus(table, [table](const TPartition& p) {
+            const uint8_t generation = p.CreeParRepartition;
+            return generation == GenreGeneration::PourMatiere || generation == 5 ||
+                   (generation >= 2 && generation <= 4 &&
+                    RepartitionPrecedente().Creations.Partitions.count(XiNumeroCourant(table)));
+        });
         for (uint32_t p : partitions)
             if (XiLireArticle(h, p) && !PartitionCouranteUtilisee())
                 SupprimerPartitionCourante(false, false);
     }
     if (void* h = cadre::Handle(TablePartieDeClasse)) {
-        std::vector<uint32_t> parties;
-        {
-            XiPositionGuard position(h);
-            for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0)) {
-                const uint8_t generation = cadre::Article<TPartieDeClasse>(TablePartieDeClasse)->GenerationAutomatique;
-                if (generation == 1 || generation == 5)
-                    parties.push_back(XiNumeroCourant(h));
-            }
-        }
+        const std::vector<uint32_t> parties =
+            NumerosRetenus(cadre::Article<TPartieDeClasse>(TablePartieDeClasse), [](const TPartieDeClasse& p) {
+                return p.GenerationAutomatique == 1 || p.GenerationAutomatique == 5;
+            });
         for (uint32_t p : parties)
             if (XiLireArticle(h, p) && !ResssourceUtiliseeParUnCours(GenreRessource::Partie, p) &&
                 !PartieDeClasseCouranteUtilisee())

@@ -9,6 +9,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/time/Semaines.h"
 #include "framework/time/Temps.h"
+#include "lists/LignesListe.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
@@ -109,8 +110,7 @@ void TRepartiteur::LireDonnees()
             p.CauseEchec = s.CauseEchec;
             p.EstRattache = s.EstRattache;
             if (s.NombreDeFils > 0)
-                ParcourirFilsDeServiceRepartition(
-                    n, [&] { return p.Groupe.push_back(XiNumeroCourant(ServiceRepartitionCourant())), false; });
+                p.Groupe = FilsDeServiceRepartition(n);
             if (p.Groupe.empty())
                 p.Groupe.push_back(n);
             if (p.Professeur != 0)
@@ -236,37 +236,30 @@ bool TRepartiteur::AMatiere(uint32_t professeur, uint32_t matiere, uint8_t* prin
 void TRepartiteur::EcrireDureeRestante(uint32_t professeur, double valeur)
 {
     FProfs[professeur].DureeRestante = valeur;
-    TProfesseur* t = cadre::Article<TProfesseur>(TableProfesseur);
-    if (!t || !XiLireArticle(t, professeur))
-        return;
-    t->DureeRestante = valeur;
-    if (XiModifier(t))
+    if (ModifierArticleLu(cadre::Article<TProfesseur>(TableProfesseur), professeur,
+                          [valeur](TProfesseur& t) { t.DureeRestante = valeur; }))
         MarkCurrentBaseModified();
 }
 
 void TRepartiteur::EcrireRelationNiveau(uint32_t relation)
 {
     const TRelNiv& r = FRelNiv.at(relation);
-    TRelationProfNiveau* h = RelationProfNiveauCourante();
-    if (!h || !XiLireArticle(h, relation))
-        return;
-    h->NombreClasses = r.NombreClasses;
-    h->DureeNiveau = r.DureeNiveau;
-    if (XiModifier(h))
+    if (ModifierArticleLu(RelationProfNiveauCourante(), relation, [&r](TRelationProfNiveau& h) {
+            h.NombreClasses = r.NombreClasses;
+            h.DureeNiveau = r.DureeNiveau;
+        }))
         MarkCurrentBaseModified();
 }
 
 void TRepartiteur::EcrirePere(uint32_t pere)
 {
     const TPere& p = FPeres.at(pere);
-    TServiceRepartition* h = ServiceRepartitionCourant();
-    if (!h || !XiLireArticle(h, pere))
-        return;
-    h->EtatService = p.Etat;
-    h->CauseEchec = p.CauseEchec;
-    h->Professeur = p.Professeur;
-    h->EstRattache = p.EstRattache;
-    if (XiModifier(h))
+    if (ModifierArticleLu(ServiceRepartitionCourant(), pere, [&p](TServiceRepartition& h) {
+            h.EtatService = p.Etat;
+            h.CauseEchec = p.CauseEchec;
+            h.Professeur = p.Professeur;
+            h.EstRattache = p.EstRattache;
+        }))
         MarkCurrentBaseModified();
 }
 

@@ -6,6 +6,7 @@
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "framework/base/Patience.h"
 #include "framework/base/Dictionnaire.h"
+#include "lists/LignesListe.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/TableCours.h"
@@ -34,12 +35,11 @@ std::vector<uint32_t> TransformerCoursAGroupeNomme(bool etablissementSeul)
         const uint32_t courant = CoursCourant();
         const auto& deLEtablissement = CrochetsDesEtatsCours().CoursDEtablissement;
         const uint32_t etablissement = EtablissementCourant();
-        std::vector<uint32_t> simples;
-        for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
-            if (t->Parente == ParenteCours::Simple && t->ModeRepartition != 5 &&
-                t->StatutCours == StatutCours::Enseignement &&
-                (!etablissementSeul || !deLEtablissement || deLEtablissement(etablissement)))
-                simples.push_back(XiNumeroCourant(t));
+        const std::vector<uint32_t> simples = NumerosRetenus(t, [&](const TCours& c) {
+            return c.Parente == ParenteCours::Simple && c.ModeRepartition != 5 &&
+                   c.StatutCours == StatutCours::Enseignement &&
+                   (!etablissementSeul || !deLEtablissement || deLEtablissement(etablissement));
+        });
         for (uint32_t c : simples) {
             uint32_t professeurs = 0, classes = 0, autres = 0, relationProfesseur = 0;
             for (uint32_t r : RelationsDuCours(c)) {
@@ -103,19 +103,26 @@ void GenererGroupesSolvaneSousPatience()
     std::vector<uint32_t> aGrouper, aRepartir;
     {
         const uint32_t courant = CoursCourant();
-        for (bool encore = XiPremier(t, IndexCours::Parente); encore; encore = XiSuivant(t, IndexCours::Parente))
-            if (t->StatutCours == StatutCours::Enseignement && t->Parente != ParenteCours::Fils && t->DansDomaine != 0)
-                aGrouper.push_back(XiNumeroCourant(t));
+        aGrouper = NumerosRetenus(
+            t,
+            [](const TCours& c) {
+                return c.StatutCours == StatutCours::Enseignement && c.Parente != ParenteCours::Fils &&
+                       c.DansDomaine != 0;
+            },
+            IndexCours::Parente);
         for (uint32_t c : aGrouper)
             if (ChercherCours(c) && CoursAGrouper(DrapeauxGroupement::AutresStatuts, TypeDomaineHebdomadaire::Toutes())) {
                 TParametresGroupeCours parametres;
                 IdentifierGroupeDuCoursCourant(&parametres);
             }
         // Then the simple courses with a mode, distributed for good.
-        for (bool encore = XiPremier(t, IndexCours::Parente); encore; encore = XiSuivant(t, IndexCours::Parente))
-            if (t->StatutCours == StatutCours::Enseignement && t->Parente == ParenteCours::Simple && t->DansDomaine != 0 &&
-                t->ModeRepartition != 0 && t->ModeRepartition != 5 && !t->CoEnseignement)
-                aRepartir.push_back(XiNumeroCourant(t));
+        aRepartir = NumerosRetenus(
+            t,
+            [](const TCours& c) {
+                return c.StatutCours == StatutCours::Enseignement && c.Parente == ParenteCours::Simple &&
+                       c.DansDomaine != 0 && c.ModeRepartition != 0 && c.ModeRepartition != 5 && !c.CoEnseignement;
+            },
+            IndexCours::Parente);
         if (courant != 0)
             ChercherCours(courant);
     }

@@ -5,6 +5,7 @@
 #include "courses/SeancesCoursComplexe.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
+#include "lists/LignesListe.h"
 #include "lists/WinExtra.h"
 #include "model/courses/CopiesCours.h"
 #include "model/courses/EtatsCours.h"
@@ -191,14 +192,13 @@ uint32_t CopieDeTravail(uint32_t reference, const TCours& lu)
         return 0;
     for (uint32_t fils : ListerCoursFils(copie))
         SupprimerCours(fils);
-    if (XiLireArticle(t, copie)) {
-        t->Parente = ParenteCours::Simple;
-        t->Periode = lu.Periode;
-        t->ModeRepartition = ModeEffectif(lu);
-        t->ModeRepartitionReel = 0;
-        t->EstExtrait = 1;
-        XiModifier(t);
-    }
+    ModifierArticleLu(t, copie, [&lu](TCours& c) {
+        c.Parente = ParenteCours::Simple;
+        c.Periode = lu.Periode;
+        c.ModeRepartition = ModeEffectif(lu);
+        c.ModeRepartitionReel = 0;
+        c.EstExtrait = 1;
+    });
     return copie;
 }
 

@@ -13,6 +13,7 @@
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "courses/ModesPrecisions.h"
 #include "courses/SeancesCoursComplexe.h"
+#include "lists/LignesListe.h"
 #include "model/calendar/Alternances.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/CrochetsOperationsCours.h"
@@ -215,10 +216,8 @@ void ListerCoursARepartir()
         }
         return;
     }
-    std::vector<uint32_t> tous;
-    for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
-        if (t->StatutCours == StatutCours::Enseignement)
-            tous.push_back(XiNumeroCourant(t));
+    std::vector<uint32_t> tous =
+        NumerosRetenus(t, [](const TCours& c) { return c.StatutCours == StatutCours::Enseignement; });
     std::sort(tous.begin(), tous.end());
     for (uint32_t c : tous) {
         AjouterDansListe(e.Candidats, c);
@@ -658,10 +657,7 @@ uint32_t AjouterSeanceCoursCourant(uint32_t relationProfesseur, uint32_t place, 
     if (ChercherCours(fils) && periode != modele.Periode) {
         if (const uint32_t alternance = AlternanceEffectiveCoursCourant(); alternance != 0) {
             TCours* f = TableCoursCourante();
-            if (XiLireArticle(f, fils)) {
-                f->Alternance = alternance;
-                XiModifier(f);
-            }
+            ModifierArticleLu(f, fils, [alternance](TCours& c) { c.Alternance = alternance; });
         }
     }
     InvaliderDureesCours();
@@ -861,13 +857,8 @@ void CorrigerAlternancesEtModes()
     if (!t)
         return;
     CoursRetabliRepartition garde;
-    std::vector<uint32_t> cours;
-    {
-        XiPositionGuard position(t);
-        for (bool encore = XiPremier(t, 0); encore; encore = XiSuivant(t, 0))
-            if (t->Parente != ParenteCours::Fils)
-                cours.push_back(XiNumeroCourant(t));
-    }
+    const std::vector<uint32_t> cours =
+        NumerosRetenus(t, [](const TCours& c) { return c.Parente != ParenteCours::Fils; });
     const uint32_t defaut = AlternanceDIdent(IdentAlternanceParDefaut());
     for (uint32_t c : cours) {
         if (!ChercherCours(c))

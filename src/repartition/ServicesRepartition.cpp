@@ -11,6 +11,7 @@
 #include "framework/codes/DataChange.h"
 #include "framework/time/Temps.h"
 #include "framework/base/Dictionnaire.h"
+#include "lists/LignesListe.h"
 #include "lists/WinTri.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
@@ -161,12 +162,7 @@ std::vector<uint32_t> ClassesDe(uint32_t service)
     return classes;
 }
 
-std::vector<uint32_t> FilsDe(uint32_t pere)
-{
-    std::vector<uint32_t> fils;
-    ParcourirFilsDeServiceRepartition(pere, [&] { return fils.push_back(XiNumeroCourant(HS())), false; });
-    return fils;
-}
+std::vector<uint32_t> FilsDe(uint32_t pere) { return FilsDeServiceRepartition(pere); }
 
 bool EstTeteAvecFils(const TServiceRepartition& s) { return s.EstPere && s.NombreDeFils > 0; }
 
@@ -187,22 +183,30 @@ uint32_t PremierProfesseurDe(uint32_t service)
 
 bool Rencontre(const TSemaines& a, const TSemaines& b) { return !(a & b).EstVide(); }
 
-// The teacher's relation to the course meeting the weeks: the first one, or the one of rank `rang` among the
-// course's teacher relations over those weeks.
-uint32_t RelationDuProfesseur(uint32_t cours, uint32_t professeur, int32_t rang, const TSemaines& semaines)
+// The first relation of the course that `garder` answers true for, each read in turn (0: none); the relations'
+// cursor put back.
+template <class Garder>
+uint32_t RelationDuCoursOu(uint32_t cours, Garder garder)
 {
     TRelationCoursRessource* r = HR();
     if (!r)
         return 0;
     XiPositionGuard garde(r);
-    for (uint32_t n : RelationsDuCours(cours)) {
-        if (!XiLireArticle(r, n) || r->GenreRessource != GenreRessource::Professeur || r->Ressource != professeur ||
-            !Rencontre(r->DomaineRelation, semaines))
-            continue;
-        if (rang <= 0 || RangRelationDansCours(n, semaines) == uint32_t(rang))
+    for (uint32_t n : RelationsDuCours(cours))
+        if (XiLireArticle(r, n) && garder(*r, n))
             return n;
-    }
     return 0;
+}
+
+// The teacher's relation to the course meeting the weeks: the first one, or the one of rank `rang` among the
+// course's teacher relations over those weeks.
+uint32_t RelationDuProfesseur(uint32_t cours, uint32_t professeur, int32_t rang, const TSemaines& semaines)
+{
+    return RelationDuCoursOu(cours, [&](const TRelationCoursRessource& r, uint32_t n) {
+        return r.GenreRessource == GenreRessource::Professeur && r.Ressource == professeur &&
+               Rencontre(r.DomaineRelation, semaines) &&
+               (rang <= 0 || RangRelationDansCours(n, semaines) == uint32_t(rang));
+    });
 }
 
 // The classes a resource of a course gives: a group those of its components, a class itself, a part its class.
@@ -316,13 +320,11 @@ void RetirerPartageSeul(uint32_t cours, uint32_t relation)
         return;
     RessourcesParGenreLocales sien, autres;
     PartageDeRelation(relation, sien.r);
-    {
-        TRelationCoursRessource* r = HR();
-        XiPositionGuard garde(r);
-        for (uint32_t n : RelationsDuCours(cours))
-            if (n != relation && XiLireArticle(r, n) && r->GenreRessource == GenreRessource::Professeur)
-                PartageDeRelation(n, autres.r);
-    }
+    RelationDuCoursOu(cours, [&](const TRelationCoursRessource& r, uint32_t n) {
+        if (n != relation && r.GenreRessource == GenreRessource::Professeur)
+            PartageDeRelation(n, autres.r);
+        return false;
+    });
     RetrancherRessourcesParGenre(autres.r, sien.r);
     // The shares were read through other records: the copy is made current again.
     if (!Chercher(TableCours, cours))
@@ -345,15 +347,12 @@ void RemplacerProfesseurDuPartage(uint32_t ancien, int32_t rang, uint32_t nouvea
     // The share's rank counts the course's teacher relations; the replacement counts the teacher's own.
     uint32_t k = 1;
     if (const uint32_t relation = rang > 0 ? RelationDuProfesseur(cours, ancien, rang, TSemaines::Toutes()) : 0) {
-        TRelationCoursRessource* r = HR();
-        XiPositionGuard garde(r);
         uint32_t vus = 0;
-        for (uint32_t n : RelationsDuCours(cours))
-            if (XiLireArticle(r, n) && r->GenreRessource == GenreRessource::Professeur && r->Ressource == ancien &&
-                ++vus && n == relation) {
-                k = vus;
-                break;
-            }
+        if (RelationDuCoursOu(cours, [&](const TRelationCoursRessource& r, uint32_t n) {
+                return r.GenreRessource == GenreRessource::Professeur && r.Ressource == ancien && ++vus &&
+                       n == relation;
+            }))
+            k = vus;
     }
     if (!present(ancien)) {
         if (nouveau != 0)
@@ -859,16 +858,11 @@ void CreerServicesRepartitionDuCoursCourant()
     bool parPeriodes = false;
     if (LireCours(teste, t) && t.StatutCours == StatutCours::Enseignement &&
         (t.DomainePotentiel & TSemaines::Toutes()) == TSemaines::Toutes()) {
-        TRelationCoursRessource* r = HR();
-        XiPositionGuard gardeR(r);
-        for (uint32_t n : RelationsDuCours(teste))
-            if (XiLireArticle(r, n) && r->GenreRessource != GenreRessource::Salle) {
-                const TSemaines w = r->DomaineRelation & TSemaines::Toutes();
-                if (!w.EstVide() && !(w == TSemaines::Toutes())) {
-                    parPeriodes = true;
-                    break;
-                }
-            }
+        parPeriodes = RelationDuCoursOu(teste, [](const TRelationCoursRessource& r, uint32_t) {
+                          const TSemaines w = r.DomaineRelation & TSemaines::Toutes();
+                          return r.GenreRessource != GenreRessource::Salle && !w.EstVide() &&
+                                 !(w == TSemaines::Toutes());
+                      }) != 0;
     }
     XiLireArticle(h, cours);
     if (!parPeriodes) {
@@ -897,13 +891,11 @@ void CreerServicesRepartitionDuCoursSurSemaines(const TypeDomaineHebdomadaire& s
     if (cours == 0 || !r)
         return;
     std::vector<std::pair<uint32_t, uint32_t>> professeurs; // (relation, teacher)
-    {
-        XiPositionGuard garde(r);
-        for (uint32_t n : RelationsDuCours(cours))
-            if (XiLireArticle(r, n) && r->GenreRessource == GenreRessource::Professeur &&
-                Rencontre(r->DomaineRelation, semaines))
-                professeurs.emplace_back(n, uint32_t(r->Ressource));
-    }
+    RelationDuCoursOu(cours, [&](const TRelationCoursRessource& r, uint32_t n) {
+        if (r.GenreRessource == GenreRessource::Professeur && Rencontre(r.DomaineRelation, semaines))
+            professeurs.emplace_back(n, uint32_t(r.Ressource));
+        return false;
+    });
     TCours* c = TableCoursCourante();
     if (professeurs.empty()) {
         CreerServiceRepartitionDuPartage(true, semaines);
@@ -972,11 +964,11 @@ void CreerServiceRepartitionDuPartage(bool sansProfesseur, const TypeDomaineHebd
                 AjouterClassesDeRessource(g, l.Elements[i], classes);
         }
     } else {
-        TRelationCoursRessource* r = HR();
-        XiPositionGuard garde(r);
-        for (uint32_t n : RelationsDuCours(cours))
-            if (XiLireArticle(r, n) && Rencontre(r->DomaineRelation, semaines))
-                AjouterClassesDeRessource(r->GenreRessource, r->Ressource, classes);
+        RelationDuCoursOu(cours, [&](const TRelationCoursRessource& r, uint32_t) {
+            if (Rencontre(r.DomaineRelation, semaines))
+                AjouterClassesDeRessource(r.GenreRessource, r.Ressource, classes);
+            return false;
+        });
     }
 
     InitialiserServiceRepartition();
@@ -1029,9 +1021,9 @@ double DureeDuPartage(bool avecProfesseur, int32_t rang, const TypeDomaineHebdom
 void RecalculerDureePartageCourant()
 {
     TRelationServiceRepartCours* p = HP();
-    if (!p || XiNumeroCourant(p) == 0)
+    const uint32_t part = NumeroCourantDe(p);
+    if (part == 0)
         return;
-    const uint32_t part = XiNumeroCourant(p);
     const TRelationServiceRepartCours r = *p;
     TCourants courants;
     double duree = 0;
@@ -1122,9 +1114,9 @@ void DissoudreDansFils(uint32_t pere, uint32_t fils)
 bool RegrouperServiceRepartitionCourant()
 {
     TServiceRepartition* h = HS();
-    if (!h || XiNumeroCourant(h) == 0)
+    const uint32_t n = NumeroCourantDe(h);
+    if (n == 0)
         return false;
-    const uint32_t n = XiNumeroCourant(h);
     TServiceRepartition s{};
     if (!LireService(n, s) || EstTeteAvecFils(s))
         return false;
@@ -1172,9 +1164,9 @@ bool RegrouperServiceRepartitionCourant()
 void AbsorberServiceRepartitionCourant(uint32_t cible)
 {
     TServiceRepartition* h = HS();
-    if (!h || XiNumeroCourant(h) == 0 || !ServiceRepartitionExiste(cible))
+    const uint32_t x = NumeroCourantDe(h);
+    if (x == 0 || !ServiceRepartitionExiste(cible))
         return;
-    const uint32_t x = XiNumeroCourant(h);
     for (uint32_t part : PartsDe(x)) {
         uint32_t resultat = 0;
         if (Chercher(TableRelationServiceRepartCours, part))
@@ -1195,9 +1187,9 @@ void RattacherServiceRepartitionCourant(uint32_t partage, uint32_t cible, bool r
 {
     TServiceRepartition* h = HS();
     ancienPere = 0;
-    if (!h || XiNumeroCourant(h) == 0)
+    uint32_t n = NumeroCourantDe(h);
+    if (n == 0)
         return;
-    uint32_t n = XiNumeroCourant(h);
     TServiceRepartition s{};
     if (!LireService(n, s))
         return;
@@ -1403,9 +1395,9 @@ void RetirerPartageDuServiceRepartitionCourant(double duree)
 {
     TServiceRepartition* h = HS();
     TRelationServiceRepartCours* p = HP();
-    if (!h || !p || XiNumeroCourant(h) == 0)
+    const uint32_t n = NumeroCourantDe(h);
+    if (!p || n == 0)
         return;
-    const uint32_t n = XiNumeroCourant(h);
     TServiceRepartition s{};
     if (!LireService(n, s))
         return;
@@ -1450,9 +1442,9 @@ void RecalculerServicesRepartition()
 void CalculerDureeRestanteProfesseurCourant()
 {
     TProfesseur* t = HT();
-    if (!t || XiNumeroCourant(t) == 0 || NomProfesseurCourantVide() || EstProfesseurNonDesigneCourant())
+    const uint32_t professeur = NumeroCourantDe(t);
+    if (professeur == 0 || NomProfesseurCourantVide() || EstProfesseurNonDesigneCourant())
         return;
-    const uint32_t professeur = XiNumeroCourant(t);
     const double ahe = AHEProfesseurCourant();
     const double decharge = DechargeProfesseurCourant();
     XiLireArticle(t, professeur);
@@ -1616,10 +1608,11 @@ void DureesParNiveauDuGroupe(TListeCardinaux& niveaux, std::vector<double>& dure
     ReinitialiserListeCardinaux(niveaux);
     durees.clear();
     TServiceRepartition* h = HS();
-    if (!h || XiNumeroCourant(h) == 0)
+    const uint32_t n = NumeroCourantDe(h);
+    if (n == 0)
         return;
     XiPositionGuard garde(h);
-    const uint32_t pere = PereDeServiceRepartition(XiNumeroCourant(h));
+    const uint32_t pere = PereDeServiceRepartition(n);
     TServiceRepartition p{};
     if (!LireService(pere, p))
         return;
@@ -1645,12 +1638,12 @@ void DureesParNiveauDuGroupe(TListeCardinaux& niveaux, std::vector<double>& dure
 
 bool ProfesseurCourantAMatiere(uint32_t matiere)
 {
-    TProfesseur* t = HT();
-    if (!t || XiNumeroCourant(t) == 0)
+    const uint32_t professeur = NumeroCourantDe(HT());
+    if (professeur == 0)
         return false;
     TListeCardinaux liste;
     bool trouve = ParcourirServicesRepartitionDeProfesseur(
-        XiNumeroCourant(t),
+        professeur,
         [&] {
             uint32_t position = 0;
             MatieresDuServiceOuDeSesFils(liste);
@@ -1663,13 +1656,13 @@ bool ProfesseurCourantAMatiere(uint32_t matiere)
 
 bool ProfesseurCourantANiveau(uint32_t niveau)
 {
-    TProfesseur* t = HT();
-    if (!t || XiNumeroCourant(t) == 0)
+    const uint32_t professeur = NumeroCourantDe(HT());
+    if (professeur == 0)
         return false;
     TListeCardinaux niveaux;
     std::vector<double> durees;
     bool trouve = ParcourirServicesRepartitionDeProfesseur(
-        XiNumeroCourant(t),
+        professeur,
         [&] {
             uint32_t position = 0;
             DureesParNiveauDuGroupe(niveaux, durees);

@@ -1,5 +1,6 @@
 #include "repartition/WinRelationServiceRepartClasse.h"
 
+#include "lists/LignesListe.h"
 #include "repartition/WinRelationServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 
@@ -200,9 +201,9 @@ bool ParcourirClassesDuServiceRepartitionCourant(const std::function<bool()>& ac
 bool ParcourirClassesDuGroupeDeServicesCourant(const std::function<bool()>& action)
 {
     TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!s || XiNumeroCourant(s) == 0 || !XiLireArticle(s, XiNumeroCourant(s)))
+    const uint32_t n = NumeroCourantDe(s);
+    if (n == 0 || !XiLireArticle(s, n))
         return false;
-    const uint32_t n = XiNumeroCourant(s);
     const uint32_t pere = s->NumeroServicePere;
     // A service alone: its own classes. A son or a head with sons: every son of the head, from the first in
     // index 7 (the head sorts before its sons there), whatever son the walk was started on.

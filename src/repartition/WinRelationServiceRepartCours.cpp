@@ -1,5 +1,6 @@
 #include "repartition/WinRelationServiceRepartCours.h"
 
+#include "lists/LignesListe.h"
 #include "repartition/WinRelationServiceRepartClasse.h"
 #include "repartition/WinRelationServicesRepartition.h"
 #include "repartition/WinServiceRepartition.h"
@@ -360,9 +361,9 @@ bool TransfererRelationServiceRepartCoursCourante(uint32_t cible, uint32_t& resu
 {
     TRelationServiceRepartCours* r = RelationServiceRepartCoursCourante();
     TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!r || !s || XiNumeroCourant(r) == 0 || !XiLireArticle(r, XiNumeroCourant(r)) || !ServiceRepartitionExiste(cible))
+    const uint32_t relation = NumeroCourantDe(r);
+    if (!s || relation == 0 || !XiLireArticle(r, relation) || !ServiceRepartitionExiste(cible))
         return false;
-    const uint32_t relation = XiNumeroCourant(r);
     const uint32_t source = r->NumeroServiceRepart, cours = r->NumeroCours;
     const double duree = r->DureeCours;
     const TypeDomaineHebdomadaire semaines = r->Domaine;

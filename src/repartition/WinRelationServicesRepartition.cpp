@@ -107,6 +107,16 @@ bool ParcourirFilsDeServiceRepartition(uint32_t pere, const std::function<bool()
     return PF::ParcourirFils(pere, action);
 }
 
+std::vector<uint32_t> FilsDeServiceRepartition(uint32_t pere)
+{
+    std::vector<uint32_t> fils;
+    ParcourirFilsDeServiceRepartition(pere, [&fils] {
+        fils.push_back(XiNumeroCourant(ServiceRepartitionCourant()));
+        return false;
+    });
+    return fils;
+}
+
 bool ParcourirFilsDuServiceRepartitionCourant(const std::function<bool()>& action)
 {
     TServiceRepartition* s = ServiceRepartitionCourant();

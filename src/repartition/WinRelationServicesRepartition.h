@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #pragma pack(push, 1)
 struct TRelationServicesRepartition {
@@ -45,6 +46,8 @@ uint32_t PereDuServiceRepartitionCourant();
 // Each son current in turn (sons by record number); the first true answer stops the walk.
 bool ParcourirFilsDeServiceRepartition(uint32_t pere, const std::function<bool()>& action);
 bool ParcourirFilsDuServiceRepartitionCourant(const std::function<bool()>& action);
+// The sons of a father in the walk's order.
+std::vector<uint32_t> FilsDeServiceRepartition(uint32_t pere);
 uint32_t NombreDeFilsDeServiceRepartition(uint32_t pere);
 uint32_t NombreDeFilsDuServiceRepartitionCourant();
 

@@ -14,6 +14,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/time/Temps.h"
+#include "lists/LignesListe.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/Disciplines.h"
@@ -391,9 +392,9 @@ bool SupprimerServicesRepartitionDeListe(TListeCardinaux& liste)
 void RetirerServiceRepartitionCourant()
 {
     TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!s || XiNumeroCourant(s) == 0 || !XiLireArticle(s, XiNumeroCourant(s)))
+    const uint32_t n = NumeroCourantDe(s);
+    if (n == 0 || !XiLireArticle(s, n))
         return;
-    const uint32_t n = XiNumeroCourant(s);
     if (s->EstPere) {
         // A head goes with every son: deleting the sons one by one ends with the head alone.
         std::vector<uint32_t> fils;
@@ -516,9 +517,9 @@ bool AffecterProfesseurServicesRepartition(const std::vector<uint32_t>& services
 bool ModifierDureeServiceRepartitionCourant(double duree)
 {
     TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!s || XiNumeroCourant(s) == 0 || !std::isfinite(duree))
+    const uint32_t n = NumeroCourantDe(s);
+    if (n == 0 || !std::isfinite(duree))
         return false;
-    const uint32_t n = XiNumeroCourant(s);
     const bool fils = !s->EstPere;
     const double difference = duree - s->DureeService;
     if (!ModifierCourant(TableServiceRepartition, 0x0C, [&](void* a) {
@@ -909,9 +910,9 @@ std::string TracePourControle(uint64_t champs) { return TracerServiceRepartition
 bool VerifierServiceRepartitionCourant(bool reparer, bool signaler)
 {
     TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!s || XiNumeroCourant(s) == 0)
+    const uint32_t n = NumeroCourantDe(s);
+    if (n == 0)
         return true;
-    const uint32_t n = XiNumeroCourant(s);
     for (const ControleService& c : ControlesServices) {
         if (c.tester(*s, n))
             continue;
@@ -937,15 +938,9 @@ namespace {
 // The services, not heads with sons, whose duration is negative, by record number.
 std::vector<uint32_t> DureesNegatives()
 {
-    std::vector<uint32_t> fautifs;
-    TServiceRepartition* s = ServiceRepartitionCourant();
-    if (!s)
-        return fautifs;
-    XiPositionGuard garde(s);
-    for (bool ok = XiPremier(s, 0); ok; ok = XiSuivant(s, 0))
-        if (!(s->EstPere && s->NombreDeFils > 0) && s->DureeService < 0)
-            fautifs.push_back(XiNumeroCourant(s));
-    return fautifs;
+    return NumerosRetenus(ServiceRepartitionCourant(), [](const TServiceRepartition& s) {
+        return !(s.EstPere && s.NombreDeFils > 0) && s.DureeService < 0;
+    });
 }
 
 std::string TexteDureesFautives(const std::vector<uint32_t>& fautifs, const char* un, const std::string& plusieurs)

@@ -40,6 +40,25 @@
 #include <set>
 #include <tuple>
 
+namespace {
+constexpr int32_t IndexNomWAPA = 3;
+
+uint32_t ALaPositionParNom(const cadre::Table& table, uint32_t position)
+{
+    void* h = cadre::Handle(table);
+    return h != nullptr ? XiArticleALaPosition(h, position, IndexNomWAPA) : 0;
+}
+} // namespace
+
+uint32_t PositionParNomAlignement(const cadre::Table& table, uint32_t numero)
+{
+    void* h = cadre::Handle(table);
+    return h != nullptr && numero != 0 ? XiPositionDeArticle(h, numero, IndexNomWAPA) : 0;
+}
+
+uint32_t ClasseALaPositionAlignement(uint32_t position) { return ALaPositionParNom(TableClasse, position); }
+uint32_t ProfesseurALaPositionAlignement(uint32_t position) { return ALaPositionParNom(TableProfesseur, position); }
+
 uint32_t NiveauAlignement = 0;
 uint32_t NiveauPreparation = 0;
 uint32_t FamilleTriAlignement = 0;
@@ -50,25 +69,12 @@ TListeCardinaux ClassesWAPA;
 std::vector<TLigneMatiereAlignement> LignesWAPA;
 std::map<uint32_t, std::vector<uint32_t>> ProfesseursWAPA;
 
-constexpr int32_t IndexNomWAPA = 3;
 constexpr int32_t GenreQuestionWAPA = 1;
 
 bool DemanderOuiWAPA(const std::string& texte)
 {
     return AfficherMessage(true, texte, std::string(), true, 0, BoutonsMessage::Oui | BoutonsMessage::Non,
                            GenreQuestionWAPA) == ResultatMessage::Oui;
-}
-
-uint32_t ClasseALaPositionWAPA(uint32_t position)
-{
-    void* h = cadre::Handle(TableClasse);
-    return h ? XiArticleALaPosition(h, position, IndexNomWAPA) : 0;
-}
-
-uint32_t ProfesseurALaPositionWAPA(uint32_t position)
-{
-    void* h = cadre::Handle(TableProfesseur);
-    return h ? XiArticleALaPosition(h, position, IndexNomWAPA) : 0;
 }
 
 // The services of the class, each father followed by its sons.
@@ -140,7 +146,7 @@ std::vector<uint32_t> PositionsProfesseursDuService(uint32_t service)
     const TServicePrevisionnel s = LireServicePrevisionnel(service);
     const auto ajouter = [&](uint32_t professeur) {
         if (professeur != 0 && ProfesseurExiste(professeur))
-            professeurs.push_back(XiPositionDeArticle(h, professeur, IndexNomWAPA));
+            professeurs.push_back(PositionParNomAlignement(TableProfesseur, professeur));
     };
     if (s.AlignementMatierePrevisionnel != 0)
         PourChaqueProfesseurDeLAlignementMatiere(s.AlignementMatierePrevisionnel, [&] {
@@ -165,7 +171,7 @@ void ConstruireGrilleAlignement()
     // Row key (family rank, subject rank) -> the services of each chosen class in that subject.
     std::map<std::tuple<uint32_t, uint32_t, uint32_t>, std::vector<std::vector<uint32_t>>> lignes;
     for (uint32_t i = 0; i < nombre; ++i) {
-        const uint32_t classe = ClasseALaPositionWAPA(ClassesWAPA.Elements[i]);
+        const uint32_t classe = ClasseALaPositionAlignement(ClassesWAPA.Elements[i]);
         if (classe == 0)
             continue;
         for (uint32_t service : ServicesDeLaClasseWAPA(classe)) {
@@ -252,7 +258,8 @@ void AffecterProfesseursAuService(uint32_t service, const TListeCardinaux& liste
     if (s.AlignementMatierePrevisionnel != 0) {
         for (uint32_t position : actuels)
             if (!std::binary_search(voulus.begin(), voulus.end(), position))
-                if (ChercherRelationAlignementMatiere(s.AlignementMatierePrevisionnel, ProfesseurALaPositionWAPA(position)))
+                if (ChercherRelationAlignementMatiere(s.AlignementMatierePrevisionnel,
+                                                      ProfesseurALaPositionAlignement(position)))
                     SupprimerRelationAlignementMatiereCourante(true);
         sujets.push_back(uint32_t(s.AlignementMatierePrevisionnel));
     } else {
@@ -309,7 +316,7 @@ void AffecterProfesseursAuService(uint32_t service, const TListeCardinaux& liste
             ModifierProfesseurServicePrevisionnel(0);
     }
     for (uint32_t position : voulus) {
-        const uint32_t professeur = ProfesseurALaPositionWAPA(position);
+        const uint32_t professeur = ProfesseurALaPositionAlignement(position);
         for (uint32_t sujet : sujets)
             if (!ChercherRelationAlignementMatiere(sujet, professeur))
                 CreerRelationAlignementMatiere(professeur, sujet);
@@ -341,10 +348,10 @@ bool SupprimerAlignements(bool tousNiveaux, bool confirmer)
         return false;
     std::vector<uint32_t> classes;
     if (tousNiveaux && NiveauAlignement != 0) {
-        cadre::Parcourir(TableClasse, IndexNomWAPA, [&] { return classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse))), false; });
+        classes = cadre::NumerosDansIndex(TableClasse, IndexNomWAPA);
     } else {
         for (uint32_t i = 0; i < ClassesWAPA.Nombre; ++i)
-            if (const uint32_t classe = ClasseALaPositionWAPA(ClassesWAPA.Elements[i]); classe != 0)
+            if (const uint32_t classe = ClasseALaPositionAlignement(ClassesWAPA.Elements[i]); classe != 0)
                 classes.push_back(classe);
     }
     XiPositionGuard garde(cadre::Handle(TableServicePrevisionnel));
@@ -418,7 +425,7 @@ std::vector<uint32_t> ProfesseursDuServiceWAPA(uint32_t service)
 {
     std::vector<uint32_t> professeurs;
     for (uint32_t position : PositionsProfesseursDuService(service))
-        if (const uint32_t p = ProfesseurALaPositionWAPA(position); p != 0)
+        if (const uint32_t p = ProfesseurALaPositionAlignement(position); p != 0)
             professeurs.push_back(p);
     return professeurs;
 }
@@ -589,11 +596,10 @@ bool CreerCoursDesAlignements(bool unNiveau)
     std::vector<uint32_t> classes;
     if (unNiveau) {
         for (uint32_t i = 0; i < ClassesWAPA.Nombre; ++i)
-            if (const uint32_t classe = ClasseALaPositionWAPA(ClassesWAPA.Elements[i]); classe != 0)
+            if (const uint32_t classe = ClasseALaPositionAlignement(ClassesWAPA.Elements[i]); classe != 0)
                 classes.push_back(classe);
     } else {
-        cadre::Parcourir(TableClasse, IndexNomWAPA,
-                         [&] { return classes.push_back(XiNumeroCourant(cadre::Handle(TableClasse))), false; });
+        classes = cadre::NumerosDansIndex(TableClasse, IndexNomWAPA);
     }
     std::vector<uint32_t> anciens;
     for (uint32_t classe : classes) {

@@ -10,6 +10,10 @@
 #include <map>
 #include <vector>
 
+namespace cadre {
+struct Table;
+}
+
 // The chosen classes, as sorted positions in the class name order; kept across entries of the display.
 TListeCardinaux& ClassesAlignement();
 // 0 for all levels, -1 (all bits) for classes chosen by hand, else a level record. Distinct from the structure's
@@ -33,6 +37,12 @@ struct TLigneMatiereAlignement {
     std::vector<std::vector<uint32_t>> Cellules;
     std::vector<std::vector<uint32_t>> Couleurs;
 };
+
+// The class and the teacher at a position of their name order (the positions the display keeps); 0 without.
+uint32_t ClasseALaPositionAlignement(uint32_t position);
+uint32_t ProfesseurALaPositionAlignement(uint32_t position);
+// The position of a record of a table in its name order; 0 for none.
+uint32_t PositionParNomAlignement(const cadre::Table& table, uint32_t numero);
 
 // The rows in family order, then subject order.
 const std::vector<TLigneMatiereAlignement>& LignesMatieres();

@@ -60,18 +60,6 @@ constexpr int32_t IndexNom = 3;
 constexpr int32_t LargeurMatiere = 150, LargeurClasse = 100;
 constexpr double Tolerance = 1e-6;
 
-uint32_t ClasseALaPosition(uint32_t position)
-{
-    void* h = cadre::Handle(TableClasse);
-    return h != nullptr ? XiArticleALaPosition(h, position, IndexNom) : 0;
-}
-
-uint32_t ProfesseurALaPosition(uint32_t position)
-{
-    void* h = cadre::Handle(TableProfesseur);
-    return h != nullptr ? XiArticleALaPosition(h, position, IndexNom) : 0;
-}
-
 uint32_t AlignementDuService(uint32_t service)
 {
     if (!ServicePrevisionnelExiste(service))
@@ -161,6 +149,20 @@ QRect RectangleEcran(const QWidget* controle)
     return QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size());
 }
 
+// The chosen classes made those of a level (0: every level) that have a name.
+void ChoisirClassesDuNiveau(uint32_t niveau)
+{
+    TListeCardinaux& classes = ClassesAlignement();
+    LibererListeCardinaux(classes);
+    cadre::Parcourir(TableClasse, IndexNom, [&] {
+        const TClasse* c = cadre::Article<TClasse>(TableClasse);
+        const uint32_t numero = XiNumeroCourant(cadre::Handle(TableClasse));
+        if (c != nullptr && !NomClasse(numero).empty() && (niveau == 0 || c->Niveau == niveau))
+            AjouterDansListeTrieeSansDoublon(PositionParNomAlignement(TableClasse, numero), classes);
+        return false;
+    });
+}
+
 // Several class names ticked in the shared selection window.
 bool ChoisirClassesDansLaSelection(std::vector<uint32_t>& positions, const QWidget* origine)
 {
@@ -197,7 +199,7 @@ bool ChoisirClassesDansLaSelection(std::vector<uint32_t>& positions, const QWidg
     for (int32_t i = 1; i <= f.ListeSelection->NombreLignesSelectionnees(); ++i) {
         const uint32_t ligne = f.ListeSelection->LigneSelectionnee(i);
         if (ligne >= 1 && ligne <= classes.size())
-            choisies.push_back(XiPositionDeArticle(cadre::Handle(TableClasse), classes[ligne - 1], IndexNom));
+            choisies.push_back(PositionParNomAlignement(TableClasse, classes[ligne - 1]));
     }
     if (choisies.empty())
         return false;
@@ -493,15 +495,7 @@ void TFicheAlignementClasse::RemplirComboNiveau()
     ComboNiveau->setCurrentIndex(choisi);
     FRemplissageCombo = false;
     if (NiveauAlignement != NiveauAlignementChoixManuel) {
-        TListeCardinaux& classes = ClassesAlignement();
-        LibererListeCardinaux(classes);
-        cadre::Parcourir(TableClasse, fapa::IndexNom, [&] {
-            const TClasse* c = cadre::Article<TClasse>(TableClasse);
-            const uint32_t numero = XiNumeroCourant(cadre::Handle(TableClasse));
-            if (c != nullptr && !NomClasse(numero).empty() && (NiveauAlignement == 0 || c->Niveau == NiveauAlignement))
-                AjouterDansListeTrieeSansDoublon(XiPositionDeArticle(cadre::Handle(TableClasse), numero, fapa::IndexNom), classes);
-            return false;
-        });
+        fapa::ChoisirClassesDuNiveau(NiveauAlignement);
     }
     LabelAgirNiveau->setText(TexteTraduit(choisi > 0 && choisi < ComboNiveau->count() - 1
                                               ? "FicAffPreparationAlignementLabelAgirNiveau"
@@ -529,15 +523,7 @@ void TFicheAlignementClasse::ComboNiveauChange(int32_t index)
     if (niveau == NiveauAlignementChoixManuel) {
         ChoisirClassesAlignement();
     } else {
-        TListeCardinaux& classes = ClassesAlignement();
-        LibererListeCardinaux(classes);
-        cadre::Parcourir(TableClasse, fapa::IndexNom, [&] {
-            const TClasse* c = cadre::Article<TClasse>(TableClasse);
-            const uint32_t numero = XiNumeroCourant(cadre::Handle(TableClasse));
-            if (c != nullptr && !NomClasse(numero).empty() && (niveau == 0 || c->Niveau == niveau))
-                AjouterDansListeTrieeSansDoublon(XiPositionDeArticle(cadre::Handle(TableClasse), numero, fapa::IndexNom), classes);
-            return false;
-        });
+        fapa::ChoisirClassesDuNiveau(niveau);
     }
     fapa::Selection.clear();
     FCasesChoisies.clear();
@@ -682,7 +668,7 @@ void TFicheAlignementClasse::DessinerTitreClasse(int32_t colonne, QRect& rect)
     p->setFont(f);
     p->setPen(QColor(Qt::black));
     EcrireTexteCellule(*p, rect, 2, 0,
-                       QString::fromStdString(NomClasse(fapa::ClasseALaPosition(classes.Elements[colonne]))),
+                       QString::fromStdString(NomClasse(ClasseALaPositionAlignement(classes.Elements[colonne]))),
                        DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     p->restore();
 }
@@ -736,7 +722,7 @@ void TFicheAlignementClasse::DessinerCellule(int32_t colonne, int32_t ligne, QRe
             std::string noms;
             if (it != ProfesseursDesServices().end())
                 for (uint32_t position : it->second)
-                    if (const uint32_t prof = fapa::ProfesseurALaPosition(position); prof != 0)
+                    if (const uint32_t prof = ProfesseurALaPositionAlignement(position); prof != 0)
                         noms += (noms.empty() ? "" : ", ") + NomProfesseur(prof);
             texte = QString::fromStdString(noms.empty() ? std::string("-") : noms);
         }

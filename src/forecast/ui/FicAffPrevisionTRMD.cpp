@@ -158,12 +158,11 @@ void AfficherMontant(TQxbsSkinPanelEdit* panel, double valeur, bool noir)
 } // namespace fic_aff_prevision_trmd
 namespace fapt = fic_aff_prevision_trmd;
 
-TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TFicheAffichagePrevision(parent)
+TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
+    : TFicheAffichageStructurePrevision(parent, fapt::Instance)
 {
     setObjectName(QStringLiteral("FicheAffichagePrevisionTRMD"));
     resize(900, 500);
-    RemplacerInstance(fapt::Instance);
-    FMode = ModeCalculStructure();
     const bool consultation = ModeConsultation();
 
     PanelAffichagePrevisionTRMD = PanneauSansBord(this, "PanelAffichagePrevisionTRMD");
@@ -231,12 +230,6 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent) : TF
     PanelAffichagePrevisionTRMD->hide();
 }
 
-TFicheAffichagePrevisionTRMD::~TFicheAffichagePrevisionTRMD()
-{
-    if (fapt::Instance == this)
-        fapt::Instance = nullptr;
-}
-
 bool TFicheAffichagePrevisionTRMD::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (evenement->type() == QEvent::MouseButtonDblClick) {
@@ -254,11 +247,7 @@ bool TFicheAffichagePrevisionTRMD::eventFilter(QObject* objet, QEvent* evenement
 
 void TFicheAffichagePrevisionTRMD::Entrer()
 {
-    TitreTRMD->SetCaption(QString::fromStdString(
-        TitreAffichage("", 0, "") + " (" +
-        TraduireCle(FMode == ModeCalculStructurePrev::ClassesPrev ? "FicStructurePRVTitreSelonClasse"
-                                                                  : "FicStructurePRVTitreSelonMef") +
-        ")"));
+    TitreTRMD->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " (" + LibelleMode() + ")"));
     DefinirColonnesTRMD();
     Actualiser(0);
 }
@@ -267,7 +256,7 @@ void TFicheAffichagePrevisionTRMD::Sortir() { FTable = {}; }
 
 void TFicheAffichagePrevisionTRMD::Actualiser(int32_t)
 {
-    FTable = ConstruireTRMD(FMode);
+    FTable = ConstruireTRMD(Mode());
     ListeTRMD->InitialiserLignes(int32_t(FTable.Lignes.size()), 2, 0);
     ListeTotauxTRMD->InitialiserLignes(1, 0, 0);
     ActualiserDotation();
@@ -523,19 +512,7 @@ void TFicheAffichagePrevisionTRMD::DessinerCellule(const std::string& c, TVokStr
 
 void TFicheAffichagePrevisionTRMD::DessinerTotal(const std::string& c, TVokStringList* l, QRect& rect)
 {
-    QPainter* p = l ? l->Canvas() : nullptr;
-    if (p == nullptr)
-        return;
-    TJeuxCouleurs jeu;
-    TQxSkinListe::JeuCouleursListe(l, jeu);
-    p->save();
-    p->setBrush(QCouleur(jeu.Couleurs[6]));
-    p->setPen(QColor(Qt::white));
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteTotal(c)), DT_RIGHT | DT_SINGLELINE);
-    p->restore();
+    DessinerCelluleTotalPrevision(l, rect, TexteTotal(c), DT_RIGHT | DT_SINGLELINE);
 }
 
 // ---- Entries ------------------------------------------------------------------------------------------------

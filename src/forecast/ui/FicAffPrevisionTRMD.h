@@ -17,20 +17,17 @@ class TQxSkinPanelTitre;
 class TQxbsSkinPanelEdit;
 class TVokStringList;
 
-class TFicheAffichagePrevisionTRMD : public TFicheAffichagePrevision {
+class TFicheAffichagePrevisionTRMD : public TFicheAffichageStructurePrevision {
     Q_OBJECT
 
 public:
     explicit TFicheAffichagePrevisionTRMD(QWidget* parent = nullptr);
-    ~TFicheAffichagePrevisionTRMD() override;
 
     void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t garderSelection) override;
     void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
 
-    // 1 by forecast class, 0 by MEF.
-    uint8_t Mode() const { return FMode; }
     const TTableTRMD& Table() const { return FTable; }
     // The text of a cell of the table (data row from 0) or of the totals row.
     std::string TexteCellule(const std::string& colonne, size_t ligne) const;
@@ -75,7 +72,6 @@ private:
     void DessinerTotal(const std::string& colonne, TVokStringList* liste, QRect& rect);
     bool SaisirDureePanel(TQxbsSkinPanelEdit* panel, double& valeur);
 
-    uint8_t FMode = 0;
     uint8_t FNiveauTaille = 4;
     TTableTRMD FTable;
 };

@@ -41,18 +41,6 @@ namespace fic_alignement {
 constexpr int32_t IndexNom = 3;
 constexpr double Tolerance = 1e-9;
 
-uint32_t PositionDans(const cadre::Table& table, uint32_t article)
-{
-    void* h = cadre::Handle(table);
-    return h != nullptr && article != 0 ? XiPositionDeArticle(h, article, IndexNom) : 0;
-}
-
-uint32_t ProfesseurALaPosition(uint32_t position)
-{
-    void* h = cadre::Handle(TableProfesseur);
-    return h != nullptr ? XiArticleALaPosition(h, position, IndexNom) : 0;
-}
-
 uint32_t AlignementDuService(uint32_t service)
 {
     if (!ServicePrevisionnelExiste(service))
@@ -108,7 +96,7 @@ void TEditionAlignement::AjouterService(uint32_t service)
     ligne.Service = service;
     ligne.Classe = s.Classe;
     ligne.Matiere = s.Matiere;
-    ligne.RangClasse = fali::PositionDans(TableClasse, s.Classe);
+    ligne.RangClasse = PositionParNomAlignement(TableClasse, s.Classe);
     ligne.RangMatiere = RangMatiere(s.Matiere);
     ligne.Duree = s.DureeClasse + s.DureeDedoublee + s.DureeReduite;
     FLignes.push_back(ligne);
@@ -239,7 +227,7 @@ uint32_t TEditionAlignement::CreerAlignementDeDuree(uint8_t genre, bool coursDer
                 continue;
             const uint32_t sujet = NumeroAlignementMatierePrevisionnelCourant();
             for (uint32_t position : ProfesseursDeMatiere(l.RangMatiere))
-                if (const uint32_t p = fali::ProfesseurALaPosition(position); p != 0)
+                if (const uint32_t p = ProfesseurALaPositionAlignement(position); p != 0)
                     CreerRelationAlignementMatiere(p, sujet);
             ChercherAlignementMatierePrevisionnel(matiereService, alignement);
         }
@@ -435,7 +423,7 @@ std::string TFicheAlignement::TexteCellule(const std::string& colonne, size_t li
     if (colonne == "4") {
         std::string texte;
         for (uint32_t position : FEdition.ProfesseursDeMatiere(l.RangMatiere))
-            if (const uint32_t p = fali::ProfesseurALaPosition(position); p != 0)
+            if (const uint32_t p = ProfesseurALaPositionAlignement(position); p != 0)
                 texte += (texte.empty() ? "" : ", ") + NomCompletProfesseur(p, 3);
         return texte.empty() ? TraduireCle("WinProfesseur/NomProfNonDesigné") : texte;
     }

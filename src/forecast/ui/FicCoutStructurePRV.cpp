@@ -79,12 +79,10 @@ uint32_t& FamilleCoutStructure()
     return famille;
 }
 
-TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichagePrevision(parent)
+TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichageStructurePrevision(parent, fcsp::Instance)
 {
     setObjectName(QStringLiteral("FicheCoutStructurePRV"));
     resize(900, 500);
-    RemplacerInstance(fcsp::Instance);
-    FMode = ModeCalculStructure();
 
     PanelCoutStructurePRV = PanneauSansBord(this, "PanelCoutStructurePRV");
     FPanneau = PanelCoutStructurePRV;
@@ -164,18 +162,9 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichag
     FCreation = false;
 }
 
-TFicheCoutStructurePRV::~TFicheCoutStructurePRV()
-{
-    if (fcsp::Instance == this)
-        fcsp::Instance = nullptr;
-}
-
 std::string TFicheCoutStructurePRV::TitreCout() const
 {
-    return TitreAffichage("", 0, "") + " (" +
-           TraduireCle(FMode == ModeCalculStructurePrev::ClassesPrev ? "FicStructurePRVTitreSelonClasse"
-                                                                     : "FicStructurePRVTitreSelonMef") +
-           ")";
+    return TitreAffichage("", 0, "") + " (" + LibelleMode() + ")";
 }
 
 void TFicheCoutStructurePRV::Entrer()
@@ -251,7 +240,7 @@ void TFicheCoutStructurePRV::PanelTitreConfigurationClick()
 {
     if (ModeConsultation() || !ChoisirModeDeCalculStructure())
         return;
-    FMode = ModeCalculStructure();
+    RelireMode();
     PanelTitre->SetCaption(QString::fromStdString(TitreCout()));
     Actualiser(0);
 }
@@ -433,29 +422,13 @@ void TFicheCoutStructurePRV::DessinerTotalHorz(TVokStringList* l, int32_t ligne,
 
 void TFicheCoutStructurePRV::DessinerTotalVert(TVokStringList* l, int32_t colonne, int32_t ligne, QRect& rect)
 {
-    QPainter* p = l ? l->Canvas() : nullptr;
-    if (p == nullptr)
-        return;
-    p->save();
-    p->setFont(fcsp::Gras(p->font(), true));
-    p->setBrush(QCouleur(fcsp::Jeu(l).Couleurs[6]));
-    p->setPen(QColor(Qt::white));
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteTotauxVert(colonne, ligne)),
-                         (colonne == 0 ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_END_ELLIPSIS);
-    p->restore();
+    DessinerCelluleTotalPrevision(l, rect, TexteTotauxVert(colonne, ligne),
+                                  (colonne == 0 ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
 void TFicheCoutStructurePRV::DessinerTotalGeneral(TVokStringList* l, int32_t ligne, QRect& rect)
 {
-    QPainter* p = l ? l->Canvas() : nullptr;
-    if (p == nullptr)
-        return;
-    p->save();
-    p->setFont(fcsp::Gras(p->font(), true));
-    p->setBrush(QCouleur(fcsp::Jeu(l).Couleurs[6]));
-    p->setPen(QColor(Qt::white));
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteTotalGeneral(ligne)), DT_RIGHT | DT_SINGLELINE);
-    p->restore();
+    DessinerCelluleTotalPrevision(l, rect, TexteTotalGeneral(ligne), DT_RIGHT | DT_SINGLELINE);
 }
 
 // ---- Layout and synchronisation --------------------------------------------------------------------------

@@ -23,18 +23,16 @@ class TVokStringList;
 // The family remembered for the session (0 for none).
 uint32_t& FamilleCoutStructure();
 
-class TFicheCoutStructurePRV : public TFicheAffichagePrevision {
+class TFicheCoutStructurePRV : public TFicheAffichageStructurePrevision {
     Q_OBJECT
 
 public:
     explicit TFicheCoutStructurePRV(QWidget* parent = nullptr);
-    ~TFicheCoutStructurePRV() override;
 
     void Entrer() override;
     void Sortir() override;
     void Actualiser(int32_t garderSelection) override;
 
-    uint8_t Mode() const { return FMode; }
     const TDonneesCoutStructure& Donnees() const { return FDonnees; }
     std::string TitreCout() const;
     // The text of a main-list cell (grid coordinates), of a horizontal-total row, of a vertical-total cell.
@@ -81,7 +79,6 @@ private:
     void DessinerTotalGeneral(TVokStringList* l, int32_t ligne, QRect& rect);
     bool SousFamilleDeLigne(size_t matiere) const;
 
-    uint8_t FMode = 0;
     bool FCreation = true;
     bool FSynchronisation = false;
     TDonneesCoutStructure FDonnees;

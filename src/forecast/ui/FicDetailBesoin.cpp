@@ -3,6 +3,7 @@
 #include "controls/lists/VclListe.h"
 #include "forecast/structures/WinRelationDisciplineStructurePRV.h"
 #include "forecast/structures/WinStructureClassePrev.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
@@ -510,18 +511,6 @@ void TFicheDetailBesoin::DessinerCellule(const std::string& c, TVokStringList* l
 
 void TFicheDetailBesoin::DessinerTotal(const std::string& c, TVokStringList* l, QRect& rect)
 {
-    QPainter* p = l ? l->Canvas() : nullptr;
-    if (p == nullptr)
-        return;
-    TJeuxCouleurs jeu;
-    TQxSkinListe::JeuCouleursListe(l, jeu);
-    p->save();
-    p->setBrush(QCouleur(jeu.Couleurs[6]));
-    p->fillRect(rect, p->brush());
-    p->setPen(QColor(Qt::white));
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
     std::string texte;
     if (c == "1")
         texte = TraduireCle("FicDetailBesoinTotaux");
@@ -533,9 +522,7 @@ void TFicheDetailBesoin::DessinerTotal(const std::string& c, TVokStringList* l, 
         texte = fdb::Duree(FApports.Service);
     else if (c == "5")
         texte = fdb::Duree(FApports.Apport);
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte),
-                         (c == "1" ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE);
-    p->restore();
+    DessinerCelluleTotalPrevision(l, rect, texte, (c == "1" ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE);
 }
 
 void TFicheDetailBesoin::ActionCellule(const std::string& c, int32_t ligneGrille, bool& continuer)

@@ -19,14 +19,8 @@ namespace fic_imp_bilan_vok {
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpBilanVOKTitreFenetre";
-    p.CleTitrePage = "FicImpBilanVOKTitre";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
-    p.Largeur = 553;
+    TParametresFicheImpListe p =
+        ParametresLignesDisposeesSansChoix("FicImpBilanVOKTitreFenetre", "FicImpBilanVOKTitre");
     p.Hauteur = 355;
     return p;
 }

@@ -20,16 +20,10 @@ constexpr double LargeurNiveau = 144;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpCoutStructurePRVBarTitreFenetre";
-    p.CleTitrePage = "FicCoutStructurePRVTitre";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
+    TParametresFicheImpListe p =
+        ParametresLignesDisposeesSansChoix("FicImpCoutStructurePRVBarTitreFenetre", "FicCoutStructurePRVTitre");
     // A level-names line and a subject line.
     p.LignesMinimum = 2;
-    p.Largeur = 553;
     p.Hauteur = 351;
     return p;
 }

@@ -20,6 +20,7 @@
 #include "model/records/WinMatiere.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
+#include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
@@ -32,30 +33,19 @@
 
 namespace fic_imp_preparation_alignement {
 
-constexpr int32_t IndexNom = 3;
 // Text is measured at this resolution (dots per inch) while the lines are built.
 constexpr double Resolution = 600;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpPreparationAlignementTitreFenetre";
-    p.CleTitrePage = "FicImpPreparationAlignementTitre";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
+    TParametresFicheImpListe p =
+        ParametresLignesDisposeesSansChoix("FicImpPreparationAlignementTitreFenetre",
+                                           "FicImpPreparationAlignementTitre");
     // A header and one subject line.
     p.LignesMinimum = 2;
     p.Largeur = 570;
     p.Hauteur = 460;
     return p;
-}
-
-uint32_t ALaPosition(const cadre::Table& table, uint32_t position)
-{
-    void* h = cadre::Handle(table);
-    return h != nullptr ? XiArticleALaPosition(h, position, IndexNom) : 0;
 }
 
 std::string TexteDuree(double jours) { return TOutilDuree::DureeEnHeuresEtMinutes(TypeDuree{jours}); }
@@ -398,7 +388,7 @@ TDonneesImpAlignement TFicheImpPreparationAlignement::Donnees() const
     d.TitreTotal = TraduireCle("WinConstTotal");
     const TListeCardinaux& classes = ClassesAlignement();
     for (uint32_t i = 0; i < classes.Nombre; ++i)
-        d.Classes.push_back(NomClasse(fipa::ALaPosition(TableClasse, classes.Elements[i])));
+        d.Classes.push_back(NomClasse(ClasseALaPositionAlignement(classes.Elements[i])));
     const auto& professeurs = ProfesseursDesServices();
     for (const TLigneMatiereAlignement& ligne : LignesMatieres()) {
         TRangeeAlignementImp r;
@@ -424,7 +414,7 @@ TDonneesImpAlignement TFicheImpPreparationAlignement::Donnees() const
                 if (FOptions.AvecNomProfesseur)
                     if (const auto it = professeurs.find(service); it != professeurs.end())
                         for (uint32_t position : it->second)
-                            if (const uint32_t prof = fipa::ALaPosition(TableProfesseur, position); prof != 0)
+                            if (const uint32_t prof = ProfesseurALaPositionAlignement(position); prof != 0)
                                 contenu.Professeurs.push_back(NomProfesseur(prof));
                 contenus.push_back(std::move(contenu));
             }

@@ -85,16 +85,10 @@ namespace fic_imp_repartition_classe_prev {
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpRepartitionClassePrevImpression";
-    p.CleTitrePage = "FicImpRepartitionClassePrevTitre";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
+    TParametresFicheImpListe p =
+        ParametresLignesDisposeesSansChoix("FicImpRepartitionClassePrevImpression", "FicImpRepartitionClassePrevTitre");
     // The block's two title lines and one line under them.
     p.LignesMinimum = 3;
-    p.Largeur = 553;
     p.Hauteur = 355;
     return p;
 }

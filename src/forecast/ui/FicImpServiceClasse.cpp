@@ -11,6 +11,7 @@
 #include "framework/base/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
+#include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <QtGui/QPainter>
 
@@ -65,14 +66,9 @@ constexpr TColor Gris = 0x808080;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpServiceClasseImpressionServiceDesClasses";
-    p.CleTitrePage = "FicImpServiceClasseServicesDesClasses";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
-    p.Largeur = 553;
+    TParametresFicheImpListe p =
+        ParametresLignesDisposeesSansChoix("FicImpServiceClasseImpressionServiceDesClasses",
+                                           "FicImpServiceClasseServicesDesClasses");
     p.Hauteur = 438;
     return p;
 }

@@ -25,14 +25,9 @@ constexpr TColor GrisMoyen = 0x808080;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicStructurePRVImpressionPrevisionParMatiere";
-    p.CleTitrePage = "FicImpStructurePRVPrevisionParMatiere";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
-    p.Largeur = 553;
+    TParametresFicheImpListe p =
+        ParametresLignesDisposeesSansChoix("FicStructurePRVImpressionPrevisionParMatiere",
+                                           "FicImpStructurePRVPrevisionParMatiere");
     p.Hauteur = 354;
     return p;
 }

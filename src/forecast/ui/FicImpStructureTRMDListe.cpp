@@ -26,14 +26,9 @@ constexpr double Tolerance = 1e-9;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpStructureTRMDListeImpressionTableau";
-    p.CleTitrePage = "FicImpStructureTRMDListeTitre";
-    p.AvecOptions = false;
-    p.AvecRessources = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
-    p.Largeur = 553;
+    TParametresFicheImpListe p =
+        ParametresLignesDisposeesSansChoix("FicImpStructureTRMDListeImpressionTableau",
+                                           "FicImpStructureTRMDListeTitre");
     p.Hauteur = 351;
     return p;
 }

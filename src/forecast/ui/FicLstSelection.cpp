@@ -655,12 +655,9 @@ void AjouterClasse(std::vector<TLigneListeSelection>& lignes, uint32_t classe, u
 
 void AjouterElevesSansClasse(std::vector<TLigneListeSelection>& lignes)
 {
-    cadre::Parcourir(TableEleve, 0, [&lignes] {
-        const uint32_t eleve = XiNumeroCourant(cadre::Handle(TableEleve));
+    for (uint32_t eleve : cadre::NumerosDansIndex(TableEleve, 0))
         if (ClasseDeEleve(eleve) == 0)
             lignes.push_back(LigneEleve(eleve, 1, 0));
-        return false;
-    });
 }
 
 // The sort columns, an empty name standing for the first or second column.
@@ -771,12 +768,9 @@ std::vector<TLigneListeSelection> ConstruireArbreEleves(uint8_t genre, uint32_t 
             return !fls::Contient(exclus, eleve) && PeutAffecterEleveAPartie(ressource, eleve);
         });
     } else {
-        cadre::Parcourir(TableClasse, 0, [&] {
-            const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+        for (uint32_t classe : cadre::NumerosDansIndex(TableClasse, 0))
             if (ressource == 0 || classe != ressource)
                 fls::AjouterClasse(lignes, classe, 0);
-            return false;
-        });
     }
     // Without a resource the students already recorded for the councils are not offered again.
     if (ressource == 0)
@@ -806,10 +800,8 @@ std::vector<TLigneListeSelection> ConstruireArbreElevesRencontre(uint32_t classe
     if (classe != 0)
         fls::AjouterClasse(lignes, classe, 0, rencontre);
     else
-        cadre::Parcourir(TableClasse, 0, [&] {
-            fls::AjouterClasse(lignes, XiNumeroCourant(cadre::Handle(TableClasse)), 0, rencontre);
-            return false;
-        });
+        for (uint32_t c : cadre::NumerosDansIndex(TableClasse, 0))
+            fls::AjouterClasse(lignes, c, 0, rencontre);
     CalculerClesListeSelection(lignes);
     return lignes;
 }

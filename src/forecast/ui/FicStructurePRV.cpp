@@ -189,13 +189,12 @@ bool ChoisirModeDeCalculStructure() { return fic_structure_prv::ChoisirModeDeCal
 // ---- The form ------------------------------------------------------------------------------------------------
 
 TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
-    : TFicheAffichagePrevision(parent), FModeleClasse(std::make_unique<TInfosAffichageStructureClassePrev>()),
+    : TFicheAffichageStructurePrevision(parent, fsp::Instance),
+      FModeleClasse(std::make_unique<TInfosAffichageStructureClassePrev>()),
       FModeleMef(std::make_unique<TInfosAffichageStructureMefPrev>())
 {
     setObjectName(QStringLiteral("FicheStructurePRV"));
     resize(733, 471);
-    FMode = ModeCalculStructure();
-    RemplacerInstance(fsp::Instance);
     const bool consultation = ModeConsultation();
 
     PanelStructurePRV = PanneauSansBord(this, "PanelStructurePRV");
@@ -288,23 +287,18 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     PanelStructurePRV->hide();
 }
 
-TFicheStructurePRV::~TFicheStructurePRV()
-{
-    if (fsp::Instance == this)
-        fsp::Instance = nullptr;
-}
+TFicheStructurePRV::~TFicheStructurePRV() = default;
 
 TInfosAffichageStructurePrev& TFicheStructurePRV::Modele() const
 {
-    if (FMode == ModeCalculStructurePrev::ClassesPrev)
+    if (ParClassesPrev())
         return *FModeleClasse;
     return *FModeleMef;
 }
 
 bool TFicheStructurePRV::NombreStructuresExcessif(const TLigneStructurePrev& l) const
 {
-    return FMode == ModeCalculStructurePrev::ClassesPrev ? FModeleClasse->NombreStructuresExcessif(l)
-                                                         : FModeleMef->NombreStructuresExcessif(l);
+    return ParClassesPrev() ? FModeleClasse->NombreStructuresExcessif(l) : FModeleMef->NombreStructuresExcessif(l);
 }
 
 void TFicheStructurePRV::Entrer()
@@ -382,7 +376,7 @@ void TFicheStructurePRV::Actualiser(int32_t garderSelection)
     ListeEffectif->hide();
     ChoisirNiveauValide();
     RemplirComboNiveau();
-    const bool parClasse = FMode == ModeCalculStructurePrev::ClassesPrev;
+    const bool parClasse = ParClassesPrev();
     BoutonRegrouper->setVisible(parClasse);
     BoutonDegrouper->setVisible(parClasse);
     BtnCalculNombreStructures->setVisible(!parClasse);
@@ -438,7 +432,7 @@ void TFicheStructurePRV::RestaurerSelectionStructure()
 
 void TFicheStructurePRV::MettreAJourBoutonsRegroupement()
 {
-    if (FMode != ModeCalculStructurePrev::ClassesPrev)
+    if (!ParClassesPrev())
         return;
     const bool consultation = ModeConsultation();
     BoutonRegrouper->setEnabled(!consultation && FModeleClasse->ChoixRegroupable());
@@ -493,7 +487,7 @@ void TFicheStructurePRV::DefinirColonnesStructure()
 {
     ListeEffectif->SupprimerColonnes();
     ListeTotaux->SupprimerColonnes();
-    const bool parClasse = FMode == ModeCalculStructurePrev::ClassesPrev;
+    const bool parClasse = ParClassesPrev();
     for (const fsp::TColonneStructure& c : fsp::Colonnes) {
         const std::string nom = c.Nom;
         std::string conseil = c.Conseil;
@@ -560,8 +554,7 @@ void TFicheStructurePRV::DessinerTitre(const std::string& nom, TVokStringList* l
         else if (fsp::Est(nom, fsp::C::Discipline))
             cle = "WinAffStructurePrevTitreColDiscipline";
         else if (fsp::Est(nom, fsp::C::Classe))
-            cle = FMode == ModeCalculStructurePrev::ClassesPrev ? "WinAffStructurePrevTitreColMefClasse"
-                                                                : "WinAffStructurePrevTitreColMef";
+            cle = ParClassesPrev() ? "WinAffStructurePrevTitreColMefClasse" : "WinAffStructurePrevTitreColMef";
         else if (fsp::Est(nom, fsp::C::Effectif))
             cle = "WinAffStructurePrevTitreColEffectif";
         else if (fsp::Est(nom, fsp::C::Ponderation))
@@ -615,7 +608,7 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
         return;
     const TLigneStructurePrev& l = *lp;
     const TInfosAffichageStructurePrev& m = Modele();
-    const bool parClasse = FMode == ModeCalculStructurePrev::ClassesPrev;
+    const bool parClasse = ParClassesPrev();
     const bool selectionnee = (etat & gdSelected) != 0;
     const bool structure = m.EstLigneStructure(l);
     const bool niveauHaut = l.GenreLigne == GenreLigneStructurePrev::SousMatiere ||
@@ -730,11 +723,6 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
 
 void TFicheStructurePRV::DessinerTotal(const std::string& nom, TVokStringList* liste, QRect& rect)
 {
-    QPainter* p = liste ? liste->Canvas() : nullptr;
-    if (p == nullptr)
-        return;
-    TJeuxCouleurs jeu;
-    TQxSkinListe::JeuCouleursListe(liste, jeu);
     std::string t;
     if (fsp::Est(nom, fsp::C::Matiere))
         t = TraduireCle("WinAffStructurePrevTotalBesoins");
@@ -742,15 +730,7 @@ void TFicheStructurePRV::DessinerTotal(const std::string& nom, TVokStringList* l
         t = fsp::TexteDuree(Modele().TotalBesoins());
     else if (fsp::Est(nom, fsp::C::BesoinsPonderes))
         t = fsp::TexteDuree(Modele().TotalBesoinsPonderes());
-    p->save();
-    p->setBrush(QCouleur(jeu.Couleurs[6]));
-    p->setPen(QColor(Qt::white));
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(t),
-                         (fsp::Est(nom, fsp::C::Matiere) ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE);
-    p->restore();
+    DessinerCelluleTotalPrevision(liste, rect, t, (fsp::Est(nom, fsp::C::Matiere) ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE);
 }
 
 // ---- Clicks --------------------------------------------------------------------------------------------
@@ -813,7 +793,7 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
     const bool structure = Modele().EstLigneStructure(l);
     const bool consultation = ModeConsultation();
     const int32_t colonneGrille = fsp::ColonneGrille(ListeEffectif->Liste(), nom);
-    if (FMode == ModeCalculStructurePrev::ClassesPrev) {
+    if (ParClassesPrev()) {
         if (!structure || consultation) {
             if (!structure)
                 Basculer(ligneGrille);
@@ -917,7 +897,7 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
 
 int32_t TFicheStructurePRV::DecalageEdition(const std::string& nom, int32_t ligneGrille) const
 {
-    if (FMode != ModeCalculStructurePrev::MEF || (!fsp::Est(nom, fsp::C::NombreGroupes) && !fsp::Est(nom, fsp::C::NombreClasses)))
+    if (ParClassesPrev() || (!fsp::Est(nom, fsp::C::NombreGroupes) && !fsp::Est(nom, fsp::C::NombreClasses)))
         return 1;
     const bool groupes = fsp::Est(nom, fsp::C::NombreGroupes);
     const int32_t affichees = int32_t(Modele().NombreLignesAffichees()) + fsp::FixedRows;
@@ -944,7 +924,7 @@ bool TFicheStructurePRV::SourisSurCartouche(const std::string& nom, int32_t lign
 
 bool TFicheStructurePRV::ConseilAutorise(const std::string& nom) const
 {
-    return FMode == ModeCalculStructurePrev::MEF && (fsp::Est(nom, fsp::C::NombreGroupes) || fsp::Est(nom, fsp::C::NombreClasses));
+    return !ParClassesPrev() && (fsp::Est(nom, fsp::C::NombreGroupes) || fsp::Est(nom, fsp::C::NombreClasses));
 }
 
 std::string TFicheStructurePRV::TexteConseil(const std::string& nom, uint32_t ligne, int32_t& curseur) const
@@ -956,7 +936,7 @@ std::string TFicheStructurePRV::TexteConseil(const std::string& nom, uint32_t li
     const TLigneStructurePrev& l = *lp;
     const TInfosAffichageStructurePrev& m = Modele();
     const bool structure = m.EstLigneStructure(l);
-    const bool parMef = FMode == ModeCalculStructurePrev::MEF;
+    const bool parMef = !ParClassesPrev();
     if (parMef && structure &&
         (fsp::Est(nom, fsp::C::Ponderation) || fsp::Est(nom, fsp::C::Effectif) || (fsp::Est(nom, fsp::C::DureeClasse) && !l.Regroupee)))
         curseur = 1;
@@ -998,7 +978,7 @@ void TFicheStructurePRV::PanelTitreConfigurationClick()
 {
     if (ModeConsultation() || !fsp::ChoisirModeDeCalcul())
         return;
-    FMode = ModeCalculStructure();
+    RelireMode();
     DefinirColonnesStructure();
     Actualiser(0);
 }
@@ -1029,7 +1009,7 @@ void TFicheStructurePRV::ListeEffectifBoutonDeploiementClick()
 
 void TFicheStructurePRV::BoutonRegrouperClick()
 {
-    if (FMode != ModeCalculStructurePrev::ClassesPrev || ModeConsultation())
+    if (!ParClassesPrev() || ModeConsultation())
         return;
     SauverSelectionStructure();
     if (!FModeleClasse->RegrouperChoix())
@@ -1049,7 +1029,7 @@ void TFicheStructurePRV::BoutonRegrouperClick()
 
 void TFicheStructurePRV::BoutonDegrouperClick()
 {
-    if (FMode != ModeCalculStructurePrev::ClassesPrev || ModeConsultation())
+    if (!ParClassesPrev() || ModeConsultation())
         return;
     SauverSelectionStructure();
     if (!FModeleClasse->DegrouperChoix())
@@ -1060,7 +1040,7 @@ void TFicheStructurePRV::BoutonDegrouperClick()
 
 void TFicheStructurePRV::BtnCalculNombreStructuresClick()
 {
-    if (FMode != ModeCalculStructurePrev::MEF || ModeConsultation())
+    if (ParClassesPrev() || ModeConsultation())
         return;
     SauverSelectionStructure();
     TFicheCalculNombreStructures fiche;

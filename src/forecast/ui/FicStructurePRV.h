@@ -44,7 +44,7 @@ inline constexpr const char* Besoins = "ColBesoins";
 inline constexpr const char* BesoinsPonderes = "ColBesoinsPonderes";
 } // namespace ColonnesStructurePRV
 
-class TFicheStructurePRV : public TFicheAffichagePrevision {
+class TFicheStructurePRV : public TFicheAffichageStructurePrevision {
     Q_OBJECT
 
 public:
@@ -56,8 +56,6 @@ public:
     // 1 keeps the selected structures.
     void Actualiser(int32_t garderSelection) override;
 
-    // 0 by MEF head counts, 1 by forecast class head counts.
-    uint8_t Mode() const { return FMode; }
     TInfosAffichageStructurePrev& Modele() const;
     TInfosAffichageStructureMefPrev& ModeleMef() const { return *FModeleMef; }
     TInfosAffichageStructureClassePrev& ModeleClasse() const { return *FModeleClasse; }
@@ -117,7 +115,6 @@ private:
     bool SaisirNombre(int32_t colonneGrille, int32_t ligneGrille, int32_t valeur, int32_t& saisi, int32_t decalage = 0);
     bool NombreStructuresExcessif(const TLigneStructurePrev& l) const;
 
-    uint8_t FMode = 0;
     std::unique_ptr<TInfosAffichageStructureClassePrev> FModeleClasse;
     std::unique_ptr<TInfosAffichageStructureMefPrev> FModeleMef;
     std::vector<uint32_t> FPositionsNiveaux;

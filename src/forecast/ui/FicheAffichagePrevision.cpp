@@ -1,6 +1,15 @@
 #include "forecast/ui/FicheAffichagePrevision.h"
 
+#include "forecast/structures/WinStructureClassePrev.h"
+
+#include "controls/gfx/Couleurs.h"
+#include "controls/gfx/DessinCellule.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
 #include "controls/skin/QxSkinPanel.h"
+#include "framework/base/Dictionnaire.h"
+
+#include <QtGui/QPainter>
 
 #include <algorithm>
 
@@ -13,6 +22,45 @@ void TFicheAffichagePrevision::Placer(const TypeTailleAffichage& tailles, const 
                           std::max(0, rectangle.Bas - rectangle.Haut));
     FPanneau->show();
     Disposer();
+}
+
+void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, const std::string& texte, uint16_t format)
+{
+    QPainter* p = liste ? liste->Canvas() : nullptr;
+    if (p == nullptr)
+        return;
+    TJeuxCouleurs jeu;
+    TQxSkinListe::JeuCouleursListe(liste, jeu);
+    p->save();
+    p->setBrush(QCouleur(jeu.Couleurs[6]));
+    p->setPen(QColor(Qt::white));
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+    DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), format);
+    p->restore();
+}
+
+TFicheAffichageStructurePrevision::TFicheAffichageStructurePrevision(QWidget* parent,
+                                                                     QPointer<TFormAffichageVOK>& instance)
+    : TFicheAffichagePrevision(parent), FInstance(instance), FMode(ModeCalculStructure())
+{
+    RemplacerInstance(FInstance);
+}
+
+TFicheAffichageStructurePrevision::~TFicheAffichageStructurePrevision()
+{
+    if (FInstance == this)
+        FInstance = nullptr;
+}
+
+bool TFicheAffichageStructurePrevision::ParClassesPrev() const { return FMode == ModeCalculStructurePrev::ClassesPrev; }
+
+void TFicheAffichageStructurePrevision::RelireMode() { FMode = ModeCalculStructure(); }
+
+std::string TFicheAffichageStructurePrevision::LibelleMode() const
+{
+    return TraduireCle(ParClassesPrev() ? "FicStructurePRVTitreSelonClasse" : "FicStructurePRVTitreSelonMef");
 }
 
 TQxSkinPanel* TFicheAffichagePrevision::PanneauSansBord(QWidget* parent, const char* nom)

@@ -6,9 +6,14 @@
 #include "controls/lists/FormAffichageVOK.h"
 #include "framework/services/UtilitairesCouleur.h"
 
-#include <cstdint>
+#include <QtCore/QPointer>
 
+#include <cstdint>
+#include <string>
+
+class QRect;
 class TQxSkinPanel;
+class TVokStringList;
 
 class TFicheAffichagePrevision : public TFormAffichageVOK {
 public:
@@ -28,4 +33,29 @@ protected:
 
     // The panel that fills the display, given by the derived display once built.
     QWidget* FPanneau = nullptr;
+};
+
+// A cell of a totals row or column of the forecast's lists: the list's dark colour behind, the text white and bold.
+void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, const std::string& texte, uint16_t format);
+
+// A display computed from next year's structure (the structure itself, its cost, the TRMD): by the MEF head
+// counts or by the forecast classes' (ModeCalculStructurePrev), the base's mode read when the display is built
+// and again after the user chose another; the display its kind's one instance while it lives.
+class TFicheAffichageStructurePrevision : public TFicheAffichagePrevision {
+public:
+    TFicheAffichageStructurePrevision(QWidget* parent, QPointer<TFormAffichageVOK>& instance);
+    ~TFicheAffichageStructurePrevision() override;
+
+    uint8_t Mode() const { return FMode; }
+
+protected:
+    bool ParClassesPrev() const;
+    // The base's mode read again.
+    void RelireMode();
+    // The mode as the titles name it: by class, by MEF.
+    std::string LibelleMode() const;
+
+private:
+    QPointer<TFormAffichageVOK>& FInstance;
+    uint8_t FMode = 0;
 };

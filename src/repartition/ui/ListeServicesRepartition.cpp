@@ -113,15 +113,7 @@ std::vector<uint32_t> Peres(const std::vector<uint32_t>& services)
     return peres;
 }
 
-std::vector<uint32_t> Fils(uint32_t pere)
-{
-    std::vector<uint32_t> fils;
-    ParcourirFilsDeServiceRepartition(pere, [&] {
-        fils.push_back(XiNumeroCourant(cadre::Handle(TableServiceRepartition)));
-        return false;
-    });
-    return fils;
-}
+std::vector<uint32_t> Fils(uint32_t pere) { return FilsDeServiceRepartition(pere); }
 
 // A teacher's contribution: his service less his AHE hours and his discharge, never below 0.
 double Apport(uint32_t professeur)
