@@ -2,6 +2,8 @@
 
 #include "framework/base/Dictionnaire.h"
 #include "printing/ImpressionImprimable.h"
+#include "framework/base/Serialisation.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "platform/EcritureSure.h"
 
 #include <QtCore/QBuffer>
@@ -133,4 +135,9 @@ void InscrireImprimante()
     const auto& pilotes = PilotesImprimantes();
     if (std::none_of(pilotes.begin(), pilotes.end(), [](const auto& p) { return p->ToujoursALaFin(); }))
         InscrirePiloteImprimantes(std::make_shared<TDestinationPdf>());
+    // The printers' stored settings go with the preferences; a file without them keeps those in force.
+    InscrireProprietairePreferences(ItemPreferences::Imprimante,
+                                    {[](TBinaryFormatterWithSize& f) { return VokPrinter().LoadSettings(&f.Flux()); },
+                                     [](TBinaryFormatterWithSize& f) { return VokPrinter().SaveSettings(&f.Flux()); },
+                                     [](bool) {}});
 }

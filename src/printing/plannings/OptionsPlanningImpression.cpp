@@ -5,7 +5,8 @@
 #include "printing/plannings/FicPrVOKActualise.h"
 #include "printing/plannings/OptionsPlanningAbsences.h"
 #include "printing/plannings/OptionsPlanningPole.h"
-
+#include "framework/base/Serialisation.h"
+#include "settings/PreferencesUtilisateur.h"
 
 void InscrireOptionsPlanningImpression()
 {
@@ -30,4 +31,15 @@ void InscrireOptionsPlanningImpression()
     InscrireBlocOptionsPlanning(P::Secondaire3, {InitialiserOptionsPlanningConseilsHTML,
                                                  LireOptionsPlanningConseilsHTML, EcrireOptionsPlanningConseilsHTML,
                                                  {}});
+    // Both chains in the preferences, the second first. A second chain not read takes its defaults (zeros without
+    // a file); the first resets each block that fails from there on, and keeps all of them when not reached.
+    InscrireProprietairePreferences(
+        ItemPreferences::DefinitionsImpression1,
+        {[](TBinaryFormatterWithSize& f) { return LireOptionsImpressionsSecondaires(&f.Flux()); },
+         [](TBinaryFormatterWithSize& f) { return EcrireOptionsImpressionsSecondaires(&f.Flux()); },
+         [](bool fluxDonne) { ReinitialiserOptionsImpressionsSecondaires(!fluxDonne); }});
+    InscrireProprietairePreferences(ItemPreferences::DefinitionsImpression2,
+                                    {[](TBinaryFormatterWithSize& f) { return LireOptionsPlannings(&f.Flux()); },
+                                     [](TBinaryFormatterWithSize& f) { return EcrireOptionsPlannings(&f.Flux()); },
+                                     [](bool) {}});
 }
