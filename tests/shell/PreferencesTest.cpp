@@ -339,6 +339,25 @@ TEST_F(Preferences, ThePrintSettingsAndTheFormsOptionsGoWithThePreferencesInThei
     d.LibererOptions();
 }
 
+// A file written before the print items were kept goes on with the letter templates where the printers' settings
+// would start: it is read whole, nothing counted as damage, every later item kept.
+TEST_F(Preferences, AFileWrittenBeforeThePrintItemsKeepsItsLaterItems)
+{
+    std::string ancien;
+    {
+        using Sans = TInstallationCrochet<ProprietairePreferences>;
+        Sans imprimante{ProprietaireDePreferences(I::Imprimante), ProprietairePreferences{}};
+        Sans premiere{ProprietaireDePreferences(I::DefinitionsImpression1), ProprietairePreferences{}};
+        Sans seconde{ProprietaireDePreferences(I::DefinitionsImpression2), ProprietairePreferences{}};
+        Sans definitions{ProprietaireDePreferences(I::DefinitionsImpressionApplication), ProprietairePreferences{}};
+        PreferencesChangees();
+        ancien = Ecrire();
+    }
+    PreferencesUtilisateurParDefaut();
+    EXPECT_TRUE(Lire(ancien));
+    VerifierChangees();
+}
+
 // A file of 13.0.2 has no item 60: item 61 is read right after item 59.
 TEST_F(Preferences, AnOlderFileReadsItem61AfterItem59)
 {
