@@ -6,6 +6,8 @@
 #include "framework/base/Streams.h"
 #include "framework/base/Dictionnaire.h"
 #include "printing/WinImpressionCommunVOK.h"
+#include "framework/base/Serialisation.h"
+#include "settings/PreferencesUtilisateur.h"
 
 #include <algorithm>
 
@@ -450,7 +452,7 @@ void TDefinitionImpression::OuvrirImpressionEmploi(const TDefFormImpression& def
 
 // ---- the preferences
 
-bool TDefinitionImpression::EnregistrerOptions(std::string& flux)
+bool TDefinitionImpression::EnregistrerOptions(TStream& flux)
 {
     try {
         TProprietes racine;
@@ -462,22 +464,28 @@ bool TDefinitionImpression::EnregistrerOptions(std::string& flux)
             if (ensemble)
                 impression->Ajouter(nom, ValeurProprietes(ensemble->Copier().release()));
         racine.Ajouter("PropsImpression", ValeurProprietes(impression.release()));
-        TMemoryStream octets;
-        TSauvegardeurTLV::EcrireTLV(&racine, octets);
-        flux.assign(reinterpret_cast<const char*>(octets.Memory()), octets.Octets().size());
+        TSauvegardeurTLV::EcrireTLV(&racine, flux);
         return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool TDefinitionImpression::ChargerOptions(const std::string& flux)
+bool TDefinitionImpression::EnregistrerOptions(std::string& flux)
+{
+    TMemoryStream octets;
+    if (!EnregistrerOptions(static_cast<TStream&>(octets)))
+        return false;
+    flux.assign(reinterpret_cast<const char*>(octets.Memory()), octets.Octets().size());
+    return true;
+}
+
+bool TDefinitionImpression::ChargerOptions(TStream& flux)
 {
     TProprietes racine;
     int32_t sautes = 0;
     try {
-        TMemoryStream octets(std::vector<uint8_t>(flux.begin(), flux.end()));
-        sautes = TSauvegardeurTLV::LireTLV(racine, octets);
+        sautes = TSauvegardeurTLV::LireTLV(racine, flux);
     } catch (const std::exception&) {
         // A refused block changes none of the options in force.
         return false;
@@ -495,6 +503,12 @@ bool TDefinitionImpression::ChargerOptions(const std::string& flux)
     }
     // Entries of a later version were left out: what could be read is kept, but the load is not complete.
     return sautes == 0;
+}
+
+bool TDefinitionImpression::ChargerOptions(const std::string& flux)
+{
+    TMemoryStream octets(std::vector<uint8_t>(flux.begin(), flux.end()));
+    return ChargerOptions(static_cast<TStream&>(octets));
 }
 
 // ---- start-up
@@ -517,4 +531,15 @@ void InscrireDefinitionsImpression(const TEtatAffichageImpression& etat)
     k.RessourceEmploiCourante = etat.RessourceEmploiCourante;
     k.DroitImpression = etat.DroitImpression;
     CrochetsDeImpressionCommun().RessourceAffichageCourant = etat.RessourceEmploiCourante;
+    // The option sets of the print forms go with the preferences; they are freed before each read, so a
+    // file that stops before them gives every form its first-use options.
+    InscrireProprietairePreferences(ItemPreferences::DefinitionsImpressionApplication,
+                                    {[](TBinaryFormatterWithSize& f) {
+                                         DefinitionsImpression().LibererOptions();
+                                         return DefinitionsImpression().ChargerOptions(f.Flux());
+                                     },
+                                     [](TBinaryFormatterWithSize& f) {
+                                         return DefinitionsImpression().EnregistrerOptions(f.Flux());
+                                     },
+                                     [](bool) { DefinitionsImpression().LibererOptions(); }});
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TObject;
+class TStream;
 class TProprietes;
 class TOptionsImpressionCommun;
 
@@ -118,7 +119,10 @@ public:
     bool PublierAffichageCourant();
     void Executer(const std::string& cle, TObject* infoPermanence);
 
+    // The tree "PropsImpression" as a TLV block, on a stream (the preferences file) or in bytes.
+    bool EnregistrerOptions(TStream& flux);
     bool EnregistrerOptions(std::string& flux);
+    bool ChargerOptions(TStream& flux);
     bool ChargerOptions(const std::string& flux);
 
     TOptionsImpressionCommun& OptionsCommunes() { return *FOptionsCommunes; }

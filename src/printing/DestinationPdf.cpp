@@ -2,6 +2,9 @@
 
 #include "framework/base/Dictionnaire.h"
 #include "printing/ImpressionImprimable.h"
+#include "framework/base/Serialisation.h"
+#include "framework/files/QxStream.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "platform/EcritureSure.h"
 
 #include <QtCore/QBuffer>
@@ -133,4 +136,16 @@ void InscrireImprimante()
     const auto& pilotes = PilotesImprimantes();
     if (std::none_of(pilotes.begin(), pilotes.end(), [](const auto& p) { return p->ToujoursALaFin(); }))
         InscrirePiloteImprimantes(std::make_shared<TDestinationPdf>());
+    // The printers' stored settings go with the preferences; a file without them keeps those in force. A file
+    // written before they were kept holds the next item here (not a count of 4 bytes): the item counts as
+    // absent and the next ones are read where they stand.
+    InscrireProprietairePreferences(ItemPreferences::Imprimante,
+                                    {[](TBinaryFormatterWithSize& f) {
+                                         const int64_t taille = TQxStream::TailleBlocSuivant(f.Flux());
+                                         if (taille >= 0 && taille != 4)
+                                             return true;
+                                         return VokPrinter().LoadSettings(&f.Flux());
+                                     },
+                                     [](TBinaryFormatterWithSize& f) { return VokPrinter().SaveSettings(&f.Flux()); },
+                                     [](bool) {}});
 }

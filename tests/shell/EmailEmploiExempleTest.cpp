@@ -9,7 +9,12 @@
 #include "lists/WinAffProfesseur.h"
 #include "model/records/Professeurs.h"
 #include "placement/ui/FicCalcu.h"
+#include "controls/edits/QxbsSkinBoxCtrls.h"
+#include "datafile/FichiersBase.h"
+#include "printing/DefinitionsImpression.h"
 #include "printing/DestinationPdf.h"
+#include "printing/ui/QxSkinImprimante.h"
+#include "publication/ui/FrameImpEnTeteEmail.h"
 #include "printing/VCLPrint.h"
 #include "printing/timetables/ui/FicImpressionEmploi.h"
 #include "publication/ParametresSmtp.h"
@@ -31,6 +36,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -150,6 +156,65 @@ TEST_F(EmailEmploiExemple, ATeachersTimetableMailedFromItsPrintIsTheGridItPrints
     EXPECT_GT(cours, mail.size() / 10) << "her courses are drawn";
     // Only blocks across a cell's edge may differ (5 % of them here); another grid differs by whole courses.
     EXPECT_LT(differents, cours / 8) << "the mailed picture is the printed grid";
+}
+
+// The subject typed in a teacher timetable print's « E-mail » tab and the black and white of the teacher list print
+// are kept in the base's preferences file when it is written, and are the forms' again after a new start reads it.
+TEST_F(EmailEmploiExemple, ThePrintFormsOptionsComeBackFromThePreferencesFileAfterARestart)
+{
+    vok::test::ServeurSmtpDeTest serveur;
+    ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
+    TInstallationPilotesImprimantes pdf({std::make_shared<TDestinationPdf>()});
+    const QString sujet = QString::fromUtf8("Votre emploi du temps de la rentrée");
+    const auto emploi = [&](const std::function<void(TFicheImpressionEmploi&)>& action) {
+        ASSERT_EQ(Afficher("VOK.PROF.VOK"), "VOK.PROF.VOK");
+        const int n = vok::test::RepondreAuxModales(
+            [&] { EXPECT_TRUE(TableDesCommandes().Executer("CmdImprimer1", menus->Element("CmdImprimer1"))); },
+            [&](QWidget& modale) {
+                auto* f = dynamic_cast<TFicheImpressionEmploi*>(&modale);
+                ASSERT_NE(f, nullptr);
+                ASSERT_NE(f->CadreEmail, nullptr);
+                action(*f);
+                f->close();
+            });
+        EXPECT_EQ(n, 1);
+    };
+    // The teacher list print, through its print-settings panel.
+    const auto liste = [&](const std::function<void(TQxSkinImprimante&)>& action) {
+        ASSERT_EQ(Afficher("VOK.PROF.LISTE"), "VOK.PROF.LISTE");
+        const int n = vok::test::RepondreAuxModales(
+            [&] { EXPECT_TRUE(TableDesCommandes().Executer("CmdImprimer1", menus->Element("CmdImprimer1"))); },
+            [&](QWidget& modale) {
+                auto* imprimante = modale.findChild<TQxSkinImprimante*>();
+                ASSERT_NE(imprimante, nullptr);
+                action(*imprimante);
+                modale.close();
+            });
+        EXPECT_EQ(n, 1);
+    };
+    bool noirEtBlanc = false;
+    emploi([&](TFicheImpressionEmploi& f) {
+        EXPECT_NE(f.CadreEmail->MemoEMailObjet->text(), sujet);
+        f.CadreEmail->MemoEMailObjet->setText(sujet);
+    });
+    liste([&](TQxSkinImprimante& imprimante) {
+        noirEtBlanc = !imprimante.ImprimerNoirEtBlanc();
+        imprimante.SetImprimerNoirEtBlanc(noirEtBlanc);
+    });
+
+    // The preferences file as the saving of the base writes it; a new start holds no option set until it reads it.
+    const std::string fichier = NomConfigurationBase();
+    std::filesystem::remove(fichier);
+    EcrireConfigurationBase();
+    ASSERT_TRUE(std::filesystem::exists(fichier));
+    DefinitionsImpression().LibererOptions();
+    emploi([&](TFicheImpressionEmploi& f) { EXPECT_NE(f.CadreEmail->MemoEMailObjet->text(), sujet); });
+    DefinitionsImpression().LibererOptions();
+    EXPECT_TRUE(LireConfigurationBase(false));
+    EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
+
+    emploi([&](TFicheImpressionEmploi& f) { EXPECT_EQ(f.CadreEmail->MemoEMailObjet->text(), sujet); });
+    liste([&](TQxSkinImprimante& imprimante) { EXPECT_EQ(imprimante.ImprimerNoirEtBlanc(), noirEtBlanc); });
 }
 
 } // namespace email_emploi_exemple_test

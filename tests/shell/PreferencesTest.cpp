@@ -7,12 +7,17 @@
 #include "framework/base/Version.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/QxStream.h"
+#include "framework/files/SauvegardeurTLV.h"
 #include "framework/base/Streams.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinAffRessource.h"
+#include "printing/DefinitionsImpression.h"
+#include "printing/DestinationPdf.h"
+#include "printing/VCLPrint.h"
+#include "printing/plannings/ChainesOptionsPlannings.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "shell/workgroups/AffichagesApplication.h"
 #include "support/DossierTemporaire.h"
@@ -23,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -177,8 +184,6 @@ TEST_F(Preferences, TheFileOpensOnItsMagicVersionAndGridSummary)
     EXPECT_EQ(f.substr(DebutResume + 10, 58), std::string(58, '\0'));
     // Items 4 and 5: one byte each, with their size.
     EXPECT_EQ(f.substr(DebutItem4, 10), Bloc({0}) + Bloc({3}));
-    // The last item written while no other unit owns one: item 60, after items 58 and 59.
-    EXPECT_EQ(f.substr(f.size() - 15), Bloc({1}) + Bloc({1}) + Bloc({0}));
 }
 
 // A file that cannot be read gives every preference, and every mark, its default.
@@ -223,21 +228,151 @@ TEST_F(Preferences, DamagedFilesGiveTheDefaultsFromTheFailingItemOn)
     }
 }
 
+// Where the blocks of some owners start in the file written while it stands, the owners' own routines still
+// writing them.
+class PositionsItems {
+public:
+    explicit PositionsItems(std::initializer_list<ItemPreferences> items)
+    {
+        for (ItemPreferences item : items) {
+            const ProprietairePreferences proprietaire = ProprietaireDePreferences(item);
+            EXPECT_TRUE(proprietaire.Ecrire) << int(item);
+            FInstallations.push_back(std::make_unique<TInstallationCrochet<ProprietairePreferences>>(
+                ProprietaireDePreferences(item),
+                ProprietairePreferences{proprietaire.Lire,
+                                        [this, item, proprietaire](TBinaryFormatterWithSize& f) {
+                                            Debut[item] = size_t(f.Flux().Position());
+                                            return proprietaire.Ecrire(f);
+                                        },
+                                        proprietaire.Defaut}));
+        }
+    }
+    std::map<ItemPreferences, size_t> Debut;
+
+private:
+    std::vector<std::unique_ptr<TInstallationCrochet<ProprietairePreferences>>> FInstallations;
+};
+
+// The sized blocks of a chain from `debut`, one after the other; the end of the last.
+size_t BlocsDeTailles(const std::string& f, size_t debut, std::initializer_list<uint32_t> tailles)
+{
+    for (uint32_t taille : tailles) {
+        EXPECT_LE(debut + 4, f.size());
+        if (debut + 4 > f.size())
+            return f.size();
+        EXPECT_EQ(GetU32(reinterpret_cast<const uint8_t*>(f.data()) + debut), taille) << "au rang " << debut;
+        debut += 4 + taille;
+    }
+    return debut;
+}
+
+// The printers' stored settings, the two chains of planning blocks and the print forms' option sets are items 47,
+// 48, 49 and 61 of the file, in their layouts; what they held comes back when the file is read.
+TEST_F(Preferences, ThePrintSettingsAndTheFormsOptionsGoWithThePreferencesInTheirLayout)
+{
+    TInstallationPilotesImprimantes pdf({std::make_shared<TDestinationPdf>()});
+    // The blocks as a base just loaded has them, which a read takes as they are.
+    ReinitialiserOptionsPlannings();
+    ReinitialiserOptionsImpressionsSecondaires(false);
+    TDefinitionImpression& d = DefinitionsImpression();
+    d.LibererOptions();
+    d.OptionsDe("ListeMatiere")->Ajouter("Marge", ValeurEntier(7));
+    PreferencesChangees();
+    std::string f;
+    PositionsItems positions{I::Imprimante, I::DefinitionsImpression1, I::DefinitionsImpression2, I::LettresTypes,
+                             I::DefinitionsImpressionApplication};
+    f = Ecrire();
+    auto& debut = positions.Debut;
+    ASSERT_EQ(debut.size(), 5u);
+    // 47: no printer holds stored settings yet: the count 0 alone.
+    EXPECT_EQ(f.substr(debut[I::Imprimante], 8), Bloc({0, 0, 0, 0}));
+    // 48: the second chain of planning blocks; 49: the first, then the letter templates.
+    EXPECT_EQ(debut[I::DefinitionsImpression1], debut[I::Imprimante] + 8);
+    EXPECT_EQ(BlocsDeTailles(f, debut[I::DefinitionsImpression1], {3580, 3580, 864}), debut[I::DefinitionsImpression2]);
+    EXPECT_EQ(BlocsDeTailles(f, debut[I::DefinitionsImpression2], {3580, 4612, 2680, 876, 864, 4612, 908, 3580}),
+              debut[I::LettresTypes]);
+    // 61, after items 58 to 60, the last of the file: the TLV tree "PropsImpression".
+    const size_t item61 = debut[I::DefinitionsImpressionApplication];
+    EXPECT_EQ(f.substr(item61 - 15, 15), Bloc({0}) + Bloc({0}) + Bloc({1}));
+    EXPECT_EQ(f.substr(item61, 6), "TLVtlv");
+    TProprietes arbre;
+    TMemoryStream tlv(std::vector<uint8_t>(f.begin() + std::ptrdiff_t(item61), f.end()));
+    ASSERT_EQ(TSauvegardeurTLV::LireTLV(arbre, tlv), 0);
+    EXPECT_EQ(tlv.Position(), int64_t(f.size() - item61));
+    EXPECT_EQ(arbre.LireEntier("PropsImpression.ListeMatiere.Marge", 0), 7);
+    EXPECT_TRUE(arbre.Existe("PropsImpression.PropsImpressionCommunes"));
+
+    // A printer's stored settings in item 47 and a byte of the first chain's fourth block, read, and written again
+    // as they were; the option sets of the file replace those in force.
+    TReglagesImprimante reglages;
+    reglages.Peripherique = TDestinationPdf::NomPeripherique;
+    reglages.Champs = ChampsReglages::Orientation | ChampsReglages::Copies;
+    reglages.Orientation = 2;
+    reglages.Copies = 3;
+    const std::vector<uint8_t> octets = reglages.Octets();
+    std::string bloc(4, '\0');
+    PutU32(reinterpret_cast<uint8_t*>(bloc.data()), uint32_t(octets.size()));
+    bloc.append(octets.begin(), octets.end());
+    const std::string imprimante = Bloc({1, 0, 0, 0}) + Bloc({uint8_t(octets.size()), 0, 0, 0}) + bloc;
+    const size_t ficPrSp1 = debut[I::DefinitionsImpression2] + 4 * 4 + 3580 + 4612 + 2680 + 10;
+    std::string modifie = f;
+    modifie[ficPrSp1] = '\x5A';
+    modifie = modifie.substr(0, debut[I::Imprimante]) + imprimante + modifie.substr(debut[I::Imprimante] + 8);
+    d.LibererOptions();
+    d.OptionsDe("VOKSalle")->Ajouter("Actif", ValeurBooleen(true));
+    PreferencesUtilisateurParDefaut();
+    EXPECT_TRUE(Lire(modifie));
+    VerifierChangees();
+    EXPECT_EQ(OptionsFicPrSp1()[10], 0x5A);
+    ASSERT_NE(d.OptionsDe("ListeMatiere"), nullptr);
+    EXPECT_EQ(d.OptionsDe("ListeMatiere")->LireEntier("Marge", 0), 7);
+    const auto noms = d.NomsOptions();
+    EXPECT_TRUE(std::find(noms.begin(), noms.end(), std::pair<std::string, bool>{"VOKSalle", false}) != noms.end())
+        << "freed before the read";
+    EXPECT_EQ(Ecrire(), modifie);
+    EXPECT_EQ(VokPrinter().CountStoredSettings(), 1);
+
+    // A file that stops before item 61 leaves every form its first-use options.
+    PreferencesUtilisateurParDefaut();
+    EXPECT_TRUE(Lire(modifie.substr(0, item61 + imprimante.size() - 8)));
+    EXPECT_FALSE(d.OptionsDe("ListeMatiere")->Existe("Marge"));
+    d.LibererOptions();
+}
+
+// A file written before the print items were kept goes on with the letter templates where the printers' settings
+// would start: it is read whole, nothing counted as damage, every later item kept.
+TEST_F(Preferences, AFileWrittenBeforeThePrintItemsKeepsItsLaterItems)
+{
+    std::string ancien;
+    {
+        using Sans = TInstallationCrochet<ProprietairePreferences>;
+        Sans imprimante{ProprietaireDePreferences(I::Imprimante), ProprietairePreferences{}};
+        Sans premiere{ProprietaireDePreferences(I::DefinitionsImpression1), ProprietairePreferences{}};
+        Sans seconde{ProprietaireDePreferences(I::DefinitionsImpression2), ProprietairePreferences{}};
+        Sans definitions{ProprietaireDePreferences(I::DefinitionsImpressionApplication), ProprietairePreferences{}};
+        PreferencesChangees();
+        ancien = Ecrire();
+    }
+    PreferencesUtilisateurParDefaut();
+    EXPECT_TRUE(Lire(ancien));
+    VerifierChangees();
+}
+
 // A file of 13.0.2 has no item 60: item 61 is read right after item 59.
 TEST_F(Preferences, AnOlderFileReadsItem61AfterItem59)
 {
-    PreferencesChangees();
-    std::string fichier = Ecrire();
-    fichier.resize(fichier.size() - 5);
-    fichier[DebutVersion + 4 + 264] = 2; // release 2
-    fichier += Bloc({0x2A});
-    // The print definitions are not built yet: an owner of the test's reads its one byte.
+    // An owner of the test's stands for the print definitions' tree: it writes nothing and reads one byte.
     uint8_t lu = 0;
     TInstallationCrochet proprietaire{ProprietaireDePreferences(I::DefinitionsImpressionApplication),
                                       ProprietairePreferences{[&](TBinaryFormatterWithSize& f) {
                                                                   return f.LireBloc(&lu, 1) == 1;
                                                               },
                                                               nullptr, [](bool) {}}};
+    PreferencesChangees();
+    std::string fichier = Ecrire();
+    fichier.resize(fichier.size() - 5);
+    fichier[DebutVersion + 4 + 264] = 2; // release 2
+    fichier += Bloc({0x2A});
     EXPECT_TRUE(Lire(fichier));
     EXPECT_FALSE(PreferencesUtilisateur().NePasAnnulerCoursGenants);
     EXPECT_FALSE(PreferencesUtilisateur().FiltreCoursServices);

@@ -58,3 +58,22 @@ bool TQxStream::LireBlocAuMoins(TStream& flux, void* tampon, int32_t n)
     const int64_t c = Lire(flux, tampon, n, complet);
     return complet && n >= 0 && c >= n;
 }
+
+int64_t TQxStream::TailleBlocSuivant(TStream& flux)
+{
+    const int64_t position = flux.Position();
+    uint8_t compte[4];
+    int64_t taille = -1;
+    try {
+        if (flux.Read(compte, 4) == 4) {
+            uint32_t c = 0;
+            for (int i = 3; i >= 0; --i)
+                c = (c << 8) | compte[i];
+            taille = c;
+        }
+    } catch (const Exception&) {
+        taille = -1;
+    }
+    flux.SetPosition(position);
+    return taille;
+}

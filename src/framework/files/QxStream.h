@@ -18,6 +18,8 @@ public:
     // The same, but a longer stored block also answers true with its first n bytes (the planning option
     // records of a later layout keep what they know of it).
     static bool LireBlocAuMoins(TStream& flux, void* tampon, int32_t n);
+    // The stored count of the block that follows, the stream left where it was; -1 when it cannot be read.
+    static int64_t TailleBlocSuivant(TStream& flux);
 
 private:
     // The stored count (-1 when it cannot be read) and whether the bytes that fit were all read.

@@ -612,6 +612,7 @@ void TQxSkinImprimante::SetTailleFontMin(int32_t taille)
     if (taille < 1 || taille > 39)
         return;
     FTailleMin = std::min(taille, FTailleMax);
+    BornesTaillesChangees();
 }
 
 void TQxSkinImprimante::SetTailleFontMax(int32_t taille)
@@ -619,6 +620,7 @@ void TQxSkinImprimante::SetTailleFontMax(int32_t taille)
     if (taille < 1 || taille > 39)
         return;
     FTailleMax = std::max(taille, FTailleMin);
+    BornesTaillesChangees();
 }
 
 void TQxSkinImprimante::SetDateAffichage(bool valeur)
@@ -693,6 +695,21 @@ void TQxSkinImprimante::RemplirTailles()
                                   : 8 >= FTailleMin && 8 <= FTailleMax ? 8 - FTailleMin
                                                                        : 0);
     ListeTailles->blockSignals(false);
+}
+
+void TQxSkinImprimante::BornesTaillesChangees()
+{
+    // A list already filled follows the new bounds, so that an index read from the options shows the size it
+    // stands for; the size chosen stays when it is still offered.
+    if (ListeTailles->count() == 0)
+        return;
+    const int32_t avant = TailleFont();
+    RemplirTailles();
+    if (avant >= FTailleMin && avant <= FTailleMax) {
+        const QSignalBlocker bloque(ListeTailles);
+        ListeTailles->setCurrentIndex(avant - FTailleMin);
+    }
+    AppliquerTaille();
 }
 
 int32_t TQxSkinImprimante::TailleFont() const

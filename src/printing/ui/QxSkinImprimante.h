@@ -225,6 +225,7 @@ private:
     void DonnerLargeurImprimable();
     void SousGardeOccupe(const std::function<void()>& action);
     void RemplirTailles();
+    void BornesTaillesChangees();
     void MontrerImprimante();
     bool CourrierPermis() const;
 

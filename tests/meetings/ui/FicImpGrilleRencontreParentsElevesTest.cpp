@@ -296,6 +296,69 @@ TEST_F(EmailPlanningsParentsTest, NothingToMailIsSaidAndUnclaimedPagesGoNowhere)
     EXPECT_EQ(PagesDuCourrier(serveur.Courriers()[0].Message), (std::set<int32_t>{2}));
 }
 
+// An evening of three hours in hour blocks, in portrait: PETIT's grid takes two pages (two blocks on the first, the
+// third on the next), mailed together as pages 1 and 2, his being the first planning of the run.
+TEST_F(EmailPlanningsParentsTest, AThreeBlockPortraitPlanningIsOneMessageWithBothItsPages)
+{
+    namespace G = GenreDestinataireImp;
+    const uint32_t soiree = Session("Soirée", 1020, 180);
+    SessionRencontreCourante() = soiree;
+    Rencontre(soiree, tom, Professeur("LEGRAND"), {papa}, 1030);
+    Rencontre(soiree, zoe, Professeur("PETITJEAN"), {papa}, 1150);
+    Ouvrir([&](TFicheImpGrilleRencontreParentsEleves& f) {
+        f.ChoixGrille()->Cliquer();
+        f.ComboHeures()->setCurrentIndex(0);
+        f.Imprimante()->SetSelectionPortrait(true);
+        ASSERT_EQ(f.OptionsImpression().Lignes.HeuresParPage, 1);
+        TOptionsEmailRencontre& o = f.OptionsCourriel();
+        o.Mode = 0;
+        o.Destinataires = uint8_t(1u << G::Responsable);
+        EXPECT_FALSE(f.CliquerBouton(4));
+        EXPECT_TRUE(f.Lignes().empty());
+    });
+    const auto courriers = serveur.Courriers();
+    ASSERT_EQ(courriers.size(), 1u);
+    EXPECT_EQ(courriers[0].Pour, std::vector<std::string>{"<petit@famille.fr>"});
+    EXPECT_EQ(PagesDuCourrier(courriers[0].Message), (std::set<int32_t>{1, 2}));
+}
+
+// A server refusing every recipient: the paper part is printed, the rows are freed, the failure is said, and the
+// window's mail options are as they were, so that the next run against a good server mails the planning.
+TEST_F(EmailPlanningsParentsTest, ARefusingServerLosesNeitherThePaperCopyNorTheOptions)
+{
+    namespace G = GenreDestinataireImp;
+    const std::string succes = "Le courrier électronique a été envoyé avec succès.";
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    const std::string pdf = (dossier / "refus.pdf").string();
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return pdf; }};
+    Ouvrir([&](TFicheImpGrilleRencontreParentsEleves& f) {
+        TOptionsEmailRencontre& o = f.OptionsCourriel();
+        o.Mode = 1;
+        o.Destinataires = uint8_t(1u << G::Responsable | 1u << G::Autre);
+        o.DefinirAdressesDestinataires(0, "direction@college.fr");
+        {
+            vok::test::ServeurSmtpDeTest refus(true);
+            ASSERT_TRUE(EcrireParametresSmtp(refus.Parametres()));
+            f.CliquerBouton(4);
+            EXPECT_TRUE(refus.Courriers().empty());
+        }
+        EXPECT_TRUE(f.Lignes().empty());
+        ASSERT_GE(messages.Nombre(), 1u);
+        EXPECT_NE(messages.Textes().back(), succes);
+        const std::string papier = vok::test::SortieDeCommande("pdftotext '" + pdf + "' - 2>/dev/null");
+        EXPECT_NE(papier.find("DURAND"), std::string::npos) << papier;
+        EXPECT_EQ(o.Mode, 1);
+        EXPECT_EQ(o.Destinataires, uint8_t(1u << G::Responsable | 1u << G::Autre));
+
+        ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
+        o.Mode = 0;
+        EXPECT_FALSE(f.CliquerBouton(4));
+        EXPECT_TRUE(f.Lignes().empty());
+    });
+    EXPECT_EQ(serveur.Courriers().size(), 2u);
+}
+
 // The e-mail tab shows the subject and the body of the mail whole.
 TEST_F(EmailPlanningsParentsTest, TheEmailTabShowsTheBodyOfTheMail)
 {

@@ -391,6 +391,44 @@ TEST_F(EmailGrilleRencontreProfesseurTest, UnclaimedPagesGoNowhere)
     EXPECT_EQ(E::PagesDuCourrier(courriers[0].Message), (std::set<int32_t>{2}));
 }
 
+// A server refusing every recipient: BERNARD's paper copy is printed, the rows are freed, the failure is said, and
+// the options are as they were: the next run against a good server mails MARTIN's timetable.
+TEST_F(EmailGrilleRencontreProfesseurTest, ARefusingServerLosesNeitherThePaperCopyNorTheOptions)
+{
+    namespace G = GenreDestinataireImp;
+    const std::string succes = "Le courrier électronique a été envoyé avec succès.";
+    Adresse("MARTIN", "martin@college.fr");
+    TProprietes options;
+    auto f = Fiche(options);
+    TOptionsEmailRencontreProfesseur& o = f->OptionsCourriel();
+    o.Mode = 1;
+    o.Destinataires = uint8_t(1u << G::Professeur);
+    TInstallationPilotesImprimantes pilotes{{std::make_shared<TDestinationPdf>()}};
+    TInstallationCrochet<std::function<std::string(const std::string&)>> fichier{
+        CrochetsDeLImprimante().FichierPdf, [&](const std::string&) { return dossier.Fichier("refus.pdf"); }};
+    {
+        vok::test::ServeurSmtpDeTest refus(true);
+        ASSERT_TRUE(EcrireParametresSmtp(refus.Parametres()));
+        f->CliquerBouton(4);
+        EXPECT_TRUE(refus.Courriers().empty());
+    }
+    EXPECT_TRUE(f->Lignes().empty());
+    ASSERT_GE(messages.Nombre(), 1u);
+    EXPECT_NE(messages.Textes().back(), succes);
+    const std::string papier = vok::test::SortieDeCommande("pdftotext '" + dossier.Fichier("refus.pdf") + "' -");
+    EXPECT_NE(papier.find("BERNARD"), std::string::npos) << papier;
+    EXPECT_EQ(o.Mode, 1);
+    EXPECT_EQ(o.Destinataires, uint8_t(1u << G::Professeur));
+
+    ASSERT_TRUE(EcrireParametresSmtp(serveur.Parametres()));
+    o.Mode = 0;
+    f->CliquerBouton(4);
+    EXPECT_TRUE(f->Lignes().empty());
+    const auto courriers = serveur.Courriers();
+    ASSERT_EQ(courriers.size(), 1u);
+    EXPECT_EQ(courriers[0].Pour, std::vector<std::string>{"<martin@college.fr>"});
+}
+
 // The e-mail tab shows the subject and the body of the mail whole.
 TEST_F(EmailGrilleRencontreProfesseurTest, TheEmailTabShowsTheBodyOfTheMail)
 {

@@ -741,3 +741,29 @@ TEST_F(EmailFichesVSTest, TheMailButtonMailsThenClosesAndTheOptionsAreKept)
 }
 
 } // namespace impressions_fiches_identite_test
+
+namespace impressions_fiches_identite_test {
+
+// The sheet print offers the sizes 6 to 10 where the list forms offer 5 to 20: a size chosen shows again, and is
+// the one printed, when its options are read at the next opening (it showed one size less).
+TEST_F(EmailFichesVSTest, TheFontSizeChosenShowsAgainAtTheNextOpening)
+{
+    TProprietes proprietes;
+    {
+        TFicheImpVSProfesseurFicheIdent f;
+        f.OptionsDefinition = &proprietes;
+        f.show();
+        EXPECT_EQ(f.Imprimante()->ListeTailles->count(), 5);
+        EXPECT_EQ(f.Imprimante()->ListeTailles->currentText(), QStringLiteral("8"));
+        f.Imprimante()->ListeTailles->setCurrentIndex(f.Imprimante()->ListeTailles->findText(QStringLiteral("10")));
+        f.EnregistrerOptions();
+    }
+    TFicheImpVSProfesseurFicheIdent f;
+    f.OptionsDefinition = &proprietes;
+    f.show();
+    EXPECT_EQ(f.Imprimante()->ListeTailles->count(), 5);
+    EXPECT_EQ(f.Imprimante()->ListeTailles->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(f.Imprimante()->TailleFont(), 10);
+}
+
+} // namespace impressions_fiches_identite_test
