@@ -40,6 +40,7 @@
 #include "settings/InfosBase.h"
 #include "shell/ArbreMenus.h"
 #include "shell/EcranPrincipal.h"
+#include "shell/FaitsFenetres.h"
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
 
@@ -55,6 +56,8 @@
 #include <optional>
 #include <set>
 #include <vector>
+
+namespace ff = faits_fenetres;
 
 namespace {
 
@@ -116,7 +119,6 @@ bool ExisteCoursAOptimiser()
 void LireSelectionCours(TContexteMiseAJourMenus& c)
 {
     const auto& fiche = CrochetsDeLaFicheMenus();
-    const auto& k = CrochetsDeLEtatDesMenus();
     const std::vector<uint32_t> selection = fiche.SelectionCours ? fiche.SelectionCours() : std::vector<uint32_t>{};
     c.NombreCoursSelectionnes = static_cast<int32_t>(selection.size());
     c.CoursSelectionnes = !selection.empty();
@@ -140,8 +142,8 @@ void LireSelectionCours(TContexteMiseAJourMenus& c)
             cours.Parente = h->Parente;
             cours.Calendrier = h->Calendrier;
             cours.Place = h->Place < nonPlace;
-            cours.Retenu = Lire(k.CoursRetenuDansPeriode);
-            cours.TouchantSemainesCalendrier = Lire(k.CoursTouchantSemainesCalendrier);
+            cours.Retenu = ff::CoursRetenuDansPeriode();
+            cours.TouchantSemainesCalendrier = ff::CoursTouchantSemainesCalendrier();
             cours.AvecProfesseur = cours.Parente == ParenteCours::Simple &&
                                    NombreRessourcesDeGenreDuCoursCourant(2, semaines) > 0;
             parcourus.push_back(cours);
@@ -320,20 +322,20 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     }
     c.Groupe = Lire(k.NumeroGroupeDeTravailCourant);
     c.Genre = Lire(k.GenreCourant);
-    const auto sel = [&k](uint8_t genre) { return k.NombreSelectionnes ? k.NombreSelectionnes(genre) : 0; };
+    const auto sel = [](uint8_t genre) { return ff::NombreSelectionnes(genre); };
 
     c.Zoom = Lire(k.ZoomAffiche);
     c.Planning = Lire(k.PlanningAffiche);
-    c.CoursRessource = Lire(k.CoursRessourceAffiche);
+    c.CoursRessource = ff::CoursRessourceAffiche();
     c.ListeRencontres = Lire(k.ListeRencontresAffichee);
     c.GrilleRencontres = Lire(k.GrilleRencontresAffichee);
     c.DesideratasRencontres = Lire(k.DesideratasRencontresAffiches);
     c.TableRencontres = Lire(k.TableRencontresAffichee);
-    c.PoidsMatieres = Lire(k.PoidsMatieresAffiches);
+    c.PoidsMatieres = ff::PoidsMatieresAffiches();
     c.RepartitionProfesseurs = Lire(k.RepartitionProfesseursAffichee);
     c.AlignementClasse = Lire(k.AlignementClasseAffiche);
-    c.AutresParticipants = Lire(k.AutresParticipantsAffiches);
-    c.GrilleAbsenceClasse = Lire(k.GrilleAbsenceClasseAffichee);
+    c.AutresParticipants = ff::AutresParticipantsAffiches();
+    c.GrilleAbsenceClasse = ff::GrilleAbsenceClasseAffichee();
 
     // In the order the handlers expect them.
     c.OngletRencontres = c.EstOnglet("RENC", "RENC");
@@ -348,9 +350,9 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     if (!c.AnneeComplete)
         c.LibellePeriode = LibellePeriode(PeriodeAffichee());
     LireSelectionCours(c);
-    c.CoursOuServicesSelectionnes = c.CoursSelectionnes || Lire(k.ServicesPartagesSelectionnes);
-    c.ConseilsSelectionnes = Lire(k.ConseilsSelectionnes);
-    c.MatieresSelectionnees = c.PoidsMatieres ? Lire(k.LigneSelectionneePoidsMatieres) : sel(1) > 0;
+    c.CoursOuServicesSelectionnes = c.CoursSelectionnes || ff::ServicesPartagesSelectionnes();
+    c.ConseilsSelectionnes = ff::ConseilsSelectionnes();
+    c.MatieresSelectionnees = c.PoidsMatieres ? ff::LigneSelectionneePoidsMatieres() : sel(1) > 0;
     c.MEFSelectionnes = sel(8) > 0;
     c.GenreAvecSelection = c.Genre != 0 && sel(c.Genre) > 0;
     c.ServicesSelectionnes = sel(9) > 0;
@@ -367,14 +369,14 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     for (uint8_t genre = 0; genre < c.Selections.size(); ++genre)
         c.Selections[genre] = sel(genre);
     c.RencontresContexte = contexteRencontres;
-    c.RepartitionEquipe = Lire(k.RepartitionEquipeAffichee);
-    c.BilanSession = Lire(k.BilanSessionAffiche);
-    c.IndispoProf = Lire(k.IndispoProfAffiche);
-    c.CoursGenantSession = Lire(k.CoursGenantSessionAffiche);
-    c.IndispoConseil = Lire(k.IndispoConseilAffiche);
-    c.PlanningConseil = Lire(k.PlanningConseilAffiche);
-    c.GrilleAbsences = Lire(k.GrilleAbsencesAffichee);
-    c.Assure = Lire(k.AssureAffiche);
+    c.RepartitionEquipe = ff::RepartitionEquipeAffichee();
+    c.BilanSession = ff::BilanSessionAffiche();
+    c.IndispoProf = ff::IndispoProfAffiche();
+    c.CoursGenantSession = ff::CoursGenantSessionAffiche();
+    c.IndispoConseil = ff::IndispoConseilAffiche();
+    c.PlanningConseil = ff::PlanningConseilAffiche();
+    c.GrilleAbsences = ff::GrilleAbsencesAffichee();
+    c.Assure = ff::AssureAffiche();
     c.PlanningCoursVide = c.Planning && Lire(k.PlanningCoursVide);
     c.TypeRessourcePlanning = Lire(k.TypeRessourcePlanning);
     // Without the planning shown, the resource kind is the current genre's: the classes tab's Edit menu is
@@ -398,27 +400,27 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     default:
         break;
     }
-    c.ToutEstSelectionne = Lire(k.ToutEstSelectionne);
-    const auto nonSelectionnes = [&k](uint8_t genre) { return Lire(k.LignesNonSelectionnees, genre); };
-    c.NonSelectionnesPoidsMatieres = c.PoidsMatieres && Lire(k.LignesNonSelectionneesPoidsMatieres);
-    c.NonSelectionnesRepartition = c.RepartitionProfesseurs && Lire(k.LignesNonSelectionneesRepartitionProfesseurs);
+    c.ToutEstSelectionne = ff::ToutEstSelectionne();
+    const auto nonSelectionnes = [](uint8_t genre) { return ff::LignesNonSelectionnees(genre); };
+    c.NonSelectionnesPoidsMatieres = c.PoidsMatieres && ff::LignesNonSelectionneesPoidsMatieres();
+    c.NonSelectionnesRepartition = c.RepartitionProfesseurs && ff::LignesNonSelectionneesRepartitionProfesseurs();
     c.NonSelectionnesListeGenre = c.Genre != 0 && nonSelectionnes(c.Genre);
-    c.Liste13 = Lire(k.ListeExiste, uint8_t{13});
-    c.Liste16 = Lire(k.ListeExiste, uint8_t{16});
+    c.Liste13 = ff::ListeExiste(uint8_t{13});
+    c.Liste16 = ff::ListeExiste(uint8_t{16});
     c.NonSelectionnesListe13 = c.Liste13 && nonSelectionnes(13);
     c.NonSelectionnesListe16 = c.Liste16 && nonSelectionnes(16);
-    c.SelectionListe16 = c.Liste16 && Lire(k.LigneSelectionneeDansListe, uint8_t{16});
+    c.SelectionListe16 = c.Liste16 && ff::LigneSelectionneeDansListe(uint8_t{16});
     c.NombrePeriodes = static_cast<uint32_t>(std::max(NombrePeriodes(), 0));
     c.ClasseGenre2 = c.Genre == 3 && Lire(k.ElementSelectionneDeSorte, uint8_t{3}, uint8_t{2});
     c.ClasseAvecParties = c.Genre == 3 && Lire(k.ClasseSelectionneeAvecParties);
     c.GroupeGenre1 = c.Genre == 5 && Lire(k.ElementSelectionneDeSorte, uint8_t{5}, uint8_t{1});
     c.SalleValeur = c.Genre == 6 && Lire(k.SalleSelectionneeMultiple);
-    c.SelectionRepartitionProfesseurs = c.RepartitionProfesseurs && Lire(k.LigneSelectionneeRepartitionProfesseurs);
+    c.SelectionRepartitionProfesseurs = c.RepartitionProfesseurs && ff::LigneSelectionneeRepartitionProfesseurs();
     if (c.RepartitionProfesseurs) {
-        c.SelectionRegroupement = Lire(k.LigneSelectionneeRegroupement);
+        c.SelectionRegroupement = ff::LigneSelectionneeRegroupement();
         for (const char* bouton : {"BtnRegrouperPour1Prof", "BtnRepartirSurPlusieursProfs", "BtnEnleverduregroupement",
                                    "BtnLancerAffectation", "BtnValiderAffectation"})
-            c.BoutonsRepartition[bouton] = k.BoutonRepartitionActif && k.BoutonRepartitionActif(bouton);
+            c.BoutonsRepartition[bouton] = ff::BoutonRepartitionActif(bouton);
     }
     c.RessourceSite = Lire(k.RessourceSite);
     c.LiensFacultatifs = Lire(k.LiensFacultatifs);
@@ -439,20 +441,20 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.ImpressionPossible = k.ImpressionPossible && k.ImpressionPossible(1);
     c.ImpressionSpecialePossible = Lire(k.ImpressionSpecialePossible);
     c.PressePapierTexte = PressePapierContientTexte();
-    c.PublipostageCourrier = Lire(k.PublipostageCourrierPossible);
-    c.PublipostageSMS = Lire(k.PublipostageSMSPossible);
+    c.PublipostageCourrier = ff::PublipostageCourrierPossible();
+    c.PublipostageSMS = ff::PublipostageSMSPossible();
 
     TCours* cours = TableCoursCourante();
     c.ExisteCours = cours != nullptr && XiNombreArticles(cours) > 0;
-    c.SessionConseil = Lire(k.SessionConseil);
-    c.ConseilsAResoudre = c.SessionConseil && Lire(k.ConseilsAResoudre);
+    c.SessionConseil = ff::SessionConseil();
+    c.ConseilsAResoudre = c.SessionConseil && ff::ConseilsAResoudre();
     c.ExisteCoursAOptimiser = c.PlacementPossible() && ExisteCoursAOptimiser();
-    c.SelectionRetenueDansPeriode = Lire(k.SelectionRetenueDansPeriode);
+    c.SelectionRetenueDansPeriode = ff::SelectionRetenueDansPeriode();
     c.BlocPlanningDeplace = c.Planning && Lire(k.BlocPlanningDeplace);
     c.BlocZoomDeplace = c.Zoom && Lire(k.BlocZoomDeplace);
     if (c.Zoom)
         c.LibelleBoutonCoursGenants = Lire(k.LibelleBoutonCoursGenants);
-    c.ModificationMultiCalculEnAttente = Lire(k.ModificationMultiCalculEnAttente);
+    c.ModificationMultiCalculEnAttente = ff::ModificationMultiCalculEnAttente();
 
     c.ParametresChanges = Lire(k.MettreAJourGroupesParametres);
     const auto parametre = [&](const char* nom) {
@@ -471,12 +473,12 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.Calendriers = NombreCalendriers() > 0;
     c.PlanningCoursMatieres = c.Planning && Lire(k.PlanningCoursMatieres);
     c.SaisieEnCours = EntreeEnCours();
-    c.RencontresListees = c.Genre == 12 && !c.TableRencontres && Lire(k.ListeAvecLignes, uint8_t{12});
+    c.RencontresListees = c.Genre == 12 && !c.TableRencontres && ff::ListeAvecLignes(uint8_t{12});
     c.SessionRencontre = Lire(k.SessionRencontre);
-    c.ListeExtraite = Lire(k.ListeExtraite);
+    c.ListeExtraite = ff::ListeExtraite();
     c.PreparationService = Lire(k.PreparationServiceAffichee);
-    c.SelectionDepuisGrille = Lire(k.SelectionDepuisGrille);
-    c.ConseilsDeSessionDistincts = c.SessionConseil && Lire(k.ConseilsDeSessionDistincts);
+    c.SelectionDepuisGrille = ff::SelectionDepuisGrille();
+    c.ConseilsDeSessionDistincts = c.SessionConseil && ff::ConseilsDeSessionDistincts();
     const TypeInfosBase& infos = InfosBase(0);
     c.Interclasses = infos.RecreationMatin || infos.RecreationApresMidi;
     c.NomsFamilles = infos.NomsFamilles;
@@ -487,15 +489,15 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.SemainesAnnee = cadre::SemainesSelectionnees() == TypeDomaineHebdomadaire::DeA(1, 52);
 
     // The course items of the Edit menu.
-    c.CoursHorsPortee = Lire(k.SelectionHorsPortee);
-    c.DuplicationPermise = Lire(k.DuplicationPermise);
-    c.SuppressionPermise = Lire(k.SuppressionPermise);
-    c.SelectionSansSemaineDisponible = Lire(k.SelectionSansSemaineDisponible);
-    c.GroupeNomme = c.CoursSelectionnes && Lire(k.SelectionGroupeNomme);
-    c.GroupeNommable = c.CoursSelectionnes && Lire(k.SelectionGroupeNommable);
+    c.CoursHorsPortee = ff::SelectionHorsPortee();
+    c.DuplicationPermise = ff::DuplicationPermise();
+    c.SuppressionPermise = ff::SuppressionPermise();
+    c.SelectionSansSemaineDisponible = ff::SelectionSansSemaineDisponible();
+    c.GroupeNomme = c.CoursSelectionnes && ff::SelectionGroupeNomme();
+    c.GroupeNommable = c.CoursSelectionnes && ff::SelectionGroupeNommable();
     c.RessourcesIncompatibles = (c.Genre == 3 || c.Genre == 5) && Lire(k.RessourcesSelectionneesIncompatibles);
-    c.ListeCours = Lire(k.ListeExiste, uint8_t{7});
-    c.NonSelectionnesListeCours = c.ListeCours && Lire(k.LignesNonSelectionnees, uint8_t{7});
+    c.ListeCours = ff::ListeExiste(uint8_t{7});
+    c.NonSelectionnesListeCours = c.ListeCours && ff::LignesNonSelectionnees(uint8_t{7});
     c.CoursInterclasses = cours != nullptr && c.Interclasses && [cours] {
         XiPositionGuard position(cours);
         return ChercherPremierCoursSelonEtat(true) != 0;
