@@ -15,7 +15,6 @@
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
-#include "forecast/WinMEF.h"
 #include "framework/files/VclFichi.h"
 #include "framework/base/Dictionnaire.h"
 #include "grid/FicheAffGrilleZoom.h"
@@ -33,7 +32,6 @@
 #include "model/records/OperationsEleves.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Professeurs.h"
-#include "model/records/RessourcesPlanning.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinEtablissement.h"
@@ -324,7 +322,7 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.Genre = Lire(k.GenreCourant);
     const auto sel = [](uint8_t genre) { return ff::NombreSelectionnes(genre); };
 
-    c.Zoom = Lire(k.ZoomAffiche);
+    c.Zoom = ff::ZoomAffiche();
     c.Planning = Lire(k.PlanningAffiche);
     c.CoursRessource = ff::CoursRessourceAffiche();
     c.ListeRencontres = Lire(k.ListeRencontresAffichee);
@@ -377,7 +375,7 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.PlanningConseil = ff::PlanningConseilAffiche();
     c.GrilleAbsences = ff::GrilleAbsencesAffichee();
     c.Assure = ff::AssureAffiche();
-    c.PlanningCoursVide = c.Planning && Lire(k.PlanningCoursVide);
+    c.PlanningCoursVide = c.Planning && ff::PlanningCoursVide();
     c.TypeRessourcePlanning = Lire(k.TypeRessourcePlanning);
     // Without the planning shown, the resource kind is the current genre's: the classes tab's Edit menu is
     // titled and customised for classes, not teachers.
@@ -422,7 +420,7 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
                                    "BtnLancerAffectation", "BtnValiderAffectation"})
             c.BoutonsRepartition[bouton] = ff::BoutonRepartitionActif(bouton);
     }
-    c.RessourceSite = Lire(k.RessourceSite);
+    c.RessourceSite = ff::RessourceSite();
     c.LiensFacultatifs = Lire(k.LiensFacultatifs);
     c.AfficherOngletRepartition = Lire(k.AfficherOngletRepartition);
 
@@ -450,16 +448,16 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.ConseilsAResoudre = c.SessionConseil && ff::ConseilsAResoudre();
     c.ExisteCoursAOptimiser = c.PlacementPossible() && ExisteCoursAOptimiser();
     c.SelectionRetenueDansPeriode = ff::SelectionRetenueDansPeriode();
-    c.BlocPlanningDeplace = c.Planning && Lire(k.BlocPlanningDeplace);
-    c.BlocZoomDeplace = c.Zoom && Lire(k.BlocZoomDeplace);
+    c.BlocPlanningDeplace = c.Planning && ff::BlocPlanningDeplace();
+    c.BlocZoomDeplace = c.Zoom && ff::BlocZoomDeplace();
     if (c.Zoom)
-        c.LibelleBoutonCoursGenants = Lire(k.LibelleBoutonCoursGenants);
+        c.LibelleBoutonCoursGenants = ff::LibelleBoutonCoursGenants();
     c.ModificationMultiCalculEnAttente = ff::ModificationMultiCalculEnAttente();
 
-    c.ParametresChanges = Lire(k.MettreAJourGroupesParametres);
+    c.ParametresChanges = ff::MettreAJourGroupesParametres();
     const auto parametre = [&](const char* nom) {
-        c.ParametresCourants[nom] = k.ParametreCourant && k.ParametreCourant(nom);
-        c.ParametresVisibles[nom] = k.ParametreVisible && k.ParametreVisible(nom);
+        c.ParametresCourants[nom] = ff::ParametreCourant(nom);
+        c.ParametresVisibles[nom] = ff::ParametreVisible(nom);
     };
     for (const char* nom : ElementsParametres)
         parametre(nom);
@@ -467,11 +465,11 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
         parametre(nom);
     parametre("CmdHoraires");
     parametre("CmdPlacementRencontre");
-    c.HorairesPourImpression = Lire(k.HorairesPourImpression);
+    c.HorairesPourImpression = ff::HorairesPourImpression();
 
     // The Extract and Locks menus.
     c.Calendriers = NombreCalendriers() > 0;
-    c.PlanningCoursMatieres = c.Planning && Lire(k.PlanningCoursMatieres);
+    c.PlanningCoursMatieres = c.Planning && ff::PlanningCoursMatieres();
     c.SaisieEnCours = EntreeEnCours();
     c.RencontresListees = c.Genre == 12 && !c.TableRencontres && ff::ListeAvecLignes(uint8_t{12});
     c.SessionRencontre = Lire(k.SessionRencontre);
@@ -485,7 +483,7 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     const auto& fiche = CrochetsDeLaFicheMenus();
     c.MEFGestion = Lire(fiche.MEFDuLogicielDeGestion);
     c.NomLogicielGestion = fiche.NomLogicielGestion ? fiche.NomLogicielGestion() : std::string("GEP");
-    c.ExisteMEF = c.MEFGestion ? NombreMEFGEP() > 0 : Lire(k.ExisteMEF);
+    c.ExisteMEF = c.MEFGestion ? NombreMEFGEP() > 0 : ff::ExisteMEF();
     c.SemainesAnnee = cadre::SemainesSelectionnees() == TypeDomaineHebdomadaire::DeA(1, 52);
 
     // The course items of the Edit menu.
@@ -1072,20 +1070,9 @@ void InscrireEtatMenus()
         if (genre == 0 || genre == 2)
             InfosGenre(GenreCourant()).Affichage->Actualiser(false);
     };
-    // The base uses remote sites: their mode is not off.
-    CrochetsDeLEtatDesMenus().RessourceSite = [] { return InfosBase(0).ParametresSites.ModeSites != 0; };
     // The timetable grid's and the planning's state, which the menus follow.
     CrochetsEtatDesMenus& c = CrochetsDeLEtatDesMenus();
-    c.ZoomAffiche = GrilleZoomAffichee;
-    c.BlocZoomDeplace = BlocSelectionZoomDeplace;
-    c.LibelleBoutonCoursGenants = LibelleDuBoutonCoursGenants;
     c.PlanningAffiche = PlanningAffiche;
-    // The forecast's own MEF, which the core's menu state cannot count itself.
-    c.ExisteMEF = [] { return NombreDeMEF() > 0; };
-    c.PlanningCoursMatieres = PlanningCoursMatieresChoisies;
-    // In the courses display, the planning lists no course until a resource is put in it.
-    c.PlanningCoursVide = [] { return NombreRessourcesPlanning() == 0; };
-    c.BlocPlanningDeplace = BlocSelectionPlanningDeplace;
     c.TypeRessourcePlanning = [] {
         TFicheAffPlanning* fiche = FicheAffPlanning();
         return fiche != nullptr ? fiche->GenreListe() : uint8_t(0);

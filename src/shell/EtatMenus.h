@@ -37,7 +37,6 @@ struct CrochetsEtatDesMenus {
     std::function<void(bool actif)> ActiverBandeGroupes;
 
     // ---- display forms that are showing
-    std::function<bool()> ZoomAffiche;
     std::function<bool()> PlanningAffiche;
     std::function<bool()> ListeRencontresAffichee;
     VOK_PAR_INTERFACE(ListeRencontresAffichee, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
@@ -67,43 +66,23 @@ struct CrochetsEtatDesMenus {
     std::function<bool(uint8_t genre, uint8_t sorte)> ElementSelectionneDeSorte;
     std::function<bool()> ClasseSelectionneeAvecParties;
     std::function<bool()> SalleSelectionneeMultiple;
-    // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
-    std::function<bool()> RessourceSite;
+    // The base's optional links of parts; the preference showing the repartition tab.
     std::function<bool()> LiensFacultatifs;
     std::function<bool()> AfficherOngletRepartition;
 
     // ---- grids
-    // The planning's course list is empty.
-    std::function<bool()> PlanningCoursVide;
     // The kind of resource the planning shows: 0 teachers, 1 groups, 2 classes, 4 rooms.
     std::function<uint8_t()> TypeRessourcePlanning;
-    // The selected block of the planning, or of the active pane of the grid window, was moved off its shape.
-    std::function<bool()> BlocPlanningDeplace;
-    std::function<bool()> BlocZoomDeplace;
-    std::function<std::string()> LibelleBoutonCoursGenants;
 
     // ---- prints and publication
     // The print definitions allow printing in that context; their special print is available.
     std::function<bool(int32_t contexte)> ImpressionPossible;
     std::function<bool()> ImpressionSpecialePossible;
 
-    // ---- parameter groups of the Options menu (tags of its items)
-    // Recomputes their flags; true when one changed.
-    std::function<bool()> MettreAJourGroupesParametres;
-    // The object of that Options item is the current member of its collection; and whether it is visible.
-    std::function<bool(const std::string& element)> ParametreCourant;
-    std::function<bool(const std::string& element)> ParametreVisible;
-    // The global flag of the hours for printing.
-    std::function<bool()> HorairesPourImpression;
-
     // ---- the Extract and Locks menus
-    // The planning was entered from the subjects or the courses (its chosen mode).
-    std::function<bool()> PlanningCoursMatieres;
     // A meeting session is chosen.
     std::function<bool()> SessionRencontre;
     std::function<bool()> PreparationServiceAffichee;
-    // The base holds MEF records of its own.
-    std::function<bool()> ExisteMEF;
 
     // ---- the course items of the Edit menu
     // Two selected classes have parts linked to each other, or a selected group's component is rejected
@@ -119,17 +98,14 @@ struct CrochetsEtatDesMenus {
 };
 VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCourant, GenreCourant,
              MettreAJourArborescence, AfficherAffichageParChemin, ReconstruireBandeGroupes, ActiverBandeGroupes,
-             ZoomAffiche, PlanningAffiche, ListeRencontresAffichee, GrilleRencontresAffichee,
-             DesideratasRencontresAffiches, TableRencontresAffichee, RepartitionProfesseursAffichee,
-             AlignementClasseAffiche, RencontresSelectionneesContexte, LigneSelectionneeDesideratasRencontres,
+             PlanningAffiche, ListeRencontresAffichee, GrilleRencontresAffichee, DesideratasRencontresAffiches,
+             TableRencontresAffichee, RepartitionProfesseursAffichee, AlignementClasseAffiche,
+             RencontresSelectionneesContexte, LigneSelectionneeDesideratasRencontres,
              LigneSelectionneeListeRencontres, ClassesPrevAffichees, ListeAvecFocus, ElementSelectionneDeSorte,
-             ClasseSelectionneeAvecParties, SalleSelectionneeMultiple, RessourceSite, LiensFacultatifs,
-             AfficherOngletRepartition, PlanningCoursVide, TypeRessourcePlanning, BlocPlanningDeplace,
-             BlocZoomDeplace, LibelleBoutonCoursGenants, ImpressionPossible, ImpressionSpecialePossible,
-             MettreAJourGroupesParametres, ParametreCourant, ParametreVisible, HorairesPourImpression,
-             PlanningCoursMatieres, SessionRencontre, PreparationServiceAffichee, ExisteMEF,
-             RessourcesSelectionneesIncompatibles, SalleSelectionneeDansGroupe, TestAlignement,
-             OrdresMatieresAlignement);
+             ClasseSelectionneeAvecParties, SalleSelectionneeMultiple, LiensFacultatifs, AfficherOngletRepartition,
+             TypeRessourcePlanning, ImpressionPossible, ImpressionSpecialePossible, SessionRencontre,
+             PreparationServiceAffichee, RessourcesSelectionneesIncompatibles, SalleSelectionneeDansGroupe,
+             TestAlignement, OrdresMatieresAlignement);
 CrochetsEtatDesMenus& CrochetsDeLEtatDesMenus();
 
 // The workgroup numbers (W).

@@ -19,16 +19,25 @@
 #include "courses/WinAffCoursDeRessource.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
+#include "forecast/WinMEF.h"
 #include "forecast/ui/FicheAffichageServices.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/FicheAffPlanning.h"
 #include "model/courses/WinRubri.h"
+#include "model/records/RessourcesPlanning.h"
 #include "placement/results/WinBoucl.h"
 #include "placement/solver/ContextePlacement.h"
 #include "placement/ui/FicPoidsMa.h"
 #include "repartition/ui/FicheRepartitionParProfesseur.h"
 #include "repartition/ui/ListeServicesRepartition.h"
+#include "settings/InfosBase.h"
+#include "settings/ui/FenetresParametres.h"
+#include "settings/ui/FicParametresPrincipale.h"
+#include "shell/CommandesEchanges.h"
 #include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
+#include <optional>
 #include <vector>
 
 namespace faits_fenetres {
@@ -47,6 +56,30 @@ const TCompositionAffichage* Composition()
 }
 
 } // namespace
+
+bool ZoomAffiche() { return GrilleZoomAffichee(); }
+bool BlocPlanningDeplace() { return BlocSelectionPlanningDeplace(); }
+bool BlocZoomDeplace() { return BlocSelectionZoomDeplace(); }
+std::string LibelleBoutonCoursGenants() { return LibelleDuBoutonCoursGenants(); }
+bool PlanningCoursVide() { return NombreRessourcesPlanning() == 0; }
+bool PlanningCoursMatieres() { return PlanningCoursMatieresChoisies(); }
+
+bool RessourceSite() { return InfosBase(0).ParametresSites.ModeSites != 0; }
+bool ExisteMEF() { return NombreDeMEF() > 0; }
+
+bool MettreAJourGroupesParametres() { return ::MettreAJourGroupesParametres(); }
+
+namespace {
+bool Page(const std::string& element, bool (*test)(const std::string&, const std::string&))
+{
+    const std::optional<TParametreOptions> p = ParametreDeLElement(element);
+    return p.has_value() && test(p->Groupe, p->Onglet);
+}
+} // namespace
+
+bool ParametreCourant(const std::string& element) { return Page(element, ParametreEstCourant); }
+bool ParametreVisible(const std::string& element) { return Page(element, ParametreEstVisible); }
+bool HorairesPourImpression() { return ::HorairesPourImpression; }
 
 bool PlanningConseilAffiche() { return PlanningConseilEntre(); }
 bool BilanSessionAffiche() { return ::BilanSessionAffiche(); }

@@ -9,6 +9,29 @@
 
 namespace faits_fenetres {
 
+// ---- the timetable grid window and the planning
+bool ZoomAffiche();
+// The selected block of the planning, or of the active pane of the grid window, was moved off its shape.
+bool BlocPlanningDeplace();
+bool BlocZoomDeplace();
+std::string LibelleBoutonCoursGenants();
+// The planning's course list is empty: in the courses display it lists none until a resource is put in it.
+bool PlanningCoursVide();
+// The planning was entered from the subjects or the courses (its chosen mode).
+bool PlanningCoursMatieres();
+
+// ---- the base: it uses remote sites (their mode is not off); it holds MEF records of its own (the forecast's)
+bool RessourceSite();
+bool ExisteMEF();
+
+// ---- the parameter groups of the Options menu (tags of its items): their flags recomputed, true when one
+// changed; the object of that Options item is the current member of its collection, and whether it is visible;
+// the global flag of the hours for printing
+bool MettreAJourGroupesParametres();
+bool ParametreCourant(const std::string& element);
+bool ParametreVisible(const std::string& element);
+bool HorairesPourImpression();
+
 // ---- the councils workgroup
 bool PlanningConseilAffiche();
 bool BilanSessionAffiche();

@@ -244,9 +244,6 @@ void InscrireLiensFenetres()
     CrochetsDesGroupesDeTravail().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDesCommandesEchanges().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDesGroupesDeTravail().CacherFicheConseils = CacherFicheConseils;
-    CrochetsDesCommandesEchanges().CacherFicheConseils = CacherFicheConseils;
-    // The earlier precision window: the window asks its confirmation itself.
-    CrochetsDesCommandesEchanges().PreciserParProfesseur = [] { PreciserParProfesseur(); };
     CrochetsDeLaFicheCours().GroupeDeTravail = [] { return NumeroGroupeDeTravailCourant; };
     // ---- The course creation window: where the user stands, and the timetable shown after a creation from a
     // resource list.
@@ -587,11 +584,7 @@ void InscrireLiensFenetres()
             ChercherCours(avant);
         return non;
     };
-    // The distribution: generation with parts from the menus, one course made complex before the editor
-    // opens, and the lessons an export explains.
-    CrochetsDesCommandesEchanges().GenererSeancesAvecGroupes = [](int32_t operation, bool selection) {
-        ExecuterRepartition(uint8_t(operation), selection, true);
-    };
+    // The distribution: one course made complex before the editor opens, and the lessons an export explains.
     CrochetsDeLaFicheCoursComplexe().RendreCoursComplexe = [](uint32_t cours) {
         if (!ChercherCours(cours) || ParenteCoursDe(cours) != ParenteCours::Simple)
             return ParenteCoursDe(cours) == ParenteCours::Pere;
@@ -683,12 +676,11 @@ void InscrireLiensFenetres()
     edition.ModifierModaliteCours = [] { ModifierModaliteCours(); };
     edition.ModifierPonderationCours = [] { ModifierPonderationCours(); };
     edition.ModifierLibelleCours = [] { ModifierLibelleCours(); };
-    // The export status and the print modes of the selected courses, from the main menu.
+    // The export status and the print mode of the selected courses, from the main menu.
     edition.ModifierStatutExportationCours = [] { ModifierStatutExportSolvane(false); };
     CrochetsDesCommandesEchanges().AppliquerModeImpressionCours = [](int32_t mode) {
         ModifierImpressionMonoBloc(true, {}, mode);
     };
-    CrochetsDesCommandesEchanges().ImprimerSeancesProfesseurs = [] { ModifierImpressionSeancesProfs(true, {}); };
     edition.RestaurerSelectionCours = [selection] {
         const std::vector<uint32_t> copie = selection();
         RestaurerSelectionCours(copie, &ContexteCoursCourant());
@@ -698,7 +690,6 @@ void InscrireLiensFenetres()
     edition.ActualiserListeCours = ActualiserFicheListeCours;
     edition.SuspendreListeCours = SuspendreFicheListeCours;
     edition.ReprendreListeCours = ReprendreFicheListeCours;
-    CrochetsDesCommandesEchanges().ActualiserListeCours = ActualiserFicheListeCours;
     edition.VerifierPermutationGroupes = [] {
         TCours* h = TableCoursCourante();
         return h != nullptr ? PermutationGroupesPossible(XiNumeroCourant(h)) : int32_t(RefusPermutation::PasUnPere);
