@@ -1073,8 +1073,7 @@ TEST_F(FicheAffGrilleZoomTest, TheMenusAndThePlacementReachTheWindowThroughTheSt
     // Monday's column is taken as by a click, which shows the selection block on it.
     g1.FixerCoursSelectionnes({c1});
     ASSERT_TRUE(ChercherCours(c1));
-    ASSERT_TRUE(CrochetsDesCommandesPlacement().PlacementManuelBloc);
-    CrochetsDesCommandesPlacement().PlacementManuelBloc(2);
+    PlacementManuelBloc(2);
     ASSERT_TRUE(g1.BlocSelection()->EstVisible());
     EXPECT_EQ(g1.BlocSelection()->Place, 2u);
     EXPECT_FALSE(deplace());
