@@ -3,6 +3,7 @@
 
 #include "controls/menus/QxPopupMenu.h"
 #include "controls/edits/Saisies.h"
+#include "courses/StatutsExportCours.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
@@ -59,10 +60,13 @@ void ViderSelectionCoursEchange()
         menus->ViderSelectionCoursMemorisee();
 }
 
+// The current list refreshed.
 void ActualiserListeEchange()
 {
-    if (CrochetsEch().ActualiserListeCourante)
-        CrochetsEch().ActualiserListeCourante();
+    if (!TInstanceApplicationTarvesk::Existe())
+        return;
+    if (TFormAffichageVOK* fiche = ApplicationVok().FicheAffichageCourante())
+        fiche->Actualiser(0);
 }
 
 int32_t TagElement(const TQxMenuItem* element)
@@ -517,9 +521,9 @@ void InscrireCommandesEchanges()
     for (const char* nom :
          {"CmdImprimerSeances", "CmdImprimerMonoBlocParties", "CmdImprimerMonoBlocGroupes", "CmdImprimerMonoBlocAucun"})
         InscrireCommandeEchange(nom, CmdImprimerMonoBlocClick, VOK_SI(AppliquerModeImpressionCours));
+    // The print of the teachers' sessions applied to the selected courses.
     InscrireCommandeEchange(
-        "CmdImpressionSeancesProfs", [](TQxMenuItem*) { CrochetsEch().ImprimerSeancesProfesseurs(); },
-        VOK_SI(ImprimerSeancesProfesseurs));
+        "CmdImpressionSeancesProfs", [](TQxMenuItem*) { ModifierImpressionSeancesProfs(true, {}); }, {});
     // Greyed while the settings name no order page.
     InscrireCommandeEchange("CmdImprimerCommandeSMS", CmdImprimerCommandeSMSClick,
                             {DisponibleSous("une page de commande nommée dans les réglages",
@@ -539,12 +543,6 @@ void InscrireCommandesEchanges()
     c.AfficherMatieres = [] {
         if (TInstanceApplicationTarvesk::Existe())
             ApplicationVok().AfficherAffichage("VOK", "MAT", false, "");
-    };
-    c.ActualiserListeCourante = [] {
-        if (!TInstanceApplicationTarvesk::Existe())
-            return;
-        if (TFormAffichageVOK* fiche = ApplicationVok().FicheAffichageCourante())
-            fiche->Actualiser(0);
     };
     c.CheminAffichageCourant = []() -> std::string {
         return TInstanceApplicationTarvesk::Existe() ? ApplicationVok().CheminAffichageCourant() : std::string();

@@ -76,18 +76,10 @@ struct CrochetsCommandesEchanges {
     std::function<void(bool modifiables)> FixerLettresTypesModifiables;
 
     // ---- Courses: the print mode (0 each session, 1 grouped without name, 3 with group names, 5 with part
-    // names) and the print of the teachers' sessions applied to the selected courses.
+    // names) applied to the selected courses.
     std::function<void(int32_t mode)> AppliquerModeImpressionCours;
-    std::function<void()> ImprimerSeancesProfesseurs;
     // The resident course window hidden when it shows (before the Options menu opens).
     std::function<void()> CacherFicheCours;
-    // The earlier precision window over the current course context.
-    std::function<void()> PreciserParProfesseur;
-    // The resident council window hidden when it shows.
-    std::function<void()> CacherFicheConseils;
-    // The teaching sessions generated again with groups (mode 3) on the selection or the extraction.
-    std::function<void(int32_t mode, bool selection)> GenererSeancesAvecGroupes;
-    std::function<void()> ActualiserListeCours;
 
     // ---- Parameters: whether a parameter group exists, the hours-for-printing flag, the window opened on a
     // group and tab (returns once closed; may throw).
@@ -96,11 +88,9 @@ struct CrochetsCommandesEchanges {
     std::function<void(const std::string& groupe, const std::string& onglet)> OuvrirParametres;
 
     // ---- The kernel and the workgroups, filled here: the establishments of a multi-establishment base chosen
-    // (the kept one, none when cancelled); the subject display shown; the current list refreshed; the path of
-    // the current display.
+    // (the kept one, none when cancelled); the subject display shown; the path of the current display.
     std::function<std::optional<uint32_t>()> ChoisirEtablissement;
     std::function<void()> AfficherMatieres;
-    std::function<void()> ActualiserListeCourante;
     std::function<std::string()> CheminAffichageCourant;
 
     // ---- The display test harness of the maker's menu (shell/FicTestsAffichage): started without waiting,
@@ -114,10 +104,8 @@ VOK_CROCHETS(CrochetsCommandesEchanges, ExecuterAssistantGEP, ConstruireBaseDepu
              ImprimantesInstallees, FixerDrapeauHTML, ImprimerAffichageCourant, PublierPagesHTML, ImprimerDefinition,
              ExecuterImpressionPlannings, ImprimerPlannings, RepertoireHTMLPret, GererPagesHTML, ChoisirPeriodeMajSMS,
              MettreAJourStatutsSMS, ActualiserSMSEnvoyes, CreerLettresTypesManquantes, FixerLettresTypesModifiables,
-             AppliquerModeImpressionCours, ImprimerSeancesProfesseurs, CacherFicheCours, PreciserParProfesseur,
-             CacherFicheConseils, GenererSeancesAvecGroupes, ActualiserListeCours, GroupeParametresExiste,
-             FixerHorairesPourImpression, OuvrirParametres, ChoisirEtablissement,
-             AfficherMatieres, ActualiserListeCourante, CheminAffichageCourant, LancerTestsAffichage,
+             AppliquerModeImpressionCours, CacherFicheCours, GroupeParametresExiste, FixerHorairesPourImpression,
+             OuvrirParametres, ChoisirEtablissement, AfficherMatieres, CheminAffichageCourant, LancerTestsAffichage,
              StopperTestsAffichage);
 CrochetsCommandesEchanges& CrochetsDesCommandesEchanges();
 

@@ -4,6 +4,9 @@
 #include "framework/base/Crochets.h"
 
 #include "controls/menus/QxPopupMenu.h"
+#include "councils/ui/FicRbCns.h"
+#include "courses/ui/FicPreci.h"
+#include "courses/ui/FicheListeCours.h"
 #include "datafile/BaseCourante.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/base/Exception.h"
@@ -13,6 +16,7 @@
 #include "model/courses/RelationsCours.h"
 #include "model/courses/VerificationCours.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "repartition/Repartition.h"
 #include "shell/FicMenus.h"
 #include "shell/DisponibiliteEchanges.h"
 #include "shell/TableDesCommandes.h"
@@ -95,8 +99,7 @@ void MenuParametresClick()
 {
     if (CrochetsOpt().CacherFicheCours)
         CrochetsOpt().CacherFicheCours();
-    if (CrochetsOpt().CacherFicheConseils)
-        CrochetsOpt().CacherFicheConseils();
+    CacherFicheConseils();
 }
 
 // ---- debug checks: read only, each fault reported by the check itself, then the verdict ----
@@ -137,8 +140,9 @@ void CmdOldGenererLesGroupesClick(TQxMenuItem* element)
     if (AfficherMessage(true, question, "", true, 0, BoutonsMessage::Oui | BoutonsMessage::Non, 0) !=
         ResultatMessage::Oui)
         return;
-    CrochetsOpt().GenererSeancesAvecGroupes(3, selection);
-    CrochetsOpt().ActualiserListeCours();
+    // The teaching sessions generated again with groups on the selection or the extraction.
+    ExecuterRepartition(uint8_t(3), selection, true);
+    ActualiserFicheListeCours();
 }
 
 void LettrestypespardefautmodifiablesClick(TQxMenuItem* element)
@@ -245,11 +249,9 @@ void InscrireCommandesOptions()
           "CmdDbgOldGenererGroupesSolvane"})
         InscrireCommandeEchange(nom, [](TQxMenuItem*) {}, {});
     for (const char* nom : {"cmdOldGenererSelection", "cmdOldGenererExtraction"})
-        InscrireCommandeEchange(nom, CmdOldGenererLesGroupesClick,
-                        VOK_SI(GenererSeancesAvecGroupes, ActualiserListeCours));
-    InscrireCommandeEchange(
-        "CmdDbgCalculOldFicCrsCo", [](TQxMenuItem*) { CrochetsOpt().PreciserParProfesseur(); },
-        VOK_SI(PreciserParProfesseur));
+        InscrireCommandeEchange(nom, CmdOldGenererLesGroupesClick, {});
+    // The earlier precision window over the current course context; it asks its confirmation itself.
+    InscrireCommandeEchange("CmdDbgCalculOldFicCrsCo", [](TQxMenuItem*) { PreciserParProfesseur(); }, {});
 
     // The maker's menu.
     for (const char* nom : {"cmdTestAffichageLancer", "cmdTestAffichageLancerCh"})

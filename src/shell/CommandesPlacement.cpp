@@ -347,7 +347,8 @@ void CmdPlacementManuelClick(TQxMenuItem*)
         return;
     const uint32_t place = PlaceCoursCourant();
     if (place < static_cast<uint32_t>(InfosBase().NombrePlacesParSemaine))
-        cm::Appeler(KPlacement().PlacementManuelBloc, place);
+        // Its block, at that place of the current pane, taken by the grid in its manual mode.
+        PlacementManuelBloc(place);
     else
         cm::Appeler(KPlacement().MontrerPlacesCours);
 }
@@ -358,7 +359,6 @@ void InscrireCommandesPlacement()
     // The grid's refusals go before the place-and-arrange window that the placement windows open.
     CrochetsCommandesPlacement& commandes = CrochetsDesCommandesPlacement();
     commandes.PlacerAmenager = [ouvrir = crochets::Envelopper(commandes.PlacerAmenager)] { PlacerEtAmenager(ouvrir); };
-    CrochetsDesCommandesPlacement().PlacementManuelBloc = PlacementManuelBloc;
     for (const char* nom :
          {"CmdDepositionnerSelection", "CmdDepositionnerExtraits", "CmdDepositionnerResPlanning",
           "CmdVerrouillerSelection", "CmdVerrouillerExtraits", "CmdVerrouillerMemePlaceSelection",
@@ -392,7 +392,7 @@ void InscrireCommandesPlacement()
     EntrerPlacement("Rsultats1", Rsultats1Click, VOK_PLACEMENT_SI());
     EntrerPlacement("CmdPlacerAmenager", [](TQxMenuItem*) { cm::Appeler(KPlacement().PlacerAmenager); },
            VOK_PLACEMENT_SI(PlacerAmenager));
-    EntrerPlacement("CmdPlacementManuel", CmdPlacementManuelClick, VOK_PLACEMENT_SI(PlacementManuelBloc, MontrerPlacesCours));
+    EntrerPlacement("CmdPlacementManuel", CmdPlacementManuelClick, VOK_PLACEMENT_SI(MontrerPlacesCours));
     EntrerPlacement("CmdMontrerCoursGenants",
            [](TQxMenuItem*) {
                if (TFicheAffGrilleZoom* grille = GrilleZoomCourante())

@@ -75,11 +75,9 @@ struct CrochetsCommandesPlacement {
     // The study-hall minimiser window, modal.
     std::function<void()> MinimiserPermanences;
 
-    // ---- The grid: the current course placed at the grid's chosen place and the others arranged; its
-    // block (at the given place of the current pane) taken by the grid in its manual mode; the course's
+    // ---- The grid: the current course placed at the grid's chosen place and the others arranged; the course's
     // possible places shown when it has none.
     std::function<void()> PlacerAmenager;
-    std::function<void(uint32_t place)> PlacementManuelBloc;
     std::function<void()> MontrerPlacesCours;
 };
 VOK_CROCHETS(CrochetsCommandesPlacement, ModifierEtatCours, RemplirContexteCoursRessource, ModifierEtatConseils,
@@ -87,8 +85,7 @@ VOK_CROCHETS(CrochetsCommandesPlacement, ModifierEtatCours, RemplirContexteCours
              ExisteCoursComplexesNonPrecises, RetirerNonPrecisesDeLExtraction, RemettreDansLExtraction,
              LancerFicheCalcul, EtatFicheCalcul, FixerEtatFicheCalcul, AfficherMultiCalcul, LibererFenetreSolveur,
              AfficherSolveur, ResoudreRencontres, LibererFenetreOptimisation, AfficherOptimisation,
-             ChercherSolutionEnNCoups, MinimiserPermanences, PlacerAmenager, PlacementManuelBloc,
-             MontrerPlacesCours);
+             ChercherSolutionEnNCoups, MinimiserPermanences, PlacerAmenager, MontrerPlacesCours);
 CrochetsCommandesPlacement& CrochetsDesCommandesPlacement();
 
 // The set of diagnostic kinds a search may override: the four soft unavailabilities (29 to 32).

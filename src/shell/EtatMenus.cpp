@@ -33,13 +33,13 @@
 #include "model/records/OperationsEleves.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/Professeurs.h"
-#include "model/records/RessourcesPlanning.h"
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/InfosBase.h"
 #include "shell/ArbreMenus.h"
 #include "shell/EcranPrincipal.h"
+#include "shell/FaitsFenetres.h"
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
 
@@ -55,6 +55,8 @@
 #include <optional>
 #include <set>
 #include <vector>
+
+namespace ff = faits_fenetres;
 
 namespace {
 
@@ -116,7 +118,6 @@ bool ExisteCoursAOptimiser()
 void LireSelectionCours(TContexteMiseAJourMenus& c)
 {
     const auto& fiche = CrochetsDeLaFicheMenus();
-    const auto& k = CrochetsDeLEtatDesMenus();
     const std::vector<uint32_t> selection = fiche.SelectionCours ? fiche.SelectionCours() : std::vector<uint32_t>{};
     c.NombreCoursSelectionnes = static_cast<int32_t>(selection.size());
     c.CoursSelectionnes = !selection.empty();
@@ -140,8 +141,8 @@ void LireSelectionCours(TContexteMiseAJourMenus& c)
             cours.Parente = h->Parente;
             cours.Calendrier = h->Calendrier;
             cours.Place = h->Place < nonPlace;
-            cours.Retenu = Lire(k.CoursRetenuDansPeriode);
-            cours.TouchantSemainesCalendrier = Lire(k.CoursTouchantSemainesCalendrier);
+            cours.Retenu = ff::CoursRetenuDansPeriode();
+            cours.TouchantSemainesCalendrier = ff::CoursTouchantSemainesCalendrier();
             cours.AvecProfesseur = cours.Parente == ParenteCours::Simple &&
                                    NombreRessourcesDeGenreDuCoursCourant(2, semaines) > 0;
             parcourus.push_back(cours);
@@ -320,20 +321,20 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     }
     c.Groupe = Lire(k.NumeroGroupeDeTravailCourant);
     c.Genre = Lire(k.GenreCourant);
-    const auto sel = [&k](uint8_t genre) { return k.NombreSelectionnes ? k.NombreSelectionnes(genre) : 0; };
+    const auto sel = [](uint8_t genre) { return ff::NombreSelectionnes(genre); };
 
-    c.Zoom = Lire(k.ZoomAffiche);
+    c.Zoom = ff::ZoomAffiche();
     c.Planning = Lire(k.PlanningAffiche);
-    c.CoursRessource = Lire(k.CoursRessourceAffiche);
+    c.CoursRessource = ff::CoursRessourceAffiche();
     c.ListeRencontres = Lire(k.ListeRencontresAffichee);
     c.GrilleRencontres = Lire(k.GrilleRencontresAffichee);
     c.DesideratasRencontres = Lire(k.DesideratasRencontresAffiches);
     c.TableRencontres = Lire(k.TableRencontresAffichee);
-    c.PoidsMatieres = Lire(k.PoidsMatieresAffiches);
+    c.PoidsMatieres = ff::PoidsMatieresAffiches();
     c.RepartitionProfesseurs = Lire(k.RepartitionProfesseursAffichee);
     c.AlignementClasse = Lire(k.AlignementClasseAffiche);
-    c.AutresParticipants = Lire(k.AutresParticipantsAffiches);
-    c.GrilleAbsenceClasse = Lire(k.GrilleAbsenceClasseAffichee);
+    c.AutresParticipants = ff::AutresParticipantsAffiches();
+    c.GrilleAbsenceClasse = ff::GrilleAbsenceClasseAffichee();
 
     // In the order the handlers expect them.
     c.OngletRencontres = c.EstOnglet("RENC", "RENC");
@@ -348,9 +349,9 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     if (!c.AnneeComplete)
         c.LibellePeriode = LibellePeriode(PeriodeAffichee());
     LireSelectionCours(c);
-    c.CoursOuServicesSelectionnes = c.CoursSelectionnes || Lire(k.ServicesPartagesSelectionnes);
-    c.ConseilsSelectionnes = Lire(k.ConseilsSelectionnes);
-    c.MatieresSelectionnees = c.PoidsMatieres ? Lire(k.LigneSelectionneePoidsMatieres) : sel(1) > 0;
+    c.CoursOuServicesSelectionnes = c.CoursSelectionnes || ff::ServicesPartagesSelectionnes();
+    c.ConseilsSelectionnes = ff::ConseilsSelectionnes();
+    c.MatieresSelectionnees = c.PoidsMatieres ? ff::LigneSelectionneePoidsMatieres() : sel(1) > 0;
     c.MEFSelectionnes = sel(8) > 0;
     c.GenreAvecSelection = c.Genre != 0 && sel(c.Genre) > 0;
     c.ServicesSelectionnes = sel(9) > 0;
@@ -367,15 +368,15 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     for (uint8_t genre = 0; genre < c.Selections.size(); ++genre)
         c.Selections[genre] = sel(genre);
     c.RencontresContexte = contexteRencontres;
-    c.RepartitionEquipe = Lire(k.RepartitionEquipeAffichee);
-    c.BilanSession = Lire(k.BilanSessionAffiche);
-    c.IndispoProf = Lire(k.IndispoProfAffiche);
-    c.CoursGenantSession = Lire(k.CoursGenantSessionAffiche);
-    c.IndispoConseil = Lire(k.IndispoConseilAffiche);
-    c.PlanningConseil = Lire(k.PlanningConseilAffiche);
-    c.GrilleAbsences = Lire(k.GrilleAbsencesAffichee);
-    c.Assure = Lire(k.AssureAffiche);
-    c.PlanningCoursVide = c.Planning && Lire(k.PlanningCoursVide);
+    c.RepartitionEquipe = ff::RepartitionEquipeAffichee();
+    c.BilanSession = ff::BilanSessionAffiche();
+    c.IndispoProf = ff::IndispoProfAffiche();
+    c.CoursGenantSession = ff::CoursGenantSessionAffiche();
+    c.IndispoConseil = ff::IndispoConseilAffiche();
+    c.PlanningConseil = ff::PlanningConseilAffiche();
+    c.GrilleAbsences = ff::GrilleAbsencesAffichee();
+    c.Assure = ff::AssureAffiche();
+    c.PlanningCoursVide = c.Planning && ff::PlanningCoursVide();
     c.TypeRessourcePlanning = Lire(k.TypeRessourcePlanning);
     // Without the planning shown, the resource kind is the current genre's: the classes tab's Edit menu is
     // titled and customised for classes, not teachers.
@@ -398,29 +399,29 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     default:
         break;
     }
-    c.ToutEstSelectionne = Lire(k.ToutEstSelectionne);
-    const auto nonSelectionnes = [&k](uint8_t genre) { return Lire(k.LignesNonSelectionnees, genre); };
-    c.NonSelectionnesPoidsMatieres = c.PoidsMatieres && Lire(k.LignesNonSelectionneesPoidsMatieres);
-    c.NonSelectionnesRepartition = c.RepartitionProfesseurs && Lire(k.LignesNonSelectionneesRepartitionProfesseurs);
+    c.ToutEstSelectionne = ff::ToutEstSelectionne();
+    const auto nonSelectionnes = [](uint8_t genre) { return ff::LignesNonSelectionnees(genre); };
+    c.NonSelectionnesPoidsMatieres = c.PoidsMatieres && ff::LignesNonSelectionneesPoidsMatieres();
+    c.NonSelectionnesRepartition = c.RepartitionProfesseurs && ff::LignesNonSelectionneesRepartitionProfesseurs();
     c.NonSelectionnesListeGenre = c.Genre != 0 && nonSelectionnes(c.Genre);
-    c.Liste13 = Lire(k.ListeExiste, uint8_t{13});
-    c.Liste16 = Lire(k.ListeExiste, uint8_t{16});
+    c.Liste13 = ff::ListeExiste(uint8_t{13});
+    c.Liste16 = ff::ListeExiste(uint8_t{16});
     c.NonSelectionnesListe13 = c.Liste13 && nonSelectionnes(13);
     c.NonSelectionnesListe16 = c.Liste16 && nonSelectionnes(16);
-    c.SelectionListe16 = c.Liste16 && Lire(k.LigneSelectionneeDansListe, uint8_t{16});
+    c.SelectionListe16 = c.Liste16 && ff::LigneSelectionneeDansListe(uint8_t{16});
     c.NombrePeriodes = static_cast<uint32_t>(std::max(NombrePeriodes(), 0));
     c.ClasseGenre2 = c.Genre == 3 && Lire(k.ElementSelectionneDeSorte, uint8_t{3}, uint8_t{2});
     c.ClasseAvecParties = c.Genre == 3 && Lire(k.ClasseSelectionneeAvecParties);
     c.GroupeGenre1 = c.Genre == 5 && Lire(k.ElementSelectionneDeSorte, uint8_t{5}, uint8_t{1});
     c.SalleValeur = c.Genre == 6 && Lire(k.SalleSelectionneeMultiple);
-    c.SelectionRepartitionProfesseurs = c.RepartitionProfesseurs && Lire(k.LigneSelectionneeRepartitionProfesseurs);
+    c.SelectionRepartitionProfesseurs = c.RepartitionProfesseurs && ff::LigneSelectionneeRepartitionProfesseurs();
     if (c.RepartitionProfesseurs) {
-        c.SelectionRegroupement = Lire(k.LigneSelectionneeRegroupement);
+        c.SelectionRegroupement = ff::LigneSelectionneeRegroupement();
         for (const char* bouton : {"BtnRegrouperPour1Prof", "BtnRepartirSurPlusieursProfs", "BtnEnleverduregroupement",
                                    "BtnLancerAffectation", "BtnValiderAffectation"})
-            c.BoutonsRepartition[bouton] = k.BoutonRepartitionActif && k.BoutonRepartitionActif(bouton);
+            c.BoutonsRepartition[bouton] = ff::BoutonRepartitionActif(bouton);
     }
-    c.RessourceSite = Lire(k.RessourceSite);
+    c.RessourceSite = ff::RessourceSite();
     c.LiensFacultatifs = Lire(k.LiensFacultatifs);
     c.AfficherOngletRepartition = Lire(k.AfficherOngletRepartition);
 
@@ -439,25 +440,25 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.ImpressionPossible = k.ImpressionPossible && k.ImpressionPossible(1);
     c.ImpressionSpecialePossible = Lire(k.ImpressionSpecialePossible);
     c.PressePapierTexte = PressePapierContientTexte();
-    c.PublipostageCourrier = Lire(k.PublipostageCourrierPossible);
-    c.PublipostageSMS = Lire(k.PublipostageSMSPossible);
+    c.PublipostageCourrier = ff::PublipostageCourrierPossible();
+    c.PublipostageSMS = ff::PublipostageSMSPossible();
 
     TCours* cours = TableCoursCourante();
     c.ExisteCours = cours != nullptr && XiNombreArticles(cours) > 0;
-    c.SessionConseil = Lire(k.SessionConseil);
-    c.ConseilsAResoudre = c.SessionConseil && Lire(k.ConseilsAResoudre);
+    c.SessionConseil = ff::SessionConseil();
+    c.ConseilsAResoudre = c.SessionConseil && ff::ConseilsAResoudre();
     c.ExisteCoursAOptimiser = c.PlacementPossible() && ExisteCoursAOptimiser();
-    c.SelectionRetenueDansPeriode = Lire(k.SelectionRetenueDansPeriode);
-    c.BlocPlanningDeplace = c.Planning && Lire(k.BlocPlanningDeplace);
-    c.BlocZoomDeplace = c.Zoom && Lire(k.BlocZoomDeplace);
+    c.SelectionRetenueDansPeriode = ff::SelectionRetenueDansPeriode();
+    c.BlocPlanningDeplace = c.Planning && ff::BlocPlanningDeplace();
+    c.BlocZoomDeplace = c.Zoom && ff::BlocZoomDeplace();
     if (c.Zoom)
-        c.LibelleBoutonCoursGenants = Lire(k.LibelleBoutonCoursGenants);
-    c.ModificationMultiCalculEnAttente = Lire(k.ModificationMultiCalculEnAttente);
+        c.LibelleBoutonCoursGenants = ff::LibelleBoutonCoursGenants();
+    c.ModificationMultiCalculEnAttente = ff::ModificationMultiCalculEnAttente();
 
-    c.ParametresChanges = Lire(k.MettreAJourGroupesParametres);
+    c.ParametresChanges = ff::MettreAJourGroupesParametres();
     const auto parametre = [&](const char* nom) {
-        c.ParametresCourants[nom] = k.ParametreCourant && k.ParametreCourant(nom);
-        c.ParametresVisibles[nom] = k.ParametreVisible && k.ParametreVisible(nom);
+        c.ParametresCourants[nom] = ff::ParametreCourant(nom);
+        c.ParametresVisibles[nom] = ff::ParametreVisible(nom);
     };
     for (const char* nom : ElementsParametres)
         parametre(nom);
@@ -465,37 +466,37 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
         parametre(nom);
     parametre("CmdHoraires");
     parametre("CmdPlacementRencontre");
-    c.HorairesPourImpression = Lire(k.HorairesPourImpression);
+    c.HorairesPourImpression = ff::HorairesPourImpression();
 
     // The Extract and Locks menus.
     c.Calendriers = NombreCalendriers() > 0;
-    c.PlanningCoursMatieres = c.Planning && Lire(k.PlanningCoursMatieres);
+    c.PlanningCoursMatieres = c.Planning && ff::PlanningCoursMatieres();
     c.SaisieEnCours = EntreeEnCours();
-    c.RencontresListees = c.Genre == 12 && !c.TableRencontres && Lire(k.ListeAvecLignes, uint8_t{12});
+    c.RencontresListees = c.Genre == 12 && !c.TableRencontres && ff::ListeAvecLignes(uint8_t{12});
     c.SessionRencontre = Lire(k.SessionRencontre);
-    c.ListeExtraite = Lire(k.ListeExtraite);
+    c.ListeExtraite = ff::ListeExtraite();
     c.PreparationService = Lire(k.PreparationServiceAffichee);
-    c.SelectionDepuisGrille = Lire(k.SelectionDepuisGrille);
-    c.ConseilsDeSessionDistincts = c.SessionConseil && Lire(k.ConseilsDeSessionDistincts);
+    c.SelectionDepuisGrille = ff::SelectionDepuisGrille();
+    c.ConseilsDeSessionDistincts = c.SessionConseil && ff::ConseilsDeSessionDistincts();
     const TypeInfosBase& infos = InfosBase(0);
     c.Interclasses = infos.RecreationMatin || infos.RecreationApresMidi;
     c.NomsFamilles = infos.NomsFamilles;
     const auto& fiche = CrochetsDeLaFicheMenus();
     c.MEFGestion = Lire(fiche.MEFDuLogicielDeGestion);
     c.NomLogicielGestion = fiche.NomLogicielGestion ? fiche.NomLogicielGestion() : std::string("GEP");
-    c.ExisteMEF = c.MEFGestion ? NombreMEFGEP() > 0 : Lire(k.ExisteMEF);
+    c.ExisteMEF = c.MEFGestion ? NombreMEFGEP() > 0 : ff::ExisteMEF();
     c.SemainesAnnee = cadre::SemainesSelectionnees() == TypeDomaineHebdomadaire::DeA(1, 52);
 
     // The course items of the Edit menu.
-    c.CoursHorsPortee = Lire(k.SelectionHorsPortee);
-    c.DuplicationPermise = Lire(k.DuplicationPermise);
-    c.SuppressionPermise = Lire(k.SuppressionPermise);
-    c.SelectionSansSemaineDisponible = Lire(k.SelectionSansSemaineDisponible);
-    c.GroupeNomme = c.CoursSelectionnes && Lire(k.SelectionGroupeNomme);
-    c.GroupeNommable = c.CoursSelectionnes && Lire(k.SelectionGroupeNommable);
+    c.CoursHorsPortee = ff::SelectionHorsPortee();
+    c.DuplicationPermise = ff::DuplicationPermise();
+    c.SuppressionPermise = ff::SuppressionPermise();
+    c.SelectionSansSemaineDisponible = ff::SelectionSansSemaineDisponible();
+    c.GroupeNomme = c.CoursSelectionnes && ff::SelectionGroupeNomme();
+    c.GroupeNommable = c.CoursSelectionnes && ff::SelectionGroupeNommable();
     c.RessourcesIncompatibles = (c.Genre == 3 || c.Genre == 5) && Lire(k.RessourcesSelectionneesIncompatibles);
-    c.ListeCours = Lire(k.ListeExiste, uint8_t{7});
-    c.NonSelectionnesListeCours = c.ListeCours && Lire(k.LignesNonSelectionnees, uint8_t{7});
+    c.ListeCours = ff::ListeExiste(uint8_t{7});
+    c.NonSelectionnesListeCours = c.ListeCours && ff::LignesNonSelectionnees(uint8_t{7});
     c.CoursInterclasses = cours != nullptr && c.Interclasses && [cours] {
         XiPositionGuard position(cours);
         return ChercherPremierCoursSelonEtat(true) != 0;
@@ -1070,20 +1071,9 @@ void InscrireEtatMenus()
         if (genre == 0 || genre == 2)
             InfosGenre(GenreCourant()).Affichage->Actualiser(false);
     };
-    // The base uses remote sites: their mode is not off.
-    CrochetsDeLEtatDesMenus().RessourceSite = [] { return InfosBase(0).ParametresSites.ModeSites != 0; };
     // The timetable grid's and the planning's state, which the menus follow.
     CrochetsEtatDesMenus& c = CrochetsDeLEtatDesMenus();
-    c.ZoomAffiche = GrilleZoomAffichee;
-    c.BlocZoomDeplace = BlocSelectionZoomDeplace;
-    c.LibelleBoutonCoursGenants = LibelleDuBoutonCoursGenants;
     c.PlanningAffiche = PlanningAffiche;
-    // The forecast's own MEF, which the core's menu state cannot count itself.
-    c.ExisteMEF = [] { return NombreDeMEF() > 0; };
-    c.PlanningCoursMatieres = PlanningCoursMatieresChoisies;
-    // In the courses display, the planning lists no course until a resource is put in it.
-    c.PlanningCoursVide = [] { return NombreRessourcesPlanning() == 0; };
-    c.BlocPlanningDeplace = BlocSelectionPlanningDeplace;
     c.TypeRessourcePlanning = [] {
         TFicheAffPlanning* fiche = FicheAffPlanning();
         return fiche != nullptr ? fiche->GenreListe() : uint8_t(0);

@@ -19,8 +19,9 @@ class TQxMenuItem;
 // (plain data, read once), rules that turn it into item states in a fixed order, and one applier that carries
 // those states onto the menu items and buttons. No handler sets a command's state for later.
 
-// What the menu state reads of the subsystems built after the shell's menus; each answers false, zero or
-// empty while unset, as for a form that is not showing.
+// What the menu state reads of the windows that enter it from their own registration, and of the workgroups;
+// each answers false, zero or empty while unset, as for a form that is not showing. What it reads of the
+// other windows it reads by plain calls (FaitsFenetres.h).
 struct CrochetsEtatDesMenus {
     // ---- workgroups, tabs and displays
     // The current display of the application when it has a form; null otherwise.
@@ -28,8 +29,6 @@ struct CrochetsEtatDesMenus {
     // 1 PREV ... 9 COUR, 0 before any choice.
     std::function<int32_t()> NumeroGroupeDeTravailCourant;
     std::function<uint8_t()> GenreCourant;
-    // The number of selected elements of a genre.
-    std::function<int32_t(uint8_t genre)> NombreSelectionnes;
     // Recomputes the visible and enabled flags of the tree; true when one changed. Empty: no workgroups.
     std::function<bool()> MettreAJourArborescence;
     std::function<void(const std::string& chemin)> AfficherAffichageParChemin;
@@ -38,9 +37,7 @@ struct CrochetsEtatDesMenus {
     std::function<void(bool actif)> ActiverBandeGroupes;
 
     // ---- display forms that are showing
-    std::function<bool()> ZoomAffiche;
     std::function<bool()> PlanningAffiche;
-    std::function<bool()> CoursRessourceAffiche;
     std::function<bool()> ListeRencontresAffichee;
     VOK_PAR_INTERFACE(ListeRencontresAffichee, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     std::function<bool()> GrilleRencontresAffichee;
@@ -48,132 +45,46 @@ struct CrochetsEtatDesMenus {
     VOK_PAR_INTERFACE(DesideratasRencontresAffiches, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
     std::function<bool()> TableRencontresAffichee;
     VOK_PAR_INTERFACE(TableRencontresAffichee, "meetings/ui/FicheTableRencontre", "la table des rencontres");
-    std::function<bool()> PoidsMatieresAffiches;
     std::function<bool()> RepartitionProfesseursAffichee;
     std::function<bool()> AlignementClasseAffiche;
-    std::function<bool()> AutresParticipantsAffiches;
-    std::function<bool()> GrilleAbsenceClasseAffichee;
 
     // ---- selections and contexts
-    std::function<bool()> ConseilsSelectionnes;
-    // A council session is chosen in the councils workgroup, and whether its failures can be solved.
-    std::function<bool()> SessionConseil;
-    std::function<bool()> ConseilsAResoudre;
     std::function<bool()> RencontresSelectionneesContexte;
     std::function<bool()> LigneSelectionneeDesideratasRencontres;
     VOK_PAR_INTERFACE(LigneSelectionneeDesideratasRencontres, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
     std::function<bool()> LigneSelectionneeListeRencontres;
     VOK_PAR_INTERFACE(LigneSelectionneeListeRencontres, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
-    // The shared list of services selected in the service displays of teachers and classes.
-    std::function<bool()> ServicesPartagesSelectionnes;
     // The forecast class list is shown with classes selected.
     std::function<bool()> ClassesPrevAffichees;
-    std::function<bool()> LigneSelectionneePoidsMatieres;
-    // Every selected course is held for the chosen period.
-    std::function<bool()> SelectionRetenueDansPeriode;
     // The list control that has the focus, null when none.
     std::function<QWidget*()> ListeAvecFocus;
-    // A change of the multi-calculation waits to be taken.
-    std::function<bool()> ModificationMultiCalculEnAttente;
 
-    // ---- the lists of the list displays, liste(k) by genre; false without the list
-    // Every row of the current genre's list is selected.
-    std::function<bool()> ToutEstSelectionne;
-    std::function<bool(uint8_t genre)> ListeExiste;
-    // Its rows less its fixed rows differ from its selected rows.
-    std::function<bool(uint8_t genre)> LignesNonSelectionnees;
-    std::function<bool(uint8_t genre)> LigneSelectionneeDansListe;
-    // The same of the subject-weights class list and of the teachers list of the repartition by teacher.
-    std::function<bool()> LignesNonSelectionneesPoidsMatieres;
-    std::function<bool()> LignesNonSelectionneesRepartitionProfesseurs;
-
+    // ---- the lists of the list displays
     // What the genre's description routine tells of the selected elements: some has that kind byte (a class of
     // kind 2, a group of kind 1); some selected class has the kind 3 or parts; some selected room counts several
     // (its value 1 or bit 2).
     std::function<bool(uint8_t genre, uint8_t sorte)> ElementSelectionneDeSorte;
     std::function<bool()> ClasseSelectionneeAvecParties;
     std::function<bool()> SalleSelectionneeMultiple;
-    std::function<bool()> LigneSelectionneeRepartitionProfesseurs;
-    // The repartition by teacher: its grouping list has a selected row; a button of it is enabled (by name:
-    // "BtnRegrouperPour1Prof", "BtnRepartirSurPlusieursProfs", "BtnEnleverduregroupement", "BtnLancerAffectation",
-    // "BtnValiderAffectation").
-    std::function<bool()> LigneSelectionneeRegroupement;
-    std::function<bool(const std::string& bouton)> BoutonRepartitionActif;
-    // The base's parameters: remote sites, optional links of parts; the preference showing the repartition tab.
-    std::function<bool()> RessourceSite;
+    // The base's optional links of parts; the preference showing the repartition tab.
     std::function<bool()> LiensFacultatifs;
     std::function<bool()> AfficherOngletRepartition;
 
-    // ---- more display forms showing, for the Edit menu
-    std::function<bool()> RepartitionEquipeAffichee;
-    std::function<bool()> BilanSessionAffiche;
-    std::function<bool()> IndispoProfAffiche;
-    std::function<bool()> CoursGenantSessionAffiche;
-    std::function<bool()> IndispoConseilAffiche;
-    std::function<bool()> PlanningConseilAffiche;
-    std::function<bool()> GrilleAbsencesAffichee;
-    std::function<bool()> AssureAffiche;
-
     // ---- grids
-    // The planning's course list is empty.
-    std::function<bool()> PlanningCoursVide;
     // The kind of resource the planning shows: 0 teachers, 1 groups, 2 classes, 4 rooms.
     std::function<uint8_t()> TypeRessourcePlanning;
-    // The selected block of the planning, or of the active pane of the grid window, was moved off its shape.
-    std::function<bool()> BlocPlanningDeplace;
-    std::function<bool()> BlocZoomDeplace;
-    std::function<std::string()> LibelleBoutonCoursGenants;
 
     // ---- prints and publication
     // The print definitions allow printing in that context; their special print is available.
     std::function<bool(int32_t contexte)> ImpressionPossible;
     std::function<bool()> ImpressionSpecialePossible;
-    // The display composition's letter and SMS mail merges.
-    std::function<bool()> PublipostageCourrierPossible;
-    std::function<bool()> PublipostageSMSPossible;
-
-    // ---- parameter groups of the Options menu (tags of its items)
-    // Recomputes their flags; true when one changed.
-    std::function<bool()> MettreAJourGroupesParametres;
-    // The object of that Options item is the current member of its collection; and whether it is visible.
-    std::function<bool(const std::string& element)> ParametreCourant;
-    std::function<bool(const std::string& element)> ParametreVisible;
-    // The global flag of the hours for printing.
-    std::function<bool()> HorairesPourImpression;
 
     // ---- the Extract and Locks menus
-    // The planning was entered from the subjects or the courses (its chosen mode).
-    std::function<bool()> PlanningCoursMatieres;
-    // The list of that genre has rows besides its fixed ones.
-    std::function<bool(uint8_t genre)> ListeAvecLignes;
-    // The list of the current genre shows fewer rows than it holds (an extraction is in force).
-    std::function<bool()> ListeExtraite;
     // A meeting session is chosen.
     std::function<bool()> SessionRencontre;
-    // The first and last councils of the chosen council session differ.
-    std::function<bool()> ConseilsDeSessionDistincts;
     std::function<bool()> PreparationServiceAffichee;
-    // Courses were selected in a timetable grid (a block clicked, or the grid's select-all), not since in a
-    // list of sessions or absences.
-    std::function<bool()> SelectionDepuisGrille;
-    // The base holds MEF records of its own.
-    std::function<bool()> ExisteMEF;
 
     // ---- the course items of the Edit menu
-    // The course selection is empty, or each selected course lies outside the chosen period's calendar.
-    std::function<bool()> SelectionHorsPortee;
-    // The two permissions kept with the course selection (son courses whose fathers forbid it).
-    std::function<bool()> DuplicationPermise;
-    std::function<bool()> SuppressionPermise;
-    // The selection is not empty and each selected course has a displayed week outside its calendar's.
-    std::function<bool()> SelectionSansSemaineDisponible;
-    // The current course record is held for the chosen period; its own weeks meet the weeks kept for its calendar.
-    std::function<bool()> CoursRetenuDansPeriode;
-    std::function<bool()> CoursTouchantSemainesCalendrier;
-    // The course selection is a named group; its resources are enough to name one (more than two of the first
-    // kind, or at least two of the second).
-    std::function<bool()> SelectionGroupeNomme;
-    std::function<bool()> SelectionGroupeNommable;
     // Two selected classes have parts linked to each other, or a selected group's component is rejected
     // against another selected group: no course can be made for them together.
     std::function<bool()> RessourcesSelectionneesIncompatibles;
@@ -185,30 +96,16 @@ struct CrochetsEtatDesMenus {
     // The subject orders that display offers (caption, rank), the Edit menu's sub-menu of them.
     std::function<std::vector<std::pair<std::string, int32_t>>()> OrdresMatieresAlignement;
 };
-VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCourant, GenreCourant, NombreSelectionnes,
+VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCourant, GenreCourant,
              MettreAJourArborescence, AfficherAffichageParChemin, ReconstruireBandeGroupes, ActiverBandeGroupes,
-             ZoomAffiche, PlanningAffiche, CoursRessourceAffiche, ListeRencontresAffichee, GrilleRencontresAffichee,
-             DesideratasRencontresAffiches, TableRencontresAffichee, PoidsMatieresAffiches,
-             RepartitionProfesseursAffichee, AlignementClasseAffiche, AutresParticipantsAffiches,
-             GrilleAbsenceClasseAffichee, ConseilsSelectionnes, SessionConseil, ConseilsAResoudre,
+             PlanningAffiche, ListeRencontresAffichee, GrilleRencontresAffichee, DesideratasRencontresAffiches,
+             TableRencontresAffichee, RepartitionProfesseursAffichee, AlignementClasseAffiche,
              RencontresSelectionneesContexte, LigneSelectionneeDesideratasRencontres,
-             LigneSelectionneeListeRencontres, ServicesPartagesSelectionnes, ClassesPrevAffichees,
-             LigneSelectionneePoidsMatieres, SelectionRetenueDansPeriode, ListeAvecFocus,
-             ModificationMultiCalculEnAttente, ToutEstSelectionne, ListeExiste, LignesNonSelectionnees,
-             LigneSelectionneeDansListe, ElementSelectionneDeSorte, ClasseSelectionneeAvecParties,
-             SalleSelectionneeMultiple, LigneSelectionneeRepartitionProfesseurs, LigneSelectionneeRegroupement,
-             BoutonRepartitionActif, RessourceSite, LiensFacultatifs,
-             AfficherOngletRepartition, LignesNonSelectionneesPoidsMatieres,
-             LignesNonSelectionneesRepartitionProfesseurs, RepartitionEquipeAffichee, BilanSessionAffiche,
-             IndispoProfAffiche, CoursGenantSessionAffiche, IndispoConseilAffiche, PlanningConseilAffiche,
-             GrilleAbsencesAffichee, AssureAffiche, PlanningCoursVide, TypeRessourcePlanning, BlocPlanningDeplace, BlocZoomDeplace, LibelleBoutonCoursGenants,
-             ImpressionPossible, ImpressionSpecialePossible, PublipostageCourrierPossible, PublipostageSMSPossible,
-             MettreAJourGroupesParametres, ParametreCourant, ParametreVisible, HorairesPourImpression,
-             PlanningCoursMatieres, ListeAvecLignes, ListeExtraite, SessionRencontre, ConseilsDeSessionDistincts,
-             PreparationServiceAffichee, SelectionDepuisGrille, ExisteMEF, SelectionHorsPortee, DuplicationPermise,
-             SuppressionPermise, SelectionSansSemaineDisponible, CoursRetenuDansPeriode, CoursTouchantSemainesCalendrier,
-             SelectionGroupeNomme, SelectionGroupeNommable, RessourcesSelectionneesIncompatibles,
-             SalleSelectionneeDansGroupe, TestAlignement, OrdresMatieresAlignement);
+             LigneSelectionneeListeRencontres, ClassesPrevAffichees, ListeAvecFocus, ElementSelectionneDeSorte,
+             ClasseSelectionneeAvecParties, SalleSelectionneeMultiple, LiensFacultatifs, AfficherOngletRepartition,
+             TypeRessourcePlanning, ImpressionPossible, ImpressionSpecialePossible, SessionRencontre,
+             PreparationServiceAffichee, RessourcesSelectionneesIncompatibles, SalleSelectionneeDansGroupe,
+             TestAlignement, OrdresMatieresAlignement);
 CrochetsEtatDesMenus& CrochetsDeLEtatDesMenus();
 
 // The workgroup numbers (W).

@@ -346,7 +346,7 @@ void InscrireUnitesDeLInterface()
     InscrireImportSconet(CrochetsDesCommandesEchanges().ImporterElevesSconet);
     InscrireEchangesSTS(CrochetsDesCommandesEchanges().OperationSTSWeb);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLAssistantExportSTS);
-    InscrireAssistantExportSTS([](const std::string& groupe, const std::string& onglet, const std::string& affichage) { if (TInstanceApplicationTarvesk::Existe()) ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage); }, [] { if (const auto& actualiser = CrochetsDesCommandesEchanges().ActualiserListeCours) actualiser(); }, [] { return CrochetsDesCommandesEchanges().CheminAffichageCourant ? CrochetsDesCommandesEchanges().CheminAffichageCourant() : std::string(); });
+    InscrireAssistantExportSTS([](const std::string& groupe, const std::string& onglet, const std::string& affichage) { if (TInstanceApplicationTarvesk::Existe()) ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage); }, ActualiserFicheListeCours, [] { return CrochetsDesCommandesEchanges().CheminAffichageCourant ? CrochetsDesCommandesEchanges().CheminAffichageCourant() : std::string(); });
     InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
     InscrireSelecRessourcesGEP();
     InscrireGroupeGEP();
@@ -431,7 +431,7 @@ void InscrireUnitesDeLInterface()
                           CrochetsDesCommandesEchanges().ImporterDeuxiemeBaseGEP,
                           CrochetsDeLaFicheMenus().NomLogicielGestion, CrochetsDeLaFicheMenus().MEFDuLogicielDeGestion});
     InscrireSaisieEtablissement();
-    InscrireAssistantExportGEP(CrochetsDesCommandesEchanges().CorrespondancesGEPEtablies, CrochetsDesCommandesEchanges().ExecuterAssistantExportGEP, [](const std::string& groupe, const std::string& onglet, const std::string& affichage) { if (TInstanceApplicationTarvesk::Existe()) ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage); }, [] { if (const auto& actualiser = CrochetsDesCommandesEchanges().ActualiserListeCours) actualiser(); });
+    InscrireAssistantExportGEP(CrochetsDesCommandesEchanges().CorrespondancesGEPEtablies, CrochetsDesCommandesEchanges().ExecuterAssistantExportGEP, [](const std::string& groupe, const std::string& onglet, const std::string& affichage) { if (TInstanceApplicationTarvesk::Existe()) ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage); }, ActualiserFicheListeCours);
     InscrireCorrespondanceClasse();
     // The timetable print windows among the print forms.
     InscrireImpressionsEmplois();

@@ -244,9 +244,6 @@ void InscrireLiensFenetres()
     CrochetsDesGroupesDeTravail().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDesCommandesEchanges().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDesGroupesDeTravail().CacherFicheConseils = CacherFicheConseils;
-    CrochetsDesCommandesEchanges().CacherFicheConseils = CacherFicheConseils;
-    // The earlier precision window: the window asks its confirmation itself.
-    CrochetsDesCommandesEchanges().PreciserParProfesseur = [] { PreciserParProfesseur(); };
     CrochetsDeLaFicheCours().GroupeDeTravail = [] { return NumeroGroupeDeTravailCourant; };
     // ---- The course creation window: where the user stands, and the timetable shown after a creation from a
     // resource list.
@@ -359,37 +356,8 @@ void InscrireLiensFenetres()
         if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
             liste->SelectionnerTousLesParticipants();
     };
-    // What the menu state reads of the pedagogical weights window and of the multi-calculation.
-    CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
-    menus.PlanningConseilAffiche = PlanningConseilEntre;
-    menus.BilanSessionAffiche = BilanSessionAffiche;
-    menus.AutresParticipantsAffiches = [] { return ModeAutresParticipants(); };
-    menus.IndispoProfAffiche = IndispoProfAffiche;
-    menus.CoursGenantSessionAffiche = CoursGenantSessionAffiche;
-    menus.IndispoConseilAffiche = IndispoConseilAffiche;
-    menus.SessionConseil = [] { return SessionConseilCourante() != 0; };
-    menus.ConseilsAResoudre = [] { return NombreConseilsEnEchecSessionCourante() > 0; };
-    menus.ConseilsSelectionnes = [] { return !OccupationPlanningConseils().ConseilsSelectionnes.empty(); };
-    menus.ConseilsDeSessionDistincts = [] { return NombreConseilsDeSession(SessionConseilCourante()) >= 2; };
-    menus.PoidsMatieresAffiches = [] { return PoidsMatieresAffiches() && FichePoidsMatieres() != nullptr; };
-    menus.LigneSelectionneePoidsMatieres = [] {
-        TFichePoidsMatieres* fiche = FichePoidsMatieres();
-        return fiche != nullptr && fiche->ListePoidsMatieres()->isVisible() &&
-               fiche->ListePoidsMatieres()->NombreLignesSelectionnees() > 0;
-    };
-    // The service lines selected in the teacher or class services display.
-    menus.ServicesPartagesSelectionnes = [] { return ServicesPartagesSelectionnes(); };
-    menus.RepartitionEquipeAffichee = [] { return AffichageEquipePedagogiqueActif(); };
-    menus.ModificationMultiCalculEnAttente = [] { return CriteresMultiCalcul(ContextePlacement()).ParametresModifies; };
-    menus.LignesNonSelectionneesPoidsMatieres = [] {
-        TFichePoidsMatieres* fiche = FichePoidsMatieres();
-        return fiche != nullptr &&
-               size_t(fiche->ListePoMaClasses()->NombreLignesSelectionnees()) != fiche->LignesClasses().size();
-    };
-
-    // ---- The display of the courses of the selected resources: whether it is current, and every course it
-    // lists for the lock commands of a resource's timetable.
-    menus.CoursRessourceAffiche = [] { return ListeCoursDeRessourceActive; };
+    // ---- The display of the courses of the selected resources: every course it lists for the lock commands of a
+    // resource's timetable.
     placement.RemplirContexteCoursRessource = RemplirContexteCoursRessource;
 
     // ---- The selection window: where its choice is asked from.
@@ -463,6 +431,7 @@ void InscrireLiensFenetres()
                          uint8_t(std::clamp(EtapesTailleAffichage.Hauteur, 1, 7))};
     };
     // What the menu state reads of the workgroups and the main window's strips.
+    CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
     menus.AffichageCourant = []() -> TObjetAffichage* {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         return groupes != nullptr && groupes->FicheAffichageCourante() != nullptr ? groupes->AffichageCourant()
@@ -470,12 +439,6 @@ void InscrireLiensFenetres()
     };
     menus.NumeroGroupeDeTravailCourant = [] { return static_cast<int32_t>(NumeroGroupeDeTravailCourant); };
     menus.GenreCourant = [] { return GenreCourant(); };
-    menus.NombreSelectionnes = [](uint8_t genre) {
-        int32_t total = 0, affiches = 0, selectionnes = 0;
-        InfosGenre(genre).Affichage->Compteurs(total, affiches, selectionnes);
-        return selectionnes;
-    };
-    menus.ToutEstSelectionne = [] { return ToutEstSelectionne(); };
     // The planning prints: the display the user stands on and the counters of each genre's list.
     CrochetsListesPlanning& plannings = CrochetsDesListesPlanning();
     plannings.LieuCourant = [] {
@@ -492,25 +455,6 @@ void InscrireLiensFenetres()
         if (genre < NombreGenresAffichage && InfosGenre(genre).Affichage != nullptr)
             InfosGenre(genre).Affichage->Compteurs(c.Total, c.Affiches, c.Selectionnes);
         return c;
-    };
-    menus.ListeExiste = [](uint8_t genre) { return InfosGenre(genre).Affichage->Liste() != nullptr; };
-    menus.LignesNonSelectionnees = [](uint8_t genre) {
-        TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();
-        return liste != nullptr &&
-               liste->Liste()->NombreLignesSelectionnees() != liste->RowCount() - liste->Liste()->FixedRows();
-    };
-    menus.ListeAvecLignes = [](uint8_t genre) {
-        TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();
-        return liste != nullptr && liste->RowCount() > liste->Liste()->FixedRows();
-    };
-    menus.ListeExtraite = [] {
-        int32_t total = 0, affiches = 0, selectionnes = 0;
-        InfosGenre(GenreCourant()).Affichage->Compteurs(total, affiches, selectionnes);
-        return affiches < total;
-    };
-    menus.LigneSelectionneeDansListe = [](uint8_t genre) {
-        TQxSkinListe* liste = InfosGenre(genre).Affichage->Liste();
-        return liste != nullptr && liste->Liste()->NombreLignesSelectionnees() > 0;
     };
     menus.MettreAJourArborescence = [] {
         bool change = false;
@@ -539,21 +483,11 @@ void InscrireLiensFenetres()
             ecran->QxControleOngletsEtAffichages->Actualiser(!change);
     };
 
-    // ---- The course list: the selection tests of the menus, the course commands of the Edit menu.
+    // ---- The course list: the course selection of the main menu form, the course commands of the Edit menu.
     const auto selection = [] {
         const TListeCardinaux& l = ContexteCoursCourant().Cours;
         return std::vector<uint32_t>(l.Elements, l.Elements + l.Nombre);
     };
-    menus.SelectionRetenueDansPeriode = [selection] { return TousCoursSelectionnesBloques(selection()); };
-    menus.SelectionHorsPortee = [selection] { return TousCoursSelectionnesNonTraitables(selection()); };
-    menus.SelectionSansSemaineDisponible = [selection] { return TousCoursSelectionnesClotures(selection()); };
-    menus.SelectionGroupeNomme = SelectionAvecGroupeNomme;
-    menus.SelectionGroupeNommable = SelectionGroupeNommable;
-    menus.CoursRetenuDansPeriode = CoursCourantBloqueSurPeriodeActive;
-    menus.CoursTouchantSemainesCalendrier = CoursCourantHorsSemainesModifiables;
-    menus.DuplicationPermise = [] { return EtatsSelectionCours().Place; };
-    menus.SuppressionPermise = [] { return EtatsSelectionCours().Evaluation; };
-    menus.SelectionDepuisGrille = [] { return SelectionDepuisGrilleCours(); };
     CrochetsFicheMenus& fiche = CrochetsDeLaFicheMenus();
     fiche.SelectionCours = [selection] {
         std::vector<uint32_t> idents;
@@ -568,26 +502,8 @@ void InscrireLiensFenetres()
     placement.ModifierEtatCours = [](uint8_t operation, bool extraits) {
         ModifierEtatCours(!extraits, operation, true);
     };
-    // ---- The allocation-by-teacher display: shown or not, and its teacher list's selection.
+    // ---- The allocation-by-teacher display: shown or not, and the commands its services list runs.
     CrochetsDeLEtatDesMenus().RepartitionProfesseursAffichee = [] { return FenetreRepartitionActive(); };
-    CrochetsDeLEtatDesMenus().LigneSelectionneeRepartitionProfesseurs = [] {
-        const TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur();
-        return FenetreRepartitionActive() && f != nullptr && !f->ProfesseursSelectionnes().empty();
-    };
-    CrochetsDeLEtatDesMenus().LignesNonSelectionneesRepartitionProfesseurs = [] {
-        const TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur();
-        return FenetreRepartitionActive() && f != nullptr &&
-               f->ProfesseursSelectionnes().size() < size_t(f->ListeDesProfesseurs->RowCount() - 1);
-    };
-    // ---- Its services list: the selection and buttons the Edit menu follows, and the commands it runs.
-    CrochetsDeLEtatDesMenus().LigneSelectionneeRegroupement = [] {
-        const TListeServicesRepartition* l = ListeServicesRepartition();
-        return l != nullptr && l->LigneSelectionnee();
-    };
-    CrochetsDeLEtatDesMenus().BoutonRepartitionActif = [](const std::string& bouton) {
-        const TListeServicesRepartition* l = ListeServicesRepartition();
-        return l != nullptr && l->BoutonActif(bouton);
-    };
     TCrochetsEditionRepartition& repartition = CrochetsDesCommandesEdition().Repartition;
     const auto surServices = [](void (TListeServicesRepartition::*commande)()) {
         return [commande] {
@@ -623,25 +539,7 @@ void InscrireLiensFenetres()
     repartition.LancerSimulationRepartition = surServices(&TListeServicesRepartition::Lancer);
     repartition.AffecterProfesseursProposes = surServices(&TListeServicesRepartition::Valider);
     repartition.GenererGroupesSolvane = [] { GenererGroupesSOLVANE(); };
-    // ---- The absences grid: shown or not, its deletion of the selected teachers' absences, and the
-    // guaranteed-days window of the teachers' constraints.
-    CrochetsDeLEtatDesMenus().GrilleAbsencesAffichee = [] { return FicheGrilleAbsencesActive(); };
-    // The courses not assured: while shown, the change of the selected resources is hidden.
-    CrochetsDeLEtatDesMenus().AssureAffiche = [] { return FicheAssureActive(); };
-    CrochetsDeLEtatDesMenus().GrilleAbsenceClasseAffichee = [] { return FicheGrilleAbsenceClasse() != nullptr && GrilleAbsenceClasseActive(); };
-    // ---- The mail merge: the current display's actions, and where the user stands for its sources.
-    const auto composition = [] {
-        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-        return groupes != nullptr ? groupes->Composition() : nullptr;
-    };
-    CrochetsDeLEtatDesMenus().PublipostageCourrierPossible = [composition] {
-        const TCompositionAffichage* c = composition();
-        return c != nullptr && c->PublipostageCourrierPossible();
-    };
-    CrochetsDeLEtatDesMenus().PublipostageSMSPossible = [composition] {
-        const TCompositionAffichage* c = composition();
-        return c != nullptr && c->PublipostageSMSPossible();
-    };
+    // ---- The mail merge: where the user stands for its sources.
     CrochetsSourcesPublipostage& sources = CrochetsDesSourcesPublipostage();
     sources.EstGroupeDeTravailCourant = [](std::string_view groupe) {
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
@@ -651,6 +549,8 @@ void InscrireLiensFenetres()
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         return groupes != nullptr && groupes->EstOngletCourant(std::string(groupe), std::string(onglet));
     };
+    // The absences: the deletion of the selected teachers' absences, the guaranteed-days window of the teachers'
+    // constraints.
     TCrochetsEditionAbsences& absences = CrochetsDesCommandesEdition().Absences;
     absences.SupprimerAbsencesProfesseurs = [] { SupprimerAbsencesProfesseursSelectionnes(); };
     absences.SaisirContraintesProfesseur = [] { OuvrirJoursGarantis(); };
@@ -684,11 +584,7 @@ void InscrireLiensFenetres()
             ChercherCours(avant);
         return non;
     };
-    // The distribution: generation with parts from the menus, one course made complex before the editor
-    // opens, and the lessons an export explains.
-    CrochetsDesCommandesEchanges().GenererSeancesAvecGroupes = [](int32_t operation, bool selection) {
-        ExecuterRepartition(uint8_t(operation), selection, true);
-    };
+    // The distribution: one course made complex before the editor opens, and the lessons an export explains.
     CrochetsDeLaFicheCoursComplexe().RendreCoursComplexe = [](uint32_t cours) {
         if (!ChercherCours(cours) || ParenteCoursDe(cours) != ParenteCours::Simple)
             return ParenteCoursDe(cours) == ParenteCours::Pere;
@@ -780,12 +676,11 @@ void InscrireLiensFenetres()
     edition.ModifierModaliteCours = [] { ModifierModaliteCours(); };
     edition.ModifierPonderationCours = [] { ModifierPonderationCours(); };
     edition.ModifierLibelleCours = [] { ModifierLibelleCours(); };
-    // The export status and the print modes of the selected courses, from the main menu.
+    // The export status and the print mode of the selected courses, from the main menu.
     edition.ModifierStatutExportationCours = [] { ModifierStatutExportSolvane(false); };
     CrochetsDesCommandesEchanges().AppliquerModeImpressionCours = [](int32_t mode) {
         ModifierImpressionMonoBloc(true, {}, mode);
     };
-    CrochetsDesCommandesEchanges().ImprimerSeancesProfesseurs = [] { ModifierImpressionSeancesProfs(true, {}); };
     edition.RestaurerSelectionCours = [selection] {
         const std::vector<uint32_t> copie = selection();
         RestaurerSelectionCours(copie, &ContexteCoursCourant());
@@ -795,7 +690,6 @@ void InscrireLiensFenetres()
     edition.ActualiserListeCours = ActualiserFicheListeCours;
     edition.SuspendreListeCours = SuspendreFicheListeCours;
     edition.ReprendreListeCours = ReprendreFicheListeCours;
-    CrochetsDesCommandesEchanges().ActualiserListeCours = ActualiserFicheListeCours;
     edition.VerifierPermutationGroupes = [] {
         TCours* h = TableCoursCourante();
         return h != nullptr ? PermutationGroupesPossible(XiNumeroCourant(h)) : int32_t(RefusPermutation::PasUnPere);

@@ -18,12 +18,10 @@
 #include "shell/ApplicationVok.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/EcranPrincipal.h"
-#include "shell/EtatMenus.h"
 #include "shell/WinParametre.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "shell/workgroups/MenusFamilles.h"
 
-#include <optional>
 #include <string>
 
 // What the parameter windows ask of the shell, and the shell's ways to them.
@@ -131,15 +129,6 @@ void InscrireLiensFenetresParametres()
     echanges.OuvrirParametres = [](const std::string& groupe, const std::string& onglet) {
         OuvrirParametres(false, groupe, onglet);
     };
-    CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
-    menus.MettreAJourGroupesParametres = MettreAJourGroupesParametres;
-    const auto page = [](const std::string& element, bool (*test)(const std::string&, const std::string&)) {
-        const std::optional<TParametreOptions> p = ParametreDeLElement(element);
-        return p.has_value() && test(p->Groupe, p->Onglet);
-    };
-    menus.ParametreCourant = [page](const std::string& element) { return page(element, ParametreEstCourant); };
-    menus.ParametreVisible = [page](const std::string& element) { return page(element, ParametreEstVisible); };
-    menus.HorairesPourImpression = [] { return HorairesPourImpression; };
     CrochetsDesMenusFamilles().OuvrirParametres = [](const std::string& groupe, const std::string& onglet) {
         OuvrirParametres(false, groupe, onglet);
     };

@@ -114,7 +114,6 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Partitions.h"
-#include "model/records/PaysLieuxGEP.h"
 #include "model/records/PermutationGroupes.h"
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsGroupeComposante.h"
@@ -239,7 +238,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesEleves);
     VOK_INSCRIRE_CROCHETS(CrochetsDesGenresRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDuParcoursRessources);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesPaysLieuxGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPermutationGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsGroupeComposante);

@@ -81,7 +81,6 @@
 #include "datafile/Noyau.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/SauvegardeBase.h"
-#include "model/records/PaysLieuxGEP.h"
 #include "datafile/TransfertEtablissements.h"
 #include "datafile/Utilisateur.h"
 #include "exchange/dbase/Vok2DBase.h"

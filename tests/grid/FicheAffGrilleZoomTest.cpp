@@ -48,6 +48,7 @@
 #include "settings/InfosBase.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "controls/menus/MenuContextuel.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
@@ -236,7 +237,7 @@ TEST_F(FicheAffGrilleZoomTest, TheWindowIsRegisteredByNameAndIsTheSingleInstance
     EXPECT_TRUE(ClasseAffichageInscrite("TFicheAffGrilleZoom"));
     EXPECT_EQ(FicheAffGrilleZoom(), fiche);
     EXPECT_TRUE(GrilleZoomAffichee());
-    EXPECT_TRUE(CrochetsDeLEtatDesMenus().ZoomAffiche());
+    EXPECT_TRUE(faits_fenetres::ZoomAffiche());
     // Left for another display and chosen again before the first is freed: the new window replaces it,
     // and the reference goes with the window.
     Quitter();
@@ -1066,21 +1067,19 @@ TEST_F(FicheAffGrilleZoomTest, TheMenusAndThePlacementReachTheWindowThroughTheSt
 {
     Entrer(GProf, prof1);
     TGrilleZoom& g1 = *Volet(1).Grille();
-    const auto& menus = CrochetsDeLEtatDesMenus();
-    ASSERT_TRUE(menus.BlocZoomDeplace);
-    EXPECT_FALSE(menus.BlocZoomDeplace());
+    const auto deplace = faits_fenetres::BlocZoomDeplace;
+    EXPECT_FALSE(deplace());
     // Manual placement of the current course c1 (places 2-3, selected in the course list): its block of
     // Monday's column is taken as by a click, which shows the selection block on it.
     g1.FixerCoursSelectionnes({c1});
     ASSERT_TRUE(ChercherCours(c1));
-    ASSERT_TRUE(CrochetsDesCommandesPlacement().PlacementManuelBloc);
-    CrochetsDesCommandesPlacement().PlacementManuelBloc(2);
+    PlacementManuelBloc(2);
     ASSERT_TRUE(g1.BlocSelection()->EstVisible());
     EXPECT_EQ(g1.BlocSelection()->Place, 2u);
-    EXPECT_FALSE(menus.BlocZoomDeplace());
+    EXPECT_FALSE(deplace());
     // Moved off the course's place: the place-and-arrange command may run.
     g1.BlocSelection()->FixerPlace(4);
-    EXPECT_TRUE(menus.BlocZoomDeplace());
+    EXPECT_TRUE(deplace());
     // On a pane whose calendar is not the course's the command refuses before its window opens.
     g1.FixerCalendrier(CalendrierSansLibelle() + 1000);
     {
@@ -1093,7 +1092,7 @@ TEST_F(FicheAffGrilleZoomTest, TheMenusAndThePlacementReachTheWindowThroughTheSt
     }
     g1.FixerCalendrier(CalendrierSansLibelle());
     g1.MasquerSelection();
-    EXPECT_FALSE(menus.BlocZoomDeplace());
+    EXPECT_FALSE(deplace());
 
     // The placement takes a course off: its block leaves the pane first.
     ASSERT_NE(g1.BlocDuCours(c9), nullptr);

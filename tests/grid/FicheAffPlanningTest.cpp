@@ -19,6 +19,7 @@
 #include "settings/DefautsParametres.h"
 #include "settings/InfosBase.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "controls/lists/WinAffichage.h"
 #include "support/EcolePlacement.h"
@@ -454,15 +455,15 @@ TEST_F(FicheAffPlanningTest, ADayChangeKeepsTheSelectedBlockOnItsSlot)
     ASSERT_NE(bloc->Forme(), nullptr);
     bloc->Forme()->PlaceDepart = bloc->Place;
     bloc->Forme()->SemaineDepart = bloc->Semaine;
-    EXPECT_FALSE(CrochetsDeLEtatDesMenus().BlocPlanningDeplace());
+    EXPECT_FALSE(faits_fenetres::BlocPlanningDeplace());
     fiche->ListeJoursPlanning->setCurrentIndex(2);
     fiche->ListeJoursPlanningChange();
     EXPECT_EQ(bloc->Place, 18u); // Wednesday, third place
     EXPECT_TRUE(bloc->EstVisible());
     // Carried to another day, the block stands away from its drawing: "place and arrange" may take it there.
-    EXPECT_TRUE(CrochetsDeLEtatDesMenus().BlocPlanningDeplace());
+    EXPECT_TRUE(faits_fenetres::BlocPlanningDeplace());
     bloc->Montrer(false);
-    EXPECT_FALSE(CrochetsDeLEtatDesMenus().BlocPlanningDeplace());
+    EXPECT_FALSE(faits_fenetres::BlocPlanningDeplace());
 }
 
 // After a change of the displayed period the planning of chosen resources refreshes once more; the list
@@ -487,9 +488,9 @@ TEST_F(FicheAffPlanningTest, APeriodChangeRefreshesThePlanningOfChosenResourcesO
 TEST_F(FicheAffPlanningTest, TheMenusAndTheGridsReachThePlanning)
 {
     Entrer(7);
-    EXPECT_TRUE(CrochetsDeLEtatDesMenus().PlanningCoursVide());
+    EXPECT_TRUE(faits_fenetres::PlanningCoursVide());
     ASSERT_TRUE(AjouterRessourcePlanning(GProf, prof2));
-    EXPECT_FALSE(CrochetsDeLEtatDesMenus().PlanningCoursVide());
+    EXPECT_FALSE(faits_fenetres::PlanningCoursVide());
     fiche->ConstruireModeChoisi(true);
     fiche->Grille()->SelectionnerLigne(1);
     fiche->BtnCoursNonPlaces->setEnabled(false);

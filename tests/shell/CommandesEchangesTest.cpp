@@ -3,6 +3,7 @@
 #include "controls/dialogs/QxSkinCadreEditeur.h"
 #include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/edits/Saisies.h"
+#include "councils/ui/FicRbCns.h"
 #include "courses/ui/FicheCours.h"
 #include "courses/SelectionCours.h"
 #include "model/courses/EtatsCours.h"
@@ -569,26 +570,25 @@ TEST_F(CommandesEchangesTest, TheHalfBoardMidDayAndBreaksItemsOpenTheirPages)
 
 TEST_F(CommandesEchangesTest, OpeningTheOptionsMenuHidesTheCourseAndCouncilWindows)
 {
-    // The course sheet, shown, is hidden for real (recorded on the way); the council window (councils/, not
-    // built yet) is stood for.
-    auto& c = CrochetsDesCommandesEchanges();
-    TInstallationCrochet cours(c.CacherFicheCours, [this, reelle = c.CacherFicheCours] {
-        Noter("cours");
-        reelle();
-    });
-    TInstallationCrochet conseils(c.CacherFicheConseils, [this] { Noter("conseils"); });
-    struct FicheLiberee {
-        ~FicheLiberee() { LibererFicheCours(); }
+    // The course sheet and the council window, both shown, are hidden for real.
+    struct FichesLiberees {
+        ~FichesLiberees()
+        {
+            LibererFicheCours();
+            LibererFicheConseils();
+        }
     } fin;
     CreerFicheCours();
     FicheCours()->show();
     ASSERT_TRUE(FicheCoursVisible());
+    FicheConseils().show();
+    ASSERT_TRUE(FicheConseils().isVisible());
     LierMenusOptions();
     QMenu* options = menus->Element("Options1")->SousMenu();
     ASSERT_NE(options, nullptr);
     emit options->aboutToShow();
-    EXPECT_EQ(appels, (std::vector<Appel>{{"cours", {}, 0}, {"conseils", {}, 0}}));
     EXPECT_FALSE(FicheCoursVisible());
+    EXPECT_FALSE(FicheConseils().isVisible());
 }
 
 // A window that refuses a change of language while it lives (one with an entry under way).
@@ -686,16 +686,12 @@ TEST_F(CommandesEchangesTest, TheOldGroupGenerationAsksThenWorksOnTheSelectionOr
     ASSERT_TRUE(XiModifier(t));
     RestaurerSelectionCours({}, &ContexteCoursCourant());
 
-    // The course list's refresh is recorded to check that it follows each generation.
-    auto& c = CrochetsDesCommandesEchanges();
-    TInstallationCrochet liste(c.ActualiserListeCours, [this] { Noter("liste"); });
     messages.Repondre({ResultatMessage::Non, ResultatMessage::Oui, ResultatMessage::Oui});
     Executer("cmdOldGenererSelection");
-    EXPECT_TRUE(appels.empty());
+    EXPECT_EQ(ParenteCoursDe(cours), ParenteCours::Simple) << "refused";
     Executer("cmdOldGenererSelection");
     EXPECT_EQ(ParenteCoursDe(cours), ParenteCours::Simple) << "the course is not selected";
     Executer("cmdOldGenererExtraction");
-    EXPECT_EQ(appels, (std::vector<Appel>{{"liste", {}, 0}, {"liste", {}, 0}}));
     EXPECT_EQ(ParenteCoursDe(cours), ParenteCours::Pere);
     EXPECT_EQ(ListerCoursFils(cours).size(), 2u);
     ASSERT_EQ(messages.Nombre(), 3u);

@@ -121,7 +121,6 @@ protected:
         R(AfficherCalculConseils);
         R(RemettreDansLExtraction);
         R(ResoudreRencontres);
-        R(PlacementManuelBloc);
         R(MontrerPlacesCours);
 #undef R
         // The complex courses, not built yet.

@@ -29,6 +29,7 @@
 #include "shell/EcranPrincipal.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
 #include "controls/forms/FichesFlottantes.h"
@@ -1246,8 +1247,7 @@ TEST_F(EtatMenusTest, NoMenuShowsTwoSeparatorsInARow)
 TEST_F(EtatMenusTest, RemoteSitesFollowTheBasesSiteMode)
 {
     InitialiserInfosBase(0);
-    const auto& site = CrochetsDeLEtatDesMenus().RessourceSite;
-    ASSERT_TRUE(site);
+    const auto site = faits_fenetres::RessourceSite;
     InfosBase(0).ParametresSites.ModeSites = 0;
     EXPECT_FALSE(site());
     InfosBase(0).ParametresSites.ModeSites = 2;

@@ -19,6 +19,7 @@
 #include "shell/CommandesEdition.h"
 #include "shell/EcoleExempleOuverte.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -54,14 +55,13 @@ TEST_F(RepartitionParProfesseurAffichage, TheRepartitionTabShowsTheDisplayOverSe
     EXPECT_GT(fiche->ListeRegroupement->width(), fiche->ListeDesProfesseurs->width());
 
     const CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
-    ASSERT_TRUE(menus.RepartitionProfesseursAffichee && menus.LigneSelectionneeRepartitionProfesseurs &&
-                menus.LignesNonSelectionneesRepartitionProfesseurs);
+    ASSERT_TRUE(menus.RepartitionProfesseursAffichee);
     EXPECT_TRUE(menus.RepartitionProfesseursAffichee());
     fiche->ListeDesProfesseurs->CliquerLigne(1);
     TraiterEvenementsAffichages();
     ASSERT_EQ(fiche->ProfesseursSelectionnes().size(), 1u);
-    EXPECT_TRUE(menus.LigneSelectionneeRepartitionProfesseurs());
-    EXPECT_TRUE(menus.LignesNonSelectionneesRepartitionProfesseurs());
+    EXPECT_TRUE(faits_fenetres::LigneSelectionneeRepartitionProfesseurs());
+    EXPECT_TRUE(faits_fenetres::LignesNonSelectionneesRepartitionProfesseurs());
     Capturer(*ecran, "repartition-par-professeur");
 
     const std::vector<uint32_t> choisi = fiche->ProfesseursSelectionnes();
@@ -91,21 +91,19 @@ TEST_F(RepartitionParProfesseurAffichage, ServicesListLaunchesAndValidatesTheAll
     ASSERT_EQ(liste, fiche->Services.get());
     ASSERT_GT(liste->Table().NombreVisibles(), 1u);
 
-    const CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
-    ASSERT_TRUE(menus.LigneSelectionneeRegroupement && menus.BoutonRepartitionActif);
     fiche->ListeRegroupement->ViderSelection();
     liste->SurSelection();
-    EXPECT_FALSE(menus.LigneSelectionneeRegroupement());
+    EXPECT_FALSE(faits_fenetres::LigneSelectionneeRegroupement());
     // The first row is a cumulative line: it is not selected.
     fiche->ListeRegroupement->CliquerLigne(1);
     TraiterEvenementsAffichages();
-    EXPECT_FALSE(menus.LigneSelectionneeRegroupement());
+    EXPECT_FALSE(faits_fenetres::LigneSelectionneeRegroupement());
     fiche->ListeRegroupement->CliquerLigne(2);
     TraiterEvenementsAffichages();
-    EXPECT_TRUE(menus.LigneSelectionneeRegroupement());
-    EXPECT_TRUE(menus.BoutonRepartitionActif("BtnLancerAffectation"));
-    EXPECT_TRUE(menus.BoutonRepartitionActif("BtnValiderAffectation"));
-    EXPECT_FALSE(menus.BoutonRepartitionActif("BtnEnleverduregroupement"));
+    EXPECT_TRUE(faits_fenetres::LigneSelectionneeRegroupement());
+    EXPECT_TRUE(faits_fenetres::BoutonRepartitionActif("BtnLancerAffectation"));
+    EXPECT_TRUE(faits_fenetres::BoutonRepartitionActif("BtnValiderAffectation"));
+    EXPECT_FALSE(faits_fenetres::BoutonRepartitionActif("BtnEnleverduregroupement"));
 
     const TCrochetsEditionRepartition& commandes = CrochetsDesCommandesEdition().Repartition;
     ASSERT_TRUE(commandes.LancerSimulationRepartition && commandes.AffecterProfesseursProposes);

@@ -85,7 +85,6 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/JoursFeries.h"
 #include "model/calendar/Quinzaines.h"
-#include "model/records/PaysLieuxGEP.h"
 #include "model/records/Eleves.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/Responsables.h"

@@ -16,7 +16,8 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
 #include "framework/base/Dictionnaire.h"
-#include "model/records/PaysLieuxGEP.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinDivisionGEP.h"
 

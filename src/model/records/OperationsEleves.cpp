@@ -15,7 +15,6 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
-#include "model/records/PaysLieuxGEP.h"
 #include "model/records/RelationsRessourceEleve.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinLieu.h"

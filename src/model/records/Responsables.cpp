@@ -12,7 +12,6 @@
 #include "framework/time/ListeCardinaux.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/records/Civilites.h"
-#include "model/records/PaysLieuxGEP.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinPays.h"
 

@@ -10,7 +10,6 @@
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/records/PaysLieuxGEP.h"
 #include "model/records/WinPays.h"
 
 #include <cstddef>
@@ -92,14 +91,6 @@ void InscrireTableLieu()
         });
     });
     InscrireEtapeApresAncienFormat(TraduireReferencesLieux);
-    // The GEP students reach the birth places through their hook.
-    CrochetsPaysLieuxGEP& gep = CrochetsDesPaysLieuxGEP();
-    gep.LieuDIdent = LieuDIdent;
-    gep.IdentLieu = IdentLieu;
-    gep.LieuExiste = LieuExiste;
-    gep.TracerLieu = [](uint32_t lieu, int32_t indentation) {
-        return TracerLieu(lieu, uint64_t(1) << 3, "", false, false, indentation);
-    };
 }
 
 uint32_t LieuSansNom() { return 0; }
@@ -220,3 +211,23 @@ void TraduireReferencesLieux()
         XiModifier(h);
     }
 }
+
+namespace paysLieuxGEP {
+
+bool LieuLu(uint32_t& valeur)
+{
+    if (valeur == 0)
+        return true;
+    valeur = LieuDIdent(valeur);
+    return valeur != 0;
+}
+
+uint32_t IdentLieu(uint32_t lieu) { return lieu != 0 ? ::IdentLieu(lieu) : 0; }
+bool LieuExiste(uint32_t lieu) { return lieu != 0 && ::LieuExiste(lieu); }
+
+std::string TracerLieu(uint32_t lieu, int32_t indentation)
+{
+    return ::TracerLieu(lieu, uint64_t(1) << 3, "", false, false, indentation);
+}
+
+} // namespace paysLieuxGEP

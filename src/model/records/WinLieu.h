@@ -72,3 +72,16 @@ std::string TracerLieuCourant(uint64_t champs, const std::string& suffixe = "", 
 // before version 10, its Ident from it; both are resolved once every table is read.
 void LireLieuxAnciens(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 void TraduireReferencesLieux();
+
+// The places as the records that point to them name them, as the countries are (WinPays.h). 0 names none.
+namespace paysLieuxGEP {
+bool LieuLu(uint32_t& valeur);
+uint32_t IdentLieu(uint32_t lieu);
+bool LieuExiste(uint32_t lieu);
+std::string TracerLieu(uint32_t lieu, int32_t indentation);
+inline constexpr cadre::ReferenceExterne Lieu{LieuLu, IdentLieu, "LIEU"};
+constexpr cadre::Lien LienLieu(const char* nom, uint16_t membre)
+{
+    return {.nom = nom, .membre = membre, .existe = LieuExiste, .externe = &Lieu};
+}
+} // namespace paysLieuxGEP

@@ -8,7 +8,6 @@
 #include "framework/base/Version.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/time/ComparaisonCles.h"
-#include "model/records/PaysLieuxGEP.h"
 
 #include <cstddef>
 
@@ -68,15 +67,6 @@ void InscrireTablePays()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TablePays.nom, DeclarerTablePays);
-    // The GEP students and guardians reach the countries through their hook.
-    CrochetsPaysLieuxGEP& gep = CrochetsDesPaysLieuxGEP();
-    gep.PaysDIdent = PaysDIdent;
-    gep.IdentPays = IdentPays;
-    gep.PaysExiste = PaysExiste;
-    gep.NomPays = NomPays;
-    gep.TracerPays = [](uint32_t pays, int32_t indentation) {
-        return TracerPays(pays, uint64_t(1) << 3, "", false, false, indentation);
-    };
 }
 
 uint32_t PaysSansNom() { return 0; }
@@ -148,3 +138,24 @@ void LirePaysAnciens(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     LireBlocParVersion(TablePays, flux, nombre, ajouter, DispositionPaysAncienne);
 }
+
+namespace paysLieuxGEP {
+
+bool PaysLu(uint32_t& valeur)
+{
+    if (valeur == 0)
+        return true;
+    valeur = PaysDIdent(valeur);
+    return valeur != 0;
+}
+
+uint32_t IdentPays(uint32_t pays) { return pays != 0 ? ::IdentPays(pays) : 0; }
+bool PaysExiste(uint32_t pays) { return pays != 0 && ::PaysExiste(pays); }
+std::string NomPays(uint32_t pays) { return pays != 0 ? ::NomPays(pays) : std::string(); }
+
+std::string TracerPays(uint32_t pays, int32_t indentation)
+{
+    return ::TracerPays(pays, uint64_t(1) << 3, "", false, false, indentation);
+}
+
+} // namespace paysLieuxGEP

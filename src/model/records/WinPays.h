@@ -81,3 +81,21 @@ std::string TracerPaysCourant(uint64_t champs, const std::string& suffixe = "", 
 // The countries of an old single-stream base: 66-byte records before version 10 (their rank
 // translated to the country they became), the file layout from it.
 void LirePaysAnciens(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
+
+// The countries as the records that point to them name them: stored as Idents, resolved by the frame once a
+// record is read, written back as Idents and translated by merges (a layout's IdentDiffere field). 0 names none.
+namespace paysLieuxGEP {
+// A stored Ident into a record number: 0 stays none; false for an Ident that names no country.
+bool PaysLu(uint32_t& valeur);
+uint32_t IdentPays(uint32_t pays);
+bool PaysExiste(uint32_t pays);
+std::string NomPays(uint32_t pays);
+// The country's name as a record's trace shows it, at that indentation.
+std::string TracerPays(uint32_t pays, int32_t indentation);
+inline constexpr cadre::ReferenceExterne Pays{PaysLu, IdentPays, "PAYS"};
+// A record's reference `nom` at `membre` to a country.
+constexpr cadre::Lien LienPays(const char* nom, uint16_t membre)
+{
+    return {.nom = nom, .membre = membre, .existe = PaysExiste, .externe = &Pays};
+}
+} // namespace paysLieuxGEP

@@ -18,6 +18,7 @@
 #include "model/courses/WinRubri.h"
 #include "shell/CommandesPlacement.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "support/ui/AffichageDeTest.h"
 #include "support/ui/ConsultationDeTest.h"
 #include "support/ui/Fenetres.h"
@@ -111,7 +112,7 @@ TEST_F(CoursGenantsFenetreTest, WithoutSessionOnlyTheMessageShows)
     TFicheAffichageCoursGenantSession* f = Fiche(affichage);
     ASSERT_NE(f, nullptr) << "l'affichage des cours gênants est resté désactivé";
     EXPECT_TRUE(CoursGenantSessionAffiche());
-    EXPECT_TRUE(CrochetsDeLEtatDesMenus().CoursGenantSessionAffiche());
+    EXPECT_TRUE(faits_fenetres::CoursGenantSessionAffiche());
     EXPECT_FALSE(f->PanelMessageCoursSession()->isHidden());
     EXPECT_EQ(f->PanelMessageCoursSession()->Caption().toStdString(), TraduireCle("FicAffCoursGenantSessionMessage"));
     EXPECT_TRUE(f->ListeCoursSession()->isHidden());

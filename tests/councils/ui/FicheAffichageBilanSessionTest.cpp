@@ -17,6 +17,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/ui/AffichageDeTest.h"
@@ -66,7 +67,7 @@ TEST_F(FicheBilanSessionTest, TheSummaryFollowsTheSessionChosenInTheList)
     AffichageDeTest affichage("CONS", "CONS", "CNASS");
     TFicheAffichageBilanSession* f = Fiche(affichage);
     ASSERT_NE(f, nullptr) << "l'affichage des cours non assurés est resté désactivé";
-    EXPECT_TRUE(CrochetsDeLEtatDesMenus().BilanSessionAffiche());
+    EXPECT_TRUE(faits_fenetres::BilanSessionAffiche());
     // No session chosen: the message alone.
     Choisir(0);
     ActualiserAffichages(false, false, false, 1);

@@ -15,6 +15,7 @@
 #include "framework/base/Dictionnaire.h"
 #include "grid/QxGrille.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "support/ui/AffichageDeTest.h"
 #include "support/ui/ConsultationDeTest.h"
 #include "support/ui/Fenetres.h"
@@ -119,7 +120,7 @@ TEST_F(FicheIndispoConseilTest, WithoutSessionOnlyTheMessageShowsAndWithOneTheDa
     AffichageDeTest affichage("CONS", "CONS", "INDISPO");
     TFicheAffichageIndispoConseil* f = Fiche(affichage);
     ASSERT_NE(f, nullptr) << "la grille des indisponibilités des conseils est restée désactivée";
-    EXPECT_TRUE(CrochetsDeLEtatDesMenus().IndispoConseilAffiche());
+    EXPECT_TRUE(faits_fenetres::IndispoConseilAffiche());
     EXPECT_FALSE(f->PanelMessageAffichageIndispoConseil()->isHidden());
     EXPECT_EQ(f->PanelMessageAffichageIndispoConseil()->Caption().toStdString(), TraduireCle("FicGrCnsMessage"));
     EXPECT_TRUE(f->GrilleIndispoConseil()->isHidden());

@@ -35,6 +35,7 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
 #include "support/ui/ConsultationDeTest.h"
@@ -188,7 +189,7 @@ TEST_F(ParticipantsFenetresTest, TheOtherParticipantsDisplayListsTheBaseAndFrees
         std::sort(noms.begin(), noms.end());
         EXPECT_EQ(noms, (std::vector<std::string>{"LEBLANC", "NOEL", "ROUX"})) << "sans les professeurs";
         EXPECT_EQ(premiere->Liste()->Liste()->FixedRows(), 2) << "la ligne de création";
-        EXPECT_TRUE(CrochetsDeLEtatDesMenus().AutresParticipantsAffiches());
+        EXPECT_TRUE(faits_fenetres::AutresParticipantsAffiches());
     }
     QApplication::processEvents();
     EXPECT_TRUE(premiere.isNull()) << "la liste est libérée en quittant l'affichage";
@@ -248,7 +249,7 @@ TEST_F(ParticipantsFenetresTest, TheGridTakesTheSelectedInAscendingOrderAndAMiss
     TFicheListeParticipantConseil* liste = FicheListeParticipantConseil();
     ASSERT_NE(liste, nullptr);
     EXPECT_TRUE(liste->EnAffichageIndisponibilites());
-    EXPECT_TRUE(CrochetsDeLEtatDesMenus().IndispoProfAffiche());
+    EXPECT_TRUE(faits_fenetres::IndispoProfAffiche());
 
     Selectionner(*liste, {{GP::Professeur, c}, {GP::Professeur, a}});
     EXPECT_EQ(f->Participants(), (std::vector<uint32_t>{CoderParticipant(GP::Professeur, a),

@@ -16,6 +16,7 @@
 #include "lists/WinAffClasse.h"
 #include "model/records/WinMatiere.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "support/EcolePlacement.h"
 #include "support/ServicesRepartitionDeTest.h"
 #include "support/ui/AffichageDeTest.h"
@@ -120,8 +121,7 @@ TEST_F(EquipePedagogiqueTest, AMultiServiceSubjectKeepsItsGroupUnderEverySort)
 // sees it between entering and leaving.
 TEST_F(EquipePedagogiqueTest, TheDisplayShowsTheTeamOfTheOneSelectedClass)
 {
-    const auto& affichee = CrochetsDeLEtatDesMenus().RepartitionEquipeAffichee;
-    ASSERT_TRUE(affichee);
+    const auto affichee = faits_fenetres::RepartitionEquipeAffichee;
     EXPECT_FALSE(affichee());
     affichage = std::make_unique<vok::test::AffichageDeTest>("VOK", "REPAR", "LIBRE");
     auto* f = dynamic_cast<TFicheRepartitionEquipePedagogique*>(affichage->Fiche());

@@ -31,6 +31,7 @@
 #include "printing/ui/CommandesImpression.h"
 #include "printing/ui/QxSkinImprimante.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "support/BaseDeTest.h"
 #include "support/Commande.h"
 #include "support/DossierTemporaire.h"
@@ -198,8 +199,7 @@ TEST_F(FicheAffichageServicesTest, AClassCourseRowSelectsItsCourseAndShowsTheShe
     ReglagesServices().NiveauDetailClasse = 3;
     TFicheAffichageServiceClasse* f = OuvrirClasses();
     ASSERT_NE(f, nullptr);
-    const auto& partages = CrochetsDeLEtatDesMenus().ServicesPartagesSelectionnes;
-    ASSERT_TRUE(partages);
+    const auto partages = faits_fenetres::ServicesPartagesSelectionnes;
     EXPECT_FALSE(partages());
     Selectionner(*f, {RangDuCours(commun)});
     EXPECT_EQ(Selectionnees(*f), 2) << "the course's rows of 6A and 6B";

@@ -10,7 +10,8 @@
 #include "framework/codes/WinTranslation.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/records/Eleves.h"
-#include "model/records/PaysLieuxGEP.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinDivisionGEP.h"
 #include "support/MessagesEnregistres.h"
@@ -52,7 +53,8 @@ std::vector<uint8_t> Fiche(size_t taille, std::initializer_list<std::pair<size_t
     return o;
 }
 
-// Record n of the places, countries, MEF and GEP students is known under the Ident n + their base.
+// Record n of the places, countries, MEF and GEP students is known under the Ident n + their base: the places'
+// and countries' own tables number their Idents from their base.
 constexpr uint32_t BaseLieu = 100, BasePays = 200, BaseGEP = 300, BaseMEF = 400;
 F32 DIdent(uint32_t base)
 {
@@ -68,8 +70,22 @@ protected:
     static constexpr int32_t Slot = 30;
     static constexpr int32_t Autre = Slot + 1;
     ElevesTest()
-        : TablesDeTest(Slot, {&TableEleve, &TableRegime, &TableRegimeSortie, &TableVille, &TableDivisionGEP})
+        : TablesDeTest(Slot, {&TableEleve, &TableRegime, &TableRegimeSortie, &TableVille, &TableDivisionGEP,
+                              &TableLieu, &TablePays})
     {
+    }
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        // Three places and six countries: a student's place 7 or country 9 is none of them.
+        cadre::Etat(TableLieu)->dernierIdent = BaseLieu;
+        for (const char* lieu : {"LYON", "VIENNE", "BRON"})
+            EXPECT_TRUE(CreerLieu(lieu));
+        cadre::Etat(TablePays)->dernierIdent = BasePays;
+        for (const char* pays : {"FRANCE", "ITALIE", "ESPAGNE", "PORTUGAL", "BELGIQUE", "SUISSE"})
+            EXPECT_TRUE(CreerPays(pays, pays, std::string(pays).substr(0, 3)));
+        EXPECT_EQ(IdentLieu(2), BaseLieu + 2);
+        EXPECT_EQ(IdentPays(6), BasePays + 6);
     }
     using E = TEleve;
     static E& Courant() { return *cadre::Article<TEleve>(TableEleve); }
@@ -98,11 +114,7 @@ protected:
         return o;
     }
 
-    // The tables kept by other units, answered here.
-    TInstallationCrochet<F32> lieuDIdent{CrochetsDesPaysLieuxGEP().LieuDIdent, DIdent(BaseLieu)};
-    TInstallationCrochet<F32> identLieu{CrochetsDesPaysLieuxGEP().IdentLieu, IdentDe(BaseLieu)};
-    TInstallationCrochet<F32> paysDIdent{CrochetsDesPaysLieuxGEP().PaysDIdent, DIdent(BasePays)};
-    TInstallationCrochet<F32> identPays{CrochetsDesPaysLieuxGEP().IdentPays, IdentDe(BasePays)};
+    // The GEP students and the MEF, whose tables this base does not hold, answered here.
     TInstallationCrochet<F32> gepDIdent{CrochetsDesEleves().EleveGEPDIdent, DIdent(BaseGEP)};
     TInstallationCrochet<F32> identGEP{CrochetsDesEleves().IdentEleveGEP, IdentDe(BaseGEP)};
     TInstallationCrochet<std::function<std::string(uint32_t)>> numeroGEP{

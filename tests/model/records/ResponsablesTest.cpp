@@ -8,9 +8,9 @@
 #include "framework/base/Octets.h"
 #include "model/records/Civilites.h"
 #include "framework/time/ListeCardinaux.h"
-#include "model/records/PaysLieuxGEP.h"
 #include "model/records/Responsables.h"
 #include "model/records/TablesReference.h"
+#include "model/records/WinPays.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
@@ -24,7 +24,6 @@
 namespace test_responsables {
 
 using vok::test::MessagesEnregistres;
-using F32 = std::function<uint32_t(uint32_t)>;
 
 TypeVersion Version(uint32_t a, uint32_t b, uint32_t c)
 {
@@ -48,13 +47,21 @@ std::vector<uint8_t> Fiche(size_t taille, std::initializer_list<std::pair<size_t
     return o;
 }
 
-// Country n is known under the Ident 200 + n; countries 1 to 9 exist.
+// Countries 1 to 9 exist, country n known under the Ident 200 + n.
 constexpr uint32_t BasePays = 200;
 
 class ResponsablesTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 38;
-    ResponsablesTest() : TablesDeTest(Slot, {&TableResponsable, &TableCivilite, &TableVille}) {}
+    ResponsablesTest() : TablesDeTest(Slot, {&TableResponsable, &TableCivilite, &TableVille, &TablePays}) {}
+    void SetUp() override
+    {
+        TablesDeTest::SetUp();
+        cadre::Etat(TablePays)->dernierIdent = BasePays;
+        for (int n = 1; n <= 9; ++n)
+            EXPECT_TRUE(CreerPays("PAYS" + std::to_string(n), "NATION" + std::to_string(n), std::to_string(n)));
+        EXPECT_EQ(IdentPays(3), BasePays + 3);
+    }
     using R = TResponsable;
     static R& Courant() { return *cadre::Article<R>(TableResponsable); }
     static uint32_t Civilite(std::string_view libelle)
@@ -82,14 +89,6 @@ protected:
         cadre::EcrireArticle(TableResponsable, *cadre::Etat(TableResponsable), &Courant(), o.data());
         return o;
     }
-
-    TInstallationCrochet<F32> paysDIdent{CrochetsDesPaysLieuxGEP().PaysDIdent, [](uint32_t i) {
-                                             return i > BasePays && i < BasePays + 10 ? i - BasePays : 0u;
-                                         }};
-    TInstallationCrochet<F32> identPays{CrochetsDesPaysLieuxGEP().IdentPays,
-                                        [](uint32_t n) { return n == 0 ? 0u : n + BasePays; }};
-    TInstallationCrochet<std::function<bool(uint32_t)>> paysExiste{CrochetsDesPaysLieuxGEP().PaysExiste,
-                                                                  [](uint32_t n) { return n >= 1 && n < 10; }};
 };
 
 TEST_F(ResponsablesTest, GuardiansAreWrittenByteForByteAndReadInEveryLayout)

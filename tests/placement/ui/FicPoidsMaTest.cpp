@@ -15,6 +15,7 @@
 #include "placement/ui/FicPoidsMa.h"
 #include "placement/ui/FicPoidsMaChoix.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "controls/forms/FichesFlottantes.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "support/EcolePlacement.h"
@@ -133,18 +134,18 @@ protected:
     std::unique_ptr<TFichePoidsMatieres> fiche;
 };
 
-TEST_F(FicPoidsMaTest, TheDisplayIsRegisteredAndFillsTheMenuStateHooks)
+TEST_F(FicPoidsMaTest, TheDisplayIsRegisteredAndTheMenuStateReadsIt)
 {
     EXPECT_TRUE(ClasseAffichageInscrite("TFichePoidsMatieres"));
     EXPECT_EQ(FichePoidsMatieres(), fiche.get());
-    CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
-    EXPECT_TRUE(menus.PoidsMatieresAffiches());
-    EXPECT_TRUE(menus.LignesNonSelectionneesPoidsMatieres());
-    EXPECT_FALSE(menus.LigneSelectionneePoidsMatieres());
+    namespace ff = faits_fenetres;
+    EXPECT_TRUE(ff::PoidsMatieresAffiches());
+    EXPECT_TRUE(ff::LignesNonSelectionneesPoidsMatieres());
+    EXPECT_FALSE(ff::LigneSelectionneePoidsMatieres());
     SelectionnerClasses({a, b, c});
-    EXPECT_FALSE(menus.LignesNonSelectionneesPoidsMatieres());
+    EXPECT_FALSE(ff::LignesNonSelectionneesPoidsMatieres());
     fiche->Sortir();
-    EXPECT_FALSE(menus.PoidsMatieresAffiches());
+    EXPECT_FALSE(ff::PoidsMatieresAffiches());
     EXPECT_EQ(TableClassesPoids(), nullptr);
     fiche.reset();
     EXPECT_EQ(FichePoidsMatieres(), nullptr);

@@ -9,7 +9,8 @@
 #include "datafile/UniteTable.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "framework/time/ListeCardinaux.h"
-#include "model/records/PaysLieuxGEP.h"
+#include "model/records/WinLieu.h"
+#include "model/records/WinPays.h"
 #include "model/records/TablesReference.h"
 #include "model/records/WinDivisionGEP.h"
 

@@ -7,7 +7,7 @@
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/UniteTable.h"
 #include "model/records/Civilites.h"
-#include "model/records/PaysLieuxGEP.h"
+#include "model/records/WinPays.h"
 
 #include <cstdint>
 #include <functional>

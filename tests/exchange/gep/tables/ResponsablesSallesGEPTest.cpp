@@ -6,11 +6,10 @@
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/FichesGEP.h"
-#include "model/records/PaysLieuxGEP.h"
+#include "model/records/WinPays.h"
 #include "exchange/gep/tables/WinResponsableGEP.h"
 #include "exchange/gep/tables/WinResponsablesEleveGEP.h"
 #include "exchange/gep/tables/WinSalleGEP.h"
-#include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/Civilites.h"
@@ -42,7 +41,10 @@ class ResponsablesGEPTest : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 24;
     static constexpr int32_t Autre = Slot + 1;
-    ResponsablesGEPTest() : TablesDeTest(Slot, {&TableResponsableGEP, &TableResponsablesEleveGEP, &TableSalleGEP}) {}
+    ResponsablesGEPTest()
+        : TablesDeTest(Slot, {&TableResponsableGEP, &TableResponsablesEleveGEP, &TableSalleGEP, &TablePays})
+    {
+    }
     static uint32_t Civilite(std::string_view libelle)
     {
         void* h = cadre::Handle(TableCivilite);
@@ -145,7 +147,7 @@ TEST_F(ResponsablesGEPTest, GuardiansAreWrittenByteForByteAndReadInEveryLayout)
     }
     EXPECT_EQ(cadre::DispositionPourVersion(TableResponsableGEP, Version(13, 0, 0)).taille, 368u);
 
-    // A civility 0 or unknown drops the guardian; so does an unknown country once the countries are known.
+    // A civility 0 or unknown drops the guardian; so does an unknown country.
     const cadre::Disposition& courante = cadre::DispositionCourante(TableResponsableGEP);
     for (uint32_t civilite : {0u, 99u}) {
         std::vector<uint8_t> fiche = attendu;
@@ -153,23 +155,17 @@ TEST_F(ResponsablesGEPTest, GuardiansAreWrittenByteForByteAndReadInEveryLayout)
         TResponsableGEP lu{};
         EXPECT_FALSE(cadre::LireArticle(TableResponsableGEP, e, courante, fiche.data(), &lu, 0)) << civilite;
     }
+    // The base's countries 1 to 3 under the Idents 3 to 5: the country of Ident 5 is the third, Ident 6 names none.
+    cadre::Etat(TablePays)->dernierIdent = 2;
+    for (const char* pays : {"FRANCE", "ITALIE", "ESPAGNE"})
+        ASSERT_TRUE(CreerPays(pays, pays, std::string(pays).substr(0, 3)));
     std::vector<uint8_t> avecPays = attendu;
     octets::PutU32(&avecPays[240], 5);
     TResponsableGEP lu{};
-    {
-        // Without the countries' unit the country is read as none.
-        TInstallationCrochet sansPays(CrochetsDesPaysLieuxGEP().PaysDIdent, std::function<uint32_t(uint32_t)>());
-        EXPECT_TRUE(cadre::LireArticle(TableResponsableGEP, e, courante, avecPays.data(), &lu, 0));
-        EXPECT_EQ(+lu.Pays, 0u);
-    }
-    {
-        TInstallationCrochet pays(CrochetsDesPaysLieuxGEP().PaysDIdent,
-                                  std::function<uint32_t(uint32_t)>([](uint32_t ident) { return ident == 5 ? 3u : 0u; }));
-        EXPECT_TRUE(cadre::LireArticle(TableResponsableGEP, e, courante, avecPays.data(), &lu, 0));
-        EXPECT_EQ(+lu.Pays, 3u);
-        octets::PutU32(&avecPays[240], 6);
-        EXPECT_FALSE(cadre::LireArticle(TableResponsableGEP, e, courante, avecPays.data(), &lu, 0));
-    }
+    EXPECT_TRUE(cadre::LireArticle(TableResponsableGEP, e, courante, avecPays.data(), &lu, 0));
+    EXPECT_EQ(+lu.Pays, 3u);
+    octets::PutU32(&avecPays[240], 6);
+    EXPECT_FALSE(cadre::LireArticle(TableResponsableGEP, e, courante, avecPays.data(), &lu, 0));
 }
 
 TEST_F(ResponsablesGEPTest, GuardiansAreKnownByNameAddressAndCivility)
