@@ -567,8 +567,17 @@ TypeDomaineHebdomadaire DomainePotentielCours(uint32_t cours)
                     [](TCours& c) { return TypeDomaineHebdomadaire(c.DomainePotentiel); });
 }
 uint32_t PlaceCours(uint32_t cours) { return SurCoursTableCours(cours, NONPLACE(), [](TCours&) { return PlaceCoursCourant(); }); }
-uint8_t ParenteCoursDe(uint32_t cours) { return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return c.Parente; }); }
-uint32_t MatiereCours(uint32_t cours) { return SurCoursTableCours(cours, 0u, [](TCours& c) { return c.Matiere; }); }
+// Looked at where the record lies: the course table left as it stands.
+uint8_t ParenteCoursDe(uint32_t cours)
+{
+    const XiArticleEnPlace<TCours> k(TableCoursCourante(), cours);
+    return k ? uint8_t(k->Parente) : uint8_t(0);
+}
+uint32_t MatiereCours(uint32_t cours)
+{
+    const XiArticleEnPlace<TCours> k(TableCoursCourante(), cours);
+    return k ? uint32_t(k->Matiere) : 0u;
+}
 uint8_t ImpressionCoursCourant()
 {
     TCours* h = LeCoursCourant();
