@@ -586,11 +586,20 @@ uint8_t ImpressionCoursCourant()
 uint8_t ImpressionCours(uint32_t cours) { return SurCoursTableCours(cours, uint8_t(0), [](TCours&) { return ImpressionCoursCourant(); }); }
 uint8_t EtatCoursDe(uint32_t cours)
 {
-    return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return DuPere<uint8_t>(&c, [](const TCours& p) { return p.Etat; }); });
+    // A son's is its father's; both looked at where they lie.
+    TCours* t = TableCoursCourante();
+    const XiArticleEnPlace<TCours> k(t, cours);
+    if (!k)
+        return 0;
+    if (k->Parente != ParenteCours::Fils)
+        return k->Etat;
+    const XiArticleEnPlace<TCours> pere(t, k->CoursPere);
+    return pere ? uint8_t(pere->Etat) : uint8_t(k->Etat);
 }
 uint8_t PeriodeCoursDe(uint32_t cours)
 {
-    return SurCoursTableCours(cours, PeriodeCours::SemaineAB, [](TCours& c) { return c.Periode; });
+    const XiArticleEnPlace<TCours> k(TableCoursCourante(), cours);
+    return k ? uint8_t(k->Periode) : PeriodeCours::SemaineAB;
 }
 uint8_t TypeImpressionSeancesCoursCourant()
 {
