@@ -2349,7 +2349,21 @@ bool XiDepiler(void* handle)
 
 bool XiRevenir(void* handle, uint32_t numero)
 {
-    return handle != nullptr && Lire(*TableDe(handle), numero);
+    if (handle == nullptr)
+        return false;
+    Table& t = *TableDe(handle);
+    // Still on the record, its work record as the record holds it: the read would copy the same bytes,
+    // so a guard around a walk that left the table alone reads nothing.
+    if (numero != 0 && t.NumeroCourant == numero && !t.EstLibre(numero)) {
+        uint8_t* slot = t.Slot(numero);
+        if (std::memcmp(t.Travail, slot, t.TailleArticle) == 0) {
+            t.Oublier();
+            t.SlotCourant = slot;
+            XiResultat = 1;
+            return true;
+        }
+    }
+    return Lire(t, numero);
 }
 
 namespace xi_detail {

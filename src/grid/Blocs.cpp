@@ -4,6 +4,7 @@
 #include "controls/gfx/ImagesRessources.h"
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "grid/BlocsBoutons.h"
 #include "grid/JourneeRessource.h"
 #include "grid/WinChoixAffichagePlanning.h"
@@ -48,12 +49,11 @@ TColor CouleurCadreSansDiagnostic()
 
 TPlaceCours PlaceDeCoursDansSemaine(uint32_t cours)
 {
+    // The course and a son's father are looked at where they lie: the course table left as it stands.
     TPlaceCours p;
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return p;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
+    TCours* t = TableCoursCourante();
+    const XiArticleEnPlace<TCours> c(t, cours);
+    if (!c)
         return p;
     p.Connu = true;
     p.Place = c->Place;
@@ -62,9 +62,9 @@ TPlaceCours PlaceDeCoursDansSemaine(uint32_t cours)
     if (c->Parente == ParenteCours::Fils) {
         p.Fils = true;
         const uint32_t pere = c->CoursPere;
-        if (pere != cours && XiLireArticle(c, pere) &&
-            c->Place < static_cast<uint32_t>(std::max(InfosBase().NombrePlacesParSemaine, 0)))
-            p.Place += c->Place;
+        const XiArticleEnPlace<TCours> k(t, pere);
+        if (pere != cours && k && k->Place < static_cast<uint32_t>(std::max(InfosBase().NombrePlacesParSemaine, 0)))
+            p.Place += k->Place;
         else
             p.PereHorsSemaine = true;
     }
@@ -81,11 +81,7 @@ struct TMeilleure {
 TMeilleure MeilleurePlace(uint32_t cours)
 {
     TMeilleure m;
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return m;
-    XiPositionGuard garde(c);
-    if (XiLireArticle(c, cours)) {
+    if (const XiArticleEnPlace<TCours> c(TableCoursCourante(), cours); c) {
         m.Place = c->MeilleurePlace;
         m.Semaine = c->MeilleureSemaine;
     }

@@ -286,3 +286,46 @@ TEST(XiCurseur, AWalkGoesOnAcrossChangesOfTheTable)
         EXPECT_EQ(vus, attendus[size_t(x.changement)]) << x.nom;
     }
 }
+
+// Going back to the record the table still stands on reads nothing while its work record holds the record's
+// bytes; a work record changed and not written, a record changed in the table, another record current or a
+// deleted record read again as before.
+TEST(XiCurseur, GoingBackToTheRecordStillCurrentReadsNothing)
+{
+    TableDeFichesC t;
+    const uint32_t a = t.Ajouter(5, 50), b = t.Ajouter(3, 30);
+    vok::test::GardeValeur<XiLecturesDeArticle> suivi(XiArticleSuivi, {t.h, b, 0});
+    ASSERT_TRUE(XiLireArticle(t.h, b));
+    XiResultat = 0;
+    {
+        XiPositionGuard garde(t.h);
+        FicheC copie{};
+        EXPECT_TRUE(XiLireCopie(t.h, a, copie));
+    }
+    EXPECT_EQ(XiArticleSuivi.Lectures, 1u);
+    EXPECT_EQ(XiNumeroCourant(t.h), b);
+    EXPECT_EQ(XiResultat, 1);
+    // A step from there goes on from the record, as after a read.
+    EXPECT_TRUE(XiSuivant(t.h, 1));
+    EXPECT_EQ(XiNumeroCourant(t.h), a);
+
+    ASSERT_TRUE(XiRevenir(t.h, b));
+    EXPECT_EQ(XiArticleSuivi.Lectures, 2u);
+    t.h->Cle = 99; // not written: going back drops it
+    EXPECT_TRUE(XiRevenir(t.h, b));
+    EXPECT_EQ(uint32_t{t.h->Cle}, 3u);
+    EXPECT_EQ(XiArticleSuivi.Lectures, 3u);
+    {
+        XiPositionGuard garde(t.h);
+        XiLireArticle(t.h, a);
+        t.h->Cle = 4;
+        ASSERT_TRUE(XiModifier(t.h));
+    }
+    EXPECT_EQ(XiNumeroCourant(t.h), b);
+    EXPECT_EQ(XiArticleSuivi.Lectures, 4u);
+
+    ASSERT_TRUE(XiLireArticle(t.h, a));
+    ASSERT_TRUE(XiSupprimer(t.h));
+    EXPECT_FALSE(XiRevenir(t.h, a));
+    EXPECT_EQ(XiNumeroCourant(t.h), 0u);
+}

@@ -2,6 +2,7 @@
 
 #include "absences/WinRelationCoursSubstitut.h"
 #include "datafile/Xi.h"
+#include "datafile/XiLectures.h"
 #include "grid/WinMulti.h"
 #include "model/records/Eleves.h"
 #include "model/records/RelationsRessourceEleve.h"
@@ -361,4 +362,30 @@ TEST_F(JourneeRessourceTest, UnknownCoursesLeaveTheCurrentRecord)
     lundi.AjouterCours(c1);
     EXPECT_EQ(XiNumeroCourant(t), c2);
     EXPECT_EQ(Blocs(lundi), std::vector<std::string>{B(2, 2, 2, {c1})});
+}
+
+// A column's walk reads each course it meets once: a son's place, state and half and its father's looked at
+// where they lie.
+TEST_F(JourneeRessourceTest, AColumnReadsEachOfItsCoursesOnce)
+{
+    Placer(pere, 8, S::Toutes());
+    TCours* t = TableCoursCourante();
+    struct Cas {
+        uint8_t type;
+        uint32_t ressource, jour, cours, lectures;
+    } cas[] = {
+        {TypeGrille::Professeur, prof1, 0, c1, 1},
+        {TypeGrille::Classe, classe1, 1, fils1, 1},
+        // The father, a course of the class the walk meets and leaves out, once, whatever its sons ask of it.
+        {TypeGrille::Classe, classe1, 1, pere, 1},
+    };
+    for (const Cas& c : cas) {
+        TVokJourneeRessource& j = Colonne(c.type, c.ressource, c.jour);
+        // The walk puts back the record current before it, which none of those is.
+        ASSERT_TRUE(XiLireArticle(t, c2));
+        GardeValeur<XiLecturesDeArticle> suivi(XiArticleSuivi, {t, c.cours, 0});
+        j.Recalculer();
+        EXPECT_EQ(XiArticleSuivi.Lectures, c.lectures) << c.cours;
+    }
+    EXPECT_EQ(Lignes(Colonne(TypeGrille::Classe, classe1, 1))[0], std::vector<uint32_t>{fils1});
 }

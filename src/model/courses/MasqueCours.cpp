@@ -1,6 +1,7 @@
 #include "model/courses/MasqueCours.h"
 
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "model/records/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
@@ -65,13 +66,14 @@ void TMasqueCours::Preparer(uint32_t cours, const TypeDomaineHebdomadaire& semai
     DernierePosition.fill(0);
     ModePere = false;
     PereToutesSemaines = false;
-    TCours* c = TableCoursCourante();
+    // The courses are looked at where they lie: the course table is left as it stands.
+    TCours* t = TableCoursCourante();
+    if (!t || cours == 0)
+        return;
+    const XiArticleEnPlace<TCours> c(t, cours);
     if (!c)
         return;
-    XiPositionGuard garde(c);
-    if (cours == 0 || !XiLireArticle(c, cours))
-        return;
-    NombrePositions = unePosition ? 1u : std::min(c->Duree, PositionsAuPlus());
+    NombrePositions = unePosition ? 1u : std::min(uint32_t(c->Duree), PositionsAuPlus());
     // The positions' block is kept from one preparation to the next when it is large enough.
     if (NombrePositions > FCapacite || !FPositions) {
         FPositions = std::make_unique<TPosition[]>(NombrePositions);
@@ -88,23 +90,22 @@ void TMasqueCours::Preparer(uint32_t cours, const TypeDomaineHebdomadaire& semai
     if (c->Parente == ParenteCours::Pere) {
         ModePere = true;
         PereToutesSemaines = c->Periode == PeriodeCours::SemaineAB;
-        ParcourirCoursFilsDuCoursCourant([this] {
-            AjouterCoursCourant();
-            return 0;
-        });
+        ListerCoursFilsDans(cours, FFils);
+        for (uint32_t fils : FFils)
+            if (const XiArticleEnPlace<TCours> f(t, fils); f)
+                AjouterCours(fils, *f.operator->());
         return;
     }
     if (c->Parente == ParenteCours::Fils) {
-        XiPositionGuard gardePere(c);
-        if (LireCoursPereDuCoursCourant())
-            PereToutesSemaines = c->Periode == PeriodeCours::SemaineAB;
+        const uint32_t pere = IdentRelationCoursPere(cours);
+        if (const XiArticleEnPlace<TCours> p(t, pere); pere != cours && p)
+            PereToutesSemaines = p->Periode == PeriodeCours::SemaineAB;
     }
-    AjouterCoursCourant();
+    AjouterCours(cours, *c.operator->());
 }
 
-void TMasqueCours::AjouterCoursCourant()
+void TMasqueCours::AjouterCours(uint32_t cours, const TCours& c)
 {
-    const TCours& c = *TableCoursCourante();
     TypeDomaineHebdomadaire semaines = Semaines & c.DomainePotentiel;
     const bool fils = c.Parente == ParenteCours::Fils;
     if (ModePere && PereToutesSemaines && fils)
@@ -116,14 +117,15 @@ void TMasqueCours::AjouterCoursCourant()
         TMasqueCours* Masque;
         uint32_t Cours, Premiere, Duree;
         TypeDomaineHebdomadaire Semaines;
-    } ajout{this, CoursCourant(), ModePere && fils ? uint32_t(c.Place) : 0u, uint32_t(c.Duree), semaines};
+    } ajout{this, cours, ModePere && fils ? uint32_t(c.Place) : 0u, uint32_t(c.Duree), semaines};
     const TAjout* a = &ajout;
-    ParcourirRessourcesDuCoursCourant(
+    ParcourirRessourcesDuCours(
+        cours,
         [a](const TVisiteRessource& v) {
             a->Masque->AjouterRelation(v.Genre, v.Ressource, a->Cours, v.Semaines & a->Semaines, a->Premiere, a->Duree);
             return 0;
         },
-        nullptr, true, semaines, false);
+        nullptr, semaines, false, true);
 }
 
 void TMasqueCours::AjouterRelation(uint8_t genre, uint32_t ressource, uint32_t cours,
@@ -334,7 +336,7 @@ void OccupationPositionsDuCoursPere(std::span<uint32_t> semaineA, std::span<uint
             return;
         f.place = CoursEstPlace(*c);
         f.debut = f.place ? c->Place : 0;
-        f.longueur = std::min(c->Duree, PositionsAuPlus());
+        f.longueur = std::min(uint32_t(c->Duree), PositionsAuPlus());
     }
     ParcourirRessourcesDuCoursCourant(
         [&](const TVisiteRessource& relation) {

@@ -15,6 +15,8 @@
 #include <span>
 #include <vector>
 
+struct TCours;
+
 // What the placement model gives the mask's unit; optional.
 struct CrochetsMasqueCours {
     // The week A and week B rows of a resource's annual occupancy over the weeks, one cell per place of
@@ -77,11 +79,12 @@ public:
     const TPosition* Positions() const { return FPositions.get(); }
 
 private:
-    void AjouterCoursCourant();
+    void AjouterCours(uint32_t cours, const TCours& c);
     void AjouterRelation(uint8_t genre, uint32_t ressource, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                          uint32_t premiere, uint32_t duree);
     std::unique_ptr<TPosition[]> FPositions;
     uint32_t FCapacite = 0;
+    std::vector<uint32_t> FFils; // a father's sons, kept from one preparation to the next
 };
 
 // For the current son course: adds to each cell (one per position of its father, week A then week B,

@@ -3,6 +3,8 @@
 
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTraitement.h"
 #include "model/courses/TableCours.h"
@@ -63,6 +65,24 @@ bool ChercherRelationDuFils(TRelationCours* r, uint32_t fils)
     r->CoursFils = fils;
     XiChercher(r, IndexFils);
     return XiResultat == 1 && r->CoursFils == fils;
+}
+
+// Each son of `pere` whose course stands in the base, in the order of their numbers, found by a cursor of
+// the relations: neither the course table nor the relations' work record moves.
+template <class F>
+void VisiterFils(uint32_t pere, F visiter)
+{
+    TRelationCours* r = RelationsRelationsCours();
+    TCours* c = TableCoursCourante();
+    if (!r || !c || pere == 0)
+        return;
+    XiCurseurDe<TRelationCours> curseur(r, IndexPereFils);
+    TRelationCours cle{};
+    cle.CoursPere = pere;
+    cle.CoursFils = 0;
+    for (bool ok = curseur.Chercher(cle); ok && curseur->CoursPere == pere; ok = curseur.Suivant())
+        if (XiOctetsEnPlace(c, curseur->CoursFils) != nullptr)
+            visiter(uint32_t(curseur->CoursFils));
 }
 
 } // namespace
@@ -197,28 +217,19 @@ std::vector<uint32_t> ListerCoursFils(uint32_t pere)
 void ListerCoursFilsDans(uint32_t pere, std::vector<uint32_t>& fils)
 {
     fils.clear();
-    ParcourirCoursFilsDeCours(pere, [&] {
-        fils.push_back(CoursCourant());
-        return 0;
-    });
+    VisiterFils(pere, [&](uint32_t f) { fils.push_back(f); });
 }
 
 bool AjouterCoursFilsAuTableau(TTableauIndices& tableau, uint32_t pere)
 {
-    ParcourirCoursFilsDeCours(pere, [&] {
-        tableau.Ajouter(CoursCourant());
-        return 0;
-    });
+    VisiterFils(pere, [&](uint32_t f) { tableau.Ajouter(f); });
     return tableau.NombreElements > 0;
 }
 
 uint32_t NombreCoursFils(uint32_t pere)
 {
     uint32_t nombre = 0;
-    ParcourirCoursFilsDeCours(pere, [&] {
-        ++nombre;
-        return 0;
-    });
+    VisiterFils(pere, [&](uint32_t) { ++nombre; });
     return nombre;
 }
 

@@ -567,8 +567,17 @@ TypeDomaineHebdomadaire DomainePotentielCours(uint32_t cours)
                     [](TCours& c) { return TypeDomaineHebdomadaire(c.DomainePotentiel); });
 }
 uint32_t PlaceCours(uint32_t cours) { return SurCoursTableCours(cours, NONPLACE(), [](TCours&) { return PlaceCoursCourant(); }); }
-uint8_t ParenteCoursDe(uint32_t cours) { return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return c.Parente; }); }
-uint32_t MatiereCours(uint32_t cours) { return SurCoursTableCours(cours, 0u, [](TCours& c) { return c.Matiere; }); }
+// Looked at where the record lies: the course table left as it stands.
+uint8_t ParenteCoursDe(uint32_t cours)
+{
+    const XiArticleEnPlace<TCours> k(TableCoursCourante(), cours);
+    return k ? uint8_t(k->Parente) : uint8_t(0);
+}
+uint32_t MatiereCours(uint32_t cours)
+{
+    const XiArticleEnPlace<TCours> k(TableCoursCourante(), cours);
+    return k ? uint32_t(k->Matiere) : 0u;
+}
 uint8_t ImpressionCoursCourant()
 {
     TCours* h = LeCoursCourant();
@@ -577,11 +586,20 @@ uint8_t ImpressionCoursCourant()
 uint8_t ImpressionCours(uint32_t cours) { return SurCoursTableCours(cours, uint8_t(0), [](TCours&) { return ImpressionCoursCourant(); }); }
 uint8_t EtatCoursDe(uint32_t cours)
 {
-    return SurCoursTableCours(cours, uint8_t(0), [](TCours& c) { return DuPere<uint8_t>(&c, [](const TCours& p) { return p.Etat; }); });
+    // A son's is its father's; both looked at where they lie.
+    TCours* t = TableCoursCourante();
+    const XiArticleEnPlace<TCours> k(t, cours);
+    if (!k)
+        return 0;
+    if (k->Parente != ParenteCours::Fils)
+        return k->Etat;
+    const XiArticleEnPlace<TCours> pere(t, k->CoursPere);
+    return pere ? uint8_t(pere->Etat) : uint8_t(k->Etat);
 }
 uint8_t PeriodeCoursDe(uint32_t cours)
 {
-    return SurCoursTableCours(cours, PeriodeCours::SemaineAB, [](TCours& c) { return c.Periode; });
+    const XiArticleEnPlace<TCours> k(TableCoursCourante(), cours);
+    return k ? uint8_t(k->Periode) : PeriodeCours::SemaineAB;
 }
 uint8_t TypeImpressionSeancesCoursCourant()
 {

@@ -1270,26 +1270,28 @@ bool ApparenteeDans(uint8_t genre, uint32_t ressource, uint32_t cours, bool fils
     void* table = TableDeRelation(genre);
     if (!c || !table || cours == 0 || ressource == 0)
         return false;
+    // The course and a father's sons are looked at where they lie: the course table stays as it stands.
     XiPositionGuard gardeCours(c);
     XiPositionGuard gardeTable(table);
-    if (!XiLireArticle(c, cours) || !XiLireArticle(table, ressource))
+    const XiArticleEnPlace<TCours> k(c, cours);
+    if (!k || !XiLireArticle(table, ressource))
         return false;
     // The routines capture one pointer (and the visit), so that the walk allocates nothing.
     struct TApparentee {
         bool Pere;
         Test* Tester;
         uint32_t Cours;
-        TCours* C;
-    } etat{c->Parente == ParenteCours::Pere && fils, &test, cours, c};
+    } etat{k->Parente == ParenteCours::Pere && fils, &test, cours};
     const TApparentee* e = &etat;
     return ParcourirRessourcesDeGenre(
         genre,
         [e](const TVisiteRessource& v) {
             if (!e->Pere)
                 return (*e->Tester)(v.Genre, v.Ressource, e->Cours);
-            return CrochetsDesCoursRessources().ParcourirCoursFilsDeCours(e->Cours, [e, &v] {
-                       return (*e->Tester)(v.Genre, v.Ressource, XiNumeroCourant(e->C)) ? 1 : 0;
-                   }) != 0;
+            for (uint32_t f : CrochetsDesCoursRessources().ListerCoursFils(e->Cours))
+                if ((*e->Tester)(v.Genre, v.Ressource, f))
+                    return true;
+            return false;
         },
         nullptr, DrapeauxApparentees(genre, drapeau2, drapeau3));
 }

@@ -3,6 +3,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "datafile/XiEnPlace.h"
 #include "framework/base/Patience.h"
 #include "framework/codes/DataChange.h"
@@ -261,16 +262,16 @@ void MatieresDeRessourceDansCoursCourant(uint8_t genre, uint32_t ressource, bool
     MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, matieres, semaines);
 }
 
-void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool avecMatiereCours,
-                                         std::vector<uint32_t>& matieres, const TypeDomaineHebdomadaire& semaines)
+namespace {
+
+// The same of course n whose record is `cours`; a father's sons are read into copies, the course table left
+// as it stands.
+void MatieresDeRessourceDuCours(TRechercheMatieres& recherche, bool avecMatiereCours, std::vector<uint32_t>& matieres,
+                                const TypeDomaineHebdomadaire& semaines, uint32_t n, const TCours& cours)
 {
     const uint8_t genre = recherche.Genre;
     const uint32_t ressource = recherche.Ressource;
     TCours* c = TableCoursCourante();
-    if (!c || XiNumeroCourant(c) == 0)
-        return;
-    const TCours cours = *c;
-    const uint32_t n = XiNumeroCourant(c);
     auto* relations = cadre::Article<TRelation>(TableRelationCoursRessource);
     if (!relations)
         return;
@@ -278,16 +279,11 @@ void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool ave
     const auto& famille = recherche.Famille;
     TRelation trouvee{};
     if (cours.Parente == ParenteCours::Pere) {
-        // One pointer captured: the walk's routine allocates nothing.
-        struct Visite {
-            TRechercheMatieres* Recherche;
-            std::vector<uint32_t>* Matieres;
-            const TypeDomaineHebdomadaire* Semaines;
-        } visite{&recherche, &matieres, &semaines};
-        CrochetsDesCoursRessources().ParcourirCoursFilsDuCoursCourant([x = &visite] {
-            MatieresDeRessourceDansCoursCourant(*x->Recherche, false, *x->Matieres, *x->Semaines);
-            return 0;
-        });
+        for (uint32_t f : CrochetsDesCoursRessources().ListerCoursFils(n)) {
+            TCours fils{};
+            if (XiLireCopie(c, f, fils))
+                MatieresDeRessourceDuCours(recherche, false, matieres, semaines, f, fils);
+        }
         if (avecMatiereCours)
             AjouterTrieInfoPoids(matieres, cours.Matiere);
         return;
@@ -324,6 +320,18 @@ void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool ave
     }
     if (avecMatiereCours || matiereCours)
         AjouterTrieInfoPoids(matieres, cours.Matiere);
+}
+
+} // namespace
+
+void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool avecMatiereCours,
+                                         std::vector<uint32_t>& matieres, const TypeDomaineHebdomadaire& semaines)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || XiNumeroCourant(c) == 0)
+        return;
+    const TCours cours = *c;
+    MatieresDeRessourceDuCours(recherche, avecMatiereCours, matieres, semaines, XiNumeroCourant(c), cours);
 }
 
 void MatieresDeRessourceDansCours(uint32_t cours, uint8_t genre, uint32_t ressource, bool avecMatiereCours,

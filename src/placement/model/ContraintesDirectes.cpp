@@ -58,24 +58,26 @@ S SemainesSansFils(uint32_t cours, const S& semaines)
     if (t == nullptr || cours == 0)
         return {};
     // Most courses are neither a father of fortnights nor a son: told where the record lies.
-    if (const XiArticleEnPlace<TCours> k(t, cours);
-        !k || k->Parente == ParenteCours::Simple || (k->Parente == ParenteCours::Pere && k->Periode != PeriodeCours::SemaineAB))
+    const XiArticleEnPlace<TCours> k(t, cours);
+    if (!k || k->Parente == ParenteCours::Simple || (k->Parente == ParenteCours::Pere && k->Periode != PeriodeCours::SemaineAB))
         return {};
-    XiPositionGuard garde(t);
-    if (!XiLireArticle(t, cours) || (t->Parente == ParenteCours::Fils && !LireCoursPereDuCoursCourant()))
+    // The father and its sons looked at where they lie too: the course table is left as it stands.
+    const uint32_t pere = k->Parente == ParenteCours::Fils ? IdentRelationCoursPere(cours) : cours;
+    const XiArticleEnPlace<TCours> p(t, pere);
+    if (pere == 0 || !p || p->Parente != ParenteCours::Pere || p->Periode != PeriodeCours::SemaineAB)
         return {};
-    if (t->Parente != ParenteCours::Pere || t->Periode != PeriodeCours::SemaineAB)
-        return {};
-    const S d = t->DomainePotentiel & semaines & SemainesCourantes();
+    const S d = p->DomainePotentiel & semaines & SemainesCourantes();
     struct TPeriodes {
         bool A = false, B = false, Autre = false;
     } periodes;
-    TPeriodes* p = &periodes;
-    ParcourirCoursFilsDuCoursCourant([p] {
-        const uint8_t periode = TableCoursCourante()->Periode;
-        (periode == PeriodeCours::SemaineA ? p->A : periode == PeriodeCours::SemaineB ? p->B : p->Autre) = true;
-        return 0;
-    });
+    // Kept from one call to the next: the evaluation allocates nothing for it.
+    static thread_local std::vector<uint32_t> fils;
+    ListerCoursFilsDans(pere, fils);
+    for (uint32_t f : fils) {
+        const XiArticleEnPlace<TCours> x(t, f);
+        const uint8_t periode = x->Periode;
+        (periode == PeriodeCours::SemaineA ? periodes.A : periode == PeriodeCours::SemaineB ? periodes.B : periodes.Autre) = true;
+    }
     if (periodes.Autre || periodes.A == periodes.B)
         return {};
     return d & SemainesDeFrequence(periodes.A ? PeriodeCours::SemaineB : PeriodeCours::SemaineA);

@@ -564,7 +564,8 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
                               c->Verifications->MatieresGardees);
     {
         XiPositionGuard garde(t);
-        if (c->Cours != 0 && !XiLireArticle(t, c->Cours))
+        // Most often the course stands there already, as its record holds it: then nothing is read.
+        if (c->Cours != 0 && !XiRevenir(t, c->Cours))
             return;
         PreparerRechercheGardee(*FGardees, c->Genre, c->Ressource, *FRecherche);
         // A course not in the base is read from its record as it stands, never from what was kept.

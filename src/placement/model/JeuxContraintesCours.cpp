@@ -219,6 +219,7 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
         if (TJeuDeContraintesCours::CoursLiesDepuisOccupation && (tenus || filtres) &&
             contexte->OccupationTenue != nullptr && !contexte->FilsDePereNonPlace)
             occupation = contexte->OccupationActualisee();
+        bool lus = false;
         for (uint32_t relation : duJour ? liste->NumerosDuJour : liste->Numeros) {
             if (occupation != nullptr) {
                 uint32_t cours = 0;
@@ -244,7 +245,13 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
                     }
                 }
             }
-            if (!XiLireArticle(r, relation) || !XiLireArticle(t, r->Cours))
+            if (!XiLireArticle(r, relation))
+                continue;
+            if (!lus) {
+                lus = true;
+                ++TJeuDeContraintesCours::CoursRemisApresLiesLus;
+            }
+            if (!XiLireArticle(t, r->Cours))
                 continue;
             const S w = r->DomaineRelation & semaines & t->DomaineCours;
             if (w.EstVide())

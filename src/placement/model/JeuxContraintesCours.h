@@ -167,6 +167,9 @@ public:
     static inline uint64_t CoursLiesTenusAppliques = 0;
     // The related courses left unread because the kind kept that they add nothing (`CoursLieSansApport`).
     static inline uint64_t CoursLiesEcartes = 0;
+    // The walks of related courses that read one of them into the work record, and so put the evaluated
+    // course back after them, counted.
+    static inline uint64_t CoursRemisApresLiesLus = 0;
 
     TListeCardinaux PartiesDeClasse{};
     TValeursPlaces* ValeursEnCours = nullptr;

@@ -4,6 +4,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "datafile/XiEstampilles.h"
+#include "datafile/XiEnPlace.h"
 #include "model/records/Cours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
@@ -159,14 +160,14 @@ void Figures(TListesFigures& listes, const TVueCours& vue, const S& semaines, in
     if (vue.Parente == ParenteCours::Pere) {
         std::vector<uint32_t>* fils = &listes.Fils;
         fils->clear();
-        ParcourirCoursFilsDeCours(vue.Numero, [fils] {
-            fils->push_back(CoursCourant());
-            return 0;
-        });
+        // The sons looked at where they lie: the course table is left as it stands.
+        ListerCoursFilsDans(vue.Numero, *fils);
         for (uint32_t f : *fils) {
-            if (!XiLireArticle(c, f))
+            const XiArticleEnPlace<TCours> x(c, f);
+            if (!x)
                 continue;
-            FiguresDuCours(listes, f, c->Matiere, c->Parente == ParenteCours::Fils ? c->CoursPere : 0, semaines, w, k);
+            FiguresDuCours(listes, f, x->Matiere, x->Parente == ParenteCours::Fils ? uint32_t(x->CoursPere) : 0u,
+                           semaines, w, k);
         }
     } else {
         FiguresDuCours(listes, vue.Numero, vue.Matiere, vue.Pere, semaines, w, k);
