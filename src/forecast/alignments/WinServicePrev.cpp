@@ -597,9 +597,6 @@ void InstallerCrochetsSP()
             return true;
         });
     };
-    relations.ServicesASupprimer = [](uint32_t relation) {
-        AvecArticle(TableRelationMatiereMEF, relation, [] { return DelierRelationCouranteDeSesServices(), true; });
-    };
     relations.FilleCreee = FilleDeRelationCreee;
     relations.ServicesDeRelation = ServicesDeRelationPourEffectif;
     relations.ServicesDedoublesDeplaces = [](uint32_t relation, uint32_t copie) { DeplacerLiensSPO(relation, copie, true); };
@@ -609,9 +606,16 @@ void InstallerCrochetsSP()
         for (uint32_t classe : ClassesDuMEFSPO(mef))
             ConstruireServicesClasseMEFDe(mef, classe);
     };
-    relations.UtiliseeParUnService = [](uint32_t relation) {
-        return PourChaqueServiceDeLaRelationMatiereMEF(relation, [] { return true; });
-    };
+    // A relation's services go first when it goes; a relation that made a service is used.
+    InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationMatiereMEF::ServicesPrevisionnels,
+                             [](uint32_t relation) {
+                                 AvecArticle(TableRelationMatiereMEF, relation,
+                                             [] { return DelierRelationCouranteDeSesServices(), true; });
+                             });
+    InscrireSondeUtilisation(TableRelationMatiereMEF, BitUtilisationRelationMatiereMEF::ServicesPrevisionnels,
+                             [](uint32_t relation) {
+                                 return PourChaqueServiceDeLaRelationMatiereMEF(relation, [] { return true; });
+                             });
 }
 
 } // namespace
