@@ -338,11 +338,14 @@ void InscrireTableCoursPrevisionnels()
     InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::CoursPrevisionnels, [](uint32_t niveau) {
         return PourChaqueCoursPrevisionnelDuNiveau(niveau, [] { return true; });
     });
-    // What the forecast services ask of their own course.
+    // A service with its course is used; what the forecast services ask of their own course.
+    InscrireSondeUtilisation(TableServicePrevisionnel, BitUtilisationServicePrevisionnel::CoursPrevisionnel,
+                             [](uint32_t service) {
+                                 return SansChangerCourant(TableCoursPrevisionnel, [service] {
+                                     return ChercherCoursPrevisionnelDuService(service);
+                                 });
+                             });
     CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
-    services.ACoursPrevisionnel = [](uint32_t service) {
-        return SansChangerCourant(TableCoursPrevisionnel, [service] { return ChercherCoursPrevisionnelDuService(service); });
-    };
     services.SupprimerCoursPrevisionnel = [](uint32_t service) {
         SansChangerCourant(TableCoursPrevisionnel, [service] {
             PourChaqueCoursPrevisionnelDuService(service, [] { return SupprimerCoursPrevisionnelCourant(), false; });

@@ -661,9 +661,9 @@ uint8_t UtilisationsServicePrevisionnel(uint8_t demandees)
     if (n != 0 && ServiceCourantSP()) {
         if ((demandees & UtilisationServicePrevisionnel::Fils) && NombreFilsSP(n) != 0)
             r |= UtilisationServicePrevisionnel::Fils;
-        if ((demandees & UtilisationServicePrevisionnel::CoursPrevisionnels) && ParCrochet(K().ACoursPrevisionnel, n))
+        if ((demandees & UtilisationServicePrevisionnel::CoursPrevisionnels) && UtilisationDe(TableServicePrevisionnel, n, BitUtilisationServicePrevisionnel::CoursPrevisionnel))
             r |= UtilisationServicePrevisionnel::CoursPrevisionnels;
-        if ((demandees & UtilisationServicePrevisionnel::RelationsCours) && ParCrochet(K().ARelationsCours, n))
+        if ((demandees & UtilisationServicePrevisionnel::RelationsCours) && UtilisationDe(TableServicePrevisionnel, n, BitUtilisationServicePrevisionnel::RelationsCours))
             r |= UtilisationServicePrevisionnel::RelationsCours;
         if ((demandees & UtilisationServicePrevisionnel::RelationsMatiereMEF) &&
             RelationsMEFSP(n, [] { return true; }))
@@ -827,7 +827,7 @@ bool ModifierDesactiveServicePrevisionnel(bool desactive)
         if (!XiLireArticle(HandleServicesSP(), n))
             return true;
         if (ServicePrevisionnelCourant()->EstPere) {
-            if (!desactive && !ParCrochet(K().ACoursPrevisionnel, n) && NombreFilsSP(n) == 0 &&
+            if (!desactive && !UtilisationDe(TableServicePrevisionnel, n, BitUtilisationServicePrevisionnel::CoursPrevisionnel) && NombreFilsSP(n) == 0 &&
                 DureeTotaleServicePrevisionnel() > 0 && K().CreerCoursPrevisionnel)
                 K().CreerCoursPrevisionnel(n);
             if (XiLireArticle(HandleServicesSP(), n))
