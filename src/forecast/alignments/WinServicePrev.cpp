@@ -551,6 +551,17 @@ void NiveauDeClasseChange(uint32_t classe)
 void InstallerCrochetsSP()
 {
     CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
+    // A service going leaves its alignment first: a father's undone, a son out of his father's.
+    InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::Alignement, [](uint32_t n) {
+        void* h = Handle(TableServicePrevisionnel);
+        XiPositionGuard garde(h);
+        if (!XiLireArticle(h, n))
+            return;
+        if (ServicePrevisionnelCourant()->EstPere)
+            DefaireAlignementServicePrevisionnel();
+        else
+            SortirServiceCourantDeSonAlignement(true);
+    });
     services.QuitterAlignement = [](uint32_t service, bool exclure) {
         AvecArticle(TableServicePrevisionnel, service, [exclure] { return SortirServiceCourantDeSonAlignement(exclure), true; });
     };

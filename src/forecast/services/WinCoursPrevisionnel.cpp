@@ -324,6 +324,15 @@ void LireCoursAncienFormatCP(TFluxAncienFormat& flux, uint32_t nombre, bool ajou
 {
     LireCoursPrevisionnelsSequentiels(flux, nombre, ajouter);
 }
+
+// The service's forecast courses deleted, the current course kept.
+void SupprimerCoursDuService(uint32_t service)
+{
+    SansChangerCourant(TableCoursPrevisionnel, [service] {
+        PourChaqueCoursPrevisionnelDuService(service, [] { return SupprimerCoursPrevisionnelCourant(), false; });
+        return true;
+    });
+}
 } // namespace
 
 void InscrireTableCoursPrevisionnels()
@@ -346,12 +355,13 @@ void InscrireTableCoursPrevisionnels()
                                  });
                              });
     CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
-    services.SupprimerCoursPrevisionnel = [](uint32_t service) {
-        SansChangerCourant(TableCoursPrevisionnel, [service] {
-            PourChaqueCoursPrevisionnelDuService(service, [] { return SupprimerCoursPrevisionnelCourant(), false; });
-            return true;
-        });
-    };
+    // A service's course goes with it.
+    InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::CoursPrevisionnel,
+                             [](uint32_t service) {
+                                 XiPositionGuard garde(Handle(TableServicePrevisionnel));
+                                 SupprimerCoursDuService(service);
+                             });
+    services.SupprimerCoursPrevisionnel = SupprimerCoursDuService;
     services.CreerCoursPrevisionnel = [](uint32_t service) {
         SansChangerCourant(TableCoursPrevisionnel, [service] { return CreerCoursPrevisionnelDeService(service, 0); });
     };

@@ -505,7 +505,8 @@ void InscrireCascadesServices()
     });
     InscrireSondeUtilisation(TablePonderation, BitPonderationServicePrevisionnel, utilise(MEMBRE(Ponderation)));
 
-    // A service's own deletion: its children first, then its alignment and its forecast course.
+    // A service's own deletion: its children first; its alignment (WinServicePrev) and its forecast course
+    // (WinCoursPrevisionnel) after.
     InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::Fils, [](uint32_t n) {
         const TSP s = LireServicePrevisionnel(n);
         if (!s.EstPere)
@@ -515,22 +516,6 @@ void InscrireCascadesServices()
         for (uint32_t f : fils)
             SupprimerServicePrevisionnelDeNumero(f);
     });
-    InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::Alignement, [](uint32_t n) {
-        XiPositionGuard garde(HandleServicesSP());
-        if (!XiLireArticle(HandleServicesSP(), n))
-            return;
-        if (ServicePrevisionnelCourant()->EstPere)
-            DefaireAlignementServicePrevisionnel();
-        else if (K().QuitterAlignement)
-            K().QuitterAlignement(n, true);
-    });
-    InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::CoursPrevisionnel,
-                             [](uint32_t n) {
-                                 if (K().SupprimerCoursPrevisionnel) {
-                                     XiPositionGuard garde(HandleServicesSP());
-                                     K().SupprimerCoursPrevisionnel(n);
-                                 }
-                             });
 }
 
 void InscrireCrochetsServices()
