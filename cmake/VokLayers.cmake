@@ -26,7 +26,8 @@ endfunction()
 set(VOK_CORE_LAYERS platform framework datafile settings model/calendar model/records model/courses
   placement/model placement/moves placement/solver placement/studyhalls placement/optimiser placement/rooms
   placement/results
-  coherence lists courses forecast exchange absences meetings councils repartition publication startup)
+  coherence lists courses forecast/tables forecast/services forecast/structures forecast/alignments
+  forecast/preparation forecast/displays exchange absences meetings councils repartition publication startup)
 
 # vok_longest_entry(<path relative to src/> <entries> <out>): the longest of the entries the path starts with
 # (as a folder), or "".

@@ -37,6 +37,10 @@ namespace cadre {
     X(CodePostal, 6, "CODEPOSTAL")
 // The address of the older layouts: the full group's members, two lines stored at 25 characters.
 #define VOK_GROUPE_ADRESSE_COURTE(X) X(Adresse1, 26, "ADRESSE1") X(Adresse2, 26, "ADRESSE2") X(CodePostal, 6, "CODEPOSTAL")
+// A MEF's number, code pair and short and long labels, of the base's MEF and of the GEP files'.
+#define VOK_GROUPE_CODES_MEF(X)                                                                                       \
+    X(Matricule, 12, "NUMERO") X(Code, 7, "CODE") X(Code2, 6, "CODE2") X(Libelle, 7, "LIBELLEC")                      \
+    X(LibelleLong, 41, "LIBELLEL")
 #define VOK_GROUPE_TELEPHONES(X)                                                                                      \
     X(Telephone, 21, "TELEPHON") X(TelephonePortable, 21, "PORTABLE") X(AutreTelephone, 21, "TELBUR")
 
@@ -48,6 +52,7 @@ namespace cadre {
 #define VOK_MEMBRES_ADRESSE VOK_GROUPE_ADRESSE(VOK_X_MEMBRE) static_assert(true)
 #define VOK_MEMBRES_NOM_PRENOM_ABREVIATION VOK_GROUPE_NOM_PRENOM_ABREVIATION(VOK_X_MEMBRE) static_assert(true)
 #define VOK_MEMBRES_TELEPHONES VOK_GROUPE_TELEPHONES(VOK_X_MEMBRE) static_assert(true)
+#define VOK_MEMBRES_CODES_MEF VOK_GROUPE_CODES_MEF(VOK_X_MEMBRE) static_assert(true)
 // A student's birth and sex (ChampsNaissance); the nationality's member is named by the table.
 #define VOK_MEMBRES_NAISSANCE(nationalite)                                                                            \
     double Date; /* birth date, 0 not set */                                                                          \
@@ -138,6 +143,8 @@ constexpr auto JoindreCle(const Listes&... parties)
 // A student's names: the name and three first names of 25 characters; in the older layouts, the first only.
 VOK_CHAMPS_GROUPE(ChampsNomEtPrenoms, VOK_GROUPE_NOM_ET_PRENOMS)
 VOK_CHAMPS_GROUPE(ChampsNomPremierPrenom, VOK_GROUPE_NOM_PREMIER_PRENOM)
+// A MEF's codes and labels in the base file (the older single streams hold them in another order).
+VOK_CHAMPS_GROUPE(ChampsCodesMEF, VOK_GROUPE_CODES_MEF)
 // A guardian's names: the name of 20 characters and the first names of 25.
 VOK_CHAMPS_GROUPE(ChampsNomPrenoms, VOK_GROUPE_NOM_PRENOMS)
 // A teacher's names: the name of 30 characters and the first name of 16; then the abbreviation of 5.
@@ -276,6 +283,13 @@ constexpr auto TraceNomPrenomAbreviation(const char* prenom, const char* abrevia
     trace[1].format = prenom;
     trace[2].format = abreviation;
     return trace;
+}
+
+// The dump of a MEF's codes and labels.
+template <class T>
+constexpr auto TraceCodesMEF()
+{
+    return std::array<ChampTrace, VOK_TAILLE_GROUPE(VOK_GROUPE_CODES_MEF)>{VOK_GROUPE_CODES_MEF(VOK_X_TRACE)};
 }
 
 #undef VOK_X_TRACE

@@ -156,6 +156,13 @@ TEST_F(WinCoursPrevisionnelTest, AServicesCourseHasItsLinesAndIsItsOnlyOne)
     CreerCoursPrevisionnelsManquants();
     EXPECT_TRUE(ChercherCoursPrevisionnelDuService(s));
     EXPECT_FALSE(ChercherCoursPrevisionnelDuService(pere));
+    // A service with its course is used by it, one without is not.
+    for (const auto& [service, utilise] : {std::pair{s, true}, std::pair{pere, false}}) {
+        ASSERT_TRUE(cadre::Chercher(TableServicePrevisionnel, service));
+        EXPECT_EQ(UtilisationsServicePrevisionnel(UtilisationServicePrevisionnel::CoursPrevisionnels),
+                  utilise ? UtilisationServicePrevisionnel::CoursPrevisionnels : 0)
+            << service;
+    }
     // A service deleted takes its course.
     ASSERT_TRUE(SupprimerServicePrevisionnelDeNumero(s));
     EXPECT_FALSE(ChercherCoursPrevisionnel(s, 0));

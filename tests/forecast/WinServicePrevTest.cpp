@@ -451,7 +451,7 @@ TEST_F(ServicesDesRelationsTest, ARelationGivesOneServicePerClassOfItsMEF)
     ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, r));
     CreerOuLierServicesDeRelationCourante();
     EXPECT_EQ(NombreDeServicesPrevisionnels(), 3u);
-    EXPECT_TRUE(CrochetsDesRelationsMatiereMEF().UtiliseeParUnService(r));
+    EXPECT_TRUE(cadre::UtilisationDe(TableRelationMatiereMEF, r, BitUtilisationRelationMatiereMEF::ServicesPrevisionnels));
 
     // A daughter of the same hours takes its mother's links in the classes whose service carries them.
     const uint32_t service1 = ServicesDe(classe1)[0];

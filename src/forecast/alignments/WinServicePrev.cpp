@@ -551,6 +551,17 @@ void NiveauDeClasseChange(uint32_t classe)
 void InstallerCrochetsSP()
 {
     CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
+    // A service going leaves its alignment first: a father's undone, a son out of his father's.
+    InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::Alignement, [](uint32_t n) {
+        void* h = Handle(TableServicePrevisionnel);
+        XiPositionGuard garde(h);
+        if (!XiLireArticle(h, n))
+            return;
+        if (ServicePrevisionnelCourant()->EstPere)
+            DefaireAlignementServicePrevisionnel();
+        else
+            SortirServiceCourantDeSonAlignement(true);
+    });
     services.QuitterAlignement = [](uint32_t service, bool exclure) {
         AvecArticle(TableServicePrevisionnel, service, [exclure] { return SortirServiceCourantDeSonAlignement(exclure), true; });
     };
@@ -597,9 +608,6 @@ void InstallerCrochetsSP()
             return true;
         });
     };
-    relations.ServicesASupprimer = [](uint32_t relation) {
-        AvecArticle(TableRelationMatiereMEF, relation, [] { return DelierRelationCouranteDeSesServices(), true; });
-    };
     relations.FilleCreee = FilleDeRelationCreee;
     relations.ServicesDeRelation = ServicesDeRelationPourEffectif;
     relations.ServicesDedoublesDeplaces = [](uint32_t relation, uint32_t copie) { DeplacerLiensSPO(relation, copie, true); };
@@ -609,9 +617,16 @@ void InstallerCrochetsSP()
         for (uint32_t classe : ClassesDuMEFSPO(mef))
             ConstruireServicesClasseMEFDe(mef, classe);
     };
-    relations.UtiliseeParUnService = [](uint32_t relation) {
-        return PourChaqueServiceDeLaRelationMatiereMEF(relation, [] { return true; });
-    };
+    // A relation's services go first when it goes; a relation that made a service is used.
+    InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationMatiereMEF::ServicesPrevisionnels,
+                             [](uint32_t relation) {
+                                 AvecArticle(TableRelationMatiereMEF, relation,
+                                             [] { return DelierRelationCouranteDeSesServices(), true; });
+                             });
+    InscrireSondeUtilisation(TableRelationMatiereMEF, BitUtilisationRelationMatiereMEF::ServicesPrevisionnels,
+                             [](uint32_t relation) {
+                                 return PourChaqueServiceDeLaRelationMatiereMEF(relation, [] { return true; });
+                             });
 }
 
 } // namespace

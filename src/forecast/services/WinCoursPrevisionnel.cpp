@@ -324,6 +324,15 @@ void LireCoursAncienFormatCP(TFluxAncienFormat& flux, uint32_t nombre, bool ajou
 {
     LireCoursPrevisionnelsSequentiels(flux, nombre, ajouter);
 }
+
+// The service's forecast courses deleted, the current course kept.
+void SupprimerCoursDuService(uint32_t service)
+{
+    SansChangerCourant(TableCoursPrevisionnel, [service] {
+        PourChaqueCoursPrevisionnelDuService(service, [] { return SupprimerCoursPrevisionnelCourant(), false; });
+        return true;
+    });
+}
 } // namespace
 
 void InscrireTableCoursPrevisionnels()
@@ -338,17 +347,21 @@ void InscrireTableCoursPrevisionnels()
     InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::CoursPrevisionnels, [](uint32_t niveau) {
         return PourChaqueCoursPrevisionnelDuNiveau(niveau, [] { return true; });
     });
-    // What the forecast services ask of their own course.
+    // A service with its course is used; what the forecast services ask of their own course.
+    InscrireSondeUtilisation(TableServicePrevisionnel, BitUtilisationServicePrevisionnel::CoursPrevisionnel,
+                             [](uint32_t service) {
+                                 return SansChangerCourant(TableCoursPrevisionnel, [service] {
+                                     return ChercherCoursPrevisionnelDuService(service);
+                                 });
+                             });
     CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
-    services.ACoursPrevisionnel = [](uint32_t service) {
-        return SansChangerCourant(TableCoursPrevisionnel, [service] { return ChercherCoursPrevisionnelDuService(service); });
-    };
-    services.SupprimerCoursPrevisionnel = [](uint32_t service) {
-        SansChangerCourant(TableCoursPrevisionnel, [service] {
-            PourChaqueCoursPrevisionnelDuService(service, [] { return SupprimerCoursPrevisionnelCourant(), false; });
-            return true;
-        });
-    };
+    // A service's course goes with it.
+    InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::CoursPrevisionnel,
+                             [](uint32_t service) {
+                                 XiPositionGuard garde(Handle(TableServicePrevisionnel));
+                                 SupprimerCoursDuService(service);
+                             });
+    services.SupprimerCoursPrevisionnel = SupprimerCoursDuService;
     services.CreerCoursPrevisionnel = [](uint32_t service) {
         SansChangerCourant(TableCoursPrevisionnel, [service] { return CreerCoursPrevisionnelDeService(service, 0); });
     };

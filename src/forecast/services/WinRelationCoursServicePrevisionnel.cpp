@@ -141,9 +141,11 @@ void InscrireTableRelationCoursServicePrevisionnel()
                                  RelationsCS(IndexRelationCoursService::ServiceCours, RService, service, RCours,
                                            TableCours, ActionSupprimerRelationCoursServicePrevisionnel, false);
                              });
-    CrochetsDesServicesPrevisionnels().ARelationsCours = [](uint32_t service) {
-        return PourChaqueCoursDuServicePrevisionnel(service, [] { return true; });
-    };
+    // A service linked to courses of the timetable is used.
+    InscrireSondeUtilisation(TableServicePrevisionnel, BitUtilisationServicePrevisionnel::RelationsCours,
+                             [](uint32_t service) {
+                                 return PourChaqueCoursDuServicePrevisionnel(service, [] { return true; });
+                             });
 }
 
 TRelationCoursServicePrevisionnel* RelationCoursServiceCourante()

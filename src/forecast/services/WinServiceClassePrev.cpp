@@ -421,8 +421,8 @@ void InscrireCascadesSCP()
     });
     // A relation deleted leaves its services; those it was the last link of go. After the structure and
     // mother-daughter links.
-    constexpr int32_t RangRelationMatiereMEFSCP = 3;
-    InscrireEtapeSuppression(TableRelationMatiereMEF, RangRelationMatiereMEFSCP, DetacherRelation);
+    InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationMatiereMEF::ServicesClassePrev,
+                             DetacherRelation);
 
     // A service's own deletion: its children first; its structures after its links.
     InscrireEtapeSuppression(TableServiceClassePrev, RangSuppressionServiceClassePrev::Fils, [](uint32_t n) {
@@ -462,7 +462,17 @@ void InscrireCrochetsClassesSCP()
         for (uint32_t s : services)
             AvecArticle(TableServiceClassePrev, s, [] { return ActualiserEffectifServiceClassePrevCourant(); });
     };
-    ties.SupprimerServicesDuMEF = RetirerMEFDeLaClassePrev;
+    // A tie's services of the MEF go before it.
+    InscrireEtapeSuppression(TableRelationClassePrevMEF, RangSuppressionRelationClassePrevMEF::Services,
+                             [](uint32_t relation) {
+                                 void* h = Handle(TableRelationClassePrevMEF);
+                                 XiPositionGuard garde(h);
+                                 if (!XiLireArticle(h, relation))
+                                     return;
+                                 const TRelationClassePrevMEF r =
+                                     *Article<TRelationClassePrevMEF>(TableRelationClassePrevMEF);
+                                 RetirerMEFDeLaClassePrev(r.ClassePrev, r.MEF);
+                             });
     ties.RelationServie = [](uint32_t classe, uint32_t relation) {
         return PourChaqueServiceClassePrevDeLaRelationMatiereMef(
             relation, [classe] { return ServiceClassePrevCourant()->ClassePrev == classe; });
@@ -472,9 +482,11 @@ void InscrireCrochetsClassesSCP()
         PourChaqueServiceDeLaClassePrev(
             classe, [] { return ReevaluerSCP(GenresServiceClassePrev::Tous), false; }, true);
     };
-    classes.ServicesASupprimer = [](uint32_t classe) {
+    // A class's services go once its ties are gone.
+    InscrireEtapeSuppression(TableClassePrev, RangSuppressionClassePrev::Services, [](uint32_t classe) {
+        XiPositionGuard garde(Handle(TableClassePrev));
         SupprimerAvecChampSCP(IndexServiceClassePrev::ClassePrev, MEMBRE(ClassePrev), classe);
-    };
+    });
 }
 
 } // namespace

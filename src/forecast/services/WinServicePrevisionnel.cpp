@@ -505,7 +505,8 @@ void InscrireCascadesServices()
     });
     InscrireSondeUtilisation(TablePonderation, BitPonderationServicePrevisionnel, utilise(MEMBRE(Ponderation)));
 
-    // A service's own deletion: its children first, then its alignment and its forecast course.
+    // A service's own deletion: its children first; its alignment (WinServicePrev) and its forecast course
+    // (WinCoursPrevisionnel) after.
     InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::Fils, [](uint32_t n) {
         const TSP s = LireServicePrevisionnel(n);
         if (!s.EstPere)
@@ -515,22 +516,6 @@ void InscrireCascadesServices()
         for (uint32_t f : fils)
             SupprimerServicePrevisionnelDeNumero(f);
     });
-    InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::Alignement, [](uint32_t n) {
-        XiPositionGuard garde(HandleServicesSP());
-        if (!XiLireArticle(HandleServicesSP(), n))
-            return;
-        if (ServicePrevisionnelCourant()->EstPere)
-            DefaireAlignementServicePrevisionnel();
-        else if (K().QuitterAlignement)
-            K().QuitterAlignement(n, true);
-    });
-    InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::CoursPrevisionnel,
-                             [](uint32_t n) {
-                                 if (K().SupprimerCoursPrevisionnel) {
-                                     XiPositionGuard garde(HandleServicesSP());
-                                     K().SupprimerCoursPrevisionnel(n);
-                                 }
-                             });
 }
 
 void InscrireCrochetsServices()
@@ -661,9 +646,9 @@ uint8_t UtilisationsServicePrevisionnel(uint8_t demandees)
     if (n != 0 && ServiceCourantSP()) {
         if ((demandees & UtilisationServicePrevisionnel::Fils) && NombreFilsSP(n) != 0)
             r |= UtilisationServicePrevisionnel::Fils;
-        if ((demandees & UtilisationServicePrevisionnel::CoursPrevisionnels) && ParCrochet(K().ACoursPrevisionnel, n))
+        if ((demandees & UtilisationServicePrevisionnel::CoursPrevisionnels) && UtilisationDe(TableServicePrevisionnel, n, BitUtilisationServicePrevisionnel::CoursPrevisionnel))
             r |= UtilisationServicePrevisionnel::CoursPrevisionnels;
-        if ((demandees & UtilisationServicePrevisionnel::RelationsCours) && ParCrochet(K().ARelationsCours, n))
+        if ((demandees & UtilisationServicePrevisionnel::RelationsCours) && UtilisationDe(TableServicePrevisionnel, n, BitUtilisationServicePrevisionnel::RelationsCours))
             r |= UtilisationServicePrevisionnel::RelationsCours;
         if ((demandees & UtilisationServicePrevisionnel::RelationsMatiereMEF) &&
             RelationsMEFSP(n, [] { return true; }))
@@ -827,7 +812,7 @@ bool ModifierDesactiveServicePrevisionnel(bool desactive)
         if (!XiLireArticle(HandleServicesSP(), n))
             return true;
         if (ServicePrevisionnelCourant()->EstPere) {
-            if (!desactive && !ParCrochet(K().ACoursPrevisionnel, n) && NombreFilsSP(n) == 0 &&
+            if (!desactive && !UtilisationDe(TableServicePrevisionnel, n, BitUtilisationServicePrevisionnel::CoursPrevisionnel) && NombreFilsSP(n) == 0 &&
                 DureeTotaleServicePrevisionnel() > 0 && K().CreerCoursPrevisionnel)
                 K().CreerCoursPrevisionnel(n);
             if (XiLireArticle(HandleServicesSP(), n))

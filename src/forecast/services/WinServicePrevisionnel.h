@@ -62,6 +62,12 @@ namespace UtilisationServicePrevisionnel {
 constexpr uint8_t Aucune = 1, Fils = 2, CoursPrevisionnels = 4, RelationsCours = 8, RelationsMatiereMEF = 16;
 }
 
+// The uses of a service that other units answer (bit i: probe i of the table): its forecast course, its own or its
+// alignment's (WinCoursPrevisionnel), and courses of the timetable linked to it (WinRelationCoursServicePrevisionnel).
+namespace BitUtilisationServicePrevisionnel {
+constexpr uint32_t CoursPrevisionnel = 1, RelationsCours = 2;
+} // namespace BitUtilisationServicePrevisionnel
+
 // The order of the steps of a service's deletion; the units that keep records of a service register theirs.
 namespace RangSuppressionServicePrevisionnel {
 constexpr int32_t Fils = 1, Alignement = 2, CoursPrevisionnel = 3, RelationsCours = 4, RelationsMatiereMEF = 5,
@@ -84,13 +90,9 @@ struct CrochetsServicesPrevisionnels {
     std::function<void(uint32_t service, bool exclure)> QuitterAlignement;
     // The service out of its alignment with an own course copied from the aligned one.
     std::function<void(uint32_t service)> DetacherDeLAlignement;
-    // Forecast courses: whether the service has one (its alignment's for an aligned service), its deletion,
-    // and its generation.
-    std::function<bool(uint32_t service)> ACoursPrevisionnel;
+    // Forecast courses: the service's deletion and its generation.
     std::function<void(uint32_t service)> SupprimerCoursPrevisionnel;
     std::function<void(uint32_t service)> CreerCoursPrevisionnel;
-    // Whether courses of the timetable are linked to the service.
-    std::function<bool(uint32_t service)> ARelationsCours;
     // The MEFs a class follows, sorted.
     std::function<std::vector<uint32_t>(uint32_t classe)> MEFsDeClasse;
     // The parent-child relations (WinRelationServicesPrevisionnels): the children of a parent, each current
@@ -110,8 +112,8 @@ struct CrochetsServicesPrevisionnels {
     std::function<void(uint32_t alignementMatiere)> RetirerAlignementMatiereVide;
 };
 VOK_CROCHETS(CrochetsServicesPrevisionnels, AlignementMatiereExiste, IdentAlignementMatiere, AlignementMatiereDIdent,
-             TracerAlignementMatiere, DefaireAlignement, QuitterAlignement, DetacherDeLAlignement, ACoursPrevisionnel,
-             SupprimerCoursPrevisionnel, CreerCoursPrevisionnel, ARelationsCours, MEFsDeClasse, ParcourirFils,
+             TracerAlignementMatiere, DefaireAlignement, QuitterAlignement, DetacherDeLAlignement,
+             SupprimerCoursPrevisionnel, CreerCoursPrevisionnel, MEFsDeClasse, ParcourirFils,
              NombreDeFils, LierFilsSeul, ParcourirRelationsMatiereMEF, SupprimerLienMatiereMEF, AjouterLienMatiereMEF,
              RelationLieeDansLaClasse, LierAuxRelationsDuMEF, RetirerAlignementMatiereVide);
 CrochetsServicesPrevisionnels& CrochetsDesServicesPrevisionnels();

@@ -35,8 +35,6 @@ static_assert(sizeof(TLien) == 16);
 
 constexpr int32_t IndexLienParStructure = 3;
 constexpr int32_t IndexLienParRelation = 4;
-// The first step of a relation's deletion, before its mother and daughter links.
-constexpr int32_t RangSuppressionRelationLiensStructures = 1;
 
 constexpr PartieCle CleLien3[] = {{LStructure, 4, ComparerCardinaux}, {LRelation, 4, ComparerCardinaux}};
 constexpr PartieCle CleLien4[] = {{LRelation, 4, ComparerCardinaux}, {LStructure, 4, ComparerCardinaux}};
@@ -200,7 +198,7 @@ void InscrireCascadesLiens()
     InscrireEtapeSuppression(TableStructurePRV, RangSuppressionStructurePRV::Liens, [](uint32_t structure) {
         PourChaqueLienDeStructurePRV(structure, [] { return SupprimerLienStructureRelationCourant(), false; });
     });
-    InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationLiensStructures, [](uint32_t relation) {
+    InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationMatiereMEF::LiensStructures, [](uint32_t relation) {
         PourChaqueLienDeRelation(relation, SupprimerLienOuStructure);
     });
 }

@@ -65,13 +65,6 @@ void InscrireCascadesClassesPrev()
     });
     InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::ClassesPrev,
                              [](uint32_t niveau) { return PourChaqueClassePrevDuNiveau(niveau, [] { return true; }); });
-    // Its services go once its ties are gone.
-    InscrireEtapeSuppression(TableClassePrev, RangSuppressionClassePrev::Services, [](uint32_t classe) {
-        if (const auto& supprimer = CrochetsDesClassesPrev().ServicesASupprimer) {
-            XiPositionGuard garde(Handle(TableClassePrev));
-            supprimer(classe);
-        }
-    });
 }
 
 } // namespace

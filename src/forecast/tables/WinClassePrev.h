@@ -29,13 +29,12 @@ VOK_TABLE_TYPEE(TClassePrev, TableClassePrev, AccesClassePrev);
 struct CrochetsClassesPrev {
     // The class's level changed: the structures of its services recomputed.
     std::function<void(uint32_t classePrev)> NiveauChange;
-    // Before the class goes, once its ties are gone: every service of the class removed.
-    std::function<void(uint32_t classePrev)> ServicesASupprimer;
 };
-VOK_CROCHETS(CrochetsClassesPrev, NiveauChange, ServicesASupprimer);
+VOK_CROCHETS(CrochetsClassesPrev, NiveauChange);
 CrochetsClassesPrev& CrochetsDesClassesPrev();
 
-// The steps of a class's deletion, in this order.
+// The steps of a class's deletion, in this order: its ties (WinRelationClassePrevMEF), then every service
+// of the class (WinServiceClassePrev).
 namespace RangSuppressionClassePrev {
 constexpr int32_t RelationsMEF = 1;
 constexpr int32_t Services = 2;

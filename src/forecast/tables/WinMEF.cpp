@@ -50,19 +50,15 @@ constexpr Index IndexesMEF[] = {{true, CleMEFCodes}, {false, CleMEFGEP}, {false,
 
 // The GEP MEF is stored as its Ident and kept as its record number by ApresLectureMEF and ApresEcritureMEF,
 // through the GEP table's hooks.
-constexpr Champ ChampsMEF[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 12, MefMatricule, LMefMatricule, Conversion::Texte},
-    {16, 7, MefCode, LMefCode, Conversion::Texte},
-    {23, 6, MefCode2, LMefCode2, Conversion::Texte},
-    {29, 7, MefLibelle, LMefLibelle, Conversion::Texte},
-    {36, 41, MefLibelleLong, LMefLibelleLong, Conversion::Texte},
+constexpr Champ ChampIdentMEF[] = {{0, 4, MembreIdent, 4}};
+constexpr Champ SuiteMEF[] = {
     {80, 4, MefNiveau, 4, Conversion::Reference, &TableNiveau, RegleReference::AbandonnerSiInconnue},
     {84, 4, MefGEP, 4},
     {88, 4, MefEffectifParClasse, 4},
     {92, 4, MefEffectif, 4},
     {96, 1, MefManuelle, 1},
 };
+constexpr auto ChampsMEF = JoindreChamps(ChampIdentMEF, ChampsCodesMEF<TMEF>(4), SuiteMEF);
 constexpr Disposition DispositionsMEF[] = {{100, ChampsMEF}};
 
 // Old single streams: no Ident; references are ranks in the stream.
@@ -137,12 +133,7 @@ std::string TracerNiveauDuMEF(uint32_t niveau, int32_t indentation)
     return TracerNiveau(niveau, uint64_t(1) << 3, "", indentation);
 }
 
-constexpr ChampTrace TraceMEF[] = {
-    {"Matricule = '%s';", MefMatricule, LMefMatricule},
-    {"Code = '%s';", MefCode, LMefCode},
-    {"Code2 = '%s';", MefCode2, LMefCode2},
-    {"Libelle = '%s';", MefLibelle, LMefLibelle},
-    {"LibelleLong = '%s';", MefLibelleLong, LMefLibelleLong},
+constexpr ChampTrace TraceSuiteMEF[] = {
     // Both references are dumped below only when they name a record.
     {"Niveau = %d;", MefNiveau, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentNiveau, TracerNiveauDuMEF},
     {"MEFGEP = %d;", MefGEP, 4, GenreTrace::Reference, nullptr, nullptr, 0, IdentMEFGEPParCrochet, TracerMEFGEPParCrochet},
@@ -151,6 +142,7 @@ constexpr ChampTrace TraceMEF[] = {
     {"CreationManuelle = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteVraiFaux(MefDe(a).CreationManuelle != 0); }},
 };
+constexpr auto TraceMEF = JoindreTrace(TraceCodesMEF<TMEF>(), TraceSuiteMEF);
 
 // What merges translate and the reference walks follow; the check is VerifierMEFCourant.
 constexpr ControleReference ReferencesMEF[] = {

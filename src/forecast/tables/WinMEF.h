@@ -6,6 +6,7 @@
 // keeps. Students, classes, subject relations and forecast classes point to MEF.
 
 #include "datafile/CadreTables.h"
+#include "datafile/GroupesDeChamps.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -22,11 +23,7 @@ class TFluxAncienFormat;
 struct TMEF {
     int32_t Position;
     uint32_t Ident;
-    uint8_t Matricule[12];
-    uint8_t Code[7];
-    uint8_t Code2[6];
-    uint8_t Libelle[7];
-    uint8_t LibelleLong[41];
+    VOK_MEMBRES_CODES_MEF;
     uint32_t Niveau; // 0 none
     uint32_t MEFGEP; // record of the GEP MEF table; 0 none
     uint32_t EffectifParClasse;

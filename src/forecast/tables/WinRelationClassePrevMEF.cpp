@@ -343,16 +343,10 @@ bool SupprimerRelationClassePrevMEFCourante(bool)
     const uint32_t relation = RelationClassePrevMEFCourante();
     if (!h || relation == 0 || !XiLireArticle(h, relation))
         return false;
-    const TRcp r = *RcpCourante();
-    std::vector<uint32_t> services;
-    const bool supprimee = RunDataChange(Code(TableRelationClassePrevMEF, 3), [&] {
-        services = ServicesSelonEffectifRcp(r.ClassePrev);
-        if (const auto& supprimer = CrochetsRcp().SupprimerServicesDuMEF) {
-            XiPositionGuard garde(h);
-            supprimer(r.ClassePrev, r.MEF);
-        }
-        return XiLireArticle(h, relation) && XiSupprimer(h);
-    });
+    std::vector<uint32_t> services = ServicesSelonEffectifRcp(RcpCourante()->ClassePrev);
+    if (!XiLireArticle(h, relation))
+        return false;
+    const bool supprimee = SupprimerCourant(TableRelationClassePrevMEF, true);
     if (supprimee)
         RecalculerServicesRcp(services);
     return supprimee;

@@ -5,6 +5,7 @@
 // the MEF; changing or deleting it has those services recomputed or removed.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
 #include "framework/base/Crochets.h"
 
 #include <cstdint>
@@ -33,14 +34,15 @@ struct CrochetsRelationsClassePrevMEF {
     std::function<std::vector<uint32_t>(uint32_t classePrev)> ServicesSelonEffectif;
     // ...and recomputed after (those still there).
     std::function<void(const std::vector<uint32_t>& services)> RecalculerServices;
-    // The class's services of the MEF removed, before its tie goes.
-    std::function<void(uint32_t classePrev, uint32_t mef)> SupprimerServicesDuMEF;
     // Whether a service of the class uses the subject relation.
     std::function<bool(uint32_t classePrev, uint32_t relationMatiereMEF)> RelationServie;
 };
 VOK_CROCHETS(CrochetsRelationsClassePrevMEF, CreerService, ServicesSelonEffectif, RecalculerServices,
-             SupprimerServicesDuMEF, RelationServie);
+             RelationServie);
 CrochetsRelationsClassePrevMEF& CrochetsDesRelationsClassePrevMEF();
+
+// The steps of a tie's deletion: the class's services of the MEF removed (WinServiceClassePrev).
+VOK_RANGS_SUPPRESSION(RangSuppressionRelationClassePrevMEF, Services);
 
 void InscrireTableRelationClassePrevMEF();
 

@@ -600,8 +600,6 @@ bool SupprimerRelationMatiereMEFCourante(bool forcer)
     if (!h || n == 0 || !XiLireArticle(h, n))
         return false;
     TreatmentScope traitement(Code(TableRelationMatiereMEF, 3));
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesDesactives, n, true);
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesASupprimer, n);
     if (RelDe(h).PropreTete) {
         // Each daughter becomes its own head.
         PourChaqueRelationDeTete(n, [h] {
@@ -1072,12 +1070,12 @@ void SupprimerRelationsDesactiveesDuMEFCourant()
 
 void DesactiverRelationsSansHeures()
 {
-    const auto& utilisee = CrochetsDesRelationsMatiereMEF().UtiliseeParUnService;
-    Parcourir(TableRelationMatiereMEF, 0, [&utilisee] {
+    Parcourir(TableRelationMatiereMEF, 0, [] {
         const TRel& r = *RelCourante();
         const uint32_t n = RelationMatiereMEFCourante();
         if (!r.Desactivee && r.DureeClasseEtablissement == 0 && r.DureeDedoubleeEtablissement == 0 &&
-            r.DureeReduiteEtablissement == 0 && !(utilisee && utilisee(n)))
+            r.DureeReduiteEtablissement == 0 &&
+            !UtilisationDe(TableRelationMatiereMEF, n, BitUtilisationRelationMatiereMEF::ServicesPrevisionnels))
             ModifierDesactiveeRelationCourante(true);
         return false;
     });

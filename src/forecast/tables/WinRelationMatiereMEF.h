@@ -6,6 +6,7 @@
 // or a daughter (it holds its head), made as a copy of its head.
 
 #include "datafile/CadreTables.h"
+#include "datafile/RangsSuppression.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -67,8 +68,6 @@ struct CrochetsRelationsMatiereMEF {
     std::function<void(uint32_t relation, int32_t genre, double ancienne)> DureeEtablissementChangee;
     // The relation's services switched off or on.
     std::function<void(uint32_t relation, bool desactivee)> ServicesDesactives;
-    // Before the relation goes: its services removed.
-    std::function<void(uint32_t relation)> ServicesASupprimer;
     // A daughter linked to its head in the link table (at creation and when an old base is read).
     std::function<void(uint32_t tete, uint32_t fille)> FilleLiee;
     // A daughter made by hand: the head's services moved to its first daughter, else the daughter's own
@@ -84,18 +83,26 @@ struct CrochetsRelationsMatiereMEF {
     std::function<void(uint32_t tete, uint32_t mef)> DerniereFilleSupprimee;
     // The whole-class, split and reduced durations of the current forecast service; false without one.
     std::function<bool(double& classe, double& dedoublee, double& reduite)> DureesServiceCourant;
-    // Whether a forecast service uses the relation.
-    std::function<bool(uint32_t relation)> UtiliseeParUnService;
     // A relation made from GEP takes the discipline of its subject's GEP subject under the GEP context.
     std::function<uint32_t(uint32_t matiere, uint32_t contexte)> MatiereGEPAssociee;
     std::function<uint32_t(uint32_t matiereGEP)> DisciplineGEPDeMatiereGEP;
     std::function<uint32_t()> DisciplineGEPSansNom;
 };
 VOK_CROCHETS(CrochetsRelationsMatiereMEF, ServicesAMettreAJour, DisciplineChangee, StructuresASuivre,
-             DureeEtablissementChangee, ServicesDesactives, ServicesASupprimer, FilleLiee, FilleCreee,
-             ServicesDeRelation, ServicesDedoublesDeplaces, DerniereFilleSupprimee, DureesServiceCourant,
-             UtiliseeParUnService, MatiereGEPAssociee, DisciplineGEPDeMatiereGEP, DisciplineGEPSansNom);
+             DureeEtablissementChangee, ServicesDesactives, FilleLiee, FilleCreee, ServicesDeRelation,
+             ServicesDedoublesDeplaces, DerniereFilleSupprimee, DureesServiceCourant, MatiereGEPAssociee,
+             DisciplineGEPDeMatiereGEP, DisciplineGEPSansNom);
 CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF();
+
+// The steps of a relation's deletion, in this order, once its daughters are their own heads: its forecast
+// services (WinServicePrev), its structure links (WinRelationStructureMatiereMEF), its mother and
+// daughter links (WinRelationRelationsMatiereMEF), its forecast class services (WinServiceClassePrev).
+VOK_RANGS_SUPPRESSION(RangSuppressionRelationMatiereMEF, ServicesPrevisionnels, LiensStructures, MeresFilles,
+                      ServicesClassePrev);
+// The uses of a relation (bit i: probe i of the table): a forecast service made from it (WinServicePrev).
+namespace BitUtilisationRelationMatiereMEF {
+constexpr uint32_t ServicesPrevisionnels = 1;
+} // namespace BitUtilisationRelationMatiereMEF
 
 void InscrireTableRelationMatiereMEF();
 

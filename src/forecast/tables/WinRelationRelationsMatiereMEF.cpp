@@ -24,8 +24,6 @@ static_assert(sizeof(TMereFille) == 16);
 
 constexpr int32_t IndexMereFilleParMere = 3;
 constexpr int32_t IndexMereFilleParFille = 4;
-// After the links of the structures.
-constexpr int32_t RangSuppressionRelationMeresFilles = 2;
 
 constexpr PartieCle CleMereFille3[] = {{MMere, 4, ComparerCardinaux}, {MFille, 4, ComparerCardinaux}};
 constexpr PartieCle CleMereFille4[] = {{MFille, 4, ComparerCardinaux}};
@@ -94,7 +92,7 @@ bool ParcourirMeresFilles(int32_t index, uint16_t membre, uint32_t valeur, const
 void InscrireCascadesMeresFilles()
 {
     // A relation deleted leaves its mother and its daughters; a daughter then refers to itself.
-    InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationMeresFilles, [](uint32_t relation) {
+    InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationMatiereMEF::MeresFilles, [](uint32_t relation) {
         const auto supprimer = [] { return SupprimerRelationMereFilleCourante(), false; };
         ParcourirMeresFilles(IndexMereFilleParMere, MMere, relation, supprimer);
         ParcourirMeresFilles(IndexMereFilleParFille, MFille, relation, supprimer);

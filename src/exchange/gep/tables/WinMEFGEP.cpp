@@ -22,14 +22,9 @@ using M = TMEFGEP;
 constexpr PartieCle CleCodes[] = {{VOK_MEMBRE(M, Code), VOK_LARGEUR(M, Code), ComparerChainesCourtes}, {VOK_MEMBRE(M, Code2), VOK_LARGEUR(M, Code2), ComparerChainesCourtes}};
 constexpr Index IndexMEFGEP[] = {{true, CleCodes}};
 
-constexpr Champ Champs92[] = {{0, 4, MembreIdent, 4},
-                              {4, 12, VOK_TEXTE(M, Matricule)},
-                              {16, 7, VOK_TEXTE(M, Code)},
-                              {23, 6, VOK_TEXTE(M, Code2)},
-                              {29, 7, VOK_TEXTE(M, Libelle)},
-                              {36, 41, VOK_TEXTE(M, LibelleLong)},
-                              {80, 4, VOK_MEMBRE(M, Effectif), 4},
-                              {84, 5, VOK_TEXTE(M, CodeMEFStat4)}};
+constexpr Champ Ident92[] = {{0, 4, MembreIdent, 4}};
+constexpr Champ Suite92[] = {{80, 4, VOK_MEMBRE(M, Effectif), 4}, {84, 5, VOK_TEXTE(M, CodeMEFStat4)}};
+constexpr auto Champs92 = JoindreChamps(Ident92, ChampsCodesMEF<M>(4), Suite92);
 constexpr Disposition DispositionsMEFGEP[] = {{92, Champs92}};
 
 #define CHAMPS_FLUX_73                                                                                                \
@@ -73,15 +68,11 @@ bool PreparerFusionMEF(void* article, const TypeTransfertBases& transfert)
     return true;
 }
 
-constexpr ChampTrace TraceMEFGEP[] = {
-    {"Matricule = '%s';", VOK_MEMBRE(M, Matricule), VOK_LARGEUR(M, Matricule)},
-    {"Code = '%s';", VOK_MEMBRE(M, Code), VOK_LARGEUR(M, Code)},
-    {"Code2 = '%s';", VOK_MEMBRE(M, Code2), VOK_LARGEUR(M, Code2)},
-    {"Libelle = '%s';", VOK_MEMBRE(M, Libelle), VOK_LARGEUR(M, Libelle)},
-    {"LibelleLong = '%s';", VOK_MEMBRE(M, LibelleLong), VOK_LARGEUR(M, LibelleLong)},
+constexpr ChampTrace TraceSuiteMEFGEP[] = {
     {"Effectif = %d;", VOK_MEMBRE(M, Effectif), 4, GenreTrace::Entier},
     {"CodeMEFStat4 = '%s';", VOK_MEMBRE(M, CodeMEFStat4), VOK_LARGEUR(M, CodeMEFStat4)},
 };
+constexpr auto TraceMEFGEP = JoindreTrace(TraceCodesMEF<M>(), TraceSuiteMEFGEP);
 constexpr uint64_t ChampCodeMEFStat4 = 1u << 9;
 
 // A MEF whose MEFSTAT4 code names none: reported, its code cleared, deleted when that fails.

@@ -3,6 +3,7 @@
 // The MEF of the ministry's GEP files (its training codes): a pair of codes, labels, a head count
 // and the MEFSTAT4 code they belong to.
 
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -15,11 +16,7 @@ class TFluxAncienFormat;
 #pragma pack(push, 1)
 struct TMEFGEP {
     VOK_MEMBRES_TETE;
-    uint8_t Matricule[12];
-    uint8_t Code[7];
-    uint8_t Code2[6];
-    uint8_t Libelle[7];
-    uint8_t LibelleLong[41];
+    VOK_MEMBRES_CODES_MEF;
     int32_t Effectif;
     uint8_t CodeMEFStat4[5]; // the code of a MEFSTAT4 record, or empty
 };
