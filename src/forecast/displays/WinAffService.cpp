@@ -695,6 +695,17 @@ TCelluleService TModeleLignesServices::Cellule(uint32_t ligne, const std::string
     return CelluleService(cle, jeu, selectionne, 0, 0);
 }
 
+void TModeleLignesServices::PourChaqueLigne(const std::function<void(const TLigneService& ligne)>& routine) const
+{
+    const uint32_t courante = NumeroLigneServiceCourante();
+    for (uint32_t rang = 1; rang <= NombreLignesServicesVisibles(); ++rang) {
+        NumeroLigneServiceCourante() = LigneServiceDAffichage(rang);
+        if (const TLigneService* l = LigneServiceCourante())
+            routine(*l);
+    }
+    NumeroLigneServiceCourante() = courante;
+}
+
 const TModeleLignesServices& ModeleLignesServices()
 {
     static const TModeleLignesServices modele;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -126,6 +127,8 @@ public:
     std::string Texte(uint32_t ligne, const std::string& cle) const;
     TCelluleService Cellule(uint32_t ligne, const std::string& cle, const TJeuCouleursService& jeu,
                             bool selectionne) const;
+    // Each shown line in display order, made current (the prints' walk); the current line given back after.
+    void PourChaqueLigne(const std::function<void(const TLigneService& ligne)>& routine) const;
 };
 const TModeleLignesServices& ModeleLignesServices();
 
