@@ -180,6 +180,17 @@ void EchouerCoursDesLignes(Filtre&& filtre)
     PasseDuRun.CoursEchoues.insert(echoues.begin(), echoues.end());
 }
 
+// The lines the filter keeps given the part made for them, and its partition.
+template <typename Filtre>
+void DonnerPartieAuxLignes(Filtre&& filtre, uint32_t partition, uint32_t partie)
+{
+    for (auto& l : LignesDuRun)
+        if (filtre(l)) {
+            l.Partition = partition;
+            l.Partie = partie;
+        }
+}
+
 // The course's subject as the application shows it (code or label), on that many stored characters.
 std::string NomMatiereCours(uint32_t cours, size_t longueur)
 {
@@ -582,11 +593,7 @@ void CreerPartieGroupe(const std::string& nomGroupe, uint32_t classe, uint32_t p
         EchouerCoursDesLignes(duGroupe);
         return;
     }
-    for (auto& l : LignesDuRun)
-        if (duGroupe(l)) {
-            l.Partition = partition;
-            l.Partie = partie;
-        }
+    DonnerPartieAuxLignes(duGroupe, partition, partie);
 }
 
 void GenererPartitionGroupe(size_t ligne)
@@ -667,11 +674,7 @@ void CreerPartieEnseignant(const std::string& court, uint32_t professeur, uint32
     }
     if (professeur <= 1)
         return;
-    for (auto& l : LignesDuRun)
-        if (sesLignes(l)) {
-            l.Partition = partition;
-            l.Partie = partie;
-        }
+    DonnerPartieAuxLignes(sesLignes, partition, partie);
 }
 
 void GenererPartitionMatiere(size_t ligne)

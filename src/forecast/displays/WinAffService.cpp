@@ -663,4 +663,53 @@ bool BasculerLigneService()
     return true;
 }
 
+// ---- Row model -------------------------------------------------------------------------------------------
+
+uint32_t TModeleLignesServices::NombreLignes() const { return NombreLignesServicesVisibles(); }
+
+uint32_t TModeleLignesServices::LigneDeRang(uint32_t rang) const
+{
+    return rang >= 1 && rang <= NombreLignesServicesVisibles() ? LigneServiceDAffichage(rang) : 0;
+}
+
+std::unordered_map<uint32_t, uint32_t> TModeleLignesServices::RangsDesLignes() const
+{
+    std::unordered_map<uint32_t, uint32_t> rangs;
+    const uint32_t n = NombreLignesServicesVisibles();
+    rangs.reserve(n);
+    for (uint32_t r = 1; r <= n; ++r)
+        rangs.emplace(LigneServiceDAffichage(r), r);
+    return rangs;
+}
+
+std::string TModeleLignesServices::Texte(uint32_t ligne, const std::string& cle) const
+{
+    NumeroLigneServiceCourante() = ligne;
+    return TexteColonneService(cle);
+}
+
+TCelluleService TModeleLignesServices::Cellule(uint32_t ligne, const std::string& cle, const TJeuCouleursService& jeu,
+                                               bool selectionne) const
+{
+    NumeroLigneServiceCourante() = ligne;
+    return CelluleService(cle, jeu, selectionne, 0, 0);
+}
+
+void TModeleLignesServices::PourChaqueLigne(const std::function<void(const TLigneService& ligne)>& routine) const
+{
+    const uint32_t courante = NumeroLigneServiceCourante();
+    for (uint32_t rang = 1; rang <= NombreLignesServicesVisibles(); ++rang) {
+        NumeroLigneServiceCourante() = LigneServiceDAffichage(rang);
+        if (const TLigneService* l = LigneServiceCourante())
+            routine(*l);
+    }
+    NumeroLigneServiceCourante() = courante;
+}
+
+const TModeleLignesServices& ModeleLignesServices()
+{
+    static const TModeleLignesServices modele;
+    return modele;
+}
+
 } // namespace AffService

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct TLigneService;
@@ -112,5 +114,22 @@ const std::vector<TTotalService>& TotauxDesServices();
 
 // Expands or collapses the group of the current line, which stays current; false for a detail line.
 bool BasculerLigneService();
+
+// ---- Row model ---------------------------------------------------------------------------------------------
+// The rows of both service displays: the shown lines in display order. A data row's line (from 1; 0 beyond the
+// shown lines), the data row of every shown line (made once for a walk over many), and a line's text and cell
+// by column key, the line made current.
+class TModeleLignesServices {
+public:
+    uint32_t NombreLignes() const;
+    uint32_t LigneDeRang(uint32_t rang) const;
+    std::unordered_map<uint32_t, uint32_t> RangsDesLignes() const;
+    std::string Texte(uint32_t ligne, const std::string& cle) const;
+    TCelluleService Cellule(uint32_t ligne, const std::string& cle, const TJeuCouleursService& jeu,
+                            bool selectionne) const;
+    // Each shown line in display order, made current (the prints' walk); the current line given back after.
+    void PourChaqueLigne(const std::function<void(const TLigneService& ligne)>& routine) const;
+};
+const TModeleLignesServices& ModeleLignesServices();
 
 } // namespace AffService

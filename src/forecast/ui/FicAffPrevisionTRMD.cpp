@@ -535,10 +535,7 @@ void TFicheAffichagePrevisionTRMD::ActionCellule(const std::string& c, int32_t l
     if (c != "8" || ModeConsultation())
         return;
     TVokStringList* l = ListeTRMD->Liste();
-    int32_t colonne = -1;
-    for (int32_t i = 0; i < l->ColCount(); ++i)
-        if (l->NomColonneVisible(i + 1) == c)
-            colonne = i;
+    const int32_t colonne = ColonneGrillePrevision(l, c);
     if (colonne < 0)
         return;
     const TLigneTRMD ligne = FTable.Lignes[size_t(donnee)];

@@ -1,5 +1,6 @@
 #include "forecast/ui/FicAlignement.h"
 
+#include "forecast/ui/FicheAffichagePrevision.h"
 #include "forecast/preparation/WinAffPreparationAlignement.h"
 #include "forecast/alignments/WinAlignementMatierePrevisionnel.h"
 #include "forecast/alignments/WinAlignementPrevisionnel.h"
@@ -346,15 +347,7 @@ TFicheAlignement::TFicheAlignement(QWidget* owner) : TQxSkinFormArrondie(owner)
         ListeService->AjouterColonne(
             colonne, reste.first,
             [cle](TVokStringList* liste, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                QPainter* p = liste->Canvas();
-                if (p == nullptr)
-                    return;
-                p->save();
-                QFont f = p->font();
-                f.setBold(true);
-                p->setFont(f);
-                DessinerTexteCellule(*p, rect, 2, 2, TexteTraduit(cle.c_str()), DT_CENTER | DT_SINGLELINE);
-                p->restore();
+                DessinerTitreGrasPrevision(liste, rect, cle.c_str(), DT_CENTER | DT_SINGLELINE, false);
             },
             nullptr,
             [this, colonne](TVokStringList*, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {

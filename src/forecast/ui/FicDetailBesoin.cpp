@@ -456,16 +456,7 @@ void TFicheDetailBesoin::Disposer()
 
 void TFicheDetailBesoin::DessinerTitre(const char* cle, TVokStringList* l, QRect& rect)
 {
-    QPainter* p = l ? l->Canvas() : nullptr;
-    if (p == nullptr)
-        return;
-    p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
-    p->setPen(QColor(Qt::black));
-    DessinerTexteCellule(*p, rect, 2, 2, TexteTraduit(cle), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-    p->restore();
+    DessinerTitreGrasPrevision(l, rect, cle, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS, true);
 }
 
 void TFicheDetailBesoin::DessinerCellule(const std::string& c, TVokStringList* l, int32_t ligne, QRect& rect,
@@ -536,10 +527,7 @@ void TFicheDetailBesoin::ActionCellule(const std::string& c, int32_t ligneGrille
     }
     if (ModeConsultation())
         return;
-    int32_t colonne = -1;
-    for (int32_t i = 0; i < l->ColCount(); ++i)
-        if (l->NomColonneVisible(i + 1) == c)
-            colonne = i;
+    const int32_t colonne = ColonneGrillePrevision(l, c);
     if (colonne < 0)
         return;
     if (FMode == ModeDetailBesoin::ApportsProvisoires && ligneGrille == LignesFixes() - 1) {

@@ -1,5 +1,6 @@
 #include "forecast/ui/FicDetailMEF.h"
 
+#include "forecast/ui/FicheAffichagePrevision.h"
 #include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
@@ -765,11 +766,7 @@ void TFicheDetailMEF::DessinerCellule(const std::string& c, TVokStringList* l, i
 
 int32_t TFicheDetailMEF::ColonneGrille(const std::string& colonne) const
 {
-    const TVokStringList* l = ListeDetailMef->Liste();
-    for (int32_t i = 0; i < l->ColCount(); ++i)
-        if (l->NomColonneVisible(i + 1) == colonne)
-            return i;
-    return -1;
+    return ColonneGrillePrevision(ListeDetailMef->Liste(), colonne);
 }
 
 QRect TFicheDetailMEF::RectangleEcranCellule(int32_t colonneGrille, int32_t ligne) const

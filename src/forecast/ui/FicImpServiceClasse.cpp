@@ -119,12 +119,8 @@ std::vector<TLigneImpServiceClasse> TFicheImpServiceClasse::RangeesAffichees()
     const TJeuxCouleurs& jeu = TQxSkinListe::JeuCouleursListeParDefaut();
     const AffService::TJeuCouleursService couleurs{};
     std::vector<TLigneImpServiceClasse> rangees;
-    const uint32_t courante = NumeroLigneServiceCourante();
-    for (uint32_t rang = 1; rang <= NombreLignesServicesVisibles(); ++rang) {
-        NumeroLigneServiceCourante() = LigneServiceDAffichage(rang);
-        const TLigneService* l = LigneServiceCourante();
-        if (l == nullptr)
-            continue;
+    AffService::ModeleLignesServices().PourChaqueLigne([&](const TLigneService& ligne) {
+        const TLigneService* l = &ligne;
         TLigneImpServiceClasse r;
         r.Genre = fisc::Genre(*l);
         r.Couleurs.fill(uint32_t(clWhite));
@@ -150,8 +146,7 @@ std::vector<TLigneImpServiceClasse> TFicheImpServiceClasse::RangeesAffichees()
             r.Styles[C::Classe] = S::Gras;
         }
         rangees.push_back(std::move(r));
-    }
-    NumeroLigneServiceCourante() = courante;
+    });
     return rangees;
 }
 

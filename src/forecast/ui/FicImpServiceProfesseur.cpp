@@ -255,12 +255,8 @@ std::vector<TLigneImpServiceProfesseur> TFicheImpServiceProfesseur::RangeesAffic
     const uint32_t couleur5 = uint32_t(TQxSkinListe::CouleurPremierSkin(5));
     const uint32_t couleur6 = uint32_t(TQxSkinListe::CouleurPremierSkin(6));
     std::vector<TLigneImpServiceProfesseur> rangees;
-    const uint32_t courante = NumeroLigneServiceCourante();
-    for (uint32_t rang = 1; rang <= NombreLignesServicesVisibles(); ++rang) {
-        NumeroLigneServiceCourante() = LigneServiceDAffichage(rang);
-        const TLigneService* l = LigneServiceCourante();
-        if (l == nullptr)
-            continue;
+    AffService::ModeleLignesServices().PourChaqueLigne([&](const TLigneService& ligne) {
+        const TLigneService* l = &ligne;
         TLigneImpServiceProfesseur r;
         r.Niveau = fispr::Niveau(*l);
         for (size_t c = 0; c < C::Nombre; ++c) {
@@ -306,8 +302,7 @@ std::vector<TLigneImpServiceProfesseur> TFicheImpServiceProfesseur::RangeesAffic
             break;
         }
         rangees.push_back(std::move(r));
-    }
-    NumeroLigneServiceCourante() = courante;
+    });
     return rangees;
 }
 

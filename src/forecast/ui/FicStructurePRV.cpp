@@ -216,8 +216,10 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
 
     PanelListeEffectif = PanneauSansBord(PanelStructurePRV, "PanelListeEffectif");
     PanelListeEffectif->OnPreResize = [this](QObject*) { Disposer(); };
-    ListeEffectif = new TQxSkinListe(PanelListeEffectif);
-    ListeEffectif->setObjectName(QStringLiteral("ListeEffectif"));
+    FPanelListe = PanelListeEffectif;
+    FListe = new TQxSkinListe(PanelListeEffectif);
+    FListe->setObjectName(QStringLiteral("ListeEffectif"));
+    ListeEffectif = FListe;
     TVokStringList* l = ListeEffectif->Liste();
     l->SetFixedCols(0);
     l->SetFixedRows(fsp::FixedRows);
@@ -388,7 +390,7 @@ void TFicheStructurePRV::Actualiser(int32_t garderSelection)
     modele.AffecterNiveau(NiveauCourantStructure);
     modele.AffecterDeplieParDefaut(ListeEffectif->EstDeployee());
     ActualiserOrdre();
-    ListeEffectif->InitialiserLignes(int32_t(modele.NombreLignesAffichees()), 2, 0);
+    RemplirLignes(int32_t(modele.NombreLignesAffichees()), 2);
     ListeEffectif->ViderSelection();
     ListeTotaux->InitialiserLignes(1, 0, 0);
     for (const char* c : {fsp::C::Ponderation, fsp::C::BesoinsPonderes}) {
@@ -412,20 +414,19 @@ void TFicheStructurePRV::SauverSelectionStructure()
 {
     std::vector<uint32_t>& choisies = Modele().StructuresChoisies;
     choisies.clear();
+    // In the order of the rows: the first chosen is the one a grouping keeps.
     for (int32_t i = 1; i <= ListeEffectif->NombreLignesSelectionnees(); ++i)
-        if (const TLigneStructurePrev* l = LigneDeGrille(int32_t(ListeEffectif->LigneSelectionnee(i)) + fsp::FixedRows - 1))
-            if (l->Structure != 0 && std::find(choisies.begin(), choisies.end(), l->Structure) == choisies.end())
-                choisies.push_back(l->Structure);
+        if (const uint32_t s = StructureDeLigne(ListeEffectif->LigneSelectionnee(i));
+            s != 0 && std::find(choisies.begin(), choisies.end(), s) == choisies.end())
+            choisies.push_back(s);
 }
 
 void TFicheStructurePRV::RestaurerSelectionStructure()
 {
-    const std::vector<uint32_t> choisies = Modele().StructuresChoisies;
-    for (uint32_t s : choisies) {
-        const int32_t ligne = LigneGrilleDeStructure(s);
-        if (ligne >= fsp::FixedRows)
-            ListeEffectif->SelectionnerLigne(uint32_t(ligne - fsp::FixedRows + 1));
-    }
+    TListeCardinauxTemporaire choisies;
+    for (uint32_t s : Modele().StructuresChoisies)
+        AjouterDansListeTrieeSansDoublon(s, choisies.L);
+    SelectionnerElements(*FListe, choisies.L, [this](uint32_t s) { return LigneDeStructure(s); });
     SauverSelectionStructure();
     MettreAJourBoutonsRegroupement();
 }
@@ -450,11 +451,23 @@ const TLigneStructurePrev* TFicheStructurePRV::LigneDeGrille(int32_t ligneGrille
 
 int32_t TFicheStructurePRV::LigneGrilleDeStructure(uint32_t structure) const
 {
+    const uint32_t ligne = LigneDeStructure(structure);
+    return ligne != 0 ? int32_t(ligne) + fsp::FixedRows - 1 : -1;
+}
+
+uint32_t TFicheStructurePRV::StructureDeLigne(uint32_t ligne) const
+{
+    const TLigneStructurePrev* l = ligne >= 1 ? LigneDeGrille(int32_t(ligne) + fsp::FixedRows - 1) : nullptr;
+    return l != nullptr ? l->Structure : 0;
+}
+
+uint32_t TFicheStructurePRV::LigneDeStructure(uint32_t structure) const
+{
     const size_t affichees = Modele().NombreLignesAffichees();
     for (size_t p = 0; p < FOrdre.size() && p < affichees; ++p)
         if (structure != 0 && Modele().Lignes()[FOrdre[p]].Structure == structure)
-            return int32_t(p) + fsp::FixedRows;
-    return -1;
+            return uint32_t(p + 1);
+    return 0;
 }
 
 void TFicheStructurePRV::Disposer()
@@ -746,7 +759,7 @@ bool TFicheStructurePRV::Basculer(int32_t ligneGrille)
     // The display follows at once: the rows, then the selection of the structures still shown.
     SauverSelectionStructure();
     ActualiserOrdre();
-    ListeEffectif->InitialiserLignes(int32_t(m.NombreLignesAffichees()), 0, 0);
+    RemplirLignes(int32_t(m.NombreLignesAffichees()), 0);
     ListeEffectif->ViderSelection();
     RestaurerSelectionStructure();
     ListeEffectif->Liste()->Invalidate();
@@ -1000,7 +1013,7 @@ void TFicheStructurePRV::ListeEffectifBoutonDeploiementClick()
     m.ViderStructuresBasculees();
     m.AffecterDeplieParDefaut(ListeEffectif->EstDeployee());
     ActualiserOrdre();
-    ListeEffectif->InitialiserLignes(int32_t(m.NombreLignesAffichees()), 0, 0);
+    RemplirLignes(int32_t(m.NombreLignesAffichees()), 0);
     m.StructuresChoisies = choisies;
     RestaurerSelectionStructure();
     ListeEffectif->Liste()->Invalidate();

@@ -5,6 +5,7 @@
 // level choice, the choice of the computation, the grouping of class structures and the count dialog.
 
 #include "forecast/ui/FicheAffichagePrevision.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include <QtCore/QPoint>
 
@@ -44,7 +45,8 @@ inline constexpr const char* Besoins = "ColBesoins";
 inline constexpr const char* BesoinsPonderes = "ColBesoinsPonderes";
 } // namespace ColonnesStructurePRV
 
-class TFicheStructurePRV : public TFicheAffichageStructurePrevision {
+// Its structure list is a list of the list-window base in the display's own panel.
+class TFicheStructurePRV : public TFicheAffichageStructurePrevision, protected TListeFiche {
     Q_OBJECT
 
 public:
@@ -65,6 +67,10 @@ public:
     const TLigneStructurePrev* LigneDeGrille(int32_t ligneGrille) const;
     // The grid row showing a structure's line; -1 when none does.
     int32_t LigneGrilleDeStructure(uint32_t structure) const;
+    // The row model as the list reads it (data rows from 1): a shown row's structure (0 on a line without one or
+    // past the shown rows), and a structure's shown row (0 when not shown).
+    uint32_t StructureDeLigne(uint32_t ligne) const;
+    uint32_t LigneDeStructure(uint32_t structure) const;
 
     void ComboNiveauChange(int32_t index);
     void PanelTitreConfigurationClick();

@@ -4,6 +4,7 @@
 
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/DessinCellule.h"
+#include "controls/gfx/TexteTraduit.h"
 #include "controls/lists/QxSkinListe.h"
 #include "controls/lists/VokStringList.h"
 #include "controls/skin/QxSkinPanel.h"
@@ -39,6 +40,29 @@ void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, con
     p->setFont(f);
     DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), format);
     p->restore();
+}
+
+void DessinerTitreGrasPrevision(TVokStringList* liste, const QRect& rect, const char* cle, uint16_t format, bool noir)
+{
+    QPainter* p = liste ? liste->Canvas() : nullptr;
+    if (p == nullptr)
+        return;
+    p->save();
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+    if (noir)
+        p->setPen(QColor(Qt::black));
+    DessinerTexteCellule(*p, rect, 2, 2, TexteTraduit(cle), format);
+    p->restore();
+}
+
+int32_t ColonneGrillePrevision(const TVokStringList* liste, const std::string& nom)
+{
+    for (int32_t i = 0; i < liste->ColCount(); ++i)
+        if (liste->NomColonneVisible(i + 1) == nom)
+            return i;
+    return -1;
 }
 
 TFicheAffichageStructurePrevision::TFicheAffichageStructurePrevision(QWidget* parent,

@@ -37,6 +37,10 @@ protected:
 
 // A cell of a totals row or column of the forecast's lists: the list's dark colour behind, the text white and bold.
 void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, const std::string& texte, uint16_t format);
+// A column title of the forecast's lists: the text of its key bold (margins 2 and 2), black where asked.
+void DessinerTitreGrasPrevision(TVokStringList* liste, const QRect& rect, const char* cle, uint16_t format, bool noir);
+// The grid column showing the column of that name; -1 when it is not shown.
+int32_t ColonneGrillePrevision(const TVokStringList* liste, const std::string& nom);
 
 // A display computed from next year's structure (the structure itself, its cost, the TRMD): by the MEF head
 // counts or by the forecast classes' (ModeCalculStructurePrev), the base's mode read when the display is built

@@ -94,15 +94,6 @@ std::string TexteTotal(const char* cle)
     return {};
 }
 
-// The grid column showing that column, -1 when it is not shown.
-int32_t ColonneGrille(const TVokStringList* l, const std::string& nom)
-{
-    for (int32_t i = 0; i < l->ColCount(); ++i)
-        if (l->NomColonneVisible(i + 1) == nom)
-            return i;
-    return -1;
-}
-
 constexpr int32_t HauteurBanniere = 25;
 constexpr int32_t HauteurTotaux = 40;
 
@@ -207,8 +198,8 @@ void TFicheAffichageServiceProfesseur::DefinirColonnes()
                     return;
                 }
                 QRect zone = rect;
-                const int32_t premiere = fasp::ColonneGrille(l, "16");
-                const int32_t derniere = trmd ? fasp::ColonneGrille(l, fasp::ColonneTRMD) : premiere;
+                const int32_t premiere = ColonneGrillePrevision(l, "16");
+                const int32_t derniere = trmd ? ColonneGrillePrevision(l, fasp::ColonneTRMD) : premiere;
                 if (premiere >= 0 && derniere >= 0) {
                     zone.setLeft(l->RectangleCellule(premiere, 0).left());
                     zone.setRight(l->RectangleCellule(derniere, 0).right());
@@ -304,7 +295,7 @@ void TFicheAffichageServiceProfesseur::PlacerChoixPonderation()
 {
     // From the columns' widths, not the grid's cells: the list may not be laid out yet.
     TVokStringList* l = ListeServices->Liste();
-    const int32_t colonne = fasp::ColonneGrille(l, fasp::ColonnePonderation);
+    const int32_t colonne = ColonneGrillePrevision(l, fasp::ColonnePonderation);
     int32_t decalage = 0;
     for (int32_t c = 0; c < ListeServices->PremiereColonneVisible(); ++c)
         decalage += ListeServices->LargeurColonneGrille(c) + 1;

@@ -72,15 +72,25 @@ void AjouterTrie(std::vector<uint32_t>& liste, uint32_t valeur)
         liste.insert(it, valeur);
 }
 
-// The data row (from 1) of every shown line.
-std::unordered_map<uint32_t, uint32_t> RangsDesLignesAffichees()
+const AffService::TModeleLignesServices& Modele() { return AffService::ModeleLignesServices(); }
+
+const TGenreFicheListe GenreServices{
+    .NombreLignes = [] { return Modele().NombreLignes(); },
+    .ElementDeLigne = [](uint32_t ligne) { return Modele().LigneDeRang(ligne); },
+    .LigneDElement =
+        [](uint32_t element) {
+            const auto rangs = Modele().RangsDesLignes();
+            const auto it = rangs.find(element);
+            return it != rangs.end() ? it->second : 0u;
+        },
+};
+
+// The selected data rows' lines, in line order.
+std::vector<uint32_t> LignesSelectionnees(TQxSkinListe& liste)
 {
-    std::unordered_map<uint32_t, uint32_t> rangs;
-    const uint32_t n = NombreLignesServicesVisibles();
-    rangs.reserve(n);
-    for (uint32_t r = 1; r <= n; ++r)
-        rangs.emplace(LigneServiceDAffichage(r), r);
-    return rangs;
+    TListeCardinauxTemporaire selection;
+    TListeFiche::LireElementsSelectionnes(liste, selection.L, GenreServices.ElementDeLigne);
+    return std::vector<uint32_t>(selection.L.Elements, selection.L.Elements + selection.L.Nombre);
 }
 
 // A cell's picture, its fuchsia (the pictures' transparent colour) made transparent once.
@@ -96,6 +106,8 @@ const QImage& Image(const std::string& nom)
 } // namespace fiche_affichage_services
 namespace fas = fiche_affichage_services;
 
+const TGenreFicheListe& GenreFicheServices() { return fas::GenreServices; }
+
 TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nombreNiveaux, QWidget* parent)
     : TFicheAffichagePrevision(parent), FAffichage(affichage)
 {
@@ -109,8 +121,11 @@ TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nomb
     PanelTitreService->SetBoutonConfiguration(true);
     PanelTitreService->OnConfigurationClick = [this](QObject*) { PanelTitreServiceConfigurationClick(); };
 
-    ListeServices = new TQxSkinListe(PanelAffichage);
-    ListeServices->setObjectName(QStringLiteral("ListeServices"));
+    // The list stands in the display's own panel, beside the banner and what the kind adds.
+    FPanelListe = PanelAffichage;
+    FListe = new TQxSkinListe(PanelAffichage);
+    FListe->setObjectName(QStringLiteral("ListeServices"));
+    ListeServices = FListe;
     TVokStringList* l = ListeServices->Liste();
     l->SetFixedCols(0);
     l->SetVokOptions(AvecMultiSelec | AvecModification);
@@ -133,8 +148,7 @@ TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nomb
         const uint32_t numero = LigneDeRang(ligne);
         if (it == FNomsConseil.end() || numero == 0)
             return std::string();
-        NumeroLigneServiceCourante() = numero;
-        return AffService::TexteColonneService(FClesConseil[size_t(it - FNomsConseil.begin())]);
+        return fas::Modele().Texte(numero, FClesConseil[size_t(it - FNomsConseil.begin())]);
     };
     PanelAffichage->hide();
 }
@@ -193,7 +207,7 @@ void TFicheAffichageServices::ActualiserServices(bool recalculer)
         CreerTableServices();
         CalculerServices();
     }
-    ListeServices->InitialiserLignes(int32_t(NombreLignesServicesVisibles()), 0, 0);
+    RemplirLignes(int32_t(fas::GenreServices.NombreLignes()), 0);
     SelectionnerLignesDesCours();
     AppliquerSelectionServices();
     PanelTitreService->SetCaption(QString::fromStdString(TitreBanniere()));
@@ -201,10 +215,7 @@ void TFicheAffichageServices::ActualiserServices(bool recalculer)
     ListeServices->Liste()->viewport()->update();
 }
 
-uint32_t TFicheAffichageServices::LigneDeRang(uint32_t rang)
-{
-    return rang >= 1 && rang <= NombreLignesServicesVisibles() ? LigneServiceDAffichage(rang) : 0;
-}
+uint32_t TFicheAffichageServices::LigneDeRang(uint32_t rang) { return fas::Modele().LigneDeRang(rang); }
 
 void TFicheAffichageServices::BoutonDeploiementClick()
 {
@@ -230,7 +241,7 @@ void TFicheAffichageServices::CliquerLigneService(int32_t ligneGrille)
     TVokStringList* l = ListeServices->Liste();
     if (l->ModeEdition() == ModeEditionListe::Creation)
         return;
-    const uint32_t numero = LigneDeRang(uint32_t(std::max(0, ligneGrille - l->FixedRows() + 1)));
+    const uint32_t numero = LigneDeRang(LigneDeDonneesFicheListe(l, ligneGrille));
     if (numero == 0)
         return;
     NumeroLigneServiceCourante() = numero;
@@ -261,8 +272,8 @@ void TFicheAffichageServices::AppliquerSelectionServices()
     InitialiserContexteCours(contexte);
     bool seulementDesCours = true;
     const uint32_t nombre = NombreLignesServices();
-    for (int32_t i = 1; i <= ListeServices->NombreLignesSelectionnees(); ++i) {
-        const TLigneService* l = LigneService(LigneDeRang(ListeServices->LigneSelectionnee(i)));
+    for (uint32_t selectionnee : fas::LignesSelectionnees(*ListeServices)) {
+        const TLigneService* l = LigneService(selectionnee);
         if (l == nullptr)
             continue;
         if (l->Cours == 0)
@@ -285,7 +296,7 @@ void TFicheAffichageServices::AppliquerSelectionServices()
             FLignesDesCours.push_back(n);
     }
     if (!FLignesDesCours.empty()) {
-        const auto rangs = fas::RangsDesLignesAffichees();
+        const auto rangs = fas::Modele().RangsDesLignes();
         for (uint32_t n : FLignesDesCours)
             if (const auto it = rangs.find(n); it != rangs.end())
                 ListeServices->SelectionnerLigne(it->second);
@@ -312,13 +323,15 @@ void TFicheAffichageServices::SelectionnerLignesDesCours()
     if (contexte.Nombre == 0)
         return;
     FEnSelection = true;
-    ListeServices->ViderSelection();
-    for (uint32_t r = 1; r <= NombreLignesServicesVisibles(); ++r) {
-        const TLigneService* l = LigneService(LigneServiceDAffichage(r));
+    TListeCardinauxTemporaire lignes;
+    const auto rangs = fas::Modele().RangsDesLignes();
+    for (const auto& rang : rangs) {
+        const TLigneService* l = LigneService(rang.first);
         if (l != nullptr && l->Cours != 0 && l->Base == NumeroBaseCourante &&
             std::binary_search(contexte.Elements, contexte.Elements + contexte.Nombre, l->Cours))
-            ListeServices->SelectionnerLigne(r);
+            AjouterDansListeTrieeSansDoublon(rang.first, lignes.L);
     }
+    SelectionnerElements(*ListeServices, lignes.L, [&rangs](uint32_t ligne) { return rangs.at(ligne); });
     FEnSelection = false;
 }
 
@@ -394,17 +407,16 @@ void TFicheAffichageServices::DessinerCelluleService(const std::string& cle, TVo
                                                      QRect& rect, uint8_t etat)
 {
     QPainter* p = l != nullptr ? l->Canvas() : nullptr;
-    const uint32_t numero = p != nullptr ? LigneDeRang(uint32_t(std::max(0, ligne - l->FixedRows() + 1))) : 0;
+    const uint32_t numero = p != nullptr ? LigneDeRang(LigneDeDonneesFicheListe(l, ligne)) : 0;
     if (numero == 0)
         return;
-    NumeroLigneServiceCourante() = numero;
     TJeuxCouleurs jeu;
     TQxSkinListe::JeuCouleursListe(l, jeu);
     AffService::TJeuCouleursService couleurs{};
     for (size_t i = 0; i < couleurs.size(); ++i)
         couleurs[i] = uint32_t(jeu.Couleurs[i]);
     const bool selectionnee = (etat & gdSelected) != 0;
-    const AffService::TCelluleService c = AffService::CelluleService(cle, couleurs, selectionnee, 0, 0);
+    const AffService::TCelluleService c = fas::Modele().Cellule(numero, cle, couleurs, selectionnee);
     p->save();
     QFont f = p->font();
     f.setBold((c.Style & AffService::StylePolice::Gras) != 0);

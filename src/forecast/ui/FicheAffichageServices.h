@@ -1,11 +1,13 @@
 #pragma once
 
 // The base of the two service displays of the services workgroup, by teacher and by class: the banner, the
-// list of the service lines (computed once on entering and after the list settings, drawn from them at every
-// refresh), its depth buttons, its folding clicks, and the selection that follows the courses of the selected
-// lines into the course window and the main menu.
+// list of the service lines (a list of the list-window base over the services' row model: the lines computed
+// once on entering and after the list settings, drawn from them at every refresh), its depth buttons, its
+// folding clicks, and the selection that follows the courses of the selected lines into the course window and
+// the main menu.
 
 #include "forecast/ui/FicheAffichagePrevision.h"
+#include "lists/ui/FicheListeGenre.h"
 
 #include "controls/lists/VokStringList.h"
 
@@ -32,7 +34,10 @@ struct TColonneDeclareeService {
     const char* Total = nullptr;
 };
 
-class TFicheAffichageServices : public TFicheAffichagePrevision {
+// The service lines as the list windows see them: the shown lines' count, a data row's line, a line's row.
+const TGenreFicheListe& GenreFicheServices();
+
+class TFicheAffichageServices : public TFicheAffichagePrevision, protected TListeFiche {
 public:
     // `affichage`: AffichageServices::Professeur or Classe.
     TFicheAffichageServices(uint8_t affichage, int32_t nombreNiveaux, QWidget* parent);

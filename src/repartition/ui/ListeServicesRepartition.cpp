@@ -16,6 +16,7 @@
 #include "forecast/ui/FicLstSelection.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/OutilDuree.h"
+#include "framework/time/ListeCardinaux.h"
 #include "framework/base/Dictionnaire.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/ui/FicSelec.h"
@@ -295,6 +296,17 @@ size_t TTableLignesServices::RangDuService(uint32_t service) const
     if (service == 0 || it == FParService.end())
         return size_t(-1);
     return FRangs[it->second];
+}
+
+uint32_t TTableLignesServices::ServiceDeLigne(uint32_t ligne) const
+{
+    return ligne >= 1 && ligne <= FVisibles && !Ligne(ligne - 1).Cumul() ? Ligne(ligne - 1).Service : 0;
+}
+
+uint32_t TTableLignesServices::LigneDuService(uint32_t service) const
+{
+    const size_t rang = RangDuService(service);
+    return rang < FVisibles ? uint32_t(rang + 1) : 0;
 }
 
 void TTableLignesServices::BasculerGroupe(size_t rang)
@@ -581,6 +593,8 @@ TListeServicesRepartition* ListeServicesRepartition()
 
 TListeServicesRepartition::TListeServicesRepartition(const TControlesServicesRepartition& controles) : FC(controles)
 {
+    // The display builds the list; its rows and selection go through the list-window base.
+    FListe = FC.Liste;
     const TEtatListeServices& e = EtatListeServices();
     FTable.Colonne = e.ColonneDeRegroupement;
     FTable.LignesCumul = e.LignesCumulAffichees;
@@ -748,18 +762,16 @@ void TListeServicesRepartition::ReconstruireListeServices(bool fraiches)
 void TListeServicesRepartition::Rafraichir()
 {
     FC.Liste->ViderSelection();
-    FC.Liste->InitialiserLignes(int32_t(FTable.NombreVisibles()), 0, 0);
+    RemplirLignes(int32_t(FTable.NombreVisibles()), 0);
     FC.Liste->Liste()->Invalidate();
 }
 
 void TListeServicesRepartition::SelectionnerServices(const std::vector<uint32_t>& services)
 {
-    FC.Liste->ViderSelection();
-    for (uint32_t s : services) {
-        const size_t rang = FTable.RangDuService(s);
-        if (rang < FTable.NombreVisibles())
-            FC.Liste->SelectionnerLigne(uint32_t(rang + 1));
-    }
+    TListeCardinauxTemporaire selection;
+    for (uint32_t s : services)
+        AjouterDansListeTrieeSansDoublon(s, selection.L);
+    SelectionnerElements(*FListe, selection.L, [this](uint32_t s) { return FTable.LigneDuService(s); });
     FC.Liste->MontrerSelection();
     // Hidden son rows keep their place in the selection.
     FSelection = services;
@@ -780,18 +792,15 @@ void TListeServicesRepartition::SurSelection(bool garderMasques)
     FFilsDernier = 0;
     FCoursDernier = 0;
     uint32_t dernierPere = 0;
+    TListeCardinauxTemporaire lues;
+    LireElementsSelectionnes(lues.L, [this](uint32_t ligne) { return FTable.ServiceDeLigne(ligne); });
+    selection.insert(lues.L.Elements, lues.L.Elements + lues.L.Nombre);
+    // A cumulative line never stays selected.
     std::vector<uint32_t> cumuls;
-    for (int32_t i = 1; i <= FC.Liste->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FC.Liste->LigneSelectionnee(i);
-        if (ligne < 1 || ligne > FTable.NombreVisibles())
-            continue;
-        const TLigneServiceRepart& l = FTable.Ligne(ligne - 1);
-        if (l.Cumul()) {
+    for (int32_t i = 1; i <= FC.Liste->NombreLignesSelectionnees(); ++i)
+        if (const uint32_t ligne = FC.Liste->LigneSelectionnee(i);
+            ligne >= 1 && ligne <= FTable.NombreVisibles() && FTable.Ligne(ligne - 1).Cumul())
             cumuls.push_back(ligne);
-            continue;
-        }
-        selection.insert(l.Service);
-    }
     for (uint32_t ligne : cumuls)
         FC.Liste->DeselectionnerLigne(ligne);
     FSelection.assign(selection.begin(), selection.end());

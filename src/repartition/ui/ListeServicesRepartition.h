@@ -3,7 +3,10 @@
 // The services list of the allocation-by-teacher display: every service to distribute in one row, grouped
 // under cumulative lines by one of nine columns, with the commands that change services (discipline, the
 // discipline-teacher flag, wished and proposed teacher, lock, groups) and the launch and validation of the
-// allocation. The row table is rebuilt from the service table after every command.
+// allocation. The row table is rebuilt from the service table after every command; the list is a list of the
+// list-window base over it.
+
+#include "lists/ui/FicheListeGenre.h"
 
 #include <cstdint>
 #include <functional>
@@ -67,6 +70,10 @@ public:
     const TLigneServiceRepart& Ligne(size_t rang) const { return FLignes[FOrdre[rang]]; }
     // The display rank of a service's row; npos when none.
     size_t RangDuService(uint32_t service) const;
+    // The row model as the list reads it (data rows from 1): a shown row's service (0 on a cumulative line or
+    // past the shown rows), and a service's shown row (0 when hidden or none).
+    uint32_t ServiceDeLigne(uint32_t ligne) const;
+    uint32_t LigneDuService(uint32_t service) const;
     // A father row's group folded or shown, its sons' visibility toggled.
     void BasculerGroupe(size_t rang);
     // Every son shown or hidden, every father marked so.
@@ -122,7 +129,7 @@ struct TControlesServicesRepartition {
                     *Valider = nullptr;
 };
 
-class TListeServicesRepartition {
+class TListeServicesRepartition : protected TListeFiche {
 public:
     explicit TListeServicesRepartition(const TControlesServicesRepartition& controles);
     ~TListeServicesRepartition();
