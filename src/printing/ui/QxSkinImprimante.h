@@ -10,6 +10,7 @@
 #include <string>
 
 class QLabel;
+class TPanneauImprimante;
 class TProprietes;
 class TQRVCLReport;
 class TQxSkinCheckBox;
@@ -106,7 +107,8 @@ public:
 
     // ---- controls ----
     TQxSkinPanel* BandeauTitre = nullptr;
-    TQxSkinPanel* PanneauImprimante = nullptr;
+    // The printer panel of the print dialogs; the pointers below are its controls.
+    TPanneauImprimante* PanneauImprimante = nullptr;
     QLabel* LibelleImprimante = nullptr;
     QLabel* NomImprimante = nullptr;
     QLabel* LibelleFormat = nullptr;
@@ -225,7 +227,6 @@ private:
     void DonnerLargeurImprimable();
     void SousGardeOccupe(const std::function<void()>& action);
     void RemplirTailles();
-    void MontrerImprimante();
     bool CourrierPermis() const;
 
     TQRVCLReport* FEtat = nullptr;
