@@ -139,6 +139,15 @@ void TQxCustomArrondi::Appliquer(bool fenetre, QPainter& peintre, const QRect& r
     }
 }
 
+void TQxCustomArrondi::PeindreFenetre(TColor fond, QRegion& region)
+{
+    if (FControle == nullptr)
+        return;
+    QPainter peintre(FControle);
+    peintre.fillRect(FControle->rect(), QCouleur(fond));
+    Appliquer(true, peintre, FControle->rect(), region);
+}
+
 void TQxCustomArrondi::ReconstruireMasque(const QRect& rect, QRegion& region)
 {
     if (!FAReconstruire || FOccupe || FControle == nullptr)

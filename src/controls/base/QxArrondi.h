@@ -70,6 +70,8 @@ public:
     void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region);
     // The control's mask takes the shape of the rectangle now, when it is to be rebuilt.
     void ReconstruireMasque(const QRect& rect, QRegion& region);
+    // From a window's paintEvent: its colour over it, then its shape and border.
+    void PeindreFenetre(TColor fond, QRegion& region);
     void RafraichirCadre();
 
     static void PropagerRayon(QWidget* controle, int32_t rayon);
