@@ -1,4 +1,5 @@
 #include "shell/Apropos.h"
+#include "controls/buttons/BoutonsDialogue.h"
 #include "framework/base/Crochets.h"
 
 #include "controls/buttons/QxSkinBouton.h"
@@ -134,10 +135,8 @@ TAboutBox::TAboutBox(QWidget* owner) : TQxSkinFormArrondie(owner)
     BtnOk->setObjectName("BtnOk");
     BtnOk->SetCaption(TexteAPropos(TraduireCle("AProposOKButton")));
     BtnOk->SetCharteGraphique(true);
-    BtnOk->SetDefault(true);
-    BtnOk->SetCancel(true);
     BtnOk->SetCanFocused(true);
-    BtnOk->SetModalResult(ResultatMessage::Annuler);
+    DonnerRoleDialogue(*BtnOk, TBoutonDialogue::Seul);
     BtnOk->OnClick = [this](QObject*) { BtnOKClick(); };
 
     // 6 and 7. About the base.

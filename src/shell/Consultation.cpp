@@ -49,11 +49,8 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* owner) : TQxSkinFormArrondie(owner)
     BtnOk = CreerBoutonDialogue(PanelBouton, TBoutonDialogue::Valider, TexteTraduit("WinConstOK"),
                                 QRect(128, 6, 75, 26), TLargeurBouton::Charte);
     BtnOk->OnClick = [this](QObject*) { BtnOkClick(); };
-    BtnCancel = new TQxbsSkinButton(PanelBouton);
-    BtnCancel->setGeometry(209, 6, 75, 26);
-    BtnCancel->SetCaption(TexteTraduit("WinConstAnnuler"));
-    BtnCancel->SetCancel(true);
-    BtnCancel->SetModalResult(QDialog::Rejected);
+    BtnCancel = CreerBoutonDialogue(PanelBouton, TBoutonDialogue::Annuler, TexteTraduit("WinConstAnnuler"),
+                                    QRect(209, 6, 75, 26), TLargeurBouton::Charte);
     // Only the password and the buttons are shown: the client is their height.
     SetClientHeight(PanelPassword->height() + PanelBouton->height());
 }

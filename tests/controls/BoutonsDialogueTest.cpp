@@ -24,6 +24,9 @@ TEST(BoutonsDialogue, EachKindAnswersItsKeyAndItsClick)
         {TBoutonDialogue::Annuler, Qt::Key_Escape, ResultatMessage::Annuler, ResultatMessage::Annuler},
         {TBoutonDialogue::Annuler, Qt::Key_Return, 0, ResultatMessage::Annuler},
         {TBoutonDialogue::Fermer, Qt::Key_Escape, ResultatMessage::Annuler, ResultatMessage::Annuler},
+        {TBoutonDialogue::Abandonner, Qt::Key_Escape, 0, 0},
+        {TBoutonDialogue::Seul, Qt::Key_Escape, ResultatMessage::Annuler, ResultatMessage::Annuler},
+        {TBoutonDialogue::Seul, Qt::Key_Return, ResultatMessage::Annuler, ResultatMessage::Annuler},
     };
     for (const auto& c : cas)
         for (const bool clic : {false, true}) {
@@ -45,8 +48,9 @@ TEST(BoutonsDialogue, EachKindAnswersItsKeyAndItsClick)
             EXPECT_EQ(fiche.isVisible(), attendu == 0) << genre << clic;
             if (attendu != 0)
                 EXPECT_EQ(fiche.result(), attendu) << genre << clic;
-            // The Valider kind's Enter reaches its handler, which decides.
-            if (clic || (c.Genre == TBoutonDialogue::Valider && c.Touche == Qt::Key_Return))
+            // The Valider kind's Enter and the Abandonner kind's Escape reach their handler, which decides.
+            if (clic || (c.Genre == TBoutonDialogue::Valider && c.Touche == Qt::Key_Return)
+                || (c.Genre == TBoutonDialogue::Abandonner && c.Touche == Qt::Key_Escape))
                 EXPECT_EQ(clics, 1) << genre << clic;
         }
 }

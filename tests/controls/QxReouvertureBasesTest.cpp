@@ -8,6 +8,7 @@
 #include "support/DossierTemporaire.h"
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
@@ -124,6 +125,25 @@ TEST_F(BasesRecentes, TheDialogOffersOneToTwentyAndValidatesOnlyAChange)
     EXPECT_EQ(LireValeurSession("NombreBasesMemorisees"), "8");
     EXPECT_EQ(changements, 1);
     EXPECT_EQ(fiche.result(), QDialog::Accepted);
+}
+
+// Annuler closes the dialog, by a click or by Escape, and keeps the number.
+TEST_F(BasesRecentes, CancellingClosesTheDialogAndKeepsTheNumber)
+{
+    NombreBasesMemorisees = 5;
+    for (const bool clic : {true, false}) {
+        TFicheNombreBases fiche;
+        fiche.show();
+        fiche.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fiche));
+        fiche.ComboNombreBases->setCurrentIndex(7);
+        if (clic)
+            fiche.BtnAnnuler->Cliquer();
+        else
+            QTest::keyClick(fiche.ComboNombreBases, Qt::Key_Escape);
+        EXPECT_FALSE(fiche.isVisible()) << clic;
+        EXPECT_EQ(NombreBasesMemorisees, 5) << clic;
+    }
 }
 
 } // namespace

@@ -129,6 +129,17 @@ TEST_F(ConsultationTest, TheKernelsQuestionGoesThroughTheWindow)
     EXPECT_EQ(repondues, 1);
     EXPECT_FALSE(accepte);
     EXPECT_EQ(DroitsConsultationCourants(), DroitsConsultationDeDepart());
+
+    // Its Annuler button abandons as well.
+    repondues = RepondreAuxModales([&] { accepte = MotDePasseConsultationAccepte(); }, [](QWidget& modale) {
+        auto* fiche = qobject_cast<TFicheMotDePasse*>(&modale);
+        ASSERT_NE(fiche, nullptr);
+        QTest::keyClicks(fiche->Password, QStringLiteral("deuxiememode"));
+        fiche->BtnCancel->Cliquer();
+    });
+    EXPECT_EQ(repondues, 1);
+    EXPECT_FALSE(accepte);
+    EXPECT_EQ(DroitsConsultationCourants(), DroitsConsultationDeDepart());
 }
 
 // A base without modes asks nothing and keeps the start rights; rights a password granted end with the

@@ -1,5 +1,6 @@
 #include "absences/ui/FicheSelectionRemplacant.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "absences/ui/FicheSelectionRemplacantEtendu.h"
 #include "controls/buttons/QxSkinBouton.h"
@@ -52,7 +53,7 @@ TFicheSelectionRemplacant::TFicheSelectionRemplacant()
         return b;
     };
     BtnAnnuler = bouton("FicSelectionRemplacantAnnuler", "BtnAnnuler", 80);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnAnnuler->OnClick = [this](QObject*) { done(2); };
     BtnValider = bouton("FicSelectionRemplacantValider", "BtnValider", 80);
     BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };

@@ -1,4 +1,5 @@
 #include "absences/ui/FicheSelectionRemplacantEtendu.h"
+#include "controls/buttons/BoutonsDialogue.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
@@ -129,7 +130,7 @@ TFicheSelectionRemplacantEtendu::TFicheSelectionRemplacantEtendu()
         return b;
     };
     BtnAnnuler = bouton("FicSelectionRemplacantAnnuler", "BtnAnnuler");
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnAnnuler->OnClick = [this](QObject*) { done(ResultatRechercheEtendue::Annuler); };
     BtnValider = bouton("FicSelectionRemplacantValider", "BtnValider");
     BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };

@@ -12,24 +12,19 @@ TQxCouleurActive::TQxCouleurActive(QWidget* controle) : FControle(controle)
 
 void TQxCouleurActive::SetCouleurActive(TColor couleur)
 {
-    FCouleurActive = couleur;
-    if (FControle != nullptr)
-        FControle->update();
+    FixerCouleur(true, couleur);
 }
 
 void TQxCouleurActive::SetCouleurInactive(TColor couleur)
 {
-    FCouleurInactive = couleur;
-    if (FControle != nullptr)
-        FControle->update();
+    FixerCouleur(false, couleur);
 }
 
 void TQxCouleurActive::FixerCouleur(bool actif, TColor couleur)
 {
-    if (actif)
-        SetCouleurActive(couleur);
-    else
-        SetCouleurInactive(couleur);
+    (actif ? FCouleurActive : FCouleurInactive) = couleur;
+    if (FControle != nullptr)
+        FControle->update();
 }
 
 // ---- TQxCustomArrondi
@@ -64,14 +59,28 @@ void TQxCustomArrondi::SetRayonCourbure(int32_t rayon)
     Rafraichir();
 }
 
-void TQxCustomArrondi::SetParentRayonCourbure(bool parent)
+template <typename T> void TQxCustomArrondi::Changer(T& reglage, T valeur)
 {
-    FParentRayonCourbure = parent;
-    int32_t rayon = 0;
-    if (parent && !EnChargement() && ChercherRayonParent(FControle, rayon)) {
-        FRayonCourbure = rayon;
+    if (valeur == reglage)
+        return;
+    reglage = valeur;
+    Rafraichir();
+}
+
+template <typename T>
+void TQxCustomArrondi::SuivreParent(bool& suivre, T& reglage, bool parent, bool (*chercher)(QWidget*, T&))
+{
+    suivre = parent;
+    T duParent{};
+    if (parent && !EnChargement() && chercher(FControle, duParent)) {
+        reglage = duParent;
         Rafraichir();
     }
+}
+
+void TQxCustomArrondi::SetParentRayonCourbure(bool parent)
+{
+    SuivreParent(FParentRayonCourbure, FRayonCourbure, parent, &ChercherRayonParent);
 }
 
 void TQxCustomArrondi::SetCoinsArrondis(TCoinsArrondis coins)
@@ -88,28 +97,17 @@ void TQxCustomArrondi::SetCoinsArrondis(TCoinsArrondis coins)
 
 void TQxCustomArrondi::SetParentCoinsArrondis(bool parent)
 {
-    FParentCoinsArrondis = parent;
-    TCoinsArrondis coins;
-    if (parent && !EnChargement() && ChercherCoinsParent(FControle, coins)) {
-        FCoinsArrondis = coins;
-        Rafraichir();
-    }
+    SuivreParent(FParentCoinsArrondis, FCoinsArrondis, parent, &ChercherCoinsParent);
 }
 
 void TQxCustomArrondi::SetBordure(bool bordure)
 {
-    if (bordure == FBordure)
-        return;
-    FBordure = bordure;
-    Rafraichir();
+    Changer(FBordure, bordure);
 }
 
 void TQxCustomArrondi::SetLargeurBordure(uint32_t largeur)
 {
-    if (largeur == FLargeurBordure)
-        return;
-    FLargeurBordure = largeur;
-    Rafraichir();
+    Changer(FLargeurBordure, largeur);
 }
 
 void TQxCustomArrondi::Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region)
@@ -141,6 +139,15 @@ void TQxCustomArrondi::Appliquer(bool fenetre, QPainter& peintre, const QRect& r
     }
 }
 
+void TQxCustomArrondi::PeindreFenetre(TColor fond, QRegion& region)
+{
+    if (FControle == nullptr)
+        return;
+    QPainter peintre(FControle);
+    peintre.fillRect(FControle->rect(), QCouleur(fond));
+    Appliquer(true, peintre, FControle->rect(), region);
+}
+
 void TQxCustomArrondi::ReconstruireMasque(const QRect& rect, QRegion& region)
 {
     if (!FAReconstruire || FOccupe || FControle == nullptr)
@@ -159,7 +166,10 @@ void TQxCustomArrondi::RafraichirCadre()
         FControle->update();
 }
 
-void TQxCustomArrondi::PropagerRayon(QWidget* controle, int32_t rayon)
+namespace {
+
+// Each nearest rounded control below: the walk stops at it, it passes the setting on itself.
+template <typename F> void PourEnfantsArrondis(QWidget* controle, const F& faire)
 {
     if (controle == nullptr)
         return;
@@ -167,53 +177,56 @@ void TQxCustomArrondi::PropagerRayon(QWidget* controle, int32_t rayon)
         auto* enfant = qobject_cast<QWidget*>(o);
         if (enfant == nullptr)
             continue;
-        if (auto* arrondi = dynamic_cast<IArrondi*>(enfant)) {
-            if (arrondi->ParentRayonCourbure()) {
-                // Its write clears the flag: the radius still comes from the parent.
-                arrondi->SetRayonCourbure(rayon);
-                arrondi->SetParentRayonCourbure(true);
-            }
-        } else {
-            PropagerRayon(enfant, rayon);
-        }
+        if (auto* arrondi = dynamic_cast<IArrondi*>(enfant))
+            faire(arrondi->ReglagesArrondi());
+        else
+            PourEnfantsArrondis(enfant, faire);
     }
+}
+
+TQxCustomArrondi* ParentArrondi(QWidget* controle)
+{
+    for (QWidget* p = controle != nullptr ? controle->parentWidget() : nullptr; p != nullptr; p = p->parentWidget())
+        if (auto* arrondi = dynamic_cast<IArrondi*>(p))
+            return &arrondi->ReglagesArrondi();
+    return nullptr;
+}
+
+} // namespace
+
+void TQxCustomArrondi::PropagerRayon(QWidget* controle, int32_t rayon)
+{
+    PourEnfantsArrondis(controle, [rayon](TQxCustomArrondi& arrondi) {
+        if (arrondi.ParentRayonCourbure()) {
+            // Its write clears the flag: the radius still comes from the parent.
+            arrondi.SetRayonCourbure(rayon);
+            arrondi.SetParentRayonCourbure(true);
+        }
+    });
 }
 
 void TQxCustomArrondi::PropagerCoins(QWidget* controle, TCoinsArrondis coins)
 {
-    if (controle == nullptr)
-        return;
-    for (QObject* o : controle->children()) {
-        auto* enfant = qobject_cast<QWidget*>(o);
-        if (enfant == nullptr)
-            continue;
-        if (auto* arrondi = dynamic_cast<IArrondi*>(enfant)) {
-            if (arrondi->ParentCoinsArrondis())
-                arrondi->SetCoinsArrondis(coins);
-        } else {
-            PropagerCoins(enfant, coins);
-        }
-    }
+    PourEnfantsArrondis(controle, [coins](TQxCustomArrondi& arrondi) {
+        if (arrondi.ParentCoinsArrondis())
+            arrondi.SetCoinsArrondis(coins);
+    });
 }
 
 bool TQxCustomArrondi::ChercherRayonParent(QWidget* controle, int32_t& rayon)
 {
-    for (QWidget* p = controle != nullptr ? controle->parentWidget() : nullptr; p != nullptr; p = p->parentWidget())
-        if (auto* arrondi = dynamic_cast<IArrondi*>(p)) {
-            rayon = arrondi->RayonCourbure();
-            return true;
-        }
-    return false;
+    const TQxCustomArrondi* parent = ParentArrondi(controle);
+    if (parent != nullptr)
+        rayon = parent->RayonCourbure();
+    return parent != nullptr;
 }
 
 bool TQxCustomArrondi::ChercherCoinsParent(QWidget* controle, TCoinsArrondis& coins)
 {
-    for (QWidget* p = controle != nullptr ? controle->parentWidget() : nullptr; p != nullptr; p = p->parentWidget())
-        if (auto* arrondi = dynamic_cast<IArrondi*>(p)) {
-            coins = arrondi->CoinsArrondis();
-            return true;
-        }
-    return false;
+    const TQxCustomArrondi* parent = ParentArrondi(controle);
+    if (parent != nullptr)
+        coins = parent->CoinsArrondis();
+    return parent != nullptr;
 }
 
 // ---- TQxCustomPanelArrondi

@@ -32,25 +32,12 @@ private:
     TColor FCouleurInactive = CouleurBordureParDefaut;
 };
 
+class TQxCustomArrondi;
+
+// What the propagation asks of a child or a parent: the settings its control owns.
 class IArrondi {
 public:
-    virtual int32_t RayonCourbure() const = 0;
-    virtual void SetRayonCourbure(int32_t rayon) = 0;
-    virtual bool ParentRayonCourbure() const = 0;
-    virtual void SetParentRayonCourbure(bool parent) = 0;
-    virtual TCoinsArrondis CoinsArrondis() const = 0;
-    virtual void SetCoinsArrondis(TCoinsArrondis coins) = 0;
-    virtual bool ParentCoinsArrondis() const = 0;
-    virtual void SetParentCoinsArrondis(bool parent) = 0;
-    virtual bool Bordure() const = 0;
-    virtual void SetBordure(bool bordure) = 0;
-    virtual uint32_t LargeurBordure() const = 0;
-    virtual void SetLargeurBordure(uint32_t largeur) = 0;
-    virtual TQxCouleurActive& CouleurBordure() = 0;
-    virtual bool AReconstruire() const = 0;
-    virtual void SetAReconstruire(bool reconstruire) = 0;
-    virtual void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region) = 0;
-    virtual void RafraichirCadre() = 0;
+    virtual TQxCustomArrondi& ReglagesArrondi() = 0;
 
 protected:
     ~IArrondi() = default;
@@ -83,6 +70,8 @@ public:
     void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region);
     // The control's mask takes the shape of the rectangle now, when it is to be rebuilt.
     void ReconstruireMasque(const QRect& rect, QRegion& region);
+    // From a window's paintEvent: its colour over it, then its shape and border.
+    void PeindreFenetre(TColor fond, QRegion& region);
     void RafraichirCadre();
 
     static void PropagerRayon(QWidget* controle, int32_t rayon);
@@ -93,6 +82,9 @@ public:
 private:
     bool EnChargement() const;
     void Rafraichir();
+    // A setting set by hand stops following the parent's; set back to follow, it takes the parent's now.
+    template <typename T> void Changer(T& reglage, T valeur);
+    template <typename T> void SuivreParent(bool& suivre, T& reglage, bool parent, bool (*chercher)(QWidget*, T&));
 
     int32_t FRayonCourbure = 8;
     TCoinsArrondis FCoinsArrondis = CoinsArrondisParDefaut;
@@ -109,26 +101,27 @@ private:
 // The outline interface answered by the settings the control owns: the forwarding is written once.
 class TArrondiDelegue : public IArrondi {
 public:
-    int32_t RayonCourbure() const override { return FDelegue->RayonCourbure(); }
-    void SetRayonCourbure(int32_t rayon) override { FDelegue->SetRayonCourbure(rayon); }
-    bool ParentRayonCourbure() const override { return FDelegue->ParentRayonCourbure(); }
-    void SetParentRayonCourbure(bool parent) override { FDelegue->SetParentRayonCourbure(parent); }
-    TCoinsArrondis CoinsArrondis() const override { return FDelegue->CoinsArrondis(); }
-    void SetCoinsArrondis(TCoinsArrondis coins) override { FDelegue->SetCoinsArrondis(coins); }
-    bool ParentCoinsArrondis() const override { return FDelegue->ParentCoinsArrondis(); }
-    void SetParentCoinsArrondis(bool parent) override { FDelegue->SetParentCoinsArrondis(parent); }
-    bool Bordure() const override { return FDelegue->Bordure(); }
-    void SetBordure(bool bordure) override { FDelegue->SetBordure(bordure); }
-    uint32_t LargeurBordure() const override { return FDelegue->LargeurBordure(); }
-    void SetLargeurBordure(uint32_t largeur) override { FDelegue->SetLargeurBordure(largeur); }
-    TQxCouleurActive& CouleurBordure() override { return FDelegue->CouleurBordure(); }
-    bool AReconstruire() const override { return FDelegue->AReconstruire(); }
-    void SetAReconstruire(bool reconstruire) override { FDelegue->SetAReconstruire(reconstruire); }
-    void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region) override
+    TQxCustomArrondi& ReglagesArrondi() override { return *FDelegue; }
+    int32_t RayonCourbure() const { return FDelegue->RayonCourbure(); }
+    void SetRayonCourbure(int32_t rayon) { FDelegue->SetRayonCourbure(rayon); }
+    bool ParentRayonCourbure() const { return FDelegue->ParentRayonCourbure(); }
+    void SetParentRayonCourbure(bool parent) { FDelegue->SetParentRayonCourbure(parent); }
+    TCoinsArrondis CoinsArrondis() const { return FDelegue->CoinsArrondis(); }
+    void SetCoinsArrondis(TCoinsArrondis coins) { FDelegue->SetCoinsArrondis(coins); }
+    bool ParentCoinsArrondis() const { return FDelegue->ParentCoinsArrondis(); }
+    void SetParentCoinsArrondis(bool parent) { FDelegue->SetParentCoinsArrondis(parent); }
+    bool Bordure() const { return FDelegue->Bordure(); }
+    void SetBordure(bool bordure) { FDelegue->SetBordure(bordure); }
+    uint32_t LargeurBordure() const { return FDelegue->LargeurBordure(); }
+    void SetLargeurBordure(uint32_t largeur) { FDelegue->SetLargeurBordure(largeur); }
+    TQxCouleurActive& CouleurBordure() { return FDelegue->CouleurBordure(); }
+    bool AReconstruire() const { return FDelegue->AReconstruire(); }
+    void SetAReconstruire(bool reconstruire) { FDelegue->SetAReconstruire(reconstruire); }
+    void Appliquer(bool fenetre, QPainter& peintre, const QRect& rect, QRegion& region)
     {
         FDelegue->Appliquer(fenetre, peintre, rect, region);
     }
-    void RafraichirCadre() override { FDelegue->RafraichirCadre(); }
+    void RafraichirCadre() { FDelegue->RafraichirCadre(); }
 
 protected:
     TArrondiDelegue() = default;

@@ -18,6 +18,14 @@ void DonnerRoleDialogue(TQxbsSkinButton& bouton, TBoutonDialogue genre)
         bouton.SetModalResult(ResultatMessage::Annuler);
         bouton.SetCancel(true);
         break;
+    case TBoutonDialogue::Abandonner:
+        bouton.SetCancel(true);
+        break;
+    case TBoutonDialogue::Seul:
+        bouton.SetModalResult(ResultatMessage::Annuler);
+        bouton.SetDefault(true);
+        bouton.SetCancel(true);
+        break;
     }
 }
 

@@ -14,6 +14,10 @@ enum class TBoutonDialogue : uint8_t {
     Valider, // Enter; its click handler decides whether the dialog closes
     Annuler, // Escape; closes the dialog cancelled (2)
     Fermer,  // the same as Annuler, for a dialog that has nothing to cancel
+    // Escape; its click handler decides whether the dialog closes and with what (an entry to end first, a
+    // window whose cancel undoes its own changes)
+    Abandonner,
+    Seul, // Enter and Escape; closes the dialog cancelled (2): the one button of a window that only shows
 };
 
 // How wide the button is: the place's width, or the width the graphic charter gives its caption, its right

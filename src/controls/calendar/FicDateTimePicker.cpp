@@ -1,5 +1,6 @@
 #include "controls/calendar/FicDateTimePicker.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/Application.h"
 #include "controls/lists/QxSelecStd.h"
 #include "controls/buttons/QxSkinBouton.h"
@@ -65,9 +66,9 @@ TFicheSaisieDateSurPicker::TFicheSaisieDateSurPicker(TQxbsSkinData* skin)
     Calendrier->FirstDayOfWeek = 1;
     Calendrier->TodayDefault = true;
     BtnCancel = bouton(TexteTraduit("WinConstAnnuler"), QRect(80, 229, 75, 25), 2);
-    BtnCancel->SetCancel(true);
+    DonnerRoleDialogue(*BtnCancel, TBoutonDialogue::Annuler);
     BtnOk = bouton(TexteTraduit("WinConstOK"), QRect(155, 229, 75, 25), 1);
-    BtnOk->SetDefault(true);
+    DonnerRoleDialogue(*BtnOk, TBoutonDialogue::OK);
     BtnOk->OnClick = [this](QObject*) { DateChoisie = Calendrier->Date(); };
 }
 

@@ -264,13 +264,12 @@ void TCurseurPeriode::FixerSemaine(int32_t semaine)
 
 // --- One calendar ------------------------------------------------------------------------------------
 
-TQxChoixPeriode::TQxChoixPeriode(QWidget* parent) : TVokCustomPanel(parent), TSkinnableDelegue(this)
+TQxChoixPeriode::TQxChoixPeriode(QWidget* parent)
+    : TVokCustomPanel(parent), TSkinnableDelegue(this), TEtendueAnnee(TFinEtendue::TelleQuelle)
 {
     SetBevelOuter(TBevelCut::bvNone);
     FLibelle = choix_periode::TexteLibelleParDefaut();
     FJeuCouleurs = JeuCouleursParDefaut();
-    FPremierJour = Today();
-    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
     FPanneauLibelle = new TGraphicPanel(this);
     FPanneauLibelle->SetBevelOuter(TBevelCut::bvNone);
     FPanneauLibelle->installEventFilter(this);
@@ -376,17 +375,6 @@ void TQxChoixPeriode::SetFontInfosMois(const QFont& f)
     Disposer();
 }
 
-void TQxChoixPeriode::SetNombreSemaines(int32_t v)
-{
-    if (v <= 0 || v == FNombreSemaines)
-        return;
-    FNombreSemaines = v;
-    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
-    FBande->Redimensionner();
-    FBande->update();
-    FPanneauMois->update();
-}
-
 void TQxChoixPeriode::SetInfosMois(bool v)
 {
     if (v == FInfosMois)
@@ -404,44 +392,13 @@ void TQxChoixPeriode::SetInfosMoisDessus(bool v)
     Disposer();
 }
 
-std::string TQxChoixPeriode::PremierJour() const
+void TQxChoixPeriode::EtendueChangee(TChangementEtendue quoi)
 {
-    return DateToStr(FPremierJour);
-}
-
-std::string TQxChoixPeriode::DernierJour() const
-{
-    return DateToStr(FDernierJour);
-}
-
-void TQxChoixPeriode::ApresChangementDates()
-{
-    Disposer();
+    if (quoi != TChangementEtendue::NombreSemaines)
+        Disposer();
     FBande->Redimensionner();
     FBande->update();
     FPanneauMois->update();
-}
-
-void TQxChoixPeriode::SetPremierJour(const std::string& v)
-{
-    const double date = v.empty() ? Today() : StrToDate(v);
-    if (date == FPremierJour)
-        return;
-    FPremierJour = date;
-    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
-    ApresChangementDates();
-}
-
-void TQxChoixPeriode::SetDernierJour(const std::string& v)
-{
-    const double date = v.empty() ? FPremierJour + 7.0 * FNombreSemaines - 1 : StrToDate(v);
-    if (date == FDernierJour)
-        return;
-    FDernierJour = date;
-    // Division towards zero, as the weeks were always counted; a last day a week or more before the first
-    // leaves no week, which the band and the pointer handle.
-    FNombreSemaines = static_cast<int32_t>(choix_periode::JoursEntre(FPremierJour, FDernierJour) / 7 + 1);
-    ApresChangementDates();
 }
 
 void TQxChoixPeriode::SetLeftDomaine(int32_t v)
@@ -736,11 +693,10 @@ void TQxChoixPeriode::DessinerMois(QPainter& p)
 
 // --- Several calendars --------------------------------------------------------------------------------
 
-TQxChoixPeriodes::TQxChoixPeriodes(QWidget* parent) : TQxCustomPanelArrondi(parent), TSkinnableDelegue(this)
+TQxChoixPeriodes::TQxChoixPeriodes(QWidget* parent)
+    : TQxCustomPanelArrondi(parent), TSkinnableDelegue(this), TEtendueAnnee(TFinEtendue::TelleQuelle)
 {
     FLibelle = choix_periode::TexteLibelleParDefaut();
-    FPremierJour = Today();
-    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
     FPanneauLibelle = new TGraphicPanel(this);
     FPanneauLibelle->SetBevelOuter(TBevelCut::bvNone);
     FPanneauLibelle->installEventFilter(this);
@@ -868,52 +824,21 @@ void TQxChoixPeriodes::SetCouleurNonSelection(TColor c)
     }
 }
 
-std::string TQxChoixPeriodes::PremierJour() const
+void TQxChoixPeriodes::EtendueChangee(TChangementEtendue quoi)
 {
-    return DateToStr(FPremierJour);
-}
-
-std::string TQxChoixPeriodes::DernierJour() const
-{
-    return DateToStr(FDernierJour);
-}
-
-void TQxChoixPeriodes::SetPremierJour(const std::string& v)
-{
-    const double date = v.empty() ? Today() : StrToDate(v);
-    if (date == FPremierJour)
-        return;
-    FPremierJour = date;
-    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
     for (TQxChoixPeriode* c : FCalendriers) {
-        c->SetPremierJour(v);
+        if (quoi == TChangementEtendue::NombreSemaines) {
+            c->SetNombreSemaines(FNombreSemaines);
+            continue;
+        }
+        if (quoi == TChangementEtendue::PremierJour)
+            c->FixerDatePremierJour(FPremierJour);
+        else
+            c->FixerDateDernierJour(FDernierJour);
         c->ToutRedessiner();
     }
-    Disposer();
-}
-
-void TQxChoixPeriodes::SetDernierJour(const std::string& v)
-{
-    const double date = v.empty() ? FPremierJour + 7.0 * FNombreSemaines - 1 : StrToDate(v);
-    if (date == FDernierJour)
-        return;
-    FDernierJour = date;
-    FNombreSemaines = static_cast<int32_t>(choix_periode::JoursEntre(FPremierJour, FDernierJour) / 7 + 1);
-    for (TQxChoixPeriode* c : FCalendriers) {
-        c->SetDernierJour(v);
-        c->ToutRedessiner();
-    }
-    Disposer();
-}
-
-void TQxChoixPeriodes::SetNombreSemaines(int32_t v)
-{
-    if (v <= 0 || v == FNombreSemaines)
-        return;
-    FNombreSemaines = v;
-    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
-    for (TQxChoixPeriode* c : FCalendriers)
-        c->SetNombreSemaines(v);
+    if (quoi != TChangementEtendue::NombreSemaines)
+        Disposer();
 }
 
 bool TQxChoixPeriodes::AjouterPeriode(uint32_t calendrier, const TypeDomaineHebdomadaire& d)

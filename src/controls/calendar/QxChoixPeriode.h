@@ -4,6 +4,7 @@
 #include "controls/base/QxArrondi.h"
 #include "controls/base/QxSkinnable.h"
 #include "controls/base/VclPanel.h"
+#include "controls/calendar/EtendueAnnee.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/time/Semaines.h"
 
@@ -98,7 +99,7 @@ private:
 };
 
 // One calendar: label, month band and period band.
-class TQxChoixPeriode : public TVokCustomPanel, public TSkinnableDelegue<TQxCustomSkinnable> {
+class TQxChoixPeriode : public TVokCustomPanel, public TSkinnableDelegue<TQxCustomSkinnable>, public TEtendueAnnee {
     Q_OBJECT
 
 public:
@@ -124,19 +125,10 @@ public:
     void SetFontLibelle(const QFont& f);
     QFont FontInfosMois() const;
     void SetFontInfosMois(const QFont& f);
-    int32_t NombreSemaines() const { return FNombreSemaines; }
-    void SetNombreSemaines(int32_t v);
     bool InfosMois() const { return FInfosMois; }
     void SetInfosMois(bool v);
     bool InfosMoisDessus() const { return FInfosMoisDessus; }
     void SetInfosMoisDessus(bool v);
-    // The first and last day as short-date texts; an unreadable text raises EConvertError and changes nothing.
-    std::string PremierJour() const;
-    void SetPremierJour(const std::string& v);
-    std::string DernierJour() const;
-    void SetDernierJour(const std::string& v);
-    double DatePremierJour() const { return FPremierJour; }
-    double DateDernierJour() const { return FDernierJour; }
     int32_t LeftDomaine() const { return FLeftDomaine; }
     void SetLeftDomaine(int32_t v);
     bool Selectionne() const { return FSelectionne; }
@@ -187,13 +179,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
+    void EtendueChangee(TChangementEtendue quoi) override;
 
 private:
     friend class TCustomPanelPeriode;
     void CliquerSemaine(int32_t semaine);
     void LibelleMouseDown();
     void DessinerMois(QPainter& p);
-    void ApresChangementDates();
     void AppliquerFondSelection();
 
     TGraphicPanel* FPanneauLibelle = nullptr;
@@ -202,7 +194,6 @@ private:
     TCustomPanelPeriode* FBande = nullptr;
     std::vector<TCurseurPeriode*> FCurseurs;
 
-    int32_t FNombreSemaines = 52;
     TypeDomaineHebdomadaire FDomaine = TypeDomaineHebdomadaire::Toutes();
     TypeDomaineHebdomadaire FDomaineHachure{};
     TypeDomaineHebdomadaire FDebutsPeriodes{};
@@ -216,8 +207,6 @@ private:
     bool FInfosMois = false;
     bool FInfosMoisDessus = false;
     int32_t FLeftDomaine = -1;
-    double FPremierJour = 0;
-    double FDernierJour = 0;
     int32_t FLargeurBordure = 4;
     TJeuxCouleurs FJeuCouleurs;
     QString FTexteLibelle; // what the label shows, fixed at each change of Selectionne
@@ -225,7 +214,7 @@ private:
 };
 
 // The control placed on windows: a label and up to two calendars.
-class TQxChoixPeriodes : public TQxCustomPanelArrondi, public TSkinnableDelegue<TQxCustomSkinnable> {
+class TQxChoixPeriodes : public TQxCustomPanelArrondi, public TSkinnableDelegue<TQxCustomSkinnable>, public TEtendueAnnee {
     Q_OBJECT
 
 public:
@@ -253,12 +242,6 @@ public:
     void FixerCouleurSelection(TColor c);
     TColor CouleurNonSelection() const { return FCouleurNonSelection; }
     void SetCouleurNonSelection(TColor c);
-    std::string PremierJour() const;
-    void SetPremierJour(const std::string& v);
-    std::string DernierJour() const;
-    void SetDernierJour(const std::string& v);
-    int32_t NombreSemaines() const { return FNombreSemaines; }
-    void SetNombreSemaines(int32_t v);
 
     // Calendar 1 or 2 (null otherwise), whether shown or not.
     TQxChoixPeriode* Calendrier(uint32_t numero) const;
@@ -287,6 +270,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
+    // The calendars follow the span; a new first or last day lays them out again.
+    void EtendueChangee(TChangementEtendue quoi) override;
 
 private:
     bool NumeroValide(uint32_t calendrier) const { return calendrier >= 1 && calendrier <= FNombreCalendrier; }
@@ -302,8 +287,5 @@ private:
     bool FSelectionne = false;
     TColor FCouleurSelection = clBtnFace;
     TColor FCouleurNonSelection = clYellow;
-    double FPremierJour = 0;
-    double FDernierJour = 0;
-    int32_t FNombreSemaines = 52;
     QString FTexteLibelle;
 };

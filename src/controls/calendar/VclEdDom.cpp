@@ -504,7 +504,8 @@ void TPeriodeDomaine::Paint(QPainter& peintre)
 
 // --- Selector -----------------------------------------------------------------------------------------
 
-TCustomDomaine::TCustomDomaine(QWidget* parent) : TVokCustomPanel(parent)
+TCustomDomaine::TCustomDomaine(QWidget* parent)
+    : TVokCustomPanel(parent), TEtendueAnnee(TFinEtendue::FinDeSemaine)
 {
     FFontNombres = QFont(QStringLiteral("Arial"));
     FFontNombres.setPointSize(7);
@@ -528,9 +529,6 @@ TCustomDomaine::TCustomDomaine(QWidget* parent) : TVokCustomPanel(parent)
     // The grid comes after the week strip: it covers the strip's lowest pixels.
     FGrille = new TCustomPanelDomaine(this);
     FMois = new TMoisDomaine(this);
-    FPremierJour = Today();
-    FJourSemaine = DayOfWeek(FPremierJour);
-    FDernierJour = FPremierJour + 363;
     FDebutsPeriodes = {};
     FMarqueurs.push_back(new TPeriodeDomaine(this, FBandePeriodes, 1));
     FLibellesPeriodes.push_back(new TGraphicPanel(FBandePeriodes));
@@ -571,61 +569,14 @@ void TCustomDomaine::ToutRedessiner()
 
 // --- Dates --------------------------------------------------------------------------------------------
 
-std::string TCustomDomaine::PremierJour() const
+void TCustomDomaine::EtendueChangee(TChangementEtendue quoi)
 {
-    return DateToStr(FPremierJour);
-}
-
-std::string TCustomDomaine::DernierJour() const
-{
-    return DateToStr(FDernierJour);
-}
-
-void TCustomDomaine::SetPremierJour(const std::string& v)
-{
-    const double date = v.empty() ? Today() : StrToDate(v);
-    if (date == FPremierJour)
-        return;
-    FPremierJour = date;
-    FJourSemaine = DayOfWeek(date);
-    RecalculerDernierJour();
-    MettreAJourMoisChoisis();
-    Disposer();
-    ToutRedessiner();
-}
-
-void TCustomDomaine::SetDernierJour(const std::string& v)
-{
-    double date = v.empty() ? FPremierJour + 7.0 * FNombreSemaines - 1 : StrToDate(v);
-    if (date == FDernierJour)
-        return;
-    date += ((FJourSemaine - DayOfWeek(date) + 6) % 7 + 7) % 7;
-    const int64_t jours = static_cast<int64_t>(std::floor(date) - std::floor(FPremierJour));
-    // A last day before the first leaves one week.
-    FNombreSemaines = static_cast<int32_t>(std::max<int64_t>(0, jours) / 7 + 1);
-    if (jours < 0)
-        RecalculerDernierJour();
+    if (quoi == TChangementEtendue::PremierJour)
+        MettreAJourMoisChoisis();
     else
-        FDernierJour = date;
-    FGrille->CalculerLargeurCellule();
+        FGrille->CalculerLargeurCellule();
     Disposer();
     ToutRedessiner();
-}
-
-void TCustomDomaine::SetNombreSemaines(int32_t v)
-{
-    if (v <= 0 || v == FNombreSemaines)
-        return;
-    FNombreSemaines = v;
-    RecalculerDernierJour();
-    FGrille->CalculerLargeurCellule();
-    Disposer();
-    ToutRedessiner();
-}
-
-void TCustomDomaine::RecalculerDernierJour()
-{
-    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
 }
 
 // --- Week sets ----------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "controls/base/GraphicPanel.h"
 #include "controls/base/VclPanel.h"
+#include "controls/calendar/EtendueAnnee.h"
 #include "framework/time/Semaines.h"
 
 #include <QtCore/QPointer>
@@ -153,7 +154,7 @@ private:
     int32_t FSemaineAuDepart = 0;
 };
 
-class TCustomDomaine : public TVokCustomPanel {
+class TCustomDomaine : public TVokCustomPanel, public TEtendueAnnee {
     Q_OBJECT
 
 public:
@@ -169,15 +170,6 @@ public:
     void SetAfficherTotal(bool v);
     const std::string& CaptionTexte() const { return FCaptionTexte; }
     void SetCaptionTexte(const std::string& v) { FCaptionTexte = v; }
-    int32_t NombreSemaines() const { return FNombreSemaines; }
-    void SetNombreSemaines(int32_t v);
-    std::string PremierJour() const;
-    void SetPremierJour(const std::string& v);
-    std::string DernierJour() const;
-    void SetDernierJour(const std::string& v);
-    double DatePremierJour() const { return FPremierJour; }
-    double DateDernierJour() const { return FDernierJour; }
-    int32_t JourSemainePremierJour() const { return FJourSemaine; }
     TypeModeEditionCustomDomaine ModeEdition() const { return FModeEdition; }
     void SetModeEdition(TypeModeEditionCustomDomaine v);
     bool EditionDomaine() const { return FEditionDomaine; }
@@ -321,13 +313,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
+    void EtendueChangee(TChangementEtendue quoi) override;
 
 private:
     friend class TCustomPanelDomaine;
     friend class TMoisDomaine;
     friend class TPeriodeDomaine;
     void Notifier(const TNotifyEventQt& e) { if (e) e(this); }
-    void RecalculerDernierJour();
     void MettreAJourMoisChoisis();
     void LibererMarqueurs();
     void PeindreLibelle(QPainter& p);
@@ -361,10 +353,6 @@ private:
     bool FLibelleEditable = false;
     bool FAfficherTotal = false;
     std::string FCaptionTexte;
-    int32_t FNombreSemaines = 52;
-    double FPremierJour = 0;
-    double FDernierJour = 0;
-    int32_t FJourSemaine = 1;
     TypeModeEditionCustomDomaine FModeEdition = TypeModeEditionCustomDomaine::meDomaine;
     bool FEditionDomaine = true;
     bool FEditionValeur = false;

@@ -119,11 +119,9 @@ private:
 } // namespace objet_domaine
 
 
-TObjetDomaine::TObjetDomaine(QWidget* parent) : TVokCustomPanel(parent)
+TObjetDomaine::TObjetDomaine(QWidget* parent)
+    : TVokCustomPanel(parent), TEtendueAnnee(TFinEtendue::FinDeSemaine)
 {
-    FPremierJour = Today();
-    FJourSemaine = DayOfWeek(FPremierJour);
-    FDernierJour = FPremierJour + 363;
     FSemainesBoutons = {TypeDomaineHebdomadaire::Toutes(), TypeDomaineHebdomadaire{}, TypeDomaineHebdomadaire::DeA(1, 13), TypeDomaineHebdomadaire::DeA(14, 26), TypeDomaineHebdomadaire::DeA(26, 39), TypeDomaineHebdomadaire::DeA(40, 52)};
     for (const char* cle : {"VclObDomPeriode1", "VclObDomVide", "VclObDomPeriode2", "VclObDomPeriode3",
                             "VclObDomPeriode4", "VclObDomPeriode5"})
@@ -271,7 +269,7 @@ void TObjetDomaine::CreerDomaines(int32_t n)
         d->SetFeriesSurCroixSouples(FFeriesSurCroixSouples);
         d->SetSemainesCalendaires(FSemainesCalendaires);
         d->SetAvecCouleursParametrables(FAvecCouleursParametrables);
-        d->SetPremierJour(PremierJour());
+        d->FixerDatePremierJour(FPremierJour);
         d->SetNombreSemaines(FNombreSemaines);
         d->SetBevelInner(FDomaineBevelInner);
         d->SetBevelOuter(FDomaineBevelOuter);
@@ -612,60 +610,13 @@ void TObjetDomaine::SetFontLibelleBouton(const QFont& f)
 
 // --- Dates ---------------------------------------------------------------------------------------------
 
-std::string TObjetDomaine::PremierJour() const
-{
-    return DateToStr(FPremierJour);
-}
-
-std::string TObjetDomaine::DernierJour() const
-{
-    return DateToStr(FDernierJour);
-}
-
-void TObjetDomaine::ApresDates()
+void TObjetDomaine::EtendueChangee(TChangementEtendue quoi)
 {
     for (TCustomDomaine* d : FDomaines) {
-        d->SetPremierJour(PremierJour());
+        if (quoi == TChangementEtendue::PremierJour)
+            d->FixerDatePremierJour(FPremierJour);
         d->SetNombreSemaines(FNombreSemaines);
     }
-    Disposer();
-}
-
-void TObjetDomaine::SetPremierJour(const std::string& v)
-{
-    const double date = v.empty() ? Today() : StrToDate(v);
-    if (date == FPremierJour)
-        return;
-    FPremierJour = date;
-    FJourSemaine = DayOfWeek(date);
-    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
-    ApresDates();
-}
-
-void TObjetDomaine::SetDernierJour(const std::string& v)
-{
-    double date = v.empty() ? FPremierJour + 7.0 * FNombreSemaines - 1 : StrToDate(v);
-    if (date == FDernierJour)
-        return;
-    // To the last day of its week, weeks counted from the first day's weekday.
-    date += ((FJourSemaine - DayOfWeek(date) + 6) % 7 + 7) % 7;
-    const int64_t jours = static_cast<int64_t>(std::floor(date)) - static_cast<int64_t>(std::floor(FPremierJour));
-    // A last day before the first would leave no week: the selectors keep one at least.
-    FNombreSemaines = static_cast<int32_t>(std::max<int64_t>(0, jours) / 7 + 1);
-    FDernierJour = jours < 0 ? FPremierJour + 6 : date;
-    for (TCustomDomaine* d : FDomaines)
-        d->SetNombreSemaines(FNombreSemaines);
-    Disposer();
-}
-
-void TObjetDomaine::SetNombreSemaines(int32_t v)
-{
-    if (v <= 0 || v == FNombreSemaines)
-        return;
-    FNombreSemaines = v;
-    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
-    for (TCustomDomaine* d : FDomaines)
-        d->SetNombreSemaines(v);
     Disposer();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/base/GraphicPanel.h"
 #include "controls/base/VclPanel.h"
+#include "controls/calendar/EtendueAnnee.h"
 #include "framework/time/Semaines.h"
 
 #include <QtCore/QPointer>
@@ -41,7 +42,7 @@ using TColorCelluleObjetDomaineEvent = std::function<TColor(QObject* sender, int
 using TDrawItemCalendrierEvent =
     std::function<void(QObject* sender, QPainter& peintre, int32_t index, const QRect& rect, bool choisi)>;
 
-class TObjetDomaine : public TVokCustomPanel {
+class TObjetDomaine : public TVokCustomPanel, public TEtendueAnnee {
     Q_OBJECT
 
 public:
@@ -119,14 +120,6 @@ public:
     QFont FontLibelleBouton() const;
     void SetFontLibelleBouton(const QFont& f);
 
-    // First and last day as short-date texts (EConvertError on an unreadable text, nothing changed).
-    std::string PremierJour() const;
-    void SetPremierJour(const std::string& v);
-    std::string DernierJour() const;
-    void SetDernierJour(const std::string& v);
-    int32_t NombreSemaines() const { return FNombreSemaines; }
-    void SetNombreSemaines(int32_t v);
-
     // Weeks of the six preset buttons.
     const std::array<TypeDomaineHebdomadaire, NombreBoutons>& SemainesBoutons() const { return FSemainesBoutons; }
 
@@ -186,6 +179,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
+    // The selectors follow the span.
+    void EtendueChangee(TChangementEtendue quoi) override;
 
 private:
     void CreerDomaines(int32_t n);
@@ -200,7 +195,6 @@ private:
     void DisposerCalendrier();
     void DisposerBoutons();
     void DisposerValidation();
-    void ApresDates();
     void Notifier(const TNotifyEventQt& e) { if (e) e(this); }
 
     TVokPanel* FPanneauDomaines = nullptr;
@@ -240,10 +234,6 @@ private:
     bool FSemainesCalendaires = false;
     bool FAvecCouleursParametrables = false;
     bool FFeriesSurCroixSouples = true;
-    int32_t FJourSemaine = 1;
-    double FPremierJour = 0;
-    double FDernierJour = 0;
-    int32_t FNombreSemaines = 52;
     int32_t FLeftDomaines = -1;
     int32_t FWidthCommandes = -1;
     std::array<TypeDomaineHebdomadaire, NombreBoutons> FSemainesBoutons{};

@@ -488,9 +488,7 @@ void TQxCustomBoiteDeDialogue::AppliquerCouleur()
 
 void TQxCustomBoiteDeDialogue::paintEvent(QPaintEvent*)
 {
-    QPainter peintre(this);
-    peintre.fillRect(rect(), QCouleur(FCouleur));
-    FArrondi->Appliquer(true, peintre, rect(), FRegion);
+    FArrondi->PeindreFenetre(FCouleur, FRegion);
 }
 
 void TQxCustomBoiteDeDialogue::showEvent(QShowEvent* e)

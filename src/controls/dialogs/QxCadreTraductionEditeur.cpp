@@ -64,15 +64,26 @@ void TQxTraductionEditeur::resizeEvent(QResizeEvent* e)
 
 // ---- Loading
 
-void TQxTraductionEditeur::ChargerCle(const std::string& cle)
+namespace {
+
+// The stored help text of a key; ETexteAideIntrouvable says why there is none.
+TDescriptionAide DescriptionAideOuErreur(const std::string& cle)
 {
     std::string raison;
     bool absente = false;
-    const auto description = ChargerDescriptionAide(cle, raison, absente);
+    std::optional<TDescriptionAide> description = ChargerDescriptionAide(cle, raison, absente);
     if (!description)
         throw ETexteAideIntrouvable(absente ? TraduireCleFormat("QxTraductionAideIntrouvable", {cle})
                                             : TraduireCleFormat("QxTraductionAideIllisible", {cle, raison}));
-    LireDescription(*description);
+    return std::move(*description);
+}
+
+} // namespace
+
+void TQxTraductionEditeur::ChargerCle(const std::string& cle)
+{
+    const TDescriptionAide description = DescriptionAideOuErreur(cle);
+    LireDescription(description);
 }
 
 void TQxTraductionEditeur::LireDescription(const TDescriptionAide& d)
@@ -165,28 +176,26 @@ int32_t TQxTraductionEditeur::HauteurEditeur() const
 
 void TQxTraductionEditeur::SetLargeurEditeur(int32_t largeur)
 {
-    if (FOccupe || FCadre == nullptr)
-        return;
-    if (FBoite != nullptr)
-        FBoite->SetClientWidth(largeur);
-    else
-        FCadre->resize(largeur, FCadre->height());
-    if (!FDetache) {
-        resize(Hote()->width(), height());
-        Aligner();
-    }
+    ChangerTailleEditeur(true, largeur);
 }
 
 void TQxTraductionEditeur::SetHauteurEditeur(int32_t hauteur)
 {
+    ChangerTailleEditeur(false, hauteur);
+}
+
+void TQxTraductionEditeur::ChangerTailleEditeur(bool largeur, int32_t taille)
+{
     if (FOccupe || FCadre == nullptr)
         return;
-    if (FBoite != nullptr)
-        FBoite->SetClientHeight(hauteur);
+    if (FBoite != nullptr && largeur)
+        FBoite->SetClientWidth(taille);
+    else if (FBoite != nullptr)
+        FBoite->SetClientHeight(taille);
     else
-        FCadre->resize(FCadre->width(), hauteur);
+        FCadre->resize(largeur ? taille : FCadre->width(), largeur ? FCadre->height() : taille);
     if (!FDetache) {
-        resize(width(), Hote()->height());
+        resize(largeur ? Hote()->width() : width(), largeur ? height() : Hote()->height());
         Aligner();
     }
 }
@@ -340,14 +349,9 @@ int32_t ExecuterEditeurTraduction(const std::string& cle, TQxbsSkinData* skin)
     if (cle.empty())
         return 0;
     // Read first, so that a key without text fails before any box is made.
-    std::string raison;
-    bool absente = false;
-    const auto description = ChargerDescriptionAide(cle, raison, absente);
-    if (!description)
-        throw ETexteAideIntrouvable(absente ? TraduireCleFormat("QxTraductionAideIntrouvable", {cle})
-                                            : TraduireCleFormat("QxTraductionAideIllisible", {cle, raison}));
+    const TDescriptionAide description = DescriptionAideOuErreur(cle);
     TQxTraductionEditeur editeur(nullptr, skin, true);
-    editeur.LireDescription(*description);
+    editeur.LireDescription(description);
     TQxCustomBoiteDeDialogue* boite = editeur.BoiteDialogue();
     if (boite == nullptr)
         return 0; // a bare frame has no box to show

@@ -87,6 +87,8 @@ private:
     void AppliquerEnTete();
     QWidget* Hote() const;
     void Aligner();
+    // One side of the editor: the box's client or the frame; attached, the host's side follows.
+    void ChangerTailleEditeur(bool largeur, int32_t taille);
     QString TitreAffiche() const;
     void AfficherTitre(const QString& titre);
 

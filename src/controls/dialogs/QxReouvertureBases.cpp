@@ -1,5 +1,6 @@
 #include "controls/dialogs/QxReouvertureBases.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/menus/QxPopupMenu.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/edits/QxbsSkinBoxCtrls.h"
@@ -158,8 +159,7 @@ TFicheNombreBases::TFicheNombreBases(QWidget* owner) : TQxSkinFormArrondie(owner
     BtnAnnuler = new TQxbsSkinButton(PanelNombreBases);
     BtnAnnuler->setGeometry(179, 51, 75, 26);
     BtnAnnuler->SetCaption(QString::fromStdString(TraduireCle("ReouvertureBasesAnnuler")));
-    BtnAnnuler->SetCancel(true);
-    BtnAnnuler->SetModalResult(QDialog::Rejected);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnValider = new TQxbsSkinButton(PanelNombreBases);
     BtnValider->setGeometry(254, 51, 75, 26);
     BtnValider->SetCaption(QString::fromStdString(TraduireCle("ReouvertureBasesValider")));

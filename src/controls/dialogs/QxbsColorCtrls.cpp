@@ -1,5 +1,6 @@
 #include "controls/dialogs/QxbsColorCtrls.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/Application.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/edits/QxbsSkinBoxCtrls.h"
@@ -436,8 +437,7 @@ TFicheCouleur::TFicheCouleur(TQxbsSkinData* skin, const QString& caption, TColor
     BoutonValider->setGeometry(378 - 5 - 75, hautBoutons, 75, 25);
     BoutonAnnuler = new TQxbsSkinButton(zone);
     BoutonAnnuler->SetCaption(QStringLiteral("Annuler"));
-    BoutonAnnuler->SetModalResult(2);
-    BoutonAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BoutonAnnuler, TBoutonDialogue::Annuler);
     BoutonAnnuler->SetCanFocused(true);
     BoutonAnnuler->setGeometry(BoutonValider->x() - 75, hautBoutons, 75, 25);
     SetClientHeight(hautBoutons + 25 + 5);

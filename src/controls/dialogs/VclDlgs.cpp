@@ -230,20 +230,29 @@ bool EnregistrerFichier(QWidget* parent, const QString& titre, const QString& fi
     return EnregistrerFichier(parent, titre, filtres, fichier, QString());
 }
 
-bool OuvrirFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier,
-                   const QString& libelleValider)
+namespace {
+
+// The open or save dialog, its validation button renamed when a caption is given.
+template <typename Dialogue>
+bool ExecuterDialogueFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier,
+                             const QString& libelleValider)
 {
-    TCustomizeOpenDialog dialogue(parent, nullptr, nullptr);
+    Dialogue dialogue(parent, nullptr, nullptr);
     if (!libelleValider.isEmpty())
         dialogue.setLabelText(QFileDialog::Accept, libelleValider);
     return ExecuterFichier(dialogue, titre, filtres, fichier);
 }
 
+} // namespace
+
+bool OuvrirFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier,
+                   const QString& libelleValider)
+{
+    return ExecuterDialogueFichier<TCustomizeOpenDialog>(parent, titre, filtres, fichier, libelleValider);
+}
+
 bool EnregistrerFichier(QWidget* parent, const QString& titre, const QString& filtres, QString& fichier,
                         const QString& libelleValider)
 {
-    TCustomizeSaveDialog dialogue(parent, nullptr, nullptr);
-    if (!libelleValider.isEmpty())
-        dialogue.setLabelText(QFileDialog::Accept, libelleValider);
-    return ExecuterFichier(dialogue, titre, filtres, fichier);
+    return ExecuterDialogueFichier<TCustomizeSaveDialog>(parent, titre, filtres, fichier, libelleValider);
 }

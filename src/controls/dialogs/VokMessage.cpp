@@ -432,6 +432,8 @@ std::unique_ptr<TVokMessageForm> CreerFormeMessage(const std::string& texte, con
         b->SetDefault(false);
         b->SetCancel(false);
     }
+    // The message box's own speed buttons, not the dialogs' skinned ones: which answers Enter and which Escape
+    // depends on the set of buttons asked, and the box ends with the answer of the one pressed.
     porteur.LargeurBoutonsPlaces = 0;
     auto placer = [&](std::initializer_list<TVokSpeedButton*> deDroiteAGauche, TVokSpeedButton* defaut,
                       TVokSpeedButton* echap) {

@@ -300,9 +300,7 @@ void TQxCustomFormArrondie::BoutonConfigurationClick()
 
 void TQxCustomFormArrondie::paintEvent(QPaintEvent*)
 {
-    QPainter peintre(this);
-    peintre.fillRect(rect(), QCouleur(FColor));
-    FArrondi->Appliquer(true, peintre, rect(), FRegion);
+    FArrondi->PeindreFenetre(FColor, FRegion);
 }
 
 void TQxCustomFormArrondie::resizeEvent(QResizeEvent* e)

@@ -217,14 +217,25 @@ void TQxControleOngletsEtAffichages::OrdonnerOnglets()
         bouton->raise();
 }
 
+namespace {
+
+// The display buttons freed, the list emptied first so that nothing reaches a button being deleted.
+void LibererBoutons(std::vector<TQxFlatBoutonImage*>& boutons, std::vector<int32_t>& indices,
+                    TQxFlatBoutonImage*& survole)
+{
+    std::vector<TQxFlatBoutonImage*> anciens;
+    anciens.swap(boutons);
+    indices.clear();
+    survole = nullptr;
+    for (TQxFlatBoutonImage* bouton : anciens)
+        delete bouton;
+}
+
+} // namespace
+
 void TQxControleOngletsEtAffichages::ViderOnglets()
 {
-    std::vector<TQxFlatBoutonImage*> boutons;
-    boutons.swap(FBoutons);
-    FIndices.clear();
-    FBoutonSurvole = nullptr;
-    for (TQxFlatBoutonImage* bouton : boutons)
-        delete bouton;
+    LibererBoutons(FBoutons, FIndices, FBoutonSurvole);
     TQxControleCollectionAffichage::ViderOnglets();
 }
 
@@ -237,12 +248,7 @@ void TQxControleOngletsEtAffichages::CreerBoutonsAffichage(TGraphicOnglet* ongle
 {
     if (TQxFlatBoutonImage* enfonce = BoutonEnfonce())
         InvaliderAutour(enfonce);
-    std::vector<TQxFlatBoutonImage*> anciens;
-    anciens.swap(FBoutons);
-    FIndices.clear();
-    FBoutonSurvole = nullptr;
-    for (TQxFlatBoutonImage* bouton : anciens)
-        delete bouton;
+    LibererBoutons(FBoutons, FIndices, FBoutonSurvole);
     TAffichages* affichages = onglet->Onglet()->Affichages();
     if (affichages != nullptr) {
         for (int32_t i = 0; i < affichages->Nombre(); ++i) {

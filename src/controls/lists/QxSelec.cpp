@@ -1,5 +1,6 @@
 #include "controls/lists/QxSelec.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
 #include "controls/skin/QxSkinPanel.h"
@@ -119,8 +120,7 @@ void TQxSelec::Construire()
     BoutonNouveau = bouton(QStringLiteral("Nouveau"));
     BoutonFermer = bouton(QStringLiteral("Annuler"));
     BoutonValider = bouton(QStringLiteral("Valider"));
-    BoutonFermer->SetCancel(true);
-    BoutonFermer->SetModalResult(ResultatSelec::Annule);
+    DonnerRoleDialogue(*BoutonFermer, TBoutonDialogue::Annuler);
     BoutonValider->SetModalResult(ResultatSelec::Ok);
     BoutonValider->setEnabled(false);
     BoutonValider->OnClick = [this](QObject*) { Valider(); };

@@ -261,19 +261,8 @@ void TQxSkinTransfert::PasserSelection(bool versDestination)
                            || SurRequeteTransfert(this, static_cast<uint32_t>(selectionnees), acceptes.L.Nombre));
     if (passe) {
         cible->ViderSelection();
-        for (uint32_t i = 1; i <= acceptes.L.Nombre; ++i) {
-            const uint32_t element = ElementA(acceptes.L, i);
-            if (versDestination) {
-                RetirerDeListeTriee(element, ElementsOrigine);
-                AjouterEnFinDeListe(element, ElementsDestination);
-            } else {
-                RetirerDeListe(element, ElementsDestination);
-                AjouterDansListeTrieeSansDoublon(element, ElementsOrigine);
-            }
-        }
         // The rows exist before they are selected.
-        ListeOrigine->InitialiserLignes(static_cast<int32_t>(ElementsOrigine.Nombre), 0, 0);
-        ListeDestination->InitialiserLignes(static_cast<int32_t>(ElementsDestination.Nombre), 0, 0);
+        DeplacerAcceptes(acceptes.L, versDestination, false);
         for (uint32_t i = 1; i <= acceptes.L.Nombre; ++i) {
             uint32_t position = 0;
             const uint32_t element = ElementA(acceptes.L, i);
@@ -290,12 +279,7 @@ void TQxSkinTransfert::PasserSelection(bool versDestination)
             if (position >= 1)
                 cible->SelectionnerLigne(position);
         }
-        if (versDestination) {
-            if (SurPassageVersDestination)
-                SurPassageVersDestination(this, acceptes.L);
-        } else if (SurPassageVersOrigine) {
-            SurPassageVersOrigine(this, acceptes.L);
-        }
+        SignalerPassage(acceptes.L, versDestination);
         source->ViderSelection();
         for (uint32_t i = 1; i <= refuses.L.Nombre; ++i) {
             uint32_t position = 0;
@@ -306,6 +290,35 @@ void TQxSkinTransfert::PasserSelection(bool versDestination)
                 source->SelectionnerLigne(position);
         }
     }
+    FinDeMouvement();
+}
+
+void TQxSkinTransfert::DeplacerAcceptes(const TListeCardinaux& acceptes, bool versDestination, bool tousLesExemplaires)
+{
+    for (uint32_t i = 1; i <= acceptes.Nombre; ++i) {
+        const uint32_t element = ElementA(acceptes, i);
+        if (versDestination) {
+            RetirerDeListeTriee(element, ElementsOrigine);
+            AjouterEnFinDeListe(element, ElementsDestination);
+        } else {
+            while (RetirerDeListe(element, ElementsDestination) && tousLesExemplaires) {
+            }
+            AjouterDansListeTrieeSansDoublon(element, ElementsOrigine);
+        }
+    }
+    ListeOrigine->InitialiserLignes(static_cast<int32_t>(ElementsOrigine.Nombre), 0, 0);
+    ListeDestination->InitialiserLignes(static_cast<int32_t>(ElementsDestination.Nombre), 0, 0);
+}
+
+void TQxSkinTransfert::SignalerPassage(const TListeCardinaux& acceptes, bool versDestination)
+{
+    const auto& passage = versDestination ? SurPassageVersDestination : SurPassageVersOrigine;
+    if (passage)
+        passage(this, acceptes);
+}
+
+void TQxSkinTransfert::FinDeMouvement()
+{
     Actualiser();
     if (OnListeChange)
         OnListeChange(this);
@@ -343,20 +356,8 @@ void TQxSkinTransfert::PasserTout(bool versDestination)
             if (ligne >= 1 && ligne <= elementsCible.Nombre)
                 AjouterDansListeTrieeSansDoublon(ElementA(elementsCible, ligne), gardes.L);
         }
-        for (uint32_t i = 1; i <= acceptes.L.Nombre; ++i) {
-            const uint32_t element = ElementA(acceptes.L, i);
-            if (versDestination) {
-                RetirerDeListeTriee(element, ElementsOrigine);
-                AjouterEnFinDeListe(element, ElementsDestination);
-            } else {
-                // Every copy of a duplicate goes back, and the origin keeps one.
-                while (RetirerDeListe(element, ElementsDestination)) {
-                }
-                AjouterDansListeTrieeSansDoublon(element, ElementsOrigine);
-            }
-        }
-        ListeOrigine->InitialiserLignes(static_cast<int32_t>(ElementsOrigine.Nombre), 0, 0);
-        ListeDestination->InitialiserLignes(static_cast<int32_t>(ElementsDestination.Nombre), 0, 0);
+        // Every copy of a duplicate goes back, and the origin keeps one.
+        DeplacerAcceptes(acceptes.L, versDestination, true);
         cible->ViderSelection();
         for (uint32_t p = 1; p <= elementsCible.Nombre; ++p) {
             uint32_t position = 0;
@@ -364,12 +365,7 @@ void TQxSkinTransfert::PasserTout(bool versDestination)
                 || ChercherDansListeTriee(ElementA(elementsCible, p), gardes.L, position))
                 cible->SelectionnerLigne(p);
         }
-        if (versDestination) {
-            if (SurPassageVersDestination)
-                SurPassageVersDestination(this, acceptes.L);
-        } else if (SurPassageVersOrigine) {
-            SurPassageVersOrigine(this, acceptes.L);
-        }
+        SignalerPassage(acceptes.L, versDestination);
         source->ViderSelection();
         const TListeCardinaux& restants = versDestination ? ElementsOrigine : ElementsDestination;
         for (uint32_t p = 1; p <= restants.Nombre; ++p) {
@@ -378,9 +374,7 @@ void TQxSkinTransfert::PasserTout(bool versDestination)
                 source->SelectionnerLigne(p);
         }
     }
-    Actualiser();
-    if (OnListeChange)
-        OnListeChange(this);
+    FinDeMouvement();
 }
 
 void TQxSkinTransfert::MonterElement()
@@ -414,9 +408,7 @@ void TQxSkinTransfert::Echanger(bool haut)
         if (OnClicDown)
             OnClicDown(this, ElementA(ElementsDestination, r), ElementA(ElementsDestination, r + 1));
     }
-    Actualiser();
-    if (OnListeChange)
-        OnListeChange(this);
+    FinDeMouvement();
 }
 
 // ---- State of the buttons, layout, selection

@@ -109,6 +109,10 @@ private:
     // The move of a selection: `versDestination` from the origin, else back.
     void PasserSelection(bool versDestination);
     void PasserTout(bool versDestination);
+    // The accepted elements move; back to the origin, tousLesExemplaires takes every copy of a duplicate.
+    void DeplacerAcceptes(const TListeCardinaux& acceptes, bool versDestination, bool tousLesExemplaires);
+    void SignalerPassage(const TListeCardinaux& acceptes, bool versDestination);
+    void FinDeMouvement();
     bool Passe(uint32_t element) const { return !SurRequetePassage || SurRequetePassage(const_cast<TQxSkinTransfert*>(this), element); }
     void Echanger(bool haut);
     void SelectionOrigine();

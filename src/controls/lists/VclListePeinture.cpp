@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <type_traits>
 
 namespace {
 
@@ -254,27 +255,23 @@ void TVokCustomList::PeindreCellules(QPainter& peintre, const TInfosDessinListe&
     if (!FStylosCellules)
         FStylosCellules = std::make_shared<TStylosCellulesListe>();
     TStylosCellulesListe& cache = *FStylosCellules;
-    const auto stylo = [&cache](TColor c) -> const QPen& {
+    // A pen or a brush of the colour: the one kept, else made in the next place of the ring.
+    const auto garde = [](auto& gardes, size_t& nombre, size_t& prochain, TColor c) -> const auto& {
         const QColor q = QCouleur(c);
-        for (size_t i = 0; i < cache.NombreStylos; ++i)
-            if (cache.Stylos[i].first == q)
-                return cache.Stylos[i].second;
-        const size_t i = cache.ProchainStylo;
-        cache.ProchainStylo = (i + 1) % cache.Stylos.size();
-        cache.NombreStylos = std::max(cache.NombreStylos, i + 1);
-        cache.Stylos[i] = {q, QPen(q)};
-        return cache.Stylos[i].second;
+        for (size_t i = 0; i < nombre; ++i)
+            if (gardes[i].first == q)
+                return gardes[i].second;
+        const size_t i = prochain;
+        prochain = (i + 1) % gardes.size();
+        nombre = std::max(nombre, i + 1);
+        gardes[i] = {q, std::decay_t<decltype(gardes[i].second)>(q)};
+        return gardes[i].second;
     };
-    const auto brosse = [&cache](TColor c) -> const QBrush& {
-        const QColor q = QCouleur(c);
-        for (size_t i = 0; i < cache.NombreBrosses; ++i)
-            if (cache.Brosses[i].first == q)
-                return cache.Brosses[i].second;
-        const size_t i = cache.ProchaineBrosse;
-        cache.ProchaineBrosse = (i + 1) % cache.Brosses.size();
-        cache.NombreBrosses = std::max(cache.NombreBrosses, i + 1);
-        cache.Brosses[i] = {q, QBrush(q)};
-        return cache.Brosses[i].second;
+    const auto stylo = [&](TColor c) -> const QPen& {
+        return garde(cache.Stylos, cache.NombreStylos, cache.ProchainStylo, c);
+    };
+    const auto brosse = [&](TColor c) -> const QBrush& {
+        return garde(cache.Brosses, cache.NombreBrosses, cache.ProchaineBrosse, c);
     };
     const QFont police = font();
     bool premiereDonnee = true;

@@ -1,5 +1,6 @@
 #include "councils/ui/FicDupliquerSession.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/ApplicationTarvesk.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinCheckBox.h"
@@ -91,9 +92,9 @@ TFicheDupliquerSessionConseil::TFicheDupliquerSessionConseil()
 
     BtnValider = BoutonPlace(zone, "FicDupliquerSessionConseilBtnValider", "BtnValider", QRect(372, 316, 80, 25));
     BtnAnnuler = BoutonPlace(zone, "FicDupliquerSessionConseilBtnAnnuler", "BtnAnnuler", QRect(284, 316, 80, 25));
-    BtnValider->SetDefault(true);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::Valider);
     BtnValider->OnClick = [this](QObject*) { BtnValiderClick(); };
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Abandonner);
     BtnAnnuler->OnClick = [this](QObject*) {
         if (!TerminerSaisieEnCours(true))
             done(ResultatMessage::Annuler);

@@ -1,5 +1,6 @@
 #include "councils/ui/FicEdPrs.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/ApplicationTarvesk.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
@@ -212,9 +213,9 @@ TFicheEditionPresidents::TFicheEditionPresidents(uint8_t mode)
     const int32_t haut = 5 + fep::HauteurListe + 5;
     BtnValider = BoutonPlace(zone, "FicEdPrsBtnValider", "BtnValider", QRect(largeur - 75, haut, 75, 25));
     BtnFermer = BoutonPlace(zone, "FicEdPrsBtnFermer", "BtnFermer", QRect(largeur - 75 - 5 - 75, haut, 75, 25));
-    BtnFermer->SetCancel(true);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Fermer);
     BtnFermer->OnClick = [this](QObject*) { done(ResultatMessage::Annuler); };
-    BtnValider->SetDefault(true);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::Valider);
     BtnValider->OnClick = [this](QObject*) {
         if (BtnValider->isEnabled())
             done(ResultatMessage::OK);

@@ -1,5 +1,6 @@
 #include "councils/ui/FicPerCns.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/ApplicationTarvesk.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
@@ -109,9 +110,9 @@ TFicheEditionPeriodesSession::TFicheEditionPeriodesSession()
     const int32_t largeur = ListePeriodesSession->width(), haut = HauteurListePeriodes + 5;
     BtnValider = BoutonPlace(zone, "FicPerCnsBtnValider", "BtnValider", QRect(largeur - 75, haut, 75, 25));
     BtnFermer = BoutonPlace(zone, "FicPerCnsBtnFermer", "BtnFermer", QRect(largeur - 75 - 5 - 75, haut, 75, 25));
-    BtnFermer->SetCancel(true);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Fermer);
     BtnFermer->OnClick = [this](QObject*) { done(2); };
-    BtnValider->SetDefault(true);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::Valider);
     BtnValider->OnClick = [this](QObject*) {
         if (PeriodeSelectionnee() != 0)
             done(1);

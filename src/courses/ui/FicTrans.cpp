@@ -1,5 +1,6 @@
 #include "courses/ui/FicTrans.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/ApplicationTarvesk.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
@@ -128,7 +129,7 @@ TFicheTransformerCours::TFicheTransformerCours(const TServiceTransformation* ser
     FAnnuler->setObjectName(QStringLiteral("Annuler"));
     FAnnuler->SetCaption(TexteTraduit("FictransAnnuler"));
     FAnnuler->setGeometry(largeur - 8 - 2 * 104, yTotal + 32, 100, 25);
-    FAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*FAnnuler, TBoutonDialogue::Abandonner);
     FAnnuler->OnClick = [this](QObject*) {
         if (FValider->isEnabled())
             FValider->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "forecast/ui/FicAffInfosMEFStructurePRV.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/Application.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
@@ -59,9 +60,7 @@ TFicheListeInfosMEFStructurePRV::TFicheListeInfosMEFStructurePRV(QWidget* owner)
     BtnFermer = new TQxbsSkinButton(zone);
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->SetCaption(TexteTraduit("FicRessoBoutonFermer"));
-    BtnFermer->SetModalResult(ResultatMessage::Annuler);
-    BtnFermer->SetCancel(true);
-    BtnFermer->SetDefault(true);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Seul);
     DefinirColonnesInfosMEF();
 }
 

@@ -1,5 +1,6 @@
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/ApplicationTarvesk.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSelecStd.h"
@@ -369,9 +370,9 @@ TFicheSelectionMefClassePrev::TFicheSelectionMefClassePrev(const std::vector<uin
         return b;
     };
     BtnAnnuler = bouton("FicSelectionMefClassePrevAnnuler", "BtnAnnuler", 2);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnValider = bouton("FicSelectionMefClassePrevValider", "BtnValider", 1);
-    BtnValider->SetDefault(true);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
     BtnValider->setEnabled(!cadre::ModeConsultation());
     BtnAnnuler->setGeometry(8 + w - 160, h + 16, 75, 25);
     BtnValider->setGeometry(8 + w - 75, h + 16, 75, 25);

@@ -1,5 +1,6 @@
 #include "lists/ui/FenetresEnregistrements.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "absences/WinRelationRemplacantMatiere.h"
 #include "controls/base/ApplicationTarvesk.h"
 #include "controls/base/QxLabel.h"
@@ -109,9 +110,9 @@ void BoutonsValiderAnnuler(QDialog* fiche, QWidget* zone, const char* cleValider
                            TQxbsSkinButton*& valider, TQxbsSkinButton*& annuler)
 {
     valider = BoutonModal(zone, cleValider, "BtnValider", 1, 75, 25);
-    valider->SetDefault(true);
+    DonnerRoleDialogue(*valider, TBoutonDialogue::OK);
     annuler = BoutonModal(zone, cleAnnuler, "BtnAnnuler", 2, 75, 25);
-    annuler->SetCancel(true);
+    DonnerRoleDialogue(*annuler, TBoutonDialogue::Annuler);
     annuler->OnClick = [fiche](QObject*) { fiche->done(2); };
 }
 

@@ -1,5 +1,6 @@
 #include "lists/ui/FicAffSaisieInfosResponsable.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "lists/WinAffResponsable.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 
@@ -250,7 +251,7 @@ TFicheIdentificationResponsable::TFicheIdentificationResponsable(const SaisieRes
     BtnAnnuler = new TQxbsSkinButton(PanelBas);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(TexteTraduit("FicAffIdentificationResponsableAnnuler"));
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnAnnuler->OnClick = [this](QObject*) { done(2); };
     BtnValider = new TQxbsSkinButton(PanelBas);
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
@@ -403,7 +404,7 @@ TFicheSaisieInfosResponsable::TFicheSaisieInfosResponsable(SaisieResponsable& sa
     BtnAnnuler = new TQxbsSkinButton(zone);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(TexteTraduit("FicAffSaisieInfosResponsableAnnuler"));
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnAnnuler->setGeometry(250, y, 75, 25);
     BtnAnnuler->OnClick = [this](QObject*) { done(2); };
     BtnValider = new TQxbsSkinButton(zone);

@@ -1,5 +1,6 @@
 #include "lists/ui/FicChoixFamille.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinAffEleve.h"
 #include "lists/WinAffFamille.h"
@@ -118,7 +119,7 @@ TFicheChoixFamille::TFicheChoixFamille(uint8_t sorte, std::vector<uint32_t> ress
         return b;
     };
     BtnAnnuler = bouton("FicChoixFamilleAnnuler", "BtnAnnuler");
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnValider = bouton("FicChoixFamilleValider", "BtnValider");
     BtnValider->OnClick = [this](QObject*) {
         if (BtnValiderClick())

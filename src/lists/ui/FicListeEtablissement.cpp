@@ -1,5 +1,6 @@
 #include "lists/ui/FicListeEtablissement.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/PiecesDialogues.h"
 
@@ -80,9 +81,9 @@ TFicheListeEtablissement::TFicheListeEtablissement()
         return b;
     };
     BtnAnnuler = bouton("FicListeEtablissementAnnuler", "BtnAnnuler", 2, 333);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnValider = bouton("FicListeEtablissementValider", "BtnValider", 1, 408);
-    BtnValider->SetDefault(true);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
 
     VOKListe->SurSauverPointeurs = [this](QObject*) { FSauve = EtablissementCourant(); };
     VOKListe->SurRestaurerPointeurs = [this](QObject*) {

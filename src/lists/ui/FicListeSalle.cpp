@@ -1,5 +1,6 @@
 #include "lists/ui/FicListeSalle.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "lists/WinAffSalle.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -429,6 +430,7 @@ TFormSalleExtraite::TFormSalleExtraite()
     BtnExtraireSelec = bouton("FicListeSalleExtraiteExtraireSelec", "BtnExtraireSelec", 144, 130);
     BtnToutExtraire = bouton("FicListeSalleExtraiteToutExtraire", "BtnToutExtraire", 280, 110);
     BtnFermer = bouton("FicListeSalleExtraiteFermer", "BtnFermer", 437, 75);
+    // Escape closes it validated: each extraction is kept as it is made, there is nothing to cancel.
     BtnFermer->SetModalResult(1);
     BtnFermer->SetCancel(true);
     BtnToutExtraire->OnClick = [this](QObject*) { ExtractionSalle(0); };

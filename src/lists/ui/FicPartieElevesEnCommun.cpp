@@ -1,5 +1,6 @@
 #include "lists/ui/FicPartieElevesEnCommun.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/base/ApplicationTarvesk.h"
@@ -100,7 +101,7 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TPartiesElevesEnCommun& p
         return b;
     };
     BoutonAnnuler = bouton("FicPartieElevesEnCommunAnnuler", "BoutonAnnuler", 630);
-    BoutonAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BoutonAnnuler, TBoutonDialogue::Annuler);
     BoutonValider = bouton("FicPartieElevesEnCommunValider", "BoutonValider", 715);
     BoutonValider->setEnabled(FPaires.Validable());
     BoutonAnnuler->OnClick = [this](QObject*) { done(2); };

@@ -1,4 +1,5 @@
 #include "lists/ui/FicSelec.h"
+#include "controls/buttons/BoutonsDialogue.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/NomenclaturesEditables.h"
 
@@ -269,9 +270,9 @@ TFicheSelection::TFicheSelection()
     };
     BoutonNouveau = bouton("FicSelecPanelNouveau", "BoutonNouveau", 0);
     BoutonAnnuler = bouton("FicSelecBtnAnnuler", "BoutonAnnuler", 2);
-    BoutonAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BoutonAnnuler, TBoutonDialogue::Annuler);
     BoutonValider = bouton("FicSelecBtnValider", "BoutonValider", 1);
-    BoutonValider->SetDefault(true);
+    DonnerRoleDialogue(*BoutonValider, TBoutonDialogue::OK);
     BoutonNouveau->hide();
 
     ListeSelection->SurParseur = [this](QObject*, const std::string& texte) { return Rechercher(texte); };

@@ -1,5 +1,6 @@
 #include "lists/ui/Ficcolon.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/PiecesDialogues.h"
@@ -97,12 +98,12 @@ TFicheEditionDesListes::TFicheEditionDesListes(TQxSkinListe* liste, uint8_t genr
     BtnAnnuler = new TQxbsSkinButton(zone);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(TexteTraduit("FicColonAnnuler"));
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Abandonner);
     BtnAnnuler->setEnabled(false);
     BtnFermer = new TQxbsSkinButton(zone);
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->SetCaption(TexteTraduit("FicColonBtnFermer"));
-    BtnFermer->SetDefault(true);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Valider);
 
     // The layout of the small panel, which a list of twenty columns or more keeps.
     Disposer(fcol::HauteurPetitPanneau);

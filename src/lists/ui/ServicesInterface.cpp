@@ -1,5 +1,6 @@
 #include "lists/ui/ServicesInterface.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "lists/ui/PiecesDialogues.h"
 
 #include "controls/waits/Patience.h"
@@ -63,9 +64,9 @@ TFicheChangementDate::TFicheChangementDate()
         return b;
     };
     BtnAnnuler = bouton("FicChangementDateAnnuler", "BtnAnnuler", QRect(72, 196, 75, 25), 2);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnValider = bouton("FicChangementDateValider", "BtnValider", QRect(151, 196, 75, 25), 1);
-    BtnValider->SetDefault(true);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
 }
 
 void TFicheChangementDate::Preparer(const TypeChangementDate& changement)

@@ -30,6 +30,17 @@ QLabel* EtiquetteDialogue(QWidget* parent, const char* cle, int x, int y, int la
     return l;
 }
 
+QLabel* LibelleAjuste(QWidget* parent, const QString& texte, int x, int y, int largeur)
+{
+    auto* l = new QLabel(texte, parent);
+    l->move(x, y);
+    if (largeur > 0)
+        l->resize(largeur, l->sizeHint().height());
+    else
+        l->adjustSize();
+    return l;
+}
+
 TQxSkinGroupBox* GroupeDialogue(QWidget* parent, const char* cle, int x, int y, int largeur, int hauteur)
 {
     auto* g = new TQxSkinGroupBox(parent);

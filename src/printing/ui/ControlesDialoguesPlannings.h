@@ -12,7 +12,9 @@ class QLabel;
 class QWidget;
 class TQxbsSkinButton;
 class TQxbsSkinComboBox;
+class TPanneauImprimante;
 class TQxbsSkinEdit;
+class TQxbsSkinPageControl;
 class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 class TQxSkinPanel;
@@ -25,6 +27,8 @@ class TVisualisation;
 // The caption of a group box: one space before and after the text.
 QString TexteEncadre(const char* cle);
 QLabel* EtiquetteDialogue(QWidget* parent, const char* cle, int x, int y, int largeur = 120);
+// The list prints' label: a text at its place, as wide as it (or as given), its height the font's.
+QLabel* LibelleAjuste(QWidget* parent, const QString& texte, int x, int y, int largeur = 0);
 TQxSkinGroupBox* GroupeDialogue(QWidget* parent, const char* cle, int x, int y, int largeur, int hauteur);
 // A list of the numbers from `premier` to `dernier` (none when `dernier` is below `premier`).
 TQxbsSkinComboBox* ListeDialogue(QWidget* parent, int x, int y, int largeur, int premier = 0, int dernier = -1);

@@ -1,23 +1,13 @@
 #pragma once
 
 #include "controls/forms/QxSkinFormImpression.h"
+#include "printing/ui/ControlesDialoguesPlannings.h"
 
 #include <array>
 #include <cstdint>
 
-class QLabel;
-class TQxbsSkinButton;
-class TQxbsSkinComboBox;
-class TQxbsSkinEdit;
-class TQxbsSkinPageControl;
 class TQxbsSkinSpinEdit;
-class TQxSkinCheckBox;
-class TQxSkinGroupBox;
-class TQxSkinPanel;
-class TQxSkinRadioButton;
 class TQxSkinTreeControl;
-class TPanneauImprimante;
-class TVisualisation;
 struct TOptionsPlanning;
 
 // What the print launcher tells the dialog of the occupation planning display it prints from.

@@ -1,22 +1,11 @@
 #pragma once
 
 #include "controls/forms/QxSkinFormImpression.h"
+#include "printing/ui/ControlesDialoguesPlannings.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-class QLabel;
-class TQxbsSkinButton;
-class TQxbsSkinComboBox;
-class TQxbsSkinEdit;
-class TQxbsSkinPageControl;
-class TQxSkinCheckBox;
-class TQxSkinGroupBox;
-class TQxSkinPanel;
-class TQxSkinRadioButton;
-class TPanneauImprimante;
-class TVisualisation;
 
 // The dialog of the special planning (the classes without lessons, slot by slot): a reduced planning dialog
 // over kind 1 of the special options. It answers 1 (print), 6 (preview) or 2 (close) and never prints itself.

@@ -1,6 +1,7 @@
 #include "printing/ui/PanneauImprimante.h"
 
 #include "controls/buttons/QxSkinBouton.h"
+#include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "printing/VCLPrint.h"
@@ -16,27 +17,73 @@
 
 #include <algorithm>
 
-TPanneauImprimante::TPanneauImprimante(QWidget* parent)
-    : TQxSkinPanel(parent), FReglage(std::make_unique<TVokPrinterSetup>())
+TPanneauImprimante::TPanneauImprimante(QWidget* parent, TGenre genre)
+    : TQxSkinPanel(parent), FGenre(genre), FReglage(std::make_unique<TVokPrinterSetup>())
 {
-    setGeometry(5, 5, 575, 32);
-    EtiquetteDialogue(this, "FicPlannImprimante", 6, 8, 70);
-    LabelImprimante = EtiquetteDialogue(this, nullptr, 76, 8, 135);
-    EtiquetteDialogue(this, "FicPlannFormat", 213, 8, 50);
-    LabelFormat = EtiquetteDialogue(this, nullptr, 262, 8, 115);
-    EtiquetteDialogue(this, "FicPlannNbCopies", 380, 8, 50);
-    ComboBoxNumCopies = ListeDialogue(this, 432, 5, 55, 1, 100);
-    BtnConfigurer = new TQxbsSkinButton(this);
-    BtnConfigurer->SetCaption(TexteTraduit("FicPlannBtnConfigurer"));
-    BtnConfigurer->setGeometry(492, 4, 78, 24);
-    connect(ComboBoxNumCopies, &QComboBox::currentIndexChanged, this, [this] { Copies(); });
+    if (genre == TGenre::Plannings)
+        CreerPlannings();
+    else
+        CreerListes();
     BtnConfigurer->OnClick = [this](QObject*) { Configurer(); };
 }
 
 TPanneauImprimante::~TPanneauImprimante() = default;
 
+void TPanneauImprimante::CreerPlannings()
+{
+    setGeometry(5, 5, 575, 32);
+    LibelleImprimante = EtiquetteDialogue(this, "FicPlannImprimante", 6, 8, 70);
+    LabelImprimante = EtiquetteDialogue(this, nullptr, 76, 8, 135);
+    LibelleFormat = EtiquetteDialogue(this, "FicPlannFormat", 213, 8, 50);
+    LabelFormat = EtiquetteDialogue(this, nullptr, 262, 8, 115);
+    LibelleCopies = EtiquetteDialogue(this, "FicPlannNbCopies", 380, 8, 50);
+    ComboBoxNumCopies = ListeDialogue(this, 432, 5, 55, 1, 100);
+    BtnConfigurer = new TQxbsSkinButton(this);
+    BtnConfigurer->SetCaption(TexteTraduit("FicPlannBtnConfigurer"));
+    BtnConfigurer->setGeometry(492, 4, 78, 24);
+    connect(ComboBoxNumCopies, &QComboBox::currentIndexChanged, this, [this] { Copies(); });
+}
+
+void TPanneauImprimante::CreerListes()
+{
+    SetBevelOuter(TBevelCut::bvNone);
+    LibelleImprimante = LibelleAjuste(this, QStringLiteral("Imprimante : "), 10, 5);
+    LabelImprimante = LibelleAjuste(this, QString(), 80, 5, 300);
+    QFont gras = font();
+    gras.setBold(true);
+    LabelImprimante->setFont(gras);
+    LibelleFormat = LibelleAjuste(this, QStringLiteral("Format :"), 10, 25);
+    LabelFormat = LibelleAjuste(this, QString(), 60, 25, 180);
+    LabelFormat->setFont(gras);
+    LibelleCopies = LibelleAjuste(this, QStringLiteral("Nombre de copies :"), 10, 47);
+    ComboBoxNumCopies = new TQxbsSkinComboBox(this);
+    ComboBoxNumCopies->setGeometry(120, 45, 50, 21);
+    CaseNoirEtBlanc = new TQxSkinCheckBox(this);
+    CaseNoirEtBlanc->SetCaption(QStringLiteral("Impression en noir et blanc"));
+    CaseNoirEtBlanc->setGeometry(250, 25, 200, 17);
+    BtnConfigurer = new TQxbsSkinButton(this);
+    BtnConfigurer->SetCaption(QStringLiteral("Configuration"));
+    BtnConfigurer->resize(100, 25);
+}
+
+void TPanneauImprimante::resizeEvent(QResizeEvent* e)
+{
+    TQxSkinPanel::resizeEvent(e);
+    if (FGenre == TGenre::Listes)
+        BtnConfigurer->move(width() - BtnConfigurer->width() - 5, 5);
+}
+
 void TPanneauImprimante::Actualiser()
 {
+    if (FGenre == TGenre::Listes) {
+        TVokPrinter& imprimante = Printer();
+        const int32_t index = imprimante.Printers().empty() ? -1 : imprimante.PrinterIndex();
+        const QString aucune = TexteTraduit("VclQrImprimanteAucune");
+        LabelImprimante->setText(index >= 0 ? QString::fromStdString(imprimante.Entree(index).Device)
+                                 : aucune.isEmpty() ? QStringLiteral("Aucune")
+                                                    : aucune);
+        return;
+    }
     TVokPrinter& p = VokPrinter();
     const auto& noms = p.Printers();
     const int32_t i = p.PrinterIndex();
@@ -51,11 +98,30 @@ void TPanneauImprimante::Actualiser()
 
 void TPanneauImprimante::Configurer()
 {
-    FReglage->Execute();
-    NombreCopiesPlannings() = VokPrinter().Copies();
+    if (FGenre == TGenre::Listes) {
+        // The printer choice and its driver's settings: with the PDF destination alone, or a file that has no
+        // settings, the driver's own dialog would show nothing.
+        FReglage->Execute(&Printer());
+    } else {
+        FReglage->Execute();
+        NombreCopiesPlannings() = VokPrinter().Copies();
+    }
     Actualiser();
     if (ApresConfiguration)
         ApresConfiguration();
+}
+
+void TPanneauImprimante::Traduire()
+{
+    LibelleImprimante->setText(TexteTraduit("VclQrImprimanteImprimante") + QStringLiteral(" "));
+    LibelleImprimante->adjustSize();
+    Actualiser();
+    LibelleFormat->setText(TexteTraduit("VclQrImprimanteFormat") + QStringLiteral(" :"));
+    LibelleCopies->setText(TexteTraduit("VclQrImprimanteNombreDeCopies"));
+    CaseNoirEtBlanc->SetCaption(TexteTraduit("VclQrImprimanteImpressionNoirEtBlanc"));
+    BtnConfigurer->SetCaption(TexteTraduit("VclQrImprimanteConfiguration"));
+    for (QLabel* l : {LibelleFormat, LibelleCopies})
+        l->adjustSize();
 }
 
 void TPanneauImprimante::Copies()

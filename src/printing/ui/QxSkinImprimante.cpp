@@ -12,6 +12,7 @@
 #include "framework/base/Dictionnaire.h"
 #include "printing/VCLPrint.h"
 #include "printing/lists/VclQrReport.h"
+#include "printing/ui/ControlesDialoguesPlannings.h"
 #include "printing/ui/PanneauImprimante.h"
 #include "printing/ui/QxSkinListeParametrable.h"
 #include "printing/ui/VclPrStp.h"
@@ -57,17 +58,6 @@ QString T(const char* cle)
     return QString::fromStdString(TraduireCle(cle));
 }
 
-QLabel* Libelle(QWidget* parent, const QString& texte, int x, int y, int largeur = 0)
-{
-    auto* l = new QLabel(texte, parent);
-    l->move(x, y);
-    if (largeur > 0)
-        l->resize(largeur, l->sizeHint().height());
-    else
-        l->adjustSize();
-    return l;
-}
-
 } // namespace qx_skin_imprimante
 
 using namespace qx_skin_imprimante;
@@ -85,25 +75,15 @@ TQxSkinImprimante::TQxSkinImprimante(QWidget* parent) : TQxSkinPanel(parent)
     BandeauTitre->SetBevelOuter(TBevelCut::bvNone);
     BandeauTitre->hide();
 
-    PanneauImprimante = new TQxSkinPanel(this);
-    PanneauImprimante->SetBevelOuter(TBevelCut::bvNone);
-    LibelleImprimante = Libelle(PanneauImprimante, QStringLiteral("Imprimante : "), 10, 5);
-    NomImprimante = Libelle(PanneauImprimante, QString(), 80, 5, 300);
-    QFont gras = font();
-    gras.setBold(true);
-    NomImprimante->setFont(gras);
-    LibelleFormat = Libelle(PanneauImprimante, QStringLiteral("Format :"), 10, 25);
-    NomFormat = Libelle(PanneauImprimante, QString(), 60, 25, 180);
-    NomFormat->setFont(gras);
-    LibelleCopies = Libelle(PanneauImprimante, QStringLiteral("Nombre de copies :"), 10, 47);
-    ListeCopies = new TQxbsSkinComboBox(PanneauImprimante);
-    ListeCopies->setGeometry(120, 45, 50, 21);
-    CaseNoirEtBlanc = new TQxSkinCheckBox(PanneauImprimante);
-    CaseNoirEtBlanc->SetCaption(QStringLiteral("Impression en noir et blanc"));
-    CaseNoirEtBlanc->setGeometry(250, 25, 200, 17);
-    BoutonConfiguration = new TQxbsSkinButton(PanneauImprimante);
-    BoutonConfiguration->SetCaption(QStringLiteral("Configuration"));
-    BoutonConfiguration->resize(100, 25);
+    PanneauImprimante = new TPanneauImprimante(this, TPanneauImprimante::TGenre::Listes);
+    LibelleImprimante = PanneauImprimante->LibelleImprimante;
+    NomImprimante = PanneauImprimante->LabelImprimante;
+    LibelleFormat = PanneauImprimante->LibelleFormat;
+    NomFormat = PanneauImprimante->LabelFormat;
+    LibelleCopies = PanneauImprimante->LibelleCopies;
+    ListeCopies = PanneauImprimante->ComboBoxNumCopies;
+    CaseNoirEtBlanc = PanneauImprimante->CaseNoirEtBlanc;
+    BoutonConfiguration = PanneauImprimante->BtnConfigurer;
 
     GroupeRessources = new TQxSkinGroupBox(this);
     GroupeRessources->SetCaption(QStringLiteral(" Données à imprimer "));
@@ -116,8 +96,8 @@ TQxSkinImprimante::TQxSkinImprimante(QWidget* parent) : TQxSkinPanel(parent)
     for (TQxSkinRadioButton* r : {RadioSelection, RadioExtraction, RadioTout})
         r->resize(120, 17);
     RadioSelection->move(10, 0);
-    LibelleDetail = Libelle(GroupeRessources, QStringLiteral("Détail :"), 10, 20, 40);
-    TexteDetail = Libelle(GroupeRessources, QString(), 50, 20, 345);
+    LibelleDetail = LibelleAjuste(GroupeRessources, QStringLiteral("Détail :"), 10, 20, 40);
+    TexteDetail = LibelleAjuste(GroupeRessources, QString(), 50, 20, 345);
     LibelleDetail->hide();
     TexteDetail->hide();
     GroupeRessources->hide();
@@ -140,7 +120,7 @@ TQxSkinImprimante::TQxSkinImprimante(QWidget* parent) : TQxSkinPanel(parent)
     GroupePolice->setGeometry(0, 0, 180, 65);
     ListePolices = new TQxbsSkinComboBox(GroupePolice);
     ListePolices->setGeometry(10, 14, 160, 21);
-    LibelleTaille = Libelle(GroupePolice, QStringLiteral("Taille standard"), 10, 41);
+    LibelleTaille = LibelleAjuste(GroupePolice, QStringLiteral("Taille standard"), 10, 41);
     ListeTailles = new TQxbsSkinComboBox(GroupePolice);
     ListeTailles->setGeometry(125, 39, 45, 21);
     GroupePolice->hide();
@@ -173,7 +153,7 @@ TQxSkinImprimante::TQxSkinImprimante(QWidget* parent) : TQxSkinPanel(parent)
     const QPoint edits[4] = {{45, 14}, {45, 34}, {147, 14}, {147, 34}};
     for (int32_t c = 0; c < 4; ++c) {
         LibellesMarges[static_cast<size_t>(c)] =
-            Libelle(GroupeMarges, QString::fromUtf8(libelles[c]), places[c].x(), places[c].y());
+            LibelleAjuste(GroupeMarges, QString::fromUtf8(libelles[c]), places[c].x(), places[c].y());
         auto* edit = new TQxbsSkinEdit(GroupeMarges);
         edit->setGeometry(edits[c].x(), edits[c].y(), 33, 19);
         edit->setInputMask(QStringLiteral("9,99; "));
@@ -184,9 +164,9 @@ TQxSkinImprimante::TQxSkinImprimante(QWidget* parent) : TQxSkinPanel(parent)
 
     GroupeEntetePied = new TQxSkinGroupBox(mise);
     GroupeEntetePied->SetCaption(QStringLiteral(" Entête et pied de page "));
-    LibelleEntete = Libelle(GroupeEntetePied, QStringLiteral("Entête :"), 8, 16);
-    LibelleTitrePage = Libelle(GroupeEntetePied, QStringLiteral("Titre de page :"), 8, 38);
-    LibellePiedPage = Libelle(GroupeEntetePied, QStringLiteral("Pied de page :"), 8, 60);
+    LibelleEntete = LibelleAjuste(GroupeEntetePied, QStringLiteral("Entête :"), 8, 16);
+    LibelleTitrePage = LibelleAjuste(GroupeEntetePied, QStringLiteral("Titre de page :"), 8, 38);
+    LibellePiedPage = LibelleAjuste(GroupeEntetePied, QStringLiteral("Pied de page :"), 8, 60);
     CaseDate = new TQxSkinCheckBox(GroupeEntetePied);
     CaseDate->SetCaption(QStringLiteral("Date et heure"));
     CaseDate->setGeometry(80, 14, 100, 17);
@@ -342,7 +322,14 @@ TQxSkinImprimante::TQxSkinImprimante(QWidget* parent) : TQxSkinPanel(parent)
         FMargesStockees[c * 2] = TextesMargesPortrait[c];
         FMargesStockees[c * 2 + 1] = TextesMargesPaysage[c];
     }
-    MontrerImprimante();
+    PanneauImprimante->ApresConfiguration = [this] {
+        LireParametresImprimante(true);
+        for (int32_t c = 0; c < 4; ++c)
+            QuitterMarge(c);
+        if (ConfigurationOnClickButton)
+            ConfigurationOnClickButton(BoutonConfiguration);
+    };
+    PanneauImprimante->Actualiser();
     Disposer();
 }
 
@@ -948,31 +935,7 @@ void TQxSkinImprimante::CliquerConfiguration()
 {
     if (!FDisponible || FFerme)
         return;
-    SousGardeOccupe([&] {
-        // The printer choice and its driver's settings: with the PDF destination alone, or a file that has no
-        // settings, the driver's own dialog would show nothing.
-        TVokPrinterSetup().Execute(&Printer());
-        MontrerImprimante();
-        LireParametresImprimante(true);
-        for (int32_t c = 0; c < 4; ++c)
-            QuitterMarge(c);
-        if (ConfigurationOnClickButton)
-            ConfigurationOnClickButton(BoutonConfiguration);
-    });
-}
-
-// ---- printer ----
-
-void TQxSkinImprimante::MontrerImprimante()
-{
-    TVokPrinter& imprimante = Printer();
-    const int32_t index = imprimante.Printers().empty() ? -1 : imprimante.PrinterIndex();
-    if (index < 0) {
-        NomImprimante->setText(T("VclQrImprimanteAucune").isEmpty() ? QStringLiteral("Aucune")
-                                                                     : T("VclQrImprimanteAucune"));
-        return;
-    }
-    NomImprimante->setText(QString::fromStdString(imprimante.Entree(index).Device));
+    SousGardeOccupe([&] { PanneauImprimante->Configurer(); });
 }
 
 void TQxSkinImprimante::LireParametresImprimante(bool avecCopiesEtOrientation)
@@ -1066,13 +1029,7 @@ void TQxSkinImprimante::Traduire()
     for (int i = 0; i < 4; ++i)
         PageControl->setTabText(i, T(onglets[i]));
     const auto entre = [](const char* cle) { return QStringLiteral(" ") + T(cle) + QStringLiteral(" "); };
-    LibelleImprimante->setText(T("VclQrImprimanteImprimante") + QStringLiteral(" "));
-    LibelleImprimante->adjustSize();
-    MontrerImprimante();
-    LibelleFormat->setText(T("VclQrImprimanteFormat") + QStringLiteral(" :"));
-    LibelleCopies->setText(T("VclQrImprimanteNombreDeCopies"));
-    CaseNoirEtBlanc->SetCaption(T("VclQrImprimanteImpressionNoirEtBlanc"));
-    BoutonConfiguration->SetCaption(T("VclQrImprimanteConfiguration"));
+    PanneauImprimante->Traduire();
     GroupeRessources->SetCaption(entre("VclQrImprimanteRessourceAImprimer"));
     RadioSelection->SetCaption(T("VclQrImprimanteSelection"));
     RadioExtraction->SetCaption(T("VclQrImprimanteExtraction"));
@@ -1102,7 +1059,7 @@ void TQxSkinImprimante::Traduire()
     BoutonImprimer->SetCaption(T("VclQrImprimanteImprimer"));
     BoutonFermer->SetCaption(T("VclQrImprimanteFermer"));
     LibelleDetail->setText(T("VclQrImprimanteDetail"));
-    for (QLabel* l : {LibelleFormat, LibelleCopies, LibelleTaille, LibelleEntete, LibelleTitrePage, LibellePiedPage})
+    for (QLabel* l : {LibelleTaille, LibelleEntete, LibelleTitrePage, LibellePiedPage})
         l->adjustSize();
 }
 
@@ -1126,7 +1083,6 @@ void TQxSkinImprimante::Disposer()
         y += FCadre->height() + 5;
     }
     PanneauImprimante->setGeometry(marge, y, largeur, 75);
-    BoutonConfiguration->move(largeur - BoutonConfiguration->width() - 5, 5);
     y += 75;
     if (FRessourcesAffichage) {
         y += 5;

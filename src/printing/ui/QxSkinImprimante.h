@@ -10,6 +10,7 @@
 #include <string>
 
 class QLabel;
+class TPanneauImprimante;
 class TProprietes;
 class TQRVCLReport;
 class TQxSkinCheckBox;
@@ -106,7 +107,8 @@ public:
 
     // ---- controls ----
     TQxSkinPanel* BandeauTitre = nullptr;
-    TQxSkinPanel* PanneauImprimante = nullptr;
+    // The printer panel of the print dialogs; the pointers below are its controls.
+    TPanneauImprimante* PanneauImprimante = nullptr;
     QLabel* LibelleImprimante = nullptr;
     QLabel* NomImprimante = nullptr;
     QLabel* LibelleFormat = nullptr;
@@ -226,7 +228,6 @@ private:
     void SousGardeOccupe(const std::function<void()>& action);
     void RemplirTailles();
     void BornesTaillesChangees();
-    void MontrerImprimante();
     bool CourrierPermis() const;
 
     TQRVCLReport* FEtat = nullptr;

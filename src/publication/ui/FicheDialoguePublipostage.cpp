@@ -1,5 +1,6 @@
 #include "publication/ui/FicheDialoguePublipostage.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/waits/QxPatience.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinGroupBox.h"
@@ -94,10 +95,10 @@ TFicheDialoguePublipostage::TFicheDialoguePublipostage(QWidget* owner) : TQxSkin
                                   QStringLiteral("Envoyer par email aux parents qui le souhaitent et imprimer les autres")});
     PanelBoutons = PanneauDeControles(PanelDialoguePublipostage, "PanelBoutons", QRect(8, 112, 464, 30));
     ButtonRetour = Bouton(PanelBoutons, "ButtonRetour", "Retour", QRect(254, 2, 100, 25), ResultatMessage::Annuler);
-    ButtonRetour->SetCancel(true);
+    DonnerRoleDialogue(*ButtonRetour, TBoutonDialogue::Annuler);
     ButtonImprimer =
         Bouton(PanelBoutons, "ButtonImprimer", "Imprimer / Mailer", QRect(362, 2, 100, 25), ResultatMessage::OK);
-    ButtonImprimer->SetDefault(true);
+    DonnerRoleDialogue(*ButtonImprimer, TBoutonDialogue::OK);
     SetClientWidth(480);
     SetClientHeight(150);
 }

@@ -1,5 +1,6 @@
 #include "publication/ui/FicheEmailAdresse.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
 #include "controls/edits/QxSkinMemo.h"
@@ -169,7 +170,7 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(QWidget* owner)
     ListeDestinataires->setGeometry(4, 4, 392, 240);
     BtnValider = BoutonPlace(zone, "WinConstValider", "BtnValider", QRect(321, 250, 75, 25));
     BtnAnnuler = BoutonPlace(zone, "WinConstAnnuler", "BtnAnnuler", QRect(241, 250, 75, 25));
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnAnnuler->OnClick = [this](QObject*) { done(2); };
     BtnValider->OnClick = [this](QObject*) {
         Valider();
@@ -380,7 +381,7 @@ TFicheEmailAdresse::TFicheEmailAdresse(QWidget* owner)
     }
     BtnValider = BoutonPlace(zone, "WinConstValider", "BtnValider", QRect(381, 100, 75, 25));
     BtnAnnuler = BoutonPlace(zone, "WinConstAnnuler", "BtnAnnuler", QRect(301, 100, 75, 25));
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnAnnuler->OnClick = [this](QObject*) { done(2); };
     BtnValider->OnClick = [this](QObject*) {
         if (Valider())

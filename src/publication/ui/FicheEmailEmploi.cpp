@@ -1,5 +1,6 @@
 #include "publication/ui/FicheEmailEmploi.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/buttons/QxSkinGroupBox.h"
@@ -67,8 +68,8 @@ TFicheEmailEmploi::TFicheEmailEmploi(QWidget* owner)
     CBTxtImpression = PlacerControle<TQxSkinCheckBox>(PanelOptions, "CBTxtImpression", QRect(0, 66, 578, 17));
     ButtonOK = PlacerControle<TQxbsSkinButton>(zone, "ButtonOK", QRect(525, 165, 75, 25));
     ButtonAnnuler = PlacerControle<TQxbsSkinButton>(zone, "ButtonAnnuler", QRect(445, 165, 75, 25));
-    ButtonAnnuler->SetCancel(true);
-    ButtonOK->SetDefault(true);
+    DonnerRoleDialogue(*ButtonAnnuler, TBoutonDialogue::Annuler);
+    DonnerRoleDialogue(*ButtonOK, TBoutonDialogue::Valider);
     ButtonAnnuler->OnClick = [this](QObject*) { done(2); };
     ButtonOK->OnClick = [this](QObject*) { ButtonOKClick(); };
     for (TQxSkinCheckBox* c : {CBDestEleve, CBDestResponsable, CBDestProfesseur, CBDestAutres})

@@ -1,5 +1,6 @@
 #include "publication/ui/FicheEmailSelecProfesseur.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
 #include "controls/lists/VokStringList.h"
@@ -135,9 +136,9 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(QWidget* owner)
     ListeProfesseurs->setGeometry(4, 4, ClientWidth() - 8, basBoutons - 25 - 6 - 4);
     BtnValider = BoutonPlace(zone, "WinConstValider", "BtnValider", QRect(ClientWidth() - 79, basBoutons - 25, 75, 25));
     BtnAnnuler = BoutonPlace(zone, "WinConstAnnuler", "BtnAnnuler", QRect(ClientWidth() - 159, basBoutons - 25, 75, 25));
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     BtnAnnuler->OnClick = [this](QObject*) { done(2); };
-    BtnValider->SetDefault(true);
+    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::Valider);
     BtnValider->OnClick = [this](QObject*) { done(1); };
 }
 

@@ -1,5 +1,6 @@
 #include "publication/ui/FicheMajSMS.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -64,10 +65,10 @@ TFicheMajSMS::TFicheMajSMS(QWidget* owner) : TQxSkinFormArrondie(owner)
     LabelDateFin = fms::Etiquette(zone, "LabelDateFin", "FicMAJSMSDateFin", 42);
     ChoixDateFin = fms::ChampDate(zone, "ChoixDateFin", 42);
     BtnAnnuler = fms::Bouton(zone, "BtnAnnuler", "FicMAJSMSAnnuler", 12, ResultatMessage::Annuler);
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
     // Its own click closes with OK once the dates are checked.
     BtnTelecharger = fms::Bouton(zone, "BtnTelecharger", "FicMAJSMSTelecharger", 113, 0);
-    BtnTelecharger->SetDefault(true);
+    DonnerRoleDialogue(*BtnTelecharger, TBoutonDialogue::Valider);
     BtnTelecharger->OnClick = [this](QObject*) { BtnTelechargerClick(); };
     SetCaption(TexteTraduit("FicMAJSMSTitre"));
     SetClientWidth(220);

@@ -1,5 +1,6 @@
 #include "settings/ui/FicParametresGrille.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinCheckBox.h"
 #include "controls/skin/QxSkinPanel.h"
@@ -215,10 +216,10 @@ TFicheParametresGrille::TFicheParametresGrille(QWidget* owner, bool conversion)
 
     OKBtn = new TQxbsSkinButton(zone);
     OKBtn->SetCaption(TexteTraduit("FicParametresGrilleValider"));
-    OKBtn->SetDefault(true);
+    DonnerRoleDialogue(*OKBtn, TBoutonDialogue::Valider);
     CancelBtn = new TQxbsSkinButton(zone);
     CancelBtn->SetCaption(TexteTraduit("FicParametresGrilleAnnuler"));
-    CancelBtn->SetCancel(true);
+    DonnerRoleDialogue(*CancelBtn, TBoutonDialogue::Abandonner);
     CancelBtn->OnClick = [this](QObject*) { reject(); };
     OKBtn->OnClick = [this](QObject*) { OKBtnClick(); };
 

@@ -1,5 +1,6 @@
 #include "settings/ui/FicParametresPrincipale.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "controls/lists/QxControleCollectionAffichage.h"
 #include "controls/lists/QxControleOngletsEtAffichages.h"
@@ -50,7 +51,6 @@ private:
 constexpr int32_t ParametresLargeurClient = 776;
 constexpr int32_t ParametresHauteurClient = 566;
 constexpr int32_t ParametresRayonPanneau = 8;
-constexpr int32_t ParametresResultatAnnuler = 2;
 
 TFicheParametresPrincipale* ParametresFicheOuverte = nullptr;
 TListeCardinaux* ParametresListeComplementaire = nullptr;
@@ -161,8 +161,7 @@ TFicheParametresPrincipale::TFicheParametresPrincipale(QWidget* owner)
     colonne->addWidget(PanelBouton);
     BtnFermer = new TQxbsSkinButton(PanelBouton);
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
-    BtnFermer->SetCancel(true);
-    BtnFermer->SetModalResult(ParametresResultatAnnuler);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Fermer);
     BtnFermer->OnClick = [this](QObject*) { BtnFermerClick(); };
 
     const auto requete = [this](QObject* sender, TObjetAffichage* objet, bool& activer) {

@@ -1,5 +1,6 @@
 #include "exchange/colonnes/ui/FicheEnColonnes.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/CreationControles.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinCheckBox.h"
@@ -36,7 +37,7 @@ void TFicheEnColonnes::CreerSeparateurRessource(const char* cle, const QRect& li
 void TFicheEnColonnes::CreerBoutonFermer(QWidget* zone, const char* cle, int32_t largeur, int32_t y)
 {
     BtnFermer = BoutonColonnes(zone, cle, largeur - 100, y);
-    BtnFermer->SetCancel(true);
+    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Abandonner);
     SetClientWidth(largeur);
     SetClientHeight(y + 29);
 }

@@ -1,5 +1,6 @@
 #include "model/calendar/ui/FicFusion.h"
 
+#include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/ApplicationTarvesk.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinCheckBox.h"
@@ -193,7 +194,7 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(TChoixOptionsFusion& choix, Q
     };
     BtnAnnuler = new TQxbsSkinButton(zone);
     BtnAnnuler->SetCaption(TexteTraduit("FicChoixOptionsFusionAnnuler"));
-    BtnAnnuler->SetCancel(true);
+    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Abandonner);
     BtnAnnuler->OnClick = [this](QObject*) { reject(); };
 
     // What the case shows.

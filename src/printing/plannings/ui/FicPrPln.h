@@ -1,22 +1,13 @@
 #pragma once
 
 #include "controls/forms/QxSkinFormImpression.h"
+#include "printing/ui/ControlesDialoguesPlannings.h"
 #include "printing/plannings/WinPrPln.h"
 
 #include <array>
 #include <cstdint>
 
-class QLabel;
-class TQxbsSkinButton;
-class TQxbsSkinComboBox;
-class TQxbsSkinEdit;
-class TQxbsSkinPageControl;
-class TQxSkinCheckBox;
-class TQxSkinPanel;
-class TQxSkinRadioButton;
 class TQxSkinTreeControl;
-class TVisualisation;
-class TPanneauImprimante;
 
 // The dialog of the print of the courses not taking place (the absences planning's day): every control writes
 // OptionsPlanningAbsences() at once; it answers 1 (print), 6 (preview) or 2 (close) and never prints itself.
