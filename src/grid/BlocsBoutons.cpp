@@ -5,6 +5,7 @@
 #include "datafile/Xi.h"
 #include "grid/Blocs.h"
 #include "model/records/Cours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/TableCours.h"
 
 #include <QtGui/QPainter>
@@ -29,20 +30,14 @@ void CadreBouton(QPainter& peintre, const QRect& r, bool enRelief)
 
 uint8_t EtatDuCoursBouton(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return EtatCours::NonPlace;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours) ? c->Etat : EtatCours::NonPlace;
+    TCours c{};
+    return LireCours(cours, c) ? c.Etat : EtatCours::NonPlace;
 }
 
 uint32_t PereDuCoursBouton(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return cours;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours) && c->Parente == ParenteCours::Fils ? c->CoursPere : cours;
+    TCours c{};
+    return LireCours(cours, c) && c.Parente == ParenteCours::Fils ? c.CoursPere : cours;
 }
 
 void Basculer(std::vector<uint32_t>& ensemble, uint32_t k)

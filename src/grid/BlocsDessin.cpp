@@ -10,6 +10,7 @@
 #include "grid/JourneeRessource.h"
 #include "grid/WinChoixAffichagePlanning.h"
 #include "model/records/Cours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParticipationRessource.h"
@@ -76,13 +77,10 @@ TInfosCours InfosDuCoursPeint(uint32_t cours)
 {
     TInfosCours i;
     const TPlaceCours p = PlaceDeCoursDansSemaine(cours);
-    TCours* c = TableCoursCourante();
-    if (!p.Connu || c == nullptr)
+    TCours c{};
+    if (!p.Connu || !LireCours(cours, c))
         return i;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return i;
-    i = {true, p.Place, p.Duree, p.Periode, c->Etat, c->Parente, c->StatutCours, c->CoEnseignement, c->CoursPere};
+    i = {true, p.Place, p.Duree, p.Periode, c.Etat, c.Parente, c.StatutCours, c.CoEnseignement, c.CoursPere};
     return i;
 }
 

@@ -16,6 +16,7 @@
 #include "grid/JourneeRessource.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/Cours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/DonneesRessources.h"
@@ -51,18 +52,6 @@ TypeDomaineHebdomadaire SemainesDuDemiGc(uint8_t demi)
     return demi == PeriodeCours::SemaineA   ? infos.SemainesQ1
            : demi == PeriodeCours::SemaineB ? infos.SemainesQ2
                                             : TypeDomaineHebdomadaire::Toutes();
-}
-
-bool LireCoursGc(uint32_t cours, TCours& copie)
-{
-    TCours* c = TableCoursCourante();
-    if (c == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return false;
-    copie = *c;
-    return true;
 }
 
 void EditeurGc(const std::function<void()>& h)
@@ -135,7 +124,7 @@ void TGrilleZoomComplexe::MontrerCours(TBloc* bloc)
     if (bloc == nullptr || ColWidth() <= 0 || RowHeight() <= 0)
         return;
     TCours c{};
-    const uint32_t duree = LireCoursGc(FCoursCourant, c) ? std::max(c.Duree, 1u) : 1u;
+    const uint32_t duree = LireCours(FCoursCourant, c) ? std::max(c.Duree, 1u) : 1u;
     const QRect r = bloc->Forme() != nullptr ? bloc->Forme()->geometry() : QRect();
     const int32_t colonne = r.left() / ColWidth(), ligne = r.top() / RowHeight();
     RendreZoneVisible(colonne, ligne, colonne, ligne + static_cast<int32_t>(duree) - 1);
@@ -147,7 +136,7 @@ void TGrilleZoomComplexe::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::Keyb
     if (Occupe != 0 || cours == 0 || (ctrl && etat.testFlag(Qt::AltModifier)))
         return;
     TCours c{};
-    if (!LireCoursGc(cours, c))
+    if (!LireCours(cours, c))
         return;
     const CrochetsEditeurComplexe& editeur = CrochetsDEditeurComplexe();
     MasquerSelection();
@@ -326,7 +315,7 @@ void TGrilleZoomComplexe::Modifier(Modification quoi)
         }
         case Modification::Deplacement: {
             TCours pere{};
-            const uint8_t etat = LireCoursGc(c->CoursPere, pere) ? pere.Etat : EtatCours::Pose;
+            const uint8_t etat = LireCours(c->CoursPere, pere) ? pere.Etat : EtatCours::Pose;
             XiLireArticle(c, cours);
             ::PlacerCours(cours, etat, c->EstExtrait != 0, placeSeance, periode, SemainesCoursCourant(), true);
             XiLireArticle(c, cours);
@@ -387,7 +376,7 @@ void TCustomGrilleComplexe::DessinerCelluleComplexe(QPainter& peintre, int32_t c
     const bool colonneDeRessource = type >= TypeGrille::Professeur && type <= TypeGrille::Salle;
     const uint8_t genre = TypeGrilleVersGenre(type);
     if (placement.DiagnosticsALaPlace && BlocSelection() != nullptr && BlocSelection()->EstVisible() &&
-        LireCoursGc(cours, c) && colonneDeRessource && RessourceDeLaSeance(genre, j->Ressource(), cours)) {
+        LireCours(cours, c) && colonneDeRessource && RessourceDeLaSeance(genre, j->Ressource(), cours)) {
         const TypeInfosBase& infos = InfosBase();
         QRect u1 = r1, u2 = r2;
         if (InfosBase().NombrePlacesParHeure <= 2) {

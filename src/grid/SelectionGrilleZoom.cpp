@@ -12,6 +12,7 @@
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
 #include "model/records/Cours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
@@ -40,19 +41,6 @@ TOptionsCommandesGrille& OptionsCommandesGrille()
 }
 
 namespace {
-
-// The course record read without moving the table's position.
-bool LireCoursSel(uint32_t cours, TCours& copie)
-{
-    TCours* c = TableCoursCourante();
-    if (c == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return false;
-    copie = *c;
-    return true;
-}
 
 uint32_t PlacesSemaineSel()
 {
@@ -127,7 +115,7 @@ int32_t TGrilleZoom::JourneeDeSelection(bool& propre) const
     if (NombreJournees() == 0)
         return -1;
     TCours c{};
-    if (LireCoursSel(FCoursCourant, c)) {
+    if (LireCours(FCoursCourant, c)) {
         const TPlaceCours p = PlaceDeCoursDansSemaine(FCoursCourant);
         if (CoursEstPlace(c) && p.Place < PlacesSemaineSel()) {
             const int32_t jour = static_cast<int32_t>(p.Place / PlacesJourSel());
@@ -300,7 +288,7 @@ namespace {
 uint32_t PereOuCoursSel(uint32_t cours)
 {
     TCours c{};
-    return LireCoursSel(cours, c) && c.Parente == ParenteCours::Fils ? c.CoursPere : cours;
+    return LireCours(cours, c) && c.Parente == ParenteCours::Fils ? c.CoursPere : cours;
 }
 
 std::vector<uint32_t> CoursComplicesSel(const std::vector<std::pair<uint32_t, uint64_t>>& complices)
@@ -397,7 +385,7 @@ bool TGrilleZoom::MontrerMeilleurePlace()
     if (GenreContexteCours() == 3)
         return false;
     TCours c{};
-    if (!LireCoursSel(FCoursCourant, c))
+    if (!LireCours(FCoursCourant, c))
         return false;
     if (c.MeilleurePlace >= PlacesSemaineSel())
         return false;
@@ -447,7 +435,7 @@ void TGrilleZoom::MontrerCours(TBloc* bloc)
         return;
     const uint32_t cours = bloc != nullptr && bloc->NombreCours() > 0 ? bloc->CoursNumero(1) : FCoursCourant;
     TCours c{};
-    if (!LireCoursSel(cours, c))
+    if (!LireCours(cours, c))
         return;
     const TPlaceCours p = PlaceDeCoursDansSemaine(cours);
     const uint32_t place = CoursEstPlace(c) ? p.Place : c.MeilleurePlace;
@@ -473,7 +461,7 @@ void TGrilleZoom::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModi
     if ((ctrl && alt) || Occupe != 0 || cours == 0)
         return;
     TCours c{};
-    if (!LireCoursSel(cours, c))
+    if (!LireCours(cours, c))
         return;
     const std::vector<uint32_t> avant = CoursSelectionnes();
     if (ModePermutation()) {
@@ -561,7 +549,7 @@ void TGrilleZoom::SelectionnerBloc(TBloc* bloc, uint32_t cours, Qt::KeyboardModi
         MontrerFicheSel({cible});
     }
     TCours courant{};
-    LireCoursSel(FCoursCourant, courant);
+    LireCours(FCoursCourant, courant);
     FCoursSelectionnePlace = PlaceDeCoursDansSemaine(FCoursCourant).Place < PlacesSemaineSel();
     if (contexte != 3)
         EvaluerPlacesCours(domaine);
@@ -640,7 +628,7 @@ void TGrilleZoom::ChercherPartenairesPermutation(uint32_t cours)
         FixerPremierCoursPermutation(cours);
         FixerSecondCoursPermutation(0);
         TCours c{};
-        if (!LireCoursSel(cours, c))
+        if (!LireCours(cours, c))
             return;
         CalculerCoursPermutables(TypeGrilleVersGenre(TypeGrille()), PremiereRessource(), cours, c.Periode,
                                  SemainesGrille(), c.Place);
@@ -710,7 +698,7 @@ void TGrilleZoom::Deselectionner()
 void TGrilleZoom::SelectionnerCours(uint32_t cours, const TypeDomaineHebdomadaire& /*semaines*/)
 {
     TCours c{};
-    if (!LireCoursSel(cours, c))
+    if (!LireCours(cours, c))
         return;
     const std::vector<uint32_t> avant = CoursSelectionnes();
     FixerCoursSelectionnes({});
@@ -806,7 +794,7 @@ void TGrilleZoom::NotifierCoursRemplace(uint32_t cours, uint32_t autre)
         MarquerCoursDansLesGrilles({cours});
     }
     TCours c{};
-    const bool substitut = autre != 0 && LireCoursSel(autre, c) && c.StatutCours >= StatutCours::Remplacement &&
+    const bool substitut = autre != 0 && LireCours(autre, c) && c.StatutCours >= StatutCours::Remplacement &&
                            c.StatutCours <= StatutCours::Permanence;
     if (!substitut) {
         const auto& lie = CrochetsDeGrilleZoom().CoursLieParSubstitution;

@@ -18,6 +18,7 @@
 #include "grid/JourneeRessource.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
@@ -443,11 +444,8 @@ bool TCreationBlocManuelleCoursAnnuel::ValiderCoursTrace()
     if (grille == nullptr)
         return false;
     grille->PlacerCours();
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return false;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, CoursTrace) && CoursEstPlace(*c);
+    TCours c{};
+    return LireCours(CoursTrace, c) && CoursEstPlace(c);
 }
 
 void InscrireCreationBlocManuelleCours()

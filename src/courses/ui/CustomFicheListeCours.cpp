@@ -31,6 +31,7 @@
 #include "model/courses/DomaineAffichage.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/FamilleCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Calendriers.h"
@@ -593,9 +594,8 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
         texte(lu([&] { return modele.Texte(cours, colonne, semaines); }), DT_LEFT);
         bool volatiles = false;
         if (c.Parente == ParenteCours::Fils) {
-            const uint32_t pere = c.CoursPere;
-            XiPositionGuard garde(h);
-            volatiles = XiLireArticle(h, pere) && h->CoursFilsVolatiles != 0;
+            TCours pere{};
+            volatiles = LireCours(c.CoursPere, pere) && pere.CoursFilsVolatiles != 0;
         }
         const TCours& r = *reinterpret_cast<const TCours*>(ligne.Article.data());
         const TImagesRepartition images =
@@ -792,19 +792,16 @@ TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligne
 
 void PeindrePeriodesCours(uint32_t cours, QPainter& peintre, const QRect& rect, bool cadresActifs, bool hachures)
 {
-    TCours* h = TableCoursCourante();
-    if (!h)
+    TCours c{};
+    if (!LireCours(cours, c))
         return;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return;
-    const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(h->Calendrier);
+    const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(c.Calendrier);
     if (periodes.empty())
         return;
     int32_t colores = 0;
-    const std::vector<uint32_t> couleurs = CouleursPeriodesCours(periodes, h->DomainePotentiel, colores);
+    const std::vector<uint32_t> couleurs = CouleursPeriodesCours(periodes, c.DomainePotentiel, colores);
     const std::vector<bool> actives =
-        cadresActifs ? PeriodesActives(periodes, h->DomainePotentiel, SemainesPeriodeActiveCours()) : std::vector<bool>();
+        cadresActifs ? PeriodesActives(periodes, c.DomainePotentiel, SemainesPeriodeActiveCours()) : std::vector<bool>();
     PeindreBarres(peintre, rect, periodes, couleurs, actives, cadresActifs, hachures);
 }
 
@@ -927,10 +924,11 @@ void SelectionnerTousLesCoursDeLaListe()
     if (!h)
         return;
     {
+        // The rows' seeks by position may move the table; the courses are read into a copy.
         XiPositionGuard garde(h);
         for (uint32_t ligne = 1; ligne <= n; ++ligne) {
             const uint32_t c = CoursDeLaLigne(ligne);
-            if (c != 0 && XiLireArticle(h, c) && h->Parente != ParenteCours::Fils && h->StatutCours == 0)
+            if (TCours lu{}; c != 0 && LireCours(c, lu) && lu.Parente != ParenteCours::Fils && lu.StatutCours == 0)
                 tous.push_back(c);
         }
     }

@@ -26,6 +26,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/ExtractionCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 #include "model/records/FrequencesCours.h"
@@ -932,9 +933,8 @@ void TFicheAffCoursRessource::DessinerCellule(TVokStringList* liste, int32_t col
     case facr::C::Modalite: {
         bool coEnseignement = false, refuse = false;
         if (genre == facr::GL::Cours && TestCoursSimple(l.Cours)) {
-            TCours* h = TableCoursCourante();
-            XiPositionGuard garde(h);
-            coEnseignement = h != nullptr && XiLireArticle(h, l.Cours) && h->CoEnseignement != 0;
+            TCours lu{};
+            coEnseignement = LireCours(l.Cours, lu) && lu.CoEnseignement != 0;
             refuse = coEnseignement && !CoEnseignementAutoriseParModaliteCours(l.Cours);
         }
         if (refuse && !selectionnee)
@@ -962,10 +962,8 @@ void TFicheAffCoursRessource::DessinerCellule(TVokStringList* liste, int32_t col
         break;
     case facr::C::Etat:
         if (genre == facr::GL::Cours) {
-            TCours* h = TableCoursCourante();
-            XiPositionGuard garde(h);
-            if (h != nullptr && XiLireArticle(h, l.CoursOuPere))
-                facr::ImageCentreeCdr(*p, rect, ImageEtatCours(h->Etat));
+            if (TCours lu{}; LireCours(l.CoursOuPere, lu))
+                facr::ImageCentreeCdr(*p, rect, ImageEtatCours(lu.Etat));
             if (l.EstFils != 0) {
                 const QImage& image = facr::ImageCdr("CoursPersoFils");
                 p->drawImage(rect.right() - 2 - image.width() + 1, rect.top() + 4, image);
@@ -974,10 +972,8 @@ void TFicheAffCoursRessource::DessinerCellule(TVokStringList* liste, int32_t col
         break;
     case facr::C::DomaineRelation:
         if (l.DureeNette != 0.0 && genre == facr::GL::Cours) {
-            TCours* h = TableCoursCourante();
-            XiPositionGuard garde(h);
-            if (h != nullptr && XiLireArticle(h, l.Cours)) {
-                const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(h->Calendrier);
+            if (TCours lu{}; LireCours(l.Cours, lu)) {
+                const std::vector<TPeriodeBarre> periodes = PeriodesBarresDuCours(lu.Calendrier);
                 int32_t colores = 0;
                 const std::vector<uint32_t> couleurs = CouleursPeriodesCours(periodes, l.Semaines, colores);
                 p->fillRect(rect, Qt::white);

@@ -24,6 +24,7 @@
 #include "lists/ui/FicListeSalle.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCrsCo.h"
@@ -480,10 +481,10 @@ void TFicheAffRechercheSalleLibre::Actualiser(int32_t)
         if (TCours* t = TableCoursCourante()) {
             XiPositionGuard garde(t);
             const uint32_t cours = contexte.Cours.Elements[0];
-            if (XiLireArticle(t, cours) && t->Parente == ParenteCours::Simple) {
-                const bool place = CoursEstPlace(*t);
-                const bool mobile = !place || t->Etat >= 2 ||
-                                    (t->Etat == 1 && PreferencesUtilisateur().DeplacerCoursVerrouilles);
+            if (TCours c{}; LireCours(cours, c) && c.Parente == ParenteCours::Simple) {
+                const bool place = CoursEstPlace(c);
+                const bool mobile = !place || c.Etat >= 2 ||
+                                    (c.Etat == 1 && PreferencesUtilisateur().DeplacerCoursVerrouilles);
                 if (mobile) {
                     FCoursDonne = true;
                     FCours = cours;
@@ -592,12 +593,9 @@ void TFicheAffRechercheSalleLibre::RechercherClick()
     FRecherche.Semaines = SemainesCourantes();
     FRecherche.Duree = uint32_t(std::max(FSaisieDuree->currentIndex() + 1, 1));
     if (FCoursDonne)
-        if (TCours* t = TableCoursCourante()) {
-            XiPositionGuard garde(t);
-            if (XiLireArticle(t, FCours)) {
-                FRecherche.Duree = std::max<uint32_t>(t->Duree, 1);
-                FRecherche.Frequence = t->Periode == 2 ? 2 : 0;
-            }
+        if (TCours c{}; LireCours(FCours, c)) {
+            FRecherche.Duree = std::max<uint32_t>(c.Duree, 1);
+            FRecherche.Frequence = c.Periode == 2 ? 2 : 0;
         }
     std::vector<uint32_t> selection;
     const TListeCardinaux& salles = InfosGenre(GenreAffichage::Salles).Selection;

@@ -24,6 +24,7 @@
 #include "controls/dialogs/QxBoiteDeDialogue.h"
 #include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "model/calendar/TablesCalendrier.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/PrecisionCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
@@ -125,18 +126,6 @@ constexpr const char* TitresSlots[GenreNoeud::Nombre] = {"FicCrsCoMatieres", "Fi
 uint32_t PlacesParJourCc() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }
 uint32_t PlacesParSemaineCc() { return uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0)); }
 
-bool LireCc(uint32_t cours, TCours& copie)
-{
-    TCours* c = TableCoursCourante();
-    if (c == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return false;
-    copie = *c;
-    return true;
-}
-
 bool PlaceCc(const TCours& c) { return c.Place < PlacesParSemaineCc() && c.Etat >= 1 && c.Etat <= 3; }
 
 QFont PoliceCc(bool gras)
@@ -229,7 +218,7 @@ ContexteCours* ContexteSeance() { return GContexteSeance; }
 std::string TexteCoursDuJourCoursComplexe(uint32_t pere)
 {
     TCours c{};
-    if (!LireCc(pere, c))
+    if (!LireCours(pere, c))
         return {};
     TCours* h = TableCoursCourante();
     if (!PlaceCc(c)) {
@@ -252,7 +241,7 @@ std::vector<std::string> TitresLignesCoursComplexe(uint32_t pere, int32_t lignes
 {
     std::vector<std::string> titres;
     TCours c{};
-    const bool place = LireCc(pere, c) && PlaceCc(c);
+    const bool place = LireCours(pere, c) && PlaceCc(c);
     const uint32_t s = place ? c.Place % PlacesParJourCc() : 0;
     for (int32_t i = 0; i <= lignes; ++i) {
         if (!place)
@@ -318,7 +307,7 @@ std::vector<TLigneSeance> LignesSeancesCoursComplexe(uint32_t pere, uint8_t& gen
     const TypeDomaineHebdomadaire semaines = SemainesCourantes();
     for (uint32_t fils : ListerCoursFils(pere)) {
         TCours c{};
-        if (!LireCc(fils, c))
+        if (!LireCours(fils, c))
             continue;
         TLigneSeance l;
         l.Cours = fils;
@@ -405,14 +394,14 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : TQxSkinFormArrondie(
     Prete = false;
     CoursInitial = CoursCourant();
     TCours c{};
-    LireCc(CoursInitial, c);
+    LireCours(CoursInitial, c);
     SeanceInitiale = 0;
     CoursPere = CoursInitial;
     if (c.Parente == ParenteCours::Fils) {
         SeanceInitiale = CoursInitial;
         CoursPere = c.CoursPere;
         ChercherCours(CoursPere);
-        LireCc(CoursPere, c);
+        LireCours(CoursPere, c);
     }
     EditeurCoursComplexeActif() = true;
     // The state left by another course's edits does not hold for this one: its lessons follow its precisions
@@ -486,7 +475,7 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : TQxSkinFormArrondie(
     PanelCoursSelectionne->setEnabled(false);
     BtnViderToutesSeances->setEnabled(!ModeConsultation());
 
-    LireCc(CoursPere, c);
+    LireCours(CoursPere, c);
     if (const char* image = ::ImageVerrouillagePere(c.Etat))
         ImageVerrouillagePere->setPixmap(QPixmap::fromImage(ImageSansFuchsia(ImageRessource(image))));
     ImageAncrer->setPixmap(QPixmap::fromImage(ImageSansFuchsia(ImageRessource("AncreIcone"))));
@@ -1055,7 +1044,7 @@ void TFicheCoursComplexe::ActualiserMultiListeCoursSelectionne()
     ComboAlternance->clear();
     ComboPonderation->clear();
     TCours c{};
-    if (GContexteSeance->Cours.Nombre == 1 && LireCc(GContexteSeance->Cours.Elements[0], c)) {
+    if (GContexteSeance->Cours.Nombre == 1 && LireCours(GContexteSeance->Cours.Elements[0], c)) {
         PanelCoursSelectionne->setEnabled(true);
         const bool modifiable = !ModeConsultation();
         for (QWidget* w : std::initializer_list<QWidget*>{LabelAlternance, ComboAlternance, LabelPonderation,
@@ -1166,7 +1155,7 @@ void TFicheCoursComplexe::ActualiserVerrouillageSeances()
 void TFicheCoursComplexe::ActualiserGrilleCoursComplexe()
 {
     TCours pere{};
-    LireCc(CoursPere, pere);
+    LireCours(CoursPere, pere);
     Grille->FixerCoursPere(CoursPere);
     Grille->FixerPlaceReference(PlaceCc(pere) ? pere.Place : PlacesParSemaineCc());
     Grille->setGeometry(2, 2, std::max(PanelGrilleCoursComplexes->width() - 4, 10),
@@ -1407,7 +1396,7 @@ void LibererFicheCoursComplexe()
 void PersonnaliserCoursComplexe()
 {
     TCours c{};
-    if (!LireCc(CoursCourant(), c))
+    if (!LireCours(CoursCourant(), c))
         return;
     if (c.Parente == ParenteCours::Simple) {
         const auto& rendre = CrochetsDeLaFicheCoursComplexe().RendreCoursComplexe;
@@ -1950,7 +1939,7 @@ void TFicheCoursComplexe::ComboAlternanceChange()
             ChercherCours(s))
             ChangerAlternanceSeance(a);
         TCours c{};
-        LireCc(s, c);
+        LireCours(s, c);
         AfficherAlternance(c.Alternance);
     }
     ActualiserListeSeances();
@@ -1969,7 +1958,7 @@ void TFicheCoursComplexe::ComboAlternanceDropDown()
 void TFicheCoursComplexe::ComboAlternanceCloseUp()
 {
     TCours c{};
-    if (ComboAlternance->currentIndex() < 0 && LireCc(PremierCoursCc(GContexteSeance), c))
+    if (ComboAlternance->currentIndex() < 0 && LireCours(PremierCoursCc(GContexteSeance), c))
         AfficherAlternance(c.Alternance);
 }
 
@@ -1985,7 +1974,7 @@ void TFicheCoursComplexe::BtnPonderationClick()
         ChercherCours(s))
         ChangerPonderationSeance(p);
     TCours c{};
-    LireCc(s, c);
+    LireCours(s, c);
     PanelPonderation->setText(QString::fromStdString(LibellePonderation(c.Ponderation)));
     ActualiserListeSeances();
 }
@@ -2002,7 +1991,7 @@ void TFicheCoursComplexe::ComboPonderationChange()
             ChercherCours(s))
             ChangerPonderationSeance(p);
         TCours c{};
-        LireCc(s, c);
+        LireCours(s, c);
         ComboPonderation->setCurrentIndex(ComboPonderation->findData(c.Ponderation));
         PanelPonderation->setText(QString::fromStdString(LibellePonderation(c.Ponderation)));
     }

@@ -12,6 +12,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/LectureCours.h"
+#include "model/courses/LibellesCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
@@ -274,9 +275,27 @@ void TCoursDansGrilleEmploi::Remplir(const TOptionsImprimableGrille& options, bo
     for (uint32_t i = 0; i < FRessources->Nombre(); ++i) {
         const uint32_t r = FRessources->Ressource(i);
         const uint8_t g = FRessources->Genre(i);
-        ParcourirCoursDeRessource(g, r, StatutCours::Enseignement, Semaines, {},
-                                  [&] { return AjouterCoursCourant(options, r, g) ? 1 : 0; });
+        AjouterCoursDeRessource(options, g, r, uint8_t(1u << StatutCours::Enseignement));
     }
+}
+
+void TCoursDansGrilleEmploi::AjouterCoursDeRessource(const TOptionsImprimableGrille& options, uint8_t genre,
+                                                     uint32_t ressource, uint8_t statuts)
+{
+    struct TCoursVu {
+        uint32_t Cours;
+        TCours Article;
+        TypeDomaineHebdomadaire SemainesRelation;
+    };
+    // Copied first, then added: adding a course reads other records, which a walk in place forbids.
+    std::vector<TCoursVu> vus;
+    ParcourirCoursDeRessourceEnPlace(genre, ressource, statuts, Semaines, {}, [&](const TCoursEnPlace& v) {
+        vus.push_back({v.Cours, *v.C, v.R->DomaineRelation});
+        return 0;
+    });
+    for (const TCoursVu& v : vus)
+        if (AjouterCours(options, v.Cours, v.Article, v.SemainesRelation, ressource, genre))
+            return;
 }
 
 bool TCoursDansGrilleEmploi::AjouterPieceClippee(const TOptionsImprimableGrille& options, uint32_t cours,
@@ -296,16 +315,10 @@ bool TCoursDansGrilleEmploi::AjouterPieceClippee(const TOptionsImprimableGrille&
     return PremierSeulement;
 }
 
-bool TCoursDansGrilleEmploi::AjouterCoursCourant(const TOptionsImprimableGrille& options, uint32_t, uint8_t)
+bool TCoursDansGrilleEmploi::AjouterCours(const TOptionsImprimableGrille& options, uint32_t cours, const TCours& c,
+                                          const TypeDomaineHebdomadaire& semainesRelation, uint32_t, uint8_t)
 {
     using namespace cours_emploi;
-    const uint32_t cours = ::CoursCourant();
-    const TCours* courant = TableCoursCourante();
-    const TRelationCoursRessource* relationCourante = RelationCoursRessourceCourante();
-    if (cours == 0 || courant == nullptr || relationCourante == nullptr)
-        return false;
-    const TCours c = *courant;
-    const TypeDomaineHebdomadaire semainesRelation = relationCourante->DomaineRelation;
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Toutes();
     const TOptionsImprimableEmploi* emploi = OptionsEmploiDeGrille(options);
     const TypeGrilleImprimer grilles = emploi ? emploi->GrilleAImprimer : impUneGrillePourDomaine;
@@ -315,7 +328,8 @@ bool TCoursDansGrilleEmploi::AjouterCoursCourant(const TOptionsImprimableGrille&
         return false;
     if (EstGrilleDeClasse(Genre) ? !CoursComplexeAffichable(cours, false) : c.Parente == ParenteCours::Pere)
         return false;
-    if (Semaines != toutes && TesterCalendrierCoursCourant(Periode) == 0)
+    // A course without calendar follows every period.
+    if (Semaines != toutes && (c.Calendrier == 0 ? Periode == 0 : !PeriodeDansCalendrier(Periode, c.Calendrier)))
         return false;
     const uint32_t calendrier = CalendrierDeRessourceImp(Ressource, Genre);
     if (calendrier != 0 && c.Calendrier != calendrier)
@@ -691,10 +705,8 @@ void TCoursDansGrilleEmploi::Textes(const TOptionsImprimableGrille& options, Typ
     }
     if (rendu.LibelleCours.Actif != 0 && !cellule.empty()) {
         std::string libelle;
-        void* h = HandleCours();
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, cellule.front()))
-            TexteLibelleDuCoursCourant(libelle);
+        if (TCours premier{}; LireCours(cellule.front(), premier))
+            libelle = TexteLibelleCours(premier.LibelleCours);
         ajout.Ajouter(6, libelle, rendu.LibelleCours.Style, 0);
     }
 }

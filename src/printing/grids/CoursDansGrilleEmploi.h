@@ -14,6 +14,7 @@
 #include <vector>
 
 class TOptionsImprimableEmploi;
+struct TCours;
 class TTableRessources;
 
 // The timetable grids' side of the printed grids: their day columns and hour and day labels, and the names a
@@ -93,8 +94,14 @@ public:
     bool PremierSeulement = false;
 
 protected:
-    // The course and its relation to the walked resource are current; true stops that resource's walk.
-    virtual bool AjouterCoursCourant(const TOptionsImprimableGrille& options, uint32_t ressource, uint8_t genre);
+    // A course of the walked resource, `c` its copy and `semainesRelation` the weeks of the resource's relation
+    // to it; true stops that resource's walk.
+    virtual bool AjouterCours(const TOptionsImprimableGrille& options, uint32_t cours, const TCours& c,
+                              const TypeDomaineHebdomadaire& semainesRelation, uint32_t ressource, uint8_t genre);
+    // The courses of the resource of one of `statuts` (a set of statuses) handed to AjouterCours in the walk's
+    // order, read once each as the walk meets them: the tables are left as they stand.
+    void AjouterCoursDeRessource(const TOptionsImprimableGrille& options, uint8_t genre, uint32_t ressource,
+                                 uint8_t statuts);
     // A piece clipped to the printed hours; answers PremierSeulement.
     bool AjouterPieceClippee(const TOptionsImprimableGrille& options, uint32_t cours, TypeTrancheImp tranche,
                              uint32_t debut, uint32_t duree, int32_t moitie, uint32_t premiereSemaine, uint32_t lien);

@@ -85,19 +85,14 @@ void TCoursDansGrilleEmploiParSemaine::Remplir(const TOptionsImprimableGrille& o
         // Class councils never show.
         for (uint8_t statut : {StatutCours::Enseignement, StatutCours::Remplacement, StatutCours::Annule,
                                StatutCours::Permanence})
-            ParcourirCoursDeRessource(g, r, statut, Semaines, {},
-                                      [&] { return AjouterCoursCourant(options, r, g) ? 1 : 0; });
+            AjouterCoursDeRessource(options, g, r, uint8_t(1u << statut));
     }
 }
 
-bool TCoursDansGrilleEmploiParSemaine::AjouterCoursCourant(const TOptionsImprimableGrille& options, uint32_t ressource,
-                                                          uint8_t genre)
+bool TCoursDansGrilleEmploiParSemaine::AjouterCours(const TOptionsImprimableGrille& options, uint32_t cours,
+                                                   const TCours& c, const TypeDomaineHebdomadaire&, uint32_t ressource,
+                                                   uint8_t genre)
 {
-    const uint32_t cours = ::CoursCourant();
-    const TCours* courant = TableCoursCourante();
-    if (cours == 0 || courant == nullptr)
-        return false;
-    const TCours c = *courant;
     const uint8_t etat = EtatCoursDe(cours);
     if (etat == EtatCours::EnEchec || etat == EtatCours::NonPlace)
         return false;

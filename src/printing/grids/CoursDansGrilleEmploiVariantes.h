@@ -38,7 +38,8 @@ public:
     static QStringList LignesNote(QPainter& canevas, const QString& texte, int32_t largeur, int32_t lignesMax);
 
 protected:
-    bool AjouterCoursCourant(const TOptionsImprimableGrille& options, uint32_t ressource, uint8_t genre) override;
+    bool AjouterCours(const TOptionsImprimableGrille& options, uint32_t cours, const TCours& c,
+                      const TypeDomaineHebdomadaire& semainesRelation, uint32_t ressource, uint8_t genre) override;
 
 private:
     bool AjouterPieceSemaine(const TOptionsImprimableGrille& options, uint32_t cours, uint8_t statut, bool annule,

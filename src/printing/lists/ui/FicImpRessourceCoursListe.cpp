@@ -14,6 +14,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/ExtractionCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Cours.h"
@@ -279,19 +280,21 @@ std::vector<uint32_t> TFicheImpRessourceCoursListe::CoursAImprimer() const
     TCours* h = TableCoursCourante();
     if (h == nullptr)
         return cours;
+    // The courses are read into copies; the guard keeps the list's current course against the walks below.
     XiPositionGuard garde(h);
+    TCours lu{};
     if (Imprimante()->RessourceSelection()) {
         const TListeCardinaux& s = InfosGenre(GenreAffichage::Cours).Selection;
         std::vector<std::pair<uint32_t, uint32_t>> places;
         const auto ajouter = [&](uint32_t c) {
-            if (XiLireArticle(h, c))
+            if (LireCours(c, lu))
                 places.emplace_back(XiPositionDeArticle(h, c, IndexCours::Tri), c);
         };
         for (uint32_t i = 0; i < s.Nombre; ++i) {
             const uint32_t c = s.Elements[i];
-            if (!XiLireArticle(h, c))
+            if (!LireCours(c, lu))
                 continue;
-            const bool pere = h->Parente == ParenteCours::Pere;
+            const bool pere = lu.Parente == ParenteCours::Pere;
             ajouter(c);
             if (pere && AffichageCoursFils())
                 for (uint32_t fils : ListerCoursFils(c))
@@ -308,12 +311,12 @@ std::vector<uint32_t> TFicheImpRessourceCoursListe::CoursAImprimer() const
     } else {
         // Every course of the list, extracted or not, in the list's order.
         for (uint32_t c : cadre::NumerosDansIndex(h, IndexCours::Tri))
-            if (XiLireArticle(h, c) && h->StatutCours == StatutCours::Enseignement &&
-                (h->Parente != ParenteCours::Fils || AffichageCoursFils()))
+            if (LireCours(c, lu) && lu.StatutCours == StatutCours::Enseignement &&
+                (lu.Parente != ParenteCours::Fils || AffichageCoursFils()))
                 cours.push_back(c);
     }
     // Only the courses taught in the displayed weeks.
-    std::erase_if(cours, [h](uint32_t c) { return !XiLireArticle(h, c) || h->DansDomaine == 0; });
+    std::erase_if(cours, [&](uint32_t c) { return !LireCours(c, lu) || lu.DansDomaine == 0; });
     return cours;
 }
 

@@ -7,6 +7,7 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Cours.h"
 
@@ -37,11 +38,8 @@ void Vider(TLigneImpRessourceCours& l)
 
 uint32_t CalendrierDuCours(uint32_t cours)
 {
-    TCours* h = TableCoursCourante();
-    if (h == nullptr || cours == 0)
-        return 0;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, cours) ? h->Calendrier : 0;
+    TCours c{};
+    return LireCours(cours, c) ? c.Calendrier : 0;
 }
 
 } // namespace win_imp_ressource_cours
