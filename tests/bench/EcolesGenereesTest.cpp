@@ -535,7 +535,7 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
 // The complete school of 8 classes, every class, teacher and room taken every hour, from the run's own
 // placement, which leaves failures, searched by the light search in one round with these options: every course
 // placed and the timetable breaking nothing.
-void CompleterEcoleComplete(TOptionsConflits options)
+void CompleterEcoleComplete(TOptionsConflits options, TBilanConflits* rendu = nullptr)
 {
     const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::EcoleComplete(8), 2026);
     struct Jeux {
@@ -566,6 +566,8 @@ void CompleterEcoleComplete(TOptionsConflits options)
     }
     EXPECT_TRUE(aPlacer.empty()) << aPlacer.size() << " left";
     EXPECT_FALSE(bilan.Interrompu);
+    if (rendu)
+        *rendu = bilan;
     uint32_t places = 0;
     for (const ecoles::TCoursCache& k : ecole.Cours)
         places += XiLireArticle(c, k.Cours) && CoursEstPlace(*c);
@@ -591,6 +593,18 @@ TEST_F(EcolesGenerees, TheLightSearchGoesOnFromEachRepairOfTheFullyBookedSchool)
     options.PasAvantRelance = 200;
     options.PasReparation = 2'000;
     CompleterEcoleComplete(options);
+}
+
+// Rotations tried often and whatever the courses waiting: every one the search keeps leaves the timetable
+// breaking nothing once committed, and the school is placed whole.
+TEST_F(EcolesGenerees, TheLightSearchCompletesTheFullyBookedSchoolWithRotationsAtEveryStall)
+{
+    TOptionsConflits options;
+    options.PasEntreRotations = 500;
+    options.AttenteRotations = 1'000;
+    TBilanConflits bilan;
+    CompleterEcoleComplete(options, &bilan);
+    EXPECT_GT(bilan.Rotations, 0u);
 }
 
 } // namespace

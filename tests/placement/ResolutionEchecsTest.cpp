@@ -1472,6 +1472,45 @@ TEST_F(RechercheConflits, AChainOfEjectionsPlacesAFailureTheStepsGiveUp)
     EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
 }
 
+// Three courses at three starts, each held where it stands by the next one's class and free to take the next
+// one's start: u may start at 16 only, where x stands. The steps give up at once and no chain is searched, so
+// only the three moving together (x to 24, y to 32, z to 16, u beside z) place u; over two starts none does.
+TEST_F(RechercheConflits, ARotationOfThreeCoursesAcrossThreeStartsPlacesAFailure)
+{
+    const uint32_t k0 = NouvelleClasse(), k1 = NouvelleClasse(), k2 = NouvelleClasse();
+    const uint32_t u = CoursLibreA({16}, {k0});
+    const uint32_t x = CoursLibreA({16, 24}, {k0, k1}), y = CoursLibreA({24, 32}, {k1, k2}), z = CoursLibreA({32, 16}, {k2});
+    Poser(x, 16);
+    Poser(y, 24);
+    Poser(z, 32);
+    Echouer(u);
+    const auto avant = ImageTable();
+    TOptionsConflits options = Options();
+    options.PasSansProgres = 1;
+    options.PasEntreChaines = 0;
+    // A week of a few courses is not full.
+    options.RotationsHorsSemainePleine = true;
+    std::vector<uint32_t> aPlacer{u};
+    for (const uint32_t places : {0u, 2u}) {
+        SCOPED_TRACE(places);
+        options.PlacesRotation = places;
+        EXPECT_EQ(Placer(aPlacer, options).Places, 0u);
+        EXPECT_EQ(aPlacer, std::vector<uint32_t>{u});
+        ImagesEgales(avant);
+    }
+    options.PlacesRotation = 3;
+    const TBilanConflits bilan = Placer(aPlacer, options);
+    EXPECT_EQ(bilan.Places, 1u);
+    EXPECT_EQ(bilan.Rotations, 1u);
+    EXPECT_TRUE(aPlacer.empty());
+    EXPECT_EQ(Lire(u).Place, 16u);
+    EXPECT_EQ(Lire(u).Etat, EtatCours::Pose);
+    EXPECT_EQ(Lire(x).Place, 24u);
+    EXPECT_EQ(Lire(y).Place, 32u);
+    EXPECT_EQ(Lire(z).Place, 16u);
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+}
+
 // Two failures that want start 16, each behind two courses through two classes: the first's two may go
 // elsewhere and go together; of the second's, one may start at 16 alone, so the other, moved first, comes
 // back and nothing of that group moves.

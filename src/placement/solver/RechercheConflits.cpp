@@ -25,6 +25,7 @@
 #include "settings/InfosBase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <limits>
 #include <memory>
@@ -245,6 +246,11 @@ private:
     void ChercherChaines();
     bool Chaine(uint32_t i, uint32_t profondeur, uint32_t& visites);
     void CompterGenants(uint32_t i);
+    // The rotations from some courses waiting (TOptionsConflits::PasEntreRotations); those placed leave the
+    // waiting list.
+    void ChercherRotations();
+    bool Rotation(uint32_t u);
+    bool AffecterRotation(size_t niveau, uint32_t& noeuds);
     // A course moved by a chain (Aucune: taken off), the move noted so that a chain that fails is undone.
     void Deplacer(uint32_t i, int32_t place)
     {
@@ -420,6 +426,16 @@ private:
     };
     std::vector<TPasChaine> FPasChaines;
     std::vector<std::pair<uint32_t, int32_t>> FDeplaces;
+    // The rotations' state, drawn apart so that a rotation that finds nothing leaves the search's draws as they
+    // were: the starts, the courses given starts among them (their rank in that list, UINT32_MAX none), per
+    // course its neighbours among them (and whether they may not share a day), per depth their starts still
+    // open (a bit per start), the start given (its rank, -1 none).
+    TAleaRecherche FAleaRotation{0x2545F4914F6CDD1Dull};
+    uint32_t FRotations = 0;
+    std::vector<uint32_t> FDepartsRotation, FCoursRotation, FRangRotation, FFileRotation, FDebutLiensRotation,
+        FLiensRotation;
+    std::vector<uint8_t> FOuvertsRotation;
+    std::vector<int8_t> FDonneRotation;
     // The repair's state: each course's start (and the best met), per course and start the courses it would
     // clash with there (a row of FPlaces), the courses that clash where they stand (and where in that list),
     // per course and start the repair's step before which it may not go back there, the courses waiting to put.
@@ -1329,6 +1345,205 @@ void TRechercheConflits::ChercherChaines()
     FDeplaces.clear();
 }
 
+void TRechercheConflits::ChercherRotations()
+{
+    FRacines.assign(FAttente.begin(), FAttente.end());
+    const uint32_t racines = std::min<uint32_t>(FOptions->RacinesChaines, uint32_t(FRacines.size()));
+    for (uint32_t k = 0; k < racines; ++k)
+        std::swap(FRacines[k], FRacines[k + FAleaRotation.Moins(uint32_t(FRacines.size()) - k)]);
+    FRangRotation.assign(FMobiles.size(), UINT32_MAX);
+    for (uint32_t k = 0; k < racines; ++k)
+        if (Rotation(FRacines[k])) {
+            Retirer(FRacines[k]);
+            ++FRotations;
+        }
+    FDeplaces.clear();
+}
+
+// The course waiting `u` placed by a rotation: its start where fewest courses stand in its way, then for each
+// course in the way (and in theirs, in turn) its start of fewest outside those taken, until they are
+// `PlacesRotation`; every course of u's length starting at one of them is given one of them, u too, none
+// meeting another or a course standing elsewhere. The current starts tried first, so that few courses move.
+// False: nothing moved.
+bool TRechercheConflits::Rotation(uint32_t u)
+{
+    const TCoursMobile& cu = FMobiles[u];
+    const uint32_t k = std::min<uint32_t>(FOptions->PlacesRotation, 8);
+    // The rooms of several occurrences are left to the search's own steps.
+    if (cu.NombreCandidats == 0 || FDebutSalles[u] != FDebutSalles[u + 1])
+        return false;
+    // The least costly start of a course outside those taken (FNp: none), the courses in its way counted.
+    const auto moinsGenee = [&](uint32_t i) {
+        const TCoursMobile& c = FMobiles[i];
+        CompterGenants(i);
+        uint32_t choisie = FNp, moindre = UINT32_MAX, egaux = 0;
+        for (uint32_t n = 0; n < c.NombreCandidats; ++n) {
+            const uint32_t q = FCandidats[c.DebutCandidats + n];
+            if ((!FRefus.empty() && Refuse(c.Numero, q)) ||
+                std::find(FDepartsRotation.begin(), FDepartsRotation.end(), q) != FDepartsRotation.end() ||
+                int32_t(q) == FEtats[i].Depart)
+                continue;
+            if (FNombreGenants[q] < moindre) {
+                moindre = FNombreGenants[q];
+                choisie = q;
+                egaux = 1;
+            } else if (FNombreGenants[q] == moindre && FAleaRotation.Moins(++egaux) == 0) {
+                choisie = q;
+            }
+        }
+        return choisie;
+    };
+    FDepartsRotation.clear();
+    FFileRotation.clear();
+    FFileRotation.push_back(u);
+    for (size_t t = 0; t < FFileRotation.size() && FDepartsRotation.size() < k; ++t) {
+        const uint32_t i = FFileRotation[t];
+        const TCoursMobile& c = FMobiles[i];
+        if (c.Duree != cu.Duree || FDebutSalles[i] != FDebutSalles[i + 1])
+            continue;
+        const uint32_t q = moinsGenee(i);
+        if (q == FNp)
+            continue;
+        FDepartsRotation.push_back(q);
+        for (uint32_t n = 0; n < c.NombreVoisins; ++n)
+            if (const uint32_t v = FVoisins[c.DebutVoisins + n]; Rencontre(c.Duree, q, v) &&
+                std::find(FFileRotation.begin(), FFileRotation.end(), v >> 1) == FFileRotation.end())
+                FFileRotation.push_back(v >> 1);
+    }
+    const uint32_t nd = uint32_t(FDepartsRotation.size());
+    if (nd < 2)
+        return false;
+    const auto rangDepart = [&](int32_t d) -> int {
+        for (uint32_t s = 0; s < nd; ++s)
+            if (int32_t(FDepartsRotation[s]) == d)
+                return int(s);
+        return -1;
+    };
+    // The courses given starts among them: u, and those of its length that stand at one of them.
+    FCoursRotation.clear();
+    FCoursRotation.push_back(u);
+    for (uint32_t i = 0; i < FMobiles.size(); ++i)
+        if (i != u && FMobiles[i].Actif && FMobiles[i].Duree == cu.Duree && FDebutSalles[i] == FDebutSalles[i + 1] &&
+            FEtats[i].Depart != Aucune && rangDepart(FEtats[i].Depart) >= 0)
+            FCoursRotation.push_back(i);
+    const uint32_t nc = uint32_t(FCoursRotation.size());
+    // The searched assignment keeps its domains in a byte per course and depth.
+    if (nc > 64)
+        return false;
+    for (uint32_t r = 0; r < nc; ++r)
+        FRangRotation[FCoursRotation[r]] = r;
+    FOuvertsRotation.assign(size_t{nc} * (nc + 1), 0);
+    FDonneRotation.assign(nc, -1);
+    FDebutLiensRotation.assign(nc + 1, 0);
+    FLiensRotation.clear();
+    bool possible = true;
+    for (uint32_t r = 0; r < nc && possible; ++r) {
+        const uint32_t i = FCoursRotation[r];
+        const TCoursMobile& c = FMobiles[i];
+        uint8_t ouverts = 0;
+        for (uint32_t s = 0; s < nd; ++s) {
+            const uint32_t q = FDepartsRotation[s];
+            if (std::binary_search(FCandidats.begin() + c.DebutCandidats,
+                                   FCandidats.begin() + c.DebutCandidats + c.NombreCandidats, q) &&
+                (FRefus.empty() || Refuse(c.Numero, q) == false))
+                ouverts |= uint8_t(1u << s);
+        }
+        FDebutLiensRotation[r] = uint32_t(FLiensRotation.size());
+        for (uint32_t n = 0; n < c.NombreVoisins; ++n) {
+            const uint32_t v = FVoisins[c.DebutVoisins + n];
+            const uint32_t j = v >> 1;
+            if (FRangRotation[j] != UINT32_MAX) {
+                FLiensRotation.push_back(FRangRotation[j] << 1 | (v & VoisinJour));
+                continue;
+            }
+            for (uint32_t s = 0; s < nd; ++s)
+                if (Rencontre(c.Duree, FDepartsRotation[s], v))
+                    ouverts &= uint8_t(~(1u << s));
+        }
+        FOuvertsRotation[r] = ouverts;
+        possible = ouverts != 0;
+    }
+    FDebutLiensRotation[nc] = uint32_t(FLiensRotation.size());
+    uint32_t noeuds = FOptions->NoeudsRotation;
+    bool trouve = possible && AffecterRotation(0, noeuds);
+    if (trouve) {
+        FDeplaces.clear();
+        for (uint32_t r = 0; r < nc; ++r)
+            if (const int32_t d = int32_t(FDepartsRotation[uint32_t(FDonneRotation[r])]);
+                d != FEtats[FCoursRotation[r]].Depart)
+                Deplacer(FCoursRotation[r], d);
+        // Each course moved checked against all its neighbours where they now stand.
+        for (const auto& [i, avant] : FDeplaces) {
+            const TCoursMobile& c = FMobiles[i];
+            for (uint32_t n = 0; trouve && n < c.NombreVoisins; ++n)
+                trouve = !Rencontre(c.Duree, uint32_t(FEtats[i].Depart), FVoisins[c.DebutVoisins + n]);
+        }
+        if (!trouve)
+            AnnulerDeplacements(0);
+        FDeplaces.clear();
+    }
+    for (const uint32_t i : FCoursRotation)
+        FRangRotation[i] = UINT32_MAX;
+    return trouve;
+}
+
+// The courses of the rotation from depth `niveau` on given starts, the course of fewest starts still open
+// first, the start it holds first: each start given closes to its neighbours the starts that meet it.
+bool TRechercheConflits::AffecterRotation(size_t niveau, uint32_t& noeuds)
+{
+    const size_t nc = FCoursRotation.size();
+    if (niveau == nc)
+        return true;
+    if (noeuds == 0)
+        return false;
+    --noeuds;
+    const uint8_t* ouverts = &FOuvertsRotation[niveau * nc];
+    uint32_t choisi = UINT32_MAX;
+    int moindre = 9;
+    for (uint32_t r = 0; r < nc; ++r)
+        if (FDonneRotation[r] < 0 && std::popcount(ouverts[r]) < moindre) {
+            moindre = std::popcount(ouverts[r]);
+            choisi = r;
+        }
+    if (moindre == 0)
+        return false;
+    const uint32_t nd = uint32_t(FDepartsRotation.size());
+    const uint32_t duree = FMobiles[FCoursRotation[choisi]].Duree;
+    const int32_t tient = FEtats[FCoursRotation[choisi]].Depart;
+    int premier = -1;
+    for (uint32_t s = 0; s < nd; ++s)
+        if (int32_t(FDepartsRotation[s]) == tient)
+            premier = int(s);
+    const uint32_t decalage = FAleaRotation.Moins(nd);
+    uint8_t* suivants = &FOuvertsRotation[(niveau + 1) * nc];
+    for (int t = -1; t < int(nd); ++t) {
+        const int s = t < 0 ? premier : int((uint32_t(t) + decalage) % nd);
+        if (s < 0 || (t >= 0 && s == premier) || !(ouverts[choisi] >> s & 1))
+            continue;
+        std::copy(ouverts, ouverts + nc, suivants);
+        suivants[choisi] = uint8_t(1u << s);
+        FDonneRotation[choisi] = int8_t(s);
+        bool ouvert = true;
+        for (uint32_t l = FDebutLiensRotation[choisi]; ouvert && l < FDebutLiensRotation[choisi + 1]; ++l) {
+            const uint32_t y = FLiensRotation[l] >> 1;
+            if (FDonneRotation[y] >= 0)
+                continue;
+            const bool jour = FLiensRotation[l] & VoisinJour;
+            const uint32_t q = FDepartsRotation[uint32_t(s)];
+            for (uint32_t s2 = 0; s2 < nd; ++s2) {
+                const uint32_t q2 = FDepartsRotation[s2];
+                if (jour ? q / FPpj == q2 / FPpj : q < q2 + duree && q2 < q + duree)
+                    suivants[y] &= uint8_t(~(1u << s2));
+            }
+            ouvert = suivants[y] != 0;
+        }
+        if (ouvert && AffecterRotation(niveau + 1, noeuds))
+            return true;
+        FDonneRotation[choisi] = -1;
+    }
+    return false;
+}
+
 // Of the courses waiting, the one whose least costly start costs least (ties drawn): once the draws of two
 // stall, every move of the few courses left is weighed, as a full week (every resource taken every hour)
 // needs.
@@ -1458,6 +1673,18 @@ uint32_t TRechercheConflits::Chercher()
         if (FOptions->PasEntreChaines != 0 &&
             (FPas == debut || (sansProgres > 0 && sansProgres % FOptions->PasEntreChaines == 0))) {
             ChercherChaines();
+            if (FAttente.size() < meilleur) {
+                meilleur = FAttente.size();
+                GarderMeilleur();
+                progres();
+            }
+            if (FAttente.empty())
+                break;
+        }
+        if (FOptions->PasEntreRotations != 0 && FOptions->PlacesRotation >= 2 &&
+            (FSemainePleine || FOptions->RotationsHorsSemainePleine) && FAttente.size() <= FOptions->AttenteRotations &&
+            (FPas == debut || (sansProgres > 0 && sansProgres % FOptions->PasEntreRotations == 0))) {
+            ChercherRotations();
             if (FAttente.size() < meilleur) {
                 meilleur = FAttente.size();
                 GarderMeilleur();
@@ -1741,6 +1968,7 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
     LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);
     const uint32_t donnes = uint32_t(aPlacer.size());
     const uint64_t pasAvant = FPas;
+    const uint32_t rotationsAvant = FRotations;
     FInterrompu = false;
     FRefus.clear();
     FPlusLongueAttente = 0;
@@ -1777,6 +2005,7 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
             break;
     }
     bilan.Pas = FPas - pasAvant;
+    bilan.Rotations = FRotations - rotationsAvant;
     bilan.Interrompu = FInterrompu || FContexte.Calcul.CalculInterrompu;
     bilan.Places = donnes > aPlacer.size() ? donnes - uint32_t(aPlacer.size()) : 0;
     LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);

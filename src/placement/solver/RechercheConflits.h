@@ -36,6 +36,20 @@ struct TOptionsConflits {
     // courses stand in its way, each of them does the same, until every course moved finds a free start.
     uint64_t PasEntreChaines = 5'000;
     uint32_t RacinesChaines = 8;
+    // Rotations, tried at the search's start and then every this many steps without progress (0: never), from
+    // up to `RacinesChaines` courses waiting drawn: the course's start where fewest courses stand in its way
+    // and, following the courses in the way, the starts of fewest courses in their way, `PlacesRotation` in all;
+    // the courses of its length starting there given starts among them, all at once, so that none meets
+    // another and the course waiting is placed too (searched exactly, within `NoeudsRotation` trials). What
+    // places a course of a full week where every single move meets a course: each must move as another leaves.
+    // Made in a full week only (see below), unless `RotationsHorsSemainePleine`: elsewhere the single moves and
+    // the chains find what they leave; and only while at most `AttenteRotations` courses wait, the search's
+    // last ones, which its own steps leave where a rotation placed earlier would send them elsewhere.
+    uint64_t PasEntreRotations = 5'000;
+    uint32_t AttenteRotations = 4;
+    uint32_t PlacesRotation = 3;
+    uint32_t NoeudsRotation = 2'000;
+    bool RotationsHorsSemainePleine = false;
     // Courses one chain search may visit from a course waiting.
     uint32_t VisitesChaine = 2'000;
     // In a full week (three resources in four whose courses take every place they may start at), after this
@@ -70,6 +84,7 @@ struct TBilanConflits {
     uint32_t Places = 0;   // courses of the list placed in the end
     uint32_t Refuses = 0;  // starts the commit refused, all rounds
     uint32_t Tours = 0;    // rounds committed
+    uint32_t Rotations = 0; // courses waiting that a rotation gave a start in the search, all rounds
     bool Interrompu = false;
 };
 
