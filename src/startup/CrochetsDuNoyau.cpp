@@ -35,7 +35,7 @@
 #include "forecast/tables/WinClassePrev.h"
 #include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinRelationClassePrevMEF.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/structures/WinStructurePRV.h"
 #include "forecast/services/WinServicePrevisionnel.h"
@@ -187,7 +187,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuRecapitulatifServiceClasse);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesImportesPrevision);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesDesStructures);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesClassePrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesAlignementsPrevisionnels);

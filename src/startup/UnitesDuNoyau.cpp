@@ -132,7 +132,7 @@
 #include "forecast/tables/WinMEF.h"
 #include "forecast/displays/WinAffMEF.h"
 #include "forecast/tables/WinRelationClassePrevMEF.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/tables/WinNomenclature.h"
 #include "forecast/tables/WinRelationNomenclatureNiveau.h"
 #include "forecast/services/WinRelationClasseMEF.h"

@@ -4,7 +4,7 @@
 #include "datafile/Xi.h"
 #include "forecast/tables/WinClassePrev.h"
 #include "forecast/services/WinRelationServicesClassePrev.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/structures/WinStructureClassePrev.h"
 #include "model/records/Disciplines.h"

@@ -6,7 +6,7 @@
 #include "forecast/tables/WinMEF.h"
 #include "forecast/services/WinRelationClasseMEF.h"
 #include "forecast/tables/WinRelationClassePrevMEF.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/services/WinServicePrevisionnel.h"
 #include "forecast/structures/WinStructureClassePrev.h"

@@ -16,7 +16,7 @@
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/services/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/services/WinRelationServicesClassePrev.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/tables/WinModalite.h"
 #include "forecast/structures/WinStructureClassePrev.h"

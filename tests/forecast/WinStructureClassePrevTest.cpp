@@ -17,7 +17,7 @@
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/services/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/services/WinRelationServicesClassePrev.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/services/WinServi.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/structures/WinStructureClassePrev.h"
@@ -468,12 +468,10 @@ TEST_F(WinStructureClassePrevTest, TheCheckDeletesAStructureWithoutServicesAndTh
                   ";\r\n  StructureClassePrev : N\xC2\xB0" + std::to_string(avec) +
                   ";\r\n  ServiceClassePrev : N\xC2\xB0" + std::to_string(s) + ";");
 
-    // A service gone without its unit knowing (a fake answering that it is not there): its relation is
-    // reported and deleted, then its structure.
-    Installer(CrochetsDesServicesDesStructures().Service,
-              [s, vrai = CrochetsDesServicesDesStructures().Service](uint32_t n, TServiceDeStructure& infos) {
-                  return n != s && vrai(n, infos);
-              });
+    // A service gone from a damaged base, its links left behind: its relation is reported and deleted, then its
+    // structure.
+    ASSERT_TRUE(cadre::Chercher(TableServiceClassePrev, s));
+    ASSERT_TRUE(XiSupprimer(cadre::Handle(TableServiceClassePrev)));
     EXPECT_FALSE(VerifierRelationsStructureService(true, true));
     EXPECT_EQ(NombreRelationsStructureService(), 0u);
     EXPECT_FALSE(VerifierStructuresClassePrev(true, false));

@@ -7,7 +7,7 @@
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/structures/WinRelationStructureMatiereMEF.h"
 #include "forecast/services/WinRelationServicesClassePrev.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/structures/WinStructureClassePrev.h"
 #include "forecast/structures/WinStructurePRV.h"

@@ -9,7 +9,7 @@
 #include "forecast/tables/WinRelationClassePrevMEF.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/services/WinRelationServiceMatiereMEF.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/alignments/WinServicePrev.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/services/WinServicePrevisionnel.h"

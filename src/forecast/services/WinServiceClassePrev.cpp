@@ -7,7 +7,6 @@
 #include "forecast/tables/WinRelationClassePrevMEF.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/tables/WinRelationRelationsMatiereMEF.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -491,39 +490,30 @@ void InscrireCrochetsClassesSCP()
 
 } // namespace
 
-// What the class structures read of their services.
-void InscrireServicesDesStructuresSCP()
+// What a structure reads of one of its services.
+bool ServiceDeStructure(uint32_t service, TServiceDeStructure& infos)
 {
-    auto& structures = CrochetsDesServicesDesStructures();
-    structures.Service = [](uint32_t service, TServiceDeStructure& infos) {
-        if (!ServiceClassePrevExiste(service))
+    if (service == 0 || !ServiceClassePrevExiste(service))
+        return false;
+    const TSCP s = LireServiceClassePrev(service);
+    infos = TServiceDeStructure{};
+    infos.ClassePrev = s.ClassePrev;
+    infos.Matiere = s.Matiere;
+    infos.Discipline = s.Discipline;
+    infos.Ponderation = s.Ponderation;
+    infos.Effectif = s.Effectif;
+    infos.ModaliteDElection = s.ModaliteDElection;
+    infos.Desactive = s.Desactive != 0;
+    infos.AvecSousServices = s.EstPere != 0 && KSCP().NombreDeFils && KSCP().NombreDeFils(service) > 0;
+    for (uint8_t genre = 0; genre < 3; ++genre)
+        infos.Durees[genre] = DureeServiceClassePrevDeGenre(genre, service);
+    if (KSCP().ParcourirRelations)
+        KSCP().ParcourirRelations(service, [&infos] {
+            if (const TRelationMatiereMEF* r = RelationCouranteSCP())
+                infos.EffectifParGroupe = std::min(infos.EffectifParGroupe, r->EffectifParGroupe);
             return false;
-        const TSCP s = LireServiceClassePrev(service);
-        infos = TServiceDeStructure{};
-        infos.ClassePrev = s.ClassePrev;
-        infos.Matiere = s.Matiere;
-        infos.Discipline = s.Discipline;
-        infos.Ponderation = s.Ponderation;
-        infos.Effectif = s.Effectif;
-        infos.ModaliteDElection = s.ModaliteDElection;
-        infos.Desactive = s.Desactive != 0;
-        infos.AvecSousServices = s.EstPere != 0 && KSCP().NombreDeFils && KSCP().NombreDeFils(service) > 0;
-        for (uint8_t genre = 0; genre < 3; ++genre)
-            infos.Durees[genre] = DureeServiceClassePrevDeGenre(genre, service);
-        if (KSCP().ParcourirRelations)
-            KSCP().ParcourirRelations(service, [&infos] {
-                if (const TRelationMatiereMEF* r = RelationCouranteSCP())
-                    infos.EffectifParGroupe = std::min(infos.EffectifParGroupe, r->EffectifParGroupe);
-                return false;
-            });
-        return true;
-    };
-    structures.IdentService = IdentServiceClassePrev;
-    structures.ServiceDIdent = ServiceClassePrevDIdent;
-    structures.TracerService = [](uint32_t service, int32_t indentation) {
-        // The short form: the record number alone.
-        return TracerServiceClassePrev(service, uint64_t(1), "", indentation);
-    };
+        });
+    return true;
 }
 
 void InscrireTableServicesClassePrev()
@@ -532,7 +522,6 @@ void InscrireTableServicesClassePrev()
     InscrireDeclarationTable(TableServiceClassePrev.nom, DeclarerTableServicesClassePrev);
     InscrireCascadesSCP();
     InscrireCrochetsClassesSCP();
-    InscrireServicesDesStructuresSCP();
 }
 
 // ---- Lookups --------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,24 @@ constexpr uint8_t Classe = 1, Dedoublee = 2, Reduite = 4, Tous = 7;
 namespace RangSuppressionServiceClassePrev {
 constexpr int32_t Fils = 1, Pere = 2, RelationsMatiereMef = 3, Structures = 4;
 }
+
+// What a structure reads of one of its class services.
+struct TServiceDeStructure {
+    uint32_t ClassePrev = 0;
+    uint32_t Matiere = 0;
+    uint32_t Discipline = 0;
+    uint32_t Ponderation = 0;
+    int32_t Effectif = 0;
+    uint8_t ModaliteDElection = 0;
+    bool Desactive = false;
+    bool AvecSousServices = false;
+    double Durees[3] = {0, 0, 0}; // days, by duration kind
+    // The smallest pupils per group over the service's subject-MEF relations; the largest value without any.
+    uint32_t EffectifParGroupe = std::numeric_limits<uint32_t>::max();
+};
+
+// False for 0 and for a service that does not exist.
+bool ServiceDeStructure(uint32_t service, TServiceDeStructure& infos);
 
 // The links of the class services, kept by the two relation units of this folder, which fill these at
 // start-up; and the forecast class structures, built later, which group the services by discipline and kind.

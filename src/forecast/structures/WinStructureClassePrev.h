@@ -5,7 +5,7 @@
 // holds its head count (-1: the sum of its services') and how many class or group structures it stands for;
 // it follows its services as they are created, regrouped and removed.
 
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 
 #include "datafile/CadreTables.h"
 

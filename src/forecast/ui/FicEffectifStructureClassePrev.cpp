@@ -1,7 +1,7 @@
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
 
 #include "forecast/tables/WinClassePrev.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/structures/WinStructureClassePrev.h"
 

@@ -25,7 +25,7 @@
 #include "forecast/services/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/services/WinRelationServicesClassePrev.h"
 #include "forecast/structures/WinRelationStructureMatiereMEF.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/structures/WinStructureClassePrev.h"
 #include "forecast/structures/WinStructurePRV.h"

@@ -1,4 +1,4 @@
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -31,20 +31,19 @@ constexpr Champ ChampsRelationsSS[] = {
 };
 constexpr Disposition DispositionsRelationsSS[] = {{TailleRelationStructureServiceClassePrev, ChampsRelationsSS}};
 
-const CrochetsServicesDesStructures& KS() { return CrochetsDesServicesDesStructures(); }
 const TRSS& RSS(const void* a) { return *static_cast<const TRSS*>(a); }
 
 bool ServiceLuSS(uint32_t& valeur)
 {
     // An Ident of no service drops the relation, 0 included.
-    return valeur != 0 && IdentLu(KS().ServiceDIdent, valeur);
+    return valeur != 0 && IdentLu(ServiceClassePrevDIdent, valeur);
 }
 
 bool ApresLectureRelationSS(void* article, const Disposition&) { return ChampLu(article, RssService, ServiceLuSS); }
 
 void ApresEcritureRelationSS(const void* article, uint8_t* fichier)
 {
-    octets::PutU32(fichier + 8, ParCrochet(KS().IdentService, RSS(article).ServiceClassePrev));
+    octets::PutU32(fichier + 8, ParCrochet(IdentServiceClassePrev, RSS(article).ServiceClassePrev));
 }
 
 bool ExisteServiceSS(uint32_t service)
@@ -59,11 +58,11 @@ bool PreparerFusionRelationSS(void* article, const TypeTransfertBases&)
     return TraduireChamp(article, RssService, "SERVICECLASSEPREV") && Lire32(article, RssService) != 0;
 }
 
-uint32_t IdentServiceSS(uint32_t n) { return ParCrochet(KS().IdentService, n); }
+uint32_t IdentServiceSS(uint32_t n) { return ParCrochet(IdentServiceClassePrev, n); }
 std::string TracerServiceSS(uint32_t n, int32_t indentation)
 {
-    const auto& tracer = KS().TracerService;
-    return n != 0 && tracer ? tracer(n, indentation) : std::string();
+    // The short form: the record number alone.
+    return n != 0 ? TracerServiceClassePrev(n, uint64_t(1), "", indentation) : std::string();
 }
 
 constexpr ChampTrace TraceRelationsSS[] = {
@@ -109,18 +108,6 @@ const Table TableRelationStructureServiceClassePrev{
     .apresEcriture = ApresEcritureRelationSS,
     .etat = EtatDe<TRSS>,
 };
-
-CrochetsServicesDesStructures& CrochetsDesServicesDesStructures()
-{
-    static CrochetsServicesDesStructures crochets;
-    return crochets;
-}
-
-bool ServiceDeStructure(uint32_t service, TServiceDeStructure& infos)
-{
-    const auto& lire = CrochetsDesServicesDesStructures().Service;
-    return service != 0 && lire && lire(service, infos);
-}
 
 void InscrireTableRelationStructureService()
 {

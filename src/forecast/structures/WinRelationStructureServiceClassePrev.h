@@ -4,11 +4,10 @@
 // group: one pair (structure, service), unique, walked from either end.
 
 #include "datafile/CadreTables.h"
-#include "framework/base/Crochets.h"
+#include "forecast/services/WinServiceClassePrev.h"
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 
 #pragma pack(push, 1)
@@ -28,36 +27,6 @@ constexpr int32_t StructureService = 3, ServiceStructure = 4;
 extern const cadre::Table TableRelationStructureServiceClassePrev;
 // The structures' table, kept by WinStructureClassePrev.
 extern const cadre::Table TableStructureClassePrev;
-
-// What a structure reads of one of its class services.
-struct TServiceDeStructure {
-    uint32_t ClassePrev = 0;
-    uint32_t Matiere = 0;
-    uint32_t Discipline = 0;
-    uint32_t Ponderation = 0;
-    int32_t Effectif = 0;
-    uint8_t ModaliteDElection = 0;
-    bool Desactive = false;
-    bool AvecSousServices = false;
-    double Durees[3] = {0, 0, 0}; // days, by duration kind
-    // The smallest pupils per group over the service's subject-MEF relations; the largest value without any.
-    uint32_t EffectifParGroupe = std::numeric_limits<uint32_t>::max();
-};
-
-// The class services (table SERVICECLASSEPREV), filled by WinServiceClassePrev. With none filled no service is
-// known: a structure has no duration, subject or head count of its own services.
-struct CrochetsServicesDesStructures {
-    // False for a service that does not exist.
-    std::function<bool(uint32_t service, TServiceDeStructure& infos)> Service;
-    std::function<uint32_t(uint32_t service)> IdentService;
-    std::function<uint32_t(uint32_t ident)> ServiceDIdent;
-    std::function<std::string(uint32_t service, int32_t indentation)> TracerService;
-};
-VOK_CROCHETS(CrochetsServicesDesStructures, Service, IdentService, ServiceDIdent, TracerService);
-CrochetsServicesDesStructures& CrochetsDesServicesDesStructures();
-
-// False for 0, an unknown service, or while no unit keeps the services.
-bool ServiceDeStructure(uint32_t service, TServiceDeStructure& infos);
 
 void InscrireTableRelationStructureService();
 
