@@ -63,6 +63,16 @@ uint32_t NiveauAlignement = 0;
 uint32_t NiveauPreparation = 0;
 uint32_t FamilleTriAlignement = 0;
 
+uint32_t AlignementDuServicePrevisionnel(uint32_t service)
+{
+    if (!ServicePrevisionnelExiste(service))
+        return 0;
+    const uint32_t sujet = LireServicePrevisionnel(service).AlignementMatierePrevisionnel;
+    return sujet != 0 && AlignementMatierePrevisionnelExiste(sujet)
+               ? LireAlignementMatierePrevisionnel(sujet).AlignementPrevisionnel
+               : 0;
+}
+
 namespace {
 
 TListeCardinaux ClassesWAPA;

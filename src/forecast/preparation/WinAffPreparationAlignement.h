@@ -25,6 +25,8 @@ extern uint32_t NiveauPreparation;
 // The subject family the current display sorts its subjects by; 0 none.
 extern uint32_t FamilleTriAlignement;
 constexpr uint32_t RangFamilleAucune = 0xFFFFFFFF;
+// The forecast alignment of a forecast service, through its subject alignment; 0 without one.
+uint32_t AlignementDuServicePrevisionnel(uint32_t service);
 
 // One subject row of the grid.
 struct TLigneMatiereAlignement {

@@ -60,16 +60,6 @@ constexpr int32_t IndexNom = 3;
 constexpr int32_t LargeurMatiere = 150, LargeurClasse = 100;
 constexpr double Tolerance = 1e-6;
 
-uint32_t AlignementDuService(uint32_t service)
-{
-    if (!ServicePrevisionnelExiste(service))
-        return 0;
-    const uint32_t sujet = LireServicePrevisionnel(service).AlignementMatierePrevisionnel;
-    return sujet != 0 && AlignementMatierePrevisionnelExiste(sujet)
-               ? LireAlignementMatierePrevisionnel(sujet).AlignementPrevisionnel
-               : 0;
-}
-
 uint32_t CalendrierDeClasse(uint32_t classe)
 {
     XiPositionGuard garde(cadre::Handle(TableClasse));
@@ -258,18 +248,18 @@ bool ServicesDUnMemeAlignement(const std::vector<uint32_t>& services)
 {
     if (services.size() < 2)
         return false;
-    const uint32_t alignement = fapa::AlignementDuService(services.front());
+    const uint32_t alignement = AlignementDuServicePrevisionnel(services.front());
     if (alignement == 0)
         return false;
     return std::all_of(services.begin() + 1, services.end(),
-                       [&](uint32_t s) { return fapa::AlignementDuService(s) == alignement; });
+                       [&](uint32_t s) { return AlignementDuServicePrevisionnel(s) == alignement; });
 }
 
 uint32_t AlignementDesServices(const std::vector<uint32_t>& services)
 {
     std::map<uint32_t, int32_t> comptes;
     for (uint32_t s : services)
-        if (const uint32_t a = fapa::AlignementDuService(s); a != 0 && ++comptes[a] >= 2)
+        if (const uint32_t a = AlignementDuServicePrevisionnel(s); a != 0 && ++comptes[a] >= 2)
             return a;
     return 0;
 }
@@ -277,7 +267,7 @@ uint32_t AlignementDesServices(const std::vector<uint32_t>& services)
 uint32_t CouleurDesServices(const std::vector<uint32_t>& services)
 {
     for (uint32_t s : services)
-        if (const uint32_t a = fapa::AlignementDuService(s); a != 0 && AlignementPrevisionnelExiste(a))
+        if (const uint32_t a = AlignementDuServicePrevisionnel(s); a != 0 && AlignementPrevisionnelExiste(a))
             return LireAlignementPrevisionnel(a).Couleur;
     return CouleurAlignementAucune;
 }
@@ -549,7 +539,7 @@ uint32_t TFicheAlignementClasse::ServiceALaPlace(size_t ligne, size_t colonne, u
 void TFicheAlignementClasse::AjouterAvecAlignements(uint32_t service)
 {
     fapa::Inserer(fapa::Selection, service);
-    for (uint32_t s : fapa::ServicesDeLAlignement(fapa::AlignementDuService(service)))
+    for (uint32_t s : fapa::ServicesDeLAlignement(AlignementDuServicePrevisionnel(service)))
         fapa::Inserer(fapa::Selection, s);
 }
 
@@ -783,7 +773,7 @@ void TFicheAlignementClasse::ListeAlignementClasseSurSelection(int32_t x, int32_
         FPremierService = service;
     } else if (std::binary_search(selection.begin(), selection.end(), service)) {
         fapa::Retirer(selection, service);
-        for (uint32_t s : fapa::ServicesDeLAlignement(fapa::AlignementDuService(service)))
+        for (uint32_t s : fapa::ServicesDeLAlignement(AlignementDuServicePrevisionnel(service)))
             fapa::Retirer(selection, s);
         FCasesChoisies.erase(std::remove(FCasesChoisies.begin(), FCasesChoisies.end(), place), FCasesChoisies.end());
         // The places of the services that left go with them.
@@ -890,7 +880,7 @@ void TFicheAlignementClasse::DefaireAlignementSelection()
 {
     if (fapa::Selection.empty() || ModeConsultation())
         return;
-    if (const uint32_t a = fapa::AlignementDuService(fapa::Selection.front()); a != 0 && AlignementPrevisionnelExiste(a)) {
+    if (const uint32_t a = AlignementDuServicePrevisionnel(fapa::Selection.front()); a != 0 && AlignementPrevisionnelExiste(a)) {
         DissoudreAlignementPrevisionnel(a);
         MarquerBaseModifiee();
     }

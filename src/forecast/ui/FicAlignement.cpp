@@ -42,16 +42,6 @@ namespace fic_alignement {
 constexpr int32_t IndexNom = 3;
 constexpr double Tolerance = 1e-9;
 
-uint32_t AlignementDuService(uint32_t service)
-{
-    if (!ServicePrevisionnelExiste(service))
-        return 0;
-    const uint32_t sujet = LireServicePrevisionnel(service).AlignementMatierePrevisionnel;
-    return sujet != 0 && AlignementMatierePrevisionnelExiste(sujet)
-               ? LireAlignementMatierePrevisionnel(sujet).AlignementPrevisionnel
-               : 0;
-}
-
 // The lines of the copy into the current course; the record is packed, so its arrays go byte for byte.
 void CopierLignesCours(const TCoursPrevisionnel& source)
 {
@@ -131,7 +121,7 @@ void TEditionAlignement::Preparer(uint32_t alignement, const std::vector<uint32_
         Matiere = MatiereCommuneDesServices(services);
     }
     for (uint32_t service : services) {
-        if (const uint32_t a = fali::AlignementDuService(service); a != 0) {
+        if (const uint32_t a = AlignementDuServicePrevisionnel(service); a != 0) {
             if (std::find(FAlignementsAnciens.begin(), FAlignementsAnciens.end(), a) == FAlignementsAnciens.end())
                 FAlignementsAnciens.push_back(a);
         } else {
@@ -297,7 +287,7 @@ void TEditionAlignement::Valider()
     // The split hours of services that carry other hours too end each alone in an alignment of its own.
     std::vector<uint32_t> alignements;
     for (uint32_t service : dedoubles)
-        if (const uint32_t a = fali::AlignementDuService(service);
+        if (const uint32_t a = AlignementDuServicePrevisionnel(service);
             a != 0 && std::find(alignements.begin(), alignements.end(), a) == alignements.end())
             alignements.push_back(a);
     for (uint32_t a : alignements)
