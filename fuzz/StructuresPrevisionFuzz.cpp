@@ -20,7 +20,7 @@
 #include "forecast/structures/WinRelationDisciplineStructurePRV.h"
 #include "forecast/tables/WinRelationRelationsMatiereMEF.h"
 #include "forecast/structures/WinRelationStructureMatiereMEF.h"
-#include "forecast/services/WinRelationStructureServiceClassePrev.h"
+#include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/structures/WinStructureClassePrev.h"
 #include "forecast/structures/WinStructurePRV.h"
 #include "framework/base/Exception.h"
