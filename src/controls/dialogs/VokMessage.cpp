@@ -11,6 +11,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 
+#include <array>
 #include <deque>
 
 namespace {
@@ -365,40 +366,27 @@ std::unique_ptr<TVokMessageForm> CreerFormeMessage(const std::string& texte, con
         forme->move(ecran->availableGeometry().center() - forme->rect().center());
     }
 
-    // Caption, colours and picture by kind.
+    // Caption, colours and picture by kind; kind 0 is an information when it only has OK. Another kind has
+    // no caption, green and no picture.
+    struct TAspectGenre {
+        const char* Mot;
+        TColor Couleur;
+        QLabel* TVokMessageJPEG::*Image;
+    };
     static constexpr TColor vert = CouleurRGB(0x99, 0xCC, 0x99);
-    const char* mot = nullptr;
-    TColor couleur = vert;
-    QLabel* image = nullptr;
-    switch (genre) {
-    case 0:
-        mot = boutons == BoutonsMessage::OK ? TextesMessage::Information : TextesMessage::Confirmation;
-        image = porteur.ImageInformationND;
-        break;
-    case 1:
-        mot = TextesMessage::Confirmation;
-        couleur = CouleurRGB(0xCC, 0x99, 0x99);
-        image = porteur.ImageConfirmationND;
-        break;
-    case 2:
-        mot = TextesMessage::Conseil;
-        image = porteur.ImageInformationND;
-        break;
-    case 3:
-        mot = TextesMessage::Information;
-        image = porteur.ImageInformationND;
-        break;
-    case 4:
-        mot = TextesMessage::AideFenetre;
-        couleur = CouleurRGB(0x99, 0xCC, 0xCC);
-        image = porteur.ImageAideND;
-        break;
-    case 5:
-        mot = TextesMessage::Alerte;
-        couleur = CouleurRGB(0xFF, 0x00, 0x00);
-        break;
-    default: break;
-    }
+    static constexpr std::array<TAspectGenre, 6> aspects{{
+        {TextesMessage::Confirmation, vert, &TVokMessageJPEG::ImageInformationND},
+        {TextesMessage::Confirmation, CouleurRGB(0xCC, 0x99, 0x99), &TVokMessageJPEG::ImageConfirmationND},
+        {TextesMessage::Conseil, vert, &TVokMessageJPEG::ImageInformationND},
+        {TextesMessage::Information, vert, &TVokMessageJPEG::ImageInformationND},
+        {TextesMessage::AideFenetre, CouleurRGB(0x99, 0xCC, 0xCC), &TVokMessageJPEG::ImageAideND},
+        {TextesMessage::Alerte, CouleurRGB(0xFF, 0x00, 0x00), nullptr},
+    }};
+    const bool connu = genre < aspects.size();
+    const TAspectGenre aspect = connu ? aspects[genre] : TAspectGenre{nullptr, vert, nullptr};
+    const char* mot = genre == 0 && boutons == BoutonsMessage::OK ? TextesMessage::Information : aspect.Mot;
+    const TColor couleur = aspect.Couleur;
+    QLabel* image = aspect.Image != nullptr ? porteur.*aspect.Image : nullptr;
     forme->setWindowTitle(mot ? MotTitreMessage() + QStringLiteral(" - ") + QString::fromUtf8(mot) : QString());
     FixerCouleurFond(forme.get(), couleur);
     porteur.PanelPourLesImages->SetColor(couleur);
