@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "framework/base/DateUtils.h"
 #include "framework/time/MethodesChaine.h"
 #include "model/calendar/JoursFeries.h"
@@ -462,13 +463,11 @@ std::string TRessourcesGrilles::LibelleProfesseursPrincipaux(const TOptionsImpri
     if (classe == 0 || (emploi->Infos & InfosEmploiImp::ProfesseurPrincipal) == 0)
         return {};
     std::vector<uint32_t> principaux;
-    if (void* h = cadre::Handle(TableClasse); h != nullptr) {
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, classe))
-            for (uint32_t p : {static_cast<TClasse*>(h)->ProfPrincipal, static_cast<TClasse*>(h)->ProfPrincipal2})
+    if (auto* h = static_cast<TClasse*>(cadre::Handle(TableClasse)); h != nullptr)
+        if (TClasse c{}; XiLireCopie(h, classe, c))
+            for (uint32_t p : {uint32_t(c.ProfPrincipal), uint32_t(c.ProfPrincipal2)})
                 if (p != 0 && !Rogne(NomCompletProfesseur(p, 0)).empty()) // not the unnamed teacher
                     principaux.push_back(p);
-    }
     if (principaux.empty())
         return {};
     std::string noms;
@@ -763,12 +762,9 @@ std::string TRessourcesGrilles::TitreRessource(uint32_t ressource, uint8_t genre
         std::string t = Rogne(NomSalle(ressource));
         if (avec(impTitreAvecCapacite)) {
             int32_t capacite = 0;
-            void* h = cadre::Handle(TableSalle);
-            if (h != nullptr) {
-                XiPositionGuard garde(h);
-                if (XiLireArticle(h, ressource))
-                    capacite = static_cast<TSalle*>(h)->Capacite;
-            }
+            if (auto* h = static_cast<TSalle*>(cadre::Handle(TableSalle)); h != nullptr)
+                if (TSalle salle{}; XiLireCopie(h, ressource, salle))
+                    capacite = salle.Capacite;
             t += " [" + (capacite == 0 ? std::string("-") : std::to_string(capacite)) + "]";
         }
         return t;
@@ -827,10 +823,9 @@ void TRessourcesGrillesIndisponibilite::OccupationDeRessource(uint32_t ressource
     const uint8_t genreRessource = TConvertisseurGenre::GenreRessourceDeGenreGrille(genre);
     compter = false;
     if (genre == SalleImp) {
-        void* h = cadre::Handle(TableSalle);
-        if (h != nullptr) {
-            XiPositionGuard garde(h);
-            compter = XiLireArticle(h, ressource) && static_cast<TSalle*>(h)->NombreDOccurences > 1;
+        if (auto* h = static_cast<TSalle*>(cadre::Handle(TableSalle)); h != nullptr) {
+            TSalle salle{};
+            compter = XiLireCopie(h, ressource, salle) && salle.NombreDOccurences > 1;
         }
     }
     TVokAnnuelRessource annuel;

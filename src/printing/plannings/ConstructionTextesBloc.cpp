@@ -2,8 +2,10 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "forecast/tables/WinPonderation.h"
 #include "model/calendar/Alternances.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/TableCours.h"
@@ -91,27 +93,19 @@ bool Contient(const std::vector<uint32_t>& liste, uint32_t v)
 
 bool LireConstruction(uint32_t cours, Construction& k)
 {
-    TCours* t = TableCoursCourante();
-    if (!t)
+    if (!LireCours(cours, k.c))
         return false;
-    {
-        XiPositionGuard garde(t);
-        if (!XiLireArticle(t, cours))
-            return false;
-        k.c = *t;
-    }
     k.cours = cours;
-    void* h = cadre::Handle(TableRelationCoursRessource);
+    auto* h = static_cast<TRelationCoursRessource*>(cadre::Handle(TableRelationCoursRessource));
     if (!h)
         return true;
-    XiPositionGuard garde(h);
     for (uint32_t n : RelationsDuCours(cours)) {
-        if (!XiLireArticle(h, n))
+        TRelationCoursRessource r{};
+        if (!XiLireCopie(h, n, r))
             continue;
-        const auto* r = static_cast<const TRelationCoursRessource*>(h);
-        Relation rel{n, r->GenreRessource, r->Ressource, r->DomaineRelation, {}};
+        Relation rel{n, r.GenreRessource, r.Ressource, r.DomaineRelation, {}};
         if (rel.Genre == G::Professeur)
-            rel.NomGroupe = cadre::LireTexte(r, offsetof(TRelationCoursRessource, NomGroupe), 17);
+            rel.NomGroupe = cadre::LireTexte(&r, offsetof(TRelationCoursRessource, NomGroupe), 17);
         k.relations.push_back(std::move(rel));
     }
     return true;
