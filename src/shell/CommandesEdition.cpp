@@ -15,6 +15,7 @@
 #include "shell/CommandesExtraction.h"
 #include "shell/CommandesMenusOutils.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
 #include "controls/lists/WinAffichage.h"
@@ -116,8 +117,7 @@ void ModifierSalle(TQxMenuItem* element)
 
 void AffecterUneDiscipline(TQxMenuItem*)
 {
-    const CrochetsEtatDesMenus& m = CrochetsDeLEtatDesMenus();
-    if (m.RepartitionProfesseursAffichee && m.RepartitionProfesseursAffichee())
+    if (faits_fenetres::RepartitionProfesseursAffichee())
         cm::Appeler(KEdition().Repartition.AffecterDisciplineRepartition);
     else
         cm::Appeler(KEdition().Ressources.AffecterDiscipline, LieuCommande().Genre);
@@ -409,9 +409,8 @@ CrochetsCommandesEdition& CrochetsDesCommandesEdition()
 
 TLieuCommande LieuCommande()
 {
-    const CrochetsEtatDesMenus& k = CrochetsDeLEtatDesMenus();
     TLieuCommande l;
-    if (const TObjetAffichage* affichage = k.AffichageCourant ? k.AffichageCourant() : nullptr) {
+    if (const TObjetAffichage* affichage = faits_fenetres::AffichageCourant()) {
         const std::vector<std::string> parties = TCollectionAffichage::DecouperChemin(affichage->Chemin());
         if (!parties.empty())
             l.Groupe = parties[0];
@@ -420,8 +419,8 @@ TLieuCommande LieuCommande()
         if (parties.size() >= 3)
             l.Affichage = parties.back();
     }
-    l.NumeroGroupe = k.NumeroGroupeDeTravailCourant ? k.NumeroGroupeDeTravailCourant() : 0;
-    l.Genre = k.GenreCourant ? k.GenreCourant() : 0;
+    l.NumeroGroupe = NumeroGroupeDeTravailCourant;
+    l.Genre = GenreCourant();
     return l;
 }
 
@@ -676,8 +675,7 @@ void InscrireCommandesEdition()
     cm::Relayer("CmdReinitialiserContraintesMatieres", r.ReinitialiserContraintesMatieres);
     cm::Relayer("CmdSupprimerAbsenceProfesseur", k.Absences.SupprimerAbsencesProfesseurs);
     cm::Entrer("CmdGenererSalles",
-           [](TQxMenuItem*) { cm::Appeler(CrochetsDeLEtatDesMenus().AfficherAffichageParChemin, "VOK.SALLE.GROUPE"); },
-           DisponibleSi(CrochetsDeLEtatDesMenus().AfficherAffichageParChemin));
+               [](TQxMenuItem*) { faits_fenetres::AfficherAffichageParChemin("VOK.SALLE.GROUPE"); }, {});
     cm::Entrer("CmdRetablirGroupe",
                [](TQxMenuItem*) { cm::Appeler(KEdition().Ressources.RetablirGroupe, LieuCommande().Genre); },
            DisponibleSi(r.RetablirGroupe));

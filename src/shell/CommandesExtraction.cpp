@@ -13,6 +13,7 @@
 #include "shell/CommandesEdition.h"
 #include "shell/CommandesMenusOutils.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
 #include "controls/lists/WinAffichage.h"
@@ -50,7 +51,7 @@ uint8_t VarianteExtraction(const TQxMenuItem* element)
 
 void AfficherChemin(const char* chemin)
 {
-    cm::Appeler(CrochetsDeLEtatDesMenus().AfficherAffichageParChemin, std::string(chemin));
+    faits_fenetres::AfficherAffichageParChemin(chemin);
 }
 
 void ExtraireCoursDeSelectionClick(TQxMenuItem* element)

@@ -25,6 +25,7 @@
 #include "shell/CommandesMenusOutils.h"
 #include "shell/DisponibiliteEchanges.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "shell/TableDesCommandes.h"
 #include "controls/lists/FormAffichageVOK.h"
 
@@ -342,7 +343,7 @@ void CmdPlacementManuelClick(TQxMenuItem*)
             break;
         }
     }
-    cm::Appeler(CrochetsDeLEtatDesMenus().AfficherAffichageParChemin, std::string(chemin));
+    faits_fenetres::AfficherAffichageParChemin(chemin);
     if (GrilleZoomCourante() == nullptr)
         return;
     const uint32_t place = PlaceCoursCourant();

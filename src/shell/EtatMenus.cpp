@@ -42,6 +42,7 @@
 #include "shell/FaitsFenetres.h"
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
+#include "shell/workgroups/GroupesDeTravailVOK.h"
 
 #include <QtGui/QClipboard>
 #include <QtCore/QPointer>
@@ -306,7 +307,7 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     if (!baseOuverte)
         return c;
 
-    if (const TObjetAffichage* affichage = Lire(k.AffichageCourant)) {
+    if (const TObjetAffichage* affichage = ff::AffichageCourant()) {
         const std::vector<std::string> parties = TCollectionAffichage::DecouperChemin(affichage->Chemin());
         if (!parties.empty())
             c.IdGroupe = parties[0];
@@ -319,19 +320,19 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
             c.IdAffichage = parties.back();
         }
     }
-    c.Groupe = Lire(k.NumeroGroupeDeTravailCourant);
-    c.Genre = Lire(k.GenreCourant);
+    c.Groupe = NumeroGroupeDeTravailCourant;
+    c.Genre = GenreCourant();
     const auto sel = [](uint8_t genre) { return ff::NombreSelectionnes(genre); };
 
     c.Zoom = ff::ZoomAffiche();
-    c.Planning = Lire(k.PlanningAffiche);
+    c.Planning = PlanningAffiche();
     c.CoursRessource = ff::CoursRessourceAffiche();
     c.ListeRencontres = Lire(k.ListeRencontresAffichee);
     c.GrilleRencontres = Lire(k.GrilleRencontresAffichee);
     c.DesideratasRencontres = Lire(k.DesideratasRencontresAffiches);
     c.TableRencontres = Lire(k.TableRencontresAffichee);
     c.PoidsMatieres = ff::PoidsMatieresAffiches();
-    c.RepartitionProfesseurs = Lire(k.RepartitionProfesseursAffichee);
+    c.RepartitionProfesseurs = ff::RepartitionProfesseursAffichee();
     c.AlignementClasse = Lire(k.AlignementClasseAffiche);
     c.AutresParticipants = ff::AutresParticipantsAffiches();
     c.GrilleAbsenceClasse = ff::GrilleAbsenceClasseAffichee();
@@ -377,7 +378,7 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     c.GrilleAbsences = ff::GrilleAbsencesAffichee();
     c.Assure = ff::AssureAffiche();
     c.PlanningCoursVide = c.Planning && ff::PlanningCoursVide();
-    c.TypeRessourcePlanning = Lire(k.TypeRessourcePlanning);
+    c.TypeRessourcePlanning = ff::TypeRessourcePlanning();
     // Without the planning shown, the resource kind is the current genre's: the classes tab's Edit menu is
     // titled and customised for classes, not teachers.
     if (!c.Planning && c.GenreAvecEmploi)
@@ -890,15 +891,13 @@ void AppliquerBoutons(const TEtatBoutons& boutons, bool baseOuverte)
 // reachable one near it, then the strip takes the tree's new state.
 void SuivreGroupesDeTravail(bool baseOuverte)
 {
-    const CrochetsEtatDesMenus& k = CrochetsDeLEtatDesMenus();
-    if (!k.MettreAJourArborescence || !k.MettreAJourArborescence())
+    if (!ff::MettreAJourArborescence())
         return;
     if (baseOuverte)
-        if (const TObjetAffichage* courant = Lire(k.AffichageCourant); courant != nullptr && !courant->EstAccessible())
-            if (const TObjetAffichage* autre = courant->AutreAccessible(); autre != nullptr && k.AfficherAffichageParChemin)
-                k.AfficherAffichageParChemin(autre->Chemin());
-    if (k.ReconstruireBandeGroupes)
-        k.ReconstruireBandeGroupes();
+        if (const TObjetAffichage* courant = ff::AffichageCourant(); courant != nullptr && !courant->EstAccessible())
+            if (const TObjetAffichage* autre = courant->AutreAccessible(); autre != nullptr)
+                ff::AfficherAffichageParChemin(autre->Chemin());
+    ff::ReconstruireBandeGroupes();
 }
 
 } // namespace
@@ -1017,9 +1016,7 @@ void AppliquerEtatMenus(bool baseOuverte)
     TFicheMenus* fiche = FicheMenus();
     if (fiche == nullptr)
         return;
-    const CrochetsEtatDesMenus& k = CrochetsDeLEtatDesMenus();
-    if (k.ActiverBandeGroupes)
-        k.ActiverBandeGroupes(baseOuverte);
+    ff::ActiverBandeGroupes(baseOuverte);
     TEtatsDesMenus etats;
     etats.VisibleAvant = [fiche](const std::string& nom) {
         const TQxMenuItem* element = fiche->Element(nom);
@@ -1066,21 +1063,11 @@ void InscrireEtatMenus()
     CrochetsDesAffichages().RafraichirEtatGroupesDeTravail = [] { AppliquerEtatMenus(BaseChargee(0)); };
     // A data change asked for a re-sort: the teacher or class list the planning shows, then the current list.
     CrochetsDeLaFicheMenus().TrierListes = [] {
-        const uint8_t genre = Lire(CrochetsDeLEtatDesMenus().TypeRessourcePlanning);
+        const uint8_t genre = ff::TypeRessourcePlanning();
         TrierListesApresMiseAJour(genre);
         if (genre == 0 || genre == 2)
             InfosGenre(GenreCourant()).Affichage->Actualiser(false);
     };
-    // The timetable grid's and the planning's state, which the menus follow.
-    CrochetsEtatDesMenus& c = CrochetsDeLEtatDesMenus();
-    c.PlanningAffiche = PlanningAffiche;
-    c.TypeRessourcePlanning = [] {
-        TFicheAffPlanning* fiche = FicheAffPlanning();
-        return fiche != nullptr ? fiche->GenreListe() : uint8_t(0);
-    };
     // The grid window shows a display named by its path as the menus do.
-    CrochetsDeFenetreGrilleZoom().AfficherAffichage = [](const std::string& chemin) {
-        if (const auto& afficher = CrochetsDeLEtatDesMenus().AfficherAffichageParChemin)
-            afficher(chemin);
-    };
+    CrochetsDeFenetreGrilleZoom().AfficherAffichage = ff::AfficherAffichageParChemin;
 }

@@ -19,25 +19,11 @@ class TQxMenuItem;
 // (plain data, read once), rules that turn it into item states in a fixed order, and one applier that carries
 // those states onto the menu items and buttons. No handler sets a command's state for later.
 
-// What the menu state reads of the windows that enter it from their own registration, and of the workgroups;
-// each answers false, zero or empty while unset, as for a form that is not showing. What it reads of the
-// other windows it reads by plain calls (FaitsFenetres.h).
+// What the menu state reads of the windows that enter it from their own registration; each answers false, zero
+// or empty while unset, as for a form that is not showing. What it reads of the other windows and of the
+// workgroups it reads by plain calls (FaitsFenetres.h).
 struct CrochetsEtatDesMenus {
-    // ---- workgroups, tabs and displays
-    // The current display of the application when it has a form; null otherwise.
-    std::function<TObjetAffichage*()> AffichageCourant;
-    // 1 PREV ... 9 COUR, 0 before any choice.
-    std::function<int32_t()> NumeroGroupeDeTravailCourant;
-    std::function<uint8_t()> GenreCourant;
-    // Recomputes the visible and enabled flags of the tree; true when one changed. Empty: no workgroups.
-    std::function<bool()> MettreAJourArborescence;
-    std::function<void(const std::string& chemin)> AfficherAffichageParChemin;
-    // The workgroup strip: its buttons made again from the tree, and its state as a whole.
-    std::function<void()> ReconstruireBandeGroupes;
-    std::function<void(bool actif)> ActiverBandeGroupes;
-
     // ---- display forms that are showing
-    std::function<bool()> PlanningAffiche;
     std::function<bool()> ListeRencontresAffichee;
     VOK_PAR_INTERFACE(ListeRencontresAffichee, "meetings/ui/FicheListeRencontre", "la liste des rencontres");
     std::function<bool()> GrilleRencontresAffichee;
@@ -45,7 +31,6 @@ struct CrochetsEtatDesMenus {
     VOK_PAR_INTERFACE(DesideratasRencontresAffiches, "meetings/ui/FicheAffDesideratasRencontre", "les desiderata des rencontres");
     std::function<bool()> TableRencontresAffichee;
     VOK_PAR_INTERFACE(TableRencontresAffichee, "meetings/ui/FicheTableRencontre", "la table des rencontres");
-    std::function<bool()> RepartitionProfesseursAffichee;
     std::function<bool()> AlignementClasseAffiche;
 
     // ---- selections and contexts
@@ -70,10 +55,6 @@ struct CrochetsEtatDesMenus {
     std::function<bool()> LiensFacultatifs;
     std::function<bool()> AfficherOngletRepartition;
 
-    // ---- grids
-    // The kind of resource the planning shows: 0 teachers, 1 groups, 2 classes, 4 rooms.
-    std::function<uint8_t()> TypeRessourcePlanning;
-
     // ---- prints and publication
     // The print definitions allow printing in that context; their special print is available.
     std::function<bool(int32_t contexte)> ImpressionPossible;
@@ -96,14 +77,12 @@ struct CrochetsEtatDesMenus {
     // The subject orders that display offers (caption, rank), the Edit menu's sub-menu of them.
     std::function<std::vector<std::pair<std::string, int32_t>>()> OrdresMatieresAlignement;
 };
-VOK_CROCHETS(CrochetsEtatDesMenus, AffichageCourant, NumeroGroupeDeTravailCourant, GenreCourant,
-             MettreAJourArborescence, AfficherAffichageParChemin, ReconstruireBandeGroupes, ActiverBandeGroupes,
-             PlanningAffiche, ListeRencontresAffichee, GrilleRencontresAffichee, DesideratasRencontresAffiches,
-             TableRencontresAffichee, RepartitionProfesseursAffichee, AlignementClasseAffiche,
+VOK_CROCHETS(CrochetsEtatDesMenus, ListeRencontresAffichee, GrilleRencontresAffichee, DesideratasRencontresAffiches,
+             TableRencontresAffichee, AlignementClasseAffiche,
              RencontresSelectionneesContexte, LigneSelectionneeDesideratasRencontres,
              LigneSelectionneeListeRencontres, ClassesPrevAffichees, ListeAvecFocus, ElementSelectionneDeSorte,
              ClasseSelectionneeAvecParties, SalleSelectionneeMultiple, LiensFacultatifs, AfficherOngletRepartition,
-             TypeRessourcePlanning, ImpressionPossible, ImpressionSpecialePossible, SessionRencontre,
+             ImpressionPossible, ImpressionSpecialePossible, SessionRencontre,
              PreparationServiceAffichee, RessourcesSelectionneesIncompatibles, SalleSelectionneeDansGroupe,
              TestAlignement, OrdresMatieresAlignement);
 CrochetsEtatDesMenus& CrochetsDeLEtatDesMenus();

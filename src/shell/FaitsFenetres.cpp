@@ -3,6 +3,8 @@
 #include "absences/ui/FicheAssure.h"
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "absences/ui/FicheGrilleAbsences.h"
+#include "controls/base/ApplicationTarvesk.h"
+#include "controls/lists/QxControleCollectionAffichage.h"
 #include "controls/lists/QxSkinListe.h"
 #include "controls/lists/WinAffichage.h"
 #include "councils/WinConseilDeClasse.h"
@@ -15,6 +17,7 @@
 #include "councils/ui/FicheAffichagePlanningConseil.h"
 #include "councils/ui/WinRbCns.h"
 #include "courses/GroupesDeCours.h"
+#include "datafile/OuvertureBase.h"
 #include "courses/ListeCours.h"
 #include "courses/WinAffCoursDeRessource.h"
 #include "courses/ui/CustomFicheListeCours.h"
@@ -33,7 +36,9 @@
 #include "settings/InfosBase.h"
 #include "settings/ui/FenetresParametres.h"
 #include "settings/ui/FicParametresPrincipale.h"
+#include "shell/ApplicationVok.h"
 #include "shell/CommandesEchanges.h"
+#include "shell/EcranPrincipal.h"
 #include "shell/workgroups/CompositionAffichage.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
@@ -57,12 +62,49 @@ const TCompositionAffichage* Composition()
 
 } // namespace
 
+TObjetAffichage* AffichageCourant()
+{
+    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+    return groupes != nullptr && groupes->FicheAffichageCourante() != nullptr ? groupes->AffichageCourant() : nullptr;
+}
+
+bool MettreAJourArborescence()
+{
+    bool change = false;
+    if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
+        groupes->MettreAJourArborescence(change, BaseChargee(0));
+    return change;
+}
+
+void AfficherAffichageParChemin(const std::string& chemin)
+{
+    if (TInstanceApplicationTarvesk::Existe())
+        ApplicationVok().AfficherAffichageParChemin(chemin, false);
+}
+
+void ReconstruireBandeGroupes()
+{
+    if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
+        ecran->QxControleGroupesDeTravail->Actualiser(false);
+}
+
+void ActiverBandeGroupes(bool actif)
+{
+    if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
+        ecran->QxControleGroupesDeTravail->setEnabled(actif);
+}
+
 bool ZoomAffiche() { return GrilleZoomAffichee(); }
 bool BlocPlanningDeplace() { return BlocSelectionPlanningDeplace(); }
 bool BlocZoomDeplace() { return BlocSelectionZoomDeplace(); }
 std::string LibelleBoutonCoursGenants() { return LibelleDuBoutonCoursGenants(); }
 bool PlanningCoursVide() { return NombreRessourcesPlanning() == 0; }
 bool PlanningCoursMatieres() { return PlanningCoursMatieresChoisies(); }
+uint8_t TypeRessourcePlanning()
+{
+    const TFicheAffPlanning* fiche = FicheAffPlanning();
+    return fiche != nullptr ? fiche->GenreListe() : uint8_t(0);
+}
 
 bool RessourceSite() { return InfosBase(0).ParametresSites.ModeSites != 0; }
 bool ExisteMEF() { return NombreDeMEF() > 0; }
@@ -160,6 +202,8 @@ bool CoursTouchantSemainesCalendrier() { return CoursCourantHorsSemainesModifiab
 bool DuplicationPermise() { return EtatsSelectionCours().Place; }
 bool SuppressionPermise() { return EtatsSelectionCours().Evaluation; }
 bool SelectionDepuisGrille() { return SelectionDepuisGrilleCours(); }
+
+bool RepartitionProfesseursAffichee() { return FenetreRepartitionActive(); }
 
 bool LigneSelectionneeRepartitionProfesseurs()
 {

@@ -7,7 +7,19 @@
 #include <cstdint>
 #include <string>
 
+class TObjetAffichage;
+
 namespace faits_fenetres {
+
+// ---- where the user stands in the workgroups: the current display when its form is shown, null otherwise;
+// the workgroups' tree recomputed (true when a visible or enabled flag changed, false without workgroups); a
+// display shown by its path as the main window does; the workgroup strip made again from the tree, or its state
+// as a whole
+TObjetAffichage* AffichageCourant();
+bool MettreAJourArborescence();
+void AfficherAffichageParChemin(const std::string& chemin);
+void ReconstruireBandeGroupes();
+void ActiverBandeGroupes(bool actif);
 
 // ---- the timetable grid window and the planning
 bool ZoomAffiche();
@@ -19,6 +31,8 @@ std::string LibelleBoutonCoursGenants();
 bool PlanningCoursVide();
 // The planning was entered from the subjects or the courses (its chosen mode).
 bool PlanningCoursMatieres();
+// The kind of resource the planning shows (0 teachers, 1 groups, 2 classes, 4 rooms); 0 without planning.
+uint8_t TypeRessourcePlanning();
 
 // ---- the base: it uses remote sites (their mode is not off); it holds MEF records of its own (the forecast's)
 bool RessourceSite();
@@ -93,9 +107,10 @@ bool SuppressionPermise();
 // list of sessions or absences.
 bool SelectionDepuisGrille();
 
-// ---- the repartition by teacher: its teachers list has a selected row, or rows not selected; its grouping
+// ---- the repartition by teacher: its display is the one showing; its teachers list has a selected row, or rows not selected; its grouping
 // list has a selected row; a button of it is enabled (by name: "BtnRegrouperPour1Prof",
 // "BtnRepartirSurPlusieursProfs", "BtnEnleverduregroupement", "BtnLancerAffectation", "BtnValiderAffectation").
+bool RepartitionProfesseursAffichee();
 bool LigneSelectionneeRepartitionProfesseurs();
 bool LignesNonSelectionneesRepartitionProfesseurs();
 bool LigneSelectionneeRegroupement();

@@ -430,15 +430,6 @@ void InscrireLiensFenetres()
         return std::pair{uint8_t(std::clamp(EtapesTailleAffichage.Largeur, 1, 7)),
                          uint8_t(std::clamp(EtapesTailleAffichage.Hauteur, 1, 7))};
     };
-    // What the menu state reads of the workgroups and the main window's strips.
-    CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
-    menus.AffichageCourant = []() -> TObjetAffichage* {
-        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-        return groupes != nullptr && groupes->FicheAffichageCourante() != nullptr ? groupes->AffichageCourant()
-                                                                                 : nullptr;
-    };
-    menus.NumeroGroupeDeTravailCourant = [] { return static_cast<int32_t>(NumeroGroupeDeTravailCourant); };
-    menus.GenreCourant = [] { return GenreCourant(); };
     // The planning prints: the display the user stands on and the counters of each genre's list.
     CrochetsListesPlanning& plannings = CrochetsDesListesPlanning();
     plannings.LieuCourant = [] {
@@ -455,24 +446,6 @@ void InscrireLiensFenetres()
         if (genre < NombreGenresAffichage && InfosGenre(genre).Affichage != nullptr)
             InfosGenre(genre).Affichage->Compteurs(c.Total, c.Affiches, c.Selectionnes);
         return c;
-    };
-    menus.MettreAJourArborescence = [] {
-        bool change = false;
-        if (TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK())
-            groupes->MettreAJourArborescence(change, BaseChargee(0));
-        return change;
-    };
-    menus.AfficherAffichageParChemin = [](const std::string& chemin) {
-        if (TInstanceApplicationTarvesk::Existe())
-            ApplicationVok().AfficherAffichageParChemin(chemin, false);
-    };
-    menus.ReconstruireBandeGroupes = [] {
-        if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
-            ecran->QxControleGroupesDeTravail->Actualiser(false);
-    };
-    menus.ActiverBandeGroupes = [](bool actif) {
-        if (TEcranPrincipal* ecran = EcranPrincipal(); ecran != nullptr && ecran->QxControleGroupesDeTravail != nullptr)
-            ecran->QxControleGroupesDeTravail->setEnabled(actif);
     };
     // A period chosen: the tree's enabled states may change, and the tabs are rebuilt only when they did.
     CrochetsDuChoixPeriodes().RafraichirOngletsGroupesDeTravail = [] {
@@ -503,7 +476,6 @@ void InscrireLiensFenetres()
         ModifierEtatCours(!extraits, operation, true);
     };
     // ---- The allocation-by-teacher display: shown or not, and the commands its services list runs.
-    CrochetsDeLEtatDesMenus().RepartitionProfesseursAffichee = [] { return FenetreRepartitionActive(); };
     TCrochetsEditionRepartition& repartition = CrochetsDesCommandesEdition().Repartition;
     const auto surServices = [](void (TListeServicesRepartition::*commande)()) {
         return [commande] {

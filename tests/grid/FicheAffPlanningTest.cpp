@@ -125,10 +125,10 @@ protected:
 TEST_F(FicheAffPlanningTest, TheDisplayIsRegisteredAndTheMenusSeeIt)
 {
     EXPECT_TRUE(ClasseAffichageInscrite("TFicheAffPlanning"));
-    EXPECT_FALSE(CrochetsDeLEtatDesMenus().PlanningAffiche());
+    EXPECT_FALSE(PlanningAffiche());
     Entrer(2);
-    EXPECT_TRUE(CrochetsDeLEtatDesMenus().PlanningAffiche());
-    EXPECT_EQ(CrochetsDeLEtatDesMenus().TypeRessourcePlanning(), GProf);
+    EXPECT_TRUE(PlanningAffiche());
+    EXPECT_EQ(faits_fenetres::TypeRessourcePlanning(), GProf);
     fiche->Sortir();
     EXPECT_FALSE(PlanningAffiche());
 }

@@ -1,7 +1,9 @@
-// The Edit and Extract menus' commands as the program enters them: each item run from the command table, in
-// a given display, against recording fakes of the units that own the operations (the list windows, course
-// editors, meetings, councils, repartition, forecast and absences, none built yet), checking which operation
-// runs with which arguments and what is refreshed after it.
+// The Edit and Extract menus' commands as the program enters them: each item run from the command table, with
+// the user on a display of the program's workgroups, checking which operation runs with which arguments and
+// what is refreshed after it. The operations are recording fakes: the list windows, course editors, meetings,
+// councils, repartition, forecast and absences are all built, but the commands still reach them through the
+// hooks of CommandesEdition.h and CommandesExtraction.h, which these fakes fill. The items that lead to
+// another display run in the example school under the started program.
 
 #include "controls/menus/QxPopupMenu.h"
 #include "controls/gfx/ObjetsAffichage.h"
@@ -25,7 +27,9 @@
 #include "settings/InfosBase.h"
 #include "shell/ElementDeMenu.h"
 #include "shell/ArbreMenus.h"
+#include "shell/ApplicationVok.h"
 #include "shell/CommandesEdition.h"
+#include "shell/EcoleExempleOuverte.h"
 #include "shell/CommandesExtraction.h"
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
@@ -36,6 +40,7 @@
 #include "controls/lists/WinAffichage.h"
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/AffichageDeTest.h"
 #include "controls/edits/Saisies.h"
 
 #include <gtest/gtest.h>
@@ -80,17 +85,7 @@ protected:
                                                            CrochetsDesCommandesEdition()};
     TInstallationCrochet<CrochetsCommandesExtraction> extraction{CrochetsDesCommandesExtraction(),
                                                                  CrochetsDesCommandesExtraction()};
-    CrochetsEtatDesMenus& m = CrochetsDeLEtatDesMenus();
-    // The current display is the workgroups' (their display forms are not built): a tree of our own.
-    TInstallationCrochet<std::function<TObjetAffichage*()>> courant{m.AffichageCourant, [this] { return FCourant; }};
-    TInstallationCrochet<std::function<int32_t()>> groupe{m.NumeroGroupeDeTravailCourant, [this] { return FNumero; }};
-    TInstallationCrochet<std::function<uint8_t()>> genre{m.GenreCourant, [this] { return FGenre; }};
-    TInstallationCrochet<std::function<void(const std::string&)>> afficher{
-        m.AfficherAffichageParChemin, [this](const std::string& c) { Appels.push_back("Afficher(" + c + ")"); }};
-    TInstallationCrochet<std::function<bool()>> repartition{m.RepartitionProfesseursAffichee,
-                                                           [this] { return RepartitionAffichee; }};
     std::vector<std::string> Appels;
-    bool RepartitionAffichee = false;
     // The answers of the operations that answer.
     int32_t Cle = 0, Permutation = 0, Selectionnes = 0, Modifiables = 0;
     TChangementCoursPeriodes Changement;
@@ -300,13 +295,10 @@ protected:
     // The current display: its path (workgroup.tab.display), the workgroup's number and the genre.
     void Placer(const std::string& chemin, int32_t numero, uint8_t genreCourant)
     {
-        FArbre = std::make_unique<TGroupesDeTravail>();
-        const std::vector<std::string> ids = TCollectionAffichage::DecouperChemin(chemin);
-        auto* g = new TGroupeDeTravail(FArbre.get(), ids.at(0));
-        auto* o = new TOnglet(g->Onglets(), ids.at(1));
-        FCourant = new TAffichage(o->Affichages(), ids.at(2));
-        FNumero = numero;
-        FGenre = genreCourant;
+        FLieu.reset();
+        FLieu = std::make_unique<vok::test::LieuDeTest>(chemin, genreCourant);
+        ASSERT_NE(FLieu->Fiche(), nullptr) << chemin;
+        ASSERT_EQ(NumeroGroupeDeTravailCourant, numero) << chemin;
     }
     // A recording list window for that genre while the test lives.
     void ListeDuGenre(uint8_t g)
@@ -323,10 +315,8 @@ protected:
         return Appels;
     }
 
-    std::unique_ptr<TGroupesDeTravail> FArbre;
-    TObjetAffichage* FCourant = nullptr;
-    int32_t FNumero = 0;
-    uint8_t FGenre = 0;
+    // The current display of the program's workgroups.
+    std::unique_ptr<vok::test::LieuDeTest> FLieu;
 };
 
 using V = std::vector<std::string>;
@@ -444,7 +434,6 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         {"CmdSupprimerSelection", "VOK.COURS.LISTE", VOK, 0, {}},
         {"CmdReinitialiserContraintesMatieres", "VOK.CLA.LISTE", VOK, 3, {"ReinitialiserContraintesMatieres()"}},
         {"CmdSupprimerAbsenceProfesseur", "ABS.PROF.LISTE", GroupeTravail::ABS, 2, {"SupprimerAbsencesProfesseurs()"}},
-        {"CmdGenererSalles", "VOK.SALLE.LISTE", VOK, 6, {"Afficher(VOK.SALLE.GROUPE)"}},
         {"CmdRetablirGroupe", "VOK.SALLE.LISTE", VOK, 6, {"RetablirGroupe(6)"}},
         {"CmdLibererSelectionSalle", "VOK.SALLE.LISTE", VOK, 6, {"LibererSalles()"}},
         {"CmdSupprimerNomGroupe", "VOK.GROUPE.LISTE", VOK, 5, {"SupprimerNomGroupe()"}},
@@ -539,10 +528,6 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         Placer(c.Chemin, c.Groupe, c.Genre);
         EXPECT_EQ(Executer(c.Element), c.Attendu) << c.Element << " sur " << c.Chemin;
     }
-    // In the repartition by teacher window the discipline is the repartition's.
-    RepartitionAffichee = true;
-    Placer("SERV.REPAR.PROF", SERV, 2);
-    EXPECT_EQ(Executer("CmdAffecterUneDiscipline"), V{"AffecterDisciplineRepartition()"});
     // What the operation refused is not refreshed for, and is not deleted without a level.
     Fait = false;
     Placer("RENC.SESS.LISTE", GroupeTravail::RENC, 11);
@@ -613,6 +598,7 @@ TEST_F(CommandesEditionBaseTest, FamilyOfTheSelectionNeedsFamiliesOfTheKindAndRe
     // With a family of teachers the choice runs; the list is re-sorted only when sorted by family.
     ASSERT_TRUE(CreerFamille("Sciences", 2));
     Placer("VOK.PROF.LISTE", GroupeTravail::VOK, 2);
+    ListeDuGenre(2);
     Cle = 4;
     EXPECT_EQ(Executer("CmdAffecterFamille"), (V{"ChoisirFamille(2)", "CleTri(2)", "Trier(2)"}));
     Cle = 3;
@@ -887,12 +873,12 @@ TEST_F(CommandesEditionTest, ExtractionItemsOfSelectionsFamiliesAndCourseKinds)
     const Cas cas[] = {
         {"CmdExtraireRessourcesDeSelection", "VOK.COURS.LISTE", VOK, {"ExtraireRessourcesSelection()"}},
         {"CmdExtraireEquipePedagogiqueSelection", "VOK.CLA.LISTE", VOK,
-         {"ExtraireEquipePedagogiqueSelection()", "Afficher(VOK.PROF)"}},
+         {"ExtraireEquipePedagogiqueSelection()"}},
         {"CmdExtraireProfsPrincipauxSelection", "VOK.CLA.LISTE", VOK,
-         {"ExtraireProfsPrincipauxSelection()", "Afficher(VOK.PROF)"}},
+         {"ExtraireProfsPrincipauxSelection()"}},
         {"CmdExtraireProfsPrincipaux", "VOK.PROF.LISTE", VOK, {"ExtraireProfsPrincipaux()"}},
         {"CmdExtraireGroupesDeSelection", "VOK.CLA.LISTE", VOK,
-         {"ExtraireGroupesSelection()", "Afficher(VOK.GROUPE.LISTE)"}},
+         {"ExtraireGroupesSelection()"}},
         {"CmdExtraireCoursDeSelection", "VOK.MAT.LISTE", VOK, {"ExtraireCoursMatieresSelection(0)"}},
         {"CmdAjouterCoursDeSelection", "VOK.PROF.LISTE", VOK, {"ExtraireCoursRessourcesSelection(1)"}},
         {"CmdEnleverCoursDeSelection", "VOK.PROF.LISTE", VOK, {"ExtraireCoursRessourcesSelection(2)"}},
@@ -1054,6 +1040,33 @@ TEST_F(CommandesDiffereesTest, DefiningAnExtractionAndANewCourseWaitForTheOpenEn
         Appels.clear();
         Lancer(element);
         EXPECT_EQ(Appels, V{attendu});
+    }
+}
+
+// The items that lead to another display show it, in the example school under the started program: the room
+// groups from the rooms, the teachers after the teaching team or the main teachers of the selected classes have
+// been extracted, the groups after the groups of the selected classes.
+using CommandesEditionExemple = vok::test::EcoleExempleDemarree;
+
+TEST_F(CommandesEditionExemple, ItemsLeadingToAnotherDisplayShowIt)
+{
+    struct Cas {
+        const char* Depuis;
+        const char* Element;
+        const char* Vers;
+    };
+    const Cas cas[] = {
+        {"VOK.SALLE.LISTE", "CmdGenererSalles", "VOK.SALLE.GROUPE"},
+        {"VOK.CLA.LISTE", "CmdExtraireEquipePedagogiqueSelection", "VOK.PROF."},
+        {"VOK.CLA.LISTE", "CmdExtraireProfsPrincipauxSelection", "VOK.PROF."},
+        {"VOK.CLA.LISTE", "CmdExtraireGroupesDeSelection", "VOK.GROUPE.LISTE"},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_EQ(Afficher(c.Depuis), c.Depuis);
+        vok::test::LancerElementDeMenu(c.Element);
+        vok::test::TraiterEvenementsAffichages();
+        EXPECT_TRUE(ApplicationVok().CheminAffichageCourant().starts_with(c.Vers))
+            << c.Element << " : " << ApplicationVok().CheminAffichageCourant();
     }
 }
 

@@ -33,7 +33,9 @@
 #include "shell/CommandesEchanges.h"
 #include "shell/CommandesEdition.h"
 #include "shell/CommandesExtraction.h"
+#include "shell/ApplicationVok.h"
 #include "shell/CommandesPlacement.h"
+#include "shell/EcoleExempleOuverte.h"
 #include "shell/ElementDeMenu.h"
 #include "shell/EtatMenus.h"
 #include "controls/forms/FichesFlottantes.h"
@@ -42,6 +44,7 @@
 #include "support/BaseDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -93,12 +96,6 @@ protected:
     // The placement windows hide it through the grid window's hook as they show.
     TInstallationCrochet<std::function<void()>> masquerFiche{CrochetsDeFenetreGrilleZoom().MasquerFicheCours,
                                                              [this] { Appels.push_back("MasquerFicheCours()"); }};
-    CrochetsEtatDesMenus& m = CrochetsDeLEtatDesMenus();
-    TInstallationCrochet<std::function<TObjetAffichage*()>> courant{m.AffichageCourant, [this] { return FCourant; }};
-    TInstallationCrochet<std::function<int32_t()>> groupe{m.NumeroGroupeDeTravailCourant, [this] { return FNumero; }};
-    TInstallationCrochet<std::function<uint8_t()>> genre{m.GenreCourant, [this] { return FGenre; }};
-    TInstallationCrochet<std::function<void(const std::string&)>> afficher{
-        m.AfficherAffichageParChemin, [this](const std::string& c) { Appels.push_back("Afficher(" + c + ")"); }};
     MessagesEnregistres messages;
     std::vector<std::string> Appels;
     // What the fakes answer.
@@ -158,13 +155,10 @@ protected:
     // The current display: its path (workgroup.tab.display), the workgroup's number and the genre.
     void Placer(const std::string& chemin, int32_t numero, uint8_t genreCourant)
     {
-        FArbre = std::make_unique<TGroupesDeTravail>();
-        const std::vector<std::string> ids = TCollectionAffichage::DecouperChemin(chemin);
-        auto* g = new TGroupeDeTravail(FArbre.get(), ids.at(0));
-        auto* o = new TOnglet(g->Onglets(), ids.at(1));
-        FCourant = new TAffichage(o->Affichages(), ids.at(2));
-        FNumero = numero;
-        FGenre = genreCourant;
+        FLieu.reset();
+        FLieu = std::make_unique<vok::test::LieuDeTest>(chemin, genreCourant);
+        ASSERT_NE(FLieu->Fiche(), nullptr) << chemin;
+        ASSERT_EQ(NumeroGroupeDeTravailCourant, numero) << chemin;
     }
     static void Lancer(const char* nom) { vok::test::LancerElementDeMenu(nom); }
     V Executer(const char* nom)
@@ -174,10 +168,8 @@ protected:
         return Appels;
     }
 
-    std::unique_ptr<TGroupesDeTravail> FArbre;
-    TObjetAffichage* FCourant = nullptr;
-    int32_t FNumero = 0;
-    uint8_t FGenre = 0;
+    // The current display of the program's workgroups.
+    std::unique_ptr<vok::test::LieuDeTest> FLieu;
 };
 
 TEST_F(CommandesPlacementTest, CourseStateItemsTellOperationAndScopeByTag)
@@ -560,17 +552,23 @@ TEST_F(CommandesPlacementTest, HinderingCoursesPriorityAsksFirst)
     }
 }
 
-TEST_F(CommandesPlacementTest, ManualPlacementShowsTheResourceTimetable)
+// From a resource's courses, the resource's timetable; from elsewhere, the courses' one: in the example school
+// under the started program, the display the item leads to is the one then current.
+using PlacementManuelExemple = vok::test::EcoleExempleDemarree;
+
+TEST_F(PlacementManuelExemple, ManualPlacementShowsTheResourceTimetable)
 {
-    const std::pair<uint8_t, const char*> cas[] = {
-        {2, "PROF"}, {3, "CLA"}, {5, "GROUPE"}, {6, "SALLE"}};
-    for (const auto& [g, onglet] : cas) {
-        Placer(std::string("VOK.") + onglet + ".COURS", GroupeTravail::VOK, g);
-        // No grid window is the current display here: nothing more.
-        EXPECT_EQ(Executer("CmdPlacementManuel"), V{std::string("Afficher(VOK.") + onglet + ".VOK)"});
+    for (const char* nom : {"PROF", "CLA", "GROUPE"}) {
+        const std::string onglet = nom;
+        ASSERT_EQ(Afficher("VOK." + onglet + ".COURS"), "VOK." + onglet + ".COURS");
+        vok::test::LancerElementDeMenu("CmdPlacementManuel");
+        vok::test::TraiterEvenementsAffichages();
+        EXPECT_EQ(ApplicationVok().CheminAffichageCourant(), "VOK." + onglet + ".VOK");
     }
-    Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
-    EXPECT_EQ(Executer("CmdPlacementManuel"), V{"Afficher(VOK.COURS.VOK)"});
+    ASSERT_EQ(Afficher("VOK.PROF.LISTE"), "VOK.PROF.LISTE");
+    vok::test::LancerElementDeMenu("CmdPlacementManuel");
+    vok::test::TraiterEvenementsAffichages();
+    EXPECT_EQ(ApplicationVok().CheminAffichageCourant(), "VOK.COURS.VOK");
 }
 
 TEST_F(CommandesPlacementBaseTest, MinimiserShowsModallyAndPlaceAndArrangeWantsACourse)

@@ -11,10 +11,12 @@
 #include "support/EleveDeTest.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/AffichageDeTest.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,28 +45,20 @@ protected:
         SelectionRencontres().Vider(session);
         SelectionRencontres().AjouterRencontre(a);
         SelectionRencontres().AjouterRencontre(b);
-        arbre = std::make_unique<TGroupesDeTravail>();
-        auto* g = new TGroupeDeTravail(arbre.get(), "RENC");
-        auto* o = new TOnglet(g->Onglets(), "RENC");
-        affichage = new TAffichage(o->Affichages(), "LISTE");
+        affichage.emplace("RENC.RENC.LISTE", GenreAffichageRencontres::Rencontres);
+        ASSERT_NE(affichage->Fiche(), nullptr);
     }
     void TearDown() override
     {
+        affichage.reset();
         SelectionRencontres() = TSelectionRencontres{};
         BaseRencontres::TearDown();
     }
 
-    CrochetsEtatDesMenus& m = CrochetsDeLEtatDesMenus();
-    // The main window's current display, not shown in these tests.
-    TInstallationCrochet<std::function<TObjetAffichage*()>> courant{m.AffichageCourant, [this] { return affichage; }};
-    TInstallationCrochet<std::function<int32_t()>> groupe{m.NumeroGroupeDeTravailCourant,
-                                                          [] { return GroupeTravail::RENC; }};
-    TInstallationCrochet<std::function<uint8_t()>> genre{m.GenreCourant,
-                                                         [] { return GenreAffichageRencontres::Rencontres; }};
     vok::test::GardeValeur<bool> confirmations{PreferencesUtilisateur().AfficherConfirmations, true};
 
-    std::unique_ptr<TGroupesDeTravail> arbre;
-    TObjetAffichage* affichage = nullptr;
+    // The meetings list the current display of the program's workgroups.
+    std::optional<vok::test::LieuDeTest> affichage;
     uint32_t session = 0, a = 0, b = 0, c = 0;
 };
 

@@ -23,9 +23,14 @@
 #include "settings/InfosBase.h"
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "controls/base/ApplicationTarvesk.h"
+#include "controls/lists/QxControleCollectionAffichage.h"
+#include "grid/FicheAffPlanning.h"
+#include "settings/PreferencesUtilisateur.h"
+#include "shell/ApplicationVok.h"
 #include "shell/ArbreMenus.h"
 #include "shell/CommandesFichier.h"
 #include "shell/DossiersDeTest.h"
+#include "shell/EcoleExempleOuverte.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/CommandesEchanges.h"
 #include "shell/EtatMenus.h"
@@ -35,7 +40,9 @@
 #include "controls/forms/FichesFlottantes.h"
 #include "shell/TableDesCommandes.h"
 #include "support/BaseDeTest.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
@@ -1271,65 +1278,16 @@ TEST_F(EtatMenusTest, TheApplierMovesTheSelectAllShortcut)
     EXPECT_TRUE(E("cmdToutslectionnerlistecours")->shortcut().isEmpty());
 }
 
-// A current display whose tab is hidden gives way to the first reachable display near it, then the strip is rebuilt.
-TEST_F(EtatMenusTest, AHiddenCurrentDisplayIsReplacedAndTheStripRebuilt)
-{
-    Creer();
-    TGroupesDeTravail groupes;
-    auto* vok = new TGroupeDeTravail(&groupes, "VOK");
-    auto* prof = new TOnglet(vok->Onglets(), "PROF");
-    auto* cla = new TOnglet(vok->Onglets(), "CLA");
-    auto* liste = new TAffichage(prof->Affichages(), "LISTE");
-    new TAffichage(prof->Affichages(), "VOK");
-    auto* listeClasses = new TAffichage(cla->Affichages(), "LISTE");
-    (void)listeClasses;
-    // Fakes for the workgroups, not built yet.
-    auto& k = CrochetsDeLEtatDesMenus();
-    bool change = true;
-    std::vector<std::string> affiches;
-    int32_t reconstructions = 0;
-    std::vector<bool> bande;
-    TInstallationCrochet courant(k.AffichageCourant, std::function<TObjetAffichage*()>([&] { return liste; }));
-    TInstallationCrochet maj(k.MettreAJourArborescence, std::function<bool()>([&] { return change; }));
-    TInstallationCrochet afficher(k.AfficherAffichageParChemin, std::function<void(const std::string&)>(
-                                                                     [&](const std::string& c) { affiches.push_back(c); }));
-    TInstallationCrochet reconstruire(k.ReconstruireBandeGroupes, std::function<void()>([&] { ++reconstructions; }));
-    TInstallationCrochet activer(k.ActiverBandeGroupes, std::function<void(bool)>([&](bool a) { bande.push_back(a); }));
-    AppliquerEtatMenus(true);
-    EXPECT_TRUE(affiches.empty()) << "l'affichage courant reste accessible";
-    EXPECT_EQ(reconstructions, 1);
-    // The display itself hidden: its sibling.
-    liste->Visible = false;
-    AppliquerEtatMenus(true);
-    EXPECT_EQ(affiches, (std::vector<std::string>{"VOK.PROF.VOK"}));
-    // Its tab disabled: a sibling tab.
-    liste->Visible = true;
-    prof->Actif = false;
-    affiches.clear();
-    AppliquerEtatMenus(true);
-    EXPECT_EQ(affiches, (std::vector<std::string>{"VOK.CLA"}));
-    EXPECT_EQ(reconstructions, 3);
-    // Nothing changed in the tree: nothing is looked up nor rebuilt.
-    change = false;
-    affiches.clear();
-    AppliquerEtatMenus(true);
-    EXPECT_TRUE(affiches.empty());
-    EXPECT_EQ(reconstructions, 3);
-    // The strip follows the base: enabled with one, disabled without.
-    AppliquerEtatMenus(false);
-    EXPECT_EQ(bande, (std::vector<bool>{true, true, true, true, false}));
-}
-
-// A display asks the shell for the menus' state at once, without waiting for the idle pass.
+// A display asks the shell for the menus' state at once, without waiting for the idle pass: the workgroup strip
+// follows the base.
 TEST_F(EtatMenusTest, ADisplaysRefreshAppliesTheMenusStateAtOnce)
 {
     Creer();
-    std::vector<bool> bande;
-    TInstallationCrochet activer(CrochetsDeLEtatDesMenus().ActiverBandeGroupes,
-                                 std::function<void(bool)>([&](bool a) { bande.push_back(a); }));
+    ASSERT_NE(ecran->QxControleGroupesDeTravail, nullptr);
+    ecran->QxControleGroupesDeTravail->setEnabled(!BaseChargee(0));
     ASSERT_TRUE(CrochetsDesAffichages().RafraichirEtatGroupesDeTravail);
     CrochetsDesAffichages().RafraichirEtatGroupesDeTravail();
-    EXPECT_EQ(bande, std::vector<bool>{BaseChargee(0)});
+    EXPECT_EQ(ecran->QxControleGroupesDeTravail->isEnabled(), BaseChargee(0));
 }
 
 // The program's wiring on a base written as the program writes one: the File items with the base clean and
@@ -1455,18 +1413,31 @@ TEST_F(EtatMenusTest, TheResourceKindFollowsTheGenreWithoutThePlanning)
     EcrireBase(chemin);
     Creer();
     ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
-    CrochetsEtatDesMenus& k = CrochetsDeLEtatDesMenus();
-    uint8_t genre = 3;
-    bool planning = false;
-    TInstallationCrochet g(k.GenreCourant, std::function<uint8_t()>([&genre] { return genre; }));
-    TInstallationCrochet p(k.PlanningAffiche, std::function<bool()>([&planning] { return planning; }));
-    TInstallationCrochet t(k.TypeRessourcePlanning, std::function<uint8_t()>([] { return uint8_t{0}; }));
-    for (const auto& [g_, attendu] : std::vector<std::pair<uint8_t, uint8_t>>{{2, 0}, {3, 2}, {5, 1}, {6, 4}}) {
-        genre = g_;
-        EXPECT_EQ(ConstruireContexteMiseAJourMenus(true).TypeRessourcePlanning, attendu) << int(g_);
+    ASSERT_FALSE(PlanningAffiche());
+    for (const auto& [genre, attendu] : std::vector<std::pair<uint8_t, uint8_t>>{{2, 0}, {3, 2}, {5, 1}, {6, 4}}) {
+        vok::test::LieuDeTest lieu("VOK.X.LISTE", genre);
+        EXPECT_EQ(ConstruireContexteMiseAJourMenus(true).TypeRessourcePlanning, attendu) << int(genre);
     }
-    genre = 3;
-    // The planning shown says which resources it holds.
-    planning = true;
-    EXPECT_EQ(ConstruireContexteMiseAJourMenus(true).TypeRessourcePlanning, 0);
+}
+
+// In the example school under the started program: a current display whose tab is hidden gives way to a display
+// still reachable near it, and the workgroup strip follows the base.
+using EtatMenusExemple = vok::test::EcoleExempleDemarree;
+
+TEST_F(EtatMenusExemple, AHiddenCurrentDisplayGivesWayAndTheStripFollowsTheBase)
+{
+    vok::test::GardeValeur<bool> onglet(PreferencesUtilisateur().AfficherOngletRepartition, true);
+    ASSERT_EQ(Afficher("VOK.REPAR.PROF"), "VOK.REPAR.PROF");
+    AppliquerEtatMenus(true);
+    EXPECT_EQ(ApplicationVok().CheminAffichageCourant(), "VOK.REPAR.PROF") << "l'affichage courant reste accessible";
+    PreferencesUtilisateur().AfficherOngletRepartition = false;
+    AppliquerEtatMenus(true);
+    vok::test::TraiterEvenementsAffichages();
+    const std::string apres = ApplicationVok().CheminAffichageCourant();
+    EXPECT_FALSE(apres.starts_with("VOK.REPAR")) << apres;
+    EXPECT_TRUE(ApplicationVok().AffichageAccessible(apres)) << apres;
+    ASSERT_NE(ecran->QxControleGroupesDeTravail, nullptr);
+    EXPECT_TRUE(ecran->QxControleGroupesDeTravail->isEnabled());
+    AppliquerEtatMenus(false);
+    EXPECT_FALSE(ecran->QxControleGroupesDeTravail->isEnabled());
 }

@@ -54,9 +54,7 @@ TEST_F(RepartitionParProfesseurAffichage, TheRepartitionTabShowsTheDisplayOverSe
     EXPECT_GT(fiche->ListeDesProfesseurs->RowCount(), 2);
     EXPECT_GT(fiche->ListeRegroupement->width(), fiche->ListeDesProfesseurs->width());
 
-    const CrochetsEtatDesMenus& menus = CrochetsDeLEtatDesMenus();
-    ASSERT_TRUE(menus.RepartitionProfesseursAffichee);
-    EXPECT_TRUE(menus.RepartitionProfesseursAffichee());
+    EXPECT_TRUE(faits_fenetres::RepartitionProfesseursAffichee());
     fiche->ListeDesProfesseurs->CliquerLigne(1);
     TraiterEvenementsAffichages();
     ASSERT_EQ(fiche->ProfesseursSelectionnes().size(), 1u);
@@ -67,7 +65,7 @@ TEST_F(RepartitionParProfesseurAffichage, TheRepartitionTabShowsTheDisplayOverSe
     const std::vector<uint32_t> choisi = fiche->ProfesseursSelectionnes();
     Afficher("VOK.PROF.LISTE");
     EXPECT_FALSE(FenetreRepartitionActive());
-    EXPECT_FALSE(menus.RepartitionProfesseursAffichee());
+    EXPECT_FALSE(faits_fenetres::RepartitionProfesseursAffichee());
     // Back on the display, the teacher chosen before is still the one selected.
     ASSERT_EQ(Afficher("VOK.REPAR.PROF"), "VOK.REPAR.PROF");
     fiche = dynamic_cast<TFicheRepartitionParProfesseur*>(ApplicationVok().GroupesDeTravail()->FicheAffichageCourante());
