@@ -117,6 +117,9 @@ TEST_F(BasesRecentes, TheDialogOffersOneToTwentyAndValidatesOnlyAChange)
     EXPECT_EQ(fiche.ComboNombreBases->itemText(19), "20");
     EXPECT_EQ(fiche.ComboNombreBases->currentText(), "5");
     EXPECT_FALSE(fiche.BtnValider->isEnabled());
+    // The two texts stand one under the other, above the buttons.
+    EXPECT_LE(fiche.LabelNombreBases->geometry().bottom(), fiche.LabelAfficherMenuRouvrir->y());
+    EXPECT_LE(fiche.LabelAfficherMenuRouvrir->geometry().bottom(), fiche.BtnValider->y());
     fiche.ComboNombreBases->setCurrentIndex(7);
     EXPECT_TRUE(fiche.BtnValider->isEnabled());
     fiche.BtnValider->OnClick(fiche.BtnValider);

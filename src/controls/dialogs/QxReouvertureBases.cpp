@@ -150,9 +150,11 @@ TFicheNombreBases::TFicheNombreBases(QWidget* owner) : TQxSkinFormArrondie(owner
         l->setFont(police);
         l->setWordWrap(true);
         l->setFixedWidth(250);
+        l->adjustSize();
     }
     LabelNombreBases->move(16, 5);
-    LabelAfficherMenuRouvrir->move(16, 21);
+    // The first text may wrap at this width: the second starts below it, whatever its number of lines.
+    LabelAfficherMenuRouvrir->move(16, std::max(21, LabelNombreBases->geometry().bottom() + 2));
     ComboNombreBases = new TQxbsSkinComboBox(PanelNombreBases);
     ComboNombreBases->setGeometry(275, 9, 54, 20);
     ComboNombreBases->setEditable(false);
