@@ -244,21 +244,6 @@ TEST_F(AbsencesTest, DateTexts)
     EXPECT_EQ(TexteDatesAbsence(P(1, 1, 2), P(2, 0, 7)), "04/09 " + a + "D2 " + au + "10/09 " + a + "F7");
 }
 
-TEST_F(AbsencesTest, TheDefaultRangeIsTheYearOrTheWeeksAroundTodayWhenConsulted)
-{
-    const double premiere = InfosBase().DateDebutAnnee;
-    double debut = 0, fin = 0;
-    PlageDatesParDefaut(debut, fin);
-    EXPECT_EQ(debut, premiere);
-    EXPECT_EQ(fin, premiere + 363);
-    // Consulted before the year (it starts in 2029): its first weeks, one after the current as at start.
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
-    PlageDatesParDefaut(debut, fin);
-    EXPECT_EQ(debut, premiere);
-    EXPECT_EQ(fin, premiere + 13);
-    EXPECT_EQ(DomainePlageDatesParDefaut(), S::DeA(1, 2));
-}
-
 TEST_F(AbsencesTest, AdjacentAbsencesOfOneReasonMergeAcrossTheWeekend)
 {
     // Friday of week 1 to its last place, then Monday of week 2 from its first.

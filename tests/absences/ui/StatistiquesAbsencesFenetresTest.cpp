@@ -445,4 +445,21 @@ TEST_F(StatistiquesAbsencesFenetresTest, TheDepConfigurationGivesTheReasonsTheir
     EXPECT_TRUE(f->PanelMessage()->isVisible());
 }
 
+// The windows' default range: the school year, or, for a user consulting the base before its year (it starts in
+// 2029), its first weeks, one after the current as at start.
+TEST_F(StatistiquesAbsencesFenetresTest, TheDefaultRangeIsTheYearOrTheWeeksAroundTodayWhenConsulted)
+{
+    const double premiere = InfosBase().DateDebutAnnee;
+    double debut = 0, fin = 0;
+    PlageDatesParDefaut(debut, fin);
+    EXPECT_EQ(debut, premiere);
+    EXPECT_EQ(fin, premiere + 363);
+    const vok::test::ConsultationDeTest consultation{DroitsConsultationParDefaut(1)};
+    ASSERT_TRUE(consultation.Accepte());
+    PlageDatesParDefaut(debut, fin);
+    EXPECT_EQ(debut, premiere);
+    EXPECT_EQ(fin, premiere + 13);
+    EXPECT_EQ(DomainePlageDatesParDefaut(), S::DeA(1, 2));
+}
+
 } // namespace test_statistiques_absences_fenetres
