@@ -181,6 +181,12 @@ void CalculerEtatsSelectionCours(const std::vector<uint32_t>& selection)
     for (uint32_t c : selection) {
         if (!LireCours(h, c))
             continue;
+        // Only a son has a father that may forbid: a simple course or a father leaves both permissions on
+        // (evaluated as a session, it has no sister and would forbid its own deletion).
+        if (h->Parente != ParenteCours::Fils) {
+            etats.Place = etats.Evaluation = true;
+            break;
+        }
         EvaluerSeanceCourante();
         const TEtatSeance& seance = EtatSeanceCourante();
         etats.Place = seance.PremierePlaceLibre < places;

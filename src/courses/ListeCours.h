@@ -30,8 +30,9 @@ void CompteursListeCours(int32_t& total, int32_t& affiches);
 // its sons or the count changed. The list ends sorted.
 bool CompleterSelectionParFamilles(std::vector<uint32_t>& cours);
 
-// The two flags the commands read from the selection: a selected course has a free run of places, and its
-// teacher runs several sessions (both true for an empty selection).
+// The two flags the duplication and deletion read from the selection: a selected son has a free run of places
+// in its father, and its teacher runs several sessions of it. Both true for an empty selection and as soon as
+// a selected course is not a son.
 struct TEtatsSelectionCours {
     bool Place = true;
     bool Evaluation = true;

@@ -254,4 +254,35 @@ TEST_F(ListeCoursTest, AResourceHasUnplacedCoursesOfStatusZeroInTheActivePeriod)
     EXPECT_FALSE(RessourceAvecCoursNonPlaces(GenreRessource::Professeur, 0));
 }
 
+TEST_F(ListeCoursTest, OnlyASonsFatherMayForbidDeletingOrDuplicatingTheSelection)
+{
+    const uint32_t martin = Professeur("Martin"), durand = Professeur("Durand");
+    const uint32_t simple = CoursDe(trimestres);
+    Relation(simple, GenreRessource::Professeur, martin);
+    const uint32_t pere = CoursDe(trimestres), f1 = CoursDe(trimestres), f2 = CoursDe(trimestres);
+    Famille(pere, f1);
+    Famille(pere, f2);
+    Relation(f1, GenreRessource::Professeur, martin);
+    Relation(f2, GenreRessource::Professeur, durand);
+
+    struct Cas {
+        std::vector<uint32_t> selection;
+        bool evaluation;
+        const char* quoi;
+    };
+    for (const Cas& cas : {Cas{{simple}, true, "a simple course, sessions or not"},
+                           Cas{{pere}, true, "a father"},
+                           Cas{{f1}, false, "a son whose teacher runs only this session"},
+                           Cas{{f1, simple}, true, "a son beside a simple course"}}) {
+        CalculerEtatsSelectionCours(cas.selection);
+        EXPECT_EQ(EtatsSelectionCours().Evaluation, cas.evaluation) << cas.quoi;
+        if (cas.evaluation)
+            EXPECT_TRUE(EtatsSelectionCours().Place) << cas.quoi;
+    }
+    // The son's teacher in two sessions: the son may go.
+    Relation(f2, GenreRessource::Professeur, martin);
+    CalculerEtatsSelectionCours({f1});
+    EXPECT_TRUE(EtatsSelectionCours().Evaluation);
+}
+
 } // namespace test_liste_cours
