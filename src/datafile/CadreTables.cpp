@@ -5,6 +5,7 @@
 #include "datafile/ControlesLecture.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/EtatBase.h"
+#include "datafile/ModeProgramme.h"
 #include "datafile/XiEstampilles.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/Octets.h"
@@ -1472,8 +1473,7 @@ TypeDomaineHebdomadaire SemainesExtraction()
 
 bool ModeConsultation()
 {
-    const auto& c = CrochetsDuCadreTables();
-    return c.ModeConsultation && c.ModeConsultation() == 2;
+    return ::ModeConsultation();
 }
 
 } // namespace cadre

@@ -498,9 +498,6 @@ struct CrochetsCadreTables {
     std::function<TypeDomaineHebdomadaire()> SemainesSelectionnees;
     // The weeks of the current extraction of the resource lists (weeks 1 to 52 when unset).
     std::function<TypeDomaineHebdomadaire()> SemainesExtraction;
-    // 2 while the open base is consulted only.
-    std::function<uint8_t()> ModeConsultation;
-    VOK_PAR_INTERFACE(ModeConsultation, "shell/Consultation", "la consultation (mot de passe et droits)");
     // The displays to refresh after a change of data (flags of the shell).
     std::function<void(uint32_t drapeaux)> ActualiserAffichages;
     VOK_PAR_INTERFACE(ActualiserAffichages, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
@@ -508,7 +505,7 @@ struct CrochetsCadreTables {
     std::function<void(std::string_view table, uint32_t ident, std::string_view raison)> TracerAbandon;
     VOK_PAR_MOMENTS(TracerAbandon, "tests/", "les tests qui relèvent les enregistrements écartés");
 };
-VOK_CROCHETS(CrochetsCadreTables, SemainesSelectionnees, SemainesExtraction, ModeConsultation, ActualiserAffichages,
+VOK_CROCHETS(CrochetsCadreTables, SemainesSelectionnees, SemainesExtraction, ActualiserAffichages,
              TracerAbandon);
 CrochetsCadreTables& CrochetsDuCadreTables();
 

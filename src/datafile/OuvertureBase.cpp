@@ -34,7 +34,6 @@
 
 namespace fs = std::filesystem;
 
-uint8_t ModeProgramme = ModesProgramme::Normal;
 bool ToutesBasesModifiees = false;
 bool CopieEnCours = false;
 std::string AdresseWebEditeur = "https://www.vok-edt.fr";
@@ -232,11 +231,6 @@ void LibererBaseCourante(const std::string& nom)
 
 
 // ---- program mode ----
-
-bool ModeConsultation()
-{
-    return ModeProgramme == ModesProgramme::Consultation;
-}
 
 void EntrerModeConsultation()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/ModeProgramme.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Version.h"
 
@@ -16,14 +17,6 @@ class TFichier;
 // Opening, loading, closing of a base and its lock file. Everything works on the current base
 // (NumeroBaseCourante); slot 0 is the base of the main window.
 
-// The program mode: in consultation nothing is written to a base (no lock, no modified mark, no save,
-// no settings file).
-namespace ModesProgramme {
-constexpr uint8_t Normal = 1;
-constexpr uint8_t Consultation = 2;
-} // namespace ModesProgramme
-extern uint8_t ModeProgramme;
-bool ModeConsultation();
 // Switches to consultation for the main base being opened, remembering the mode it leaves.
 void EntrerModeConsultation();
 // Gives back the remembered mode when consultation was entered by an opening (at the closing of slot 0).

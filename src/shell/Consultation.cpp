@@ -6,7 +6,6 @@
 #include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/base/VclPanel.h"
 #include "controls/gfx/TexteTraduit.h"
-#include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/OuvertureBase.h"
@@ -102,7 +101,6 @@ void InscrireConsultation()
     EtapesDuChargement().AncienneBaseAutoriseConsultation = [] { return true; };
     // Rights granted by one base's password must not reach the next base opened.
     ouverture.BasePrincipaleLiberee = [] { DroitsConsultationCourants() = DroitsConsultationDeDepart(); };
-    cadre::CrochetsDuCadreTables().ModeConsultation = [] { return ModeProgramme; };
     // The modes are defined only by whoever may change the base.
     TableDesCommandes().Inscrire("CmdModeConsult", {[](TQxMenuItem*) { DefinirModesConsultation(); },
                                                     [] { return !ModeConsultation(); }});

@@ -2,6 +2,7 @@
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/ModeProgramme.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "lists/ElevesEtLiens.h"
@@ -91,7 +92,7 @@ protected:
             AjouterDansListeTrieeSansDoublon(v, l);
         return l;
     }
-    void Consultation() { Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); }); }
+    void Consultation() { Installer(ModeProgramme, ModesProgramme::Consultation); }
 
     uint32_t a = 0, b = 0, g1 = 0, paul = 0, zoe = 0, luc = 0;
     MessagesEnregistres boite{ResultatMessage::Oui};

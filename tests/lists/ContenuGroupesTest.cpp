@@ -1,6 +1,7 @@
 #include "lists/WinAffGroupe.h"
 
 #include "lists/WinColon.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/WinTri.h"
 
 #include "datafile/CadreTables.h"
@@ -337,7 +338,7 @@ TEST_F(ContenuGroupesTest, EntriesOpenOnlyOnGroupRowsInPeriodAndATakenNameIsRefu
     ASSERT_TRUE(XiLireArticle(Grp(), g1));
     EXPECT_EQ(SaisirEffectifGroupe("25 "), TResultatSaisieGroupe::Faite);
     EXPECT_EQ(int32_t{Grp()->Effectif}, 25);
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(EditionGroupePermise(c, 0, ColonneGroupe::Nom));
     EXPECT_EQ(SaisirNomGroupe(true, "Zz"), TResultatSaisieGroupe::Ignoree);
 }

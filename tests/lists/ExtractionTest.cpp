@@ -1,6 +1,7 @@
 #include "lists/WinExtra.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/ModeProgramme.h"
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
 #include "framework/containers/ArrayOfCardinal.h"
@@ -425,7 +426,7 @@ TEST_F(ExtractionTest, ProblemeDeSalleDemandeConfirmation)
 TEST_F(ExtractionTest, RienEnConsultation)
 {
     ToutFixer(false);
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     selection.Elements[GenreAffichage::Cours] = {c1};
     for (uint8_t sorte = 0; sorte < 4; ++sorte)
         ExtraireCoursSelonMode(sorte);

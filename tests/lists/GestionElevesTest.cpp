@@ -427,7 +427,7 @@ TEST_F(GestionElevesTest, NothingHappensWithoutSelectionOnNoOrInConsultation)
     SupprimerElevesDesParties();
     EXPECT_TRUE(ChercherRelationRessourceEleve(GPartie, a1, marie));
     messages.ReponseParDefaut = ResultatMessage::Oui;
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     RetablirLiensParDefaut();
     SupprimerElevesDesParties();
     EXPECT_EQ(Lien(a1, l1), 0);

@@ -393,7 +393,7 @@ TEST_F(RemplissageGroupesTest, NothingWithoutSelectedGroupOrInConsultation)
     vok::test::MessagesEnregistres messages(ResultatMessage::Oui);
     RemplirGroupesSelectionnes();
     selection = {demi};
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     RemplirGroupesSelectionnes();
     EXPECT_EQ(messages.Nombre(), 0u);
     EXPECT_TRUE(rapports.empty());

@@ -1,6 +1,7 @@
 #include "publication/WinCourrierEnvoye.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/ModeProgramme.h"
 #include "datafile/Xi.h"
 #include "framework/base/DateUtils.h"
 #include "framework/base/Octets.h"
@@ -84,7 +85,7 @@ TEST_F(CourrierEnvoyeTest, TheStoredRecordIsItsFileLayout)
     EXPECT_TRUE(boite.Textes()[0].starts_with("NumeroLettreType incorrect pour le CourrierEnvoye ")) << boite.Textes()[0];
 
     // While the base is consulted only, no letter is added.
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(AjouterCourrierEnvoye(0, 1, martin, modele, "00000003.ACP", "", 46000));
 
     EXPECT_EQ(TracerCourrierEnvoye(0b1000000000, "", 0, false, true), "CourrierEnvoye : LettreType = 2;");

@@ -1,6 +1,7 @@
 #include "publication/WinEnvoiSMS.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/ModeProgramme.h"
 #include "datafile/Xi.h"
 #include "framework/base/Patience.h"
 #include "framework/files/UtilitaireXML.h"
@@ -279,7 +280,7 @@ TEST_F(EnvoiSMSTest, NothingLeavesInConsultation)
 {
     EnAttente(2);
     PasserelleSMSDeTest passerelle;
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     auto envoi = Lot("Bonjour", 1);
     EXPECT_FALSE(envoi->Envoyer());
     EXPECT_FALSE(TWinEnvoiSMS::MettreAJourEtats(false));

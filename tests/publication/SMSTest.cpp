@@ -120,7 +120,7 @@ TEST_F(SMSTest, TemplatesAndTheirStoredRecord)
     EXPECT_EQ(TracerSMSType(999, 1, 2, "fin"), "  SMSType N\u00B0999 inconnu fin");
 
     // While the base is consulted only, the templates stay as they are.
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(CreerSMSType(0, 2, "Neuf"));
     EXPECT_FALSE(ModifierLibelleSMSType(retard, "Autre"));
     EXPECT_FALSE(ModifierTexteSMSType(retard, "Autre"));
@@ -224,7 +224,7 @@ TEST_F(SMSTest, CreationsRefused)
     EXPECT_FALSE(CreerSMS(libre, 2, 0, 46024, 0, "07", "encore"));
     EXPECT_NE(IdentifiantLibre(1), libre) << "checked against the table";
 
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(CreerSMS("250102101599999", 0, martin, 46024, 0, "06", "t"));
     ASSERT_TRUE(ChercherSMSDIdentifiant("250102101500001"));
     EXPECT_FALSE(ModifierEtatSMSCourant(0, "", 0.1));

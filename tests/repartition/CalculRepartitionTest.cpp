@@ -1,6 +1,7 @@
 #include "repartition/CalculRepartition.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/ModeProgramme.h"
 #include "datafile/Xi.h"
 #include "forecast/tables/WinRelationProfMatiere.h"
 #include "forecast/tables/WinRelationProfNiveau.h"
@@ -583,8 +584,8 @@ TEST_F(CalculRepartitionRunTest, StoppingKeepsWhatWasWrittenAndTheRunDoesNotNest
 TEST_F(CalculRepartitionRunTest, ABaseOpenedForConsultationIsLeftAsItIs)
 {
     Ecole();
-    // The consultation's rights live with the shell: answered here as a read-only opening does.
-    TInstallationCrochet i(cadre::CrochetsDuCadreTables().ModeConsultation, std::function<uint8_t()>([] { return uint8_t(2); }));
+    // The mode a base opened for consultation only leaves.
+    TInstallationCrochet<uint8_t> i(ModeProgramme, ModesProgramme::Consultation);
     CalculerRepartition();
     for (uint32_t s : {s1, s2, s3, s4})
         EXPECT_EQ(+Lu(s).EtatService, E::NonAttribue);

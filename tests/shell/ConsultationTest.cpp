@@ -148,7 +148,7 @@ TEST_F(ConsultationTest, RightsGoBackToTheirStartValuesWhenTheMainBaseIsReleased
 {
     ReinitialiserModesConsultation(InfosBase());
     EntrerModeConsultation();
-    EXPECT_EQ(cadre::CrochetsDuCadreTables().ModeConsultation(), ModesProgramme::Consultation);
+    EXPECT_TRUE(cadre::ModeConsultation());
     EXPECT_TRUE(MotDePasseConsultationAccepte());
     EXPECT_EQ(messages.Nombre(), 0u);
     const DroitsConsultation depart = DroitsConsultationCourants();
@@ -162,7 +162,7 @@ TEST_F(ConsultationTest, RightsGoBackToTheirStartValuesWhenTheMainBaseIsReleased
     ASSERT_TRUE(DroitsConsultationCourants().AccesCourrierSMS);
     LibererBaseCourante("");
     EXPECT_FALSE(ModeConsultation());
-    EXPECT_EQ(cadre::CrochetsDuCadreTables().ModeConsultation(), ModesProgramme::Normal);
+    EXPECT_FALSE(cadre::ModeConsultation());
     EXPECT_EQ(DroitsConsultationCourants(), DroitsConsultationDeDepart());
 
     // A main base closed before anything was loaded ends them too.

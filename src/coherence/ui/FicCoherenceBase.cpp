@@ -132,8 +132,7 @@ TFormCoherenceBase::TFormCoherenceBase(QWidget* owner, int32_t numeroBase)
     SkinButtonFermer->OnClick = [this](QObject*) { close(); };
 
     // Values of a consulted base are not changed from here.
-    if (const auto& consultation = cadre::CrochetsDuCadreTables().ModeConsultation)
-        SkinScrollBoxVariable->setEnabled(consultation() != 2);
+    SkinScrollBoxVariable->setEnabled(!cadre::ModeConsultation());
 
     SetClientWidth(LargeurFiche);
     SetClientHeight(HauteurHaut + HauteurWizard + HauteurBas);

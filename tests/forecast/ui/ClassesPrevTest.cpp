@@ -1,4 +1,5 @@
 #include "forecast/ui/FicListeClassePrev.h"
+#include "datafile/ModeProgramme.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "forecast/ui/InfosAffichageClassePrev.h"
 
@@ -205,7 +206,7 @@ TEST_F(ClassesPrevTest, MoreThan600PixelsOfRowsGiveA600PixelList)
 
 TEST_F(ClassesPrevTest, InConsultationTheDialogCannotBeValidated)
 {
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     const uint32_t a = Mef("A");
     const uint32_t c = Classe("3A");
     TFicheSelectionMefClassePrev f({c}, false);

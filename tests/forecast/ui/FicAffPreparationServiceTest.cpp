@@ -1,6 +1,7 @@
 #include "forecast/ui/FicAffPreparationService.h"
 
 #include "forecast/preparation/WinAffPreparationServiceClasse.h"
+#include "datafile/ModeProgramme.h"
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinPonderation.h"
@@ -232,7 +233,7 @@ TEST_F(FicAffPreparationServiceTest, TheWeightingCellGivesTheChosenWeightingAndN
 
 TEST_F(FicAffPreparationServiceTest, InConsultationNothingChanges)
 {
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     Ouvrir({classe1});
     fiche->BasculerActivationLigne(LigneDe("ANGLAIS"));
     EXPECT_EQ(Valeur(LireServicePrevisionnel(sAnglais).Desactive), 0);

@@ -1,4 +1,5 @@
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
+#include "datafile/ModeProgramme.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/InfosAffichageClassePrev.h"
 
@@ -323,7 +324,7 @@ TEST_F(ServicesClassesPrevTest, AHeadCountTypedInPlaceIsStoredAndNothingIsTypedI
     EXPECT_EQ(EffectifServiceClassePrev(maths), 18);
     EXPECT_EQ(f.Infos.TexteCellule(0, "ColEffectif"), "18");
 
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     f.Actualiser(1);
     Cliquer({1});
     EXPECT_FALSE(f.BoutonDetailler->isEnabled());
@@ -399,7 +400,7 @@ TEST_F(ServicesClassesPrevTest, ATiesHeadCountTypedInPlaceGoesThroughTheTie)
     EXPECT_EQ(f.TexteCellule(k, 2), "23");
 
     // In consultation nothing opens.
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(f.ListeRepartition->SurRequeteModification(nullptr, {k, 2}));
     f.ListeRepartitionDblClick(k, 1);
     f.SaisirEffectif(k, 2);

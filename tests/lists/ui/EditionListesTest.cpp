@@ -1,4 +1,5 @@
 #include "lists/ui/WinAffMatiere.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/ui/WinAffProfesseur.h"
 
 #include "lists/WinAffProfesseur.h"
@@ -308,7 +309,7 @@ TEST_F(EditionListesTest, PHoursMakeAPotentialSubstituteAndTheFlagToggles)
 TEST_F(EditionListesTest, ConsultationAllowsNoCreation)
 {
     EXPECT_TRUE(CreationProfesseurPermise());
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(CreationProfesseurPermise());
     const uint32_t avant = NombreProfesseurs();
     TypeToucheDeValidation finale{};

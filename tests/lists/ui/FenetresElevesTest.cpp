@@ -1,4 +1,5 @@
 #include "lists/ui/FicLstSelectionEleves.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheAffLstParties.h"
 #include "lists/ui/FicheListeEleves.h"
@@ -264,7 +265,7 @@ TEST_F(FenetresElevesTest, DeletingRowsAsksFirstAndConsultationDeletesNothing)
     f.ListeElevesSurSuppression();
     EXPECT_FALSE(EleveExiste(petit));
     EXPECT_EQ(Lignes(), Tries({martin, bernard, dupont, durand}));
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     f.Liste()->SelectionnerLigne(PositionDeLEleve(durand));
     f.ListeElevesSurSelection();
     f.ListeElevesSurSuppression();
@@ -401,7 +402,7 @@ TEST_F(FenetresElevesTest, TheSelectionListIsBuiltAgainOnlyWhenTheClassSelection
 TEST_F(FenetresElevesTest, ConsultationLeavesTheSelectionListWithoutCreationOrEntry)
 {
     genre = 3;
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     Selectionner(3, {CodeClasse(a, 0)});
     QWidget onglet;
     MontrerElevesDansOnglet(&onglet, 1);
@@ -551,7 +552,7 @@ TEST_F(PartiesEleveTest, ThePartsChooserMovesTheStudentFromOnePartToAnother)
 
 TEST_F(PartiesEleveTest, ConsultationGivesThePartsListNoCreationRowNorDeletion)
 {
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     TFicheAffLstParties& f = Afficher(martin);
     const TVokStringList& l = *f.ListePartie()->Liste();
     EXPECT_EQ(l.VokOptions() & (AvecCreation | AvecSuppression), 0);

@@ -1,6 +1,7 @@
 #include "lists/ui/FicAffGroupeEtComposante.h"
 
 #include "lists/WinAffClasse.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinAffGroupeEtComposante.h"
 #include "lists/WinAffPartieDeClasse.h"
@@ -178,7 +179,7 @@ TEST_F(FicAffGroupeTest, ComponentsFollowTheGroupListSelection)
     EXPECT_EQ(fiche->GenreElementSelectionne(), 3);
     EXPECT_EQ(fiche->ElementSelectionne(), partie);
 
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     Choisir({CodeGroupe(groupesCrees[0])});
     EXPECT_FALSE(fiche->ListeSurRequeteEdition());
     fiche->Sortir();
@@ -286,7 +287,7 @@ TEST_F(FicAffGroupeTest, GroupsOfTheClassSelectionTheirTitleAndTheIdentifyButton
     l->SelectionnerLigne(3);
     fiche->GererSelectionListeGroupesDeLaClasse();
     EXPECT_FALSE(fiche->BoutonIdentifierGroupes()->isEnabled());
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     l->ViderSelection();
     l->SelectionnerLigne(1);
     l->SelectionnerLigne(2);

@@ -1,6 +1,7 @@
 #include "lists/ui/FicListeClasse.h"
 
 #include "lists/ElevesEtLiens.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -262,7 +263,7 @@ TEST_F(FicListeClasseTest, ConsultationRefusesCreationChangeMoveAndDeletion)
     EXPECT_TRUE(fiche->ListeClassesSurRequeteModification(fiche->Liste()->Liste()->FixedRows()));
     Selectionner({CodeClasse(classes[0], 0)});
     EXPECT_TRUE(fiche->ListeClassesSurRequeteDeplacement(fiche->Liste()->Liste()->FixedRows()));
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(fiche->ListeClassesSurRequeteCreation());
     EXPECT_FALSE(fiche->ListeClassesSurRequeteModification(fiche->Liste()->Liste()->FixedRows()));
     EXPECT_FALSE(fiche->ListeClassesSurRequeteDeplacement(fiche->Liste()->Liste()->FixedRows()));

@@ -1,6 +1,7 @@
 #include "lists/ui/FicAffInfosEleveIdent.h"
 
 #include "lists/NomenclaturesEditables.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/ui/FicLstEdition.h"
 
 #include "controls/forms/FichesFlottantes.h"
@@ -258,7 +259,7 @@ TEST_F(FicheEleveIdentTest, CombosWriteTheStudentAndConsultationHidesThreeOfThem
               1);
     EXPECT_EQ(LibelleVille(Lire(dupont).Ville), "Albi");
 
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     Montrer(dupont);
     EXPECT_FALSE(f.CBLieuNaissance->isVisible());
     EXPECT_FALSE(f.CBNationalite->isVisible());

@@ -1,4 +1,5 @@
 #include "lists/ui/FicheEtatDebutCours.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/ui/FicheListeVSProfesseurs.h"
 #include "lists/ui/ColonnesVSProfesseurs.h"
 
@@ -323,7 +324,7 @@ TEST_F(FicheListeVSProfesseursTest, ConsultationRefusesEditionAndDeletion)
 {
     fiche = std::make_unique<TFicheListeVSProfesseurs>();
     EXPECT_TRUE(fiche->ListeProfesseursSurRequeteEdition());
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(fiche->ListeProfesseursSurRequeteEdition());
     const uint32_t avant = cadre::Nombre(TableProfesseur);
     AjouterDansListeTrieeSansDoublon(prof1, InfosGenre(2).Selection);

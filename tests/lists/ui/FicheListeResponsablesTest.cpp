@@ -1,6 +1,7 @@
 #include "lists/ui/FicheListeResponsables.h"
 
 #include "lists/WinAffResponsable.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicAffSaisieInfosResponsable.h"
@@ -203,7 +204,7 @@ TEST_F(FicheListeResponsablesTest, DeletionAsksUnlessDroppedOnAGridAndNothingCha
     EXPECT_TRUE(ResponsableExiste(bernard));
     {
         // Consultation: no entry, no deletion.
-        Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+        Installer(ModeProgramme, ModesProgramme::Consultation);
         EXPECT_FALSE(fiche->Liste()->SurRequeteModification(fiche->Liste(), TListCoord{1, 1}));
         fiche->ListeResponsablesSurSuppression(true, false);
         EXPECT_EQ(boite.Nombre(), 0u);

@@ -309,7 +309,7 @@ TEST_F(ListesProfesseursMatieres, ConsultationRefusesCreationChangeAndDeletion)
     TFicheListeProfesseurs& f = Professeurs();
     TQxSkinListe& l = *f.Liste();
     EXPECT_TRUE(l.SurRequeteModification(&l, {1, 2}));
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(l.SurRequeteCreation(&l, {1, 1}));
     EXPECT_FALSE(l.SurRequeteModification(&l, {1, 2}));
     EXPECT_FALSE(l.SurRequeteSuppression(&l, {1, 2}));

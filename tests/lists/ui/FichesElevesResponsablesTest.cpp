@@ -1,4 +1,5 @@
 #include "lists/ui/FicAffInfosEleveIdent.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/ui/FicAffInfosEleveResp.h"
 #include "lists/ui/FicheAffElevesDeResponsable.h"
 #include "lists/ui/FicheAffichageInfosEleve.h"
@@ -176,7 +177,7 @@ TEST_F(FichesElevesResponsablesTest, NoStudentSelectedShowsTheMessageAndConsulta
 
     Choisir(4, {aine});
     bool permises = false;
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     Installer(CrochetsDesFenetresResponsables().DonneesPersoElevesPermises, [&] { return permises; });
     OuvrirFicheEleve();
     EXPECT_FALSE(fiche->OngletInfosEleve()->isTabVisible(0));

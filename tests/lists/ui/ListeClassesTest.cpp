@@ -1,4 +1,5 @@
 #include "lists/ui/FicListeEtablissement.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/ui/WinAffClasse.h"
 
 #include "lists/WinAffClasse.h"
@@ -168,7 +169,7 @@ TEST_F(ListeClassesTest, ANameAlreadyUsedIsRefusedWithTheMessageAndConsultationE
     EXPECT_EQ(NomClasse(ElementALaPositionClasses(ContenuListeClasses, 1)), "5C");
 
     // Consulted: no field opens, nothing changes.
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(CreationClasseAutorisee());
     TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
     bool continuer = false;

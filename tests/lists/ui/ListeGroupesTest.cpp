@@ -1,6 +1,7 @@
 #include "lists/ui/FicListeGroupe.h"
 
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/WinAffGroupe.h"
 #include "lists/WinColon.h"
@@ -147,7 +148,7 @@ TEST_F(ListeGroupesTest, ComponentRowsAreSelectableButNeverEditableAndConsultati
     EXPECT_EQ(boite.Nombre(), 0u);
     EXPECT_EQ(NombreComposantesDuGroupe(groupesCrees[0]), 1u);
 
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(fiche->ListeGroupesSurRequeteCreation());
     EXPECT_FALSE(fiche->ListeGroupesSurRequeteModification(Ligne(1)));
     fiche->Liste()->ViderSelection();

@@ -1,6 +1,7 @@
 #include "lists/ui/FicListeSalle.h"
 
 #include "lists/WinAffSalle.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/WinTri.h"
 
 #include "controls/buttons/QxSkinBouton.h"
@@ -164,7 +165,7 @@ TEST_F(ListeSallesTest, ConsultationRefusesEntriesAndDeletion)
     fiche->ListeSallesSurSuppression(false, true);
     EXPECT_TRUE(SalleExiste(salles[0]));
     EXPECT_EQ(boite.Nombre(), 0u);
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(fiche->ListeSallesSurRequeteEdition());
     fiche->ListeSallesSurSuppression(true, false);
     EXPECT_TRUE(SalleExiste(salles[0]));

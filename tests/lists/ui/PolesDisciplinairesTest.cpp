@@ -1,4 +1,5 @@
 #include "lists/ui/FicListePoleDisciplinaire.h"
+#include "datafile/ModeProgramme.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/WinAffPoleDisciplinaire.h"
 
@@ -234,7 +235,7 @@ TEST_F(PolesDisciplinaires, TheSelectedRowIsTheCurrentDepartmentAndDeletionAsksF
 
 TEST_F(PolesDisciplinaires, ConsultationForbidsEveryChange)
 {
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t{2}; });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     liste->Vider();
     liste->Integrer(&hote, 0);
     TVokStringList& l = *liste->Liste()->Liste();

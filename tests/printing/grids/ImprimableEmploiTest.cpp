@@ -1,6 +1,7 @@
 #include "printing/grids/WinImprimableEmploi.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/ModeProgramme.h"
 #include "framework/base/Crochets.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Civilites.h"
@@ -251,8 +252,7 @@ TEST_F(EmploisTest, RefusedMailsAreReportedWithTheirRecipients)
 
 TEST_F(EmploisTest, ConsultationModeMailsOnlyWithTheMailRight)
 {
-    TInstallationCrochet<std::function<uint8_t()>> consultation{cadre::CrochetsDuCadreTables().ModeConsultation,
-                                                                 [] { return uint8_t{2}; }};
+    TInstallationCrochet<uint8_t> consultation{ModeProgramme, ModesProgramme::Consultation};
     DroitsConsultation droits;
     TInstallationCrochet<std::function<DroitsConsultation()>> enVigueur{CrochetsDeCourrierEmplois().DroitsEnVigueur,
                                                                         [&droits] { return droits; }};

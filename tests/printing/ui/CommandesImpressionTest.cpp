@@ -2,6 +2,7 @@
 
 #include "controls/forms/QxSkinFormImpression.h"
 #include "datafile/CadreTables.h"
+#include "datafile/ModeProgramme.h"
 #include "framework/files/Proprietes.h"
 #include "framework/files/SauvegardeurTLV.h"
 #include "framework/base/Streams.h"
@@ -376,8 +377,7 @@ TEST_F(DefinitionsImpressionTest, ConsultationWithoutThePrintRightNeitherPrintsN
     Chemin = "VOK.PROF.VOK";
     DroitsConsultation& droits = DroitsConsultationCourants();
     const DroitsConsultation avant = droits;
-    TInstallationCrochet<std::function<uint8_t()>> consultation{cadre::CrochetsDuCadreTables().ModeConsultation,
-                                                                [] { return uint8_t{2}; }};
+    TInstallationCrochet<uint8_t> consultation{ModeProgramme, ModesProgramme::Consultation};
     droits.AutoriserImpression = false;
     EXPECT_FALSE(d.ImprimerAffichageCourant(true));
     EXPECT_FALSE(d.PublierAffichageCourant());

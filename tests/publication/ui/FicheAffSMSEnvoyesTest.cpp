@@ -1,4 +1,5 @@
 #include "publication/ui/FicheAffSMSEnvoyes.h"
+#include "datafile/ModeProgramme.h"
 #include "publication/ui/FicImpSMSEnvoyes.h"
 
 #include "controls/buttons/QxSkinBouton.h"
@@ -139,7 +140,7 @@ TEST_F(FicheAffSMSEnvoyesTest, LevelsSelectionAndDeletion)
 // Consulted only: neither update nor delete buttons, and the delete key deletes nothing.
 TEST_F(FicheAffSMSEnvoyesTest, ConsultationDeletesNothing)
 {
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     auto f = Ouvrir();
     EXPECT_FALSE(f->PanelBoutons->isVisible());
     f->ListeSMS->CliquerBoutonNiveau(4);

@@ -5,6 +5,7 @@
 #include "controls/panels/QxSkinPanelTitre.h"
 #include "controls/lists/VokStringList.h"
 #include "datafile/CadreTables.h"
+#include "datafile/ModeProgramme.h"
 #include "datafile/Xi.h"
 #include "framework/base/Dictionnaire.h"
 #include "publication/WinCourrierRubriquesVOK.h"
@@ -113,7 +114,7 @@ TEST_F(FicheAffSMSTypeTest, TheEditorMarksMisspelledWords)
 // Consulted only: no creation row, no editing, the editor read-only.
 TEST_F(FicheAffSMSTypeTest, ConsultationChangesNothing)
 {
-    Installer(cadre::CrochetsDuCadreTables().ModeConsultation, [] { return uint8_t(2); });
+    Installer(ModeProgramme, ModesProgramme::Consultation);
     auto f = Ouvrir();
     EXPECT_EQ(f->ListeSMSType->Liste()->FixedRows(), 1);
     EXPECT_TRUE(f->PanelSurSelection->MemoTexte->isReadOnly());

@@ -3,6 +3,7 @@
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/edits/QxbsSkinBoxCtrls.h"
 #include "controls/calendar/VclEdDom.h"
+#include "datafile/ModeProgramme.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
 #include "framework/base/Crochets.h"
@@ -386,8 +387,7 @@ TEST_F(SortiesEmploi, APerWeekPrintOfTheCurrentDisplayPrintsTheDisplayedTeacherO
 
 TEST_F(SortiesEmploi, APrintInConsultationNotesNothingInTheBase)
 {
-    TInstallationCrochet<std::function<uint8_t()>> consultation{cadre::CrochetsDuCadreTables().ModeConsultation,
-                                                                [] { return uint8_t(2); }};
+    TInstallationCrochet<uint8_t> consultation{ModeProgramme, ModesProgramme::Consultation};
     auto f = Ouvrir();
     Cliquer(f->ButtonImprimer);
     EXPECT_TRUE(Notees().empty());
