@@ -476,11 +476,11 @@ void InscrireCrochetsClassesSCP()
         return PourChaqueServiceClassePrevDeLaRelationMatiereMef(
             relation, [classe] { return ServiceClassePrevCourant()->ClassePrev == classe; });
     };
-    CrochetsClassesPrev& classes = CrochetsDesClassesPrev();
-    classes.NiveauChange = [](uint32_t classe) {
-        PourChaqueServiceDeLaClassePrev(
-            classe, [] { return ReevaluerSCP(GenresServiceClassePrev::Tous), false; }, true);
-    };
+    InscrireEtapeChangement(TableClassePrev, RangChangementClassePrev::Services, [](uint32_t classe, const TChangement& c) {
+        if (c.champ == offsetof(TClassePrev, Niveau))
+            PourChaqueServiceDeLaClassePrev(
+                classe, [] { return ReevaluerSCP(GenresServiceClassePrev::Tous), false; }, true);
+    });
     // A class's services go once its ties are gone.
     InscrireEtapeSuppression(TableClassePrev, RangSuppressionClassePrev::Services, [](uint32_t classe) {
         XiPositionGuard garde(Handle(TableClassePrev));
