@@ -26,9 +26,10 @@ struct TClassePrev {
 
 VOK_TABLE_TYPEE(TClassePrev, TableClassePrev, AccesClassePrev);
 
-// The follow-ups of a change of a class's level (its services re-evaluated, WinServiceClassePrev), registered
-// as change steps (cadre::InscrireEtapeChangement, the field `offsetof(TClassePrev, Niveau)`).
-VOK_RANGS_CHANGEMENT(RangChangementClassePrev, Services);
+// The follow-ups of a change of a class's level (the structures of its services re-evaluated,
+// WinStructureClassePrev), registered as change steps (cadre::InscrireEtapeChangement, the field
+// `offsetof(TClassePrev, Niveau)`).
+VOK_RANGS_CHANGEMENT(RangChangementClassePrev, Structures);
 
 // The steps of a class's deletion, in this order: its ties (WinRelationClassePrevMEF), then every service
 // of the class (WinServiceClassePrev).
