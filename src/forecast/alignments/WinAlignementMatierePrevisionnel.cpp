@@ -119,12 +119,6 @@ void InscrireTableAlignementsMatierePrevisionnels()
         return PourChaqueAlignementMatierePrevisionnelDeMatiere(matiere, [] { return true; });
     });
     CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
-    services.AlignementMatiereExiste = AlignementMatierePrevisionnelExiste;
-    services.IdentAlignementMatiere = IdentAlignementMatierePrevisionnel;
-    services.AlignementMatiereDIdent = AlignementMatierePrevisionnelDIdent;
-    services.TracerAlignementMatiere = [](uint32_t alignement, int32_t indentation) {
-        return TracerAlignementMatierePrevisionnel(alignement, uint64_t(1) << 3 | uint64_t(1) << 4, "", indentation);
-    };
     services.RetirerAlignementMatiereVide = [](uint32_t alignementMatiere) {
         if (!AlignementMatierePrevisionnelExiste(alignementMatiere) ||
             PourChaqueServiceDeLAlignementMatiere(alignementMatiere, [] { return true; }))

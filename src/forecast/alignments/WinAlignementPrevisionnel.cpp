@@ -128,12 +128,6 @@ void InscrireTableAlignementsPrevisionnels()
         return PourChaqueAlignementPrevisionnelDeMatiere(matiere, [] { return true; });
     });
     CrochetsCoursPrevisionnels& cours = CrochetsDesCoursPrevisionnels();
-    cours.AlignementExiste = AlignementPrevisionnelExiste;
-    cours.IdentAlignement = IdentAlignementPrevisionnel;
-    cours.AlignementDIdent = AlignementPrevisionnelDIdent;
-    cours.TracerAlignement = [](uint32_t alignement, int32_t indentation) {
-        return TracerAlignementPrevisionnel(alignement, uint64_t(1) << 3, "", indentation);
-    };
     cours.ParcourirServicesDeLAlignement = ServicesAP;
 }
 
