@@ -39,7 +39,6 @@
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/structures/WinStructurePRV.h"
 #include "forecast/services/WinServicePrevisionnel.h"
-#include "forecast/preparation/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/alignments/WinAlignementPrevisionnel.h"
@@ -183,7 +182,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesPrevisionnels);
-    VOK_INSCRIRE_CROCHETS(CrochetsDuRecapitulatifServiceClasse);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesImportesPrevision);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesClassePrev);
