@@ -441,7 +441,6 @@ void InscrirePrevisions()
     InscrireCoutStructurePRV();
     InscrireTableAHE();
     InscrireTableRelationProfAHE();
-    InscrireBesoinsStructuresClassePrev();
     InscrireServicesAffiches();
 }
 

@@ -659,17 +659,6 @@ double BesoinsStructuresClassePrevDeDiscipline(uint32_t discipline)
     return besoins;
 }
 
-void InscrireBesoinsStructuresClassePrev()
-{
-    VOK_UNITE_INSCRITE();
-    auto& affiches = CrochetsDesServicesAffiches();
-    affiches.BesoinsTRMDDiscipline = [parMEF = crochets::Envelopper(affiches.BesoinsTRMDDiscipline)](uint32_t d) {
-        if (ModeCalculStructure() == ModeCalculStructurePrev::ClassesPrev)
-            return BesoinsStructuresClassePrevDeDiscipline(d);
-        return parMEF ? parMEF(d) : 0.0;
-    };
-}
-
 // ---- Check and dump -----------------------------------------------------------------------------
 
 bool VerifierStructuresClassePrev(bool reparer, bool signaler)
