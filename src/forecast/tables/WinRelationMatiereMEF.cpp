@@ -567,7 +567,7 @@ bool CreerRelationMatiereMEF(uint32_t tete, uint32_t matiere, uint32_t mef, bool
         r->RelationMatiereMEF = RelationMatiereMEFCourante();
         XiModifier(HandleRelations());
     } else {
-        AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, tete, RelationMatiereMEFCourante());
+        CreerDansDependants(TableRelationMatiereMEF, RelationMatiereMEFCourante());
     }
     return true;
 }
@@ -590,7 +590,7 @@ bool CreerFilleRelationCourante()
         return false;
     }
     const uint32_t fille = RelationMatiereMEFCourante();
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, tete, fille);
+    CreerDansDependants(TableRelationMatiereMEF, fille);
     AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleCreee, tete, fille, premiere);
     return true;
 }
@@ -1134,7 +1134,7 @@ void RetablirRelationsMatiereMEF()
             SupprimerRelationMatiereMEFCourante(true);
     for (uint32_t n : relations)
         if (XiLireArticle(h, n) && !RelDe(h).PropreTete)
-            AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, RelDe(h).RelationMatiereMEF, n);
+            CreerDansDependants(TableRelationMatiereMEF, n);
     RecalculerRelationsAncienFormat();
 }
 
@@ -1218,7 +1218,7 @@ void RecalculerRelationAncienFormat()
             r.RelationMatiereMEF = copie;
             XiModifier(h);
         } else {
-            AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, avant.RelationMatiereMEF, copie);
+            CreerDansDependants(TableRelationMatiereMEF, copie);
         }
         AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesDedoublesDeplaces, n, copie);
         XiLireArticle(h, n);

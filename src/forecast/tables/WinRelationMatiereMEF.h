@@ -59,8 +59,6 @@ enum class ChangementRelationMatiereMEF : uint8_t { Ponderation, Modalite, Matie
 // durations of the current forecast service, the GEP subjects; the changes of its fields go to them as change
 // steps (cadre::InscrireEtapeChangement, in the ranks below).
 struct CrochetsRelationsMatiereMEF {
-    // A daughter linked to its head in the link table (at creation and when an old base is read).
-    std::function<void(uint32_t tete, uint32_t fille)> FilleLiee;
     // A daughter made by hand: the head's services moved to its first daughter, else the daughter's own
     // services made; head and daughter refreshed.
     std::function<void(uint32_t tete, uint32_t fille, bool premiere)> FilleCreee;
@@ -79,7 +77,7 @@ struct CrochetsRelationsMatiereMEF {
     std::function<uint32_t(uint32_t matiereGEP)> DisciplineGEPDeMatiereGEP;
     std::function<uint32_t()> DisciplineGEPSansNom;
 };
-VOK_CROCHETS(CrochetsRelationsMatiereMEF, FilleLiee, FilleCreee, ServicesDeRelation,
+VOK_CROCHETS(CrochetsRelationsMatiereMEF, FilleCreee, ServicesDeRelation,
              ServicesDedoublesDeplaces, DerniereFilleSupprimee, DureesServiceCourant, MatiereGEPAssociee,
              DisciplineGEPDeMatiereGEP, DisciplineGEPSansNom);
 CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF();
@@ -91,6 +89,11 @@ CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF();
 VOK_RANGS_CHANGEMENT(RangChangementRelationMatiereMEF, Structures, ServicesPrevisionnels);
 // Whether a school duration's change (genre 0 to 2) moved it, the durations compared as they are assigned.
 bool DureeEtablissementDeplacee(const cadre::TChangement& changement);
+
+// A daughter (a relation whose head is another one) made, or read from an old base, is taken by the tables built
+// on the relations as a creation step (cadre::InscrireEtapeCreation): its link to its head in the link table of
+// mothers and daughters (WinRelationRelationsMatiereMEF).
+VOK_RANGS_CHANGEMENT(RangCreationRelationMatiereMEF, MeresFilles);
 
 // The steps of a relation's deletion, in this order, once its daughters are their own heads: its forecast
 // services (WinServicePrev), its structure links (WinRelationStructureMatiereMEF), its mother and
