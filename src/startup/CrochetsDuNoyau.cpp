@@ -186,7 +186,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesClassePrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursPrevisionnels);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesAlignementsPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStructuresPRV);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);
