@@ -1,5 +1,6 @@
 #include "datafile/CadreTables.h"
 #include "datafile/TablesPrivees.h"
+#include "datafile/EtapesChangement.h"
 
 #include "framework/base/AfficherMessage.h"
 #include "datafile/ControlesLecture.h"
@@ -153,6 +154,7 @@ struct Cascades {
     std::multimap<int32_t, TEtapeSuppression> etapes;
     std::multimap<int32_t, TEtapeRenommage> renommages;
     std::multimap<int32_t, TEtapeCreation> creations;
+    std::multimap<int32_t, TEtapeChangement> changements;
     std::map<uint32_t, TSondeUtilisation> sondes;
     uint64_t dernieres = 0;
 };
@@ -1087,6 +1089,33 @@ void InscrireEtapeCreation(const Table& d, int32_t rang, TEtapeCreation etape)
 
 void CreerDansDependants(const Table& d, uint32_t numero) { LancerEtapes(d, &Cascades::creations, numero); }
 
+void InscrireEtapeChangement(const Table& d, int32_t rang, TEtapeChangement etape)
+{
+    ToutesCascades()[&d].changements.emplace(rang, std::move(etape));
+}
+
+void ChangerDansDependants(const Table& d, uint32_t numero, const TChangement& changement)
+{
+    void* h = Handle(d);
+    if (!h || numero == 0)
+        return;
+    // A step moves on the table as it likes: each finds the changed record current, as the one before left it.
+    auto i = ToutesCascades().find(&d);
+    if (i == ToutesCascades().end())
+        return;
+    std::vector<TEtapeChangement> etapes;
+    for (const auto& [rang, etape] : i->second.changements)
+        etapes.push_back(etape);
+    XiPositionGuard garde(h);
+    if (XiNumeroCourant(h) != numero && !XiLireArticle(h, numero))
+        return;
+    for (const TEtapeChangement& etape : etapes) {
+        XiPositionGuard entre(h);
+        if (etape)
+            etape(numero, changement);
+    }
+}
+
 void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde)
 {
     if (bit >= 1 && bit < 64)
@@ -1100,6 +1129,7 @@ void DesinscrireCascades(const Table& d)
         i->second.etapes.clear();
         i->second.renommages.clear();
         i->second.creations.clear();
+        i->second.changements.clear();
         i->second.sondes.clear();
     }
 }
@@ -1129,6 +1159,9 @@ std::vector<std::string> CascadesInscrites()
         for (const auto& [rang, etape] : c.creations)
             if (etape)
                 lignes.push_back(std::string(d->nom) + " creation " + std::to_string(rang));
+        for (const auto& [rang, etape] : c.changements)
+            if (etape)
+                lignes.push_back(std::string(d->nom) + " changement " + std::to_string(rang));
         for (const auto& [bit, sonde] : c.sondes)
             if (sonde)
                 lignes.push_back(std::string(d->nom) + " utilisation " + std::to_string(bit));

@@ -20,9 +20,7 @@
 #include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
-#include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/FicAffPreparationAlignement.h"
-#include "forecast/ui/FicAlignement.h"
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicheListeCours.h"
@@ -228,7 +226,6 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeSelectionRessourcesListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheListeMEF);
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLAffectationProfesseursAlignement);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMenusTitresListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
@@ -622,7 +619,6 @@ void InscrireUnitesDeLInterface()
     // The preparation's summary of class services.
     InscrireFicheAffPreparationRecapitulatifServiceClasse();
     // The teacher assignment of several services, which the alignment display and window open.
-    InscrireAffectationProfesseurs();
     InscrireFichePreparationService(CrochetsDeLEtatDesMenus().PreparationServiceAffichee);
     // The alignment display of the preparation and the Edit menu's alignment commands and states.
     InscrireFicAffPreparationAlignement({CrochetsDesCommandesEdition().Previsionnel.AlignerServices,

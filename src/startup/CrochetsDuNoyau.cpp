@@ -39,7 +39,6 @@
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/structures/WinStructurePRV.h"
 #include "forecast/services/WinServicePrevisionnel.h"
-#include "forecast/preparation/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/alignments/WinAlignementPrevisionnel.h"
@@ -182,14 +181,11 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEFGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesClassesPrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesPrevisionnels);
-    VOK_INSCRIRE_CROCHETS(CrochetsDuRecapitulatifServiceClasse);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesImportesPrevision);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesClassePrev);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursPrevisionnels);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesAlignementsPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesStructuresPRV);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);

@@ -126,7 +126,6 @@
 #include "framework/base/Format.h"
 #include "framework/base/InscriptionsFramework.h"
 #include "framework/codes/DataChange.h"
-#include "forecast/preparation/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/tables/WinAHE.h"
 #include "forecast/tables/WinClassePrev.h"
 #include "forecast/tables/WinMEF.h"
@@ -442,9 +441,7 @@ void InscrirePrevisions()
     InscrireCoutStructurePRV();
     InscrireTableAHE();
     InscrireTableRelationProfAHE();
-    InscrireBesoinsStructuresClassePrev();
     InscrireServicesAffiches();
-    InscrireRecapitulatifServiceClasse();
 }
 
 // The lists: the column definitions, then the sort state, whose keys read the columns' names; the resource

@@ -2,6 +2,8 @@
 
 #include "forecast/services/WinServicePrevisionnel.h"
 #include "forecast/alignments/WinServicePrev.h"
+#include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "framework/base/Dictionnaire.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -12,6 +14,7 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 #include "support/EcolePlacement.h"
+#include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
 
@@ -180,21 +183,10 @@ TEST_F(RecapitulatifServiceClasseTest, AClassWithoutServiceAndTheClassesWithoutL
     EXPECT_EQ(lus, attendus);
 }
 
-// The switch is the service preparation's own; its confirmation stands for the user's answer (the real one asks
-// only about aligned services or services with teachers, which these have not).
+// The switch is the service preparation's own, and so is its confirmation: the user answers at the message box.
 class RecapitulatifActivationTest : public RecapitulatifServiceClasseTest {
 protected:
-    void SetUp() override
-    {
-        RecapitulatifServiceClasseTest::SetUp();
-        CrochetsRecapitulatifServiceClasse& k = CrochetsDuRecapitulatifServiceClasse();
-        Installer(k.ConfirmerDesactivationServices, [this](const TListeCardinaux& services, bool desactive) {
-            demandes.push_back({services.Nombre == 1 ? services.Elements[0] : 0, desactive});
-            return accord;
-        });
-    }
-    std::vector<std::pair<uint32_t, bool>> demandes;
-    bool accord = true;
+    vok::test::MessagesEnregistres messages{ResultatMessage::Oui};
 };
 
 TEST_F(RecapitulatifActivationTest, TheSwitchGoesThroughTheServiceAndTheCellFollows)
@@ -204,26 +196,35 @@ TEST_F(RecapitulatifActivationTest, TheSwitchGoesThroughTheServiceAndTheCellFoll
     ASSERT_TRUE(r.PositionnerSurCase(0, 0));
     ASSERT_TRUE(r.Actif());
     EXPECT_TRUE(r.ChangerActivationCase(!r.Actif()));
-    EXPECT_EQ(demandes, (std::vector<std::pair<uint32_t, bool>>{{s, false}}));
+    EXPECT_EQ(messages.Nombre(), 0u) << "nothing aligned, no teacher: no question";
     EXPECT_EQ(LireServicePrevisionnel(s).Desactive, 1);
     // Rebuilt, the same cell current and switched off.
     EXPECT_EQ(r.Service(), s);
     EXPECT_FALSE(r.Actif());
     EXPECT_EQ(Cellule(r, 0, 0), std::to_string(s) + " 3h00// off");
-
-    // Declined: nothing changes.
-    accord = false;
-    EXPECT_FALSE(r.ChangerActivationCase(true));
-    EXPECT_EQ(LireServicePrevisionnel(s).Desactive, 1);
-    accord = true;
     EXPECT_TRUE(r.ChangerActivationCase(true));
     EXPECT_EQ(LireServicePrevisionnel(s).Desactive, 0);
     EXPECT_TRUE(r.Actif());
+
+    // A sub-service with its own teacher: switching off asks first; declined, nothing changes.
+    const uint32_t f = Fils(s, 1);
+    ASSERT_TRUE(cadre::Chercher(TableServicePrevisionnel, f));
+    ASSERT_TRUE(AlignerServiceSeul());
+    TInfosAffichagePreparationRecapitulatifServiceClasse avecFils(niveau3);
+    ASSERT_TRUE(avecFils.PositionnerSurCase(0, 0));
+    ASSERT_EQ(avecFils.Service(), s);
+    messages.Repondre({ResultatMessage::Non});
+    EXPECT_FALSE(avecFils.ChangerActivationCase(false));
+    ASSERT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("FicServiceClassePRVAttentionServiceAvecProfesseur"));
+    EXPECT_EQ(LireServicePrevisionnel(s).Desactive, 0);
+    EXPECT_TRUE(avecFils.ChangerActivationCase(false)) << "answered yes";
+    EXPECT_EQ(LireServicePrevisionnel(s).Desactive, 1);
     // An empty cell switches nothing and asks nothing.
-    demandes.clear();
-    ASSERT_FALSE(r.PositionnerSurCase(0, 1));
-    EXPECT_FALSE(r.ChangerActivationCase(false));
-    EXPECT_TRUE(demandes.empty());
+    messages.Effacer();
+    ASSERT_FALSE(avecFils.PositionnerSurCase(0, 1));
+    EXPECT_FALSE(avecFils.ChangerActivationCase(false));
+    EXPECT_EQ(messages.Nombre(), 0u);
 }
 
 } // namespace test_recapitulatif_services_classe

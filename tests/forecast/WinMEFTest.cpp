@@ -5,6 +5,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/Conversion.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
@@ -26,6 +27,7 @@
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -357,16 +359,27 @@ TEST_F(WinMEFTest, HeadCountAndLevelChangesAreHandedToTheSubjectRelations)
     ASSERT_TRUE(ModifierEffectifMEFCourant(28));
     EXPECT_EQ(ValeurEffectifMEF(mef), 28u);
 
-    // Stands for the subject-MEF relations, not built yet: what each is handed, with the MEF current.
+    // The change steps registered on the MEF in place of the start-up's: what each is handed, with the MEF
+    // current, in their rank order.
     std::vector<std::string> recus;
-    Installer(CrochetsDesMEF().ReporterEffectif, [&](uint32_t m, uint32_t ancien, uint32_t nouveau) {
-        recus.push_back("effectif " + std::to_string(m) + " " + std::to_string(ancien) + "->" +
-                        std::to_string(nouveau));
+    cadre::TCascadesRetirees retirees(TableMEF);
+    cadre::InscrireEtapeChangement(TableMEF, RangChangementMEF::Structures, [&](uint32_t m, const cadre::TChangement& c) {
+        if (c.champ == offsetof(TMEF, Niveau))
+            recus.push_back("structures " + std::to_string(m));
+    });
+    cadre::InscrireEtapeChangement(TableMEF, RangChangementMEF::RelationsMatieres,
+                                   [&](uint32_t m, const cadre::TChangement& c) {
+        EXPECT_EQ(MEFCourant(), m);
+        if (c.champ == offsetof(TMEF, EffectifMEF))
+            recus.push_back("effectif " + std::to_string(m) + " " + std::to_string(uint32_t(c.ancien)) + "->" +
+                            std::to_string(uint32_t(c.nouveau)));
         ASSERT_TRUE(cadre::Chercher(TableMEF, autre)); // moves the table: the caller's MEF comes back
     });
-    // Stands for the forecast services, not built yet.
-    Installer(CrochetsDesMEF().NiveauChange, [&](uint32_t m) {
-        recus.push_back("niveau " + std::to_string(m) + " " + std::to_string(NiveauMEF(m)));
+    cadre::InscrireEtapeChangement(TableMEF, RangChangementMEF::ServicesPrevisionnels,
+                                   [&](uint32_t m, const cadre::TChangement& c) {
+        EXPECT_EQ(MEFCourant(), m);
+        if (c.champ == offsetof(TMEF, Niveau))
+            recus.push_back("niveau " + std::to_string(m) + " " + std::to_string(NiveauMEF(m)));
     });
     ASSERT_TRUE(cadre::Chercher(TableMEF, mef));
     ASSERT_TRUE(ModifierEffectifMEFCourant(30));
@@ -381,6 +394,7 @@ TEST_F(WinMEFTest, HeadCountAndLevelChangesAreHandedToTheSubjectRelations)
                          "effectif " + std::to_string(mef) + " 28->30",
                          "effectif " + std::to_string(autre) + " 0->25",
                          "niveau " + std::to_string(mef) + " " + std::to_string(NiveauDeRang(3)),
+                         "structures " + std::to_string(mef),
                      }));
 }
 

@@ -315,9 +315,11 @@ TEST_F(WinRelationMatiereMEFTest, OldStreamsInEachFormAndWhatTheEndOfTheFileRest
     ASSERT_TRUE(ModifierEffectifMEFCourant(27));
     const uint32_t matiere = Matiere("FR");
     std::vector<std::pair<uint32_t, uint32_t>> liens;
-    // Stands for the link table of mothers and daughters, not built yet.
-    Installer(CrochetsDesRelationsMatiereMEF().FilleLiee,
-              [&liens](uint32_t tete, uint32_t fille) { liens.emplace_back(tete, fille); });
+    // What the relations hand to the tables built on them when a daughter is read: recorded in place of the link
+    // table of mothers and daughters.
+    cadre::TCascadesRetirees retirees(TableRelationMatiereMEF);
+    cadre::InscrireEtapeCreation(TableRelationMatiereMEF, RangCreationRelationMatiereMEF::MeresFilles,
+                                 [&liens](uint32_t fille) { liens.emplace_back(TeteRelationMatiereMEF(fille), fille); });
     struct Cas {
         uint32_t majeure, mineure;
         size_t taille;

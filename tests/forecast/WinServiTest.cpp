@@ -4,6 +4,9 @@
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/displays/WinPrLsp.h"
 #include "forecast/services/WinServi.h"
+#include "forecast/structures/WinRelationDisciplineStructurePRV.h"
+#include "forecast/structures/WinStructurePRV.h"
+#include "model/records/Classes.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
@@ -464,23 +467,21 @@ TEST_F(ServicesAffiches, CouncilSubjectsOfATeacher)
 
 namespace test_win_servi {
 
-// The forecast structures are not built: the test answers for them (the TRMD needs of a discipline).
+// The TRMD needs of a discipline are those of the forecast structures' slots that hold it: 10 h for the maths,
+// 10 h for the nameless discipline.
 TEST_F(ServicesAffiches, TrmdNeedsAskTheBaseDisciplineOfTheLineAndAddTheContribution)
 {
-    std::vector<uint32_t> demandees;
-    Installer(CrochetsDesServicesAffiches().BesoinsTRMDDiscipline, [&](uint32_t discipline) {
-        demandees.push_back(discipline);
-        return 10 * Heure;
-    });
+    for (const auto& [modalite, discipline] : {std::pair<uint8_t, uint32_t>{2, maths}, {3, DisciplineSansNom()}}) {
+        ASSERT_TRUE(AjouterStructurePRV(0, matiere, matiere, modalite, GenreDureeClasse, 10 * Heure,
+                                        PonderationParDefaut(), discipline));
+        ASSERT_TRUE(AjouterPosteStructurePRV(StructurePRVCourante(), 1, discipline, GenrePosteClasse, ClasseSansNom()));
+    }
     Calculer(1);
     NumeroLigneServiceCourante() = Lignes(GenreLigneService::Discipline, "MATHS").at(0);
     EXPECT_EQ(TexteBesoinsTRMDLigne(), D(12)) << "10 h and MARTIN's 2 h of contribution";
-    EXPECT_EQ(demandees, std::vector<uint32_t>{maths});
     // The nameless discipline is the placeholder record, wherever it stands.
-    demandees.clear();
     NumeroLigneServiceCourante() = LigneServiceDAffichage(1);
     EXPECT_NEAR(BesoinsTRMDLigne(), 10 * Heure, 1e-9);
-    EXPECT_EQ(demandees, std::vector<uint32_t>{DisciplineSansNom()});
 }
 
 } // namespace test_win_servi

@@ -21,6 +21,7 @@
 #include "forecast/services/WinServi.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/structures/WinStructureClassePrev.h"
+#include "forecast/structures/WinRelationDisciplineStructurePRV.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/WinTranslation.h"
@@ -506,8 +507,7 @@ TEST_F(WinStructureClassePrevTest, TheNeedsOfADisciplineComeFromTheClassStructur
     EXPECT_NEAR(BesoinsStructuresClassePrevDeDiscipline(d1), 6 * Heure, 1e-9);
     EXPECT_NEAR(BesoinsStructuresClassePrevDeDiscipline(d2), 2 * Heure, 1e-9);
 
-    const auto& besoins = CrochetsDesServicesAffiches().BesoinsTRMDDiscipline;
-    ASSERT_TRUE(besoins);
+    const auto besoins = BesoinsTRMDDiscipline;
     EXPECT_EQ(ModeCalculStructure(), ModeCalculStructurePrev::MEF);
     EXPECT_NEAR(besoins(d1), 0.0, 1e-9) << "no MEF structure slot";
     ASSERT_TRUE(FixerModeCalculStructure(ModeCalculStructurePrev::ClassesPrev));

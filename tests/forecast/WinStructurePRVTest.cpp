@@ -465,12 +465,12 @@ TEST_F(WinStructurePRVTest, TheServiceDisplaysReadTheSlotsDisciplinesAndNeeds)
     ASSERT_TRUE(AjouterPosteStructurePRV(s1, 2, d, GenrePosteClasse, ClasseSansNom()));
     ASSERT_TRUE(AjouterPosteStructurePRV(s2, 1, autre, GenrePosteGroupe, ClasseSansNom()));
     const CrochetsServicesAffiches& k = CrochetsDesServicesAffiches();
-    ASSERT_TRUE(k.PourChaquePosteStructurePRV && k.BesoinsTRMDDiscipline);
+    ASSERT_TRUE(k.PourChaquePosteStructurePRV);
     std::multiset<uint32_t> disciplines;
     k.PourChaquePosteStructurePRV([&](uint32_t x) { disciplines.insert(x); });
     EXPECT_EQ(disciplines, (std::multiset<uint32_t>{d, d, autre}));
-    EXPECT_NEAR(k.BesoinsTRMDDiscipline(d), 4 * Heure, 1e-9);
-    EXPECT_NEAR(k.BesoinsTRMDDiscipline(autre), Heure, 1e-9);
+    EXPECT_NEAR(BesoinsTRMDDiscipline(d), 4 * Heure, 1e-9);
+    EXPECT_NEAR(BesoinsTRMDDiscipline(autre), Heure, 1e-9);
 }
 
 TEST_F(WinStructurePRVTest, SlotsTheirNumbersAndTheirChecks)

@@ -9,8 +9,11 @@
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "framework/time/ComparaisonCles.h"
+#include "model/records/Classes.h"
 #include "model/records/WinMatiere.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -119,12 +122,6 @@ void InscrireTableAlignementsMatierePrevisionnels()
         return PourChaqueAlignementMatierePrevisionnelDeMatiere(matiere, [] { return true; });
     });
     CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
-    services.AlignementMatiereExiste = AlignementMatierePrevisionnelExiste;
-    services.IdentAlignementMatiere = IdentAlignementMatierePrevisionnel;
-    services.AlignementMatiereDIdent = AlignementMatierePrevisionnelDIdent;
-    services.TracerAlignementMatiere = [](uint32_t alignement, int32_t indentation) {
-        return TracerAlignementMatierePrevisionnel(alignement, uint64_t(1) << 3 | uint64_t(1) << 4, "", indentation);
-    };
     services.RetirerAlignementMatiereVide = [](uint32_t alignementMatiere) {
         if (!AlignementMatierePrevisionnelExiste(alignementMatiere) ||
             PourChaqueServiceDeLAlignementMatiere(alignementMatiere, [] { return true; }))
@@ -137,7 +134,7 @@ void InscrireTableAlignementsMatierePrevisionnels()
     CrochetsDesCoursPrevisionnels().AlignementDeLAlignementMatiere = [](uint32_t alignementMatiere) {
         return LireAlignementMatierePrevisionnel(alignementMatiere).AlignementPrevisionnel;
     };
-    CrochetsDesAlignementsPrevisionnels().ParcourirServices = PourChaqueServiceDeLAlignementPrevisionnel;
+    CrochetsDesCoursPrevisionnels().ParcourirServicesDeLAlignement = PourChaqueServiceDeLAlignementPrevisionnel;
 }
 
 TAlignementMatierePrevisionnel* AlignementMatierePrevisionnelCourant()
@@ -266,4 +263,26 @@ std::string TracerAlignementMatierePrevisionnel(uint32_t alignement, uint64_t ch
                                                 int32_t indentation, bool recursif, bool idents)
 {
     return Tracer(TableAlignementMatierePrevisionnel, alignement, champs, suffixe, recursif, idents, indentation);
+}
+
+uint32_t NiveauAlignementPrevisionnelCourant()
+{
+    uint32_t niveau = 1;
+    PourChaqueServiceDeLAlignementPrevisionnel(NumeroAlignementPrevisionnelCourant(), [&] {
+        niveau = NiveauClasse(ServicePrevisionnelCourant()->Classe);
+        return true;
+    });
+    return niveau;
+}
+
+uint32_t CouleurAlignementLaMoinsUtilisee(uint32_t niveau)
+{
+    std::array<uint32_t, PaletteAlignements.size()> usages{};
+    Parcourir(TableAlignementPrevisionnel, IndexAlignementPrevisionnel::Matiere, [&] {
+        const int32_t rang = RangCouleurAlignementPrevisionnelCourant();
+        if (rang >= 0 && NiveauAlignementPrevisionnelCourant() == niveau)
+            ++usages[size_t(rang)];
+        return false;
+    });
+    return PaletteAlignements[size_t(std::min_element(usages.begin(), usages.end()) - usages.begin())];
 }

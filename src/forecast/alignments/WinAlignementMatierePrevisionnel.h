@@ -58,6 +58,10 @@ bool PourChaqueAlignementMatierePrevisionnelDeLAlignement(uint32_t alignement, c
 bool PourChaqueAlignementMatierePrevisionnelDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine);
 // The services of an alignment, each current in the service table.
 bool PourChaqueServiceDeLAlignementPrevisionnel(uint32_t alignement, const std::function<bool()>& routine);
+// The level of the class of the current alignment's first service; 1 without service.
+uint32_t NiveauAlignementPrevisionnelCourant();
+// The palette colour the alignments of the level use least, the first among equals.
+uint32_t CouleurAlignementLaMoinsUtilisee(uint32_t niveau);
 
 bool VerifierAlignementsMatierePrevisionnels(bool reparer, bool signaler);
 class TFluxAncienFormat;

@@ -62,12 +62,6 @@ const TAP* CourantAP()
     return a && XiNumeroCourant(AlignementPrevisionnelCourant()) != 0 ? a : nullptr;
 }
 
-bool ServicesAP(uint32_t alignement, const std::function<bool()>& action)
-{
-    const auto& f = CrochetsDesAlignementsPrevisionnels().ParcourirServices;
-    return alignement != 0 && f && f(alignement, action);
-}
-
 struct NomCouleur {
     uint32_t valeur;
     const char* nom;
@@ -102,12 +96,6 @@ const Table TableAlignementPrevisionnel{
     .verifier = VerifierAlignementsPrevisionnels,
 };
 
-CrochetsAlignementsPrevisionnels& CrochetsDesAlignementsPrevisionnels()
-{
-    static CrochetsAlignementsPrevisionnels crochets;
-    return crochets;
-}
-
 void InscrireTableAlignementsPrevisionnels()
 {
     VOK_UNITE_INSCRITE();
@@ -127,14 +115,6 @@ void InscrireTableAlignementsPrevisionnels()
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::AlignementPrevisionnel, [](uint32_t matiere) {
         return PourChaqueAlignementPrevisionnelDeMatiere(matiere, [] { return true; });
     });
-    CrochetsCoursPrevisionnels& cours = CrochetsDesCoursPrevisionnels();
-    cours.AlignementExiste = AlignementPrevisionnelExiste;
-    cours.IdentAlignement = IdentAlignementPrevisionnel;
-    cours.AlignementDIdent = AlignementPrevisionnelDIdent;
-    cours.TracerAlignement = [](uint32_t alignement, int32_t indentation) {
-        return TracerAlignementPrevisionnel(alignement, uint64_t(1) << 3, "", indentation);
-    };
-    cours.ParcourirServicesDeLAlignement = ServicesAP;
 }
 
 TAlignementPrevisionnel* AlignementPrevisionnelCourant() { return Article<TAP>(TableAlignementPrevisionnel); }
@@ -193,16 +173,6 @@ bool SupprimerAlignementsPrevisionnelsDeLaListe(TListeCardinaux& liste)
     });
 }
 
-uint32_t NiveauAlignementPrevisionnelCourant()
-{
-    uint32_t niveau = 1;
-    ServicesAP(NumeroAlignementPrevisionnelCourant(), [&] {
-        niveau = NiveauClasse(ServicePrevisionnelCourant()->Classe);
-        return true;
-    });
-    return niveau;
-}
-
 int32_t RangCouleurAlignementPrevisionnelCourant()
 {
     const TAP* a = CourantAP();
@@ -210,18 +180,6 @@ int32_t RangCouleurAlignementPrevisionnelCourant()
         return -1;
     const auto it = std::find(PaletteAlignements.begin(), PaletteAlignements.end(), a->Couleur);
     return it == PaletteAlignements.end() ? -1 : int32_t(it - PaletteAlignements.begin());
-}
-
-uint32_t CouleurAlignementLaMoinsUtilisee(uint32_t niveau)
-{
-    std::array<uint32_t, PaletteAlignements.size()> usages{};
-    Parcourir(TableAlignementPrevisionnel, IndexAlignementPrevisionnel::Matiere, [&] {
-        const int32_t rang = RangCouleurAlignementPrevisionnelCourant();
-        if (rang >= 0 && NiveauAlignementPrevisionnelCourant() == niveau)
-            ++usages[size_t(rang)];
-        return false;
-    });
-    return PaletteAlignements[size_t(std::min_element(usages.begin(), usages.end()) - usages.begin())];
 }
 
 std::string TexteCouleur(uint32_t couleur)

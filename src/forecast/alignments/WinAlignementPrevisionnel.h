@@ -38,14 +38,6 @@ namespace RangSuppressionAlignementPrevisionnel {
 constexpr int32_t AlignementsMatiere = 1, Cours = 2;
 }
 
-// The services of an alignment, through its subject alignments (WinAlignementMatierePrevisionnel, which fills
-// this at start-up): each current in the service table.
-struct CrochetsAlignementsPrevisionnels {
-    std::function<bool(uint32_t alignement, const std::function<bool()>& action)> ParcourirServices;
-};
-VOK_CROCHETS(CrochetsAlignementsPrevisionnels, ParcourirServices);
-CrochetsAlignementsPrevisionnels& CrochetsDesAlignementsPrevisionnels();
-
 void InscrireTableAlignementsPrevisionnels();
 
 TAlignementPrevisionnel* AlignementPrevisionnelCourant();
@@ -66,12 +58,8 @@ bool SupprimerAlignementPrevisionnelCourant(bool forcer = false);
 bool SupprimerAlignementPrevisionnel(uint32_t alignement);
 bool SupprimerAlignementsPrevisionnelsDeLaListe(TListeCardinaux& liste);
 
-// The level of the class of the alignment's first service; 1 without service.
-uint32_t NiveauAlignementPrevisionnelCourant();
 // The position of the colour in the palette, -1 when it is none of it.
 int32_t RangCouleurAlignementPrevisionnelCourant();
-// The palette colour the alignments of the level use least, the first among equals.
-uint32_t CouleurAlignementLaMoinsUtilisee(uint32_t niveau);
 // A colour's name, else "$00BBGGRR".
 std::string TexteCouleur(uint32_t couleur);
 std::string TexteCouleurAlignementPrevisionnelCourant();

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <set>
@@ -588,7 +589,10 @@ void InstallerCrochetsSP()
             if (AlignementPrevisionnelExiste(a))
                 DissoudreAlignementPrevisionnel(a, 0);
     };
-    CrochetsDesMEF().NiveauChange = NiveauDuMEFChange;
+    InscrireEtapeChangement(TableMEF, RangChangementMEF::ServicesPrevisionnels, [](uint32_t mef, const TChangement& c) {
+        if (c.champ == offsetof(TMEF, Niveau))
+            NiveauDuMEFChange(mef);
+    });
     CrochetsClasses& classes = CrochetsDesClasses();
     classes.NiveauModifie = [avant = crochets::Envelopper(classes.NiveauModifie)](uint32_t classe, uint32_t ancien,
                                                                                    uint32_t nouveau, bool reporter) {
@@ -596,18 +600,31 @@ void InstallerCrochetsSP()
             avant(classe, ancien, nouveau, reporter);
         NiveauDeClasseChange(classe);
     };
-    CrochetsRelationsMatiereMEF& relations = CrochetsDesRelationsMatiereMEF();
-    relations.ServicesAMettreAJour = ServicesSuiventLaRelation;
-    relations.DureeEtablissementChangee = DureeDeRelationChangee;
-    relations.ServicesDesactives = [](uint32_t relation, bool desactivee) {
-        AvecArticle(TableRelationMatiereMEF, relation, [desactivee] {
-            if (desactivee)
+    // The relation's services follow its subject, weighting, election modality and school durations, and are
+    // unlinked or made again when it is switched off or on.
+    InscrireEtapeChangement(TableRelationMatiereMEF, RangChangementRelationMatiereMEF::ServicesPrevisionnels,
+                            [](uint32_t relation, const TChangement& c) {
+        using R = TRelationMatiereMEF;
+        switch (c.champ) {
+        case offsetof(R, Matiere):
+        case offsetof(R, Ponderation):
+        case offsetof(R, ModaliteDElection):
+            return ServicesSuiventLaRelation(relation);
+        case offsetof(R, Desactivee):
+            if (c.nouveau != 0)
                 DelierRelationCouranteDeSesServices();
             else
                 ConstruireServicesDeRelationCourante();
-            return true;
-        });
-    };
+            return;
+        default:
+            if (c.genre < 0)
+                return;
+            ServicesSuiventLaRelation(relation);
+            if (DureeEtablissementDeplacee(c))
+                DureeDeRelationChangee(relation, c.genre, c.ancien);
+        }
+    });
+    CrochetsRelationsMatiereMEF& relations = CrochetsDesRelationsMatiereMEF();
     relations.FilleCreee = FilleDeRelationCreee;
     relations.ServicesDeRelation = ServicesDeRelationPourEffectif;
     relations.ServicesDedoublesDeplaces = [](uint32_t relation, uint32_t copie) { DeplacerLiensSPO(relation, copie, true); };

@@ -3,6 +3,7 @@
 #include "forecast/tables/WinModalite.h"
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/services/WinServi.h"
+#include "forecast/structures/WinRelationDisciplineStructurePRV.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
@@ -317,15 +318,14 @@ double BesoinsTRMDLigne()
     if (l == nullptr)
         return 0;
     double besoins = 0;
-    const auto& trmd = CrochetsDesServicesAffiches().BesoinsTRMDDiscipline;
     const TEntreeDiscipline* e = DictionnairesServices().Disciplines.Article(l->Discipline);
     void* h = cadre::Handle(TableDiscipline);
-    if (e != nullptr && h != nullptr && trmd) {
+    if (e != nullptr && h != nullptr) {
         XiPositionGuard garde(h);
         if (ChercherDisciplineParNom(e->Code)) {
             // The nameless discipline is the placeholder record itself, wherever it stands in the table.
             const uint32_t discipline = EstDisciplineSansNomCourante() ? DisciplineSansNom() : XiNumeroCourant(h);
-            besoins += trmd(discipline);
+            besoins += BesoinsTRMDDiscipline(discipline);
             besoins += l->Apport;
         }
     }

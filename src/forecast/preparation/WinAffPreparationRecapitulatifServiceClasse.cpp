@@ -28,11 +28,6 @@ std::string TexteDureeRSC(double duree)
 
 } // namespace
 
-CrochetsRecapitulatifServiceClasse& CrochetsDuRecapitulatifServiceClasse()
-{
-    static CrochetsRecapitulatifServiceClasse crochets;
-    return crochets;
-}
 
 uint32_t NiveauRecapitulatifDeClasse(uint32_t classe)
 {
@@ -236,17 +231,11 @@ std::string TInfosAffichagePreparationRecapitulatifServiceClasse::TexteDureeRedu
 
 bool TInfosAffichagePreparationRecapitulatifServiceClasse::ChangerActivationCase(bool desactive)
 {
+    // The switch is the service preparation's: its warnings for services aligned or with teachers, then the switch.
     const uint32_t service = Service();
-    const CrochetsRecapitulatifServiceClasse& k = CrochetsDuRecapitulatifServiceClasse();
-    if (service == 0 || !k.ConfirmerDesactivationServices || !k.BasculerActivationService)
+    if (service == 0 || !ConfirmerDesactivationServices({service}, desactive))
         return false;
-    TListeCardinaux services;
-    AjouterDansListeTriee(service, services);
-    const bool accord = k.ConfirmerDesactivationServices(services, desactive);
-    LibererListeCardinaux(services);
-    if (!accord)
-        return false;
-    const bool bascule = k.BasculerActivationService(service, desactive);
+    const bool bascule = BasculerActivationService(service, desactive);
     const TPointeurs courants = FCourants;
     Construire();
     if (courants.Matiere >= 0 && courants.Classe >= 0)
@@ -263,15 +252,4 @@ void TInfosAffichagePreparationRecapitulatifServiceClasse::NiveauxAvecClasses(TL
             AjouterDansListeTrieeSansDoublon(niveau, liste);
         return false;
     });
-}
-
-void InscrireRecapitulatifServiceClasse()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsRecapitulatifServiceClasse& c = CrochetsDuRecapitulatifServiceClasse();
-    c.ConfirmerDesactivationServices = [](const TListeCardinaux& services, bool desactive) {
-        return ConfirmerDesactivationServices(std::vector<uint32_t>(services.Elements, services.Elements + services.Nombre),
-                                              desactive);
-    };
-    c.BasculerActivationService = BasculerActivationService;
 }

@@ -41,18 +41,6 @@ struct TCaseRecapitulatifServiceClasse {
     bool Actif = true;
 };
 
-// The switch of a service's activation is the service preparation's: its confirmation (the warnings for
-// services aligned or with teachers) and the switch itself.
-struct CrochetsRecapitulatifServiceClasse {
-    // True when the listed services whose state is `desactive` may be switched (warnings answered yes).
-    std::function<bool(const TListeCardinaux& services, bool desactive)> ConfirmerDesactivationServices;
-    // The top service whose state is `desactive` switched to the other state; true when done.
-    std::function<bool(uint32_t service, bool desactive)> BasculerActivationService;
-};
-VOK_CROCHETS(CrochetsRecapitulatifServiceClasse, ConfirmerDesactivationServices, BasculerActivationService);
-CrochetsRecapitulatifServiceClasse& CrochetsDuRecapitulatifServiceClasse();
-// The switch given to the service preparation's routines (tests put their own in place).
-void InscrireRecapitulatifServiceClasse();
 
 // Positions are from 0, in the display's order: rows by election modality, subject rank, occurrence; columns
 // by class name.

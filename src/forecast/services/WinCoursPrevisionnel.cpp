@@ -90,7 +90,21 @@ const CrochetsCoursPrevisionnels& KCP() { return CrochetsDesCoursPrevisionnels()
 bool EgalesCP(double a, double b) { return DureesEgales(AffecterDuree(a), AffecterDuree(b)); }
 bool PositiveCP(double d) { return d > 0 && !EgalesCP(d, 0); }
 
-bool AlignementLuCP(uint32_t& valeur) { return IdentLu(CrochetsDesCoursPrevisionnels().AlignementDIdent, valeur); }
+// The alignments are kept by a later folder (alignments/): reached through the table frame by their table's name.
+const Table* TableAlignementsCP() { return TableDecrite("ALIGNEMENTPREVISIONNEL"); }
+uint32_t AlignementDIdentCP(uint32_t ident)
+{
+    const Table* t = TableAlignementsCP();
+    return t != nullptr ? NumeroDIdent(*t, ident) : 0;
+}
+
+uint32_t IdentAlignementCP(uint32_t n)
+{
+    const Table* t = TableAlignementsCP();
+    return n != 0 && t != nullptr ? IdentDe(*t, n) : 0;
+}
+
+bool AlignementLuCP(uint32_t& valeur) { return IdentLu(AlignementDIdentCP, valeur); }
 
 bool ApresLectureCP(void* article, const Disposition&)
 {
@@ -104,15 +118,20 @@ bool ApresLectureCP(void* article, const Disposition&)
 
 void ApresEcritureCP(const void* article, uint8_t* fichier)
 {
-    octets::PutU32(fichier + 12, ParCrochet(KCP().IdentAlignement, ArticleCP(article).AlignementPrevisionnel));
+    octets::PutU32(fichier + 12, IdentAlignementCP(ArticleCP(article).AlignementPrevisionnel));
 }
 
-bool AlignementExisteCP(uint32_t alignement) { return ParCrochet(KCP().AlignementExiste, alignement); }
+bool AlignementExisteCP(uint32_t alignement)
+{
+    const Table* t = TableAlignementsCP();
+    return alignement != 0 && t != nullptr && Existe(*t, alignement);
+}
 
-uint32_t IdentAlignementCP(uint32_t n) { return ParCrochet(KCP().IdentAlignement, n); }
+// Its dump line with its label alone.
 std::string TracerAlignementCP(uint32_t n, int32_t indentation)
 {
-    return n != 0 && KCP().TracerAlignement ? KCP().TracerAlignement(n, indentation) : std::string();
+    const Table* t = TableAlignementsCP();
+    return n != 0 && t != nullptr ? Tracer(*t, n, uint64_t(1) << 3, "", false, false, indentation) : std::string();
 }
 
 std::string TexteHeuresLigne1(const void* a)
@@ -855,8 +874,7 @@ bool VerifierCoursPrevisionnelCourant(bool reparer, bool signaler)
          supprimer, TraceControleCP},
         {"NumeroAlignementPrev incorrect pour le CoursPrevisionnel ",
          [&] {
-             return c->AlignementPrevisionnel == 0 || !KCP().AlignementExiste ||
-                    AlignementExisteCP(c->AlignementPrevisionnel);
+             return c->AlignementPrevisionnel == 0 || AlignementExisteCP(c->AlignementPrevisionnel);
          },
          [] {}, supprimer, TraceControleCP},
         {"NumeroAlignementPrev * NumeroServicePrev incorrect pour le CoursPrevisionnel ",

@@ -60,11 +60,8 @@ using TDecompositionCours = std::array<TLigneCoursPrevisionnel, 3>;
 
 // The forecast alignments (WinAlignementPrevisionnel, WinAlignementMatierePrevisionnel and
 // WinRelationAlignementMatiere fill these at start-up); with none filled a course has no alignment to answer for.
+// The alignment a course names is found, read and dumped through the table frame by its table's name.
 struct CrochetsCoursPrevisionnels {
-    std::function<bool(uint32_t alignement)> AlignementExiste;
-    std::function<uint32_t(uint32_t alignement)> IdentAlignement;
-    std::function<uint32_t(uint32_t ident)> AlignementDIdent;
-    std::function<std::string(uint32_t alignement, int32_t indentation)> TracerAlignement;
     // The alignment a subject alignment belongs to.
     std::function<uint32_t(uint32_t alignementMatiere)> AlignementDeLAlignementMatiere;
     // The services of an alignment (through its subject alignments), each current in the service table.
@@ -74,8 +71,7 @@ struct CrochetsCoursPrevisionnels {
     // The level the classes of an alignment's services share; 0 when they differ.
     std::function<uint32_t(uint32_t alignement)> NiveauDeLAlignement;
 };
-VOK_CROCHETS(CrochetsCoursPrevisionnels, AlignementExiste, IdentAlignement, AlignementDIdent, TracerAlignement,
-             AlignementDeLAlignementMatiere, ParcourirServicesDeLAlignement, DissoudreAlignement, NiveauDeLAlignement);
+VOK_CROCHETS(CrochetsCoursPrevisionnels, AlignementDeLAlignementMatiere, ParcourirServicesDeLAlignement, DissoudreAlignement, NiveauDeLAlignement);
 CrochetsCoursPrevisionnels& CrochetsDesCoursPrevisionnels();
 
 void InscrireTableCoursPrevisionnels();

@@ -149,10 +149,8 @@ TTotauxServices& TotauxServices();
 struct CrochetsServicesAffiches {
     // The disciplines held by a slot of the forecast structures (each call one discipline).
     std::function<void(const std::function<void(uint32_t discipline)>& routine)> PourChaquePosteStructurePRV;
-    // The TRMD needs of a discipline of the current base (days), before the contribution is added.
-    std::function<double(uint32_t discipline)> BesoinsTRMDDiscipline;
 };
-VOK_CROCHETS(CrochetsServicesAffiches, PourChaquePosteStructurePRV, BesoinsTRMDDiscipline);
+VOK_CROCHETS(CrochetsServicesAffiches, PourChaquePosteStructurePRV);
 CrochetsServicesAffiches& CrochetsDesServicesAffiches();
 
 void CreerTableServices();

@@ -136,34 +136,11 @@ const TRelationMatiereMEF* RelationCouranteSCP()
 
 bool Egales(double a, double b) { return DureesEgales(AffecterDuree(a), AffecterDuree(b)); }
 
-// The structures of the current service, through the hooks their unit fills.
-void AttacherSCP(uint8_t genres)
+// The structures built on the services follow a change of one field of the current service.
+void SuivreSCP(uint16_t champ, double ancien, double nouveau, int32_t genre = -1)
 {
-    if (KSCP().AttacherAuxStructures && ServiceCourantSCP())
-        KSCP().AttacherAuxStructures(genres);
-}
-void DetacherSCP(uint8_t genres)
-{
-    if (KSCP().DetacherDesStructures && ServiceCourantSCP())
-        KSCP().DetacherDesStructures(genres);
-}
-void ReevaluerSCP(uint8_t genres)
-{
-    if (KSCP().ReevaluerStructures && ServiceCourantSCP())
-        KSCP().ReevaluerStructures(genres);
-}
-
-// A duration of one kind changed: the structures of that kind follow.
-void NotifierDureeSCP(uint8_t genre, double ancienne, double nouvelle)
-{
-    if (Egales(ancienne, nouvelle))
-        return;
-    if (Egales(ancienne, 0))
-        AttacherSCP(genre);
-    else if (Egales(nouvelle, 0))
-        DetacherSCP(genre);
-    else
-        ReevaluerSCP(genre);
+    if (ServiceCourantSCP())
+        ChangerDansDependants(TableServiceClassePrev, NumeroServiceClassePrevCourant(), {champ, genre, ancien, nouveau});
 }
 
 bool FilsSCP(uint32_t pere, const std::function<bool()>& action)
@@ -222,7 +199,7 @@ bool ModifierDureeSCP(uint8_t variante, uint16_t membre, uint8_t genre, double d
     std::memcpy(&ancienne, reinterpret_cast<const uint8_t*>(s) + membre, sizeof ancienne);
     if (!ModifierSCP(variante, [&](TSCP& x) { std::memcpy(reinterpret_cast<uint8_t*>(&x) + membre, &duree, sizeof duree); }))
         return false;
-    NotifierDureeSCP(genre, ancienne, duree);
+    SuivreSCP(membre, ancienne, duree, genre);
     return true;
 }
 
@@ -432,9 +409,6 @@ void InscrireCascadesSCP()
         for (uint32_t f : fils)
             SupprimerServiceClassePrevDeNumero(f);
     });
-    InscrireEtapeSuppression(TableServiceClassePrev, RangSuppressionServiceClassePrev::Structures, [](uint32_t n) {
-        AvecArticle(TableServiceClassePrev, n, [] { return DetacherSCP(GenresServiceClassePrev::Tous), true; });
-    });
 }
 
 // What the forecast classes and their ties ask of their services.
@@ -475,11 +449,6 @@ void InscrireCrochetsClassesSCP()
     ties.RelationServie = [](uint32_t classe, uint32_t relation) {
         return PourChaqueServiceClassePrevDeLaRelationMatiereMef(
             relation, [classe] { return ServiceClassePrevCourant()->ClassePrev == classe; });
-    };
-    CrochetsClassesPrev& classes = CrochetsDesClassesPrev();
-    classes.NiveauChange = [](uint32_t classe) {
-        PourChaqueServiceDeLaClassePrev(
-            classe, [] { return ReevaluerSCP(GenresServiceClassePrev::Tous), false; }, true);
     };
     // A class's services go once its ties are gone.
     InscrireEtapeSuppression(TableClassePrev, RangSuppressionClassePrev::Services, [](uint32_t classe) {
@@ -706,7 +675,7 @@ bool AjouterFilsServiceClassePrevCourant()
         return false;
     if (!AjouterServiceClassePrev(NumeroServiceClassePrevCourant(), s->ClassePrev, s->Matiere, s->ModaliteDElection))
         return false;
-    AttacherSCP(GenresServiceClassePrev::Tous);
+    CreerDansDependants(TableServiceClassePrev, NumeroServiceClassePrevCourant());
     return true;
 }
 
@@ -732,9 +701,11 @@ bool ActionSupprimerServiceClassePrev()
 
 bool ModifierMatiereServiceClassePrev(uint32_t matiere)
 {
+    const TSCP* s = ServiceCourantSCP();
+    const uint32_t ancienne = s ? s->Matiere : 0;
     if (!ModifierReferenceSCP(0x01, MEMBRE(Matiere), matiere, MatiereExiste(matiere)))
         return false;
-    ReevaluerSCP(GenresServiceClassePrev::Tous);
+    SuivreSCP(MEMBRE(Matiere), ancienne, matiere);
     return true;
 }
 
@@ -745,15 +716,11 @@ bool ModifierDisciplineServiceClassePrev(uint32_t discipline)
         return false;
     if (s->Discipline == discipline)
         return ModifierReferenceSCP(0x03, MEMBRE(Discipline), discipline, true);
-    // The service leaves the structures of its old discipline for those of the new one.
-    DetacherSCP(GenresServiceClassePrev::Tous);
-    if (!ModifierReferenceSCP(0x03, MEMBRE(Discipline), discipline, true)) {
-        AttacherSCP(GenresServiceClassePrev::Tous);
+    const uint32_t ancienne = s->Discipline;
+    if (!ModifierReferenceSCP(0x03, MEMBRE(Discipline), discipline, true))
         return false;
-    }
-    if (ServiceClassePrevCourant()->Desactive == 0)
-        AttacherSCP(GenresServiceClassePrev::Tous);
-    ReevaluerSCP(GenresServiceClassePrev::Tous);
+    // The service leaves the structures of its old discipline for those of the new one.
+    SuivreSCP(MEMBRE(Discipline), ancienne, discipline);
     return true;
 }
 
@@ -764,9 +731,11 @@ bool ModifierModaliteServiceClassePrev(uint32_t modalite)
 
 bool ModifierPonderationServiceClassePrev(uint32_t ponderation)
 {
+    const TSCP* s = ServiceCourantSCP();
+    const uint32_t ancienne = s ? s->Ponderation : 0;
     if (!ModifierReferenceSCP(0x07, MEMBRE(Ponderation), ponderation, PonderationExiste(ponderation)))
         return false;
-    ReevaluerSCP(GenresServiceClassePrev::Tous);
+    SuivreSCP(MEMBRE(Ponderation), ancienne, ponderation);
     return true;
 }
 
@@ -777,14 +746,12 @@ bool ModifierDesactiveServiceClassePrev(bool desactive)
         return false;
     const uint32_t n = NumeroServiceClassePrevCourant();
     const bool pere = s->EstPere != 0;
+    const uint8_t ancien = s->Desactive;
     if (!ModifierSCP(0x09, [desactive](TSCP& x) { x.Desactive = desactive ? 1 : 0; }))
         return false;
     if (pere)
         FilsSCP(n, [desactive] { return ModifierDesactiveServiceClassePrev(desactive), false; });
-    if (desactive)
-        DetacherSCP(GenresServiceClassePrev::Tous);
-    else
-        AttacherSCP(GenresServiceClassePrev::Tous);
+    SuivreSCP(MEMBRE(Desactive), ancien, desactive ? 1 : 0);
     return true;
 }
 
@@ -793,11 +760,11 @@ bool ModifierEffectifServiceClassePrev(int32_t effectif)
     const TSCP* s = ServiceCourantSCP();
     if (!s)
         return false;
-    const bool change = s->Effectif != effectif;
+    const int32_t ancien = s->Effectif;
     if (!ModifierSCP(0x0B, [effectif](TSCP& x) { x.Effectif = effectif; }))
         return false;
-    if (change && KSCP().RecompterEffectifStructures)
-        KSCP().RecompterEffectifStructures();
+    if (ancien != effectif)
+        SuivreSCP(MEMBRE(Effectif), ancien, effectif);
     return true;
 }
 
@@ -818,9 +785,11 @@ bool ModifierDureeDedoubleeServiceClassePrev(double duree)
 
 bool ModifierModaliteDElectionServiceClassePrev(uint8_t modalite)
 {
+    const TSCP* s = ServiceCourantSCP();
+    const uint8_t ancienne = s ? s->ModaliteDElection : 0;
     if (!ModifierSCP(0x15, [modalite](TSCP& x) { x.ModaliteDElection = modalite; }))
         return false;
-    ReevaluerSCP(GenresServiceClassePrev::Tous);
+    SuivreSCP(MEMBRE(ModaliteDElection), ancienne, modalite);
     return true;
 }
 

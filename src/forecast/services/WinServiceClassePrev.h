@@ -6,6 +6,7 @@
 // divided into children (WinRelationServicesClassePrev), which take its hours and its links.
 
 #include "datafile/CadreTables.h"
+#include "datafile/EtapesChangement.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -55,6 +56,10 @@ constexpr uint8_t Classe = 1, Dedoublee = 2, Reduite = 4, Tous = 7;
 namespace RangSuppressionServiceClassePrev {
 constexpr int32_t Fils = 1, Pere = 2, RelationsMatiereMef = 3, Structures = 4;
 }
+// The follow-ups of a change of a class service and of a child made by hand (cadre::InscrireEtapeCreation):
+// its structures (WinStructureClassePrev).
+VOK_RANGS_CHANGEMENT(RangChangementServiceClassePrev, Structures);
+VOK_RANGS_CHANGEMENT(RangCreationServiceClassePrev, Structures);
 
 // What a structure reads of one of its class services.
 struct TServiceDeStructure {
@@ -75,7 +80,10 @@ struct TServiceDeStructure {
 bool ServiceDeStructure(uint32_t service, TServiceDeStructure& infos);
 
 // The links of the class services, kept by the two relation units of this folder, which fill these at
-// start-up; and the forecast class structures, built later, which group the services by discipline and kind.
+// start-up. The forecast class structures, built later, which group the services by discipline and kind,
+// follow the services' changes as change steps (cadre::InscrireEtapeChangement: the field `offsetof(
+// TServiceClassePrev, ...)`; a duration's change gives its kind's bit of GenresServiceClassePrev as `genre`),
+// a child made by hand as a creation step (cadre::InscrireEtapeCreation) and a deletion at its rank below.
 struct CrochetsServicesClassePrev {
     // The children of a parent, each current in the service table, until the action answers true.
     std::function<bool(uint32_t pere, const std::function<bool()>& action)> ParcourirFils;
@@ -90,16 +98,9 @@ struct CrochetsServicesClassePrev {
     std::function<bool(uint32_t service, uint32_t relation)> Lier;
     std::function<bool(uint32_t service, uint32_t relation)> EstLie;
     std::function<bool(uint32_t service, uint32_t relation)> Delier;
-    // The structures of the current class service for the kinds of a set: attached (for each kind whose
-    // duration is positive, the service switched on), detached, re-evaluated; their head count recounted.
-    std::function<void(uint8_t genres)> AttacherAuxStructures;
-    std::function<void(uint8_t genres)> DetacherDesStructures;
-    std::function<void(uint8_t genres)> ReevaluerStructures;
-    std::function<void()> RecompterEffectifStructures;
 };
 VOK_CROCHETS(CrochetsServicesClassePrev, ParcourirFils, NombreDeFils, Pere, LierFils, ParcourirRelations,
-             ParcourirServicesDeRelation, Lier, EstLie, Delier, AttacherAuxStructures, DetacherDesStructures,
-             ReevaluerStructures, RecompterEffectifStructures);
+             ParcourirServicesDeRelation, Lier, EstLie, Delier);
 CrochetsServicesClassePrev& CrochetsDesServicesClassePrev();
 
 void InscrireTableServicesClassePrev();

@@ -125,7 +125,26 @@ uint32_t MinutesLues(const TSP& s, uint16_t membre)
 
 double Jours(uint32_t minutes) { return minutes / 1440.0; }
 
-bool AlignementLu(uint32_t& valeur) { return IdentLu(CrochetsDesServicesPrevisionnels().AlignementMatiereDIdent, valeur); }
+// The subject alignments a service belongs to are kept by a later folder (alignments/): reached through the table
+// frame by their table's name.
+const Table* TableAlignementsMatiereSP() { return TableDecrite("ALIGNEMENTMATIEREPREVISIONNEL"); }
+bool AlignementMatiereExisteSP(uint32_t n)
+{
+    const Table* t = TableAlignementsMatiereSP();
+    return n != 0 && t != nullptr && Existe(*t, n);
+}
+uint32_t IdentAlignementMatiereSP(uint32_t n)
+{
+    const Table* t = TableAlignementsMatiereSP();
+    return n != 0 && t != nullptr ? IdentDe(*t, n) : 0;
+}
+uint32_t AlignementMatiereDIdentSP(uint32_t ident)
+{
+    const Table* t = TableAlignementsMatiereSP();
+    return t != nullptr ? NumeroDIdent(*t, ident) : 0;
+}
+
+bool AlignementLu(uint32_t& valeur) { return IdentLu(AlignementMatiereDIdentSP, valeur); }
 
 bool ApresLectureService(void* article, const Disposition& lue)
 {
@@ -151,16 +170,18 @@ bool ApresLectureService(void* article, const Disposition& lue)
 
 void ApresEcritureService(const void* article, uint8_t* fichier)
 {
-    octets::PutU32(fichier + 12, ParCrochet(K().IdentAlignementMatiere, S(article).AlignementMatierePrevisionnel));
+    octets::PutU32(fichier + 12, IdentAlignementMatiereSP(S(article).AlignementMatierePrevisionnel));
 }
 
 std::string TexteDureeSP(double d) { return TOutilDuree::DureeEnChaine(TypeDuree{d}); }
 
-uint32_t IdentAlignementDe(uint32_t n) { return ParCrochet(K().IdentAlignementMatiere, n); }
+uint32_t IdentAlignementDe(uint32_t n) { return IdentAlignementMatiereSP(n); }
+// Its dump line with its subject and alignment alone.
 std::string TracerAlignementImbrique(uint32_t n, int32_t indentation)
 {
-    const auto& tracer = K().TracerAlignementMatiere;
-    return n != 0 && tracer ? tracer(n, indentation) : std::string();
+    const Table* t = TableAlignementsMatiereSP();
+    return n != 0 && t != nullptr ? Tracer(*t, n, uint64_t(1) << 3 | uint64_t(1) << 4, "", false, false, indentation)
+                                  : std::string();
 }
 uint32_t IdentProfesseurDe(uint32_t n) { return IdentDe(TableProfesseur, n); }
 std::string TracerProfesseurImbrique(uint32_t n, int32_t indentation)
@@ -197,7 +218,7 @@ constexpr const char* CorrectionImpossible = "Correction impossible pour le serv
 // CopierServicesPrevisionnels.
 constexpr Lien LiensServices[] = {
     {"AlignementMatierePrevisionnel", MEMBRE(AlignementMatierePrevisionnel), 4, true, nullptr, nullptr,
-     [](uint32_t n) { return ParCrochet(CrochetsDesServicesPrevisionnels().AlignementMatiereExiste, n, true); }},
+     [](uint32_t n) { return n == 0 || AlignementMatiereExisteSP(n); }},
     {"Professeur", MEMBRE(Professeur), 4, true, &TableProfesseur},
     {"NumeroServicePere", MEMBRE(NumeroServicePere), 4, true, &TableServicePrevisionnel},
     {"Discipline", MEMBRE(Discipline), 4, true, &TableDiscipline},
@@ -775,7 +796,7 @@ bool ActionSupprimerServicePrevisionnel()
 bool ModifierAlignementServicePrevisionnel(uint32_t alignement)
 {
     return ModifierReferenceSP(0x02, MEMBRE(AlignementMatierePrevisionnel), alignement,
-                             ParCrochet(K().AlignementMatiereExiste, alignement));
+                             AlignementMatiereExisteSP(alignement));
 }
 
 bool ModifierProfesseurServicePrevisionnel(uint32_t professeur)
@@ -967,7 +988,7 @@ const ControleService ControlesServices[] = {
     {"NumeroAlignementMatiere incorrect pour le servicePrevisionnel ",
      [](const TSP& s, uint32_t) {
          return s.AlignementMatierePrevisionnel == 0 ||
-                ParCrochet(CrochetsDesServicesPrevisionnels().AlignementMatiereExiste, s.AlignementMatierePrevisionnel);
+                AlignementMatiereExisteSP(s.AlignementMatierePrevisionnel);
      },
      [] { ModifierChamp32(TableServicePrevisionnel, 0x02, MEMBRE(AlignementMatierePrevisionnel), 0); }},
     {"NumeroProfesseur incorrect pour le servicePrevisionnel ",
@@ -1259,7 +1280,7 @@ void RetablirLiensServicesPrevisionnels()
             AppliquerTranslation(pere, contexte);
         uint32_t alignement = s->AlignementMatierePrevisionnel;
         if (alignement == 0 || !AppliquerTranslation(alignement, alignements) ||
-            !ParCrochet(K().AlignementMatiereExiste, alignement))
+            !AlignementMatiereExisteSP(alignement))
             alignement = 0;
         s->AlignementMatierePrevisionnel = alignement;
         // A parent holds itself whatever rank the stream gave it.

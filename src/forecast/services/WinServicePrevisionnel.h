@@ -76,13 +76,9 @@ constexpr int32_t Fils = 1, Alignement = 2, CoursPrevisionnel = 3, RelationsCour
 
 // The forecast records of the other units of this folder, which fill these at start-up (the alignment operations
 // and the classes' MEF built later); with none filled a service has no alignment, no forecast course, no course
-// link and its class follows no MEF.
+// link and its class follows no MEF. The subject alignment a service names is found, read and dumped through the
+// table frame by its table's name.
 struct CrochetsServicesPrevisionnels {
-    // Subject alignments (one subject inside a forecast alignment).
-    std::function<bool(uint32_t alignement)> AlignementMatiereExiste;
-    std::function<uint32_t(uint32_t alignement)> IdentAlignementMatiere;
-    std::function<uint32_t(uint32_t ident)> AlignementMatiereDIdent;
-    std::function<std::string(uint32_t alignement, int32_t indentation)> TracerAlignementMatiere;
     // The forecast alignment of the service broken up: its course given to the service, the subject alignment
     // and the alignment deleted, the service's reference cleared.
     std::function<void(uint32_t service)> DefaireAlignement;
@@ -111,8 +107,7 @@ struct CrochetsServicesPrevisionnels {
     // After a merge, a subject alignment left without service deleted, and its alignment when it holds no other.
     std::function<void(uint32_t alignementMatiere)> RetirerAlignementMatiereVide;
 };
-VOK_CROCHETS(CrochetsServicesPrevisionnels, AlignementMatiereExiste, IdentAlignementMatiere, AlignementMatiereDIdent,
-             TracerAlignementMatiere, DefaireAlignement, QuitterAlignement, DetacherDeLAlignement,
+VOK_CROCHETS(CrochetsServicesPrevisionnels, DefaireAlignement, QuitterAlignement, DetacherDeLAlignement,
              SupprimerCoursPrevisionnel, CreerCoursPrevisionnel, MEFsDeClasse, ParcourirFils,
              NombreDeFils, LierFilsSeul, ParcourirRelationsMatiereMEF, SupprimerLienMatiereMEF, AjouterLienMatiereMEF,
              RelationLieeDansLaClasse, LierAuxRelationsDuMEF, RetirerAlignementMatiereVide);

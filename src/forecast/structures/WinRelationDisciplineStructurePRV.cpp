@@ -6,6 +6,7 @@
 #include "datafile/Xi.h"
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/services/WinServi.h"
+#include "forecast/structures/WinStructureClassePrev.h"
 #include "forecast/structures/WinStructurePRV.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
@@ -165,20 +166,24 @@ void InscrireTableRelationDisciplineStructurePRV()
         XiPositionGuard garde(p);
         PourChaquePosteStructurePRV(0, [&] { return routine(p->Discipline), false; });
     };
-    CrochetsDesServicesAffiches().BesoinsTRMDDiscipline = [](uint32_t discipline) {
-        TPoste* p = PosteCourant();
-        auto* s = Article<TStructurePRV>(TableStructurePRV);
-        double besoins = 0;
-        if (p == nullptr || s == nullptr)
-            return besoins;
-        XiPositionGuard gardePostes(p), gardeStructures(s);
-        PourChaquePosteDeDiscipline(discipline, [&] {
-            if (XiLireArticle(s, p->StructurePRV))
-                besoins += AppliquerPonderation(TypeDuree{s->DureeMEF}, CoefficientPonderation(s->Ponderation)).Valeur;
-            return false;
-        });
+}
+
+double BesoinsTRMDDiscipline(uint32_t discipline)
+{
+    if (ModeCalculStructure() == ModeCalculStructurePrev::ClassesPrev)
+        return BesoinsStructuresClassePrevDeDiscipline(discipline);
+    TPoste* p = PosteCourant();
+    auto* s = Article<TStructurePRV>(TableStructurePRV);
+    double besoins = 0;
+    if (p == nullptr || s == nullptr)
         return besoins;
-    };
+    XiPositionGuard gardePostes(p), gardeStructures(s);
+    PourChaquePosteDeDiscipline(discipline, [&] {
+        if (XiLireArticle(s, p->StructurePRV))
+            besoins += AppliquerPonderation(TypeDuree{s->DureeMEF}, CoefficientPonderation(s->Ponderation)).Valeur;
+        return false;
+    });
+    return besoins;
 }
 
 // ---- Lookups ------------------------------------------------------------------------------------

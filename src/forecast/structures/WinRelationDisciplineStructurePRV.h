@@ -70,6 +70,10 @@ std::string TexteGenreStructure(uint8_t genre);
 
 // ---- Walks: each slot current until the routine answers true; the routine may delete it ----
 bool PourChaquePosteStructurePRV(int32_t index, const std::function<bool()>& routine);
+// The TRMD needs of a discipline of the current base (days), before the contribution is added: the weighted
+// durations of the structures of its slots, or those of its forecast class structures when the base computes its
+// structures from the forecast classes.
+double BesoinsTRMDDiscipline(uint32_t discipline);
 // Class slots then group slots, by number.
 bool PourChaquePosteDeStructurePRV(uint32_t structure, const std::function<bool()>& routine);
 bool PourChaquePosteDeStructurePRVCourante(const std::function<bool()>& routine);

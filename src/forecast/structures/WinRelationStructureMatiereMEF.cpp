@@ -212,17 +212,32 @@ void InscrireCrochetsLiens()
         return AvecArticle(TableStructurePRV, structure,
                            [&discipline] { return DisciplinePremiereRelationStructurePRV(discipline); });
     };
-    CrochetsRelationsMatiereMEF& r = CrochetsDesRelationsMatiereMEF();
-    r.DisciplineChangee = [](uint32_t relation, uint32_t ancienne, uint32_t nouvelle) {
-        AvecArticle(TableRelationMatiereMEF, relation,
-                    [ancienne, nouvelle] { return AppliquerDisciplineRelation(ancienne, nouvelle), true; });
-    };
-    r.StructuresASuivre = SuivreRelation;
+    // The links follow the relation's changes that reach them; a new discipline moves the structures of the old.
+    InscrireEtapeChangement(TableRelationMatiereMEF, RangChangementRelationMatiereMEF::Structures,
+                            [](uint32_t relation, const TChangement& c) {
+        using R = TRelationMatiereMEF;
+        using Quoi = ChangementRelationMatiereMEF;
+        switch (c.champ) {
+        case offsetof(R, Discipline):
+            AppliquerDisciplineRelation(uint32_t(c.ancien), uint32_t(c.nouveau));
+            return;
+        case offsetof(R, Matiere): return SuivreRelation(relation, Quoi::Matieres, -1, 0);
+        case offsetof(R, Ponderation): return SuivreRelation(relation, Quoi::Ponderation, -1, 0);
+        case offsetof(R, ModaliteDElection): return SuivreRelation(relation, Quoi::Modalite, -1, 0);
+        case offsetof(R, Effectif): return SuivreRelation(relation, Quoi::Effectif, -1, 0);
+        case offsetof(R, EffectifParGroupe): return SuivreRelation(relation, Quoi::EffectifParGroupe, -1, 0);
+        default:
+            if (DureeEtablissementDeplacee(c))
+                SuivreRelation(relation, Quoi::Duree, c.genre, c.ancien);
+        }
+    });
     // A MEF's new level: each of its relations is linked again.
-    CrochetsDesMEF().StructuresASuivre = [](uint32_t mef) {
+    InscrireEtapeChangement(TableMEF, RangChangementMEF::Structures, [](uint32_t mef, const TChangement& c) {
+        if (c.champ != offsetof(TMEF, Niveau))
+            return;
         XiPositionGuard garde(Handle(TableRelationMatiereMEF));
         PourChaqueRelationMatiereMEFDuMEF(mef, [] { return ReconstruireLiensDeRelation(), false; });
-    };
+    });
     // A subject's new discipline: its relations that held the old one follow (their links with them),
     // then the slots of its structures.
     CrochetsDesMatieres().DisciplineChangee = [](uint32_t matiere, uint32_t ancienne, uint32_t nouvelle) {

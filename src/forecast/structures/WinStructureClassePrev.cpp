@@ -7,6 +7,7 @@
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
@@ -182,31 +183,81 @@ const Table TableStructureClassePrev{
     .verifierCourant = VerifierStructureCouranteSCP,
 };
 
-void InscrireTableStructureClassePrev()
+namespace {
+
+// What a change of a class service (current) does to its structures: attached for the kinds whose duration
+// became positive and when switched on, detached when switched off or a duration became 0, re-evaluated
+// otherwise; a new discipline takes the service from the structures of the old to those of the new.
+void SuivreServiceSCP(uint32_t service, const TChangement& c)
 {
-    VOK_UNITE_INSCRITE();
-    InscrireDeclaration(TableStructureClassePrev);
-    InscrireCascadesStructuresSCP();
-    // The current class service's structures follow its durations, its deletion and its head count.
-    auto& services = CrochetsDesServicesClassePrev();
-    services.AttacherAuxStructures = [](uint8_t genres) {
-        CreerStructuresDuService(NumeroServiceClassePrevCourant(), genres);
-    };
-    services.DetacherDesStructures = [](uint8_t genres) {
-        RetirerServiceDesStructures(NumeroServiceClassePrevCourant(), genres);
-    };
-    services.ReevaluerStructures = [](uint8_t genres) {
-        DetacherServiceDesStructures(NumeroServiceClassePrevCourant(), genres);
-    };
-    services.RecompterEffectifStructures = [] {
+    using S = TServiceClassePrev;
+    constexpr uint8_t tous = GenresServiceClassePrev::Tous;
+    const auto egales = [](double a, double b) { return DureesEgales(AffecterDuree(a), AffecterDuree(b)); };
+    switch (c.champ) {
+    case offsetof(S, Matiere):
+    case offsetof(S, Ponderation):
+    case offsetof(S, ModaliteDElection):
+        DetacherServiceDesStructures(service, tous);
+        return;
+    case offsetof(S, Discipline):
+        RetirerServiceDesStructures(service, tous);
+        if (ServiceClassePrevCourant()->Desactive == 0)
+            CreerStructuresDuService(service, tous);
+        DetacherServiceDesStructures(service, tous);
+        return;
+    case offsetof(S, Desactive):
+        if (c.nouveau != 0)
+            RetirerServiceDesStructures(service, tous);
+        else
+            CreerStructuresDuService(service, tous);
+        return;
+    case offsetof(S, Effectif): {
         std::vector<uint32_t> structures;
-        PourChaqueStructureDuService(NumeroServiceClassePrevCourant(), [&structures] {
+        PourChaqueStructureDuService(service, [&structures] {
             structures.push_back(StructureClassePrevCourante());
             return false;
         });
         for (uint32_t structure : structures)
             RecalculerNombreStructures(structure);
-    };
+        return;
+    }
+    default:
+        if (c.genre <= 0 || egales(c.ancien, c.nouveau))
+            return;
+        const uint8_t genre = uint8_t(c.genre);
+        if (egales(c.ancien, 0))
+            CreerStructuresDuService(service, genre);
+        else if (egales(c.nouveau, 0))
+            RetirerServiceDesStructures(service, genre);
+        else
+            DetacherServiceDesStructures(service, genre);
+    }
+}
+
+} // namespace
+
+void InscrireTableStructureClassePrev()
+{
+    VOK_UNITE_INSCRITE();
+    InscrireDeclaration(TableStructureClassePrev);
+    InscrireCascadesStructuresSCP();
+    // A class service's structures follow its changes, a child made by hand, its deletion and its class's level.
+    InscrireEtapeChangement(TableServiceClassePrev, RangChangementServiceClassePrev::Structures, SuivreServiceSCP);
+    InscrireEtapeCreation(TableServiceClassePrev, RangCreationServiceClassePrev::Structures,
+                          [](uint32_t service) { CreerStructuresDuService(service, GenresServiceClassePrev::Tous); });
+    InscrireEtapeSuppression(TableServiceClassePrev, RangSuppressionServiceClassePrev::Structures, [](uint32_t service) {
+        RetirerServiceDesStructures(service, GenresServiceClassePrev::Tous);
+    });
+    InscrireEtapeChangement(TableClassePrev, RangChangementClassePrev::Structures, [](uint32_t classe, const TChangement& c) {
+        if (c.champ == offsetof(TClassePrev, Niveau))
+            PourChaqueServiceDeLaClassePrev(
+                classe,
+                [] {
+                    DetacherServiceDesStructures(NumeroServiceClassePrevCourant(), GenresServiceClassePrev::Tous);
+                    return false;
+                },
+                true);
+    });
 }
 
 // ---- Lookups ------------------------------------------------------------------------------------
@@ -606,17 +657,6 @@ double BesoinsStructuresClassePrevDeDiscipline(uint32_t discipline)
                                         discipline))
         besoins += NombreStructuresStructure(s) * DureePondereeStructure(s);
     return besoins;
-}
-
-void InscrireBesoinsStructuresClassePrev()
-{
-    VOK_UNITE_INSCRITE();
-    auto& affiches = CrochetsDesServicesAffiches();
-    affiches.BesoinsTRMDDiscipline = [parMEF = crochets::Envelopper(affiches.BesoinsTRMDDiscipline)](uint32_t d) {
-        if (ModeCalculStructure() == ModeCalculStructurePrev::ClassesPrev)
-            return BesoinsStructuresClassePrevDeDiscipline(d);
-        return parMEF ? parMEF(d) : 0.0;
-    };
 }
 
 // ---- Check and dump -----------------------------------------------------------------------------

@@ -124,9 +124,6 @@ bool FixerModeCalculStructure(uint8_t mode);
 // A discipline's needs from the structures of the forecast classes: each one's number of structures times its
 // weighted duration (days).
 double BesoinsStructuresClassePrevDeDiscipline(uint32_t discipline);
-// The service displays take a discipline's needs from these structures when the base computes them so; after
-// the unit that gives them from the MEF structures.
-void InscrireBesoinsStructuresClassePrev();
 
 // ---- Check and dump ----
 // The discipline (the nameless one when repairing), then the services (none: deleted when repairing).

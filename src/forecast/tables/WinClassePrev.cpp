@@ -90,12 +90,6 @@ const Table TableClassePrev{
     .etat = EtatDe<TClassePrev>,
 };
 
-CrochetsClassesPrev& CrochetsDesClassesPrev()
-{
-    static CrochetsClassesPrev crochets;
-    return crochets;
-}
-
 void InscrireTableClassesPrev()
 {
     VOK_UNITE_INSCRITE();
@@ -206,10 +200,7 @@ bool ModifierNiveauClassePrevCourante(uint32_t niveau)
     if (!ModifierCourant(TableClassePrev, 0x02, [niveau](void* a) { Poser32(a, CpNiveau, niveau); }, true))
         return false;
     if (ancien != niveau)
-        if (const auto& change = CrochetsDesClassesPrev().NiveauChange) {
-            XiPositionGuard garde(Handle(TableClassePrev));
-            change(classe);
-        }
+        ChangerDansDependants(TableClassePrev, classe, {uint16_t(offsetof(TClassePrev, Niveau)), -1, double(ancien), double(niveau)});
     return true;
 }
 

@@ -5,6 +5,7 @@
 // head counts make theirs. Every base holds the class of empty name, which cannot be renamed and goes
 // only when forced.
 
+#include "datafile/EtapesChangement.h"
 #include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -25,13 +26,10 @@ struct TClassePrev {
 
 VOK_TABLE_TYPEE(TClassePrev, TableClassePrev, AccesClassePrev);
 
-// The services of the forecast classes (WinServiceClassePrev, which fills these at start-up).
-struct CrochetsClassesPrev {
-    // The class's level changed: the structures of its services recomputed.
-    std::function<void(uint32_t classePrev)> NiveauChange;
-};
-VOK_CROCHETS(CrochetsClassesPrev, NiveauChange);
-CrochetsClassesPrev& CrochetsDesClassesPrev();
+// The follow-ups of a change of a class's level (the structures of its services re-evaluated,
+// WinStructureClassePrev), registered as change steps (cadre::InscrireEtapeChangement, the field
+// `offsetof(TClassePrev, Niveau)`).
+VOK_RANGS_CHANGEMENT(RangChangementClassePrev, Structures);
 
 // The steps of a class's deletion, in this order: its ties (WinRelationClassePrevMEF), then every service
 // of the class (WinServiceClassePrev).

@@ -533,16 +533,10 @@ bool ModifierNiveauMEFCourant(uint32_t niveau)
     if (niveau != 0 && !NiveauExiste(niveau))
         return false;
     const uint32_t mef = MEFCourant();
+    const uint32_t ancien = NiveauMEF(mef);
     if (!ModifierChamp32(TableMEF, 0x06, MefNiveau, niveau))
         return false;
-    if (const auto& change = CrochetsDesMEF().NiveauChange) {
-        XiPositionGuard garde(Handle(TableMEF));
-        change(mef);
-    }
-    if (const auto& suivre = CrochetsDesMEF().StructuresASuivre) {
-        XiPositionGuard garde(Handle(TableMEF));
-        suivre(mef);
-    }
+    ChangerDansDependants(TableMEF, mef, {MefNiveau, -1, double(ancien), double(niveau)});
     return true;
 }
 
@@ -583,10 +577,7 @@ bool ModifierEffectifMEFCourant(uint32_t effectif)
     const uint32_t ancien = m->EffectifMEF;
     if (!ModifierChamp32(TableMEF, 0x0C, MefEffectif, effectif))
         return false;
-    if (const auto& reporter = CrochetsDesMEF().ReporterEffectif) {
-        XiPositionGuard garde(Handle(TableMEF));
-        reporter(mef, ancien, effectif);
-    }
+    ChangerDansDependants(TableMEF, mef, {MefEffectif, -1, double(ancien), double(effectif)});
     return true;
 }
 

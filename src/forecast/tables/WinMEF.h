@@ -6,6 +6,7 @@
 // keeps. Students, classes, subject relations and forecast classes point to MEF.
 
 #include "datafile/CadreTables.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/GroupesDeChamps.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -45,20 +46,18 @@ struct CrochetsMEFGEP {
 VOK_CROCHETS(CrochetsMEFGEP, MEFGEPDIdent, IdentMEFGEP, TracerMEFGEP);
 CrochetsMEFGEP& CrochetsDesMEFGEP();
 
-// What the MEF carry over to the forecast tables built after them in this folder; with none filled
-// a change touches the MEF alone.
+// What the MEF ask of the forecast tables built after them: the class-MEF relations.
 struct CrochetsMEF {
-    // The subject relations of the MEF whose head count was the MEF's old one take the new one.
-    std::function<void(uint32_t mef, uint32_t ancien, uint32_t nouveau)> ReporterEffectif;
-    // Each subject relation of a MEF whose level changed, handed to the forecast services.
-    std::function<void(uint32_t mef)> NiveauChange;
-    // The same for the links of the forecast structures.
-    std::function<void(uint32_t mef)> StructuresASuivre;
     // The MEF a class of the current year follows, in the order of the class-MEF relations.
     std::function<std::vector<uint32_t>(uint32_t classe)> MEFsDeClasse;
 };
-VOK_CROCHETS(CrochetsMEF, ReporterEffectif, NiveauChange, StructuresASuivre, MEFsDeClasse);
+VOK_CROCHETS(CrochetsMEF, MEFsDeClasse);
 CrochetsMEF& CrochetsDesMEF();
+
+// The follow-ups of a change of a MEF's head count or level, in this order: the subject relations that held
+// its old head count take the new one, the forecast services and the structures' links follow its level. Each
+// registers its step (cadre::InscrireEtapeChangement, the field `offsetof(TMEF, ...)`).
+VOK_RANGS_CHANGEMENT(RangChangementMEF, RelationsMatieres, ServicesPrevisionnels, Structures);
 
 // The steps of a MEF's deletion, in this order; the units that keep what refers to one register
 // theirs (cadre::InscrireEtapeSuppression).

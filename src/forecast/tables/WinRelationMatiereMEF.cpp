@@ -341,13 +341,16 @@ void InscrireCascadesRelations()
 void InscrireCrochetsRelations()
 {
     // The MEF's head count carried to the relations that held its old one.
-    CrochetsDesMEF().ReporterEffectif = [](uint32_t mef, uint32_t ancien, uint32_t nouveau) {
+    InscrireEtapeChangement(TableMEF, RangChangementMEF::RelationsMatieres, [](uint32_t mef, const TChangement& c) {
+        if (c.champ != offsetof(TMEF, EffectifMEF))
+            return;
+        const uint32_t ancien = uint32_t(c.ancien), nouveau = uint32_t(c.nouveau);
         PourChaqueRelationMatiereMEFDuMEF(mef, [ancien, nouveau] {
             if (RelCourante()->Effectif == ancien)
                 ModifierEffectifRelationCourante(nouveau);
             return false;
         });
-    };
+    });
     CrochetsMatieres& matieres = CrochetsDesMatieres();
     matieres.EffectifParGroupeParDefaut = EffectifParGroupeParDefautBase;
     matieres.EffectifParGroupeChange = [](uint32_t matiere, int32_t ancien, int32_t nouveau) {
@@ -359,11 +362,10 @@ void InscrireCrochetsRelations()
     };
 }
 
-// The links of the forecast structures follow a change of the current relation.
-void SuivreStructures(ChangementRelationMatiereMEF quoi, int32_t genre = -1, double ancienne = 0)
+// The tables built on the relations follow a change of one field of the current relation.
+void Suivre(uint16_t champ, double ancien, double nouveau, int32_t genre = -1)
 {
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().StructuresASuivre, RelationMatiereMEFCourante(), quoi, genre,
-                   ancienne);
+    ChangerDansDependants(TableRelationMatiereMEF, RelationMatiereMEFCourante(), {champ, genre, ancien, nouveau});
 }
 
 // A change of one field of the current relation under its code.
@@ -393,16 +395,16 @@ bool ModifierDureeEtablissement(uint8_t variante, uint16_t membre, int32_t genre
     const double ancienne = DureeDe(*r, membre);
     if (!ModifierDuree(variante, membre, duree))
         return false;
-    const uint32_t relation = RelationMatiereMEFCourante();
-    if (!DureesEgales(AffecterDuree(ancienne), AffecterDuree(duree)))
-        SuivreStructures(ChangementRelationMatiereMEF::Duree, genre, ancienne);
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, relation);
-    if (!DureesEgales(AffecterDuree(ancienne), AffecterDuree(duree)))
-        AppelerCrochet(CrochetsDesRelationsMatiereMEF().DureeEtablissementChangee, relation, genre, ancienne);
+    Suivre(membre, ancienne, duree, genre);
     return true;
 }
 
 } // namespace
+
+bool DureeEtablissementDeplacee(const TChangement& changement)
+{
+    return changement.genre >= 0 && !DureesEgales(AffecterDuree(changement.ancien), AffecterDuree(changement.nouveau));
+}
 
 const Table TableRelationMatiereMEF{
     .nom = "RELATIONMATIEREMEF",
@@ -565,7 +567,7 @@ bool CreerRelationMatiereMEF(uint32_t tete, uint32_t matiere, uint32_t mef, bool
         r->RelationMatiereMEF = RelationMatiereMEFCourante();
         XiModifier(HandleRelations());
     } else {
-        AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, tete, RelationMatiereMEFCourante());
+        CreerDansDependants(TableRelationMatiereMEF, RelationMatiereMEFCourante());
     }
     return true;
 }
@@ -588,7 +590,7 @@ bool CreerFilleRelationCourante()
         return false;
     }
     const uint32_t fille = RelationMatiereMEFCourante();
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, tete, fille);
+    CreerDansDependants(TableRelationMatiereMEF, fille);
     AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleCreee, tete, fille, premiere);
     return true;
 }
@@ -621,20 +623,22 @@ bool SupprimerRelationMatiereMEFCourante(bool forcer)
 
 bool ModifierMatiereRelationMatiereMEFCourante(uint32_t matiere)
 {
-    if (!MatiereValable(matiere) || !ModifierRelation(0x00, [matiere](TRel& r) { r.Matiere = matiere; }))
+    const TRel* r = RelCourante();
+    const uint32_t ancienne = r ? r->Matiere : 0;
+    if (!MatiereValable(matiere) || !ModifierRelation(0x00, [matiere](TRel& x) { x.Matiere = matiere; }))
         return false;
-    SuivreStructures(ChangementRelationMatiereMEF::Matieres);
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, RelationMatiereMEFCourante());
+    Suivre(MEMBRE(Matiere), ancienne, matiere);
     return true;
 }
 
 bool ModifierPonderationRelationMatiereMEFCourante(uint32_t ponderation)
 {
+    const TRel* r = RelCourante();
+    const uint32_t ancienne = r ? r->Ponderation : 0;
     if (!PonderationExiste(ponderation) ||
-        !ModifierRelation(0x02, [ponderation](TRel& r) { r.Ponderation = ponderation; }))
+        !ModifierRelation(0x02, [ponderation](TRel& x) { x.Ponderation = ponderation; }))
         return false;
-    SuivreStructures(ChangementRelationMatiereMEF::Ponderation);
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, RelationMatiereMEFCourante());
+    Suivre(MEMBRE(Ponderation), ancienne, ponderation);
     return true;
 }
 
@@ -646,25 +650,28 @@ bool ModifierDisciplineRelationCourante(uint32_t discipline)
     const uint32_t ancienne = r->Discipline;
     if (!ModifierRelation(0x04, [discipline](TRel& x) { x.Discipline = discipline; }))
         return false;
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().DisciplineChangee, RelationMatiereMEFCourante(), ancienne,
-                   discipline);
+    Suivre(MEMBRE(Discipline), ancienne, discipline);
     return true;
 }
 
 bool ModifierEffectifRelationCourante(uint32_t effectif)
 {
-    if (!ModifierRelation(0x06, [effectif](TRel& r) { r.Effectif = effectif; }))
+    const TRel* r = RelCourante();
+    const uint32_t ancien = r ? r->Effectif : 0;
+    if (!ModifierRelation(0x06, [effectif](TRel& x) { x.Effectif = effectif; }))
         return false;
     // The structures recount their head counts; a forecast service's head count is its class's.
-    SuivreStructures(ChangementRelationMatiereMEF::Effectif);
+    Suivre(MEMBRE(Effectif), ancien, effectif);
     return true;
 }
 
 bool ModifierEffectifParGroupeRelationCourante(uint32_t effectif)
 {
-    if (!ModifierRelation(0x08, [effectif](TRel& r) { r.EffectifParGroupe = effectif; }))
+    const TRel* r = RelCourante();
+    const uint32_t ancien = r ? r->EffectifParGroupe : 0;
+    if (!ModifierRelation(0x08, [effectif](TRel& x) { x.EffectifParGroupe = effectif; }))
         return false;
-    SuivreStructures(ChangementRelationMatiereMEF::EffectifParGroupe);
+    Suivre(MEMBRE(EffectifParGroupe), ancien, effectif);
     return true;
 }
 
@@ -689,18 +696,21 @@ bool ModifierDureeReduiteEtablissementRelationCourante(double d)
 
 bool ModifierModaliteDElectionRelationCourante(uint8_t modalite)
 {
-    if (!ModifierRelation(0x16, [modalite](TRel& r) { r.ModaliteDElection = modalite; }))
+    const TRel* r = RelCourante();
+    const uint8_t ancienne = r ? r->ModaliteDElection : 0;
+    if (!ModifierRelation(0x16, [modalite](TRel& x) { x.ModaliteDElection = modalite; }))
         return false;
-    SuivreStructures(ChangementRelationMatiereMEF::Modalite);
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesAMettreAJour, RelationMatiereMEFCourante());
+    Suivre(MEMBRE(ModaliteDElection), ancienne, modalite);
     return true;
 }
 
 bool ModifierDesactiveeRelationCourante(bool desactivee)
 {
-    if (!ModifierRelation(0x1A, [desactivee](TRel& r) { r.Desactivee = desactivee; }))
+    const TRel* r = RelCourante();
+    const uint8_t ancienne = r ? r->Desactivee : 0;
+    if (!ModifierRelation(0x1A, [desactivee](TRel& x) { x.Desactivee = desactivee; }))
         return false;
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesDesactives, RelationMatiereMEFCourante(), desactivee);
+    Suivre(MEMBRE(Desactivee), ancienne, desactivee);
     return true;
 }
 
@@ -1124,7 +1134,7 @@ void RetablirRelationsMatiereMEF()
             SupprimerRelationMatiereMEFCourante(true);
     for (uint32_t n : relations)
         if (XiLireArticle(h, n) && !RelDe(h).PropreTete)
-            AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, RelDe(h).RelationMatiereMEF, n);
+            CreerDansDependants(TableRelationMatiereMEF, n);
     RecalculerRelationsAncienFormat();
 }
 
@@ -1208,7 +1218,7 @@ void RecalculerRelationAncienFormat()
             r.RelationMatiereMEF = copie;
             XiModifier(h);
         } else {
-            AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleLiee, avant.RelationMatiereMEF, copie);
+            CreerDansDependants(TableRelationMatiereMEF, copie);
         }
         AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesDedoublesDeplaces, n, copie);
         XiLireArticle(h, n);

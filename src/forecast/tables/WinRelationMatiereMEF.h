@@ -6,6 +6,7 @@
 // or a daughter (it holds its head), made as a copy of its head.
 
 #include "datafile/CadreTables.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/RangsSuppression.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -54,22 +55,10 @@ struct TServicesDeRelation {
 // What changed in a relation, for the links of the forecast structures that follow it.
 enum class ChangementRelationMatiereMEF : uint8_t { Ponderation, Modalite, Matieres, Effectif, EffectifParGroupe, Duree };
 
-// The forecast records built later in this folder, to which the relation changes that matter to the
-// services are handed; with none filled a change touches the relation alone.
+// What the relation asks of the forecast records built later: its daughters' links and services, the
+// durations of the current forecast service, the GEP subjects; the changes of its fields go to them as change
+// steps (cadre::InscrireEtapeChangement, in the ranks below).
 struct CrochetsRelationsMatiereMEF {
-    // The services of the relation brought in line with it (subject, weighting, election modality).
-    std::function<void(uint32_t relation)> ServicesAMettreAJour;
-    // The structures of the old discipline moved to the new one.
-    std::function<void(uint32_t relation, uint32_t ancienne, uint32_t nouvelle)> DisciplineChangee;
-    // The forecast structures' links follow a change (for a duration: its kind and its old value).
-    std::function<void(uint32_t relation, ChangementRelationMatiereMEF quoi, int32_t genre, double ancienne)>
-        StructuresASuivre;
-    // A school duration of kind 0 (class), 1 (split) or 2 (reduced) changed from `ancienne`.
-    std::function<void(uint32_t relation, int32_t genre, double ancienne)> DureeEtablissementChangee;
-    // The relation's services switched off or on.
-    std::function<void(uint32_t relation, bool desactivee)> ServicesDesactives;
-    // A daughter linked to its head in the link table (at creation and when an old base is read).
-    std::function<void(uint32_t tete, uint32_t fille)> FilleLiee;
     // A daughter made by hand: the head's services moved to its first daughter, else the daughter's own
     // services made; head and daughter refreshed.
     std::function<void(uint32_t tete, uint32_t fille, bool premiere)> FilleCreee;
@@ -88,11 +77,23 @@ struct CrochetsRelationsMatiereMEF {
     std::function<uint32_t(uint32_t matiereGEP)> DisciplineGEPDeMatiereGEP;
     std::function<uint32_t()> DisciplineGEPSansNom;
 };
-VOK_CROCHETS(CrochetsRelationsMatiereMEF, ServicesAMettreAJour, DisciplineChangee, StructuresASuivre,
-             DureeEtablissementChangee, ServicesDesactives, FilleLiee, FilleCreee, ServicesDeRelation,
+VOK_CROCHETS(CrochetsRelationsMatiereMEF, FilleCreee, ServicesDeRelation,
              ServicesDedoublesDeplaces, DerniereFilleSupprimee, DureesServiceCourant, MatiereGEPAssociee,
              DisciplineGEPDeMatiereGEP, DisciplineGEPSansNom);
 CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF();
+
+// The follow-ups of a change of a relation's field, in this order: the links of the forecast structures
+// (WinRelationStructureMatiereMEF), then its forecast services (WinServicePrev). The field is its offset in
+// `TRelationMatiereMEF`; a school duration's change also gives its kind, 0 (class), 1 (split) or 2 (reduced), as
+// `genre`, and is handed over even when the durations compare equal (the services follow the relation anyway).
+VOK_RANGS_CHANGEMENT(RangChangementRelationMatiereMEF, Structures, ServicesPrevisionnels);
+// Whether a school duration's change (genre 0 to 2) moved it, the durations compared as they are assigned.
+bool DureeEtablissementDeplacee(const cadre::TChangement& changement);
+
+// A daughter (a relation whose head is another one) made, or read from an old base, is taken by the tables built
+// on the relations as a creation step (cadre::InscrireEtapeCreation): its link to its head in the link table of
+// mothers and daughters (WinRelationRelationsMatiereMEF).
+VOK_RANGS_CHANGEMENT(RangCreationRelationMatiereMEF, MeresFilles);
 
 // The steps of a relation's deletion, in this order, once its daughters are their own heads: its forecast
 // services (WinServicePrev), its structure links (WinRelationStructureMatiereMEF), its mother and

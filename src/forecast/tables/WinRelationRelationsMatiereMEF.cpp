@@ -97,9 +97,11 @@ void InscrireCascadesMeresFilles()
         ParcourirMeresFilles(IndexMereFilleParMere, MMere, relation, supprimer);
         ParcourirMeresFilles(IndexMereFilleParFille, MFille, relation, supprimer);
     });
-    CrochetsDesRelationsMatiereMEF().FilleLiee = [](uint32_t mere, uint32_t fille) {
-        AjouterRelationMereFille(mere, fille);
-    };
+    // A daughter made or read is linked to its head.
+    InscrireEtapeCreation(TableRelationMatiereMEF, RangCreationRelationMatiereMEF::MeresFilles, [](uint32_t fille) {
+        if (const uint32_t tete = TeteRelationMatiereMEF(fille); tete != 0 && tete != fille)
+            AjouterRelationMereFille(tete, fille);
+    });
 }
 
 } // namespace

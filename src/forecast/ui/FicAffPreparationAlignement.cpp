@@ -1,5 +1,6 @@
 #include "forecast/ui/FicAffPreparationAlignement.h"
 
+#include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/FicAlignement.h"
 
 #include "forecast/preparation/WinAffPreparationAlignement.h"
@@ -898,8 +899,7 @@ void TFicheAlignementClasse::AffecterProfesseursSelection()
 {
     if (fapa::Selection.empty() || ModeConsultation())
         return;
-    const auto& ouvrir = CrochetsDeLAffectationProfesseursAlignement().OuvrirAffectationProfesseurs;
-    if (ouvrir && ouvrir(fapa::Selection))
+    if (OuvrirAffectationProfesseurs(fapa::Selection))
         MarquerBaseModifiee();
 }
 

@@ -1,5 +1,4 @@
 #include "forecast/ui/FicAffectationProfesseur.h"
-#include "forecast/ui/FicAlignement.h"
 
 #include "forecast/preparation/WinAffPreparationAlignement.h"
 #include "forecast/services/WinServicePrevisionnel.h"
@@ -429,14 +428,4 @@ bool OuvrirAffectationProfesseurs(const std::vector<uint32_t>& services)
         return false;
     ActualiserAffichages(true, false, false, 0);
     return true;
-}
-
-void InscrireAffectationProfesseurs()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsAffectationProfesseursAlignement& c = CrochetsDeLAffectationProfesseursAlignement();
-    c.ChoisirProfesseurs = [](std::vector<uint32_t>& positions, const std::string& titre, const std::string& annuler) {
-        return ChoisirProfesseurs(positions, titre, annuler);
-    };
-    c.OuvrirAffectationProfesseurs = OuvrirAffectationProfesseurs;
 }

@@ -71,7 +71,5 @@ bool OuvrirAffectationProfesseurs(const std::vector<uint32_t>& services);
 // the list (sorted teacher positions) then replaced by the choice. The caption and the cancel button's text
 // are the assignment's unless given.
 bool ChoisirProfesseurs(std::vector<uint32_t>& positions, const std::string& titre = {}, const std::string& annuler = {});
-// The alignment window's teacher choices filled with these.
-void InscrireAffectationProfesseurs();
 // The teachers ticked while a choice is open, as sorted positions; empty otherwise.
 TListeCardinaux& ProfesseursChoisis();

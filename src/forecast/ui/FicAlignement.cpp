@@ -1,5 +1,6 @@
 #include "forecast/ui/FicAlignement.h"
 
+#include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/FicheAffichagePrevision.h"
 #include "forecast/preparation/WinAffPreparationAlignement.h"
 #include "forecast/alignments/WinAlignementMatierePrevisionnel.h"
@@ -66,12 +67,6 @@ QColor CouleurLisibleSur(const QColor& fond)
 
 } // namespace fic_alignement
 namespace fali = fic_alignement;
-
-CrochetsAffectationProfesseursAlignement& CrochetsDeLAffectationProfesseursAlignement()
-{
-    static CrochetsAffectationProfesseursAlignement crochets;
-    return crochets;
-}
 
 // ---- Working copies ---------------------------------------------------------------------------------------
 
@@ -515,8 +510,7 @@ void TFicheAlignement::ChoisirProfesseursLigne(size_t ligne)
         if (lignes[i].Garde && lignes[i].RangMatiere == l.RangMatiere)
             ListeService->SelectionnerLigne(uint32_t(i + 1));
     std::vector<uint32_t> positions = FEdition.ProfesseursDeMatiere(l.RangMatiere);
-    const auto& choisir = CrochetsDeLAffectationProfesseursAlignement().ChoisirProfesseurs;
-    if (!choisir || !choisir(positions, TraduireCle("FicAlignementProfesseurs"), TraduireCle("FicAlignementAnnuler")))
+    if (!ChoisirProfesseurs(positions, TraduireCle("FicAlignementProfesseurs"), TraduireCle("FicAlignementAnnuler")))
         return;
     // Only the copies change: the base is marked once the window is validated.
     FEdition.AffecterProfesseursMatiere(l.RangMatiere, std::move(positions));

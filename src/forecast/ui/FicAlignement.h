@@ -20,17 +20,6 @@ class TQxSkinListe;
 class TQxSkinPanel;
 class TQxbsSkinButton;
 
-// The teacher choices of the teacher assignment window, which its unit fills.
-struct CrochetsAffectationProfesseursAlignement {
-    // The choice on sorted teacher positions (teacher name order), replaced on validation; false on cancel.
-    std::function<bool(std::vector<uint32_t>& positions, const std::string& titre, const std::string& annuler)>
-        ChoisirProfesseurs;
-    // The assignment window on the selected services; true when it wrote.
-    std::function<bool(const std::vector<uint32_t>& services)> OuvrirAffectationProfesseurs;
-};
-VOK_CROCHETS(CrochetsAffectationProfesseursAlignement, ChoisirProfesseurs, OuvrirAffectationProfesseurs);
-CrochetsAffectationProfesseursAlignement& CrochetsDeLAffectationProfesseursAlignement();
-
 // One row of the window: a service copy with its place in the class and subject orders.
 struct TLigneAlignementEdite {
     uint32_t Service = 0;

@@ -205,36 +205,28 @@ TEST_F(PreparationRecapitulatifEtAffectationTest, NoClassAtAllHidesTheListAndSay
 TEST_F(PreparationRecapitulatifEtAffectationTest, AClickOnACellSwitchesItsServiceOutsideConsultation)
 {
     const uint32_t s = Service(classe1, maths, 3);
-    // The service preparation's own switch; its confirmation is recorded and answered yes (the real one asks
-    // only about aligned services or services with teachers).
-    std::vector<uint32_t> demandes;
-    CrochetsRecapitulatifServiceClasse& k = CrochetsDuRecapitulatifServiceClasse();
-    const auto confirmer = k.ConfirmerDesactivationServices;
-    ASSERT_TRUE(confirmer);
-    Installer(k.ConfirmerDesactivationServices, [&](const TListeCardinaux& services, bool desactive) {
-        demandes.assign(services.Elements, services.Elements + services.Nombre);
-        return confirmer(services, desactive);
-    });
+    // The service preparation's own switch and confirmation, which asks only about aligned services or services
+    // with teachers: none here.
+    vok::test::MessagesEnregistres boite;
     NiveauPreparation = niveau3;
     TFicheAffPreparationRecapitulatifServiceClasse fiche;
     fiche.Entrer();
     ASSERT_EQ(fiche.Modele().NombreMatieres(), 1u);
     // The grid cell of 6A's maths: column 1 (after the subjects), row 1 (under the title).
     fiche.ModifierCase(1, 1);
-    EXPECT_EQ(demandes, std::vector<uint32_t>{s});
     EXPECT_EQ(LireServicePrevisionnel(s).Desactive, 1);
+    EXPECT_EQ(boite.Nombre(), 0u);
     ASSERT_TRUE(fiche.Modele().PositionnerSurCase(0, 0));
     EXPECT_FALSE(fiche.Modele().Actif());
-    // The subject column and a cell without service switch nothing.
-    demandes.clear();
+    // The subject column switches nothing.
     fiche.ModifierCase(0, 1);
-    EXPECT_TRUE(demandes.empty());
+    EXPECT_EQ(LireServicePrevisionnel(s).Desactive, 1);
 
     vok::test::GardeValeur<uint8_t> consultation(ModeProgramme, ModesProgramme::Consultation);
     EXPECT_FALSE(fiche.ListeRecapitulatifServiceClasse->SurRequeteModification(nullptr, TListCoord{1, 1}));
     fiche.ModifierCase(1, 1);
-    EXPECT_TRUE(demandes.empty());
     EXPECT_EQ(LireServicePrevisionnel(s).Desactive, 1);
+    EXPECT_EQ(boite.Nombre(), 0u);
 }
 
 TEST_F(PreparationRecapitulatifEtAffectationTest, ServicesOfOneSubjectShareOneTeacherList)
