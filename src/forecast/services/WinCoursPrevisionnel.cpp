@@ -1,4 +1,5 @@
 #include "forecast/services/WinCoursPrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/services/WinServicePrevisionnel.h"
 
@@ -296,22 +297,14 @@ void DeclarerTableCoursPrevisionnels(TNetBase& base)
 
 using namespace cours_previsionnels;
 
-const Table TableCoursPrevisionnel{
-    .nom = "COURSPREVISIONNEL",
-    .module = 0x73,
-    .tailleArticle = sizeof(TCP),
-    .index = IndexCP,
-    .dispositions = DispositionsCP,
-    .libelle = "CoursPrevisionnel",
-    .trace = TraceCP,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = CorrectionImpossibleCP,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureCP,
-    .apresEcriture = ApresEcritureCP,
-    .etat = EtatDe<TCP>,
-    .verifier = VerifierCoursPrevisionnels,
-};
+constinit const Table TableCoursPrevisionnel = TablePrevision<TCP, "CoursPrevisionnel">::Decrire(
+    0x73, IndexCP, DispositionsCP, TraceCP, {},
+    {
+        .correctionImpossible = CorrectionImpossibleCP,
+        .apresLecture = ApresLectureCP,
+        .apresEcriture = ApresEcritureCP,
+        .verifier = VerifierCoursPrevisionnels,
+    });
 
 CrochetsCoursPrevisionnels& CrochetsDesCoursPrevisionnels()
 {

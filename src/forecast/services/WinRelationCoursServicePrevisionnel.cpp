@@ -1,4 +1,5 @@
 #include "forecast/services/WinRelationCoursServicePrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/services/WinServicePrevisionnel.h"
 
@@ -106,25 +107,11 @@ void LireAncienFormatCS(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 
 using namespace cours_services_previsionnels;
 
-const Table TableRelationCoursServicePrevisionnel{
-    .nom = "RELATIONCOURSSERVICEPREVISIONNEL",
-    .module = 0x78,
-    .tailleArticle = sizeof(TRCS),
-    .index = IndexRelations,
-    .dispositions = DispositionsRelations,
-    // A pair the destination holds already is taken, not added.
-    .membreCle = RCours,
-    .largeurCle = 8,
-    .indexCle = IndexRelationCoursService::CoursService,
-    .libelle = "RelationCoursServicePrevisionnel",
-    .trace = TraceRelations,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationCoursServicePrevisionnel ",
-    .references = ReferencesRelations,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureRelationCS,
-    .etat = EtatDe<TRCS>,
-};
+// A pair the destination holds already is taken, not added.
+constinit const Table TableRelationCoursServicePrevisionnel =
+    TablePrevision<TRCS, "RelationCoursServicePrevisionnel", "la relationCoursServicePrevisionnel">::DecrirePaires(
+        0x78, IndexRelations, DispositionsRelations, TraceRelations, ReferencesRelations, RCours,
+        IndexRelationCoursService::CoursService, {.apresLecture = ApresLectureRelationCS});
 
 void InscrireTableRelationCoursServicePrevisionnel()
 {

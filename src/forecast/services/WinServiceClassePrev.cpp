@@ -1,4 +1,5 @@
 #include "forecast/services/WinServiceClassePrev.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/tables/WinClassePrev.h"
 #include "forecast/tables/WinMEF.h"
@@ -355,21 +356,13 @@ bool CopierServicesClassePrev(TNetXi&, TNetXi& destination, TypeTransfertBases& 
 } // namespace
 } // namespace services_classe_prev
 
-const Table TableServiceClassePrev{
-    .nom = "SERVICECLASSEPREV",
-    .module = 0x88,
-    .tailleArticle = sizeof(TSCP),
-    .index = IndexServicesSCP,
-    .dispositions = DispositionsSCP,
-    .libelle = "ServiceClassePrev",
-    .trace = TraceSCP,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = CorrectionImpossibleSCP,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureSCP,
-    .etat = EtatDe<TSCP>,
-    .verifier = VerifierServicesClassePrev,
-};
+constinit const Table TableServiceClassePrev = TablePrevision<TSCP, "ServiceClassePrev">::Decrire(
+    0x88, IndexServicesSCP, DispositionsSCP, TraceSCP, {},
+    {
+        .correctionImpossible = CorrectionImpossibleSCP,
+        .apresLecture = ApresLectureSCP,
+        .verifier = VerifierServicesClassePrev,
+    });
 
 CrochetsServicesClassePrev& CrochetsDesServicesClassePrev()
 {

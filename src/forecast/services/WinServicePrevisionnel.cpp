@@ -1,4 +1,5 @@
 #include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/tables/WinModalite.h"
 #include "forecast/tables/WinPonderation.h"
@@ -402,23 +403,15 @@ bool CopierServicesPrevisionnels(TNetXi&, TNetXi& destination, TypeTransfertBase
 
 using namespace services_previsionnels;
 
-const Table TableServicePrevisionnel{
-    .nom = "SERVICEPREVISIONNEL",
-    .module = 0x71,
-    .tailleArticle = sizeof(TSP),
-    .index = IndexServices,
-    .dispositions = DispositionsServices,
-    .libelle = "ServicePrevisionnel",
-    .trace = TraceServices,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = CorrectionImpossible,
-    .liens = LiensServices,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureService,
-    .apresEcriture = ApresEcritureService,
-    .etat = EtatDe<TSP>,
-    .verifier = VerifierServicesPrevisionnels,
-};
+constinit const Table TableServicePrevisionnel = TablePrevision<TSP, "ServicePrevisionnel">::Decrire(
+    0x71, IndexServices, DispositionsServices, TraceServices, {},
+    {
+        .correctionImpossible = CorrectionImpossible,
+        .liens = LiensServices,
+        .apresLecture = ApresLectureService,
+        .apresEcriture = ApresEcritureService,
+        .verifier = VerifierServicesPrevisionnels,
+    });
 
 CrochetsServicesPrevisionnels& CrochetsDesServicesPrevisionnels()
 {

@@ -1,4 +1,5 @@
 #include "forecast/tables/WinNomenclature.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -59,22 +60,15 @@ void InscrireCrochetsMatieresNomenclatures()
 
 using namespace nomenclatures_prevision;
 
-const Table TableNomenclature{
-    .nom = "NOMENCLATURE",
-    .module = 0x57,
-    .tailleArticle = sizeof(TNomenclature),
-    .index = IndexNomenclatures,
-    .dispositions = DispositionsNomenclature,
-    // A merged label already here is the destination's nomenclature.
-    .membreCle = ALibNomenclature,
-    .largeurCle = LLibNomenclature,
-    .indexCle = IndexNomenclatureLibelle,
-    .libelle = "Nomenclature",
-    .trace = TraceNomenclature,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TNomenclature>,
-    .verifier = VerifierNomenclatures,
-};
+// A merged label already here is the destination's nomenclature.
+constinit const Table TableNomenclature = TablePrevision<TNomenclature, "Nomenclature", "", 0>::Decrire(
+    0x57, IndexNomenclatures, DispositionsNomenclature, TraceNomenclature, {},
+    {
+        .membreCle = ALibNomenclature,
+        .largeurCle = LLibNomenclature,
+        .indexCle = IndexNomenclatureLibelle,
+        .verifier = VerifierNomenclatures,
+    });
 
 void InscrireTableNomenclatures()
 {

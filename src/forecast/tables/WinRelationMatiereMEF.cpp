@@ -1,4 +1,5 @@
 #include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -404,25 +405,16 @@ bool ModifierDureeEtablissement(uint8_t variante, uint16_t membre, int32_t genre
 
 } // namespace
 
-const Table TableRelationMatiereMEF{
-    .nom = "RELATIONMATIEREMEF",
-    .module = 0x47,
-    .tailleArticle = sizeof(TRel),
-    .index = IndexesRelation,
-    .dispositions = DispositionsRelation,
-    .indexCle = IndexParValeurs,
-    .libelle = "RelationMatiereMEF",
-    .trace = TraceRelation,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationMatiereMEF ",
-    .references = ReferencesRelation,
-    .parDefaut = ModeDefauts::Vide,
-    .preparerFusion = PreparerFusionRelation,
-    .apresLecture = ApresLectureRelation,
-    .apresFusion = ApresFusionRelation,
-    .etat = EtatDe<TRel>,
-    .verifierCourant = VerifierRelationMatiereMEFCourante,
-};
+constinit const Table TableRelationMatiereMEF =
+    TablePrevision<TRel, "RelationMatiereMEF", "la relationMatiereMEF">::Decrire(
+        0x47, IndexesRelation, DispositionsRelation, TraceRelation, ReferencesRelation,
+        {
+            .indexCle = IndexParValeurs,
+            .preparerFusion = PreparerFusionRelation,
+            .apresLecture = ApresLectureRelation,
+            .apresFusion = ApresFusionRelation,
+            .verifierCourant = VerifierRelationMatiereMEFCourante,
+        });
 
 CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF()
 {
