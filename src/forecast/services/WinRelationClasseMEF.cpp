@@ -311,15 +311,10 @@ void LireRelationsClasseMEFSequentielles(TFluxAncienFormat& flux, uint32_t nombr
 
 bool VerifierRelationClasseMEFCourante(bool reparer, bool signaler)
 {
-    TRcm* r = RcmCourante();
-    if (!r || NumeroRcmCourant() == 0)
-        return true;
-    const std::string impossible = TableRelationClasseMEF.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationClasseMEFCourante(); };
-    return VerifierAvecReparation(reparer, signaler, LiensRcm::Premier.incorrect, impossible,
-                                  [r] { return ClasseNommee(r->Classe); }, [] {}, TraceNumeroRcm, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, LiensRcm::Second.incorrect, impossible,
-                                  [r] { return r->MEF != 0 && MEFExiste(r->MEF); }, [] {}, TraceNumeroRcm, supprimer);
+    return VerifierDeuxReferences<TRcm>(
+        TableRelationClasseMEF, reparer, signaler, [](const TRcm& r) { return ClasseNommee(r.Classe); },
+        [](const TRcm& r) { return r.MEF != 0 && MEFExiste(r.MEF); }, TraceNumeroRcm,
+        [] { SupprimerRelationClasseMEFCourante(); });
 }
 
 bool VerifierRelationsClasseMEF(bool reparer, bool signaler)

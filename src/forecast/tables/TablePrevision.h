@@ -21,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace cadre {
 
@@ -81,6 +82,25 @@ inline bool DepuisLeCourant(const Table& d, bool (*parcourir)(uint32_t, const st
 {
     void* h = Handle(d);
     return h && parcourir(XiNumeroCourant(h), routine);
+}
+
+// The check of the current record of `d` on its first two references, by the tests `premier(record)` and
+// `second(record)` in turn: the first that fails is reported with the message of the table's reference of its rank
+// and the dump `tracer()`, nothing is repaired, and the record is deleted by `supprimer()`. The work record passes.
+template <class T>
+bool VerifierDeuxReferences(const Table& d, bool reparer, bool signaler, bool (*premier)(const T&),
+                            bool (*second)(const T&), std::string (*tracer)(), void (*supprimer)())
+{
+    T* r = Article<T>(d);
+    if (!r || XiNumeroCourant(r) == 0)
+        return true;
+    const std::string impossible = d.correctionImpossible;
+    return VerifierAvecReparation(
+               reparer, signaler, d.references[0].incorrect, impossible, [r, premier] { return premier(*r); }, [] {},
+               tracer, supprimer) &&
+           VerifierAvecReparation(
+               reparer, signaler, d.references[1].incorrect, impossible, [r, second] { return second(*r); }, [] {},
+               tracer, supprimer);
 }
 
 // The relations of a record of `cible`, walked by `parcourir(n, routine)` each current in turn: while one names

@@ -284,15 +284,10 @@ void LireRelationsProfAHESequentielles(TFluxAncienFormat& flux, uint32_t nombre,
 
 bool VerifierRelationProfAHECourante(bool reparer, bool signaler)
 {
-    TRpa* r = RpaCourante();
-    if (!r || NumeroRpaCourant() == 0)
-        return true;
-    const std::string impossible = TableRelationProfAHE.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationProfAHECourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesRpa[0].incorrect, impossible,
-                                  [r] { return r->AHE != 0 && AHEExiste(r->AHE); }, [] {}, TraceNumeroRpa, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesRpa[1].incorrect, impossible,
-                                  [r] { return ProfesseurNommeExiste(r->Professeur); }, [] {}, TraceNumeroRpa, supprimer);
+    return VerifierDeuxReferences<TRpa>(
+        TableRelationProfAHE, reparer, signaler, [](const TRpa& r) { return r.AHE != 0 && AHEExiste(r.AHE); },
+        [](const TRpa& r) { return ProfesseurNommeExiste(r.Professeur); }, TraceNumeroRpa,
+        [] { SupprimerRelationProfAHECourante(); });
 }
 
 bool VerifierRelationsProfAHE(bool reparer, bool signaler)

@@ -204,15 +204,11 @@ bool ParcourirMatieresDeProfesseurParDuree(uint32_t professeur, const std::funct
 
 bool VerifierRelationProfMatiereCourante(bool reparer, bool signaler)
 {
-    TRelationProfMatiere* r = RelationProfMatiereCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationProfMatiere.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationProfMatiereCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesProfMatiere[0].incorrect, impossible,
-                                  [r] { return ProfesseurNommeExiste(r->Professeur); }, [] {}, TraceRelationM, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesProfMatiere[1].incorrect, impossible,
-                                  [r] { return MatiereValide(r->Matiere); }, [] {}, TraceRelationM, supprimer);
+    return VerifierDeuxReferences<TRelationProfMatiere>(
+        TableRelationProfMatiere, reparer, signaler,
+        [](const TRelationProfMatiere& r) { return ProfesseurNommeExiste(r.Professeur); },
+        [](const TRelationProfMatiere& r) { return MatiereValide(r.Matiere); }, TraceRelationM,
+        [] { SupprimerRelationProfMatiereCourante(); });
 }
 
 bool VerifierRelationsProfMatiere(bool reparer, bool signaler)

@@ -216,15 +216,11 @@ bool ParcourirNiveauxDeProfesseurCourant(const std::function<bool()>& action)
 
 bool VerifierRelationProfNiveauCourante(bool reparer, bool signaler)
 {
-    TRelationProfNiveau* r = RelationProfNiveauCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationProfNiveau.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationProfNiveauCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesProfNiveau[0].incorrect, impossible,
-                                  [r] { return ProfesseurNommeExiste(r->Professeur); }, [] {}, TraceRelationN, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesProfNiveau[1].incorrect, impossible,
-                                  [r] { return NiveauValide(r->Niveau); }, [] {}, TraceRelationN, supprimer);
+    return VerifierDeuxReferences<TRelationProfNiveau>(
+        TableRelationProfNiveau, reparer, signaler,
+        [](const TRelationProfNiveau& r) { return ProfesseurNommeExiste(r.Professeur); },
+        [](const TRelationProfNiveau& r) { return NiveauValide(r.Niveau); }, TraceRelationN,
+        [] { SupprimerRelationProfNiveauCourante(); });
 }
 
 bool VerifierRelationsProfNiveau(bool reparer, bool signaler)

@@ -179,15 +179,11 @@ bool ParcourirProfsIncompatiblesDuProfesseurCourant(const std::function<bool()>&
 
 bool VerifierRelationProfsIncompatiblesCourante(bool reparer, bool signaler)
 {
-    TRelationProfsIncompatibles* r = RelationProfsIncompatiblesCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationProfsIncompatibles.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationProfsIncompatiblesCourante(); };
-    return VerifierAvecReparation(reparer, signaler, LiensPaires::Premier.incorrect, impossible,
-                                  [r] { return ProfesseurNommeExiste(r->Professeur1); }, [] {}, TracePaire, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, LiensPaires::Second.incorrect, impossible,
-                                  [r] { return ProfesseurNommeExiste(r->Professeur2); }, [] {}, TracePaire, supprimer);
+    return VerifierDeuxReferences<TRelationProfsIncompatibles>(
+        TableRelationProfsIncompatibles, reparer, signaler,
+        [](const TRelationProfsIncompatibles& r) { return ProfesseurNommeExiste(r.Professeur1); },
+        [](const TRelationProfsIncompatibles& r) { return ProfesseurNommeExiste(r.Professeur2); }, TracePaire,
+        [] { SupprimerRelationProfsIncompatiblesCourante(); });
 }
 
 bool VerifierRelationsProfsIncompatibles(bool reparer, bool signaler)
