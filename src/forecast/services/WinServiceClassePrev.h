@@ -5,7 +5,7 @@
 // one service linked to all of them (WinRelationServiceClassePrevMatiereMef); a parent service may be
 // divided into children (WinRelationServicesClassePrev), which take its hours and its links.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -17,8 +17,7 @@
 
 #pragma pack(push, 1)
 struct TServiceClassePrev {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t EstPere;
     uint32_t ClassePrev;
     uint32_t Matiere;

@@ -5,7 +5,7 @@
 // count per class; it is made by hand, by the column import, or derived from a GEP MEF, whose link it
 // keeps. Students, classes, subject relations and forecast classes point to MEF.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "datafile/GroupesDeChamps.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -21,8 +21,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TMEF {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     VOK_MEMBRES_CODES_MEF;
     uint32_t Niveau; // 0 none
     uint32_t MEFGEP; // record of the GEP MEF table; 0 none

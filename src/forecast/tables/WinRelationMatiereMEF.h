@@ -5,7 +5,7 @@
 // its weighting, discipline, planned head counts and modality. A relation is a head (it holds itself)
 // or a daughter (it holds its head), made as a copy of its head.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "datafile/RangsSuppression.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -16,8 +16,7 @@
 
 #pragma pack(push, 1)
 struct TRelationMatiereMEF {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t RelationMatiereMEF; // the head: the record itself for a head
     uint32_t Matiere;
     uint32_t MEF;
