@@ -1,4 +1,5 @@
 #include "repartition/WinServiceRepartition.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
@@ -619,11 +620,6 @@ bool PeresEtFils(int32_t index, const std::function<void(TServiceRepartition&)>&
     });
 }
 
-uint32_t CourantDe(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
 } // namespace
 
 bool ParcourirServicesRepartitionPeres(const std::function<bool()>& action)
@@ -648,7 +644,7 @@ bool ParcourirServicesRepartitionDeDiscipline(uint32_t discipline, const std::fu
 
 bool ParcourirServicesRepartitionDeDisciplineCourante(const std::function<bool()>& action, bool fils)
 {
-    const uint32_t d = CourantDe(TableDiscipline);
+    const uint32_t d = NumeroDuCourant(TableDiscipline);
     return d != 0 && ParcourirServicesRepartitionDeDiscipline(d, action, fils);
 }
 
@@ -668,7 +664,7 @@ bool ParcourirServicesRepartitionDeProfesseur(uint32_t professeur, const std::fu
 
 bool ParcourirServicesRepartitionDeProfesseurCourant(const std::function<bool()>& action, bool fils)
 {
-    const uint32_t p = CourantDe(TableProfesseur);
+    const uint32_t p = NumeroDuCourant(TableProfesseur);
     return p != 0 && ParcourirServicesRepartitionDeProfesseur(p, action, fils);
 }
 
@@ -686,7 +682,7 @@ bool ParcourirServicesRepartitionDeProfInitial(uint32_t professeur, const std::f
 
 bool ParcourirServicesRepartitionDeProfInitialCourant(const std::function<bool()>& action, bool fils)
 {
-    const uint32_t p = CourantDe(TableProfesseur);
+    const uint32_t p = NumeroDuCourant(TableProfesseur);
     return p != 0 && ParcourirServicesRepartitionDeProfInitial(p, action, fils);
 }
 
@@ -697,7 +693,7 @@ bool ParcourirServicesRepartitionAvecProfInitial(uint32_t professeur, const std:
 
 bool ParcourirServicesRepartitionAvecProfInitialCourant(const std::function<bool()>& action)
 {
-    return ParcourirServicesRepartitionAvecProfInitial(CourantDe(TableProfesseur), action);
+    return ParcourirServicesRepartitionAvecProfInitial(NumeroDuCourant(TableProfesseur), action);
 }
 
 bool ParcourirServicesRepartitionAvecProfesseur(uint32_t professeur, const std::function<bool()>& action)
@@ -721,7 +717,7 @@ bool ParcourirServicesRepartitionDeMatiere(uint32_t matiere, const std::function
 
 bool ParcourirServicesRepartitionDeMatiereCourante(const std::function<bool()>& action)
 {
-    const uint32_t m = CourantDe(TableMatiere);
+    const uint32_t m = NumeroDuCourant(TableMatiere);
     return m != 0 && ParcourirServicesRepartitionDeMatiere(m, action);
 }
 

@@ -313,11 +313,6 @@ CrochetsCoursPrevisionnels& CrochetsDesCoursPrevisionnels()
 }
 
 namespace {
-void LireCoursAncienFormatCP(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireCoursPrevisionnelsSequentiels(flux, nombre, ajouter);
-}
-
 // The service's forecast courses deleted, the current course kept.
 void SupprimerCoursDuService(uint32_t service)
 {
@@ -332,7 +327,7 @@ void InscrireTableCoursPrevisionnels()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableCoursPrevisionnel.nom, DeclarerTableCoursPrevisionnels);
-    InscrireLecteurAncien(RangAncienCoursPrevisionnels, TableCoursPrevisionnel, LireCoursAncienFormatCP);
+    InscrireLecteurAncien(RangAncienCoursPrevisionnels, TableCoursPrevisionnel, LireCoursPrevisionnelsSequentiels);
     // A level deleted leaves its courses without level; a course of a level uses it.
     InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::CoursPrevisionnels, [](uint32_t niveau) {
         PourChaqueCoursPrevisionnelDuNiveau(niveau, [] { return ModifierNiveauCoursPrevisionnel(0), false; });
@@ -467,11 +462,7 @@ void FusionnerDecompositions(const TDecompositionCours& a, const TDecompositionC
 
 TCoursPrevisionnel* CoursPrevisionnelCourant() { return Article<TCP>(TableCoursPrevisionnel); }
 
-uint32_t NumeroCoursPrevisionnelCourant()
-{
-    void* h = HandleCP();
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroCoursPrevisionnelCourant() { return NumeroDuCourant(TableCoursPrevisionnel); }
 
 uint32_t NombreDeCoursPrevisionnels() { return Nombre(TableCoursPrevisionnel); }
 uint32_t IdentCoursPrevisionnel(uint32_t cours) { return IdentDe(TableCoursPrevisionnel, cours); }

@@ -46,11 +46,7 @@ constexpr BoutDeLien BoutsRcm[] = {
 using LiensRcm = AccesLiens<TRcm, TableRelationClasseMEF, BoutsRcm>;
 
 TRcm* RcmCourante() { return Article<TRcm>(TableRelationClasseMEF); }
-uint32_t NumeroRcmCourant()
-{
-    void* h = Handle(TableRelationClasseMEF);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroRcmCourant() { return NumeroDuCourant(TableRelationClasseMEF); }
 
 bool ClasseNommee(uint32_t classe) { return classe != 0 && ClasseExiste(classe) && classe != ClasseSansNom(); }
 
@@ -59,12 +55,6 @@ bool& MEFEnRangs()
 {
     static bool enRangs = false;
     return enRangs;
-}
-
-uint32_t NumeroCourant(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
 }
 
 // The class's parents linked to subjects of the MEF lose those links; a parent left without any goes.
@@ -112,9 +102,9 @@ void InscrireCrochetsRcm()
     CrochetsDesMEF().MEFsDeClasse = MEFsSuivisParLaClasse;
     CrochetsDesServicesPrevisionnels().MEFsDeClasse = MEFsSuivisParLaClasse;
     CrochetsDesLiensGEP().MatiereAuProgrammeMEFDeLaClasse = [](uint8_t modalite) -> uint8_t {
-        const uint32_t matiere = NumeroCourant(TableMatiere);
+        const uint32_t matiere = NumeroDuCourant(TableMatiere);
         const bool auProgramme = PourChaqueMEFDeClasseCourante([&] {
-            return PremiereRelationDuMEFPourMatiere(NumeroCourant(TableMEF), matiere, [modalite](const TRelationMatiereMEF& r) {
+            return PremiereRelationDuMEFPourMatiere(NumeroDuCourant(TableMEF), matiere, [modalite](const TRelationMatiereMEF& r) {
                 return r.ModaliteDElection == modalite && !r.Desactivee;
             });
         });
@@ -144,11 +134,6 @@ void InscrireCrochetsRcm()
     };
 }
 
-void LireRcmAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireRelationsClasseMEFSequentielles(flux, nombre, ajouter);
-}
-
 std::string TraceNumeroRcm() { return TracerRelationClasseMEFCourante(1); }
 
 } // namespace
@@ -166,7 +151,7 @@ void InscrireTableRelationClasseMEF()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationClasseMEF);
-    InscrireLecteurAncien(RangAncienClassesMEF, TableRelationClasseMEF, LireRcmAnciennes);
+    InscrireLecteurAncien(RangAncienClassesMEF, TableRelationClasseMEF, LireRelationsClasseMEFSequentielles);
     InscrireEtapeApresAncienFormat(TraduireMEFDesRelationsClasseMEF);
     InscrireCascadesRcm();
     InscrireCrochetsRcm();
@@ -221,7 +206,7 @@ bool PourChaqueClasseDeMEF(uint32_t mef, const std::function<bool()>& routine)
 
 bool PourChaqueClasseDeMEFCourant(const std::function<bool()>& routine)
 {
-    const uint32_t mef = NumeroCourant(TableMEF);
+    const uint32_t mef = NumeroDuCourant(TableMEF);
     return mef != 0 && PourChaqueClasseDeMEF(mef, routine);
 }
 
@@ -234,7 +219,7 @@ bool PourChaqueMEFDeClasse(uint32_t classe, const std::function<bool()>& routine
 
 bool PourChaqueMEFDeClasseCourante(const std::function<bool()>& routine)
 {
-    const uint32_t classe = NumeroCourant(TableClasse);
+    const uint32_t classe = NumeroDuCourant(TableClasse);
     return classe != 0 && PourChaqueMEFDeClasse(classe, routine);
 }
 
@@ -255,7 +240,7 @@ uint8_t ModaliteMatiereDansClasse(uint32_t matiere)
     uint8_t modalite = 1;
     PourChaqueMEFDeClasseCourante([&] {
         uint8_t trouvee = 0;
-        if (PremiereRelationDuMEFPourMatiere(NumeroCourant(TableMEF), matiere, [&](const TRelationMatiereMEF& r) {
+        if (PremiereRelationDuMEFPourMatiere(NumeroDuCourant(TableMEF), matiere, [&](const TRelationMatiereMEF& r) {
                 trouvee = r.ModaliteDElection;
                 return true;
             })) {

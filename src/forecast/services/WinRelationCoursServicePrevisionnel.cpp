@@ -91,17 +91,6 @@ bool RelationsCS(int32_t index, uint16_t membre, uint32_t valeur, uint16_t autre
                               });
 }
 
-uint32_t CourantCS(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
-
-void LireAncienFormatCS(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireRelationsCoursServiceSequentiel(flux, nombre, ajouter);
-}
-
 } // namespace
 } // namespace cours_services_previsionnels
 
@@ -117,7 +106,7 @@ void InscrireTableRelationCoursServicePrevisionnel()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationCoursServicePrevisionnel);
-    InscrireLecteurAncien(RangAncienRelationsCours, TableRelationCoursServicePrevisionnel, LireAncienFormatCS);
+    InscrireLecteurAncien(RangAncienRelationsCours, TableRelationCoursServicePrevisionnel, LireRelationsCoursServiceSequentiel);
     // A course or a forecast service deleted takes its links with it.
     InscrireEtapeSuppression(TableCours, RangSuppressionCours::ServicesPrevisionnels, [](uint32_t cours) {
         RelationsCS(IndexRelationCoursService::CoursService, RCours, cours, RService, TableServicePrevisionnel,
@@ -171,7 +160,7 @@ bool PourChaqueCoursDuServicePrevisionnel(uint32_t service, const std::function<
 
 bool PourChaqueCoursDuServicePrevisionnelCourant(const std::function<bool()>& routine, bool sauter)
 {
-    return PourChaqueCoursDuServicePrevisionnel(CourantCS(TableServicePrevisionnel), routine, sauter);
+    return PourChaqueCoursDuServicePrevisionnel(NumeroDuCourant(TableServicePrevisionnel), routine, sauter);
 }
 
 bool PourChaqueServiceDuCours(uint32_t cours, const std::function<bool()>& routine, bool sauter)
@@ -182,7 +171,7 @@ bool PourChaqueServiceDuCours(uint32_t cours, const std::function<bool()>& routi
 
 bool PourChaqueServiceDuCoursCourant(const std::function<bool()>& routine, bool sauter)
 {
-    return PourChaqueServiceDuCours(CourantCS(TableCours), routine, sauter);
+    return PourChaqueServiceDuCours(NumeroDuCourant(TableCours), routine, sauter);
 }
 
 bool PourChaqueRelationCoursDuServicePrevisionnelCourant(const std::function<bool()>& routine, bool sauter)
@@ -193,13 +182,13 @@ bool PourChaqueRelationCoursDuServicePrevisionnelCourant(const std::function<boo
 std::string TexteLienImpossibleRelationCourante()
 {
     const TRCS* r = RelationCS();
-    return TexteVraiFaux(r && CourantCS(TableRelationCoursServicePrevisionnel) != 0 && r->LienImpossible);
+    return TexteVraiFaux(r && NumeroDuCourant(TableRelationCoursServicePrevisionnel) != 0 && r->LienImpossible);
 }
 
 std::string TexteCreationManuelleRelationCoursService()
 {
     const TRCS* r = RelationCS();
-    return TexteVraiFaux(r && CourantCS(TableRelationCoursServicePrevisionnel) != 0 && r->CreationManuelle);
+    return TexteVraiFaux(r && NumeroDuCourant(TableRelationCoursServicePrevisionnel) != 0 && r->CreationManuelle);
 }
 
 bool VerifierRelationsCoursService(bool reparer, bool signaler)

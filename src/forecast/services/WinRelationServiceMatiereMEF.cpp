@@ -81,17 +81,13 @@ constinit const Table TableRelationServiceMatiereMEF =
         });
 
 namespace {
-void LireLiensAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireRelationsServiceMatiereMEFSequentielles(flux, nombre, ajouter);
-}
 } // namespace
 
 void InscrireTableRelationsServiceMatiereMEF()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationServiceMatiereMEF);
-    InscrireLecteurAncien(RangAncienLiens, TableRelationServiceMatiereMEF, LireLiensAncienFormat);
+    InscrireLecteurAncien(RangAncienLiens, TableRelationServiceMatiereMEF, LireRelationsServiceMatiereMEFSequentielles);
     // A service or a subject-MEF relation deleted takes its links with it; a relation linked is in use.
     InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::RelationsMatiereMEF,
                              [](uint32_t service) {

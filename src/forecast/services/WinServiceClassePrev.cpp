@@ -117,12 +117,6 @@ constexpr ChampTrace TraceSCP[] = {
 
 constexpr const char* CorrectionImpossibleSCP = "Correction impossible pour le ServiceClassePrev ";
 
-uint32_t CourantSCP(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
-
 const TSCP* ServiceCourantSCP()
 {
     const TSCP* s = ServiceClassePrevCourant();
@@ -520,7 +514,7 @@ void InscrireTableServicesClassePrev()
 // ---- Lookups --------------------------------------------------------------------------------------
 
 TServiceClassePrev* ServiceClassePrevCourant() { return Article<TSCP>(TableServiceClassePrev); }
-uint32_t NumeroServiceClassePrevCourant() { return CourantSCP(TableServiceClassePrev); }
+uint32_t NumeroServiceClassePrevCourant() { return NumeroDuCourant(TableServiceClassePrev); }
 uint32_t NombreDeServicesClassePrev() { return Nombre(TableServiceClassePrev); }
 bool ChercherServiceClassePrevDIdent(uint32_t ident) { return ChercherIdent(TableServiceClassePrev, ident); }
 uint32_t IdentServiceClassePrev(uint32_t service) { return IdentDe(TableServiceClassePrev, service); }
@@ -1221,7 +1215,7 @@ bool PourChaqueServiceClassePrevDeLaMatiere(uint32_t matiere, const std::functio
 
 bool PourChaqueServiceClassePrevDeLaMatiereCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaMatiere(CourantSCP(TableMatiere), routine);
+    return PourChaqueServiceClassePrevDeLaMatiere(NumeroDuCourant(TableMatiere), routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -1232,7 +1226,7 @@ bool PourChaqueServiceClassePrevDeLaDiscipline(uint32_t discipline, const std::f
 
 bool PourChaqueServiceClassePrevDeLaDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaDiscipline(CourantSCP(TableDiscipline), routine);
+    return PourChaqueServiceClassePrevDeLaDiscipline(NumeroDuCourant(TableDiscipline), routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaModalite(uint32_t modalite, const std::function<bool()>& routine)
@@ -1242,7 +1236,7 @@ bool PourChaqueServiceClassePrevDeLaModalite(uint32_t modalite, const std::funct
 
 bool PourChaqueServiceClassePrevDeLaModaliteCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaModalite(CourantSCP(TableModalite), routine);
+    return PourChaqueServiceClassePrevDeLaModalite(NumeroDuCourant(TableModalite), routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
@@ -1252,7 +1246,7 @@ bool PourChaqueServiceClassePrevDeLaPonderation(uint32_t ponderation, const std:
 
 bool PourChaqueServiceClassePrevDeLaPonderationCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaPonderation(CourantSCP(TablePonderation), routine);
+    return PourChaqueServiceClassePrevDeLaPonderation(NumeroDuCourant(TablePonderation), routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)

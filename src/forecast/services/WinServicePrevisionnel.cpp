@@ -225,12 +225,6 @@ bool RelationsMEFSP(uint32_t service, const std::function<bool()>& action)
     return f && service != 0 && f(service, action);
 }
 
-uint32_t CourantDeSP(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
-
 // A plain rewrite of the tree fields, outside any treatment code.
 void ReecrireServiceSP(TSP* s)
 {
@@ -568,7 +562,7 @@ void InscrireTableServicesPrevisionnels()
 // ---- Lookups -------------------------------------------------------------------------------------------
 
 TServicePrevisionnel* ServicePrevisionnelCourant() { return Article<TSP>(TableServicePrevisionnel); }
-uint32_t NumeroServicePrevisionnelCourant() { return CourantDeSP(TableServicePrevisionnel); }
+uint32_t NumeroServicePrevisionnelCourant() { return NumeroDuCourant(TableServicePrevisionnel); }
 uint32_t NombreDeServicesPrevisionnels() { return Nombre(TableServicePrevisionnel); }
 bool ChercherServicePrevisionnelDIdent(uint32_t ident) { return ChercherIdent(TableServicePrevisionnel, ident); }
 uint32_t IdentServicePrevisionnel(uint32_t service) { return IdentDe(TableServicePrevisionnel, service); }
@@ -852,7 +846,7 @@ bool PourChaqueServiceDuProfesseur(uint32_t professeur, const std::function<bool
 
 bool PourChaqueServiceDuProfesseurCourant(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDuProfesseur(CourantDeSP(TableProfesseur), routine);
+    return PourChaqueServiceDuProfesseur(NumeroDuCourant(TableProfesseur), routine);
 }
 
 bool PourChaqueServiceDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -863,7 +857,7 @@ bool PourChaqueServiceDeLaDiscipline(uint32_t discipline, const std::function<bo
 
 bool PourChaqueServiceDeLaDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaDiscipline(CourantDeSP(TableDiscipline), routine);
+    return PourChaqueServiceDeLaDiscipline(NumeroDuCourant(TableDiscipline), routine);
 }
 
 bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& routine, bool fils)
@@ -894,7 +888,7 @@ bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& r
 
 bool PourChaqueServiceDeLaClasseCourante(const std::function<bool()>& routine, bool fils)
 {
-    return PourChaqueServiceDeLaClasse(CourantDeSP(TableClasse), routine, fils);
+    return PourChaqueServiceDeLaClasse(NumeroDuCourant(TableClasse), routine, fils);
 }
 
 bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
@@ -905,7 +899,7 @@ bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>&
 
 bool PourChaqueServiceDeLaMatiereCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaMatiere(CourantDeSP(TableMatiere), routine);
+    return PourChaqueServiceDeLaMatiere(NumeroDuCourant(TableMatiere), routine);
 }
 
 bool PourChaqueServiceDeLaModalite(uint32_t modalite, const std::function<bool()>& routine)
@@ -915,7 +909,7 @@ bool PourChaqueServiceDeLaModalite(uint32_t modalite, const std::function<bool()
 
 bool PourChaqueServiceDeLaModaliteCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaModalite(CourantDeSP(TableModalite), routine);
+    return PourChaqueServiceDeLaModalite(NumeroDuCourant(TableModalite), routine);
 }
 
 bool PourChaqueServiceDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
@@ -925,7 +919,7 @@ bool PourChaqueServiceDeLaPonderation(uint32_t ponderation, const std::function<
 
 bool PourChaqueServiceDeLaPonderationCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaPonderation(CourantDeSP(TablePonderation), routine);
+    return PourChaqueServiceDeLaPonderation(NumeroDuCourant(TablePonderation), routine);
 }
 
 bool PourChaqueServiceDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)

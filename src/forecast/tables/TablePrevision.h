@@ -76,6 +76,13 @@ public:
     }
 };
 
+// The number of the current record of `d`; 0 without a live table or a current record.
+inline uint32_t NumeroDuCourant(const Table& d)
+{
+    void* h = Handle(d);
+    return h ? XiNumeroCourant(h) : 0;
+}
+
 // The walk `parcourir(n, routine)` from record n, the current record of `d`; false without a live table.
 inline bool DepuisLeCourant(const Table& d, bool (*parcourir)(uint32_t, const std::function<bool()>&),
                             const std::function<bool()>& routine)

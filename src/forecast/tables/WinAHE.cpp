@@ -70,11 +70,7 @@ constexpr ChampTrace TraceAHEPropres[] = {
 };
 constexpr auto TraceAHE = JoindreTrace(TraceCodeLibelle<TAHE>(), TraceAHEPropres);
 
-uint32_t NumeroCourantAHE()
-{
-    void* h = Handle(TableAHE);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroCourantAHE() { return NumeroDuCourant(TableAHE); }
 
 const TAHE* PresentAHE()
 {

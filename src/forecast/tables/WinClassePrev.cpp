@@ -97,11 +97,7 @@ void InscrireTableClassesPrev()
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
-uint32_t ClassePrevCourante()
-{
-    void* h = Handle(TableClassePrev);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t ClassePrevCourante() { return NumeroDuCourant(TableClassePrev); }
 
 bool ChercherClassePrevSansNom() { return ChercherClassePrevParNom(""); }
 

@@ -330,11 +330,7 @@ uint32_t IdentMEF(uint32_t mef) { return IdentDe(TableMEF, mef); }
 uint32_t MEFDIdent(uint32_t ident) { return NumeroDIdent(TableMEF, ident); }
 uint32_t MEFSansNom() { return 0; }
 
-uint32_t MEFCourant()
-{
-    void* h = Handle(TableMEF);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t MEFCourant() { return NumeroDuCourant(TableMEF); }
 
 uint32_t NiveauMEF(uint32_t mef) { return SurArticle(TableMEF, mef, 0u, [](void* a) { return MefDe(a).Niveau; }); }
 

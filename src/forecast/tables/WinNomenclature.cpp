@@ -40,11 +40,6 @@ constexpr ChampTrace TraceNomenclature[] = {{"Libelle = '%s';", ALibNomenclature
 
 bool VerifierNomenclatures(bool, bool) { return true; }
 
-void LireNomenclaturesAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireNomenclaturesSequentielles(flux, nombre, ajouter);
-}
-
 void InscrireCrochetsMatieresNomenclatures()
 {
     CrochetsMatieres& m = CrochetsDesMatieres();
@@ -74,7 +69,7 @@ void InscrireTableNomenclatures()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableNomenclature);
-    InscrireLecteurAncien(RangAncienNomenclatures, TableNomenclature, LireNomenclaturesAnciennes);
+    InscrireLecteurAncien(RangAncienNomenclatures, TableNomenclature, LireNomenclaturesSequentielles);
     InscrireCrochetsMatieresNomenclatures();
 }
 

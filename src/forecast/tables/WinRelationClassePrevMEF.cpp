@@ -153,11 +153,7 @@ void InscrireTableRelationClassePrevMEF()
 
 bool RelationClassePrevMEFExiste(uint32_t relation) { return Existe(TableRelationClassePrevMEF, relation); }
 
-uint32_t RelationClassePrevMEFCourante()
-{
-    void* h = HandleRcp();
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t RelationClassePrevMEFCourante() { return NumeroDuCourant(TableRelationClassePrevMEF); }
 
 uint32_t IdentRelationClassePrevMEF(uint32_t relation) { return IdentDe(TableRelationClassePrevMEF, relation); }
 uint32_t RelationClassePrevMEFDIdent(uint32_t ident) { return NumeroDIdent(TableRelationClassePrevMEF, ident); }

@@ -437,11 +437,7 @@ bool ChercherRelationMatiereMEFParIdent(uint32_t ident) { return ChercherIdent(T
 uint32_t IdentRelationMatiereMEF(uint32_t relation) { return IdentDe(TableRelationMatiereMEF, relation); }
 uint32_t RelationMatiereMEFDIdent(uint32_t ident) { return NumeroDIdent(TableRelationMatiereMEF, ident); }
 
-uint32_t RelationMatiereMEFCourante()
-{
-    void* h = HandleRelations();
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t RelationMatiereMEFCourante() { return NumeroDuCourant(TableRelationMatiereMEF); }
 
 bool ChercherRelationMatiereMEF(uint32_t mef, uint32_t matiere, uint8_t modalite)
 {

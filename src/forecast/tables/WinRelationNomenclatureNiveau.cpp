@@ -61,11 +61,7 @@ constexpr ControleReference ReferencesRnn[] = {
 };
 
 TRnn* RnnCourante() { return Article<TRnn>(TableRelationNomenclatureNiveau); }
-uint32_t NumeroRnnCourant()
-{
-    void* h = Handle(TableRelationNomenclatureNiveau);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroRnnCourant() { return NumeroDuCourant(TableRelationNomenclatureNiveau); }
 
 std::string TraceNumeroRnn() { return TracerRelationNomenclatureNiveauCourante(1); }
 
@@ -81,11 +77,6 @@ void InscrireCascadesRnn()
     InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationNomenclaturesNiveaux, [](uint32_t p) {
         PourChaqueRelationDeLaPonderation(p, [] { return ReinitialiserPonderationRelationNomenclatureNiveau(), false; });
     });
-}
-
-void LireRnnAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireRelationsNomenclatureNiveauSequentielles(flux, nombre, ajouter);
 }
 
 } // namespace
@@ -104,7 +95,7 @@ void InscrireTableRelationsNomenclatureNiveau()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationNomenclatureNiveau);
-    InscrireLecteurAncien(RangAncienNomenclaturesNiveaux, TableRelationNomenclatureNiveau, LireRnnAnciennes);
+    InscrireLecteurAncien(RangAncienNomenclaturesNiveaux, TableRelationNomenclatureNiveau, LireRelationsNomenclatureNiveauSequentielles);
     InscrireCascadesRnn();
     CrochetsDeLAncienFormat().AjoutNomenclature = AjouterNomenclatureDuFichier;
 }

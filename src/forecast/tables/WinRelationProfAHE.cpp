@@ -68,16 +68,8 @@ constexpr ControleReference ReferencesRpa[] = {
 };
 
 TRpa* RpaCourante() { return Article<TRpa>(TableRelationProfAHE); }
-uint32_t NumeroRpaCourant()
-{
-    void* h = Handle(TableRelationProfAHE);
-    return h ? XiNumeroCourant(h) : 0;
-}
-uint32_t ProfesseurCourantRpa()
-{
-    void* h = Handle(TableProfesseur);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroRpaCourant() { return NumeroDuCourant(TableRelationProfAHE); }
+uint32_t ProfesseurCourantRpa() { return NumeroDuCourant(TableProfesseur); }
 
 std::string TraceNumeroRpa() { return TracerRelationProfAHECourante(1); }
 
@@ -129,11 +121,6 @@ void InscrireCrochetsRpa()
     };
 }
 
-void LireRpaAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireRelationsProfAHESequentielles(flux, nombre, ajouter);
-}
-
 } // namespace
 } // namespace profs_ahe
 
@@ -149,7 +136,7 @@ void InscrireTableRelationProfAHE()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationProfAHE);
-    InscrireLecteurAncien(RangAncienProfsAHE, TableRelationProfAHE, LireRpaAnciennes);
+    InscrireLecteurAncien(RangAncienProfsAHE, TableRelationProfAHE, LireRelationsProfAHESequentielles);
     InscrireCascadesRpa();
     InscrireCrochetsRpa();
 }

@@ -154,8 +154,7 @@ bool SontProfsIncompatibles(uint32_t professeurA, uint32_t professeurB)
 
 bool ProfesseurCourantAutoIncompatible()
 {
-    void* h = Handle(TableProfesseur);
-    const uint32_t p = h ? XiNumeroCourant(h) : 0;
+    const uint32_t p = NumeroDuCourant(TableProfesseur);
     return p != 0 && ChercherRelationProfsIncompatibles(p, p);
 }
 

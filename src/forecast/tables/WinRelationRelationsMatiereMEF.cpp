@@ -124,11 +124,7 @@ void InscrireTableRelationRelationsMatiereMEF()
     InscrireCascadesMeresFilles();
 }
 
-uint32_t RelationMereFilleCourante()
-{
-    void* h = Handle(TableRelationRelationsMatiereMEF);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t RelationMereFilleCourante() { return NumeroDuCourant(TableRelationRelationsMatiereMEF); }
 
 bool InsererRelationMereFille() { return AjouterCourant(TableRelationRelationsMatiereMEF); }
 
