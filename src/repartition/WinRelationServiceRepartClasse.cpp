@@ -207,16 +207,11 @@ bool ParcourirClassesDuGroupeDeServicesCourant(const std::function<bool()>& acti
 
 bool VerifierRelationServiceRepartClasseCourante(bool reparer, bool signaler)
 {
-    TRelationServiceRepartClasse* r = RelationServiceRepartClasseCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationServiceRepartClasse.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationServiceRepartClasseCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesServiceClasse[0].incorrect, impossible,
-                                  [r] { return ServiceRepartitionExiste(r->NumeroServiceRepart); }, [] {},
-                                  TraceRelationClasse, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesServiceClasse[1].incorrect, impossible,
-                                  [r] { return ClasseValide(r->NumeroClasse); }, [] {}, TraceRelationClasse, supprimer);
+    return VerifierReferences<TRelationServiceRepartClasse>(
+        TableRelationServiceRepartClasse, reparer, signaler, TraceRelationClasse,
+        [] { SupprimerRelationServiceRepartClasseCourante(); },
+        {[](const TRelationServiceRepartClasse& r) { return ServiceRepartitionExiste(r.NumeroServiceRepart); },
+         [](const TRelationServiceRepartClasse& r) { return ClasseValide(r.NumeroClasse); }});
 }
 
 std::string TracerRelationServiceRepartClasseCourante(uint64_t champs, const std::string& suffixe,

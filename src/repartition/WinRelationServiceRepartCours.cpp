@@ -469,19 +469,12 @@ bool RetirerCoursDuServiceRepartitionCourant()
 
 bool VerifierRelationServiceRepartCoursCourante(bool reparer, bool signaler)
 {
-    TRelationServiceRepartCours* r = RelationServiceRepartCoursCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationServiceRepartCours.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationServiceRepartCoursCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesParts[0].incorrect, impossible,
-                                  [r] { return ServiceRepartitionExiste(r->NumeroServiceRepart); }, [] {}, TracePart,
-                                  supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesParts[1].incorrect, impossible,
-                                  [r] { return Existe(TableCours, r->NumeroCours); }, [] {}, TracePart, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesParts[2].incorrect, impossible,
-                                  [r] { return ProfesseurDeLaPartValide(r->NumeroProfDuCours); }, [] {}, TracePart,
-                                  supprimer);
+    return VerifierReferences<TRelationServiceRepartCours>(
+        TableRelationServiceRepartCours, reparer, signaler, TracePart,
+        [] { SupprimerRelationServiceRepartCoursCourante(); },
+        {[](const TRelationServiceRepartCours& r) { return ServiceRepartitionExiste(r.NumeroServiceRepart); },
+         [](const TRelationServiceRepartCours& r) { return Existe(TableCours, r.NumeroCours); },
+         [](const TRelationServiceRepartCours& r) { return ProfesseurDeLaPartValide(r.NumeroProfDuCours); }});
 }
 
 std::string TracerRelationServiceRepartCoursCourante(uint64_t champs, const std::string& suffixe,

@@ -296,10 +296,10 @@ void LireRelationsClasseMEFSequentielles(TFluxAncienFormat& flux, uint32_t nombr
 
 bool VerifierRelationClasseMEFCourante(bool reparer, bool signaler)
 {
-    return VerifierDeuxReferences<TRcm>(
-        TableRelationClasseMEF, reparer, signaler, [](const TRcm& r) { return ClasseNommee(r.Classe); },
-        [](const TRcm& r) { return r.MEF != 0 && MEFExiste(r.MEF); }, TraceNumeroRcm,
-        [] { SupprimerRelationClasseMEFCourante(); });
+    return VerifierReferences<TRcm>(
+        TableRelationClasseMEF, reparer, signaler, TraceNumeroRcm, [] { SupprimerRelationClasseMEFCourante(); },
+        {[](const TRcm& r) { return ClasseNommee(r.Classe); },
+         [](const TRcm& r) { return r.MEF != 0 && MEFExiste(r.MEF); }});
 }
 
 bool VerifierRelationsClasseMEF(bool reparer, bool signaler)

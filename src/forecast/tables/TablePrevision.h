@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -91,23 +92,24 @@ inline bool DepuisLeCourant(const Table& d, bool (*parcourir)(uint32_t, const st
     return h && parcourir(XiNumeroCourant(h), routine);
 }
 
-// The check of the current record of `d` on its first two references, by the tests `premier(record)` and
-// `second(record)` in turn: the first that fails is reported with the message of the table's reference of its rank
-// and the dump `tracer()`, nothing is repaired, and the record is deleted by `supprimer()`. The work record passes.
+// The check of the current record of `d` on its references, by the tests `tests` in turn (the i-th of the table's
+// reference i): the first that fails is reported with that reference's message and the dump `tracer()`, nothing is
+// repaired, and the record is deleted by `supprimer()`. The work record passes.
 template <class T>
-bool VerifierDeuxReferences(const Table& d, bool reparer, bool signaler, bool (*premier)(const T&),
-                            bool (*second)(const T&), std::string (*tracer)(), void (*supprimer)())
+bool VerifierReferences(const Table& d, bool reparer, bool signaler, std::string (*tracer)(), void (*supprimer)(),
+                        std::initializer_list<bool (*)(const T&)> tests)
 {
     T* r = Article<T>(d);
     if (!r || XiNumeroCourant(r) == 0)
         return true;
     const std::string impossible = d.correctionImpossible;
-    return VerifierAvecReparation(
-               reparer, signaler, d.references[0].incorrect, impossible, [r, premier] { return premier(*r); }, [] {},
-               tracer, supprimer) &&
-           VerifierAvecReparation(
-               reparer, signaler, d.references[1].incorrect, impossible, [r, second] { return second(*r); }, [] {},
-               tracer, supprimer);
+    size_t rang = 0;
+    for (bool (*test)(const T&) : tests)
+        if (!VerifierAvecReparation(
+                reparer, signaler, d.references[rang++].incorrect, impossible, [r, test] { return test(*r); }, [] {},
+                tracer, supprimer))
+            return false;
+    return true;
 }
 
 // The relations of a record of `cible`, walked by `parcourir(n, routine)` each current in turn: while one names

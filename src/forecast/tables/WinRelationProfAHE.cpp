@@ -271,10 +271,10 @@ void LireRelationsProfAHESequentielles(TFluxAncienFormat& flux, uint32_t nombre,
 
 bool VerifierRelationProfAHECourante(bool reparer, bool signaler)
 {
-    return VerifierDeuxReferences<TRpa>(
-        TableRelationProfAHE, reparer, signaler, [](const TRpa& r) { return r.AHE != 0 && AHEExiste(r.AHE); },
-        [](const TRpa& r) { return ProfesseurNommeExiste(r.Professeur); }, TraceNumeroRpa,
-        [] { SupprimerRelationProfAHECourante(); });
+    return VerifierReferences<TRpa>(
+        TableRelationProfAHE, reparer, signaler, TraceNumeroRpa, [] { SupprimerRelationProfAHECourante(); },
+        {[](const TRpa& r) { return r.AHE != 0 && AHEExiste(r.AHE); },
+         [](const TRpa& r) { return ProfesseurNommeExiste(r.Professeur); }});
 }
 
 bool VerifierRelationsProfAHE(bool reparer, bool signaler)

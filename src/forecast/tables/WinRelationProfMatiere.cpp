@@ -204,11 +204,10 @@ bool ParcourirMatieresDeProfesseurParDuree(uint32_t professeur, const std::funct
 
 bool VerifierRelationProfMatiereCourante(bool reparer, bool signaler)
 {
-    return VerifierDeuxReferences<TRelationProfMatiere>(
-        TableRelationProfMatiere, reparer, signaler,
-        [](const TRelationProfMatiere& r) { return ProfesseurNommeExiste(r.Professeur); },
-        [](const TRelationProfMatiere& r) { return MatiereValide(r.Matiere); }, TraceRelationM,
-        [] { SupprimerRelationProfMatiereCourante(); });
+    return VerifierReferences<TRelationProfMatiere>(
+        TableRelationProfMatiere, reparer, signaler, TraceRelationM, [] { SupprimerRelationProfMatiereCourante(); },
+        {[](const TRelationProfMatiere& r) { return ProfesseurNommeExiste(r.Professeur); },
+         [](const TRelationProfMatiere& r) { return MatiereValide(r.Matiere); }});
 }
 
 bool VerifierRelationsProfMatiere(bool reparer, bool signaler)

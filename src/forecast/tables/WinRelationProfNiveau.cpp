@@ -216,11 +216,10 @@ bool ParcourirNiveauxDeProfesseurCourant(const std::function<bool()>& action)
 
 bool VerifierRelationProfNiveauCourante(bool reparer, bool signaler)
 {
-    return VerifierDeuxReferences<TRelationProfNiveau>(
-        TableRelationProfNiveau, reparer, signaler,
-        [](const TRelationProfNiveau& r) { return ProfesseurNommeExiste(r.Professeur); },
-        [](const TRelationProfNiveau& r) { return NiveauValide(r.Niveau); }, TraceRelationN,
-        [] { SupprimerRelationProfNiveauCourante(); });
+    return VerifierReferences<TRelationProfNiveau>(
+        TableRelationProfNiveau, reparer, signaler, TraceRelationN, [] { SupprimerRelationProfNiveauCourante(); },
+        {[](const TRelationProfNiveau& r) { return ProfesseurNommeExiste(r.Professeur); },
+         [](const TRelationProfNiveau& r) { return NiveauValide(r.Niveau); }});
 }
 
 bool VerifierRelationsProfNiveau(bool reparer, bool signaler)

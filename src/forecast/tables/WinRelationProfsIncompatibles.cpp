@@ -178,11 +178,10 @@ bool ParcourirProfsIncompatiblesDuProfesseurCourant(const std::function<bool()>&
 
 bool VerifierRelationProfsIncompatiblesCourante(bool reparer, bool signaler)
 {
-    return VerifierDeuxReferences<TRelationProfsIncompatibles>(
-        TableRelationProfsIncompatibles, reparer, signaler,
-        [](const TRelationProfsIncompatibles& r) { return ProfesseurNommeExiste(r.Professeur1); },
-        [](const TRelationProfsIncompatibles& r) { return ProfesseurNommeExiste(r.Professeur2); }, TracePaire,
-        [] { SupprimerRelationProfsIncompatiblesCourante(); });
+    return VerifierReferences<TRelationProfsIncompatibles>(
+        TableRelationProfsIncompatibles, reparer, signaler, TracePaire, [] { SupprimerRelationProfsIncompatiblesCourante(); },
+        {[](const TRelationProfsIncompatibles& r) { return ProfesseurNommeExiste(r.Professeur1); },
+         [](const TRelationProfsIncompatibles& r) { return ProfesseurNommeExiste(r.Professeur2); }});
 }
 
 bool VerifierRelationsProfsIncompatibles(bool reparer, bool signaler)
