@@ -70,23 +70,12 @@ std::string TraceRelationClasse() { return TracerRelationServiceRepartClasseCour
 
 using namespace classes_repartition;
 
-const Table TableRelationServiceRepartClasse{
-    .nom = "RELATIONSERVICEREPARTCLASSE",
-    .module = 0x74,
-    .tailleArticle = sizeof(TRelationServiceRepartClasse),
-    .index = IndexServiceClasse,
-    .dispositions = DispositionsServiceClasse,
-    // A pair present in the destination is matched, not added.
-    .membreCle = CService,
-    .largeurCle = 8,
-    .libelle = "RelationServiceRepartClasse",
-    .trace = TraceServiceClasse,
-    .correctionImpossible = "Correction impossible pour la relationServiceRepartClasse ",
-    .references = ReferencesServiceClasse,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRelationServiceRepartClasse>,
-    .verifierCourant = VerifierRelationServiceRepartClasseCourante,
-};
+// A pair present in the destination is matched, not added.
+constinit const Table TableRelationServiceRepartClasse =
+    TablePrevision<TRelationServiceRepartClasse, "RelationServiceRepartClasse", "la relationServiceRepartClasse",
+                   0>::DecrirePaires(
+        0x74, IndexServiceClasse, DispositionsServiceClasse, TraceServiceClasse, ReferencesServiceClasse, CService, 3,
+        {.verifierCourant = VerifierRelationServiceRepartClasseCourante});
 
 void DeclarerTableRelationsServiceRepartClasse(TNetBase& base) { Declarer(TableRelationServiceRepartClasse, base); }
 

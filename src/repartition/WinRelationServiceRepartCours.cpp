@@ -163,24 +163,15 @@ bool AjouterADureeService(uint32_t service, double difference)
 
 using namespace cours_repartition;
 
-const Table TableRelationServiceRepartCours{
-    .nom = "RELATIONSERVICEREPARTCOURS",
-    .module = 0x75,
-    .tailleArticle = sizeof(TRelationServiceRepartCours),
-    .index = IndexParts,
-    .dispositions = DispositionsParts,
-    // A pair present in the destination is matched, not added.
-    .membreCle = PService,
-    .largeurCle = 8,
-    .libelle = "RelationServiceRepartCours",
-    .trace = TraceParts,
-    .correctionImpossible = "Correction impossible pour la relationServiceRepartCours ",
-    .references = ReferencesParts,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLecturePart,
-    .etat = EtatDe<TRelationServiceRepartCours>,
-    .verifierCourant = VerifierRelationServiceRepartCoursCourante,
-};
+// A pair present in the destination is matched, not added.
+constinit const Table TableRelationServiceRepartCours =
+    TablePrevision<TRelationServiceRepartCours, "RelationServiceRepartCours", "la relationServiceRepartCours",
+                   0>::DecrirePaires(
+        0x75, IndexParts, DispositionsParts, TraceParts, ReferencesParts, PService, 3,
+        {
+            .apresLecture = ApresLecturePart,
+            .verifierCourant = VerifierRelationServiceRepartCoursCourante,
+        });
 
 void DeclarerTableRelationsServiceRepartCours(TNetBase& base)
 {

@@ -234,23 +234,16 @@ double DureeDesFils(uint32_t pere)
 
 using namespace services_repartition;
 
-const Table TableServiceRepartition{
-    .nom = "SERVICEREPARTITION",
-    .module = 0x6F,
-    .tailleArticle = sizeof(TServiceRepartition),
-    .index = IndexServices,
-    .dispositions = DispositionsServices,
-    .libelle = "ServiceRepartition",
-    .trace = TraceServices,
-    .correctionImpossible = CorrectionImpossible,
-    .references = ReferencesServices,
-    .liens = LiensServices,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureService,
-    .apresFusion = ApresFusionService,
-    .etat = EtatDe<TServiceRepartition>,
-    .verifier = VerifierTableServicesRepartition,
-};
+constinit const Table TableServiceRepartition =
+    TablePrevision<TServiceRepartition, "ServiceRepartition", "", 0>::Decrire(
+        0x6F, IndexServices, DispositionsServices, TraceServices, ReferencesServices,
+        {
+            .correctionImpossible = CorrectionImpossible,
+            .liens = LiensServices,
+            .apresLecture = ApresLectureService,
+            .apresFusion = ApresFusionService,
+            .verifier = VerifierTableServicesRepartition,
+        });
 
 void DeclarerTableServicesRepartition(TNetBase& base)
 {

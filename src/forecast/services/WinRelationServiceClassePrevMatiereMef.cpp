@@ -83,7 +83,8 @@ using namespace liens_classe_prev_matiere_mef;
 
 // A pair the destination holds already is matched, not added.
 constinit const Table TableRelationServiceClassePrevMatiereMef =
-    TablePrevision<TLienSCPM, "RelationServiceClassePrevMatiereMef", "le RelationServiceClassePrevMatiereMef">::DecrirePaires(
+    TablePrevision<TLienSCPM, "RelationServiceClassePrevMatiereMef",
+                   "le RelationServiceClassePrevMatiereMef">::DecrirePaires(
         0x8A, LiensSCPM::IndexPaire, LiensSCPM::DispositionsPaire, LiensSCPM::TraceBouts, LiensSCPM::References,
         LServiceC, IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
         {.verifier = VerifierRelationsServiceClassePrevMatiereMef});
