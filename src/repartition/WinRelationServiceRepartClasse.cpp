@@ -1,4 +1,5 @@
 #include "repartition/WinRelationServiceRepartClasse.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "lists/LignesListe.h"
 #include "repartition/WinRelationServicesRepartition.h"
@@ -69,23 +70,12 @@ std::string TraceRelationClasse() { return TracerRelationServiceRepartClasseCour
 
 using namespace classes_repartition;
 
-const Table TableRelationServiceRepartClasse{
-    .nom = "RELATIONSERVICEREPARTCLASSE",
-    .module = 0x74,
-    .tailleArticle = sizeof(TRelationServiceRepartClasse),
-    .index = IndexServiceClasse,
-    .dispositions = DispositionsServiceClasse,
-    // A pair present in the destination is matched, not added.
-    .membreCle = CService,
-    .largeurCle = 8,
-    .libelle = "RelationServiceRepartClasse",
-    .trace = TraceServiceClasse,
-    .correctionImpossible = "Correction impossible pour la relationServiceRepartClasse ",
-    .references = ReferencesServiceClasse,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRelationServiceRepartClasse>,
-    .verifierCourant = VerifierRelationServiceRepartClasseCourante,
-};
+// A pair present in the destination is matched, not added.
+constinit const Table TableRelationServiceRepartClasse =
+    TablePrevision<TRelationServiceRepartClasse, "RelationServiceRepartClasse", "la relationServiceRepartClasse",
+                   0>::DecrirePaires(
+        0x74, IndexServiceClasse, DispositionsServiceClasse, TraceServiceClasse, ReferencesServiceClasse, CService, 3,
+        {.verifierCourant = VerifierRelationServiceRepartClasseCourante});
 
 void DeclarerTableRelationsServiceRepartClasse(TNetBase& base) { Declarer(TableRelationServiceRepartClasse, base); }
 
@@ -117,35 +107,21 @@ uint32_t NombreRelationsServiceRepartClasse() { return Nombre(TableRelationServi
 
 void LireRelationsServiceRepartClasse(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
-        LireBlocAncienFormat(TableRelationServiceRepartClasse, flux, nombre, ajouter,
-                             DispositionCourante(TableRelationServiceRepartClasse));
-        return;
-    }
-    flux.ExigerReste(nombre, TailleEnregistrementRelationServiceRepartClasseAncien);
-    TRelationServiceRepartClasse* r = RelationServiceRepartClasseCourante();
-    if (!ajouter || !r) {
-        flux.Sauter(size_t(nombre) * TailleEnregistrementRelationServiceRepartClasseAncien);
-        return;
-    }
-    const uint32_t contexte = ContexteTable(TableRelationServiceRepartClasse.nom);
     const uint32_t contexteServices = ContexteTable(TableServiceRepartition.nom);
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-        uint32_t service = flux.Lire32();
-        // The classes of an old stream are ranks of its combined resources.
-        uint32_t classe = flux.Lire32();
-        if (!AppliquerTranslation(service, contexteServices) || !AppliquerTranslation(classe, ContexteRessourcesAnciennes) ||
-            !ClasseValide(classe) || !ServiceRepartitionExiste(service))
-            continue;
-        std::memset(r, 0, sizeof *r);
-        r->NumeroServiceRepart = service;
-        r->NumeroClasse = classe;
-        if (AjouterRelationServiceRepartClasseCourante())
-            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
-        else
-            XiResultat = -2;
-        ControlerChargement();
-    }
+    LireFluxAvant10<TRelationServiceRepartClasse>(
+        TableRelationServiceRepartClasse, flux, nombre, ajouter, TailleEnregistrementRelationServiceRepartClasseAncien,
+        [contexteServices](TFluxAncienFormat& f, TRelationServiceRepartClasse& r) {
+            uint32_t service = f.Lire32();
+            // The classes of an old stream are ranks of its combined resources.
+            uint32_t classe = f.Lire32();
+            if (!AppliquerTranslation(service, contexteServices) ||
+                !AppliquerTranslation(classe, ContexteRessourcesAnciennes) || !ClasseValide(classe) ||
+                !ServiceRepartitionExiste(service))
+                return false;
+            r.NumeroServiceRepart = service;
+            r.NumeroClasse = classe;
+            return true;
+        });
 }
 
 bool AjouterRelationServiceRepartClasseCourante() { return AjouterCourant(TableRelationServiceRepartClasse); }
@@ -182,8 +158,7 @@ bool ParcourirServicesRepartitionDeClasse(uint32_t classe, const std::function<b
 
 bool ParcourirServicesRepartitionDeClasseCourante(const std::function<bool()>& action)
 {
-    void* h = Handle(TableClasse);
-    return h && ParcourirServicesRepartitionDeClasse(XiNumeroCourant(h), action);
+    return DepuisLeCourant(TableClasse, ParcourirServicesRepartitionDeClasse, action);
 }
 
 bool ParcourirClassesDeServiceRepartition(uint32_t service, const std::function<bool()>& action)
@@ -221,16 +196,11 @@ bool ParcourirClassesDuGroupeDeServicesCourant(const std::function<bool()>& acti
 
 bool VerifierRelationServiceRepartClasseCourante(bool reparer, bool signaler)
 {
-    TRelationServiceRepartClasse* r = RelationServiceRepartClasseCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationServiceRepartClasse.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationServiceRepartClasseCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesServiceClasse[0].incorrect, impossible,
-                                  [r] { return ServiceRepartitionExiste(r->NumeroServiceRepart); }, [] {},
-                                  TraceRelationClasse, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesServiceClasse[1].incorrect, impossible,
-                                  [r] { return ClasseValide(r->NumeroClasse); }, [] {}, TraceRelationClasse, supprimer);
+    return VerifierReferences<TRelationServiceRepartClasse>(
+        TableRelationServiceRepartClasse, reparer, signaler, TraceRelationClasse,
+        [] { SupprimerRelationServiceRepartClasseCourante(); },
+        {[](const TRelationServiceRepartClasse& r) { return ServiceRepartitionExiste(r.NumeroServiceRepart); },
+         [](const TRelationServiceRepartClasse& r) { return ClasseValide(r.NumeroClasse); }});
 }
 
 std::string TracerRelationServiceRepartClasseCourante(uint64_t champs, const std::string& suffixe,

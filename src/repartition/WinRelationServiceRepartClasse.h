@@ -3,7 +3,7 @@
 // The classes a service to distribute is taught to (table "RELATIONSERVICEREPARTCLASSE"): one relation per
 // (service, class) pair, never the nameless class. Every routine acts on the current base.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,10 +12,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationServiceRepartClasse {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t NumeroServiceRepart;
-    uint32_t NumeroClasse;
+    VOK_MEMBRES_LIEN(NumeroServiceRepart, NumeroClasse);
 };
 #pragma pack(pop)
 static_assert(sizeof(TRelationServiceRepartClasse) == 16);

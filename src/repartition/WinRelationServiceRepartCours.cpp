@@ -1,4 +1,5 @@
 #include "repartition/WinRelationServiceRepartCours.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "lists/LignesListe.h"
 #include "repartition/WinRelationServiceRepartClasse.h"
@@ -162,24 +163,15 @@ bool AjouterADureeService(uint32_t service, double difference)
 
 using namespace cours_repartition;
 
-const Table TableRelationServiceRepartCours{
-    .nom = "RELATIONSERVICEREPARTCOURS",
-    .module = 0x75,
-    .tailleArticle = sizeof(TRelationServiceRepartCours),
-    .index = IndexParts,
-    .dispositions = DispositionsParts,
-    // A pair present in the destination is matched, not added.
-    .membreCle = PService,
-    .largeurCle = 8,
-    .libelle = "RelationServiceRepartCours",
-    .trace = TraceParts,
-    .correctionImpossible = "Correction impossible pour la relationServiceRepartCours ",
-    .references = ReferencesParts,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLecturePart,
-    .etat = EtatDe<TRelationServiceRepartCours>,
-    .verifierCourant = VerifierRelationServiceRepartCoursCourante,
-};
+// A pair present in the destination is matched, not added.
+constinit const Table TableRelationServiceRepartCours =
+    TablePrevision<TRelationServiceRepartCours, "RelationServiceRepartCours", "la relationServiceRepartCours",
+                   0>::DecrirePaires(
+        0x75, IndexParts, DispositionsParts, TraceParts, ReferencesParts, PService, 3,
+        {
+            .apresLecture = ApresLecturePart,
+            .verifierCourant = VerifierRelationServiceRepartCoursCourante,
+        });
 
 void DeclarerTableRelationsServiceRepartCours(TNetBase& base)
 {
@@ -240,45 +232,28 @@ uint32_t NombreRelationsServiceRepartCours() { return Nombre(TableRelationServic
 
 void LireRelationsServiceRepartCours(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
-        LireBlocAncienFormat(TableRelationServiceRepartCours, flux, nombre, ajouter,
-                             DispositionCourante(TableRelationServiceRepartCours));
-        return;
-    }
-    flux.ExigerReste(nombre, TailleEnregistrementRelationServiceRepartCoursAncien);
-    TRelationServiceRepartCours* r = RelationServiceRepartCoursCourante();
-    if (!ajouter || !r) {
-        flux.Sauter(size_t(nombre) * TailleEnregistrementRelationServiceRepartCoursAncien);
-        return;
-    }
-    const uint32_t contexte = ContexteTable(TableRelationServiceRepartCours.nom);
     const uint32_t contexteServices = ContexteTable(TableServiceRepartition.nom);
     const uint32_t contexteCours = ContexteTable(TableCours.nom);
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-        uint32_t service = flux.Lire32();
-        uint32_t cours = flux.Lire32();
-        const int32_t minutes = int32_t(flux.Lire32());
-        uint32_t professeur = flux.Lire32();
-        const int32_t indice = int32_t(flux.Lire32());
-        if (!AppliquerTranslation(service, contexteServices) || !AppliquerTranslation(cours, contexteCours) ||
-            !ServiceRepartitionExiste(service) || !Existe(TableCours, cours))
-            continue;
-        // The teachers of an old stream are ranks of its combined resources.
-        if (professeur != 0 && (!AppliquerTranslation(professeur, ContexteRessourcesAnciennes) ||
-                                !Existe(TableProfesseur, professeur) || professeur == ProfesseurSansNom()))
-            professeur = 0;
-        std::memset(r, 0, sizeof *r);
-        r->NumeroServiceRepart = service;
-        r->NumeroCours = cours;
-        r->DureeCours = minutes / 1440.0;
-        r->NumeroProfDuCours = professeur;
-        r->IndiceProfDuCours = indice;
-        if (AjouterRelationServiceRepartCoursCourante())
-            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
-        else
-            XiResultat = -2;
-        ControlerChargement();
-    }
+    LireFluxAvant10<TRelationServiceRepartCours>(
+        TableRelationServiceRepartCours, flux, nombre, ajouter, TailleEnregistrementRelationServiceRepartCoursAncien,
+        [contexteServices, contexteCours](TFluxAncienFormat& f, TRelationServiceRepartCours& r) {
+            uint32_t service = f.Lire32();
+            uint32_t cours = f.Lire32();
+            r.DureeCours = int32_t(f.Lire32()) / 1440.0;
+            uint32_t professeur = f.Lire32();
+            r.IndiceProfDuCours = int32_t(f.Lire32());
+            if (!AppliquerTranslation(service, contexteServices) || !AppliquerTranslation(cours, contexteCours) ||
+                !ServiceRepartitionExiste(service) || !Existe(TableCours, cours))
+                return false;
+            // The teachers of an old stream are ranks of its combined resources.
+            if (professeur != 0 && (!AppliquerTranslation(professeur, ContexteRessourcesAnciennes) ||
+                                    !Existe(TableProfesseur, professeur) || professeur == ProfesseurSansNom()))
+                professeur = 0;
+            r.NumeroServiceRepart = service;
+            r.NumeroCours = cours;
+            r.NumeroProfDuCours = professeur;
+            return true;
+        });
 }
 
 bool AjouterRelationServiceRepartCoursCourante() { return AjouterCourant(TableRelationServiceRepartCours); }
@@ -411,8 +386,7 @@ bool ParcourirServicesRepartitionDeCours(uint32_t cours, const std::function<boo
 
 bool ParcourirServicesRepartitionDeCoursCourant(const std::function<bool()>& action)
 {
-    void* h = Handle(TableCours);
-    return h && ParcourirServicesRepartitionDeCours(XiNumeroCourant(h), action);
+    return DepuisLeCourant(TableCours, ParcourirServicesRepartitionDeCours, action);
 }
 
 bool ParcourirCoursDeServiceRepartition(uint32_t service, const std::function<bool()>& action)
@@ -442,8 +416,7 @@ bool ParcourirRelationsServiceRepartCoursDeProfesseur(uint32_t professeur, const
 
 bool ParcourirRelationsServiceRepartCoursDeProfesseurCourant(const std::function<bool()>& action)
 {
-    void* h = Handle(TableProfesseur);
-    return h && PartsDuProfesseur(XiNumeroCourant(h), action);
+    return DepuisLeCourant(TableProfesseur, PartsDuProfesseur, action);
 }
 
 double DureeDesPartsDuServiceRepartition(uint32_t service)
@@ -487,19 +460,12 @@ bool RetirerCoursDuServiceRepartitionCourant()
 
 bool VerifierRelationServiceRepartCoursCourante(bool reparer, bool signaler)
 {
-    TRelationServiceRepartCours* r = RelationServiceRepartCoursCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationServiceRepartCours.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationServiceRepartCoursCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesParts[0].incorrect, impossible,
-                                  [r] { return ServiceRepartitionExiste(r->NumeroServiceRepart); }, [] {}, TracePart,
-                                  supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesParts[1].incorrect, impossible,
-                                  [r] { return Existe(TableCours, r->NumeroCours); }, [] {}, TracePart, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesParts[2].incorrect, impossible,
-                                  [r] { return ProfesseurDeLaPartValide(r->NumeroProfDuCours); }, [] {}, TracePart,
-                                  supprimer);
+    return VerifierReferences<TRelationServiceRepartCours>(
+        TableRelationServiceRepartCours, reparer, signaler, TracePart,
+        [] { SupprimerRelationServiceRepartCoursCourante(); },
+        {[](const TRelationServiceRepartCours& r) { return ServiceRepartitionExiste(r.NumeroServiceRepart); },
+         [](const TRelationServiceRepartCours& r) { return Existe(TableCours, r.NumeroCours); },
+         [](const TRelationServiceRepartCours& r) { return ProfesseurDeLaPartValide(r.NumeroProfDuCours); }});
 }
 
 std::string TracerRelationServiceRepartCoursCourante(uint64_t champs, const std::string& suffixe,

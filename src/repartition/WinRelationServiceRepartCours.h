@@ -4,7 +4,7 @@
 // the part of its weekly duration, the teacher it was taken from with his rank in the course, and the weeks.
 // One relation per (service, course) pair. Every routine acts on the current base.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/Semaines.h"
 
 #include <cstdint>
@@ -15,10 +15,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationServiceRepartCours {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t NumeroServiceRepart;
-    uint32_t NumeroCours;
+    VOK_MEMBRES_LIEN(NumeroServiceRepart, NumeroCours);
     double DureeCours; // days
     uint32_t NumeroProfDuCours;
     int32_t IndiceProfDuCours;

@@ -4,7 +4,7 @@
 // son, a son having one father at most. Adding the relation makes the service a son; deleting it makes it
 // stand-alone again, its father losing its duration and one son. Every routine acts on the current base.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,10 +12,7 @@
 
 #pragma pack(push, 1)
 struct TRelationServicesRepartition {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t NumeroServicePere;
-    uint32_t NumeroServiceFils;
+    VOK_MEMBRES_LIEN(NumeroServicePere, NumeroServiceFils);
 };
 #pragma pack(pop)
 static_assert(sizeof(TRelationServicesRepartition) == 16);

@@ -1,4 +1,5 @@
 #include "repartition/WinServiceRepartition.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
@@ -233,23 +234,16 @@ double DureeDesFils(uint32_t pere)
 
 using namespace services_repartition;
 
-const Table TableServiceRepartition{
-    .nom = "SERVICEREPARTITION",
-    .module = 0x6F,
-    .tailleArticle = sizeof(TServiceRepartition),
-    .index = IndexServices,
-    .dispositions = DispositionsServices,
-    .libelle = "ServiceRepartition",
-    .trace = TraceServices,
-    .correctionImpossible = CorrectionImpossible,
-    .references = ReferencesServices,
-    .liens = LiensServices,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureService,
-    .apresFusion = ApresFusionService,
-    .etat = EtatDe<TServiceRepartition>,
-    .verifier = VerifierTableServicesRepartition,
-};
+constinit const Table TableServiceRepartition =
+    TablePrevision<TServiceRepartition, "ServiceRepartition", "", 0>::Decrire(
+        0x6F, IndexServices, DispositionsServices, TraceServices, ReferencesServices,
+        {
+            .correctionImpossible = CorrectionImpossible,
+            .liens = LiensServices,
+            .apresLecture = ApresLectureService,
+            .apresFusion = ApresFusionService,
+            .verifier = VerifierTableServicesRepartition,
+        });
 
 void DeclarerTableServicesRepartition(TNetBase& base)
 {
@@ -619,11 +613,6 @@ bool PeresEtFils(int32_t index, const std::function<void(TServiceRepartition&)>&
     });
 }
 
-uint32_t CourantDe(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
 } // namespace
 
 bool ParcourirServicesRepartitionPeres(const std::function<bool()>& action)
@@ -648,7 +637,7 @@ bool ParcourirServicesRepartitionDeDiscipline(uint32_t discipline, const std::fu
 
 bool ParcourirServicesRepartitionDeDisciplineCourante(const std::function<bool()>& action, bool fils)
 {
-    const uint32_t d = CourantDe(TableDiscipline);
+    const uint32_t d = NumeroDuCourant(TableDiscipline);
     return d != 0 && ParcourirServicesRepartitionDeDiscipline(d, action, fils);
 }
 
@@ -668,7 +657,7 @@ bool ParcourirServicesRepartitionDeProfesseur(uint32_t professeur, const std::fu
 
 bool ParcourirServicesRepartitionDeProfesseurCourant(const std::function<bool()>& action, bool fils)
 {
-    const uint32_t p = CourantDe(TableProfesseur);
+    const uint32_t p = NumeroDuCourant(TableProfesseur);
     return p != 0 && ParcourirServicesRepartitionDeProfesseur(p, action, fils);
 }
 
@@ -686,7 +675,7 @@ bool ParcourirServicesRepartitionDeProfInitial(uint32_t professeur, const std::f
 
 bool ParcourirServicesRepartitionDeProfInitialCourant(const std::function<bool()>& action, bool fils)
 {
-    const uint32_t p = CourantDe(TableProfesseur);
+    const uint32_t p = NumeroDuCourant(TableProfesseur);
     return p != 0 && ParcourirServicesRepartitionDeProfInitial(p, action, fils);
 }
 
@@ -697,7 +686,7 @@ bool ParcourirServicesRepartitionAvecProfInitial(uint32_t professeur, const std:
 
 bool ParcourirServicesRepartitionAvecProfInitialCourant(const std::function<bool()>& action)
 {
-    return ParcourirServicesRepartitionAvecProfInitial(CourantDe(TableProfesseur), action);
+    return ParcourirServicesRepartitionAvecProfInitial(NumeroDuCourant(TableProfesseur), action);
 }
 
 bool ParcourirServicesRepartitionAvecProfesseur(uint32_t professeur, const std::function<bool()>& action)
@@ -721,7 +710,7 @@ bool ParcourirServicesRepartitionDeMatiere(uint32_t matiere, const std::function
 
 bool ParcourirServicesRepartitionDeMatiereCourante(const std::function<bool()>& action)
 {
-    const uint32_t m = CourantDe(TableMatiere);
+    const uint32_t m = NumeroDuCourant(TableMatiere);
     return m != 0 && ParcourirServicesRepartitionDeMatiere(m, action);
 }
 

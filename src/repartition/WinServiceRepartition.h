@@ -6,7 +6,7 @@
 // teacher. References are record numbers in memory and Idents on file; NumeroServicePere is kept in memory
 // only. Every routine acts on the current base and puts back the current records it moves.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -19,8 +19,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TServiceRepartition {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t EstPere;
     uint8_t ProfDeLaDiscipline;
     int32_t NombreDeFils;

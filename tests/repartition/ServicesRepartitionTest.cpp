@@ -420,6 +420,36 @@ TEST_F(ServicesRepartitionTest, AFatherLinkNamesTwoLiveServices)
     EXPECT_EQ(+Lu(fils).NumeroServicePere, fils);
 }
 
+// The check of a class or share link reports the first end that names no valid record, then, repairing, deletes
+// the link; a share's last end is its teacher.
+TEST_F(ServicesRepartitionTest, ALinkToNoValidRecordIsReportedThenDeleted)
+{
+    const uint32_t service = Service(2);
+    ASSERT_TRUE(AjouterClasseAuServiceRepartition(service, classe1));
+    TRelationServiceRepartClasse* classe = RelationServiceRepartClasseCourante();
+    classe->NumeroClasse = ClasseSansNom();
+    ASSERT_TRUE(XiModifier(classe));
+    ASSERT_TRUE(AjouterCoursAuServiceRepartition(service, c1, Heure, S::Toutes(), 1, prof1));
+    TRelationServiceRepartCours* part = RelationServiceRepartCoursCourante();
+    part->NumeroProfDuCours = ProfesseurSansNom();
+    ASSERT_TRUE(XiModifier(part));
+    const uint32_t classes = NombreRelationsServiceRepartClasse(), parts = NombreRelationsServiceRepartCours();
+
+    messages.Effacer();
+    EXPECT_FALSE(VerifierRelationServiceRepartClasseCourante(false, true));
+    EXPECT_FALSE(VerifierRelationServiceRepartCoursCourante(false, true));
+    ASSERT_EQ(messages.Nombre(), 2u) << ::testing::PrintToString(messages.Textes());
+    EXPECT_TRUE(messages.Contient("NumeroClasse incorrect pour la relationServiceRepartClasse "));
+    EXPECT_TRUE(messages.Contient("NumeroProfDuCours incorrect pour la relationServiceRepartCours "));
+    EXPECT_EQ(NombreRelationsServiceRepartClasse(), classes);
+    EXPECT_EQ(NombreRelationsServiceRepartCours(), parts);
+
+    EXPECT_FALSE(VerifierRelationServiceRepartClasseCourante(true, false));
+    EXPECT_FALSE(VerifierRelationServiceRepartCoursCourante(true, false));
+    EXPECT_EQ(NombreRelationsServiceRepartClasse(), classes - 1);
+    EXPECT_EQ(NombreRelationsServiceRepartCours(), parts - 1);
+}
+
 TEST_F(ServicesRepartitionTest, WalksVisitTheirIndexOrder)
 {
     const uint32_t court = Service(1, prof1), long_ = Service(3, prof1), moyen = Service(2, prof1);

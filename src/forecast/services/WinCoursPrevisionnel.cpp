@@ -1,4 +1,5 @@
 #include "forecast/services/WinCoursPrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/services/WinServicePrevisionnel.h"
 
@@ -315,22 +316,14 @@ void DeclarerTableCoursPrevisionnels(TNetBase& base)
 
 using namespace cours_previsionnels;
 
-const Table TableCoursPrevisionnel{
-    .nom = "COURSPREVISIONNEL",
-    .module = 0x73,
-    .tailleArticle = sizeof(TCP),
-    .index = IndexCP,
-    .dispositions = DispositionsCP,
-    .libelle = "CoursPrevisionnel",
-    .trace = TraceCP,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = CorrectionImpossibleCP,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureCP,
-    .apresEcriture = ApresEcritureCP,
-    .etat = EtatDe<TCP>,
-    .verifier = VerifierCoursPrevisionnels,
-};
+constinit const Table TableCoursPrevisionnel = TablePrevision<TCP, "CoursPrevisionnel">::Decrire(
+    0x73, IndexCP, DispositionsCP, TraceCP, {},
+    {
+        .correctionImpossible = CorrectionImpossibleCP,
+        .apresLecture = ApresLectureCP,
+        .apresEcriture = ApresEcritureCP,
+        .verifier = VerifierCoursPrevisionnels,
+    });
 
 CrochetsCoursPrevisionnels& CrochetsDesCoursPrevisionnels()
 {
@@ -339,11 +332,6 @@ CrochetsCoursPrevisionnels& CrochetsDesCoursPrevisionnels()
 }
 
 namespace {
-void LireCoursAncienFormatCP(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireCoursPrevisionnelsSequentiels(flux, nombre, ajouter);
-}
-
 // The service's forecast courses deleted, the current course kept.
 void SupprimerCoursDuService(uint32_t service)
 {
@@ -358,7 +346,7 @@ void InscrireTableCoursPrevisionnels()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclarationTable(TableCoursPrevisionnel.nom, DeclarerTableCoursPrevisionnels);
-    InscrireLecteurAncien(RangAncienCoursPrevisionnels, TableCoursPrevisionnel, LireCoursAncienFormatCP);
+    InscrireLecteurAncien(RangAncienCoursPrevisionnels, TableCoursPrevisionnel, LireCoursPrevisionnelsSequentiels);
     // A level deleted leaves its courses without level; a course of a level uses it.
     InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::CoursPrevisionnels, [](uint32_t niveau) {
         PourChaqueCoursPrevisionnelDuNiveau(niveau, [] { return ModifierNiveauCoursPrevisionnel(0), false; });
@@ -493,11 +481,7 @@ void FusionnerDecompositions(const TDecompositionCours& a, const TDecompositionC
 
 TCoursPrevisionnel* CoursPrevisionnelCourant() { return Article<TCP>(TableCoursPrevisionnel); }
 
-uint32_t NumeroCoursPrevisionnelCourant()
-{
-    void* h = HandleCP();
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroCoursPrevisionnelCourant() { return NumeroDuCourant(TableCoursPrevisionnel); }
 
 uint32_t NombreDeCoursPrevisionnels() { return Nombre(TableCoursPrevisionnel); }
 uint32_t IdentCoursPrevisionnel(uint32_t cours) { return IdentDe(TableCoursPrevisionnel, cours); }

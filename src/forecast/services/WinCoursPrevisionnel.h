@@ -5,7 +5,7 @@
 // twelve lines "n courses of one duration, one periodicity, whole group or split", the first line of count 0
 // ending them; a service or an alignment owns one course at most.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -18,8 +18,7 @@ constexpr int32_t NombreLignesCoursPrevisionnel = 12;
 
 #pragma pack(push, 1)
 struct TCoursPrevisionnel {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t Niveau;                 // 0 none
     uint32_t ServicePrevisionnel;    // 0 for an alignment's course
     uint32_t AlignementPrevisionnel; // 0 for a service's course

@@ -1,5 +1,7 @@
 #include "forecast/services/WinRelationClasseMEF.h"
+#include "forecast/tables/TablePrevision.h"
 
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/EtapesChargement.h"
@@ -36,36 +38,15 @@ using TRcm = TRelationClasseMEF;
 constexpr uint16_t RcmClasse = offsetof(TRcm, Classe), RcmMEF = offsetof(TRcm, MEF);
 static_assert(sizeof(TRcm) == 16 && RcmClasse == 8 && RcmMEF == 12);
 
-constexpr PartieCle CleRcmClasseMEF[] = {{RcmClasse, 4, ComparerCardinaux}, {RcmMEF, 4, ComparerCardinaux}};
-constexpr PartieCle CleRcmMEFClasse[] = {{RcmMEF, 4, ComparerCardinaux}, {RcmClasse, 4, ComparerCardinaux}};
-constexpr Index IndexRcm[] = {{true, CleRcmClasseMEF}, {false, CleRcmMEFClasse}};
-
-// A class or MEF Ident that names no record drops the pair.
-constexpr Champ ChampsRcm[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, RcmClasse, 4, Conversion::Reference, &TableClasse, RegleReference::Abandonner},
-    {8, 4, RcmMEF, 4, Conversion::Reference, &TableMEF, RegleReference::Abandonner},
-};
-constexpr Disposition DispositionsRcm[] = {{TailleRelationClasseMEF, ChampsRcm}};
-
-constexpr ChampTrace TraceRcm[] = {
-    {"Classe = %d;", RcmClasse, 4, GenreTrace::Reference, nullptr, &TableClasse, 0},
-    {"MEF = %d;", RcmMEF, 4, GenreTrace::Reference, nullptr, &TableMEF, 0},
-};
-
-// What merges translate (an untranslatable class or MEF leaves the pair out); the check is
-// VerifierRelationClasseMEFCourante.
-constexpr ControleReference ReferencesRcm[] = {
-    {RcmClasse, &TableClasse, false, "NumeroClasse incorrect pour la relationClasseMEF "},
-    {RcmMEF, &TableMEF, false, "NumeroMEF incorrect pour la relationClasseMEF "},
-};
+// A class or MEF Ident that names no record drops the pair; what merges translate (an untranslatable class or MEF
+// leaves the pair out); the check is VerifierRelationClasseMEFCourante.
+constexpr BoutDeLien BoutsRcm[] = {
+    VOK_BOUT_DE_LIEN(TRcm, Classe, TableClasse, 3, "NumeroClasse incorrect pour la relationClasseMEF ", 0),
+    VOK_BOUT_DE_LIEN(TRcm, MEF, TableMEF, 4, "NumeroMEF incorrect pour la relationClasseMEF ", 0)};
+using LiensRcm = AccesLiens<TRcm, TableRelationClasseMEF, BoutsRcm>;
 
 TRcm* RcmCourante() { return Article<TRcm>(TableRelationClasseMEF); }
-uint32_t NumeroRcmCourant()
-{
-    void* h = Handle(TableRelationClasseMEF);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroRcmCourant() { return NumeroDuCourant(TableRelationClasseMEF); }
 
 bool ClasseNommee(uint32_t classe) { return classe != 0 && ClasseExiste(classe) && classe != ClasseSansNom(); }
 
@@ -74,12 +55,6 @@ bool& MEFEnRangs()
 {
     static bool enRangs = false;
     return enRangs;
-}
-
-uint32_t NumeroCourant(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
 }
 
 // The class's parents linked to subjects of the MEF lose those links; a parent left without any goes.
@@ -115,15 +90,11 @@ bool PremiereRelationDuMEFPourMatiere(uint32_t mef, uint32_t matiere, const std:
 
 void InscrireCascadesRcm()
 {
-    InscrireEtapeSuppression(TableMEF, RangSuppressionMEF::RelationsClasses,
-                             [](uint32_t mef) { PourChaqueClasseDeMEF(mef, [] { return SupprimerRelationClasseMEFCourante(), false; }); });
-    InscrireSondeUtilisation(TableMEF, BitUtilisationMEF::Classes,
-                             [](uint32_t mef) { return PourChaqueClasseDeMEF(mef, [] { return true; }); });
-    InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsClasseMEF, [](uint32_t classe) {
-        PourChaqueMEFDeClasse(classe, [] { return SupprimerRelationClasseMEFCourante(), false; });
-    });
-    InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::RelationsClasseMEF,
-                             [](uint32_t classe) { return PourChaqueMEFDeClasse(classe, [] { return true; }); });
+    const auto supprimer = [] { return SupprimerRelationClasseMEFCourante(), false; };
+    InscrireRelationsDe(TableMEF, RangSuppressionMEF::RelationsClasses, BitUtilisationMEF::Classes,
+                        PourChaqueClasseDeMEF, supprimer);
+    InscrireRelationsDe(TableClasse, RangSuppressionClasse::RelationsClasseMEF, BitUtilisationClasse::RelationsClasseMEF,
+                        PourChaqueMEFDeClasse, supprimer);
 }
 
 void InscrireCrochetsRcm()
@@ -131,9 +102,9 @@ void InscrireCrochetsRcm()
     CrochetsDesMEF().MEFsDeClasse = MEFsSuivisParLaClasse;
     CrochetsDesServicesPrevisionnels().MEFsDeClasse = MEFsSuivisParLaClasse;
     CrochetsDesLiensGEP().MatiereAuProgrammeMEFDeLaClasse = [](uint8_t modalite) -> uint8_t {
-        const uint32_t matiere = NumeroCourant(TableMatiere);
+        const uint32_t matiere = NumeroDuCourant(TableMatiere);
         const bool auProgramme = PourChaqueMEFDeClasseCourante([&] {
-            return PremiereRelationDuMEFPourMatiere(NumeroCourant(TableMEF), matiere, [modalite](const TRelationMatiereMEF& r) {
+            return PremiereRelationDuMEFPourMatiere(NumeroDuCourant(TableMEF), matiere, [modalite](const TRelationMatiereMEF& r) {
                 return r.ModaliteDElection == modalite && !r.Desactivee;
             });
         });
@@ -163,11 +134,6 @@ void InscrireCrochetsRcm()
     };
 }
 
-void LireRcmAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireRelationsClasseMEFSequentielles(flux, nombre, ajouter);
-}
-
 std::string TraceNumeroRcm() { return TracerRelationClasseMEFCourante(1); }
 
 } // namespace
@@ -175,31 +141,17 @@ std::string TraceNumeroRcm() { return TracerRelationClasseMEFCourante(1); }
 
 using namespace classes_mef;
 
-const Table TableRelationClasseMEF{
-    .nom = "RELATIONCLASSEMEF",
-    .module = 0x3A,
-    .tailleArticle = sizeof(TRcm),
-    .index = IndexRcm,
-    .dispositions = DispositionsRcm,
-    // A merged pair already here is the destination's.
-    .membreCle = RcmClasse,
-    .largeurCle = 8,
-    .indexCle = IndexRelationClasseMEF::ClasseMEF,
-    .libelle = "RelationClasseMEF",
-    .trace = TraceRcm,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationClasseMEF ",
-    .references = ReferencesRcm,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRcm>,
-    .verifierCourant = VerifierRelationClasseMEFCourante,
-};
+// A merged pair already here is the destination's.
+constinit const Table TableRelationClasseMEF =
+    TablePrevision<TRcm, "RelationClasseMEF", "la relationClasseMEF">::DecrirePaires(
+        0x3A, LiensRcm::IndexPaire, LiensRcm::DispositionsPaire, LiensRcm::TraceBouts, LiensRcm::References, RcmClasse,
+        IndexRelationClasseMEF::ClasseMEF, {.verifierCourant = VerifierRelationClasseMEFCourante});
 
 void InscrireTableRelationClasseMEF()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationClasseMEF);
-    InscrireLecteurAncien(RangAncienClassesMEF, TableRelationClasseMEF, LireRcmAnciennes);
+    InscrireLecteurAncien(RangAncienClassesMEF, TableRelationClasseMEF, LireRelationsClasseMEFSequentielles);
     InscrireEtapeApresAncienFormat(TraduireMEFDesRelationsClasseMEF);
     InscrireCascadesRcm();
     InscrireCrochetsRcm();
@@ -254,7 +206,7 @@ bool PourChaqueClasseDeMEF(uint32_t mef, const std::function<bool()>& routine)
 
 bool PourChaqueClasseDeMEFCourant(const std::function<bool()>& routine)
 {
-    const uint32_t mef = NumeroCourant(TableMEF);
+    const uint32_t mef = NumeroDuCourant(TableMEF);
     return mef != 0 && PourChaqueClasseDeMEF(mef, routine);
 }
 
@@ -267,7 +219,7 @@ bool PourChaqueMEFDeClasse(uint32_t classe, const std::function<bool()>& routine
 
 bool PourChaqueMEFDeClasseCourante(const std::function<bool()>& routine)
 {
-    const uint32_t classe = NumeroCourant(TableClasse);
+    const uint32_t classe = NumeroDuCourant(TableClasse);
     return classe != 0 && PourChaqueMEFDeClasse(classe, routine);
 }
 
@@ -288,7 +240,7 @@ uint8_t ModaliteMatiereDansClasse(uint32_t matiere)
     uint8_t modalite = 1;
     PourChaqueMEFDeClasseCourante([&] {
         uint8_t trouvee = 0;
-        if (PremiereRelationDuMEFPourMatiere(NumeroCourant(TableMEF), matiere, [&](const TRelationMatiereMEF& r) {
+        if (PremiereRelationDuMEFPourMatiere(NumeroDuCourant(TableMEF), matiere, [&](const TRelationMatiereMEF& r) {
                 trouvee = r.ModaliteDElection;
                 return true;
             })) {
@@ -328,47 +280,26 @@ void TraduireMEFDesRelationsClasseMEF()
 
 void LireRelationsClasseMEFSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
-        LireBlocAncienFormat(TableRelationClasseMEF, flux, nombre, ajouter, DispositionCourante(TableRelationClasseMEF));
-        return;
-    }
-    flux.ExigerReste(nombre, TailleRelationClasseMEFAvant10);
-    TRcm* r = RcmCourante();
-    if (!ajouter || !r) {
-        flux.Sauter(size_t(nombre) * TailleRelationClasseMEFAvant10);
-        return;
-    }
-    const uint32_t contexte = ContexteTable(TableRelationClasseMEF.nom);
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-        uint32_t classe = flux.Lire32();
-        const uint32_t mef = flux.Lire32();
-        if (GenreRessourceAncienne(classe) != GenreAncienClasse ||
-            !AppliquerTranslation(classe, ContexteRessourcesAnciennes))
-            continue;
-        std::memset(r, 0, sizeof *r);
-        r->Classe = classe;
-        r->MEF = mef;
-        if (AjouterCourant(TableRelationClasseMEF)) {
-            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
-            MEFEnRangs() = true;
-        } else {
-            XiResultat = -2;
-        }
-        ControlerChargement();
-    }
+    LireFluxAvant10<TRcm>(
+        TableRelationClasseMEF, flux, nombre, ajouter, TailleRelationClasseMEFAvant10,
+        [](TFluxAncienFormat& f, TRcm& r) {
+            uint32_t classe = f.Lire32();
+            r.MEF = f.Lire32();
+            if (GenreRessourceAncienne(classe) != GenreAncienClasse ||
+                !AppliquerTranslation(classe, ContexteRessourcesAnciennes))
+                return false;
+            r.Classe = classe;
+            return true;
+        },
+        [] { MEFEnRangs() = true; });
 }
 
 bool VerifierRelationClasseMEFCourante(bool reparer, bool signaler)
 {
-    TRcm* r = RcmCourante();
-    if (!r || NumeroRcmCourant() == 0)
-        return true;
-    const std::string impossible = TableRelationClasseMEF.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationClasseMEFCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesRcm[0].incorrect, impossible,
-                                  [r] { return ClasseNommee(r->Classe); }, [] {}, TraceNumeroRcm, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesRcm[1].incorrect, impossible,
-                                  [r] { return r->MEF != 0 && MEFExiste(r->MEF); }, [] {}, TraceNumeroRcm, supprimer);
+    return VerifierReferences<TRcm>(
+        TableRelationClasseMEF, reparer, signaler, TraceNumeroRcm, [] { SupprimerRelationClasseMEFCourante(); },
+        {[](const TRcm& r) { return ClasseNommee(r.Classe); },
+         [](const TRcm& r) { return r.MEF != 0 && MEFExiste(r.MEF); }});
 }
 
 bool VerifierRelationsClasseMEF(bool reparer, bool signaler)

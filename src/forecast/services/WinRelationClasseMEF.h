@@ -4,7 +4,7 @@
 // never the class of empty name. A pair removed takes from the class's forecast services what its MEF gave
 // them; the course choice, the GEP links and the class lists read the pairs through their hooks.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,10 +13,7 @@
 
 #pragma pack(push, 1)
 struct TRelationClasseMEF {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Classe;
-    uint32_t MEF;
+    VOK_MEMBRES_LIEN(Classe, MEF);
 };
 #pragma pack(pop)
 
@@ -27,9 +24,7 @@ namespace IndexRelationClasseMEF {
 constexpr int32_t ClasseMEF = 3, MEFClasse = 4;
 }
 
-extern const cadre::Table TableRelationClasseMEF;
-
-void InscrireTableRelationClasseMEF();
+VOK_UNITE_TABLE(TRelationClasseMEF, TableRelationClasseMEF, AccesRelationClasseMEF);
 
 TRelationClasseMEF* RelationClasseMEFCourante();
 uint32_t NombreRelationsClasseMEF();

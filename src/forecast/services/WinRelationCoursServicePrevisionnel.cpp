@@ -1,4 +1,5 @@
 #include "forecast/services/WinRelationCoursServicePrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/services/WinServicePrevisionnel.h"
 
@@ -90,47 +91,22 @@ bool RelationsCS(int32_t index, uint16_t membre, uint32_t valeur, uint16_t autre
                               });
 }
 
-uint32_t CourantCS(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
-
-void LireAncienFormatCS(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireRelationsCoursServiceSequentiel(flux, nombre, ajouter);
-}
-
 } // namespace
 } // namespace cours_services_previsionnels
 
 using namespace cours_services_previsionnels;
 
-const Table TableRelationCoursServicePrevisionnel{
-    .nom = "RELATIONCOURSSERVICEPREVISIONNEL",
-    .module = 0x78,
-    .tailleArticle = sizeof(TRCS),
-    .index = IndexRelations,
-    .dispositions = DispositionsRelations,
-    // A pair the destination holds already is taken, not added.
-    .membreCle = RCours,
-    .largeurCle = 8,
-    .indexCle = IndexRelationCoursService::CoursService,
-    .libelle = "RelationCoursServicePrevisionnel",
-    .trace = TraceRelations,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationCoursServicePrevisionnel ",
-    .references = ReferencesRelations,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureRelationCS,
-    .etat = EtatDe<TRCS>,
-};
+// A pair the destination holds already is taken, not added.
+constinit const Table TableRelationCoursServicePrevisionnel =
+    TablePrevision<TRCS, "RelationCoursServicePrevisionnel", "la relationCoursServicePrevisionnel">::DecrirePaires(
+        0x78, IndexRelations, DispositionsRelations, TraceRelations, ReferencesRelations, RCours,
+        IndexRelationCoursService::CoursService, {.apresLecture = ApresLectureRelationCS});
 
 void InscrireTableRelationCoursServicePrevisionnel()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationCoursServicePrevisionnel);
-    InscrireLecteurAncien(RangAncienRelationsCours, TableRelationCoursServicePrevisionnel, LireAncienFormatCS);
+    InscrireLecteurAncien(RangAncienRelationsCours, TableRelationCoursServicePrevisionnel, LireRelationsCoursServiceSequentiel);
     // A course or a forecast service deleted takes its links with it.
     InscrireEtapeSuppression(TableCours, RangSuppressionCours::ServicesPrevisionnels, [](uint32_t cours) {
         RelationsCS(IndexRelationCoursService::CoursService, RCours, cours, RService, TableServicePrevisionnel,
@@ -184,7 +160,7 @@ bool PourChaqueCoursDuServicePrevisionnel(uint32_t service, const std::function<
 
 bool PourChaqueCoursDuServicePrevisionnelCourant(const std::function<bool()>& routine, bool sauter)
 {
-    return PourChaqueCoursDuServicePrevisionnel(CourantCS(TableServicePrevisionnel), routine, sauter);
+    return PourChaqueCoursDuServicePrevisionnel(NumeroDuCourant(TableServicePrevisionnel), routine, sauter);
 }
 
 bool PourChaqueServiceDuCours(uint32_t cours, const std::function<bool()>& routine, bool sauter)
@@ -195,7 +171,7 @@ bool PourChaqueServiceDuCours(uint32_t cours, const std::function<bool()>& routi
 
 bool PourChaqueServiceDuCoursCourant(const std::function<bool()>& routine, bool sauter)
 {
-    return PourChaqueServiceDuCours(CourantCS(TableCours), routine, sauter);
+    return PourChaqueServiceDuCours(NumeroDuCourant(TableCours), routine, sauter);
 }
 
 bool PourChaqueRelationCoursDuServicePrevisionnelCourant(const std::function<bool()>& routine, bool sauter)
@@ -206,13 +182,13 @@ bool PourChaqueRelationCoursDuServicePrevisionnelCourant(const std::function<boo
 std::string TexteLienImpossibleRelationCourante()
 {
     const TRCS* r = RelationCS();
-    return TexteVraiFaux(r && CourantCS(TableRelationCoursServicePrevisionnel) != 0 && r->LienImpossible);
+    return TexteVraiFaux(r && NumeroDuCourant(TableRelationCoursServicePrevisionnel) != 0 && r->LienImpossible);
 }
 
 std::string TexteCreationManuelleRelationCoursService()
 {
     const TRCS* r = RelationCS();
-    return TexteVraiFaux(r && CourantCS(TableRelationCoursServicePrevisionnel) != 0 && r->CreationManuelle);
+    return TexteVraiFaux(r && NumeroDuCourant(TableRelationCoursServicePrevisionnel) != 0 && r->CreationManuelle);
 }
 
 bool VerifierRelationsCoursService(bool reparer, bool signaler)

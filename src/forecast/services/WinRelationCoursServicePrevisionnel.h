@@ -4,7 +4,7 @@
 // "RELATIONCOURSSERVICEPREVISIONNEL"): a pair (course, service), unique, with a flag marking the link as
 // impossible and one marking it as made by hand. Records come only from a base file or a merge.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,10 +12,7 @@
 
 #pragma pack(push, 1)
 struct TRelationCoursServicePrevisionnel {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Cours;
-    uint32_t ServicePrevisionnel;
+    VOK_MEMBRES_LIEN(Cours, ServicePrevisionnel);
     uint8_t LienImpossible;
     uint8_t CreationManuelle;
 };
@@ -29,9 +26,7 @@ constexpr int32_t CoursService = 3, ServiceCours = 4, CreationManuelle = 5, Cour
                   ServiceLienImpossible = 7;
 }
 
-extern const cadre::Table TableRelationCoursServicePrevisionnel;
-
-void InscrireTableRelationCoursServicePrevisionnel();
+VOK_UNITE_TABLE(TRelationCoursServicePrevisionnel, TableRelationCoursServicePrevisionnel, AccesRelationCoursServicePrevisionnel);
 
 TRelationCoursServicePrevisionnel* RelationCoursServiceCourante();
 uint32_t NombreRelationsCoursService();

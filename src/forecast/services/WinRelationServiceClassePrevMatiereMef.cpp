@@ -1,9 +1,11 @@
 #include "forecast/services/WinRelationServiceClassePrevMatiereMef.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/tables/WinRelationClassePrevMEF.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/services/WinServiceClassePrev.h"
 
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -20,29 +22,13 @@ namespace {
 using TLienSCPM = TRelationServiceClassePrevMatiereMef;
 constexpr uint16_t LServiceC = offsetof(TLienSCPM, ServiceClassePrev), LRelationC = offsetof(TLienSCPM, RelationMatiereMef);
 
-constexpr PartieCle CleServiceRelationC[] = {{LServiceC, 4, ComparerCardinaux}, {LRelationC, 4, ComparerCardinaux}};
-constexpr PartieCle CleRelationServiceC[] = {{LRelationC, 4, ComparerCardinaux}, {LServiceC, 4, ComparerCardinaux}};
-constexpr Index IndexLiensC[] = {{true, CleServiceRelationC}, {false, CleRelationServiceC}};
-
 // A link whose two ends are not both there is dropped at load.
-constexpr Champ ChampsLiensC[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, LServiceC, 4, Conversion::Reference, &TableServiceClassePrev, RegleReference::Abandonner},
-    {8, 4, LRelationC, 4, Conversion::Reference, &TableRelationMatiereMEF, RegleReference::Abandonner},
-};
-constexpr Disposition DispositionsLiensC[] = {{TailleRelationServiceClassePrevMatiereMef, ChampsLiensC}};
-
-constexpr ChampTrace TraceLiensC[] = {
-    {"ServiceClassePrev = %d;", LServiceC, 4, GenreTrace::Reference, nullptr, &TableServiceClassePrev, 1},
-    {"RelationMatiereMef = %d;", LRelationC, 4, GenreTrace::Reference, nullptr, &TableRelationMatiereMEF, 1},
-};
-
-constexpr ControleReference ReferencesLiensC[] = {
-    {LServiceC, &TableServiceClassePrev, false,
-     "NumeroServiceClassePrev incorrect pour le RelationServiceClassePrevMatiereMef "},
-    {LRelationC, &TableRelationMatiereMEF, false,
-     "NumeroRelationMatiereMef incorrect pour le RelationServiceClassePrevMatiereMef "},
-};
+constexpr BoutDeLien BoutsLiensC[] = {
+    VOK_BOUT_DE_LIEN(TLienSCPM, ServiceClassePrev, TableServiceClassePrev, 3,
+                     "NumeroServiceClassePrev incorrect pour le RelationServiceClassePrevMatiereMef ", 1),
+    VOK_BOUT_DE_LIEN(TLienSCPM, RelationMatiereMef, TableRelationMatiereMEF, 4,
+                     "NumeroRelationMatiereMef incorrect pour le RelationServiceClassePrevMatiereMef ", 1)};
+using LiensSCPM = AccesLiens<TLienSCPM, TableRelationServiceClassePrevMatiereMef, BoutsLiensC>;
 
 TLienSCPM* LienCourantC() { return LienServiceClassePrevMatiereMefCourant(); }
 
@@ -95,25 +81,13 @@ bool MEFDeLaClasseC(const TLienSCPM& l)
 
 using namespace liens_classe_prev_matiere_mef;
 
-const Table TableRelationServiceClassePrevMatiereMef{
-    .nom = "RELATIONSERVICECLASSEPREVMATIEREMEF",
-    .module = 0x8A,
-    .tailleArticle = sizeof(TLienSCPM),
-    .index = IndexLiensC,
-    .dispositions = DispositionsLiensC,
-    // A pair the destination holds already is matched, not added.
-    .membreCle = LServiceC,
-    .largeurCle = 8,
-    .indexCle = IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
-    .libelle = "RelationServiceClassePrevMatiereMef",
-    .trace = TraceLiensC,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour le RelationServiceClassePrevMatiereMef ",
-    .references = ReferencesLiensC,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TLienSCPM>,
-    .verifier = VerifierRelationsServiceClassePrevMatiereMef,
-};
+// A pair the destination holds already is matched, not added.
+constinit const Table TableRelationServiceClassePrevMatiereMef =
+    TablePrevision<TLienSCPM, "RelationServiceClassePrevMatiereMef",
+                   "le RelationServiceClassePrevMatiereMef">::DecrirePaires(
+        0x8A, LiensSCPM::IndexPaire, LiensSCPM::DispositionsPaire, LiensSCPM::TraceBouts, LiensSCPM::References,
+        LServiceC, IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
+        {.verifier = VerifierRelationsServiceClassePrevMatiereMef});
 
 void InscrireTableRelationsServiceClassePrevMatiereMef()
 {
@@ -189,11 +163,11 @@ bool VerifierRelationsServiceClassePrevMatiereMef(bool reparer, bool signaler)
                     SupprimerLienServiceClassePrevMatiereMef(true);
             };
             if (!VerifierAvecReparation(
-                    reparer, signaler, ReferencesLiensC[0].incorrect, impossible,
+                    reparer, signaler, LiensSCPM::Premier.incorrect, impossible,
                     [&] { return relu() && ServiceClassePrevExiste(l->ServiceClassePrev); }, [] {}, TraceLienC,
                     supprimer) ||
                 !VerifierAvecReparation(
-                    reparer, signaler, ReferencesLiensC[1].incorrect, impossible,
+                    reparer, signaler, LiensSCPM::Second.incorrect, impossible,
                     [&] { return relu() && RelationMatiereMEFExiste(l->RelationMatiereMef); }, [] {}, TraceLienC,
                     supprimer))
                 return false;

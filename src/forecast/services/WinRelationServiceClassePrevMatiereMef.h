@@ -3,7 +3,7 @@
 // The links of the forecast class services to the subject-MEF relations they come from (table
 // "RELATIONSERVICECLASSEPREVMATIEREMEF"): a pair (class service, relation), unique.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -12,10 +12,7 @@
 
 #pragma pack(push, 1)
 struct TRelationServiceClassePrevMatiereMef {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t ServiceClassePrev;
-    uint32_t RelationMatiereMef;
+    VOK_MEMBRES_LIEN(ServiceClassePrev, RelationMatiereMef);
 };
 #pragma pack(pop)
 

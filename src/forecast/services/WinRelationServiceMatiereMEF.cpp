@@ -1,9 +1,11 @@
 #include "forecast/services/WinRelationServiceMatiereMEF.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/services/WinServicePrevisionnel.h"
 
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
@@ -33,42 +35,17 @@ static_assert(LRelationServiceMEF == LServiceMEF + 4);
 // After the forecast services of an old single stream.
 constexpr int32_t RangAncienLiens = 781;
 
-constexpr PartieCle CleServiceRelation[] = {{LServiceMEF, 4, ComparerCardinaux}, {LRelationServiceMEF, 4, ComparerCardinaux}};
-constexpr PartieCle CleRelationService[] = {{LRelationServiceMEF, 4, ComparerCardinaux}, {LServiceMEF, 4, ComparerCardinaux}};
-constexpr Index IndexLiens[] = {{true, CleServiceRelation}, {false, CleRelationService}};
-
-constexpr Champ ChampsLiens[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, LServiceMEF, 4, Conversion::Reference, &TableServicePrevisionnel, RegleReference::Abandonner},
-    {8, 4, LRelationServiceMEF, 4, Conversion::Reference, &TableRelationMatiereMEF, RegleReference::Abandonner},
-};
-constexpr Disposition DispositionsLiens[] = {{TailleRelationServiceMatiereMEF, ChampsLiens}};
-// Before version 10: the ranks of the service and of the relation in the stream.
-constexpr Champ ChampsLiensAvant10[] = {{0, 4, LServiceMEF, 4}, {4, 4, LRelationServiceMEF, 4}};
-constexpr Disposition DispositionLiensAvant10{TailleRelationServiceMatiereMEFAvant10, ChampsLiensAvant10};
-
-constexpr ChampTrace TraceLiens[] = {
-    {"ServicePrevisionnel = %d;", LServiceMEF, 4, GenreTrace::Reference, nullptr, &TableServicePrevisionnel, 0},
-    {"RelationMatiereMEF = %d;", LRelationServiceMEF, 4, GenreTrace::Reference, nullptr, &TableRelationMatiereMEF, 0},
-};
-
-constexpr ControleReference ReferencesLiens[] = {
-    {LServiceMEF, &TableServicePrevisionnel, false, "NumeroServicePrev incorrect pour la relationServiceMatiereMEF "},
-    {LRelationServiceMEF, &TableRelationMatiereMEF, false,
-     "NumeroRelationMatiereMEF incorrect pour la relationServiceMatiereMEF "},
-};
+// Before version 10 the stream gives the ranks of the service and of the relation (DispositionFluxPaire), made
+// record numbers once both tables are read.
+constexpr BoutDeLien BoutsLiens[] = {
+    VOK_BOUT_DE_LIEN(TLienServiceMEF, ServicePrevisionnel, TableServicePrevisionnel, 3,
+                     "NumeroServicePrev incorrect pour la relationServiceMatiereMEF ", 0),
+    VOK_BOUT_DE_LIEN(TLienServiceMEF, RelationMatiereMEF, TableRelationMatiereMEF, 4,
+                     "NumeroRelationMatiereMEF incorrect pour la relationServiceMatiereMEF ", 0)};
+using LiensSMM = AccesLiens<TLienServiceMEF, TableRelationServiceMatiereMEF, BoutsLiens>;
 constexpr const char* MessageHorsMEF = "MEF absent de la classe pour la relationServiceMatiereMEF ";
 
 TLienServiceMEF* LienCourantSMM() { return LienServiceMatiereMEFCourant(); }
-
-bool ApresLectureLienServiceMEF(void* article, const Disposition& lue)
-{
-    if (&lue != &DispositionLiensAvant10)
-        return true;
-    // The ranks of the two tables read before in the stream.
-    return ChampTraduit(article, LServiceMEF, TableServicePrevisionnel) &&
-           ChampTraduit(article, LRelationServiceMEF, TableRelationMatiereMEF);
-}
 
 std::string TraceLienServiceMEF() { return TracerLienServiceMatiereMEFCourant(1); }
 
@@ -93,39 +70,24 @@ uint32_t MEFDeRelationSMM(uint32_t relation)
 
 using namespace liens_services_matiere_mef;
 
-const Table TableRelationServiceMatiereMEF{
-    .nom = "RELATIONSERVICEMATIEREMEF",
-    .module = 0x76,
-    .tailleArticle = sizeof(TLienServiceMEF),
-    .index = IndexLiens,
-    .dispositions = DispositionsLiens,
-    // A pair the destination holds already is matched, not added.
-    .membreCle = LServiceMEF,
-    .largeurCle = 8,
-    .indexCle = IndexRelationServiceMatiereMEF::ServiceRelation,
-    .libelle = "RelationServiceMatiereMEF",
-    .trace = TraceLiens,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationServiceMatiereMEF ",
-    .references = ReferencesLiens,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureLienServiceMEF,
-    .etat = EtatDe<TLienServiceMEF>,
-    .verifier = VerifierRelationsServiceMatiereMEF,
-};
+// A pair the destination holds already is matched, not added.
+constinit const Table TableRelationServiceMatiereMEF =
+    TablePrevision<TLienServiceMEF, "RelationServiceMatiereMEF", "la relationServiceMatiereMEF">::DecrirePaires(
+        0x76, LiensSMM::IndexPaire, LiensSMM::DispositionsPaire, LiensSMM::TraceBouts, LiensSMM::References,
+        LServiceMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
+        {
+            .apresLecture = LiensSMM::TraduireBoutsDuFlux<LiensSMM::DispositionFluxPaire>,
+            .verifier = VerifierRelationsServiceMatiereMEF,
+        });
 
 namespace {
-void LireLiensAncienFormat(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireRelationsServiceMatiereMEFSequentielles(flux, nombre, ajouter);
-}
 } // namespace
 
 void InscrireTableRelationsServiceMatiereMEF()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationServiceMatiereMEF);
-    InscrireLecteurAncien(RangAncienLiens, TableRelationServiceMatiereMEF, LireLiensAncienFormat);
+    InscrireLecteurAncien(RangAncienLiens, TableRelationServiceMatiereMEF, LireRelationsServiceMatiereMEFSequentielles);
     // A service or a subject-MEF relation deleted takes its links with it; a relation linked is in use.
     InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::RelationsMatiereMEF,
                              [](uint32_t service) {
@@ -272,11 +234,11 @@ bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
                     SupprimerLienServiceMatiereMEF(true);
             };
             return VerifierAvecReparation(
-                       reparer, signaler, ReferencesLiens[0].incorrect, impossible,
+                       reparer, signaler, LiensSMM::Premier.incorrect, impossible,
                        [l, n] { return XiLireArticle(l, n) && ServicePrevisionnelExiste(l->ServicePrevisionnel); },
                        [] {}, TraceLienServiceMEF, supprimer) &&
                    VerifierAvecReparation(
-                       reparer, signaler, ReferencesLiens[1].incorrect, impossible,
+                       reparer, signaler, LiensSMM::Second.incorrect, impossible,
                        [l, n] { return XiLireArticle(l, n) && RelationMatiereMEFExiste(l->RelationMatiereMEF); },
                        [] {}, TraceLienServiceMEF, supprimer);
         },
@@ -329,5 +291,5 @@ std::string TracerLienServiceMatiereMEFCourant(uint64_t champs, const std::strin
 
 void LireRelationsServiceMatiereMEFSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    LireBlocParVersion(TableRelationServiceMatiereMEF, flux, nombre, ajouter, DispositionLiensAvant10);
+    LireBlocParVersion(TableRelationServiceMatiereMEF, flux, nombre, ajouter, LiensSMM::DispositionFluxPaire);
 }

@@ -3,7 +3,7 @@
 // The links of the forecast services to the subject-MEF relations they come from (table
 // "RELATIONSERVICEMATIEREMEF"): a pair (service, relation), unique.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,10 +11,7 @@
 
 #pragma pack(push, 1)
 struct TRelationServiceMatiereMEF {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t ServicePrevisionnel;
-    uint32_t RelationMatiereMEF;
+    VOK_MEMBRES_LIEN(ServicePrevisionnel, RelationMatiereMEF);
 };
 #pragma pack(pop)
 

@@ -1,4 +1,5 @@
 #include "forecast/services/WinRelationServicesClassePrev.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/services/PeresFilsServices.h"
 #include "forecast/services/WinServiceClassePrev.h"
@@ -40,25 +41,11 @@ std::string TraceRelationPFC() { return TracerRelationServicesClassePrevCourante
 
 using namespace peres_fils_classe_prev;
 
-const Table TableRelationServicesClassePrev{
-    .nom = "RELATIONSERVICESCLASSEPREV",
-    .module = 0x89,
-    .tailleArticle = sizeof(TRelPFC),
-    .index = IndexPeresFilsC,
-    .dispositions = PFC::DispositionsPaire,
-    // A pair the destination holds already is matched, not added.
-    .membreCle = PFC::RPere,
-    .largeurCle = 8,
-    .indexCle = IndexRelationServicesClassePrev::PereFils,
-    .libelle = "RelationServicesClassePrev",
-    .trace = PFC::TraceBouts,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour le RelationServicesClassePrev ",
-    .references = PFC::ReferencesBouts,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRelPFC>,
-    .verifier = VerifierRelationsServicesClassePrev,
-};
+// A pair the destination holds already is matched, not added.
+constinit const Table TableRelationServicesClassePrev =
+    TablePrevision<TRelPFC, "RelationServicesClassePrev", "le RelationServicesClassePrev">::DecrirePaires(
+        0x89, IndexPeresFilsC, PFC::DispositionsPaire, PFC::TraceBouts, PFC::ReferencesBouts, PFC::RPere,
+        IndexRelationServicesClassePrev::PereFils, {.verifier = VerifierRelationsServicesClassePrev});
 
 void InscrireTableRelationsServicesClassePrev()
 {

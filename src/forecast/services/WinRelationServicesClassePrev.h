@@ -3,7 +3,7 @@
 // The parent-child links of the forecast class services (table "RELATIONSERVICESCLASSEPREV"): a pair
 // (parent, child), unique; a child has one parent.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,10 +11,7 @@
 
 #pragma pack(push, 1)
 struct TRelationServicesClassePrev {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t ServicePere;
-    uint32_t ServiceFils;
+    VOK_MEMBRES_LIEN(ServicePere, ServiceFils);
 };
 #pragma pack(pop)
 

@@ -4,7 +4,7 @@
 // child. Adding a relation makes the first service a parent of itself and the second its child; deleting it
 // leaves the child a parent of itself. The parent's count of children is kept by the callers.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,10 +12,7 @@
 
 #pragma pack(push, 1)
 struct TRelationServicesPrevisionnels {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Pere;
-    uint32_t Fils;
+    VOK_MEMBRES_LIEN(Pere, Fils);
 };
 #pragma pack(pop)
 

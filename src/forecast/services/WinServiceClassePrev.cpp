@@ -1,4 +1,5 @@
 #include "forecast/services/WinServiceClassePrev.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/tables/WinClassePrev.h"
 #include "forecast/tables/WinMEF.h"
@@ -115,12 +116,6 @@ constexpr ChampTrace TraceSCP[] = {
 };
 
 constexpr const char* CorrectionImpossibleSCP = "Correction impossible pour le ServiceClassePrev ";
-
-uint32_t CourantSCP(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
 
 const TSCP* ServiceCourantSCP()
 {
@@ -332,21 +327,13 @@ bool CopierServicesClassePrev(TNetXi&, TNetXi& destination, TypeTransfertBases& 
 } // namespace
 } // namespace services_classe_prev
 
-const Table TableServiceClassePrev{
-    .nom = "SERVICECLASSEPREV",
-    .module = 0x88,
-    .tailleArticle = sizeof(TSCP),
-    .index = IndexServicesSCP,
-    .dispositions = DispositionsSCP,
-    .libelle = "ServiceClassePrev",
-    .trace = TraceSCP,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = CorrectionImpossibleSCP,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureSCP,
-    .etat = EtatDe<TSCP>,
-    .verifier = VerifierServicesClassePrev,
-};
+constinit const Table TableServiceClassePrev = TablePrevision<TSCP, "ServiceClassePrev">::Decrire(
+    0x88, IndexServicesSCP, DispositionsSCP, TraceSCP, {},
+    {
+        .correctionImpossible = CorrectionImpossibleSCP,
+        .apresLecture = ApresLectureSCP,
+        .verifier = VerifierServicesClassePrev,
+    });
 
 CrochetsServicesClassePrev& CrochetsDesServicesClassePrev()
 {
@@ -496,7 +483,7 @@ void InscrireTableServicesClassePrev()
 // ---- Lookups --------------------------------------------------------------------------------------
 
 TServiceClassePrev* ServiceClassePrevCourant() { return Article<TSCP>(TableServiceClassePrev); }
-uint32_t NumeroServiceClassePrevCourant() { return CourantSCP(TableServiceClassePrev); }
+uint32_t NumeroServiceClassePrevCourant() { return NumeroDuCourant(TableServiceClassePrev); }
 uint32_t NombreDeServicesClassePrev() { return Nombre(TableServiceClassePrev); }
 bool ChercherServiceClassePrevDIdent(uint32_t ident) { return ChercherIdent(TableServiceClassePrev, ident); }
 uint32_t IdentServiceClassePrev(uint32_t service) { return IdentDe(TableServiceClassePrev, service); }
@@ -1197,7 +1184,7 @@ bool PourChaqueServiceClassePrevDeLaMatiere(uint32_t matiere, const std::functio
 
 bool PourChaqueServiceClassePrevDeLaMatiereCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaMatiere(CourantSCP(TableMatiere), routine);
+    return PourChaqueServiceClassePrevDeLaMatiere(NumeroDuCourant(TableMatiere), routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -1208,7 +1195,7 @@ bool PourChaqueServiceClassePrevDeLaDiscipline(uint32_t discipline, const std::f
 
 bool PourChaqueServiceClassePrevDeLaDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaDiscipline(CourantSCP(TableDiscipline), routine);
+    return PourChaqueServiceClassePrevDeLaDiscipline(NumeroDuCourant(TableDiscipline), routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaModalite(uint32_t modalite, const std::function<bool()>& routine)
@@ -1218,7 +1205,7 @@ bool PourChaqueServiceClassePrevDeLaModalite(uint32_t modalite, const std::funct
 
 bool PourChaqueServiceClassePrevDeLaModaliteCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaModalite(CourantSCP(TableModalite), routine);
+    return PourChaqueServiceClassePrevDeLaModalite(NumeroDuCourant(TableModalite), routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
@@ -1228,7 +1215,7 @@ bool PourChaqueServiceClassePrevDeLaPonderation(uint32_t ponderation, const std:
 
 bool PourChaqueServiceClassePrevDeLaPonderationCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaPonderation(CourantSCP(TablePonderation), routine);
+    return PourChaqueServiceClassePrevDeLaPonderation(NumeroDuCourant(TablePonderation), routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)

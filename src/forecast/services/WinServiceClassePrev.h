@@ -7,6 +7,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/EtapesChangement.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -18,8 +19,7 @@
 
 #pragma pack(push, 1)
 struct TServiceClassePrev {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t EstPere;
     uint32_t ClassePrev;
     uint32_t Matiere;

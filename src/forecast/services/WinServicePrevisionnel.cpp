@@ -1,4 +1,5 @@
 #include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/tables/WinModalite.h"
 #include "forecast/tables/WinPonderation.h"
@@ -245,12 +246,6 @@ bool RelationsMEFSP(uint32_t service, const std::function<bool()>& action)
     return f && service != 0 && f(service, action);
 }
 
-uint32_t CourantDeSP(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
-
 // A plain rewrite of the tree fields, outside any treatment code.
 void ReecrireServiceSP(TSP* s)
 {
@@ -423,23 +418,15 @@ bool CopierServicesPrevisionnels(TNetXi&, TNetXi& destination, TypeTransfertBase
 
 using namespace services_previsionnels;
 
-const Table TableServicePrevisionnel{
-    .nom = "SERVICEPREVISIONNEL",
-    .module = 0x71,
-    .tailleArticle = sizeof(TSP),
-    .index = IndexServices,
-    .dispositions = DispositionsServices,
-    .libelle = "ServicePrevisionnel",
-    .trace = TraceServices,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = CorrectionImpossible,
-    .liens = LiensServices,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureService,
-    .apresEcriture = ApresEcritureService,
-    .etat = EtatDe<TSP>,
-    .verifier = VerifierServicesPrevisionnels,
-};
+constinit const Table TableServicePrevisionnel = TablePrevision<TSP, "ServicePrevisionnel">::Decrire(
+    0x71, IndexServices, DispositionsServices, TraceServices, {},
+    {
+        .correctionImpossible = CorrectionImpossible,
+        .liens = LiensServices,
+        .apresLecture = ApresLectureService,
+        .apresEcriture = ApresEcritureService,
+        .verifier = VerifierServicesPrevisionnels,
+    });
 
 CrochetsServicesPrevisionnels& CrochetsDesServicesPrevisionnels()
 {
@@ -596,7 +583,7 @@ void InscrireTableServicesPrevisionnels()
 // ---- Lookups -------------------------------------------------------------------------------------------
 
 TServicePrevisionnel* ServicePrevisionnelCourant() { return Article<TSP>(TableServicePrevisionnel); }
-uint32_t NumeroServicePrevisionnelCourant() { return CourantDeSP(TableServicePrevisionnel); }
+uint32_t NumeroServicePrevisionnelCourant() { return NumeroDuCourant(TableServicePrevisionnel); }
 uint32_t NombreDeServicesPrevisionnels() { return Nombre(TableServicePrevisionnel); }
 bool ChercherServicePrevisionnelDIdent(uint32_t ident) { return ChercherIdent(TableServicePrevisionnel, ident); }
 uint32_t IdentServicePrevisionnel(uint32_t service) { return IdentDe(TableServicePrevisionnel, service); }
@@ -880,7 +867,7 @@ bool PourChaqueServiceDuProfesseur(uint32_t professeur, const std::function<bool
 
 bool PourChaqueServiceDuProfesseurCourant(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDuProfesseur(CourantDeSP(TableProfesseur), routine);
+    return PourChaqueServiceDuProfesseur(NumeroDuCourant(TableProfesseur), routine);
 }
 
 bool PourChaqueServiceDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -891,7 +878,7 @@ bool PourChaqueServiceDeLaDiscipline(uint32_t discipline, const std::function<bo
 
 bool PourChaqueServiceDeLaDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaDiscipline(CourantDeSP(TableDiscipline), routine);
+    return PourChaqueServiceDeLaDiscipline(NumeroDuCourant(TableDiscipline), routine);
 }
 
 bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& routine, bool fils)
@@ -922,7 +909,7 @@ bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& r
 
 bool PourChaqueServiceDeLaClasseCourante(const std::function<bool()>& routine, bool fils)
 {
-    return PourChaqueServiceDeLaClasse(CourantDeSP(TableClasse), routine, fils);
+    return PourChaqueServiceDeLaClasse(NumeroDuCourant(TableClasse), routine, fils);
 }
 
 bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
@@ -933,7 +920,7 @@ bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>&
 
 bool PourChaqueServiceDeLaMatiereCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaMatiere(CourantDeSP(TableMatiere), routine);
+    return PourChaqueServiceDeLaMatiere(NumeroDuCourant(TableMatiere), routine);
 }
 
 bool PourChaqueServiceDeLaModalite(uint32_t modalite, const std::function<bool()>& routine)
@@ -943,7 +930,7 @@ bool PourChaqueServiceDeLaModalite(uint32_t modalite, const std::function<bool()
 
 bool PourChaqueServiceDeLaModaliteCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaModalite(CourantDeSP(TableModalite), routine);
+    return PourChaqueServiceDeLaModalite(NumeroDuCourant(TableModalite), routine);
 }
 
 bool PourChaqueServiceDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
@@ -953,7 +940,7 @@ bool PourChaqueServiceDeLaPonderation(uint32_t ponderation, const std::function<
 
 bool PourChaqueServiceDeLaPonderationCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaPonderation(CourantDeSP(TablePonderation), routine);
+    return PourChaqueServiceDeLaPonderation(NumeroDuCourant(TablePonderation), routine);
 }
 
 bool PourChaqueServiceDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)

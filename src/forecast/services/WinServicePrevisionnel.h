@@ -7,7 +7,7 @@
 // WinRelationServicesPrevisionnels, the parent counting its children. A parent is linked to the
 // subject-MEF relations it comes from (WinRelationServiceMatiereMEF).
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -18,8 +18,7 @@
 
 #pragma pack(push, 1)
 struct TServicePrevisionnel {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint8_t EstPere;
     uint8_t Desactive;
     int32_t NombreDeFils;

@@ -1,4 +1,5 @@
 #include "forecast/tables/WinAHE.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Conversion.h"
@@ -69,11 +70,7 @@ constexpr ChampTrace TraceAHEPropres[] = {
 };
 constexpr auto TraceAHE = JoindreTrace(TraceCodeLibelle<TAHE>(), TraceAHEPropres);
 
-uint32_t NumeroCourantAHE()
-{
-    void* h = Handle(TableAHE);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroCourantAHE() { return NumeroDuCourant(TableAHE); }
 
 const TAHE* PresentAHE()
 {
@@ -163,23 +160,15 @@ void InscrireCrochetsTypesAHE()
 
 using namespace ahe_prevision;
 
-const Table TableAHE{
-    .nom = "AHE",
-    .module = 0x03,
-    .tailleArticle = sizeof(TAHE),
-    .index = IndexAHE,
-    .dispositions = DispositionsAHE,
-    // A source AHE whose code and label are taken is the destination's.
-    .membreCle = ACodeAHE,
-    .largeurCle = LCodeAHE + LLibelleAHE,
-    .indexCle = IndexAHECodeLibelle,
-    .libelle = "AHE",
-    .trace = TraceAHE,
-    .champsIdentifiants = uint64_t(1),
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TAHE>,
-    .verifier = VerifierAHE,
-};
+// A source AHE whose code and label are taken is the destination's.
+constinit const Table TableAHE = TablePrevision<TAHE, "AHE">::Decrire(
+    0x03, IndexAHE, DispositionsAHE, TraceAHE, {},
+    {
+        .membreCle = ACodeAHE,
+        .largeurCle = LCodeAHE + LLibelleAHE,
+        .indexCle = IndexAHECodeLibelle,
+        .verifier = VerifierAHE,
+    });
 
 const Disposition& DispositionAHEPourVersion(const TypeVersion& v)
 {

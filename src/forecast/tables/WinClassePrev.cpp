@@ -1,4 +1,5 @@
 #include "forecast/tables/WinClassePrev.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
@@ -69,26 +70,17 @@ void InscrireCascadesClassesPrev()
 
 } // namespace
 
-const Table TableClassePrev{
-    .nom = "CLASSEPREV",
-    .module = 0x86,
-    .tailleArticle = sizeof(TClassePrev),
-    .index = IndexesClassePrev,
-    .dispositions = DispositionsClassePrev,
-    // Merges take the destination's class of the same name.
-    .membreCle = CpNom,
-    .largeurCle = LCpNom,
-    .indexCle = IndexClassePrevParNom,
-    .avecSansLibelle = true,
-    .libelle = "ClassePrev",
-    .trace = TraceClassePrev,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour le ClassePrev ",
-    .references = ReferencesClassePrev,
-    .parDefaut = ModeDefauts::SansLibelle,
-    .protege = SansNomClassePrev,
-    .etat = EtatDe<TClassePrev>,
-};
+// Merges take the destination's class of the same name.
+constinit const Table TableClassePrev = TablePrevision<TClassePrev, "ClassePrev", "le ClassePrev">::Decrire(
+    0x86, IndexesClassePrev, DispositionsClassePrev, TraceClassePrev, ReferencesClassePrev,
+    {
+        .membreCle = CpNom,
+        .largeurCle = LCpNom,
+        .indexCle = IndexClassePrevParNom,
+        .avecSansLibelle = true,
+        .parDefaut = ModeDefauts::SansLibelle,
+        .protege = SansNomClassePrev,
+    });
 
 void InscrireTableClassesPrev()
 {
@@ -99,11 +91,7 @@ void InscrireTableClassesPrev()
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
-uint32_t ClassePrevCourante()
-{
-    void* h = Handle(TableClassePrev);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t ClassePrevCourante() { return NumeroDuCourant(TableClassePrev); }
 
 bool ChercherClassePrevSansNom() { return ChercherClassePrevParNom(""); }
 

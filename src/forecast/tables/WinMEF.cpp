@@ -1,4 +1,5 @@
 #include "forecast/tables/WinMEF.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -271,28 +272,19 @@ void InscrireCrochetsDesListesMEF()
 
 } // namespace
 
-const Table TableMEF{
-    .nom = "MEF",
-    .module = 0x39,
-    .tailleArticle = sizeof(TMEF),
-    .index = IndexesMEF,
-    .dispositions = DispositionsMEF,
-    // Merges take the destination's MEF of the same two codes.
-    .membreCle = MefCode,
-    .largeurCle = LMefCode,
-    .indexCle = IndexMEFParCodes,
-    .libelle = "MEF",
-    .trace = TraceMEF,
-    .champsIdentifiants = uint64_t(1) << 6,
-    .correctionImpossible = "Correction impossible pour le MEF ",
-    .references = ReferencesMEF,
-    .parDefaut = ModeDefauts::Vide,
-    .preparerFusion = PreparerFusionMEF,
-    .apresLecture = ApresLectureMEF,
-    .apresEcriture = ApresEcritureMEF,
-    .etat = EtatDe<TMEF>,
-    .verifierCourant = VerifierMEFCourant,
-};
+// Merges take the destination's MEF of the same two codes.
+constinit const Table TableMEF = TablePrevision<TMEF, "MEF", "le MEF">::Decrire(
+    0x39, IndexesMEF, DispositionsMEF, TraceMEF, ReferencesMEF,
+    {
+        .membreCle = MefCode,
+        .largeurCle = LMefCode,
+        .indexCle = IndexMEFParCodes,
+        .champsIdentifiants = uint64_t(1) << 6,
+        .preparerFusion = PreparerFusionMEF,
+        .apresLecture = ApresLectureMEF,
+        .apresEcriture = ApresEcritureMEF,
+        .verifierCourant = VerifierMEFCourant,
+    });
 
 CrochetsMEFGEP& CrochetsDesMEFGEP()
 {
@@ -338,11 +330,7 @@ uint32_t IdentMEF(uint32_t mef) { return IdentDe(TableMEF, mef); }
 uint32_t MEFDIdent(uint32_t ident) { return NumeroDIdent(TableMEF, ident); }
 uint32_t MEFSansNom() { return 0; }
 
-uint32_t MEFCourant()
-{
-    void* h = Handle(TableMEF);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t MEFCourant() { return NumeroDuCourant(TableMEF); }
 
 uint32_t NiveauMEF(uint32_t mef) { return SurArticle(TableMEF, mef, 0u, [](void* a) { return MefDe(a).Niveau; }); }
 

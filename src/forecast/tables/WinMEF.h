@@ -7,6 +7,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/EtapesChangement.h"
+#include "datafile/UniteTable.h"
 #include "datafile/GroupesDeChamps.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -22,8 +23,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TMEF {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     VOK_MEMBRES_CODES_MEF;
     uint32_t Niveau; // 0 none
     uint32_t MEFGEP; // record of the GEP MEF table; 0 none

@@ -1,4 +1,5 @@
 #include "forecast/tables/WinModalite.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "courses/WinAffCoursDeRessource.h"
 #include "lists/LignesSelection.h"
@@ -161,27 +162,18 @@ TModalite* Courante() { return AccesModalite::Courant(); }
 
 } // namespace
 
-const Table TableModalite{
-    .nom = "MODALITE",
-    .module = 0x58,
-    .tailleArticle = sizeof(TModalite),
-    .index = IndexModalite,
-    .dispositions = DispositionsModalite,
-    .membreCle = MCode,
-    .largeurCle = LCode,
-    .libelle = "Modalite",
-    .trace = TraceModalite,
-    .champsIdentifiants = 1,
-    .correctionImpossible = "Correction impossible pour la modalite ",
-    .references = ReferencesModalite,
-    .parDefaut = ModeDefauts::SansLibelle,
-    .defauts = [] { CreerModalite(0, TraduireCle(CleModaliteParDefaut), ""); },
-    .protege = ParDefaut,
-    .preparerFusion = PreparerFusion,
-    .apresLecture = ApresLecture,
-    .apresEcriture = ApresEcriture,
-    .etat = EtatDe<TModalite>,
-};
+constinit const Table TableModalite = TablePrevision<TModalite, "Modalite", "la modalite">::Decrire(
+    0x58, IndexModalite, DispositionsModalite, TraceModalite, ReferencesModalite,
+    {
+        .membreCle = MCode,
+        .largeurCle = LCode,
+        .parDefaut = ModeDefauts::SansLibelle,
+        .defauts = [] { CreerModalite(0, TraduireCle(CleModaliteParDefaut), ""); },
+        .protege = ParDefaut,
+        .preparerFusion = PreparerFusion,
+        .apresLecture = ApresLecture,
+        .apresEcriture = ApresEcriture,
+    });
 
 CrochetsModalitesGEP& CrochetsDesModalitesGEP()
 {

@@ -1,4 +1,5 @@
 #include "forecast/tables/WinNomenclature.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -39,11 +40,6 @@ constexpr ChampTrace TraceNomenclature[] = {{"Libelle = '%s';", ALibNomenclature
 
 bool VerifierNomenclatures(bool, bool) { return true; }
 
-void LireNomenclaturesAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireNomenclaturesSequentielles(flux, nombre, ajouter);
-}
-
 void InscrireCrochetsMatieresNomenclatures()
 {
     CrochetsMatieres& m = CrochetsDesMatieres();
@@ -59,28 +55,21 @@ void InscrireCrochetsMatieresNomenclatures()
 
 using namespace nomenclatures_prevision;
 
-const Table TableNomenclature{
-    .nom = "NOMENCLATURE",
-    .module = 0x57,
-    .tailleArticle = sizeof(TNomenclature),
-    .index = IndexNomenclatures,
-    .dispositions = DispositionsNomenclature,
-    // A merged label already here is the destination's nomenclature.
-    .membreCle = ALibNomenclature,
-    .largeurCle = LLibNomenclature,
-    .indexCle = IndexNomenclatureLibelle,
-    .libelle = "Nomenclature",
-    .trace = TraceNomenclature,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TNomenclature>,
-    .verifier = VerifierNomenclatures,
-};
+// A merged label already here is the destination's nomenclature.
+constinit const Table TableNomenclature = TablePrevision<TNomenclature, "Nomenclature", "", 0>::Decrire(
+    0x57, IndexNomenclatures, DispositionsNomenclature, TraceNomenclature, {},
+    {
+        .membreCle = ALibNomenclature,
+        .largeurCle = LLibNomenclature,
+        .indexCle = IndexNomenclatureLibelle,
+        .verifier = VerifierNomenclatures,
+    });
 
 void InscrireTableNomenclatures()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableNomenclature);
-    InscrireLecteurAncien(RangAncienNomenclatures, TableNomenclature, LireNomenclaturesAnciennes);
+    InscrireLecteurAncien(RangAncienNomenclatures, TableNomenclature, LireNomenclaturesSequentielles);
     InscrireCrochetsMatieresNomenclatures();
 }
 

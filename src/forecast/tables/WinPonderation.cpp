@@ -1,4 +1,5 @@
 #include "forecast/tables/WinPonderation.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "courses/WinAffCoursDeRessource.h"
 #include "lists/LignesSelection.h"
@@ -145,28 +146,21 @@ bool ChangerPaire(uint8_t variante, double valeur, double base)
 
 } // namespace
 
-const Table TablePonderation{
-    .nom = "PONDERATION",
-    .module = 0x6D,
-    .tailleArticle = sizeof(TPonderation),
-    .index = IndexPonderation,
-    .dispositions = DispositionsPonderation,
-    // Merges match a weighting already present by its pair.
-    .membreCle = PNumerateur,
-    .largeurCle = 16,
-    .libelle = "Ponderation",
-    .trace = TracePonderation,
-    .parDefaut = ModeDefauts::Vide,
-    .defauts =
-        [] {
-            for (double valeur : {1.0, 1.25, 0.75, 1.5, 1.75, 2.0, 0.5})
-                CreerPonderation(valeur, 1, false);
-        },
-    .protege = Protegee,
-    .apresLecture = ApresLecturePonderation,
-    .apresFusion = ApresFusion,
-    .etat = EtatDe<TPonderation>,
-};
+// Merges match a weighting already present by its pair.
+constinit const Table TablePonderation = TablePrevision<TPonderation, "Ponderation", "", 0>::Decrire(
+    0x6D, IndexPonderation, DispositionsPonderation, TracePonderation, {},
+    {
+        .membreCle = PNumerateur,
+        .largeurCle = 16,
+        .defauts =
+            [] {
+                for (double valeur : {1.0, 1.25, 0.75, 1.5, 1.75, 2.0, 0.5})
+                    CreerPonderation(valeur, 1, false);
+            },
+        .protege = Protegee,
+        .apresLecture = ApresLecturePonderation,
+        .apresFusion = ApresFusion,
+    });
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Weightings: the coefficients, held as a value over a base, by which a course or a service counts
 // in a teacher's service. One table per base; the pair 1/1 is the default weighting.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Temps.h"
 
@@ -14,8 +14,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TPonderation {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     double Numerateur;
     double Denominateur;
     uint8_t DepuisSTSWEB;

@@ -1,4 +1,5 @@
 #include "forecast/tables/WinRelationClassePrevMEF.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -129,25 +130,11 @@ void InscrireCascadesRcp()
 
 } // namespace
 
-const Table TableRelationClassePrevMEF{
-    .nom = "RELATIONCLASSEPREVMEF",
-    .module = 0x87,
-    .tailleArticle = sizeof(TRcp),
-    .index = IndexesRcp,
-    .dispositions = DispositionsRcp,
-    // Merges take the destination's tie of the same pair.
-    .membreCle = RcpClasse,
-    .largeurCle = 8,
-    .indexCle = IndexRcpParClasse,
-    .libelle = "RelationClassePrevMef",
-    .trace = TraceRcp,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour le RelationClassePrevMef ",
-    .references = ReferencesRcp,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRcp>,
-    .verifierCourant = VerifierRelationClassePrevMEFCourante,
-};
+// Merges take the destination's tie of the same pair.
+constinit const Table TableRelationClassePrevMEF =
+    TablePrevision<TRcp, "RelationClassePrevMef", "le RelationClassePrevMef">::DecrirePaires(
+        0x87, IndexesRcp, DispositionsRcp, TraceRcp, ReferencesRcp, RcpClasse, IndexRcpParClasse,
+        {.verifierCourant = VerifierRelationClassePrevMEFCourante});
 
 CrochetsRelationsClassePrevMEF& CrochetsDesRelationsClassePrevMEF()
 {
@@ -166,11 +153,7 @@ void InscrireTableRelationClassePrevMEF()
 
 bool RelationClassePrevMEFExiste(uint32_t relation) { return Existe(TableRelationClassePrevMEF, relation); }
 
-uint32_t RelationClassePrevMEFCourante()
-{
-    void* h = HandleRcp();
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t RelationClassePrevMEFCourante() { return NumeroDuCourant(TableRelationClassePrevMEF); }
 
 uint32_t IdentRelationClassePrevMEF(uint32_t relation) { return IdentDe(TableRelationClassePrevMEF, relation); }
 uint32_t RelationClassePrevMEFDIdent(uint32_t ident) { return NumeroDIdent(TableRelationClassePrevMEF, ident); }

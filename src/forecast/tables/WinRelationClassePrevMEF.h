@@ -4,7 +4,7 @@
 // pupils in that MEF; one tie per class and MEF. A tie gives the class a service for every subject of
 // the MEF; changing or deleting it has those services recomputed or removed.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "datafile/RangsSuppression.h"
 #include "framework/base/Crochets.h"
 
@@ -15,10 +15,7 @@
 
 #pragma pack(push, 1)
 struct TRelationClassePrevMEF {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t ClassePrev;
-    uint32_t MEF;
+    VOK_MEMBRES_LIEN(ClassePrev, MEF);
     uint32_t Effectif;
 };
 #pragma pack(pop)

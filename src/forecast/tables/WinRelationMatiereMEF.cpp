@@ -1,4 +1,5 @@
 #include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -406,25 +407,16 @@ bool DureeEtablissementDeplacee(const TChangement& changement)
     return changement.genre >= 0 && !DureesEgales(AffecterDuree(changement.ancien), AffecterDuree(changement.nouveau));
 }
 
-const Table TableRelationMatiereMEF{
-    .nom = "RELATIONMATIEREMEF",
-    .module = 0x47,
-    .tailleArticle = sizeof(TRel),
-    .index = IndexesRelation,
-    .dispositions = DispositionsRelation,
-    .indexCle = IndexParValeurs,
-    .libelle = "RelationMatiereMEF",
-    .trace = TraceRelation,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationMatiereMEF ",
-    .references = ReferencesRelation,
-    .parDefaut = ModeDefauts::Vide,
-    .preparerFusion = PreparerFusionRelation,
-    .apresLecture = ApresLectureRelation,
-    .apresFusion = ApresFusionRelation,
-    .etat = EtatDe<TRel>,
-    .verifierCourant = VerifierRelationMatiereMEFCourante,
-};
+constinit const Table TableRelationMatiereMEF =
+    TablePrevision<TRel, "RelationMatiereMEF", "la relationMatiereMEF">::Decrire(
+        0x47, IndexesRelation, DispositionsRelation, TraceRelation, ReferencesRelation,
+        {
+            .indexCle = IndexParValeurs,
+            .preparerFusion = PreparerFusionRelation,
+            .apresLecture = ApresLectureRelation,
+            .apresFusion = ApresFusionRelation,
+            .verifierCourant = VerifierRelationMatiereMEFCourante,
+        });
 
 CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF()
 {
@@ -447,11 +439,7 @@ bool ChercherRelationMatiereMEFParIdent(uint32_t ident) { return ChercherIdent(T
 uint32_t IdentRelationMatiereMEF(uint32_t relation) { return IdentDe(TableRelationMatiereMEF, relation); }
 uint32_t RelationMatiereMEFDIdent(uint32_t ident) { return NumeroDIdent(TableRelationMatiereMEF, ident); }
 
-uint32_t RelationMatiereMEFCourante()
-{
-    void* h = HandleRelations();
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t RelationMatiereMEFCourante() { return NumeroDuCourant(TableRelationMatiereMEF); }
 
 bool ChercherRelationMatiereMEF(uint32_t mef, uint32_t matiere, uint8_t modalite)
 {

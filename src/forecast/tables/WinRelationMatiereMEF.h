@@ -7,6 +7,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/EtapesChangement.h"
+#include "datafile/UniteTable.h"
 #include "datafile/RangsSuppression.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -17,8 +18,7 @@
 
 #pragma pack(push, 1)
 struct TRelationMatiereMEF {
-    int32_t Position;
-    uint32_t Ident;
+    VOK_MEMBRES_TETE;
     uint32_t RelationMatiereMEF; // the head: the record itself for a head
     uint32_t Matiere;
     uint32_t MEF;

@@ -1,4 +1,5 @@
 #include "forecast/tables/WinRelationNomenclatureNiveau.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -60,11 +61,7 @@ constexpr ControleReference ReferencesRnn[] = {
 };
 
 TRnn* RnnCourante() { return Article<TRnn>(TableRelationNomenclatureNiveau); }
-uint32_t NumeroRnnCourant()
-{
-    void* h = Handle(TableRelationNomenclatureNiveau);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroRnnCourant() { return NumeroDuCourant(TableRelationNomenclatureNiveau); }
 
 std::string TraceNumeroRnn() { return TracerRelationNomenclatureNiveauCourante(1); }
 
@@ -82,41 +79,23 @@ void InscrireCascadesRnn()
     });
 }
 
-void LireRnnAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireRelationsNomenclatureNiveauSequentielles(flux, nombre, ajouter);
-}
-
 } // namespace
 } // namespace nomenclatures_niveaux
 
 using namespace nomenclatures_niveaux;
 
-const Table TableRelationNomenclatureNiveau{
-    .nom = "RELATIONNOMENCLATURENIVEAU",
-    .module = 0x5C,
-    .tailleArticle = sizeof(TRnn),
-    .index = IndexRnn,
-    .dispositions = DispositionsRnn,
-    // A merged pair already here is the destination's.
-    .membreCle = RnnNomenclature,
-    .largeurCle = 8,
-    .indexCle = IndexRelationNomenclatureNiveau::NomenclatureNiveau,
-    .libelle = "RelationNomenclatureNiveau",
-    .trace = TraceRnn,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationNomenclatureNiveau ",
-    .references = ReferencesRnn,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRnn>,
-    .verifierCourant = VerifierRelationNomenclatureNiveauCourante,
-};
+// A merged pair already here is the destination's.
+constinit const Table TableRelationNomenclatureNiveau =
+    TablePrevision<TRnn, "RelationNomenclatureNiveau", "la relationNomenclatureNiveau">::DecrirePaires(
+        0x5C, IndexRnn, DispositionsRnn, TraceRnn, ReferencesRnn, RnnNomenclature,
+        IndexRelationNomenclatureNiveau::NomenclatureNiveau,
+        {.verifierCourant = VerifierRelationNomenclatureNiveauCourante});
 
 void InscrireTableRelationsNomenclatureNiveau()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationNomenclatureNiveau);
-    InscrireLecteurAncien(RangAncienNomenclaturesNiveaux, TableRelationNomenclatureNiveau, LireRnnAnciennes);
+    InscrireLecteurAncien(RangAncienNomenclaturesNiveaux, TableRelationNomenclatureNiveau, LireRelationsNomenclatureNiveauSequentielles);
     InscrireCascadesRnn();
     CrochetsDeLAncienFormat().AjoutNomenclature = AjouterNomenclatureDuFichier;
 }
@@ -185,8 +164,7 @@ bool PourChaqueRelationDuNiveau(uint32_t niveau, const std::function<bool()>& ro
 
 bool PourChaqueRelationDuNiveauCourant(const std::function<bool()>& routine)
 {
-    void* h = Handle(TableNiveau);
-    return h && PourChaqueRelationDuNiveau(XiNumeroCourant(h), routine);
+    return DepuisLeCourant(TableNiveau, PourChaqueRelationDuNiveau, routine);
 }
 
 bool PourChaqueRelationDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
@@ -197,8 +175,7 @@ bool PourChaqueRelationDeLaPonderation(uint32_t ponderation, const std::function
 
 bool PourChaqueRelationDeLaPonderationCourante(const std::function<bool()>& routine)
 {
-    void* h = Handle(TablePonderation);
-    return h && PourChaqueRelationDeLaPonderation(XiNumeroCourant(h), routine);
+    return DepuisLeCourant(TablePonderation, PourChaqueRelationDeLaPonderation, routine);
 }
 
 bool VerifierRelationNomenclatureNiveauCourante(bool reparer, bool signaler)
@@ -229,35 +206,20 @@ bool VerifierRelationsNomenclatureNiveau(bool reparer, bool signaler)
 
 void LireRelationsNomenclatureNiveauSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
-        LireBlocAncienFormat(TableRelationNomenclatureNiveau, flux, nombre, ajouter,
-                             DispositionCourante(TableRelationNomenclatureNiveau));
-        return;
-    }
-    flux.ExigerReste(nombre, TailleRelationNomenclatureNiveauAvant10);
-    TRnn* r = RnnCourante();
-    if (!ajouter || !r) {
-        flux.Sauter(size_t(nombre) * TailleRelationNomenclatureNiveauAvant10);
-        return;
-    }
-    const uint32_t contexte = ContexteTable(TableRelationNomenclatureNiveau.nom);
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-        uint32_t nomenclature = flux.Lire32();
-        uint32_t niveau = flux.Lire32();
-        uint32_t ponderation = flux.Lire32();
-        if (!TraduireReference(nomenclature, TableNomenclature) || !TraduireReference(niveau, TableNiveau))
-            continue;
-        ViderRelationNomenclatureNiveauCourante();
-        r->Nomenclature = nomenclature;
-        r->Niveau = niveau;
-        if (TraduireReference(ponderation, TablePonderation))
-            r->Ponderation = ponderation;
-        if (AjouterRelationNomenclatureNiveauCourante())
-            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
-        else
-            XiResultat = -2;
-        ControlerChargement();
-    }
+    LireFluxAvant10<TRnn>(TableRelationNomenclatureNiveau, flux, nombre, ajouter,
+                          TailleRelationNomenclatureNiveauAvant10, [](TFluxAncienFormat& f, TRnn& r) {
+                              uint32_t nomenclature = f.Lire32();
+                              uint32_t niveau = f.Lire32();
+                              uint32_t ponderation = f.Lire32();
+                              if (!TraduireReference(nomenclature, TableNomenclature) ||
+                                  !TraduireReference(niveau, TableNiveau))
+                                  return false;
+                              r.Nomenclature = nomenclature;
+                              r.Niveau = niveau;
+                              r.Ponderation =
+                                  TraduireReference(ponderation, TablePonderation) ? ponderation : PonderationParDefaut();
+                              return true;
+                          });
 }
 
 std::string TracerRelationNomenclatureNiveauCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,

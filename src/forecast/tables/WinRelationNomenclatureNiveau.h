@@ -4,7 +4,7 @@
 // weighting when made; a deleted weighting gives its pairs the default one again, a deleted level takes
 // its pairs with it. The nomenclature file's lines come in here (CrochetsAncienFormat::AjoutNomenclature).
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,10 +12,7 @@
 
 #pragma pack(push, 1)
 struct TRelationNomenclatureNiveau {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Nomenclature;
-    uint32_t Niveau;
+    VOK_MEMBRES_LIEN(Nomenclature, Niveau);
     uint32_t Ponderation;
 };
 #pragma pack(pop)

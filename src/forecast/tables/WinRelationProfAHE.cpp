@@ -1,4 +1,5 @@
 #include "forecast/tables/WinRelationProfAHE.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
@@ -67,16 +68,8 @@ constexpr ControleReference ReferencesRpa[] = {
 };
 
 TRpa* RpaCourante() { return Article<TRpa>(TableRelationProfAHE); }
-uint32_t NumeroRpaCourant()
-{
-    void* h = Handle(TableRelationProfAHE);
-    return h ? XiNumeroCourant(h) : 0;
-}
-uint32_t ProfesseurCourantRpa()
-{
-    void* h = Handle(TableProfesseur);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t NumeroRpaCourant() { return NumeroDuCourant(TableRelationProfAHE); }
+uint32_t ProfesseurCourantRpa() { return NumeroDuCourant(TableProfesseur); }
 
 std::string TraceNumeroRpa() { return TracerRelationProfAHECourante(1); }
 
@@ -100,14 +93,10 @@ double SommeAHE(bool (*retenu)(const TAHE& a))
 void InscrireCascadesRpa()
 {
     const auto supprimer = [] { return SupprimerRelationProfAHECourante(), false; };
-    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsAHE,
-                             [supprimer](uint32_t p) { PourChaqueAHEDeProfesseur(p, supprimer); });
-    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsAHE,
-                             [](uint32_t p) { return PourChaqueAHEDeProfesseur(p, [] { return true; }); });
-    InscrireEtapeSuppression(TableAHE, RangSuppressionAHE::RelationsProfesseurs,
-                             [supprimer](uint32_t a) { PourChaqueProfesseurDAHE(a, supprimer); });
-    InscrireSondeUtilisation(TableAHE, BitUtilisationAHERelationsProfesseurs,
-                             [](uint32_t a) { return PourChaqueProfesseurDAHE(a, [] { return true; }); });
+    InscrireRelationsDe(TableProfesseur, RangSuppressionProfesseur::RelationsAHE, BitUtilisationProfesseur::RelationsAHE,
+                        PourChaqueAHEDeProfesseur, supprimer);
+    InscrireRelationsDe(TableAHE, RangSuppressionAHE::RelationsProfesseurs, BitUtilisationAHERelationsProfesseurs,
+                        PourChaqueProfesseurDAHE, supprimer);
 }
 
 void InscrireCrochetsRpa()
@@ -132,41 +121,22 @@ void InscrireCrochetsRpa()
     };
 }
 
-void LireRpaAnciennes(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
-{
-    LireRelationsProfAHESequentielles(flux, nombre, ajouter);
-}
-
 } // namespace
 } // namespace profs_ahe
 
 using namespace profs_ahe;
 
-const Table TableRelationProfAHE{
-    .nom = "RELATIONPROFAHE",
-    .module = 0x12,
-    .tailleArticle = sizeof(TRpa),
-    .index = IndexRpa,
-    .dispositions = DispositionsRpa,
-    // A teacher holding the AHE already keeps his record.
-    .membreCle = RpaAHE,
-    .largeurCle = 8,
-    .indexCle = IndexRelationProfAHE::ProfesseurAHE,
-    .libelle = "RelationProfAHE",
-    .trace = TraceRpa,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationProfAHE ",
-    .references = ReferencesRpa,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRpa>,
-    .verifierCourant = VerifierRelationProfAHECourante,
-};
+// A teacher holding the AHE already keeps his record.
+constinit const Table TableRelationProfAHE =
+    TablePrevision<TRpa, "RelationProfAHE", "la relationProfAHE">::DecrirePaires(
+        0x12, IndexRpa, DispositionsRpa, TraceRpa, ReferencesRpa, RpaAHE, IndexRelationProfAHE::ProfesseurAHE,
+        {.verifierCourant = VerifierRelationProfAHECourante});
 
 void InscrireTableRelationProfAHE()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationProfAHE);
-    InscrireLecteurAncien(RangAncienProfsAHE, TableRelationProfAHE, LireRpaAnciennes);
+    InscrireLecteurAncien(RangAncienProfsAHE, TableRelationProfAHE, LireRelationsProfAHESequentielles);
     InscrireCascadesRpa();
     InscrireCrochetsRpa();
 }
@@ -282,48 +252,29 @@ double DureeAHEAcademie()
 
 void LireRelationsProfAHESequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
-        LireBlocAncienFormat(TableRelationProfAHE, flux, nombre, ajouter, DispositionCourante(TableRelationProfAHE));
-        return;
-    }
-    flux.ExigerReste(nombre, TailleRelationProfAHEAvant10);
-    TRpa* r = RpaCourante();
-    if (!ajouter || !r) {
-        flux.Sauter(size_t(nombre) * TailleRelationProfAHEAvant10);
-        return;
-    }
-    const uint32_t contexte = ContexteTable(TableRelationProfAHE.nom);
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-        uint32_t ahe = flux.Lire32();
-        uint32_t professeur = flux.Lire32();
-        const int32_t centiemes = int32_t(flux.Lire32());
-        if (GenreRessourceAncienne(professeur) != GenreAncienProfesseurAHE ||
-            !AppliquerTranslation(professeur, ContexteRessourcesAnciennes) || !ProfesseurNommeExiste(professeur) ||
-            !TraduireReference(ahe, TableAHE) || !AHEExiste(ahe))
-            continue;
-        std::memset(r, 0, sizeof *r);
-        r->AHE = ahe;
-        r->Professeur = professeur;
-        r->DureeAHE = DureeEnReel(DureeDepuisCentiemesDHeure(centiemes));
-        if (AjouterCourant(TableRelationProfAHE))
-            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
-        else
-            XiResultat = -2;
-        ControlerChargement();
-    }
+    LireFluxAvant10<TRpa>(TableRelationProfAHE, flux, nombre, ajouter, TailleRelationProfAHEAvant10,
+                          [](TFluxAncienFormat& f, TRpa& r) {
+                              uint32_t ahe = f.Lire32();
+                              uint32_t professeur = f.Lire32();
+                              const int32_t centiemes = int32_t(f.Lire32());
+                              if (GenreRessourceAncienne(professeur) != GenreAncienProfesseurAHE ||
+                                  !AppliquerTranslation(professeur, ContexteRessourcesAnciennes) ||
+                                  !ProfesseurNommeExiste(professeur) || !TraduireReference(ahe, TableAHE) ||
+                                  !AHEExiste(ahe))
+                                  return false;
+                              r.AHE = ahe;
+                              r.Professeur = professeur;
+                              r.DureeAHE = DureeEnReel(DureeDepuisCentiemesDHeure(centiemes));
+                              return true;
+                          });
 }
 
 bool VerifierRelationProfAHECourante(bool reparer, bool signaler)
 {
-    TRpa* r = RpaCourante();
-    if (!r || NumeroRpaCourant() == 0)
-        return true;
-    const std::string impossible = TableRelationProfAHE.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationProfAHECourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesRpa[0].incorrect, impossible,
-                                  [r] { return r->AHE != 0 && AHEExiste(r->AHE); }, [] {}, TraceNumeroRpa, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesRpa[1].incorrect, impossible,
-                                  [r] { return ProfesseurNommeExiste(r->Professeur); }, [] {}, TraceNumeroRpa, supprimer);
+    return VerifierReferences<TRpa>(
+        TableRelationProfAHE, reparer, signaler, TraceNumeroRpa, [] { SupprimerRelationProfAHECourante(); },
+        {[](const TRpa& r) { return r.AHE != 0 && AHEExiste(r.AHE); },
+         [](const TRpa& r) { return ProfesseurNommeExiste(r.Professeur); }});
 }
 
 bool VerifierRelationsProfAHE(bool reparer, bool signaler)

@@ -3,7 +3,7 @@
 // The AHE each teacher holds (table "RELATIONPROFAHE"): one weekly duration per (teacher, AHE type), never the
 // teacher of empty name. The sums by kind of AHE (school, from GEP or not, academy) make the teacher's AHE.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -12,10 +12,7 @@
 
 #pragma pack(push, 1)
 struct TRelationProfAHE {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t AHE;
-    uint32_t Professeur;
+    VOK_MEMBRES_LIEN(AHE, Professeur);
     double DureeAHE; // days
 };
 #pragma pack(pop)
@@ -29,9 +26,7 @@ namespace IndexRelationProfAHE {
 constexpr int32_t ProfesseurAHE = 3;
 }
 
-extern const cadre::Table TableRelationProfAHE;
-
-void InscrireTableRelationProfAHE();
+VOK_UNITE_TABLE(TRelationProfAHE, TableRelationProfAHE, AccesRelationProfAHE);
 
 TRelationProfAHE* RelationProfAHECourante();
 uint32_t NombreRelationsProfAHE();

@@ -1,4 +1,5 @@
 #include "forecast/tables/WinRelationProfMatiere.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
@@ -84,24 +85,11 @@ std::string TraceRelationM() { return TracerRelationProfMatiereCourante(0x7F); }
 
 using namespace profs_matieres;
 
-const Table TableRelationProfMatiere{
-    .nom = "RELATIONPROFMATIERE",
-    .module = 0x5B,
-    .tailleArticle = sizeof(TRelationProfMatiere),
-    .index = IndexProfMatiere,
-    .dispositions = DispositionsProfMatiere,
-    // A pair present in the destination is matched on (subject, teacher), not added.
-    .membreCle = CMat,
-    .largeurCle = 8,
-    .indexCle = IndexRelationProfMatiere::MatiereProfesseur,
-    .libelle = "RelationProfMatiere",
-    .trace = TraceProfMatiere,
-    .correctionImpossible = "Correction impossible pour la relationProfMatiere ",
-    .references = ReferencesProfMatiere,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRelationProfMatiere>,
-    .verifierCourant = VerifierRelationProfMatiereCourante,
-};
+// A pair present in the destination is matched on (subject, teacher), not added.
+constinit const Table TableRelationProfMatiere =
+    TablePrevision<TRelationProfMatiere, "RelationProfMatiere", "la relationProfMatiere", 0>::DecrirePaires(
+        0x5B, IndexProfMatiere, DispositionsProfMatiere, TraceProfMatiere, ReferencesProfMatiere, CMat,
+        IndexRelationProfMatiere::MatiereProfesseur, {.verifierCourant = VerifierRelationProfMatiereCourante});
 
 void DeclarerTableRelationProfMatiere(TNetBase& base) { Declarer(TableRelationProfMatiere, base); }
 
@@ -111,17 +99,11 @@ void InscrireTableRelationProfMatiere()
     TracerDansLeFichierDuProgramme("Initialisation du module WinRelationProfMatiere.");
     InscrireDeclarationTable(TableRelationProfMatiere.nom, DeclarerTableRelationProfMatiere);
     InscrireLecteurAncien(RangAncienProfsMatieres, TableRelationProfMatiere, LireRelationsProfMatiere);
-    auto supprimer = [] { return SupprimerRelationProfMatiereCourante(), false; };
-    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsPrevisionnelles,
-                             [supprimer](uint32_t p) { ParcourirMatieresDeProfesseur(p, supprimer); });
-    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationProfMatiere,
-                             [supprimer](uint32_t m) { ParcourirRelationsProfMatiereDeMatiere(m, supprimer); });
-    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsProfMatiere, [](uint32_t p) {
-        return ParcourirMatieresDeProfesseur(p, [] { return true; });
-    });
-    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationProfMatiere, [](uint32_t m) {
-        return ParcourirRelationsProfMatiereDeMatiere(m, [] { return true; });
-    });
+    const auto supprimer = [] { return SupprimerRelationProfMatiereCourante(), false; };
+    InscrireRelationsDe(TableProfesseur, RangSuppressionProfesseur::RelationsPrevisionnelles,
+                        BitUtilisationProfesseur::RelationsProfMatiere, ParcourirMatieresDeProfesseur, supprimer);
+    InscrireRelationsDe(TableMatiere, RangSuppressionMatiere::RelationProfMatiere,
+                        BitUtilisationMatiere::RelationProfMatiere, ParcourirRelationsProfMatiereDeMatiere, supprimer);
 }
 
 TRelationProfMatiere* RelationProfMatiereCourante() { return Article<TRelationProfMatiere>(TableRelationProfMatiere); }
@@ -130,38 +112,21 @@ uint32_t NombreRelationsProfMatiere() { return Nombre(TableRelationProfMatiere);
 
 void LireRelationsProfMatiere(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
-        LireBlocAncienFormat(TableRelationProfMatiere, flux, nombre, ajouter,
-                             DispositionCourante(TableRelationProfMatiere));
-        return;
-    }
-    flux.ExigerReste(nombre, TailleEnregistrementRelationProfMatiereAncien);
-    TRelationProfMatiere* r = RelationProfMatiereCourante();
-    if (!ajouter || !r) {
-        flux.Sauter(size_t(nombre) * TailleEnregistrementRelationProfMatiereAncien);
-        return;
-    }
-    const uint32_t contexte = ContexteTable(TableRelationProfMatiere.nom);
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-        uint32_t professeur = flux.Lire32();
-        uint32_t matiere = flux.Lire32();
-        const int32_t duree = int32_t(flux.Lire32());
-        const uint8_t principale = flux.Lire8();
-        flux.Sauter(3);
-        if (!AppliquerTranslation(professeur, ContexteRessourcesAnciennes) || !ProfesseurNommeExiste(professeur) ||
-            !TraduireReference(matiere, TableMatiere) || !MatiereValide(matiere))
-            continue;
-        std::memset(r, 0, sizeof *r);
-        r->Professeur = professeur;
-        r->Matiere = matiere;
-        r->DureeTmp = duree;
-        r->MatierePrincipale = principale;
-        if (AjouterRelationProfMatiereCourante())
-            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
-        else
-            XiResultat = -2;
-        ControlerChargement();
-    }
+    LireFluxAvant10<TRelationProfMatiere>(
+        TableRelationProfMatiere, flux, nombre, ajouter, TailleEnregistrementRelationProfMatiereAncien,
+        [](TFluxAncienFormat& f, TRelationProfMatiere& r) {
+            uint32_t professeur = f.Lire32();
+            uint32_t matiere = f.Lire32();
+            r.DureeTmp = int32_t(f.Lire32());
+            r.MatierePrincipale = f.Lire8();
+            f.Sauter(3);
+            if (!AppliquerTranslation(professeur, ContexteRessourcesAnciennes) || !ProfesseurNommeExiste(professeur) ||
+                !TraduireReference(matiere, TableMatiere) || !MatiereValide(matiere))
+                return false;
+            r.Professeur = professeur;
+            r.Matiere = matiere;
+            return true;
+        });
 }
 
 void ViderRelationProfMatiere()
@@ -218,8 +183,7 @@ bool ParcourirRelationsProfMatiereDeMatiere(uint32_t matiere, const std::functio
 
 bool ParcourirRelationsProfMatiereDeMatiereCourante(const std::function<bool()>& action)
 {
-    void* h = Handle(TableMatiere);
-    return h && ParcourirRelationsProfMatiereDeMatiere(XiNumeroCourant(h), action);
+    return DepuisLeCourant(TableMatiere, ParcourirRelationsProfMatiereDeMatiere, action);
 }
 
 bool ParcourirMatieresDeProfesseur(uint32_t professeur, const std::function<bool()>& action)
@@ -230,8 +194,7 @@ bool ParcourirMatieresDeProfesseur(uint32_t professeur, const std::function<bool
 
 bool ParcourirMatieresDeProfesseurCourant(const std::function<bool()>& action)
 {
-    void* h = Handle(TableProfesseur);
-    return h && ParcourirMatieresDeProfesseur(XiNumeroCourant(h), action);
+    return DepuisLeCourant(TableProfesseur, ParcourirMatieresDeProfesseur, action);
 }
 
 bool ParcourirMatieresDeProfesseurParDuree(uint32_t professeur, const std::function<bool()>& action)
@@ -241,15 +204,10 @@ bool ParcourirMatieresDeProfesseurParDuree(uint32_t professeur, const std::funct
 
 bool VerifierRelationProfMatiereCourante(bool reparer, bool signaler)
 {
-    TRelationProfMatiere* r = RelationProfMatiereCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationProfMatiere.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationProfMatiereCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesProfMatiere[0].incorrect, impossible,
-                                  [r] { return ProfesseurNommeExiste(r->Professeur); }, [] {}, TraceRelationM, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesProfMatiere[1].incorrect, impossible,
-                                  [r] { return MatiereValide(r->Matiere); }, [] {}, TraceRelationM, supprimer);
+    return VerifierReferences<TRelationProfMatiere>(
+        TableRelationProfMatiere, reparer, signaler, TraceRelationM, [] { SupprimerRelationProfMatiereCourante(); },
+        {[](const TRelationProfMatiere& r) { return ProfesseurNommeExiste(r.Professeur); },
+         [](const TRelationProfMatiere& r) { return MatiereValide(r.Matiere); }});
 }
 
 bool VerifierRelationsProfMatiere(bool reparer, bool signaler)

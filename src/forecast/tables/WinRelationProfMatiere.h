@@ -3,7 +3,7 @@
 // The subjects each teacher can teach, his main ones marked (table "RELATIONPROFMATIERE"): one relation per
 // (teacher, subject), never the nameless teacher or subject. Every routine acts on the current base.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,10 +13,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationProfMatiere {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Professeur;
-    uint32_t Matiere;
+    VOK_MEMBRES_LIEN(Professeur, Matiere);
     int32_t DureeTmp; // the duration total the derivation adds up
     uint8_t MatierePrincipale;
 };
@@ -29,9 +26,7 @@ namespace IndexRelationProfMatiere {
 constexpr int32_t ProfesseurPrincipale = 3, MatiereProfesseur = 4, ProfesseurDuree = 5;
 }
 
-extern const cadre::Table TableRelationProfMatiere;
-
-void InscrireTableRelationProfMatiere();
+VOK_UNITE_TABLE(TRelationProfMatiere, TableRelationProfMatiere, AccesRelationProfMatiere);
 void DeclarerTableRelationProfMatiere(TNetBase& base);
 
 TRelationProfMatiere* RelationProfMatiereCourante();

@@ -1,4 +1,5 @@
 #include "forecast/tables/WinRelationProfNiveau.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
@@ -83,23 +84,11 @@ std::string TraceRelationN() { return TracerRelationProfNiveauCourante(0x1FF); }
 
 using namespace profs_niveaux;
 
-const Table TableRelationProfNiveau{
-    .nom = "RELATIONPROFNIVEAU",
-    .module = 0x77,
-    .tailleArticle = sizeof(TRelationProfNiveau),
-    .index = IndexProfNiveau,
-    .dispositions = DispositionsProfNiveau,
-    // A pair present in the destination is matched, not added.
-    .membreCle = CProfN,
-    .largeurCle = 8,
-    .libelle = "RelationProfNiveau",
-    .trace = TraceProfNiveau,
-    .correctionImpossible = "Correction impossible pour la relationProfNiveau ",
-    .references = ReferencesProfNiveau,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRelationProfNiveau>,
-    .verifierCourant = VerifierRelationProfNiveauCourante,
-};
+// A pair present in the destination is matched, not added.
+constinit const Table TableRelationProfNiveau =
+    TablePrevision<TRelationProfNiveau, "RelationProfNiveau", "la relationProfNiveau", 0>::DecrirePaires(
+        0x77, IndexProfNiveau, DispositionsProfNiveau, TraceProfNiveau, ReferencesProfNiveau, CProfN, 3,
+        {.verifierCourant = VerifierRelationProfNiveauCourante});
 
 void DeclarerTableRelationProfNiveau(TNetBase& base) { Declarer(TableRelationProfNiveau, base); }
 
@@ -109,17 +98,11 @@ void InscrireTableRelationProfNiveau()
     TracerDansLeFichierDuProgramme("Initialisation du module WinRelationProfNiveau.");
     InscrireDeclarationTable(TableRelationProfNiveau.nom, DeclarerTableRelationProfNiveau);
     InscrireLecteurAncien(RangAncienProfsNiveaux, TableRelationProfNiveau, LireRelationsProfNiveau);
-    auto supprimer = [] { return SupprimerRelationProfNiveauCourante(), false; };
-    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsPrevisionnelles,
-                             [supprimer](uint32_t p) { ParcourirNiveauxDeProfesseur(p, supprimer); });
-    InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::RelationsProfesseur,
-                             [supprimer](uint32_t n) { ParcourirProfesseursDeNiveau(n, supprimer); });
-    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsProfNiveau, [](uint32_t p) {
-        return ParcourirNiveauxDeProfesseur(p, [] { return true; });
-    });
-    InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::RelationsProfesseur, [](uint32_t n) {
-        return ParcourirProfesseursDeNiveau(n, [] { return true; });
-    });
+    const auto supprimer = [] { return SupprimerRelationProfNiveauCourante(), false; };
+    InscrireRelationsDe(TableProfesseur, RangSuppressionProfesseur::RelationsPrevisionnelles,
+                        BitUtilisationProfesseur::RelationsProfNiveau, ParcourirNiveauxDeProfesseur, supprimer);
+    InscrireRelationsDe(TableNiveau, RangSuppressionNiveau::RelationsProfesseur,
+                        BitUtilisationNiveau::RelationsProfesseur, ParcourirProfesseursDeNiveau, supprimer);
 }
 
 TRelationProfNiveau* RelationProfNiveauCourante() { return Article<TRelationProfNiveau>(TableRelationProfNiveau); }
@@ -128,41 +111,23 @@ uint32_t NombreRelationsProfNiveau() { return Nombre(TableRelationProfNiveau); }
 
 void LireRelationsProfNiveau(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
-        LireBlocAncienFormat(TableRelationProfNiveau, flux, nombre, ajouter,
-                             DispositionCourante(TableRelationProfNiveau));
-        return;
-    }
     const bool avecMaximum = !VersionAnterieureA(EnteteBaseCourante(), 8, 0, 0, 0, 1);
     const uint32_t taille =
         avecMaximum ? TailleEnregistrementRelationProfNiveauAncien : TailleEnregistrementRelationProfNiveauAvant8;
-    flux.ExigerReste(nombre, taille);
-    TRelationProfNiveau* r = RelationProfNiveauCourante();
-    if (!ajouter || !r) {
-        flux.Sauter(size_t(nombre) * taille);
-        return;
-    }
-    const uint32_t contexte = ContexteTable(TableRelationProfNiveau.nom);
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-        uint32_t professeur = flux.Lire32();
-        uint32_t niveau = flux.Lire32();
-        const uint32_t ordre = flux.Lire32();
-        const uint32_t maximum = avecMaximum ? flux.Lire32() : 0;
-        if (GenreRessourceAncienne(professeur) != GenreAncienProfesseur ||
-            !AppliquerTranslation(professeur, ContexteRessourcesAnciennes) || !ProfesseurNommeExiste(professeur) ||
-            !TraduireReference(niveau, TableNiveau) || !NiveauValide(niveau))
-            continue;
-        std::memset(r, 0, sizeof *r);
-        r->Professeur = professeur;
-        r->Niveau = niveau;
-        r->Ordre = ordre;
-        r->NombreMaxClasses = maximum;
-        if (AjouterRelationProfNiveauCourante())
-            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
-        else
-            XiResultat = -2;
-        ControlerChargement();
-    }
+    LireFluxAvant10<TRelationProfNiveau>(
+        TableRelationProfNiveau, flux, nombre, ajouter, taille, [avecMaximum](TFluxAncienFormat& f, TRelationProfNiveau& r) {
+            uint32_t professeur = f.Lire32();
+            uint32_t niveau = f.Lire32();
+            r.Ordre = f.Lire32();
+            r.NombreMaxClasses = avecMaximum ? f.Lire32() : 0;
+            if (GenreRessourceAncienne(professeur) != GenreAncienProfesseur ||
+                !AppliquerTranslation(professeur, ContexteRessourcesAnciennes) || !ProfesseurNommeExiste(professeur) ||
+                !TraduireReference(niveau, TableNiveau) || !NiveauValide(niveau))
+                return false;
+            r.Professeur = professeur;
+            r.Niveau = niveau;
+            return true;
+        });
 }
 
 void ViderRelationProfNiveau()
@@ -236,8 +201,7 @@ bool ParcourirProfesseursDeNiveau(uint32_t niveau, const std::function<bool()>& 
 
 bool ParcourirProfesseursDeNiveauCourant(const std::function<bool()>& action)
 {
-    void* h = Handle(TableNiveau);
-    return h && ParcourirProfesseursDeNiveau(XiNumeroCourant(h), action);
+    return DepuisLeCourant(TableNiveau, ParcourirProfesseursDeNiveau, action);
 }
 
 bool ParcourirNiveauxDeProfesseur(uint32_t professeur, const std::function<bool()>& action)
@@ -247,21 +211,15 @@ bool ParcourirNiveauxDeProfesseur(uint32_t professeur, const std::function<bool(
 
 bool ParcourirNiveauxDeProfesseurCourant(const std::function<bool()>& action)
 {
-    void* h = Handle(TableProfesseur);
-    return h && ParcourirNiveauxDeProfesseur(XiNumeroCourant(h), action);
+    return DepuisLeCourant(TableProfesseur, ParcourirNiveauxDeProfesseur, action);
 }
 
 bool VerifierRelationProfNiveauCourante(bool reparer, bool signaler)
 {
-    TRelationProfNiveau* r = RelationProfNiveauCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationProfNiveau.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationProfNiveauCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesProfNiveau[0].incorrect, impossible,
-                                  [r] { return ProfesseurNommeExiste(r->Professeur); }, [] {}, TraceRelationN, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesProfNiveau[1].incorrect, impossible,
-                                  [r] { return NiveauValide(r->Niveau); }, [] {}, TraceRelationN, supprimer);
+    return VerifierReferences<TRelationProfNiveau>(
+        TableRelationProfNiveau, reparer, signaler, TraceRelationN, [] { SupprimerRelationProfNiveauCourante(); },
+        {[](const TRelationProfNiveau& r) { return ProfesseurNommeExiste(r.Professeur); },
+         [](const TRelationProfNiveau& r) { return NiveauValide(r.Niveau); }});
 }
 
 bool VerifierRelationsProfNiveau(bool reparer, bool signaler)

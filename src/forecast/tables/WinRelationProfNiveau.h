@@ -4,7 +4,7 @@
 // relation per (teacher, level), never the nameless teacher. The class count and the duration given at the
 // level are the allocation's own counters, never stored. Every routine acts on the current base.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,10 +14,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationProfNiveau {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Professeur;
-    uint32_t Niveau;
+    VOK_MEMBRES_LIEN(Professeur, Niveau);
     uint32_t Ordre;            // 1 is the first choice
     uint32_t NombreMaxClasses; // 0: no maximum
     uint32_t NombreClasses;    // counted while the allocation runs
@@ -34,9 +31,7 @@ namespace IndexRelationProfNiveau {
 constexpr int32_t ProfesseurNiveau = 3, NiveauOrdre = 4, ProfesseurOrdre = 5;
 }
 
-extern const cadre::Table TableRelationProfNiveau;
-
-void InscrireTableRelationProfNiveau();
+VOK_UNITE_TABLE(TRelationProfNiveau, TableRelationProfNiveau, AccesRelationProfNiveau);
 void DeclarerTableRelationProfNiveau(TNetBase& base);
 
 TRelationProfNiveau* RelationProfNiveauCourante();

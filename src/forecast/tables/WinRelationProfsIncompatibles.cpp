@@ -1,5 +1,7 @@
 #include "forecast/tables/WinRelationProfsIncompatibles.h"
+#include "forecast/tables/TablePrevision.h"
 
+#include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
@@ -25,26 +27,12 @@ constexpr int32_t RangAncienProfsIncompatibles = 772;
 constexpr uint16_t CP1 = offsetof(TRelationProfsIncompatibles, Professeur1),
                    CP2 = offsetof(TRelationProfsIncompatibles, Professeur2);
 
-constexpr PartieCle CleP1P2[] = {{CP1, 4, ComparerCardinaux}, {CP2, 4, ComparerCardinaux}};
-constexpr PartieCle CleP2P1[] = {{CP2, 4, ComparerCardinaux}, {CP1, 4, ComparerCardinaux}};
-constexpr Index IndexPaires[] = {{true, CleP1P2}, {false, CleP2P1}};
-
-constexpr Champ ChampsPaires[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, CP1, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner},
-    {8, 4, CP2, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner},
-};
-constexpr Disposition DispositionsPaires[] = {{TailleEnregistrementRelationProfsIncompatibles, ChampsPaires}};
-
-constexpr ChampTrace TracePaires[] = {
-    {"Professeur1 = %d;", CP1, 4, GenreTrace::Reference, nullptr, &TableProfesseur, 0},
-    {"Professeur2 = %d;", CP2, 4, GenreTrace::Reference, nullptr, &TableProfesseur, 1},
-};
-
-constexpr ControleReference ReferencesPaires[] = {
-    {CP1, &TableProfesseur, false, "NumeroProf1 incorrect pour la relationProfsIncompatibles "},
-    {CP2, &TableProfesseur, false, "NumeroProf2 incorrect pour la relationProfsIncompatibles "},
-};
+constexpr BoutDeLien BoutsPaires[] = {
+    VOK_BOUT_DE_LIEN(TRelationProfsIncompatibles, Professeur1, TableProfesseur, 3,
+                     "NumeroProf1 incorrect pour la relationProfsIncompatibles ", 0),
+    VOK_BOUT_DE_LIEN(TRelationProfsIncompatibles, Professeur2, TableProfesseur, 4,
+                     "NumeroProf2 incorrect pour la relationProfsIncompatibles ", 1)};
+using LiensPaires = AccesLiens<TRelationProfsIncompatibles, TableRelationProfsIncompatibles, BoutsPaires>;
 
 
 // The pairs whose `membre` holds the teacher, each with the teacher of its other side current; his pair
@@ -69,23 +57,12 @@ std::string TracePaire() { return TracerRelationProfsIncompatiblesCourante(1); }
 
 using namespace profs_incompatibles;
 
-const Table TableRelationProfsIncompatibles{
-    .nom = "RELATIONPROFSINCOMPATIBLES",
-    .module = 0x2D,
-    .tailleArticle = sizeof(TRelationProfsIncompatibles),
-    .index = IndexPaires,
-    .dispositions = DispositionsPaires,
-    // A pair present in the destination is matched, not added.
-    .membreCle = CP1,
-    .largeurCle = 8,
-    .libelle = "RelationProfsIncompatibles",
-    .trace = TracePaires,
-    .correctionImpossible = "Correction impossible pour la relationProfsIncompatibles ",
-    .references = ReferencesPaires,
-    .parDefaut = ModeDefauts::Vide,
-    .etat = EtatDe<TRelationProfsIncompatibles>,
-    .verifierCourant = VerifierRelationProfsIncompatiblesCourante,
-};
+// A pair present in the destination is matched, not added.
+constinit const Table TableRelationProfsIncompatibles =
+    TablePrevision<TRelationProfsIncompatibles, "RelationProfsIncompatibles", "la relationProfsIncompatibles",
+                   0>::DecrirePaires(
+        0x2D, LiensPaires::IndexPaire, LiensPaires::DispositionsPaire, LiensPaires::TraceBouts, LiensPaires::References,
+        CP1, 3, {.verifierCourant = VerifierRelationProfsIncompatiblesCourante});
 
 void DeclarerTableRelationProfsIncompatibles(TNetBase& base) { Declarer(TableRelationProfsIncompatibles, base); }
 
@@ -115,34 +92,20 @@ uint32_t NombreRelationsProfsIncompatibles() { return Nombre(TableRelationProfsI
 
 void LireRelationsProfsIncompatibles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
-    if (!VersionAnterieureA(EnteteBaseCourante(), 10, 0, 0, 0, 1)) {
-        LireBlocAncienFormat(TableRelationProfsIncompatibles, flux, nombre, ajouter,
-                             DispositionCourante(TableRelationProfsIncompatibles));
-        return;
-    }
-    flux.ExigerReste(nombre, TailleEnregistrementRelationProfsIncompatiblesAncien);
-    TRelationProfsIncompatibles* r = RelationProfsIncompatiblesCourante();
-    if (!ajouter || !r) {
-        flux.Sauter(size_t(nombre) * TailleEnregistrementRelationProfsIncompatiblesAncien);
-        return;
-    }
-    const uint32_t contexte = ContexteTable(TableRelationProfsIncompatibles.nom);
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-        // Both teachers are ranks of the old stream's combined resources.
-        uint32_t p1 = flux.Lire32();
-        uint32_t p2 = flux.Lire32();
-        if (!AppliquerTranslation(p1, ContexteRessourcesAnciennes) ||
-            !AppliquerTranslation(p2, ContexteRessourcesAnciennes) || !ProfesseurNommeExiste(p1) || !ProfesseurNommeExiste(p2))
-            continue;
-        std::memset(r, 0, sizeof *r);
-        r->Professeur1 = p1;
-        r->Professeur2 = p2;
-        if (AjouterRelationProfsIncompatiblesCourante())
-            AjouterTranslation(contexte, rang, XiNumeroCourant(r));
-        else
-            XiResultat = -2;
-        ControlerChargement();
-    }
+    LireFluxAvant10<TRelationProfsIncompatibles>(
+        TableRelationProfsIncompatibles, flux, nombre, ajouter, TailleEnregistrementRelationProfsIncompatiblesAncien,
+        [](TFluxAncienFormat& f, TRelationProfsIncompatibles& r) {
+            // Both teachers are ranks of the old stream's combined resources.
+            uint32_t p1 = f.Lire32();
+            uint32_t p2 = f.Lire32();
+            if (!AppliquerTranslation(p1, ContexteRessourcesAnciennes) ||
+                !AppliquerTranslation(p2, ContexteRessourcesAnciennes) || !ProfesseurNommeExiste(p1) ||
+                !ProfesseurNommeExiste(p2))
+                return false;
+            r.Professeur1 = p1;
+            r.Professeur2 = p2;
+            return true;
+        });
 }
 
 void ViderRelationProfsIncompatibles()
@@ -192,8 +155,7 @@ bool SontProfsIncompatibles(uint32_t professeurA, uint32_t professeurB)
 
 bool ProfesseurCourantAutoIncompatible()
 {
-    void* h = Handle(TableProfesseur);
-    const uint32_t p = h ? XiNumeroCourant(h) : 0;
+    const uint32_t p = NumeroDuCourant(TableProfesseur);
     return p != 0 && ChercherRelationProfsIncompatibles(p, p);
 }
 
@@ -217,15 +179,10 @@ bool ParcourirProfsIncompatiblesDuProfesseurCourant(const std::function<bool()>&
 
 bool VerifierRelationProfsIncompatiblesCourante(bool reparer, bool signaler)
 {
-    TRelationProfsIncompatibles* r = RelationProfsIncompatiblesCourante();
-    if (!r || XiNumeroCourant(r) == 0)
-        return true;
-    const std::string impossible = TableRelationProfsIncompatibles.correctionImpossible;
-    auto supprimer = [] { SupprimerRelationProfsIncompatiblesCourante(); };
-    return VerifierAvecReparation(reparer, signaler, ReferencesPaires[0].incorrect, impossible,
-                                  [r] { return ProfesseurNommeExiste(r->Professeur1); }, [] {}, TracePaire, supprimer) &&
-           VerifierAvecReparation(reparer, signaler, ReferencesPaires[1].incorrect, impossible,
-                                  [r] { return ProfesseurNommeExiste(r->Professeur2); }, [] {}, TracePaire, supprimer);
+    return VerifierReferences<TRelationProfsIncompatibles>(
+        TableRelationProfsIncompatibles, reparer, signaler, TracePaire, [] { SupprimerRelationProfsIncompatiblesCourante(); },
+        {[](const TRelationProfsIncompatibles& r) { return ProfesseurNommeExiste(r.Professeur1); },
+         [](const TRelationProfsIncompatibles& r) { return ProfesseurNommeExiste(r.Professeur2); }});
 }
 
 bool VerifierRelationsProfsIncompatibles(bool reparer, bool signaler)

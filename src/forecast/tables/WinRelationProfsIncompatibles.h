@@ -4,7 +4,7 @@
 // holds in either order; a teacher paired with himself must not teach two subjects to one class. Every
 // routine acts on the current base.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,10 +14,7 @@ class TFluxAncienFormat;
 
 #pragma pack(push, 1)
 struct TRelationProfsIncompatibles {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Professeur1;
-    uint32_t Professeur2;
+    VOK_MEMBRES_LIEN(Professeur1, Professeur2);
 };
 #pragma pack(pop)
 static_assert(sizeof(TRelationProfsIncompatibles) == 16);
@@ -28,9 +25,7 @@ namespace IndexRelationProfsIncompatibles {
 constexpr int32_t Premier = 3, Second = 4;
 }
 
-extern const cadre::Table TableRelationProfsIncompatibles;
-
-void InscrireTableRelationProfsIncompatibles();
+VOK_UNITE_TABLE(TRelationProfsIncompatibles, TableRelationProfsIncompatibles, AccesRelationProfsIncompatibles);
 void DeclarerTableRelationProfsIncompatibles(TNetBase& base);
 
 TRelationProfsIncompatibles* RelationProfsIncompatiblesCourante();

@@ -1,4 +1,5 @@
 #include "forecast/tables/WinRelationRelationsMatiereMEF.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -107,27 +108,16 @@ void InscrireCascadesMeresFilles()
 } // namespace
 } // namespace meres_filles_mef
 
-const Table TableRelationRelationsMatiereMEF{
-    .nom = "RELATIONRELATIONSMATIEREMEF",
-    .module = 0x48,
-    .tailleArticle = sizeof(TMereFille),
-    .index = IndexesMereFille,
-    .dispositions = DispositionsMereFille,
-    // A merged pair the target holds is matched to it.
-    .membreCle = MMere,
-    .largeurCle = 8,
-    .indexCle = IndexMereFilleParMere,
-    .libelle = "RelationRelationsMatiereMEF",
-    .trace = TraceMereFille,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la RelationRelationsMatiereMEF ",
-    .references = ReferencesMereFille,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureMereFille,
-    .apresFusion = ApresFusionMereFille,
-    .etat = EtatDe<TMereFille>,
-    .verifierCourant = VerifierRelationRelationsMatiereMEF,
-};
+// A merged pair the target holds is matched to it.
+constinit const Table TableRelationRelationsMatiereMEF =
+    TablePrevision<TMereFille, "RelationRelationsMatiereMEF", "la RelationRelationsMatiereMEF">::DecrirePaires(
+        0x48, IndexesMereFille, DispositionsMereFille, TraceMereFille, ReferencesMereFille, MMere,
+        IndexMereFilleParMere,
+        {
+            .apresLecture = ApresLectureMereFille,
+            .apresFusion = ApresFusionMereFille,
+            .verifierCourant = VerifierRelationRelationsMatiereMEF,
+        });
 
 void InscrireTableRelationRelationsMatiereMEF()
 {
@@ -136,11 +126,7 @@ void InscrireTableRelationRelationsMatiereMEF()
     InscrireCascadesMeresFilles();
 }
 
-uint32_t RelationMereFilleCourante()
-{
-    void* h = Handle(TableRelationRelationsMatiereMEF);
-    return h ? XiNumeroCourant(h) : 0;
-}
+uint32_t RelationMereFilleCourante() { return NumeroDuCourant(TableRelationRelationsMatiereMEF); }
 
 bool InsererRelationMereFille() { return AjouterCourant(TableRelationRelationsMatiereMEF); }
 

@@ -5,7 +5,7 @@
 // reference is kept in line with these links: a mother refers to itself, a daughter to its mother, a
 // relation released from its mother to itself. A relation has one mother at most.
 
-#include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,16 +13,11 @@
 
 #pragma pack(push, 1)
 struct TRelationRelationsMatiereMEF {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t RelationMere;
-    uint32_t RelationFille;
+    VOK_MEMBRES_LIEN(RelationMere, RelationFille);
 };
 #pragma pack(pop)
 
-extern const cadre::Table TableRelationRelationsMatiereMEF;
-
-void InscrireTableRelationRelationsMatiereMEF();
+VOK_UNITE_TABLE(TRelationRelationsMatiereMEF, TableRelationRelationsMatiereMEF, AccesRelationRelationsMatiereMEF);
 
 uint32_t RelationMereFilleCourante();
 // False unless both exist, for a pair already linked and for a daughter that already has a mother.

@@ -10,6 +10,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/TextesFixes.h"
 #include "datafile/Xi.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinGroupeGEP.h"
@@ -17,75 +18,28 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 
 namespace cadre {
-
-// A word known when the program is built, for texts made from it then.
-template <size_t N>
-struct MotFixe {
-    char texte[N]{};
-    constexpr MotFixe(const char (&s)[N])
-    {
-        for (size_t i = 0; i < N; ++i)
-            texte[i] = s[i];
-    }
-    static constexpr size_t longueur = N - 1;
-};
-
-namespace miroir {
-
-// The words put end to end, the first letter of those marked lowered, with a NUL after.
-struct Morceau {
-    const char* texte;
-    size_t longueur;
-    bool initialeMinuscule = false;
-};
-template <size_t Taille>
-constexpr std::array<char, Taille + 1> Joindre(std::initializer_list<Morceau> morceaux)
-{
-    std::array<char, Taille + 1> t{};
-    size_t i = 0;
-    for (const Morceau& m : morceaux)
-        for (size_t k = 0; k < m.longueur; ++k) {
-            const char c = m.texte[k];
-            t[i++] = k == 0 && m.initialeMinuscule && c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-        }
-    return t;
-}
-
-template <size_t N>
-constexpr std::array<char, N> EnMajuscules(const MotFixe<N>& mot)
-{
-    std::array<char, N> t{};
-    for (size_t i = 0; i < N; ++i) {
-        const char c = mot.texte[i];
-        t[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-    }
-    return t;
-}
-
-} // namespace miroir
 
 // A mirror table of records of type T labelled `Libelle` in dumps; `Article` ("la", "le"), when given, is
 // the one its check messages put before the label, first letter lowered.
 template <class T, MotFixe Libelle, MotFixe Article = "">
 struct MiroirGEP {
     static_assert(Libelle.longueur > 0);
-    static constexpr std::array<char, Libelle.longueur + 1> Nom = miroir::EnMajuscules(Libelle);
+    static constexpr std::array<char, Libelle.longueur + 1> Nom = textes_fixes::EnMajuscules(Libelle);
 
 private:
     // " pour la relationGroupeEleveGEP ", which the check messages end with.
     static constexpr size_t LongueurPour = 6 + Article.longueur + 1 + Libelle.longueur + 1;
-    static constexpr std::array<char, LongueurPour + 1> Pour = miroir::Joindre<LongueurPour>(
+    static constexpr std::array<char, LongueurPour + 1> Pour = textes_fixes::Joindre<LongueurPour>(
         {{" pour ", 6}, {Article.texte, Article.longueur}, {" ", 1},
          {Libelle.texte, Libelle.longueur, true}, {" ", 1}});
     static constexpr std::array<char, 21 + LongueurPour + 1> TexteCorrection =
-        miroir::Joindre<21 + LongueurPour>({{"Correction impossible", 21}, {Pour.data(), LongueurPour}});
+        textes_fixes::Joindre<21 + LongueurPour>({{"Correction impossible", 21}, {Pour.data(), LongueurPour}});
     template <MotFixe Champ>
     static constexpr std::array<char, Champ.longueur + 10 + LongueurPour + 1> TexteIncorrect =
-        miroir::Joindre<Champ.longueur + 10 + LongueurPour>(
+        textes_fixes::Joindre<Champ.longueur + 10 + LongueurPour>(
             {{Champ.texte, Champ.longueur}, {" incorrect", 10}, {Pour.data(), LongueurPour}});
 
 public:
