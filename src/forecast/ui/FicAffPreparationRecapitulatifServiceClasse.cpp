@@ -1,6 +1,7 @@
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 
 #include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/skin/QxSkinPanel.h"
@@ -68,8 +69,8 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
     PanelRecapitulatifServiceClasse = PanneauSansBord(this, "PanelRecapitulatifServiceClasse");
     FPanneau = PanelRecapitulatifServiceClasse;
     FControleHeberge = PanelRecapitulatifServiceClasse;
-    PanelTitreRecapitulatifSericeClasse = new TQxSkinPanelTitre(PanelRecapitulatifServiceClasse);
-    PanelTitreRecapitulatifSericeClasse->setObjectName(QStringLiteral("PanelTitreRecapitulatifSericeClasse"));
+    PanelTitreRecapitulatifSericeClasse = PanneauTitre(PanelRecapitulatifServiceClasse,
+                                                       "PanelTitreRecapitulatifSericeClasse");
     ComboNiveau = new TQxbsSkinComboBox(PanelTitreRecapitulatifSericeClasse);
     ComboNiveau->setObjectName(QStringLiteral("ComboNiveau"));
     connect(ComboNiveau, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -82,13 +83,10 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
     PanelFenetreRecapitulatifServiceClasse->OnPostResize = [this](QObject*) {
         PanelFenetreRecapitulatifServiceClassePostResize();
     };
-    ListeRecapitulatifServiceClasse = new TQxSkinListe(PanelFenetreRecapitulatifServiceClasse);
-    ListeRecapitulatifServiceClasse->setObjectName(QStringLiteral("ListeRecapitulatifServiceClasse"));
-    TVokStringList* l = ListeRecapitulatifServiceClasse->Liste();
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(19);
-    l->SetVokOptions(AvecModification);
-    ListeRecapitulatifServiceClasse->SetScrollBars(TScrollStyle::ssBoth);
+    ListeRecapitulatifServiceClasse = ListePrevision(PanelFenetreRecapitulatifServiceClasse,
+                                                     "ListeRecapitulatifServiceClasse",
+                                                     {.LignesFixes = 1, .HauteurLigne = 19, .Options = AvecModification,
+                                                      .Barres = TScrollStyle::ssBoth});
     ListeRecapitulatifServiceClasse->SurRequeteModification = [](QObject*, TListCoord) { return !ModeConsultation(); };
     ListeRecapitulatifServiceClasse->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
     ListeRecapitulatifServiceClasse->SurSauverPointeurs = [this](QObject*) { FPointeurs = FModele->SauverPointeurs(); };

@@ -3,6 +3,7 @@
 #include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/structures/WinStructureClassePrev.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinGroupBox.h"
@@ -59,15 +60,10 @@ TJeuxCouleurs Jeu(TVokStringList* l)
 
 TQxSkinListe* NouvelleListe(QWidget* parent, const char* nom, int32_t colonnesFixes, int32_t lignesFixes)
 {
-    auto* liste = new TQxSkinListe(parent);
-    liste->setObjectName(QString::fromLatin1(nom));
-    TVokStringList* l = liste->Liste();
-    l->SetFixedCols(colonnesFixes);
-    l->SetFixedRows(lignesFixes);
-    l->SetDefaultRowHeight(TFicheAffichagePrevision::HauteurLigne);
-    l->SetVokOptions(0);
-    liste->SetScrollBars(TScrollStyle::ssNone);
-    return liste;
+    return ListePrevision(parent, nom,
+                          {.ColonnesFixes = colonnesFixes, .LignesFixes = lignesFixes,
+                           .HauteurLigne = TFicheAffichagePrevision::HauteurLigne, .Options = 0,
+                           .Barres = TScrollStyle::ssNone});
 }
 
 } // namespace fic_cout_structure_prv
@@ -88,8 +84,7 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichag
     FPanneau = PanelCoutStructurePRV;
     PanelCoutStructurePRV->OnPostResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelCoutStructurePRV;
-    PanelTitre = new TQxSkinPanelTitre(PanelCoutStructurePRV);
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+    PanelTitre = PanneauTitre(PanelCoutStructurePRV, "PanelTitre");
     PanelTitre->SetBoutonConfiguration(!ModeConsultation());
     PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
 
