@@ -5,6 +5,8 @@
 #include "controls/lists/VokStringList.h"
 #include "controls/panels/QxSkinPanelTitre.h"
 #include "controls/skin/QxSkinPanel.h"
+#include "framework/base/Dictionnaire.h"
+#include "lists/ui/FicSelec.h"
 
 #include <QtGui/QPainter>
 
@@ -69,4 +71,22 @@ void MettreEnGras(QPainter& peintre)
     QFont police = peintre.font();
     police.setBold(true);
     peintre.setFont(police);
+}
+
+uint32_t ChoisirNumeroParLibelle(const char* cleTitre, const std::vector<uint32_t>& numeros,
+                                 const std::function<std::string(uint32_t)>& libelle, uint32_t actuel)
+{
+    std::vector<std::string> lignes;
+    int32_t actuelle = -1;
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        lignes.push_back(libelle(numeros[i]));
+        if (numeros[i] == actuel)
+            actuelle = int32_t(i);
+    }
+    int32_t choisie = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle(cleTitre), TraduireCle("FicRessoBoutonFermer"), lignes, choisie,
+                                    actuelle) != 1 ||
+        choisie < 0 || size_t(choisie) >= numeros.size())
+        return 0;
+    return numeros[size_t(choisie)];
 }

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -51,3 +53,8 @@ TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString
 
 // The painter's font made bold.
 void MettreEnGras(QPainter& peintre);
+
+// One of the records chosen by its label in the shared selection window, the current one preselected; 0 when the
+// window is closed without a choice.
+uint32_t ChoisirNumeroParLibelle(const char* cleTitre, const std::vector<uint32_t>& numeros,
+                                 const std::function<std::string(uint32_t)>& libelle, uint32_t actuel);

@@ -471,32 +471,24 @@ void TFicheAffServiceClassePrev::SaisirCellule(const std::string& c, int32_t col
         return;
     }
     if (c == "ColDiscipline") {
-        const std::vector<uint32_t> disciplines = cadre::NumerosDansIndex(TableDiscipline, fascp::IndexDisciplinesFASCP);
-        std::vector<std::string> lignes;
-        int32_t actuelle = -1;
-        for (size_t i = 0; i < disciplines.size(); ++i) {
-            const std::string nom = NomDiscipline(disciplines[i], " ");
-            lignes.push_back(nom.empty() || disciplines[i] == DisciplineSansNom() ? TraduireCle("FicCoursAucune") : nom);
-            if (disciplines[i] == valeurs.Discipline)
-                actuelle = int32_t(i);
-        }
-        const int32_t choisie = fascp::ChoisirTexteFASCP("FicRessoDisciplines", lignes, actuelle);
-        if (choisie >= 0 && courant())
-            StockerEtActualiser(ModifierDisciplineServiceClassePrev(disciplines[size_t(choisie)]));
+        const uint32_t discipline = ChoisirNumeroParLibelle(
+            "FicRessoDisciplines", cadre::NumerosDansIndex(TableDiscipline, fascp::IndexDisciplinesFASCP),
+            [](uint32_t d) {
+                const std::string nom = NomDiscipline(d, " ");
+                return nom.empty() || d == DisciplineSansNom() ? TraduireCle("FicCoursAucune") : nom;
+            },
+            valeurs.Discipline);
+        if (discipline != 0 && courant())
+            StockerEtActualiser(ModifierDisciplineServiceClassePrev(discipline));
         return;
     }
     if (c == "ColPonderation") {
-        const std::vector<uint32_t> ponderations = cadre::NumerosDansIndex(TablePonderation, fascp::IndexPonderationsFASCP);
-        std::vector<std::string> lignes;
-        int32_t actuelle = -1;
-        for (size_t i = 0; i < ponderations.size(); ++i) {
-            lignes.push_back(LibellePonderation(ponderations[i]));
-            if (ponderations[i] == valeurs.Ponderation)
-                actuelle = int32_t(i);
-        }
-        const int32_t choisie = fascp::ChoisirTexteFASCP("FicAffServiceClassePrevPonderations", lignes, actuelle);
-        if (choisie >= 0 && courant())
-            StockerEtActualiser(ModifierPonderationServiceClassePrev(ponderations[size_t(choisie)]));
+        const uint32_t ponderation = ChoisirNumeroParLibelle(
+            "FicAffServiceClassePrevPonderations",
+            cadre::NumerosDansIndex(TablePonderation, fascp::IndexPonderationsFASCP),
+            [](uint32_t p) { return LibellePonderation(p); }, valeurs.Ponderation);
+        if (ponderation != 0 && courant())
+            StockerEtActualiser(ModifierPonderationServiceClassePrev(ponderation));
         return;
     }
     if (c == "ColEffectif") {

@@ -176,18 +176,10 @@ void TFicheDisciplinesStructurePRV::ChoisirClasseInstance(uint32_t n)
     if (candidates.empty())
         return;
     const uint32_t avant = fdsp::Poste(FStructure, FGenre, n).Classe;
-    std::vector<std::string> noms;
-    int32_t actuelle = -1;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        noms.push_back(NomClasse(candidates[i]));
-        if (candidates[i] == avant)
-            actuelle = int32_t(i);
-    }
-    int32_t choisie = -1;
-    if (ChoisirTexteDansLaSelection(TraduireCle("FicDisciplinesStructurePRVClasses"), TraduireCle("FicRessoBoutonFermer"), noms,
-                                    choisie, actuelle) == 1 &&
-        choisie >= 0 && size_t(choisie) < candidates.size() && candidates[size_t(choisie)] != avant && !ModeConsultation() &&
-        ChercherPosteStructurePRV(FStructure, FGenre, n) && ModifierClassePosteStructurePRV(candidates[size_t(choisie)]))
+    const uint32_t choisie = ChoisirNumeroParLibelle("FicDisciplinesStructurePRVClasses", candidates,
+                                                     [](uint32_t c) { return NomClasse(c); }, avant);
+    if (choisie != 0 && choisie != avant && !ModeConsultation() && ChercherPosteStructurePRV(FStructure, FGenre, n) &&
+        ModifierClassePosteStructurePRV(choisie))
         MarquerBaseModifiee();
     ListeDisciplines->Liste()->viewport()->update();
 }
