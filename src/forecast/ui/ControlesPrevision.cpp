@@ -66,10 +66,10 @@ TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString
     return b;
 }
 
-void MettreEnGras(QPainter& peintre)
+void MettreEnGras(QPainter& peintre, bool gras)
 {
     QFont police = peintre.font();
-    police.setBold(true);
+    police.setBold(gras);
     peintre.setFont(police);
 }
 

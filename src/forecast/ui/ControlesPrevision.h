@@ -51,8 +51,8 @@ TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString
 // A dialog's button with its caption, given the role of that kind.
 TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende, TBoutonDialogue role);
 
-// The painter's font made bold.
-void MettreEnGras(QPainter& peintre);
+// The painter's font made bold, or no longer bold.
+void MettreEnGras(QPainter& peintre, bool gras = true);
 
 // One of the records chosen by its label in the shared selection window, the current one preselected; 0 when the
 // window is closed without a choice.

@@ -49,13 +49,6 @@ int32_t LargeurColonneClasse(uint8_t genres)
     return std::max(largeur, LargeurMinimaleClasse);
 }
 
-QFont PoliceGrasse(const QFont& f, bool gras)
-{
-    QFont g = f;
-    g.setBold(gras);
-    return g;
-}
-
 } // namespace fic_recap_service_classe
 namespace frsc = fic_recap_service_classe;
 
@@ -274,7 +267,7 @@ void TFicheAffPreparationRecapitulatifServiceClasse::DessinerTitre(TVokStringLis
     p->save();
     p->setPen(QColor(Qt::black));
     if (colonne == 0) {
-        p->setFont(frsc::PoliceGrasse(p->font(), true));
+        MettreEnGras(*p);
         EcrireTexteCellule(*p, rect, 2, 0, TexteTraduit("FicAffPreparationRecapitulatifServiceClasseTitreListe"),
                            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         p->restore();
@@ -284,9 +277,9 @@ void TFicheAffPreparationRecapitulatifServiceClasse::DessinerTitre(TVokStringLis
     FModele->PositionnerSurClasse(position);
     const QRect haut(rect.left(), rect.top(), rect.width(), rect.height() / 2);
     const QRect bas(rect.left(), haut.bottom() + 1, rect.width(), rect.bottom() - haut.bottom());
-    p->setFont(frsc::PoliceGrasse(p->font(), true));
+    MettreEnGras(*p);
     EcrireTexteCellule(*p, haut, 2, 0, QString::fromStdString(FModele->NomClasse()), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    p->setFont(frsc::PoliceGrasse(p->font(), false));
+    MettreEnGras(*p, false);
     const uint8_t genres = FModele->Genres(position);
     int32_t x = rect.left() + frsc::DebutCreneaux;
     for (uint8_t g : frsc::OrdreGenres) {
@@ -343,7 +336,7 @@ void TFicheAffPreparationRecapitulatifServiceClasse::DessinerCellule(TVokStringL
         const std::string texte = classe ? FModele->TexteDureeClasse()
                                   : g == GenreRecapitulatifServiceClasse::Reduite ? FModele->TexteDureeReduite()
                                                                                   : FModele->TexteDureeDedoublee();
-        p->setFont(frsc::PoliceGrasse(p->font(), classe));
+        MettreEnGras(*p, classe);
         EcrireTexteCellule(*p, QRect(x, rect.top(), frsc::LargeurCreneau, rect.height()), 2, 0,
                            QString::fromStdString(texte), DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         x += frsc::LargeurCreneau;
