@@ -325,19 +325,14 @@ TEST_F(WinAlignementPrevisionnelTest, TheSubjectAlignmentAndTeacherChecksDeleteA
         std::memcpy(static_cast<uint8_t*>(h) + membre, &valeur, 4);
         ASSERT_TRUE(XiModifier(h));
     };
-    const struct {
+    struct TCas {
         const cadre::Table* table;
         uint32_t numero;
         uint16_t membre;
         bool (*verifier)(bool reparer, bool signaler);
         std::string message;
-    } cas[] = {
-        {&TableRelationAlignementMatiere, abimee, uint16_t(offsetof(TRelationAlignementMatiere, Professeur)),
-         VerifierRelationsAlignementMatiere, "NumeroProfesseur incorrect pour la relationAlignementMatiere "},
-        {&TableAlignementMatierePrevisionnel, amMaths, uint16_t(offsetof(TAlignementMatierePrevisionnel, Matiere)),
-         VerifierAlignementsMatierePrevisionnels, "NumeroMatiere incorrect pour le alignementMatierePrevisionnel "},
     };
-    for (const auto& c : cas) {
+    const auto verifier = [&](const TCas& c) {
         SCOPED_TRACE(c.message);
         ecrire(*c.table, c.numero, c.membre, 999);
         messages.Effacer();
@@ -348,9 +343,18 @@ TEST_F(WinAlignementPrevisionnelTest, TheSubjectAlignmentAndTeacherChecksDeleteA
         EXPECT_FALSE(c.verifier(true, false));
         EXPECT_FALSE(cadre::Existe(*c.table, c.numero));
         EXPECT_TRUE(c.verifier(false, false));
-    }
+    };
+    verifier({&TableRelationAlignementMatiere, abimee, uint16_t(offsetof(TRelationAlignementMatiere, Professeur)),
+              VerifierRelationsAlignementMatiere, "NumeroProfesseur incorrect pour la relationAlignementMatiere "});
+    verifier({&TableAlignementMatierePrevisionnel, amMaths, uint16_t(offsetof(TAlignementMatierePrevisionnel, Matiere)),
+              VerifierAlignementsMatierePrevisionnels,
+              "NumeroMatiere incorrect pour le alignementMatierePrevisionnel "});
     EXPECT_TRUE(cadre::Existe(TableRelationAlignementMatiere, saine));
     EXPECT_TRUE(cadre::Existe(TableAlignementMatierePrevisionnel, amAnglais));
+    // The alignment itself: its subject gone; its subject alignments go with it.
+    verifier({&TableAlignementPrevisionnel, a, uint16_t(offsetof(TAlignementPrevisionnel, Matiere)),
+              VerifierAlignementsPrevisionnels, "NumeroMatiere incorrect pour l'alignementPrevisionnel "});
+    EXPECT_FALSE(cadre::Existe(TableAlignementMatierePrevisionnel, amAnglais));
 }
 
 } // namespace test_alignements_previsionnels
