@@ -75,17 +75,8 @@ void AjouterStructuresClassesPrev(TConstruction& c)
 
 void AjouterPostesStructuresMef(TConstruction& c)
 {
-    auto* poste = cadre::Article<TRelationDisciplineStructurePRV>(TableRelationDisciplineStructurePRV);
-    auto* structure = cadre::Article<TStructurePRV>(TableStructurePRV);
-    if (poste == nullptr || structure == nullptr)
-        return;
-    XiPositionGuard garde(structure);
-    PourChaquePosteStructurePRV(0, [&] {
-        if (XiLireArticle(structure, poste->StructurePRV))
-            c.AjouterBesoin(poste->Discipline,
-                            AppliquerPonderation(TypeDuree{structure->DureeMEF},
-                                                 CoefficientPonderation(structure->Ponderation))
-                                .Valeur);
+    PourChaquePosteEtSaStructure([&c](const TRelationDisciplineStructurePRV& poste, const TStructurePRV& structure) {
+        c.AjouterBesoin(poste.Discipline, BesoinPondereStructurePRV(structure));
         return false;
     });
 }
