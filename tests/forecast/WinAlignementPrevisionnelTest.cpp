@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -305,6 +307,54 @@ TEST_F(WinAlignementPrevisionnelTest, ColoursChecksAndDumps)
     EXPECT_EQ(NombreDeCoursPrevisionnels(), 0u);
     EXPECT_EQ(NombreDAlignementsMatierePrevisionnels(), 0u);
     EXPECT_EQ(+LireAlignementPrevisionnel(b).Matiere, MatiereSansNom());
+}
+
+// A record naming a record that is gone (written over in place, as a damaged base holds it) is reported with its
+// dump by the check of its table, and deleted when repairing; the sound ones stay.
+TEST_F(WinAlignementPrevisionnelTest, TheSubjectAlignmentAndTeacherChecksDeleteARecordNamingOneGone)
+{
+    Alignement();
+    ASSERT_TRUE(CreerRelationAlignementMatiere(prof1, amMaths));
+    ASSERT_TRUE(CreerRelationAlignementMatiere(prof1, amAnglais));
+    const uint32_t saine = XiNumeroCourant(RelationAlignementMatiereCourante());
+    ASSERT_TRUE(CreerRelationAlignementMatiere(prof2, amAnglais));
+    const uint32_t abimee = XiNumeroCourant(RelationAlignementMatiereCourante());
+    const auto ecrire = [](const cadre::Table& table, uint32_t numero, uint16_t membre, uint32_t valeur) {
+        ASSERT_TRUE(cadre::Chercher(table, numero));
+        void* h = cadre::Handle(table);
+        std::memcpy(static_cast<uint8_t*>(h) + membre, &valeur, 4);
+        ASSERT_TRUE(XiModifier(h));
+    };
+    struct TCas {
+        const cadre::Table* table;
+        uint32_t numero;
+        uint16_t membre;
+        bool (*verifier)(bool reparer, bool signaler);
+        std::string message;
+    };
+    const auto verifier = [&](const TCas& c) {
+        SCOPED_TRACE(c.message);
+        ecrire(*c.table, c.numero, c.membre, 999);
+        messages.Effacer();
+        EXPECT_FALSE(c.verifier(false, true));
+        ASSERT_EQ(messages.Textes().size(), 1u);
+        EXPECT_EQ(messages.Textes()[0].rfind(c.message, 0), 0u) << messages.Textes()[0];
+        EXPECT_TRUE(cadre::Existe(*c.table, c.numero));
+        EXPECT_FALSE(c.verifier(true, false));
+        EXPECT_FALSE(cadre::Existe(*c.table, c.numero));
+        EXPECT_TRUE(c.verifier(false, false));
+    };
+    verifier({&TableRelationAlignementMatiere, abimee, uint16_t(offsetof(TRelationAlignementMatiere, Professeur)),
+              VerifierRelationsAlignementMatiere, "NumeroProfesseur incorrect pour la relationAlignementMatiere "});
+    verifier({&TableAlignementMatierePrevisionnel, amMaths, uint16_t(offsetof(TAlignementMatierePrevisionnel, Matiere)),
+              VerifierAlignementsMatierePrevisionnels,
+              "NumeroMatiere incorrect pour le alignementMatierePrevisionnel "});
+    EXPECT_TRUE(cadre::Existe(TableRelationAlignementMatiere, saine));
+    EXPECT_TRUE(cadre::Existe(TableAlignementMatierePrevisionnel, amAnglais));
+    // The alignment itself: its subject gone; its subject alignments go with it.
+    verifier({&TableAlignementPrevisionnel, a, uint16_t(offsetof(TAlignementPrevisionnel, Matiere)),
+              VerifierAlignementsPrevisionnels, "NumeroMatiere incorrect pour l'alignementPrevisionnel "});
+    EXPECT_FALSE(cadre::Existe(TableAlignementMatierePrevisionnel, amAnglais));
 }
 
 } // namespace test_alignements_previsionnels

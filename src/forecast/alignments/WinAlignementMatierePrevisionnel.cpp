@@ -4,6 +4,7 @@
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/services/WinServicePrevisionnel.h"
 
+#include "datafile/AccesTable.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -220,30 +221,26 @@ bool PourChaqueServiceDeLAlignementPrevisionnel(uint32_t alignement, const std::
 
 bool VerifierAlignementsMatierePrevisionnels(bool reparer, bool signaler)
 {
-    void* h = Handle(TableAlignementMatierePrevisionnel);
-    if (!h)
+    if (!Handle(TableAlignementMatierePrevisionnel))
         return true;
     return VerifierChaqueArticle(
         TableAlignementMatierePrevisionnel,
-        [h](bool reparer, bool signaler) {
-            const uint32_t n = XiNumeroCourant(h);
-            const auto tracer = [] { return TracerAlignementMatierePrevisionnelCourant(1); };
-            const auto supprimer = [h, n] {
-                if (XiLireArticle(h, n))
-                    SupprimerAlignementMatierePrevisionnelCourant(true);
+        [](bool reparer, bool signaler) {
+            const auto tests = [](TAMP& a) {
+                const char* impossible = TableAlignementMatierePrevisionnel.correctionImpossible;
+                TAMP* p = &a;
+                return std::to_array<TestArticle>({
+                    {ReferencesAM[0].incorrect, impossible,
+                     [p] { return MatiereExiste(p->Matiere) && p->Matiere != MatiereSansNom(); }},
+                    {ReferencesAM[1].incorrect, impossible,
+                     [p] { return AlignementPrevisionnelExiste(p->AlignementPrevisionnel); }},
+                });
             };
-            const std::string impossible = TableAlignementMatierePrevisionnel.correctionImpossible;
-            const TAMP* a = static_cast<const TAMP*>(h);
-            return VerifierAvecReparation(
-                       reparer, signaler, ReferencesAM[0].incorrect, impossible,
-                       [&] {
-                           return XiLireArticle(h, n) && MatiereExiste(a->Matiere) && a->Matiere != MatiereSansNom();
-                       },
-                       [] {}, tracer, supprimer) &&
-                   VerifierAvecReparation(
-                       reparer, signaler, ReferencesAM[1].incorrect, impossible,
-                       [&] { return XiLireArticle(h, n) && AlignementPrevisionnelExiste(a->AlignementPrevisionnel); },
-                       [] {}, tracer, supprimer);
+            return AccesTable<TAMP, TableAlignementMatierePrevisionnel>::VerifierLeCourant(
+                reparer, signaler, tests, [](uint32_t n) {
+                    if (Chercher(TableAlignementMatierePrevisionnel, n))
+                        SupprimerAlignementMatierePrevisionnelCourant(true);
+                });
         },
         reparer, signaler);
 }

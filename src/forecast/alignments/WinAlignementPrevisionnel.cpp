@@ -3,6 +3,7 @@
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/services/WinServicePrevisionnel.h"
 
+#include "datafile/AccesTable.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -12,6 +13,7 @@
 #include "model/records/WinMatiere.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -211,32 +213,33 @@ bool PourChaqueAlignementPrevisionnelDeLaListe(TListeCardinaux& liste, const std
 
 bool VerifierAlignementsPrevisionnels(bool reparer, bool signaler)
 {
-    void* h = Handle(TableAlignementPrevisionnel);
-    if (!h)
+    if (!Handle(TableAlignementPrevisionnel))
         return true;
     XiPositionGuard matieres(Handle(TableMatiere));
     return VerifierChaqueArticle(
         TableAlignementPrevisionnel,
-        [h](bool reparer, bool signaler) {
-            const uint32_t n = XiNumeroCourant(h);
-            const auto tracer = [] { return TracerAlignementPrevisionnelCourant(1); };
-            const auto supprimer = [h, n] {
-                if (XiLireArticle(h, n))
+        [](bool reparer, bool signaler) {
+            const auto supprimer = [](uint32_t n) {
+                if (Chercher(TableAlignementPrevisionnel, n))
                     SupprimerAlignementPrevisionnelCourant(true);
             };
-            if (!VerifierAvecReparation(
-                    reparer, signaler, "NumeroMatiere incorrect pour l'alignementPrevisionnel ",
-                    TableAlignementPrevisionnel.correctionImpossible,
-                    [h, n] { return XiLireArticle(h, n) && MatiereExiste(static_cast<TAP*>(h)->Matiere); }, [] {},
-                    tracer, supprimer))
+            const auto tests = [](TAP& a) {
+                TAP* p = &a;
+                return std::to_array<TestArticle>({{"NumeroMatiere incorrect pour l'alignementPrevisionnel ",
+                                                    TableAlignementPrevisionnel.correctionImpossible,
+                                                    [p] { return MatiereExiste(p->Matiere); }}});
+            };
+            if (!AccesTable<TAP, TableAlignementPrevisionnel>::VerifierLeCourant(reparer, signaler, tests, supprimer))
                 return false;
             // A phantom: no course stands for it; deleted at once when repairing.
+            const uint32_t n = NumeroAlignementPrevisionnelCourant();
             if (NombreCoursPrevisionnelsDeLAlignement(n) != 0)
                 return true;
             if (signaler)
-                Signaler("AlignementPrevisionnel fantome (utilisé par aucun cours prévisionnel) " + tracer());
+                Signaler("AlignementPrevisionnel fantome (utilisé par aucun cours prévisionnel) " +
+                         TracerAlignementPrevisionnelCourant(1));
             if (reparer)
-                supprimer();
+                supprimer(n);
             return false;
         },
         reparer, signaler);

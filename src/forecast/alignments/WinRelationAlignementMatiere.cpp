@@ -5,6 +5,7 @@
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/services/WinServicePrevisionnel.h"
 
+#include "datafile/AccesTable.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -15,6 +16,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RessourcesAnciennes.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -305,29 +307,25 @@ bool DissoudreAlignementDuServiceCourant(bool exclure)
 
 bool VerifierRelationsAlignementMatiere(bool reparer, bool signaler)
 {
-    void* h = Handle(TableRelationAlignementMatiere);
-    if (!h)
+    if (!Handle(TableRelationAlignementMatiere))
         return true;
     return VerifierChaqueArticle(
         TableRelationAlignementMatiere,
-        [h](bool reparer, bool signaler) {
-            const uint32_t n = XiNumeroCourant(h);
-            const auto tracer = [] { return TracerRelationAlignementMatiereCourante(1); };
-            const auto supprimer = [h, n] {
-                if (XiLireArticle(h, n))
-                    SupprimerRelationAlignementMatiereCourante(true);
+        [](bool reparer, bool signaler) {
+            const auto tests = [](TRAM& r) {
+                const char* impossible = TableRelationAlignementMatiere.correctionImpossible;
+                TRAM* p = &r;
+                return std::to_array<TestArticle>({
+                    {ReferencesRA[0].incorrect, impossible, [p] { return ProfesseurValide(p->Professeur); }},
+                    {ReferencesRA[1].incorrect, impossible,
+                     [p] { return AlignementMatierePrevisionnelExiste(p->AlignementMatierePrevisionnel); }},
+                });
             };
-            const std::string impossible = TableRelationAlignementMatiere.correctionImpossible;
-            const TRAM* r = static_cast<const TRAM*>(h);
-            return VerifierAvecReparation(
-                       reparer, signaler, ReferencesRA[0].incorrect, impossible,
-                       [&] { return XiLireArticle(h, n) && ProfesseurValide(r->Professeur); }, [] {}, tracer, supprimer) &&
-                   VerifierAvecReparation(
-                       reparer, signaler, ReferencesRA[1].incorrect, impossible,
-                       [&] {
-                           return XiLireArticle(h, n) && AlignementMatierePrevisionnelExiste(r->AlignementMatierePrevisionnel);
-                       },
-                       [] {}, tracer, supprimer);
+            return AccesTable<TRAM, TableRelationAlignementMatiere>::VerifierLeCourant(
+                reparer, signaler, tests, [](uint32_t n) {
+                    if (Chercher(TableRelationAlignementMatiere, n))
+                        SupprimerRelationAlignementMatiereCourante(true);
+                });
         },
         reparer, signaler);
 }

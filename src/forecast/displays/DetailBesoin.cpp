@@ -78,25 +78,21 @@ void TDetailBesoin::Construire(uint32_t discipline, uint8_t modeCalcul)
             structures.push_back(lue);
             return false;
         });
-    } else if (auto* poste = cadre::Article<TRelationDisciplineStructurePRV>(TableRelationDisciplineStructurePRV)) {
-        auto* structure = cadre::Article<TStructurePRV>(TableStructurePRV);
-        XiPositionGuard garde(structure);
-        PourChaquePosteDeDiscipline(discipline, [&] {
-            if (structure == nullptr || !XiLireArticle(structure, poste->StructurePRV))
+    } else {
+        PourChaquePosteDeDisciplineEtSaStructure(
+            discipline, [&](const TRelationDisciplineStructurePRV& poste, const TStructurePRV& structure) {
+                dbs::TStructureLue lue;
+                TLigneBesoin& l = lue.Ligne;
+                l.Niveau = structure.Niveau;
+                l.PositionMatiere = position(structure.Matiere);
+                l.Modalite = structure.Modalite;
+                l.HeuresEnseignees = structure.DureeMEF;
+                l.HeuresPonderees = BesoinPondereStructurePRV(structure);
+                l.Structure = PosteStructurePRVCourant();
+                l.EstGroupe = poste.GenreStructure != 0;
+                structures.push_back(lue);
                 return false;
-            dbs::TStructureLue lue;
-            TLigneBesoin& l = lue.Ligne;
-            l.Niveau = structure->Niveau;
-            l.PositionMatiere = position(structure->Matiere);
-            l.Modalite = structure->Modalite;
-            l.HeuresEnseignees = structure->DureeMEF;
-            l.HeuresPonderees =
-                AppliquerPonderation(TypeDuree{structure->DureeMEF}, CoefficientPonderation(structure->Ponderation)).Valeur;
-            l.Structure = XiNumeroCourant(cadre::Handle(TableRelationDisciplineStructurePRV));
-            l.EstGroupe = poste->GenreStructure != 0;
-            structures.push_back(lue);
-            return false;
-        });
+            });
     }
     // A subject line for each level, subject and modality one of whose structures has hours taught; it sums them all.
     std::vector<TLigneBesoin> matieres;

@@ -75,17 +75,8 @@ void AjouterStructuresClassesPrev(TConstruction& c)
 
 void AjouterPostesStructuresMef(TConstruction& c)
 {
-    auto* poste = cadre::Article<TRelationDisciplineStructurePRV>(TableRelationDisciplineStructurePRV);
-    auto* structure = cadre::Article<TStructurePRV>(TableStructurePRV);
-    if (poste == nullptr || structure == nullptr)
-        return;
-    XiPositionGuard garde(structure);
-    PourChaquePosteStructurePRV(0, [&] {
-        if (XiLireArticle(structure, poste->StructurePRV))
-            c.AjouterBesoin(poste->Discipline,
-                            AppliquerPonderation(TypeDuree{structure->DureeMEF},
-                                                 CoefficientPonderation(structure->Ponderation))
-                                .Valeur);
+    PourChaquePosteEtSaStructure([&c](const TRelationDisciplineStructurePRV& poste, const TStructurePRV& structure) {
+        c.AjouterBesoin(poste.Discipline, BesoinPondereStructurePRV(structure));
         return false;
     });
 }
@@ -193,27 +184,26 @@ TTableTRMD ConstruireTRMD(uint8_t modeCalcul)
             const double apport = prof->QuotiteService - DechargeProfesseurCourant();
             const auto pos = positionsProfesseurs.find(p);
             const uint32_t position = pos == positionsProfesseurs.end() ? 0 : pos->second;
+            // The teacher counted once in one of the row's lists, its contribution added to the row's and the
+            // totals' hours of that list.
+            const auto compter = [&](std::vector<uint32_t>& liste, double& heuresLigne, double& heuresTotal,
+                                     uint32_t& nombre) {
+                bool ajoute = false;
+                ttrmd::Ajouter(liste, position, ajoute);
+                if (ajoute) {
+                    heuresLigne += apport;
+                    heuresTotal += apport;
+                    ++nombre;
+                }
+                return ajoute;
+            };
             bool compte = false;
-            if (StatutDefinitif(prof->Statut)) {
-                bool ajoute = false;
-                ttrmd::Ajouter(l.ProfesseursDefinitifs, position, ajoute);
-                if (ajoute) {
-                    l.HeuresDefinitives += apport;
-                    t.HeuresDefinitives += apport;
-                    ++t.NombreDefinitifs;
-                    compte = true;
-                }
-            }
-            if (StatutProvisoire(prof->Statut)) {
-                bool ajoute = false;
-                ttrmd::Ajouter(l.ProfesseursProvisoires, position, ajoute);
-                if (ajoute) {
-                    l.HeuresProvisoires += apport;
-                    t.HeuresProvisoires += apport;
-                    t.ProvisoiresMoinsRestitution += apport;
-                    ++t.NombreProvisoires;
-                    compte = true;
-                }
+            if (StatutDefinitif(prof->Statut))
+                compte = compter(l.ProfesseursDefinitifs, l.HeuresDefinitives, t.HeuresDefinitives, t.NombreDefinitifs);
+            if (StatutProvisoire(prof->Statut) &&
+                compter(l.ProfesseursProvisoires, l.HeuresProvisoires, t.HeuresProvisoires, t.NombreProvisoires)) {
+                t.ProvisoiresMoinsRestitution += apport;
+                compte = true;
             }
             if (compte) {
                 l.AHE += ahe;

@@ -249,19 +249,24 @@ std::string TexteEffectifMoyenNiveau(const TLigneNiveauCout& n)
 {
     return n.NombreEleves != 0 && n.NombreClasses != 0 ? ReelCSP(double(n.NombreEleves) / n.NombreClasses) : std::string();
 }
+namespace {
+// A field of the level rows summed over the levels.
+template <class T>
+T SommeNiveauxCout(const TDonneesCoutStructure& d, T TLigneNiveauCout::*champ)
+{
+    T s{};
+    for (const auto& n : d.Niveaux)
+        s += n.*champ;
+    return s;
+}
+} // namespace
 uint32_t TotalElevesCout(const TDonneesCoutStructure& d)
 {
-    uint32_t s = 0;
-    for (const auto& n : d.Niveaux)
-        s += n.NombreEleves;
-    return s;
+    return SommeNiveauxCout(d, &TLigneNiveauCout::NombreEleves);
 }
 uint32_t TotalClassesCout(const TDonneesCoutStructure& d)
 {
-    uint32_t s = 0;
-    for (const auto& n : d.Niveaux)
-        s += n.NombreClasses;
-    return s;
+    return SommeNiveauxCout(d, &TLigneNiveauCout::NombreClasses);
 }
 std::string TexteTotalEleves(const TDonneesCoutStructure& d) { return NombreCSP(TotalElevesCout(d)); }
 std::string TexteTotalClasses(const TDonneesCoutStructure& d) { return NombreCSP(TotalClassesCout(d)); }
@@ -295,10 +300,7 @@ std::string TexteHPENiveau(const TLigneNiveauCout& n) { return HPECSP(n.TotalHeu
 std::string TexteTotalHeuresMatiere(const TLigneMatiereCout& m) { return DureeCSP(m.TotalHeures); }
 double TotalHeuresCout(const TDonneesCoutStructure& d)
 {
-    double s = 0;
-    for (const auto& n : d.Niveaux)
-        s += n.TotalHeures;
-    return s;
+    return SommeNiveauxCout(d, &TLigneNiveauCout::TotalHeures);
 }
 std::string TexteTotalHeuresCout(const TDonneesCoutStructure& d) { return DureeCSP(TotalHeuresCout(d)); }
 std::string TexteHPEGeneral(const TDonneesCoutStructure& d) { return HPECSP(TotalHeuresCout(d), TotalElevesCout(d)); }

@@ -172,16 +172,9 @@ double BesoinsTRMDDiscipline(uint32_t discipline)
 {
     if (ModeCalculStructure() == ModeCalculStructurePrev::ClassesPrev)
         return BesoinsStructuresClassePrevDeDiscipline(discipline);
-    TPoste* p = PosteCourant();
-    auto* s = Article<TStructurePRV>(TableStructurePRV);
     double besoins = 0;
-    if (p == nullptr || s == nullptr)
-        return besoins;
-    XiPositionGuard gardePostes(p), gardeStructures(s);
-    PourChaquePosteDeDiscipline(discipline, [&] {
-        if (XiLireArticle(s, p->StructurePRV))
-            besoins += AppliquerPonderation(TypeDuree{s->DureeMEF}, CoefficientPonderation(s->Ponderation)).Valeur;
-        return false;
+    PourChaquePosteDeDisciplineEtSaStructure(discipline, [&](const TPoste&, const TStructurePRV& s) {
+        return besoins += BesoinPondereStructurePRV(s), false;
     });
     return besoins;
 }
@@ -364,6 +357,31 @@ bool PourChaquePosteDeDiscipline(uint32_t discipline, const std::function<bool()
 bool PourChaquePosteDeDisciplineCourante(const std::function<bool()>& routine)
 {
     return PourChaquePosteDeDiscipline(NumeroCourantPourPoste(TableDiscipline), routine);
+}
+
+namespace {
+// The walk's routine on each slot whose structure reads.
+template <class Parcours>
+bool AvecLaStructure(Parcours parcourir, const RoutinePosteEtStructure& routine)
+{
+    const TPoste* p = PosteCourant();
+    auto* s = Article<TStructurePRV>(TableStructurePRV);
+    if (p == nullptr || s == nullptr)
+        return false;
+    XiPositionGuard gardePostes(Handle(TableRelationDisciplineStructurePRV)), gardeStructures(s);
+    return parcourir([&] { return XiLireArticle(s, p->StructurePRV) && routine(*p, *s); });
+}
+} // namespace
+
+bool PourChaquePosteEtSaStructure(const RoutinePosteEtStructure& routine)
+{
+    return AvecLaStructure([](const std::function<bool()>& f) { return PourChaquePosteStructurePRV(0, f); }, routine);
+}
+
+bool PourChaquePosteDeDisciplineEtSaStructure(uint32_t discipline, const RoutinePosteEtStructure& routine)
+{
+    return AvecLaStructure(
+        [discipline](const std::function<bool()>& f) { return PourChaquePosteDeDiscipline(discipline, f); }, routine);
 }
 
 bool PourChaquePosteDeClasse(uint32_t classe, const std::function<bool()>& routine)

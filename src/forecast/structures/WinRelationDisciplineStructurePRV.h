@@ -13,6 +13,7 @@
 #include <string>
 
 class TFluxAncienFormat;
+struct TStructurePRV;
 
 #pragma pack(push, 1)
 struct TRelationDisciplineStructurePRV {
@@ -81,6 +82,12 @@ bool PourChaquePosteDeDiscipline(uint32_t discipline, const std::function<bool()
 bool PourChaquePosteDeDisciplineCourante(const std::function<bool()>& routine);
 bool PourChaquePosteDeClasse(uint32_t classe, const std::function<bool()>& routine);
 bool PourChaquePosteDeClasseCourante(const std::function<bool()>& routine);
+// Each slot (of the discipline) whose structure exists, the slot current and its structure read, until the routine
+// answers true; the positions of both tables kept.
+using RoutinePosteEtStructure =
+    std::function<bool(const TRelationDisciplineStructurePRV& poste, const TStructurePRV& structure)>;
+bool PourChaquePosteEtSaStructure(const RoutinePosteEtStructure& routine);
+bool PourChaquePosteDeDisciplineEtSaStructure(uint32_t discipline, const RoutinePosteEtStructure& routine);
 // Collecting routines (the walk goes on).
 bool AjouterPosteCourantALaListeTriee(TListeCardinaux& liste);
 bool AjouterPosteCourantEnFinDeListe(TListeCardinaux& liste);

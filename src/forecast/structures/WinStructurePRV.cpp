@@ -446,6 +446,11 @@ bool ModifierModaliteStructurePRV(uint8_t modalite)
     return ModifierStructure(0x14, [modalite](TStr& s) { s.Modalite = modalite; });
 }
 
+double BesoinPondereStructurePRV(const TStructurePRV& s)
+{
+    return AppliquerPonderation(TypeDuree{s.DureeMEF}, CoefficientPonderation(s.Ponderation)).Valeur;
+}
+
 // ---- Texts --------------------------------------------------------------------------------------
 
 std::string TexteDureeMEF()

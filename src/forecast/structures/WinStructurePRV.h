@@ -102,6 +102,9 @@ bool ModifierNombreClassesStructurePRV(uint32_t nombre);
 bool ModifierNombreGroupesStructurePRV(uint32_t nombre);
 bool ModifierModaliteStructurePRV(uint8_t modalite);
 
+// The structure's hours (DureeMEF) weighted by its weighting.
+double BesoinPondereStructurePRV(const TStructurePRV& s);
+
 // ---- Texts of the current structure ----
 // Empty for 0, else the duration in the display mode of the moment.
 std::string TexteDureeMEF();

@@ -1,5 +1,6 @@
 #include "forecast/ui/FicAffInfosMEFStructurePRV.h"
 
+#include "forecast/ui/ControlesPrevision.h"
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/Application.h"
 #include "controls/buttons/QxSkinBouton.h"
@@ -44,23 +45,12 @@ TFicheListeInfosMEFStructurePRV::TFicheListeInfosMEFStructurePRV(QWidget* owner)
     SetCaption(QStringLiteral("Detail des MEFs de la structure"));
     SetBorderWidth(faim::Bordure);
     QWidget* zone = ZoneClient();
-    PanelListe = new TQxSkinPanel(zone);
-    PanelListe->setObjectName(QStringLiteral("PanelListe"));
-    PanelListe->SetBevelInner(TBevelCut::bvNone);
-    PanelListe->SetBevelOuter(TBevelCut::bvNone);
-    ListeInfos = new TQxSkinListe(PanelListe);
-    ListeInfos->setObjectName(QStringLiteral("ListeInfos"));
-    TVokStringList* l = ListeInfos->Liste();
-    l->SetFixedCols(0);
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(faim::HauteurLigne);
-    l->SetVokOptions(0);
-    ListeInfos->SetScrollBars(TScrollStyle::ssVertical);
+    PanelListe = PanneauSansBord(zone, "PanelListe");
+    ListeInfos = ListePrevision(PanelListe, "ListeInfos",
+                                {.ColonnesFixes = 0, .LignesFixes = 1, .HauteurLigne = faim::HauteurLigne, .Options = 0,
+                                 .Barres = TScrollStyle::ssVertical});
     ListeInfos->SurRequeteSelection = [](QObject*, TListCoord) { return false; };
-    BtnFermer = new TQxbsSkinButton(zone);
-    BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
-    BtnFermer->SetCaption(TexteTraduit("FicRessoBoutonFermer"));
-    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Seul);
+    BtnFermer = BoutonPrevision(zone, "BtnFermer", TexteTraduit("FicRessoBoutonFermer"), TBoutonDialogue::Seul);
     DefinirColonnesInfosMEF();
 }
 
@@ -126,9 +116,7 @@ void TFicheListeInfosMEFStructurePRV::DessinerInfo(TVokStringList* l, int32_t co
     const std::string nom = l->NomColonneVisible(colonne + 1);
     p->save();
     if (ligne < l->FixedRows()) {
-        QFont f = p->font();
-        f.setBold(true);
-        p->setFont(f);
+        MettreEnGras(*p);
         const char* titre = nom == faim::ColMef ? "MEF" : nom == faim::ColEffectif ? "Effectif"
                           : nom == faim::ColEffectifparClasse ? "Elè. / Cl." : "Elè. / Gr.";
         DessinerTexteCellule(*p, rect, 2, 2, QString::fromUtf8(titre), DT_CENTER | DT_SINGLELINE);

@@ -9,6 +9,7 @@
 #include "forecast/alignments/WinRelationAlignementMatiere.h"
 #include "forecast/services/WinServicePrevisionnel.h"
 #include "forecast/structures/WinStructurePRV.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
@@ -286,20 +287,13 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFicheAffichag
         return fapa::ChoisirClassesDansLaSelection(positions, ComboNiveau);
     };
 
-    PanelAlignementClasse = new TQxSkinPanel(this);
+    PanelAlignementClasse = PanneauSansBord(this, "PanelAlignementClasse");
     FPanneau = PanelAlignementClasse;
-    PanelAlignementClasse->setObjectName(QStringLiteral("PanelAlignementClasse"));
-    PanelAlignementClasse->SetBevelInner(TBevelCut::bvNone);
-    PanelAlignementClasse->SetBevelOuter(TBevelCut::bvNone);
     PanelAlignementClasse->OnPreResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelAlignementClasse;
 
-    PanelTitreAlignementClasse = new TQxSkinPanelTitre(PanelAlignementClasse);
-    PanelTitreAlignementClasse->setObjectName(QStringLiteral("PanelTitreAlignementClasse"));
-    PanelChoixNiveau = new TQxSkinPanel(PanelTitreAlignementClasse);
-    PanelChoixNiveau->setObjectName(QStringLiteral("PanelChoixNiveau"));
-    PanelChoixNiveau->SetBevelInner(TBevelCut::bvNone);
-    PanelChoixNiveau->SetBevelOuter(TBevelCut::bvNone);
+    PanelTitreAlignementClasse = PanneauTitre(PanelAlignementClasse, "PanelTitreAlignementClasse");
+    PanelChoixNiveau = PanneauSansBord(PanelTitreAlignementClasse, "PanelChoixNiveau");
     LabelTitreAlignementClasse = new QLabel(TexteTraduit("FicAffPreparationAlignementChoixNiveau"), PanelChoixNiveau);
     LabelTitreAlignementClasse->setObjectName(QStringLiteral("LabelTitreAlignementClasse"));
     ComboNiveau = new TQxbsSkinComboBox(PanelChoixNiveau);
@@ -309,13 +303,9 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFicheAffichag
             ComboNiveauChange(i);
     });
 
-    ListeAlignementClasse = new TQxSkinListe(PanelAlignementClasse);
-    ListeAlignementClasse->setObjectName(QStringLiteral("ListeAlignementClasse"));
-    TVokStringList* l = ListeAlignementClasse->Liste();
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(36);
-    l->SetVokOptions(AvecModification);
-    ListeAlignementClasse->SetScrollBars(TScrollStyle::ssBoth);
+    ListeAlignementClasse = ListePrevision(PanelAlignementClasse, "ListeAlignementClasse",
+                                           {.LignesFixes = 1, .HauteurLigne = 36, .Options = AvecModification,
+                                            .Barres = TScrollStyle::ssBoth});
     ListeAlignementClasse->SurRequeteSelection = [](QObject*, TListCoord) { return false; };
     ListeAlignementClasse->SurRequeteModification = [](QObject*, TListCoord c) {
         return c.X >= 1 && !ModeConsultation();
@@ -330,10 +320,7 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFicheAffichag
             FPremiereColonneVisible = ListeAlignementClasse->PremiereColonneVisible();
     };
 
-    PanelBoutonSelection = new TQxSkinPanel(PanelAlignementClasse);
-    PanelBoutonSelection->setObjectName(QStringLiteral("PanelBoutonSelection"));
-    PanelBoutonSelection->SetBevelInner(TBevelCut::bvNone);
-    PanelBoutonSelection->SetBevelOuter(TBevelCut::bvNone);
+    PanelBoutonSelection = PanneauSansBord(PanelAlignementClasse, "PanelBoutonSelection");
     QWidget* b = PanelBoutonSelection;
     LabelAgirServices = new QLabel(TexteTraduit("FicAffPreparationAlignementLabelAgirServices"), b);
     LabelAgirNiveau = new QLabel(TexteTraduit("FicAffPreparationAlignementLabelAgirToutNiveau"), b);
@@ -636,9 +623,7 @@ void TFicheAlignementClasse::DessinerCoin(QRect& rect)
         x += image.width() + 2;
     }
     const std::string famille = FamilleTriAlignement != 0 ? fapa::NomFamille(FamilleTriAlignement) : std::string();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
+    MettreEnGras(*p);
     p->setPen(QColor(Qt::black));
     EcrireTexteCellule(*p, QRect(x, rect.top(), rect.right() - x, rect.height()), 1, 0,
                        famille.empty() ? TexteTraduit("FicAffPreparationAlignementMatières")
@@ -654,9 +639,7 @@ void TFicheAlignementClasse::DessinerTitreClasse(int32_t colonne, QRect& rect)
     if (p == nullptr || colonne < 0 || uint32_t(colonne) >= classes.Nombre)
         return;
     p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
+    MettreEnGras(*p);
     p->setPen(QColor(Qt::black));
     EcrireTexteCellule(*p, rect, 2, 0,
                        QString::fromStdString(NomClasse(ClasseALaPositionAlignement(classes.Elements[colonne]))),

@@ -1,6 +1,7 @@
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 
 #include "forecast/preparation/WinAffPreparationAlignement.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/skin/QxSkinPanel.h"
@@ -48,13 +49,6 @@ int32_t LargeurColonneClasse(uint8_t genres)
     return std::max(largeur, LargeurMinimaleClasse);
 }
 
-QFont PoliceGrasse(const QFont& f, bool gras)
-{
-    QFont g = f;
-    g.setBold(gras);
-    return g;
-}
-
 } // namespace fic_recap_service_classe
 namespace frsc = fic_recap_service_classe;
 
@@ -68,8 +62,8 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
     PanelRecapitulatifServiceClasse = PanneauSansBord(this, "PanelRecapitulatifServiceClasse");
     FPanneau = PanelRecapitulatifServiceClasse;
     FControleHeberge = PanelRecapitulatifServiceClasse;
-    PanelTitreRecapitulatifSericeClasse = new TQxSkinPanelTitre(PanelRecapitulatifServiceClasse);
-    PanelTitreRecapitulatifSericeClasse->setObjectName(QStringLiteral("PanelTitreRecapitulatifSericeClasse"));
+    PanelTitreRecapitulatifSericeClasse = PanneauTitre(PanelRecapitulatifServiceClasse,
+                                                       "PanelTitreRecapitulatifSericeClasse");
     ComboNiveau = new TQxbsSkinComboBox(PanelTitreRecapitulatifSericeClasse);
     ComboNiveau->setObjectName(QStringLiteral("ComboNiveau"));
     connect(ComboNiveau, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -82,13 +76,10 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
     PanelFenetreRecapitulatifServiceClasse->OnPostResize = [this](QObject*) {
         PanelFenetreRecapitulatifServiceClassePostResize();
     };
-    ListeRecapitulatifServiceClasse = new TQxSkinListe(PanelFenetreRecapitulatifServiceClasse);
-    ListeRecapitulatifServiceClasse->setObjectName(QStringLiteral("ListeRecapitulatifServiceClasse"));
-    TVokStringList* l = ListeRecapitulatifServiceClasse->Liste();
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(19);
-    l->SetVokOptions(AvecModification);
-    ListeRecapitulatifServiceClasse->SetScrollBars(TScrollStyle::ssBoth);
+    ListeRecapitulatifServiceClasse = ListePrevision(PanelFenetreRecapitulatifServiceClasse,
+                                                     "ListeRecapitulatifServiceClasse",
+                                                     {.LignesFixes = 1, .HauteurLigne = 19, .Options = AvecModification,
+                                                      .Barres = TScrollStyle::ssBoth});
     ListeRecapitulatifServiceClasse->SurRequeteModification = [](QObject*, TListCoord) { return !ModeConsultation(); };
     ListeRecapitulatifServiceClasse->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
     ListeRecapitulatifServiceClasse->SurSauverPointeurs = [this](QObject*) { FPointeurs = FModele->SauverPointeurs(); };
@@ -276,7 +267,7 @@ void TFicheAffPreparationRecapitulatifServiceClasse::DessinerTitre(TVokStringLis
     p->save();
     p->setPen(QColor(Qt::black));
     if (colonne == 0) {
-        p->setFont(frsc::PoliceGrasse(p->font(), true));
+        MettreEnGras(*p);
         EcrireTexteCellule(*p, rect, 2, 0, TexteTraduit("FicAffPreparationRecapitulatifServiceClasseTitreListe"),
                            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         p->restore();
@@ -286,9 +277,9 @@ void TFicheAffPreparationRecapitulatifServiceClasse::DessinerTitre(TVokStringLis
     FModele->PositionnerSurClasse(position);
     const QRect haut(rect.left(), rect.top(), rect.width(), rect.height() / 2);
     const QRect bas(rect.left(), haut.bottom() + 1, rect.width(), rect.bottom() - haut.bottom());
-    p->setFont(frsc::PoliceGrasse(p->font(), true));
+    MettreEnGras(*p);
     EcrireTexteCellule(*p, haut, 2, 0, QString::fromStdString(FModele->NomClasse()), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    p->setFont(frsc::PoliceGrasse(p->font(), false));
+    MettreEnGras(*p, false);
     const uint8_t genres = FModele->Genres(position);
     int32_t x = rect.left() + frsc::DebutCreneaux;
     for (uint8_t g : frsc::OrdreGenres) {
@@ -345,7 +336,7 @@ void TFicheAffPreparationRecapitulatifServiceClasse::DessinerCellule(TVokStringL
         const std::string texte = classe ? FModele->TexteDureeClasse()
                                   : g == GenreRecapitulatifServiceClasse::Reduite ? FModele->TexteDureeReduite()
                                                                                   : FModele->TexteDureeDedoublee();
-        p->setFont(frsc::PoliceGrasse(p->font(), classe));
+        MettreEnGras(*p, classe);
         EcrireTexteCellule(*p, QRect(x, rect.top(), frsc::LargeurCreneau, rect.height()), 2, 0,
                            QString::fromStdString(texte), DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         x += frsc::LargeurCreneau;

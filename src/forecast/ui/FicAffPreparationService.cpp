@@ -2,6 +2,7 @@
 
 #include "forecast/preparation/WinAffPreparationServiceClasse.h"
 #include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/WinTrans.h"
@@ -124,19 +125,12 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
     FImageDesactive = ImageRessource("LigneDesactive");
     FImageTrombone = ImageRessource("Trombone");
 
-    PanelFondServicesPRV = new TQxSkinPanel(this);
-    PanelFondServicesPRV->setObjectName(QStringLiteral("PanelFondServicesPRV"));
-    PanelFondServicesPRV->SetBevelInner(TBevelCut::bvNone);
-    PanelFondServicesPRV->SetBevelOuter(TBevelCut::bvNone);
+    PanelFondServicesPRV = PanneauSansBord(this, "PanelFondServicesPRV");
     PanelFondServicesPRV->OnPreResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelFondServicesPRV;
 
-    PanelFenetreServicesPRV = new TQxSkinPanel(PanelFondServicesPRV);
-    PanelFenetreServicesPRV->setObjectName(QStringLiteral("PanelFenetreServicesPRV"));
-    PanelFenetreServicesPRV->SetBevelInner(TBevelCut::bvNone);
-    PanelFenetreServicesPRV->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreServicesPRV = new TQxSkinPanelTitre(PanelFenetreServicesPRV);
-    PanelTitreServicesPRV->setObjectName(QStringLiteral("PanelTitreServicesPRV"));
+    PanelFenetreServicesPRV = PanneauSansBord(PanelFondServicesPRV, "PanelFenetreServicesPRV");
+    PanelTitreServicesPRV = PanneauTitre(PanelFenetreServicesPRV, "PanelTitreServicesPRV");
     BtnMasquer = new TQxFlatBoutonImage(PanelTitreServicesPRV);
     BtnMasquer->setObjectName(QStringLiteral("BtnMasquer"));
     TQxFlatBoutonImage::ChargerImageSeule(*BtnMasquer, "BoutonLigneActive", 18);
@@ -144,14 +138,10 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
     BtnMasquer->setToolTip(TexteTraduit(AfficherServicesInactifs ? "FicServiceClassePRVBtnMasquerHint"
                                                                  : "FicServiceClassePRVBtnMasquerHint2"));
 
-    ListeServicesPRV = new TQxSkinListe(PanelFenetreServicesPRV);
-    ListeServicesPRV->setObjectName(QStringLiteral("ListeServicesPRV"));
-    TVokStringList* l = ListeServicesPRV->Liste();
-    l->SetFixedCols(0);
-    l->SetFixedRows(faps::LignesFixesFAPS);
-    l->SetDefaultRowHeight(18);
-    l->SetVokOptions(AvecMultiSelec | AvecModification | AvecSuppression);
-    ListeServicesPRV->SetScrollBars(TScrollStyle::ssVertical);
+    ListeServicesPRV = ListePrevision(PanelFenetreServicesPRV, "ListeServicesPRV",
+                                      {.ColonnesFixes = 0, .LignesFixes = faps::LignesFixesFAPS, .HauteurLigne = 18,
+                                       .Options = AvecMultiSelec | AvecModification | AvecSuppression,
+                                       .Barres = TScrollStyle::ssVertical});
     ListeServicesPRV->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
     ListeServicesPRV->SurRequeteModification = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
     ListeServicesPRV->SurRequeteSuppression = [this](QObject*, TListCoord) {
@@ -183,22 +173,13 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
         Actualiser(0);
     };
 
-    PanelBouton = new TQxSkinPanel(PanelFondServicesPRV);
-    PanelBouton->setObjectName(QStringLiteral("PanelBouton"));
-    PanelBouton->SetBevelInner(TBevelCut::bvNone);
-    PanelBouton->SetBevelOuter(TBevelCut::bvNone);
-    auto bouton = [this](const char* nom, const char* cle) {
-        auto* b = new TQxbsSkinButton(PanelBouton);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->SetCaption(TexteTraduit(cle));
-        return b;
-    };
-    BtnCreer = bouton("BtnCreer", "FicServiceClassePRVCreerSousService");
-    BtnCreer->OnClick = [this](QObject*) { BtnCreerClick(); };
-    BtnSupprimer = bouton("BtnSupprimer", "FicServiceClassePRVSupprimerSousService");
-    BtnSupprimer->OnClick = [this](QObject*) { BtnSupprimerClick(); };
+    PanelBouton = PanneauSansBord(PanelFondServicesPRV, "PanelBouton");
+    BtnCreer = BoutonPrevision(PanelBouton, "BtnCreer", TexteTraduit("FicServiceClassePRVCreerSousService"),
+                               [this] { BtnCreerClick(); });
+    BtnSupprimer = BoutonPrevision(PanelBouton, "BtnSupprimer", TexteTraduit("FicServiceClassePRVSupprimerSousService"),
+                                   [this] { BtnSupprimerClick(); });
     // Its caption and nothing more: the command does nothing.
-    BtnDedoubler = bouton("BtnDedoubler", "FicServiceClassePRVDedoublerUnService");
+    BtnDedoubler = BoutonPrevision(PanelBouton, "BtnDedoubler", TexteTraduit("FicServiceClassePRVDedoublerUnService"));
     BtnDedoubler->hide();
 
     DefinirColonnes();
@@ -403,9 +384,7 @@ void TFichePreparationService::DessinerTitre(const std::string& c, TVokStringLis
         if (c == x.Nom)
             colonne = &x;
     p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
+    MettreEnGras(*p);
     p->setPen(QColor(Qt::black));
     QRect zone = rect;
     // The two course columns share one title.

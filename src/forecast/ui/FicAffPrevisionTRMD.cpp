@@ -2,6 +2,7 @@
 
 #include "forecast/structures/WinStructureClassePrev.h"
 #include "forecast/ui/FicDetailBesoin.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/skin/QxSkinPanel.h"
@@ -169,19 +170,13 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
     FPanneau = PanelAffichagePrevisionTRMD;
     PanelAffichagePrevisionTRMD->OnPreResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelAffichagePrevisionTRMD;
-    TitreTRMD = new TQxSkinPanelTitre(PanelAffichagePrevisionTRMD);
-    TitreTRMD->setObjectName(QStringLiteral("TitreTRMD"));
+    TitreTRMD = PanneauTitre(PanelAffichagePrevisionTRMD, "TitreTRMD");
     TitreTRMD->SetCaption(QStringLiteral("TRMD"));
 
-    ListeTRMD = new TQxSkinListe(PanelAffichagePrevisionTRMD);
-    ListeTRMD->setObjectName(QStringLiteral("ListeTRMD"));
-    TVokStringList* l = ListeTRMD->Liste();
-    l->SetFixedCols(1);
-    l->SetFixedRows(fapt::LignesTitres);
-    l->SetDefaultRowHeight(HauteurLigne);
-    l->SetFixedColor(CouleurFixe);
-    l->SetVokOptions(AvecModification);
-    ListeTRMD->SetScrollBars(TScrollStyle::ssVertical);
+    ListeTRMD = ListePrevision(PanelAffichagePrevisionTRMD, "ListeTRMD",
+                               {.ColonnesFixes = 1, .LignesFixes = fapt::LignesTitres, .HauteurLigne = HauteurLigne,
+                                .CouleurFixe = CouleurFixe, .Options = AvecModification,
+                                .Barres = TScrollStyle::ssVertical});
     ListeTRMD->SurRequeteModification = [](QObject*, TListCoord) { return !ModeConsultation(); };
     ListeTRMD->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
     ListeTRMD->SurAutoriserHint = [](QObject*, uint32_t, const TypeNomColonne& nom) { return nom == "1"; };
@@ -190,13 +185,9 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
         return nom == "1" && ligne >= 1 ? TexteCellule(nom, ligne - 1) : std::string();
     };
     LabelTotaux = fapt::Etiquette(PanelAffichagePrevisionTRMD, "LabelTotaux", "FicAffPrevisionTRMDTotaux");
-    ListeTotauxTRMD = new TQxSkinListe(PanelAffichagePrevisionTRMD);
-    ListeTotauxTRMD->setObjectName(QStringLiteral("ListeTotauxTRMD"));
-    ListeTotauxTRMD->Liste()->SetFixedCols(0);
-    ListeTotauxTRMD->Liste()->SetFixedRows(0);
-    ListeTotauxTRMD->Liste()->SetDefaultRowHeight(HauteurLigne);
-    ListeTotauxTRMD->Liste()->SetVokOptions(0);
-    ListeTotauxTRMD->SetScrollBars(TScrollStyle::ssHorizontal);
+    ListeTotauxTRMD = ListePrevision(PanelAffichagePrevisionTRMD, "ListeTotauxTRMD",
+                                     {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = HauteurLigne, .Options = 0,
+                                      .Barres = TScrollStyle::ssHorizontal});
     // The totals carry the sideways scroll bar: the table follows them, its discipline column staying.
     ListeTotauxTRMD->OnTopLeftChanged = [this](QObject*) {
         const int32_t voulue = ListeTotauxTRMD->PremiereColonneVisible() + 1;
@@ -564,39 +555,24 @@ void TFicheAffichagePrevisionTRMD::ActualiserDotation()
     fapt::AfficherMontant(PanelEcartTotaux, t.BesoinEtablissement - t.HSA, t.BesoinEtablissement - t.HSA >= -1e-9);
 }
 
-bool TFicheAffichagePrevisionTRMD::SaisirDureePanel(TQxbsSkinPanelEdit* panel, double& valeur)
+void TFicheAffichagePrevisionTRMD::SaisirTotalPanel(TQxbsSkinPanelEdit* panel, double TypeInfosBase::*total)
 {
     if (ModeConsultation() || TerminerSaisieEnCours(true))
-        return false;
+        return;
     QRect zone = panel->rect();
     panel->ZoneEdition(0, zone);
-    TypeDuree duree{valeur};
+    TypeDuree duree{InfosBase().*total};
     if (!SaisirDureeJours(panel, zone, true, !SaisieDureesEnMinutes(), 0, TypeDuree{0}, TypeDuree{30000000.0}, duree) ||
         ModeConsultation())
-        return false;
-    valeur = duree.Valeur;
-    return true;
-}
-
-void TFicheAffichagePrevisionTRMD::PanelTotalDGHDblClick()
-{
-    double valeur = InfosBase().TotalDGH;
-    if (!SaisirDureePanel(PanelTotalDGH, valeur))
         return;
-    InfosBase().TotalDGH = valeur;
+    InfosBase().*total = duree.Valeur;
     ActualiserDotation();
     MarquerBaseModifiee();
 }
 
-void TFicheAffichagePrevisionTRMD::PanelHSASaisirDblClick()
-{
-    double valeur = InfosBase().TotalHSA;
-    if (!SaisirDureePanel(PanelHSASaisir, valeur))
-        return;
-    InfosBase().TotalHSA = valeur;
-    ActualiserDotation();
-    MarquerBaseModifiee();
-}
+void TFicheAffichagePrevisionTRMD::PanelTotalDGHDblClick() { SaisirTotalPanel(PanelTotalDGH, &TypeInfosBase::TotalDGH); }
+
+void TFicheAffichagePrevisionTRMD::PanelHSASaisirDblClick() { SaisirTotalPanel(PanelHSASaisir, &TypeInfosBase::TotalHSA); }
 
 void InscrireFicheAffichagePrevisionTRMD()
 {

@@ -16,6 +16,7 @@ class TQxSkinPanel;
 class TQxSkinPanelTitre;
 class TQxbsSkinPanelEdit;
 class TVokStringList;
+struct TypeInfosBase;
 
 class TFicheAffichagePrevisionTRMD : public TFicheAffichageStructurePrevision {
     Q_OBJECT
@@ -70,7 +71,8 @@ private:
     void DessinerTitre(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect);
     void DessinerCellule(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect, uint8_t etat);
     void DessinerTotal(const std::string& colonne, TVokStringList* liste, QRect& rect);
-    bool SaisirDureePanel(TQxbsSkinPanelEdit* panel, double& valeur);
+    // The base's total typed in its panel, the allocation shown again.
+    void SaisirTotalPanel(TQxbsSkinPanelEdit* panel, double TypeInfosBase::*total);
 
     uint8_t FNiveauTaille = 4;
     TTableTRMD FTable;

@@ -15,6 +15,7 @@
 #include "forecast/tables/WinClassePrev.h"
 #include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinRelationClassePrevMEF.h"
+#include "forecast/ui/ControlesPrevision.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/base/Dictionnaire.h"
@@ -62,31 +63,21 @@ TFicheAffRepartitionClassePrev::TFicheAffRepartitionClassePrev(QWidget* parent) 
     resize(800, 500);
     RemplacerInstance(farcp::Instance);
 
-    PanelFenetreRepartitionClassePrev = new TQxSkinPanel(this);
+    PanelFenetreRepartitionClassePrev = PanneauSansBord(this, "PanelFenetreRepartitionClassePrev");
     FPanneau = PanelFenetreRepartitionClassePrev;
-    PanelFenetreRepartitionClassePrev->setObjectName(QStringLiteral("PanelFenetreRepartitionClassePrev"));
-    PanelFenetreRepartitionClassePrev->SetBevelInner(TBevelCut::bvNone);
-    PanelFenetreRepartitionClassePrev->SetBevelOuter(TBevelCut::bvNone);
     PanelFenetreRepartitionClassePrev->OnPreResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelFenetreRepartitionClassePrev;
-    QxPanelTitreRepartition = new TQxSkinPanelTitre(PanelFenetreRepartitionClassePrev);
-    QxPanelTitreRepartition->setObjectName(QStringLiteral("QxPanelTitreRepartition"));
+    QxPanelTitreRepartition = PanneauTitre(PanelFenetreRepartitionClassePrev, "QxPanelTitreRepartition");
 
-    ListeRepartition = new TQxSkinListe(PanelFenetreRepartitionClassePrev);
-    ListeRepartition->setObjectName(QStringLiteral("ListeRepartition"));
-    ListeRepartition->Liste()->SetFixedCols(1);
-    ListeRepartition->Liste()->SetFixedRows(farcp::LignesFixesFARCP);
-    ListeRepartition->Liste()->SetVokOptions(AvecModification);
-    ListeRepartition->SetScrollBars(TScrollStyle::ssVertical);
+    ListeRepartition = ListePrevision(PanelFenetreRepartitionClassePrev, "ListeRepartition",
+                                      {.ColonnesFixes = 1, .LignesFixes = farcp::LignesFixesFARCP,
+                                       .Options = AvecModification, .Barres = TScrollStyle::ssVertical});
     ListeRepartition->SurRequeteModification = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
     ListeRepartition->Liste()->viewport()->installEventFilter(this);
 
-    ListeTotal = new TQxSkinListe(PanelFenetreRepartitionClassePrev);
-    ListeTotal->setObjectName(QStringLiteral("ListeTotal"));
-    ListeTotal->Liste()->SetFixedCols(1);
-    ListeTotal->Liste()->SetFixedRows(0);
-    ListeTotal->Liste()->SetVokOptions(0);
-    ListeTotal->SetScrollBars(TScrollStyle::ssHorizontal);
+    ListeTotal = ListePrevision(PanelFenetreRepartitionClassePrev, "ListeTotal",
+                                {.ColonnesFixes = 1, .LignesFixes = 0, .Options = 0,
+                                 .Barres = TScrollStyle::ssHorizontal});
     ListeTotal->SurRequeteModification = ListeRepartition->SurRequeteModification;
     // The totals carry the sideways scroll bar: the table follows them to the same MEF.
     ListeTotal->OnTopLeftChanged = [this](QObject*) {
@@ -269,9 +260,7 @@ void TFicheAffRepartitionClassePrev::DessinerTotal(size_t k, TVokStringList* l, 
     p->save();
     p->fillRect(rect, QCouleur(jeu.Couleurs[6]));
     p->setPen(QColor(Qt::white));
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
+    MettreEnGras(*p);
     if (k == 0) {
         EcrireTexteCellule(*p, rect, 2, 2, TexteTraduit("FicAffRepartitionClassePrevTotal"), DT_LEFT | DT_SINGLELINE);
     } else if (k <= FMefs->Lignes().size() && FMefs->EffectifTotal(k - 1) >= 0) {

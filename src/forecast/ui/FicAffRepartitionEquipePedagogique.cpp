@@ -1,6 +1,7 @@
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 
 #include "forecast/services/WinRelationClasseMEF.h"
+#include "forecast/ui/ControlesPrevision.h"
 #include "repartition/WinRelationServiceRepartClasse.h"
 #include "repartition/WinServiceRepartition.h"
 
@@ -235,18 +236,12 @@ TFicheRepartitionEquipePedagogique::TFicheRepartitionEquipePedagogique(QWidget* 
     FPanneau = fond;
     FControleHeberge = fond;
     fond->OnPreResize = [this](QObject*) { Disposer(); };
-    PanelTitreListeEquipePedagogique = new TQxSkinPanelTitre(fond);
-    PanelTitreListeEquipePedagogique->setObjectName(QStringLiteral("PanelTitreListeEquipePedagogique"));
+    PanelTitreListeEquipePedagogique = PanneauTitre(fond, "PanelTitreListeEquipePedagogique");
     PanelTitreListeEquipePedagogique->SetCaption(QStringLiteral("Équipe pédagogique"));
     PanelListeInfosClasse = PanneauSansBord(fond, "PanelListeInfosClasse");
-    ListeInfosClasse = new TQxSkinListe(PanelListeInfosClasse);
-    ListeInfosClasse->setObjectName(QStringLiteral("ListeInfosClasse"));
-    TVokStringList* l = ListeInfosClasse->Liste();
-    l->SetFixedCols(0);
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(19);
-    l->SetVokOptions(0);
-    ListeInfosClasse->SetScrollBars(TScrollStyle::ssVertical);
+    ListeInfosClasse = ListePrevision(PanelListeInfosClasse, "ListeInfosClasse",
+                                      {.ColonnesFixes = 0, .LignesFixes = 1, .HauteurLigne = 19, .Options = 0,
+                                       .Barres = TScrollStyle::ssVertical});
     for (const fare::TColonneEquipe& c : fare::Colonnes) {
         const char nom = c.Nom;
         ListeInfosClasse->AjouterColonne(

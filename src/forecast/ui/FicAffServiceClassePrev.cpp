@@ -20,6 +20,7 @@
 #include "forecast/tables/WinClassePrev.h"
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/services/WinServiceClassePrev.h"
+#include "forecast/ui/ControlesPrevision.h"
 #include "framework/base/Crochets.h"
 #include "framework/services/QxConstantes.h"
 #include "framework/base/Dictionnaire.h"
@@ -47,11 +48,7 @@ constexpr int32_t HauteurBouton = 35;
 constexpr int32_t IndexDisciplinesFASCP = 6;
 constexpr int32_t IndexPonderationsFASCP = 4;
 
-struct TColonneFASCP {
-    const char* Nom;
-    int32_t Largeur;
-    const char* Conseil;
-};
+using TColonneFASCP = TColonnePrevision;
 // The columns in their display order, with their width and hint; the two last are not edited.
 constexpr TColonneFASCP ColonnesFASCP[] = {
     {"ColActive", 20, "FicAffServiceClassePrevHintColActive"},
@@ -129,37 +126,22 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(QWidget* parent) : TFiche
     FImageLigneActive = ImageRessource("LigneActive");
     FImageLigneDesactive = ImageRessource("LigneDesactive");
 
-    PanelFenetreServiceClassePrev = new TQxSkinPanel(this);
+    PanelFenetreServiceClassePrev = PanneauSansBord(this, "PanelFenetreServiceClassePrev");
     FPanneau = PanelFenetreServiceClassePrev;
-    PanelFenetreServiceClassePrev->setObjectName(QStringLiteral("PanelFenetreServiceClassePrev"));
-    PanelFenetreServiceClassePrev->SetBevelInner(TBevelCut::bvNone);
-    PanelFenetreServiceClassePrev->SetBevelOuter(TBevelCut::bvNone);
     PanelFenetreServiceClassePrev->OnPostResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelFenetreServiceClassePrev;
 
-    PanelListeService = new TQxSkinPanel(PanelFenetreServiceClassePrev);
-    PanelListeService->setObjectName(QStringLiteral("PanelListeService"));
-    PanelListeService->SetBevelInner(TBevelCut::bvNone);
-    PanelListeService->SetBevelOuter(TBevelCut::bvNone);
-    PanelTitreService = new TQxSkinPanelTitre(PanelListeService);
-    PanelTitreService->setObjectName(QStringLiteral("PanelTitreService"));
-    ListeServiceClassePrev = new TQxSkinListe(PanelListeService);
-    ListeServiceClassePrev->setObjectName(QStringLiteral("ListeServiceClassePrev"));
-    TVokStringList* l = ListeServiceClassePrev->Liste();
-    l->SetFixedCols(0);
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(16);
-    l->SetVokOptions(AvecMultiSelec | AvecModification | AvecSuppression);
-    ListeServiceClassePrev->SetScrollBars(TScrollStyle::ssVertical);
+    PanelListeService = PanneauSansBord(PanelFenetreServiceClassePrev, "PanelListeService");
+    PanelTitreService = PanneauTitre(PanelListeService, "PanelTitreService");
+    ListeServiceClassePrev = ListePrevision(PanelListeService, "ListeServiceClassePrev",
+                                            {.ColonnesFixes = 0, .LignesFixes = 1, .HauteurLigne = 16,
+                                             .Options = AvecMultiSelec | AvecModification | AvecSuppression,
+                                             .Barres = TScrollStyle::ssVertical});
 
-    PanelBouton = new TQxSkinPanel(PanelFenetreServiceClassePrev);
-    PanelBouton->setObjectName(QStringLiteral("PanelBouton"));
-    PanelBouton->SetBevelInner(TBevelCut::bvNone);
-    PanelBouton->SetBevelOuter(TBevelCut::bvNone);
-    BoutonDetailler = new TQxbsSkinButton(PanelBouton);
-    BoutonDetailler->setObjectName(QStringLiteral("BoutonDetailler"));
-    BoutonDetailler->SetCaption(TexteTraduit("FicAffServiceClassePrevDetaillerService"));
-    BoutonDetailler->OnClick = [this](QObject*) { BoutonDetaillerClick(); };
+    PanelBouton = PanneauSansBord(PanelFenetreServiceClassePrev, "PanelBouton");
+    BoutonDetailler = BoutonPrevision(PanelBouton, "BoutonDetailler",
+                                      TexteTraduit("FicAffServiceClassePrevDetaillerService"),
+                                      [this] { BoutonDetaillerClick(); });
 
     auto* s = ListeServiceClassePrev;
     s->SurAccederAuPremier = [this](QObject*, TListCoord c) {
@@ -221,7 +203,7 @@ void TFicheAffServiceClassePrev::DefinirColonnes()
             [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
                 DessinerCellule(nom, l, ligne, rect, etat);
             },
-            saisie, TraduireCle(c.Conseil));
+            saisie, TraduireCle(c.Cle));
     }
     ListeServiceClassePrev->SetNombreTris(1);
     ListeServiceClassePrev->AffecterColonneDeTri(1, ColonneTriServiceClassePrev());
@@ -237,9 +219,7 @@ void TFicheAffServiceClassePrev::DessinerTitre(TVokStringList* l, int32_t colonn
     if (cle == nullptr)
         return;
     p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
+    MettreEnGras(*p);
     EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit(cle), DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     p->restore();
 }
@@ -491,32 +471,24 @@ void TFicheAffServiceClassePrev::SaisirCellule(const std::string& c, int32_t col
         return;
     }
     if (c == "ColDiscipline") {
-        const std::vector<uint32_t> disciplines = cadre::NumerosDansIndex(TableDiscipline, fascp::IndexDisciplinesFASCP);
-        std::vector<std::string> lignes;
-        int32_t actuelle = -1;
-        for (size_t i = 0; i < disciplines.size(); ++i) {
-            const std::string nom = NomDiscipline(disciplines[i], " ");
-            lignes.push_back(nom.empty() || disciplines[i] == DisciplineSansNom() ? TraduireCle("FicCoursAucune") : nom);
-            if (disciplines[i] == valeurs.Discipline)
-                actuelle = int32_t(i);
-        }
-        const int32_t choisie = fascp::ChoisirTexteFASCP("FicRessoDisciplines", lignes, actuelle);
-        if (choisie >= 0 && courant())
-            StockerEtActualiser(ModifierDisciplineServiceClassePrev(disciplines[size_t(choisie)]));
+        const uint32_t discipline = ChoisirNumeroParLibelle(
+            "FicRessoDisciplines", cadre::NumerosDansIndex(TableDiscipline, fascp::IndexDisciplinesFASCP),
+            [](uint32_t d) {
+                const std::string nom = NomDiscipline(d, " ");
+                return nom.empty() || d == DisciplineSansNom() ? TraduireCle("FicCoursAucune") : nom;
+            },
+            valeurs.Discipline);
+        if (discipline != 0 && courant())
+            StockerEtActualiser(ModifierDisciplineServiceClassePrev(discipline));
         return;
     }
     if (c == "ColPonderation") {
-        const std::vector<uint32_t> ponderations = cadre::NumerosDansIndex(TablePonderation, fascp::IndexPonderationsFASCP);
-        std::vector<std::string> lignes;
-        int32_t actuelle = -1;
-        for (size_t i = 0; i < ponderations.size(); ++i) {
-            lignes.push_back(LibellePonderation(ponderations[i]));
-            if (ponderations[i] == valeurs.Ponderation)
-                actuelle = int32_t(i);
-        }
-        const int32_t choisie = fascp::ChoisirTexteFASCP("FicAffServiceClassePrevPonderations", lignes, actuelle);
-        if (choisie >= 0 && courant())
-            StockerEtActualiser(ModifierPonderationServiceClassePrev(ponderations[size_t(choisie)]));
+        const uint32_t ponderation = ChoisirNumeroParLibelle(
+            "FicAffServiceClassePrevPonderations",
+            cadre::NumerosDansIndex(TablePonderation, fascp::IndexPonderationsFASCP),
+            [](uint32_t p) { return LibellePonderation(p); }, valeurs.Ponderation);
+        if (ponderation != 0 && courant())
+            StockerEtActualiser(ModifierPonderationServiceClassePrev(ponderation));
         return;
     }
     if (c == "ColEffectif") {

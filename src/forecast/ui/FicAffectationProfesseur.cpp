@@ -2,6 +2,7 @@
 
 #include "forecast/preparation/WinAffPreparationAlignement.h"
 #include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"
@@ -76,14 +77,9 @@ TFicheAffectationProfesseur::TFicheAffectationProfesseur(const std::vector<uint3
     SetCaption(TexteTraduit("FicAffectationProfesseurTitre"));
     SetBorderWidth(3);
     QWidget* zone = ZoneClient();
-    ListeService = new TQxSkinListe(zone);
-    ListeService->setObjectName(QStringLiteral("ListeService"));
-    TVokStringList* l = ListeService->Liste();
-    l->SetFixedCols(0);
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(faprof::HauteurMinimale);
-    l->SetVokOptions(AvecModification | AvecMultiSelec);
-    ListeService->SetScrollBars(TScrollStyle::ssVertical);
+    ListeService = ListePrevision(zone, "ListeService",
+                                  {.ColonnesFixes = 0, .LignesFixes = 1, .HauteurLigne = faprof::HauteurMinimale,
+                                   .Options = AvecModification | AvecMultiSelec, .Barres = TScrollStyle::ssVertical});
     ListeService->SurRequeteModification = [](QObject*, TListCoord) { return !ModeConsultation(); };
     ListeService->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
     ListeService->OnTopLeftChanged = [this](QObject*) { ListeService->Liste()->viewport()->update(); };
@@ -99,14 +95,10 @@ TFicheAffectationProfesseur::TFicheAffectationProfesseur(const std::vector<uint3
                                  },
                                  "");
 
-    BtnAnnuler = new TQxbsSkinButton(zone);
-    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(TexteTraduit("FicAffectationProfesseurAnnuler"));
-    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
-    BtnValider = new TQxbsSkinButton(zone);
-    BtnValider->setObjectName(QStringLiteral("BtnValider"));
-    BtnValider->SetCaption(TexteTraduit("FicAffectationProfesseurValider"));
-    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
+    BtnAnnuler = BoutonPrevision(zone, "BtnAnnuler", TexteTraduit("FicAffectationProfesseurAnnuler"),
+                                 TBoutonDialogue::Annuler);
+    BtnValider = BoutonPrevision(zone, "BtnValider", TexteTraduit("FicAffectationProfesseurValider"),
+                                 TBoutonDialogue::OK);
 
     ConstruireLignesAffectation(services);
     Actualiser();
@@ -260,9 +252,7 @@ void TFicheAffectationProfesseur::DessinerCellule(TVokStringList* l, int32_t col
     if (ligne < l->FixedRows()) {
         static const char* titres[] = {"FicAffectationProfesseurMatiere", "FicAffectationProfesseurClasse",
                                        "FicAffectationProfesseurProfesseurs"};
-        QFont f = p->font();
-        f.setBold(true);
-        p->setFont(f);
+        MettreEnGras(*p);
         p->setPen(QColor(Qt::black));
         DessinerTexteCellule(*p, rect, 2, 0, TexteTraduit(titres[std::clamp(colonne, 0, 2)]),
                              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -344,9 +334,7 @@ bool ChoisirProfesseurs(std::vector<uint32_t>& positions, const std::string& leg
             QPainter* canvas = l->Canvas();
             if (canvas == nullptr)
                 return;
-            QFont police = canvas->font();
-            police.setBold(true);
-            canvas->setFont(police);
+            MettreEnGras(*canvas);
             canvas->drawText(rect, Qt::AlignCenter, TexteTraduit(cle));
         };
     };

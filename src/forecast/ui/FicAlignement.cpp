@@ -309,14 +309,9 @@ TFicheAlignement::TFicheAlignement(QWidget* owner) : TQxSkinFormArrondie(owner)
     PanelMatiere->SetAlignment(TAlignment::taLeftJustify);
     PanelMatiere->installEventFilter(this);
 
-    ListeService = new TQxSkinListe(zone);
-    ListeService->setObjectName(QStringLiteral("ListeService"));
-    TVokStringList* l = ListeService->Liste();
-    l->SetFixedCols(0);
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(19);
-    l->SetVokOptions(AvecModification | AvecMultiSelec);
-    ListeService->SetScrollBars(TScrollStyle::ssVertical);
+    ListeService = ListePrevision(zone, "ListeService",
+                                  {.ColonnesFixes = 0, .LignesFixes = 1, .HauteurLigne = 19,
+                                   .Options = AvecModification | AvecMultiSelec, .Barres = TScrollStyle::ssVertical});
     ListeService->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
     ListeService->SurRequeteModification = [](QObject*, TListCoord c) { return c.X == 3 && !ModeConsultation(); };
     ListeService->SurSelection = [this](QObject*) { ListeServiceSurSelection(); };
@@ -348,19 +343,11 @@ TFicheAlignement::TFicheAlignement(QWidget* owner) : TQxSkinFormArrondie(owner)
             "");
     }
 
-    BtnEnlever = new TQxbsSkinButton(zone);
-    BtnEnlever->setObjectName(QStringLiteral("BtnEnlever"));
-    BtnEnlever->SetCaption(QStringLiteral("Enlever de l'alignement"));
-    BtnEnlever->OnClick = [this](QObject*) { BtnEnleverClick(); };
+    BtnEnlever = BoutonPrevision(zone, "BtnEnlever", QStringLiteral("Enlever de l'alignement"),
+                                 [this] { BtnEnleverClick(); });
     BtnEnlever->setEnabled(false);
-    BtnAnnuler = new TQxbsSkinButton(zone);
-    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(QStringLiteral("Annuler"));
-    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
-    BtnValider = new TQxbsSkinButton(zone);
-    BtnValider->setObjectName(QStringLiteral("BtnValider"));
-    BtnValider->SetCaption(QStringLiteral("Valider"));
-    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
+    BtnAnnuler = BoutonPrevision(zone, "BtnAnnuler", QStringLiteral("Annuler"), TBoutonDialogue::Annuler);
+    BtnValider = BoutonPrevision(zone, "BtnValider", QStringLiteral("Valider"), TBoutonDialogue::OK);
 }
 
 bool TFicheAlignement::eventFilter(QObject* objet, QEvent* evenement)

@@ -1,6 +1,7 @@
 #include "forecast/ui/FicCalculNombreStructures.h"
 
 #include "forecast/displays/WinAffStructurePrev.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"
@@ -51,13 +52,8 @@ TFicheCalculNombreStructures::TFicheCalculNombreStructures(QWidget* owner) : TQx
     LabelErreur->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     LabelErreur->setText(TexteTraduit("FicCalculNombreStructuresPourEffectuerLeCalcul"));
 
-    BtnAnnuler = new TQxbsSkinButton(zone);
-    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(QStringLiteral("&Annuler"));
-    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
-    BtnCalculer = new TQxbsSkinButton(zone);
-    BtnCalculer->setObjectName(QStringLiteral("BtnCalculer"));
-    BtnCalculer->SetCaption(QStringLiteral("&Calculer"));
+    BtnAnnuler = BoutonPrevision(zone, "BtnAnnuler", QStringLiteral("&Annuler"), TBoutonDialogue::Annuler);
+    BtnCalculer = BoutonPrevision(zone, "BtnCalculer", QStringLiteral("&Calculer"));
     BtnCalculer->SetDefault(true);
     BtnCalculer->OnClick = [this](QObject*) {
         BtnCalculerClick();

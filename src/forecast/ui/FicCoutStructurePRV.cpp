@@ -3,6 +3,7 @@
 #include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/structures/WinStructureClassePrev.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinGroupBox.h"
@@ -43,13 +44,6 @@ constexpr int32_t HauteurCriteres = 52;
 
 std::string NomColonneNiveau(size_t i) { return "N" + std::to_string(i + 1); }
 
-QFont Gras(const QFont& f, bool gras)
-{
-    QFont g = f;
-    g.setBold(gras);
-    return g;
-}
-
 TJeuxCouleurs Jeu(TVokStringList* l)
 {
     TJeuxCouleurs jeu;
@@ -59,15 +53,10 @@ TJeuxCouleurs Jeu(TVokStringList* l)
 
 TQxSkinListe* NouvelleListe(QWidget* parent, const char* nom, int32_t colonnesFixes, int32_t lignesFixes)
 {
-    auto* liste = new TQxSkinListe(parent);
-    liste->setObjectName(QString::fromLatin1(nom));
-    TVokStringList* l = liste->Liste();
-    l->SetFixedCols(colonnesFixes);
-    l->SetFixedRows(lignesFixes);
-    l->SetDefaultRowHeight(TFicheAffichagePrevision::HauteurLigne);
-    l->SetVokOptions(0);
-    liste->SetScrollBars(TScrollStyle::ssNone);
-    return liste;
+    return ListePrevision(parent, nom,
+                          {.ColonnesFixes = colonnesFixes, .LignesFixes = lignesFixes,
+                           .HauteurLigne = TFicheAffichagePrevision::HauteurLigne, .Options = 0,
+                           .Barres = TScrollStyle::ssNone});
 }
 
 } // namespace fic_cout_structure_prv
@@ -88,8 +77,7 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichag
     FPanneau = PanelCoutStructurePRV;
     PanelCoutStructurePRV->OnPostResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelCoutStructurePRV;
-    PanelTitre = new TQxSkinPanelTitre(PanelCoutStructurePRV);
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+    PanelTitre = PanneauTitre(PanelCoutStructurePRV, "PanelTitre");
     PanelTitre->SetBoutonConfiguration(!ModeConsultation());
     PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
 
@@ -344,7 +332,7 @@ void TFicheCoutStructurePRV::DessinerCout(TVokStringList* l, int32_t colonne, in
     p->save();
     const QString texte = QString::fromStdString(TexteCoutStructure(colonne, ligne));
     if (ligne < fcsp::LignesFixes) {
-        p->setFont(fcsp::Gras(p->font(), true));
+        MettreEnGras(*p);
         p->setBrush(QCouleur(ligne == 0 ? jeu.Couleurs[0] : jeu.Couleurs[6]));
         p->setPen(ligne == 0 ? QCouleur(jeu.Couleurs[5]) : QColor(Qt::white));
         const uint16_t alignement = colonne == 0 ? DT_LEFT : ligne == 0 ? DT_CENTER : DT_RIGHT;
@@ -360,7 +348,7 @@ void TFicheCoutStructurePRV::DessinerCout(TVokStringList* l, int32_t colonne, in
     p->setBrush(fond);
     p->setPen(selectionnee ? QColor(Qt::white) : QColor(Qt::black));
     if (colonne != 0) {
-        p->setFont(fcsp::Gras(p->font(), !sousFamille || ligneSousFamille));
+        MettreEnGras(*p, !sousFamille || ligneSousFamille);
         DessinerTexteCellule(*p, rect, 3, 2, texte, DT_RIGHT | DT_SINGLELINE);
         p->restore();
         return;
@@ -384,7 +372,7 @@ void TFicheCoutStructurePRV::DessinerCout(TVokStringList* l, int32_t colonne, in
         }
         p->setPen(selectionnee ? QColor(Qt::white) : QColor(Qt::black));
     }
-    p->setFont(fcsp::Gras(p->font(), !sousFamille || ligneSousFamille));
+    MettreEnGras(*p, !sousFamille || ligneSousFamille);
     if (ligneSousFamille) {
         EcrireTexteCellule(*p, zone, 3, 2, texte, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
     } else {
@@ -407,7 +395,7 @@ void TFicheCoutStructurePRV::DessinerTotalHorz(TVokStringList* l, int32_t ligne,
     p->save();
     const size_t m = size_t(std::max(0, ligne - fcsp::LignesFixes));
     const bool normal = ligne >= fcsp::LignesFixes && SousFamilleDeLigne(m) && FDonnees.Matieres[m].RangMatiere != 0;
-    p->setFont(fcsp::Gras(p->font(), !normal));
+    MettreEnGras(*p, !normal);
     p->setBrush(QCouleur(jeu.Couleurs[6]));
     p->setPen(QColor(Qt::white));
     DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(TexteTotauxHorz(ligne)),

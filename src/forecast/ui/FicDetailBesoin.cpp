@@ -48,11 +48,7 @@ constexpr TColor CouleurFixe = 14286846;
 constexpr int32_t HauteurLigne = 19;
 constexpr int32_t LargeurAscenseurTotaux = 17;
 
-struct TColonne {
-    const char* Nom;
-    int32_t Largeur;
-    const char* Titre;
-};
+using TColonne = TColonnePrevision;
 constexpr std::array<TColonne, 4> ColonnesBesoins = {{{"1", 180, "FicDetailBesoinMatiere"},
                                                       {"2", 130, "FicDetailBesoinStructure"},
                                                       {"3", 90, "FicDetailBesoinEnseigne"},
@@ -94,13 +90,10 @@ TFicheDetailBesoin::TFicheDetailBesoin(uint32_t discipline, ModeDetailBesoin mod
                 " " + nom;
     SetCaption(QString::fromStdString(titre));
 
-    ListeDetail = new TQxSkinListe(zone);
-    ListeDetail->setObjectName(QStringLiteral("ListeDetail"));
+    ListeDetail = ListePrevision(zone, "ListeDetail",
+                                 {.ColonnesFixes = 0, .LignesFixes = LignesFixes(), .HauteurLigne = fdb::HauteurLigne,
+                                  .CouleurFixe = fdb::CouleurFixe});
     TVokStringList* l = ListeDetail->Liste();
-    l->SetFixedCols(0);
-    l->SetFixedRows(LignesFixes());
-    l->SetDefaultRowHeight(fdb::HauteurLigne);
-    l->SetFixedColor(fdb::CouleurFixe);
     TVokOptions options = AvecModification;
     if (mode == ModeDetailBesoin::ApportsProvisoires && !consultation)
         options = TVokOptions(AvecModification | AvecCreation | AvecSuppression);
@@ -124,23 +117,15 @@ TFicheDetailBesoin::TFicheDetailBesoin(uint32_t discipline, ModeDetailBesoin mod
         return ligne >= 0 ? NomCompletProfesseur(ProfesseurDeLigne(size_t(ligne)), 0) : std::string();
     };
 
-    ListeTotalDetail = new TQxSkinListe(zone);
-    ListeTotalDetail->setObjectName(QStringLiteral("ListeTotalDetail"));
-    ListeTotalDetail->Liste()->SetFixedCols(0);
-    ListeTotalDetail->Liste()->SetFixedRows(0);
-    ListeTotalDetail->Liste()->SetDefaultRowHeight(fdb::HauteurLigne);
-    ListeTotalDetail->Liste()->SetVokOptions(SansSelection);
-    ListeTotalDetail->SetScrollBars(TScrollStyle::ssNone);
+    ListeTotalDetail = ListePrevision(zone, "ListeTotalDetail",
+                                      {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = fdb::HauteurLigne,
+                                       .Options = SansSelection, .Barres = TScrollStyle::ssNone});
     ListeTotalDetail->setVisible(mode == ModeDetailBesoin::ApportsDefinitifs);
 
-    BtnFermer = new TQxbsSkinButton(zone);
-    BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
-    BtnFermer->SetCaption(TexteTraduit("FicDetailBesoinFermer"));
-    BtnFermer->OnClick = [this](QObject*) { done(2); };
-    BtnModifierDiscipline = new TQxbsSkinButton(zone);
-    BtnModifierDiscipline->setObjectName(QStringLiteral("BtnModifierDiscipline"));
-    BtnModifierDiscipline->SetCaption(TexteTraduit("FicDetailBesoinModifierDiscipline"));
-    BtnModifierDiscipline->OnClick = [this](QObject*) { BtnModifierDisciplineClick(); };
+    BtnFermer = BoutonPrevision(zone, "BtnFermer", TexteTraduit("FicDetailBesoinFermer"), [this] { done(2); });
+    BtnModifierDiscipline = BoutonPrevision(zone, "BtnModifierDiscipline",
+                                            TexteTraduit("FicDetailBesoinModifierDiscipline"),
+                                            [this] { BtnModifierDisciplineClick(); });
     BtnModifierDiscipline->setVisible(mode == ModeDetailBesoin::Besoins);
     LabelRestitutionDeMoyens = new QLabel(TexteTraduit("FicDetailBesoinRestitutionDeMoyens"), zone);
     InputRestitutionDeMoyens = new TQxbsSkinPanelEdit(zone);
@@ -396,7 +381,7 @@ void TFicheDetailBesoin::DefinirColonnes()
     ListeTotalDetail->SupprimerColonnes();
     const auto ajouter = [this](const fdb::TColonne& c) {
         const std::string nom = c.Nom;
-        const char* titre = c.Titre;
+        const char* titre = c.Cle;
         ListeDetail->AjouterColonne(
             nom, c.Largeur,
             [this, titre](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
@@ -478,9 +463,7 @@ void TFicheDetailBesoin::DessinerCellule(const std::string& c, TVokStringList* l
             p->setPen(QColor(Qt::black));
         }
         if (lb != nullptr && !lb->EstStructure()) {
-            QFont f = p->font();
-            f.setBold(true);
-            p->setFont(f);
+            MettreEnGras(*p);
         }
         p->fillRect(rect, p->brush());
         // The marker of a subject line that opens its structures.

@@ -228,20 +228,13 @@ TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageVOK(parent)
     resize(800, 500);
     RemplacerInstance(fdm::Instance);
 
-    PanelFondDetailMef = new TQxSkinPanel(this);
-    PanelFondDetailMef->setObjectName(QStringLiteral("PanelFondDetailMef"));
-    PanelFondDetailMef->SetBevelInner(TBevelCut::bvNone);
-    PanelFondDetailMef->SetBevelOuter(TBevelCut::bvNone);
+    PanelFondDetailMef = PanneauSansBord(this, "PanelFondDetailMef");
     PanelFondDetailMef->OnPreResize = [this](QObject*) { PanelFondDetailMefPreResize(); };
     FControleHeberge = PanelFondDetailMef;
 
-    PanelFenetreDetailMef = new TQxSkinPanel(PanelFondDetailMef);
-    PanelFenetreDetailMef->setObjectName(QStringLiteral("PanelFenetreDetailMef"));
-    PanelFenetreDetailMef->SetBevelInner(TBevelCut::bvNone);
-    PanelFenetreDetailMef->SetBevelOuter(TBevelCut::bvNone);
+    PanelFenetreDetailMef = PanneauSansBord(PanelFondDetailMef, "PanelFenetreDetailMef");
 
-    PanelFondTitreMef = new TQxSkinPanelTitre(PanelFenetreDetailMef);
-    PanelFondTitreMef->setObjectName(QStringLiteral("PanelFondTitreMef"));
+    PanelFondTitreMef = PanneauTitre(PanelFenetreDetailMef, "PanelFondTitreMef");
     BtnMasquerInutiles = new TQxFlatBoutonImage(PanelFondTitreMef);
     BtnMasquerInutiles->setObjectName(QStringLiteral("BtnMasquerInutiles"));
     TQxFlatBoutonImage::ChargerImageBouton(*BtnMasquerInutiles, "MasquerCoursAucun");
@@ -295,14 +288,10 @@ TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageVOK(parent)
         ListeDetailMefMouseUp(b, m, x, y);
     };
 
-    BtnCreerSousService = new TQxbsSkinButton(PanelFondDetailMef);
-    BtnCreerSousService->setObjectName(QStringLiteral("BtnCreerSousService"));
-    BtnCreerSousService->SetCaption(TexteTraduit("FicDetailMEFCreer"));
-    BtnCreerSousService->OnClick = [this](QObject*) { BtnCreerSousServiceClick(); };
-    BtnSupprimer = new TQxbsSkinButton(PanelFondDetailMef);
-    BtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
-    BtnSupprimer->SetCaption(TexteTraduit("FicDetailMEFSupprimer"));
-    BtnSupprimer->OnClick = [this](QObject*) { BtnSupprimerClick(); };
+    BtnCreerSousService = BoutonPrevision(PanelFondDetailMef, "BtnCreerSousService", TexteTraduit("FicDetailMEFCreer"),
+                                          [this] { BtnCreerSousServiceClick(); });
+    BtnSupprimer = BoutonPrevision(PanelFondDetailMef, "BtnSupprimer", TexteTraduit("FicDetailMEFSupprimer"),
+                                   [this] { BtnSupprimerClick(); });
 
     DeclarerColonnes();
     ListeDetailMef->AffecterColonneDeTri(1, ColonneTriDetailMEF);
@@ -657,9 +646,7 @@ void TFicheDetailMEF::DessinerTitre(const std::string& c, TVokStringList* l, int
     QRect zone = rect;
     const uint32_t fusion = l->RectangleFusionne(c, position, ligne, zone);
     p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
+    MettreEnGras(*p);
     p->fillRect(zone, p->brush());
     if (c == fdm::Activation) {
         const QImage image = ImageRessource("ModifEnMultiSelection", TClasseGraphique::Bitmap);

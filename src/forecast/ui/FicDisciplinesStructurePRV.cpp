@@ -3,6 +3,7 @@
 #include "forecast/structures/DisciplinesStructurePRV.h"
 #include "forecast/structures/WinRelationDisciplineStructurePRV.h"
 #include "forecast/structures/WinStructurePRV.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"
@@ -59,35 +60,20 @@ TFicheDisciplinesStructurePRV::TFicheDisciplinesStructurePRV(uint32_t structure,
     FLignes = genre == GenrePosteGroupe ? s.NombreGroupes : s.NombreClasses;
     const bool consultation = ModeConsultation();
     QWidget* zone = ZoneClient();
-    auto panneau = [](QWidget* parent, const char* nom) {
-        auto* p = new TQxSkinPanel(parent);
-        p->setObjectName(QString::fromLatin1(nom));
-        p->SetBevelInner(TBevelCut::bvNone);
-        p->SetBevelOuter(TBevelCut::bvNone);
-        return p;
-    };
-    PanelDisciplines = panneau(zone, "PanelDisciplines");
-    PanelAffectationToutesStructures = panneau(PanelDisciplines, "PanelAffectationToutesStructures");
-    BtnModifierDiscipline = new TQxbsSkinButton(PanelAffectationToutesStructures);
-    BtnModifierDiscipline->setObjectName(QStringLiteral("BtnModifierDiscipline"));
-    BtnModifierDiscipline->SetCaption(TexteTraduit(genre == GenrePosteGroupe ? "FicDisciplinesStructurePRVModifierPourGroupes"
-                                                                             : "FicDisciplinesStructurePRVModifierPourClasses"));
-    BtnModifierDiscipline->OnClick = [this](QObject*) { BtnModifierDisciplineClick(); };
-    PanelListeDisciplines = panneau(PanelDisciplines, "PanelListeDisciplines");
-    ListeDisciplines = new TQxSkinListe(PanelListeDisciplines);
-    ListeDisciplines->setObjectName(QStringLiteral("ListeDisciplines"));
-    TVokStringList* l = ListeDisciplines->Liste();
-    l->SetFixedCols(0);
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(fdsp::HauteurLigne);
-    l->SetVokOptions(AvecModification);
-    ListeDisciplines->SetScrollBars(TScrollStyle::ssVertical);
+    PanelDisciplines = PanneauSansBord(zone, "PanelDisciplines");
+    PanelAffectationToutesStructures = PanneauSansBord(PanelDisciplines, "PanelAffectationToutesStructures");
+    BtnModifierDiscipline = BoutonPrevision(PanelAffectationToutesStructures, "BtnModifierDiscipline",
+                                            TexteTraduit(genre == GenrePosteGroupe
+                                                             ? "FicDisciplinesStructurePRVModifierPourGroupes"
+                                                             : "FicDisciplinesStructurePRVModifierPourClasses"),
+                                            [this] { BtnModifierDisciplineClick(); });
+    PanelListeDisciplines = PanneauSansBord(PanelDisciplines, "PanelListeDisciplines");
+    ListeDisciplines = ListePrevision(PanelListeDisciplines, "ListeDisciplines",
+                                      {.ColonnesFixes = 0, .LignesFixes = 1, .HauteurLigne = fdsp::HauteurLigne,
+                                       .Options = AvecModification, .Barres = TScrollStyle::ssVertical});
     ListeDisciplines->SurRequeteModification = [](QObject*, TListCoord) { return !ModeConsultation(); };
     ListeDisciplines->SurRequeteSelection = [](QObject*, TListCoord) { return true; };
-    BtnFermer = new TQxbsSkinButton(zone);
-    BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
-    BtnFermer->SetCaption(TexteTraduit("FicRessoBoutonFermer"));
-    DonnerRoleDialogue(*BtnFermer, TBoutonDialogue::Fermer);
+    BtnFermer = BoutonPrevision(zone, "BtnFermer", TexteTraduit("FicRessoBoutonFermer"), TBoutonDialogue::Fermer);
     DefinirColonnesDisciplines();
     PanelAffectationToutesStructures->setVisible(BoutonToutesStructuresVisible(FLignes, consultation));
     PlacerControlesDisciplines();
@@ -166,9 +152,7 @@ void TFicheDisciplinesStructurePRV::DessinerDiscipline(TVokStringList* l, int32_
         return;
     p->save();
     if (ligne < l->FixedRows()) {
-        QFont f = p->font();
-        f.setBold(true);
-        p->setFont(f);
+        MettreEnGras(*p);
         const char* cle = colonne == 1 ? "FicDisciplinesStructurePRVDiscipline"
                         : FGenre == GenrePosteGroupe ? "FicDisciplinesStructurePRVGroupe" : "FicDisciplinesStructurePRVClasse";
         DessinerTexteCellule(*p, rect, 2, 2, TexteTraduit(cle), DT_CENTER | DT_SINGLELINE);
@@ -192,18 +176,10 @@ void TFicheDisciplinesStructurePRV::ChoisirClasseInstance(uint32_t n)
     if (candidates.empty())
         return;
     const uint32_t avant = fdsp::Poste(FStructure, FGenre, n).Classe;
-    std::vector<std::string> noms;
-    int32_t actuelle = -1;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        noms.push_back(NomClasse(candidates[i]));
-        if (candidates[i] == avant)
-            actuelle = int32_t(i);
-    }
-    int32_t choisie = -1;
-    if (ChoisirTexteDansLaSelection(TraduireCle("FicDisciplinesStructurePRVClasses"), TraduireCle("FicRessoBoutonFermer"), noms,
-                                    choisie, actuelle) == 1 &&
-        choisie >= 0 && size_t(choisie) < candidates.size() && candidates[size_t(choisie)] != avant && !ModeConsultation() &&
-        ChercherPosteStructurePRV(FStructure, FGenre, n) && ModifierClassePosteStructurePRV(candidates[size_t(choisie)]))
+    const uint32_t choisie = ChoisirNumeroParLibelle("FicDisciplinesStructurePRVClasses", candidates,
+                                                     [](uint32_t c) { return NomClasse(c); }, avant);
+    if (choisie != 0 && choisie != avant && !ModeConsultation() && ChercherPosteStructurePRV(FStructure, FGenre, n) &&
+        ModifierClassePosteStructurePRV(choisie))
         MarquerBaseModifiee();
     ListeDisciplines->Liste()->viewport()->update();
 }

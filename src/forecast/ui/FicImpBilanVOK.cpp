@@ -3,6 +3,7 @@
 #include "forecast/ui/FicheAffBilanVOK.h"
 
 #include "forecast/displays/WinAffBilanVOK.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -19,10 +20,7 @@ namespace fic_imp_bilan_vok {
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p =
-        ParametresLignesDisposeesSansChoix("FicImpBilanVOKTitreFenetre", "FicImpBilanVOKTitre");
-    p.Hauteur = 355;
-    return p;
+    return ParametresImpPrevision("FicImpBilanVOKTitreFenetre", "FicImpBilanVOKTitre", 355);
 }
 
 std::string Duree(double d) { return TOutilDuree::DureeEnChaine(TypeDuree{d}); }

@@ -1,6 +1,7 @@
 #include "forecast/ui/FicImpCoutStructurePRV.h"
 
 #include "forecast/ui/FicCoutStructurePRV.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "framework/services/QxConstantes.h"
@@ -20,12 +21,8 @@ constexpr double LargeurNiveau = 144;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p =
-        ParametresLignesDisposeesSansChoix("FicImpCoutStructurePRVBarTitreFenetre", "FicCoutStructurePRVTitre");
     // A level-names line and a subject line.
-    p.LignesMinimum = 2;
-    p.Hauteur = 351;
-    return p;
+    return ParametresImpPrevision("FicImpCoutStructurePRVBarTitreFenetre", "FicCoutStructurePRVTitre", 351, 2);
 }
 
 TColor CouleurCelluleCout(bool noirEtBlanc)

@@ -2,6 +2,7 @@
 
 #include "forecast/tables/WinClassePrev.h"
 #include "forecast/tables/WinMEF.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "framework/services/QxConstantes.h"
@@ -85,12 +86,8 @@ namespace fic_imp_repartition_classe_prev {
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p =
-        ParametresLignesDisposeesSansChoix("FicImpRepartitionClassePrevImpression", "FicImpRepartitionClassePrevTitre");
     // The block's two title lines and one line under them.
-    p.LignesMinimum = 3;
-    p.Hauteur = 355;
-    return p;
+    return ParametresImpPrevision("FicImpRepartitionClassePrevImpression", "FicImpRepartitionClassePrevTitre", 355, 3);
 }
 
 } // namespace fic_imp_repartition_classe_prev

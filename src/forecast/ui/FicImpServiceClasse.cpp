@@ -4,6 +4,7 @@
 
 #include "forecast/displays/WinAffService.h"
 #include "forecast/services/WinServi.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include "controls/base/ImagesApplication.h"
 #include "controls/buttons/QxSkinCheckBox.h"
@@ -11,7 +12,6 @@
 #include "framework/base/Dictionnaire.h"
 #include "printing/lists/VclQrReport.h"
 #include "printing/ui/CommandesImpression.h"
-#include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <QtGui/QPainter>
 
@@ -66,11 +66,8 @@ constexpr TColor Gris = 0x808080;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p =
-        ParametresLignesDisposeesSansChoix("FicImpServiceClasseImpressionServiceDesClasses",
-                                           "FicImpServiceClasseServicesDesClasses");
-    p.Hauteur = 438;
-    return p;
+    return ParametresImpPrevision("FicImpServiceClasseImpressionServiceDesClasses",
+                                  "FicImpServiceClasseServicesDesClasses", 438);
 }
 
 // The row's kind: a class's own line heads its parts' lines.

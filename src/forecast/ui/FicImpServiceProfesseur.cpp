@@ -3,6 +3,7 @@
 #include "forecast/displays/WinAffService.h"
 #include "forecast/services/WinServi.h"
 #include "forecast/ui/FicheAffichageServiceClasse.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include "controls/base/ImagesApplication.h"
 #include "controls/buttons/QxSkinCheckBox.h"
@@ -80,10 +81,8 @@ bool DisciplinesSeules() { return ReglagesServices().NiveauDetailProfesseur <= 1
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p = ParametresLignesDisposeesSansChoix(
-        "FicImpServiceProfesseurImpressionServiceDesProfesseurs", "FicImpServiceProfesseurServiceDesProfesseurs");
-    p.Hauteur = 480;
-    return p;
+    return ParametresImpPrevision("FicImpServiceProfesseurImpressionServiceDesProfesseurs",
+                                  "FicImpServiceProfesseurServiceDesProfesseurs", 480);
 }
 
 uint8_t Niveau(const TLigneService& l)

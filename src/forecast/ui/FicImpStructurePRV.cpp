@@ -4,6 +4,7 @@
 
 #include "forecast/displays/WinAffStructurePrev.h"
 #include "forecast/structures/WinStructureClassePrev.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/gfx/TexteTraduit.h"
@@ -25,11 +26,8 @@ constexpr TColor GrisMoyen = 0x808080;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p =
-        ParametresLignesDisposeesSansChoix("FicStructurePRVImpressionPrevisionParMatiere",
-                                           "FicImpStructurePRVPrevisionParMatiere");
-    p.Hauteur = 354;
-    return p;
+    return ParametresImpPrevision("FicStructurePRVImpressionPrevisionParMatiere",
+                                  "FicImpStructurePRVPrevisionParMatiere", 354);
 }
 
 std::string TexteDuree(double d) { return TOutilDuree::DureeEnChaine(TypeDuree{d}); }

@@ -3,6 +3,7 @@
 #include "forecast/ui/FicAffPrevisionTRMD.h"
 
 #include "forecast/structures/WinStructureClassePrev.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include "controls/base/ImagesApplication.h"
 #include "controls/lists/QxSkinListe.h"
@@ -26,11 +27,7 @@ constexpr double Tolerance = 1e-9;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p =
-        ParametresLignesDisposeesSansChoix("FicImpStructureTRMDListeImpressionTableau",
-                                           "FicImpStructureTRMDListeTitre");
-    p.Hauteur = 351;
-    return p;
+    return ParametresImpPrevision("FicImpStructureTRMDListeImpressionTableau", "FicImpStructureTRMDListeTitre", 351);
 }
 
 // A negative amount as "-" and the text of its opposite.

@@ -17,6 +17,7 @@
 #include "forecast/tables/WinClassePrev.h"
 #include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinRelationClassePrevMEF.h"
+#include "forecast/ui/ControlesPrevision.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/base/Dictionnaire.h"
@@ -71,9 +72,7 @@ uint32_t PositionDeLigne(const TVokCustomList* liste, int32_t ligne)
 void TitreGras(QPainter& p, const QRect& rect, const QString& texte)
 {
     p.save();
-    QFont gras = p.font();
-    gras.setBold(true);
-    p.setFont(gras);
+    MettreEnGras(p);
     EcrireTexteCellule(p, rect, 3, 2, texte, DT_CENTER | DT_SINGLELINE);
     p.restore();
 }
@@ -125,8 +124,7 @@ TFicheListeClassePrev::TFicheListeClassePrev(QWidget* parent)
 
     FPanelEffectif = new TQxSkinPanel(FPanelFenetre);
     FPanelEffectif->setObjectName(QStringLiteral("PanelListeEffectif"));
-    FTitreEffectif = new TQxSkinPanelTitre(FPanelEffectif);
-    FTitreEffectif->setObjectName(QStringLiteral("PanelTitreListeEffectif"));
+    FTitreEffectif = PanneauTitre(FPanelEffectif, "PanelTitreListeEffectif");
     FTitreEffectif->SetCaption(TexteTraduit("FicListeClassePrevTitreListeRepartition"));
     FListeEffectif = new TQxSkinListe(FPanelEffectif);
     FListeEffectif->setObjectName(QStringLiteral("ListeEffectif"));

@@ -3,6 +3,7 @@
 #include "forecast/displays/WinAffMEF.h"
 #include "forecast/tables/WinMEF.h"
 #include "forecast/ui/FicElevesParStructure.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/lists/FormAffichageVOK.h"
 #include "controls/lists/QxSkinListe.h"
@@ -151,9 +152,7 @@ void DessinerCreation(uint8_t colonne, TVokStringList* liste, QRect& rect)
         return;
     }
     p->save();
-    QFont police = p->font();
-    police.setBold(true);
-    p->setFont(police);
+    MettreEnGras(*p);
     p->setPen(QColor(0, 0, 128));
     EcrireTexteCellule(*p, rect, 3, 2, TexteTraduit("FicMefPrvNouveau"), DT_CENTER | DT_SINGLELINE);
     p->restore();

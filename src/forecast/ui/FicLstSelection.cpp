@@ -3,6 +3,7 @@
 #include "repartition/CalculRepartition.h"
 #include "repartition/WinServiceRepartition.h"
 #include "forecast/tables/WinRelationProfMatiere.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/base/ApplicationTarvesk.h"
@@ -250,11 +251,8 @@ TFicheListeSelection::TFicheListeSelection(QWidget* parent) : TQxSkinFormArrondi
     PanelFiltre = new QWidget(zone);
     PanelFiltre->setObjectName(QStringLiteral("PanelFiltre"));
     PanelFiltre->hide();
-    ListeSelection = new TQxSkinListe(zone);
-    ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
-    ListeSelection->Liste()->SetFixedCols(0);
-    ListeSelection->Liste()->SetFixedRows(1);
-    ListeSelection->SetScrollBars(TScrollStyle::ssVertical);
+    ListeSelection = ListePrevision(zone, "ListeSelection",
+                                    {.ColonnesFixes = 0, .LignesFixes = 1, .Barres = TScrollStyle::ssVertical});
     PanelBouton = new QWidget(zone);
     PanelBouton->setObjectName(QStringLiteral("PanelBouton"));
     const QRect bouton(0, 5, fls::LargeurBouton, fls::HauteurBouton);
@@ -455,9 +453,7 @@ TRoutineDessinColonne Titre(const std::string& texte)
         QPainter* canvas = liste->Canvas();
         if (canvas == nullptr)
             return;
-        QFont police = canvas->font();
-        police.setBold(true);
-        canvas->setFont(police);
+        MettreEnGras(*canvas);
         if (!liste->isEnabled())
             canvas->setPen(Qt::gray);
         canvas->drawText(rect, Qt::AlignCenter, texte);
@@ -901,9 +897,7 @@ void DessinerCelluleEleve(TVokStringList* liste, const std::string& colonne, int
     if (r->Ordre < 1000 && (etat & gdSelected) == 0)
         canvas->setPen(QColor(0xFF, 0, 0));
     if (GroupeDeTravail() == GroupeDeTravailAff::Conseils && EleveEstDelegue(r->Article)) {
-        QFont police = canvas->font();
-        police.setBold(true);
-        canvas->setFont(police);
+        MettreEnGras(*canvas);
     }
     canvas->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(TexteColonneListeSelection(r->Article, colonne)));

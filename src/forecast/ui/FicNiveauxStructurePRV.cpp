@@ -1,5 +1,6 @@
 #include "forecast/ui/FicNiveauxStructurePRV.h"
 
+#include "forecast/ui/ControlesPrevision.h"
 #include "controls/buttons/BoutonsDialogue.h"
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
@@ -39,17 +40,11 @@ TFicheNiveauxStructurePRV::TFicheNiveauxStructurePRV(QWidget* bouton) : TQxSkinF
     SetBorderWidth(3);
     FLignes = RemplirTableNiveauxStructure(NiveauxChoisis());
     QWidget* zone = ZoneClient();
-    PanelNiveaux = new TQxSkinPanel(zone);
-    PanelNiveaux->setObjectName(QStringLiteral("PanelNiveaux"));
-    PanelNiveaux->SetBevelInner(TBevelCut::bvNone);
-    PanelNiveaux->SetBevelOuter(TBevelCut::bvNone);
-    ListeNiveaux = new TQxSkinListe(PanelNiveaux);
-    ListeNiveaux->setObjectName(QStringLiteral("ListeNiveaux"));
+    PanelNiveaux = PanneauSansBord(zone, "PanelNiveaux");
+    ListeNiveaux = ListePrevision(PanelNiveaux, "ListeNiveaux",
+                                  {.ColonnesFixes = 0, .LignesFixes = 1, .HauteurLigne = fnsp::HauteurLigne,
+                                   .Options = AvecModification});
     TVokStringList* l = ListeNiveaux->Liste();
-    l->SetFixedCols(0);
-    l->SetFixedRows(1);
-    l->SetDefaultRowHeight(fnsp::HauteurLigne);
-    l->SetVokOptions(AvecModification);
     QFont police = l->font();
     police.setPointSize(PolicesAgrandies() ? 8 : 7);
     l->setFont(police);
@@ -68,14 +63,10 @@ TFicheNiveauxStructurePRV::TFicheNiveauxStructurePRV(QWidget* bouton) : TQxSkinF
                                  "");
     ListeNiveaux->InitialiserLignes(int32_t(FLignes.size()), 0, 0);
 
-    BtnAnnuler = new TQxbsSkinButton(zone);
-    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(TexteTraduit("FicNiveauxStructurePRVAnnuler"));
-    DonnerRoleDialogue(*BtnAnnuler, TBoutonDialogue::Annuler);
-    BtnValider = new TQxbsSkinButton(zone);
-    BtnValider->setObjectName(QStringLiteral("BtnValider"));
-    BtnValider->SetCaption(TexteTraduit("FicNiveauxStructurePRVValider"));
-    DonnerRoleDialogue(*BtnValider, TBoutonDialogue::OK);
+    BtnAnnuler = BoutonPrevision(zone, "BtnAnnuler", TexteTraduit("FicNiveauxStructurePRVAnnuler"),
+                                 TBoutonDialogue::Annuler);
+    BtnValider = BoutonPrevision(zone, "BtnValider", TexteTraduit("FicNiveauxStructurePRVValider"),
+                                 TBoutonDialogue::OK);
     BtnValider->setEnabled(ValidationNiveauxPossible(FLignes));
 
     const int32_t largeurListe =
@@ -127,9 +118,7 @@ void TFicheNiveauxStructurePRV::DessinerNiveau(TVokStringList* l, int32_t colonn
     if (p == nullptr)
         return;
     p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
+    MettreEnGras(*p);
     if (ligne < l->FixedRows()) {
         DessinerTexteCellule(*p, rect, 2, 2,
                              TexteTraduit(colonne == 0 ? "FicNiveauxStructurePRVLibelle" : "FicNiveauxStructurePRVChoix"),

@@ -3,6 +3,7 @@
 #include "forecast/preparation/RecupererClassesPrev.h"
 #include "forecast/preparation/WinAffPreparationAlignement.h"
 #include "forecast/structures/WinStructureClassePrev.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
@@ -91,14 +92,10 @@ TFichePreparationListeClasse::TFichePreparationListeClasse(QWidget* parent)
 {
     ConstruirePanneaux({"FichePreparationListeClasse", "PanelPreparationFenetreClassesPre",
                         "PanelPreparationListeClassePre", "ListePreparationClasses", "PanelTitrePreparationClasses"});
-    FPanelRecuperation = new TQxSkinPanel(FPanelFenetre);
-    FPanelRecuperation->setObjectName(QStringLiteral("PanelRecuperationClassesPrevPre"));
-    FPanelRecuperation->SetBevelInner(TBevelCut::bvNone);
-    FPanelRecuperation->SetBevelOuter(TBevelCut::bvNone);
-    FBtnRecupereClassesPrev = new TQxbsSkinButton(FPanelRecuperation);
-    FBtnRecupereClassesPrev->setObjectName(QStringLiteral("BtnRecupereClassesPrev"));
-    FBtnRecupereClassesPrev->SetCaption(TexteTraduit("FicPreparationListeClasseRecupererClassesPrev"));
-    FBtnRecupereClassesPrev->OnClick = [this](QObject*) { BtnRecupereClassesPrevClick(); };
+    FPanelRecuperation = PanneauSansBord(FPanelFenetre, "PanelRecuperationClassesPrevPre");
+    FBtnRecupereClassesPrev = BoutonPrevision(FPanelRecuperation, "BtnRecupereClassesPrev",
+                                              TexteTraduit("FicPreparationListeClasseRecupererClassesPrev"),
+                                              [this] { BtnRecupereClassesPrevClick(); });
     FBtnRecupereClassesPrev->setEnabled(!fplc::EnConsultation());
     FLabelDerniereRecup = new QLabel(FPanelRecuperation);
     FLabelDerniereRecup->setObjectName(QStringLiteral("LabelDerniereRecuperation"));

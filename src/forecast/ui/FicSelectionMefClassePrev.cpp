@@ -17,6 +17,7 @@
 #include "forecast/tables/WinMEF.h"
 #include "forecast/services/WinRelationClasseMEF.h"
 #include "forecast/tables/WinRelationClassePrevMEF.h"
+#include "forecast/ui/ControlesPrevision.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Dictionnaire.h"
 #include "lists/ui/WinAffClasse.h"
@@ -234,9 +235,7 @@ TFicheSelectionMefClassePrev::TFicheSelectionMefClassePrev(const std::vector<uin
         if (p == nullptr || ligne > 0)
             return;
         p->save();
-        QFont gras = p->font();
-        gras.setBold(true);
-        p->setFont(gras);
+        MettreEnGras(*p);
         const int32_t c = liste->ColonneVisible(colonne + 1) - 1;
         QString texte;
         if (c == 0) {

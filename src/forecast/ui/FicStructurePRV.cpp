@@ -14,6 +14,7 @@
 #include "forecast/structures/WinStructurePRV.h"
 #include "forecast/ui/FicCalculNombreStructures.h"
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "controls/buttons/QxSkinBouton.h"
@@ -59,11 +60,7 @@ constexpr TColor CouleurTotaux = 4504571;   // red 251, green 187, blue 68
 constexpr int32_t FixedRows = 2;
 constexpr int32_t IndexDisciplineLibelleNom = 6;
 
-struct TColonneStructure {
-    const char* Nom;
-    int32_t Largeur;
-    const char* Conseil;
-};
+using TColonneStructure = TColonnePrevision;
 constexpr std::array<TColonneStructure, 12> Colonnes = {{
     {C::Matiere, 210, "FicStructurePRVHintColMatiere"},
     {C::Discipline, 120, "FicStructurePRVHintColDiscipline"},
@@ -200,8 +197,7 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     PanelStructurePRV = PanneauSansBord(this, "PanelStructurePRV");
     FPanneau = PanelStructurePRV;
     FControleHeberge = PanelStructurePRV;
-    PanelTitre = new TQxSkinPanelTitre(PanelStructurePRV);
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+    PanelTitre = PanneauTitre(PanelStructurePRV, "PanelTitre");
     PanelTitre->SetCaption(QStringLiteral("Previsionnel"));
     PanelTitre->SetBoutonConfiguration(!consultation);
     PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
@@ -249,11 +245,8 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     ListeEffectif->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t& curseur) {
         return TexteConseil(ListeEffectif->Liste()->NomColonneVisible(int32_t(colonne)), ligne, curseur);
     };
-    ListeTotaux = new TQxSkinListe(PanelListeEffectif);
-    ListeTotaux->setObjectName(QStringLiteral("ListeTotaux"));
-    ListeTotaux->Liste()->SetFixedCols(0);
-    ListeTotaux->Liste()->SetFixedRows(0);
-    ListeTotaux->Liste()->SetDefaultRowHeight(HauteurLigne);
+    ListeTotaux = ListePrevision(PanelListeEffectif, "ListeTotaux",
+                                 {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = HauteurLigne});
     ListeTotaux->Liste()->SetColor(fsp::CouleurTotaux);
     ListeTotaux->Liste()->SetVokOptions(0);
     // The sideways scroll bar is the totals', under them; the list keeps the vertical one.
@@ -269,18 +262,15 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     };
 
     PanelBtnCalculer = PanneauSansBord(PanelStructurePRV, "PanelBtnCalculer");
-    BtnCalculNombreStructures = new TQxbsSkinButton(PanelBtnCalculer);
-    BtnCalculNombreStructures->setObjectName(QStringLiteral("BtnCalculNombreStructures"));
-    BtnCalculNombreStructures->SetCaption(TexteTraduit("FicStructurePRVCalculNombreStructures"));
-    BtnCalculNombreStructures->OnClick = [this](QObject*) { BtnCalculNombreStructuresClick(); };
-    BoutonRegrouper = new TQxbsSkinButton(PanelBtnCalculer);
-    BoutonRegrouper->setObjectName(QStringLiteral("BoutonRegrouper"));
-    BoutonRegrouper->SetCaption(TexteTraduit("FicStructurePRVRegrouperSelection"));
-    BoutonRegrouper->OnClick = [this](QObject*) { BoutonRegrouperClick(); };
-    BoutonDegrouper = new TQxbsSkinButton(PanelBtnCalculer);
-    BoutonDegrouper->setObjectName(QStringLiteral("BoutonDegrouper"));
-    BoutonDegrouper->SetCaption(TexteTraduit("FicStructurePRVDegrouperSelection"));
-    BoutonDegrouper->OnClick = [this](QObject*) { BoutonDegrouperClick(); };
+    BtnCalculNombreStructures = BoutonPrevision(PanelBtnCalculer, "BtnCalculNombreStructures",
+                                                TexteTraduit("FicStructurePRVCalculNombreStructures"),
+                                                [this] { BtnCalculNombreStructuresClick(); });
+    BoutonRegrouper = BoutonPrevision(PanelBtnCalculer, "BoutonRegrouper",
+                                      TexteTraduit("FicStructurePRVRegrouperSelection"),
+                                      [this] { BoutonRegrouperClick(); });
+    BoutonDegrouper = BoutonPrevision(PanelBtnCalculer, "BoutonDegrouper",
+                                      TexteTraduit("FicStructurePRVDegrouperSelection"),
+                                      [this] { BoutonDegrouperClick(); });
     // A read-only base: nothing to group, count or enter.
     BtnCalculNombreStructures->setEnabled(!consultation);
     BoutonRegrouper->setEnabled(!consultation);
@@ -503,7 +493,7 @@ void TFicheStructurePRV::DefinirColonnesStructure()
     const bool parClasse = ParClassesPrev();
     for (const fsp::TColonneStructure& c : fsp::Colonnes) {
         const std::string nom = c.Nom;
-        std::string conseil = c.Conseil;
+        std::string conseil = c.Cle;
         if (nom == fsp::C::Classe)
             conseil = parClasse ? "FicStructurePRVHinColClasse" : "FicStructurePRVHintColMef";
         ListeEffectif->AjouterColonne(
@@ -578,9 +568,7 @@ void TFicheStructurePRV::DessinerTitre(const std::string& nom, TVokStringList* l
             cle = "WinAffStructurePrevTitreColBesPond";
     }
     p->save();
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
+    MettreEnGras(*p);
     p->setBrush(QCouleur(CouleurFixe));
     p->setPen(QColor(Qt::black));
     DessinerTexteCellule(*p, zone, 2, 2, QString::fromStdString(TraduireCle(cle)),
@@ -696,9 +684,7 @@ void TFicheStructurePRV::DessinerCellule(const std::string& nom, TVokStringList*
         texte(m.TexteEffectif(l), DT_RIGHT);
         if (parClasse && l.GenreLigne == GenreLigneStructurePrev::Matiere && int64_t(l.EffectifMef) != l.Effectif) {
             QRect marque(rect.left(), rect.top(), 10, rect.height());
-            QFont f = p->font();
-            f.setBold(true);
-            p->setFont(f);
+            MettreEnGras(*p);
             EcrireTexteCellule(*p, marque, 0, 2, int64_t(l.EffectifMef) > l.Effectif ? QStringLiteral(">") : QStringLiteral("<"),
                                DT_CENTER | DT_SINGLELINE);
         }

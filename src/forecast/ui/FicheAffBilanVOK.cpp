@@ -1,5 +1,6 @@
 #include "forecast/ui/FicheAffBilanVOK.h"
 
+#include "forecast/ui/ControlesPrevision.h"
 #include "absences/GrilleAbsences.h"
 #include "controls/calendar/FrameChoixDateDebutFin.h"
 #include "controls/lists/QxSkinListe.h"
@@ -29,11 +30,7 @@ namespace fiche_aff_bilan_vok {
 
 QPointer<TFormAffichageVOK> Instance;
 
-struct TColonne {
-    const char* Nom;
-    int32_t Largeur;
-    const char* Titre;
-};
+using TColonne = TColonnePrevision;
 // In their grid order: the three text columns, then the durations under one shared title.
 constexpr std::array<TColonne, 6> Colonnes = {{{"ColMatiere", 150, "WinAffBilanVOKMatiere"},
                                                {"ColNiveau", 100, "WinAffBilanVOKNiveau"},
@@ -108,9 +105,7 @@ void DessinerTitre(TVokStringList* l, const QRect& zone, const std::string& titr
     p->save();
     p->setClipRect(zone);
     p->fillRect(zone, p->brush());
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
+    MettreEnGras(*p);
     p->setPen(QColor(Qt::black));
     EcrireTexteCellule(*p, zone, 3, 2, QString::fromStdString(titre), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     p->restore();
@@ -140,8 +135,7 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
     FPanneau = FPanel;
     FControleHeberge = FPanel;
 
-    FTitre = new TQxSkinPanelTitre(FPanel);
-    FTitre->setObjectName(QStringLiteral("PanelTitre"));
+    FTitre = PanneauTitre(FPanel, "PanelTitre");
     FTitre->SetCaption(QString::fromStdString(TraduireCle("FicAffBilanVOKTitre")));
     FTitre->installEventFilter(this);
     FDates = new TFrameChoixDates(FTitre);
@@ -173,13 +167,9 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
     FDomaine->SurCouleurCelluleActive = [](QObject*, int32_t semaine) { return CouleurSemaineActive(semaine); };
     FDomaine->SurCouleurCelluleInerte = [](QObject*, int32_t semaine) { return CouleurSemaineInerte(semaine, true); };
 
-    FListe = new TQxSkinListe(FPanel);
-    FListe->setObjectName(QStringLiteral("ListeBilanVOK"));
-    TVokStringList* l = FListe->Liste();
-    l->SetFixedCols(0);
-    l->SetFixedRows(2);
-    l->SetDefaultRowHeight(19);
-    FListe->SetScrollBars(TScrollStyle::ssVertical);
+    FListe = ListePrevision(FPanel, "ListeBilanVOK",
+                            {.ColonnesFixes = 0, .LignesFixes = 2, .HauteurLigne = 19,
+                             .Barres = TScrollStyle::ssVertical});
     FListe->SetNombreNiveaux(3);
     FListe->SetNiveauCourant(1);
     FListe->OnBoutonNiveauClick = [this](QObject*) { ChoisirNiveau(FListe->NiveauCourant()); };
@@ -190,14 +180,9 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
     FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) { return std::string(); };
     FListe->SurAutoriserHint = [](QObject*, uint32_t, const TypeNomColonne&) { return false; };
 
-    FTotaux = new TQxSkinListe(FPanel);
-    FTotaux->setObjectName(QStringLiteral("ListeTotaux"));
-    TVokStringList* t = FTotaux->Liste();
-    t->SetFixedCols(0);
-    t->SetFixedRows(0);
-    t->SetDefaultRowHeight(23);
-    t->SetVokOptions(0);
-    FTotaux->SetScrollBars(TScrollStyle::ssHorizontal);
+    FTotaux = ListePrevision(FPanel, "ListeTotaux",
+                             {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = 23, .Options = 0,
+                              .Barres = TScrollStyle::ssHorizontal});
     // The totals carry the sideways scroll bar: the rows follow them.
     FTotaux->OnTopLeftChanged = [this](QObject*) {
         if (FListe->PremiereColonneVisible() != FTotaux->PremiereColonneVisible())
@@ -285,7 +270,7 @@ void TFicheAffBilanVOK::DefinirColonnesBilan()
     FListe->SupprimerColonnes();
     FTotaux->SupprimerColonnes();
     for (const fabv::TColonne& c : fabv::Colonnes) {
-        const std::string nom = c.Nom, titre = TraduireCle(c.Titre);
+        const std::string nom = c.Nom, titre = TraduireCle(c.Cle);
         const bool duree = fabv::IndiceColonne(nom) >= fabv::ColHPrevues;
         FListe->AjouterColonne(
             nom, c.Largeur,
@@ -378,9 +363,7 @@ void TFicheAffBilanVOK::DessinerTotal(const std::string& colonne, TVokStringList
         TQxSkinListe::JeuCouleursListe(liste, jeu);
         p->setBrush(QCouleur(jeu.Couleurs[5]));
         p->setPen(QColor(Qt::white));
-        QFont f = p->font();
-        f.setBold(true);
-        p->setFont(f);
+        MettreEnGras(*p);
         const double prevu = FModele->TotalPrevu(), assure = FModele->TotalAssure();
         const double valeur = indice == fabv::ColHPrevues ? prevu : indice == fabv::ColHPrevues + 1 ? assure : assure - prevu;
         DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(fabv::Duree(valeur)), DT_RIGHT | DT_SINGLELINE);

@@ -25,7 +25,8 @@ void TFicheAffichagePrevision::Placer(const TypeTailleAffichage& tailles, const 
     Disposer();
 }
 
-void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, const std::string& texte, uint16_t format)
+void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, const std::string& texte, uint16_t format,
+                                   size_t couleur)
 {
     QPainter* p = liste ? liste->Canvas() : nullptr;
     if (p == nullptr)
@@ -33,11 +34,9 @@ void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, con
     TJeuxCouleurs jeu;
     TQxSkinListe::JeuCouleursListe(liste, jeu);
     p->save();
-    p->setBrush(QCouleur(jeu.Couleurs[6]));
+    p->setBrush(QCouleur(jeu.Couleurs[couleur]));
     p->setPen(QColor(Qt::white));
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
+    MettreEnGras(*p);
     DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(texte), format);
     p->restore();
 }
@@ -48,9 +47,7 @@ void DessinerTitreGrasPrevision(TVokStringList* liste, const QRect& rect, const 
     if (p == nullptr)
         return;
     p->save();
-    QFont f = p->font();
-    f.setBold(true);
-    p->setFont(f);
+    MettreEnGras(*p);
     if (noir)
         p->setPen(QColor(Qt::black));
     DessinerTexteCellule(*p, rect, 2, 2, TexteTraduit(cle), format);
@@ -85,13 +82,4 @@ void TFicheAffichageStructurePrevision::RelireMode() { FMode = ModeCalculStructu
 std::string TFicheAffichageStructurePrevision::LibelleMode() const
 {
     return TraduireCle(ParClassesPrev() ? "FicStructurePRVTitreSelonClasse" : "FicStructurePRVTitreSelonMef");
-}
-
-TQxSkinPanel* TFicheAffichagePrevision::PanneauSansBord(QWidget* parent, const char* nom)
-{
-    auto* p = new TQxSkinPanel(parent);
-    p->setObjectName(QString::fromLatin1(nom));
-    p->SetBevelInner(TBevelCut::bvNone);
-    p->SetBevelOuter(TBevelCut::bvNone);
-    return p;
 }

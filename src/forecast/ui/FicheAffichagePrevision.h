@@ -4,10 +4,12 @@
 // its content out again each time it is placed.
 
 #include "controls/lists/FormAffichageVOK.h"
+#include "forecast/ui/ControlesPrevision.h"
 #include "framework/services/UtilitairesCouleur.h"
 
 #include <QtCore/QPointer>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,15 +30,15 @@ public:
 protected:
     // The panel's content laid out to the panel's new size.
     virtual void Disposer() = 0;
-    // A panel without bevels, named.
-    static TQxSkinPanel* PanneauSansBord(QWidget* parent, const char* nom);
 
     // The panel that fills the display, given by the derived display once built.
     QWidget* FPanneau = nullptr;
 };
 
-// A cell of a totals row or column of the forecast's lists: the list's dark colour behind, the text white and bold.
-void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, const std::string& texte, uint16_t format);
+// A cell of a totals row or column of the forecast's lists: the list's colour of rank `couleur` behind (its dark
+// one by default), the text white and bold.
+void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, const std::string& texte, uint16_t format,
+                                   size_t couleur = 6);
 // A column title of the forecast's lists: the text of its key bold (margins 2 and 2), black where asked.
 void DessinerTitreGrasPrevision(TVokStringList* liste, const QRect& rect, const char* cle, uint16_t format, bool noir);
 // The grid column showing the column of that name; -1 when it is not shown.

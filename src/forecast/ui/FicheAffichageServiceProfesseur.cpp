@@ -4,6 +4,7 @@
 #include "forecast/structures/WinRelationDisciplineStructurePRV.h"
 #include "forecast/services/WinServi.h"
 #include "forecast/structures/WinStructureClassePrev.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 
 #include "controls/lists/QxSkinListe.h"
 #include "controls/skin/QxSkinPanel.h"
@@ -133,14 +134,9 @@ TFicheAffichageServiceProfesseur::TFicheAffichageServiceProfesseur(QWidget* pare
     ListeServices->Liste()->SetFixedRows(2);
     ListeServices->SetScrollBars(TScrollStyle::ssVertical);
 
-    ListeTotaux = new TQxSkinListe(PanelAffichage);
-    ListeTotaux->setObjectName(QStringLiteral("ListeTotaux"));
-    TVokStringList* t = ListeTotaux->Liste();
-    t->SetFixedCols(0);
-    t->SetFixedRows(0);
-    t->SetDefaultRowHeight(23);
-    t->SetVokOptions(0);
-    ListeTotaux->SetScrollBars(TScrollStyle::ssHorizontal);
+    ListeTotaux = ListePrevision(PanelAffichage, "ListeTotaux",
+                                 {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = 23, .Options = 0,
+                                  .Barres = TScrollStyle::ssHorizontal});
     // The totals carry the sideways scroll bar: the table follows them.
     ListeTotaux->OnTopLeftChanged = [this](QObject*) {
         if (ListeServices->PremiereColonneVisible() != ListeTotaux->PremiereColonneVisible())
@@ -211,20 +207,7 @@ void TFicheAffichageServiceProfesseur::DefinirColonnes()
         ListeTotaux->AjouterColonne(
             nom, c.Largeur, nullptr, nullptr,
             [cle = c.Total](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                QPainter* p = l != nullptr ? l->Canvas() : nullptr;
-                if (p == nullptr)
-                    return;
-                TJeuxCouleurs jeu;
-                TQxSkinListe::JeuCouleursListe(l, jeu);
-                p->save();
-                p->setBrush(QCouleur(jeu.Couleurs[5]));
-                p->setPen(QColor(Qt::white));
-                QFont f = p->font();
-                f.setBold(true);
-                p->setFont(f);
-                DessinerTexteCellule(*p, rect, 3, 2, QString::fromStdString(fasp::TexteTotal(cle)),
-                                     DT_RIGHT | DT_SINGLELINE);
-                p->restore();
+                DessinerCelluleTotalPrevision(l, rect, fasp::TexteTotal(cle), DT_RIGHT | DT_SINGLELINE, 5);
             },
             nullptr, "");
     }

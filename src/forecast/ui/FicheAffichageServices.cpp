@@ -3,6 +3,7 @@
 #include "forecast/displays/WinAffService.h"
 #include "forecast/services/WinServi.h"
 #include "forecast/ui/OptionsServicesAffiches.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/base/ImagesApplication.h"
 #include "framework/base/Patience.h"
@@ -116,8 +117,7 @@ TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nomb
     FPanneau = PanelAffichage;
     FControleHeberge = PanelAffichage;
     PanelAffichage->OnPreResize = [this](QObject*) { Disposer(); };
-    PanelTitreService = new TQxSkinPanelTitre(PanelAffichage);
-    PanelTitreService->setObjectName(QStringLiteral("PanelTitreService"));
+    PanelTitreService = PanneauTitre(PanelAffichage, "PanelTitreService");
     PanelTitreService->SetBoutonConfiguration(true);
     PanelTitreService->OnConfigurationClick = [this](QObject*) { PanelTitreServiceConfigurationClick(); };
 

@@ -1,0 +1,92 @@
+#include "forecast/ui/ControlesPrevision.h"
+
+#include "controls/buttons/QxSkinBouton.h"
+#include "controls/lists/QxSkinListe.h"
+#include "controls/lists/VokStringList.h"
+#include "controls/panels/QxSkinPanelTitre.h"
+#include "controls/skin/QxSkinPanel.h"
+#include "framework/base/Dictionnaire.h"
+#include "lists/ui/FicSelec.h"
+
+#include <QtGui/QPainter>
+
+#include <utility>
+
+TQxSkinPanel* PanneauSansBord(QWidget* parent, const char* nom)
+{
+    auto* p = new TQxSkinPanel(parent);
+    p->setObjectName(QString::fromLatin1(nom));
+    p->SetBevelInner(TBevelCut::bvNone);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    return p;
+}
+
+TQxSkinPanelTitre* PanneauTitre(QWidget* parent, const char* nom)
+{
+    auto* p = new TQxSkinPanelTitre(parent);
+    p->setObjectName(QString::fromLatin1(nom));
+    return p;
+}
+
+TQxSkinListe* ListePrevision(QWidget* parent, const char* nom, const TFormeListePrevision& forme)
+{
+    auto* liste = new TQxSkinListe(parent);
+    liste->setObjectName(QString::fromLatin1(nom));
+    TVokStringList* l = liste->Liste();
+    using Reglage = void (TVokCustomList::*)(int32_t);
+    const std::pair<const std::optional<int32_t>*, Reglage> entiers[] = {
+        {&forme.ColonnesFixes, &TVokCustomList::SetFixedCols},
+        {&forme.LignesFixes, &TVokCustomList::SetFixedRows},
+        {&forme.HauteurLigne, &TVokCustomList::SetDefaultRowHeight},
+        {&forme.CouleurFixe, &TVokCustomList::SetFixedColor}};
+    for (const auto& [valeur, regler] : entiers)
+        if (*valeur)
+            (l->*regler)(**valeur);
+    if (forme.Options)
+        l->SetVokOptions(*forme.Options);
+    if (forme.Barres)
+        liste->SetScrollBars(*forme.Barres);
+    return liste;
+}
+
+TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende, std::function<void()> clic)
+{
+    auto* b = new TQxbsSkinButton(parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->SetCaption(legende);
+    if (clic)
+        b->OnClick = [clic = std::move(clic)](QObject*) { clic(); };
+    return b;
+}
+
+TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende, TBoutonDialogue role)
+{
+    TQxbsSkinButton* b = BoutonPrevision(parent, nom, legende);
+    DonnerRoleDialogue(*b, role);
+    return b;
+}
+
+void MettreEnGras(QPainter& peintre, bool gras)
+{
+    QFont police = peintre.font();
+    police.setBold(gras);
+    peintre.setFont(police);
+}
+
+uint32_t ChoisirNumeroParLibelle(const char* cleTitre, const std::vector<uint32_t>& numeros,
+                                 const std::function<std::string(uint32_t)>& libelle, uint32_t actuel)
+{
+    std::vector<std::string> lignes;
+    int32_t actuelle = -1;
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        lignes.push_back(libelle(numeros[i]));
+        if (numeros[i] == actuel)
+            actuelle = int32_t(i);
+    }
+    int32_t choisie = -1;
+    if (ChoisirTexteDansLaSelection(TraduireCle(cleTitre), TraduireCle("FicRessoBoutonFermer"), lignes, choisie,
+                                    actuelle) != 1 ||
+        choisie < 0 || size_t(choisie) >= numeros.size())
+        return 0;
+    return numeros[size_t(choisie)];
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The controls the forecast's windows build in code, each made, named (tests and the help find it by name) and
+// set in one call, so that a window says only what sets its control apart.
+
+#include "controls/buttons/BoutonsDialogue.h"
+#include "controls/lists/VclListe.h"
+#include "framework/services/UtilitairesCouleur.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QWidget;
+class TQxSkinListe;
+class TQxSkinPanel;
+class TQxSkinPanelTitre;
+class TQxbsSkinButton;
+
+// A column a forecast list declares: its name, its width and the key of its title or of its hint.
+struct TColonnePrevision {
+    const char* Nom;
+    int32_t Largeur;
+    const char* Cle;
+};
+
+// What a list sets at its making; what is left empty keeps the list's own value.
+struct TFormeListePrevision {
+    std::optional<int32_t> ColonnesFixes;
+    std::optional<int32_t> LignesFixes;
+    std::optional<int32_t> HauteurLigne;
+    std::optional<TColor> CouleurFixe;
+    std::optional<TVokOptions> Options;
+    std::optional<TScrollStyle> Barres;
+};
+
+// A panel without bevels.
+TQxSkinPanel* PanneauSansBord(QWidget* parent, const char* nom);
+// A title panel.
+TQxSkinPanelTitre* PanneauTitre(QWidget* parent, const char* nom);
+// A list set in this order: fixed columns, fixed rows, row height, fixed colour, options, scroll bars.
+TQxSkinListe* ListePrevision(QWidget* parent, const char* nom, const TFormeListePrevision& forme);
+// A button with its caption; the click runs `clic` when given.
+TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende,
+                                 std::function<void()> clic = {});
+// A dialog's button with its caption, given the role of that kind.
+TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende, TBoutonDialogue role);
+
+// The painter's font made bold, or no longer bold.
+void MettreEnGras(QPainter& peintre, bool gras = true);
+
+// One of the records chosen by its label in the shared selection window, the current one preselected; 0 when the
+// window is closed without a choice.
+uint32_t ChoisirNumeroParLibelle(const char* cleTitre, const std::vector<uint32_t>& numeros,
+                                 const std::function<std::string(uint32_t)>& libelle, uint32_t actuel);
