@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-TQxFlatBoutonImage::TQxFlatBoutonImage(QWidget* parent) : QWidget(parent)
+TQxFlatBoutonImage::TQxFlatBoutonImage(QWidget* parent) : TSurvolSouris(parent)
 {
     resize(20, 20);
 }
@@ -209,20 +209,13 @@ void TQxFlatBoutonImage::paintEvent(QPaintEvent*)
     peintre.drawImage(0, 0, *FCache);
 }
 
-void TQxFlatBoutonImage::enterEvent(QEnterEvent*)
+void TQxFlatBoutonImage::SurvolChange(bool dedans)
 {
-    FSurvole = true;
+    FSurvole = dedans;
     Actualiser();
-    if (OnMouseEnter)
-        OnMouseEnter(this);
-}
-
-void TQxFlatBoutonImage::leaveEvent(QEvent*)
-{
-    FSurvole = false;
-    Actualiser();
-    if (OnMouseLeave)
-        OnMouseLeave(this);
+    const TNotifyEventQt& evenement = dedans ? OnMouseEnter : OnMouseLeave;
+    if (evenement)
+        evenement(this);
 }
 
 void TQxFlatBoutonImage::mousePressEvent(QMouseEvent* e)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/base/SurvolSouris.h"
 #include "controls/base/VclPanel.h"
 #include "controls/gfx/ImagesRessources.h"
 
@@ -11,7 +12,7 @@
 
 // A button drawn from one strip of five images of the same size side by side: normal, disabled, pressed, down
 // and under the mouse. Buttons of one group (GroupIndex other than 0) behave as radio buttons.
-class TQxFlatBoutonImage : public QWidget {
+class TQxFlatBoutonImage : public TSurvolSouris<QWidget> {
     Q_OBJECT
 
 public:
@@ -57,8 +58,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
+    void SurvolChange(bool dedans) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;

@@ -28,7 +28,7 @@ constexpr int FormatTexteBouton = Qt::TextSingleLine | Qt::TextShowMnemonic;
 
 } // namespace
 
-TQxbsSkinButton::TQxbsSkinButton(QWidget* parent) : QWidget(parent), TSkinnableBSDelegue(this)
+TQxbsSkinButton::TQxbsSkinButton(QWidget* parent) : TSurvolSouris(parent), TSkinnableBSDelegue(this)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -432,21 +432,11 @@ void TQxbsSkinButton::mouseReleaseEvent(QMouseEvent* e)
     }
 }
 
-void TQxbsSkinButton::enterEvent(QEnterEvent* e)
+void TQxbsSkinButton::SurvolChange(bool dedans)
 {
-    QWidget::enterEvent(e);
     if (FGroupIndex != 0 && FDown)
         return;
-    FSurvole = true;
-    update();
-}
-
-void TQxbsSkinButton::leaveEvent(QEvent* e)
-{
-    QWidget::leaveEvent(e);
-    if (FGroupIndex != 0 && FDown)
-        return;
-    FSurvole = false;
+    FSurvole = dedans;
     update();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/base/SurvolSouris.h"
 #include "controls/base/QxSkinnable.h"
 #include "controls/base/VclPanel.h"
 #include "controls/gfx/PlacementBouton.h"
@@ -18,7 +19,7 @@ struct TElementSkin;
 // The push button of every dialog: drawn from the skin's "button" element, or in plain colours without one;
 // default and cancel keys, a modal result given to its dialog, a width that follows the graphic charter, and
 // alignment groups that keep a row of buttons edge to edge when one of them changes width.
-class TQxbsSkinButton : public QWidget, public TSkinnableBSDelegue {
+class TQxbsSkinButton : public TSurvolSouris<QWidget>, public TSkinnableBSDelegue {
     Q_OBJECT
 
 public:
@@ -92,8 +93,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
+    void SurvolChange(bool dedans) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;

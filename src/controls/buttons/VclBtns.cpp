@@ -23,7 +23,7 @@ QChar AccelerateurLegende(const QString& texte)
     return {};
 }
 
-TVokSpeedButton::TVokSpeedButton(QWidget* parent) : QWidget(parent)
+TVokSpeedButton::TVokSpeedButton(QWidget* parent) : TSurvolSouris(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
@@ -299,17 +299,10 @@ void TVokSpeedButton::Click()
         OnClick();
 }
 
-void TVokSpeedButton::enterEvent(QEnterEvent*)
+void TVokSpeedButton::SurvolChange(bool dedans)
 {
-    FSourisDedans = true;
-    if (FFlat && isEnabled())
-        update();
-}
-
-void TVokSpeedButton::leaveEvent(QEvent*)
-{
-    FSourisDedans = false;
-    if (FFlat)
+    FSourisDedans = dedans;
+    if (FFlat && (isEnabled() || !dedans))
         update();
 }
 

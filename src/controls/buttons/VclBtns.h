@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/base/SurvolSouris.h"
 #include "controls/base/VclPanel.h"
 #include "controls/gfx/PlacementBouton.h"
 
@@ -21,7 +22,7 @@ void EcouterFenetreDuControle(QWidget* controle, QPointer<QWidget>& ecoutee);
 // The accelerator of a caption: the letter after a single "&", upper case; none without.
 QChar AccelerateurLegende(const QString& texte);
 
-class TVokSpeedButton : public QWidget {
+class TVokSpeedButton : public TSurvolSouris<QWidget> {
     Q_OBJECT
 
 public:
@@ -98,8 +99,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
+    void SurvolChange(bool dedans) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;

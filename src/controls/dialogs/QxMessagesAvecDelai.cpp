@@ -43,28 +43,3 @@ void TQxCustomDelai::Expirer()
     if (FBoite->isVisible() && FBoite->isModal())
         FBoite->close();
 }
-
-TQxSkinBoiteDeDialogueNCheckBoxAvecDelai::TQxSkinBoiteDeDialogueNCheckBoxAvecDelai(QWidget* owner,
-                                                                                   TQxBDBoutons boutons,
-                                                                                   const QString& titre,
-                                                                                   TQxbsSkinData* skin)
-    : TQxSkinBoiteDeDialogueNCheckBox(owner, boutons, titre, skin), TAvecDelaiDelegue(this)
-{
-}
-
-TQxConfirmationNCheckBoxAvecDelai::TQxConfirmationNCheckBoxAvecDelai(QWidget* owner, TQxBDBoutons boutons,
-                                                                     TQxbsSkinData* skin)
-    : TQxConfirmationNCheckBox(owner, boutons, skin), TAvecDelaiDelegue(this)
-{
-}
-
-TQxInformationNCheckBoxAvecDelai::TQxInformationNCheckBoxAvecDelai(QWidget* owner, TQxbsSkinData* skin)
-    : TQxInformationNCheckBox(owner, skin), TAvecDelaiDelegue(this)
-{
-}
-
-TQxMrFicheNCheckBoxAvecDelai::TQxMrFicheNCheckBoxAvecDelai(QWidget* owner, const QString& titre,
-                                                           TQxbsSkinData* skin)
-    : TQxMrFicheNCheckBox(owner, titre, skin), TAvecDelaiDelegue(this)
-{
-}

@@ -6,6 +6,8 @@
 #include <QtCore/QTimer>
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 // A box that closes itself when its delay runs out, as if closed without a button.
 class IAvecDelai {
@@ -51,33 +53,19 @@ private:
     TQxCustomDelai FDelai;
 };
 
-class TQxSkinBoiteDeDialogueNCheckBoxAvecDelai : public TQxSkinBoiteDeDialogueNCheckBox, public TAvecDelaiDelegue {
-    Q_OBJECT
-
+// The box of the kind Boite that closes itself when its delay runs out.
+template <class Boite>
+class TAvecDelai : public Boite, public TAvecDelaiDelegue {
 public:
-    explicit TQxSkinBoiteDeDialogueNCheckBoxAvecDelai(QWidget* owner = nullptr, TQxBDBoutons boutons = {},
-                                                      const QString& titre = QString(), TQxbsSkinData* skin = nullptr);
+    template <class... Arguments>
+        requires std::is_constructible_v<Boite, Arguments...>
+    explicit TAvecDelai(Arguments&&... arguments)
+        : Boite(std::forward<Arguments>(arguments)...), TAvecDelaiDelegue(this)
+    {
+    }
 };
 
-class TQxConfirmationNCheckBoxAvecDelai : public TQxConfirmationNCheckBox, public TAvecDelaiDelegue {
-    Q_OBJECT
-
-public:
-    explicit TQxConfirmationNCheckBoxAvecDelai(QWidget* owner = nullptr, TQxBDBoutons boutons = {QxBYes, QxBNo},
-                                               TQxbsSkinData* skin = nullptr);
-};
-
-class TQxInformationNCheckBoxAvecDelai : public TQxInformationNCheckBox, public TAvecDelaiDelegue {
-    Q_OBJECT
-
-public:
-    explicit TQxInformationNCheckBoxAvecDelai(QWidget* owner = nullptr, TQxbsSkinData* skin = nullptr);
-};
-
-class TQxMrFicheNCheckBoxAvecDelai : public TQxMrFicheNCheckBox, public TAvecDelaiDelegue {
-    Q_OBJECT
-
-public:
-    explicit TQxMrFicheNCheckBoxAvecDelai(QWidget* owner = nullptr, const QString& titre = QString(),
-                                          TQxbsSkinData* skin = nullptr);
-};
+using TQxSkinBoiteDeDialogueNCheckBoxAvecDelai = TAvecDelai<TQxSkinBoiteDeDialogueNCheckBox>;
+using TQxConfirmationNCheckBoxAvecDelai = TAvecDelai<TQxConfirmationNCheckBox>;
+using TQxInformationNCheckBoxAvecDelai = TAvecDelai<TQxInformationNCheckBox>;
+using TQxMrFicheNCheckBoxAvecDelai = TAvecDelai<TQxMrFicheNCheckBox>;

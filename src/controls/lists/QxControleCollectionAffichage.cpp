@@ -37,7 +37,7 @@ TColor CouleurDecalee(TColor couleur, double saturation, double luminance)
 // ---- TGraphicTab
 
 TGraphicTab::TGraphicTab(TQxControleCollectionAffichage* controle, TObjetAffichage* objet)
-    : QWidget(controle), FObjet(objet), FControle(controle)
+    : TSurvolSouris(controle), FObjet(objet), FControle(controle)
 {
     // Tabs never show their description as a hint.
     setAttribute(Qt::WA_Hover);
@@ -196,16 +196,9 @@ void TGraphicTab::Cliquer()
     }
 }
 
-void TGraphicTab::enterEvent(QEnterEvent* e)
+void TGraphicTab::SurvolChange(bool dedans)
 {
-    QWidget::enterEvent(e);
-    Entrer();
-}
-
-void TGraphicTab::leaveEvent(QEvent* e)
-{
-    QWidget::leaveEvent(e);
-    Quitter();
+    dedans ? Entrer() : Quitter();
 }
 
 void TGraphicTab::Entrer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/base/SurvolSouris.h"
 #include "controls/menus/QxPopupMenu.h"
 #include "controls/base/VclPanel.h"
 #include "controls/gfx/ObjetsAffichage.h"
@@ -27,7 +28,7 @@ using TNotifyQueryActionObjetAffichage = std::function<void(QObject* sender, TOb
 // True while display buttons are being placed: tab, menu and button activations are refused meanwhile.
 extern bool PlacementBoutonsEnCours;
 
-class TGraphicTab : public QWidget {
+class TGraphicTab : public TSurvolSouris<QWidget> {
     Q_OBJECT
 
 public:
@@ -73,8 +74,7 @@ protected:
     virtual void Peindre(QPainter& peintre);
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
+    void SurvolChange(bool dedans) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:

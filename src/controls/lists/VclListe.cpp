@@ -90,7 +90,7 @@ QWidget* FicheTrouvee(QWidget* parent)
 
 } // namespace
 
-TVokCustomList::TVokCustomList(QWidget* parent) : QAbstractScrollArea(parent)
+TVokCustomList::TVokCustomList(QWidget* parent) : TSurvolSouris(parent)
 {
     FFiche = FicheTrouvee(parent);
     ChargerCurseurs();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/base/SurvolSouris.h"
 #include "controls/base/DefilementMolette.h"
 #include "controls/edits/Saisies.h"
 #include "controls/base/VclPanel.h"
@@ -151,7 +152,7 @@ struct TInfosDessinListe {
     int32_t LimiteFixeDroite = 0; // where the right-fixed columns begin
 };
 
-class TVokCustomList : public QAbstractScrollArea {
+class TVokCustomList : public TSurvolSouris<QAbstractScrollArea> {
     Q_OBJECT
 
 public:
@@ -411,8 +412,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
+    void SurvolChange(bool dedans) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

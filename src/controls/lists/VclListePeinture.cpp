@@ -675,21 +675,14 @@ void TVokCustomList::wheelEvent(QWheelEvent* e)
     e->accept();
 }
 
-void TVokCustomList::enterEvent(QEnterEvent* e)
+void TVokCustomList::SurvolChange(bool dedans)
 {
-    QAbstractScrollArea::enterEvent(e);
-    if (OnMouseEnter)
-        OnMouseEnter(this);
-}
-
-void TVokCustomList::leaveEvent(QEvent* e)
-{
-    QAbstractScrollArea::leaveEvent(e);
     // Rows are dragged out of the list to be deleted: only a ghost without its button goes.
-    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+    if (!dedans && !(QGuiApplication::mouseButtons() & Qt::LeftButton))
         AbandonnerGlisser();
-    if (OnMouseLeave)
-        OnMouseLeave(this);
+    const TNotifyEventQt& evenement = dedans ? OnMouseEnter : OnMouseLeave;
+    if (evenement)
+        evenement(this);
 }
 
 void TVokCustomList::focusInEvent(QFocusEvent* e)

@@ -42,7 +42,7 @@ Qt::Alignment AlignementQt(TAlignment a)
 // ---- TQxbsSkinScrollBar
 
 TQxbsSkinScrollBar::TQxbsSkinScrollBar(Qt::Orientation orientation, QWidget* parent)
-    : QScrollBar(orientation, parent), TSkinnableBSDelegue(this)
+    : TRegionSkinnee(orientation, parent)
 {
 }
 
@@ -60,21 +60,9 @@ const TElementSkin* TQxbsSkinScrollBar::Element() const
     return ElementDe(QxSkinData(), nom);
 }
 
-void TQxbsSkinScrollBar::FixerSkinDataControle(TQxbsSkinData* skin)
-{
-    TSkinnableBSDelegue::FixerSkinDataControle(skin);
-    AppliquerRegion();
-}
-
 void TQxbsSkinScrollBar::AppliquerRegion()
 {
     RegionSelonElement(this, Element());
-}
-
-void TQxbsSkinScrollBar::resizeEvent(QResizeEvent* e)
-{
-    QScrollBar::resizeEvent(e);
-    AppliquerRegion();
 }
 
 void TQxbsSkinScrollBar::paintEvent(QPaintEvent* e)
@@ -97,7 +85,7 @@ void TQxbsSkinScrollBar::paintEvent(QPaintEvent* e)
 
 // ---- TQxbsSkinGauge
 
-TQxbsSkinGauge::TQxbsSkinGauge(QWidget* parent) : QWidget(parent), TSkinnableBSDelegue(this)
+TQxbsSkinGauge::TQxbsSkinGauge(QWidget* parent) : TRegionSkinnee(parent)
 {
     resize(width(), 17);
     FSkin.SetNotificationSkin([this](TQxbsSkinData*) {
@@ -113,21 +101,9 @@ const TElementSkin* TQxbsSkinGauge::Element() const
     return ElementDe(QxSkinData(), "gauge");
 }
 
-void TQxbsSkinGauge::FixerSkinDataControle(TQxbsSkinData* skin)
-{
-    TSkinnableBSDelegue::FixerSkinDataControle(skin);
-    AppliquerRegion();
-}
-
 void TQxbsSkinGauge::AppliquerRegion()
 {
     RegionSelonElement(this, Element());
-}
-
-void TQxbsSkinGauge::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    AppliquerRegion();
 }
 
 void TQxbsSkinGauge::ChargerElement()

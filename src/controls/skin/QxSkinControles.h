@@ -2,6 +2,7 @@
 
 #include "controls/base/QxSkinnable.h"
 #include "controls/base/VclPanel.h"
+#include "controls/skin/RegionSkinnee.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QImage>
@@ -19,7 +20,7 @@ struct TElementSkin;
 // The skinned scroll bar, gauge and list view: each finds its skin data on its parents when it is first drawn
 // without any, and draws from the skin's element of its kind when the skin has one.
 
-class TQxbsSkinScrollBar : public QScrollBar, public TSkinnableBSDelegue {
+class TQxbsSkinScrollBar : public TRegionSkinnee<QScrollBar> {
     Q_OBJECT
 
 public:
@@ -29,20 +30,17 @@ public:
     const std::string& NomElement() const { return FNomElement; }
     void SetNomElement(const std::string& nom);
     const TElementSkin* Element() const;
-    void FixerSkinDataControle(TQxbsSkinData* skin) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void AppliquerRegion() override;
 
 private:
-    void AppliquerRegion();
-
     std::string FNomElement;
 };
 
 // Pictures of the element "gauge": "Fond" behind the bar, "Barre" the bar itself.
-class TQxbsSkinGauge : public QWidget, public TSkinnableBSDelegue {
+class TQxbsSkinGauge : public TRegionSkinnee<QWidget> {
     Q_OBJECT
 
 public:
@@ -72,15 +70,13 @@ public:
     // The gauge's own copy of the skin's bar; none before the skin.
     const QImage* Barre() const { return FBarre ? &*FBarre : nullptr; }
     const TElementSkin* Element() const;
-    void FixerSkinDataControle(TQxbsSkinData* skin) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void AppliquerRegion() override;
 
 private:
     void ChargerElement();
-    void AppliquerRegion();
 
     int32_t FMinValue = 0;
     int32_t FMaxValue = 100;

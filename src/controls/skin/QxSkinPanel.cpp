@@ -74,15 +74,9 @@ bool TQxSkinPanel::event(QEvent* e)
 
 // ---- TQxbsSkinPanel
 
-TQxbsSkinPanel::TQxbsSkinPanel(QWidget* parent) : TVokCustomPanel(parent), TSkinnableBSDelegue(this)
+TQxbsSkinPanel::TQxbsSkinPanel(QWidget* parent) : TRegionSkinnee(parent)
 {
     resize(width(), 17);
-}
-
-void TQxbsSkinPanel::FixerSkinDataControle(TQxbsSkinData* skin)
-{
-    TSkinnableBSDelegue::FixerSkinDataControle(skin);
-    AppliquerRegion();
 }
 
 void TQxbsSkinPanel::AppliquerRegion()
@@ -98,12 +92,6 @@ void TQxbsSkinPanel::paintEvent(QPaintEvent* e)
 {
     FSkin.VerifierSkinData();
     TVokCustomPanel::paintEvent(e);
-}
-
-void TQxbsSkinPanel::resizeEvent(QResizeEvent* e)
-{
-    TVokCustomPanel::resizeEvent(e);
-    AppliquerRegion();
 }
 
 // ---- TQxbsSkinPanelEdit

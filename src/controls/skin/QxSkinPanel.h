@@ -2,6 +2,7 @@
 
 #include "controls/base/QxSkinnable.h"
 #include "controls/base/VclPanel.h"
+#include "controls/skin/RegionSkinnee.h"
 
 #include <QtCore/QRect>
 
@@ -44,20 +45,15 @@ private:
 };
 
 // The panel that frames entry fields: it keeps its skin data itself and, once skinned, cuts its corners.
-class TQxbsSkinPanel : public TVokCustomPanel, public TSkinnableBSDelegue {
+class TQxbsSkinPanel : public TRegionSkinnee<TVokCustomPanel> {
     Q_OBJECT
 
 public:
     explicit TQxbsSkinPanel(QWidget* parent = nullptr);
 
-    void FixerSkinDataControle(TQxbsSkinData* skin) override;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
-private:
-    void AppliquerRegion();
+    void AppliquerRegion() override;
 };
 
 class TQxbsSkinPanelEdit : public TQxbsSkinPanel {

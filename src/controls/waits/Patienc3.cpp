@@ -38,7 +38,7 @@ QFont Police(int pixels, bool gras)
 } // namespace patienc3
 
 TPatienceCompteur::TPatienceCompteur(const std::string& texte, QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    : TAttenteSansFermeture(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("Patientez"));
     setFixedSize(268, 49);
@@ -105,17 +105,6 @@ void TPatienceCompteur::hideEvent(QHideEvent* e)
 {
     ReactiverFenetres();
     QWidget::hideEvent(e);
-}
-
-void TPatienceCompteur::closeEvent(QCloseEvent* e)
-{
-    // The work runs on: the user cannot close the form.
-    e->ignore();
-}
-
-void TPatienceCompteur::keyPressEvent(QKeyEvent* e)
-{
-    e->accept();
 }
 
 void TPatienceCompteur::ReactiverFenetres()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/waits/AttenteSansFermeture.h"
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
@@ -12,7 +13,7 @@ class QLabel;
 
 // The small wait form of work repeated a known number of times: a picture, the message and the number of
 // runs left. While it shows, every other window of the program is disabled; hiding it enables them again.
-class TPatienceCompteur : public QWidget {
+class TPatienceCompteur : public TAttenteSansFermeture<QWidget> {
     Q_OBJECT
 
 public:
@@ -30,8 +31,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void ReactiverFenetres();

@@ -14,24 +14,10 @@
 
 #include <memory>
 
-TFenetreAttente::TFenetreAttente() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+TFenetreAttente::TFenetreAttente() : TAttenteSansFermeture(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowModality(Qt::ApplicationModal);
-}
-
-void TFenetreAttente::closeEvent(QCloseEvent* evenement)
-{
-    if (FTermine)
-        QWidget::closeEvent(evenement);
-    else
-        evenement->ignore();
-}
-
-void TFenetreAttente::keyPressEvent(QKeyEvent* evenement)
-{
-    // Escape would hide the form while the work goes on.
-    evenement->accept();
 }
 
 void TFenetreAttente::Montrer(TFenetreAttente* fenetre, const std::function<void()>& travail)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/waits/AttenteSansFermeture.h"
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
@@ -12,7 +13,7 @@ class QLabel;
 // A small borderless wait form shown for the length of one piece of work. While it shows, the other windows
 // of the program take no input (it is application-modal without a loop of its own, so calls nest); the user
 // cannot close it while the work runs, since nothing could stop the work.
-class TFenetreAttente : public QWidget {
+class TFenetreAttente : public TAttenteSansFermeture<QWidget> {
     Q_OBJECT
 
 public:
@@ -26,8 +27,7 @@ public:
 
 protected:
     TFenetreAttente();
-    void closeEvent(QCloseEvent* evenement) override;
-    void keyPressEvent(QKeyEvent* evenement) override;
+    bool FermetureRefusee() const override { return !FTermine; }
 
 private:
     static void Montrer(TFenetreAttente* fenetre, const std::function<void()>& travail);

@@ -19,7 +19,7 @@ constexpr int BordEcranPatience = 10;
 
 } // namespace
 
-TFichePatience::TFichePatience(QWidget* owner) : TQxSkinFormArrondie(owner)
+TFichePatience::TFichePatience(QWidget* owner) : TAttenteSansFermeture(owner)
 {
     SetCaption(QStringLiteral("Patientez"));
     SetAide(false);
@@ -140,27 +140,10 @@ void TFichePatience::InterrompreClick()
     Interrompu = true;
 }
 
-void TFichePatience::keyPressEvent(QKeyEvent* evenement)
+void TFichePatience::DemanderArret()
 {
-    if (evenement->key() == Qt::Key_Escape) {
-        // The work goes on under a hidden screen otherwise: ask it to stop, or wait.
-        if (FAttenteFermeture || (!Termine && BtnInterrompre->isEnabled()))
-            Interrompu = true;
-        evenement->accept();
-        return;
-    }
-    TQxSkinFormArrondie::keyPressEvent(evenement);
-}
-
-void TFichePatience::closeEvent(QCloseEvent* evenement)
-{
-    if (isVisible()) {
-        if (FAttenteFermeture || (!Termine && BtnInterrompre->isEnabled()))
-            Interrompu = true;
-        evenement->ignore();
-        return;
-    }
-    TQxSkinFormArrondie::closeEvent(evenement);
+    if (FAttenteFermeture || (!Termine && BtnInterrompre->isEnabled()))
+        Interrompu = true;
 }
 
 void TFichePatience::Dimensionner()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/waits/AttenteSansFermeture.h"
 #include "controls/forms/QxFormArrondie.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class TVokPanel;
 // interrupt button. The running work drives it and polls `Interrompu`; while it shows, the other windows take
 // no input, and the user cannot close it while the work runs (Escape and closing ask for the interrupt when
 // the work can be interrupted, else do nothing).
-class TFichePatience : public TQxSkinFormArrondie {
+class TFichePatience : public TAttenteSansFermeture<TQxSkinFormArrondie> {
     Q_OBJECT
 
 public:
@@ -48,8 +49,10 @@ public:
     TQxbsSkinButton* BtnInterrompre;
 
 protected:
-    void keyPressEvent(QKeyEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
+    // The work goes on under a hidden screen otherwise: ask it to stop, or wait.
+    bool FermetureRefusee() const override { return isVisible(); }
+    void DemanderArret() override;
+    bool AutresTouches() const override { return true; }
     void showEvent(QShowEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
 

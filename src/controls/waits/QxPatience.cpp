@@ -53,7 +53,7 @@ void AjusterLibellePatience(QLabel* libelle)
 } // namespace
 
 TQxCustomPatience::TQxCustomPatience(const std::string& message, TQxPatienceOptions options, TQxbsSkinData* skin)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), TSkinnableDelegue<TQxCustomSkinnable>(this),
+    : TAttenteSansFermeture(nullptr, Qt::Dialog | Qt::FramelessWindowHint), TSkinnableDelegue<TQxCustomSkinnable>(this),
       FContour(this)
 {
     Horloge = [] {
@@ -244,28 +244,10 @@ void TQxCustomPatience::Masquer()
     hide();
 }
 
-void TQxCustomPatience::DemanderInterruption()
+void TQxCustomPatience::DemanderArret()
 {
     if (BoutonInterrompre->isVisible())
         FInterrompu = true;
-}
-
-void TQxCustomPatience::keyPressEvent(QKeyEvent* evenement)
-{
-    if (evenement->key() == Qt::Key_Escape)
-        DemanderInterruption();
-    evenement->accept();
-}
-
-void TQxCustomPatience::closeEvent(QCloseEvent* evenement)
-{
-    // Hiding would free the other windows while the work goes on.
-    if (FAffichee) {
-        DemanderInterruption();
-        evenement->ignore();
-        return;
-    }
-    QWidget::closeEvent(evenement);
 }
 
 void TQxCustomPatience::mousePressEvent(QMouseEvent* evenement)

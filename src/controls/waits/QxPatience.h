@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/waits/AttenteSansFermeture.h"
 #include "controls/base/QxArrondi.h"
 #include "controls/base/QxSkinnable.h"
 #include "framework/base/Patience.h"
@@ -22,7 +23,7 @@ class TQxGaugeInfinie;
 // endless gauge, "Veuillez patienter" and an optional interrupt button. While shown, the other windows take no
 // input; the user cannot hide it while the work runs (Escape and closing ask for the interrupt when the button
 // is there, else do nothing).
-class TQxCustomPatience : public QWidget, public IPatience, public TSkinnableDelegue<TQxCustomSkinnable> {
+class TQxCustomPatience : public TAttenteSansFermeture<QWidget>, public IPatience, public TSkinnableDelegue<TQxCustomSkinnable> {
     Q_OBJECT
 
 public:
@@ -64,8 +65,9 @@ public:
     TQxbsSkinButton* BoutonInterrompre;
 
 protected:
-    void keyPressEvent(QKeyEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
+    // Hiding would free the other windows while the work goes on.
+    bool FermetureRefusee() const override { return FAffichee; }
+    void DemanderArret() override;
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
@@ -77,7 +79,6 @@ private:
     void AppliquerOptions();
     void Dimensionner();
     void Disposer();
-    void DemanderInterruption();
 
     TQxPatienceOptions FOptions = 0;
     uint32_t FValeur = 0;

@@ -107,30 +107,6 @@ TBoutonsPlanning BoutonsDialoguePlanning(QWidget* parent)
     return b;
 }
 
-std::tuple<TQxbsSkinEdit*, TQxbsSkinEdit*, TQxbsSkinEdit*, TQxbsSkinEdit*> GroupeMarges(QWidget* parent, int entiers)
-{
-    auto* g = GroupeDialogue(parent, "FicPlannMargescm", 212, 3, 200, 70);
-    const char* const cles[4] = {"FicPlannHaut", "FicPlannBas", "FicPlannGauche", "FicPlannDroite"};
-    std::array<TQxbsSkinEdit*, 4> edits{};
-    for (size_t i = 0; i < edits.size(); ++i) {
-        const int x = i < 2 ? 8 : 100, y = i % 2 == 0 ? 18 : 44;
-        EtiquetteDialogue(g, cles[i], x, y, i < 2 ? 40 : 50);
-        edits[i] = EditCentimetres(g, i < 2 ? 48 : 150, y - 2, entiers);
-    }
-    return {edits[0], edits[1], edits[2], edits[3]};
-}
-
-TVisualisation* PageDuPlanning(QWidget* parent, int hauteur, bool paysage)
-{
-    auto* v = new TVisualisation(parent);
-    v->setGeometry(5, 5, 200, hauteur);
-    v->SetTypeDessin(TTypeDessin::Planning);
-    v->SetLibellePiedDePage(TexteTraduit("WinConstPiedDePage"));
-    v->SetLargeurPage(paysage ? 297 : 210);
-    v->SetHauteurPage(paysage ? 210 : 297);
-    return v;
-}
-
 TQxSkinGroupBox* GroupeTitreEtPied(QWidget* parent, int y, TQxbsSkinEdit*& titre, TQxbsSkinEdit*& pied, bool empiles)
 {
     auto* g = GroupeDialogue(parent, "FicPparmEnteteEtPiedDePage", 5, y, empiles ? 270 : 560, empiles ? 120 : 66);
@@ -175,22 +151,33 @@ void PreparerSortiePlanning(bool apercu, int onglet)
     EtatPlanning().ApercuPageParPage = true;
 }
 
-void GroupePriorite(QWidget* parent, int x, int y, int xQualite, int lignes, TGroupesOptionsPlanning& g)
+void TGroupesOptionsPlanning::CreerGroupesOptions(QWidget* parent, QPoint priorite, int xQualite, int lignesPriorite,
+                                                  QPoint horaire, int largeur, int lignesHoraire)
 {
-    auto* groupe = GroupeDialogue(parent, "FicPlannPriorite", x, y, 270, 40);
-    g.Vitesse = CaseDialogue<TQxSkinRadioButton>(groupe, "FicPlannVitesse", 8, 16, lignes);
-    g.Qualite = CaseDialogue<TQxSkinRadioButton>(groupe, "FicPlannQualite", xQualite, 16, lignes);
+    auto* groupe = GroupeDialogue(parent, "FicPlannPriorite", priorite.x(), priorite.y(), 270, 40);
+    LaVitesse = CaseDialogue<TQxSkinRadioButton>(groupe, "FicPlannVitesse", 8, 16, lignesPriorite);
+    LaQualite = CaseDialogue<TQxSkinRadioButton>(groupe, "FicPlannQualite", xQualite, 16, lignesPriorite);
+    groupe = GroupeDialogue(parent, "FicPlannHoraire", horaire.x(), horaire.y(), largeur, 100);
+    BtnModifierHoraire = new TQxbsSkinButton(groupe);
+    BtnModifierHoraire->SetCaption(TexteTraduit("FicpparmModifierLesHorairesAImprimer"));
+    BtnModifierHoraire->setGeometry(8, 16, lignesHoraire, 24);
+    const char* const cles[3] = {"FicPlannSurGrille", "FicPlannDansLeCours", "FicPlannParNumero"};
+    TQxSkinRadioButton** horaires[3] = {&HoraireDetaille1, &HoraireDetaille2, &HoraireDetaille3};
+    for (size_t i = 0; i < 3; ++i)
+        *horaires[i] = CaseDialogue<TQxSkinRadioButton>(groupe, cles[i], 8, 44 + int(i) * 17, lignesHoraire);
 }
 
-void GroupeHoraire(QWidget* parent, int x, int y, int largeur, int lignes, TGroupesOptionsPlanning& g)
+void SurClic(TQxCustomCBRB* c, std::function<void()> f)
 {
-    auto* groupe = GroupeDialogue(parent, "FicPlannHoraire", x, y, largeur, 100);
-    g.ModifierHoraire = new TQxbsSkinButton(groupe);
-    g.ModifierHoraire->SetCaption(TexteTraduit("FicpparmModifierLesHorairesAImprimer"));
-    g.ModifierHoraire->setGeometry(8, 16, lignes, 24);
-    const char* const cles[3] = {"FicPlannSurGrille", "FicPlannDansLeCours", "FicPlannParNumero"};
-    for (size_t i = 0; i < g.Horaires.size(); ++i)
-        g.Horaires[i] = CaseDialogue<TQxSkinRadioButton>(groupe, cles[i], 8, 44 + int(i) * 17, lignes);
+    c->OnClick = [f = std::move(f)](QObject*) { f(); };
+}
+
+void SurCoche(TQxCustomCBRB* c, std::function<void()> f)
+{
+    c->OnClick = [c, f = std::move(f)](QObject*) {
+        if (c->Checked())
+            f();
+    };
 }
 
 TQxSkinGroupBox* GroupeTailles(QWidget* parent, const char* cle, int x, int y, TQxbsSkinComboBox*& standard,

@@ -2,10 +2,12 @@
 
 #include "controls/gfx/TexteTraduit.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <tuple>
 
 class QLabel;
@@ -19,6 +21,7 @@ class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 class TQxSkinPanel;
 class TQxSkinRadioButton;
+class TQxCustomCBRB;
 class TVisualisation;
 
 // The controls the planning print dialogs lay out by hand, at their places in pixels, with their captions
@@ -64,12 +67,6 @@ struct TBoutonsPlanning {
 };
 TBoutonsPlanning BoutonsDialoguePlanning(QWidget* parent);
 
-// The margins group at (212, 3) of the layout tab: top, bottom, left, right edits in centimetres.
-std::tuple<TQxbsSkinEdit*, TQxbsSkinEdit*, TQxbsSkinEdit*, TQxbsSkinEdit*> GroupeMarges(QWidget* parent, int entiers);
-
-// The schematic page at the left of the layout tab, `hauteur` pixels high, A4 in landscape or portrait.
-TVisualisation* PageDuPlanning(QWidget* parent, int hauteur, bool paysage);
-
 // The page title and footer edits with their labels at (5, y): side by side in a group 560 pixels wide, or
 // stacked in one 270 pixels wide.
 TQxSkinGroupBox* GroupeTitreEtPied(QWidget* parent, int y, TQxbsSkinEdit*& titre, TQxbsSkinEdit*& pied,
@@ -88,17 +85,22 @@ TPlageImpression GroupePlageImpression(QWidget* parent, int y);
 // page), page by page, the dialog's tab kept for a preview (the first tab after a print).
 void PreparerSortiePlanning(bool apercu, int onglet);
 
-// The options tab's groups the planning dialogs share: the priority between speed and quality, and the
-// schedule (the button that opens the school's hours, and where the hours print) at (x, y), their lines
-// `lignes` wide.
+// The options tab's groups the planning dialogs share, held by the dialogs that offer them: the priority between
+// speed and quality, and the schedule (the button that opens the school's hours, and where the hours print).
 struct TGroupesOptionsPlanning {
-    TQxSkinRadioButton* Vitesse;
-    TQxSkinRadioButton* Qualite;
-    TQxbsSkinButton* ModifierHoraire;
-    std::array<TQxSkinRadioButton*, 3> Horaires;
+    TQxSkinRadioButton *LaVitesse = nullptr, *LaQualite = nullptr;
+    TQxbsSkinButton* BtnModifierHoraire = nullptr;
+    TQxSkinRadioButton *HoraireDetaille1 = nullptr, *HoraireDetaille2 = nullptr, *HoraireDetaille3 = nullptr;
+
+    // The priority group at `priorite` (quality at `xQualite`), the schedule group at `horaire` `largeur` wide;
+    // their lines `lignesPriorite` and `lignesHoraire` wide.
+    void CreerGroupesOptions(QWidget* parent, QPoint priorite, int xQualite, int lignesPriorite, QPoint horaire,
+                             int largeur, int lignesHoraire);
 };
-void GroupePriorite(QWidget* parent, int x, int y, int xQualite, int lignes, TGroupesOptionsPlanning& g);
-void GroupeHoraire(QWidget* parent, int x, int y, int largeur, int lignes, TGroupesOptionsPlanning& g);
+
+// The click of a check box or radio button runs `f`; for `SurCoche`, only when it leaves it checked.
+void SurClic(TQxCustomCBRB* c, std::function<void()> f);
+void SurCoche(TQxCustomCBRB* c, std::function<void()> f);
 
 // A group of font sizes 250 pixels wide at (x, y): the wanted size (1 to 20), and the smallest one unless
 // `minimale` is null (the group then 46 pixels high instead of 70).

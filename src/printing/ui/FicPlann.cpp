@@ -53,7 +53,7 @@ bool& UneGrilleOfferte()
 }
 
 TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime& contexte, QWidget* owner)
-    : TQxSkinFormImpression(owner), FContexte(contexte)
+    : TFicheImpressionPlanning(owner), FContexte(contexte)
 {
     using namespace fic_plann;
     QWidget* zone = ZoneClient();
@@ -71,17 +71,10 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
     LabelSalleDeGroupe = EtiquetteDialogue(PanelSalle, nullptr, 0, 14, 170);
     LabelSalleSimple = EtiquetteDialogue(PanelSalle, nullptr, 0, 28, 170);
 
-    PanelImprimante = new TPanneauImprimante(zone);
+    const std::vector<QWidget*> onglets = CreerImprimanteEtOnglets(
+        {"FicpparmTabbedNoteBookPages0", "FicpparmTabbedNoteBookPages1", "FicpparmTabbedNoteBookPages2",
+         "FicpparmTabbedNoteBookPages3"});
     PanelImprimante->move(5, 48);
-
-    PageControl = new TQxbsSkinPageControl(zone);
-    std::array<TQxbsSkinTabSheet*, 4> onglets{};
-    const char* const titres[4] = {"FicpparmTabbedNoteBookPages0", "FicpparmTabbedNoteBookPages1",
-                                   "FicpparmTabbedNoteBookPages2", "FicpparmTabbedNoteBookPages3"};
-    for (size_t i = 0; i < onglets.size(); ++i) {
-        onglets[i] = new TQxbsSkinTabSheet;
-        PageControl->AjouterPage(onglets[i], TexteTraduit(titres[i]));
-    }
 
     // Content.
     QWidget* contenu = onglets[0];
@@ -106,10 +99,9 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
 
     // Layout.
     QWidget* mise = onglets[1];
-    Visualisation1 = PageDuPlanning(mise, 250, true);
-    std::tie(MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite) = GroupeMarges(mise, 2);
+    OrientationPlanning =
+        OngletMiseEnPage(mise, 250, true, 2, 96, {&MaskEditHaut, &MaskEditBas, &MaskEditGauche, &MaskEditDroite});
     GroupBoxMarges = static_cast<TQxSkinGroupBox*>(MaskEditHaut->parentWidget());
-    OrientationPlanning = GroupeDialogue(mise, "FicplannOrientation", 212, 76, 350, 96);
     RadioButtonPortrait = CaseDialogue<TQxSkinRadioButton>(OrientationPlanning, "FicPPARMStrPortrait", 8, 16, 100);
     RadioButtonPaysage = CaseDialogue<TQxSkinRadioButton>(OrientationPlanning, "FicPPARMStrPaysage", 120, 16, 100);
     EtiquetteDialogue(OrientationPlanning, "FicpparmLabelAxeHorizontal", 8, 38, 120);
@@ -153,19 +145,7 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
     FontCouleurSur = CaseDialogue<TQxSkinRadioButton>(GroupBoxCouleur, "FicPlannFontEnCouleur", 8, 67, 250);
     Indispo = CaseDialogue<TQxSkinCheckBox>(GroupeDialogue(options, "FicPlannIndisponibilite", 285, 3, 270, 40),
                                             "FicPlannIndisponibilite", 8, 16, 250);
-    TGroupesOptionsPlanning g{};
-    GroupePriorite(options, 285, 46, 130, 110, g);
-    GroupeHoraire(options, 285, 89, 270, 250, g);
-    LaVitesse = g.Vitesse;
-    LaQualite = g.Qualite;
-    BtnModifierHoraire = g.ModifierHoraire;
-    std::tie(HoraireDetaille1, HoraireDetaille2, HoraireDetaille3) = std::tuple_cat(g.Horaires);
-
-    const TBoutonsPlanning boutonsPlanning = BoutonsDialoguePlanning(zone);
-    QWidget* boutons = boutonsPlanning.Panneau;
-    CancelBtn = boutonsPlanning.Annuler;
-    BtnPrevoir = boutonsPlanning.Apercu;
-    BtnImprimerPlanning = boutonsPlanning.Imprimer;
+    CreerGroupesOptions(options, {285, 46}, 130, 110, {285, 89}, 270, 250);
 
     // Day captions: the week's days from its first day.
     const int32_t premier = std::clamp(InfosBase().PremierJour, 1, 7);
@@ -246,99 +226,73 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
     if (GroupBoxChoix->isHidden())
         PanelImprimante->move(5, 5);
     const int hautOnglets = PanelImprimante->y() + 36;
-    PageControl->setGeometry(5, hautOnglets, 575, 360);
-    boutons->setGeometry(5, hautOnglets + 365, 575, 34);
-    SetClientWidth(585);
-    SetClientHeight(hautOnglets + 402);
-    PageControl->setCurrentIndex(std::clamp(EtatPlanning().OngletDialogue, 0, 3));
+    const TBoutonsPlanning boutons = PlacerOngletsEtBoutons(hautOnglets, 360, hautOnglets + 365, hautOnglets + 402);
+    CancelBtn = boutons.Annuler;
+    BtnImprimerPlanning = boutons.Imprimer;
 
     // Handlers.
-    const auto surClic = [](TQxCustomCBRB* c, auto f) { c->OnClick = [f](QObject*) { f(); }; };
     for (size_t d = 0; d < JoursPlanning.size(); ++d)
-        surClic(JoursPlanning[d], [this, d] {
+        SurClic(JoursPlanning[d], [this, d] {
             DisposerApercu();
             MettreAJourBoutons();
             Options().Jours[d][Genre()] = JoursPlanning[d]->Checked();
         });
-    surClic(DateEtHoraire, [this] { Options().DateEtHeure[Genre()] = DateEtHoraire->Checked(); });
-    surClic(NumeroDePage, [this] { Options().NumeroDePage[Genre()] = NumeroDePage->Checked(); });
-    surClic(Indispo, [this] { Options().Indisponibilites[Genre()] = Indispo->Checked(); });
-    surClic(NomPeriodeDansTitre, [this] { Options().PeriodeDansTitre[Genre()] = NomPeriodeDansTitre->Checked(); });
-    surClic(HoraireDetaille1, [this] {
+    SurClic(DateEtHoraire, [this] { Options().DateEtHeure[Genre()] = DateEtHoraire->Checked(); });
+    SurClic(NumeroDePage, [this] { Options().NumeroDePage[Genre()] = NumeroDePage->Checked(); });
+    SurClic(Indispo, [this] { Options().Indisponibilites[Genre()] = Indispo->Checked(); });
+    SurClic(NomPeriodeDansTitre, [this] { Options().PeriodeDansTitre[Genre()] = NomPeriodeDansTitre->Checked(); });
+    SurClic(HoraireDetaille1, [this] {
         Options().HorairesSurGrille[Genre()] = HoraireDetaille1->Checked();
         Options().HorairesDansCours[Genre()] = false;
     });
-    surClic(HoraireDetaille2, [this] {
+    SurClic(HoraireDetaille2, [this] {
         Options().HorairesDansCours[Genre()] = HoraireDetaille2->Checked();
         Options().HorairesSurGrille[Genre()] = false;
     });
-    surClic(HoraireDetaille3, [this] {
-        if (!HoraireDetaille3->Checked())
-            return;
+    SurCoche(HoraireDetaille3, [this] {
         Options().HorairesDansCours[Genre()] = false;
         Options().HorairesSurGrille[Genre()] = false;
     });
     for (auto* r : {SansFontSur, FontGrisSur, TextCouleurSur, FontCouleurSur})
-        surClic(r, [this] {
+        SurClic(r, [this] {
             TOptionsPlanning& op = Options();
             op.SansCouleur[Genre()] = SansFontSur->Checked();
             op.FondGris[Genre()] = FontGrisSur->Checked();
             op.TexteCouleur[Genre()] = TextCouleurSur->Checked();
             op.FondCouleur[Genre()] = FontCouleurSur->Checked();
         });
-    surClic(LaVitesse, [this] { Options().PrioriteVitesse[Genre()] = LaVitesse->Checked(); });
-    surClic(LaQualite, [this] { Options().PrioriteVitesse[Genre()] = !LaQualite->Checked(); });
-    surClic(BtnContenuDesCours, [this] { Options().ContenuDesCours[Genre()] = !BtnContenuDesCours->Checked(); });
-    surClic(BtnQueAnneeComplete, [this] {
+    SurClic(LaVitesse, [this] { Options().PrioriteVitesse[Genre()] = LaVitesse->Checked(); });
+    SurClic(LaQualite, [this] { Options().PrioriteVitesse[Genre()] = !LaQualite->Checked(); });
+    SurClic(BtnContenuDesCours, [this] { Options().ContenuDesCours[Genre()] = !BtnContenuDesCours->Checked(); });
+    SurClic(BtnQueAnneeComplete, [this] {
         Options().CoursAnnuelsSeuls[Genre()] = BtnQueAnneeComplete->Checked();
         Options().UneGrilleParPeriode[Genre()] = false;
     });
-    surClic(BtnAnneeCompleteAvec, [this] {
-        if (!BtnAnneeCompleteAvec->Checked())
-            return;
+    SurCoche(BtnAnneeCompleteAvec, [this] {
         Options().CoursAnnuelsSeuls[Genre()] = false;
         Options().UneGrilleParPeriode[Genre()] = false;
     });
-    surClic(BtnAnneeCompleteAvecSeparement, [this] {
+    SurClic(BtnAnneeCompleteAvecSeparement, [this] {
         Options().UneGrilleParPeriode[Genre()] = BtnAnneeCompleteAvecSeparement->Checked();
         Options().CoursAnnuelsSeuls[Genre()] = false;
     });
-    surClic(BtnZoneUtile, [this] { Options().AjusterZoneUtile[Genre()] = false; });
+    SurClic(BtnZoneUtile, [this] { Options().AjusterZoneUtile[Genre()] = false; });
     for (size_t s = 0; s < 3; ++s)
-        surClic(portees[s], [this, s, portees] {
-            if (!portees[s]->Checked())
-                return;
+        SurCoche(portees[s], [this, s] {
             PorteeImpressionPlannings() = uint8_t(s);
             AfficherSallesImprimees();
             Options().DonneesAImprimer[Genre()] = uint8_t(s);
         });
-    surClic(RadioButtonPaysage, [this] {
-        if (RadioButtonPaysage->Checked())
-            Paysage();
-    });
-    surClic(RadioButtonPortrait, [this] {
-        if (RadioButtonPortrait->Checked())
-            Portrait();
-    });
-    surClic(RadioButtonRessourceAxeHorizontal, [this] {
-        if (RadioButtonRessourceAxeHorizontal->Checked())
-            Axe(false);
-    });
-    surClic(RadioButtonHeureAxeHorizontal, [this] {
-        if (RadioButtonHeureAxeHorizontal->Checked())
-            Axe(true);
-    });
-    surClic(JourParPage, [this] {
-        if (!JourParPage->Checked())
-            return;
+    SurCoche(RadioButtonPaysage, [this] { Paysage(); });
+    SurCoche(RadioButtonPortrait, [this] { Portrait(); });
+    SurCoche(RadioButtonRessourceAxeHorizontal, [this] { Axe(false); });
+    SurCoche(RadioButtonHeureAxeHorizontal, [this] { Axe(true); });
+    SurCoche(JourParPage, [this] {
         Disposition();
         MemoriserDisposition();
     });
-    surClic(UnSeulJourParPage, [this] {
-        if (UnSeulJourParPage->Checked())
-            Disposition();
-    });
-    surClic(UnTableau, [this] {
+    SurCoche(UnSeulJourParPage, [this] { Disposition(); });
+    SurClic(UnTableau, [this] {
         EtatPlanning().JoursEnUneGrille = !UnTableau->Checked();
         DisposerApercu();
         MemoriserDisposition();
@@ -425,14 +379,6 @@ TOptionsPlanning& TFicheImprimerPlannings::Options() const
 size_t TFicheImprimerPlannings::Genre() const
 {
     return std::min<size_t>(GenrePlanning(), NombreGenresPlanning - 1);
-}
-
-void TFicheImprimerPlannings::showEvent(QShowEvent* e)
-{
-    PanelImprimante->Actualiser();
-    AffecterLesValeurs();
-    NomDuFontRemplir();
-    TQxSkinFormImpression::showEvent(e);
 }
 
 void TFicheImprimerPlannings::AffecterLesValeurs()
@@ -828,10 +774,9 @@ void TFicheImprimerPlannings::BtnFermer1Click()
 
 void TFicheImprimerPlannings::ApresConfiguration()
 {
-    if (VokPrinter().Orientation() == 1)
-        RadioButtonPaysage->SetChecked(true), Paysage();
-    else
-        RadioButtonPortrait->SetChecked(true), Portrait();
+    OrientationImprimante(RadioButtonPortrait, RadioButtonPaysage, [this](bool portrait) {
+        portrait ? Portrait() : Paysage();
+    });
     NomDuFontRemplir();
     show();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controls/forms/QxSkinFormImpression.h"
-#include "printing/ui/ControlesDialoguesPlannings.h"
+#include "printing/ui/FicheImpressionPlanning.h"
 
 #include <array>
 #include <cstdint>
@@ -35,20 +34,18 @@ struct TContextePlanningImprime {
 // The modal dialog that prepares a planning print (occupation of teachers, classes or rooms, planning of courses
 // or of subjects): it edits the options of the current kind and answers 1 (print), 6 (preview) or 2 (close);
 // it never prints itself.
-class TFicheImprimerPlannings : public TQxSkinFormImpression {
+class TFicheImprimerPlannings : public TFicheImpressionPlanning, public TGroupesOptionsPlanning {
     Q_OBJECT
 
 public:
     explicit TFicheImprimerPlannings(const TContextePlanningImprime& contexte, QWidget* owner = nullptr);
     ~TFicheImprimerPlannings() override;
 
-    TQxbsSkinPageControl* PageControl = nullptr;
     // Content tab.
     TQxSkinGroupBox* GroupBoxCoursAImprimer = nullptr;
     TQxSkinRadioButton *BtnQueAnneeComplete = nullptr, *BtnAnneeCompleteAvec = nullptr,
                        *BtnAnneeCompleteAvecSeparement = nullptr;
     TQxSkinGroupBox* GroupBoxPlageImpression = nullptr;
-    TQxbsSkinComboBox *DebutHeure = nullptr, *FinHeure = nullptr;
     std::array<TQxSkinCheckBox*, 7> JoursPlanning{};
     TQxSkinCheckBox* BtnZoneUtile = nullptr;
     TQxSkinGroupBox* ContenuGeneraux = nullptr;
@@ -56,9 +53,7 @@ public:
     TQxSkinGroupBox* ContenuCours = nullptr;
     TQxSkinTreeControl* VCLTreeControlCours = nullptr;
     TQxSkinGroupBox* GroupBoxEnteteEtPiedDePage = nullptr;
-    TQxbsSkinEdit *TitreDePage = nullptr, *PieddePage = nullptr;
     // Layout tab.
-    TVisualisation* Visualisation1 = nullptr;
     TQxSkinGroupBox* GroupBoxMarges = nullptr;
     TQxbsSkinEdit *MaskEditHaut = nullptr, *MaskEditBas = nullptr, *MaskEditGauche = nullptr,
                   *MaskEditDroite = nullptr;
@@ -66,7 +61,6 @@ public:
     TQxSkinRadioButton *RadioButtonPortrait = nullptr, *RadioButtonPaysage = nullptr;
     TQxSkinRadioButton *RadioButtonRessourceAxeHorizontal = nullptr, *RadioButtonHeureAxeHorizontal = nullptr;
     QLabel* LabelLargeurTitreLignes = nullptr;
-    TQxbsSkinEdit* EditTailleNoms = nullptr;
     TQxSkinGroupBox* GroupBoxDisposition = nullptr;
     TQxSkinRadioButton *UnSeulJourParPage = nullptr, *JourParPage = nullptr;
     QLabel* LabelNombreDeBlocsParPage = nullptr;
@@ -74,7 +68,6 @@ public:
     TQxSkinCheckBox* UnTableau = nullptr;
     TQxbsSkinSpinEdit* BoxNbRessource = nullptr;
     // Font tab.
-    TQxbsSkinComboBox* NomDuFont = nullptr;
     TQxbsSkinComboBox *TailleStandard = nullptr, *TailleMinimale = nullptr;
     TQxbsSkinComboBox *TailleStandardLegende = nullptr, *TailleMinimaleLegende = nullptr;
     // Options tab.
@@ -83,20 +76,15 @@ public:
     TQxSkinRadioButton *SansFontSur = nullptr, *FontGrisSur = nullptr, *TextCouleurSur = nullptr,
                        *FontCouleurSur = nullptr;
     TQxSkinCheckBox* Indispo = nullptr;
-    TQxSkinRadioButton *LaVitesse = nullptr, *LaQualite = nullptr;
-    TQxbsSkinButton* BtnModifierHoraire = nullptr;
-    TQxSkinRadioButton *HoraireDetaille1 = nullptr, *HoraireDetaille2 = nullptr, *HoraireDetaille3 = nullptr;
     // Outside the tabs.
     TQxSkinGroupBox* GroupBoxChoix = nullptr;
     TQxSkinRadioButton *RadioBtnSelection = nullptr, *RadioBtnExtraction = nullptr, *RadioBtnTotalite = nullptr;
-    TPanneauImprimante* PanelImprimante = nullptr;
-    TQxbsSkinButton *CancelBtn = nullptr, *BtnPrevoir = nullptr, *BtnImprimerPlanning = nullptr;
+    TQxbsSkinButton *CancelBtn = nullptr, *BtnImprimerPlanning = nullptr;
     TQxSkinPanel* PanelSalle = nullptr;
     QLabel *LabelGroupeDeSalle = nullptr, *LabelSalleDeGroupe = nullptr, *LabelSalleSimple = nullptr;
 
-    // The options of the current kind into the controls, then the printer's fonts.
-    void AffecterLesValeurs();
-    void NomDuFontRemplir();
+    void AffecterLesValeurs() override;
+    void NomDuFontRemplir() override;
 
     virtual void BtnImprimerPlanning1Click();
     virtual void BtnPrevoir1Click();
@@ -108,7 +96,6 @@ public:
     std::array<std::array<uint32_t, 3>, 3> ComptesSalles{};
 
 protected:
-    void showEvent(QShowEvent* e) override;
     TOptionsPlanning& Options() const;
     size_t Genre() const;
     // The resources the print and preview buttons wait for.

@@ -47,7 +47,7 @@ constexpr int32_t LargeurTitreMax = 50;
 } // namespace fic_pr_spe
 
 TFicheImprimerSpeciaux::TFicheImprimerSpeciaux(bool moteurDisponible, QWidget* owner)
-    : TQxSkinFormImpression(owner), FMoteurDisponible(moteurDisponible)
+    : TFicheImpressionPlanning(owner), FMoteurDisponible(moteurDisponible)
 {
     using namespace fic_pr_spe;
     if (XiNombreArticles(cadre::Handle(TableClasse)) == 1) {
@@ -63,16 +63,9 @@ TFicheImprimerSpeciaux::TFicheImprimerSpeciaux(bool moteurDisponible, QWidget* o
     RadioBtnExtraction = CaseDialogue<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 200, 16, 170);
     RadioBtnTotalite = CaseDialogue<TQxSkinRadioButton>(GroupBoxChoix, nullptr, 390, 16, 170);
 
-    PanelImprimante = new TPanneauImprimante(zone);
+    const std::vector<QWidget*> onglets =
+        CreerImprimanteEtOnglets({"FicPlannOngletContenu", "FicPlannOngletMiseEnPage", "FicPlannOngletPolice"});
     PanelImprimante->move(5, 48);
-
-    PageControl = new TQxbsSkinPageControl(zone);
-    std::array<TQxbsSkinTabSheet*, 3> onglets{};
-    const char* const titres[3] = {"FicPlannOngletContenu", "FicPlannOngletMiseEnPage", "FicPlannOngletPolice"};
-    for (size_t i = 0; i < onglets.size(); ++i) {
-        onglets[i] = new TQxbsSkinTabSheet;
-        PageControl->AjouterPage(onglets[i], TexteTraduit(titres[i]));
-    }
 
     // Content.
     QWidget* contenu = onglets[0];
@@ -88,9 +81,8 @@ TFicheImprimerSpeciaux::TFicheImprimerSpeciaux(bool moteurDisponible, QWidget* o
 
     // Layout.
     QWidget* mise = onglets[1];
-    Visualisation1 = PageDuPlanning(mise, 250, true);
-    std::tie(MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite) = GroupeMarges(mise, 1);
-    auto* orientation = GroupeDialogue(mise, "FicplannOrientation", 212, 76, 350, 70);
+    auto* orientation =
+        OngletMiseEnPage(mise, 250, true, 1, 70, {&MaskEditHaut, &MaskEditBas, &MaskEditGauche, &MaskEditDroite});
     RadioButtonPaysage = CaseDialogue<TQxSkinRadioButton>(orientation, "FicPlannPaysage", 8, 16, 100);
     RadioButtonPortrait = CaseDialogue<TQxSkinRadioButton>(orientation, "FicPlannPortrait", 120, 16, 100);
     EtiquetteDialogue(orientation, "FicplannLargeurDuTitreDesLignes", 8, 42, 200);
@@ -108,15 +100,9 @@ TFicheImprimerSpeciaux::TFicheImprimerSpeciaux(bool moteurDisponible, QWidget* o
     NomDuFont = ListeDialogue(GroupeDialogue(police, "FicPlannCaracteres", 5, 3, 250, 46), 8, 17, 230);
     GroupBoxTaillePoliceRessource = GroupeTailles(police, "FicPlannTailleRessource", 5, 52, TailleDuNom, nullptr);
 
-    const TBoutonsPlanning boutons = BoutonsDialoguePlanning(zone);
+    const TBoutonsPlanning boutons = PlacerOngletsEtBoutons(84, 290, 380, 418);
     BtnAnnuler = boutons.Annuler;
-    BtnPrevoir = boutons.Apercu;
     BtnImprimer = boutons.Imprimer;
-    PageControl->setGeometry(5, 84, 575, 290);
-    boutons.Panneau->move(5, 380);
-    SetClientWidth(585);
-    SetClientHeight(418);
-    PageControl->setCurrentIndex(std::clamp(EtatPlanning().OngletDialogue, 0, 2));
 
     // Scope: the stored one, checked with the planning dialog's fallbacks, then set back from the radio.
     TOptionsPlanningSpecial& o = OptionsPlanningSpecial();
@@ -144,32 +130,23 @@ TFicheImprimerSpeciaux::TFicheImprimerSpeciaux(bool moteurDisponible, QWidget* o
         JoursPlanning[d]->SetCaption(TexteTraduit(jours[(size_t(premier) - 1 + d) % 7]));
 
     // Handlers.
-    const auto surClic = [](TQxCustomCBRB* c, auto f) { c->OnClick = [f](QObject*) { f(); }; };
     for (size_t d = 0; d < JoursPlanning.size(); ++d)
-        surClic(JoursPlanning[d], [this, d] {
+        SurClic(JoursPlanning[d], [this, d] {
             MettreAJourBoutonsSpeciaux();
             OptionsPlanningSpecial().Jours[d][K] = JoursPlanning[d]->Checked();
             DisposerJoursSpeciaux(NombreJoursCoches());
         });
-    surClic(ImprimerTotaux, [this] { OptionsPlanningSpecial().ImprimerTotaux[K] = ImprimerTotaux->Checked(); });
-    surClic(ImprimerNomComplet,
+    SurClic(ImprimerTotaux, [this] { OptionsPlanningSpecial().ImprimerTotaux[K] = ImprimerTotaux->Checked(); });
+    SurClic(ImprimerNomComplet,
             [this] { OptionsPlanningSpecial().ImprimerNomComplet[K] = ImprimerNomComplet->Checked(); });
-    surClic(ImprimerToutOcc, [this] { OptionsPlanningSpecial().ImprimerToutOcc[K] = ImprimerToutOcc->Checked(); });
+    SurClic(ImprimerToutOcc, [this] { OptionsPlanningSpecial().ImprimerToutOcc[K] = ImprimerToutOcc->Checked(); });
     for (size_t s = 0; s < 3; ++s)
-        surClic(portees[s], [s, portees] {
-            if (!portees[s]->Checked())
-                return;
+        SurCoche(portees[s], [s] {
             PorteeImpressionPlannings() = uint8_t(s);
             OptionsPlanningSpecial().DonneesAImprimer[K] = uint8_t(s);
         });
-    surClic(RadioButtonPaysage, [this] {
-        if (RadioButtonPaysage->Checked())
-            Paysage();
-    });
-    surClic(RadioButtonPortrait, [this] {
-        if (RadioButtonPortrait->Checked())
-            Portrait();
-    });
+    SurCoche(RadioButtonPaysage, [this] { Paysage(); });
+    SurCoche(RadioButtonPortrait, [this] { Portrait(); });
     connect(TitreDePage, &QLineEdit::textChanged, this,
             [](const QString& t) { OptionsPlanningSpecial().TitreDePage[K] = t.left(255).toStdString(); });
     connect(PieddePage, &QLineEdit::textChanged, this,
@@ -204,7 +181,6 @@ TFicheImprimerSpeciaux::TFicheImprimerSpeciaux(bool moteurDisponible, QWidget* o
     PanelImprimante->ApresConfiguration = [this] { ApresConfiguration(); };
 
     AffecterLesValeurs();
-    MettreAJourBoutonsSpeciaux();
 }
 
 TFicheImprimerSpeciaux::~TFicheImprimerSpeciaux() = default;
@@ -217,17 +193,12 @@ TQxbsSkinEdit* TFicheImprimerSpeciaux::EditMarge(int cote) const
 void TFicheImprimerSpeciaux::showEvent(QShowEvent* e)
 {
     if (FRefus.empty()) {
-        PanelImprimante->Actualiser();
         GroupBoxTaillePoliceRessource->hide();
-        if (VokPrinter().Orientation() == 1)
-            RadioButtonPaysage->SetChecked(true), Paysage();
-        else
-            RadioButtonPortrait->SetChecked(true), Portrait();
-        AffecterLesValeurs();
-        NomDuFontRemplir();
-        MettreAJourBoutonsSpeciaux();
+        OrientationImprimante(RadioButtonPortrait, RadioButtonPaysage, [this](bool portrait) {
+            portrait ? Portrait() : Paysage();
+        });
     }
-    TQxSkinFormImpression::showEvent(e);
+    TFicheImpressionPlanning::showEvent(e);
 }
 
 void TFicheImprimerSpeciaux::AffecterLesValeurs()
@@ -289,6 +260,7 @@ void TFicheImprimerSpeciaux::AffecterLesValeurs()
     v.SetMargeDroite(DixiemesSaisis(MaskEditDroite));
     DisposerJoursSpeciaux(NombreJoursCoches());
     v.SetNombreRessources(NombreChoisi(BoxNbRessource));
+    MettreAJourBoutonsSpeciaux();
 }
 
 void TFicheImprimerSpeciaux::NomDuFontRemplir()
@@ -425,10 +397,9 @@ void TFicheImprimerSpeciaux::BtnImprimerPlanning1Click()
 
 void TFicheImprimerSpeciaux::ApresConfiguration()
 {
-    if (VokPrinter().Orientation() == 1)
-        RadioButtonPaysage->SetChecked(true), Paysage();
-    else
-        RadioButtonPortrait->SetChecked(true), Portrait();
+    OrientationImprimante(RadioButtonPortrait, RadioButtonPaysage, [this](bool portrait) {
+        portrait ? Portrait() : Paysage();
+    });
     NomDuFontRemplir();
     show();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controls/forms/QxSkinFormImpression.h"
-#include "printing/ui/ControlesDialoguesPlannings.h"
+#include "printing/ui/FicheImpressionPlanning.h"
 
 #include <array>
 #include <cstdint>
@@ -10,7 +9,7 @@
 // The dialog of the special planning (the classes without lessons, slot by slot): a reduced planning dialog
 // over kind 1 of the special options. It answers 1 (print), 6 (preview) or 2 (close) and never prints itself.
 // A base of a single class gets no dialog: the refusal text says why.
-class TFicheImprimerSpeciaux : public TQxSkinFormImpression {
+class TFicheImprimerSpeciaux : public TFicheImpressionPlanning {
     Q_OBJECT
 
 public:
@@ -21,30 +20,23 @@ public:
     // Empty unless the print cannot be prepared.
     const std::string& Refus() const { return FRefus; }
 
-    TQxbsSkinPageControl* PageControl = nullptr;
-    TPanneauImprimante* PanelImprimante = nullptr;
     TQxSkinGroupBox* GroupBoxChoix = nullptr;
     TQxSkinRadioButton *RadioBtnSelection = nullptr, *RadioBtnExtraction = nullptr, *RadioBtnTotalite = nullptr;
-    TQxbsSkinButton *BtnAnnuler = nullptr, *BtnPrevoir = nullptr, *BtnImprimer = nullptr;
+    TQxbsSkinButton *BtnAnnuler = nullptr, *BtnImprimer = nullptr;
     // Content tab.
-    TQxbsSkinComboBox *DebutHeure = nullptr, *FinHeure = nullptr;
     std::array<TQxSkinCheckBox*, 7> JoursPlanning{};
     TQxSkinCheckBox *ImprimerTotaux = nullptr, *ImprimerToutOcc = nullptr, *ImprimerNomComplet = nullptr;
-    TQxbsSkinEdit *TitreDePage = nullptr, *PieddePage = nullptr;
     // Layout tab.
-    TVisualisation* Visualisation1 = nullptr;
     TQxbsSkinEdit *MaskEditHaut = nullptr, *MaskEditBas = nullptr, *MaskEditGauche = nullptr,
                   *MaskEditDroite = nullptr;
     TQxSkinRadioButton *RadioButtonPaysage = nullptr, *RadioButtonPortrait = nullptr;
-    TQxbsSkinEdit* EditTailleNoms = nullptr;
     TQxbsSkinComboBox* BoxNbRessource = nullptr;
     // Font tab.
-    TQxbsSkinComboBox* NomDuFont = nullptr;
     TQxSkinGroupBox* GroupBoxTaillePoliceRessource = nullptr;
     TQxbsSkinComboBox* TailleDuNom = nullptr;
 
-    void AffecterLesValeurs();
-    void NomDuFontRemplir();
+    void AffecterLesValeurs() override;
+    void NomDuFontRemplir() override;
     void BtnPrevoir1Click();
     void BtnImprimerPlanning1Click();
     void EditTailleNoms1Change();

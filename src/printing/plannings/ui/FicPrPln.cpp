@@ -117,21 +117,12 @@ int32_t LargeurTitresMaximale(int32_t etendue, int32_t grilles)
 }
 
 TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
-    : TQxSkinFormImpression(owner), FAvecSites(avecSites)
+    : TFicheImpressionPlanning(owner), FAvecSites(avecSites)
 {
     SetCaption(TexteTraduit("FicPlannImpressionCoursNayantPasLieu"));
-    QWidget* zone = ZoneClient();
 
-    PanelImprimante = new TPanneauImprimante(zone);
-
-    PageControl = new TQxbsSkinPageControl(zone);
-    std::array<TQxbsSkinTabSheet*, 4> onglets{};
-    const char* const titres[4] = {"FicPlannOngletContenu", "FicPlannOngletMiseEnPage", "FicPlannOngletPolice",
-                                   "FicPlannOngletOptions"};
-    for (size_t i = 0; i < onglets.size(); ++i) {
-        onglets[i] = new TQxbsSkinTabSheet;
-        PageControl->AjouterPage(onglets[i], TexteTraduit(titres[i]));
-    }
+    const std::vector<QWidget*> onglets = CreerImprimanteEtOnglets(
+        {"FicPlannOngletContenu", "FicPlannOngletMiseEnPage", "FicPlannOngletPolice", "FicPlannOngletOptions"});
 
     // Content.
     QWidget* contenu = onglets[0];
@@ -147,9 +138,7 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
 
     // Layout.
     QWidget* mise = onglets[1];
-    Visualisation1 = PageDuPlanning(mise, 260, false);
-    std::tie(EditHaut, EditBas, EditGauche, EditDroite) = GroupeMarges(mise, 2);
-    auto* orientation = GroupeDialogue(mise, "FicplannOrientation", 212, 76, 350, 42);
+    auto* orientation = OngletMiseEnPage(mise, 260, false, 2, 42, {&EditHaut, &EditBas, &EditGauche, &EditDroite});
     BtnPortraitPlanning = CaseDialogue<TQxSkinRadioButton>(orientation, "FicPlannPortrait", 8, 16, 120);
     BtnPaysagePlanning = CaseDialogue<TQxSkinRadioButton>(orientation, "FicPlannPaysage", 140, 16, 120);
     auto* axe = GroupeDialogue(mise, "FicpparmLabelAxeHorizontal", 212, 121, 350, 66);
@@ -182,36 +171,23 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
         Couleurs[i] = CaseDialogue<TQxSkinRadioButton>(couleur, clesCouleurs[i], 8, 16 + int(i) * 17, 250);
     Indispo = CaseDialogue<TQxSkinCheckBox>(GroupeDialogue(options, "FicplannContenu", 5, 143, 270, 40), "FicPlannIndisponibilite",
                                             8, 16, 250);
-    TGroupesOptionsPlanning g{};
-    GroupePriorite(options, 5, 186, 138, 120, g);
-    GroupeHoraire(options, 282, 3, 283, 265, g);
-    LaVitesse = g.Vitesse;
-    LaQualite = g.Qualite;
-    BtnModifierHoraire = g.ModifierHoraire;
-    std::tie(HoraireDetaille1, HoraireDetaille2, HoraireDetaille3) = std::tuple_cat(g.Horaires);
+    CreerGroupesOptions(options, {5, 186}, 138, 120, {282, 3}, 283, 265);
 
-    const TBoutonsPlanning boutons = BoutonsDialoguePlanning(zone);
+    const TBoutonsPlanning boutons = PlacerOngletsEtBoutons(42, 305, 352, 392);
     CancelBtn = boutons.Annuler;
-    BtnPrevoir = boutons.Apercu;
     BtnImprimerPlanning = boutons.Imprimer;
-    PageControl->setGeometry(5, 42, 575, 305);
-    boutons.Panneau->move(5, 352);
-    SetClientWidth(585);
-    SetClientHeight(392);
-    PageControl->setCurrentIndex(std::clamp(EtatPlanning().OngletDialogue, 0, 3));
 
     // Every control writes the record at once.
-    const auto surClic = [](TQxCustomCBRB* c, auto f) { c->OnClick = [f](QObject*) { f(); }; };
     const auto drapeau = [&](TQxCustomCBRB* c, size_t offset) {
-        surClic(c, [c, offset] { O().FixerDrapeau(offset, c->Checked()); });
+        SurClic(c, [c, offset] { O().FixerDrapeau(offset, c->Checked()); });
     };
     drapeau(DateEtHoraire, DateEtHeure);
     drapeau(NumeroDePage, planning_absences::NumeroDePage);
     drapeau(Indispo, Indisponibilites);
-    surClic(LaVitesse, [this] { O().FixerDrapeau(PrioriteVitesse, LaVitesse->Checked()); });
-    surClic(LaQualite, [this] { O().FixerDrapeau(PrioriteVitesse, !LaQualite->Checked()); });
+    SurClic(LaVitesse, [this] { O().FixerDrapeau(PrioriteVitesse, LaVitesse->Checked()); });
+    SurClic(LaQualite, [this] { O().FixerDrapeau(PrioriteVitesse, !LaQualite->Checked()); });
     for (size_t i = 0; i < Couleurs.size(); ++i)
-        surClic(Couleurs[i], [this] {
+        SurClic(Couleurs[i], [this] {
             const size_t champs[4] = {SansCouleur, FondGris, TexteCouleur, FondCouleur};
             for (size_t k = 0; k < 4; ++k)
                 O().FixerDrapeau(champs[k], Couleurs[k]->Checked());
@@ -221,23 +197,11 @@ TFicheImprimerPlAbs::TFicheImprimerPlAbs(bool avecSites, QWidget* owner)
         O().FixerDrapeau(HorairesDansCours, HoraireDetaille2->Checked());
     };
     for (TQxSkinRadioButton* b : {HoraireDetaille1, HoraireDetaille2, HoraireDetaille3})
-        surClic(b, horaires);
-    surClic(BtnPortraitPlanning, [this] {
-        if (BtnPortraitPlanning->Checked())
-            Portrait(true);
-    });
-    surClic(BtnPaysagePlanning, [this] {
-        if (BtnPaysagePlanning->Checked())
-            Portrait(false);
-    });
-    surClic(BtnEnLignePlanning, [this] {
-        if (BtnEnLignePlanning->Checked())
-            Axe(true);
-    });
-    surClic(BtnEColonnePlanning, [this] {
-        if (BtnEColonnePlanning->Checked())
-            Axe(false);
-    });
+        SurClic(b, horaires);
+    SurCoche(BtnPortraitPlanning, [this] { Portrait(true); });
+    SurCoche(BtnPaysagePlanning, [this] { Portrait(false); });
+    SurCoche(BtnEnLignePlanning, [this] { Axe(true); });
+    SurCoche(BtnEColonnePlanning, [this] { Axe(false); });
     connect(TitreDePage, &QLineEdit::textChanged, this,
             [](const QString& t) { O().FixerTexte(planning_absences::TitreDePage, t.left(255).toStdString()); });
     connect(PieddePage, &QLineEdit::textChanged, this,
@@ -283,14 +247,6 @@ TFicheImprimerPlAbs::~TFicheImprimerPlAbs() = default;
 TQxbsSkinEdit* TFicheImprimerPlAbs::EditMarge(int cote) const
 {
     return cote == 0 ? EditHaut : cote == 1 ? EditBas : cote == 2 ? EditGauche : EditDroite;
-}
-
-void TFicheImprimerPlAbs::showEvent(QShowEvent* e)
-{
-    PanelImprimante->Actualiser();
-    AffecterLesValeurs();
-    NomDuFontRemplir();
-    TQxSkinFormImpression::showEvent(e);
 }
 
 void TFicheImprimerPlAbs::AffecterLesValeurs()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controls/forms/QxSkinFormImpression.h"
-#include "printing/ui/ControlesDialoguesPlannings.h"
+#include "printing/ui/FicheImpressionPlanning.h"
 #include "printing/plannings/WinPrPln.h"
 
 #include <array>
@@ -11,7 +10,7 @@ class TQxSkinTreeControl;
 
 // The dialog of the print of the courses not taking place (the absences planning's day): every control writes
 // OptionsPlanningAbsences() at once; it answers 1 (print), 6 (preview) or 2 (close) and never prints itself.
-class TFicheImprimerPlAbs : public TQxSkinFormImpression {
+class TFicheImprimerPlAbs : public TFicheImpressionPlanning, public TGroupesOptionsPlanning {
     Q_OBJECT
 
 public:
@@ -19,33 +18,25 @@ public:
     explicit TFicheImprimerPlAbs(bool avecSites, QWidget* owner = nullptr);
     ~TFicheImprimerPlAbs() override;
 
-    TQxbsSkinPageControl* PageControl = nullptr;
-    TPanneauImprimante* PanelImprimante = nullptr;
-    TQxbsSkinButton *CancelBtn = nullptr, *BtnPrevoir = nullptr, *BtnImprimerPlanning = nullptr;
+    TQxbsSkinButton *CancelBtn = nullptr, *BtnImprimerPlanning = nullptr;
     // Content tab.
-    TQxbsSkinComboBox *DebutHeure = nullptr, *FinHeure = nullptr;
-    TQxbsSkinEdit *TitreDePage = nullptr, *PieddePage = nullptr;
     TQxSkinTreeControl* VCLTreeControlCours = nullptr;
     // Layout tab.
-    TVisualisation* Visualisation1 = nullptr;
     TQxbsSkinEdit *EditHaut = nullptr, *EditBas = nullptr, *EditGauche = nullptr, *EditDroite = nullptr;
     TQxSkinRadioButton *BtnPortraitPlanning = nullptr, *BtnPaysagePlanning = nullptr;
     TQxSkinRadioButton *BtnEColonnePlanning = nullptr, *BtnEnLignePlanning = nullptr;
     QLabel* LabelTailleNoms = nullptr;
-    TQxbsSkinEdit* EditTailleNoms = nullptr;
     TQxbsSkinComboBox* BoxNbRessource = nullptr;
     // Font tab.
-    TQxbsSkinComboBox *TailleStandard1 = nullptr, *TailleMinimale1 = nullptr, *NomDuFont = nullptr;
+    TQxbsSkinComboBox *TailleStandard1 = nullptr, *TailleMinimale1 = nullptr;
     TQxbsSkinComboBox *TailleStandard = nullptr, *TailleMinimale = nullptr;
     // Options tab.
     TQxSkinCheckBox *DateEtHoraire = nullptr, *NumeroDePage = nullptr, *Indispo = nullptr;
     std::array<TQxSkinRadioButton*, 4> Couleurs{}; // none, monochrome background, coloured text, coloured background
-    TQxSkinRadioButton *LaVitesse = nullptr, *LaQualite = nullptr;
-    TQxSkinRadioButton *HoraireDetaille1 = nullptr, *HoraireDetaille2 = nullptr, *HoraireDetaille3 = nullptr;
-    TQxbsSkinButton* BtnModifierHoraire = nullptr;
 
     // The record into the controls.
-    void AffecterLesValeurs();
+    void AffecterLesValeurs() override;
+    void NomDuFontRemplir() override;
     void BtnPrevoir1Click();
     void BtnImprimerPlanning1Click();
     // After the printer setup: its orientation and fonts.
@@ -60,16 +51,12 @@ public:
     // The tree's check states read back into the record.
     void LireContenuCours();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     bool FAvecSites;
 
     TQxbsSkinEdit* EditMarge(int cote) const;
     void RemplirContenuCours();
     void RemplirLesHeures();
-    void NomDuFontRemplir();
     void Tailles(bool cours, bool minimum);
 };
 
