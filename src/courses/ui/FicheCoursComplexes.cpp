@@ -1,4 +1,5 @@
 #include "courses/ui/FicheCoursComplexes.h"
+#include "model/courses/LectureCours.h"
 #include "repartition/AnnulationRepartition.h"
 
 #include "controls/buttons/QxSkinBouton.h"
@@ -657,10 +658,8 @@ void TFicheCoursComplexes::RemplirListeSeances()
             if (EstPere(fils))
                 continue;
             TCours c{};
-            TCours* table = TableCoursCourante();
-            if (table == nullptr || !XiLireArticle(table, fils))
+            if (!LireCours(fils, c))
                 continue;
-            c = *table;
             if (c.StatutCours != 0)
                 continue;
             std::vector<std::string> noms[5];
@@ -685,11 +684,8 @@ void TFicheCoursComplexes::RemplirListeSeances()
                           TraduireCle(semaines[std::min<uint8_t>(c.Periode, 2)]).c_str(), unsigned(fils));
             ligne.Cle = std::to_string(pere) + ligne.Cellules[C::Prof] + suffixe;
             ligne.Seance = fils;
-            {
-                XiPositionGuard garde(table);
-                ligne.SallesInsuffisantes =
-                    XiLireArticle(table, fils) && SallesTropPetitesPourCoursCourant(SemainesCourantes());
-            }
+            ligne.SallesInsuffisantes =
+                SurCours(fils, false, [] { return SallesTropPetitesPourCoursCourant(SemainesCourantes()); });
             lignes.emplace(ligne.Cle, std::move(ligne));
         }
     }
