@@ -1,4 +1,5 @@
 #include "absences/LignesAbsences.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/InfosAbsences.h"
@@ -395,13 +396,10 @@ void ChangerMatiereRemplacants(TLigneAbsence* table, uint32_t ligne, uint32_t ma
             continue;
         for (const auto& r : SubstitutsDeLaLigne(table, n)) {
             const auto semaines = [&]() -> std::optional<S> {
-                TCours* t = TableCoursCourante();
-                if (!t || r.Substitut == 0)
+                TCours t{};
+                if (!LireCours(r.Substitut, t))
                     return std::nullopt;
-                XiPositionGuard garde(t);
-                if (!XiLireArticle(t, r.Substitut))
-                    return std::nullopt;
-                return t->DomaineCours;
+                return t.DomaineCours;
             }();
             if (semaines)
                 ChangerMatiereSubstitut(r.Substitut, matiere, *semaines, r.Professeur);

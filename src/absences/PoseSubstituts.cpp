@@ -1,4 +1,5 @@
 #include "absences/PoseSubstituts.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
@@ -36,13 +37,10 @@ using S = TypeDomaineHebdomadaire;
 
 std::optional<TCours> LireCoursPose(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c || cours == 0)
+    TCours c{};
+    if (!LireCours(cours, c))
         return std::nullopt;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return std::nullopt;
-    return *c;
+    return c;
 }
 
 uint32_t PlaceCoursPose(uint32_t cours)

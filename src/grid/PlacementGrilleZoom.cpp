@@ -763,13 +763,9 @@ void TGrilleZoom::DemiBlocChange(TBloc* bloc)
 
 uint32_t TGrilleZoom::DureeMaximaleBloc(int32_t direction) const
 {
-    TCours* c = TableCoursCourante();
-    if (c == nullptr || FCoursCourant == 0)
-        return 0;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, FCoursCourant))
-        return 0;
-    return DureeExtensibleCoursCourant(direction < 0 ? -1 : 1, true, false, false, false);
+    return SurCours(FCoursCourant, uint32_t{0}, [direction] {
+        return DureeExtensibleCoursCourant(direction < 0 ? -1 : 1, true, false, false, false);
+    });
 }
 
 bool TGrilleZoom::PermissionRedimensionnement(int32_t direction) const

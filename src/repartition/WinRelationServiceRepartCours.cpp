@@ -1,4 +1,5 @@
 #include "repartition/WinRelationServiceRepartCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "lists/LignesListe.h"
 #include "repartition/WinRelationServiceRepartClasse.h"
@@ -191,12 +192,8 @@ void DeclarerTableRelationsServiceRepartCours(TNetBase& base)
         if (mode != ModeLectureArticle || XiNumeroCourant(r) == 0 || !e->lue ||
             e->lue->taille != TailleEnregistrementRelationServiceRepartCoursAvant12)
             return;
-        TCours* c = TableCoursCourante();
-        if (!c)
-            return;
-        XiPositionGuard garde(c);
-        if (XiLireArticle(c, r->NumeroCours)) {
-            r->Domaine = c->DomainePotentiel;
+        if (TCours c{}; LireCours(r->NumeroCours, c)) {
+            r->Domaine = c.DomainePotentiel;
             XiModifier(r);
         }
     };

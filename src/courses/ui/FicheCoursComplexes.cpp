@@ -1240,10 +1240,8 @@ std::vector<uint32_t> CoursComplexesConcernes(bool selection)
         const TListeCardinaux& l = ContexteCoursCourant().Cours;
         for (uint32_t i = 0; i < l.Nombre; ++i) {
             uint32_t c = l.Elements[i];
-            TCours* table = TableCoursCourante();
-            if (ParenteCoursDe(c) == ParenteCours::Fils && table != nullptr && XiLireArticle(table, c) &&
-                table->CoursPere != 0)
-                c = table->CoursPere;
+            if (TCours k{}; ParenteCoursDe(c) == ParenteCours::Fils && LireCours(c, k) && k.CoursPere != 0)
+                c = k.CoursPere;
             cours.push_back(c);
         }
     } else {

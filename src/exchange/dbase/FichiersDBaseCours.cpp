@@ -1,4 +1,5 @@
 #include "exchange/dbase/FichiersDBaseCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -121,14 +122,11 @@ bool CoursCourantDansFichier()
 // Whether the relations and precisions of course n are written: the course is there, written, and not prepared.
 bool RelationsDuCoursExportees(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return false;
-    return (c->StatutCours != StatutCours::Enseignement || c->DansDomaine) && !EstCoursPrepare() &&
-           CoursCourantExporte();
+    return SurCours(cours, false, [] {
+        const TCours* c = TableCoursCourante();
+        return (c->StatutCours != StatutCours::Enseignement || c->DansDomaine) && !EstCoursPrepare() &&
+               CoursCourantExporte();
+    });
 }
 
 void EcrireCoursCourant(TFichierDBase& f)

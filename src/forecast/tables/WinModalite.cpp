@@ -1,4 +1,5 @@
 #include "forecast/tables/WinModalite.h"
+#include "model/courses/LectureCours.h"
 
 #include "courses/WinAffCoursDeRessource.h"
 #include "lists/LignesSelection.h"
@@ -281,11 +282,7 @@ bool CoEnseignementAutoriseParModalite()
 
 bool CoEnseignementAutoriseParModaliteCours(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours) && CoEnseignementAutoriseParModalite();
+    return SurCours(cours, false, [] { return CoEnseignementAutoriseParModalite(); });
 }
 
 // ---- Changes ------------------------------------------------------------------------------------

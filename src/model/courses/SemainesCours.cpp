@@ -1,4 +1,5 @@
 #include "model/courses/SemainesCours.h"
+#include "model/courses/LectureCours.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
@@ -28,13 +29,7 @@ namespace {
 template <typename T, typename F>
 T SurCoursSemainesCours(uint32_t cours, T defaut, F f)
 {
-    TCours* c = TableCoursCourante();
-    if (!c)
-        return defaut;
-    XiPositionGuard garde(c);
-    if (cours == 0 || !XiLireArticle(c, cours))
-        return defaut;
-    return f();
+    return SurCours(cours, defaut, f);
 }
 
 bool StatutRemplacant(uint8_t statut)
