@@ -109,14 +109,11 @@ struct Etendue {
 
 std::optional<Etendue> EtendueCours(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c)
+    TCours c{};
+    if (!LireCours(cours, c))
         return std::nullopt;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return std::nullopt;
-    const uint64_t place = PlaceCoursCourant();
-    return Etendue{place, place + std::max<uint32_t>(c->Duree, 1) - 1};
+    const uint64_t place = PlaceCours(cours);
+    return Etendue{place, place + std::max<uint32_t>(c.Duree, 1) - 1};
 }
 
 // The substituted course rows of the row (the row itself for a course row).

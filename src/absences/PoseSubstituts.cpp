@@ -45,11 +45,7 @@ std::optional<TCours> LireCoursPose(uint32_t cours)
 
 uint32_t PlaceCoursPose(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c)
-        return NONPLACE();
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours) ? PlaceCoursCourant() : NONPLACE();
+    return PlaceCours(cours);
 }
 
 bool EstSubstitutPose(uint8_t statut) { return statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence; }

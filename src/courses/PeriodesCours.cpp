@@ -133,15 +133,12 @@ void RetirerCoursFilsSelection()
 TChoixPeriodesCours CumulerSemainesCours(const std::vector<uint32_t>& cours)
 {
     TChoixPeriodesCours choix;
-    TCours* h = TableCoursCourante();
-    if (!h)
-        return choix;
-    XiPositionGuard garde(h);
     for (uint32_t c : cours) {
-        if (!XiLireArticle(h, c))
+        TCours k{};
+        if (!LireCours(c, k))
             continue;
-        const size_t r = Rang(h->Calendrier);
-        const S d = h->DomainePotentiel;
+        const size_t r = Rang(k.Calendrier);
+        const S d = k.DomainePotentiel;
         if (d == S::Toutes())
             choix.AnneeComplete[r] = true;
         if (!choix.Utilise[r]) {
@@ -157,8 +154,6 @@ TChoixPeriodesCours CumulerSemainesCours(const std::vector<uint32_t>& cours)
 
 uint8_t CouverturePeriodeSelection(uint32_t rang, const TypeDomaineHebdomadaire& semaines)
 {
-    if (!TableCoursCourante())
-        return 0;
     uint32_t duRang = 0, touchant = 0;
     for (uint32_t c : SelectionPeriodes()) {
         TCours k{};

@@ -182,8 +182,6 @@ bool BlocALaLigne(int32_t premiere, int32_t nombre, uint8_t demi, int32_t ligne,
 
 uint32_t SeanceALaLigne(uint32_t pere, uint32_t professeur, int32_t ligne, uint8_t demiCliquee)
 {
-    if (TableCoursCourante() == nullptr)
-        return 0;
     std::vector<uint32_t> fils = ListerCoursFils(pere);
     std::sort(fils.begin(), fils.end());
     for (uint32_t f : fils) {
@@ -576,12 +574,7 @@ void ViderSeanceCourante(uint16_t options)
         for (TListeCardinaux& l : listes)
             LibererListeCardinaux(l);
         TCours lu{};
-        {
-            TCours* h = TableCoursCourante();
-            XiPositionGuard garde(h);
-            if (XiLireArticle(h, pere))
-                lu = *h;
-        }
+        LireCours(pere, lu);
         if ((options & OptionVidage::Matiere) && lu.Matiere != 0 && ChercherCours(seance))
             FixerMatiereCoursCourant(lu.Matiere);
         OublierPrecisionsSeanceVidee(pere, professeur, options);

@@ -198,18 +198,12 @@ std::vector<uint32_t> RessourcesDeGenre(uint32_t cours, uint8_t genre)
 std::vector<uint32_t> ListeCoursExtraitsComplexes()
 {
     std::vector<uint32_t> extraits;
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return extraits;
-    {
-        XiPositionGuard garde(c);
-        for (uint32_t n : cadre::NumerosDansIndex(c, IndexCours::Tri)) {
-            if (!XiLireArticle(c, n) || c->StatutCours != StatutCours::Enseignement || c->DansDomaine == 0 ||
-                c->EstExtrait == 0)
-                break;
-            if (c->Parente != ParenteCours::Fils)
-                extraits.push_back(n);
-        }
+    for (uint32_t n : cadre::NumerosDansIndex(TableCours, IndexCours::Tri)) {
+        TCours c{};
+        if (!LireCours(n, c) || c.StatutCours != StatutCours::Enseignement || c.DansDomaine == 0 || c.EstExtrait == 0)
+            break;
+        if (c.Parente != ParenteCours::Fils)
+            extraits.push_back(n);
     }
     std::erase_if(extraits, [](uint32_t n) {
         return ParenteCoursDe(n) != ParenteCours::Pere &&

@@ -238,13 +238,7 @@ bool FilsHorsDuPereApresDecalage(uint32_t pere, uint32_t longueur, int32_t decal
 {
     if (ParenteCoursDe(pere) != ParenteCours::Pere)
         return false;
-    TCours* c = TableCoursCourante();
-    if (!c)
-        return false;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, pere))
-        return false;
-    return ParcourirCoursFilsDuCoursCourant([&] {
+    return ParcourirCoursFilsDeCours(pere, [&] {
                const TCours& f = *TableCoursCourante();
                const int64_t place = int64_t(f.Place) + decalage;
                return int32_t(place < 0 || place + int64_t(f.Duree) > int64_t(longueur));
