@@ -1,4 +1,5 @@
 #include "absences/CoursNonAssures.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/InfosAbsences.h"
 #include "absences/WinAbsen.h"
@@ -121,9 +122,9 @@ TRessourcesNonAssurees RessourcesDuCours(uint32_t cours, const TypeDomaineHebdom
 // A simple teaching course taught by several teachers together.
 bool CoEnseigne(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    return XiLireArticle(c, cours) && c->StatutCours == StatutCours::Enseignement &&
-           c->Parente == ParenteCours::Simple && c->CoEnseignement != 0;
+    TCours c{};
+    return LireCours(cours, c) && c.StatutCours == StatutCours::Enseignement && c.Parente == ParenteCours::Simple &&
+           c.CoEnseignement != 0;
 }
 
 std::vector<TDetailParEnseignant*>& DetailsOuverts()

@@ -1,4 +1,5 @@
 #include "absences/FicheActualisee.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/OutilSubstitut.h"
@@ -25,17 +26,7 @@ using SemFA = TypeDomaineHebdomadaire;
 
 bool StatutDeSubstitutFA(uint8_t statut) { return statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence; }
 
-bool LireCoursFA(uint32_t cours, TCours& c)
-{
-    TCours* h = TableCoursCourante();
-    if (h == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return false;
-    c = *h;
-    return true;
-}
+bool LireCoursFA(uint32_t cours, TCours& c) { return LireCours(cours, c); }
 
 // The calendar place of the course's place in the first week of the weeks (0 without).
 uint32_t PlaceCalendaireDansSemainesFA(const TCours& c, const SemFA& semaines)
@@ -240,12 +231,10 @@ bool RetraitRessourceFicheVideRefuse(uint32_t cours, uint8_t genre, uint32_t res
     TCours c{};
     if (!LireCoursFA(cours, c) || !StatutDeSubstitutFA(c.StatutCours) || !EstSubstitutOrphelin(cours))
         return false;
-    TCours* h = TableCoursCourante();
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return false;
-    const uint32_t autres = NombreRessourcesDuCoursCourant(false, semaines);
-    if (genre == uint8_t(TGenreRessource::Groupe))
-        return NombreComposantesDuGroupe(ressource) >= autres;
-    return autres < 2;
+    return SurCours(cours, false, [&] {
+        const uint32_t autres = NombreRessourcesDuCoursCourant(false, semaines);
+        if (genre == uint8_t(TGenreRessource::Groupe))
+            return NombreComposantesDuGroupe(ressource) >= autres;
+        return autres < 2;
+    });
 }

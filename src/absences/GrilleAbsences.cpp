@@ -1,4 +1,5 @@
 #include "absences/GrilleAbsences.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/InfosAbsences.h"
@@ -145,11 +146,8 @@ void RetirerPlaces(int32_t semaine, uint32_t a, uint32_t b, bool collecter, TCon
 
 bool CoursExiste(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c)
-        return false;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours);
+    TCours c{};
+    return LireCours(cours, c);
 }
 
 void RetirerSubstituts(const std::map<uint32_t, S>& substituts)
@@ -679,12 +677,10 @@ std::string MessageCoursNonRemis(const std::vector<uint32_t>& cours)
     if (cours.empty())
         return {};
     std::string texte = "Les cours suivants n'ont pas pu être remis à leur place\u00A0:";
-    TCours* c = TableCoursCourante();
-    XiPositionGuard garde(c);
     for (uint32_t numero : cours) {
         texte += "\n- cours n°\u00A0" + std::to_string(IdentCours(numero));
-        if (c != nullptr && XiLireArticle(c, numero))
-            texte += " (" + LibelleMatiere(c->Matiere) + ")";
+        if (TCours c{}; LireCours(numero, c))
+            texte += " (" + LibelleMatiere(c.Matiere) + ")";
     }
     return texte;
 }

@@ -1,4 +1,5 @@
 #include "absences/LignesAbsences.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/InfosAbsences.h"
@@ -108,14 +109,11 @@ struct Etendue {
 
 std::optional<Etendue> EtendueCours(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c)
+    TCours c{};
+    if (!LireCours(cours, c))
         return std::nullopt;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return std::nullopt;
-    const uint64_t place = PlaceCoursCourant();
-    return Etendue{place, place + std::max<uint32_t>(c->Duree, 1) - 1};
+    const uint64_t place = PlaceCours(cours);
+    return Etendue{place, place + std::max<uint32_t>(c.Duree, 1) - 1};
 }
 
 // The substituted course rows of the row (the row itself for a course row).
@@ -395,13 +393,10 @@ void ChangerMatiereRemplacants(TLigneAbsence* table, uint32_t ligne, uint32_t ma
             continue;
         for (const auto& r : SubstitutsDeLaLigne(table, n)) {
             const auto semaines = [&]() -> std::optional<S> {
-                TCours* t = TableCoursCourante();
-                if (!t || r.Substitut == 0)
+                TCours t{};
+                if (!LireCours(r.Substitut, t))
                     return std::nullopt;
-                XiPositionGuard garde(t);
-                if (!XiLireArticle(t, r.Substitut))
-                    return std::nullopt;
-                return t->DomaineCours;
+                return t.DomaineCours;
             }();
             if (semaines)
                 ChangerMatiereSubstitut(r.Substitut, matiere, *semaines, r.Professeur);

@@ -1,4 +1,5 @@
 #include "absences/OutilSubstitut.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "absences/WinAbsen.h"
@@ -43,14 +44,10 @@ struct CoursLu {
 
 std::optional<CoursLu> LireCoursOutil(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c || cours == 0)
+    TCours copie{};
+    if (!LireCours(cours, copie))
         return std::nullopt;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return std::nullopt;
-    const TCours copie = *c;
-    return CoursLu{copie, PlaceCoursCourant()};
+    return CoursLu{copie, PlaceCours(cours)};
 }
 
 bool CouvrePlace(const CoursLu& c, uint32_t place)

@@ -1,4 +1,5 @@
 #include "absences/PoseSubstituts.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
@@ -36,22 +37,15 @@ using S = TypeDomaineHebdomadaire;
 
 std::optional<TCours> LireCoursPose(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c || cours == 0)
+    TCours c{};
+    if (!LireCours(cours, c))
         return std::nullopt;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return std::nullopt;
-    return *c;
+    return c;
 }
 
 uint32_t PlaceCoursPose(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c)
-        return NONPLACE();
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours) ? PlaceCoursCourant() : NONPLACE();
+    return PlaceCours(cours);
 }
 
 bool EstSubstitutPose(uint8_t statut) { return statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence; }

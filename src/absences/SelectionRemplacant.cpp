@@ -1,4 +1,5 @@
 #include "absences/SelectionRemplacant.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/CoursTemporaires.h"
 #include "absences/EmploiDuTempsParSemaine.h"
@@ -83,15 +84,12 @@ struct CoursDuChoixLu {
 
 bool LireCours(uint32_t cours, CoursDuChoixLu& lu)
 {
-    TCours* c = TableCoursCourante();
-    if (!c)
+    TCours c{};
+    if (!LireCours(cours, c))
         return false;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return false;
-    lu.Place = PlaceCoursCourant();
-    lu.Duree = c->Duree;
-    lu.Semaines = c->DomaineCours;
+    lu.Place = PlaceCours(cours);
+    lu.Duree = c.Duree;
+    lu.Semaines = c.DomaineCours;
     return true;
 }
 

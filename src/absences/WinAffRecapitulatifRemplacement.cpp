@@ -1,4 +1,5 @@
 #include "absences/WinAffRecapitulatifRemplacement.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/OutilSubstitut.h"
 #include "absences/WinAbsen.h"
@@ -73,9 +74,8 @@ uint32_t MatiereDuProfesseurDansCours(uint32_t cours, uint32_t professeur, const
         },
         semaines, true, true, nullptr);
     if (matiere == 0 || matiere == MatiereSansNom()) {
-        TCours* c = TableCoursCourante();
-        XiPositionGuard garde(c);
-        matiere = XiLireArticle(c, cours) ? c->Matiere : 0;
+        TCours c{};
+        matiere = LireCours(cours, c) ? c.Matiere : 0;
     }
     return matiere;
 }
@@ -476,9 +476,8 @@ std::string TexteCelluleRecapitulatif(const TLigneRecapitulatif& l, uint8_t colo
     case C::Matiere:
         return LibelleMatiere(l.MatiereRemplacement);
     case C::Ponderation: {
-        TCours* c = TableCoursCourante();
-        XiPositionGuard garde(c);
-        return XiLireArticle(c, l.CoursSubstitut) ? LibellePonderation(c->Ponderation) : std::string();
+        TCours c{};
+        return LireCours(l.CoursSubstitut, c) ? LibellePonderation(c.Ponderation) : std::string();
     }
     case C::MatiereRemplacee:
         return LibelleMatiere(l.MatiereCoursRemplace);

@@ -1,4 +1,5 @@
 #include "absences/ZonesParCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
@@ -64,13 +65,10 @@ size_t TMultiAssociationCardinalPlaceEtDuree::Nombre() const
 
 void TZonesParCours::AjouterZoneDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
-    TCours* c = TableCoursCourante();
-    if (!c)
+    TCours c{};
+    if (!LireCours(cours, c))
         return;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return;
-    AjouterZone(cours, PlaceCoursCourant(), c->Duree, c->Periode, c->DomaineCours & semaines);
+    AjouterZone(cours, PlaceCours(cours), c.Duree, c.Periode, c.DomaineCours & semaines);
 }
 
 void TZonesParCours::AjouterZonesDAbsence(uint8_t genre, uint32_t ressource, uint32_t placeDebut, uint32_t placeFin,

@@ -1,4 +1,5 @@
 #include "coherence/AnalyseurCoherence.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
@@ -27,11 +28,8 @@ std::vector<uint32_t> Enregistrements(const std::unique_ptr<TTableauIndices>& li
 
 bool CoursImpose(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c)
-        return false;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours) && c->Etat == EtatCours::Impose;
+    TCours c{};
+    return LireCours(cours, c) && c.Etat == EtatCours::Impose;
 }
 
 } // namespace

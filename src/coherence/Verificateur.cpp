@@ -1,4 +1,5 @@
 #include "coherence/Verificateur.h"
+#include "model/courses/LectureCours.h"
 
 #include "coherence/CoursSession.h"
 #include "coherence/DomaineFrequence.h"
@@ -390,9 +391,8 @@ bool TVerificateur::PreparerCours(std::optional<uint32_t> cours)
     TCours* c = TableCoursCourante();
     if (!c)
         return false;
-    XiPositionGuard garde(c);
     auto retenir = [&](uint32_t n) {
-        if (XiLireArticle(c, n) && c->StatutCours == 0 && c->Parente != ParenteCours::Pere && c->Duree != 0)
+        if (TCours k{}; LireCours(n, k) && k.StatutCours == 0 && k.Parente != ParenteCours::Pere && k.Duree != 0)
             ListeCours.Ajouter(n);
     };
     if (cours) {

@@ -1,4 +1,5 @@
 #include "courses/CellulesCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "courses/ListeCours.h"
 #include "datafile/CadreTables.h"
@@ -790,8 +791,7 @@ std::string TModeleLignesCours::Texte(uint32_t cours, int32_t numero, const Type
     const TColonneListeCours* c = ColonneListeCours(numero);
     if (c == nullptr || c->Texte == nullptr)
         return {};
-    return SurArticleLu(TableCoursCourante(), cours, std::string(),
-                        [&] { return c->Texte(*TableCoursCourante(), semaines); });
+    return SurCours(cours, std::string(), [&] { return c->Texte(*TableCoursCourante(), semaines); });
 }
 
 int32_t TModeleLignesCours::CleDeTri(uint32_t cours, uint8_t indice) const
@@ -799,7 +799,7 @@ int32_t TModeleLignesCours::CleDeTri(uint32_t cours, uint8_t indice) const
     const TColonneListeCours* c = LigneDeColonne(ColonnesListeCours(), indice);
     if (c == nullptr)
         c = &ColonnesListeCours()[0];
-    return SurArticleLu(TableCoursCourante(), cours, int32_t{0}, [&] {
+    return SurCours(cours, int32_t{0}, [&] {
         const TCours copie = *TableCoursCourante();
         return int32_t(std::clamp<int64_t>(c->Cle(copie, cours), std::numeric_limits<int32_t>::min(), CleTriManquante));
     });
@@ -807,19 +807,19 @@ int32_t TModeleLignesCours::CleDeTri(uint32_t cours, uint8_t indice) const
 
 TJourHeureCours TModeleLignesCours::JourHeure(uint32_t cours) const
 {
-    return SurArticleLu(TableCoursCourante(), cours, TJourHeureCours{}, [] { return JourHeureCoursCourant(); });
+    return SurCours(cours, TJourHeureCours{}, [] { return JourHeureCoursCourant(); });
 }
 
 std::string TModeleLignesCours::Frequence(uint32_t cours, bool& fixe) const
 {
     fixe = false;
-    return SurArticleLu(TableCoursCourante(), cours, std::string(), [&] { return TexteFrequenceCoursCourant(fixe); });
+    return SurCours(cours, std::string(), [&] { return TexteFrequenceCoursCourant(fixe); });
 }
 
 uint32_t TModeleLignesCours::Couleur(uint32_t cours) const
 {
-    return SurArticleLu(TableCoursCourante(), cours, CouleurTexteEtatCours(EtatCours::Pose),
-                        [] { return CouleurTexteEtatCours(TableCoursCourante()->Etat); });
+    TCours k{};
+    return CouleurTexteEtatCours(LireCours(cours, k) ? k.Etat : EtatCours::Pose);
 }
 
 TModeleLignesCours::TCouleurs TModeleLignesCours::Couleurs(uint32_t cours, int32_t numero,
@@ -829,7 +829,7 @@ TModeleLignesCours::TCouleurs TModeleLignesCours::Couleurs(uint32_t cours, int32
     const TColonneListeCours* c = ColonneListeCours(numero);
     if (c == nullptr || (!c->CouleurEtat && c->Fond == TFondColonneCours::Jamais))
         return couleurs;
-    return SurArticleLu(TableCoursCourante(), cours, couleurs, [&] {
+    return SurCours(cours, couleurs, [&] {
         situation.Etat = TableCoursCourante()->Etat;
         couleurs.CouleurEtat = c->CouleurEtat;
         if (c->CouleurEtat)
@@ -841,7 +841,7 @@ TModeleLignesCours::TCouleurs TModeleLignesCours::Couleurs(uint32_t cours, int32
 
 TActionClicCours TModeleLignesCours::Editeur(uint32_t cours, int32_t numero, TSituationClic situation) const
 {
-    return SurArticleLu(TableCoursCourante(), cours, TActionClicCours::Aucune, [&] {
+    return SurCours(cours, TActionClicCours::Aucune, [&] {
         situation.Parente = TableCoursCourante()->Parente;
         return ActionClicCours(numero, situation);
     });

@@ -1,4 +1,5 @@
 #include "courses/DureeFrequenceCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/SelectionCours.h"
@@ -93,9 +94,8 @@ void ReinitialiserGrilles()
 // A son's place from its father's start, as its record holds it.
 uint32_t PlaceRelative(uint32_t fils)
 {
-    TCours* h = TableCoursCourante();
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, fils) ? uint32_t(h->Place) : 0;
+    TCours f{};
+    return LireCours(fils, f) ? uint32_t(f.Place) : 0;
 }
 
 // A father needs de-personalisation when one of its sons would leave it for that duration and shift.
@@ -381,12 +381,11 @@ void ChoisirDureeCours()
 
 bool TousCoursDeFrequence(const std::vector<uint32_t>& cours, uint8_t periode, uint8_t choixSemaine)
 {
-    TCours* h = TableCoursCourante();
-    if (!h)
+    if (!TableCoursCourante())
         return false;
-    XiPositionGuard garde(h);
     return std::all_of(cours.begin(), cours.end(), [&](uint32_t c) {
-        return !XiLireArticle(h, c) || (h->Periode == periode && h->ChoixSemaine == choixSemaine);
+        TCours k{};
+        return !LireCours(c, k) || (k.Periode == periode && k.ChoixSemaine == choixSemaine);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "courses/EtatsSuppressionCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/FiltresCours.h"
@@ -684,14 +685,12 @@ uint32_t FiltrerCoursNonSupprimables(std::vector<uint32_t>& cours, std::string& 
     if (!h)
         return 0;
     uint32_t horsDomaine = 0;
-    {
-        XiPositionGuard garde(h);
-        std::erase_if(cours, [&](uint32_t c) {
-            const bool hors = XiLireArticle(h, c) && (h->DomainePotentiel & SemainesPeriodeActiveCours()).EstVide();
-            horsDomaine += hors ? 1 : 0;
-            return hors;
-        });
-    }
+    std::erase_if(cours, [&](uint32_t c) {
+        TCours k{};
+        const bool hors = LireCours(c, k) && (k.DomainePotentiel & SemainesPeriodeActiveCours()).EstVide();
+        horsDomaine += hors ? 1 : 0;
+        return hors;
+    });
     const uint32_t autres = FiltrerCoursNonTraitables(cours, texte);
     if (horsDomaine > 0) {
         if (autres == 0)

@@ -1,4 +1,5 @@
 #include "courses/PeriodesCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "courses/SelectionCours.h"
 #include "courses/WinAffCours.h"
@@ -132,15 +133,12 @@ void RetirerCoursFilsSelection()
 TChoixPeriodesCours CumulerSemainesCours(const std::vector<uint32_t>& cours)
 {
     TChoixPeriodesCours choix;
-    TCours* h = TableCoursCourante();
-    if (!h)
-        return choix;
-    XiPositionGuard garde(h);
     for (uint32_t c : cours) {
-        if (!XiLireArticle(h, c))
+        TCours k{};
+        if (!LireCours(c, k))
             continue;
-        const size_t r = Rang(h->Calendrier);
-        const S d = h->DomainePotentiel;
+        const size_t r = Rang(k.Calendrier);
+        const S d = k.DomainePotentiel;
         if (d == S::Toutes())
             choix.AnneeComplete[r] = true;
         if (!choix.Utilise[r]) {
@@ -156,16 +154,13 @@ TChoixPeriodesCours CumulerSemainesCours(const std::vector<uint32_t>& cours)
 
 uint8_t CouverturePeriodeSelection(uint32_t rang, const TypeDomaineHebdomadaire& semaines)
 {
-    TCours* h = TableCoursCourante();
-    if (!h)
-        return 0;
-    XiPositionGuard garde(h);
     uint32_t duRang = 0, touchant = 0;
     for (uint32_t c : SelectionPeriodes()) {
-        if (!XiLireArticle(h, c) || Rang(h->Calendrier) != rang)
+        TCours k{};
+        if (!LireCours(c, k) || Rang(k.Calendrier) != rang)
             continue;
         ++duRang;
-        if (!(h->DomainePotentiel & semaines).EstVide())
+        if (!(k.DomainePotentiel & semaines).EstVide())
             ++touchant;
     }
     return touchant == 0 ? 0 : touchant < duRang ? 1 : 2;
@@ -173,15 +168,14 @@ uint8_t CouverturePeriodeSelection(uint32_t rang, const TypeDomaineHebdomadaire&
 
 bool ChoixPeriodesValide(const TChoixPeriodesCours& choix)
 {
-    TCours* h = TableCoursCourante();
-    if (!h)
+    if (!TableCoursCourante())
         return false;
-    XiPositionGuard garde(h);
     for (uint32_t c : SelectionPeriodes()) {
-        if (!XiLireArticle(h, c))
+        TCours k{};
+        if (!LireCours(c, k))
             continue;
-        const size_t r = Rang(h->Calendrier);
-        if (choix.Utilise[r] && choix.Communes[r].EstVide() && (h->DomainePotentiel & choix.Partielles[r]).EstVide())
+        const size_t r = Rang(k.Calendrier);
+        if (choix.Utilise[r] && choix.Communes[r].EstVide() && (k.DomainePotentiel & choix.Partielles[r]).EstVide())
             return false;
     }
     return true;
@@ -526,19 +520,16 @@ void InscrirePeriodesCours()
         IsolerCoursSurSemaines(semaines);
     };
     CrochetsDesRoutinesCours().DepersonnalisationSansSuperposition = [](uint32_t pere) {
-        TCours* h = TableCoursCourante();
-        if (!h)
-            return true;
-        XiPositionGuard garde(h);
-        if (!XiLireArticle(h, pere) || !CoursEstPlace(*h))
+        TCours h{};
+        if (!LireCours(pere, h) || !CoursEstPlace(h))
             return true;
         TCasesMarquees sansMarques(false);
         TAnalyseurSuperposition analyseur(0);
         TOccupationCours occupation;
-        occupation.Place = h->Place;
-        occupation.Duree = h->Duree;
-        occupation.Periode = h->Periode;
-        occupation.Semaines = h->DomaineCours;
+        occupation.Place = h.Place;
+        occupation.Duree = h.Duree;
+        occupation.Periode = h.Periode;
+        occupation.Semaines = h.DomaineCours;
         return analyseur.Analyser(pere, occupation, MasquePeriodes) == 0;
     };
 }

@@ -2,6 +2,7 @@
 // duplicated and emptied, a partition dropped. The window only reads the user's gestures.
 
 #include "courses/SeancesCoursComplexe.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -181,16 +182,12 @@ bool BlocALaLigne(int32_t premiere, int32_t nombre, uint8_t demi, int32_t ligne,
 
 uint32_t SeanceALaLigne(uint32_t pere, uint32_t professeur, int32_t ligne, uint8_t demiCliquee)
 {
-    TCours* h = TableCoursCourante();
-    if (h == nullptr)
-        return 0;
-    XiPositionGuard garde(h);
     std::vector<uint32_t> fils = ListerCoursFils(pere);
     std::sort(fils.begin(), fils.end());
     for (uint32_t f : fils) {
-        if (!XiLireArticle(h, f))
+        TCours c{};
+        if (!LireCours(f, c))
             continue;
-        const TCours c = *h;
         const uint8_t demi = c.Periode == PeriodeCours::SemaineA ? 0 : c.Periode == PeriodeCours::SemaineB ? 1 : 2;
         if (BlocALaLigne(int32_t(c.Place), int32_t(c.Duree), demi, ligne, demiCliquee) &&
             ChercherRelationDansSemaines(GenreRessource::Professeur, professeur, f, true, false, S::Toutes()))
@@ -208,12 +205,12 @@ bool RessourceViaGroupeSeulement(uint8_t genre, uint32_t ressource, uint32_t cou
     if (ChercherRelationDansSemaines(genre, ressource, cours, true, false, semaines))
         return false;
     // No link of its own: a component of one of the course's groups.
-    TCours* h = TableCoursCourante();
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return false;
     TListesParGenre listes{};
-    ListerRessourcesDuCoursCourantParGenre(false, false, false, listes, semaines);
+    if (!SurCours(cours, false, [&] {
+            ListerRessourcesDuCoursCourantParGenre(false, false, false, listes, semaines);
+            return true;
+        }))
+        return false;
     bool via = false;
     const TListeCardinaux& groupes = listes[GenreRessource::Groupe];
     for (uint32_t i = 0; i < groupes.Nombre && !via; ++i)
@@ -577,12 +574,7 @@ void ViderSeanceCourante(uint16_t options)
         for (TListeCardinaux& l : listes)
             LibererListeCardinaux(l);
         TCours lu{};
-        {
-            TCours* h = TableCoursCourante();
-            XiPositionGuard garde(h);
-            if (XiLireArticle(h, pere))
-                lu = *h;
-        }
+        LireCours(pere, lu);
         if ((options & OptionVidage::Matiere) && lu.Matiere != 0 && ChercherCours(seance))
             FixerMatiereCoursCourant(lu.Matiere);
         OublierPrecisionsSeanceVidee(pere, professeur, options);

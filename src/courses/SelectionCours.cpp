@@ -1,4 +1,5 @@
 #include "courses/SelectionCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "courses/CrochetsCommandesCours.h"
 #include "datafile/Xi.h"
@@ -209,13 +210,7 @@ std::string TexteCoursCourant()
 
 std::string TexteCours(uint32_t cours)
 {
-    TCours* h = TableCoursCourante();
-    if (!h || cours == 0)
-        return {};
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return {};
-    return TexteCoursCourant();
+    return SurCours(cours, std::string{}, [] { return TexteCoursCourant(); });
 }
 
 void ActualiserGrilleSelection()

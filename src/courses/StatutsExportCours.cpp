@@ -1,4 +1,5 @@
 #include "courses/StatutsExportCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/SemainesCours.h"
 
 #include "courses/FiltresCours.h"
@@ -93,17 +94,16 @@ void MettreAJourCles(std::string_view colonne) { MettreAJourClesSurColonnes({col
 template <class Test>
 bool Tous(const std::vector<uint32_t>& cours, bool sauterIllisibles, Test test)
 {
-    TCours* h = TableCoursCourante();
-    if (!h)
+    if (!TableCoursCourante())
         return false;
-    XiPositionGuard garde(h);
     for (uint32_t c : cours) {
-        if (!XiLireArticle(h, c)) {
+        TCours k{};
+        if (!LireCours(c, k)) {
             if (sauterIllisibles)
                 continue;
             return false;
         }
-        if (!test(*h))
+        if (!test(k))
             return false;
     }
     return true;

@@ -368,9 +368,7 @@ void TBlocShape::paintEvent(QPaintEvent*)
         if (!FBloc->MatiereFiltree(Matiere) && (FGenre == GenreBloc::Journee || FGenre == GenreBloc::AbsencesClasse)) {
             fond = CouleurDeMatiere(Matiere);
             if (BaseAvecPlusieursSites() && ChoixCouleurSites(GenreRessource)) {
-                TCours* c = TableCoursCourante();
-                XiPositionGuard garde(c);
-                const uint32_t site = c != nullptr && XiLireArticle(c, cours) ? SiteDuCours(vue.Semaines) : 0;
+                const uint32_t site = SiteDeCours(cours, vue.Semaines);
                 fond = site != 0 ? static_cast<TColor>(CouleurDuSite(site)) : clSilver;
             }
         }

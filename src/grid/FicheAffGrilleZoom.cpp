@@ -70,12 +70,12 @@ bool AuMoinsDeuxCoursPlaces(uint8_t genre, uint32_t ressource)
     if (cadre::Handle(TableCours) == nullptr)
         return false;
     int32_t places = 0;
-    ParcourirCoursDeRessourceParStatuts(genre, ressource, TousStatutsCours, SemainesCourantes(), {}, [&] {
-        const TCours* c = TableCoursCourante();
-        if (c != nullptr && CoursEstPlace(*c))
-            ++places;
-        return places >= 2 ? 1 : 0;
-    });
+    ParcourirCoursDeRessourceEnPlace(genre, ressource, TousStatutsCours, SemainesCourantes(), {},
+                                     [&](const TCoursEnPlace& v) {
+                                         if (CoursEstPlace(*v.C))
+                                             ++places;
+                                         return places >= 2 ? 1 : 0;
+                                     });
     return places >= 2;
 }
 

@@ -211,10 +211,11 @@ void TGrilleZoomComplexe::ChangerFrequence()
 void TGrilleZoomComplexe::Modifier(Modification quoi)
 {
     TBloc* bloc = BlocSelection();
-    TCours* c = TableCoursCourante();
     const uint32_t cours = FCoursCourant;
-    if (Occupe != 0 || bloc == nullptr || c == nullptr || cours == 0 || !XiLireArticle(c, cours))
+    TCours lu{};
+    if (Occupe != 0 || bloc == nullptr || cours == 0 || !LireCours(cours, lu))
         return;
+    const TCours* c = &lu;
     const uint32_t place = bloc->Place, duree = bloc->Duree;
     const uint8_t periode = bloc->Semaine;
     const bool masquerALaFin = quoi != Modification::Deplacement;
@@ -287,46 +288,41 @@ void TGrilleZoomComplexe::Modifier(Modification quoi)
         MasquerSelection();
         MettreAJourCoursDansLesGrilles(cours, false);
         Fin fin{Occupe, cours};
-        XiLireArticle(c, cours);
+        LireCours(cours, lu);
+        // The alternation is worked out with the course current, its new week kind in the work record.
         switch (quoi) {
         case Modification::Frequence:
-            if (CoursEstPlace(*c))
-                ::PlacerCours(cours, c->Etat, c->EstExtrait != 0, c->Place, periode, SemainesCoursCourant(), true);
-            XiLireArticle(c, cours);
-            c->Periode = periode;
-            c->Alternance = AlternanceEffectiveCoursCourant();
-            XiModifier(c);
+            if (CoursEstPlace(lu))
+                ::PlacerCours(cours, lu.Etat, lu.EstExtrait != 0, lu.Place, periode, SemainesCours(cours), true);
+            ModifierCours(cours, [&](TCours& m) {
+                m.Periode = periode;
+                m.Alternance = AlternanceEffectiveCoursCourant();
+            });
             break;
         case Modification::Duree: {
-            const uint8_t etat = c->Etat;
-            const bool etaitPlace = CoursEstPlace(*c);
-            const TypeDomaineHebdomadaire semaines = SemainesCoursCourant();
-            ::PlacerCours(cours, EtatCours::NonPlace, c->EstExtrait != 0, PlacesSemaineGc(), c->Periode, semaines,
+            const uint8_t etat = lu.Etat;
+            const bool etaitPlace = CoursEstPlace(lu);
+            const TypeDomaineHebdomadaire semaines = SemainesCours(cours);
+            ::PlacerCours(cours, EtatCours::NonPlace, lu.EstExtrait != 0, PlacesSemaineGc(), lu.Periode, semaines,
                                true);
-            XiLireArticle(c, cours);
-            c->Duree = duree;
-            XiModifier(c);
+            ModifierCours(cours, [&](TCours& m) { m.Duree = duree; });
             InvaliderDureesCours();
-            XiLireArticle(c, cours);
-            if (etaitPlace)
-                ::PlacerCours(cours, etat, c->EstExtrait != 0, placeSeance, periode, semaines, true);
+            if (etaitPlace && LireCours(cours, lu))
+                ::PlacerCours(cours, etat, lu.EstExtrait != 0, placeSeance, periode, semaines, true);
             MarquerToutesLesRessourcesAMettreAJour();
             break;
         }
         case Modification::Deplacement: {
             TCours pere{};
-            const uint8_t etat = LireCours(c->CoursPere, pere) ? pere.Etat : EtatCours::Pose;
-            XiLireArticle(c, cours);
-            ::PlacerCours(cours, etat, c->EstExtrait != 0, placeSeance, periode, SemainesCoursCourant(), true);
-            XiLireArticle(c, cours);
-            c->Alternance = AlternanceEffectiveCoursCourant();
-            XiModifier(c);
+            const uint8_t etat = LireCours(lu.CoursPere, pere) ? pere.Etat : EtatCours::Pose;
+            ::PlacerCours(cours, etat, lu.EstExtrait != 0, placeSeance, periode, SemainesCours(cours), true);
+            ModifierCours(cours, [](TCours& m) { m.Alternance = AlternanceEffectiveCoursCourant(); });
             MarquerRessourcesDuCoursCourantAMettreAJour();
             break;
         }
         }
-        if (quoi != Modification::Duree && editeur.AfficherAlternance && XiLireArticle(c, cours))
-            editeur.AfficherAlternance(c->Alternance);
+        if (quoi != Modification::Duree && editeur.AfficherAlternance && LireCours(cours, lu))
+            editeur.AfficherAlternance(lu.Alternance);
     });
 
     // 5. The editor's buttons, the base, and the repartition.

@@ -6,6 +6,7 @@
 #include "framework/base/DateUtils.h"
 #include "grid/Blocs.h"
 #include "model/records/Cours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/GenresRessources.h"
@@ -288,16 +289,15 @@ void TVokJourneeRessource::RetirerDesLignes(uint32_t cours)
         RetirerDeListeTriee(cours, l);
 }
 
-bool TVokJourneeRessource::CoursMontrable(uint32_t cours, uint32_t& place, uint32_t& duree)
+bool TVokJourneeRessource::CoursMontrable(const TCours& c, uint32_t cours, uint32_t& place, uint32_t& duree)
 {
-    TCours* c = TableCoursCourante();
-    if (c == nullptr || c->Parente == ParenteCours::Pere)
+    if (c.Parente == ParenteCours::Pere)
         return false;
-    const uint8_t statut = c->StatutCours;
-    const uint8_t periode = c->Periode;
-    const TypeDomaineHebdomadaire semainesCours = c->DomaineCours.EstVide() ? c->DomainePotentiel : c->DomaineCours;
+    const uint8_t statut = c.StatutCours;
+    const uint8_t periode = c.Periode;
+    const TypeDomaineHebdomadaire semainesCours = c.DomaineCours.EstVide() ? c.DomainePotentiel : c.DomaineCours;
     // A son's state is its father's.
-    const uint8_t etat = c->Parente == ParenteCours::Fils ? EtatCoursDe(cours) : c->Etat;
+    const uint8_t etat = c.Parente == ParenteCours::Fils ? EtatCoursDe(cours) : c.Etat;
     if (etat != EtatCours::Impose && etat != EtatCours::ToujoursPose && etat != EtatCours::Pose)
         return false;
     if ((StatutsMontres() & (1u << statut)) == 0 || !Rencontre(semainesCours, FSemaines))
@@ -345,7 +345,7 @@ void TVokJourneeRessource::AjouterCoursDeRessource(uint8_t genre, uint32_t resso
     ParcourirCoursDeRessourceParStatuts(genre, ressource, statuts, FSemaines, {}, [&]() -> int32_t {
         uint32_t place = 0, duree = 0;
         const uint32_t cours = XiNumeroCourant(c);
-        if (CoursMontrable(cours, place, duree))
+        if (CoursMontrable(*c, cours, place, duree))
             EntrerDansLignes(cours, place, duree);
         return 0;
     });
@@ -572,20 +572,18 @@ void TVokJourneeRessource::MettreAJourUnCours(uint32_t cours, bool ajouter)
                 EntrerDansLignes(o.Cours, o.Place, o.Duree);
         return;
     }
-    TCours* c = TableCoursCourante();
+    TCours k{};
     uint32_t place = 0, duree = 0;
-    if (XiLireArticle(c, cours) && CoursMontrable(cours, place, duree))
+    if (LireCours(cours, k) && CoursMontrable(k, cours, place, duree))
         EntrerDansLignes(cours, place, duree);
 }
 
 void TVokJourneeRessource::MettreAJourCours(uint32_t cours, bool ajouter)
 {
-    TCours* c = TableCoursCourante();
-    if (!FActif || c == nullptr || FLignes.empty())
+    TCours k{};
+    if (!FActif || FLignes.empty() || !LireCours(cours, k))
         return;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return;
+    const TCours* c = &k;
     if ((StatutsMontres() & (1u << c->StatutCours)) == 0)
         return;
     const TPlaceCours p = PlaceDeCoursDansSemaine(cours);

@@ -22,6 +22,7 @@
 #include <vector>
 
 class IGrilleJournees;
+struct TCours;
 class TCustomGrille;
 
 // Grid kinds: 1 teacher, 2 group, 3 class, 4 part of class, 5 room, 6 student.
@@ -135,8 +136,8 @@ private:
     bool MemeJour(uint32_t ligneA, uint32_t ligneB) const;
     void AjouterCoursDeRessource(uint8_t genre, uint32_t ressource);
     void AjouterSeancesComplexes(uint8_t genre, uint32_t ressource);
-    // Whether the current course record may be shown in the column, with its place in the week.
-    bool CoursMontrable(uint32_t cours, uint32_t& place, uint32_t& duree);
+    // Whether course `cours`, as read in `c`, may be shown in the column, with its place in the week.
+    bool CoursMontrable(const TCours& c, uint32_t cours, uint32_t& place, uint32_t& duree);
     void EntrerDansLignes(uint32_t cours, uint32_t place, uint32_t duree);
     void RetirerDesLignes(uint32_t cours);
     void FusionnerOccupation();

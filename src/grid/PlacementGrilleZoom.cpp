@@ -21,6 +21,7 @@
 #include "model/courses/CoursPartageantRessources.h"
 #include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/FamilleCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -216,12 +217,11 @@ std::string TGrilleZoom::CleConfirmation() const
 void TGrilleZoom::PlacerCours()
 {
     TBloc* bloc = BlocSelection();
-    TCours* c = TableCoursCourante();
-    if (Occupe != 0 || bloc == nullptr || c == nullptr || FCoursCourant == 0)
-        return;
     const uint32_t cours = FCoursCourant;
-    if (!XiLireArticle(c, cours))
+    TCours k{};
+    if (Occupe != 0 || bloc == nullptr || cours == 0 || !LireCours(cours, k))
         return;
+    const TCours* c = &k;
     const auto& crochets = CrochetsDesCommandesGrille();
     struct Rafraichir {
         ~Rafraichir()
@@ -249,7 +249,7 @@ void TGrilleZoom::PlacerCours()
     const uint8_t a = bloc->Semaine;
     const TypeDomaineHebdomadaire domaine = SemainesGrille();
     // The effective weeks are whole periods: only those in the domain count.
-    const TypeDomaineHebdomadaire w = SemainesEffectivesCoursCourant(domaine, false, true) & domaine;
+    const TypeDomaineHebdomadaire w = SemainesEffectivesDe(k, domaine, false, true) & domaine;
     const TypeDomaineHebdomadaire g = w & SemainesDuDemiGz(a);
     const bool annee = DomaineToutesSemaines(domaine);
     const std::vector<std::string> actives = annee ? std::vector<std::string>{} : PeriodesCalendrierGz(Calendrier(), domaine, false);
@@ -264,13 +264,11 @@ void TGrilleZoom::PlacerCours()
     if (c->Parente == ParenteCours::Pere && a == PeriodeCours::SemaineAB) {
         bool incompatible = false;
         for (uint32_t fils : ListerCoursFils(cours)) {
-            const TypeDomaineHebdomadaire sf = SemainesEffectivesCours(fils, g, false, true);
-            TCours* f = TableCoursCourante();
-            XiPositionGuard garde(f);
-            if (XiLireArticle(f, fils) && f->Periode <= PeriodeCours::SemaineB && (sf & SemainesDuDemiGz(f->Periode)).EstVide())
+            TCours f{};
+            if (LireCours(fils, f) && f.Periode <= PeriodeCours::SemaineB &&
+                (SemainesEffectivesDe(f, g, false, true) & SemainesDuDemiGz(f.Periode)).EstVide())
                 incompatible = true;
         }
-        XiLireArticle(c, cours);
         if (incompatible) {
             RefuserSurPeriodes(annee, actives, "WinGrillSemaineIncompatibleFils",
                                "WinGrillSemaineIncompatibleFilsDomaineActif",
@@ -310,7 +308,6 @@ void TGrilleZoom::PlacerCours()
         occupation.Periode = a;
         occupation.Semaines = g;
         drapeaux = analyseur.Analyser(cours, occupation, proteges ? 143 : 140);
-        XiLireArticle(c, cours);
         for (const auto& [drapeau, cle] : {std::pair{DrapeauSuperposition::SalleSaturee,
                                                      "WinGrillPlacementImpossibleCarSaturationGroupeSalles"},
                                            std::pair{DrapeauSuperposition::HorsCalendrier,
@@ -322,28 +319,25 @@ void TGrilleZoom::PlacerCours()
                 return;
             }
         retires = CoursARetirer(cours, p, l, g);
-        XiLireArticle(c, cours);
         avecT = !retires.empty();
     }
     // 11. The confirmation.
     uint32_t tw = 0, fixes = 0, verrouilles = 0;
     bool x = false;
     for (uint32_t r : retires) {
-        if (!SemainesEffectivesCours(r, w, false, false).EstVide())
-            ++tw;
-        TCours* t = TableCoursCourante();
-        XiPositionGuard garde(t);
-        if (!XiLireArticle(t, r))
+        TCours t{};
+        if (!LireCours(r, t))
             continue;
-        fixes += t->Etat == EtatCours::ToujoursPose ? 1 : 0;
-        verrouilles += t->Etat == EtatCours::Impose ? 1 : 0;
-        x = x || t->Parente == ParenteCours::Fils || t->StatutCours != StatutCours::Enseignement ||
-            t->Calendrier != c->Calendrier;
+        if (!SemainesEffectivesDe(t, w, false, false).EstVide())
+            ++tw;
+        fixes += t.Etat == EtatCours::ToujoursPose ? 1 : 0;
+        verrouilles += t.Etat == EtatCours::Impose ? 1 : 0;
+        x = x || t.Parente == ParenteCours::Fils || t.StatutCours != StatutCours::Enseignement ||
+            t.Calendrier != c->Calendrier;
     }
-    XiLireArticle(c, cours);
     if (verrouilles == 0 && (drapeaux & (DrapeauSuperposition::Impose | DrapeauSuperposition::ToujoursPose)) != 0)
         verrouilles = 1;
-    const bool cl = SemainesEffectivesCoursCourant(domaine, false, true) != SemainesEffectivesCoursCourant(domaine, false, false);
+    const bool cl = SemainesEffectivesDe(k, domaine, false, true) != SemainesEffectivesDe(k, domaine, false, false);
     const bool out = !((c->DomainePotentiel & InfosBase().SemainesAnnee) - w).EstVide();
     const bool fx = c->Etat == EtatCours::ToujoursPose;
 
@@ -417,9 +411,11 @@ void TGrilleZoom::PlacerCours()
         MasquerSelection();
         return;
     }
-    XiLireArticle(c, cours);
+    // The dialogs let the user work on: the course as it now is.
+    if (!LireCours(cours, k))
+        return;
     const TPlaceCours avant = PlaceDeCoursDansSemaine(cours);
-    if (CoursEstPlace(*c) && avant.Place == p && c->Periode == a)
+    if (CoursEstPlace(k) && avant.Place == p && k.Periode == a)
         return;
     ExecuterSousPatience(TrGz("WinGrillTraitementEnCours"), [&] {
         ++Occupe;
@@ -430,17 +426,14 @@ void TGrilleZoom::PlacerCours()
         const bool modeCalcul = jeu != nullptr && jeu->EnModeCalcul;
         if (jeu != nullptr && modeCalcul)
             jeu->ModeCalcul(false);
-        XiLireArticle(c, cours);
-        if (a != c->Periode &&
-            (a == PeriodeCours::SemaineAB || (a == PeriodeCours::SemaineA && c->ChoixSemaine != 1) ||
-             (a == PeriodeCours::SemaineB && c->ChoixSemaine != 2))) {
-            c->ChoixSemaine = 3;
-            XiModifier(c);
-        }
+        if (a != k.Periode &&
+            (a == PeriodeCours::SemaineAB || (a == PeriodeCours::SemaineA && k.ChoixSemaine != 1) ||
+             (a == PeriodeCours::SemaineB && k.ChoixSemaine != 2)))
+            ModifierCours(cours, [](TCours& m) { m.ChoixSemaine = 3; });
         EvaluerPlacesCours(domaine);
-        XiLireArticle(c, cours);
-        const uint8_t etat = CoursEstPlace(*c) ? c->Etat : EtatCours::Pose;
-        ::PlacerCours(cours, etat, c->EstExtrait != 0, p, a, w, true);
+        LireCours(cours, k);
+        const uint8_t etat = CoursEstPlace(k) ? k.Etat : EtatCours::Pose;
+        ::PlacerCours(cours, etat, k.EstExtrait != 0, p, a, w, true);
         if (jeu != nullptr && modeCalcul)
             jeu->ModeCalcul(true);
         if (crochets.MettreAJourSubstitutionsCours)
@@ -558,10 +551,11 @@ int32_t ConfirmerPoseSubstitut(const TRefusPoseSubstitut& refus, int32_t mode, c
 void TGrilleZoom::ChangerDuree()
 {
     TBloc* bloc = BlocSelection();
-    TCours* c = TableCoursCourante();
-    if (Occupe != 0 || bloc == nullptr || c == nullptr || FCoursCourant == 0 || !XiLireArticle(c, FCoursCourant))
-        return;
     const uint32_t cours = FCoursCourant;
+    TCours k{};
+    if (Occupe != 0 || bloc == nullptr || cours == 0 || !LireCours(cours, k))
+        return;
+    const TCours* c = &k;
     const auto& crochets = CrochetsDesCommandesGrille();
     if (GenreContexteCours() == 3) {
         MettreAJourCoursDansLesGrilles(cours, false);
@@ -586,7 +580,7 @@ void TGrilleZoom::ChangerDuree()
             question = TrGz("WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodeActive") + FinLigneGz +
                        TrGz("WinAffCoursConfirmezModification");
         }
-    } else if (SemainesEffectivesCoursCourant(domaine, false, true) != SemainesEffectivesCoursCourant(domaine, false, false)) {
+    } else if (SemainesEffectivesDe(k, domaine, false, true) != SemainesEffectivesDe(k, domaine, false, false)) {
         titre = TitrePeriodesCloturees(PeriodesCalendrierGz(c->Calendrier, domaine, true)) + (fx ? FinLigneGz + TrGz("WinGrillCoursFixe") : "");
         question = TrGz("WinGrillLaDureeDuCoursEstChangeeUniquementSurPeriodesNonCloturees") + FinLigneGz +
                    TrGz("WinAffCoursConfirmezModification");
@@ -595,7 +589,6 @@ void TGrilleZoom::ChangerDuree()
         MasquerSelection();
         return;
     }
-    XiLireArticle(c, cours);
     const TPlaceCours avant = PlaceDeCoursDansSemaine(cours);
     const int32_t decalage = avant.Place < PlacesSemaineGz()
                                  ? static_cast<int32_t>(avant.Place) - static_cast<int32_t>(bloc->Place)
@@ -611,42 +604,35 @@ void TGrilleZoom::ChangerDuree()
         MasquerSelectionDansLesGrilles();
         MasquerSelection();
         MettreAJourCoursDansLesGrilles(cours, false);
-        XiLireArticle(c, cours);
-        const uint8_t etat = c->Etat;
-        const bool place0 = CoursEstPlace(*c);
-        const TypeDomaineHebdomadaire semaines = c->DomaineCours;
-        ::PlacerCours(cours, EtatCours::NonPlace, c->EstExtrait != 0, PlacesSemaineGz(), c->Periode,
-                           SemainesCoursCourant(), true);
-        XiLireArticle(c, cours);
-        c->Duree = duree;
-        XiModifier(c);
+        LireCours(cours, k);
+        const uint8_t etat = k.Etat;
+        const bool place0 = CoursEstPlace(k);
+        const TypeDomaineHebdomadaire semaines = k.DomaineCours;
+        ::PlacerCours(cours, EtatCours::NonPlace, k.EstExtrait != 0, PlacesSemaineGz(), k.Periode,
+                           SemainesCours(cours), true);
+        ModifierCours(cours, [&](TCours& m) { m.Duree = duree; });
         // The course lists sorted by length re-sort it; the cached length totals are stale.
         const auto& operations = CrochetsDesOperationsCours();
         if (operations.ClesDeTriSurColonne && operations.MettreAJourClesDeTriCours)
             if (const int32_t cles = operations.ClesDeTriSurColonne(1) & 6; cles != 0)
                 operations.MettreAJourClesDeTriCours(cles);
         InvaliderDureesCours();
-        XiLireArticle(c, cours);
+        LireCours(cours, k);
         // A father's sons keep their places in the week: their offsets follow its new start.
-        if (c->Parente == ParenteCours::Pere && decalage != 0)
-            for (uint32_t fils : ListerCoursFils(cours)) {
-                TCours* f = TableCoursCourante();
-                if (XiLireArticle(f, fils) && f->Place < PlacesSemaineGz()) {
-                    f->Place = static_cast<uint32_t>(std::max<int32_t>(static_cast<int32_t>(f->Place) + decalage, 0));
-                    XiModifier(f);
-                }
-            }
-        XiLireArticle(c, cours);
-        // A longer father may give its sons too many arrangements to regenerate them.
-        if (c->Parente == ParenteCours::Pere && c->CoursFilsVolatiles != 0 && TropDeCombinaisonsCoursVolatils() &&
-            XiLireArticle(c, cours)) {
-            c->CoursFilsVolatiles = 0;
-            XiModifier(c);
-        }
-        XiLireArticle(c, cours);
-        if (place0)
-            ::PlacerCours(cours, etat, c->EstExtrait != 0, place, demi, semaines, true);
-        XiLireArticle(c, cours);
+        if (k.Parente == ParenteCours::Pere && decalage != 0)
+            for (uint32_t fils : ListerCoursFils(cours))
+                if (TCours f{}; LireCours(fils, f) && f.Place < PlacesSemaineGz())
+                    ModifierCours(fils, [&](TCours& m) {
+                        m.Place = static_cast<uint32_t>(std::max<int32_t>(static_cast<int32_t>(m.Place) + decalage, 0));
+                    });
+        // A longer father may give its sons too many arrangements to regenerate them (counted with it
+        // current).
+        if (k.Parente == ParenteCours::Pere && k.CoursFilsVolatiles != 0 && ChercherCours(cours) &&
+            TropDeCombinaisonsCoursVolatils())
+            ModifierCours(cours, [](TCours& m) { m.CoursFilsVolatiles = 0; });
+        if (place0 && LireCours(cours, k))
+            ::PlacerCours(cours, etat, k.EstExtrait != 0, place, demi, semaines, true);
+        ChercherCours(cours);
         MarquerRessourcesDuCoursCourantAMettreAJour();
         ReafficherCoursModifie(cours, domaine, false);
         --Occupe;
@@ -658,10 +644,11 @@ void TGrilleZoom::ChangerDuree()
 void TGrilleZoom::ChangerFrequence()
 {
     TBloc* bloc = BlocSelection();
-    TCours* c = TableCoursCourante();
-    if (Occupe != 0 || bloc == nullptr || c == nullptr || FCoursCourant == 0 || !XiLireArticle(c, FCoursCourant))
-        return;
     const uint32_t cours = FCoursCourant;
+    TCours k{};
+    if (Occupe != 0 || bloc == nullptr || cours == 0 || !LireCours(cours, k))
+        return;
+    const TCours* c = &k;
     if (Calendrier() != CalendrierSansLibelle() && Calendrier() != c->Calendrier) {
         InformerGz(TrGz("WinGrillCalendrierDuCours") + " : " + LibelleDuCalendrier(c->Calendrier) + FinLigneGz +
                      TrGz("WinGrillCalendrierPeriodeActive") + " : " + LibelleDuCalendrier(Calendrier()),
@@ -678,14 +665,12 @@ void TGrilleZoom::ChangerFrequence()
         MasquerSelectionDansLesGrilles();
         MasquerSelection();
         MettreAJourCoursDansLesGrilles(cours, false);
-        XiLireArticle(c, cours);
-        if (CoursEstPlace(*c))
-            ::PlacerCours(cours, c->Etat, c->EstExtrait != 0, PlaceDeCoursDansSemaine(cours).Place, periode,
-                               SemainesEffectivesCoursCourant(domaine, false, true), true);
-        else if (c->Periode != periode) {
-            c->Periode = periode;
-            XiModifier(c);
-        }
+        LireCours(cours, k);
+        if (CoursEstPlace(k))
+            ::PlacerCours(cours, k.Etat, k.EstExtrait != 0, PlaceDeCoursDansSemaine(cours).Place, periode,
+                               SemainesEffectivesDe(k, domaine, false, true), true);
+        else if (k.Periode != periode)
+            ModifierCours(cours, [&](TCours& m) { m.Periode = periode; });
         ReafficherCoursModifie(cours, domaine, false);
         --Occupe;
     });
@@ -778,27 +763,16 @@ void TGrilleZoom::DemiBlocChange(TBloc* bloc)
 
 uint32_t TGrilleZoom::DureeMaximaleBloc(int32_t direction) const
 {
-    TCours* c = TableCoursCourante();
-    if (c == nullptr || FCoursCourant == 0)
-        return 0;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, FCoursCourant))
-        return 0;
-    return DureeExtensibleCoursCourant(direction < 0 ? -1 : 1, true, false, false, false);
+    return SurCours(FCoursCourant, uint32_t{0}, [direction] {
+        return DureeExtensibleCoursCourant(direction < 0 ? -1 : 1, true, false, false, false);
+    });
 }
 
 bool TGrilleZoom::PermissionRedimensionnement(int32_t direction) const
 {
-    TCours* c = TableCoursCourante();
-    if (c == nullptr || FCoursCourant == 0 || ModeConsultation())
-        return false;
     TCours copie{};
-    {
-        XiPositionGuard garde(c);
-        if (!XiLireArticle(c, FCoursCourant))
-            return false;
-        copie = *c;
-    }
+    if (FCoursCourant == 0 || ModeConsultation() || !LireCours(FCoursCourant, copie))
+        return false;
     if (direction == 1 || direction == 3)
         return copie.Duree > 1;
     const bool conseil = copie.StatutCours == StatutCours::ConseilDeClasse;
@@ -831,18 +805,15 @@ void TGrilleZoom::ReafficherCoursModifie(uint32_t cours, const TypeDomaineHebdom
 bool TGrilleZoom::PlacerEtAmenagerPermis()
 {
     TBloc* bloc = BlocSelection();
-    TCours* c = TableCoursCourante();
-    if (Occupe != 0 || bloc == nullptr || c == nullptr || FCoursCourant == 0)
+    TCours k{};
+    if (Occupe != 0 || bloc == nullptr || FCoursCourant == 0 || !LireCours(FCoursCourant, k))
         return false;
-    const uint32_t cours = FCoursCourant;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return false;
+    const TCours* c = &k;
     const uint32_t p = bloc->Place;
     const uint8_t a = bloc->Semaine;
     // The weeks of the active period, not the pane's own.
     const TypeDomaineHebdomadaire domaine = SemainesCourantes();
-    const TypeDomaineHebdomadaire w = SemainesEffectivesCoursCourant(domaine, false, true) & domaine;
+    const TypeDomaineHebdomadaire w = SemainesEffectivesDe(k, domaine, false, true) & domaine;
     const TypeDomaineHebdomadaire g = w & SemainesDuDemiGz(a);
     const bool annee = DomaineToutesSemaines(domaine);
     const uint32_t calendrier = CalendrierPlacerEtAmenager(Calendrier(), domaine);

@@ -1,4 +1,5 @@
 #include "lists/WinExtra.h"
+#include "model/courses/LectureCours.h"
 
 #include "lists/LignesListe.h"
 
@@ -171,10 +172,9 @@ uint32_t PlaceAbsolueCoursCourant(const TCours* c)
 {
     if (c->Parente != ParenteCours::Fils)
         return c->Place;
-    TCours* t = TableCoursCourante();
-    XiPositionGuard garde(t);
     const uint32_t decalage = c->Place;
-    return XiLireArticle(t, c->CoursPere) ? t->Place + decalage : decalage;
+    TCours pere{};
+    return LireCours(c->CoursPere, pere) ? pere.Place + decalage : decalage;
 }
 
 // Each son of the current father, current in turn, until the routine answers true; the father is current

@@ -1,4 +1,5 @@
 #include "repartition/PrecisionsRepartition.h"
+#include "model/courses/LectureCours.h"
 
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/ModesPrecisions.h"
@@ -137,9 +138,8 @@ uint8_t ModeEffectif(const TCours& c)
 
 uint32_t PereOuCours(uint32_t cours)
 {
-    TCours* t = TableCoursCourante();
-    if (t && XiLireArticle(t, cours) && t->Parente == ParenteCours::Fils && t->CoursPere != 0)
-        return t->CoursPere;
+    if (TCours t{}; LireCours(cours, t) && t.Parente == ParenteCours::Fils && t.CoursPere != 0)
+        return t.CoursPere;
     return cours;
 }
 

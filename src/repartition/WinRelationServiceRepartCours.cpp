@@ -1,5 +1,6 @@
 #include "repartition/WinRelationServiceRepartCours.h"
 #include "forecast/tables/TablePrevision.h"
+#include "model/courses/LectureCours.h"
 
 #include "lists/LignesListe.h"
 #include "repartition/WinRelationServiceRepartClasse.h"
@@ -183,12 +184,8 @@ void DeclarerTableRelationsServiceRepartCours(TNetBase& base)
         if (mode != ModeLectureArticle || XiNumeroCourant(r) == 0 || !e->lue ||
             e->lue->taille != TailleEnregistrementRelationServiceRepartCoursAvant12)
             return;
-        TCours* c = TableCoursCourante();
-        if (!c)
-            return;
-        XiPositionGuard garde(c);
-        if (XiLireArticle(c, r->NumeroCours)) {
-            r->Domaine = c->DomainePotentiel;
+        if (TCours c{}; LireCours(r->NumeroCours, c)) {
+            r->Domaine = c.DomainePotentiel;
             XiModifier(r);
         }
     };

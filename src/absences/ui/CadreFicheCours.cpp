@@ -1,4 +1,5 @@
 #include "absences/ui/CadreFicheCours.h"
+#include "model/courses/LectureCours.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
@@ -94,17 +95,7 @@ std::array<const TDiagnostics*, 2> StocksDiagnosticsCadre()
 
 bool StatutDeSubstitutCadre(uint8_t statut) { return statut >= StatutCours::Remplacement && statut <= StatutCours::Permanence; }
 
-bool LireCoursCadre(uint32_t cours, TCours& c)
-{
-    TCours* h = TableCoursCourante();
-    if (h == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return false;
-    c = *h;
-    return true;
-}
+bool LireCoursCadre(uint32_t cours, TCours& c) { return LireCours(cours, c); }
 
 } // namespace
 
@@ -381,10 +372,7 @@ void TCadreFicheCours::RemplirInformations()
     bool alterne = false;
     std::string frequence;
     if (existe) {
-        TCours* h = TableCoursCourante();
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, FCours))
-            frequence = TexteFrequenceCoursCourant(alterne);
+        frequence = SurCours(FCours, std::string{}, [&] { return TexteFrequenceCoursCourant(alterne); });
     }
     LabelValeurFrequence->setVisible(!frequence.empty());
     LabelValeurFrequence->setText(QString::fromStdString(frequence.empty() ? "" : "  -  " + frequence));

@@ -555,11 +555,11 @@ void TFicheGrilleAbsenceClasse::ModifierDuree()
     if (duree < 0)
         return;
     const TypeDomaineHebdomadaire semaines = SemainesGrilleAbsenceClasse();
-    TCours* t = TableCoursCourante();
-    XiPositionGuard garde(t);
     try {
-        if (XiLireArticle(t, cours))
+        SurCours(cours, false, [&] {
             EmploiDuTempsParSemaine().DeplacerCoursDansSemaines(semaines, PlaceCours(cours), false, uint32_t(duree));
+            return true;
+        });
     } catch (const std::exception&) {
         Refus();
     }

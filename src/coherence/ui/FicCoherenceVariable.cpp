@@ -1,4 +1,5 @@
 #include "coherence/ui/FicCoherenceVariable.h"
+#include "model/courses/LectureCours.h"
 
 #include "controls/buttons/QxCheckBox.h"
 #include "controls/forms/QxFormArrondie.h"
@@ -735,12 +736,8 @@ void TFormCoherenceVariable::ChangerDureeCours()
         changer(FCours, duree);
     // The combo shows the duration the course then has.
     const bool avant = std::exchange(FRemplissage, true);
-    TCours* c = TableCoursCourante();
-    if (c != nullptr) {
-        XiPositionGuard garde(c);
-        if (XiLireArticle(c, FCours))
-            SkinComboBoxDureeCours->setCurrentIndex(int32_t(c->Duree >= moins ? c->Duree - moins : 0));
-    }
+    if (TCours c{}; LireCours(FCours, c))
+        SkinComboBoxDureeCours->setCurrentIndex(int32_t(c.Duree >= moins ? c.Duree - moins : 0));
     FRemplissage = avant;
 }
 

@@ -1,4 +1,5 @@
 #include "courses/ui/CadreDetailCoursExportSOLVANE.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/SemainesCours.h"
 
 #include "controls/lists/QxSelecStd.h"
@@ -77,19 +78,16 @@ QString Texte(std::string_view cle) { return QString::fromStdString(TraduireCle(
 std::vector<uint32_t> CoursDeMemeIdentifiant(uint32_t cours)
 {
     std::vector<uint32_t> liste;
-    TCours* h = TableCoursCourante();
-    if (!h)
-        return liste;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return liste;
-    liste.push_back(cours);
-    ParcourirCoursDeMemeIdentifiant(
-        [&] {
-            liste.push_back(XiNumeroCourant(TableCoursCourante()));
-            return 0;
-        },
-        false);
+    // The walk starts from the current course.
+    SurCours(cours, 0, [&] {
+        liste.push_back(cours);
+        return ParcourirCoursDeMemeIdentifiant(
+            [&] {
+                liste.push_back(CoursCourant());
+                return 0;
+            },
+            false);
+    });
     std::sort(liste.begin(), liste.end());
     return liste;
 }
@@ -453,13 +451,12 @@ bool TCadreDetailCoursExportSOLVANE::ChargerCoursExport(uint32_t cours)
         FEtat->Recalcul.emplace(SuspendreRecalculEmploiDuTemps());
     }
     uint8_t statut = 2;
-    {
-        XiPositionGuard garde(h);
-        if (cours == 0 || !XiLireArticle(h, cours))
-            return false;
-        statut = h->StatutExportationSolvane;
-        FBloqueurs = uint16_t(EvaluerCoursCourant() & 0xFFFF);
-    }
+    if (!SurCours(cours, false, [&] {
+            statut = h->StatutExportationSolvane;
+            FBloqueurs = uint16_t(EvaluerCoursCourant() & 0xFFFF);
+            return true;
+        }))
+        return false;
     if ((FBloqueurs & MasqueBloqueursExport) != 0 || statut == 2)
         return false;
     const CrochetsDetailCoursExport& k = CrochetsDuDetailCoursExport();

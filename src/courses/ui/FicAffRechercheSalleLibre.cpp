@@ -640,15 +640,11 @@ TypeDiagnostics DiagnosticsTeintants()
 
 void TFicheAffRechercheSalleLibre::CalculerDiagnosticsDuCours()
 {
-    TCours* t = TableCoursCourante();
-    if (t == nullptr)
+    TCours k{};
+    if (!LireCours(FCours, k))
         return;
-    XiPositionGuard garde(t);
-    if (!XiLireArticle(t, FCours))
-        return;
-    const TypeDomaineHebdomadaire semainesCours = SemainesEffectivesCours(FCours, FRecherche.Semaines, false, true);
-    FSiteCours = SiteDuCours(FRecherche.Semaines);
-    XiLireArticle(t, FCours);
+    const TypeDomaineHebdomadaire semainesCours = SemainesEffectivesDe(k, FRecherche.Semaines, false, true);
+    FSiteCours = SiteDeCours(FCours, FRecherche.Semaines);
     const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
     // Read once per search: the paint only looks the answers up.
     if (!EvaluerPlacesCours(ContextePlacement(), FCours, ModeEvaluationCours::Normal, true, semainesCours, {}) ||

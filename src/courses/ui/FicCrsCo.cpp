@@ -220,12 +220,12 @@ std::string TexteCoursDuJourCoursComplexe(uint32_t pere)
     TCours c{};
     if (!LireCours(pere, c))
         return {};
-    TCours* h = TableCoursCourante();
     if (!PlaceCc(c)) {
         std::string duree;
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, pere))
+        SurCours(pere, false, [&] {
             TexteDureeCoursCourant(duree);
+            return true;
+        });
         return TraduireCle("FicCrsCoCoursNonPlaceDe") + " " + duree;
     }
     const uint32_t pas = PlacesParJourCc();
@@ -412,11 +412,8 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : TQxSkinFormArrondie(
     CBVerrouiller->SetChecked(!(c.Parente == ParenteCours::Pere && c.CoursFilsVolatiles != 0));
     {
         const auto& possibles = CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles;
-        TCours* h = TableCoursCourante();
-        XiPositionGuard garde(h);
-        XiLireArticle(h, CoursPere);
         SetTropDAgencements(c.Parente == ParenteCours::Pere && possibles && possibles() &&
-                            TropDeCombinaisonsCoursVolatils());
+                            SurCours(CoursPere, false, [] { return TropDeCombinaisonsCoursVolatils(); }));
     }
 
     GContextePere = CreerContexteCours();
@@ -644,9 +641,8 @@ void TFicheCoursComplexe::CollecterPartitions()
     InitialiserListeCardinaux(PartitionsUtilisees);
     TCours* h = TableCoursCourante();
     XiPositionGuard garde(h);
-    TypeDomaineHebdomadaire semainesPere = TypeDomaineHebdomadaire::Toutes();
-    if (XiLireArticle(h, CoursPere))
-        semainesPere = SemainesCoursCourant();
+    const TypeDomaineHebdomadaire semainesPere =
+        SurCours(CoursPere, TypeDomaineHebdomadaire::Toutes(), [] { return SemainesCoursCourant(); });
     for (uint32_t fils : ListerCoursFils(CoursPere)) {
         if (!XiLireArticle(h, fils))
             continue;
@@ -1101,12 +1097,9 @@ void TFicheCoursComplexe::AfficherAlternance(uint32_t alternance)
     if (IdentDAlternance(alternance) == IdentAlternanceParDefaut()) {
         // The default alternation: the session's number of weeks as an extra last item.
         int32_t semaines = 0;
-        if (GContexteSeance->Cours.Nombre == 1) {
-            TCours* c = TableCoursCourante();
-            XiPositionGuard garde(c);
-            if (XiLireArticle(c, GContexteSeance->Cours.Elements[0]))
-                semaines = NombreSemainesCoursCourant(SemainesCourantes());
-        }
+        if (GContexteSeance->Cours.Nombre == 1)
+            semaines = SurCours(GContexteSeance->Cours.Elements[0], 0,
+                                [] { return NombreSemainesCoursCourant(SemainesCourantes()); });
         ComboAlternance->addItem(QString::number(semaines), 0u);
         indice = ComboAlternance->count() - 1;
     }
@@ -1317,13 +1310,11 @@ bool TFicheCoursComplexe::FermerEditeur()
         return false;
     FFerme = true;
     TCours* h = TableCoursCourante();
-    if (h != nullptr && XiLireArticle(h, CoursPere)) {
+    if (TCours pere{}; LireCours(CoursPere, pere)) {
         EtatPrecisionsDuCours(CoursPere);
-        XiLireArticle(h, CoursPere);
-        const bool volatiles = !CBVerrouiller->Checked() && !TropDeCombinaisonsCoursVolatils();
-        XiLireArticle(h, CoursPere);
-        h->CoursFilsVolatiles = volatiles ? 1 : 0;
-        XiModifier(h);
+        const bool volatiles = !CBVerrouiller->Checked() &&
+                               !SurCours(CoursPere, false, [] { return TropDeCombinaisonsCoursVolatils(); });
+        ModifierCours(CoursPere, [volatiles](TCours& m) { m.CoursFilsVolatiles = volatiles ? 1 : 0; });
     }
     SelectionDepuisGrilleEditeur() = false;
     if (Grille != nullptr) {
@@ -1445,12 +1436,11 @@ void InscrireFicheCoursComplexe()
         if (f == nullptr)
             return;
         CrochetsDEditeurComplexe().ActualiserBoutonViderSeance();
-        TCours* h = TableCoursCourante();
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, f->CoursPere)) {
+        SurCours(f->CoursPere, false, [f] {
             const auto& possibles = CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles;
             f->SetTropDAgencements((!possibles || possibles()) && TropDeCombinaisonsCoursVolatils());
-        }
+            return true;
+        });
         f->ActualiserMultiListeCoursSelectionne();
         f->ActualiserListeSeances();
     };
@@ -1484,12 +1474,10 @@ uint32_t PremierCoursCc(const ContexteCours* x) { return x != nullptr && x->Cour
 
 bool TropDeCombinaisonsPereCc(uint32_t pere)
 {
-    TCours* h = TableCoursCourante();
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, pere))
-        return false;
-    const auto& possibles = CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles;
-    return (!possibles || possibles()) && TropDeCombinaisonsCoursVolatils();
+    return SurCours(pere, false, [] {
+        const auto& possibles = CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles;
+        return (!possibles || possibles()) && TropDeCombinaisonsCoursVolatils();
+    });
 }
 
 } // namespace
@@ -1700,12 +1688,8 @@ void TFicheCoursComplexe::ChoisirRessourceSeance(int32_t liste, bool nouvelle)
             else if (genre == GenreRessource::Partie) {
                 if ((etat & gdSelected) == 0)
                     p->setPen(Qt::black);
-                TypeDomaineHebdomadaire semainesPere = TypeDomaineHebdomadaire::Toutes();
-                if (TCours* h = TableCoursCourante()) {
-                    XiPositionGuard garde(h);
-                    if (XiLireArticle(h, pere))
-                        semainesPere = SemainesCoursCourant();
-                }
+                const TypeDomaineHebdomadaire semainesPere =
+                    SurCours(pere, TypeDomaineHebdomadaire::Toutes(), [] { return SemainesCoursCourant(); });
                 police.setBold(ChercherRelationDansSemaines(genre, c, pere, true, false, semainesPere));
             }
             p->setFont(police);

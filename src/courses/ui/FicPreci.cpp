@@ -1,4 +1,5 @@
 #include "courses/ui/FicPreci.h"
+#include "model/courses/LectureCours.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/buttons/QxSkinCheckBox.h"
@@ -119,26 +120,12 @@ struct TListeCours {
 
 TListeCours EnListe(const std::vector<uint32_t>& cours) { return TListeCours(cours); }
 
-bool LireCoursPreci(uint32_t cours, TCours& copie)
-{
-    TCours* h = TableCoursCourante();
-    if (h == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return false;
-    copie = *h;
-    return true;
-}
+bool LireCoursPreci(uint32_t cours, TCours& copie) { return LireCours(cours, copie); }
 
 // The engine's answer for a course made current.
 bool ModePossiblePourCours(uint32_t cours, uint8_t mode)
 {
-    TCours* h = TableCoursCourante();
-    if (h == nullptr)
-        return false;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, cours) && ModeRepartitionPossiblePrecisions(mode);
+    return SurCours(cours, false, [&] { return ModeRepartitionPossiblePrecisions(mode); });
 }
 
 uint8_t ModeDuCours(uint32_t cours)
@@ -374,10 +361,9 @@ TFichePrecisions::TFichePrecisions(const std::vector<uint32_t>& cours, QWidget* 
         IsolerCoursSurPeriode(EnListe(Cours), periode);
     PlusieursCours = Cours.size() > 1;
     if (!PlusieursCours && !Cours.empty()) {
-        TCours* h = TableCoursCourante();
-        XiPositionGuard garde(h);
-        PlusieursOccurrences = XiLireArticle(h, Cours.front()) &&
-                               CoursCourantAvecRessourceDeGenre(GenreRessource::Professeur, TypeDomaineHebdomadaire::Toutes());
+        PlusieursOccurrences = SurCours(Cours.front(), false, [] {
+            return CoursCourantAvecRessourceDeGenre(GenreRessource::Professeur, TypeDomaineHebdomadaire::Toutes());
+        });
     }
     HarmoniserNomsGroupe(Cours);
     GrilleRepartition = !PlusieursCours && !PlusieursOccurrences && !Cours.empty();
@@ -723,8 +709,7 @@ void TFichePrecisions::CliquerBoutonMode(uint8_t tag, bool etaitGrise)
     for (size_t i = 0; i < etats.size(); ++i) {
         if (modes[i] < 0 || uint8_t(modes[i]) == etats[i].Mode)
             continue;
-        XiPositionGuard garde(h);
-        if (!XiLireArticle(h, etats[i].Cours) || !FixerModeRepartitionCoursCourant(uint8_t(modes[i])))
+        if (!SurCours(etats[i].Cours, false, [&] { return FixerModeRepartitionCoursCourant(uint8_t(modes[i])); }))
             continue;
         if (cles)
             MettreAJourClesDeTriCours(6);
@@ -747,10 +732,11 @@ void TFichePrecisions::RafraichirRepartition()
         if (moteur.AppliquerRepartition)
             moteur.AppliquerRepartition();
     } else if (Cours.size() == 1) {
-        TCours* h = TableCoursCourante();
-        XiPositionGuard garde(h);
-        if (XiLireArticle(h, Cours.front()) && moteur.CalculerRepartition)
-            moteur.CalculerRepartition(ModeCommun);
+        if (moteur.CalculerRepartition)
+            SurCours(Cours.front(), false, [&] {
+                moteur.CalculerRepartition(ModeCommun);
+                return true;
+            });
     } else if (moteur.CalculerRepartitionSelection) {
         moteur.CalculerRepartitionSelection(ModeCommun);
     }
@@ -1109,9 +1095,11 @@ void TFichePrecisions::FormHide()
             InitialiserListeCardinaux(contexte.Cours);
             AjouterDansListeTrieeSansDoublon(c, contexte.Cours);
             ModeCommun = mode;
-            XiPositionGuard garde(h);
-            if (XiLireArticle(h, c) && moteur.CalculerRepartition)
-                moteur.CalculerRepartition(mode);
+            if (moteur.CalculerRepartition)
+                SurCours(c, false, [&] {
+                    moteur.CalculerRepartition(mode);
+                    return true;
+                });
             if (moteur.LibererListesRepartition)
                 moteur.LibererListesRepartition();
         }

@@ -2,6 +2,7 @@
 // between the grid, the view and the window, the session buttons, the lock and the print options.
 
 #include "courses/ui/FicVisuCoursComplexe.h"
+#include "model/courses/LectureCours.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include "controls/lists/QxMultiListe.h"
@@ -76,17 +77,7 @@ constexpr const char* TitresListesVcc[GenreNoeud::Nombre] = {"FicCrsCoMatieres",
                                                              "FicCrsCoGroupes",  "FicCrsCoClasses",
                                                              "FicCrsCoParties",  "FicCrsCoSalles"};
 
-bool LireVcc(uint32_t cours, TCours& copie)
-{
-    TCours* c = TableCoursCourante();
-    if (c == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return false;
-    copie = *c;
-    return true;
-}
+bool LireVcc(uint32_t cours, TCours& copie) { return LireCours(cours, copie); }
 
 bool DemanderVcc(const std::string& texte)
 {

@@ -1,4 +1,5 @@
 #include "courses/ui/FicheCoursComplexes.h"
+#include "model/courses/LectureCours.h"
 #include "repartition/AnnulationRepartition.h"
 
 #include "controls/buttons/QxSkinBouton.h"
@@ -197,18 +198,12 @@ std::vector<uint32_t> RessourcesDeGenre(uint32_t cours, uint8_t genre)
 std::vector<uint32_t> ListeCoursExtraitsComplexes()
 {
     std::vector<uint32_t> extraits;
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return extraits;
-    {
-        XiPositionGuard garde(c);
-        for (uint32_t n : cadre::NumerosDansIndex(c, IndexCours::Tri)) {
-            if (!XiLireArticle(c, n) || c->StatutCours != StatutCours::Enseignement || c->DansDomaine == 0 ||
-                c->EstExtrait == 0)
-                break;
-            if (c->Parente != ParenteCours::Fils)
-                extraits.push_back(n);
-        }
+    for (uint32_t n : cadre::NumerosDansIndex(TableCours, IndexCours::Tri)) {
+        TCours c{};
+        if (!LireCours(n, c) || c.StatutCours != StatutCours::Enseignement || c.DansDomaine == 0 || c.EstExtrait == 0)
+            break;
+        if (c.Parente != ParenteCours::Fils)
+            extraits.push_back(n);
     }
     std::erase_if(extraits, [](uint32_t n) {
         return ParenteCoursDe(n) != ParenteCours::Pere &&
@@ -657,10 +652,8 @@ void TFicheCoursComplexes::RemplirListeSeances()
             if (EstPere(fils))
                 continue;
             TCours c{};
-            TCours* table = TableCoursCourante();
-            if (table == nullptr || !XiLireArticle(table, fils))
+            if (!LireCours(fils, c))
                 continue;
-            c = *table;
             if (c.StatutCours != 0)
                 continue;
             std::vector<std::string> noms[5];
@@ -685,11 +678,8 @@ void TFicheCoursComplexes::RemplirListeSeances()
                           TraduireCle(semaines[std::min<uint8_t>(c.Periode, 2)]).c_str(), unsigned(fils));
             ligne.Cle = std::to_string(pere) + ligne.Cellules[C::Prof] + suffixe;
             ligne.Seance = fils;
-            {
-                XiPositionGuard garde(table);
-                ligne.SallesInsuffisantes =
-                    XiLireArticle(table, fils) && SallesTropPetitesPourCoursCourant(SemainesCourantes());
-            }
+            ligne.SallesInsuffisantes =
+                SurCours(fils, false, [] { return SallesTropPetitesPourCoursCourant(SemainesCourantes()); });
             lignes.emplace(ligne.Cle, std::move(ligne));
         }
     }
@@ -1244,10 +1234,8 @@ std::vector<uint32_t> CoursComplexesConcernes(bool selection)
         const TListeCardinaux& l = ContexteCoursCourant().Cours;
         for (uint32_t i = 0; i < l.Nombre; ++i) {
             uint32_t c = l.Elements[i];
-            TCours* table = TableCoursCourante();
-            if (ParenteCoursDe(c) == ParenteCours::Fils && table != nullptr && XiLireArticle(table, c) &&
-                table->CoursPere != 0)
-                c = table->CoursPere;
+            if (TCours k{}; ParenteCoursDe(c) == ParenteCours::Fils && LireCours(c, k) && k.CoursPere != 0)
+                c = k.CoursPere;
             cours.push_back(c);
         }
     } else {

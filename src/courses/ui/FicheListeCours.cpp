@@ -1,4 +1,5 @@
 #include "courses/ui/FicheListeCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "controls/lists/FormAffichageVOK.h"
 #include "controls/lists/QxSkinListe.h"
@@ -469,12 +470,11 @@ void TFicheListeCours::SourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifi
             FArreterSTS = Programmer(this, 500, [this, cours, diagnostics] {
                 FArreterSTS = nullptr;
                 FermerBoiteSTS();
-                TCours* t = TableCoursCourante();
-                if (!t)
-                    return;
-                XiPositionGuard g(t);
-                if (XiLireArticle(t, cours) && CrochetsDeLaFicheListeCours().CreerBoiteSTS)
-                    FBoiteSTS = CrochetsDeLaFicheListeCours().CreerBoiteSTS(diagnostics, QCursor::pos());
+                if (CrochetsDeLaFicheListeCours().CreerBoiteSTS)
+                    SurCours(cours, false, [&] {
+                        FBoiteSTS = CrochetsDeLaFicheListeCours().CreerBoiteSTS(diagnostics, QCursor::pos());
+                        return true;
+                    });
             });
         }
     }

@@ -3,6 +3,7 @@
 // confirmed before the session is changed and the view told.
 
 #include "courses/ui/WinGComp.h"
+#include "model/courses/LectureCours.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include "controls/gfx/TexteTraduit.h"
@@ -55,17 +56,7 @@ TypeDomaineHebdomadaire SemainesDuGenreWg(uint8_t periode)
                                                : TypeDomaineHebdomadaire::Toutes();
 }
 
-bool LireCoursWg(uint32_t cours, TCours& copie)
-{
-    TCours* c = TableCoursCourante();
-    if (c == nullptr || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return false;
-    copie = *c;
-    return true;
-}
+bool LireCoursWg(uint32_t cours, TCours& copie) { return LireCours(cours, copie); }
 
 bool PlaceWg(const TCours& c) { return c.Place < PlacesSemaineWg(); }
 

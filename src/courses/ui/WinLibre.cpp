@@ -1,4 +1,5 @@
 #include "courses/ui/WinLibre.h"
+#include "model/courses/LectureCours.h"
 #include "model/records/Professeurs.h"
 
 #include "controls/base/ImagesApplication.h"
@@ -81,12 +82,8 @@ using namespace win_libre;
 bool CoursEditeEstPlace()
 {
     const TListeCardinaux& cours = ContexteEnEdition().Cours;
-    TCours* t = TableCoursCourante();
-    if (t == nullptr)
-        return false;
-    XiPositionGuard garde(t);
     for (uint32_t i = 0; i < cours.Nombre; ++i)
-        if (XiLireArticle(t, cours.Elements[i]) && CoursEstPlace(*t))
+        if (TCours t{}; LireCours(cours.Elements[i], t) && CoursEstPlace(t))
             return true;
     return false;
 }

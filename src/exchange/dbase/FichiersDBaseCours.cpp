@@ -1,4 +1,5 @@
 #include "exchange/dbase/FichiersDBaseCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -121,14 +122,11 @@ bool CoursCourantDansFichier()
 // Whether the relations and precisions of course n are written: the course is there, written, and not prepared.
 bool RelationsDuCoursExportees(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return false;
-    return (c->StatutCours != StatutCours::Enseignement || c->DansDomaine) && !EstCoursPrepare() &&
-           CoursCourantExporte();
+    return SurCours(cours, false, [] {
+        const TCours* c = TableCoursCourante();
+        return (c->StatutCours != StatutCours::Enseignement || c->DansDomaine) && !EstCoursPrepare() &&
+               CoursCourantExporte();
+    });
 }
 
 void EcrireCoursCourant(TFichierDBase& f)
@@ -188,10 +186,10 @@ void EcrireRelationsCours(TFichierDBase& fichier)
         Nombre(f, "RESSOURCE", RangExportRessource(r->GenreRessource, r->Ressource));
         Chaine(f, "GENRE", TexteGenreRessource(r->GenreRessource));
         Nombre(f, "COURS", RangExport(TableCours, IndexExportCours, r->Cours));
-        TCours* c = TableCoursCourante();
-        XiPositionGuard garde(c);
-        if (!XiLireArticle(c, r->Cours))
+        TCours k{};
+        if (!LireCours(r->Cours, k))
             return;
+        const TCours* c = &k;
         if (c->StatutCours == StatutCours::ConseilDeClasse) {
             Nombre(f, "OBLIGAT", r->RessourceObligatoire);
             return;
@@ -209,11 +207,7 @@ void EcrirePrecisions(TFichierDBase& fichier)
     const auto filtre = [] {
         // Written whatever the course's week flag: only a prepared course leaves its precisions out.
         const uint32_t cours = cadre::Article<TPrecision>(TablePrecision)->Cours;
-        TCours* c = TableCoursCourante();
-        if (!c || cours == 0)
-            return false;
-        XiPositionGuard garde(c);
-        return XiLireArticle(c, cours) && !EstCoursPrepare() && CoursCourantExporte();
+        return SurCours(cours, false, [] { return !EstCoursPrepare() && CoursCourantExporte(); });
     };
     EcrireTable(fichier, TablePrecision, 4, filtre, [](TFichierDBase& f) {
         const auto* p = cadre::Article<TPrecision>(TablePrecision);

@@ -1,4 +1,5 @@
 #include "forecast/displays/WinAffService.h"
+#include "model/courses/LectureCours.h"
 
 #include "forecast/tables/WinModalite.h"
 #include "forecast/tables/WinPonderation.h"
@@ -524,10 +525,8 @@ TCelluleService CelluleService(const std::string& cle, const TJeuCouleursService
         }
     } else if (k.find("NomDeLaMatiere") != std::string_view::npos && detail) {
         BaseCouranteGuard garde(l->Base);
-        TCours* cours = TableCoursCourante();
-        if (cours != nullptr) {
-            XiPositionGuard g(cours);
-            if (XiLireArticle(cours, l->Cours) && cours->Parente == ParenteCours::Fils)
+        if (TCours cours{}; LireCours(l->Cours, cours)) {
+            if (cours.Parente == ParenteCours::Fils)
                 cellule.Image = "CoursPersoFils";
         }
     } else if (k.find("ModaliteDeCours") != std::string_view::npos && detail) {

@@ -1,5 +1,6 @@
 #include "forecast/tables/WinModalite.h"
 #include "forecast/tables/TablePrevision.h"
+#include "model/courses/LectureCours.h"
 
 #include "courses/WinAffCoursDeRessource.h"
 #include "lists/LignesSelection.h"
@@ -273,11 +274,7 @@ bool CoEnseignementAutoriseParModalite()
 
 bool CoEnseignementAutoriseParModaliteCours(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours) && CoEnseignementAutoriseParModalite();
+    return SurCours(cours, false, [] { return CoEnseignementAutoriseParModalite(); });
 }
 
 // ---- Changes ------------------------------------------------------------------------------------

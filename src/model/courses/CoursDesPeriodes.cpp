@@ -1,4 +1,5 @@
 #include "model/courses/CoursDesPeriodes.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -22,9 +23,8 @@ std::vector<uint32_t> CoursNonFils(Filtre filtre)
     TCours* h = TableCoursCourante();
     if (h == nullptr)
         return numeros;
-    XiPositionGuard garde(h);
     for (uint32_t n : cadre::NumerosDansIndex(h, 0))
-        if (XiLireArticle(h, n) && h->Parente != ParenteCours::Fils && filtre(*h))
+        if (TCours c{}; LireCours(n, c) && c.Parente != ParenteCours::Fils && filtre(c))
             numeros.push_back(n);
     return numeros;
 }

@@ -1,4 +1,5 @@
 #include "model/courses/ExtractionCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -55,11 +56,7 @@ bool ExtraireCoursCourant(bool extraite)
 
 bool ExtraireCours(uint32_t cours, bool extraite)
 {
-    TCours* c = TableCoursCourante();
-    if (!c || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours) && ExtraireCoursCourant(extraite);
+    return SurCours(cours, false, [extraite] { return ExtraireCoursCourant(extraite); });
 }
 
 void FixerExtractionTousCours(bool extraite)
@@ -92,9 +89,6 @@ void FixerExtractionCoursSelon(const std::vector<uint32_t>& extraits)
 
 bool CoursExtrait(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (!c || cours == 0)
-        return false;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours) && c->EstExtrait != 0;
+    TCours c{};
+    return LireCours(cours, c) && c.EstExtrait != 0;
 }

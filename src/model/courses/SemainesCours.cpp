@@ -1,4 +1,5 @@
 #include "model/courses/SemainesCours.h"
+#include "model/courses/LectureCours.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/CadreTables.h"
@@ -28,13 +29,7 @@ namespace {
 template <typename T, typename F>
 T SurCoursSemainesCours(uint32_t cours, T defaut, F f)
 {
-    TCours* c = TableCoursCourante();
-    if (!c)
-        return defaut;
-    XiPositionGuard garde(c);
-    if (cours == 0 || !XiLireArticle(c, cours))
-        return defaut;
-    return f();
+    return SurCours(cours, defaut, f);
 }
 
 bool StatutRemplacant(uint8_t statut)
@@ -243,13 +238,7 @@ bool FilsHorsDuPereApresDecalage(uint32_t pere, uint32_t longueur, int32_t decal
 {
     if (ParenteCoursDe(pere) != ParenteCours::Pere)
         return false;
-    TCours* c = TableCoursCourante();
-    if (!c)
-        return false;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, pere))
-        return false;
-    return ParcourirCoursFilsDuCoursCourant([&] {
+    return ParcourirCoursFilsDeCours(pere, [&] {
                const TCours& f = *TableCoursCourante();
                const int64_t place = int64_t(f.Place) + decalage;
                return int32_t(place < 0 || place + int64_t(f.Duree) > int64_t(longueur));

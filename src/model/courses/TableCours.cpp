@@ -495,6 +495,19 @@ bool LireCours(uint32_t cours, TCours& copie)
 {
     return XiLireCopie(TableCoursCourante(), cours, copie);
 }
+uint32_t SiteDeCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
+{
+    return SurCours(cours, uint32_t{0}, [&] { return SiteDuCours(semaines); });
+}
+bool ModifierCours(uint32_t cours, const std::function<void(TCours&)>& changer)
+{
+    TCours* c = TableCoursCourante();
+    if (!c || cours == 0 || !XiLireArticle(c, cours))
+        return false;
+    changer(*c);
+    XiModifier(c);
+    return true;
+}
 bool EstCoursTemporaire()
 {
     const TCours* h = LeCoursCourant();

@@ -1,4 +1,5 @@
 #include "model/courses/TextesCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/Xi.h"
 #include "framework/base/ChaineUnicode.h"
@@ -111,10 +112,10 @@ bool MarqueDue(const TypeDomaineHebdomadaire& semaines, uint32_t (*valeur)(const
         InitialiserListeCardinaux(fils);
         ParcourirCoursFilsDeCours(pere, [&] { return CollecterCoursFilsSimples(fils); });
         bool differe = false;
-        TCours* h = TableCoursCourante();
-        XiPositionGuard garde(h);
-        for (uint32_t i = 0; i < fils.Nombre && !differe; ++i)
-            differe = XiLireArticle(h, fils.Elements[i]) && valeur(*h) != propre;
+        for (uint32_t i = 0; i < fils.Nombre && !differe; ++i) {
+            TCours f{};
+            differe = LireCours(fils.Elements[i], f) && valeur(f) != propre;
+        }
         LibererListeCardinaux(fils);
         if (differe)
             return true;

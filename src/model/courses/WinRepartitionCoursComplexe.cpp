@@ -1,4 +1,5 @@
 #include "model/courses/WinRepartitionCoursComplexe.h"
+#include "model/courses/LectureCours.h"
 #include "framework/base/Crochets.h"
 
 #include "datafile/ApresChargement.h"
@@ -990,12 +991,13 @@ TComptesMoitie TRepartiteurCoursComplexe::EvaluerMoitie(uint32_t moitie, uint32_
     const S w = Precisions->SemainesLues;
     const uint32_t distribue = Precisions->CoursComplexe;
     std::vector<uint32_t> cours;
-    ParcourirCoursDeRessourceParStatuts(G::Partie, moitie, TousStatutsCours, w, DrapeauxRelations{}, [&] {
-        const TCours* c = TableCoursCourante();
-        if (c->Parente != ParenteCours::Pere && c->CoursPere != distribue && CoursCourant() != distribue)
-            cours.push_back(CoursCourant());
-        return 0;
-    });
+    ParcourirCoursDeRessourceEnPlace(G::Partie, moitie, TousStatutsCours, w, DrapeauxRelations{},
+                                     [&](const TCoursEnPlace& v) {
+                                         if (v.C->Parente != ParenteCours::Pere && v.C->CoursPere != distribue &&
+                                             v.Cours != distribue)
+                                             cours.push_back(v.Cours);
+                                         return 0;
+                                     });
     for (uint32_t c : cours) {
         const S potentiel = DomainePotentielCours(c);
         const uint8_t periode = PeriodeCoursDe(c);
@@ -1150,9 +1152,10 @@ uint8_t AnalyserCoursComplexe(uint32_t cours)
     std::map<std::tuple<uint8_t, uint8_t, uint32_t>, std::vector<uint32_t>> occupees;
     for (uint32_t f : fils) {
         // The son's own place, relative to its father's.
-        if (!ChercherCours(f))
+        TCours k{};
+        if (!LireCours(f, k))
             continue;
-        const uint32_t debut = TableCoursCourante()->Place;
+        const uint32_t debut = k.Place;
         const uint32_t fin = debut >= duree ? debut : std::min(debut + DureeCours(f), duree);
         for (uint8_t genre : {G::Professeur, G::Classe, G::Partie, G::Salle}) {
             const std::vector<uint32_t> r = ressources(f, genre);
@@ -1187,13 +1190,15 @@ uint8_t AnalyserCoursComplexe(uint32_t cours)
             }
     }
     uint8_t resultat = 1;
-    ChercherCours(cours);
-    const uint32_t site = TableCoursCourante()->Site, matiere = TableCoursCourante()->Matiere;
+    TCours pere{};
+    LireCours(cours, pere);
+    const uint32_t site = pere.Site, matiere = pere.Matiere;
     bool memeSite = true, memeMatiere = matiere != 0 && matiere != MatiereSansNom();
     for (uint32_t f : fils) {
-        ChercherCours(f);
-        memeSite = memeSite && TableCoursCourante()->Site == site;
-        memeMatiere = memeMatiere && TableCoursCourante()->Matiere == matiere;
+        TCours k{};
+        LireCours(f, k);
+        memeSite = memeSite && k.Site == site;
+        memeMatiere = memeMatiere && k.Matiere == matiere;
     }
     if (memeSite)
         resultat |= 4;
@@ -1412,9 +1417,9 @@ void AnalyserSuperpositionsDesCours()
     CoursCourantGarde garde;
     TAnalyseurSuperposition analyseur(0);
     for (uint32_t cours : cadre::NumerosDansIndex(static_cast<void*>(TableCoursCourante()), IndexCours::Ident)) {
-        if (!ChercherCours(cours))
+        TCours c{};
+        if (!LireCours(cours, c))
             continue;
-        const TCours c = *TableCoursCourante();
         if (c.Parente == ParenteCours::Pere && ListerCoursFils(cours).empty()) {
             PereSansFilsEnCoursSimpleDeCours(cours);
             continue;

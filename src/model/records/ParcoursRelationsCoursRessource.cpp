@@ -661,15 +661,25 @@ int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource
                                                TypeDomaineHebdomadaire semaines)
 {
     TCours* c = CoursHParcoursRelationsCoursRessource();
+    if (!c || XiNumeroCourant(c) == 0)
+        return 0;
+    const TCours pere = *c;
+    return ParcourirCoursDeRessourcePourCoursPere(XiNumeroCourant(c), pere, genre, ressource, routine, semaines);
+}
+
+int32_t ParcourirCoursDeRessourcePourCoursPere(uint32_t pere, const TCours& copie, uint8_t genre, uint32_t ressource,
+                                               const TRoutineCours& routine, TypeDomaineHebdomadaire semaines)
+{
+    TCours* c = CoursHParcoursRelationsCoursRessource();
     TRelation* r = HParcoursRelationsCoursRessource();
-    if (semaines.EstVide() || !c || !r || XiNumeroCourant(c) == 0 || c->Parente != ParenteCours::Pere)
+    if (semaines.EstVide() || !c || !r || pere == 0 || copie.Parente != ParenteCours::Pere)
         return 0;
     GardeGlobales globales;
     XiPositionGuard gardeRelations(r);
     void* table = TableDeRelation(genre);
     if (table)
         XiEmpiler(table);
-    const int32_t resultat = CrochetsDesCoursRessources().ParcourirCoursFilsDuCoursCourant([&]() -> int32_t {
+    const int32_t resultat = CrochetsDesCoursRessources().ParcourirCoursFilsDeCours(pere, [&]() -> int32_t {
         const uint32_t fils = XiNumeroCourant(c);
         if (!RessourceOuApparenteeDansCours(genre, ressource, fils, false, false, false, false, semaines))
             return 0;
@@ -693,11 +703,21 @@ int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource
 uint32_t NombreCoursFilsAvecRessource(uint8_t genre, uint32_t ressource, TypeDomaineHebdomadaire semaines)
 {
     TCours* c = CoursHParcoursRelationsCoursRessource();
-    if (!c || XiNumeroCourant(c) == 0 || c->Parente != ParenteCours::Pere || c->StatutCours != StatutCours::Enseignement)
+    if (!c || XiNumeroCourant(c) == 0)
+        return 0;
+    const TCours pere = *c;
+    return NombreCoursFilsAvecRessource(XiNumeroCourant(c), pere, genre, ressource, semaines);
+}
+
+uint32_t NombreCoursFilsAvecRessource(uint32_t pere, const TCours& copie, uint8_t genre, uint32_t ressource,
+                                      TypeDomaineHebdomadaire semaines)
+{
+    TCours* c = CoursHParcoursRelationsCoursRessource();
+    if (!c || pere == 0 || copie.Parente != ParenteCours::Pere || copie.StatutCours != StatutCours::Enseignement)
         return 0;
     TListeCardinaux fils{};
     ParcourirCoursDeRessourcePourCoursPere(
-        genre, ressource,
+        pere, copie, genre, ressource,
         [&] {
             AjouterDansListeTrieeSansDoublon(XiNumeroCourant(c), fils);
             return 0;

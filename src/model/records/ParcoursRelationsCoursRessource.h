@@ -109,6 +109,11 @@ int32_t ParcourirCoursDeRessourceCourante2(uint8_t genre, uint8_t statuts, TypeD
 int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource, const TRoutineCours& routine,
                                                TypeDomaineHebdomadaire semaines);
 uint32_t NombreCoursFilsAvecRessource(uint8_t genre, uint32_t ressource, TypeDomaineHebdomadaire semaines);
+// The same for father `pere` given by number, read by the caller into `copie`: it need not be current.
+int32_t ParcourirCoursDeRessourcePourCoursPere(uint32_t pere, const TCours& copie, uint8_t genre, uint32_t ressource,
+                                               const TRoutineCours& routine, TypeDomaineHebdomadaire semaines);
+uint32_t NombreCoursFilsAvecRessource(uint32_t pere, const TCours& copie, uint8_t genre, uint32_t ressource,
+                                      TypeDomaineHebdomadaire semaines);
 bool ListerCoursDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, TListeCardinaux& liste,
                                          TypeDomaineHebdomadaire semaines);
 bool ListerCoursDeRessourceCouranteEtApparentees(uint8_t genre, TListeCardinaux& liste, TypeDomaineHebdomadaire semaines);

@@ -1,4 +1,5 @@
 #include "placement/model/ViolationsPotentielles.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
@@ -57,10 +58,9 @@ int32_t PlaceDuCours(const TCours& c)
 {
     if (c.Parente != ParenteCours::Fils || c.CoursPere == 0)
         return int32_t(c.Place);
-    TCours* t = TableCoursCourante();
-    XiPositionGuard garde(t);
     const uint32_t relative = c.Place;
-    return XiLireArticle(t, c.CoursPere) ? int32_t(t->Place + relative) : int32_t(relative);
+    TCours pere{};
+    return LireCours(c.CoursPere, pere) ? int32_t(pere.Place + relative) : int32_t(relative);
 }
 
 // ---- Potential violations ------------------------------------------------------------------------------

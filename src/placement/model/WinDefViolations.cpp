@@ -1,4 +1,5 @@
 #include "placement/model/WinDefViolations.h"
+#include "model/courses/LectureCours.h"
 #include "placement/model/ContextePlacementModele.h"
 #include "framework/base/Crochets.h"
 
@@ -504,12 +505,10 @@ void TViolationSuccessionMatiere::Evaluer(ContexteCoursViolation& contexte, Cont
         return;
     S s1, s2, autre1, autre2;
     SemainesMatieresCours(contexte, Cle.ContrainteMatiere, s1, s2);
-    TCours* c = TableCoursCourante();
-    {
-        XiPositionGuard garde(c);
-        if (XiLireArticle(c, CoursEsclave))
-            SemainesMatieresCours(contexte, Cle.ContrainteMatiere, autre1, autre2);
-    }
+    SurCours(CoursEsclave, false, [&] {
+        SemainesMatieresCours(contexte, Cle.ContrainteMatiere, autre1, autre2);
+        return true;
+    });
     r.Semaines = r.Semaines & s1 & autre2;
     r.Contribution.Octets[0] = 1;
 }

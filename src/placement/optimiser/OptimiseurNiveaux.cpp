@@ -1,4 +1,5 @@
 #include "placement/optimiser/OptimiseurNiveaux.h"
+#include "model/courses/LectureCours.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include "datafile/Noyau.h"
@@ -98,10 +99,8 @@ bool PereVolatil(const TCours& c) { return c.Parente == ParenteCours::Pere && c.
 // Whether a course of the list is a father with volatile sons (the table's position kept).
 bool AvecPereVolatil(const std::vector<uint32_t>& cours)
 {
-    TCours* c = TableCoursCourante();
-    XiPositionGuard garde(c);
     for (uint32_t k : cours)
-        if (XiLireArticle(c, k) && PereVolatil(*c))
+        if (TCours c{}; LireCours(k, c) && PereVolatil(c))
             return true;
     return false;
 }

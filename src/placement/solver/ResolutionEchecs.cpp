@@ -1,4 +1,5 @@
 #include "placement/solver/ResolutionEchecs.h"
+#include "model/courses/LectureCours.h"
 #include "placement/solver/ContextePlacement.h"
 #include "framework/base/Crochets.h"
 
@@ -1434,13 +1435,11 @@ void SauvegarderSiDue(TContextePlacement& contexte)
 // as without solution when asked.
 std::vector<uint32_t> EchecsDonnes(uint32_t coursDonne, bool sansSolutionAussi)
 {
-    TCours* c = TableCoursCourante();
-    XiPositionGuard garde(c);
     std::vector<uint32_t> echecs;
     const uint32_t n = NombreCours();
     for (uint32_t cours = 1; cours <= n; ++cours)
-        if ((coursDonne == 0 || cours == coursDonne) && XiLireArticle(c, cours) && EchecDuCalcul(*c) &&
-            (c->RaisonEchec == 0 || (sansSolutionAussi && c->RaisonEchec == RaisonAucuneSolution)))
+        if (TCours c{}; (coursDonne == 0 || cours == coursDonne) && LireCours(cours, c) && EchecDuCalcul(c) &&
+                        (c.RaisonEchec == 0 || (sansSolutionAussi && c.RaisonEchec == RaisonAucuneSolution)))
             echecs.push_back(cours);
     return echecs;
 }

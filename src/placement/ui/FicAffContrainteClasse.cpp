@@ -132,14 +132,13 @@ std::vector<uint32_t> ListeMatieresDeClasse(uint32_t classe)
 {
     std::set<uint32_t> matieres;
     auto ajouter = [&](uint8_t genre, uint32_t ressource) {
-        ParcourirCoursDeRessourceParStatuts(genre, ressource, 0xFF, TypeDomaineHebdomadaire::Toutes(), {}, [&] {
-            if (const TCours* c = TableCoursCourante()) {
-                const uint32_t matiere = c->Matiere;
-                if (matiere != 0)
-                    matieres.insert(matiere);
-            }
-            return 0;
-        });
+        ParcourirCoursDeRessourceEnPlace(genre, ressource, 0xFF, TypeDomaineHebdomadaire::Toutes(), {},
+                                         [&](const TCoursEnPlace& v) {
+                                             // A value: the record in place is packed.
+                                             if (const uint32_t matiere = v.C->Matiere; matiere != 0)
+                                                 matieres.insert(matiere);
+                                             return 0;
+                                         });
     };
     ajouter(GenreRessource::Classe, classe);
     for (uint32_t partie : PartiesDeLaClasse(classe))

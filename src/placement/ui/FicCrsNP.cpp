@@ -1,4 +1,5 @@
 #include "placement/ui/FicCrsNP.h"
+#include "model/courses/LectureCours.h"
 #include "framework/base/Crochets.h"
 
 #include "controls/buttons/QxSkinBouton.h"
@@ -358,24 +359,19 @@ void TFicheCrsNonPlaces::EtatsRepos()
 
 bool TFicheCrsNonPlaces::ResteCoursAPlacer() const
 {
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return false;
-    XiPositionGuard garde(c);
-    return std::any_of(CoursListes.begin(), CoursListes.end(), [c](uint32_t cours) {
-        return XiLireArticle(c, cours) && (c->Etat == EtatCours::EnEchec || c->Etat == EtatCours::NonPlace);
+    return std::any_of(CoursListes.begin(), CoursListes.end(), [](uint32_t cours) {
+        TCours c{};
+        return LireCours(cours, c) && (c.Etat == EtatCours::EnEchec || c.Etat == EtatCours::NonPlace);
     });
 }
 
 bool TFicheCrsNonPlaces::ResteCoursSansPlace() const
 {
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return false;
-    XiPositionGuard garde(c);
     const uint32_t places = uint32_t(std::max(InfosBase().NombrePlacesParSemaine, 0));
-    return std::any_of(CoursListes.begin(), CoursListes.end(),
-                       [c, places](uint32_t cours) { return XiLireArticle(c, cours) && c->Place >= places; });
+    return std::any_of(CoursListes.begin(), CoursListes.end(), [places](uint32_t cours) {
+        TCours c{};
+        return LireCours(cours, c) && c.Place >= places;
+    });
 }
 
 // ---- Placing all

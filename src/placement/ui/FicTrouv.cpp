@@ -1,4 +1,5 @@
 #include "placement/ui/FicTrouv.h"
+#include "model/courses/LectureCours.h"
 #include "placement/solver/ContextePlacement.h"
 
 #include "controls/lists/QxMultiListe.h"
@@ -60,11 +61,8 @@ const QColor FondJaune(0xFF, 0xFF, 0x80), Gris(0xD4, 0xD0, 0xC8);
 
 bool EstPlaceT(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return false;
-    XiPositionGuard garde(c);
-    return XiLireArticle(c, cours) && CoursEstPlace(*c);
+    TCours c{};
+    return LireCours(cours, c) && CoursEstPlace(c);
 }
 
 uint32_t PlacesParJourT() { return uint32_t(std::max(InfosBase().NombrePlacesParJour, 1)); }

@@ -392,11 +392,7 @@ bool TCoursDansGrilleEmploi::CoursComplexeAffichable(uint32_t cours, bool avecSu
         return false;
     if (FRessources->Nombre() == 0)
         return false;
-    void* h = HandleCours();
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return false;
-    return NombreCoursFilsAvecRessource(FRessources->Genre(0), FRessources->Ressource(0), Semaines) > 0;
+    return NombreCoursFilsAvecRessource(cours, c, FRessources->Genre(0), FRessources->Ressource(0), Semaines) > 0;
 }
 
 uint32_t TCoursDansGrilleEmploi::MatiereAffichee(uint32_t cours) const
@@ -621,18 +617,13 @@ void TCoursDansGrilleEmploi::Textes(const TOptionsImprimableGrille& options, Typ
     std::vector<uint32_t> cellule;
     bool matiereEcrite = false;
     if (c.Parente == ParenteCours::Pere && FRessources->Nombre() > 0) {
-        void* h = HandleCours();
-        {
-            XiPositionGuard garde(h);
-            if (XiLireArticle(h, cours))
-                ParcourirCoursDeRessourcePourCoursPere(
-                    FRessources->Genre(0), FRessources->Ressource(0),
-                    [&] {
-                        cellule.push_back(::CoursCourant());
-                        return 0;
-                    },
-                    Semaines);
-        }
+        ParcourirCoursDeRessourcePourCoursPere(
+            cours, c, FRessources->Genre(0), FRessources->Ressource(0),
+            [&] {
+                cellule.push_back(::CoursCourant());
+                return 0;
+            },
+            Semaines);
         const bool memeMatiere = !cellule.empty() && std::all_of(cellule.begin(), cellule.end(), [&](uint32_t f) {
             return MatiereCours(f) == c.Matiere;
         });

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ressources_grilles {
 
@@ -483,19 +484,20 @@ std::string TRessourcesGrilles::LibelleServiceProfesseur(uint16_t bits) const
     const TGrille* g = GrilleCourante();
     if (g == nullptr || g->GenreImp != ProfesseurImp)
         return {};
-    void* h = cadre::Handle(TableProfesseur);
-    if (h == nullptr)
-        return {};
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, g->Ressource))
+    // Each text with the teacher current: working one out moves the table.
+    const auto texteDe = [professeur = g->Ressource](std::string (*texte)()) {
+        return cadre::SurArticle(TableProfesseur, professeur, std::optional<std::string>{},
+                                 [texte](void*) { return std::optional<std::string>{texte()}; });
+    };
+    const std::optional<std::string> quotite = texteDe(TexteQuotiteProfesseurCourant);
+    if (!quotite)
         return {};
     std::string texte;
     if ((bits & InfosEmploiImp::Duree) != 0)
-        texte += Texte("Duree") + ": " + TexteQuotiteProfesseurCourant() + "; ";
+        texte += Texte("Duree") + ": " + *quotite + "; ";
     if ((bits & InfosEmploiImp::AHE) != 0) {
-        texte += Texte("AHEE") + ": " + TexteOccupationPondereeProfesseurCourant() + "; ";
-        XiLireArticle(h, g->Ressource);
-        texte += Texte("AHEA") + ": " + TexteDureeRestanteProfesseurCourant() + "; ";
+        texte += Texte("AHEE") + ": " + texteDe(TexteOccupationPondereeProfesseurCourant).value_or("") + "; ";
+        texte += Texte("AHEA") + ": " + texteDe(TexteDureeRestanteProfesseurCourant).value_or("") + "; ";
     }
     if ((bits & InfosEmploiImp::HSA) != 0)
         texte += Texte("HSA") + ": " + TexteHSAProfesseur(g->Ressource);
@@ -729,11 +731,8 @@ std::string TRessourcesGrilles::TitreRessource(uint32_t ressource, uint8_t genre
             t = joindre(t, PrenomProfesseur(ressource));
         if (avec(impTitreAvecDiscipline)) {
             std::string discipline;
-            if (void* h = cadre::Handle(TableProfesseur); h != nullptr) {
-                XiPositionGuard garde(h);
-                if (XiLireArticle(h, ressource))
-                    discipline = Rogne(NomDisciplineProfesseurCourant());
-            }
+            discipline = cadre::SurArticle(TableProfesseur, ressource, std::string{},
+                                           [](void*) { return Rogne(NomDisciplineProfesseurCourant()); });
             if (!discipline.empty())
                 t = Rogne(t + " - " + discipline);
         }

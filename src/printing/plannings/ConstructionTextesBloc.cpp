@@ -231,11 +231,8 @@ void Completer(TTexteBloc& t, Construction& k, uint32_t professeur)
         }
     }
     if (InfosBase().ParametresSites.ModeSites != 0 && !e.SansSite) {
-        TCours* c = TableCoursCourante();
-        XiPositionGuard garde(c);
-        if (XiLireArticle(c, k.cours))
-            if (const uint32_t site = SiteDuCours(k.x->SemainesFenetre); site != 0)
-                t.Site = QString::fromStdString(NomDuSite(site));
+        if (const uint32_t site = SiteDeCours(k.cours, k.x->SemainesFenetre); site != 0)
+            t.Site = QString::fromStdString(NomDuSite(site));
     }
     if (!e.SansLibelle && k.c.LibelleCours != 0)
         t.Libelle = QString::fromStdString(TexteLibelleCours(k.c.LibelleCours));

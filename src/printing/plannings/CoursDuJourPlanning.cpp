@@ -1,4 +1,5 @@
 #include "printing/plannings/CoursDuJourPlanning.h"
+#include "model/courses/LectureCours.h"
 
 #include "model/calendar/Periodes.h"
 #include "datafile/Xi.h"
@@ -140,11 +141,7 @@ uint32_t CouleurDuBloc(uint32_t cours, uint32_t couleurMatiere, bool parSite, co
 {
     if (InfosBase().ParametresSites.ModeSites == 0 || !parSite)
         return couleurMatiere;
-    TCours* c = TableCoursCourante();
-    if (!c)
-        return CouleurSansSite;
-    XiPositionGuard garde(c);
-    const uint32_t site = XiLireArticle(c, cours) ? SiteDuCours(semaines) : 0;
+    const uint32_t site = SiteDeCours(cours, semaines);
     return site != 0 ? uint32_t(CouleurDuSite(site)) : CouleurSansSite;
 }
 

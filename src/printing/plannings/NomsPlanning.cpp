@@ -98,6 +98,21 @@ std::string NomCourant(uint8_t genre)
     }
 }
 
+// Resource `r` of the genre made current for `routine`, the table's position given back after; false,
+// the routine not run, when it cannot be read.
+template <class F>
+bool SurRessource(uint8_t genre, uint32_t r, F&& routine)
+{
+    void* h = TableDeGenreRessource(genre);
+    if (h == nullptr || genre > 4)
+        return false;
+    XiPositionGuard garde(h);
+    if (!XiLireArticle(h, r))
+        return false;
+    routine();
+    return true;
+}
+
 } // namespace noms_planning
 
 bool PositionnerRessource(uint8_t genre, uint32_t enregistrement)
@@ -110,32 +125,30 @@ std::string NomRessourceAffiche(uint8_t genre, uint32_t ressource, const TEtatPl
                                 bool civilitesAffichees)
 {
     using namespace noms_planning;
-    void* h = TableDeGenreRessource(genre);
-    if (h == nullptr || genre > 4)
-        return {};
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, ressource))
-        return {};
-    switch (genre) {
-    case 0:
-        return NomProfesseurPlanning(NomProfesseurCourant(), PrenomProfesseurCourant(), CodeProfesseurCourant(),
-                                     LibelleCiviliteProfesseurCourant(), parCode, civilitesAffichees, etat);
-    case 3:
-        return NomPartiePlanning(NomClasseDePartieCourante(), NomPartieCourante(0), etat);
-    default:
-        return NomCourant(genre);
-    }
+    std::string nom;
+    SurRessource(genre, ressource, [&] {
+        switch (genre) {
+        case 0:
+            nom = NomProfesseurPlanning(NomProfesseurCourant(), PrenomProfesseurCourant(), CodeProfesseurCourant(),
+                                        LibelleCiviliteProfesseurCourant(), parCode, civilitesAffichees, etat);
+            break;
+        case 3:
+            nom = NomPartiePlanning(NomClasseDePartieCourante(), NomPartieCourante(0), etat);
+            break;
+        default:
+            nom = NomCourant(genre);
+        }
+    });
+    return nom;
 }
 
 int32_t LongueurNomRessource(uint8_t genre, uint32_t enregistrement)
 {
-    void* h = TableDeGenreRessource(genre);
-    if (h == nullptr || genre > 4)
-        return 0;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, enregistrement))
-        return 0;
-    return static_cast<int32_t>(QString::fromStdString(noms_planning::NomCourant(genre)).size());
+    int32_t longueur = 0;
+    noms_planning::SurRessource(genre, enregistrement, [&] {
+        longueur = static_cast<int32_t>(QString::fromStdString(noms_planning::NomCourant(genre)).size());
+    });
+    return longueur;
 }
 
 int32_t AjusterPoliceNoms(const TRessourcesPlanning& liste, TEtatPlanning& etat)
@@ -144,18 +157,14 @@ int32_t AjusterPoliceNoms(const TRessourcesPlanning& liste, TEtatPlanning& etat)
     for (size_t i = 0; i < liste.Nombre(); ++i) {
         const uint8_t genre = liste.Genres[i];
         const uint32_t r = liste.Enregistrements[i];
-        void* h = TableDeGenreRessource(genre);
-        if (h == nullptr || genre > 4)
-            continue;
-        XiPositionGuard garde(h);
-        if (!XiLireArticle(h, r))
-            continue;
-        QString nom = QString::fromStdString(noms_planning::NomCourant(genre));
-        if (genre == 4) {
-            const int32_t capacite = CapaciteSalleCourante();
-            nom = NomSalleMesure(nom, NombreDOccurencesRessourceCourante(4), capacite == CapaciteInfinie ? 0 : capacite);
-        }
-        noms.push_back(nom);
+        noms_planning::SurRessource(genre, r, [&] {
+            QString nom = QString::fromStdString(noms_planning::NomCourant(genre));
+            if (genre == 4) {
+                const int32_t capacite = CapaciteSalleCourante();
+                nom = NomSalleMesure(nom, NombreDOccurencesRessourceCourante(4), capacite == CapaciteInfinie ? 0 : capacite);
+            }
+            noms.push_back(nom);
+        });
     }
     const bool enTravers = etat.Disposition == 1 || etat.Disposition == 3;
     etat.HauteurPoliceNoms = HauteurPoliceNomsAjustee(noms, enTravers ? etat.LargeurColonneNoms : etat.LargeurUnite,

@@ -1,4 +1,5 @@
 #include "printing/plannings/WinPrPla.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -263,14 +264,14 @@ TCouleursBloc CouleursDuBloc(const TImpression& p, uint32_t cours, uint32_t mati
 TCoursDuBloc InfosDuBloc(const TImpression& p, uint32_t cours)
 {
     TCoursDuBloc b;
-    TCours* table = TableCoursCourante();
-    if (table == nullptr)
+    TCours lu{};
+    if (TableCoursCourante() == nullptr)
         return b;
-    XiPositionGuard garde(table);
-    if (!XiLireArticle(table, cours)) {
+    if (!LireCours(cours, lu)) {
         b.Ignore = true;
         return b;
     }
+    const TCours* table = &lu;
     b.Place = table->Place;
     b.Duree = table->Duree;
     b.Matiere = table->Matiere;
@@ -349,11 +350,7 @@ void DessinerBloc(TImpression& p, const TBlocPlanning& b, size_t tailleGroupe)
     const TRectanglePlanning rect = RectangleDuBloc(b, e, uint32_t(placesParJour));
     const QRect r(QPoint(rect.X1, rect.Y1), QPoint(rect.X2, rect.Y2));
     TCours cours{};
-    if (TCours* table = TableCoursCourante()) {
-        XiPositionGuard garde(table);
-        if (XiLireArticle(table, b.Cours))
-            cours = *table;
-    }
+    LireCours(b.Cours, cours);
     const TCouleursBloc c = CouleursDuBloc(p, b.Cours, cours.Matiere);
     VokPrinter().Canvas().Brush = QBrush(QCouleur(c.Fond));
     VokCanvasDestination().FillRect(RectangleDePage(r.left(), r.top(), r.right(), r.bottom()));

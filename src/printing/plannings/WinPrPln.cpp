@@ -1,4 +1,5 @@
 #include "printing/plannings/WinPrPln.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -216,11 +217,8 @@ void DessinerBlocsCoursAbs(TImpressionAbs& p, uint8_t genre, uint32_t ressource,
             return;
         const TRectanglePlanning r = RectangleBlocCours(b, g, rang, p.Debut, D);
         uint32_t couleur = 0xFFFFFF;
-        if (TCours* table = TableCoursCourante()) {
-            XiPositionGuard garde(table);
-            if (XiLireArticle(table, b.Cours))
-                couleur = CouleurDeMatiere(table->Matiere);
-        }
+        if (TCours k{}; LireCours(b.Cours, k))
+            couleur = CouleurDeMatiere(k.Matiere);
         const uint32_t fond = FondBlocPlanningAbsences(p.O, couleur);
         uint32_t encre = 0;
         if (p.O.Drapeau(FondCouleur) && !ToutMasqueAbs(p.O))

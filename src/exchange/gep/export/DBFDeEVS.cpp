@@ -1,4 +1,5 @@
 #include "exchange/gep/export/DBFDeEVS.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
@@ -778,9 +779,8 @@ namespace {
 
 bool CoursEcritPourGEP(uint32_t cours)
 {
-    TCours* c = TableCoursCourante();
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours) || !CoursDeService(cours, *c) || !CoursEstPlace(*c))
+    TCours c{};
+    if (!LireCours(cours, c) || !CoursDeService(cours, c) || !CoursEstPlace(c))
         return false;
     const TServiceTravailGEP* s = ServiceDuCours(cours);
     if (s == nullptr || s->MatiereGEP == 0 || s->Structure == 0)
@@ -960,15 +960,11 @@ void ExtraireCoursSansAlternance(const std::vector<uint32_t>& liste)
     TerminerPreparationCoursPourGEP();
     AfficherAnneeCompletePourGEP();
     std::vector<uint32_t> extraits;
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
+    if (TableCoursCourante() == nullptr)
         return;
-    {
-        XiPositionGuard garde(c);
-        for (uint32_t cours : liste)
-            if (XiLireArticle(c, cours) && c->Parente != ParenteCours::Fils && c->StatutCours == StatutCours::Enseignement)
-                extraits.push_back(cours);
-    }
+    for (uint32_t cours : liste)
+        if (TCours c{}; LireCours(cours, c) && c.Parente != ParenteCours::Fils && c.StatutCours == StatutCours::Enseignement)
+            extraits.push_back(cours);
     std::sort(extraits.begin(), extraits.end());
     FixerExtractionCoursSelon(extraits);
     MarquerBaseModifiee();
