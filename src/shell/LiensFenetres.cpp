@@ -94,18 +94,11 @@
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "placement/ui/FicJoursGarantis.h"
-#include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicMCalc.h"
-#include "placement/ui/FicMinimiseurPermanence.h"
-#include "placement/ui/FicOptim.h"
-#include "placement/ui/FicPlacerEtAmenager.h"
 #include "placement/ui/FicPoidsMa.h"
-#include "placement/ui/FicSolut.h"
-#include "placement/ui/FicTrouv.h"
 #include "shell/ApplicationVok.h"
 #include "shell/ChoixPeriodes.h"
 #include "shell/CommandesEdition.h"
-#include "shell/CommandesPlacement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EtatMenus.h"
 #include "publication/WinActionPublipostage.h"
@@ -296,24 +289,6 @@ void InscrireLiensFenetres()
     // ---- The menus under the family and council-period titles of the lists choose on the main screen.
     CrochetsDesMenusTitresListes().ChoisirFamille = ChoisirFamilleParMenu;
     CrochetsDesMenusTitresListes().ChoisirPeriodeSession = ChoisirPeriodeSessionParMenu;
-    // ---- The placement windows that the Placement, Solver and Optimise menus open.
-    CrochetsCommandesPlacement& placement = CrochetsDesCommandesPlacement();
-    placement.MinimiserPermanences = AfficherMinimiseurPermanence;
-    placement.PlacerAmenager = [] { OuvrirPlacerEtAmenager(); };
-    placement.ChercherSolutionEnNCoups = [](int32_t n) { return ChercherSolutionEnNCoups(n); };
-    placement.AfficherOptimisation = [] { AfficherFicheOptimisation(); };
-    placement.LibererFenetreOptimisation = [] { LibererFicheOptimisation(); };
-    placement.LancerFicheCalcul = LancerFicheCalcul;
-    placement.EtatFicheCalcul = [] { return FicheCalcul() ? FicheCalcul()->Etat() : TFicheCalcul::Repos; };
-    placement.FixerEtatFicheCalcul = [](uint8_t etat) {
-        if (TFicheCalcul* f = FicheCalcul())
-            f->FixerEtat(etat);
-    };
-    placement.AfficherMultiCalcul = [] { AfficherFicheMultiCalcul(); };
-    placement.LibererFenetreSolveur = LibererFenetreSolveur;
-    // The councils' variant of the solver when the command comes from their workgroup.
-    placement.ChangerPrioriteCoursGenants = ChangerPrioriteCoursGenantsSessionCourante;
-    placement.AfficherSolveur = [] { AfficherSolveur(LieuCommande().NumeroGroupe == GroupeTravail::CONS); };
     // The multi-calculation window is freed with the main base.
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
     CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
@@ -343,8 +318,6 @@ void InscrireLiensFenetres()
     conseils.ModifierDateClotureConseils = ModifierClotureConseils;
     conseils.SupprimerConseils = SupprimerConseilsSelectionnes;
     conseils.ToutSelectionnerConseils = SelectionnerTousLesConseils;
-    placement.ModifierEtatConseils = [](uint8_t operation) { ModifierEtatConseils(true, operation); };
-    placement.AfficherCalculConseils = AfficherCalculConseils;
     TCrochetsExtractionConseils& extractionConseils = CrochetsDesCommandesExtraction().Conseils;
     extractionConseils.ExtraireConseils = [](uint8_t variante) {
         if (variante <= ExtractionConseils::EnleverSelection)
@@ -356,9 +329,6 @@ void InscrireLiensFenetres()
         if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
             liste->SelectionnerTousLesParticipants();
     };
-    // ---- The display of the courses of the selected resources: every course it lists for the lock commands of a
-    // resource's timetable.
-    placement.RemplirContexteCoursRessource = RemplirContexteCoursRessource;
 
     // ---- The selection window: where its choice is asked from.
     CrochetsDeLaFicheSelection().LireContexte = [](ContexteSelection& c) {
@@ -471,9 +441,6 @@ void InscrireLiensFenetres()
     };
     fiche.RemplirContexteCours = [](const std::vector<uint32_t>& cours) {
         RestaurerSelectionCours(cours, &ContexteCoursCourant());
-    };
-    placement.ModifierEtatCours = [](uint8_t operation, bool extraits) {
-        ModifierEtatCours(!extraits, operation, true);
     };
     // ---- The allocation-by-teacher display: shown or not, and the commands its services list runs.
     TCrochetsEditionRepartition& repartition = CrochetsDesCommandesEdition().Repartition;
@@ -593,17 +560,6 @@ void InscrireLiensFenetres()
             changement.PeriodesCloturees.push_back(LibellePeriode(periode));
         changement.CoursFixe = NombreCoursFixes(modifiables) > 0;
         return changement;
-    };
-    // Complex courses without precisions out of the automatic placement's extraction while it runs.
-    placement.ExisteCoursComplexesNonPrecises = [] { return ExisteCoursComplexesNonPrecises(); };
-    placement.RetirerNonPrecisesDeLExtraction = [] { return RetirerNonPrecisesDeLExtraction(); };
-    placement.RemettreDansLExtraction = [](const std::vector<uint32_t>& cours) { RemettreDansLExtraction(cours); };
-    // The places of the current unplaced course shown in the grid window's current pane.
-    placement.MontrerPlacesCours = [] {
-        TFicheAffGrilleZoom* zoom = GrilleCourante();
-        TGrilleZoomAvecLabel* volet = zoom != nullptr ? zoom->Grille(zoom->GrilleCourante()) : nullptr;
-        if (volet != nullptr && CoursCourant() != 0)
-            volet->Grille()->SelectionnerCours(CoursCourant(), SemainesPeriodeActiveCours());
     };
     CrochetsDeFenetreGrilleZoom().RessourceAvecCoursNonPlaces = RessourceAvecCoursNonPlaces;
     CrochetsDesFenetresParametres().RafraichirCoursEtGrilles = [] {
