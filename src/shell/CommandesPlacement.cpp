@@ -95,7 +95,7 @@ TSuiteNonPrecises DemanderNonPrecises()
         return TSuiteNonPrecises::Continuer;
     if (reponse == ResultatMessage::Oui)
         // The courses that cannot be placed, over the displayed weeks as they are.
-        cm::Appeler(CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes, uint8_t(0), true);
+        ExtraireCoursProblemes(0, true);
     return TSuiteNonPrecises::Arreter;
 }
 

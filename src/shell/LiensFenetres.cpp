@@ -45,7 +45,6 @@
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
 #include "courses/ui/CadreDetailCoursExportSOLVANE.h"
-#include "shell/CommandesExtraction.h"
 #include "shell/CommandesMenusOutils.h"
 #include "datafile/Xi.h"
 #include "model/calendar/AnneeScolaire.h"
@@ -257,16 +256,6 @@ void InscrireLiensFenetres()
             return false;
         return ApplicationVok().AfficherAffichage("VOK", parties[1], false, "VOK");
     };
-    // ---- The Extract menu: the courses of the services selected in the service displays, then the views refreshed.
-    TCrochetsExtractionListes& extraction = CrochetsDesCommandesExtraction().Listes;
-    extraction.ExtraireCoursServices = [] {
-        ExtraireCoursDesServicesSelectionnes();
-        commandes_menus::ActualiserToutesLesVues();
-    };
-    extraction.EnleverCoursServices = [] {
-        EnleverCoursDesServicesSelectionnes();
-        commandes_menus::ActualiserToutesLesVues();
-    };
     // ---- The student sheet's MEF combo: the forecast's MEF in code order, each by its long label.
     CrochetsDesChoixNomenclatures().Formations = [] {
         std::vector<std::pair<uint32_t, std::string>> formations;
@@ -318,13 +307,6 @@ void InscrireLiensFenetres()
     conseils.ModifierDateClotureConseils = ModifierClotureConseils;
     conseils.SupprimerConseils = SupprimerConseilsSelectionnes;
     conseils.ToutSelectionnerConseils = SelectionnerTousLesConseils;
-    TCrochetsExtractionConseils& extractionConseils = CrochetsDesCommandesExtraction().Conseils;
-    extractionConseils.ExtraireConseils = [](uint8_t variante) {
-        if (variante <= ExtractionConseils::EnleverSelection)
-            ModifierExtractionConseils(variante);
-    };
-    extractionConseils.ExtraireTousLesConseils = ExtraireTousLesConseilsSession;
-    extractionConseils.ExtraireConseilsProfesseur = ExtraireConseilsDuProfesseur;
     conseils.ToutSelectionnerParticipants = [] {
         if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
             liste->SelectionnerTousLesParticipants();

@@ -228,27 +228,7 @@ protected:
         R(e.Absences, SaisirContraintesProfesseur);
         R(e.Absences, SupprimerAbsencesProfesseurs);
         R(e, GrilleStandard);
-        R(x.Listes, ExtraireListe);
-        R(x.Listes, ExtraireCours);
         R(x.Listes, DefinirExtractionRessources);
-        R(x.Listes, ExtraireRessourcesSelection);
-        R(x.Listes, ExtraireEquipePedagogiqueSelection);
-        R(x.Listes, ExtraireProfsPrincipaux);
-        R(x.Listes, ExtraireProfsPrincipauxSelection);
-        R(x.Listes, ExtraireGroupesSelection);
-        R(x.Listes, ExtraireCoursServices);
-        R(x.Listes, EnleverCoursServices);
-        R(x.Listes, ExtraireCoursMatieresSelection);
-        R(x.Listes, ExtraireCoursRessourcesSelection);
-        R(x.Listes, NommerFamille);
-        R(x.Listes, ChoisirFamille);
-        R(x.Listes, AjouterFamille);
-        R(x.Listes, EnleverFamille);
-        R(x.Listes, ExtraireCoursProblemes);
-        R(x.Listes, ExtraireCoursSpeciaux);
-        R(x.Conseils, ExtraireConseils);
-        R(x.Conseils, ExtraireTousLesConseils);
-        R(x.Conseils, ExtraireConseilsProfesseur);
         R(x.Rencontres, ExtraireRencontres);
         R(x.Rencontres, ExtraireRencontresSelection);
         R(x.Rencontres, DefinirExtractionRencontres);
@@ -835,16 +815,15 @@ TEST_F(CommandesEditionTest, RemovingTheRepartitionModeAlwaysAsksAndRestoresTheS
     EXPECT_EQ(messages.Nombre(), 0u);
 }
 
-TEST_F(CommandesEditionTest, ExtractionVariantsGoToTheEngineOfTheCurrentGenre)
+// The meetings' list takes the variant by tag through the hook its layer fills; the other lists' variants run the
+// extraction module (CommandesExtractionTest).
+TEST_F(CommandesEditionTest, ExtractionVariantsGoToTheMeetingsListByTag)
 {
     struct Cas {
         uint8_t Genre;
         const char* Attendu; // with the variant appended
     };
-    const Cas cas[] = {{1, "ExtraireListe(1,%,faux)"}, {2, "ExtraireListe(2,%,faux)"}, {3, "ExtraireListe(3,%,faux)"},
-                       {4, "ExtraireListe(4,%,faux)"}, {5, "ExtraireListe(5,%,faux)"}, {6, "ExtraireListe(6,%,vrai)"},
-                       {17, "ExtraireListe(17,%,vrai)"}, {7, "ExtraireCours(%)"}, {10, "ExtraireConseils(%)"},
-                       {12, "ExtraireRencontres(%)"}};
+    const Cas cas[] = {{12, "ExtraireRencontres(%)"}};
     const std::pair<const char*, int32_t> variantes[] = {
         {"CmdToutExtraire", 0}, {"CmdExtraireSelection", 1}, {"CmdEnleverSelection", 2}, {"CmdAjouterSelection", 3}};
     for (const Cas& c : cas)
@@ -861,7 +840,9 @@ TEST_F(CommandesEditionTest, ExtractionVariantsGoToTheEngineOfTheCurrentGenre)
         }
 }
 
-TEST_F(CommandesEditionTest, ExtractionItemsOfSelectionsFamiliesAndCourseKinds)
+// The meetings' items of the selection by tag; those of the resources, families and kinds of courses run the
+// extraction module (CommandesExtractionTest, ExtractionCoursProblemesTest).
+TEST_F(CommandesEditionTest, ExtractionItemsOfTheMeetingsSelection)
 {
     struct Cas {
         const char* Element;
@@ -869,33 +850,7 @@ TEST_F(CommandesEditionTest, ExtractionItemsOfSelectionsFamiliesAndCourseKinds)
         int32_t Groupe;
         V Attendu;
     };
-    const int32_t VOK = GroupeTravail::VOK;
     const Cas cas[] = {
-        {"CmdExtraireRessourcesDeSelection", "VOK.COURS.LISTE", VOK, {"ExtraireRessourcesSelection()"}},
-        {"CmdExtraireEquipePedagogiqueSelection", "VOK.CLA.LISTE", VOK,
-         {"ExtraireEquipePedagogiqueSelection()"}},
-        {"CmdExtraireProfsPrincipauxSelection", "VOK.CLA.LISTE", VOK,
-         {"ExtraireProfsPrincipauxSelection()"}},
-        {"CmdExtraireProfsPrincipaux", "VOK.PROF.LISTE", VOK, {"ExtraireProfsPrincipaux()"}},
-        {"CmdExtraireGroupesDeSelection", "VOK.CLA.LISTE", VOK,
-         {"ExtraireGroupesSelection()"}},
-        {"CmdExtraireCoursDeSelection", "VOK.MAT.LISTE", VOK, {"ExtraireCoursMatieresSelection(0)"}},
-        {"CmdAjouterCoursDeSelection", "VOK.PROF.LISTE", VOK, {"ExtraireCoursRessourcesSelection(1)"}},
-        {"CmdEnleverCoursDeSelection", "VOK.PROF.LISTE", VOK, {"ExtraireCoursRessourcesSelection(2)"}},
-        {"CmdEnleverCoursDeSelection", "SERV.PROF.SERV", GroupeTravail::SERV, {"EnleverCoursServices()"}},
-        {"CmdAjouterCoursDeSelection", "SERV.PROF.SERV", GroupeTravail::SERV, {"ExtraireCoursRessourcesSelection(1)"}},
-        {"CmdExtraireCoursDesServices", "SERV.PROF.SERV", GroupeTravail::SERV, {"ExtraireCoursServices()"}},
-        {"CmdNommerFamille1", "VOK.COURS.LISTE", VOK, {"NommerFamille(0)"}},
-        {"CmdChoisirFamille7", "VOK.COURS.LISTE", VOK, {"ChoisirFamille(6)"}},
-        {"CmdAjouterFamille3", "VOK.COURS.LISTE", VOK, {"AjouterFamille(2)"}},
-        {"CmdEnleverFamille5", "VOK.COURS.LISTE", VOK, {"EnleverFamille(4)"}},
-        // The courses moved by the last unplacing.
-        {"CmdChoisirCrsDepositionner", "VOK.COURS.LISTE", VOK, {"ChoisirFamille(7)"}},
-        {"CmdExtraireCoursMEFsNonConformes", "VOK.COURS.LISTE", VOK, {"ExtraireCoursSpeciaux(0)"}},
-        {"CmdExtraireCoursAvecProblemeSalle", "VOK.COURS.LISTE", VOK, {"ExtraireCoursSpeciaux(8)"}},
-        {"ExtraireLesCoursSoumisAUneRecreation1", "VOK.COURS.LISTE", VOK, {"ExtraireCoursSpeciaux(9)"}},
-        {"ExtraireTousLesConseils", "CONS.CONS.LISTE", GroupeTravail::CONS, {"ExtraireTousLesConseils()"}},
-        {"ExtraireLesConseilsDuProfesseur", "CONS.CONS.LISTE", GroupeTravail::CONS, {"ExtraireConseilsProfesseur()"}},
         {"CmdExtraireRencontresDeSelection", "RENC.RENC.LISTE", GroupeTravail::RENC,
          {"ExtraireRencontresSelection(1)"}},
         {"CmdAjouterRencontresDeSelection", "RENC.RENC.LISTE", GroupeTravail::RENC,
@@ -962,31 +917,28 @@ protected:
     }
 };
 
+// The extraction itself, by item, is ExtractionCoursProblemesTest's.
 TEST_F(ExtractionAnneeCompleteTest, ProblemCoursesAreExtractedOverTheWholeYearThenTheDisplayFollows)
 {
-    std::vector<std::string> vu;
-    CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes = [&](uint8_t sorte, bool conserve) {
-        vu.push_back(std::to_string(sorte) + (conserve ? " conservé" : " changé") +
-                     (PeriodeChoisie() == annee && SemainesCourantes() == S::Toutes() ? " année" : " période"));
-    };
     AfficherT2();
     Lancer("CmdExtraireCoursNonPlacables");
-    EXPECT_EQ(vu, V{"0 changé année"});
     EXPECT_EQ(restaurations, 1) << "le changement de semaines affichées est achevé";
     EXPECT_EQ(PeriodeChoisie(), annee);
+    EXPECT_TRUE(SemainesCourantes() == S::Toutes());
     // Already on the whole year: nothing to switch nor to complete.
     for (const char* element : {"CmdExtraireCoursNonExportables", "CmdExtraireCoursNonExportablesProeco",
                                 "CmdExtraireCoursMalImprimables"})
         Lancer(element);
-    EXPECT_EQ(vu, (V{"0 changé année", "1 conservé année", "3 conservé année", "2 conservé année"}));
     EXPECT_EQ(restaurations, 1);
+    EXPECT_EQ(PeriodeChoisie(), annee);
 }
 
 TEST_F(ExtractionAnneeCompleteTest, AFailedExtractionStillCompletesTheChangeOfDisplayedWeeks)
 {
-    CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes = [](uint8_t, bool) {
-        throw std::runtime_error("échec de l'extraction");
-    };
+    // Injected: the extraction fails.
+    TInstallationCrochet<std::function<void(uint8_t, bool)>> panne{
+        CrochetsDesCommandesExtraction().PanneExtractionProblemes,
+        [](uint8_t, bool) { throw std::runtime_error("échec de l'extraction"); }};
     AfficherT2();
     EXPECT_THROW(Lancer("CmdExtraireCoursNonPlacables"), std::runtime_error);
     EXPECT_EQ(restaurations, 1);

@@ -2,9 +2,10 @@
 // the command table, in a given display, on a small school in the main base's slot, with the user at the message
 // box. The routines they call are the program's own (the course states, the extraction of the complex courses
 // without precisions, the calculation, multi-calculation, solver, optimisation, N-moves, place-and-arrange and
-// minimiser windows, the results window, the councils' calculation window); what the meetings enter from their
-// layer is recorded for the item's tags (CommandesRencontresTest runs it), and the extraction and edition hooks
-// the commands call after a run are recorded where they are still hooks.
+// minimiser windows, the results window, the councils' calculation window, the extraction of the courses that
+// cannot be placed); what the meetings enter from their layer is recorded for the item's tags
+// (CommandesRencontresTest runs it), and the edition hooks the commands call after a run are recorded where they
+// are still hooks.
 
 #include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "placement/solver/ContextePlacement.h"
@@ -93,11 +94,6 @@ protected:
 
     TInstallationCrochet<CrochetsCommandesPlacement> placement{CrochetsDesCommandesPlacement(),
                                                                CrochetsDesCommandesPlacement()};
-    TInstallationCrochet<std::function<void(uint8_t, bool)>> problemes{
-        CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes,
-        [this](uint8_t sorte, bool conserve) {
-            Appels.push_back("ExtraireCoursProblemes(" + ArgPlacement(sorte) + "," + ArgPlacement(conserve) + ")");
-        }};
     TInstallationCrochet<std::function<void()>> listeCours{CrochetsDesCommandesEdition().Cours.ActualiserListeCours,
                                                            [this] { Appels.push_back("ActualiserListeCours()"); }};
     TInstallationCrochet<std::function<void()>> cacherFiche{CrochetsDesCommandesEchanges().CacherFicheCours,
@@ -371,18 +367,22 @@ TEST_F(CommandesPlacementTest, AutomaticPlacementTakesTheUnprecisedCoursesOutFor
         V Attendu;
     };
     const Cas cas[] = {
-        {ResultatMessage::Oui, {"ExtraireCoursProblemes(0,vrai)"}},
+        {ResultatMessage::Oui, {}},
         {ResultatMessage::Non, {"MasquerFicheCours()", "FicheCalcul(modale)", "ActualiserListeCours()"}},
         {ResultatMessage::Annuler, {}},
         {ResultatMessage::Aucun, {}},
     };
     for (const Cas& c : cas) {
+        ToutDansLaPeriode();
+        Modifier(c2, [](TCours& t) { t.EstExtrait = 1; });
         messages.Effacer();
         messages.Repondre({c.Reponse});
         horsExtraction = false;
         EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), c.Attendu) << c.Reponse;
         EXPECT_EQ(horsExtraction, c.Reponse == ResultatMessage::Non) << c.Reponse;
         EXPECT_TRUE(Extrait(nonPrecise)) << c.Reponse;
+        // Yes: the extraction is the courses that cannot be placed, among them not c2, placed and sound.
+        EXPECT_EQ(Extrait(c2), c.Reponse != ResultatMessage::Oui) << c.Reponse;
         ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("FicMenusLeCalculNePourra"));
         EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicMenusCoursNonPrecises") + "\r\n" +
