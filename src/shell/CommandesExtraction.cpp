@@ -248,7 +248,6 @@ void InscrireCommandesExtraction()
 {
     VOK_UNITE_INSCRITE();
     RemplirCrochetsExtraction();
-    CrochetsDesCommandesEdition().Ressources.RetablirGroupe = RetablirGroupesDeSalles;
     const CrochetsCommandesExtraction& k = KExtraction();
     const TCrochetsExtractionListes& e = k.Listes;
 

@@ -424,42 +424,6 @@ void InscrireLiensFenetres()
     fiche.RemplirContexteCours = [](const std::vector<uint32_t>& cours) {
         RestaurerSelectionCours(cours, &ContexteCoursCourant());
     };
-    // ---- The allocation-by-teacher display: shown or not, and the commands its services list runs.
-    TCrochetsEditionRepartition& repartition = CrochetsDesCommandesEdition().Repartition;
-    const auto surServices = [](void (TListeServicesRepartition::*commande)()) {
-        return [commande] {
-            if (TListeServicesRepartition* l = ListeServicesRepartition())
-                (l->*commande)();
-        };
-    };
-    repartition.AffecterDisciplineRepartition = [] {
-        if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur(); f != nullptr && FenetreRepartitionActive())
-            f->AffecterDisciplineSelection();
-    };
-    repartition.AffecterHSMaxRepartition = [] {
-        if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur(); f != nullptr && FenetreRepartitionActive())
-            f->AffecterHSMaxSelection();
-    };
-    repartition.AffecterDisciplineSelectionRepartition = surServices(&TListeServicesRepartition::ChoisirDiscipline);
-    repartition.ReporterProfesseursCoursDansSouhaites =
-        surServices(&TListeServicesRepartition::ReporterProfesseursDesCours);
-    repartition.EnleverProfesseursSouhaites = surServices(&TListeServicesRepartition::EnleverProfesseursSouhaites);
-    // The teacher selection list on the selected services, the list rebuilt after a choice.
-    const auto professeur = [](bool propose) {
-        return [propose] {
-            if (TListeServicesRepartition* l = ListeServicesRepartition())
-                l->ModifierProfesseur(propose);
-        };
-    };
-    repartition.ModifierProfesseurSouhaite = professeur(false);
-    repartition.ModifierProfesseurPropose = professeur(true);
-    repartition.VerrouillerProfesseurs = surServices(&TListeServicesRepartition::Verrouiller);
-    repartition.RegrouperPourUnProfesseur = surServices(&TListeServicesRepartition::Regrouper);
-    repartition.RepartirSurPlusieursProfesseurs = surServices(&TListeServicesRepartition::Repartir);
-    repartition.EnleverDuRegroupement = surServices(&TListeServicesRepartition::Enlever);
-    repartition.LancerSimulationRepartition = surServices(&TListeServicesRepartition::Lancer);
-    repartition.AffecterProfesseursProposes = surServices(&TListeServicesRepartition::Valider);
-    repartition.GenererGroupesSolvane = [] { GenererGroupesSOLVANE(); };
     // ---- The mail merge: where the user stands for its sources.
     CrochetsSourcesPublipostage& sources = CrochetsDesSourcesPublipostage();
     sources.EstGroupeDeTravailCourant = [](std::string_view groupe) {
@@ -470,11 +434,6 @@ void InscrireLiensFenetres()
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         return groupes != nullptr && groupes->EstOngletCourant(std::string(groupe), std::string(onglet));
     };
-    // The absences: the deletion of the selected teachers' absences, the guaranteed-days window of the teachers'
-    // constraints.
-    TCrochetsEditionAbsences& absences = CrochetsDesCommandesEdition().Absences;
-    absences.SupprimerAbsencesProfesseurs = [] { SupprimerAbsencesProfesseursSelectionnes(); };
-    absences.SaisirContraintesProfesseur = [] { OuvrirJoursGarantis(); };
     TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
     edition.DupliquerCours = [] { DupliquerCours(); };
     edition.CreerCours = [] { OuvrirCreationCours(); };
