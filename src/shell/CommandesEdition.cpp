@@ -1,5 +1,11 @@
 #include "shell/CommandesEdition.h"
+#include "absences/ui/FicheGrilleAbsences.h"
+#include "lists/WinExtra.h"
+#include "placement/ui/FicJoursGarantis.h"
 #include "placement/ui/FicStand.h"
+#include "repartition/GroupesSolvane.h"
+#include "repartition/ui/FicheRepartitionParProfesseur.h"
+#include "repartition/ui/ListeServicesRepartition.h"
 #include "framework/base/Crochets.h"
 
 #include "controls/menus/QxPopupMenu.h"
@@ -115,12 +121,37 @@ void ModifierSalle(TQxMenuItem* element)
     RafraichirAffichageCourant();
 }
 
+// A command of the services list of the allocation by teacher, when it is shown.
+template <void (TListeServicesRepartition::*Commande)()>
+void SurServicesRepartition(TQxMenuItem*)
+{
+    if (TListeServicesRepartition* l = ListeServicesRepartition())
+        (l->*Commande)();
+}
+
+// The teacher selection list on the selected services, the list rebuilt after a choice.
+template <bool Propose>
+void ModifierProfesseurRepartition(TQxMenuItem*)
+{
+    if (TListeServicesRepartition* l = ListeServicesRepartition())
+        l->ModifierProfesseur(Propose);
+}
+
+// The allocation-by-teacher window, when it is the active display.
+TFicheRepartitionParProfesseur* FicheRepartitionActive()
+{
+    TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur();
+    return f != nullptr && FenetreRepartitionActive() ? f : nullptr;
+}
+
 void AffecterUneDiscipline(TQxMenuItem*)
 {
-    if (faits_fenetres::RepartitionProfesseursAffichee())
-        cm::Appeler(KEdition().Repartition.AffecterDisciplineRepartition);
-    else
+    if (faits_fenetres::RepartitionProfesseursAffichee()) {
+        if (TFicheRepartitionParProfesseur* f = FicheRepartitionActive())
+            f->AffecterDisciplineSelection();
+    } else {
         cm::Appeler(KEdition().Ressources.AffecterDiscipline, LieuCommande().Genre);
+    }
 }
 
 void AffecterMEF(TQxMenuItem*)
@@ -160,14 +191,14 @@ void AffecterHSMax(TQxMenuItem*)
     const TLieuCommande l = LieuCommande();
     if (l.EmploiDuTempsRessource())
         cm::Appeler(KEdition().Ressources.AffecterHSMax, l.Genre);
-    else
-        cm::Appeler(KEdition().Repartition.AffecterHSMaxRepartition);
+    else if (TFicheRepartitionParProfesseur* f = FicheRepartitionActive())
+        f->AffecterHSMaxSelection();
 }
 
 // The five working-time limits: the absences' teacher-constraint entry, then the re-sorts that depend on them.
 void LimitesTempsTravail(TQxMenuItem*)
 {
-    cm::Appeler(KEdition().Absences.SaisirContraintesProfesseur);
+    OuvrirJoursGarantis();
     const TLieuCommande l = LieuCommande();
     const TCrochetsEditionRessources& r = KEdition().Ressources;
     const int32_t cle = [&] {
@@ -257,7 +288,7 @@ void GenererGroupeSolvane(TQxMenuItem*)
     if (AfficherMessage(true, TraduireCle("ConfirmationGenerationGroupesSolvane"), "", true, 0,
                         BoutonsMessage::Oui | BoutonsMessage::Non, 3) != ResultatMessage::Oui)
         return;
-    cm::Appeler(KEdition().Repartition.GenererGroupesSolvane);
+    GenererGroupesSOLVANE();
     cm::Appeler(KEdition().Cours.ActualiserListeCours);
 }
 
@@ -595,17 +626,11 @@ void CmdTransformerCoursClick(TQxMenuItem*)
 void InscrireCommandesEdition()
 {
     VOK_UNITE_INSCRITE();
-    // The standard-grid window takes the classes or the teachers from the current tab itself.
-    CrochetsDesCommandesEdition().GrilleStandard = [](bool) {
-        const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-        AfficherGrilleStandard(groupes != nullptr && groupes->EstOngletCourant("VOK", "CLA"));
-    };
     const CrochetsCommandesEdition& k = KEdition();
     const TCrochetsEditionRessources& r = k.Ressources;
     const TCrochetsEditionCours& c = k.Cours;
     const TCrochetsEditionRencontres& re = k.Rencontres;
     const TCrochetsEditionConseils& co = k.Conseils;
-    const TCrochetsEditionRepartition& rp = k.Repartition;
     const TCrochetsEditionPrevisionnel& p = k.Previsionnel;
 
     // Select all.
@@ -635,7 +660,7 @@ void InscrireCommandesEdition()
     cm::Entrer("CmdAffecterMEF", AffecterMEF, DisponibleSi(r.AffecterMEFClasses));
     for (const char* nom : {"CmdAffecterMaxHeures", "CmdAffecterJoursEcourtesGarantis", "CmdGarantirJoursLibres",
                             "CmdMaximumDemiJTravail", "CmdDemiJournee"})
-        cm::Entrer(nom, LimitesTempsTravail, DisponibleSi(k.Absences.SaisirContraintesProfesseur));
+        cm::Entrer(nom, LimitesTempsTravail, DisponibleSi());
     cm::Relayer("CmdModifierStatut", r.ModifierStatut);
     cm::Relayer("CmdAffecterPPClasses", r.AffecterPPClasses);
     cm::Relayer("CmdAffecterProfPrincipal", r.AffecterProfPrincipal);
@@ -673,12 +698,12 @@ void InscrireCommandesEdition()
     cm::Relayer("CmdSupprimerElevesDesParties", r.SupprimerElevesDesParties);
     cm::Entrer("CmdSupprimerSelection", SupprimerSelection, DisponibleSi(r.SupprimerSelection));
     cm::Relayer("CmdReinitialiserContraintesMatieres", r.ReinitialiserContraintesMatieres);
-    cm::Relayer("CmdSupprimerAbsenceProfesseur", k.Absences.SupprimerAbsencesProfesseurs);
+    cm::Entrer("CmdSupprimerAbsenceProfesseur", [](TQxMenuItem*) { SupprimerAbsencesProfesseursSelectionnes(); },
+               DisponibleSi());
     cm::Entrer("CmdGenererSalles",
                [](TQxMenuItem*) { faits_fenetres::AfficherAffichageParChemin("VOK.SALLE.GROUPE"); }, {});
     cm::Entrer("CmdRetablirGroupe",
-               [](TQxMenuItem*) { cm::Appeler(KEdition().Ressources.RetablirGroupe, LieuCommande().Genre); },
-           DisponibleSi(r.RetablirGroupe));
+               [](TQxMenuItem*) { RetablirGroupesDeSalles(LieuCommande().Genre); }, DisponibleSi());
     cm::Relayer("CmdLibererSelectionSalle", r.LibererSalles);
     cm::Relayer("CmdSupprimerNomGroupe", r.SupprimerNomGroupe);
     cm::Entrer("CmdPersonnalisationDesListes", CmdPersonnalisationDesListesClick,
@@ -691,9 +716,9 @@ void InscrireCommandesEdition()
     cm::Relayer("CmdRessourcesConvoquees", co.NettoyerRessourcesConvoquees);
     cm::Relayer("CmdAjouterConseil", co.AjouterConseil);
     cm::Relayer("CmdDupliquerSession", co.DupliquerSession);
+    // The classes' standard grid from their tab, the teachers' elsewhere.
     cm::Entrer("CmdGrilleStandard",
-           [](TQxMenuItem*) { cm::Appeler(KEdition().GrilleStandard, LieuCommande().EstOnglet("VOK", "CLA")); },
-           DisponibleSi(k.GrilleStandard));
+               [](TQxMenuItem*) { AfficherGrilleStandard(LieuCommande().EstOnglet("VOK", "CLA")); }, DisponibleSi());
     cm::Entrer("CmdModifierDebutSession", [](TQxMenuItem*) { ModifierSession(1); },
                DisponibleSi(co.ModifierSessionConseil));
     cm::Entrer("CmdModifierDureeSession", [](TQxMenuItem*) { ModifierSession(2); },
@@ -753,20 +778,25 @@ void InscrireCommandesEdition()
         cm::Entrer(nom, DepersonnaliserCours, DisponibleSi(c.DepersonnaliserCours, c.ChangementCoursComplexes));
     for (const char* nom : {"cmdRepartirSelection", "cmdRepartirExtraction"})
         cm::Entrer(nom, RepartirParProfesseur, DisponibleSi(c.RepartirParProfesseur));
-    cm::Entrer("CmdGenererGroupeSolvane", GenererGroupeSolvane, DisponibleSi(rp.GenererGroupesSolvane));
+    cm::Entrer("CmdGenererGroupeSolvane", GenererGroupeSolvane, DisponibleSi());
 
     // Teachings, in the repartition by teacher window.
-    cm::Relayer("CmdAffecterDisciplineRepart", rp.AffecterDisciplineSelectionRepartition);
-    cm::Relayer("CmdModifierProfesseurSouhaite", rp.ModifierProfesseurSouhaite);
-    cm::Relayer("CmdMettreLesProfesseursDesCoursDansSouhaites", rp.ReporterProfesseursCoursDansSouhaites);
-    cm::Relayer("CmdEnleverLesProfesseursSouhaites", rp.EnleverProfesseursSouhaites);
-    cm::Relayer("CmdModifierProfesseurPropose", rp.ModifierProfesseurPropose);
-    cm::Relayer("CmdVerouillerProfs", rp.VerrouillerProfesseurs);
-    cm::Relayer("CmdRegrouperPourUnProf", rp.RegrouperPourUnProfesseur);
-    cm::Relayer("CmdRepartirSurPlusieursProfs", rp.RepartirSurPlusieursProfesseurs);
-    cm::Relayer("CmdEnleverDuRegroupement", rp.EnleverDuRegroupement);
-    cm::Relayer("CmdLancerSimulationRepartition", rp.LancerSimulationRepartition);
-    cm::Relayer("CmdAffecterProfsProposesAuxCours", rp.AffecterProfesseursProposes);
+    using L = TListeServicesRepartition;
+    const std::pair<const char*, void (*)(TQxMenuItem*)> repartition[] = {
+        {"CmdAffecterDisciplineRepart", SurServicesRepartition<&L::ChoisirDiscipline>},
+        {"CmdModifierProfesseurSouhaite", ModifierProfesseurRepartition<false>},
+        {"CmdMettreLesProfesseursDesCoursDansSouhaites", SurServicesRepartition<&L::ReporterProfesseursDesCours>},
+        {"CmdEnleverLesProfesseursSouhaites", SurServicesRepartition<&L::EnleverProfesseursSouhaites>},
+        {"CmdModifierProfesseurPropose", ModifierProfesseurRepartition<true>},
+        {"CmdVerouillerProfs", SurServicesRepartition<&L::Verrouiller>},
+        {"CmdRegrouperPourUnProf", SurServicesRepartition<&L::Regrouper>},
+        {"CmdRepartirSurPlusieursProfs", SurServicesRepartition<&L::Repartir>},
+        {"CmdEnleverDuRegroupement", SurServicesRepartition<&L::Enlever>},
+        {"CmdLancerSimulationRepartition", SurServicesRepartition<&L::Lancer>},
+        {"CmdAffecterProfsProposesAuxCours", SurServicesRepartition<&L::Valider>},
+    };
+    for (const auto& [nom, commande] : repartition)
+        cm::Entrer(nom, commande, DisponibleSi());
 
     // Alignments.
     cm::Relayer("CmdAlignerService", p.AlignerServices);

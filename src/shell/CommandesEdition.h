@@ -2,9 +2,10 @@
 
 // The Edit menu's commands: they change what is selected in the current display (resources, meetings,
 // sessions, councils, courses, teachings, alignments). Each handler chooses the operation by the item's
-// tag, the display genre or the current display, calls it in the unit that owns it through the hooks
-// below, and refreshes what the operation leaves behind. A command stays greyed until the hooks it calls
-// are set. The Extract menu's commands are in CommandesExtraction.h.
+// tag, the display genre or the current display, calls it in the unit that owns it (directly for the
+// repartition by teacher, the absences, the standard grid and the room groups, through the hooks below for the
+// others), and refreshes what the operation leaves behind. A command stays greyed until the hooks it calls are
+// set. The Extract menu's commands are in CommandesExtraction.h.
 
 #include "framework/base/Crochets.h"
 
@@ -96,8 +97,6 @@ struct TCrochetsEditionRessources {
     std::function<void()> SupprimerNomGroupe;
     // The delete-selection event of the list window of that genre (nothing when it has none).
     std::function<void(uint8_t genre)> SupprimerSelection;
-    // The rooms of the extracted courses replaced by their room group, for the selection of that genre.
-    std::function<void(uint8_t genre)> RetablirGroupe;
     // The column customisation window: the list, its context in the column table, and what to call when the
     // columns changed.
     std::function<void(TQxSkinListe* liste, int32_t contexte, std::function<void()> colonnesChangees)>
@@ -114,7 +113,7 @@ VOK_CROCHETS(TCrochetsEditionRessources, ToutSelectionner, ToutSelectionnerPoids
              ModifierFicheService, ModifierClasseEleves, ModifierRegimeEleves, ModifierRegimeSortieEleves,
              ModifierCalendrierClasses, ModifierElevesParGroupeMatiere, ModifierMatierePref, RemplirGroupes,
              RetablirLiensParDefaut, SupprimerElevesDesParties, ReinitialiserContraintesMatieres, LibererSalles,
-             SupprimerNomGroupe, SupprimerSelection, RetablirGroupe, PersonnaliserColonnes, CleTri, Trier);
+             SupprimerNomGroupe, SupprimerSelection, PersonnaliserColonnes, CleTri, Trier);
 
 // What a change of complex courses over periods knows of the courses it changes.
 struct TChangementCoursPeriodes {
@@ -231,20 +230,6 @@ VOK_CROCHETS(TCrochetsEditionConseils, NettoyerRessourcesConvoquees, AjouterCons
              ModifierDateClotureConseils, SupprimerConseils, ToutSelectionnerConseils, ToutSelectionnerParticipants,
              ModifierSessionConseil);
 
-// The service repartition by teacher window.
-struct TCrochetsEditionRepartition {
-    std::function<void()> AffecterDisciplineRepartition, AffecterDisciplineSelectionRepartition,
-        AffecterHSMaxRepartition, ModifierProfesseurSouhaite, ReporterProfesseursCoursDansSouhaites,
-        EnleverProfesseursSouhaites, ModifierProfesseurPropose, VerrouillerProfesseurs, RegrouperPourUnProfesseur,
-        RepartirSurPlusieursProfesseurs, EnleverDuRegroupement, LancerSimulationRepartition,
-        AffecterProfesseursProposes, GenererGroupesSolvane;
-};
-VOK_CROCHETS(TCrochetsEditionRepartition, AffecterDisciplineRepartition, AffecterDisciplineSelectionRepartition,
-             AffecterHSMaxRepartition, ModifierProfesseurSouhaite, ReporterProfesseursCoursDansSouhaites,
-             EnleverProfesseursSouhaites, ModifierProfesseurPropose, VerrouillerProfesseurs,
-             RegrouperPourUnProfesseur, RepartirSurPlusieursProfesseurs, EnleverDuRegroupement,
-             LancerSimulationRepartition, AffecterProfesseursProposes, GenererGroupesSolvane);
-
 // The forecast windows: forecast classes, MEF and the alignments of the preparation.
 struct TCrochetsEditionPrevisionnel {
     // Filled by forecast/ui/FicListeClassePrev.
@@ -270,12 +255,6 @@ VOK_CROCHETS(TCrochetsEditionPrevisionnel, ToutSelectionnerClassesPrev, Affecter
              SupprimerAlignementsSelection, ActualiserAlignements, SupprimerAlignementsNiveau,
              EnleverProfesseursAlignement, CreerCoursAlignement, AlignementOuvert, TrierAlignements);
 
-// The absences: the teacher-constraint entry (the working-time limits) and the deletion of absences.
-struct TCrochetsEditionAbsences {
-    std::function<void()> SaisirContraintesProfesseur, SupprimerAbsencesProfesseurs;
-};
-VOK_CROCHETS(TCrochetsEditionAbsences, SaisirContraintesProfesseur, SupprimerAbsencesProfesseurs);
-
 // What the Edit menu's commands reach of the units that own their operations.
 struct CrochetsCommandesEdition {
     TCrochetsEditionRessources Ressources;
@@ -284,15 +263,10 @@ struct CrochetsCommandesEdition {
     // Each member waits for the unit that fills it.
     TCrochetsEditionRencontres Rencontres;
     TCrochetsEditionConseils Conseils;
-    TCrochetsEditionRepartition Repartition;
     // Each member waits for the window that fills it.
     TCrochetsEditionPrevisionnel Previsionnel;
-    TCrochetsEditionAbsences Absences;
-    // The standard-grid window, modal, for the classes or for the teachers.
-    std::function<void(bool classes)> GrilleStandard;
 };
-VOK_CROCHETS(CrochetsCommandesEdition, Ressources, Cours, Rencontres, Conseils, Repartition, Previsionnel, Absences,
-             GrilleStandard);
+VOK_CROCHETS(CrochetsCommandesEdition, Ressources, Cours, Rencontres, Conseils, Previsionnel);
 CrochetsCommandesEdition& CrochetsDesCommandesEdition();
 
 // ---- handlers that are more than a call (the others are entered by InscrireCommandesEdition) ----

@@ -2,6 +2,8 @@
 #include "framework/base/Crochets.h"
 
 #include "controls/menus/QxPopupMenu.h"
+#include "councils/ActionsConseils.h"
+#include "forecast/services/WinServi.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/files/Disque.h"
@@ -54,17 +56,24 @@ void AfficherChemin(const char* chemin)
     faits_fenetres::AfficherAffichageParChemin(chemin);
 }
 
+// The courses of the services selected in the service displays, then the views refreshed.
+void ExtraireCoursServices()
+{
+    ExtraireCoursDesServicesSelectionnes();
+    cm::ActualiserToutesLesVues();
+}
+
 void ExtraireCoursDeSelectionClick(TQxMenuItem* element)
 {
     const TLieuCommande l = LieuCommande();
-    const TCrochetsExtractionListes& e = KExtraction().Listes;
     const uint8_t variante = VarianteExtraction(element);
     if (l.EstOnglet("VOK", "MAT"))
-        cm::Appeler(e.ExtraireCoursMatieresSelection, variante);
-    else if (variante == 2 && l.NumeroGroupe == GroupeTravail::SERV)
-        cm::Appeler(e.EnleverCoursServices);
-    else
-        cm::Appeler(e.ExtraireCoursRessourcesSelection, variante);
+        ExtraireCoursDesMatieresSelectionnees(variante);
+    else if (variante == 2 && l.NumeroGroupe == GroupeTravail::SERV) {
+        EnleverCoursDesServicesSelectionnes();
+        cm::ActualiserToutesLesVues();
+    } else
+        ExtraireCoursDesRessourcesSelectionnees(variante);
 }
 
 // The family-name entry: at most 30 characters.
@@ -107,31 +116,9 @@ void ActualiserListeCoursExtraits()
         a(GenreAffichage::Cours);
 }
 
-// The extraction module's commands behind the menu's hooks.
-void RemplirCrochetsExtraction(TCrochetsExtractionListes& e)
+// What the extraction module and the periods window ask of the menus.
+void RemplirCrochetsExtraction()
 {
-    e.ExtraireListe = ExtraireListe;
-    e.ExtraireCours = ExtraireCoursSelonMode;
-    e.ExtraireRessourcesSelection = [] {
-        ExtraireRessourcesDesCoursSelectionnes();
-        cm::ActualiserToutesLesVues();
-    };
-    e.ExtraireEquipePedagogiqueSelection = ExtraireEquipePedagogiqueSelection;
-    e.ExtraireProfsPrincipaux = ExtraireProfesseursPrincipaux;
-    e.ExtraireProfsPrincipauxSelection = ExtraireProfesseursPrincipauxSelection;
-    e.ExtraireGroupesSelection = ExtraireGroupesDesClassesSelectionnees;
-    e.ExtraireCoursMatieresSelection = ExtraireCoursDesMatieresSelectionnees;
-    e.ExtraireCoursRessourcesSelection = ExtraireCoursDesRessourcesSelectionnees;
-    e.NommerFamille = NommerFamilleCours;
-    e.ChoisirFamille = ChoisirFamilleCours;
-    e.AjouterFamille = AjouterFamilleCours;
-    e.EnleverFamille = EnleverFamilleCours;
-    e.ExtraireCoursProblemes = [](uint8_t sorte, bool domaineConserve) {
-        EtatExtraction().Semaines = TypeDomaineHebdomadaire::Toutes();
-        ExtraireCoursSelonVerification(sorte, domaineConserve);
-    };
-    e.ExtraireCoursSpeciaux = [](TExtractionCours sorte) { ExtraireCoursSpeciaux(static_cast<uint8_t>(sorte)); };
-
     CrochetsDeLaFichePeriodes().ExtraireCoursNonAnnuels = ExtraireCoursNonConstantsSurAnnee;
 
     CrochetsExtraction& x = CrochetsDeLExtraction();
@@ -216,13 +203,14 @@ void CmdExtraireClick(TQxMenuItem* element)
     case 5:
     case 6:
     case 17:
-        cm::Appeler(KExtraction().Listes.ExtraireListe, genre, variante, genre == 6 || genre == 17);
+        ExtraireListe(genre, variante, genre == 6 || genre == 17);
         break;
     case 7:
-        cm::Appeler(KExtraction().Listes.ExtraireCours, variante);
+        ExtraireCoursSelonMode(variante);
         break;
     case 10:
-        cm::Appeler(KExtraction().Conseils.ExtraireConseils, variante);
+        if (variante <= ExtractionConseils::EnleverSelection)
+            ModifierExtractionConseils(variante);
         break;
     case 12:
         cm::Appeler(KExtraction().Rencontres.ExtraireRencontres, variante);
@@ -242,76 +230,80 @@ void CmdExtraireCoursNonPlacablesClick(TQxMenuItem* element)
         sorte = 3;
     else if (nom == "CmdExtraireCoursMalImprimables")
         sorte = 2;
-    const auto& extraire = KExtraction().Listes.ExtraireCoursProblemes;
-    if (!extraire)
-        return;
     const TAnneeCompletePourExtraction annee;
-    extraire(sorte, annee.DomaineConserve());
+    ExtraireCoursProblemes(sorte, annee.DomaineConserve());
+}
+
+void ExtraireCoursProblemes(uint8_t sorte, bool domaineConserve)
+{
+    if (const auto& panne = KExtraction().PanneExtractionProblemes) {
+        panne(sorte, domaineConserve);
+        return;
+    }
+    EtatExtraction().Semaines = TypeDomaineHebdomadaire::Toutes();
+    ExtraireCoursSelonVerification(sorte, domaineConserve);
 }
 
 void InscrireCommandesExtraction()
 {
     VOK_UNITE_INSCRITE();
-    RemplirCrochetsExtraction(KExtraction().Listes);
-    CrochetsDesCommandesEdition().Ressources.RetablirGroupe = RetablirGroupesDeSalles;
+    RemplirCrochetsExtraction();
     const CrochetsCommandesExtraction& k = KExtraction();
     const TCrochetsExtractionListes& e = k.Listes;
 
     cm::Entrer("CmdDefinirExtraction", CmdDefinirExtractionClick, DisponibleSi(e.DefinirExtractionRessources));
     for (const char* nom : {"CmdToutExtraire", "CmdExtraireSelection", "CmdEnleverSelection", "CmdAjouterSelection"})
-        cm::Entrer(nom, CmdExtraireClick, DisponibleSi(e.ExtraireListe));
-    cm::Relayer("CmdExtraireRessourcesDeSelection", e.ExtraireRessourcesSelection);
-    cm::Entrer("CmdExtraireEquipePedagogiqueSelection",
+        cm::Entrer(nom, CmdExtraireClick, DisponibleSi());
+    cm::Entrer("CmdExtraireRessourcesDeSelection",
            [](TQxMenuItem*) {
-               cm::Appeler(KExtraction().Listes.ExtraireEquipePedagogiqueSelection);
-               AfficherChemin("VOK.PROF");
-           },
-           DisponibleSi(e.ExtraireEquipePedagogiqueSelection));
-    cm::Entrer("CmdExtraireProfsPrincipaux",
-           [](TQxMenuItem*) {
-               cm::Appeler(KExtraction().Listes.ExtraireProfsPrincipaux);
+               ExtraireRessourcesDesCoursSelectionnes();
                cm::ActualiserToutesLesVues();
            },
-           DisponibleSi(e.ExtraireProfsPrincipaux));
-    cm::Entrer("CmdExtraireProfsPrincipauxSelection",
+           DisponibleSi());
+    cm::Entrer("CmdExtraireEquipePedagogiqueSelection",
            [](TQxMenuItem*) {
-               cm::Appeler(KExtraction().Listes.ExtraireProfsPrincipauxSelection);
+               ExtraireEquipePedagogiqueSelection();
                AfficherChemin("VOK.PROF");
            },
-           DisponibleSi(e.ExtraireProfsPrincipauxSelection));
+           DisponibleSi());
+    cm::Entrer("CmdExtraireProfsPrincipaux",
+           [](TQxMenuItem*) {
+               ExtraireProfesseursPrincipaux();
+               cm::ActualiserToutesLesVues();
+           },
+           DisponibleSi());
+    cm::Entrer("CmdExtraireProfsPrincipauxSelection",
+           [](TQxMenuItem*) {
+               ExtraireProfesseursPrincipauxSelection();
+               AfficherChemin("VOK.PROF");
+           },
+           DisponibleSi());
     cm::Entrer("CmdExtraireGroupesDeSelection",
            [](TQxMenuItem*) {
-               cm::Appeler(KExtraction().Listes.ExtraireGroupesSelection);
+               ExtraireGroupesDesClassesSelectionnees();
                AfficherChemin("VOK.GROUPE.LISTE");
            },
-           DisponibleSi(e.ExtraireGroupesSelection));
+           DisponibleSi());
     for (const char* nom : {"CmdExtraireCoursDeSelection", "CmdAjouterCoursDeSelection", "CmdEnleverCoursDeSelection"})
-        cm::Entrer(nom, ExtraireCoursDeSelectionClick, DisponibleSi(e.ExtraireCoursRessourcesSelection));
-    cm::Relayer("CmdExtraireCoursDesServices", e.ExtraireCoursServices);
+        cm::Entrer(nom, ExtraireCoursDeSelectionClick, DisponibleSi());
+    cm::Entrer("CmdExtraireCoursDesServices", [](TQxMenuItem*) { ExtraireCoursServices(); }, DisponibleSi());
 
     // The families: tags 0 to 6, and 7 for the courses moved by the last unplacing.
-    const auto famille = [](auto membre) {
-        return [membre](TQxMenuItem* element) {
-            cm::Appeler(KExtraction().Listes.*membre, VarianteExtraction(element));
-        };
+    const auto famille = [](void (*routine)(uint8_t)) {
+        return [routine](TQxMenuItem* element) { routine(VarianteExtraction(element)); };
     };
     for (int32_t i = 1; i <= 7; ++i) {
         const std::string n = std::to_string(i);
-        cm::Entrer(("CmdNommerFamille" + n).c_str(), famille(&TCrochetsExtractionListes::NommerFamille),
-               DisponibleSi(e.NommerFamille));
-        cm::Entrer(("CmdChoisirFamille" + n).c_str(), famille(&TCrochetsExtractionListes::ChoisirFamille),
-               DisponibleSi(e.ChoisirFamille));
-        cm::Entrer(("CmdAjouterFamille" + n).c_str(), famille(&TCrochetsExtractionListes::AjouterFamille),
-               DisponibleSi(e.AjouterFamille));
-        cm::Entrer(("CmdEnleverFamille" + n).c_str(), famille(&TCrochetsExtractionListes::EnleverFamille),
-               DisponibleSi(e.EnleverFamille));
+        cm::Entrer(("CmdNommerFamille" + n).c_str(), famille(NommerFamilleCours), DisponibleSi());
+        cm::Entrer(("CmdChoisirFamille" + n).c_str(), famille(ChoisirFamilleCours), DisponibleSi());
+        cm::Entrer(("CmdAjouterFamille" + n).c_str(), famille(AjouterFamilleCours), DisponibleSi());
+        cm::Entrer(("CmdEnleverFamille" + n).c_str(), famille(EnleverFamilleCours), DisponibleSi());
     }
-    cm::Entrer("CmdChoisirCrsDepositionner", famille(&TCrochetsExtractionListes::ChoisirFamille),
-           DisponibleSi(e.ChoisirFamille));
+    cm::Entrer("CmdChoisirCrsDepositionner", famille(ChoisirFamilleCours), DisponibleSi());
 
     for (const char* nom : {"CmdExtraireCoursNonPlacables", "CmdExtraireCoursNonExportables",
                             "CmdExtraireCoursNonExportablesProeco", "CmdExtraireCoursMalImprimables"})
-        cm::Entrer(nom, CmdExtraireCoursNonPlacablesClick, DisponibleSi(e.ExtraireCoursProblemes));
+        cm::Entrer(nom, CmdExtraireCoursNonPlacablesClick, DisponibleSi());
     const std::pair<const char*, TExtractionCours> speciaux[] = {
         {"CmdExtraireCoursMEFsNonConformes", TExtractionCours::MEFNonConformes},
         {"CmdExtraireCoursNonExportablesVersSTS", TExtractionCours::NonExportablesSTS},
@@ -325,11 +317,11 @@ void InscrireCommandesExtraction()
         {"ExtraireLesCoursSoumisAUneRecreation1", TExtractionCours::Recreation},
     };
     for (const auto& [nom, sorte] : speciaux)
-        cm::Entrer(nom, [sorte = sorte](TQxMenuItem*) { cm::Appeler(KExtraction().Listes.ExtraireCoursSpeciaux, sorte); },
-               DisponibleSi(e.ExtraireCoursSpeciaux));
+        cm::Entrer(nom, [sorte = sorte](TQxMenuItem*) { ExtraireCoursSpeciaux(static_cast<uint8_t>(sorte)); },
+               DisponibleSi());
 
-    cm::Relayer("ExtraireTousLesConseils", k.Conseils.ExtraireTousLesConseils);
-    cm::Relayer("ExtraireLesConseilsDuProfesseur", k.Conseils.ExtraireConseilsProfesseur);
+    cm::Entrer("ExtraireTousLesConseils", [](TQxMenuItem*) { ExtraireTousLesConseilsSession(); }, DisponibleSi());
+    cm::Entrer("ExtraireLesConseilsDuProfesseur", [](TQxMenuItem*) { ExtraireConseilsDuProfesseur(); }, DisponibleSi());
     // The three meeting items share one handler: the tag is the variant.
     for (const char* nom : {"CmdExtraireRencontresDeSelection", "CmdAjouterRencontresDeSelection",
                             "CmdEnleverRencontresDeSelection"})

@@ -28,6 +28,21 @@
 #include "shell/FaitsFenetres.h"
 #include "shell/TableDesCommandes.h"
 #include "controls/lists/FormAffichageVOK.h"
+#include "councils/ActionsConseils.h"
+#include "councils/ui/FicCalCn.h"
+#include "councils/ui/FicheAffichageCoursGenantSession.h"
+#include "courses/EtatsSuppressionCours.h"
+#include "courses/FiltresCours.h"
+#include "courses/ListeCours.h"
+#include "courses/WinAffCoursDeRessource.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "placement/ui/FicCalcu.h"
+#include "placement/ui/FicMCalc.h"
+#include "placement/ui/FicMinimiseurPermanence.h"
+#include "placement/ui/FicOptim.h"
+#include "placement/ui/FicPlacerEtAmenager.h"
+#include "placement/ui/FicSolut.h"
+#include "placement/ui/FicTrouv.h"
 
 #include <filesystem>
 #include <string>
@@ -69,8 +84,7 @@ enum class TSuiteNonPrecises { Continuer, Arreter };
 // cannot place and stops, Cancel stops, No (or no such course) goes on.
 TSuiteNonPrecises DemanderNonPrecises()
 {
-    const auto& existe = KPlacement().ExisteCoursComplexesNonPrecises;
-    if (!existe || !existe())
+    if (!ExisteCoursComplexesNonPrecises())
         return TSuiteNonPrecises::Continuer;
     const int32_t reponse =
         AfficherMessage(true, TraduireCle("FicMenusCoursNonPrecises") + FinLignePlacement +
@@ -81,7 +95,7 @@ TSuiteNonPrecises DemanderNonPrecises()
         return TSuiteNonPrecises::Continuer;
     if (reponse == ResultatMessage::Oui)
         // The courses that cannot be placed, over the displayed weeks as they are.
-        cm::Appeler(CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes, uint8_t(0), true);
+        ExtraireCoursProblemes(0, true);
     return TSuiteNonPrecises::Arreter;
 }
 
@@ -89,15 +103,11 @@ TSuiteNonPrecises DemanderNonPrecises()
 // and the course list refreshed however the run ends.
 class TNonPrecisesHorsExtraction {
 public:
-    TNonPrecisesHorsExtraction()
-    {
-        if (KPlacement().RetirerNonPrecisesDeLExtraction)
-            FCours = KPlacement().RetirerNonPrecisesDeLExtraction();
-    }
+    TNonPrecisesHorsExtraction() : FCours(RetirerNonPrecisesDeLExtraction()) {}
     ~TNonPrecisesHorsExtraction()
     {
         if (!FCours.empty())
-            cm::Appeler(KPlacement().RemettreDansLExtraction, FCours);
+            RemettreDansLExtraction(FCours);
         cm::Appeler(CrochetsDesCommandesEdition().Cours.ActualiserListeCours);
     }
     TNonPrecisesHorsExtraction(const TNonPrecisesHorsExtraction&) = delete;
@@ -130,15 +140,14 @@ bool BaseEnregistreeSurDisque(std::string& chemin)
 }
 
 // The shared preconditions; false (the user told) when the engine may not start.
-bool PreparerResolution(const char* cleNonEnregistree, const std::function<void()>& libererFenetre,
-                        const char* cleTitreLectureSeule)
+bool PreparerResolution(const char* cleNonEnregistree, void (*libererFenetre)(), const char* cleTitreLectureSeule)
 {
     std::string chemin;
     if (!BaseEnregistreeSurDisque(chemin)) {
         InformerPlacement(TraduireCle(cleNonEnregistree));
         return false;
     }
-    cm::Appeler(libererFenetre);
+    libererFenetre();
     if (FichierEnLectureSeule(chemin)) {
         // The engine writes its results beside the base: a file it cannot write is a failure.
         AfficherMessage(true, TraduireCleFormat("WinFichierLectureSeule_S", {chemin}), TraduireCle(cleTitreLectureSeule),
@@ -150,7 +159,7 @@ bool PreparerResolution(const char* cleNonEnregistree, const std::function<void(
 
 // ---- Hindering courses ----
 
-void ChangerPrioriteCoursGenants(bool session, bool prioritaires)
+void DemanderPrioriteCoursGenants(bool session, bool prioritaires)
 {
     std::string question = TraduireCle("FicMenusVoulezVous") + FinLignePlacement +
                            TraduireCle(session ? "FicMenusDeLaSession" : "FicMenusSelectionnes") + " ";
@@ -158,17 +167,17 @@ void ChangerPrioriteCoursGenants(bool session, bool prioritaires)
         question += TraduireCle("FicMenusNon") + " ";
     question += TraduireCle("FicMenusPrioritaires");
     if (OuiNonPlacement(question))
-        cm::Appeler(KPlacement().ChangerPrioriteCoursGenants, session, prioritaires);
+        ChangerPrioriteCoursGenantsSessionCourante(session, prioritaires);
 }
 
 void PrioriteSelectionClick(TQxMenuItem* element)
 {
-    ChangerPrioriteCoursGenants(false, TagPlacement(element) == 1);
+    DemanderPrioriteCoursGenants(false, TagPlacement(element) == 1);
 }
 
 void PrioriteSessionClick(TQxMenuItem* element)
 {
-    ChangerPrioriteCoursGenants(true, TagPlacement(element) == 1);
+    DemanderPrioriteCoursGenants(true, TagPlacement(element) == 1);
 }
 
 TFicheAffGrilleZoom* GrilleZoomCourante()
@@ -176,6 +185,24 @@ TFicheAffGrilleZoom* GrilleZoomCourante()
     if (!TInstanceApplicationTarvesk::Existe())
         return nullptr;
     return dynamic_cast<TFicheAffGrilleZoom*>(ApplicationVok().FicheAffichageCourante());
+}
+
+// The calculation dialog, or what a test put in its place to make it fail.
+void LancerCalcul(bool modal)
+{
+    if (KPlacement().PanneFicheCalcul)
+        KPlacement().PanneFicheCalcul(modal);
+    else
+        LancerFicheCalcul(modal);
+}
+
+// The places of the current unplaced course shown in the grid window's current pane.
+void MontrerPlacesCours()
+{
+    TFicheAffGrilleZoom* zoom = GrilleZoomCourante();
+    TGrilleZoomAvecLabel* volet = zoom != nullptr ? zoom->Grille(zoom->GrilleCourante()) : nullptr;
+    if (volet != nullptr && CoursCourant() != 0)
+        volet->Grille()->SelectionnerCours(CoursCourant(), SemainesPeriodeActiveCours());
 }
 
 // The availability of a command whose hooks depend on where it runs: every hook of the variant it would
@@ -220,17 +247,17 @@ void CmdModifierEtatCours(TQxMenuItem* element)
     const TLieuCommande l = LieuCommande();
     const bool pair = tag % 2 == 0;
     if (l.NumeroGroupe == GroupeTravail::CONS && pair) {
-        cm::Appeler(KPlacement().ModifierEtatConseils, static_cast<uint8_t>(tag / 4));
+        ModifierEtatConseils(true, static_cast<uint8_t>(tag / 4));
         return;
     }
     bool extraits = !pair;
     // On a resource's timetable the "extracted" items act on every course that resource shows.
     if (l.EmploiDuTempsRessource()) {
         if (extraits)
-            cm::Appeler(KPlacement().RemplirContexteCoursRessource);
+            RemplirContexteCoursRessource();
         extraits = false;
     }
-    cm::Appeler(KPlacement().ModifierEtatCours, static_cast<uint8_t>(tag / 2), extraits);
+    ModifierEtatCours(!extraits, tag / 2, true);
 }
 
 void CmdModifierEtatRencontre(TQxMenuItem* element)
@@ -247,12 +274,12 @@ void CmdLancerCalculClick(TQxMenuItem*)
         return;
     }
     if (groupe == GroupeTravail::CONS) {
-        cm::Appeler(KPlacement().AfficherCalculConseils);
+        AfficherCalculConseils();
         return;
     }
     if (DemanderNonPrecises() == TSuiteNonPrecises::Arreter)
         return;
-    CalculerSansNonPrecises([] { cm::Appeler(KPlacement().LancerFicheCalcul, true); });
+    CalculerSansNonPrecises([] { LancerCalcul(true); });
 }
 
 void CmdLancerMulticalculClick(TQxMenuItem*)
@@ -264,33 +291,34 @@ void CmdLancerMulticalculClick(TQxMenuItem*)
     if (DemanderNonPrecises() == TSuiteNonPrecises::Arreter)
         return;
     // The window runs later: the courses go back into the extraction as soon as it shows.
-    CalculerSansNonPrecises([] { cm::Appeler(KPlacement().AfficherMultiCalcul); });
+    CalculerSansNonPrecises([] { AfficherFicheMultiCalcul(); });
 }
 
 void Rsultats1Click(TQxMenuItem*)
 {
     if (AfficherResultatsCalcul())
-        cm::Appeler(KPlacement().LancerFicheCalcul, false);
+        LancerCalcul(false);
 }
 
 void CmdResoudreEchecsClick(TQxMenuItem*)
 {
-    if (!PreparerResolution("FicMenusEnregistrezAvantResoudreEchecs", KPlacement().LibererFenetreSolveur,
+    if (!PreparerResolution("FicMenusEnregistrezAvantResoudreEchecs", LibererFenetreSolveur,
                             "FicMenusResolutionImpossible"))
         return;
     if (LieuCommande().NumeroGroupe == GroupeTravail::RENC)
         cm::Appeler(KPlacement().ResoudreRencontres);
     else
-        cm::Appeler(KPlacement().AfficherSolveur);
+        // The councils' variant of the solver when the command comes from their workgroup.
+        AfficherSolveur(LieuCommande().NumeroGroupe == GroupeTravail::CONS);
 }
 
 void CmdOptimiserVokClick(TQxMenuItem* element)
 {
-    if (!PreparerResolution("FicMenusEnregistrezAvantOptimiseur", KPlacement().LibererFenetreOptimisation,
+    if (!PreparerResolution("FicMenusEnregistrezAvantOptimiseur", LibererFicheOptimisation,
                             "FicMenusOptimisationImpossible"))
         return;
     ContextePlacement().Resolution.OptimiserProfesseurs = TagPlacement(element) == 0;
-    cm::Appeler(KPlacement().AfficherOptimisation);
+    AfficherFicheOptimisation();
 }
 
 void CmdChercherDepositionner1Click(TQxMenuItem* element)
@@ -312,13 +340,13 @@ void CmdChercherDepositionner1Click(TQxMenuItem* element)
         // The search sets the kinds it overrides itself: the user's choice is written back after it.
         const uint64_t choix = coche ? AssouplissementsRecherche : 0;
         assouplissements = choix;
-        const bool trouve = KPlacement().ChercherSolutionEnNCoups && KPlacement().ChercherSolutionEnNCoups(n);
+        const bool trouve = ChercherSolutionEnNCoups(n);
         InfosBase().OptionsSolveur = choix;
         if (!trouve)
             InformerPlacement(TraduireCle("FicMenusAucuneSolutionTrouvee"));
     }
-    if (KPlacement().EtatFicheCalcul && KPlacement().EtatFicheCalcul() == 3)
-        cm::Appeler(KPlacement().FixerEtatFicheCalcul, uint8_t(0));
+    if (TFicheCalcul* calcul = FicheCalcul(); calcul != nullptr && calcul->Etat() == TFicheCalcul::Repos)
+        calcul->FixerEtat(TFicheCalcul::Placement);
 }
 
 void CmdPlacementManuelClick(TQxMenuItem*)
@@ -351,15 +379,12 @@ void CmdPlacementManuelClick(TQxMenuItem*)
         // Its block, at that place of the current pane, taken by the grid in its manual mode.
         PlacementManuelBloc(place);
     else
-        cm::Appeler(KPlacement().MontrerPlacesCours);
+        MontrerPlacesCours();
 }
 
 void InscrireCommandesPlacement()
 {
     VOK_UNITE_INSCRITE();
-    // The grid's refusals go before the place-and-arrange window that the placement windows open.
-    CrochetsCommandesPlacement& commandes = CrochetsDesCommandesPlacement();
-    commandes.PlacerAmenager = [ouvrir = crochets::Envelopper(commandes.PlacerAmenager)] { PlacerEtAmenager(ouvrir); };
     for (const char* nom :
          {"CmdDepositionnerSelection", "CmdDepositionnerExtraits", "CmdDepositionnerResPlanning",
           "CmdVerrouillerSelection", "CmdVerrouillerExtraits", "CmdVerrouillerMemePlaceSelection",
@@ -370,9 +395,7 @@ void InscrireCommandesPlacement()
           "CmdDeverrouillerMemePlaceSelection", "CmdRendreFixeSelection", "CmdRendreFixeExtraits",
           "CmdRendreFixesCoursSelectionnes", "CmdRendreVariableSelection", "CmdRendreVariableExtraits",
           "CmdRendreVariablesCoursSelectionnes"})
-        EntrerPlacement(nom, CmdModifierEtatCours,
-               SelonGroupeDeTravail(VOK_PLACEMENT_SI(ModifierEtatCours), VOK_PLACEMENT_SI(ModifierEtatConseils),
-                           VOK_PLACEMENT_SI(ModifierEtatCours)));
+        EntrerPlacement(nom, CmdModifierEtatCours, VOK_PLACEMENT_SI());
     for (const char* nom : {"CmdVerrouillerRencontreLaSelection", "CmdVerrouillerRencontreSelection",
                             "CmdVerouillerRencontreExtraction", "CmdVerrouillerRencontreRessourceSelec",
                             "CmdDeverrouillerRencontreLaSelection", "CmdDeverrouillerRencontreSelection",
@@ -381,19 +404,18 @@ void InscrireCommandesPlacement()
                             "CmdDepositionnerRencontreLExtraction", "CmdDepositionnerRencontreRessourceSelec"})
         EntrerPlacement(nom, CmdModifierEtatRencontre, VOK_PLACEMENT_SI(ModifierEtatRencontres));
     for (const char* nom : {"CmdLesCoursGenantsSelectionnesPrioritaires", "CmdLesCoursGenantsSelectionnesNonPrioritaires"})
-        EntrerPlacement(nom, PrioriteSelectionClick, VOK_PLACEMENT_SI(ChangerPrioriteCoursGenants));
+        EntrerPlacement(nom, PrioriteSelectionClick, VOK_PLACEMENT_SI());
     for (const char* nom : {"CmdLesCoursGenantsSessionPrioritaires", "CmdLesCoursGenantsSessionNonPrioritaires"})
-        EntrerPlacement(nom, PrioriteSessionClick, VOK_PLACEMENT_SI(ChangerPrioriteCoursGenants));
+        EntrerPlacement(nom, PrioriteSessionClick, VOK_PLACEMENT_SI());
 
     EntrerPlacement("Lanceruncalcul1", CmdLancerCalculClick,
-           SelonGroupeDeTravail(VOK_PLACEMENT_SI(AfficherCalculRencontres), VOK_PLACEMENT_SI(AfficherCalculConseils),
-                       VOK_PLACEMENT_SI(LancerFicheCalcul)));
-    EntrerPlacement("CmdLancermultcalcul", CmdLancerMulticalculClick, VOK_PLACEMENT_SI(AfficherMultiCalcul));
-    // The results window is there; the placement it may ask for waits for the calculation dialog.
+           SelonGroupeDeTravail(VOK_PLACEMENT_SI(AfficherCalculRencontres), VOK_PLACEMENT_SI(), VOK_PLACEMENT_SI()));
+    EntrerPlacement("CmdLancermultcalcul", CmdLancerMulticalculClick, VOK_PLACEMENT_SI());
     EntrerPlacement("Rsultats1", Rsultats1Click, VOK_PLACEMENT_SI());
-    EntrerPlacement("CmdPlacerAmenager", [](TQxMenuItem*) { cm::Appeler(KPlacement().PlacerAmenager); },
-           VOK_PLACEMENT_SI(PlacerAmenager));
-    EntrerPlacement("CmdPlacementManuel", CmdPlacementManuelClick, VOK_PLACEMENT_SI(MontrerPlacesCours));
+    // The grid's refusals go before the place-and-arrange window.
+    EntrerPlacement("CmdPlacerAmenager", [](TQxMenuItem*) { PlacerEtAmenager([] { OuvrirPlacerEtAmenager(); }); },
+           VOK_PLACEMENT_SI());
+    EntrerPlacement("CmdPlacementManuel", CmdPlacementManuelClick, VOK_PLACEMENT_SI());
     EntrerPlacement("CmdMontrerCoursGenants",
            [](TQxMenuItem*) {
                if (TFicheAffGrilleZoom* grille = GrilleZoomCourante())
@@ -401,13 +423,11 @@ void InscrireCommandesPlacement()
            },
            VOK_PLACEMENT_SI());
     EntrerPlacement("CmdResoudreCoursEnEchec", CmdResoudreEchecsClick,
-           SelonGroupeDeTravail(VOK_PLACEMENT_SI(LibererFenetreSolveur, ResoudreRencontres),
-                       VOK_PLACEMENT_SI(LibererFenetreSolveur, AfficherSolveur),
-                       VOK_PLACEMENT_SI(LibererFenetreSolveur, AfficherSolveur)));
+           SelonGroupeDeTravail(VOK_PLACEMENT_SI(ResoudreRencontres), VOK_PLACEMENT_SI(), VOK_PLACEMENT_SI()));
     for (const char* nom : {"CmdChercherDepositionner1", "CmdChercherDepositionner2", "CmdChercherDepositionner3"})
-        EntrerPlacement(nom, CmdChercherDepositionner1Click, VOK_PLACEMENT_SI(ChercherSolutionEnNCoups));
+        EntrerPlacement(nom, CmdChercherDepositionner1Click, VOK_PLACEMENT_SI());
     for (const char* nom : {"CmdOptimiserVok1", "CmdOptimiserVok2"})
-        EntrerPlacement(nom, CmdOptimiserVokClick, VOK_PLACEMENT_SI(LibererFenetreOptimisation, AfficherOptimisation));
-    EntrerPlacement("CmdOptimiserPermanences", [](TQxMenuItem*) { cm::Appeler(KPlacement().MinimiserPermanences); },
-           VOK_PLACEMENT_SI(MinimiserPermanences));
+        EntrerPlacement(nom, CmdOptimiserVokClick, VOK_PLACEMENT_SI());
+    EntrerPlacement("CmdOptimiserPermanences", [](TQxMenuItem*) { AfficherMinimiseurPermanence(); },
+           VOK_PLACEMENT_SI());
 }

@@ -45,7 +45,6 @@
 #include "courses/ui/FicheListeCours.h"
 #include "shell/CommandesEchanges.h"
 #include "courses/ui/CadreDetailCoursExportSOLVANE.h"
-#include "shell/CommandesExtraction.h"
 #include "shell/CommandesMenusOutils.h"
 #include "datafile/Xi.h"
 #include "model/calendar/AnneeScolaire.h"
@@ -94,18 +93,11 @@
 #include "absences/ui/FicheGrilleAbsenceClasse.h"
 #include "absences/ui/FicheGrilleAbsences.h"
 #include "placement/ui/FicJoursGarantis.h"
-#include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicMCalc.h"
-#include "placement/ui/FicMinimiseurPermanence.h"
-#include "placement/ui/FicOptim.h"
-#include "placement/ui/FicPlacerEtAmenager.h"
 #include "placement/ui/FicPoidsMa.h"
-#include "placement/ui/FicSolut.h"
-#include "placement/ui/FicTrouv.h"
 #include "shell/ApplicationVok.h"
 #include "shell/ChoixPeriodes.h"
 #include "shell/CommandesEdition.h"
-#include "shell/CommandesPlacement.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EtatMenus.h"
 #include "publication/WinActionPublipostage.h"
@@ -264,16 +256,6 @@ void InscrireLiensFenetres()
             return false;
         return ApplicationVok().AfficherAffichage("VOK", parties[1], false, "VOK");
     };
-    // ---- The Extract menu: the courses of the services selected in the service displays, then the views refreshed.
-    TCrochetsExtractionListes& extraction = CrochetsDesCommandesExtraction().Listes;
-    extraction.ExtraireCoursServices = [] {
-        ExtraireCoursDesServicesSelectionnes();
-        commandes_menus::ActualiserToutesLesVues();
-    };
-    extraction.EnleverCoursServices = [] {
-        EnleverCoursDesServicesSelectionnes();
-        commandes_menus::ActualiserToutesLesVues();
-    };
     // ---- The student sheet's MEF combo: the forecast's MEF in code order, each by its long label.
     CrochetsDesChoixNomenclatures().Formations = [] {
         std::vector<std::pair<uint32_t, std::string>> formations;
@@ -296,24 +278,6 @@ void InscrireLiensFenetres()
     // ---- The menus under the family and council-period titles of the lists choose on the main screen.
     CrochetsDesMenusTitresListes().ChoisirFamille = ChoisirFamilleParMenu;
     CrochetsDesMenusTitresListes().ChoisirPeriodeSession = ChoisirPeriodeSessionParMenu;
-    // ---- The placement windows that the Placement, Solver and Optimise menus open.
-    CrochetsCommandesPlacement& placement = CrochetsDesCommandesPlacement();
-    placement.MinimiserPermanences = AfficherMinimiseurPermanence;
-    placement.PlacerAmenager = [] { OuvrirPlacerEtAmenager(); };
-    placement.ChercherSolutionEnNCoups = [](int32_t n) { return ChercherSolutionEnNCoups(n); };
-    placement.AfficherOptimisation = [] { AfficherFicheOptimisation(); };
-    placement.LibererFenetreOptimisation = [] { LibererFicheOptimisation(); };
-    placement.LancerFicheCalcul = LancerFicheCalcul;
-    placement.EtatFicheCalcul = [] { return FicheCalcul() ? FicheCalcul()->Etat() : TFicheCalcul::Repos; };
-    placement.FixerEtatFicheCalcul = [](uint8_t etat) {
-        if (TFicheCalcul* f = FicheCalcul())
-            f->FixerEtat(etat);
-    };
-    placement.AfficherMultiCalcul = [] { AfficherFicheMultiCalcul(); };
-    placement.LibererFenetreSolveur = LibererFenetreSolveur;
-    // The councils' variant of the solver when the command comes from their workgroup.
-    placement.ChangerPrioriteCoursGenants = ChangerPrioriteCoursGenantsSessionCourante;
-    placement.AfficherSolveur = [] { AfficherSolveur(LieuCommande().NumeroGroupe == GroupeTravail::CONS); };
     // The multi-calculation window is freed with the main base.
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
     CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
@@ -343,22 +307,10 @@ void InscrireLiensFenetres()
     conseils.ModifierDateClotureConseils = ModifierClotureConseils;
     conseils.SupprimerConseils = SupprimerConseilsSelectionnes;
     conseils.ToutSelectionnerConseils = SelectionnerTousLesConseils;
-    placement.ModifierEtatConseils = [](uint8_t operation) { ModifierEtatConseils(true, operation); };
-    placement.AfficherCalculConseils = AfficherCalculConseils;
-    TCrochetsExtractionConseils& extractionConseils = CrochetsDesCommandesExtraction().Conseils;
-    extractionConseils.ExtraireConseils = [](uint8_t variante) {
-        if (variante <= ExtractionConseils::EnleverSelection)
-            ModifierExtractionConseils(variante);
-    };
-    extractionConseils.ExtraireTousLesConseils = ExtraireTousLesConseilsSession;
-    extractionConseils.ExtraireConseilsProfesseur = ExtraireConseilsDuProfesseur;
     conseils.ToutSelectionnerParticipants = [] {
         if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
             liste->SelectionnerTousLesParticipants();
     };
-    // ---- The display of the courses of the selected resources: every course it lists for the lock commands of a
-    // resource's timetable.
-    placement.RemplirContexteCoursRessource = RemplirContexteCoursRessource;
 
     // ---- The selection window: where its choice is asked from.
     CrochetsDeLaFicheSelection().LireContexte = [](ContexteSelection& c) {
@@ -472,45 +424,6 @@ void InscrireLiensFenetres()
     fiche.RemplirContexteCours = [](const std::vector<uint32_t>& cours) {
         RestaurerSelectionCours(cours, &ContexteCoursCourant());
     };
-    placement.ModifierEtatCours = [](uint8_t operation, bool extraits) {
-        ModifierEtatCours(!extraits, operation, true);
-    };
-    // ---- The allocation-by-teacher display: shown or not, and the commands its services list runs.
-    TCrochetsEditionRepartition& repartition = CrochetsDesCommandesEdition().Repartition;
-    const auto surServices = [](void (TListeServicesRepartition::*commande)()) {
-        return [commande] {
-            if (TListeServicesRepartition* l = ListeServicesRepartition())
-                (l->*commande)();
-        };
-    };
-    repartition.AffecterDisciplineRepartition = [] {
-        if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur(); f != nullptr && FenetreRepartitionActive())
-            f->AffecterDisciplineSelection();
-    };
-    repartition.AffecterHSMaxRepartition = [] {
-        if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur(); f != nullptr && FenetreRepartitionActive())
-            f->AffecterHSMaxSelection();
-    };
-    repartition.AffecterDisciplineSelectionRepartition = surServices(&TListeServicesRepartition::ChoisirDiscipline);
-    repartition.ReporterProfesseursCoursDansSouhaites =
-        surServices(&TListeServicesRepartition::ReporterProfesseursDesCours);
-    repartition.EnleverProfesseursSouhaites = surServices(&TListeServicesRepartition::EnleverProfesseursSouhaites);
-    // The teacher selection list on the selected services, the list rebuilt after a choice.
-    const auto professeur = [](bool propose) {
-        return [propose] {
-            if (TListeServicesRepartition* l = ListeServicesRepartition())
-                l->ModifierProfesseur(propose);
-        };
-    };
-    repartition.ModifierProfesseurSouhaite = professeur(false);
-    repartition.ModifierProfesseurPropose = professeur(true);
-    repartition.VerrouillerProfesseurs = surServices(&TListeServicesRepartition::Verrouiller);
-    repartition.RegrouperPourUnProfesseur = surServices(&TListeServicesRepartition::Regrouper);
-    repartition.RepartirSurPlusieursProfesseurs = surServices(&TListeServicesRepartition::Repartir);
-    repartition.EnleverDuRegroupement = surServices(&TListeServicesRepartition::Enlever);
-    repartition.LancerSimulationRepartition = surServices(&TListeServicesRepartition::Lancer);
-    repartition.AffecterProfesseursProposes = surServices(&TListeServicesRepartition::Valider);
-    repartition.GenererGroupesSolvane = [] { GenererGroupesSOLVANE(); };
     // ---- The mail merge: where the user stands for its sources.
     CrochetsSourcesPublipostage& sources = CrochetsDesSourcesPublipostage();
     sources.EstGroupeDeTravailCourant = [](std::string_view groupe) {
@@ -521,11 +434,6 @@ void InscrireLiensFenetres()
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         return groupes != nullptr && groupes->EstOngletCourant(std::string(groupe), std::string(onglet));
     };
-    // The absences: the deletion of the selected teachers' absences, the guaranteed-days window of the teachers'
-    // constraints.
-    TCrochetsEditionAbsences& absences = CrochetsDesCommandesEdition().Absences;
-    absences.SupprimerAbsencesProfesseurs = [] { SupprimerAbsencesProfesseursSelectionnes(); };
-    absences.SaisirContraintesProfesseur = [] { OuvrirJoursGarantis(); };
     TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
     edition.DupliquerCours = [] { DupliquerCours(); };
     edition.CreerCours = [] { OuvrirCreationCours(); };
@@ -593,17 +501,6 @@ void InscrireLiensFenetres()
             changement.PeriodesCloturees.push_back(LibellePeriode(periode));
         changement.CoursFixe = NombreCoursFixes(modifiables) > 0;
         return changement;
-    };
-    // Complex courses without precisions out of the automatic placement's extraction while it runs.
-    placement.ExisteCoursComplexesNonPrecises = [] { return ExisteCoursComplexesNonPrecises(); };
-    placement.RetirerNonPrecisesDeLExtraction = [] { return RetirerNonPrecisesDeLExtraction(); };
-    placement.RemettreDansLExtraction = [](const std::vector<uint32_t>& cours) { RemettreDansLExtraction(cours); };
-    // The places of the current unplaced course shown in the grid window's current pane.
-    placement.MontrerPlacesCours = [] {
-        TFicheAffGrilleZoom* zoom = GrilleCourante();
-        TGrilleZoomAvecLabel* volet = zoom != nullptr ? zoom->Grille(zoom->GrilleCourante()) : nullptr;
-        if (volet != nullptr && CoursCourant() != 0)
-            volet->Grille()->SelectionnerCours(CoursCourant(), SemainesPeriodeActiveCours());
     };
     CrochetsDeFenetreGrilleZoom().RessourceAvecCoursNonPlaces = RessourceAvecCoursNonPlaces;
     CrochetsDesFenetresParametres().RafraichirCoursEtGrilles = [] {

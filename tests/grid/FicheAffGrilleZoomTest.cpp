@@ -46,7 +46,7 @@
 #include "placement/ui/FicMinOp.h"
 #include "settings/Horaires.h"
 #include "settings/InfosBase.h"
-#include "shell/CommandesPlacement.h"
+#include "shell/ElementDeMenu.h"
 #include "shell/EtatMenus.h"
 #include "shell/FaitsFenetres.h"
 #include "controls/menus/MenuContextuel.h"
@@ -1084,7 +1084,7 @@ TEST_F(FicheAffGrilleZoomTest, TheMenusAndThePlacementReachTheWindowThroughTheSt
     g1.FixerCalendrier(CalendrierSansLibelle() + 1000);
     {
         MessagesEnregistres messages(ResultatMessage::Oui);
-        const int modales = RepondreAuxModales([] { CrochetsDesCommandesPlacement().PlacerAmenager(); },
+        const int modales = RepondreAuxModales([] { vok::test::LancerElementDeMenu("CmdPlacerAmenager"); },
                                                [](QWidget& modale) { QTest::keyClick(&modale, Qt::Key_Escape); });
         EXPECT_EQ(modales, 0);
         ASSERT_EQ(messages.Nombre(), 1u);

@@ -1,9 +1,10 @@
-// The Edit and Extract menus' commands as the program enters them: each item run from the command table, with
-// the user on a display of the program's workgroups, checking which operation runs with which arguments and
-// what is refreshed after it. The operations are recording fakes: the list windows, course editors, meetings,
-// councils, repartition, forecast and absences are all built, but the commands still reach them through the
-// hooks of CommandesEdition.h and CommandesExtraction.h, which these fakes fill. The items that lead to
-// another display run in the example school under the started program.
+// The Edit menu's commands as the program enters them: each item run from the command table, with the user on a
+// display of the program's workgroups, checking which operation runs with which arguments and what is refreshed
+// after it. The operations still reached through the hooks of CommandesEdition.h (resource lists, course editors,
+// meetings, councils, forecast) are recorded here, and the meetings' entries of the Extract menu; the routines
+// the commands call directly (the working-time limits' window, the standard grid, the allocation by teacher in
+// RepartitionParProfesseurAffichageTest) and the Extract menu's own (CommandesExtractionTest) run for real. The
+// items that lead to another display run in the example school under the started program.
 
 #include "controls/menus/QxPopupMenu.h"
 #include "controls/gfx/ObjetsAffichage.h"
@@ -31,6 +32,9 @@
 #include "shell/CommandesEdition.h"
 #include "shell/EcoleExempleOuverte.h"
 #include "shell/CommandesExtraction.h"
+#include "placement/ui/FicJoursGarantis.h"
+#include "placement/ui/FicStand.h"
+#include "model/records/Disponibilites.h"
 #include "shell/DossiersDeTest.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EtatMenus.h"
@@ -136,7 +140,6 @@ protected:
         R(e.Ressources, LibererSalles);
         R(e.Ressources, SupprimerNomGroupe);
         R(e.Ressources, SupprimerSelection);
-        R(e.Ressources, RetablirGroupe);
         R(e.Ressources, Trier);
         R(e.Cours, CreerCours);
         R(e.Cours, DupliquerCours);
@@ -196,20 +199,6 @@ protected:
         R(e.Conseils, ToutSelectionnerConseils);
         R(e.Conseils, ToutSelectionnerParticipants);
         R(e.Conseils, ModifierSessionConseil);
-        R(e.Repartition, AffecterDisciplineRepartition);
-        R(e.Repartition, AffecterDisciplineSelectionRepartition);
-        R(e.Repartition, AffecterHSMaxRepartition);
-        R(e.Repartition, ModifierProfesseurSouhaite);
-        R(e.Repartition, ReporterProfesseursCoursDansSouhaites);
-        R(e.Repartition, EnleverProfesseursSouhaites);
-        R(e.Repartition, ModifierProfesseurPropose);
-        R(e.Repartition, VerrouillerProfesseurs);
-        R(e.Repartition, RegrouperPourUnProfesseur);
-        R(e.Repartition, RepartirSurPlusieursProfesseurs);
-        R(e.Repartition, EnleverDuRegroupement);
-        R(e.Repartition, LancerSimulationRepartition);
-        R(e.Repartition, AffecterProfesseursProposes);
-        R(e.Repartition, GenererGroupesSolvane);
         R(e.Previsionnel, ToutSelectionnerClassesPrev);
         R(e.Previsionnel, AffecterNiveauClassesPrev);
         R(e.Previsionnel, AffecterMEFClassesPrev);
@@ -225,30 +214,7 @@ protected:
         R(e.Previsionnel, EnleverProfesseursAlignement);
         R(e.Previsionnel, CreerCoursAlignement);
         R(e.Previsionnel, TrierAlignements);
-        R(e.Absences, SaisirContraintesProfesseur);
-        R(e.Absences, SupprimerAbsencesProfesseurs);
-        R(e, GrilleStandard);
-        R(x.Listes, ExtraireListe);
-        R(x.Listes, ExtraireCours);
         R(x.Listes, DefinirExtractionRessources);
-        R(x.Listes, ExtraireRessourcesSelection);
-        R(x.Listes, ExtraireEquipePedagogiqueSelection);
-        R(x.Listes, ExtraireProfsPrincipaux);
-        R(x.Listes, ExtraireProfsPrincipauxSelection);
-        R(x.Listes, ExtraireGroupesSelection);
-        R(x.Listes, ExtraireCoursServices);
-        R(x.Listes, EnleverCoursServices);
-        R(x.Listes, ExtraireCoursMatieresSelection);
-        R(x.Listes, ExtraireCoursRessourcesSelection);
-        R(x.Listes, NommerFamille);
-        R(x.Listes, ChoisirFamille);
-        R(x.Listes, AjouterFamille);
-        R(x.Listes, EnleverFamille);
-        R(x.Listes, ExtraireCoursProblemes);
-        R(x.Listes, ExtraireCoursSpeciaux);
-        R(x.Conseils, ExtraireConseils);
-        R(x.Conseils, ExtraireTousLesConseils);
-        R(x.Conseils, ExtraireConseilsProfesseur);
         R(x.Rencontres, ExtraireRencontres);
         R(x.Rencontres, ExtraireRencontresSelection);
         R(x.Rencontres, DefinirExtractionRencontres);
@@ -382,8 +348,7 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         uint8_t Genre;
         V Attendu;
     };
-    const int32_t VOK = GroupeTravail::VOK, PREV = GroupeTravail::PREV, CONS = GroupeTravail::CONS,
-                  SERV = GroupeTravail::SERV;
+    const int32_t VOK = GroupeTravail::VOK, PREV = GroupeTravail::PREV, CONS = GroupeTravail::CONS;
     const Cas cas[] = {
         {"CmdAffecterCouleur", "VOK.MAT.LISTE", VOK, 1, {"ModifierCouleurMatieres()"}},
         {"CmdModifierCouleur", "CONS.CONS.LISTE", CONS, 10, {"ModifierCouleurConseils()"}},
@@ -413,7 +378,6 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         {"CmdAffecterProfPrincipal", "VOK.CLA.LISTE", VOK, 3, {"AffecterProfPrincipal()"}},
         {"CmdAffecterEtablissement", "VOK.CLA.LISTE", VOK, 3, {"AffecterEtablissement()"}},
         {"CmdAffecterHSMax", "VOK.PROF.VOK", VOK, 2, {"AffecterHSMax(2)"}},
-        {"CmdAffecterHSMax2", "SERV.REPAR.PROF", SERV, 9, {"AffecterHSMaxRepartition()"}},
         {"CmdModifierStatutRemplacant", "VOK.PROF.LISTE", VOK, 2, {"ModifierStatutRemplacant()"}},
         {"CmdModifierStatutRemplacant2", "VOK.PROF.LISTE", VOK, 2, {"ModifierStatutRemplacant()"}},
         {"CmdModifierCodeGrade", "VOK.PROF.LISTE", VOK, 2, {"ModifierFicheService(0)"}},
@@ -433,8 +397,6 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         {"CmdSupprimerSelection", "VOK.SALLE.LISTE", VOK, 6, {"SupprimerSelection(6)"}},
         {"CmdSupprimerSelection", "VOK.COURS.LISTE", VOK, 0, {}},
         {"CmdReinitialiserContraintesMatieres", "VOK.CLA.LISTE", VOK, 3, {"ReinitialiserContraintesMatieres()"}},
-        {"CmdSupprimerAbsenceProfesseur", "ABS.PROF.LISTE", GroupeTravail::ABS, 2, {"SupprimerAbsencesProfesseurs()"}},
-        {"CmdRetablirGroupe", "VOK.SALLE.LISTE", VOK, 6, {"RetablirGroupe(6)"}},
         {"CmdLibererSelectionSalle", "VOK.SALLE.LISTE", VOK, 6, {"LibererSalles()"}},
         {"CmdSupprimerNomGroupe", "VOK.GROUPE.LISTE", VOK, 5, {"SupprimerNomGroupe()"}},
         // Sessions, meetings and councils.
@@ -444,8 +406,6 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         {"CmdRessourcesConvoquees", "CONS.PART.LISTE", CONS, 16, {"NettoyerRessourcesConvoquees()"}},
         {"CmdAjouterConseil", "CONS.CONS.LISTE", CONS, 10, {"AjouterConseil()"}},
         {"CmdDupliquerSession", "CONS.CONS.LISTE", CONS, 10, {"DupliquerSession()"}},
-        {"CmdGrilleStandard", "VOK.CLA.VOK", VOK, 3, {"GrilleStandard(vrai)"}},
-        {"CmdGrilleStandard", "VOK.PROF.VOK", VOK, 2, {"GrilleStandard(faux)"}},
         {"CmdModifierDebutSession", "CONS.CONS.LISTE", CONS, 10, {"ModifierSessionConseil(1)"}},
         {"CmdModifierDureeSession", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"ModifierSessionRencontre(2)"}},
         {"CmdModifierDureeRencontres", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"ModifierSessionRencontre(3)"}},
@@ -491,20 +451,8 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         {"CmdDepersonnaliserExtraction", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(faux)"}},
         {"cmdRepartirSelection", "VOK.COURS.LISTE", VOK, 7, {"RepartirParProfesseur(vrai)"}},
         {"cmdRepartirExtraction", "VOK.COURS.LISTE", VOK, 7, {"RepartirParProfesseur(faux)"}},
-        {"CmdGenererGroupeSolvane", "VOK.COURS.LISTE", VOK, 7, {"GenererGroupesSolvane()", "ActualiserListeCours()"}},
+        {"CmdGenererGroupeSolvane", "VOK.COURS.LISTE", VOK, 7, {"ActualiserListeCours()"}},
         // Teachings and alignments.
-        {"CmdAffecterDisciplineRepart", "SERV.REPAR.PROF", SERV, 9, {"AffecterDisciplineSelectionRepartition()"}},
-        {"CmdModifierProfesseurSouhaite", "SERV.REPAR.PROF", SERV, 9, {"ModifierProfesseurSouhaite()"}},
-        {"CmdMettreLesProfesseursDesCoursDansSouhaites", "SERV.REPAR.PROF", SERV, 9,
-         {"ReporterProfesseursCoursDansSouhaites()"}},
-        {"CmdEnleverLesProfesseursSouhaites", "SERV.REPAR.PROF", SERV, 9, {"EnleverProfesseursSouhaites()"}},
-        {"CmdModifierProfesseurPropose", "SERV.REPAR.PROF", SERV, 9, {"ModifierProfesseurPropose()"}},
-        {"CmdVerouillerProfs", "SERV.REPAR.PROF", SERV, 9, {"VerrouillerProfesseurs()"}},
-        {"CmdRegrouperPourUnProf", "SERV.REPAR.PROF", SERV, 9, {"RegrouperPourUnProfesseur()"}},
-        {"CmdRepartirSurPlusieursProfs", "SERV.REPAR.PROF", SERV, 9, {"RepartirSurPlusieursProfesseurs()"}},
-        {"CmdEnleverDuRegroupement", "SERV.REPAR.PROF", SERV, 9, {"EnleverDuRegroupement()"}},
-        {"CmdLancerSimulationRepartition", "SERV.REPAR.PROF", SERV, 9, {"LancerSimulationRepartition()"}},
-        {"CmdAffecterProfsProposesAuxCours", "SERV.REPAR.PROF", SERV, 9, {"AffecterProfesseursProposes()"}},
         {"CmdAlignerService", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9, {"AlignerServices()"}},
         {"CmdAlignementAffecterProfesseur", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9,
          {"AffecterProfesseursServices()"}},
@@ -611,6 +559,8 @@ TEST_F(CommandesEditionBaseTest, FamilyOfTheSelectionNeedsFamiliesOfTheKindAndRe
               TraduireCle("FicRessoFamillesNonCreeesPourLes") + " " + TraduireCle("FicRessoDonneesSalles"));
 }
 
+// The constraint entry (the guaranteed-days window, modal: what it changes is placement/ui/FicJoursGarantisTest's),
+// then the re-sorts.
 TEST_F(CommandesEditionTest, WorkingTimeLimitsRunTheConstraintEntryThenReSortByTheirKeys)
 {
     struct Cas {
@@ -620,24 +570,33 @@ TEST_F(CommandesEditionTest, WorkingTimeLimitsRunTheConstraintEntryThenReSortByT
         V Attendu;
     };
     const Cas cas[] = {
-        {"VOK.PROF.LISTE", 2, 20, {"SaisirContraintesProfesseur()", "CleTri(2)", "Trier(2)"}},
-        {"VOK.PROF.LISTE", 2, 24, {"SaisirContraintesProfesseur()", "CleTri(2)", "Trier(2)"}},
-        {"VOK.PROF.LISTE", 2, 19, {"SaisirContraintesProfesseur()", "CleTri(2)"}},
-        {"VOK.CLA.LISTE", 3, 9, {"SaisirContraintesProfesseur()", "CleTri(3)", "Trier(3)"}},
-        {"VOK.CLA.LISTE", 3, 23, {"SaisirContraintesProfesseur()", "CleTri(3)", "Trier(3)"}},
-        {"VOK.CLA.LISTE", 3, 20, {"SaisirContraintesProfesseur()", "CleTri(3)"}},
-        {"VOK.SALLE.LISTE", 6, 20, {"SaisirContraintesProfesseur()"}},
+        {"VOK.PROF.LISTE", 2, 20, {"CleTri(2)", "Trier(2)"}},
+        {"VOK.PROF.LISTE", 2, 24, {"CleTri(2)", "Trier(2)"}},
+        {"VOK.PROF.LISTE", 2, 19, {"CleTri(2)"}},
+        {"VOK.CLA.LISTE", 3, 9, {"CleTri(3)", "Trier(3)"}},
+        {"VOK.CLA.LISTE", 3, 23, {"CleTri(3)", "Trier(3)"}},
+        {"VOK.CLA.LISTE", 3, 20, {"CleTri(3)"}},
+        {"VOK.SALLE.LISTE", 6, 20, {}},
     };
     for (const char* element : {"CmdAffecterMaxHeures", "CmdAffecterJoursEcourtesGarantis", "CmdGarantirJoursLibres",
                                 "CmdMaximumDemiJTravail", "CmdDemiJournee"})
         for (const Cas& c : cas) {
             Placer(c.Chemin, GroupeTravail::VOK, c.Genre);
             Cle = c.Cle;
-            EXPECT_EQ(Executer(element), c.Attendu) << element << " sur " << c.Chemin << " clé " << c.Cle;
+            bool garantis = false;
+            V appels;
+            EXPECT_EQ(vok::test::RepondreAuxModales([&] { appels = Executer(element); },
+                                                    [&](QWidget& modale) {
+                                                        garantis = dynamic_cast<TFicheJoursGarantis*>(&modale) != nullptr;
+                                                        modale.close();
+                                                    }),
+                      1);
+            EXPECT_TRUE(garantis) << element;
+            EXPECT_EQ(appels, c.Attendu) << element << " sur " << c.Chemin << " clé " << c.Cle;
         }
     ListeDuGenre(2);
     Placer("VOK.PROF.LISTE", GroupeTravail::VOK, 2);
-    Executer("CmdDemiJournee");
+    vok::test::RepondreAuxModales([&] { Executer("CmdDemiJournee"); }, [](QWidget& modale) { modale.close(); });
     EXPECT_EQ(Liste->Actualisations, std::vector<bool>{true}) << "la liste garde sa position";
 }
 
@@ -835,16 +794,15 @@ TEST_F(CommandesEditionTest, RemovingTheRepartitionModeAlwaysAsksAndRestoresTheS
     EXPECT_EQ(messages.Nombre(), 0u);
 }
 
-TEST_F(CommandesEditionTest, ExtractionVariantsGoToTheEngineOfTheCurrentGenre)
+// The meetings' list takes the variant by tag through the hook its layer fills; the other lists' variants run the
+// extraction module (CommandesExtractionTest).
+TEST_F(CommandesEditionTest, ExtractionVariantsGoToTheMeetingsListByTag)
 {
     struct Cas {
         uint8_t Genre;
         const char* Attendu; // with the variant appended
     };
-    const Cas cas[] = {{1, "ExtraireListe(1,%,faux)"}, {2, "ExtraireListe(2,%,faux)"}, {3, "ExtraireListe(3,%,faux)"},
-                       {4, "ExtraireListe(4,%,faux)"}, {5, "ExtraireListe(5,%,faux)"}, {6, "ExtraireListe(6,%,vrai)"},
-                       {17, "ExtraireListe(17,%,vrai)"}, {7, "ExtraireCours(%)"}, {10, "ExtraireConseils(%)"},
-                       {12, "ExtraireRencontres(%)"}};
+    const Cas cas[] = {{12, "ExtraireRencontres(%)"}};
     const std::pair<const char*, int32_t> variantes[] = {
         {"CmdToutExtraire", 0}, {"CmdExtraireSelection", 1}, {"CmdEnleverSelection", 2}, {"CmdAjouterSelection", 3}};
     for (const Cas& c : cas)
@@ -861,7 +819,9 @@ TEST_F(CommandesEditionTest, ExtractionVariantsGoToTheEngineOfTheCurrentGenre)
         }
 }
 
-TEST_F(CommandesEditionTest, ExtractionItemsOfSelectionsFamiliesAndCourseKinds)
+// The meetings' items of the selection by tag; those of the resources, families and kinds of courses run the
+// extraction module (CommandesExtractionTest, ExtractionCoursProblemesTest).
+TEST_F(CommandesEditionTest, ExtractionItemsOfTheMeetingsSelection)
 {
     struct Cas {
         const char* Element;
@@ -869,33 +829,7 @@ TEST_F(CommandesEditionTest, ExtractionItemsOfSelectionsFamiliesAndCourseKinds)
         int32_t Groupe;
         V Attendu;
     };
-    const int32_t VOK = GroupeTravail::VOK;
     const Cas cas[] = {
-        {"CmdExtraireRessourcesDeSelection", "VOK.COURS.LISTE", VOK, {"ExtraireRessourcesSelection()"}},
-        {"CmdExtraireEquipePedagogiqueSelection", "VOK.CLA.LISTE", VOK,
-         {"ExtraireEquipePedagogiqueSelection()"}},
-        {"CmdExtraireProfsPrincipauxSelection", "VOK.CLA.LISTE", VOK,
-         {"ExtraireProfsPrincipauxSelection()"}},
-        {"CmdExtraireProfsPrincipaux", "VOK.PROF.LISTE", VOK, {"ExtraireProfsPrincipaux()"}},
-        {"CmdExtraireGroupesDeSelection", "VOK.CLA.LISTE", VOK,
-         {"ExtraireGroupesSelection()"}},
-        {"CmdExtraireCoursDeSelection", "VOK.MAT.LISTE", VOK, {"ExtraireCoursMatieresSelection(0)"}},
-        {"CmdAjouterCoursDeSelection", "VOK.PROF.LISTE", VOK, {"ExtraireCoursRessourcesSelection(1)"}},
-        {"CmdEnleverCoursDeSelection", "VOK.PROF.LISTE", VOK, {"ExtraireCoursRessourcesSelection(2)"}},
-        {"CmdEnleverCoursDeSelection", "SERV.PROF.SERV", GroupeTravail::SERV, {"EnleverCoursServices()"}},
-        {"CmdAjouterCoursDeSelection", "SERV.PROF.SERV", GroupeTravail::SERV, {"ExtraireCoursRessourcesSelection(1)"}},
-        {"CmdExtraireCoursDesServices", "SERV.PROF.SERV", GroupeTravail::SERV, {"ExtraireCoursServices()"}},
-        {"CmdNommerFamille1", "VOK.COURS.LISTE", VOK, {"NommerFamille(0)"}},
-        {"CmdChoisirFamille7", "VOK.COURS.LISTE", VOK, {"ChoisirFamille(6)"}},
-        {"CmdAjouterFamille3", "VOK.COURS.LISTE", VOK, {"AjouterFamille(2)"}},
-        {"CmdEnleverFamille5", "VOK.COURS.LISTE", VOK, {"EnleverFamille(4)"}},
-        // The courses moved by the last unplacing.
-        {"CmdChoisirCrsDepositionner", "VOK.COURS.LISTE", VOK, {"ChoisirFamille(7)"}},
-        {"CmdExtraireCoursMEFsNonConformes", "VOK.COURS.LISTE", VOK, {"ExtraireCoursSpeciaux(0)"}},
-        {"CmdExtraireCoursAvecProblemeSalle", "VOK.COURS.LISTE", VOK, {"ExtraireCoursSpeciaux(8)"}},
-        {"ExtraireLesCoursSoumisAUneRecreation1", "VOK.COURS.LISTE", VOK, {"ExtraireCoursSpeciaux(9)"}},
-        {"ExtraireTousLesConseils", "CONS.CONS.LISTE", GroupeTravail::CONS, {"ExtraireTousLesConseils()"}},
-        {"ExtraireLesConseilsDuProfesseur", "CONS.CONS.LISTE", GroupeTravail::CONS, {"ExtraireConseilsProfesseur()"}},
         {"CmdExtraireRencontresDeSelection", "RENC.RENC.LISTE", GroupeTravail::RENC,
          {"ExtraireRencontresSelection(1)"}},
         {"CmdAjouterRencontresDeSelection", "RENC.RENC.LISTE", GroupeTravail::RENC,
@@ -962,31 +896,28 @@ protected:
     }
 };
 
+// The extraction itself, by item, is ExtractionCoursProblemesTest's.
 TEST_F(ExtractionAnneeCompleteTest, ProblemCoursesAreExtractedOverTheWholeYearThenTheDisplayFollows)
 {
-    std::vector<std::string> vu;
-    CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes = [&](uint8_t sorte, bool conserve) {
-        vu.push_back(std::to_string(sorte) + (conserve ? " conservé" : " changé") +
-                     (PeriodeChoisie() == annee && SemainesCourantes() == S::Toutes() ? " année" : " période"));
-    };
     AfficherT2();
     Lancer("CmdExtraireCoursNonPlacables");
-    EXPECT_EQ(vu, V{"0 changé année"});
     EXPECT_EQ(restaurations, 1) << "le changement de semaines affichées est achevé";
     EXPECT_EQ(PeriodeChoisie(), annee);
+    EXPECT_TRUE(SemainesCourantes() == S::Toutes());
     // Already on the whole year: nothing to switch nor to complete.
     for (const char* element : {"CmdExtraireCoursNonExportables", "CmdExtraireCoursNonExportablesProeco",
                                 "CmdExtraireCoursMalImprimables"})
         Lancer(element);
-    EXPECT_EQ(vu, (V{"0 changé année", "1 conservé année", "3 conservé année", "2 conservé année"}));
     EXPECT_EQ(restaurations, 1);
+    EXPECT_EQ(PeriodeChoisie(), annee);
 }
 
 TEST_F(ExtractionAnneeCompleteTest, AFailedExtractionStillCompletesTheChangeOfDisplayedWeeks)
 {
-    CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes = [](uint8_t, bool) {
-        throw std::runtime_error("échec de l'extraction");
-    };
+    // Injected: the extraction fails.
+    TInstallationCrochet<std::function<void(uint8_t, bool)>> panne{
+        CrochetsDesCommandesExtraction().PanneExtractionProblemes,
+        [](uint8_t, bool) { throw std::runtime_error("échec de l'extraction"); }};
     AfficherT2();
     EXPECT_THROW(Lancer("CmdExtraireCoursNonPlacables"), std::runtime_error);
     EXPECT_EQ(restaurations, 1);
@@ -1067,6 +998,25 @@ TEST_F(CommandesEditionExemple, ItemsLeadingToAnotherDisplayShowIt)
         vok::test::TraiterEvenementsAffichages();
         EXPECT_TRUE(ApplicationVok().CheminAffichageCourant().starts_with(c.Vers))
             << c.Element << " : " << ApplicationVok().CheminAffichageCourant();
+    }
+}
+
+// The standard grid: the classes' from their tab, the teachers' elsewhere; the window is modal.
+TEST_F(CommandesEditionExemple, TheStandardGridIsTheClassesFromTheirTabAndTheTeachersElsewhere)
+{
+    const std::pair<const char*, uint8_t> cas[] = {{"VOK.CLA.VOK", GA_Classe}, {"VOK.PROF.VOK", GA_Professeur}};
+    for (const auto& [chemin, genre] : cas) {
+        ASSERT_EQ(Afficher(chemin), chemin);
+        int32_t vu = -1;
+        EXPECT_EQ(vok::test::RepondreAuxModales([] { vok::test::LancerElementDeMenu("CmdGrilleStandard"); },
+                                                [&](QWidget& modale) {
+                                                    if (auto* f = dynamic_cast<TFicheStandard*>(&modale))
+                                                        vu = f->GenreArticle();
+                                                    modale.close();
+                                                }),
+                  1)
+            << chemin;
+        EXPECT_EQ(vu, int32_t(genre)) << chemin;
     }
 }
 

@@ -1,9 +1,11 @@
 // The Locks, Placement, Solver and Optimise menus' commands as the program enters them: each item run from
-// the command table, in a given display, against recording fakes of the units not built yet (the course
-// lists and editors, complex courses, councils, meetings, the grid's manual placement), with the user at the
-// message box; the landed parts (the base's file entry and its settings, the course table, the calculation,
-// multi-calculation, solver, optimisation, N-moves, place-and-arrange and minimiser windows, the results
-// window, the question with a check box) are the program's own.
+// the command table, in a given display, on a small school in the main base's slot, with the user at the message
+// box. The routines they call are the program's own (the course states, the extraction of the complex courses
+// without precisions, the calculation, multi-calculation, solver, optimisation, N-moves, place-and-arrange and
+// minimiser windows, the results window, the councils' calculation window, the extraction of the courses that
+// cannot be placed); what the meetings enter from their layer is recorded for the item's tags
+// (CommandesRencontresTest runs it), and the edition hooks the commands call after a run are recorded where they
+// are still hooks.
 
 #include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "placement/solver/ContextePlacement.h"
@@ -27,6 +29,7 @@
 #include "placement/ui/FicMCalc.h"
 #include "placement/ui/FicMinimiseurPermanence.h"
 #include "placement/ui/FicOptim.h"
+#include "placement/ui/FicPlacerEtAmenager.h"
 #include "placement/ui/FicSolut.h"
 #include "settings/InfosBase.h"
 #include "shell/ArbreMenus.h"
@@ -42,6 +45,12 @@
 #include "shell/TableDesCommandes.h"
 #include "controls/lists/WinAffichage.h"
 #include "support/BaseDeTest.h"
+#include "support/EcoleCalcul.h"
+#include "councils/ui/FicCalCn.h"
+#include "courses/ListeCours.h"
+#include "courses/SelectionCours.h"
+#include "courses/WinAffCoursDeRessource.h"
+#include "model/courses/WinRubri.h"
 #include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/AffichageDeTest.h"
@@ -78,17 +87,13 @@ std::string ArgPlacement(const T& v)
         return std::to_string(v.size()) + " cours";
 }
 
-class CommandesPlacementTest : public ::testing::Test {
+// The placement school in slot 0, every course in the period and extracted.
+class CommandesPlacementTest : public vok::test::EcoleCalcul {
 protected:
-    // Every hook put back as the start-up left it.
+    CommandesPlacementTest() : EcoleCalcul(0) {}
+
     TInstallationCrochet<CrochetsCommandesPlacement> placement{CrochetsDesCommandesPlacement(),
                                                                CrochetsDesCommandesPlacement()};
-    // The course lists and sheets, not built yet.
-    TInstallationCrochet<std::function<void(uint8_t, bool)>> problemes{
-        CrochetsDesCommandesExtraction().Listes.ExtraireCoursProblemes,
-        [this](uint8_t sorte, bool conserve) {
-            Appels.push_back("ExtraireCoursProblemes(" + ArgPlacement(sorte) + "," + ArgPlacement(conserve) + ")");
-        }};
     TInstallationCrochet<std::function<void()>> listeCours{CrochetsDesCommandesEdition().Cours.ActualiserListeCours,
                                                            [this] { Appels.push_back("ActualiserListeCours()"); }};
     TInstallationCrochet<std::function<void()>> cacherFiche{CrochetsDesCommandesEchanges().CacherFicheCours,
@@ -96,44 +101,43 @@ protected:
     // The placement windows hide it through the grid window's hook as they show.
     TInstallationCrochet<std::function<void()>> masquerFiche{CrochetsDeFenetreGrilleZoom().MasquerFicheCours,
                                                              [this] { Appels.push_back("MasquerFicheCours()"); }};
+    vok::test::DossierTemporaire dossier{"vok-placement"};
     MessagesEnregistres messages;
     std::vector<std::string> Appels;
-    // What the fakes answer.
-    bool NonPrecises = false;
-    std::vector<uint32_t> Retires{4, 9};
 
-    CommandesPlacementTest()
+    void SetUp() override
     {
+        EcoleCalcul::SetUp();
         CrochetsCommandesPlacement& k = CrochetsDesCommandesPlacement();
-        // The units not built yet: the course lists and editors, councils, the meetings' run windows, the grid;
-        // the meetings' state items recorded for their tags (CommandesRencontresTest runs them), and the hindering
-        // courses' priority for the arguments the menu passes (its change: councils/ui/CoursGenantsSessionFenetreTest).
+        // The meetings' entries, recorded for the tags the menu passes.
 #define R(membre) Noter(k.membre, #membre)
-        R(ModifierEtatCours);
-        R(RemplirContexteCoursRessource);
-        R(ModifierEtatConseils);
-        R(ChangerPrioriteCoursGenants);
         R(ModifierEtatRencontres);
         R(AfficherCalculRencontres);
-        R(AfficherCalculConseils);
-        R(RemettreDansLExtraction);
         R(ResoudreRencontres);
-        R(MontrerPlacesCours);
 #undef R
-        // The complex courses, not built yet.
-        k.ExisteCoursComplexesNonPrecises = [this] { return NonPrecises; };
-        k.RetirerNonPrecisesDeLExtraction = [this] {
-            Appels.push_back("RetirerNonPrecisesDeLExtraction()");
-            return Retires;
-        };
-        Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
+        Aller("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
     }
-    ~CommandesPlacementTest() override { LibererFenetres(); }
+    void TearDown() override
+    {
+        LibererFenetres(); // before the base they show
+        FLieu.reset();
+        TFichier& f = EntreeFichierBase(0);
+        f.SetModifie(false);
+        f.SetNomFichier("");
+        f.SetRepertoire("");
+        ToutesBasesModifiees = false;
+        std::error_code e;
+        fs::permissions(dossier.Chemin(), fs::perms::owner_all, e);
+        if (fs::exists(dossier / "College.vok", e))
+            fs::permissions(dossier / "College.vok", fs::perms::owner_read | fs::perms::owner_write, e);
+        EcoleCalcul::TearDown();
+    }
     // The resident windows the commands showed.
     static void LibererFenetres()
     {
         delete FicheCalcul();
-        for (QWidget* f : std::initializer_list<QWidget*>{FicheSolutioneur(), FicheOptimisation(), FicheMultiCalcul()})
+        for (QWidget* f : std::initializer_list<QWidget*>{FicheSolutioneur(), FicheOptimisation(), FicheMultiCalcul(),
+                                                          FicheCalculConseil()})
             if (f != nullptr) {
                 RetirerFicheFlottante(f);
                 delete f;
@@ -153,7 +157,7 @@ protected:
     }
 
     // The current display: its path (workgroup.tab.display), the workgroup's number and the genre.
-    void Placer(const std::string& chemin, int32_t numero, uint8_t genreCourant)
+    void Aller(const std::string& chemin, int32_t numero, uint8_t genreCourant)
     {
         FLieu.reset();
         FLieu = std::make_unique<vok::test::LieuDeTest>(chemin, genreCourant);
@@ -166,115 +170,6 @@ protected:
         Appels.clear();
         Lancer(nom);
         return Appels;
-    }
-
-    // The current display of the program's workgroups.
-    std::unique_ptr<vok::test::LieuDeTest> FLieu;
-};
-
-TEST_F(CommandesPlacementTest, CourseStateItemsTellOperationAndScopeByTag)
-{
-    struct Cas {
-        const char* Element;
-        const char* Chemin;
-        int32_t Groupe;
-        uint8_t Genre;
-        V Attendu;
-    };
-    const int32_t VOK = GroupeTravail::VOK, CONS = GroupeTravail::CONS;
-    const Cas cas[] = {
-        // Tag div 2 the operation, even the selection, odd the extracted courses.
-        {"CmdDepositionnerSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(0,faux)"}},
-        {"CmdDepositionnerExtraits", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(0,vrai)"}},
-        {"CmdDepositionnerResPlanning", "VOK.COURS.PLANNING", VOK, 7, {"ModifierEtatCours(0,faux)"}},
-        {"CmdVerrouillerSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(1,faux)"}},
-        {"CmdVerrouillerMemePlaceSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(1,faux)"}},
-        // The extracted courses locked at their place.
-        {"CmdVerrouillerExtraits", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(1,vrai)"}},
-        {"CmdTjsPlaceSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(2,faux)"}},
-        {"CmdVerrouillerTjPlaceSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(2,faux)"}},
-        {"CmdTjsPlaceExtraits", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(2,vrai)"}},
-        {"CmdDeverrouillerSelectionTjPlace", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(3,faux)"}},
-        {"CmdDeverrouillerTjPlaceSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(3,faux)"}},
-        {"CmdDeverrouillerExtraitsTjPlace", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(3,vrai)"}},
-        {"CmdActiverICSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(4,faux)"}},
-        {"CmdActiverICExtraits", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(4,vrai)"}},
-        {"CmdDeactiverICSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(5,faux)"}},
-        {"CmdDeactiverICExtraits", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(5,vrai)"}},
-        {"CmdDeverrouillerSelectionMemePlace", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(6,faux)"}},
-        {"CmdDeverrouillerMemePlaceSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(6,faux)"}},
-        {"CmdDeverrouillerExtraitsMemePlace", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(6,vrai)"}},
-        {"CmdRendreFixeSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(7,faux)"}},
-        {"CmdRendreFixesCoursSelectionnes", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(7,faux)"}},
-        {"CmdRendreFixeExtraits", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(7,vrai)"}},
-        {"CmdRendreVariableSelection", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(8,faux)"}},
-        {"CmdRendreVariablesCoursSelectionnes", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(8,faux)"}},
-        {"CmdRendreVariableExtraits", "VOK.COURS.LISTE", VOK, 7, {"ModifierEtatCours(8,vrai)"}},
-        // On a resource's timetable the extracted items take every course of the resource, as a selection.
-        {"CmdVerrouillerExtraits", "VOK.PROF.VOK", VOK, 2,
-         {"RemplirContexteCoursRessource()", "ModifierEtatCours(1,faux)"}},
-        {"CmdDepositionnerExtraits", "VOK.SALLE.VOK", VOK, 6,
-         {"RemplirContexteCoursRessource()", "ModifierEtatCours(0,faux)"}},
-        {"CmdVerrouillerSelection", "VOK.CLA.VOK", VOK, 3, {"ModifierEtatCours(1,faux)"}},
-        // The councils: the even tags, tag div 4.
-        {"CmdDepositionnerSelection", "CONS.CONS.LISTE", CONS, 10, {"ModifierEtatConseils(0)"}},
-        {"CmdTjsPlaceSelection", "CONS.CONS.LISTE", CONS, 10, {"ModifierEtatConseils(1)"}},
-        {"CmdActiverICSelection", "CONS.CONS.LISTE", CONS, 10, {"ModifierEtatConseils(2)"}},
-        {"CmdDeverrouillerSelectionMemePlace", "CONS.CONS.LISTE", CONS, 10, {"ModifierEtatConseils(3)"}},
-        {"CmdVerrouillerExtraits", "CONS.CONS.LISTE", CONS, 10, {"ModifierEtatCours(1,vrai)"}},
-    };
-    for (const Cas& c : cas) {
-        Placer(c.Chemin, c.Groupe, c.Genre);
-        EXPECT_EQ(Executer(c.Element), c.Attendu) << c.Element << " dans " << c.Chemin;
-    }
-    EXPECT_EQ(messages.Nombre(), 0u);
-}
-
-TEST_F(CommandesPlacementTest, MeetingItemsTellScopeAndOperationByTag)
-{
-    const std::pair<const char*, const char*> cas[] = {
-        {"CmdVerrouillerRencontreLaSelection", "ModifierEtatRencontres(1,1)"},
-        {"CmdVerrouillerRencontreSelection", "ModifierEtatRencontres(1,1)"},
-        {"CmdVerouillerRencontreExtraction", "ModifierEtatRencontres(2,1)"},
-        {"CmdVerrouillerRencontreRessourceSelec", "ModifierEtatRencontres(3,1)"},
-        {"CmdDeverrouillerRencontreLaSelection", "ModifierEtatRencontres(1,2)"},
-        {"CmdDeverrouillerRencontreSelection", "ModifierEtatRencontres(1,2)"},
-        {"CmdDeverouillerRencontreExtraction", "ModifierEtatRencontres(2,2)"},
-        {"CmdDeverrouillerRencontreRessourceSelec", "ModifierEtatRencontres(3,2)"},
-        {"CmdDepositionnerRencontreLaSelection", "ModifierEtatRencontres(1,3)"},
-        {"CmdDepositionnerRencontresSelectionnees", "ModifierEtatRencontres(1,3)"},
-        {"CmdDepositionnerRencontreLExtraction", "ModifierEtatRencontres(2,3)"},
-        {"CmdDepositionnerRencontreRessourceSelec", "ModifierEtatRencontres(3,3)"},
-    };
-    Placer("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
-    for (const auto& [element, attendu] : cas)
-        EXPECT_EQ(Executer(element), V{attendu}) << element;
-}
-
-// A base in slot 0 with the program's tables, so that the course table is the real one.
-class CommandesPlacementBaseTest : public CommandesPlacementTest {
-protected:
-    vok::test::GardeEmplacementBase principale{0};
-    vok::test::DossierTemporaire dossier{"vok-placement"};
-
-    CommandesPlacementBaseTest()
-    {
-        RecreerToutesLesTables();
-        InitialiserInfosBase(0);
-        InitialiserToutesLesTables();
-    }
-    ~CommandesPlacementBaseTest() override
-    {
-        LibererFenetres(); // before the base they show
-        TFichier& f = EntreeFichierBase(0);
-        f.SetModifie(false);
-        f.SetNomFichier("");
-        f.SetRepertoire("");
-        ToutesBasesModifiees = false;
-        std::error_code e;
-        fs::permissions(dossier.Chemin(), fs::perms::owner_all, e);
-        if (fs::exists(dossier / "College.vok", e))
-            fs::permissions(dossier / "College.vok", fs::perms::owner_read | fs::perms::owner_write, e);
     }
     void* TableCours() { return TableCoursCourante(); }
     // Runs an item that may show the calculation dialog modally: the dialog noted, `PendantCalcul` run
@@ -303,54 +198,191 @@ protected:
         f.SetNomFichier("College.vok");
         return fichier.string();
     }
+    // A course of two teachers with nothing entered of who takes which students: a complex course without
+    // precisions, extracted and in the period.
+    uint32_t CoursNonPrecise()
+    {
+        const uint32_t cours = Cours(2, {{GProf, prof1}, {GProf, prof2}, {GClasse, classe1}});
+        Modifier(cours, [](TCours& c) {
+            c.DansDomaine = 1;
+            c.EstExtrait = 1;
+        });
+        return cours;
+    }
+    static bool Extrait(uint32_t cours) { return Lire(cours).EstExtrait != 0; }
+    static void Selectionner(const std::vector<uint32_t>& cours)
+    {
+        ContexteCours& contexte = ContexteCoursCourant();
+        ViderContexteCours(contexte);
+        InitialiserContexteCours(contexte);
+        RestaurerSelectionCours(cours, &contexte);
+    }
+
+    // The current display of the program's workgroups.
+    std::unique_ptr<vok::test::LieuDeTest> FLieu;
 };
 
-TEST_F(CommandesPlacementBaseTest, AutomaticPlacementTakesTheUnprecisedCoursesOutForTheRunAndBack)
+// Each course-state item on the selected course c2 or on the extraction (c2 and c9, both placed), as the tag
+// says: tag div 2 the operation, even the selection, odd the extracted courses; in the councils' workgroup the
+// even tags go to the selected councils (none here: the courses stay), the odd ones to the extracted courses.
+TEST_F(CommandesPlacementTest, CourseStateItemsTellOperationAndScopeByTag)
+{
+    messages.ReponseParDefaut = ResultatMessage::Oui;
+    constexpr uint8_t P = EtatCours::Pose, I = EtatCours::Impose, T = EtatCours::ToujoursPose, N = EtatCours::NonPlace;
+    struct Cas {
+        const char* Element;
+        const char* Chemin;
+        uint8_t Avant;
+        uint8_t C1, C2;
+    };
+    const Cas cas[] = {
+        {"CmdDepositionnerSelection", "VOK.COURS.LISTE", P, N, P},
+        {"CmdDepositionnerExtraits", "VOK.COURS.LISTE", P, N, N},
+        {"CmdVerrouillerSelection", "VOK.COURS.LISTE", P, I, P},
+        {"CmdVerrouillerMemePlaceSelection", "VOK.COURS.LISTE", P, I, P},
+        {"CmdVerrouillerExtraits", "VOK.COURS.LISTE", P, I, I},
+        {"CmdTjsPlaceSelection", "VOK.COURS.LISTE", P, T, P},
+        {"CmdVerrouillerTjPlaceSelection", "VOK.COURS.LISTE", P, T, P},
+        {"CmdTjsPlaceExtraits", "VOK.COURS.LISTE", P, T, T},
+        {"CmdDeverrouillerSelectionTjPlace", "VOK.COURS.LISTE", T, P, T},
+        {"CmdDeverrouillerTjPlaceSelection", "VOK.COURS.LISTE", T, P, T},
+        {"CmdDeverrouillerExtraitsTjPlace", "VOK.COURS.LISTE", T, P, P},
+        {"CmdDeverrouillerSelectionMemePlace", "VOK.COURS.LISTE", I, P, I},
+        {"CmdDeverrouillerMemePlaceSelection", "VOK.COURS.LISTE", I, P, I},
+        {"CmdDeverrouillerExtraitsMemePlace", "VOK.COURS.LISTE", I, P, P},
+        {"CmdTjsPlaceSelection", "CONS.CONS.LISTE", P, P, P},
+        {"CmdVerrouillerExtraits", "CONS.CONS.LISTE", P, I, I},
+    };
+    const int32_t VOK = GroupeTravail::VOK, CONS = GroupeTravail::CONS;
+    for (const Cas& c : cas) {
+        const bool conseils = std::string(c.Chemin).starts_with("CONS");
+        Aller(c.Chemin, conseils ? CONS : VOK, conseils ? 10 : 7);
+        Placer(c2, 9, S::Toutes());
+        Placer(c9, 30, S::Toutes());
+        for (const uint32_t cours : {c2, c9})
+            Modifier(cours, [&c](TCours& t) { t.Etat = c.Avant; });
+        Selectionner({c2});
+        Lancer(c.Element);
+        EXPECT_EQ(int(Lire(c2).Etat), int(c.C1)) << c.Element << " dans " << c.Chemin;
+        EXPECT_EQ(int(Lire(c9).Etat), int(c.C2)) << c.Element << " dans " << c.Chemin;
+    }
+
+    // The variability of the selection or of the extraction.
+    struct CasOption {
+        const char* Element;
+        bool Selection;
+        uint8_t TCours::*Champ;
+        uint8_t Valeur;
+    };
+    const CasOption options[] = {
+        {"CmdRendreVariableSelection", true, &TCours::Fractionnable, 1},
+        {"CmdRendreFixeSelection", true, &TCours::Fractionnable, 0},
+        {"CmdRendreVariablesCoursSelectionnes", true, &TCours::Fractionnable, 1},
+        {"CmdRendreFixesCoursSelectionnes", true, &TCours::Fractionnable, 0},
+        {"CmdRendreVariableExtraits", false, &TCours::Fractionnable, 1},
+        {"CmdRendreFixeExtraits", false, &TCours::Fractionnable, 0},
+    };
+    Aller("VOK.COURS.LISTE", VOK, 7);
+    for (const CasOption& o : options) {
+        for (const uint32_t cours : {c2, c9})
+            Modifier(cours, [&o](TCours& t) { t.*o.Champ = o.Valeur ? 0 : 1; });
+        Selectionner({c2});
+        Lancer(o.Element);
+        EXPECT_EQ(Lire(c2).*o.Champ != 0, o.Valeur != 0) << o.Element;
+        EXPECT_EQ(Lire(c9).*o.Champ != 0, o.Selection ? o.Valeur == 0 : o.Valeur != 0) << o.Element;
+    }
+
+    // On a resource's timetable the extracted items take every course the resource-courses display lists (the
+    // second teacher's), as a selection: the first teacher's courses stay.
+    Aller("VOK.PROF.VOK", VOK, 2);
+    TSelectionCoursDeRessource ressource;
+    ressource.Elements = {{GProf, prof2}};
+    RemplirTableCoursDeRessource(ressource);
+    for (const auto& [cours, place] : {std::pair{c2, 9u}, {c9, 30u}, {c4, 17u}, {c11, 35u}})
+        Placer(cours, place, S::Toutes());
+    Selectionner({c2});
+    Lancer("CmdVerrouillerExtraits");
+    LibererTableCoursDeRessource();
+    EXPECT_EQ(int(Lire(c4).Etat), int(I));
+    EXPECT_EQ(int(Lire(c11).Etat), int(I));
+    EXPECT_EQ(int(Lire(c2).Etat), int(P));
+    EXPECT_EQ(int(Lire(c9).Etat), int(P));
+}
+
+TEST_F(CommandesPlacementTest, MeetingItemsTellScopeAndOperationByTag)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"CmdVerrouillerRencontreLaSelection", "ModifierEtatRencontres(1,1)"},
+        {"CmdVerrouillerRencontreSelection", "ModifierEtatRencontres(1,1)"},
+        {"CmdVerouillerRencontreExtraction", "ModifierEtatRencontres(2,1)"},
+        {"CmdVerrouillerRencontreRessourceSelec", "ModifierEtatRencontres(3,1)"},
+        {"CmdDeverrouillerRencontreLaSelection", "ModifierEtatRencontres(1,2)"},
+        {"CmdDeverrouillerRencontreSelection", "ModifierEtatRencontres(1,2)"},
+        {"CmdDeverouillerRencontreExtraction", "ModifierEtatRencontres(2,2)"},
+        {"CmdDeverrouillerRencontreRessourceSelec", "ModifierEtatRencontres(3,2)"},
+        {"CmdDepositionnerRencontreLaSelection", "ModifierEtatRencontres(1,3)"},
+        {"CmdDepositionnerRencontresSelectionnees", "ModifierEtatRencontres(1,3)"},
+        {"CmdDepositionnerRencontreLExtraction", "ModifierEtatRencontres(2,3)"},
+        {"CmdDepositionnerRencontreRessourceSelec", "ModifierEtatRencontres(3,3)"},
+    };
+    Aller("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
+    for (const auto& [element, attendu] : cas)
+        EXPECT_EQ(Executer(element), V{attendu}) << element;
+}
+
+TEST_F(CommandesPlacementTest, AutomaticPlacementTakesTheUnprecisedCoursesOutForTheRunAndBack)
 {
     ASSERT_NE(TableCours(), nullptr);
-    // In the meetings and the councils workgroups, their own calculation window.
-    Placer("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
+    // In the meetings' workgroup their own calculation window; in the councils', theirs, shown without waiting.
+    Aller("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
     EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), V{"AfficherCalculRencontres()"});
-    Placer("CONS.CONS.LISTE", GroupeTravail::CONS, 10);
-    EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), V{"AfficherCalculConseils()"});
+    Aller("CONS.CONS.LISTE", GroupeTravail::CONS, 10);
+    EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), V{});
+    ASSERT_NE(FicheCalculConseil(), nullptr);
+    EXPECT_TRUE(FicheCalculConseil()->isVisible());
+    EXPECT_EQ(FicheCalcul(), nullptr);
 
     // Every course precised: no question; the dialog runs modally, and the course table is put back on the
     // course it stood on whatever the dialog made current.
-    Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
-    for (int i = 0; i < 2; ++i) {
-        TCours c{};
-        InitialiserCours(c);
-        ASSERT_TRUE(CreerCours(StatutCours::Enseignement, MatiereSansNom(), c.Ponderation));
-    }
+    Aller("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
+    ASSERT_FALSE(ExisteCoursComplexesNonPrecises());
     ASSERT_TRUE(XiPremier(TableCours(), 1));
     const uint32_t premier = XiNumeroCourant(TableCours());
     PendantCalcul = [&] { ASSERT_TRUE(XiDernier(TableCours(), 1)); };
     // The dialog hides the course sheet as it opens.
-    const V tout = {"RetirerNonPrecisesDeLExtraction()", "MasquerFicheCours()", "FicheCalcul(modale)",
-                    "RemettreDansLExtraction(2 cours)", "ActualiserListeCours()"};
-    EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), tout);
+    EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), (V{"MasquerFicheCours()", "FicheCalcul(modale)", "ActualiserListeCours()"}));
     EXPECT_EQ(FicheCalcul(), nullptr) << "le dialogue fermé est libéré";
     EXPECT_EQ(XiNumeroCourant(TableCours()), premier);
     EXPECT_FALSE(XiDepiler(TableCours())) << "la position de la table des cours reste empilée";
     EXPECT_EQ(messages.Nombre(), 0u);
 
-    // Some not precised: Yes extracts the courses that cannot be placed, No goes on, Cancel (or Escape) does
-    // nothing at all.
-    NonPrecises = true;
+    // One not precised: Yes extracts the courses that cannot be placed, No goes on with that course out of the
+    // extraction while the dialog runs and back in it after, Cancel (or Escape) does nothing at all.
+    const uint32_t nonPrecise = CoursNonPrecise();
+    ASSERT_TRUE(ExisteCoursComplexesNonPrecises());
+    bool horsExtraction = false;
+    PendantCalcul = [&] { horsExtraction = !Extrait(nonPrecise); };
     struct Cas {
         int32_t Reponse;
         V Attendu;
     };
     const Cas cas[] = {
-        {ResultatMessage::Oui, {"ExtraireCoursProblemes(0,vrai)"}},
-        {ResultatMessage::Non, tout},
+        {ResultatMessage::Oui, {}},
+        {ResultatMessage::Non, {"MasquerFicheCours()", "FicheCalcul(modale)", "ActualiserListeCours()"}},
         {ResultatMessage::Annuler, {}},
         {ResultatMessage::Aucun, {}},
     };
     for (const Cas& c : cas) {
+        ToutDansLaPeriode();
+        Modifier(c2, [](TCours& t) { t.EstExtrait = 1; });
         messages.Effacer();
         messages.Repondre({c.Reponse});
+        horsExtraction = false;
         EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), c.Attendu) << c.Reponse;
+        EXPECT_EQ(horsExtraction, c.Reponse == ResultatMessage::Non) << c.Reponse;
+        EXPECT_TRUE(Extrait(nonPrecise)) << c.Reponse;
+        // Yes: the extraction is the courses that cannot be placed, among them not c2, placed and sound.
+        EXPECT_EQ(Extrait(c2), c.Reponse != ResultatMessage::Oui) << c.Reponse;
         ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("FicMenusLeCalculNePourra"));
         EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicMenusCoursNonPrecises") + "\r\n" +
@@ -358,48 +390,55 @@ TEST_F(CommandesPlacementBaseTest, AutomaticPlacementTakesTheUnprecisedCoursesOu
         EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler);
     }
 
-    // A failure inside the dialog still puts the courses back and releases the position. Injected: the
+    // A failure inside the dialog still puts the course back and releases the position. Injected: the
     // dialog fails.
-    NonPrecises = false;
+    messages.Effacer();
+    messages.Repondre({ResultatMessage::Non});
     TInstallationCrochet<std::function<void(bool)>> panne{
-        CrochetsDesCommandesPlacement().LancerFicheCalcul, [&](bool modal) {
+        CrochetsDesCommandesPlacement().PanneFicheCalcul, [&](bool modal) {
             Appels.push_back(modal ? "FicheCalcul(modale)" : "FicheCalcul");
+            horsExtraction = !Extrait(nonPrecise);
             XiDernier(TableCours(), 1);
             throw std::runtime_error("échec du calcul");
         }};
     Appels.clear();
+    horsExtraction = false;
+    ASSERT_TRUE(XiPremier(TableCours(), 1));
+    const uint32_t avant = XiNumeroCourant(TableCours());
     const TDefinitionElementMenu* d = DefinitionElementMenu("Lanceruncalcul1");
     TQxMenuItem element(QStringLiteral("Lanceruncalcul1"));
     element.Tag = d->Tag;
     EXPECT_THROW(CmdLancerCalculClick(&element), std::runtime_error);
-    EXPECT_EQ(Appels, (V{"RetirerNonPrecisesDeLExtraction()", "FicheCalcul(modale)",
-                         "RemettreDansLExtraction(2 cours)", "ActualiserListeCours()"}));
-    EXPECT_EQ(XiNumeroCourant(TableCours()), premier);
+    EXPECT_EQ(Appels, (V{"FicheCalcul(modale)", "ActualiserListeCours()"}));
+    EXPECT_EQ(XiNumeroCourant(TableCours()), avant);
     EXPECT_FALSE(XiDepiler(TableCours()));
+    EXPECT_TRUE(horsExtraction);
+    EXPECT_TRUE(Extrait(nonPrecise));
 }
 
-TEST_F(CommandesPlacementBaseTest, MultiCalculationWantsASavedBaseThenTheSameQuestion)
+TEST_F(CommandesPlacementTest, MultiCalculationWantsASavedBaseThenTheSameQuestion)
 {
+    const uint32_t nonPrecise = CoursNonPrecise();
     EntreeFichierBase(0).SetModifie(true);
     EXPECT_EQ(Executer("CmdLancermultcalcul"), V{});
     EXPECT_EQ(messages.Textes(), V{TraduireCle("FicMenusEnregistrezAvantMulticalculateur")});
 
     EntreeFichierBase(0).SetModifie(false);
-    NonPrecises = true;
     messages.Effacer();
     messages.Repondre({ResultatMessage::Annuler});
     EXPECT_EQ(Executer("CmdLancermultcalcul"), V{});
     EXPECT_EQ(messages.Nombre(), 1u);
+    EXPECT_EQ(FicheMultiCalcul(), nullptr);
     messages.Repondre({ResultatMessage::Non});
-    // The window shows without waiting: the courses are back in the extraction at once.
-    EXPECT_EQ(Executer("CmdLancermultcalcul"), (V{"RetirerNonPrecisesDeLExtraction()", "MasquerFicheCours()",
-                                                  "RemettreDansLExtraction(2 cours)", "ActualiserListeCours()"}));
+    // The window shows without waiting: the course is back in the extraction at once.
+    EXPECT_EQ(Executer("CmdLancermultcalcul"), (V{"MasquerFicheCours()", "ActualiserListeCours()"}));
     ASSERT_NE(FicheMultiCalcul(), nullptr);
     EXPECT_TRUE(FicheMultiCalcul()->isVisible());
+    EXPECT_TRUE(Extrait(nonPrecise));
     EXPECT_FALSE(XiDepiler(TableCours()));
 }
 
-TEST_F(CommandesPlacementBaseTest, SolverAndOptimiserWantASavedWritableBase)
+TEST_F(CommandesPlacementTest, SolverAndOptimiserWantASavedWritableBase)
 {
     struct Cas {
         const char* Element;
@@ -446,9 +485,9 @@ TEST_F(CommandesPlacementBaseTest, SolverAndOptimiserWantASavedWritableBase)
     }
 
     // The meetings have their own solver; the optimisation's tag chooses teachers or classes.
-    Placer("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
+    Aller("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
     EXPECT_EQ(Executer("CmdResoudreCoursEnEchec"), V{"ResoudreRencontres()"});
-    Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
+    Aller("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
     const bool avant = ContextePlacement().Resolution.OptimiserProfesseurs;
     Executer("CmdOptimiserVok2");
     EXPECT_FALSE(ContextePlacement().Resolution.OptimiserProfesseurs);
@@ -463,7 +502,7 @@ TFrameNCheckBox* CadreDeModale(QWidget& modale)
     return boite != nullptr ? qobject_cast<TFrameNCheckBox*>(boite->Cadre()) : nullptr;
 }
 
-TEST_F(CommandesPlacementBaseTest, StepByStepSearchKeepsTheUsersChoiceOfRelaxation)
+TEST_F(CommandesPlacementTest, StepByStepSearchKeepsTheUsersChoiceOfRelaxation)
 {
     struct Cas {
         const char* Element;
@@ -481,7 +520,7 @@ TEST_F(CommandesPlacementBaseTest, StepByStepSearchKeepsTheUsersChoiceOfRelaxati
         {"CmdChercherDepositionner2", A, true, false, A, false},
     };
     // No current course: the search finds nothing. The calculation dialog stands idle.
-    CrochetsDesCommandesPlacement().LancerFicheCalcul(false);
+    LancerFicheCalcul(false);
     ASSERT_NE(FicheCalcul(), nullptr);
     for (const Cas& c : cas) {
         InfosBase().OptionsSolveur = c.Avant;
@@ -520,30 +559,27 @@ TEST_F(CommandesPlacementBaseTest, StepByStepSearchKeepsTheUsersChoiceOfRelaxati
     InfosBase().OptionsSolveur = 0;
 }
 
+// The question names the scope and the priority; the change itself, on the current session's hindering courses, is
+// councils/ui/CoursGenantsSessionFenetreTest's (this school has no session: nothing changes either way).
 TEST_F(CommandesPlacementTest, HinderingCoursesPriorityAsksFirst)
 {
     struct Cas {
         const char* Element;
         const char* Portee;
         bool Prioritaires;
-        const char* Appel;
     };
     const Cas cas[] = {
-        {"CmdLesCoursGenantsSelectionnesPrioritaires", "FicMenusSelectionnes", true,
-         "ChangerPrioriteCoursGenants(faux,vrai)"},
-        {"CmdLesCoursGenantsSelectionnesNonPrioritaires", "FicMenusSelectionnes", false,
-         "ChangerPrioriteCoursGenants(faux,faux)"},
-        {"CmdLesCoursGenantsSessionPrioritaires", "FicMenusDeLaSession", true,
-         "ChangerPrioriteCoursGenants(vrai,vrai)"},
-        {"CmdLesCoursGenantsSessionNonPrioritaires", "FicMenusDeLaSession", false,
-         "ChangerPrioriteCoursGenants(vrai,faux)"},
+        {"CmdLesCoursGenantsSelectionnesPrioritaires", "FicMenusSelectionnes", true},
+        {"CmdLesCoursGenantsSelectionnesNonPrioritaires", "FicMenusSelectionnes", false},
+        {"CmdLesCoursGenantsSessionPrioritaires", "FicMenusDeLaSession", true},
+        {"CmdLesCoursGenantsSessionNonPrioritaires", "FicMenusDeLaSession", false},
     };
-    Placer("CONS.CONS.LISTE", GroupeTravail::CONS, 10);
+    Aller("CONS.CONS.LISTE", GroupeTravail::CONS, 10);
     for (const Cas& c : cas) {
         for (const bool oui : {true, false}) {
             messages.Effacer();
             messages.Repondre({oui ? ResultatMessage::Oui : ResultatMessage::Non});
-            EXPECT_EQ(Executer(c.Element), oui ? V{c.Appel} : V{}) << c.Element;
+            EXPECT_EQ(Executer(c.Element), V{}) << c.Element;
             const std::string question = TraduireCle("FicMenusVoulezVous") + "\r\n" + TraduireCle(c.Portee) + " " +
                                          (c.Prioritaires ? "" : TraduireCle("FicMenusNon") + " ") +
                                          TraduireCle("FicMenusPrioritaires");
@@ -571,7 +607,7 @@ TEST_F(PlacementManuelExemple, ManualPlacementShowsTheResourceTimetable)
     EXPECT_EQ(ApplicationVok().CheminAffichageCourant(), "VOK.COURS.VOK");
 }
 
-TEST_F(CommandesPlacementBaseTest, MinimiserShowsModallyAndPlaceAndArrangeWantsACourse)
+TEST_F(CommandesPlacementTest, MinimiserAndPlaceAndArrangeShowModally)
 {
     bool minimiseur = false;
     const int fenetres = vok::test::RepondreAuxModales([&] { Executer("CmdOptimiserPermanences"); },
@@ -582,15 +618,22 @@ TEST_F(CommandesPlacementBaseTest, MinimiserShowsModallyAndPlaceAndArrangeWantsA
                                                        });
     EXPECT_EQ(fenetres, 1);
     EXPECT_TRUE(minimiseur);
-    // No current course: no window.
-    EXPECT_EQ(vok::test::RepondreAuxModales([&] { Executer("CmdPlacerAmenager"); }, [](QWidget& m) { m.close(); }),
-              0);
+    // Without a grid shown, the window on the current course, modally; the course sheet hidden first.
+    ASSERT_TRUE(ChercherCours(c2));
+    bool placerAmenager = false;
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { EXPECT_EQ(Executer("CmdPlacerAmenager"), V{"MasquerFicheCours()"}); },
+                                            [&](QWidget& m) {
+                                                placerAmenager = dynamic_cast<TFichePlacerEtAmenager*>(&m) != nullptr;
+                                                m.close();
+                                            }),
+              1);
+    EXPECT_TRUE(placerAmenager);
     EXPECT_EQ(messages.Nombre(), 0u);
 }
 
 // The results window runs modally; when the user asked from it to place again, the calculation dialog
 // shows without waiting.
-TEST_F(CommandesPlacementBaseTest, ResultsWindowMayAskForTheCalculation)
+TEST_F(CommandesPlacementTest, ResultsWindowMayAskForTheCalculation)
 {
     for (const bool relancer : {false, true}) {
         const int fenetres = vok::test::RepondreAuxModales([&] { Executer("Rsultats1"); },
@@ -604,29 +647,27 @@ TEST_F(CommandesPlacementBaseTest, ResultsWindowMayAskForTheCalculation)
     }
 }
 
-// Each command greyed until the hooks of the variant it would run are set.
-TEST_F(CommandesPlacementTest, CommandsWaitForTheirEngines)
+// The engines of the placement, the solver, the courses and the councils are called directly: their commands are
+// there. Those of the meetings are greyed until the meetings' layer enters its routines.
+TEST_F(CommandesPlacementTest, OnlyTheMeetingsCommandsWaitForTheirHooks)
 {
-    CrochetsDesCommandesPlacement() = CrochetsCommandesPlacement{};
-    // The windows of the automatic placement, the study-hall minimiser, the optimisation, the search by moves, the
-    // place-and-arrange and the solvers, the meeting and the council state commands and the hindering courses'
-    // priority are built: their commands wait for no unit, only for their hooks.
     for (const char* nom :
-         {"Lanceruncalcul1", "CmdOptimiserPermanences", "CmdOptimiserVok1", "CmdChercherDepositionner1", "CmdPlacerAmenager",
-          "CmdVerrouillerRencontreLaSelection", "CmdResoudreCoursEnEchec", "CmdVerrouillerExtraits",
-          "CmdLesCoursGenantsSessionPrioritaires"}) {
-        EXPECT_FALSE(TableDesCommandes().Disponible(nom)) << nom;
-        EXPECT_TRUE(TableDesCommandes().Attentes(nom).empty()) << nom;
-    }
-    // The multi-calculation's window is there: emptied here, it waits for nothing.
-    EXPECT_TRUE(TableDesCommandes().Attentes("CmdLancermultcalcul").empty());
-    // The results window and the hindering courses of the grid are there.
-    EXPECT_TRUE(TableDesCommandes().Disponible("Rsultats1"));
-    EXPECT_TRUE(TableDesCommandes().Disponible("CmdMontrerCoursGenants"));
-    // The automatic placement waits for the window of the workgroup it runs in.
-    CrochetsDesCommandesPlacement().AfficherCalculConseils = [] {};
+         {"Lanceruncalcul1", "CmdLancermultcalcul", "Rsultats1", "CmdOptimiserPermanences", "CmdOptimiserVok1",
+          "CmdChercherDepositionner1", "CmdPlacerAmenager", "CmdPlacementManuel", "CmdMontrerCoursGenants",
+          "CmdResoudreCoursEnEchec", "CmdVerrouillerExtraits", "CmdLesCoursGenantsSessionPrioritaires"})
+        EXPECT_TRUE(TableDesCommandes().Disponible(nom)) << nom;
+    CrochetsCommandesPlacement& k = CrochetsDesCommandesPlacement();
+    k.ModifierEtatRencontres = nullptr;
+    k.AfficherCalculRencontres = nullptr;
+    k.ResoudreRencontres = nullptr;
+    EXPECT_FALSE(TableDesCommandes().Disponible("CmdVerrouillerRencontreLaSelection"));
+    EXPECT_TRUE(TableDesCommandes().Attentes("CmdVerrouillerRencontreLaSelection").empty());
+    EXPECT_TRUE(TableDesCommandes().Disponible("Lanceruncalcul1"));
+    EXPECT_TRUE(TableDesCommandes().Disponible("CmdResoudreCoursEnEchec"));
+    Aller("RENC.RENC.LISTE", GroupeTravail::RENC, 12);
     EXPECT_FALSE(TableDesCommandes().Disponible("Lanceruncalcul1"));
-    Placer("CONS.CONS.LISTE", GroupeTravail::CONS, 10);
+    EXPECT_FALSE(TableDesCommandes().Disponible("CmdResoudreCoursEnEchec"));
+    Aller("CONS.CONS.LISTE", GroupeTravail::CONS, 10);
     EXPECT_TRUE(TableDesCommandes().Disponible("Lanceruncalcul1"));
 }
 

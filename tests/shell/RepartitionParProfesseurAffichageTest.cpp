@@ -16,7 +16,7 @@
 #include "repartition/ui/FicheRepartitionParProfesseur.h"
 #include "repartition/ui/ListeServicesRepartition.h"
 #include "settings/PreferencesUtilisateur.h"
-#include "shell/CommandesEdition.h"
+#include "shell/ElementDeMenu.h"
 #include "shell/EcoleExempleOuverte.h"
 #include "shell/EtatMenus.h"
 #include "shell/FaitsFenetres.h"
@@ -74,8 +74,8 @@ TEST_F(RepartitionParProfesseurAffichage, TheRepartitionTabShowsTheDisplayOverSe
     EXPECT_FALSE(fiche->LignesNiveaux().empty()) << "the levels derived with the services";
 }
 
-// The services list's hooks walked with the display shown: the Edit menu reads its selection and buttons, its
-// commands launch the allocation in its progress window and validate the proposed teachers into the courses.
+// The services list with the display shown: the Edit menu reads its selection and buttons, its commands launch the
+// allocation in its progress window and validate the proposed teachers into the courses.
 TEST_F(RepartitionParProfesseurAffichage, ServicesListLaunchesAndValidatesTheAllocation)
 {
     ecran->resize(1280, 1024);
@@ -103,10 +103,8 @@ TEST_F(RepartitionParProfesseurAffichage, ServicesListLaunchesAndValidatesTheAll
     EXPECT_TRUE(faits_fenetres::BoutonRepartitionActif("BtnValiderAffectation"));
     EXPECT_FALSE(faits_fenetres::BoutonRepartitionActif("BtnEnleverduregroupement"));
 
-    const TCrochetsEditionRepartition& commandes = CrochetsDesCommandesEdition().Repartition;
-    ASSERT_TRUE(commandes.LancerSimulationRepartition && commandes.AffecterProfesseursProposes);
     bool terminee = false;
-    EXPECT_EQ(RepondreAuxModales(commandes.LancerSimulationRepartition,
+    EXPECT_EQ(RepondreAuxModales([] { LancerElementDeMenu("CmdLancerSimulationRepartition"); },
                                  [&](QWidget& modale) {
                                      auto* f = qobject_cast<TFicheRepartiteur*>(&modale);
                                      ASSERT_NE(f, nullptr);
@@ -128,7 +126,7 @@ TEST_F(RepartitionParProfesseurAffichage, ServicesListLaunchesAndValidatesTheAll
 
     EntreeFichierBase(0).SetModifie(false);
     int confirmations = 0;
-    RepondreAuxModales(commandes.AffecterProfesseursProposes, [&](QWidget& modale) {
+    RepondreAuxModales([] { LancerElementDeMenu("CmdAffecterProfsProposesAuxCours"); }, [&](QWidget& modale) {
         if (auto* boite = qobject_cast<TQxCustomBoiteDeDialogue*>(&modale); boite && boite->Bouton(QxBYes)) {
             ++confirmations;
             QTest::mouseClick(boite->Bouton(QxBYes), Qt::LeftButton, {}, QPoint(5, 5));
@@ -194,10 +192,8 @@ TEST_F(RepartitionParProfesseurAffichage, EditMenuAndCellsGiveTheWishedAndPropos
         }
     } reprise;
 
-    const TCrochetsEditionRepartition& commandes = CrochetsDesCommandesEdition().Repartition;
-    ASSERT_TRUE(commandes.ModifierProfesseurPropose && commandes.ModifierProfesseurSouhaite);
     EntreeFichierBase(0).SetModifie(false);
-    EXPECT_EQ(RepondreAuxModales(commandes.ModifierProfesseurPropose, choisir), 1);
+    EXPECT_EQ(RepondreAuxModales([] { LancerElementDeMenu("CmdModifierProfesseurPropose"); }, choisir), 1);
     size_t rang = rangDe(service);
     ASSERT_LT(rang, liste->Table().NombreVisibles());
     EXPECT_EQ(liste->Table().Ligne(rang).ProfPropose, professeur);
@@ -214,7 +210,7 @@ TEST_F(RepartitionParProfesseurAffichage, EditMenuAndCellsGiveTheWishedAndPropos
         EXPECT_EQ(RepondreAuxModales(
                       [&] {
                           if (parMenu) {
-                              commandes.ModifierProfesseurSouhaite();
+                              LancerElementDeMenu("CmdModifierProfesseurSouhaite");
                               return;
                           }
                           // The in-place commands of the list answer a double click.

@@ -16,7 +16,6 @@
 #include "framework/base/Patience.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/courses/WinRubri.h"
-#include "shell/CommandesPlacement.h"
 #include "shell/EtatMenus.h"
 #include "shell/FaitsFenetres.h"
 #include "support/ui/AffichageDeTest.h"
@@ -222,8 +221,8 @@ TEST_F(CoursGenantsFenetreTest, ThePencilTakesEveryCourseOffPriority)
     EXPECT_FALSE(optionsActives);
     EXPECT_FALSE(Prioritaire(c1));
     EXPECT_FALSE(Prioritaire(c2));
-    // And back through the Placement menu's command for the whole session.
-    CrochetsDesCommandesPlacement().ChangerPrioriteCoursGenants(true, true);
+    // And back through the routine of the Placement menu's command for the whole session.
+    ChangerPrioriteCoursGenantsSessionCourante(true, true);
     EXPECT_TRUE(Prioritaire(c1));
     EXPECT_TRUE(Prioritaire(c2));
 }

@@ -21,7 +21,6 @@
 #include "placement/ui/FicCalcu.h"
 #include "settings/InfosBase.h"
 #include "datafile/CadreTables.h"
-#include "shell/CommandesPlacement.h"
 #include "support/ControleEmploiDuTemps.h"
 #include "support/MessagesEnregistres.h"
 #include "support/PlacementEcoleGeneree.h"
@@ -66,7 +65,7 @@ TEST_F(CalculEcoleSerree, TheDialogsCalculationWithIntegratedSolvingCompletesThe
     ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
     ecoles::RetirerTousLesCours(ecole);
 
-    CrochetsDesCommandesPlacement().LancerFicheCalcul(false);
+    LancerFicheCalcul(false);
     QCoreApplication::processEvents();
     TFicheCalcul* f = FicheCalcul();
     ASSERT_NE(f, nullptr);

@@ -18,7 +18,6 @@
 #include "placement/solver/WinOptio.h"
 #include "placement/ui/FicCalcu.h"
 #include "placement/ui/FicPreferencesPlacement.h"
-#include "shell/CommandesPlacement.h"
 #include "support/EcoleCalcul.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
@@ -61,7 +60,7 @@ protected:
     }
     TFicheCalcul& Ouvrir()
     {
-        CrochetsDesCommandesPlacement().LancerFicheCalcul(false);
+        LancerFicheCalcul(false);
         QCoreApplication::processEvents();
         TFicheCalcul* f = FicheCalcul();
         EXPECT_NE(f, nullptr);
@@ -289,10 +288,10 @@ TEST_F(FicCalcuTest, TheStopButtonFollowsTheStateAndClosingIsRefusedWhileRunning
         f.close();
         f.reject();
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(CrochetsDesCommandesPlacement().EtatFicheCalcul(), cas.Etat);
+        EXPECT_EQ(f.Etat(), cas.Etat);
     }
     ContextePlacement().Calcul.DemandeArretCalcul = false;
-    CrochetsDesCommandesPlacement().FixerEtatFicheCalcul(TFicheCalcul::Repos);
+    f.FixerEtat(TFicheCalcul::Repos);
     QPointer<TFicheCalcul> garde(&f);
     f.BtnFermerClick();
     EXPECT_FALSE(f.isVisible());

@@ -19,7 +19,6 @@
 #include "placement/ui/FicMCalc.h"
 #include "placement/ui/FicResCa.h"
 #include "settings/WinArchivageEtSauvegarde.h"
-#include "shell/CommandesPlacement.h"
 #include "controls/forms/FichesFlottantes.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "support/DossierTemporaire.h"
@@ -79,9 +78,7 @@ protected:
     }
     TFicheMultiCalcul& Ouvrir()
     {
-        const auto& commande = CrochetsDesCommandesPlacement().AfficherMultiCalcul;
-        EXPECT_TRUE(static_cast<bool>(commande));
-        commande();
+        AfficherFicheMultiCalcul();
         QCoreApplication::processEvents();
         TFicheMultiCalcul* f = FicheMultiCalcul();
         EXPECT_NE(f, nullptr);

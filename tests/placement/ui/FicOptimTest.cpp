@@ -14,7 +14,6 @@
 #include "placement/solver/WinOptim.h"
 #include "placement/ui/FicMinOp.h"
 #include "placement/ui/FicOptim.h"
-#include "shell/CommandesPlacement.h"
 #include "controls/forms/FichesFlottantes.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -91,8 +90,7 @@ protected:
 
 TEST_F(FicOptimTest, TheWindowShowsTheReferenceRunsToTheEndAndOffersToResume)
 {
-    ASSERT_TRUE(CrochetsDesCommandesPlacement().AfficherOptimisation);
-    CrochetsDesCommandesPlacement().AfficherOptimisation();
+    AfficherFicheOptimisation();
     TFicheOptimisation* fiche = FicheOptimisation();
     ASSERT_NE(fiche, nullptr);
     EXPECT_EQ(fiche->windowModality(), Qt::ApplicationModal);
@@ -128,7 +126,7 @@ TEST_F(FicOptimTest, TheWindowShowsTheReferenceRunsToTheEndAndOffersToResume)
     fiche->hide();
     EXPECT_FALSE(ContextePlacement().Resolution.MesureOptimisation);
     // Hidden, it waits for its release; the command frees it before showing it again.
-    CrochetsDesCommandesPlacement().LibererFenetreOptimisation();
+    LibererFicheOptimisation();
     EXPECT_EQ(FicheOptimisation(), nullptr);
 }
 

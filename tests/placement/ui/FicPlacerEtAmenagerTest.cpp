@@ -12,7 +12,6 @@
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/solver/WinOptim.h"
 #include "placement/ui/FicPlacerEtAmenager.h"
-#include "shell/CommandesPlacement.h"
 #include "controls/forms/FichesFlottantes.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -221,18 +220,17 @@ TEST_F(FichePlacerEtAmenager, RefusingToRemoveTheArrangementsStops)
     EXPECT_TRUE(fiche->BtnLancer->isEnabled());
 }
 
-// The menu's hook opens the window modally on the current course, for any place without a grid; the box
+// The command opens the window modally on the current course, for any place without a grid; the box
 // of fixed courses shows with several periods.
-TEST_F(FichePlacerEtAmenager, TheCommandHookOpensTheWindow)
+TEST_F(FichePlacerEtAmenager, TheCommandOpensTheWindow)
 {
-    ASSERT_TRUE(static_cast<bool>(CrochetsDesCommandesPlacement().PlacerAmenager));
     const uint32_t x = Preparer(1);
     ASSERT_TRUE(CreerPeriode("T1", S::DeA(1, 20), CalendrierSansLibelle()));
     ASSERT_TRUE(CreerPeriode("T2", S::DeA(21, 52), CalendrierSansLibelle()));
     ASSERT_TRUE(ChercherCours(x));
     bool visible = false;
     uint32_t place = 0;
-    const int n = RepondreAuxModales([] { CrochetsDesCommandesPlacement().PlacerAmenager(); },
+    const int n = RepondreAuxModales([] { OuvrirPlacerEtAmenager(); },
                                      [&](QWidget& modale) {
                                          auto* f = dynamic_cast<TFichePlacerEtAmenager*>(&modale);
                                          ASSERT_NE(f, nullptr);

@@ -24,7 +24,6 @@
 #include "placement/ui/FicAssouplissementParMatiere.h"
 #include "placement/ui/FicAssouplissements.h"
 #include "placement/ui/FicSolut.h"
-#include "shell/CommandesPlacement.h"
 #include "controls/forms/FichesFlottantes.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -75,8 +74,8 @@ protected:
     }
     TFicheSolutioneur& Ouvrir()
     {
-        CrochetsDesCommandesPlacement().LibererFenetreSolveur();
-        CrochetsDesCommandesPlacement().AfficherSolveur();
+        LibererFenetreSolveur();
+        AfficherSolveur(false);
         QCoreApplication::processEvents();
         TFicheSolutioneur* f = FicheSolutioneur();
         EXPECT_NE(f, nullptr);

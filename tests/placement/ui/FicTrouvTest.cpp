@@ -13,7 +13,6 @@
 #include "placement/solver/ResolutionEchecs.h"
 #include "placement/solver/WinOptim.h"
 #include "placement/ui/FicTrouv.h"
-#include "shell/CommandesPlacement.h"
 #include "model/courses/SemainesCours.h"
 #include "support/EcoleCalcul.h"
 #include "support/MessagesEnregistres.h"
@@ -344,12 +343,12 @@ TEST_F(FicheTrouverSolution, AFortnightCourseChoosesAHalf)
     EXPECT_EQ(Lire(x).Periode, PeriodeCours::SemaineB);
 }
 
-// The menu's hook: the search, then the window, modal; Annuler at level 0 closes it and changes nothing.
-TEST_F(FicheTrouverSolution, TheHookSearchesAndShowsTheWindow)
+// The menu's routine: the search, then the window, modal; Annuler at level 0 closes it and changes nothing.
+TEST_F(FicheTrouverSolution, TheSearchShowsTheWindow)
 {
     ASSERT_TRUE(ChercherCours(x));
     QString titre;
-    const int n = RepondreAuxModales([&] { EXPECT_TRUE(CrochetsDesCommandesPlacement().ChercherSolutionEnNCoups(1)); },
+    const int n = RepondreAuxModales([&] { EXPECT_TRUE(ChercherSolutionEnNCoups(1)); },
                                      [&](QWidget& modale) {
                                          auto* f = dynamic_cast<TFicheTrouverSolution*>(&modale);
                                          ASSERT_NE(f, nullptr);
@@ -385,10 +384,9 @@ TEST_F(FicheTrouverSolution, DecliningTheRemovalOfArrangementsEndsWithoutSearch)
     EXPECT_EQ(ContextePlacement().Recherche.NombreDeplacementsMax, 0u) << "no search ran";
 }
 
-// No solution: no window, false; the menu's hook is the entry.
+// No solution: no window, false.
 TEST_F(FicheTrouverSolution, NoSolutionShowsNoWindow)
 {
-    EXPECT_TRUE(static_cast<bool>(CrochetsDesCommandesPlacement().ChercherSolutionEnNCoups));
     // W's only place is free: no place needs a move.
     const uint32_t w = CoursLibreA({24}, {});
     Modifier(w, [](TCours& c) { c.Etat = EtatCours::EnEchec; });
