@@ -15,6 +15,8 @@
 #include "model/records/Cours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "datafile/CadreTables.h"
 #include "placement/model/CrochetsPlacement.h"
 #include "placement/model/ContraintesMatieres.h"
 #include "placement/model/ContraintesCumulDemiJournees.h"
@@ -59,6 +61,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -249,6 +252,29 @@ uint32_t CoursNonPlaces(const ecoles::TEcoleGeneree& ecole)
     return n;
 }
 
+// VOK_BANC_ETAT: the timetable a solving leaves written to that file, a course a line: its record, its start
+// (-1 unplaced), its hidden start, then each resource as kind:record (what an analysis outside the program reads).
+void EcrireEtat(const ecoles::TEcoleGeneree& ecole)
+{
+    const char* chemin = std::getenv("VOK_BANC_ETAT");
+    if (!chemin)
+        return;
+    std::FILE* f = std::fopen(chemin, "w");
+    if (!f)
+        return;
+    XiPositionGuard gardeCours(TableCoursCourante()), gardeRelations(cadre::Handle(TableRelationCoursRessource));
+    std::map<uint32_t, std::string> ressources;
+    auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
+    for (bool ok = XiPremier(r, 0); ok; ok = XiSuivant(r, 0))
+        ressources[uint32_t(r->Cours)] += " " + std::to_string(int(r->GenreRessource)) + ":" + std::to_string(uint32_t(r->Ressource));
+    TCours* c = TableCoursCourante();
+    for (const ecoles::TCoursCache& k : ecole.Cours)
+        if (!k.Fils && XiLireArticle(c, k.Cours))
+            std::fprintf(f, "%u %d %u%s\n", k.Cours, CoursEstPlace(*c) ? int(c->Place) : -1, k.Place,
+                         ressources[k.Cours].c_str());
+    std::fclose(f);
+}
+
 // The failures the solver gave up as having no solution (not taken up by a later pass).
 uint32_t EchecsSansSolution(const ecoles::TEcoleGeneree& ecole)
 {
@@ -354,7 +380,7 @@ TMesureSerree Mesurer(const ecoles::TEcoleGeneree& ecole, uint32_t extraits, dou
 }
 
 // A tight school (3 the gymnasium, 4 the collège of full weeks, 5 the half-day lycée, 7 the lycée of day maxima,
-// 8 and 9 the complete schools), in one run: the
+// 8 and 9 the complete schools, 12 the one of seed 1, 13 the one started from a cycle), in one run: the
 // automatic run alone; the failure solver over what it left, started as its window starts it; the run
 // with the calculation dialog's integrated solving at 2 passes. Each solving stops at the budget. Peak
 // memory is the process's: run one school a process to read its own.
@@ -414,7 +440,8 @@ void EcoleSerree(benchmark::State& state)
     uint32_t extraits = 0, sansSolution = 0;
     size_t passesSolveur = 0;
     for (auto _ : state) {
-        ecoles::RetirerTousLesCours(ecole);
+        // A school with a start timetable starts from it, the others from no course placed.
+        ecoles::PoserDepart(ecole);
         ContextePlacement().Calcul.NiveauResolutionIntegree = 0;
         double debut = TempsProcesseur();
         extraits = LancerPlacementAutomatique(ContextePlacement()).Extraits;
@@ -445,6 +472,7 @@ void EcoleSerree(benchmark::State& state)
             ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
             placement.FenetreDesEchecsAffichee = fenetreAvant;
             solveur = Mesurer(ecole, extraits, debut);
+            EcrireEtat(ecole);
             sansSolution = EchecsSansSolution(ecole);
             passesSolveur = passes.size();
             // Each line: the pass, the processor time and the failures left when it starts.
@@ -459,7 +487,7 @@ void EcoleSerree(benchmark::State& state)
         if (choisies.find('i') == std::string_view::npos)
             continue;
 
-        ecoles::RetirerTousLesCours(ecole);
+        ecoles::PoserDepart(ecole);
         ContextePlacement().Calcul.NiveauResolutionIntegree = 2;
         comptes = 0;
         debut = TempsProcesseur();
@@ -543,7 +571,7 @@ void EcoleSerree(benchmark::State& state)
     state.counters["memoire_max_Mo"] = double(usage.ru_maxrss) / 1024.0;
     ecoles::RetirerTousLesCours(ecole);
 }
-BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Arg(11)->Arg(12)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(EcoleSerree)->Arg(3)->Arg(4)->Arg(5)->Arg(7)->Arg(8)->Arg(9)->Arg(11)->Arg(12)->Arg(13)->Iterations(1)->Unit(benchmark::kSecond);
 // The same three phases on the other generated schools: what the integrated solving leaves beside run + solver.
 BENCHMARK(EcoleSerree)->Name("EcoleSerreeAutres")->Arg(0)->Arg(1)->Arg(2)->Arg(6)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -749,7 +749,7 @@ const TParametresEcole& EcoleDeRang(int64_t rang)
                                               GymnaseSerre(), CollegeSerre(), LyceeDemiJournees(),
                                               CollegeEnParties(), LyceeMaximaDuJour(), EcoleComplete(8),
                                               EcoleComplete(15),  LyceeEnDivisions(), GymnaseMaximaDuJour(),
-                                              EcoleCompleteCycle()};
+                                              EcoleCompleteCycle(), EcoleCompleteDepartEnCycle()};
     return ecoles[rang];
 }
 
@@ -1024,6 +1024,21 @@ void RetirerTousLesCours(const TEcoleGeneree& ecole)
         if (!c.Fils)
             t->Place = NONPLACE();
         t->DomaineCours = TypeDomaineHebdomadaire::Vide();
+        Exiger(XiModifier(t), "l'écriture d'un cours");
+    }
+}
+
+void PoserDepart(const TEcoleGeneree& ecole)
+{
+    RetirerTousLesCours(ecole);
+    TCours* t = TableCoursCourante();
+    for (size_t i = 0; i < ecole.Depart.size(); ++i) {
+        if (ecole.Depart[i] == UINT32_MAX)
+            continue;
+        Exiger(XiLireArticle(t, ecole.Cours[i].Cours), "la lecture d'un cours");
+        t->Etat = EtatCours::Pose;
+        t->Place = ecole.Depart[i];
+        t->DomaineCours = SemainesDe(ecole.Cours[i].Semaine);
         Exiger(XiModifier(t), "l'écriture d'un cours");
     }
 }

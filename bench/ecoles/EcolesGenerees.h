@@ -44,6 +44,11 @@ struct TParametresEcole {
     // and MEF linked to the school's own, and the MEF of each level with its subjects' hours, the classes
     // tied to them and their forecast services made from them.
     bool CodesMinisteriels = false;
+    // A complete school written with a start timetable (TEcoleGeneree::Depart): its hidden one with three courses
+    // taken off, then the courses of their three places exchanged twice between two of them (chains of Kempe, so
+    // nothing placed meets anything) so that each of the three has its class and teacher free at its own place
+    // and its room free at the next one's, round a cycle.
+    bool DepartEnCycle = false;
 };
 TParametresEcole College();       // about 500 courses
 TParametresEcole LyceeMoyen();    // about 1,000
@@ -71,6 +76,8 @@ TParametresEcole EcoleComplete(uint32_t classes);
 // The complete school of 15 classes drawn with seed 1: the run and the solver leave three courses each of whose
 // class and teacher is free at one of three places and its room at another.
 TParametresEcole EcoleCompleteCycle();
+// The complete school of 8 classes written with a start timetable holding such a cycle (DepartEnCycle).
+TParametresEcole EcoleCompleteDepartEnCycle();
 // A collège of about 900 courses whose 20 classes are each cut into 13 to 16 parts (EnParties).
 TParametresEcole CollegeEnParties();
 // A lycée of about 2,100 courses on 5 days of 10 hours of 2 classes cut each into 48 divisions, parts that share
@@ -83,7 +90,7 @@ TParametresEcole GymnaseMaximaDuJour();
 // The schools of the benches by rank (0 collège, 1 and 2 the lycées; 3 the tight gymnasium, 4 the tight
 // collège, 5 the half-day lycée; 6 the collège cut into parts; 7 the lycée of day maxima; 8 and 9 the complete
 // schools of 8 and 15 classes; 10 the lycée in divisions, 11 the gymnasium of day maxima, 12 the complete school
-// of 15 classes of seed 1), as their argument gives it.
+// of 15 classes of seed 1, 13 the complete school of 8 classes started from a cycle), as their argument gives it.
 const TParametresEcole& EcoleDeRang(int64_t rang);
 
 // One course of the hidden timetable.
@@ -105,6 +112,9 @@ struct TEcoleGeneree {
     uint32_t Parties = 0; // parts of classes
     // The records of the subject-pair table the school's classes hold (symmetric records included).
     uint32_t CouplesMatieres = 0;
+    // The start timetable of a school drawn with one (TParametresEcole::DepartEnCycle), a start place per course of
+    // `Cours` (UINT32_MAX: unplaced); empty otherwise.
+    std::vector<uint32_t> Depart;
 };
 
 // The core's units registered once, as the program's start-up does (the placement's context made).
@@ -146,6 +156,9 @@ void AjouterProfesseursDeBanc(uint32_t debut, uint32_t fin);
 // weeks, whatever an earlier placement left), or taken off again, straight into the records.
 void PoserEmploiDuTempsCache(const TEcoleGeneree& ecole);
 void RetirerTousLesCours(const TEcoleGeneree& ecole);
+// Every course written at its start place (TEcoleGeneree::Depart), or unplaced, straight into the records; the
+// school's courses taken off when it has no start timetable.
+void PoserDepart(const TEcoleGeneree& ecole);
 
 // A print of where a placement left the school: each course in record order (sons too) with its state,
 // place, week kind and weeks, folded by FNV-1a into 32 bits. Two runs that place every course alike give

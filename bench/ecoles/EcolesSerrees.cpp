@@ -729,6 +729,124 @@ void Exiger(bool fait, const char* quoi)
         throw std::runtime_error(std::string("école serrée : échec de ") + quoi);
 }
 
+// The start timetable of a complete school holding a cycle: from the hidden timetable, three courses a, b, c of
+// three places p1, p2, p3 and of distinct classes, teachers and rooms taken off; then the chain of p1 and p2 from
+// the course holding a's room at p2 (each course to the other place with every course it then meets there, and
+// theirs in turn) exchanged where it frees a's and b's rooms alone, then the same of p1 and p3 from the course
+// holding b's room at p3: a's class and teacher stay free at p1 and its room at p2, b's at p2 and p3, c's at p3
+// and p1, and nothing placed meets anything. The first such three in place order; a start place per course,
+// UINT32_MAX the three taken off.
+std::vector<uint32_t> DepartEnCycle(const TPlanSerre& plan)
+{
+    const size_t n = plan.Cours.size();
+    const uint32_t np = plan.NP;
+    const auto cle = [](const TRes& r) { return uint32_t(r.Genre) << 16 | r.Indice; };
+    const auto ressource = [](const TCoursPlan& c, uint8_t genre) {
+        for (const TRes& r : c.Ressources)
+            if (r.Genre == genre)
+                return r.Indice;
+        return UINT32_MAX;
+    };
+    // Three courses of distinct classes, teachers and rooms.
+    const auto distincts = [&](size_t a, size_t b, size_t c) {
+        for (const uint8_t genre : {GenreRessource::Classe, GenreRessource::Professeur, GenreRessource::Salle}) {
+            const uint32_t ra = ressource(plan.Cours[a], genre), rb = ressource(plan.Cours[b], genre),
+                           rc = ressource(plan.Cours[c], genre);
+            if (ra == rb || rb == rc || ra == rc)
+                return false;
+        }
+        return true;
+    };
+    std::vector<uint32_t> depart(n);
+    // By resource and place, the course holding it (UINT32_MAX none).
+    std::vector<uint32_t> tenant;
+    uint32_t cles = 0;
+    for (const TCoursPlan& c : plan.Cours)
+        for (const TRes& r : c.Ressources)
+            cles = std::max(cles, cle(r) + 1);
+    const auto occupant = [&](uint32_t k, uint32_t q) { return tenant[size_t{k} * np + q]; };
+    const auto poser = [&](size_t i, uint32_t q) {
+        if (depart[i] != UINT32_MAX)
+            for (const TRes& r : plan.Cours[i].Ressources)
+                tenant[size_t{cle(r)} * np + depart[i]] = UINT32_MAX;
+        depart[i] = q;
+        if (q != UINT32_MAX)
+            for (const TRes& r : plan.Cours[i].Ressources)
+                tenant[size_t{cle(r)} * np + q] = uint32_t(i);
+    };
+    const auto remettre = [&] {
+        tenant.assign(size_t{cles} * np + 1, UINT32_MAX);
+        for (size_t i = 0; i < n; ++i) {
+            depart[i] = plan.Cours[i].Place;
+            for (const TRes& r : plan.Cours[i].Ressources)
+                tenant[size_t{cle(r)} * np + depart[i]] = uint32_t(i);
+        }
+    };
+    // The chain of places p and q from the course `graine`, exchanged when the resources it frees are those two
+    // rooms alone (the first free at p, the second at q); false, nothing moved, otherwise.
+    std::vector<uint32_t> chaine;
+    std::vector<uint8_t> vu(n);
+    const auto echanger = [&](uint32_t p, uint32_t q, uint32_t graine, uint32_t libreP, uint32_t libreQ) {
+        if (graine == UINT32_MAX)
+            return false;
+        std::fill(vu.begin(), vu.end(), 0);
+        chaine.assign(1, graine);
+        vu[graine] = 1;
+        uint32_t libres = 0;
+        bool seuls = true;
+        for (size_t t = 0; t < chaine.size() && seuls; ++t) {
+            const uint32_t x = chaine[t];
+            const uint32_t autre = depart[x] == p ? q : p;
+            for (const TRes& r : plan.Cours[x].Ressources) {
+                const uint32_t y = occupant(cle(r), autre);
+                if (y == UINT32_MAX) {
+                    const uint32_t s = r.Genre == GenreRessource::Salle ? r.Indice : UINT32_MAX;
+                    seuls = (autre == p && s == libreP) || (autre == q && s == libreQ);
+                    ++libres;
+                } else if (!vu[y]) {
+                    vu[y] = 1;
+                    chaine.push_back(y);
+                }
+            }
+        }
+        if (!seuls || libres != 2)
+            return false;
+        std::vector<std::pair<uint32_t, uint32_t>> vers;
+        for (const uint32_t x : chaine)
+            vers.emplace_back(x, depart[x] == p ? q : p);
+        for (const auto& [x, v] : vers)
+            poser(x, UINT32_MAX);
+        for (const auto& [x, v] : vers)
+            poser(x, v);
+        return true;
+    };
+    const uint32_t salleCle = uint32_t(GenreRessource::Salle) << 16;
+    for (uint32_t p1 = 0; p1 < np; ++p1)
+        for (uint32_t p2 = 0; p2 < np; ++p2)
+            for (uint32_t p3 = 0; p3 < np; ++p3) {
+                if (p1 == p2 || p2 == p3 || p1 == p3)
+                    continue;
+                for (size_t a = 0; a < n; ++a)
+                    for (size_t b = 0; plan.Cours[a].Place == p1 && b < n; ++b)
+                        for (size_t c = 0; plan.Cours[b].Place == p2 && c < n; ++c) {
+                            if (plan.Cours[c].Place != p3 || !distincts(a, b, c))
+                                continue;
+                            const uint32_t sa = ressource(plan.Cours[a], GenreRessource::Salle),
+                                           sb = ressource(plan.Cours[b], GenreRessource::Salle),
+                                           sc = ressource(plan.Cours[c], GenreRessource::Salle);
+                            remettre();
+                            poser(a, UINT32_MAX);
+                            poser(b, UINT32_MAX);
+                            poser(c, UINT32_MAX);
+                            if (echanger(p1, p2, occupant(salleCle | sa, p2), sa, sb) &&
+                                echanger(p1, p3, occupant(salleCle | sb, p3), sb, sc))
+                                return depart;
+                        }
+            }
+    Exiger(false, "la recherche d'un cycle");
+    return depart;
+}
+
 uint32_t Courant(const cadre::Table& table) { return XiNumeroCourant(cadre::Handle(table)); }
 
 } // namespace ecoles_serrees
@@ -764,6 +882,15 @@ TParametresEcole EcoleCompleteCycle()
     TParametresEcole p = EcoleComplete(15);
     p.Nom = "École complète de 15 classes au cycle";
     p.Graine = 1;
+    return p;
+}
+
+// The complete school of 8 classes started from a timetable holding a cycle of three courses.
+TParametresEcole EcoleCompleteDepartEnCycle()
+{
+    TParametresEcole p = EcoleComplete(8);
+    p.Nom = "École complète de 8 classes partie d'un cycle";
+    p.DepartEnCycle = true;
     return p;
 }
 
@@ -970,6 +1097,8 @@ TEcoleGeneree GenererEcoleSerree(const TParametresEcole& parametres, uint64_t gr
     ecole.CoursOptions = plan.Options;
     ecole.Indisponibilites = uint32_t(plan.Indispos.size());
     ecole.Parties = divisions > 0 ? uint32_t(plan.Classes.size()) : uint32_t(plan.Parties.size());
+    if (parametres.Sorte == SorteEcole::Complete && parametres.DepartEnCycle)
+        ecole.Depart = DepartEnCycle(plan);
     return ecole;
 }
 

@@ -607,6 +607,74 @@ TEST_F(EcolesGenerees, TheLightSearchCompletesTheFullyBookedSchoolWithRotationsA
     EXPECT_GT(bilan.Rotations, 0u);
 }
 
+// The complete school of 8 classes started from its timetable holding a cycle: three courses unplaced, each with
+// its class and teacher free at one place and its room free at another (the next one's), round three places,
+// nothing else free and nothing broken; the run then the solver, as its window starts it, place every course and
+// break nothing.
+TEST_F(EcolesGenerees, TheCompleteSchoolStartedFromACycleIsPlacedWholeByTheRunAndTheSolver)
+{
+    const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::EcoleCompleteDepartEnCycle(), 2026);
+    ASSERT_EQ(ecole.Depart.size(), 240u);
+    ecoles::PoserDepart(ecole);
+    vok::test::TInfractionsEmploiDuTemps n = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
+    EXPECT_EQ(n.Placees, 237u);
+    EXPECT_EQ(n.Total(), 0u) << n.Details;
+
+    // Per resource, the places where no course of the start holds it.
+    std::map<uint32_t, std::vector<uint32_t>> ressources;
+    auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
+    for (bool ok = XiPremier(r, 0); ok; ok = XiSuivant(r, 0))
+        ressources[uint32_t(r->Cours)].push_back(uint32_t(r->GenreRessource) << 24 | uint32_t(r->Ressource));
+    std::map<uint32_t, std::set<uint32_t>> libres;
+    for (size_t i = 0; i < ecole.Cours.size(); ++i)
+        for (const uint32_t k : ressources[ecole.Cours[i].Cours]) {
+            std::set<uint32_t>& l = libres[k];
+            if (l.empty() && ecole.Depart[i] != UINT32_MAX)
+                for (uint32_t p = 0; p < 30; ++p)
+                    l.insert(p);
+            l.erase(ecole.Depart[i]);
+        }
+    std::vector<uint32_t> placesClasses, placesSalles;
+    for (size_t i = 0; i < ecole.Cours.size(); ++i) {
+        if (ecole.Depart[i] != UINT32_MAX)
+            continue;
+        std::map<uint8_t, std::set<uint32_t>> parGenre;
+        for (const uint32_t k : ressources[ecole.Cours[i].Cours])
+            parGenre[uint8_t(k >> 24)] = libres[k];
+        ASSERT_EQ(parGenre.size(), 3u);
+        ASSERT_EQ(parGenre[GenreRessource::Classe].size(), 1u);
+        ASSERT_EQ(parGenre[GenreRessource::Salle].size(), 1u);
+        EXPECT_EQ(parGenre[GenreRessource::Professeur], parGenre[GenreRessource::Classe]);
+        EXPECT_NE(parGenre[GenreRessource::Salle], parGenre[GenreRessource::Classe]);
+        placesClasses.push_back(*parGenre[GenreRessource::Classe].begin());
+        placesSalles.push_back(*parGenre[GenreRessource::Salle].begin());
+    }
+    ASSERT_EQ(placesClasses.size(), 3u);
+    // A cycle: each room free where another of the three has its class free.
+    std::sort(placesClasses.begin(), placesClasses.end());
+    std::sort(placesSalles.begin(), placesSalles.end());
+    EXPECT_EQ(std::set<uint32_t>(placesClasses.begin(), placesClasses.end()).size(), 3u);
+    EXPECT_EQ(placesClasses, placesSalles);
+
+    struct Jeux {
+        ~Jeux()
+        {
+            ContextePlacement().Valeurs.reset();
+            ContextePlacement().JeuNormal.reset();
+        }
+    } jeux;
+    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
+    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
+    LancerPlacementAutomatique(ContextePlacement());
+    PreparerResolution(ContextePlacement(), false);
+    ContextePlacement().Niveaux.get()->Reinitialiser(3);
+    ResoudreEchecs(ContextePlacement(), SemainesPeriodeActive(), 0, 0);
+    ContextePlacement().Niveaux.get()->ToutReinitialiser();
+    n = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
+    EXPECT_EQ(n.Placees, 240u);
+    EXPECT_EQ(n.Total(), 0u) << n.Details;
+}
+
 } // namespace
 
 namespace {

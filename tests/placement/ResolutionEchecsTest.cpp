@@ -1511,6 +1511,46 @@ TEST_F(RechercheConflits, ARotationOfThreeCoursesAcrossThreeStartsPlacesAFailure
     EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
 }
 
+// u may start at 16 only, behind x, which may go to 24 only, where z stands through another class; z may start
+// at 16, 24 or 32 but holds a class of u too. One exchange of 16 and 24 brings z into u's way; a second, of 16 and
+// 32, takes z on alone: x at 24, z at 32, u at 16. Neither the steps (they give up at once), the chains nor the
+// rotations are made, so only the exchanges place u, and only two of them.
+TEST_F(RechercheConflits, TwoExchangesOfStartsPlaceAFailureThatOneCannot)
+{
+    const uint32_t k0 = NouvelleClasse(), k1 = NouvelleClasse(), k3 = NouvelleClasse();
+    const uint32_t u = CoursLibreA({16}, {k0, k3});
+    const uint32_t x = CoursLibreA({16, 24}, {k0, k1}), z = CoursLibreA({16, 24, 32}, {k1, k3});
+    Poser(x, 16);
+    Poser(z, 24);
+    Echouer(u);
+    const auto avant = ImageTable();
+    TOptionsConflits options = Options();
+    options.PasSansProgres = 1;
+    options.PasEntreChaines = 0;
+    options.PlacesRotation = 0;
+    // A week of a few courses is not full.
+    options.RotationsHorsSemainePleine = true;
+    std::vector<uint32_t> aPlacer{u};
+    for (const uint32_t profondeur : {0u, 1u}) {
+        SCOPED_TRACE(profondeur);
+        options.ProfondeurEchanges = profondeur;
+        EXPECT_EQ(Placer(aPlacer, options).Places, 0u);
+        EXPECT_EQ(aPlacer, std::vector<uint32_t>{u});
+        ImagesEgales(avant);
+    }
+    options.ProfondeurEchanges = 2;
+    const TBilanConflits bilan = Placer(aPlacer, options);
+    EXPECT_EQ(bilan.Places, 1u);
+    EXPECT_EQ(bilan.Echanges, 1u);
+    EXPECT_EQ(bilan.Rotations, 0u);
+    EXPECT_TRUE(aPlacer.empty());
+    EXPECT_EQ(Lire(u).Place, 16u);
+    EXPECT_EQ(Lire(u).Etat, EtatCours::Pose);
+    EXPECT_EQ(Lire(x).Place, 24u);
+    EXPECT_EQ(Lire(z).Place, 32u);
+    EXPECT_EQ(ParcourirEmploiDuTemps(dimensions).Total(), 0u);
+}
+
 // Two failures that want start 16, each behind two courses through two classes: the first's two may go
 // elsewhere and go together; of the second's, one may start at 16 alone, so the other, moved first, comes
 // back and nothing of that group moves.

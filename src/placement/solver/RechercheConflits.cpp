@@ -251,6 +251,34 @@ private:
     void ChercherRotations();
     bool Rotation(uint32_t u);
     bool AffecterRotation(size_t niveau, uint32_t& noeuds);
+    // The exchanges of two starts from the courses waiting (TOptionsConflits::PasEntreEchanges); those placed
+    // leave the waiting list.
+    void ChercherEchanges();
+    bool Echanges(uint32_t u, uint32_t profondeur, uint32_t& tentes);
+    // The courses that change start when those of `graines` go from p to q (or q to p), in FComposante: every
+    // course one of them would meet at its new start goes the other way; false when one of them may not.
+    bool Composante(uint32_t duree, uint32_t p, uint32_t q, const std::vector<uint32_t>& graines);
+    // Whether a course of `graines` (standing at p) meets by a resource a course standing at q that meets u there
+    // by one too: the exchange of p and q would bring it into u's way.
+    bool RameneGenant(uint32_t u, uint32_t p, uint32_t q, const std::vector<uint32_t>& graines) const;
+    // Whether the course of that length may be moved to that start by an exchange.
+    bool PeutPrendre(uint32_t i, uint32_t duree, uint32_t place) const
+    {
+        const TCoursMobile& c = FMobiles[i];
+        return c.Actif && c.Duree == duree && FDebutSalles[i] == FDebutSalles[i + 1] &&
+               std::binary_search(FCandidats.begin() + c.DebutCandidats,
+                                  FCandidats.begin() + c.DebutCandidats + c.NombreCandidats, place) &&
+               (FRefus.empty() || !Refuse(c.Numero, place));
+    }
+    // Whether the course would meet none of its neighbours where they stand, starting at `place`.
+    bool SansRencontre(uint32_t i, uint32_t place) const
+    {
+        const TCoursMobile& c = FMobiles[i];
+        for (uint32_t n = 0; n < c.NombreVoisins; ++n)
+            if (Rencontre(c.Duree, place, FVoisins[c.DebutVoisins + n]))
+                return false;
+        return true;
+    }
     // A course moved by a chain (Aucune: taken off), the move noted so that a chain that fails is undone.
     void Deplacer(uint32_t i, int32_t place)
     {
@@ -436,6 +464,12 @@ private:
         FLiensRotation;
     std::vector<uint8_t> FOuvertsRotation;
     std::vector<int8_t> FDonneRotation;
+    // The exchanges' state: per depth the starts tried and the courses in the way at the start under way; the
+    // courses of the exchange being made, and the stamp that marks them.
+    uint32_t FEchanges = 0;
+    std::vector<std::vector<uint32_t>> FDepartsEchanges, FGrainesEchanges;
+    std::vector<uint32_t> FComposante, FMarqueComposante;
+    uint32_t FTamponComposante = 0;
     // The repair's state: each course's start (and the best met), per course and start the courses it would
     // clash with there (a row of FPlaces), the courses that clash where they stand (and where in that list),
     // per course and start the repair's step before which it may not go back there, the courses waiting to put.
@@ -1487,6 +1521,161 @@ bool TRechercheConflits::Rotation(uint32_t u)
     return trouve;
 }
 
+void TRechercheConflits::ChercherEchanges()
+{
+    FRacines.assign(FAttente.begin(), FAttente.end());
+    const uint32_t profondeurs = std::min<uint32_t>(FOptions->ProfondeurEchanges, 4);
+    FDepartsEchanges.resize(profondeurs + 1);
+    FGrainesEchanges.resize(profondeurs + 1);
+    if (FMarqueComposante.size() != FMobiles.size()) {
+        FMarqueComposante.assign(FMobiles.size(), 0);
+        FTamponComposante = 0;
+    }
+    for (const uint32_t u : FRacines) {
+        if (Arret())
+            break;
+        // The fewest exchanges first: what one exchange places is not looked for behind two.
+        uint32_t tentes = FOptions->EchangesTentes;
+        for (uint32_t profondeur = 1; profondeur <= profondeurs && tentes > 0; ++profondeur) {
+            FDeplaces.clear();
+            if (Echanges(u, profondeur, tentes)) {
+                Retirer(u);
+                ++FEchanges;
+                break;
+            }
+        }
+    }
+    FDeplaces.clear();
+}
+
+// The course waiting `u` placed by at most `profondeur` exchanges of two starts: at a start p (before the last
+// exchange, one of those where fewest courses stand in its way), the courses in its way and every other start
+// q; the exchange of p and q made where each course it moves meets none where it then stands, u placed at p
+// once it meets none there, else the next exchange looked for from there. False: nothing moved.
+bool TRechercheConflits::Echanges(uint32_t u, uint32_t profondeur, uint32_t& tentes)
+{
+    const TCoursMobile& cu = FMobiles[u];
+    if (cu.NombreCandidats == 0 || FDebutSalles[u] != FDebutSalles[u + 1])
+        return false;
+    std::vector<uint32_t>& departs = FDepartsEchanges[profondeur];
+    std::vector<uint32_t>& graines = FGrainesEchanges[profondeur];
+    departs.clear();
+    CompterGenants(u);
+    uint32_t moindre = UINT32_MAX;
+    for (uint32_t n = 0; n < cu.NombreCandidats; ++n) {
+        const uint32_t q = FCandidats[cu.DebutCandidats + n];
+        if (!FRefus.empty() && Refuse(cu.Numero, q))
+            continue;
+        if (profondeur > 1 && FNombreGenants[q] > moindre)
+            continue;
+        if (profondeur > 1 && FNombreGenants[q] < moindre) {
+            moindre = FNombreGenants[q];
+            departs.clear();
+        }
+        departs.push_back(q);
+    }
+    for (const uint32_t p : departs) {
+        // The courses in the way, each standing at p itself.
+        graines.clear();
+        bool seuls = true;
+        for (uint32_t n = 0; seuls && n < cu.NombreVoisins; ++n)
+            if (const uint32_t v = FVoisins[cu.DebutVoisins + n]; Rencontre(cu.Duree, p, v)) {
+                graines.push_back(v >> 1);
+                seuls = FEtats[v >> 1].Depart == int32_t(p);
+            }
+        if (!seuls)
+            continue;
+        if (graines.empty()) {
+            Deplacer(u, int32_t(p));
+            return true;
+        }
+        for (uint32_t q = 0; q < FPlaces; ++q) {
+            if (q == p)
+                continue;
+            if (tentes == 0 || ((tentes & 0x3FF) == 0 && Arret()))
+                return false;
+            --tentes;
+            // The last exchange cannot free p when a course in the way there meets, by a resource, a course that
+            // holds one of u's at q: that one would come to p.
+            if (profondeur == 1 && RameneGenant(u, p, q, graines))
+                continue;
+            if (!Composante(cu.Duree, p, q, graines))
+                continue;
+            const size_t marque = FDeplaces.size();
+            for (const uint32_t x : FComposante)
+                Deplacer(x, FEtats[x].Depart == int32_t(p) ? int32_t(q) : int32_t(p));
+            bool tient = true;
+            for (size_t k = marque; tient && k < FDeplaces.size(); ++k)
+                tient = SansRencontre(FDeplaces[k].first, uint32_t(FEtats[FDeplaces[k].first].Depart));
+            if (tient && SansRencontre(u, p)) {
+                Deplacer(u, int32_t(p));
+                return true;
+            }
+            if (tient && profondeur > 1 && Echanges(u, profondeur - 1, tentes))
+                return true;
+            AnnulerDeplacements(marque);
+        }
+    }
+    return false;
+}
+
+bool TRechercheConflits::RameneGenant(uint32_t u, uint32_t p, uint32_t q, const std::vector<uint32_t>& graines) const
+{
+    const TCoursMobile& cu = FMobiles[u];
+    for (uint32_t n = 0; n < cu.NombreVoisins; ++n) {
+        const uint32_t v = FVoisins[cu.DebutVoisins + n];
+        const uint32_t y = v >> 1;
+        if ((v & VoisinJour) || FEtats[y].Depart != int32_t(q))
+            continue;
+        const TCoursMobile& cy = FMobiles[y];
+        const uint32_t* debut = FVoisins.data() + cy.DebutVoisins;
+        const uint32_t* fin = debut + cy.NombreVoisins;
+        for (const uint32_t x : graines) {
+            // Sorted by course, the day's flag in the low bit.
+            const uint32_t* l = std::lower_bound(debut, fin, x << 1);
+            if (l != fin && *l == x << 1 && FEtats[x].Depart == int32_t(p))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool TRechercheConflits::Composante(uint32_t duree, uint32_t p, uint32_t q, const std::vector<uint32_t>& graines)
+{
+    // A few starts' courses at most: past that the exchange is no longer a local move.
+    constexpr size_t Plafond = 256;
+    if (++FTamponComposante == 0) {
+        std::fill(FMarqueComposante.begin(), FMarqueComposante.end(), 0);
+        FTamponComposante = 1;
+    }
+    FComposante.clear();
+    for (const uint32_t g : graines) {
+        if (FMarqueComposante[g] == FTamponComposante)
+            continue;
+        if (!PeutPrendre(g, duree, q))
+            return false;
+        FMarqueComposante[g] = FTamponComposante;
+        FComposante.push_back(g);
+    }
+    for (size_t t = 0; t < FComposante.size(); ++t) {
+        const uint32_t x = FComposante[t];
+        const uint32_t o = FEtats[x].Depart == int32_t(p) ? q : p;
+        const TCoursMobile& c = FMobiles[x];
+        for (uint32_t n = 0; n < c.NombreVoisins; ++n) {
+            const uint32_t v = FVoisins[c.DebutVoisins + n];
+            const uint32_t j = v >> 1;
+            if (FMarqueComposante[j] == FTamponComposante || !Rencontre(duree, o, v))
+                continue;
+            if (FEtats[j].Depart != int32_t(o) || !PeutPrendre(j, duree, o == p ? q : p) ||
+                FComposante.size() == Plafond)
+                return false;
+            FMarqueComposante[j] = FTamponComposante;
+            FComposante.push_back(j);
+        }
+    }
+    return true;
+}
+
 // The courses of the rotation from depth `niveau` on given starts, the course of fewest starts still open
 // first, the start it holds first: each start given closes to its neighbours the starts that meet it.
 bool TRechercheConflits::AffecterRotation(size_t niveau, uint32_t& noeuds)
@@ -1685,6 +1874,18 @@ uint32_t TRechercheConflits::Chercher()
             (FSemainePleine || FOptions->RotationsHorsSemainePleine) && FAttente.size() <= FOptions->AttenteRotations &&
             (FPas == debut || (sansProgres > 0 && sansProgres % FOptions->PasEntreRotations == 0))) {
             ChercherRotations();
+            if (FAttente.size() < meilleur) {
+                meilleur = FAttente.size();
+                GarderMeilleur();
+                progres();
+            }
+            if (FAttente.empty())
+                break;
+        }
+        if (FOptions->PasEntreEchanges != 0 && FOptions->ProfondeurEchanges != 0 &&
+            (FSemainePleine || FOptions->RotationsHorsSemainePleine) && FAttente.size() <= FOptions->AttenteRotations &&
+            (FPas == debut || (sansProgres > 0 && sansProgres % FOptions->PasEntreEchanges == 0))) {
+            ChercherEchanges();
             if (FAttente.size() < meilleur) {
                 meilleur = FAttente.size();
                 GarderMeilleur();
@@ -1969,6 +2170,7 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
     const uint32_t donnes = uint32_t(aPlacer.size());
     const uint64_t pasAvant = FPas;
     const uint32_t rotationsAvant = FRotations;
+    const uint32_t echangesAvant = FEchanges;
     FInterrompu = false;
     FRefus.clear();
     FPlusLongueAttente = 0;
@@ -2006,6 +2208,7 @@ TBilanConflits TRechercheConflits::Lancer(std::vector<uint32_t>& aPlacer)
     }
     bilan.Pas = FPas - pasAvant;
     bilan.Rotations = FRotations - rotationsAvant;
+    bilan.Echanges = FEchanges - echangesAvant;
     bilan.Interrompu = FInterrompu || FContexte.Calcul.CalculInterrompu;
     bilan.Places = donnes > aPlacer.size() ? donnes - uint32_t(aPlacer.size()) : 0;
     LibererListeCardinaux(FContexte.Resolution.CoursDeplaces);

@@ -50,6 +50,18 @@ struct TOptionsConflits {
     uint32_t PlacesRotation = 3;
     uint32_t NoeudsRotation = 2'000;
     bool RotationsHorsSemainePleine = false;
+    // Exchanges of two starts, tried where the rotations are (a full week, at most `AttenteRotations` waiting), at
+    // the search's start and then every this many steps without progress (0: never): for a course waiting, the
+    // courses in its way at one of its starts and the courses standing at another start that each of them would
+    // then meet, and theirs in turn, all change start with each other (a chain of Kempe), up to
+    // `ProfondeurEchanges` exchanges one after the other, the last leaving the course waiting a free start. Each
+    // exchange is kept only where every course moved meets none where it then stands, within `EchangesTentes`
+    // exchanges tried per course waiting. What places a course whose class, teacher and room are free at no one
+    // start where every other course must move with another: no assignment of the courses of a few starts
+    // among themselves holds it, but moving the free places of one start to another first does.
+    uint64_t PasEntreEchanges = 20'000;
+    uint32_t ProfondeurEchanges = 2;
+    uint32_t EchangesTentes = 40'000;
     // Courses one chain search may visit from a course waiting.
     uint32_t VisitesChaine = 2'000;
     // In a full week (three resources in four whose courses take every place they may start at), after this
@@ -85,6 +97,7 @@ struct TBilanConflits {
     uint32_t Refuses = 0;  // starts the commit refused, all rounds
     uint32_t Tours = 0;    // rounds committed
     uint32_t Rotations = 0; // courses waiting that a rotation gave a start in the search, all rounds
+    uint32_t Echanges = 0;  // courses waiting that exchanges of two starts gave a start in the search, all rounds
     bool Interrompu = false;
 };
 
