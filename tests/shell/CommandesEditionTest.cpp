@@ -1,9 +1,10 @@
 // The Edit menu's commands as the program enters them: each item run from the command table, with the user on a
 // display of the program's workgroups, checking which operation runs with which arguments and what is refreshed
 // after it. The operations still reached through the hooks of CommandesEdition.h (resource lists, course editors,
-// meetings, councils, forecast) are recorded here, and the meetings' entries of the Extract menu; the routines
-// the commands call directly (the working-time limits' window, the standard grid, the allocation by teacher in
-// RepartitionParProfesseurAffichageTest) and the Extract menu's own (CommandesExtractionTest) run for real. The
+// meetings, forecast) are recorded here, and the meetings' entries of the Extract menu; the routines the commands
+// call directly run for real: the working-time limits' window and the standard grid here, the allocation by
+// teacher in RepartitionParProfesseurAffichageTest, the councils' in councils/ui, the Extract menu's own in
+// CommandesExtractionTest. The
 // items that lead to another display run in the example school under the started program.
 
 #include "controls/menus/QxPopupMenu.h"
