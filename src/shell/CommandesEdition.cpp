@@ -1,5 +1,11 @@
 #include "shell/CommandesEdition.h"
 #include "absences/ui/FicheGrilleAbsences.h"
+#include "councils/ActionsConseils.h"
+#include "councils/ui/AffichageListeConseils.h"
+#include "councils/ui/FicDupliquerSession.h"
+#include "councils/ui/FicPerCns.h"
+#include "councils/ui/FicheListeSessionsEtConseils.h"
+#include "councils/ui/WinAffParticipantConseil.h"
 #include "lists/WinExtra.h"
 #include "placement/ui/FicJoursGarantis.h"
 #include "placement/ui/FicStand.h"
@@ -102,13 +108,22 @@ void RepeindreListe(uint8_t genre)
 
 // ---- Resources ----
 
+// The councils' colour: through the list display's commands when it shows, else on the planning's selection.
+void ModifierCouleurConseils()
+{
+    if (auto* commandes = dynamic_cast<ICommandesConseils*>(InfosGenre(13).Affichage.get()))
+        commandes->ModifierCouleur();
+    else
+        ModifierCouleurSelection();
+}
+
 void ModifierCouleur(TQxMenuItem*)
 {
     const uint8_t genre = LieuCommande().Genre;
     if (genre == 1)
         cm::Appeler(KEdition().Ressources.ModifierCouleurMatieres);
     else if (genre == 10)
-        cm::Appeler(KEdition().Conseils.ModifierCouleurConseils);
+        ModifierCouleurConseils();
     else
         return;
     RafraichirAffichageCourant();
@@ -232,7 +247,7 @@ void ModifierSession(int32_t quoi)
         if (KEdition().Rencontres.ModifierSessionRencontre && KEdition().Rencontres.ModifierSessionRencontre(quoi))
             cm::ActualiserToutesLesVues();
     } else {
-        cm::Appeler(KEdition().Conseils.ModifierSessionConseil, quoi);
+        OuvrirFicheSessionCourante(quoi);
     }
 }
 
@@ -241,7 +256,7 @@ void ModifierPeriodeSession(TQxMenuItem*)
     if (LieuCommande().EstOnglet("RENC", "SESS"))
         cm::Appeler(KEdition().Rencontres.ModifierPeriodeSessionRencontre);
     else
-        cm::Appeler(KEdition().Conseils.ModifierPeriodeSessionConseil);
+        ModifierPeriodeSessionCourante();
 }
 
 void SupprimerSelectionPourRencontre(TQxMenuItem*)
@@ -256,7 +271,7 @@ void SupprimerSelectionPourRencontre(TQxMenuItem*)
 void ModifierDuree(TQxMenuItem*)
 {
     if (LieuCommande().NumeroGroupe == GroupeTravail::CONS)
-        cm::Appeler(KEdition().Conseils.ModifierDureeConseils);
+        ModifierDureeConseils();
     else
         cm::Appeler(KEdition().Cours.ModifierDureeCours);
 }
@@ -264,7 +279,7 @@ void ModifierDuree(TQxMenuItem*)
 void SupprimerCours(TQxMenuItem*)
 {
     if (LieuCommande().NumeroGroupe == GroupeTravail::CONS)
-        cm::Appeler(KEdition().Conseils.SupprimerConseils);
+        SupprimerConseilsSelectionnes();
     else
         cm::Appeler(KEdition().Cours.SupprimerCours);
 }
@@ -495,9 +510,12 @@ void CmdToutSelectionnerClick(TQxMenuItem*)
         cm::Appeler(tout, l.Genre);
     else if (l.EstOnglet("RENC", "PARELE"))
         cm::Appeler(tout, uint8_t{4});
-    else if (l.NumeroGroupe == GroupeTravail::CONS)
-        cm::Appeler(l.EstAffichage("CONS", "PART", "LISTE") ? k.Conseils.ToutSelectionnerParticipants
-                                                         : k.Conseils.ToutSelectionnerConseils);
+    else if (l.NumeroGroupe == GroupeTravail::CONS) {
+        if (!l.EstAffichage("CONS", "PART", "LISTE"))
+            SelectionnerTousLesConseils();
+        else if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
+            liste->SelectionnerTousLesParticipants();
+    }
     else if (l.Genre == 8)
         cm::Appeler(k.Previsionnel.ToutSelectionnerMEF);
     else if (!l.EstOnglet("VOK", "MAT") && !l.EstOnglet("VOK", "ELEVE")) {
@@ -630,7 +648,6 @@ void InscrireCommandesEdition()
     const TCrochetsEditionRessources& r = k.Ressources;
     const TCrochetsEditionCours& c = k.Cours;
     const TCrochetsEditionRencontres& re = k.Rencontres;
-    const TCrochetsEditionConseils& co = k.Conseils;
     const TCrochetsEditionPrevisionnel& p = k.Previsionnel;
 
     // Select all.
@@ -713,35 +730,36 @@ void InscrireCommandesEdition()
     cm::Relayer("CmdMAJRencontreSession", re.MettreAJourRencontresSession);
     cm::Relayer("CmdAjoutClasseRencontre", re.AjouterClasseSession);
     cm::Relayer("CmdCreerNouvelleRencontre", re.CreerRencontre);
-    cm::Relayer("CmdRessourcesConvoquees", co.NettoyerRessourcesConvoquees);
-    cm::Relayer("CmdAjouterConseil", co.AjouterConseil);
-    cm::Relayer("CmdDupliquerSession", co.DupliquerSession);
+    cm::Entrer("CmdRessourcesConvoquees", [](TQxMenuItem*) { NettoyerRessourcesConvoquees(); }, DisponibleSi());
+    cm::Entrer("CmdAjouterConseil", [](TQxMenuItem*) { AjouterConseilsSessionCourante(); }, DisponibleSi());
+    cm::Entrer("CmdDupliquerSession", [](TQxMenuItem*) { DupliquerSessionCourante(); }, DisponibleSi());
     // The classes' standard grid from their tab, the teachers' elsewhere.
     cm::Entrer("CmdGrilleStandard",
                [](TQxMenuItem*) { AfficherGrilleStandard(LieuCommande().EstOnglet("VOK", "CLA")); }, DisponibleSi());
-    cm::Entrer("CmdModifierDebutSession", [](TQxMenuItem*) { ModifierSession(1); },
-               DisponibleSi(co.ModifierSessionConseil));
-    cm::Entrer("CmdModifierDureeSession", [](TQxMenuItem*) { ModifierSession(2); },
-               DisponibleSi(co.ModifierSessionConseil));
+    cm::Entrer("CmdModifierDebutSession", [](TQxMenuItem*) { ModifierSession(1); }, DisponibleSi());
+    cm::Entrer("CmdModifierDureeSession", [](TQxMenuItem*) { ModifierSession(2); }, DisponibleSi());
     cm::Entrer("CmdModifierDureeRencontres",
            [](TQxMenuItem*) {
                if (KEdition().Rencontres.ModifierSessionRencontre && KEdition().Rencontres.ModifierSessionRencontre(3))
                    cm::ActualiserToutesLesVues();
            },
            DisponibleSi(re.ModifierSessionRencontre));
-    cm::Entrer("CmdModifierPeriodeSession", ModifierPeriodeSession, DisponibleSi(co.ModifierPeriodeSessionConseil));
-    cm::Entrer("CmdModifierNbMaxConseils",
-               [](TQxMenuItem*) { cm::Appeler(KEdition().Conseils.ModifierSessionConseil, 3); },
-           DisponibleSi(co.ModifierSessionConseil));
+    cm::Entrer("CmdModifierPeriodeSession", ModifierPeriodeSession, DisponibleSi());
+    cm::Entrer("CmdModifierNbMaxConseils", [](TQxMenuItem*) { OuvrirFicheSessionCourante(3); }, DisponibleSi());
     cm::Relayer("CmdModifierMatiereRencontre", re.ModifierMatiereRencontres);
     cm::Relayer("CmdModifierDureeRencontre", re.ModifierDureeRencontres);
     cm::Relayer("CmdModifierPrioriteRencontre", re.ModifierPrioriteRencontres);
     cm::Entrer("CmdSupprimerSelectionPourRencontre", SupprimerSelectionPourRencontre,
            DisponibleSi(re.SupprimerSessionRencontre));
-    cm::Relayer("CmdSupprimerLesParticipants", co.SupprimerParticipants);
+    cm::Entrer("CmdSupprimerLesParticipants",
+               [](TQxMenuItem*) {
+                   if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
+                       liste->SupprimerParticipantsSelectionnes();
+               },
+               DisponibleSi());
     for (const char* nom : {"CmdModifierDuree2", "CmdModifierDuree"})
         cm::Entrer(nom, ModifierDuree, DisponibleSi(c.ModifierDureeCours));
-    cm::Relayer("CmdModifierDateCloture", co.ModifierDateClotureConseils);
+    cm::Entrer("CmdModifierDateCloture", [](TQxMenuItem*) { ModifierClotureConseils(); }, DisponibleSi());
     cm::Entrer("CmdSuprimerCours", SupprimerCours, DisponibleSi(c.SupprimerCours));
 
     // Courses.

@@ -2,8 +2,8 @@
 
 // The Edit menu's commands: they change what is selected in the current display (resources, meetings,
 // sessions, councils, courses, teachings, alignments). Each handler chooses the operation by the item's
-// tag, the display genre or the current display, calls it in the unit that owns it (directly for the
-// repartition by teacher, the absences, the standard grid and the room groups, through the hooks below for the
+// tag, the display genre or the current display, calls it in the unit that owns it (directly for the councils,
+// the repartition by teacher, the absences, the standard grid and the room groups, through the hooks below for the
 // others), and refreshes what the operation leaves behind. A command stays greyed until the hooks it calls are
 // set. The Extract menu's commands are in CommandesExtraction.h.
 
@@ -213,23 +213,6 @@ VOK_CROCHETS(TCrochetsEditionRencontres, MettreAJourRencontresSession, ToutSelec
              ModifierDureeRencontres, ModifierPrioriteRencontres, SupprimerSessionRencontre, SupprimerRencontres,
              AffecterSalleProfesseurs, ModifierSessionRencontre);
 
-// The class councils.
-struct TCrochetsEditionConseils {
-    std::function<void()> NettoyerRessourcesConvoquees, SupprimerParticipants;
-    std::function<void()> AjouterConseil;
-    std::function<void()> DupliquerSession;
-    std::function<void()> ModifierPeriodeSessionConseil;
-    std::function<void()> ModifierCouleurConseils, ModifierDureeConseils, ModifierDateClotureConseils,
-        SupprimerConseils, ToutSelectionnerConseils;
-    std::function<void()> ToutSelectionnerParticipants;
-    // 1 start, 2 duration, 3 maximum number of councils of the session.
-    std::function<void(int32_t quoi)> ModifierSessionConseil;
-};
-VOK_CROCHETS(TCrochetsEditionConseils, NettoyerRessourcesConvoquees, AjouterConseil, DupliquerSession,
-             ModifierPeriodeSessionConseil, ModifierCouleurConseils, SupprimerParticipants, ModifierDureeConseils,
-             ModifierDateClotureConseils, SupprimerConseils, ToutSelectionnerConseils, ToutSelectionnerParticipants,
-             ModifierSessionConseil);
-
 // The forecast windows: forecast classes, MEF and the alignments of the preparation.
 struct TCrochetsEditionPrevisionnel {
     // Filled by forecast/ui/FicListeClassePrev.
@@ -262,11 +245,10 @@ struct CrochetsCommandesEdition {
     TCrochetsEditionCours Cours;
     // Each member waits for the unit that fills it.
     TCrochetsEditionRencontres Rencontres;
-    TCrochetsEditionConseils Conseils;
     // Each member waits for the window that fills it.
     TCrochetsEditionPrevisionnel Previsionnel;
 };
-VOK_CROCHETS(CrochetsCommandesEdition, Ressources, Cours, Rencontres, Conseils, Previsionnel);
+VOK_CROCHETS(CrochetsCommandesEdition, Ressources, Cours, Rencontres, Previsionnel);
 CrochetsCommandesEdition& CrochetsDesCommandesEdition();
 
 // ---- handlers that are more than a call (the others are entered by InscrireCommandesEdition) ----

@@ -282,35 +282,8 @@ void InscrireLiensFenetres()
     CrochetsDesGroupesDeTravail().LibererFicheMultiCalcul = [] { LibererFicheMultiCalcul(); };
     CrochetsDesGroupesDeTravail().LibererContexteRessourcesCours = LibererContexteRessourcesCours;
     CrochetsDesGroupesDeTravail().ReinitialiserPlanningConseils = ReinitialiserPlanningConseils;
-    // The participants list's commands of the Edit menu.
-    TCrochetsEditionConseils& conseils = CrochetsDesCommandesEdition().Conseils;
-    conseils.NettoyerRessourcesConvoquees = NettoyerRessourcesConvoquees;
-    conseils.SupprimerParticipants = [] {
-        if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
-            liste->SupprimerParticipantsSelectionnes();
-    };
-    // The menu's changes of the current session's start, length and cap of councils.
-    conseils.ModifierSessionConseil = [](int32_t quoi) { OuvrirFicheSessionCourante(quoi); };
-    conseils.AjouterConseil = [] { AjouterConseilsSessionCourante(); };
-    // The session periods: the menu's change of the current session's period, the lists' period menu.
-    conseils.ModifierPeriodeSessionConseil = ModifierPeriodeSessionCourante;
-    conseils.DupliquerSession = [] { DupliquerSessionCourante(); };
+    // The lists' period menu of the council sessions.
     CrochetsDesMenusFamilles().ChoisirPeriodeSession = ChoisirPeriodeSessionDesListes;
-    // The council list's actions: on the planning's selection, the colour through the list display's commands.
-    conseils.ModifierCouleurConseils = [] {
-        if (auto* commandes = dynamic_cast<ICommandesConseils*>(InfosGenre(13).Affichage.get()))
-            commandes->ModifierCouleur();
-        else
-            ModifierCouleurSelection();
-    };
-    conseils.ModifierDureeConseils = ModifierDureeConseils;
-    conseils.ModifierDateClotureConseils = ModifierClotureConseils;
-    conseils.SupprimerConseils = SupprimerConseilsSelectionnes;
-    conseils.ToutSelectionnerConseils = SelectionnerTousLesConseils;
-    conseils.ToutSelectionnerParticipants = [] {
-        if (TCustomFicheListeParticipantsSessions* liste = ListeParticipantsAffichee())
-            liste->SelectionnerTousLesParticipants();
-    };
 
     // ---- The selection window: where its choice is asked from.
     CrochetsDeLaFicheSelection().LireContexte = [](ContexteSelection& c) {

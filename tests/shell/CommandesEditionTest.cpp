@@ -1,9 +1,10 @@
 // The Edit menu's commands as the program enters them: each item run from the command table, with the user on a
 // display of the program's workgroups, checking which operation runs with which arguments and what is refreshed
 // after it. The operations still reached through the hooks of CommandesEdition.h (resource lists, course editors,
-// meetings, councils, forecast) are recorded here, and the meetings' entries of the Extract menu; the routines
-// the commands call directly (the working-time limits' window, the standard grid, the allocation by teacher in
-// RepartitionParProfesseurAffichageTest) and the Extract menu's own (CommandesExtractionTest) run for real. The
+// meetings, forecast) are recorded here, and the meetings' entries of the Extract menu; the routines the commands
+// call directly run for real: the working-time limits' window and the standard grid here, the allocation by
+// teacher in RepartitionParProfesseurAffichageTest, the councils' in councils/ui, the Extract menu's own in
+// CommandesExtractionTest. The
 // items that lead to another display run in the example school under the started program.
 
 #include "controls/menus/QxPopupMenu.h"
@@ -187,18 +188,6 @@ protected:
         R(e.Rencontres, SupprimerSessionRencontre);
         R(e.Rencontres, SupprimerRencontres);
         R(e.Rencontres, AffecterSalleProfesseurs);
-        R(e.Conseils, NettoyerRessourcesConvoquees);
-        R(e.Conseils, AjouterConseil);
-        R(e.Conseils, DupliquerSession);
-        R(e.Conseils, ModifierPeriodeSessionConseil);
-        R(e.Conseils, ModifierCouleurConseils);
-        R(e.Conseils, SupprimerParticipants);
-        R(e.Conseils, ModifierDureeConseils);
-        R(e.Conseils, ModifierDateClotureConseils);
-        R(e.Conseils, SupprimerConseils);
-        R(e.Conseils, ToutSelectionnerConseils);
-        R(e.Conseils, ToutSelectionnerParticipants);
-        R(e.Conseils, ModifierSessionConseil);
         R(e.Previsionnel, ToutSelectionnerClassesPrev);
         R(e.Previsionnel, AffecterNiveauClassesPrev);
         R(e.Previsionnel, AffecterMEFClassesPrev);
@@ -306,8 +295,7 @@ TEST_F(CommandesEditionTest, SelectAllActsOnlyWhereAllowedAndPicksTheRowsOfTheDi
          {"FixerOrigineSelection(faux)", "ToutSelectionnerClassesPrev()"}},
         {"RENC.PROF.LISTE", GroupeTravail::RENC, 2, {"FixerOrigineSelection(faux)", "ToutSelectionner(2)"}},
         {"RENC.PARELE.LISTE", GroupeTravail::RENC, 17, {"FixerOrigineSelection(faux)", "ToutSelectionner(4)"}},
-        {"CONS.PART.LISTE", GroupeTravail::CONS, 16, {"FixerOrigineSelection(faux)", "ToutSelectionnerParticipants()"}},
-        {"CONS.CONS.LISTE", GroupeTravail::CONS, 10, {"FixerOrigineSelection(faux)", "ToutSelectionnerConseils()"}},
+        {"CONS.PART.LISTE", GroupeTravail::CONS, 16, {"FixerOrigineSelection(faux)"}},
         // Not allowed: those two council displays, and the other workgroups' genres.
         {"CONS.CONS.CNASS", GroupeTravail::CONS, 10, {}},
         {"CONS.PART.INDISPO", GroupeTravail::CONS, 16, {}},
@@ -348,10 +336,9 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         uint8_t Genre;
         V Attendu;
     };
-    const int32_t VOK = GroupeTravail::VOK, PREV = GroupeTravail::PREV, CONS = GroupeTravail::CONS;
+    const int32_t VOK = GroupeTravail::VOK, PREV = GroupeTravail::PREV;
     const Cas cas[] = {
         {"CmdAffecterCouleur", "VOK.MAT.LISTE", VOK, 1, {"ModifierCouleurMatieres()"}},
-        {"CmdModifierCouleur", "CONS.CONS.LISTE", CONS, 10, {"ModifierCouleurConseils()"}},
         {"CmdModifierCouleur", "VOK.PROF.LISTE", VOK, 2, {}},
         {"CmdModifierSiteSalle", "VOK.SALLE.LISTE", VOK, 6, {"ModifierSiteSalles()"}},
         {"CmdModifierCapaciteSalle", "VOK.SALLE.LISTE", VOK, 6, {"SaisirSalles(vrai)"}},
@@ -403,16 +390,10 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
         {"CmdMAJRencontreSession", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"MettreAJourRencontresSession()"}},
         {"CmdAjoutClasseRencontre", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"AjouterClasseSession()"}},
         {"CmdCreerNouvelleRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"CreerRencontre()"}},
-        {"CmdRessourcesConvoquees", "CONS.PART.LISTE", CONS, 16, {"NettoyerRessourcesConvoquees()"}},
-        {"CmdAjouterConseil", "CONS.CONS.LISTE", CONS, 10, {"AjouterConseil()"}},
-        {"CmdDupliquerSession", "CONS.CONS.LISTE", CONS, 10, {"DupliquerSession()"}},
-        {"CmdModifierDebutSession", "CONS.CONS.LISTE", CONS, 10, {"ModifierSessionConseil(1)"}},
         {"CmdModifierDureeSession", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"ModifierSessionRencontre(2)"}},
         {"CmdModifierDureeRencontres", "RENC.SESS.LISTE", GroupeTravail::RENC, 11, {"ModifierSessionRencontre(3)"}},
         {"CmdModifierPeriodeSession", "RENC.SESS.LISTE", GroupeTravail::RENC, 11,
          {"ModifierPeriodeSessionRencontre()"}},
-        {"CmdModifierPeriodeSession", "CONS.CONS.LISTE", CONS, 10, {"ModifierPeriodeSessionConseil()"}},
-        {"CmdModifierNbMaxConseils", "CONS.CONS.LISTE", CONS, 10, {"ModifierSessionConseil(3)"}},
         {"CmdModifierMatiereRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"ModifierMatiereRencontres()"}},
         {"CmdModifierDureeRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"ModifierDureeRencontres()"}},
         {"CmdModifierPrioriteRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"ModifierPrioriteRencontres()"}},
@@ -420,11 +401,7 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
          {"SupprimerSessionRencontre()"}},
         {"CmdSupprimerSelectionPourRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"SupprimerRencontres()"}},
         {"CmdSupprimerSelectionPourRencontre", "VOK.PROF.LISTE", VOK, 2, {}},
-        {"CmdSupprimerLesParticipants", "CONS.PART.LISTE", CONS, 16, {"SupprimerParticipants()"}},
-        {"CmdModifierDuree2", "CONS.CONS.LISTE", CONS, 10, {"ModifierDureeConseils()"}},
         {"CmdModifierDuree", "VOK.COURS.LISTE", VOK, 7, {"ModifierDureeCours()"}},
-        {"CmdModifierDateCloture", "CONS.CONS.LISTE", CONS, 10, {"ModifierDateClotureConseils()"}},
-        {"CmdSuprimerCours", "CONS.CONS.LISTE", CONS, 10, {"SupprimerConseils()"}},
         {"CmdSuprimerCours", "VOK.COURS.LISTE", VOK, 7, {"SupprimerCours()"}},
         // Courses.
         {"CmdDupliquerCours", "VOK.COURS.LISTE", VOK, 7, {"DupliquerCours()"}},

@@ -23,7 +23,7 @@
 #include "model/calendar/JoursFeries.h"
 #include "model/records/Calendriers.h"
 #include "settings/Horaires.h"
-#include "shell/CommandesEdition.h"
+#include "shell/ElementDeMenu.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
@@ -356,9 +356,8 @@ TEST_F(FicheSessionConseilTest, TheMenuOpensTheEditorOnTheCurrentSessionOutsideC
 {
     const uint32_t s = Fenetre("T1", Date(2024, 12, 2), Date(2024, 12, 6));
     FixerSessionConseilCourante(s);
-    const auto& modifier = CrochetsDesCommandesEdition().Conseils.ModifierSessionConseil;
-    ASSERT_TRUE(modifier);
-    const int reponses = vok::test::RepondreAuxModales([&] { modifier(3); }, [](QWidget& modale) {
+    const int reponses = vok::test::RepondreAuxModales([] { vok::test::LancerElementDeMenu("CmdModifierNbMaxConseils"); },
+                                                       [](QWidget& modale) {
         auto* f = qobject_cast<TFicheSession*>(&modale);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle().isEmpty(), false);
@@ -375,7 +374,7 @@ TEST_F(FicheSessionConseilTest, TheMenuOpensTheEditorOnTheCurrentSessionOutsideC
         struct Sortie {
             ~Sortie() { QuitterModeConsultation(); }
         } sortie;
-        EXPECT_EQ(vok::test::RepondreAuxModales([&] { modifier(3); }, [](QWidget&) {}), 0);
+        EXPECT_EQ(vok::test::RepondreAuxModales([] { OuvrirFicheSessionCourante(3); }, [](QWidget&) {}), 0);
         EXPECT_FALSE(CreerSessionAvecFiche());
     }
     FixerSessionConseilCourante(0);

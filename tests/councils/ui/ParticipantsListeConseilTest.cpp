@@ -13,7 +13,8 @@
 #include "model/records/Civilites.h"
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
-#include "shell/CommandesEdition.h"
+#include "shell/ElementDeMenu.h"
+#include "support/ui/AffichageDeTest.h"
 #include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/ConsultationDeTest.h"
@@ -278,10 +279,10 @@ TEST_F(ParticipantsListeTest, TheConvokedResourcesCommandAlwaysAsksThenDeletesTh
     vok::test::GardeValeur<bool> confirmations(PreferencesUtilisateur().AfficherConfirmations, false);
     messages.Effacer();
     messages.Repondre({ResultatMessage::Non});
-    CrochetsDesCommandesEdition().Conseils.NettoyerRessourcesConvoquees();
+    vok::test::LancerElementDeMenu("CmdRessourcesConvoquees");
     EXPECT_EQ(messages.Nombre(), 1u);
     EXPECT_EQ(NombreParentsDEleveConseil(), 1u);
-    CrochetsDesCommandesEdition().Conseils.NettoyerRessourcesConvoquees();
+    vok::test::LancerElementDeMenu("CmdRessourcesConvoquees");
     EXPECT_EQ(NombreParentsDEleveConseil(), 0u);
     EXPECT_EQ(NombreConvocationsConseil(), 0u);
 }
@@ -446,7 +447,10 @@ TEST_F(ParticipantsListeTest, SelectAllSelectsEveryRowAndTheParticipantsSelectio
     fiche.show();
     fiche.Remplir();
     ASSERT_EQ(ListeParticipantsAffichee(), &fiche);
-    CrochetsDesCommandesEdition().Conseils.ToutSelectionnerParticipants();
+    {
+        const vok::test::LieuDeTest lieu("CONS.PART.LISTE", 16);
+        vok::test::LancerElementDeMenu("CmdToutSelectionner");
+    }
     EXPECT_EQ(fiche.Liste()->NombreLignesSelectionnees(), 2);
     const TListeCardinaux& selection = InfosGenre(16).Selection;
     ASSERT_EQ(selection.Nombre, 2u);
