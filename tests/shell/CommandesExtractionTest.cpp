@@ -133,8 +133,8 @@ TEST_F(CommandesExtraction, VariantsNarrowTheListOfTheCurrentGenre)
     EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
 }
 
-// From a teacher's list the courses of the selected teacher, alone or taken out of the extraction; from the
-// subjects' list the courses of the selected subject.
+// From a teacher's list the courses of the selected teacher, alone, taken out of the extraction or added back;
+// from the subjects' list the courses of the selected subject.
 TEST_F(CommandesExtraction, CoursesOfTheSelectionComeFromTheResourcesShown)
 {
     uint8_t genre = Aller("VOK.PROF.LISTE");
@@ -156,6 +156,11 @@ TEST_F(CommandesExtraction, CoursesOfTheSelectionComeFromTheResourcesShown)
     N reste;
     std::set_difference(tous.begin(), tous.end(), cours0.begin(), cours0.end(), std::back_inserter(reste));
     EXPECT_EQ(CoursExtraits(), reste);
+    // The command ends on the course list: back to the teachers' to add them again.
+    genre = Aller("VOK.PROF.LISTE");
+    Selectionner(genre, {profs[0]});
+    Lancer("CmdAjouterCoursDeSelection");
+    EXPECT_EQ(CoursExtraits(), tous);
 
     genre = Aller("VOK.MAT.LISTE");
     TCours* t = TableCoursCourante();
