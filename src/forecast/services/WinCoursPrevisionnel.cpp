@@ -990,16 +990,6 @@ void LireCoursPrevisionnelsSequentiels(TFluxAncienFormat& flux, uint32_t nombre,
 
 // ---- Dump -------------------------------------------------------------------------------------------------
 
-std::string TracerCoursPrevisionnelCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                           bool recursif, bool idents)
-{
-    return TracerCourant(TableCoursPrevisionnel, champs, suffixe, recursif, idents, indentation);
-}
 
-std::string TracerCoursPrevisionnel(uint32_t cours, uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                    bool recursif, bool idents)
-{
-    return Tracer(TableCoursPrevisionnel, cours, champs, suffixe, recursif, idents, indentation);
-}
 
 #undef MEMBRE_CP

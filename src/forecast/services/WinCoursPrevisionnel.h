@@ -144,7 +144,5 @@ bool VerifierCoursPrevisionnels(bool reparer, bool signaler);
 class TFluxAncienFormat;
 void LireCoursPrevisionnelsSequentiels(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 // Fields: 0 number, 1 position, 2 Ident, 3 level, 4 service, 5 alignment, 6 to 9 the first line.
-std::string TracerCoursPrevisionnelCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                           bool recursif = false, bool idents = false);
-std::string TracerCoursPrevisionnel(uint32_t cours, uint64_t champs, const std::string& suffixe = "",
-                                    int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableCoursPrevisionnel> TracerCoursPrevisionnelCourant{};
+inline constexpr cadre::TraceNumero<TableCoursPrevisionnel> TracerCoursPrevisionnel{};

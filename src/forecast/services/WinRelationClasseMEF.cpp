@@ -307,8 +307,3 @@ bool VerifierRelationsClasseMEF(bool reparer, bool signaler)
     return VerifierChaqueArticle(TableRelationClasseMEF, VerifierRelationClasseMEFCourante, reparer, signaler);
 }
 
-std::string TracerRelationClasseMEFCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                            bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationClasseMEF, champs, suffixe, recursif, idents, indentation);
-}

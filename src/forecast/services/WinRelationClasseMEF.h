@@ -58,5 +58,4 @@ void LireRelationsClasseMEFSequentielles(TFluxAncienFormat& flux, uint32_t nombr
 bool VerifierRelationClasseMEFCourante(bool reparer, bool signaler);
 bool VerifierRelationsClasseMEF(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 class, 4 MEF.
-std::string TracerRelationClasseMEFCourante(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                            bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationClasseMEF> TracerRelationClasseMEFCourante{};

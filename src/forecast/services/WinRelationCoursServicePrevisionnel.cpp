@@ -196,11 +196,6 @@ bool VerifierRelationsCoursService(bool reparer, bool signaler)
     return Verifier(TableRelationCoursServicePrevisionnel, reparer, signaler);
 }
 
-std::string TracerRelationCoursServiceCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                               bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationCoursServicePrevisionnel, champs, suffixe, recursif, idents, indentation);
-}
 
 void LireRelationsCoursServiceSequentiel(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {

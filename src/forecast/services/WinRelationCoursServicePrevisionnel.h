@@ -51,8 +51,7 @@ std::string TexteCreationManuelleRelationCoursService();
 
 bool VerifierRelationsCoursService(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 course, 4 service, 5 LienImpossible, 6 CreationManuelle.
-std::string TracerRelationCoursServiceCourante(uint64_t champs, const std::string& suffixe = "",
-                                               int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationCoursServicePrevisionnel> TracerRelationCoursServiceCourante{};
 
 class TFluxAncienFormat;
 void LireRelationsCoursServiceSequentiel(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

@@ -191,14 +191,4 @@ bool VerifierRelationsServiceClassePrevMatiereMef(bool reparer, bool signaler)
         reparer, signaler);
 }
 
-std::string TracerLienServiceClassePrevMatiereMefCourant(uint64_t champs, const std::string& suffixe,
-                                                          int32_t indentation, bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationServiceClassePrevMatiereMef, champs, suffixe, recursif, idents, indentation);
-}
 
-std::string TracerLienServiceClassePrevMatiereMef(uint32_t lien, uint64_t champs, const std::string& suffixe,
-                                                   int32_t indentation, bool recursif, bool idents)
-{
-    return Tracer(TableRelationServiceClassePrevMatiereMef, lien, champs, suffixe, recursif, idents, indentation);
-}

@@ -39,9 +39,5 @@ bool AjouterLienCourantALaListe(TListeCardinaux& liste);
 
 bool VerifierRelationsServiceClassePrevMatiereMef(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 class service, 4 relation.
-std::string TracerLienServiceClassePrevMatiereMefCourant(uint64_t champs, const std::string& suffixe = "",
-                                                          int32_t indentation = 0, bool recursif = false,
-                                                          bool idents = false);
-std::string TracerLienServiceClassePrevMatiereMef(uint32_t lien, uint64_t champs, const std::string& suffixe = "",
-                                                   int32_t indentation = 0, bool recursif = false,
-                                                   bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationServiceClassePrevMatiereMef> TracerLienServiceClassePrevMatiereMefCourant{};
+inline constexpr cadre::TraceNumero<TableRelationServiceClassePrevMatiereMef> TracerLienServiceClassePrevMatiereMef{};

@@ -283,11 +283,6 @@ bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
     return bon;
 }
 
-std::string TracerLienServiceMatiereMEFCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                               bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationServiceMatiereMEF, champs, suffixe, recursif, idents, indentation);
-}
 
 void LireRelationsServiceMatiereMEFSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {

@@ -50,8 +50,7 @@ bool RelationLieeAUnServiceDeLaClasse(uint32_t relation, uint32_t classe);
 
 bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 service, 4 relation.
-std::string TracerLienServiceMatiereMEFCourant(uint64_t champs, const std::string& suffixe = "",
-                                               int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationServiceMatiereMEF> TracerLienServiceMatiereMEFCourant{};
 
 class TFluxAncienFormat;
 void LireRelationsServiceMatiereMEFSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

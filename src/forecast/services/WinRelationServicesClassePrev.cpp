@@ -103,14 +103,4 @@ bool VerifierRelationsServicesClassePrev(bool reparer, bool signaler)
         reparer, signaler);
 }
 
-std::string TracerRelationServicesClassePrevCourante(uint64_t champs, const std::string& suffixe,
-                                                     int32_t indentation, bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationServicesClassePrev, champs, suffixe, recursif, idents, indentation);
-}
 
-std::string TracerRelationServicesClassePrev(uint32_t relation, uint64_t champs, const std::string& suffixe,
-                                             int32_t indentation, bool recursif, bool idents)
-{
-    return Tracer(TableRelationServicesClassePrev, relation, champs, suffixe, recursif, idents, indentation);
-}

@@ -37,8 +37,5 @@ uint32_t PereServiceClassePrevCourant();
 
 bool VerifierRelationsServicesClassePrev(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 parent, 4 child.
-std::string TracerRelationServicesClassePrevCourante(uint64_t champs, const std::string& suffixe = "",
-                                                     int32_t indentation = 0, bool recursif = false,
-                                                     bool idents = false);
-std::string TracerRelationServicesClassePrev(uint32_t relation, uint64_t champs, const std::string& suffixe = "",
-                                             int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationServicesClassePrev> TracerRelationServicesClassePrevCourante{};
+inline constexpr cadre::TraceNumero<TableRelationServicesClassePrev> TracerRelationServicesClassePrev{};

@@ -156,8 +156,3 @@ bool VerifierRelationsServicesPrevisionnels(bool reparer, bool signaler)
     return VerifierChaqueArticle(TableRelationServicesPrevisionnels, PF::VerifierCourant, reparer, signaler);
 }
 
-std::string TracerRelationServicesPrevisionnelsCourante(uint64_t champs, const std::string& suffixe,
-                                                        int32_t indentation, bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationServicesPrevisionnels, champs, suffixe, recursif, idents, indentation);
-}

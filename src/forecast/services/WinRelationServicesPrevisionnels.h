@@ -47,6 +47,4 @@ bool PourChaqueRelationServicesPrevisionnels(int32_t index, const std::function<
 bool VerifierRelationServicesPrevisionnelsCourante(bool reparer, bool signaler);
 bool VerifierRelationsServicesPrevisionnels(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 parent, 4 child.
-std::string TracerRelationServicesPrevisionnelsCourante(uint64_t champs, const std::string& suffixe = "",
-                                                        int32_t indentation = 0, bool recursif = false,
-                                                        bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationServicesPrevisionnels> TracerRelationServicesPrevisionnelsCourante{};

@@ -1399,16 +1399,6 @@ bool VerifierServicesClassePrev(bool reparer, bool signaler)
 
 // ---- Dump -------------------------------------------------------------------------------------------------------
 
-std::string TracerServiceClassePrevCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                           bool recursif, bool idents)
-{
-    return TracerCourant(TableServiceClassePrev, champs, suffixe, recursif, idents, indentation);
-}
 
-std::string TracerServiceClassePrev(uint32_t service, uint64_t champs, const std::string& suffixe,
-                                    int32_t indentation, bool recursif, bool idents)
-{
-    return Tracer(TableServiceClassePrev, service, champs, suffixe, recursif, idents, indentation);
-}
 
 #undef MEMBRE

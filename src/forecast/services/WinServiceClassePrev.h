@@ -287,8 +287,6 @@ bool VerifierServicesClassePrev(bool reparer, bool signaler);
 
 // ---- Dump ----
 // Fields: 0 number, 1 position, 2 Ident, 3 EstPere ... 14 ModaliteDElection.
-std::string TracerServiceClassePrevCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                           bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableServiceClassePrev> TracerServiceClassePrevCourant{};
 // "%*sServiceClassePrev N°%d inconnu" for an unknown service.
-std::string TracerServiceClassePrev(uint32_t service, uint64_t champs, const std::string& suffixe = "",
-                                    int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceNumero<TableServiceClassePrev> TracerServiceClassePrev{};

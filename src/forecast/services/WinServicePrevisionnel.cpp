@@ -1290,16 +1290,6 @@ void RetablirLiensServicesPrevisionnels()
 
 // ---- Dump ----------------------------------------------------------------------------------------------
 
-std::string TracerServicePrevisionnelCourant(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                             bool recursif, bool idents)
-{
-    return TracerCourant(TableServicePrevisionnel, champs, suffixe, recursif, idents, indentation);
-}
 
-std::string TracerServicePrevisionnel(uint32_t service, uint64_t champs, const std::string& suffixe,
-                                      int32_t indentation, bool recursif, bool idents)
-{
-    return Tracer(TableServicePrevisionnel, service, champs, suffixe, recursif, idents, indentation);
-}
 
 #undef MEMBRE

@@ -204,8 +204,6 @@ void RetablirLiensServicesPrevisionnels();
 
 // ---- Dump ----
 // Fields: 0 number, 1 position, 2 Ident, 3 EstPere ... 19 ModaliteDElection.
-std::string TracerServicePrevisionnelCourant(uint64_t champs, const std::string& suffixe = "",
-                                             int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableServicePrevisionnel> TracerServicePrevisionnelCourant{};
 // "%*sServicePrevisionnel N°%d inconnu" for an unknown service.
-std::string TracerServicePrevisionnel(uint32_t service, uint64_t champs, const std::string& suffixe = "",
-                                      int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceNumero<TableServicePrevisionnel> TracerServicePrevisionnel{};

@@ -202,14 +202,4 @@ bool SupprimerClassePrev(uint32_t classe) { return Supprimer(TableClassePrev, cl
 
 bool VerifierClassesPrev(bool reparer, bool signaler) { return Verifier(TableClassePrev, reparer, signaler); }
 
-std::string TracerClassePrevCourante(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
-                                     bool idents)
-{
-    return TracerCourant(TableClassePrev, champs, suffixe, recursif, idents, indentation);
-}
 
-std::string TracerClassePrev(uint32_t classe, uint64_t champs, const std::string& suffixe, int32_t indentation,
-                             bool recursif, bool idents)
-{
-    return Tracer(TableClassePrev, classe, champs, suffixe, recursif, idents, indentation);
-}

@@ -89,8 +89,6 @@ bool SupprimerClassePrev(uint32_t classe);
 // A level that does not exist: cleared when repairing, the class deleted when it stays wrong.
 bool VerifierClassesPrev(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 name, 4 level.
-std::string TracerClassePrevCourante(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                     bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableClassePrev> TracerClassePrevCourante{};
 // "%*sClassePrev N°%d inconnu" for an unknown class.
-std::string TracerClassePrev(uint32_t classe, uint64_t champs, const std::string& suffixe = "",
-                             int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceNumero<TableClassePrev> TracerClassePrev{};

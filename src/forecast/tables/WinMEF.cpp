@@ -631,17 +631,7 @@ bool VerifierMEF(bool reparer, bool signaler)
     return VerifierChaqueArticle(TableMEF, VerifierMEFCourant, reparer, signaler);
 }
 
-std::string TracerMEFCourant(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
-                             bool idents)
-{
-    return TracerCourant(TableMEF, champs, suffixe, recursif, idents, indentation);
-}
 
-std::string TracerMEF(uint32_t mef, uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
-                      bool idents)
-{
-    return Tracer(TableMEF, mef, champs, suffixe, recursif, idents, indentation);
-}
 
 // ---- Old format ---------------------------------------------------------------------------------
 

@@ -164,10 +164,8 @@ bool VerifierMEFCourant(bool reparer, bool signaler);
 bool VerifierMEF(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 matricule, 4 code, 5 code 2, 6 label, 7 long label, 8 level,
 // 9 GEP MEF, 10 head count per class, 11 head count, 12 made by hand.
-std::string TracerMEFCourant(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                             bool recursif = false, bool idents = false);
-std::string TracerMEF(uint32_t mef, uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                      bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableMEF> TracerMEFCourant{};
+inline constexpr cadre::TraceNumero<TableMEF> TracerMEF{};
 
 // ---- Old format ----
 // The MEF of an old single stream: 84 bytes before version 8, 92 in 8 and 9 (the level by its rank),

@@ -310,17 +310,7 @@ bool VerifierTableModalites(bool reparer, bool signaler) { return Verifier(Table
 
 // ---- Dumps and old format -----------------------------------------------------------------------
 
-std::string TracerModaliteCourante(uint64_t champs, const std::string& suffixe, int32_t indentation, bool recursif,
-                                   bool idents)
-{
-    return TracerCourant(TableModalite, champs, suffixe, recursif, idents, indentation);
-}
 
-std::string TracerModalite(uint32_t modalite, uint64_t champs, const std::string& suffixe, int32_t indentation,
-                           bool recursif, bool idents)
-{
-    return Tracer(TableModalite, modalite, champs, suffixe, recursif, idents, indentation);
-}
 
 void LireModalitesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {

@@ -95,10 +95,8 @@ uint8_t UtilisationsModalite(uint8_t places);
 bool VerifierTableModalites(bool reparer, bool signaler);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 GEP modality, 4 code, 5 label.
-std::string TracerModaliteCourante(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                   bool recursif = false, bool idents = false);
-std::string TracerModalite(uint32_t modalite, uint64_t champs, const std::string& suffixe = "",
-                           int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableModalite> TracerModaliteCourante{};
+inline constexpr cadre::TraceNumero<TableModalite> TracerModalite{};
 
 // The modalities of an old-format base: 24-byte records before version 10, else current ones.
 void LireModalitesAncienneVersion(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);

@@ -377,14 +377,4 @@ bool VerifierRelationsClassePrevMEF(bool reparer, bool signaler)
     return VerifierChaqueArticle(TableRelationClassePrevMEF, VerifierRelationClassePrevMEFCourante, reparer, signaler);
 }
 
-std::string TracerRelationClassePrevMEFCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                                bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationClassePrevMEF, champs, suffixe, recursif, idents, indentation);
-}
 
-std::string TracerRelationClassePrevMEF(uint32_t relation, uint64_t champs, const std::string& suffixe,
-                                        int32_t indentation, bool recursif, bool idents)
-{
-    return Tracer(TableRelationClassePrevMEF, relation, champs, suffixe, recursif, idents, indentation);
-}

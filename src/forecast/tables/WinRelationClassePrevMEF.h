@@ -94,7 +94,5 @@ bool SupprimerRelationClassePrevMEFCourante(bool forcer = false);
 bool VerifierRelationClassePrevMEFCourante(bool reparer, bool signaler);
 bool VerifierRelationsClassePrevMEF(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 class, 4 MEF, 5 head count.
-std::string TracerRelationClassePrevMEFCourante(uint64_t champs, const std::string& suffixe = "",
-                                                int32_t indentation = 0, bool recursif = false, bool idents = false);
-std::string TracerRelationClassePrevMEF(uint32_t relation, uint64_t champs, const std::string& suffixe = "",
-                                        int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationClassePrevMEF> TracerRelationClassePrevMEFCourante{};
+inline constexpr cadre::TraceNumero<TableRelationClassePrevMEF> TracerRelationClassePrevMEF{};

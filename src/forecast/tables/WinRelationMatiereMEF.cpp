@@ -852,11 +852,6 @@ bool VerifierRelationsMatiereMEF(bool reparer, bool signaler)
     return VerifierChaqueArticle(TableRelationMatiereMEF, VerifierRelationMatiereMEFCourante, reparer, signaler);
 }
 
-std::string TracerRelationMatiereMEFCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                             bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationMatiereMEF, champs, suffixe, recursif, idents, indentation);
-}
 
 uint32_t TeteRelationMatiereMEF(uint32_t relation)
 {
@@ -1215,10 +1210,5 @@ void RecalculerRelationAncienFormat()
     XiModifier(h);
 }
 
-std::string TracerRelationMatiereMEF(uint32_t relation, uint64_t champs, const std::string& suffixe,
-                                     int32_t indentation, bool recursif, bool idents)
-{
-    return Tracer(TableRelationMatiereMEF, relation, champs, suffixe, recursif, idents, indentation);
-}
 
 #undef MEMBRE

@@ -225,8 +225,6 @@ void RecalculerRelationAncienFormat();
 bool DureeRelationSuspecte(double duree);
 bool VerifierRelationMatiereMEFCourante(bool reparer, bool signaler);
 bool VerifierRelationsMatiereMEF(bool reparer, bool signaler);
-std::string TracerRelationMatiereMEFCourante(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                             bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationMatiereMEF> TracerRelationMatiereMEFCourante{};
 // "%*sRelationMatiereMEF N°%d inconnu" for an unknown record.
-std::string TracerRelationMatiereMEF(uint32_t relation, uint64_t champs, const std::string& suffixe = "",
-                                     int32_t indentation = 0, bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceNumero<TableRelationMatiereMEF> TracerRelationMatiereMEF{};

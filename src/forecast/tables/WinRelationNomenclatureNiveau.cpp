@@ -222,8 +222,3 @@ void LireRelationsNomenclatureNiveauSequentielles(TFluxAncienFormat& flux, uint3
                           });
 }
 
-std::string TracerRelationNomenclatureNiveauCourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                                     bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationNomenclatureNiveau, champs, suffixe, recursif, idents, indentation);
-}

@@ -62,6 +62,4 @@ class TFluxAncienFormat;
 // without its nomenclature or level is passed over, a weighting not found leaves the default one.
 void LireRelationsNomenclatureNiveauSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 // Fields: 0 number, 1 position, 2 Ident, 3 nomenclature, 4 level, 5 weighting.
-std::string TracerRelationNomenclatureNiveauCourante(uint64_t champs, const std::string& suffixe = "",
-                                                     int32_t indentation = 0, bool recursif = false,
-                                                     bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationNomenclatureNiveau> TracerRelationNomenclatureNiveauCourante{};

@@ -282,8 +282,3 @@ bool VerifierRelationsProfAHE(bool reparer, bool signaler)
     return VerifierChaqueArticle(TableRelationProfAHE, VerifierRelationProfAHECourante, reparer, signaler);
 }
 
-std::string TracerRelationProfAHECourante(uint64_t champs, const std::string& suffixe, int32_t indentation,
-                                          bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationProfAHE, champs, suffixe, recursif, idents, indentation);
-}

@@ -64,5 +64,4 @@ void LireRelationsProfAHESequentielles(TFluxAncienFormat& flux, uint32_t nombre,
 bool VerifierRelationProfAHECourante(bool reparer, bool signaler);
 bool VerifierRelationsProfAHE(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 teacher, 4 AHE, 5 duration.
-std::string TracerRelationProfAHECourante(uint64_t champs, const std::string& suffixe = "", int32_t indentation = 0,
-                                          bool recursif = false, bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationProfAHE> TracerRelationProfAHECourante{};

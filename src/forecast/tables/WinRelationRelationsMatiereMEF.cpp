@@ -227,8 +227,3 @@ bool VerifierRelationsRelationsMatiereMEF(bool reparer, bool signaler)
                                  signaler);
 }
 
-std::string TracerRelationRelationsMatiereMEFCourante(uint64_t champs, const std::string& suffixe,
-                                                      int32_t indentation, bool recursif, bool idents)
-{
-    return TracerCourant(TableRelationRelationsMatiereMEF, champs, suffixe, recursif, idents, indentation);
-}

@@ -37,6 +37,4 @@ uint32_t NombreFillesDeRelationCourante();
 
 bool VerifierRelationRelationsMatiereMEF(bool reparer, bool signaler);
 bool VerifierRelationsRelationsMatiereMEF(bool reparer, bool signaler);
-std::string TracerRelationRelationsMatiereMEFCourante(uint64_t champs, const std::string& suffixe = "",
-                                                      int32_t indentation = 0, bool recursif = false,
-                                                      bool idents = false);
+inline constexpr cadre::TraceCourant<TableRelationRelationsMatiereMEF> TracerRelationRelationsMatiereMEFCourante{};
