@@ -609,9 +609,9 @@ TEST_F(EcolesGenerees, TheLightSearchCompletesTheFullyBookedSchoolWithRotationsA
 
 // The complete school of 8 classes started from its timetable holding a cycle: three courses unplaced, each with
 // its class and teacher free at one place and its room free at another (the next one's), round three places,
-// nothing else free and nothing broken; the run then the solver, as its window starts it, place every course and
-// break nothing.
-TEST_F(EcolesGenerees, TheCompleteSchoolStartedFromACycleIsPlacedWholeByTheRunAndTheSolver)
+// nothing else free and nothing broken; the light search's exchanges of two starts place the three; the run then
+// the solver, as its window starts it, place every course and break nothing.
+TEST_F(EcolesGenerees, TheCompleteSchoolStartedFromACycleIsPlacedWhole)
 {
     const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::EcoleCompleteDepartEnCycle(), 2026);
     ASSERT_EQ(ecole.Depart.size(), 240u);
@@ -665,6 +665,37 @@ TEST_F(EcolesGenerees, TheCompleteSchoolStartedFromACycleIsPlacedWholeByTheRunAn
     } jeux;
     ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
     ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
+
+    // The light search alone, its steps giving up at once, no chain nor rotation made: the exchanges of two starts
+    // place the three, none without them.
+    std::vector<uint32_t> trois;
+    for (size_t i = 0; i < ecole.Cours.size(); ++i)
+        if (ecole.Depart[i] == UINT32_MAX)
+            trois.push_back(ecole.Cours[i].Cours);
+    TOptionsConflits options;
+    options.PasSansProgres = 1;
+    options.PasEntreChaines = 0;
+    options.PlacesRotation = 0;
+    for (const uint32_t profondeur : {0u, 2u}) {
+        SCOPED_TRACE(profondeur);
+        ecoles::PoserDepart(ecole);
+        options.ProfondeurEchanges = profondeur;
+        std::vector<uint32_t> aPlacer = trois;
+        TBilanConflits bilan;
+        {
+            TGardeModeCalcul mode(ContextePlacement());
+            TPassesEnCours passes(ContextePlacement(), ModeRecherche::Echecs, TypeDomaineHebdomadaire::Toutes(),
+                                  {.GarderFigures = true});
+            bilan = PlacerParConflits(ContextePlacement(), aPlacer, TypeDomaineHebdomadaire::Toutes(), options);
+        }
+        EXPECT_EQ(aPlacer.size(), profondeur == 0 ? 3u : 0u);
+        EXPECT_EQ(bilan.Echanges, profondeur == 0 ? 0u : 3u);
+        n = vok::test::ParcourirEmploiDuTemps(ecole.Dimensions);
+        EXPECT_EQ(n.Placees, profondeur == 0 ? 237u : 240u);
+        EXPECT_EQ(n.Total(), 0u) << n.Details;
+    }
+
+    ecoles::PoserDepart(ecole);
     LancerPlacementAutomatique(ContextePlacement());
     PreparerResolution(ContextePlacement(), false);
     ContextePlacement().Niveaux.get()->Reinitialiser(3);
