@@ -4,7 +4,6 @@
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/services/WinServicePrevisionnel.h"
 
-#include "datafile/AccesTable.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -221,28 +220,18 @@ bool PourChaqueServiceDeLAlignementPrevisionnel(uint32_t alignement, const std::
 
 bool VerifierAlignementsMatierePrevisionnels(bool reparer, bool signaler)
 {
-    if (!Handle(TableAlignementMatierePrevisionnel))
-        return true;
-    return VerifierChaqueArticle(
-        TableAlignementMatierePrevisionnel,
-        [](bool reparer, bool signaler) {
-            const auto tests = [](TAMP& a) {
-                const char* impossible = TableAlignementMatierePrevisionnel.correctionImpossible;
-                TAMP* p = &a;
-                return std::to_array<TestArticle>({
-                    {ReferencesAM[0].incorrect, impossible,
-                     [p] { return MatiereExiste(p->Matiere) && p->Matiere != MatiereSansNom(); }},
-                    {ReferencesAM[1].incorrect, impossible,
-                     [p] { return AlignementPrevisionnelExiste(p->AlignementPrevisionnel); }},
-                });
-            };
-            return AccesTable<TAMP, TableAlignementMatierePrevisionnel>::VerifierLeCourant(
-                reparer, signaler, tests, [](uint32_t n) {
-                    if (Chercher(TableAlignementMatierePrevisionnel, n))
-                        SupprimerAlignementMatierePrevisionnelCourant(true);
-                });
-        },
-        reparer, signaler);
+    return VerifierChaqueArticleAlignement<TAMP, TableAlignementMatierePrevisionnel,
+                                           SupprimerAlignementMatierePrevisionnelCourant>(
+        reparer, signaler, [](TAMP& a) {
+            const char* impossible = TableAlignementMatierePrevisionnel.correctionImpossible;
+            TAMP* p = &a;
+            return std::to_array<TestArticle>({
+                {ReferencesAM[0].incorrect, impossible,
+                 [p] { return MatiereExiste(p->Matiere) && p->Matiere != MatiereSansNom(); }},
+                {ReferencesAM[1].incorrect, impossible,
+                 [p] { return AlignementPrevisionnelExiste(p->AlignementPrevisionnel); }},
+            });
+        });
 }
 
 void LireAlignementsMatierePrevisionnelsSequentiels(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

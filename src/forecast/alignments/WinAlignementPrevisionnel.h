@@ -4,6 +4,7 @@
 // one forecast course; each subject of the alignment is a subject alignment (WinAlignementMatierePrevisionnel)
 // with its teachers (WinRelationAlignementMatiere). An alignment has a subject and a display colour.
 
+#include "datafile/AccesTable.h"
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -68,6 +69,23 @@ bool PourChaqueAlignementPrevisionnelDeMatiere(uint32_t matiere, const std::func
 bool PourChaqueAlignementPrevisionnelDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine);
 
 bool VerifierAlignementsPrevisionnels(bool reparer, bool signaler);
+// Each record of the table D checked by the table frame's check of a record, with the tests `tests(record)` gives;
+// a record still failing is deleted by `Supprimer` (forced). The subject alignments and their teachers check so.
+template <class T, const cadre::Table& D, bool (*Supprimer)(bool forcer), class Tests>
+bool VerifierChaqueArticleAlignement(bool reparer, bool signaler, Tests tests)
+{
+    if (!cadre::Handle(D))
+        return true;
+    return cadre::VerifierChaqueArticle(
+        D,
+        [tests](bool reparer, bool signaler) {
+            return cadre::AccesTable<T, D>::VerifierLeCourant(reparer, signaler, tests, [](uint32_t n) {
+                if (cadre::Chercher(D, n))
+                    Supprimer(true);
+            });
+        },
+        reparer, signaler);
+}
 class TFluxAncienFormat;
 void LireAlignementsPrevisionnelsSequentiels(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
 // Fields: 0 number, 1 position, 2 Ident, 3 subject, 4 colour.

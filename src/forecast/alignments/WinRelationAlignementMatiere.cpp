@@ -5,7 +5,6 @@
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/services/WinServicePrevisionnel.h"
 
-#include "datafile/AccesTable.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -307,27 +306,17 @@ bool DissoudreAlignementDuServiceCourant(bool exclure)
 
 bool VerifierRelationsAlignementMatiere(bool reparer, bool signaler)
 {
-    if (!Handle(TableRelationAlignementMatiere))
-        return true;
-    return VerifierChaqueArticle(
-        TableRelationAlignementMatiere,
-        [](bool reparer, bool signaler) {
-            const auto tests = [](TRAM& r) {
-                const char* impossible = TableRelationAlignementMatiere.correctionImpossible;
-                TRAM* p = &r;
-                return std::to_array<TestArticle>({
-                    {ReferencesRA[0].incorrect, impossible, [p] { return ProfesseurValide(p->Professeur); }},
-                    {ReferencesRA[1].incorrect, impossible,
-                     [p] { return AlignementMatierePrevisionnelExiste(p->AlignementMatierePrevisionnel); }},
-                });
-            };
-            return AccesTable<TRAM, TableRelationAlignementMatiere>::VerifierLeCourant(
-                reparer, signaler, tests, [](uint32_t n) {
-                    if (Chercher(TableRelationAlignementMatiere, n))
-                        SupprimerRelationAlignementMatiereCourante(true);
-                });
-        },
-        reparer, signaler);
+    return VerifierChaqueArticleAlignement<TRAM, TableRelationAlignementMatiere,
+                                           SupprimerRelationAlignementMatiereCourante>(
+        reparer, signaler, [](TRAM& r) {
+            const char* impossible = TableRelationAlignementMatiere.correctionImpossible;
+            TRAM* p = &r;
+            return std::to_array<TestArticle>({
+                {ReferencesRA[0].incorrect, impossible, [p] { return ProfesseurValide(p->Professeur); }},
+                {ReferencesRA[1].incorrect, impossible,
+                 [p] { return AlignementMatierePrevisionnelExiste(p->AlignementMatierePrevisionnel); }},
+            });
+        });
 }
 
 void LireRelationsAlignementMatiereSequentielles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)

@@ -39,6 +39,15 @@ struct TFormeListePrevision {
     std::optional<TScrollStyle> Barres;
 };
 
+// A control of type T made in its parent and named.
+template <class T>
+T* ControleNomme(QWidget* parent, const char* nom)
+{
+    auto* c = new T(parent);
+    c->setObjectName(QString::fromLatin1(nom));
+    return c;
+}
+
 // A panel without bevels.
 TQxSkinPanel* PanneauSansBord(QWidget* parent, const char* nom);
 // A title panel.

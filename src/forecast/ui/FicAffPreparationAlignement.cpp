@@ -296,8 +296,7 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFicheAffichag
     PanelChoixNiveau = PanneauSansBord(PanelTitreAlignementClasse, "PanelChoixNiveau");
     LabelTitreAlignementClasse = new QLabel(TexteTraduit("FicAffPreparationAlignementChoixNiveau"), PanelChoixNiveau);
     LabelTitreAlignementClasse->setObjectName(QStringLiteral("LabelTitreAlignementClasse"));
-    ComboNiveau = new TQxbsSkinComboBox(PanelChoixNiveau);
-    ComboNiveau->setObjectName(QStringLiteral("ComboNiveau"));
+    ComboNiveau = ControleNomme<TQxbsSkinComboBox>(PanelChoixNiveau, "ComboNiveau");
     connect(ComboNiveau, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!FRemplissageCombo)
             ComboNiveauChange(i);

@@ -64,8 +64,7 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
     FControleHeberge = PanelRecapitulatifServiceClasse;
     PanelTitreRecapitulatifSericeClasse = PanneauTitre(PanelRecapitulatifServiceClasse,
                                                        "PanelTitreRecapitulatifSericeClasse");
-    ComboNiveau = new TQxbsSkinComboBox(PanelTitreRecapitulatifSericeClasse);
-    ComboNiveau->setObjectName(QStringLiteral("ComboNiveau"));
+    ComboNiveau = ControleNomme<TQxbsSkinComboBox>(PanelTitreRecapitulatifSericeClasse, "ComboNiveau");
     connect(ComboNiveau, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!FRemplissage)
             ComboNiveauChange(i);
@@ -91,8 +90,7 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
     ListeRecapitulatifServiceClasse->SurAccederAuPremier = surLigne;
     ListeRecapitulatifServiceClasse->SurAvancer = surLigne;
     PanelDroitGris = PanneauSansBord(PanelFenetreRecapitulatifServiceClasse, "PanelDroitGris");
-    LabelDroitGris = new QLabel(PanelDroitGris);
-    LabelDroitGris->setObjectName(QStringLiteral("LabelDroitGris"));
+    LabelDroitGris = ControleNomme<QLabel>(PanelDroitGris, "LabelDroitGris");
     LabelDroitGris->setAlignment(Qt::AlignCenter);
     LabelDroitGris->setWordWrap(true);
     LabelDroitGris->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));

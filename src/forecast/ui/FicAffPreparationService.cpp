@@ -131,8 +131,7 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
 
     PanelFenetreServicesPRV = PanneauSansBord(PanelFondServicesPRV, "PanelFenetreServicesPRV");
     PanelTitreServicesPRV = PanneauTitre(PanelFenetreServicesPRV, "PanelTitreServicesPRV");
-    BtnMasquer = new TQxFlatBoutonImage(PanelTitreServicesPRV);
-    BtnMasquer->setObjectName(QStringLiteral("BtnMasquer"));
+    BtnMasquer = ControleNomme<TQxFlatBoutonImage>(PanelTitreServicesPRV, "BtnMasquer");
     TQxFlatBoutonImage::ChargerImageSeule(*BtnMasquer, "BoutonLigneActive", 18);
     BtnMasquer->OnClick = [this](QObject*) { BtnMasquerClick(); };
     BtnMasquer->setToolTip(TexteTraduit(AfficherServicesInactifs ? "FicServiceClassePRVBtnMasquerHint"

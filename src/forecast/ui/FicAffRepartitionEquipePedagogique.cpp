@@ -265,8 +265,7 @@ TFicheRepartitionEquipePedagogique::TFicheRepartitionEquipePedagogique(QWidget* 
             ColonneTriEquipePedagogique() = uint8_t(nom[0] - '0');
         ActualiserEquipePedagogique(false);
     };
-    PanelTotal = new QLabel(PanelListeInfosClasse);
-    PanelTotal->setObjectName(QStringLiteral("PanelTotal"));
+    PanelTotal = ControleNomme<QLabel>(PanelListeInfosClasse, "PanelTotal");
     PanelTotal->setAlignment(Qt::AlignCenter);
     PanelTotal->setAutoFillBackground(true);
     fond->hide();

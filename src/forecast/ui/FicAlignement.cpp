@@ -300,12 +300,10 @@ TFicheAlignement::TFicheAlignement(QWidget* owner) : TQxSkinFormArrondie(owner)
     SetBorderWidth(3);
     QWidget* zone = ZoneClient();
     LabelCouleur = new QLabel(TexteTraduit("FicAlignementCouleur"), zone);
-    PanelCouleur = new TQxSkinPanel(zone);
-    PanelCouleur->setObjectName(QStringLiteral("PanelCouleur"));
+    PanelCouleur = ControleNomme<TQxSkinPanel>(zone, "PanelCouleur");
     PanelCouleur->installEventFilter(this);
     LabelMatiere = new QLabel(TexteTraduit("FicAlignementMatiereGenerique"), zone);
-    PanelMatiere = new TQxSkinPanel(zone);
-    PanelMatiere->setObjectName(QStringLiteral("PanelMatiere"));
+    PanelMatiere = ControleNomme<TQxSkinPanel>(zone, "PanelMatiere");
     PanelMatiere->SetAlignment(TAlignment::taLeftJustify);
     PanelMatiere->installEventFilter(this);
 

@@ -32,22 +32,19 @@ TFicheCalculNombreStructures::TFicheCalculNombreStructures(QWidget* owner) : TQx
     PanelCalcul = new TQxSkinPanel(zone);
     PanelCalcul->SetBevelInner(TBevelCut::bvNone);
     PanelCalcul->SetBevelOuter(TBevelCut::bvNone);
-    CBUniquementLignesVides = new TQxSkinCheckBox(PanelCalcul);
-    CBUniquementLignesVides->setObjectName(QStringLiteral("CBUniquementLignesVides"));
+    CBUniquementLignesVides = ControleNomme<TQxSkinCheckBox>(PanelCalcul, "CBUniquementLignesVides");
     CBUniquementLignesVides->SetCaption(TexteTraduit("FicCalculNombreStructuresUniquementLignesVides"));
     CBUniquementLignesVides->CocherSansNotification(CalculerUniquementLignesVides);
     CBUniquementLignesVides->OnClick = [this](QObject*) {
         CalculerUniquementLignesVides = CBUniquementLignesVides->Checked();
     };
-    LabelExplication = new QLabel(PanelCalcul);
-    LabelExplication->setObjectName(QStringLiteral("LabelExplication"));
+    LabelExplication = ControleNomme<QLabel>(PanelCalcul, "LabelExplication");
     LabelExplication->setWordWrap(true);
     LabelExplication->setText(TexteTraduit("FicCalculNombreStructuresInfos1") + QLatin1Char('\n') +
                               TexteTraduit("FicCalculNombreStructuresInfos2") + QLatin1Char('\n') +
                               TexteTraduit("FicCalculNombreStructuresInfos3") + QLatin1Char('\n') +
                               TexteTraduit("FicCalculNombreStructuresInfos4"));
-    LabelErreur = new QLabel(PanelCalcul);
-    LabelErreur->setObjectName(QStringLiteral("LabelErreur"));
+    LabelErreur = ControleNomme<QLabel>(PanelCalcul, "LabelErreur");
     LabelErreur->setWordWrap(true);
     LabelErreur->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     LabelErreur->setText(TexteTraduit("FicCalculNombreStructuresPourEffectuerLeCalcul"));

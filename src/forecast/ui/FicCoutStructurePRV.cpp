@@ -82,28 +82,22 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichag
     PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
 
     PanelCriteres = PanneauSansBord(PanelCoutStructurePRV, "PanelCriteres");
-    GroupBoxNiveaux = new TQxSkinGroupBox(PanelCriteres);
-    GroupBoxNiveaux->setObjectName(QStringLiteral("GroupBoxNiveaux"));
+    GroupBoxNiveaux = ControleNomme<TQxSkinGroupBox>(PanelCriteres, "GroupBoxNiveaux");
     GroupBoxNiveaux->SetCaption(QStringLiteral(" ") + TexteTraduit("FicCoutStructurePRVChoixNiveaux"));
-    LabelNiveaux = new QLabel(GroupBoxNiveaux);
-    LabelNiveaux->setObjectName(QStringLiteral("LabelNiveaux"));
-    BtnNiveaux = new TQxbsSkinButton(GroupBoxNiveaux);
-    BtnNiveaux->setObjectName(QStringLiteral("BtnNiveaux"));
+    LabelNiveaux = ControleNomme<QLabel>(GroupBoxNiveaux, "LabelNiveaux");
+    BtnNiveaux = ControleNomme<TQxbsSkinButton>(GroupBoxNiveaux, "BtnNiveaux");
     BtnNiveaux->SetGlyph(ChargerImageRessource(TClasseGraphique::Bitmap, "Btn3Points"));
     BtnNiveaux->OnClick = [this](QObject*) { BtnNiveauxClick(); };
-    GroupBoxFamilles = new TQxSkinGroupBox(PanelCriteres);
-    GroupBoxFamilles->setObjectName(QStringLiteral("GroupBoxFamilles"));
+    GroupBoxFamilles = ControleNomme<TQxSkinGroupBox>(PanelCriteres, "GroupBoxFamilles");
     GroupBoxFamilles->SetCaption(QStringLiteral(" ") + TexteTraduit("FicCoutStructurePRVChoixFamille"));
-    ComboFamilles = new TQxbsSkinComboBox(GroupBoxFamilles);
-    ComboFamilles->setObjectName(QStringLiteral("ComboFamilles"));
+    ComboFamilles = ControleNomme<TQxbsSkinComboBox>(GroupBoxFamilles, "ComboFamilles");
     connect(ComboFamilles, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!FCreation)
             ComboFamillesChange(i);
     });
 
     PanelListesOuMessage = PanneauSansBord(PanelCoutStructurePRV, "PanelListesOuMessage");
-    LabelMessage = new QLabel(PanelListesOuMessage);
-    LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
+    LabelMessage = ControleNomme<QLabel>(PanelListesOuMessage, "LabelMessage");
     LabelMessage->setWordWrap(true);
     LabelMessage->setAlignment(Qt::AlignCenter);
     LabelMessage->setText(TexteTraduit("FicCoutStructurePRVMessageFond"));

@@ -128,8 +128,7 @@ TFicheDetailBesoin::TFicheDetailBesoin(uint32_t discipline, ModeDetailBesoin mod
                                             [this] { BtnModifierDisciplineClick(); });
     BtnModifierDiscipline->setVisible(mode == ModeDetailBesoin::Besoins);
     LabelRestitutionDeMoyens = new QLabel(TexteTraduit("FicDetailBesoinRestitutionDeMoyens"), zone);
-    InputRestitutionDeMoyens = new TQxbsSkinPanelEdit(zone);
-    InputRestitutionDeMoyens->setObjectName(QStringLiteral("InputRestitutionDeMoyens"));
+    InputRestitutionDeMoyens = ControleNomme<TQxbsSkinPanelEdit>(zone, "InputRestitutionDeMoyens");
     InputRestitutionDeMoyens->SetAlignment(TAlignment::taRightJustify);
     InputRestitutionDeMoyens->installEventFilter(this);
     InputRestitutionDeMoyens->setEnabled(!consultation);

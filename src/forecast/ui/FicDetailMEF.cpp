@@ -235,13 +235,11 @@ TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageVOK(parent)
     PanelFenetreDetailMef = PanneauSansBord(PanelFondDetailMef, "PanelFenetreDetailMef");
 
     PanelFondTitreMef = PanneauTitre(PanelFenetreDetailMef, "PanelFondTitreMef");
-    BtnMasquerInutiles = new TQxFlatBoutonImage(PanelFondTitreMef);
-    BtnMasquerInutiles->setObjectName(QStringLiteral("BtnMasquerInutiles"));
+    BtnMasquerInutiles = ControleNomme<TQxFlatBoutonImage>(PanelFondTitreMef, "BtnMasquerInutiles");
     TQxFlatBoutonImage::ChargerImageBouton(*BtnMasquerInutiles, "MasquerCoursAucun");
     BtnMasquerInutiles->OnClick = [this](QObject*) { BtnMasquerClick(); };
 
-    ListeDetailMef = new TQxSkinListe(PanelFenetreDetailMef);
-    ListeDetailMef->setObjectName(QStringLiteral("ListeDetailMef"));
+    ListeDetailMef = ControleNomme<TQxSkinListe>(PanelFenetreDetailMef, "ListeDetailMef");
     TVokStringList* l = ListeDetailMef->Liste();
     l->LibelleCreationCourt = TraduireCle("FicDetailMEFCreationCourt");
     l->LibelleCreationLong = TraduireCle("FicDetailMEFCreationLong");

@@ -4,6 +4,7 @@
 #include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 #include "forecast/services/WinServiceClassePrev.h"
 #include "forecast/structures/WinStructureClassePrev.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "controls/dialogs/QxSkinBoiteDeDialogue.h"
@@ -61,16 +62,11 @@ void TEffectifParClassePrev::AffecterLibelle(const QString& texte)
 TFrameEffectifStructureClassePrev::TFrameEffectifStructureClassePrev(QWidget* owner, TQxbsSkinData* skin)
     : TQxSkinFrame(owner, skin)
 {
-    LabelEffectifParClasse = new QLabel(this);
-    LabelEffectifParClasse->setObjectName(QStringLiteral("LabelEffectifParClasse"));
-    LabelEffectifGlobal = new QLabel(this);
-    LabelEffectifGlobal->setObjectName(QStringLiteral("LabelEffectifGlobal"));
-    RBParClasse = new TQxSkinRadioButton(this);
-    RBParClasse->setObjectName(QStringLiteral("RBParClasse"));
-    RBGlobal = new TQxSkinRadioButton(this);
-    RBGlobal->setObjectName(QStringLiteral("RBGlobal"));
-    EditGlobal = new TQxbsSkinNumericEdit(this);
-    EditGlobal->setObjectName(QStringLiteral("EditGlobal"));
+    LabelEffectifParClasse = ControleNomme<QLabel>(this, "LabelEffectifParClasse");
+    LabelEffectifGlobal = ControleNomme<QLabel>(this, "LabelEffectifGlobal");
+    RBParClasse = ControleNomme<TQxSkinRadioButton>(this, "RBParClasse");
+    RBGlobal = ControleNomme<TQxSkinRadioButton>(this, "RBGlobal");
+    EditGlobal = ControleNomme<TQxbsSkinNumericEdit>(this, "EditGlobal");
     EditGlobal->MinValue = 0;
     EditGlobal->MaxValue = 9999;
     EditGlobal->installEventFilter(this);

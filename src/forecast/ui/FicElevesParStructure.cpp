@@ -1,6 +1,7 @@
 #include "forecast/ui/FicElevesParStructure.h"
 
 #include "forecast/tables/WinAffPrevisionElevesParStructure.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/dialogs/QxMessagesNCheckBox.h"
 #include "controls/dialogs/QxSkinBoiteDeDialogue.h"
@@ -27,16 +28,11 @@ namespace feps = fic_eleves_par_structure;
 TFrameElevesParStructure::TFrameElevesParStructure(QWidget* owner, TQxbsSkinData* skin) : TQxSkinFrame(owner, skin)
 {
     setObjectName(QStringLiteral("FrameElevesParStructure"));
-    LabelMessage = new QLabel(this);
-    LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
-    LabelEffectifClasse = new QLabel(this);
-    LabelEffectifClasse->setObjectName(QStringLiteral("LabelEffectifClasse"));
-    LabelEffectifReduit = new QLabel(this);
-    LabelEffectifReduit->setObjectName(QStringLiteral("LabelEffectifReduit"));
-    EditEffectifClasse = new TQxbsSkinNumericEdit(this);
-    EditEffectifClasse->setObjectName(QStringLiteral("EditEffectifClasse"));
-    EditEffectifReduit = new TQxbsSkinNumericEdit(this);
-    EditEffectifReduit->setObjectName(QStringLiteral("EditEffectifReduit"));
+    LabelMessage = ControleNomme<QLabel>(this, "LabelMessage");
+    LabelEffectifClasse = ControleNomme<QLabel>(this, "LabelEffectifClasse");
+    LabelEffectifReduit = ControleNomme<QLabel>(this, "LabelEffectifReduit");
+    EditEffectifClasse = ControleNomme<TQxbsSkinNumericEdit>(this, "EditEffectifClasse");
+    EditEffectifReduit = ControleNomme<TQxbsSkinNumericEdit>(this, "EditEffectifReduit");
     for (TQxbsSkinNumericEdit* e : {EditEffectifClasse, EditEffectifReduit}) {
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         e->MinValue = 0;

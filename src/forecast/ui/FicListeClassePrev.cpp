@@ -113,8 +113,7 @@ TFicheListeClassePrev::TFicheListeClassePrev(QWidget* parent)
     l.LibelleCreationCourt = TraduireCle("FicListeClassePrevCreationCourt");
     l.LibelleCreationLong = TraduireCle("FicListeClassePrevCreationLong");
 
-    FInfos = new QTextBrowser(FPanelListe);
-    FInfos->setObjectName(QStringLiteral("QxhtmlLiteInfos"));
+    FInfos = ControleNomme<QTextBrowser>(FPanelListe, "QxhtmlLiteInfos");
     QString html;
     for (int i = 1; i <= 8; ++i)
         html += QString::fromStdString(TraduireCle("FicListeClassePrevInfos" + std::to_string(i)));
@@ -122,12 +121,10 @@ TFicheListeClassePrev::TFicheListeClassePrev(QWidget* parent)
     FInfos->setFrameShape(QFrame::NoFrame);
     FInfos->hide();
 
-    FPanelEffectif = new TQxSkinPanel(FPanelFenetre);
-    FPanelEffectif->setObjectName(QStringLiteral("PanelListeEffectif"));
+    FPanelEffectif = ControleNomme<TQxSkinPanel>(FPanelFenetre, "PanelListeEffectif");
     FTitreEffectif = PanneauTitre(FPanelEffectif, "PanelTitreListeEffectif");
     FTitreEffectif->SetCaption(TexteTraduit("FicListeClassePrevTitreListeRepartition"));
-    FListeEffectif = new TQxSkinListe(FPanelEffectif);
-    FListeEffectif->setObjectName(QStringLiteral("ListeEffectif"));
+    FListeEffectif = ControleNomme<TQxSkinListe>(FPanelEffectif, "ListeEffectif");
     FListeEffectif->Liste()->SetDefaultRowHeight(16);
     FListeEffectif->Liste()->SetFixedRows(1);
     FListeEffectif->Liste()->SetVokOptions(0);

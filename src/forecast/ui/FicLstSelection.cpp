@@ -245,16 +245,13 @@ TFicheListeSelection::TFicheListeSelection(QWidget* parent) : TQxSkinFormArrondi
     setObjectName(QStringLiteral("FicheListeSelection"));
     SetBorderWidth(3);
     QWidget* zone = ZoneClient();
-    MemoCommentaire = new QLabel(zone);
-    MemoCommentaire->setObjectName(QStringLiteral("MemoCommentaire"));
+    MemoCommentaire = ControleNomme<QLabel>(zone, "MemoCommentaire");
     MemoCommentaire->hide();
-    PanelFiltre = new QWidget(zone);
-    PanelFiltre->setObjectName(QStringLiteral("PanelFiltre"));
+    PanelFiltre = ControleNomme<QWidget>(zone, "PanelFiltre");
     PanelFiltre->hide();
     ListeSelection = ListePrevision(zone, "ListeSelection",
                                     {.ColonnesFixes = 0, .LignesFixes = 1, .Barres = TScrollStyle::ssVertical});
-    PanelBouton = new QWidget(zone);
-    PanelBouton->setObjectName(QStringLiteral("PanelBouton"));
+    PanelBouton = ControleNomme<QWidget>(zone, "PanelBouton");
     const QRect bouton(0, 5, fls::LargeurBouton, fls::HauteurBouton);
     BtnAnnuler = CreerBoutonDialogue(PanelBouton, TBoutonDialogue::Annuler,
         TexteTraduit("FicLstSelectionAnnuler"), bouton, TLargeurBouton::Charte);
@@ -1038,8 +1035,7 @@ void TFicheListeSelection::RemplirMenuOptions(int32_t colonneOption)
     if (colonneOption < 1 || colonneOption > 3)
         return;
     if (PopUpSelection == nullptr) {
-        PopUpSelection = new TQxPopupMenu(this);
-        PopUpSelection->setObjectName(QStringLiteral("PopUpSelection"));
+        PopUpSelection = ControleNomme<TQxPopupMenu>(this, "PopUpSelection");
         // The skin's colours, as the lists' sort menus.
         PopUpSelection->Reglages.Degrade = false;
         PopUpSelection->Reglages.BarWidth = 10;

@@ -97,8 +97,7 @@ TFichePreparationListeClasse::TFichePreparationListeClasse(QWidget* parent)
                                               TexteTraduit("FicPreparationListeClasseRecupererClassesPrev"),
                                               [this] { BtnRecupereClassesPrevClick(); });
     FBtnRecupereClassesPrev->setEnabled(!fplc::EnConsultation());
-    FLabelDerniereRecup = new QLabel(FPanelRecuperation);
-    FLabelDerniereRecup->setObjectName(QStringLiteral("LabelDerniereRecuperation"));
+    FLabelDerniereRecup = ControleNomme<QLabel>(FPanelRecuperation, "LabelDerniereRecuperation");
     FLabelDerniereRecup->hide();
     FPanelRecuperation->hide();
 

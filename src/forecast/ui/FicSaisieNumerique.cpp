@@ -1,4 +1,5 @@
 #include "forecast/ui/FicSaisieNumerique.h"
+#include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/skin/QxSkinPanel.h"
@@ -74,18 +75,15 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(QWidget* owner) : TQxSkinFormArrondie(o
     QWidget* zone = ZoneClient();
     LabelAffecter = new QLabel(QStringLiteral("Saisie :"), zone);
     LabelAffecter->setObjectName(QStringLiteral("LabelAffecter"));
-    PanelApport = new TQxbsSkinPanelEdit(zone);
-    PanelApport->setObjectName(QStringLiteral("PanelApport"));
+    PanelApport = ControleNomme<TQxbsSkinPanelEdit>(zone, "PanelApport");
     PanelApport->SetAlignment(TAlignment::taRightJustify);
     PanelApport->installEventFilter(this);
-    BtnValider = new TQxbsSkinButton(zone);
-    BtnValider->setObjectName(QStringLiteral("BtnValider"));
+    BtnValider = ControleNomme<TQxbsSkinButton>(zone, "BtnValider");
     // Its click gives it the focus itself (TQxbsSkinButton), after the filter below has ended the entry.
     BtnValider->setFocusPolicy(Qt::TabFocus);
     BtnValider->installEventFilter(this);
     BtnValider->OnClick = [this](QObject*) { done(ResultatSaisieValidee); };
-    BtnAnnuler = new TQxbsSkinButton(zone);
-    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    BtnAnnuler = ControleNomme<TQxbsSkinButton>(zone, "BtnAnnuler");
     BtnAnnuler->OnClick = [this](QObject*) { done(ResultatSaisieAnnulee); };
     SetClientWidth(250);
     SetClientHeight(80);

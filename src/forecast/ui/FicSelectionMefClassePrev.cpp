@@ -222,8 +222,7 @@ TFicheSelectionMefClassePrev::TFicheSelectionMefClassePrev(const std::vector<uin
       Mefs(classes, false, classesAnnee)
 {
     QWidget* zone = ZoneClient();
-    ListeMef = new TQxSkinListe(zone);
-    ListeMef->setObjectName(QStringLiteral("ListeMef"));
+    ListeMef = ControleNomme<TQxSkinListe>(zone, "ListeMef");
     TVokStringList& l = *ListeMef->Liste();
     l.SetDefaultRowHeight(18);
     l.SetFixedRows(1);

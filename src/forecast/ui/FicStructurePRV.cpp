@@ -201,20 +201,17 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     PanelTitre->SetCaption(QStringLiteral("Previsionnel"));
     PanelTitre->SetBoutonConfiguration(!consultation);
     PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
-    ComboNiveau = new TQxbsSkinComboBox(PanelTitre);
-    ComboNiveau->setObjectName(QStringLiteral("ComboNiveau"));
+    ComboNiveau = ControleNomme<TQxbsSkinComboBox>(PanelTitre, "ComboNiveau");
     connect(ComboNiveau, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!FRemplissageCombo)
             ComboNiveauChange(i);
     });
-    LabelTitreApresCombo = new QLabel(PanelTitre);
-    LabelTitreApresCombo->setObjectName(QStringLiteral("LabelTitreApresCombo"));
+    LabelTitreApresCombo = ControleNomme<QLabel>(PanelTitre, "LabelTitreApresCombo");
 
     PanelListeEffectif = PanneauSansBord(PanelStructurePRV, "PanelListeEffectif");
     PanelListeEffectif->OnPreResize = [this](QObject*) { Disposer(); };
     FPanelListe = PanelListeEffectif;
-    FListe = new TQxSkinListe(PanelListeEffectif);
-    FListe->setObjectName(QStringLiteral("ListeEffectif"));
+    FListe = ControleNomme<TQxSkinListe>(PanelListeEffectif, "ListeEffectif");
     ListeEffectif = FListe;
     TVokStringList* l = ListeEffectif->Liste();
     l->SetFixedCols(0);

@@ -138,8 +138,7 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
     FTitre = PanneauTitre(FPanel, "PanelTitre");
     FTitre->SetCaption(QString::fromStdString(TraduireCle("FicAffBilanVOKTitre")));
     FTitre->installEventFilter(this);
-    FDates = new TFrameChoixDates(FTitre);
-    FDates->setObjectName(QStringLiteral("ChoixDates"));
+    FDates = ControleNomme<TFrameChoixDates>(FTitre, "ChoixDates");
     FDates->SuivreParent = true;
     FDates->Initialiser();
     if (FDates->PanelSaisieMois())
@@ -147,8 +146,7 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
     FDates->SurChangementDates = [this](QObject*, double debut, double fin) { DatesModifiees(debut, fin); };
 
     FPanelPeriode = PanneauSansBord(FPanel, "PanelPeriode");
-    FDomaine = new TCustomDomaine(FPanelPeriode);
-    FDomaine->setObjectName(QStringLiteral("ObjetDomaine"));
+    FDomaine = ControleNomme<TCustomDomaine>(FPanelPeriode, "ObjetDomaine");
     FDomaine->SetModeEdition(TypeModeEditionCustomDomaine::meDomaineCommeListe);
     FDomaine->SetOptions(Ocd_Nombres | Ocd_Rect3d);
     FDomaine->SetNombreSemaines(SemainesMaxAnnee);

@@ -144,8 +144,7 @@ TFicheAffichageServiceProfesseur::TFicheAffichageServiceProfesseur(QWidget* pare
         PlacerChoixPonderation();
     };
 
-    ComboPonderation = new TQxbsSkinComboBox(PanelAffichage);
-    ComboPonderation->setObjectName(QStringLiteral("ComboPonderation"));
+    ComboPonderation = ControleNomme<TQxbsSkinComboBox>(PanelAffichage, "ComboPonderation");
     ComboPonderation->addItem(QString::fromStdString(TraduireCle("FicAffServiceProfesseurEcart")));
     ComboPonderation->addItem(QString::fromStdString(TraduireCle("FicAffServiceProfesseurPonderation")));
     ComboPonderation->setCurrentIndex(AffService::ReglagesAffService().ChoixAffichagePonderation != 0 ? 1 : 0);

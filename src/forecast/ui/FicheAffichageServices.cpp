@@ -123,8 +123,7 @@ TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nomb
 
     // The list stands in the display's own panel, beside the banner and what the kind adds.
     FPanelListe = PanelAffichage;
-    FListe = new TQxSkinListe(PanelAffichage);
-    FListe->setObjectName(QStringLiteral("ListeServices"));
+    FListe = ControleNomme<TQxSkinListe>(PanelAffichage, "ListeServices");
     ListeServices = FListe;
     TVokStringList* l = ListeServices->Liste();
     l->SetFixedCols(0);
