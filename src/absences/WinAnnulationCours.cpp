@@ -1,4 +1,5 @@
 #include "absences/WinAnnulationCours.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/WinAbsen.h"
 #include "absences/WinAbsence.h"
@@ -422,13 +423,9 @@ bool ParcourirAnnulations(int32_t index, const std::function<bool()>& routine)
 
 bool ParcourirAnnulationsDuCours(uint32_t cours, const std::function<bool()>& routine)
 {
-    TCours* c = TableCoursCourante();
-    if (!H() || !c)
+    if (!H())
         return false;
-    XiPositionGuard gardeCours(c);
-    if (!XiLireArticle(c, cours))
-        return false;
-    return VisiterAnnulations(AnnulationsDuCours(cours), routine);
+    return SurCours(cours, false, [&] { return VisiterAnnulations(AnnulationsDuCours(cours), routine); });
 }
 
 bool ParcourirAnnulationsDuCoursCourant(const std::function<bool()>& routine)

@@ -520,14 +520,10 @@ void ChangerFrequenceCoursCourant(uint8_t periode, uint8_t choixSemaine)
 
 uint8_t FrequenceSurDemiGrille(uint32_t cours, uint8_t demi)
 {
-    TCours* h = TableCoursCourante();
-    if (!h || cours == 0)
-        return demi;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
-        return demi;
-    const uint8_t propre = h->Periode;
-    return FrequencePossibleCoursCourant(demi, SemainesCoursCourant()) ? demi : propre;
+    return SurCours(cours, demi, [demi] {
+        const uint8_t propre = TableCoursCourante()->Periode;
+        return FrequencePossibleCoursCourant(demi, SemainesCoursCourant()) ? demi : propre;
+    });
 }
 
 bool AffecterFrequenceCoursCourant(uint8_t periode, uint8_t choixSemaine)

@@ -1,4 +1,5 @@
 #include "grid/CommandesGrille.h"
+#include "model/courses/LectureCours.h"
 #include "grid/FicheAffPlanning.h"
 #include "framework/base/Crochets.h"
 
@@ -713,10 +714,9 @@ bool TFicheAffPlanning::PlanningCompatibleAvecMasque() const
     void* table = cadre::Handle(TableCours);
     if (table == nullptr || d == 0)
         return false;
-    XiPositionGuard garde(table);
     for (uint32_t cours : FGrille->CoursSelectionnes()) {
-        const TCours* c = XiLireArticle(table, cours) ? TableCoursCourante() : nullptr;
-        if (c != nullptr && (c->Place >= semaine || c->Place / d == static_cast<uint32_t>(JourPlanning)))
+        TCours c{};
+        if (LireCours(cours, c) && (c.Place >= semaine || c.Place / d == static_cast<uint32_t>(JourPlanning)))
             return PlanningMontreContexte();
     }
     return false;

@@ -1,4 +1,5 @@
 #include "repartition/CalculRepartition.h"
+#include "model/courses/LectureCours.h"
 
 #include "datafile/CadreTables.h"
 #include "datafile/Noyau.h"
@@ -1018,15 +1019,8 @@ void TRepartiteur::PropagerExclusions(uint32_t besoin, uint32_t professeur, bool
 bool TRepartiteur::DisponibiliteCommune(uint32_t professeur, uint32_t autre, uint32_t cours) const
 {
     TCours k{};
-    TCours* h = TableCoursCourante();
-    if (!h)
+    if (!LireCours(cours, k))
         return true;
-    {
-        XiPositionGuard garde(h);
-        if (!XiLireArticle(h, cours))
-            return true;
-        k = *h;
-    }
     const TypeDomaineHebdomadaire semaines =
         SemainesEffectivesCours(cours, TypeDomaineHebdomadaire::Toutes(), false, false);
     TOccupationAB p, q;

@@ -1,4 +1,5 @@
 #include "absences/ui/SubstitutsGrille.h"
+#include "model/courses/LectureCours.h"
 
 #include "absences/EmploiDuTempsParSemaine.h"
 #include "datafile/Xi.h"
@@ -33,22 +34,19 @@ void InscrireSubstitutsGrille()
     CrochetsCommandesGrille& commandes = CrochetsDesCommandesGrille();
     commandes.AmenagerSubstitution = [](uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t place,
                                         uint32_t duree, bool forcer, TRefusPoseSubstitut* refus) -> std::string {
-        TCours* c = TableCoursCourante();
-        if (!c)
-            return {};
-        XiPositionGuard garde(c);
-        if (!XiLireArticle(c, cours))
-            return {};
-        try {
-            EmploiDuTempsParSemaine().DeplacerCoursDansSemaines(semaines, place, forcer, duree);
-            return {};
-        } catch (const EErreurPoseSubstitutFairePlace& erreur) {
-            if (refus)
-                *refus = RefusDeLErreurPose(erreur);
-            return erreur.what();
-        } catch (const Exception& erreur) {
-            return erreur.what();
-        }
+        // The timetable moves the current course.
+        return SurCours(cours, std::string{}, [&]() -> std::string {
+            try {
+                EmploiDuTempsParSemaine().DeplacerCoursDansSemaines(semaines, place, forcer, duree);
+                return {};
+            } catch (const EErreurPoseSubstitutFairePlace& erreur) {
+                if (refus)
+                    *refus = RefusDeLErreurPose(erreur);
+                return erreur.what();
+            } catch (const Exception& erreur) {
+                return erreur.what();
+            }
+        });
     };
     commandes.MettreAJourSubstitutionsCours = [](uint32_t cours) { MettreAJourSubstitutionsDuCours(cours); };
 }

@@ -41,6 +41,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace fiche_aff_cours_ressource {
 
@@ -948,15 +949,14 @@ void TFicheAffCoursRessource::DessinerCellule(TVokStringList* liste, int32_t col
     }
     case facr::C::Frequence:
         if (genre == facr::GL::Cours) {
-            TCours* h = TableCoursCourante();
-            XiPositionGuard garde(h);
             bool fixe = false;
-            if (h != nullptr && XiLireArticle(h, l.Cours)) {
+            if (const std::optional<std::string> t = SurCours(
+                    l.Cours, std::optional<std::string>{},
+                    [&] { return std::optional<std::string>{TexteFrequenceCoursCourant(fixe)}; })) {
                 QFont f = p->font();
-                const std::string t = TexteFrequenceCoursCourant(fixe);
                 f.setUnderline(fixe);
                 p->setFont(f);
-                ecrire(rect, t, DT_CENTER);
+                ecrire(rect, *t, DT_CENTER);
             }
         }
         break;

@@ -1,4 +1,5 @@
 #include "forecast/services/WinServi.h"
+#include "model/courses/LectureCours.h"
 
 #include "forecast/tables/WinModalite.h"
 #include "forecast/tables/WinPonderation.h"
@@ -297,23 +298,20 @@ uint32_t EntreeMatiere(uint32_t matiere)
 std::vector<uint32_t> CoursAComptabiliser()
 {
     std::vector<uint32_t> cours;
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return cours;
-    XiPositionGuard garde(c);
     const bool extraitsSeuls = ReglagesServices().SeulementCoursExtraits;
     const uint32_t n = NombreCours();
     std::vector<uint8_t> compte(size_t(n) + 1, 0);
     for (uint32_t i = 1; i <= n; ++i)
-        if (XiLireArticle(c, i))
-            compte[i] = c->StatutCours == StatutCours::Enseignement && c->DansDomaine != 0 &&
-                        (!extraitsSeuls || c->EstExtrait != 0);
+        if (TCours c{}; LireCours(i, c))
+            compte[i] = c.StatutCours == StatutCours::Enseignement && c.DansDomaine != 0 &&
+                        (!extraitsSeuls || c.EstExtrait != 0);
     for (uint32_t i = 1; i <= n; ++i) {
-        if (!XiLireArticle(c, i))
+        TCours c{};
+        if (!LireCours(i, c))
             continue;
         // A son counts with its father: the father stands for the complex course in the walk.
-        const uint32_t pere = c->Parente == ParenteCours::Fils ? c->CoursPere : i;
-        if (c->Parente == ParenteCours::Pere || pere > n || !compte[pere])
+        const uint32_t pere = c.Parente == ParenteCours::Fils ? c.CoursPere : i;
+        if (c.Parente == ParenteCours::Pere || pere > n || !compte[pere])
             continue;
         cours.push_back(i);
     }
@@ -883,15 +881,12 @@ std::vector<uint32_t>& ListeServicesSelectionnes() { return sa::Etat().Selection
 std::vector<uint32_t> CoursDesServicesSelectionnes()
 {
     std::vector<uint32_t> cours;
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
-        return cours;
-    XiPositionGuard garde(c);
     for (uint32_t n : ListeServicesSelectionnes()) {
         const TLigneService* l = LigneService(n);
-        if (l == nullptr || l->Cours == 0 || l->Base != NumeroBaseCourante || !XiLireArticle(c, l->Cours))
+        TCours c{};
+        if (l == nullptr || l->Cours == 0 || l->Base != NumeroBaseCourante || !LireCours(l->Cours, c))
             continue;
-        cours.push_back(c->Parente == ParenteCours::Fils ? c->CoursPere : l->Cours);
+        cours.push_back(c.Parente == ParenteCours::Fils ? c.CoursPere : l->Cours);
     }
     std::sort(cours.begin(), cours.end());
     cours.erase(std::unique(cours.begin(), cours.end()), cours.end());

@@ -604,15 +604,11 @@ void TFicheTrouverSolution::MontrerBloc()
         return;
     const uint32_t place = uint32_t(FModele.PlaceChoisie());
     TVokJourneeRessource* j = GrilleZoom->Journee(int32_t(place / PlacesParJourT()));
-    TCours* c = TableCoursCourante();
-    if (j == nullptr || c == nullptr)
+    if (j == nullptr || TableCoursCourante() == nullptr)
         return;
     uint32_t duree = 1;
-    {
-        XiPositionGuard garde(c);
-        if (XiLireArticle(c, cours))
-            duree = std::max(c->Duree, 1u);
-    }
+    if (TCours c{}; LireCours(cours, c))
+        duree = std::max(c.Duree, 1u);
     s->FixerJournee(j);
     s->AjouterCours(cours);
     s->FixerDuree(duree);

@@ -88,9 +88,7 @@ bool DeLEtablissementCourant(uint32_t cours)
     if (!Multi())
         return true;
     const auto& test = CrochetsDesEtatsCours().CoursDEtablissement;
-    TCours* c = TableCoursCourante();
-    XiPositionGuard garde(c);
-    return !test || (XiLireArticle(c, cours) && test(EtablissementCourant()));
+    return !test || SurCours(cours, false, [&] { return test(EtablissementCourant()); });
 }
 
 // A teaching course, not the father of a complex course, of the current establishment.
@@ -1253,13 +1251,9 @@ void EcrireYCOU5(const TContexteEVS& k)
 {
     const TypeInfosBase& infos = InfosBase();
     std::vector<uint32_t> cours = {0};
-    TCours* c = TableCoursCourante();
-    {
-        XiPositionGuard garde(c);
-        for (const TCoursVu& v : k.Cours)
-            if (CoursEcritPourGEP(v.Cours) && XiLireArticle(c, v.Cours) && c->DansDomaine)
-                cours.push_back(v.Cours);
-    }
+    for (const TCoursVu& v : k.Cours)
+        if (TCours c{}; CoursEcritPourGEP(v.Cours) && LireCours(v.Cours, c) && c.DansDomaine)
+            cours.push_back(v.Cours);
     // The kind-5 file takes every establishment's courses: the walk above kept the current one's only in
     // a base of several, which this file does not ask for.
     EcrireFichier(k, "Y_COU", Liste<uint32_t>(cours, [&](TFichierDBase& f, const uint32_t& n) {
@@ -1268,9 +1262,10 @@ void EcrireYCOU5(const TContexteEVS& k)
                           Chaine(f, "COUNBSQ", Chiffres(uint32_t(infos.NombrePlacesParHeure), 2));
                           return;
                       }
-                      XiLireArticle(c, n);
-                      const uint32_t p0 = PlaceCoursCourant(), p = uint32_t(std::max(1, infos.NombrePlacesParJour));
-                      const uint32_t duree = c->Duree;
+                      TCours c{};
+                      LireCours(n, c);
+                      const uint32_t p0 = PlaceCours(n), p = uint32_t(std::max(1, infos.NombrePlacesParJour));
+                      const uint32_t duree = c.Duree;
                       const TServiceTravailGEP* s = ServiceDuCours(n);
                       Chaine(f, "COUJOU", std::to_string(p0 / p + 1));
                       Chaine(f, "COUSEQ", Chiffres(p0 % p, 3));
