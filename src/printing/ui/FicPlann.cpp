@@ -241,18 +241,25 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
     SurClic(NumeroDePage, [this] { Options().NumeroDePage[Genre()] = NumeroDePage->Checked(); });
     SurClic(Indispo, [this] { Options().Indisponibilites[Genre()] = Indispo->Checked(); });
     SurClic(NomPeriodeDansTitre, [this] { Options().PeriodeDansTitre[Genre()] = NomPeriodeDansTitre->Checked(); });
-    SurClic(HoraireDetaille1, [this] {
-        Options().HorairesSurGrille[Genre()] = HoraireDetaille1->Checked();
-        Options().HorairesDansCours[Genre()] = false;
-    });
-    SurClic(HoraireDetaille2, [this] {
-        Options().HorairesDansCours[Genre()] = HoraireDetaille2->Checked();
-        Options().HorairesSurGrille[Genre()] = false;
-    });
-    SurCoche(HoraireDetaille3, [this] {
-        Options().HorairesDansCours[Genre()] = false;
-        Options().HorairesSurGrille[Genre()] = false;
-    });
+    // Three radios over two flags that exclude each other: the first sets one, the second the other, the
+    // third neither.
+    const auto deuxDrapeaux = [this](TQxCustomCBRB* premier, TQxCustomCBRB* second, TQxCustomCBRB* aucun, auto un,
+                                     auto autre) {
+        SurClic(premier, [this, premier, un, autre] {
+            (Options().*un)[Genre()] = premier->Checked();
+            (Options().*autre)[Genre()] = false;
+        });
+        SurClic(second, [this, second, un, autre] {
+            (Options().*autre)[Genre()] = second->Checked();
+            (Options().*un)[Genre()] = false;
+        });
+        SurCoche(aucun, [this, un, autre] {
+            (Options().*un)[Genre()] = false;
+            (Options().*autre)[Genre()] = false;
+        });
+    };
+    deuxDrapeaux(HoraireDetaille1, HoraireDetaille2, HoraireDetaille3, &TOptionsPlanning::HorairesSurGrille,
+                 &TOptionsPlanning::HorairesDansCours);
     for (auto* r : {SansFontSur, FontGrisSur, TextCouleurSur, FontCouleurSur})
         SurClic(r, [this] {
             TOptionsPlanning& op = Options();
@@ -264,18 +271,8 @@ TFicheImprimerPlannings::TFicheImprimerPlannings(const TContextePlanningImprime&
     SurClic(LaVitesse, [this] { Options().PrioriteVitesse[Genre()] = LaVitesse->Checked(); });
     SurClic(LaQualite, [this] { Options().PrioriteVitesse[Genre()] = !LaQualite->Checked(); });
     SurClic(BtnContenuDesCours, [this] { Options().ContenuDesCours[Genre()] = !BtnContenuDesCours->Checked(); });
-    SurClic(BtnQueAnneeComplete, [this] {
-        Options().CoursAnnuelsSeuls[Genre()] = BtnQueAnneeComplete->Checked();
-        Options().UneGrilleParPeriode[Genre()] = false;
-    });
-    SurCoche(BtnAnneeCompleteAvec, [this] {
-        Options().CoursAnnuelsSeuls[Genre()] = false;
-        Options().UneGrilleParPeriode[Genre()] = false;
-    });
-    SurClic(BtnAnneeCompleteAvecSeparement, [this] {
-        Options().UneGrilleParPeriode[Genre()] = BtnAnneeCompleteAvecSeparement->Checked();
-        Options().CoursAnnuelsSeuls[Genre()] = false;
-    });
+    deuxDrapeaux(BtnQueAnneeComplete, BtnAnneeCompleteAvecSeparement, BtnAnneeCompleteAvec,
+                 &TOptionsPlanning::CoursAnnuelsSeuls, &TOptionsPlanning::UneGrilleParPeriode);
     SurClic(BtnZoneUtile, [this] { Options().AjusterZoneUtile[Genre()] = false; });
     for (size_t s = 0; s < 3; ++s)
         SurCoche(portees[s], [this, s] {

@@ -156,6 +156,36 @@ TEST_F(DialoguePlannings, TurningTheLandscapePageToPortraitTurnsItsMargins)
               (std::array{5, 7, 10, 20}));
 }
 
+// Three radios over two flags that exclude each other: the hours on the grid or in the courses, the year's
+// courses alone or one grid per period; the third radio clears both.
+TEST_F(DialoguePlannings, EachOfThreeRadiosSetsItsFlagAndClearsTheOther)
+{
+    const size_t k = gplProfesseurs;
+    auto& f = Ouvrir();
+    struct Cas {
+        TQxSkinRadioButton* radio;
+        bool* un;
+        bool* autre;
+        bool attenduUn, attenduAutre;
+    };
+    const Cas cas[] = {
+        {f.HoraireDetaille1, &O().HorairesSurGrille[k], &O().HorairesDansCours[k], true, false},
+        {f.HoraireDetaille2, &O().HorairesSurGrille[k], &O().HorairesDansCours[k], false, true},
+        {f.HoraireDetaille3, &O().HorairesSurGrille[k], &O().HorairesDansCours[k], false, false},
+        {f.BtnQueAnneeComplete, &O().CoursAnnuelsSeuls[k], &O().UneGrilleParPeriode[k], true, false},
+        {f.BtnAnneeCompleteAvecSeparement, &O().CoursAnnuelsSeuls[k], &O().UneGrilleParPeriode[k], false, true},
+        {f.BtnAnneeCompleteAvec, &O().CoursAnnuelsSeuls[k], &O().UneGrilleParPeriode[k], false, false},
+    };
+    for (const Cas& c : cas) {
+        c.radio->SetChecked(false);
+        *c.un = !c.attenduUn;
+        *c.autre = !c.attenduAutre;
+        c.radio->Cliquer();
+        EXPECT_EQ(*c.un, c.attenduUn) << c.radio->Caption().toStdString();
+        EXPECT_EQ(*c.autre, c.attenduAutre) << c.radio->Caption().toStdString();
+    }
+}
+
 TEST_F(DialoguePlannings, AllDaysOnOnePageLayTheGridsByFormat)
 {
     const size_t k = gplProfesseurs;
