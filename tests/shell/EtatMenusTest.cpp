@@ -24,6 +24,9 @@
 #include "settings/WinArchivageEtSauvegarde.h"
 #include "controls/base/ApplicationTarvesk.h"
 #include "controls/lists/QxControleCollectionAffichage.h"
+#include "controls/lists/QxSkinListe.h"
+#include "datafile/Xi.h"
+#include "model/courses/TableCours.h"
 #include "grid/FicheAffPlanning.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "shell/ApplicationVok.h"
@@ -1440,4 +1443,30 @@ TEST_F(EtatMenusExemple, AHiddenCurrentDisplayGivesWayAndTheStripFollowsTheBase)
     EXPECT_TRUE(ecran->QxControleGroupesDeTravail->isEnabled());
     AppliquerEtatMenus(false);
     EXPECT_FALSE(ecran->QxControleGroupesDeTravail->isEnabled());
+}
+
+// A simple course clicked in the course list may be deleted and duplicated from the Edit menu: only a son's
+// father may forbid it.
+TEST_F(EtatMenusExemple, ASimpleCourseClickedInTheCourseListMayBeDeleted)
+{
+    ASSERT_EQ(Afficher("VOK.COURS.LISTE"), "VOK.COURS.LISTE");
+    TQxSkinListe* liste = InfosGenre(7).Affichage->Liste();
+    ASSERT_NE(liste, nullptr);
+    // Selected as a click in the teachers' column does: the duration's column would open its chooser.
+    liste->ViderSelection();
+    ASSERT_TRUE(liste->SelectionnerLigne(2));
+    ASSERT_TRUE(liste->SurSelection);
+    liste->SurSelection(liste);
+    vok::test::TraiterEvenementsAffichages();
+    const TListeCardinaux& selection = InfosGenre(7).Selection;
+    ASSERT_EQ(selection.Nombre, 1u);
+    TCours* c = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(c, selection.Elements[0]));
+    ASSERT_EQ(+c->Parente, +ParenteCours::Simple);
+    AppliquerEtatMenus(true);
+    for (const char* nom : {"CmdSuprimerCours", "CmdDupliquerCours"}) {
+        TQxMenuItem* element = menus->Element(nom);
+        ASSERT_NE(element, nullptr) << nom;
+        EXPECT_TRUE(element->isVisible() && element->isEnabled()) << nom;
+    }
 }

@@ -64,8 +64,8 @@ TEST(TestsAffichage, SizesAndSelectionsOfARun)
     };
     const Cas cas[] = {
         // Nothing ticked: 1280 alone, no selection alone.
-        {false, false, false, false, {T1280}, {SansSelection}},
-        {true, true, true, true, {T1280, T1024, T1600, PleinEcran}, {SansSelection, MonoSelection, MultiSelection}},
+        {false, false, false, false, {T1280}, {TestsAffichage::SansSelection}},
+        {true, true, true, true, {T1280, T1024, T1600, PleinEcran}, {TestsAffichage::SansSelection, MonoSelection, MultiSelection}},
         {true, false, false, true, {T1024, PleinEcran}, {MultiSelection}},
         {false, false, true, false, {T1600}, {MonoSelection}},
     };
