@@ -133,8 +133,8 @@ TEST_F(CommandesExtraction, VariantsNarrowTheListOfTheCurrentGenre)
     EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
 }
 
-// From a teacher's list the courses of the selected teacher, alone or taken out of the extraction; from the
-// subjects' list the courses of the selected subject.
+// From a teacher's list the courses of the selected teacher, alone, taken out of the extraction or added back;
+// from the subjects' list the courses of the selected subject.
 TEST_F(CommandesExtraction, CoursesOfTheSelectionComeFromTheResourcesShown)
 {
     uint8_t genre = Aller("VOK.PROF.LISTE");
@@ -156,6 +156,12 @@ TEST_F(CommandesExtraction, CoursesOfTheSelectionComeFromTheResourcesShown)
     N reste;
     std::set_difference(tous.begin(), tous.end(), cours0.begin(), cours0.end(), std::back_inserter(reste));
     EXPECT_EQ(CoursExtraits(), reste);
+    // The course list was shown: back on the teachers, the same teacher's courses added back.
+    EXPECT_EQ(ApplicationVok().CheminAffichageCourant(), "VOK.COURS.LISTE");
+    genre = Aller("VOK.PROF.LISTE");
+    Selectionner(genre, {profs[0]});
+    Lancer("CmdAjouterCoursDeSelection");
+    EXPECT_EQ(CoursExtraits(), tous);
 
     genre = Aller("VOK.MAT.LISTE");
     TCours* t = TableCoursCourante();
