@@ -6,6 +6,30 @@
 #include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffParticipantConseil.h"
+#include "courses/CreationCours.h"
+#include "courses/CrochetsCommandesCours.h"
+#include "courses/DureeFrequenceCours.h"
+#include "courses/EtatsSuppressionCours.h"
+#include "courses/GroupesDeCours.h"
+#include "courses/FiltresCours.h"
+#include "courses/PeriodesCours.h"
+#include "courses/SelectionCours.h"
+#include "courses/StatutsExportCours.h"
+#include "courses/WinAffCours.h"
+#include "courses/ui/ContexteRessourcesCours.h"
+#include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/FicCrsCo.h"
+#include "courses/ui/FicCreat.h"
+#include "courses/ui/FicheListeCours.h"
+#include "datafile/Xi.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "grid/JourneeRessource.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/Cours.h"
+#include "repartition/AnnulationRepartition.h"
 #include "lists/WinExtra.h"
 #include "placement/ui/FicJoursGarantis.h"
 #include "placement/ui/FicStand.h"
@@ -33,6 +57,7 @@
 #include "controls/lists/WinAffichage.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,6 +77,52 @@ constexpr char CodeRepartirParProfesseur = 0;
 const std::string FinLigneEdition = "\r\n";
 
 CrochetsCommandesEdition& KEdition() { return CrochetsDesCommandesEdition(); }
+
+// ---- The course list and its selection ----
+
+using faits_fenetres::GrilleCourante;
+using faits_fenetres::PourChaqueVolet;
+
+// The course selection put back in the lists as it stands.
+void RestaurerSelectionCoursCourante()
+{
+    const TListeCardinaux& l = ContexteCoursCourant().Cours;
+    const std::vector<uint32_t> copie(l.Elements, l.Elements + l.Nombre);
+    RestaurerSelectionCours(copie, &ContexteCoursCourant());
+}
+
+// Every course of the grid's resource put in the selection, from the grid window's current pane.
+void SelectionnerCoursDeLaGrille()
+{
+    TFicheAffGrilleZoom* zoom = GrilleCourante();
+    if (zoom == nullptr)
+        return;
+    PourChaqueVolet([](TGrilleZoomAvecLabel& v) { v.Grille()->MasquerSelection(); });
+    TGrilleZoomAvecLabel* volet = zoom->Grille(zoom->GrilleCourante());
+    TCours* h = TableCoursCourante();
+    if (volet == nullptr || volet->Ressource() == 0 || h == nullptr)
+        return;
+    SelectionDepuisGrilleCours() = true;
+    std::vector<uint32_t> cours;
+    {
+        XiPositionGuard garde(h);
+        ParcourirCoursDeRessource(TypeGrilleVersGenre(volet->TypeGrille()), volet->Ressource(),
+                                  StatutCours::Enseignement, SemainesPeriodeActiveCours(), {}, [&]() -> int32_t {
+                                      if (h->Parente != ParenteCours::Fils)
+                                          cours.push_back(XiNumeroCourant(h));
+                                      return 0;
+                                  });
+    }
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    ContexteCours& contexte = ContexteCoursCourant();
+    InitialiserContexteCours(contexte);
+    RestaurerSelectionCours(cours, &contexte);
+    if (const auto& masque = CrochetsDesCommandesCours().AfficherMasqueCours; masque)
+        masque();
+    PourChaqueVolet([](TGrilleZoomAvecLabel& v) { v.Grille()->RecalculerJournees(); });
+}
+
 
 void Informer(const std::string& texte, const std::string& titre = {})
 {
@@ -273,7 +344,7 @@ void ModifierDuree(TQxMenuItem*)
     if (LieuCommande().NumeroGroupe == GroupeTravail::CONS)
         ModifierDureeConseils();
     else
-        cm::Appeler(KEdition().Cours.ModifierDureeCours);
+        ChoisirDureeCours();
 }
 
 void SupprimerCours(TQxMenuItem*)
@@ -281,7 +352,7 @@ void SupprimerCours(TQxMenuItem*)
     if (LieuCommande().NumeroGroupe == GroupeTravail::CONS)
         SupprimerConseilsSelectionnes();
     else
-        cm::Appeler(KEdition().Cours.SupprimerCours);
+        SupprimerSelectionCours();
 }
 
 // ---- Courses ----
@@ -289,12 +360,12 @@ void SupprimerCours(TQxMenuItem*)
 void ToutSelectionnerListeCours(TQxMenuItem*)
 {
     if (LieuCommande().EstOnglet("VOK", "COURS"))
-        cm::Appeler(KEdition().Cours.ToutSelectionnerListeCours);
+        SelectionnerTousLesCoursDeLaListe();
 }
 
 void ToutSelectionnerCours(TQxMenuItem* element)
 {
-    cm::Appeler(KEdition().Cours.ToutSelectionnerCoursGrille);
+    SelectionnerCoursDeLaGrille();
     ActualiserListe(LieuCommande().Genre, TagEdition(element) != 0);
 }
 
@@ -304,7 +375,7 @@ void GenererGroupeSolvane(TQxMenuItem*)
                         BoutonsMessage::Oui | BoutonsMessage::Non, 3) != ResultatMessage::Oui)
         return;
     GenererGroupesSOLVANE();
-    cm::Appeler(KEdition().Cours.ActualiserListeCours);
+    ActualiserFicheListeCours();
 }
 
 // The displayed weeks are a period smaller than the year; its label.
@@ -330,17 +401,17 @@ void AucunCoursModifiable(const TChangementCoursPeriodes& changement)
         else
             Informer(TraduireCle(un ? "FicMenusCeCoursNonPrecisable" : "FicMenusCesCoursNonPrecisables"));
     }
-    cm::Appeler(KEdition().Cours.RestaurerSelectionCours);
+    RestaurerSelectionCoursCourante();
 }
 
 // Holds the course list's refresh while courses change; it is always resumed, and the list refreshed.
 class TListeCoursSuspendue {
 public:
-    TListeCoursSuspendue() { cm::Appeler(KEdition().Cours.SuspendreListeCours); }
+    TListeCoursSuspendue() { SuspendreFicheListeCours(); }
     ~TListeCoursSuspendue()
     {
-        cm::Appeler(KEdition().Cours.ReprendreListeCours);
-        cm::Appeler(KEdition().Cours.ActualiserListeCours);
+        ReprendreFicheListeCours();
+        ActualiserFicheListeCours();
     }
     TListeCoursSuspendue(const TListeCoursSuspendue&) = delete;
     TListeCoursSuspendue& operator=(const TListeCoursSuspendue&) = delete;
@@ -358,7 +429,7 @@ void PreciserCoursComplexes(TQxMenuItem*)
     const TQuestionChangementCours question =
         QuestionChangementCoursPeriodes(changement, PeriodeActive(), LibellePeriodeActive(), false);
     if (question.Poser && !OuiNonEdition(question.Texte, question.Titre)) {
-        cm::Appeler(c.RestaurerSelectionCours);
+        RestaurerSelectionCoursCourante();
         return;
     }
     TListeCoursSuspendue suspendue;
@@ -366,7 +437,7 @@ void PreciserCoursComplexes(TQxMenuItem*)
 }
 
 // Removing the repartition mode takes every personalisation away: always asked.
-void DepersonnaliserCours(TQxMenuItem* element)
+void RetirerModeRepartition(TQxMenuItem* element)
 {
     const bool selection = TagEdition(element) == 1;
     const TCrochetsEditionCours& c = KEdition().Cours;
@@ -391,13 +462,13 @@ void DepersonnaliserCours(TQxMenuItem* element)
         TListeCoursSuspendue suspendue;
         c.DepersonnaliserCours(selection);
     }
-    cm::Appeler(c.RestaurerSelectionCours);
+    RestaurerSelectionCoursCourante();
 }
 
 void PersonnaliserLeCours(TQxMenuItem*)
 {
     EffacerAttente(CodePersonnaliserLeCours);
-    cm::Appeler(KEdition().Cours.PersonnaliserCours);
+    PersonnaliserCoursComplexe();
 }
 
 void RepartirParProfesseur(TQxMenuItem* element)
@@ -406,7 +477,7 @@ void RepartirParProfesseur(TQxMenuItem* element)
     if (!OuiNonEdition(TraduireCle("FicMenusTransformationCoursSimpleEtIndependant"),
                 TraduireCle("FicMenusTransformationCoursSimpleEtIndependantTitre")))
         return;
-    cm::Appeler(KEdition().Cours.RepartirParProfesseur, TagEdition(element) == 1);
+    RepartirCoursParProfesseur(TagEdition(element) == 1);
 }
 
 // ---- Alignments ----
@@ -502,7 +573,7 @@ void CmdToutSelectionnerClick(TQxMenuItem*)
     if (!ToutSelectionnerPermis(l))
         return;
     const CrochetsCommandesEdition& k = KEdition();
-    cm::Appeler(k.Cours.FixerOrigineSelection, false);
+    SelectionDepuisGrilleCours() = false;
     const auto& tout = k.Ressources.ToutSelectionner;
     if (l.EstOnglet("PREV", "CLASSEPREV"))
         cm::Appeler(k.Previsionnel.ToutSelectionnerClassesPrev);
@@ -605,7 +676,7 @@ void CmdNouveauCoursClick(TQxMenuItem*)
     if (TFicheMenus* menus = FicheMenus())
         if (!menus->DebutCommandeDifferee(&CodeNouveauCours, [] { CmdNouveauCoursClick(nullptr); }))
             return;
-    cm::Appeler(KEdition().Cours.CreerCours);
+    OuvrirCreationCours();
 }
 
 void CmdPermuterGroupesClick(TQxMenuItem*)
@@ -622,7 +693,7 @@ void CmdPermuterGroupesClick(TQxMenuItem*)
     else if (reponse == 0 && OuiNonEdition(TraduireCle("FicMenusMenuPermuterGroupesConfirmation1") + FinLigneEdition +
                                     TraduireCle("FicMenusMenuPermuterGroupesConfirmation2")))
         cm::Appeler(c.DupliquerEnPermutantGroupes);
-    cm::Appeler(c.ActualiserListeCours);
+    ActualiserFicheListeCours();
 }
 
 void CmdTransformerCoursClick(TQxMenuItem*)
@@ -652,8 +723,8 @@ void InscrireCommandesEdition()
 
     // Select all.
     cm::Entrer("CmdToutSelectionner", CmdToutSelectionnerClick, DisponibleSi(r.ToutSelectionner));
-    cm::Entrer("cmdToutslectionnerlistecours", ToutSelectionnerListeCours, DisponibleSi(c.ToutSelectionnerListeCours));
-    cm::Entrer("cmdToutSelectionnerCours", ToutSelectionnerCours, DisponibleSi(c.ToutSelectionnerCoursGrille));
+    cm::Entrer("cmdToutslectionnerlistecours", ToutSelectionnerListeCours, DisponibleSi());
+    cm::Entrer("cmdToutSelectionnerCours", ToutSelectionnerCours, DisponibleSi());
     cm::Relayer("CmdSelectionnerRencontres", re.ToutSelectionnerRencontres);
 
     // Resources.
@@ -758,44 +829,47 @@ void InscrireCommandesEdition()
                },
                DisponibleSi());
     for (const char* nom : {"CmdModifierDuree2", "CmdModifierDuree"})
-        cm::Entrer(nom, ModifierDuree, DisponibleSi(c.ModifierDureeCours));
+        cm::Entrer(nom, ModifierDuree, DisponibleSi());
     cm::Entrer("CmdModifierDateCloture", [](TQxMenuItem*) { ModifierClotureConseils(); }, DisponibleSi());
-    cm::Entrer("CmdSuprimerCours", SupprimerCours, DisponibleSi(c.SupprimerCours));
+    cm::Entrer("CmdSuprimerCours", SupprimerCours, DisponibleSi());
 
     // Courses.
-    cm::Entrer("CmdNouveauCours", CmdNouveauCoursClick, DisponibleSi(c.CreerCours));
-    cm::Relayer("CmdDupliquerCours", c.DupliquerCours);
+    cm::Entrer("CmdNouveauCours", CmdNouveauCoursClick, DisponibleSi());
+    cm::Entrer("CmdDupliquerCours", [](TQxMenuItem*) { DupliquerCours(); }, DisponibleSi());
     cm::Entrer("CmdPermuterGroupes", CmdPermuterGroupesClick,
            DisponibleSi(c.VerifierPermutationGroupes, c.DupliquerEnPermutantGroupes));
-    cm::Relayer("CmdFusionnerSelection", c.FusionnerCours);
+    cm::Entrer("CmdFusionnerSelection", [](TQxMenuItem*) { OuvrirFusionCours(); }, DisponibleSi());
     cm::Entrer("CmdTransformerCours", CmdTransformerCoursClick,
                DisponibleSi(c.VerifierTransformation, c.TransformerCours));
-    cm::Relayer("CmdModifierPeriodeSiPossible", c.ModifierPeriodeCours);
-    cm::Relayer("CmdModifierDomainesSiPossible", c.ModifierDomainesCours);
-    cm::Relayer("CmdModifierSite", c.ModifierSiteCours);
-    cm::Relayer("CmdModifierDiscipline", c.ModifierDisciplineCours);
-    cm::Relayer("CmdModifierAlternance", c.ModifierAlternanceCours);
-    cm::Relayer("CmdModifierModalite", c.ModifierModaliteCours);
-    cm::Relayer("CmdModifierPonderation", c.ModifierPonderationCours);
-    cm::Relayer("CmdModifierLibelleCours", c.ModifierLibelleCours);
-    cm::Relayer("CmdModifierStatusExportationSolvane", c.ModifierStatutExportationCours);
+    // The frequency ("Période si possible") and the periods of the calendar ("Périodes si possible").
+    cm::Entrer("CmdModifierPeriodeSiPossible", [](TQxMenuItem*) { ChoisirFrequenceCours(); }, DisponibleSi());
+    cm::Entrer("CmdModifierDomainesSiPossible", [](TQxMenuItem*) { ModifierPeriodesCours(); }, DisponibleSi());
+    cm::Entrer("CmdModifierSite", [](TQxMenuItem*) { ::ModifierSiteCours(); }, DisponibleSi());
+    cm::Entrer("CmdModifierDiscipline", [](TQxMenuItem*) { ::ModifierDisciplineCours(); }, DisponibleSi());
+    cm::Entrer("CmdModifierAlternance", [](TQxMenuItem*) { ::ModifierAlternanceCours(); }, DisponibleSi());
+    cm::Entrer("CmdModifierModalite", [](TQxMenuItem*) { ::ModifierModaliteCours(); }, DisponibleSi());
+    cm::Entrer("CmdModifierPonderation", [](TQxMenuItem*) { ::ModifierPonderationCours(); }, DisponibleSi());
+    cm::Entrer("CmdModifierLibelleCours", [](TQxMenuItem*) { ::ModifierLibelleCours(); }, DisponibleSi());
+    cm::Entrer("CmdModifierStatusExportationSolvane", [](TQxMenuItem*) { ModifierStatutExportSolvane(false); },
+               DisponibleSi());
     for (const char* nom : {"cmdEnleverLesProfsDesCours", "cmdEnleverLesClassesDesCours",
                             "cmdEnleverLesPartiesDesCours",
                             "cmdEnleverlesSallesDesCours"})
         cm::Entrer(nom,
                [](TQxMenuItem* e) {
-                   cm::Appeler(KEdition().Cours.EnleverRessourcesCours, static_cast<uint8_t>(TagEdition(e)));
+                   EnleverRessourcesCoursSelectionnes(static_cast<uint8_t>(TagEdition(e)));
                },
-               DisponibleSi(c.EnleverRessourcesCours));
-    cm::Relayer("CmdNommerRegroupement", c.NommerGroupe);
-    cm::Relayer("CmdModifierNomGroupe", c.RenommerGroupe);
+               DisponibleSi());
+    // The regrouping named or renamed through the group name entry.
+    cm::Entrer("CmdNommerRegroupement", [](TQxMenuItem*) { NommerRegroupement(); }, DisponibleSi());
+    cm::Entrer("CmdModifierNomGroupe", [](TQxMenuItem*) { ::ModifierNomGroupe(); }, DisponibleSi());
     cm::Entrer("CmdPreciserParProfesseur", PreciserCoursComplexes,
                DisponibleSi(c.PreciserCoursComplexes, c.ChangementCoursComplexes));
-    cm::Entrer("CmdPersonnaliserLeCours", PersonnaliserLeCours, DisponibleSi(c.PersonnaliserCours));
+    cm::Entrer("CmdPersonnaliserLeCours", PersonnaliserLeCours, DisponibleSi());
     for (const char* nom : {"CmdDepersonnaliserSelection", "CmdDepersonnaliserExtraction"})
-        cm::Entrer(nom, DepersonnaliserCours, DisponibleSi(c.DepersonnaliserCours, c.ChangementCoursComplexes));
+        cm::Entrer(nom, RetirerModeRepartition, DisponibleSi(c.DepersonnaliserCours, c.ChangementCoursComplexes));
     for (const char* nom : {"cmdRepartirSelection", "cmdRepartirExtraction"})
-        cm::Entrer(nom, RepartirParProfesseur, DisponibleSi(c.RepartirParProfesseur));
+        cm::Entrer(nom, RepartirParProfesseur, DisponibleSi());
     cm::Entrer("CmdGenererGroupeSolvane", GenererGroupeSolvane, DisponibleSi());
 
     // Teachings, in the repartition by teacher window.

@@ -136,29 +136,11 @@ TQuestionChangementCours QuestionChangementCoursPeriodes(const TChangementCoursP
                                                          bool periodeActive, const std::string& libellePeriode,
                                                          bool extraction);
 
-// The course lists and editors.
+// The course operations the Edit menu asks questions around. The transformation's check and window are filled
+// by courses/ui/FicTrans; the others by shell/LiensFenetres, kept as hooks so that the menu's tests can give each
+// answer of the checks (every refusal of a permutation, every mix of closed and fixed courses) and a failed
+// precision without building a base for each.
 struct TCrochetsEditionCours {
-    std::function<void()> CreerCours;
-    std::function<void()> DupliquerCours;
-    std::function<void()> FusionnerCours;
-    std::function<void()> SupprimerCours, ModifierDureeCours, ModifierPeriodeCours;
-    std::function<void()> ModifierDomainesCours;
-    std::function<void()> ModifierSiteCours, ModifierDisciplineCours, ModifierAlternanceCours, ModifierModaliteCours,
-        ModifierPonderationCours, ModifierLibelleCours;
-    std::function<void()> ModifierStatutExportationCours;
-    std::function<void()> NommerGroupe;
-    std::function<void()> RenommerGroupe;
-    std::function<void()> ActualiserListeCours;
-    // Takes the resources of that resource genre (0 teachers, 2 classes, 3 parts, 4 rooms) off the selection.
-    std::function<void(uint8_t genreRessource)> EnleverRessourcesCours;
-    // Filled by courses/ui/ContexteRessourcesCours (EnleverRessourcesCours).
-    // Where the course selection was made: the grid or the lists.
-    std::function<void(bool depuisGrille)> FixerOrigineSelection;
-    // Every course of the course list selected and the list repainted.
-    std::function<void()> ToutSelectionnerListeCours;
-    // Every course of the grid's resource, or of the courses-of-a-resource display, put in the selection (the
-    // grid window's panes first drop their own selection), the course mask shown and the day columns redone.
-    std::function<void()> ToutSelectionnerCoursGrille;
     // The current course checked before a duplication with permuted groups: 0 possible, 1 to 3 not for that
     // course, 4 not on the period, 5 a closed period.
     std::function<int32_t()> VerifierPermutationGroupes;
@@ -169,28 +151,15 @@ struct TCrochetsEditionCours {
     std::function<void(int32_t& selectionnes, int32_t& modifiables)> VerifierTransformation;
     // The transformation window, modal.
     std::function<void()> TransformerCours;
-    // The complex-course commands: precision, personalisation of the current course, removal of the
-    // repartition mode and repartition by teacher, on the selection or on the extracted courses.
+    // The precision and the removal of the repartition mode, on the selection or on the extracted courses.
     std::function<void()> PreciserCoursComplexes;
-    std::function<void()> PersonnaliserCours;
     std::function<void(bool selection)> DepersonnaliserCours;
-    std::function<void(bool selection)> RepartirParProfesseur;
     // The course context filled from the selection (a session by its father) or from the extracted complex
     // courses that are not sessions, and what their change over periods needs.
     std::function<TChangementCoursPeriodes(bool selection)> ChangementCoursComplexes;
-    std::function<void()> RestaurerSelectionCours;
-    // The course list's refresh held while complex courses change.
-    std::function<void()> SuspendreListeCours;
-    std::function<void()> ReprendreListeCours;
 };
-VOK_CROCHETS(TCrochetsEditionCours, CreerCours, DupliquerCours, FusionnerCours, SupprimerCours, ModifierDureeCours,
-             ModifierPeriodeCours, ModifierDomainesCours, ModifierSiteCours, ModifierDisciplineCours,
-             ModifierAlternanceCours, ModifierModaliteCours, ModifierPonderationCours, ModifierLibelleCours,
-             ModifierStatutExportationCours, NommerGroupe, RenommerGroupe, ActualiserListeCours,
-             EnleverRessourcesCours, FixerOrigineSelection, ToutSelectionnerListeCours, ToutSelectionnerCoursGrille,
-             VerifierPermutationGroupes, DupliquerEnPermutantGroupes, VerifierTransformation, TransformerCours,
-             PreciserCoursComplexes, PersonnaliserCours, DepersonnaliserCours, RepartirParProfesseur,
-             ChangementCoursComplexes, RestaurerSelectionCours, SuspendreListeCours, ReprendreListeCours);
+VOK_CROCHETS(TCrochetsEditionCours, VerifierPermutationGroupes, DupliquerEnPermutantGroupes, VerifierTransformation,
+             TransformerCours, PreciserCoursComplexes, DepersonnaliserCours, ChangementCoursComplexes);
 
 // The parent-teacher meetings.
 struct TCrochetsEditionRencontres {
@@ -241,7 +210,6 @@ VOK_CROCHETS(TCrochetsEditionPrevisionnel, ToutSelectionnerClassesPrev, Affecter
 // What the Edit menu's commands reach of the units that own their operations.
 struct CrochetsCommandesEdition {
     TCrochetsEditionRessources Ressources;
-    // Each member waits for the list that fills it.
     TCrochetsEditionCours Cours;
     // Each member waits for the unit that fills it.
     TCrochetsEditionRencontres Rencontres;

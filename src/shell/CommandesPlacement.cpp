@@ -34,6 +34,7 @@
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"
+#include "courses/ui/FicheListeCours.h"
 #include "courses/WinAffCoursDeRessource.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "placement/ui/FicCalcu.h"
@@ -108,7 +109,7 @@ public:
     {
         if (!FCours.empty())
             RemettreDansLExtraction(FCours);
-        cm::Appeler(CrochetsDesCommandesEdition().Cours.ActualiserListeCours);
+        ActualiserFicheListeCours();
     }
     TNonPrecisesHorsExtraction(const TNonPrecisesHorsExtraction&) = delete;
     TNonPrecisesHorsExtraction& operator=(const TNonPrecisesHorsExtraction&) = delete;

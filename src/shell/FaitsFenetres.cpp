@@ -25,6 +25,7 @@
 #include "forecast/tables/WinMEF.h"
 #include "forecast/ui/FicheAffichageServices.h"
 #include "grid/FicheAffGrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "grid/FicheAffPlanning.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/RessourcesPlanning.h"
@@ -245,6 +246,20 @@ bool PublipostageSMSPossible()
 {
     const TCompositionAffichage* c = Composition();
     return c != nullptr && c->PublipostageSMSPossible();
+}
+
+TFicheAffGrilleZoom* GrilleCourante()
+{
+    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
+    return groupes != nullptr ? dynamic_cast<TFicheAffGrilleZoom*>(groupes->FicheAffichageCourante()) : nullptr;
+}
+
+void PourChaqueVolet(const std::function<void(TGrilleZoomAvecLabel&)>& routine)
+{
+    if (TFicheAffGrilleZoom* zoom = FicheAffGrilleZoom())
+        for (int32_t i = 1; i <= IndiceZoom + 1; ++i)
+            if (TGrilleZoomAvecLabel* volet = zoom->Grille(i))
+                routine(*volet);
 }
 
 } // namespace faits_fenetres

@@ -5,8 +5,11 @@
 // false, zero or empty while its window does not exist.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+class TFicheAffGrilleZoom;
+class TGrilleZoomAvecLabel;
 class TObjetAffichage;
 
 namespace faits_fenetres {
@@ -122,5 +125,10 @@ bool AssureAffiche();
 bool GrilleAbsenceClasseAffichee();
 bool PublipostageCourrierPossible();
 bool PublipostageSMSPossible();
+
+// ---- the timetable grid window when it is the current display (null otherwise), and each shown pane of the
+// grid window
+TFicheAffGrilleZoom* GrilleCourante();
+void PourChaqueVolet(const std::function<void(TGrilleZoomAvecLabel&)>& routine);
 
 } // namespace faits_fenetres

@@ -100,6 +100,7 @@
 #include "shell/CommandesEdition.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EtatMenus.h"
+#include "shell/FaitsFenetres.h"
 #include "publication/WinActionPublipostage.h"
 #include "shell/FicMenus.h"
 #include "shell/TableDesCommandes.h"
@@ -121,22 +122,9 @@
 namespace liens_fenetres {
 namespace {
 
-// The timetable grid window when it is the current display.
-TFicheAffGrilleZoom* GrilleCourante()
-{
-    const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
-    return groupes != nullptr ? dynamic_cast<TFicheAffGrilleZoom*>(groupes->FicheAffichageCourante()) : nullptr;
-}
+using faits_fenetres::GrilleCourante;
+using faits_fenetres::PourChaqueVolet;
 
-// Each shown pane of the grid window.
-template <class Routine>
-void PourChaqueVolet(Routine routine)
-{
-    if (TFicheAffGrilleZoom* zoom = FicheAffGrilleZoom())
-        for (int32_t i = 1; i <= IndiceZoom + 1; ++i)
-            if (TGrilleZoomAvecLabel* volet = zoom->Grille(i))
-                routine(*volet);
-}
 
 TSituationAffichagesCours SituationCourante()
 {
@@ -156,38 +144,6 @@ TSituationAffichagesCours SituationCourante()
     s.ListeCoursExiste = InfosGenre(7).Affichage->Liste() != nullptr;
     s.CoursRessourceCourant = ListeCoursDeRessourceActive;
     return s;
-}
-
-// Every course of the grid's resource put in the selection, from the grid window's current pane.
-void SelectionnerCoursDeLaGrille()
-{
-    TFicheAffGrilleZoom* zoom = GrilleCourante();
-    if (zoom == nullptr)
-        return;
-    PourChaqueVolet([](TGrilleZoomAvecLabel& v) { v.Grille()->MasquerSelection(); });
-    TGrilleZoomAvecLabel* volet = zoom->Grille(zoom->GrilleCourante());
-    TCours* h = TableCoursCourante();
-    if (volet == nullptr || volet->Ressource() == 0 || h == nullptr)
-        return;
-    SelectionDepuisGrilleCours() = true;
-    std::vector<uint32_t> cours;
-    {
-        XiPositionGuard garde(h);
-        ParcourirCoursDeRessource(TypeGrilleVersGenre(volet->TypeGrille()), volet->Ressource(),
-                                  StatutCours::Enseignement, SemainesPeriodeActiveCours(), {}, [&]() -> int32_t {
-                                      if (h->Parente != ParenteCours::Fils)
-                                          cours.push_back(XiNumeroCourant(h));
-                                      return 0;
-                                  });
-    }
-    std::sort(cours.begin(), cours.end());
-    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
-    ContexteCours& contexte = ContexteCoursCourant();
-    InitialiserContexteCours(contexte);
-    RestaurerSelectionCours(cours, &contexte);
-    if (const auto& masque = CrochetsDesCommandesCours().AfficherMasqueCours; masque)
-        masque();
-    PourChaqueVolet([](TGrilleZoomAvecLabel& v) { v.Grille()->RecalculerJournees(); });
 }
 
 int32_t ConfirmerAvecDeuxOptions(const std::string& titre, const std::string& texte, const std::string& legende,
@@ -408,23 +364,8 @@ void InscrireLiensFenetres()
         return groupes != nullptr && groupes->EstOngletCourant(std::string(groupe), std::string(onglet));
     };
     TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
-    edition.DupliquerCours = [] { DupliquerCours(); };
-    edition.CreerCours = [] { OuvrirCreationCours(); };
-    edition.FusionnerCours = [] { OuvrirFusionCours(); };
-    edition.EnleverRessourcesCours = EnleverRessourcesCoursSelectionnes;
-    edition.SupprimerCours = SupprimerSelectionCours;
-    // The regrouping named or renamed through the group name entry.
-    edition.NommerGroupe = NommerRegroupement;
-    edition.RenommerGroupe = ModifierNomGroupe;
-    edition.ModifierDureeCours = ChoisirDureeCours;
-    // The frequency ("Période si possible") and the periods of the calendar ("Périodes si possible").
-    edition.ModifierPeriodeCours = ChoisirFrequenceCours;
-    edition.ModifierDomainesCours = ModifierPeriodesCours;
-    edition.ToutSelectionnerCoursGrille = SelectionnerCoursDeLaGrille;
-    edition.PersonnaliserCours = PersonnaliserCoursComplexe;
     edition.PreciserCoursComplexes = PreciserCoursComplexesSelection;
     edition.DepersonnaliserCours = DepersonnaliserCoursComplexes;
-    edition.RepartirParProfesseur = [](bool selection) { RepartirCoursParProfesseur(selection); };
     // The complex-course editor and the course sheet ask the precision checks about the father they show.
     // Lessons made or changed by hand must stay locked: the distribution would make them again otherwise.
     CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles = [] { return !SeancesHorsPrecisions(); };
@@ -512,26 +453,10 @@ void InscrireLiensFenetres()
     };
     commandes.ReinitialiserGrilles = [] { RecalculerToutesLesGrilles(); };
     commandes.RemettreCoursDansGrilles = [](uint32_t cours) { MettreAJourCoursDansLesGrilles(cours, true); };
-    edition.ModifierSiteCours = [] { ModifierSiteCours(); };
-    edition.ModifierDisciplineCours = [] { ModifierDisciplineCours(); };
-    edition.ModifierAlternanceCours = [] { ModifierAlternanceCours(); };
-    edition.ModifierModaliteCours = [] { ModifierModaliteCours(); };
-    edition.ModifierPonderationCours = [] { ModifierPonderationCours(); };
-    edition.ModifierLibelleCours = [] { ModifierLibelleCours(); };
-    // The export status and the print mode of the selected courses, from the main menu.
-    edition.ModifierStatutExportationCours = [] { ModifierStatutExportSolvane(false); };
+    // The print mode of the selected courses, from the main menu.
     CrochetsDesCommandesEchanges().AppliquerModeImpressionCours = [](int32_t mode) {
         ModifierImpressionMonoBloc(true, {}, mode);
     };
-    edition.RestaurerSelectionCours = [selection] {
-        const std::vector<uint32_t> copie = selection();
-        RestaurerSelectionCours(copie, &ContexteCoursCourant());
-    };
-    edition.ToutSelectionnerListeCours = SelectionnerTousLesCoursDeLaListe;
-    edition.FixerOrigineSelection = [](bool depuisGrille) { SelectionDepuisGrilleCours() = depuisGrille; };
-    edition.ActualiserListeCours = ActualiserFicheListeCours;
-    edition.SuspendreListeCours = SuspendreFicheListeCours;
-    edition.ReprendreListeCours = ReprendreFicheListeCours;
     edition.VerifierPermutationGroupes = [] {
         TCours* h = TableCoursCourante();
         return h != nullptr ? PermutationGroupesPossible(XiNumeroCourant(h)) : int32_t(RefusPermutation::PasUnPere);

@@ -1,16 +1,16 @@
 // The Edit menu's commands as the program enters them: each item run from the command table, with the user on a
 // display of the program's workgroups, checking which operation runs with which arguments and what is refreshed
-// after it. The operations still reached through the hooks of CommandesEdition.h (resource lists, course editors,
-// meetings, forecast) are recorded here, and the meetings' entries of the Extract menu; the routines the commands
-// call directly run for real: the working-time limits' window and the standard grid here, the allocation by
+// after it. The operations still reached through the hooks of CommandesEdition.h (resource lists, complex-course
+// checks and precision, group permutation, transformation, meetings, forecast) are recorded here, and the
+// meetings' entries of the Extract menu; the routines the commands call directly run for real: the working-time
+// limits' window, the standard grid and the course list's items here, the allocation by
 // teacher in RepartitionParProfesseurAffichageTest, the councils' in councils/ui, the Extract menu's own in
 // CommandesExtractionTest. The
 // items that lead to another display run in the example school under the started program.
 
 #include "controls/menus/QxPopupMenu.h"
 #include "controls/gfx/ObjetsAffichage.h"
-#include "courses/DureeFrequenceCours.h"
-#include "courses/PeriodesCours.h"
+#include "courses/ui/FicCreat.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -22,6 +22,9 @@
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/DomaineAffichage.h"
+#include "model/courses/WinRubri.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/ParcoursRessources.h"
 #include "model/records/Calendriers.h"
 #include "model/records/Domaines.h"
 #include "model/records/Familles.h"
@@ -142,37 +145,11 @@ protected:
         R(e.Ressources, SupprimerNomGroupe);
         R(e.Ressources, SupprimerSelection);
         R(e.Ressources, Trier);
-        R(e.Cours, CreerCours);
-        R(e.Cours, DupliquerCours);
-        R(e.Cours, FusionnerCours);
-        R(e.Cours, SupprimerCours);
-        R(e.Cours, ModifierDureeCours);
-        R(e.Cours, ModifierPeriodeCours);
-        R(e.Cours, ModifierDomainesCours);
-        R(e.Cours, ModifierSiteCours);
-        R(e.Cours, ModifierDisciplineCours);
-        R(e.Cours, ModifierAlternanceCours);
-        R(e.Cours, ModifierModaliteCours);
-        R(e.Cours, ModifierPonderationCours);
-        R(e.Cours, ModifierLibelleCours);
-        R(e.Cours, ModifierStatutExportationCours);
-        R(e.Cours, NommerGroupe);
-        R(e.Cours, RenommerGroupe);
-        R(e.Cours, ActualiserListeCours);
-        R(e.Cours, EnleverRessourcesCours);
-        R(e.Cours, FixerOrigineSelection);
-        R(e.Cours, ToutSelectionnerListeCours);
-        R(e.Cours, ToutSelectionnerCoursGrille);
         R(e.Cours, DupliquerEnPermutantGroupes);
         R(e.Cours, TransformerCours);
         R(e.Cours, PreciserCoursComplexes);
-        R(e.Cours, PersonnaliserCours);
         R(e.Cours, DepersonnaliserCours);
-        R(e.Cours, RepartirParProfesseur);
         // The course selection's services, of the course lists not built yet.
-        R(e.Cours, RestaurerSelectionCours);
-        R(e.Cours, SuspendreListeCours);
-        R(e.Cours, ReprendreListeCours);
         e.Cours.ChangementCoursComplexes = [this](bool selection) {
             Appels.push_back("ChangementCoursComplexes(" + Arg(selection) + ")");
             return Changement;
@@ -285,37 +262,35 @@ TEST_F(CommandesEditionTest, SelectAllActsOnlyWhereAllowedAndPicksTheRowsOfTheDi
         V Attendu;
     };
     const Cas cas[] = {
-        {"VOK.PROF.LISTE", GroupeTravail::VOK, 2, {"FixerOrigineSelection(faux)", "ToutSelectionner(2)"}},
-        {"ABS.CLA.LISTE", GroupeTravail::ABS, 3, {"FixerOrigineSelection(faux)", "ToutSelectionner(3)"}},
-        {"VOK.ELEVE.LISTE", GroupeTravail::VOK, 4, {"FixerOrigineSelection(faux)", "ToutSelectionner(4)"}},
-        {"VOK.MAT.POIDS", GroupeTravail::VOK, 1, {"FixerOrigineSelection(faux)", "ToutSelectionnerPoidsMatieres()"}},
-        {"VOK.MAT.LISTE", GroupeTravail::VOK, 1, {"FixerOrigineSelection(faux)", "ToutSelectionner(1)"}},
-        {"PREV.MEF.LISTE", GroupeTravail::PREV, 8, {"FixerOrigineSelection(faux)", "ToutSelectionnerMEF()"}},
+        {"VOK.PROF.LISTE", GroupeTravail::VOK, 2, {"ToutSelectionner(2)"}},
+        {"ABS.CLA.LISTE", GroupeTravail::ABS, 3, {"ToutSelectionner(3)"}},
+        {"VOK.ELEVE.LISTE", GroupeTravail::VOK, 4, {"ToutSelectionner(4)"}},
+        {"VOK.MAT.POIDS", GroupeTravail::VOK, 1, {"ToutSelectionnerPoidsMatieres()"}},
+        {"VOK.MAT.LISTE", GroupeTravail::VOK, 1, {"ToutSelectionner(1)"}},
+        {"PREV.MEF.LISTE", GroupeTravail::PREV, 8, {"ToutSelectionnerMEF()"}},
         {"PREV.CLASSEPREV.LISTE", GroupeTravail::PREV, 15,
-         {"FixerOrigineSelection(faux)", "ToutSelectionnerClassesPrev()"}},
-        {"RENC.PROF.LISTE", GroupeTravail::RENC, 2, {"FixerOrigineSelection(faux)", "ToutSelectionner(2)"}},
-        {"RENC.PARELE.LISTE", GroupeTravail::RENC, 17, {"FixerOrigineSelection(faux)", "ToutSelectionner(4)"}},
-        {"CONS.PART.LISTE", GroupeTravail::CONS, 16, {"FixerOrigineSelection(faux)"}},
+         {"ToutSelectionnerClassesPrev()"}},
+        {"RENC.PROF.LISTE", GroupeTravail::RENC, 2, {"ToutSelectionner(2)"}},
+        {"RENC.PARELE.LISTE", GroupeTravail::RENC, 17, {"ToutSelectionner(4)"}},
+        {"CONS.PART.LISTE", GroupeTravail::CONS, 16, {}},
         // Not allowed: those two council displays, and the other workgroups' genres.
         {"CONS.CONS.CNASS", GroupeTravail::CONS, 10, {}},
         {"CONS.PART.INDISPO", GroupeTravail::CONS, 16, {}},
         {"RENC.RENC.LISTE", GroupeTravail::RENC, 12, {}},
         {"SERV.SERV.LISTE", GroupeTravail::SERV, 9, {}},
         // Allowed without a genre: nothing to select, the origin is reset all the same.
-        {"VOK.COURS.LISTE", GroupeTravail::VOK, 0, {"FixerOrigineSelection(faux)"}},
+        {"VOK.COURS.LISTE", GroupeTravail::VOK, 0, {}},
     };
     for (const Cas& c : cas) {
         Placer(c.Chemin, c.Groupe, c.Genre);
         EXPECT_EQ(Executer("CmdToutSelectionner"), c.Attendu) << c.Chemin;
     }
-    Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
-    EXPECT_EQ(Executer("cmdToutslectionnerlistecours"), V{"ToutSelectionnerListeCours()"});
+    // The course list's select-all runs for real in CommandesEditionExemple.
     Placer("VOK.MAT.LISTE", GroupeTravail::VOK, 1);
-    EXPECT_EQ(Executer("cmdToutslectionnerlistecours"), V{}) << "hors de l'onglet des cours";
     EXPECT_EQ(Executer("CmdSelectionnerRencontres"), V{"ToutSelectionnerRencontres()"});
     // The grid's variant refreshes the list of the genre, keeping its position by the item's tag.
     ListeDuGenre(1);
-    EXPECT_EQ(Executer("cmdToutSelectionnerCours"), V{"ToutSelectionnerCoursGrille()"});
+    EXPECT_EQ(Executer("cmdToutSelectionnerCours"), V{});
     EXPECT_EQ(Liste->Actualisations, std::vector<bool>{false});
     // The forecast's own select-all, without item.
     Placer("PREV.MEF.LISTE", GroupeTravail::PREV, 8);
@@ -401,34 +376,11 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
          {"SupprimerSessionRencontre()"}},
         {"CmdSupprimerSelectionPourRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"SupprimerRencontres()"}},
         {"CmdSupprimerSelectionPourRencontre", "VOK.PROF.LISTE", VOK, 2, {}},
-        {"CmdModifierDuree", "VOK.COURS.LISTE", VOK, 7, {"ModifierDureeCours()"}},
-        {"CmdSuprimerCours", "VOK.COURS.LISTE", VOK, 7, {"SupprimerCours()"}},
         // Courses.
-        {"CmdDupliquerCours", "VOK.COURS.LISTE", VOK, 7, {"DupliquerCours()"}},
-        {"CmdFusionnerSelection", "VOK.COURS.LISTE", VOK, 7, {"FusionnerCours()"}},
-        {"CmdModifierPeriodeSiPossible", "VOK.COURS.LISTE", VOK, 7, {"ModifierPeriodeCours()"}},
-        {"CmdModifierDomainesSiPossible", "VOK.COURS.LISTE", VOK, 7, {"ModifierDomainesCours()"}},
-        {"CmdModifierSite", "VOK.COURS.LISTE", VOK, 7, {"ModifierSiteCours()"}},
-        {"CmdModifierDiscipline", "VOK.COURS.LISTE", VOK, 7, {"ModifierDisciplineCours()"}},
-        {"CmdModifierAlternance", "VOK.COURS.LISTE", VOK, 7, {"ModifierAlternanceCours()"}},
-        {"CmdModifierModalite", "VOK.COURS.LISTE", VOK, 7, {"ModifierModaliteCours()"}},
-        {"CmdModifierPonderation", "VOK.COURS.LISTE", VOK, 7, {"ModifierPonderationCours()"}},
-        {"CmdModifierLibelleCours", "VOK.COURS.LISTE", VOK, 7, {"ModifierLibelleCours()"}},
-        {"CmdModifierStatusExportationSolvane", "VOK.COURS.LISTE", VOK, 7, {"ModifierStatutExportationCours()"}},
-        {"cmdEnleverLesProfsDesCours", "VOK.COURS.LISTE", VOK, 7, {"EnleverRessourcesCours(0)"}},
-        {"cmdEnleverLesClassesDesCours", "VOK.COURS.LISTE", VOK, 7, {"EnleverRessourcesCours(2)"}},
-        {"cmdEnleverLesPartiesDesCours", "VOK.COURS.LISTE", VOK, 7, {"EnleverRessourcesCours(3)"}},
-        {"cmdEnleverlesSallesDesCours", "VOK.COURS.LISTE", VOK, 7, {"EnleverRessourcesCours(4)"}},
-        {"CmdNommerRegroupement", "VOK.COURS.LISTE", VOK, 7, {"NommerGroupe()"}},
-        {"CmdModifierNomGroupe", "VOK.COURS.LISTE", VOK, 7, {"RenommerGroupe()"}},
         // No course can change (the complex-course flows have their own tests).
-        {"CmdPreciserParProfesseur", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(vrai)", "RestaurerSelectionCours()"}},
-        {"CmdPersonnaliserLeCours", "VOK.COURS.LISTE", VOK, 7, {"PersonnaliserCours()"}},
-        {"CmdDepersonnaliserSelection", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(vrai)", "RestaurerSelectionCours()"}},
+        {"CmdPreciserParProfesseur", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(vrai)"}},
+        {"CmdDepersonnaliserSelection", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(vrai)"}},
         {"CmdDepersonnaliserExtraction", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(faux)"}},
-        {"cmdRepartirSelection", "VOK.COURS.LISTE", VOK, 7, {"RepartirParProfesseur(vrai)"}},
-        {"cmdRepartirExtraction", "VOK.COURS.LISTE", VOK, 7, {"RepartirParProfesseur(faux)"}},
-        {"CmdGenererGroupeSolvane", "VOK.COURS.LISTE", VOK, 7, {"ActualiserListeCours()"}},
         // Teachings and alignments.
         {"CmdAlignerService", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9, {"AlignerServices()"}},
         {"CmdAlignementAffecterProfesseur", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9,
@@ -615,7 +567,7 @@ TEST_F(CommandesEditionTest, PermutingGroupsChecksTheCourseAndAsksBeforeDuplicat
     for (const auto& [reponse, cle] : refus) {
         Permutation = reponse;
         messages.Effacer();
-        EXPECT_EQ(Executer("CmdPermuterGroupes"), V{"ActualiserListeCours()"});
+        EXPECT_EQ(Executer("CmdPermuterGroupes"), V{});
         ASSERT_EQ(messages.Nombre(), 1u);
         EXPECT_EQ(messages.Recus[0].Texte, TraduireCle(cle));
         EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("FicMenusMenuPermuterGroupesTraitementImpossible"));
@@ -623,8 +575,8 @@ TEST_F(CommandesEditionTest, PermutingGroupsChecksTheCourseAndAsksBeforeDuplicat
     Permutation = 0;
     messages.Effacer();
     messages.Repondre({ResultatMessage::Non, ResultatMessage::Oui});
-    EXPECT_EQ(Executer("CmdPermuterGroupes"), V{"ActualiserListeCours()"});
-    EXPECT_EQ(Executer("CmdPermuterGroupes"), (V{"DupliquerEnPermutantGroupes()", "ActualiserListeCours()"}));
+    EXPECT_EQ(Executer("CmdPermuterGroupes"), V{});
+    EXPECT_EQ(Executer("CmdPermuterGroupes"), V{"DupliquerEnPermutantGroupes()"});
     ASSERT_EQ(messages.Nombre(), 2u);
     EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
     EXPECT_TRUE(messages.Contient(TraduireCle("FicMenusMenuPermuterGroupesConfirmation2")));
@@ -646,20 +598,6 @@ TEST_F(CommandesEditionTest, TransformingTellsWhichCoursesCannotChangeThenWorksO
     Modifiables = 5;
     EXPECT_EQ(Executer("CmdTransformerCours"), V{"TransformerCours()"});
     EXPECT_EQ(messages.Nombre(), 0u);
-}
-
-// The course menu's two period items, as the program wires them: « Période si possible » runs the frequency
-// chooser, « Périodes si possible » the command over the calendar's periods.
-TEST(ItemsPeriodesCours, EachPeriodItemRunsItsOwnCourseCommand)
-{
-    using Routine = void (*)();
-    const TCrochetsEditionCours& c = CrochetsDesCommandesEdition().Cours;
-    const Routine* frequence = c.ModifierPeriodeCours.target<Routine>();
-    const Routine* periodes = c.ModifierDomainesCours.target<Routine>();
-    ASSERT_NE(frequence, nullptr);
-    ASSERT_NE(periodes, nullptr);
-    EXPECT_EQ(*frequence, &ChoisirFrequenceCours);
-    EXPECT_EQ(*periodes, &ModifierPeriodesCours);
 }
 
 // The question before changing courses over periods, as a table: (courses, active period, outside it, closed
@@ -712,17 +650,16 @@ TEST_F(CommandesEditionTest, PrecisingComplexCoursesAsksThenHoldsTheCourseListWh
     TInstallationCrochet<TypeDomaineHebdomadaire> semaines{SemainesCourantes(), TypeDomaineHebdomadaire::DeA(1, 52)};
     ASSERT_EQ(cadre::SemainesSelectionnees(), TypeDomaineHebdomadaire::DeA(1, 52));
     Changement = {2, 0, false, {}, false};
-    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), (V{"ChangementCoursComplexes(vrai)", "RestaurerSelectionCours()"}));
+    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), (V{"ChangementCoursComplexes(vrai)"}));
     EXPECT_EQ(messages.Textes(), V{TraduireCle("FicMenusCesCoursNonPrecisables")});
 
     messages.Effacer();
     Changement = {2, 2, false, {}, false};
-    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), (V{"ChangementCoursComplexes(vrai)", "RestaurerSelectionCours()"}));
+    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), (V{"ChangementCoursComplexes(vrai)"}));
     EXPECT_EQ(messages.Textes(), V{TraduireCle("WinAffCoursConfirmezModificationTouteLaSelection")});
 
     messages.ReponseParDefaut = ResultatMessage::Oui;
-    const V precision{"ChangementCoursComplexes(vrai)", "SuspendreListeCours()", "PreciserCoursComplexes()",
-                      "ReprendreListeCours()", "ActualiserListeCours()"};
+    const V precision{"ChangementCoursComplexes(vrai)", "PreciserCoursComplexes()"};
     EXPECT_EQ(Executer("CmdPreciserParProfesseur"), precision);
     // One course inside the year: no question.
     messages.Effacer();
@@ -730,7 +667,7 @@ TEST_F(CommandesEditionTest, PrecisingComplexCoursesAsksThenHoldsTheCourseListWh
     EXPECT_EQ(Executer("CmdPreciserParProfesseur"), precision);
     EXPECT_EQ(messages.Nombre(), 0u);
 
-    // The precision fails: the list's refresh is resumed all the same.
+    // The precision fails (the hook stays for this injection): the failure reaches the caller.
     CrochetsDesCommandesEdition().Cours.PreciserCoursComplexes = [this] {
         Appels.push_back("PreciserCoursComplexes()");
         throw std::runtime_error("échec");
@@ -748,8 +685,7 @@ TEST_F(CommandesEditionTest, RemovingTheRepartitionModeAlwaysAsksAndRestoresTheS
     TInstallationCrochet<TypeDomaineHebdomadaire> semaines{SemainesCourantes(), TypeDomaineHebdomadaire::DeA(1, 52)};
     Changement = {1, 1, false, {}, false};
     EXPECT_EQ(Executer("CmdDepersonnaliserSelection"),
-              (V{"ChangementCoursComplexes(vrai)", "SuspendreListeCours()", "DepersonnaliserCours(vrai)",
-                 "ReprendreListeCours()", "ActualiserListeCours()", "RestaurerSelectionCours()"}));
+              (V{"ChangementCoursComplexes(vrai)", "DepersonnaliserCours(vrai)"}));
     const std::string avertissement =
         TraduireCle("FicMenusLaSuppressionDuModeDeRepartitionSupprimeToutesLesPersonnalisations") + "\n";
     EXPECT_EQ(messages.Textes(), V{avertissement + TraduireCle("FicMenusConfirmezCetteSuppression")});
@@ -930,8 +866,7 @@ protected:
 TEST_F(CommandesDiffereesTest, DefiningAnExtractionAndANewCourseWaitForTheOpenEntryAndRunOnce)
 {
     Placer("VOK.COURS.LISTE", GroupeTravail::VOK, 7);
-    for (const auto& [element, attendu] : {std::pair{"CmdDefinirExtraction", "DefinirExtractionCours()"},
-                                           std::pair{"CmdNouveauCours", "CreerCours()"}}) {
+    for (const auto& [element, attendu] : {std::pair{"CmdDefinirExtraction", "DefinirExtractionCours()"}}) {
         Appels.clear();
         GEntreeEditionOuverte = true;
         Lancer(element);
@@ -994,6 +929,45 @@ TEST_F(CommandesEditionExemple, TheStandardGridIsTheClassesFromTheirTabAndTheTea
                   1)
             << chemin;
         EXPECT_EQ(vu, int32_t(genre)) << chemin;
+    }
+}
+
+// The course list's select-all selects every row of the list; taking the rooms off the selection leaves its
+// courses without room, the question answered yes.
+TEST_F(CommandesEditionExemple, SelectingEveryCourseThenTakingTheirRoomsOff)
+{
+    ASSERT_EQ(Afficher("VOK.COURS.LISTE"), "VOK.COURS.LISTE");
+    vok::test::LancerElementDeMenu("cmdToutslectionnerlistecours");
+    vok::test::TraiterEvenementsAffichages();
+    const TListeCardinaux& selection = ContexteCoursCourant().Cours;
+    ASSERT_GT(selection.Nombre, 1u);
+    const std::vector<uint32_t> cours(selection.Elements, selection.Elements + selection.Nombre);
+    const auto salles = [&] {
+        uint32_t n = 0;
+        for (uint32_t c : cours)
+            n += NombreRessourcesDeGenreDuCours(c, GenreRessource::Salle, TypeDomaineHebdomadaire::DeA(1, 52));
+        return n;
+    };
+    ASSERT_GT(salles(), 0u);
+    messages.ReponseParDefaut = ResultatMessage::Oui;
+    vok::test::LancerElementDeMenu("cmdEnleverlesSallesDesCours");
+    vok::test::TraiterEvenementsAffichages();
+    EXPECT_EQ(salles(), 0u) << ::testing::PrintToString(messages.Textes());
+}
+
+// A new course and the merge of the selection open the creation window, modal.
+TEST_F(CommandesEditionExemple, NewCourseAndMergeOpenTheCreationWindow)
+{
+    ASSERT_EQ(Afficher("VOK.COURS.LISTE"), "VOK.COURS.LISTE");
+    vok::test::LancerElementDeMenu("cmdToutslectionnerlistecours");
+    for (const char* element : {"CmdNouveauCours", "CmdFusionnerSelection"}) {
+        bool vue = false;
+        vok::test::RepondreAuxModales([element] { vok::test::LancerElementDeMenu(element); },
+                                      [&](QWidget& modale) {
+                                          vue = vue || dynamic_cast<TFicheCreation*>(&modale) != nullptr;
+                                          modale.close();
+                                      });
+        EXPECT_TRUE(vue) << element << " " << ::testing::PrintToString(messages.Textes());
     }
 }
 

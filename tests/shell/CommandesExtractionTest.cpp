@@ -156,7 +156,8 @@ TEST_F(CommandesExtraction, CoursesOfTheSelectionComeFromTheResourcesShown)
     N reste;
     std::set_difference(tous.begin(), tous.end(), cours0.begin(), cours0.end(), std::back_inserter(reste));
     EXPECT_EQ(CoursExtraits(), reste);
-    // The command ends on the course list: back to the teachers' to add them again.
+    // The course list was shown: back on the teachers, the same teacher's courses added back.
+    EXPECT_EQ(ApplicationVok().CheminAffichageCourant(), "VOK.COURS.LISTE");
     genre = Aller("VOK.PROF.LISTE");
     Selectionner(genre, {profs[0]});
     Lancer("CmdAjouterCoursDeSelection");

@@ -94,8 +94,6 @@ protected:
 
     TInstallationCrochet<CrochetsCommandesPlacement> placement{CrochetsDesCommandesPlacement(),
                                                                CrochetsDesCommandesPlacement()};
-    TInstallationCrochet<std::function<void()>> listeCours{CrochetsDesCommandesEdition().Cours.ActualiserListeCours,
-                                                           [this] { Appels.push_back("ActualiserListeCours()"); }};
     TInstallationCrochet<std::function<void()>> cacherFiche{CrochetsDesCommandesEchanges().CacherFicheCours,
                                                             [this] { Appels.push_back("CacherFicheCours()"); }};
     // The placement windows hide it through the grid window's hook as they show.
@@ -350,7 +348,7 @@ TEST_F(CommandesPlacementTest, AutomaticPlacementTakesTheUnprecisedCoursesOutFor
     const uint32_t premier = XiNumeroCourant(TableCours());
     PendantCalcul = [&] { ASSERT_TRUE(XiDernier(TableCours(), 1)); };
     // The dialog hides the course sheet as it opens.
-    EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), (V{"MasquerFicheCours()", "FicheCalcul(modale)", "ActualiserListeCours()"}));
+    EXPECT_EQ(ExecuterCalcul("Lanceruncalcul1"), (V{"MasquerFicheCours()", "FicheCalcul(modale)"}));
     EXPECT_EQ(FicheCalcul(), nullptr) << "le dialogue fermé est libéré";
     EXPECT_EQ(XiNumeroCourant(TableCours()), premier);
     EXPECT_FALSE(XiDepiler(TableCours())) << "la position de la table des cours reste empilée";
@@ -368,7 +366,7 @@ TEST_F(CommandesPlacementTest, AutomaticPlacementTakesTheUnprecisedCoursesOutFor
     };
     const Cas cas[] = {
         {ResultatMessage::Oui, {}},
-        {ResultatMessage::Non, {"MasquerFicheCours()", "FicheCalcul(modale)", "ActualiserListeCours()"}},
+        {ResultatMessage::Non, {"MasquerFicheCours()", "FicheCalcul(modale)"}},
         {ResultatMessage::Annuler, {}},
         {ResultatMessage::Aucun, {}},
     };
@@ -409,7 +407,7 @@ TEST_F(CommandesPlacementTest, AutomaticPlacementTakesTheUnprecisedCoursesOutFor
     TQxMenuItem element(QStringLiteral("Lanceruncalcul1"));
     element.Tag = d->Tag;
     EXPECT_THROW(CmdLancerCalculClick(&element), std::runtime_error);
-    EXPECT_EQ(Appels, (V{"FicheCalcul(modale)", "ActualiserListeCours()"}));
+    EXPECT_EQ(Appels, (V{"FicheCalcul(modale)"}));
     EXPECT_EQ(XiNumeroCourant(TableCours()), avant);
     EXPECT_FALSE(XiDepiler(TableCours()));
     EXPECT_TRUE(horsExtraction);
@@ -431,7 +429,7 @@ TEST_F(CommandesPlacementTest, MultiCalculationWantsASavedBaseThenTheSameQuestio
     EXPECT_EQ(FicheMultiCalcul(), nullptr);
     messages.Repondre({ResultatMessage::Non});
     // The window shows without waiting: the course is back in the extraction at once.
-    EXPECT_EQ(Executer("CmdLancermultcalcul"), (V{"MasquerFicheCours()", "ActualiserListeCours()"}));
+    EXPECT_EQ(Executer("CmdLancermultcalcul"), (V{"MasquerFicheCours()"}));
     ASSERT_NE(FicheMultiCalcul(), nullptr);
     EXPECT_TRUE(FicheMultiCalcul()->isVisible());
     EXPECT_TRUE(Extrait(nonPrecise));
