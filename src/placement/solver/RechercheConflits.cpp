@@ -1859,41 +1859,28 @@ uint32_t TRechercheConflits::Chercher()
                 break;
             }
         }
-        if (FOptions->PasEntreChaines != 0 &&
-            (FPas == debut || (sansProgres > 0 && sansProgres % FOptions->PasEntreChaines == 0))) {
-            ChercherChaines();
+        // The larger moves, each every so many steps without progress: true once nothing waits any more.
+        const auto tenter = [&](uint64_t pasEntre, bool permis, void (TRechercheConflits::*chercher)()) {
+            if (pasEntre == 0 || !permis || !(FPas == debut || (sansProgres > 0 && sansProgres % pasEntre == 0)))
+                return false;
+            (this->*chercher)();
             if (FAttente.size() < meilleur) {
                 meilleur = FAttente.size();
                 GarderMeilleur();
                 progres();
             }
-            if (FAttente.empty())
-                break;
-        }
-        if (FOptions->PasEntreRotations != 0 && FOptions->PlacesRotation >= 2 &&
-            (FSemainePleine || FOptions->RotationsHorsSemainePleine) && FAttente.size() <= FOptions->AttenteRotations &&
-            (FPas == debut || (sansProgres > 0 && sansProgres % FOptions->PasEntreRotations == 0))) {
-            ChercherRotations();
-            if (FAttente.size() < meilleur) {
-                meilleur = FAttente.size();
-                GarderMeilleur();
-                progres();
-            }
-            if (FAttente.empty())
-                break;
-        }
-        if (FOptions->PasEntreEchanges != 0 && FOptions->ProfondeurEchanges != 0 &&
-            (FSemainePleine || FOptions->RotationsHorsSemainePleine) && FAttente.size() <= FOptions->AttenteRotations &&
-            (FPas == debut || (sansProgres > 0 && sansProgres % FOptions->PasEntreEchanges == 0))) {
-            ChercherEchanges();
-            if (FAttente.size() < meilleur) {
-                meilleur = FAttente.size();
-                GarderMeilleur();
-                progres();
-            }
-            if (FAttente.empty())
-                break;
-        }
+            return FAttente.empty();
+        };
+        // Read when each move comes: the one before may have placed courses.
+        const auto rotationsPermises = [&] {
+            return (FSemainePleine || FOptions->RotationsHorsSemainePleine) && FAttente.size() <= FOptions->AttenteRotations;
+        };
+        if (tenter(FOptions->PasEntreChaines, true, &TRechercheConflits::ChercherChaines) ||
+            tenter(FOptions->PasEntreRotations, FOptions->PlacesRotation >= 2 && rotationsPermises(),
+                   &TRechercheConflits::ChercherRotations) ||
+            tenter(FOptions->PasEntreEchanges, FOptions->ProfondeurEchanges != 0 && rotationsPermises(),
+                   &TRechercheConflits::ChercherEchanges))
+            break;
         ++FPas;
         FinirTabous();
         if (FTour > 0 && (FPas - debut) % PasAmortissement == 0)
