@@ -60,6 +60,22 @@ namespace {
 
 using ecoles::TEcoleGeneree;
 
+// The constraint set and the per-place values of a school, as a calculation builds them, freed at the end.
+struct JeuxDeLEcole {
+    explicit JeuxDeLEcole(const TEcoleGeneree& ecole)
+    {
+        ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
+        ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
+    }
+    ~JeuxDeLEcole()
+    {
+        ContextePlacement().Valeurs.reset();
+        ContextePlacement().JeuNormal.reset();
+    }
+    JeuxDeLEcole(const JeuxDeLEcole&) = delete;
+    JeuxDeLEcole& operator=(const JeuxDeLEcole&) = delete;
+};
+
 class EcolesGenerees : public vok::test::TablesDeTest {
 protected:
     static constexpr int32_t Slot = 37;
@@ -505,15 +521,7 @@ TEST_F(EcolesGenerees, TheHiddenTimetablePutsBackTheWeekKindOfEachFortnightCours
 TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
 {
     const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::College(), 2026);
-    struct Jeux {
-        ~Jeux()
-        {
-            ContextePlacement().Valeurs.reset();
-            ContextePlacement().JeuNormal.reset();
-        }
-    } jeux;
-    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
-    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
+    const JeuxDeLEcole jeux(ecole);
     ecoles::RetirerTousLesCours(ecole);
     const TBilanPlacement bilan = LancerPlacementAutomatique(ContextePlacement());
     EXPECT_GT(bilan.Extraits, 400u);
@@ -538,15 +546,7 @@ TEST_F(EcolesGenerees, TheAutomaticRunPlacesTheWholeCollegeAndEnds)
 void CompleterEcoleComplete(TOptionsConflits options, TBilanConflits* rendu = nullptr)
 {
     const TEcoleGeneree ecole = ecoles::GenererEcole(ecoles::EcoleComplete(8), 2026);
-    struct Jeux {
-        ~Jeux()
-        {
-            ContextePlacement().Valeurs.reset();
-            ContextePlacement().JeuNormal.reset();
-        }
-    } jeux;
-    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
-    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
+    const JeuxDeLEcole jeux(ecole);
     ecoles::RetirerTousLesCours(ecole);
     LancerPlacementAutomatique(ContextePlacement());
     std::vector<uint32_t> aPlacer;
@@ -656,15 +656,7 @@ TEST_F(EcolesGenerees, TheCompleteSchoolStartedFromACycleIsPlacedWhole)
     EXPECT_EQ(std::set<uint32_t>(placesClasses.begin(), placesClasses.end()).size(), 3u);
     EXPECT_EQ(placesClasses, placesSalles);
 
-    struct Jeux {
-        ~Jeux()
-        {
-            ContextePlacement().Valeurs.reset();
-            ContextePlacement().JeuNormal.reset();
-        }
-    } jeux;
-    ConstruireJeuDeContraintesCours(ContextePlacement().JeuNormal, ecole.Dimensions, false, ContextePlacement());
-    ContextePlacement().Valeurs = std::make_unique<TValeursPlaces>(ecole.Dimensions, ContextePlacement().ReserveVI);
+    const JeuxDeLEcole jeux(ecole);
 
     // The light search alone, its steps giving up at once, no chain nor rotation made: the exchanges of two starts
     // place the three, none without them.
