@@ -177,6 +177,12 @@ TPeriode* HandlePeriodes()
     return cadre::Article<TPeriode>(TablePeriode);
 }
 
+TPeriode* PeriodeLue(uint32_t numero)
+{
+    TPeriode* p = HandlePeriodes();
+    return p != nullptr && XiLireArticle(p, numero) ? p : nullptr;
+}
+
 // ---- File records ------------------------------------------------------------------------------
 
 void EcrirePeriodeFichier(const TPeriode& p, std::span<uint8_t, TailleEnregistrementPeriode> o)

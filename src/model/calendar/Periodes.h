@@ -51,6 +51,8 @@ constexpr int32_t CouleurAnneeComplete = 0x0066CC;
 void InscrireTablePeriodes();
 void DesinscrireTablePeriodes();
 TPeriode* HandlePeriodes(); // nil when the current base has no period table
+// The period of record n read into the table's work record; nil when there is none.
+TPeriode* PeriodeLue(uint32_t numero);
 
 // File records.
 void EcrirePeriodeFichier(const TPeriode& periode, std::span<uint8_t, TailleEnregistrementPeriode> octets);

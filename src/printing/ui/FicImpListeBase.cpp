@@ -5,6 +5,7 @@
 #include "controls/panels/QxbsSkinTabs.h"
 #include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
+#include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/files/Proprietes.h"
@@ -195,6 +196,18 @@ void TFicheImpListe::Disposer()
 void TFicheImpListe::CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout)
 {
     selection = extraction = tout = 0;
+}
+
+void TFicheImpListe::SansDonneeSiTableVide(const cadre::Table& table, uint32_t reserves, const char* cle)
+{
+    if (NombreHorsReserves(table, reserves) == 0)
+        Texte = TraduireCle(cle);
+}
+
+int32_t TFicheImpListe::NombreHorsReserves(const cadre::Table& table, uint32_t reserves)
+{
+    const uint32_t n = cadre::Handle(table) != nullptr ? cadre::Nombre(table) : 0;
+    return n > reserves ? int32_t(n - reserves) : 0;
 }
 
 uint8_t TFicheImpListe::GroupeTravailTitres() const

@@ -17,6 +17,9 @@
 #include <vector>
 
 class TGestionnaireColonnes;
+namespace cadre {
+struct Table;
+}
 class TOptionsEmail;
 class TProprietes;
 class TQxSkinPanel;
@@ -155,6 +158,11 @@ public:
 protected:
     // The counts of the three resource choices: selection, extraction, all.
     virtual void CompterRessources(int32_t& selection, int32_t& extraction, int32_t& tout);
+    // The text of key `cle` in place of the print while the table holds no more than its `reserves` built-in
+    // records (the placeholder, the teacher not designated).
+    void SansDonneeSiTableVide(const cadre::Table& table, uint32_t reserves, const char* cle);
+    // The records of the table but its `reserves` built-in ones: what a print of all takes.
+    static int32_t NombreHorsReserves(const cadre::Table& table, uint32_t reserves);
     // Before the column manager starts: the form's column rules; a form of its own columns starts its manager.
     virtual void ReglerColonnes() {}
     // Once the options are loaded when first shown (and at each change of mode, from the mode's set): the

@@ -155,9 +155,7 @@ namespace fircl = fic_imp_ressource_classe_liste;
 TFicheImpRessourceClasseListe::TFicheImpRessourceClasseListe(QWidget* owner)
     : TFicheImpListeLignes(fircl::Parametres(), owner)
 {
-    void* c = cadre::Handle(TableClasse);
-    if (c == nullptr || XiNombreArticles(c) <= 1)
-        Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
+    SansDonneeSiTableVide(TableClasse, 1, "WinImpressionAucuneDonneeAImprimer");
     Imprimante()->SetA_Titre(TraduireCle("FicImpRessourceClasseListeListeDesClasses"));
 }
 

@@ -111,11 +111,6 @@ std::string Debut(const std::string& texte, size_t n)
     return q.size() <= qsizetype(n) ? texte : q.left(qsizetype(n)).toStdString();
 }
 
-TPeriode* Periode(uint32_t numero)
-{
-    TPeriode* p = HandlePeriodes();
-    return p != nullptr && XiLireArticle(p, numero) ? p : nullptr;
-}
 
 std::string SansBlancs(const std::string& texte)
 {
@@ -173,11 +168,9 @@ TFicheImpRessourceCours::TFicheImpRessourceCours(uint8_t genre, QWidget* owner)
     const cadre::Table& table = genre == firc::G::Professeur ? TableProfesseur
                                 : genre == firc::G::Groupe   ? groupes::TableGroupe
                                                              : TableClasse;
-    void* h = cadre::Handle(table);
-    const uint32_t integres = genre == firc::G::Professeur ? 2 : 1;
-    if (h == nullptr || XiNombreArticles(h) <= integres)
-        Texte = TraduireCle(genre == firc::G::Groupe ? "WinImpressionAucuneDonneeNaEteSaisie"
-                                                     : "WinImpressionAucuneDonneeAImprimer");
+    SansDonneeSiTableVide(table, genre == firc::G::Professeur ? 2 : 1,
+                          genre == firc::G::Groupe ? "WinImpressionAucuneDonneeNaEteSaisie"
+                                                   : "WinImpressionAucuneDonneeAImprimer");
     Imprimante()->SetA_Titre(TraduireCle("FicImpCoursDeRessourceLesCoursPar") + " " +
                              TraduireCle(firc::Forme(genre).CleGenre));
     FCheckUnePage = new TQxSkinCheckBox(GroupBoxOptions());
@@ -578,7 +571,7 @@ void TFicheImpRessourceCours::DessinerLigneLegende(TQRVCLBande& bande, QPainter&
     const int32_t h = rect.height();
     XiPositionGuard garde(HandlePeriodes());
     for (uint32_t j = 0; j < l.Nombre && l.Premiere + j < periodes.size(); ++j) {
-        TPeriode* p = firc::Periode(periodes[l.Premiere + j]);
+        TPeriode* p = PeriodeLue(periodes[l.Premiere + j]);
         if (p == nullptr)
             continue;
         const int32_t gauche = rect.left() + int32_t(j) * w;

@@ -157,11 +157,6 @@ uint32_t LignesLegendeCalendrier(uint32_t calendrier)
     return (m + PeriodesParLigneLegende - 1) / PeriodesParLigneLegende;
 }
 
-TPeriode* Periode(uint32_t numero)
-{
-    TPeriode* p = HandlePeriodes();
-    return p != nullptr && XiLireArticle(p, numero) ? p : nullptr;
-}
 
 } // namespace fic_imp_ressource_cours_liste
 namespace fircol = fic_imp_ressource_cours_liste;
@@ -343,7 +338,7 @@ void TFicheImpRessourceCoursListe::RemplirLigne(TLigneImpCours& l)
                 break;
             const size_t i = l.NombrePeriodes++;
             l.CouleursPeriodes[i] = clWhite;
-            if (TPeriode* p = fircol::Periode(periode)) {
+            if (TPeriode* p = PeriodeLue(periode)) {
                 if (!(p->DomainePeriode & c.DomainePotentiel).EstVide())
                     l.CouleursPeriodes[i] = TColor(uint32_t(p->Couleur) & 0xFFFFFFu);
                 for (size_t k = 0; k < 2; ++k)
@@ -552,7 +547,7 @@ void TFicheImpRessourceCoursListe::DessinerLegende(TQRVCLBande& bande, QPainter&
     XiPositionGuard garde(HandlePeriodes());
     for (uint32_t i = 0; i < FCourante->NombrePeriodesLegende; ++i) {
         const size_t n = size_t(FCourante->PremierePeriodeLegende) + i;
-        TPeriode* p = n < periodes.size() ? fircol::Periode(periodes[n]) : nullptr;
+        TPeriode* p = n < periodes.size() ? PeriodeLue(periodes[n]) : nullptr;
         if (p == nullptr)
             continue;
         const std::string nom = LireChaineImp(p->Libelle);

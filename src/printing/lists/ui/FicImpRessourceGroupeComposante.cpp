@@ -72,9 +72,7 @@ namespace figrc = fic_imp_ressource_groupe_composante;
 TFicheImpRessourceGroupeComposante::TFicheImpRessourceGroupeComposante(QWidget* owner)
     : TFicheImpLignesDisposees(figrc::Parametres(), owner)
 {
-    void* g = cadre::Handle(groupes::TableGroupe);
-    if (g == nullptr || XiNombreArticles(g) <= 1)
-        Texte = TraduireCle("WinImpressionAucuneDonneeNaEteSaisie");
+    SansDonneeSiTableVide(groupes::TableGroupe, 1, "WinImpressionAucuneDonneeNaEteSaisie");
     Imprimante()->SetA_Titre(TraduireCle("FicImpRessourceGroupeComposantePartiesDesGroupes"));
 }
 

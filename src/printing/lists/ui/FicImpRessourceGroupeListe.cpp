@@ -121,9 +121,7 @@ namespace firgl = fic_imp_ressource_groupe_liste;
 TFicheImpRessourceGroupeListe::TFicheImpRessourceGroupeListe(QWidget* owner)
     : TFicheImpListeLignes(firgl::Parametres(), owner)
 {
-    void* g = cadre::Handle(groupes::TableGroupe);
-    if (g == nullptr || XiNombreArticles(g) <= 1)
-        Texte = TraduireCle("WinImpressionAucuneDonneeNaEteSaisie");
+    SansDonneeSiTableVide(groupes::TableGroupe, 1, "WinImpressionAucuneDonneeNaEteSaisie");
     Imprimante()->SetA_Titre(TraduireCle("FicImpRessourceGroupeListeListeDesGroupes"));
 }
 

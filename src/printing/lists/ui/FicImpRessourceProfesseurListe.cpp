@@ -162,9 +162,7 @@ TFicheImpRessourceProfesseurListe::TFicheImpRessourceProfesseurListe(const TPara
     : TFicheImpListeLignes(parametres, owner)
 {
     // Its placeholder and the not-designated teacher are no teachers to print.
-    void* p = cadre::Handle(TableProfesseur);
-    if (p == nullptr || XiNombreArticles(p) <= 2)
-        Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
+    SansDonneeSiTableVide(TableProfesseur, 2, "WinImpressionAucuneDonneeAImprimer");
 }
 
 TFicheImpRessourceProfesseurListe::~TFicheImpRessourceProfesseurListe() = default;

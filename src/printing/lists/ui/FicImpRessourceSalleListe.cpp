@@ -63,9 +63,7 @@ namespace firsl = fic_imp_ressource_salle_liste;
 TFicheImpRessourceSalleListe::TFicheImpRessourceSalleListe(QWidget* owner)
     : TFicheImpListeLignes(firsl::Parametres(), owner)
 {
-    void* s = cadre::Handle(TableSalle);
-    if (s == nullptr || XiNombreArticles(s) <= 1)
-        Texte = TraduireCle("WinImpressionAucuneDonneeNaEteSaisie");
+    SansDonneeSiTableVide(TableSalle, 1, "WinImpressionAucuneDonneeNaEteSaisie");
     Imprimante()->SetA_Titre(TraduireCle("FicImpRessourceSalleListeListe"));
 }
 
@@ -88,8 +86,7 @@ void TFicheImpRessourceSalleListe::CompterRessources(int32_t& selection, int32_t
     RemplirContenuListeSalles(contenu, EtatTriListes().TriSallesImpression, OptionsContenu(false, true, false));
     extraction = int32_t(NombreLignesSalles(contenu));
     LibererContenuListeSalles(contenu);
-    void* s = cadre::Handle(TableSalle);
-    tout = s != nullptr && XiNombreArticles(s) > 0 ? int32_t(XiNombreArticles(s) - 1) : 0;
+    tout = NombreHorsReserves(TableSalle, 1);
 }
 
 uint32_t TFicheImpRessourceSalleListe::PreparerLignes()

@@ -70,9 +70,7 @@ TFicheImpStructureMatiereListe::TFicheImpStructureMatiereListe(QWidget* owner)
     : TFicheImpListeLignes(fisml::Parametres(), owner)
 {
     // The placeholder subject alone: nothing to print.
-    void* m = cadre::Handle(TableMatiere);
-    if (m == nullptr || XiNombreArticles(m) <= 1)
-        Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
+    SansDonneeSiTableVide(TableMatiere, 1, "WinImpressionAucuneDonneeAImprimer");
     Imprimante()->SetA_Titre(TraduireCle("FicImpStructureMatiereListeListe"));
     Imprimante()->NoirEtBlancOnClickButton = [this](QObject*) {
         ReglerColonnes();
@@ -87,8 +85,7 @@ void TFicheImpStructureMatiereListe::CompterRessources(int32_t& selection, int32
 {
     selection = int32_t(InfosGenre(fisml::GenreAffichageMatieres).Selection.Nombre);
     extraction = int32_t(NombreMatieresExtraites());
-    void* m = cadre::Handle(TableMatiere);
-    tout = m != nullptr && XiNombreArticles(m) > 0 ? int32_t(XiNombreArticles(m) - 1) : 0;
+    tout = NombreHorsReserves(TableMatiere, 1);
 }
 
 void TFicheImpStructureMatiereListe::ReglerColonnes()

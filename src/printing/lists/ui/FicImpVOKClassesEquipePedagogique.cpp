@@ -105,9 +105,7 @@ namespace fice = fic_imp_classes_equipe;
 TFicheImpVOKClassesEquipePedagogique::TFicheImpVOKClassesEquipePedagogique(QWidget* owner)
     : TFicheImpListe(fice::Parametres(), owner)
 {
-    void* c = cadre::Handle(TableClasse);
-    if (c == nullptr || XiNombreArticles(c) <= 1)
-        Texte = TraduireCle("WinImpressionAucuneDonneeNaEteSaisie");
+    SansDonneeSiTableVide(TableClasse, 1, "WinImpressionAucuneDonneeNaEteSaisie");
     FCadre = new QWidget(this);
     FCadre->setObjectName(QStringLiteral("CadreEquipePedagogique"));
     FCadre->resize(530, 108);

@@ -126,9 +126,7 @@ void RenumeroterColonnesVSProfesseurs()
 TFicheImpVSProfesseurListe::TFicheImpVSProfesseurListe(QWidget* owner) : TFicheImpListeLignes(fivl::Parametres(), owner)
 {
     // Its placeholder and the not-designated teacher are no teachers to print.
-    void* p = cadre::Handle(TableProfesseur);
-    if (p == nullptr || XiNombreArticles(p) <= 2)
-        Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
+    SansDonneeSiTableVide(TableProfesseur, 2, "WinImpressionAucuneDonneeAImprimer");
     // The chooser shows the list's two title rows.
     if (TQxSkinListeParametrable* liste = ListeParametrable())
         liste->SetNombreLignesTitre(2);

@@ -21,11 +21,6 @@ using C = TColonneCoursDeRessource;
 // The skin set's entries (GroupesDeTravailVOK's order of the written colours).
 constexpr size_t Sombre = 6, Moyen2 = 4, Claire = 2;
 
-TPeriode* Periode(uint32_t numero)
-{
-    TPeriode* p = HandlePeriodes();
-    return p != nullptr && XiLireArticle(p, numero) ? p : nullptr;
-}
 
 void Vider(TLigneImpRessourceCours& l)
 {
@@ -191,7 +186,7 @@ void TLignesRessourceCours::AjouterLigneCours(uint32_t ligneSource, uint32_t res
         XiPositionGuard garde(HandlePeriodes());
         l.NombrePeriodes = uint8_t(periodes.size());
         for (size_t i = 0; i < periodes.size(); ++i)
-            if (TPeriode* p = wirc::Periode(periodes[i]); p != nullptr && !(p->DomainePeriode & s.Semaines).EstVide()) {
+            if (TPeriode* p = PeriodeLue(periodes[i]); p != nullptr && !(p->DomainePeriode & s.Semaines).EstVide()) {
                 l.CouleursPeriodes[i] = TColor(uint32_t(p->Couleur) & 0xFFFFFFu);
                 Ecrire(l.LibellesPeriodes[i], LireChaineImp(p->Abreviation));
             }
