@@ -260,36 +260,38 @@ uint32_t LireEntreeMatiere(uint32_t matiere)
     return entree;
 }
 
+// The entry of a key in one of the views, read the first time it is asked for.
+template <class Vue, class Lire>
+uint32_t EntreeMemorisee(Vue& vue, const typename Vue::key_type& cle, Lire lire)
+{
+    auto [it, nouvelle] = vue.try_emplace(cle, 0);
+    if (nouvelle)
+        it->second = lire();
+    return it->second;
+}
+
 uint32_t EntreeDiscipline(uint32_t discipline)
 {
-    auto [it, nouvelle] = Vues().Disciplines.try_emplace({NumeroBaseCourante, discipline}, 0);
-    if (nouvelle)
-        it->second = LireEntreeDiscipline(discipline);
-    return it->second;
+    return EntreeMemorisee(Vues().Disciplines, {NumeroBaseCourante, discipline},
+                           [&] { return LireEntreeDiscipline(discipline); });
 }
 
 uint32_t EntreeProfesseur(uint32_t professeur)
 {
-    auto [it, nouvelle] = Vues().Professeurs.try_emplace({NumeroBaseCourante, professeur}, 0);
-    if (nouvelle)
-        it->second = LireEntreeProfesseur(professeur);
-    return it->second;
+    return EntreeMemorisee(Vues().Professeurs, {NumeroBaseCourante, professeur},
+                           [&] { return LireEntreeProfesseur(professeur); });
 }
 
 uint32_t EntreeRessource(uint8_t genre, uint32_t ressource)
 {
-    auto [it, nouvelle] = Vues().Ressources.try_emplace({NumeroBaseCourante, genre, ressource}, 0);
-    if (nouvelle)
-        it->second = LireEntreeRessource(genre, ressource);
-    return it->second;
+    return EntreeMemorisee(Vues().Ressources, {NumeroBaseCourante, genre, ressource},
+                           [&] { return LireEntreeRessource(genre, ressource); });
 }
 
 uint32_t EntreeMatiere(uint32_t matiere)
 {
-    auto [it, nouvelle] = Vues().Matieres.try_emplace({NumeroBaseCourante, matiere}, 0);
-    if (nouvelle)
-        it->second = LireEntreeMatiere(matiere);
-    return it->second;
+    return EntreeMemorisee(Vues().Matieres, {NumeroBaseCourante, matiere},
+                           [&] { return LireEntreeMatiere(matiere); });
 }
 
 // ---- The courses that count ------------------------------------------------------------------------------
