@@ -10,7 +10,7 @@
 
 #include "exchange/sts/sconet/ArchiveSconet.h"
 
-#include <unistd.h>
+#include "DossierFuzz.h"
 
 namespace {
 
@@ -19,17 +19,8 @@ namespace fs = std::filesystem;
 // A folder of the run's own, removed at exit.
 const fs::path& DossierFuzzSconet()
 {
-    static const fs::path dossier = [] {
-        std::string modele = (fs::temp_directory_path() / "vok-fuzz-sconet-XXXXXX").string();
-        if (::mkdtemp(modele.data()) == nullptr)
-            std::abort();
-        std::atexit([] {
-            std::error_code erreur;
-            fs::remove_all(DossierFuzzSconet(), erreur);
-        });
-        return fs::path(modele);
-    }();
-    return dossier;
+    static const TDossierFuzz dossier("vok-fuzz-sconet-");
+    return dossier.Chemin();
 }
 
 } // namespace

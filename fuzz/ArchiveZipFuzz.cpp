@@ -11,7 +11,7 @@
 
 #include "platform/ArchiveZip.h"
 
-#include <unistd.h>
+#include "DossierFuzz.h"
 
 namespace {
 
@@ -22,17 +22,8 @@ constexpr uint64_t BorneMembreFuzz = 1 << 20;
 // A folder of the run's own, removed at exit.
 const fs::path& DossierFuzzZip()
 {
-    static const fs::path dossier = [] {
-        std::string modele = (fs::temp_directory_path() / "vok-fuzz-zip-XXXXXX").string();
-        if (::mkdtemp(modele.data()) == nullptr)
-            std::abort();
-        std::atexit([] {
-            std::error_code erreur;
-            fs::remove_all(DossierFuzzZip(), erreur);
-        });
-        return fs::path(modele);
-    }();
-    return dossier;
+    static const TDossierFuzz dossier("vok-fuzz-zip-");
+    return dossier.Chemin();
 }
 
 } // namespace

@@ -7,15 +7,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "exchange/sts/VuesSTSWeb.h"
 #include "platform/EcritureSure.h"
 
+#include "DossierFuzz.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::filesystem::path fichier =
-        std::filesystem::temp_directory_path() / ("vok-fuzz-sts-" + std::to_string(::getpid()) + ".xml");
+    static const TDossierFuzz dossier("vok-fuzz-sts-");
+    static const std::filesystem::path fichier = dossier.Chemin() / "entree.xml";
     OptionsEcriture options;
     options.Sauvegarder = false;
     if (!EcrireFichierSur(fichier, std::string_view(reinterpret_cast<const char*>(data), size), options))

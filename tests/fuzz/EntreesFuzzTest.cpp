@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Installation.h"
+#include "support/DossierTemporaire.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +73,10 @@ TEST_P(EntreesFuzz, EveryKeptInputRunsToItsEnd)
     const TCibleFuzz& cible = GetParam();
     const std::vector<fs::path> entrees = EntreesDeLaCible(cible.Nom);
     EXPECT_FALSE(entrees.empty()) << "aucune entrée gardée pour " << cible.Nom;
+    // The child's temporary folder is one of the test's own: what a target leaves there is seen. Its runtime
+    // folder is another, which Qt would otherwise make in the temporary one.
+    const vok::test::DossierTemporaire temporaire("vok-fuzz-entrees");
+    const vok::test::DossierTemporaire execution("vok-fuzz-execution");
     int tube[2];
     ASSERT_EQ(pipe(tube), 0);
     std::fflush(nullptr);
@@ -79,6 +84,8 @@ TEST_P(EntreesFuzz, EveryKeptInputRunsToItsEnd)
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
         close(tube[0]);
+        ::setenv("TMPDIR", temporaire.Chemin().c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", execution.Chemin().c_str(), 1);
         ExecuterDansLEnfant(cible, entrees, tube[1]);
     }
     close(tube[1]);
@@ -95,6 +102,10 @@ TEST_P(EntreesFuzz, EveryKeptInputRunsToItsEnd)
         derniere = annonces.substr(debut, fin - debut);
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0 && derniere == "(fin)")
         << cible.Nom << " s'est arrêté sur " << derniere << " (statut " << statut << ")";
+    std::vector<std::string> restes;
+    for (const fs::directory_entry& e : fs::directory_iterator(temporaire.Chemin()))
+        restes.push_back(e.path().filename().string());
+    EXPECT_TRUE(restes.empty()) << cible.Nom << " laisse dans le dossier temporaire : " << ::testing::PrintToString(restes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cibles, EntreesFuzz, ::testing::ValuesIn(CiblesFuzz()),
