@@ -42,6 +42,8 @@ bool PourChaqueFilsServicePrevisionnel(uint32_t pere, const std::function<bool()
 bool PourChaqueFilsServicePrevisionnelCourant(const std::function<bool()>& action, bool sauterDesactives = false);
 // Switched-off children included.
 uint32_t NombreFilsServicePrevisionnel(uint32_t pere);
+// A plain link of a child to its parent that touches neither service (an old base's tree rebuilt).
+bool LierFilsServicePrevisionnelSeul(uint32_t pere, uint32_t fils);
 bool PourChaqueRelationServicesPrevisionnels(int32_t index, const std::function<bool()>& action);
 
 bool VerifierRelationServicesPrevisionnelsCourante(bool reparer, bool signaler);

@@ -4,11 +4,13 @@
 #include "forecast/tables/WinModalite.h"
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/services/WinRelationServicesPrevisionnels.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/Conversion.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -229,17 +231,13 @@ constexpr Lien LiensServices[] = {
     {"Ponderation", MEMBRE(Ponderation), 4, true, &TablePonderation},
 };
 
-// The relation tables of this folder, through the hooks their units fill.
+// The relation tables of this folder: the children by plain calls, the subject-MEF relations through the hooks
+// their unit fills.
 bool FilsSP(uint32_t pere, const std::function<bool()>& action, bool sauter = false)
 {
-    const auto& f = CrochetsDesServicesPrevisionnels().ParcourirFils;
-    return f && pere != 0 && f(pere, action, sauter);
+    return pere != 0 && PourChaqueFilsServicePrevisionnel(pere, action, sauter);
 }
-uint32_t NombreFilsSP(uint32_t pere)
-{
-    const auto& f = CrochetsDesServicesPrevisionnels().NombreDeFils;
-    return f && pere != 0 ? f(pere) : 0;
-}
+uint32_t NombreFilsSP(uint32_t pere) { return pere != 0 ? NombreFilsServicePrevisionnel(pere) : 0; }
 bool RelationsMEFSP(uint32_t service, const std::function<bool()>& action)
 {
     const auto& f = CrochetsDesServicesPrevisionnels().ParcourirRelationsMatiereMEF;
@@ -381,10 +379,10 @@ bool CopierServicesPrevisionnels(TNetXi&, TNetXi& destination, TypeTransfertBase
             } else {
                 const uint32_t pere = hd->NumeroServicePere;
                 if (XiLireArticle(hd, pere)) {
-                    ++hd->NombreDeFils;
+                    const int32_t avant = hd->NombreDeFils++;
                     XiModifier(hd);
-                    if (K().SupprimerCoursPrevisionnel)
-                        K().SupprimerCoursPrevisionnel(pere);
+                    ChangerDansDependants(TableServicePrevisionnel, pere,
+                                          {MEMBRE(NombreDeFils), -1, double(avant), double(hd->NombreDeFils)});
                 }
                 XiLireArticle(hd, homologue);
             }
@@ -812,6 +810,7 @@ bool ModifierDesactiveServicePrevisionnel(bool desactive)
     if (!s)
         return false;
     const uint32_t n = NumeroServicePrevisionnelCourant();
+    const uint8_t avant = s->Desactive;
     return RunDataChange(Code(TableServicePrevisionnel, 2, 0x00), [&] {
         if (!ModifierCourant(TableServicePrevisionnel, 0x00,
                              [desactive](void* a) { S(a).Desactive = desactive ? 1 : 0; }))
@@ -820,9 +819,8 @@ bool ModifierDesactiveServicePrevisionnel(bool desactive)
         if (!XiLireArticle(HandleServicesSP(), n))
             return true;
         if (ServicePrevisionnelCourant()->EstPere) {
-            if (!desactive && !UtilisationDe(TableServicePrevisionnel, n, BitUtilisationServicePrevisionnel::CoursPrevisionnel) && NombreFilsSP(n) == 0 &&
-                DureeTotaleServicePrevisionnel() > 0 && K().CreerCoursPrevisionnel)
-                K().CreerCoursPrevisionnel(n);
+            ChangerDansDependants(TableServicePrevisionnel, n,
+                                  {MEMBRE(Desactive), -1, double(avant), double(desactive ? 1 : 0)});
             if (XiLireArticle(HandleServicesSP(), n))
                 DefaireAlignementServicePrevisionnel();
             FilsSP(n, [desactive] { return ModifierDesactiveServicePrevisionnel(desactive), false; });
@@ -1274,8 +1272,7 @@ void RetablirLiensServicesPrevisionnels()
         s->NumeroServicePere = s->EstPere ? n : pere;
         XiModifier(s);
         if (!s->EstPere && pere != 0 && pere != n && ServicePrevisionnelExiste(pere)) {
-            if (K().LierFilsSeul)
-                K().LierFilsSeul(pere, n);
+            LierFilsServicePrevisionnelSeul(pere, n);
         }
     }
     for (auto [service, mef] : MEFsAnciens()) {
