@@ -1,4 +1,5 @@
 #include "forecast/services/WinRelationServicesPrevisionnels.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/services/PeresFilsServices.h"
 #include "forecast/services/ArticleServicePrevisionnel.h"
@@ -8,6 +9,7 @@
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "framework/time/ComparaisonCles.h"
+#include "model/records/Classes.h"
 
 #include <cstddef>
 #include <cstring>
@@ -154,3 +156,33 @@ bool VerifierRelationsServicesPrevisionnels(bool reparer, bool signaler)
     return VerifierChaqueArticle(TableRelationServicesPrevisionnels, PF::VerifierCourant, reparer, signaler);
 }
 
+bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& routine, bool fils)
+{
+    if (classe == 0 || !Handle(TableServicePrevisionnel))
+        return false;
+    const std::vector<uint32_t> peres = NumerosDeCle<TServicePrevisionnel>(
+        TableServicePrevisionnel, IndexServicePrevisionnel::PereClasseMatiere,
+        [classe](TServicePrevisionnel& s) {
+            s.EstPere = 1;
+            s.Classe = classe;
+            s.Matiere = 0;
+            s.ModaliteDElection = 0;
+        },
+        [classe](const TServicePrevisionnel& s) { return s.EstPere == 1 && s.Classe == classe; });
+    XiPositionGuard garde(Handle(TableServicePrevisionnel));
+    for (uint32_t n : peres) {
+        if (!XiLireArticle(Handle(TableServicePrevisionnel), n))
+            continue;
+        bool r = routine();
+        if (!r && fils)
+            r = PourChaqueFilsServicePrevisionnel(n, routine);
+        if (r)
+            return true;
+    }
+    return false;
+}
+
+bool PourChaqueServiceDeLaClasseCourante(const std::function<bool()>& routine, bool fils)
+{
+    return PourChaqueServiceDeLaClasse(NumeroDuCourant(TableClasse), routine, fils);
+}

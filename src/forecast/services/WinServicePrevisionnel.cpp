@@ -1,6 +1,7 @@
 #include "forecast/services/WinServicePrevisionnel.h"
 #include "forecast/tables/TablePrevision.h"
 
+#include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinModalite.h"
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
@@ -231,8 +232,7 @@ constexpr Lien LiensServices[] = {
     {"Ponderation", MEMBRE(Ponderation), 4, true, &TablePonderation},
 };
 
-// The relation tables of this folder: the children by plain calls, the subject-MEF relations through the hooks
-// their unit fills.
+// The relation tables of this folder.
 bool FilsSP(uint32_t pere, const std::function<bool()>& action, bool sauter = false)
 {
     return pere != 0 && PourChaqueFilsServicePrevisionnel(pere, action, sauter);
@@ -240,8 +240,7 @@ bool FilsSP(uint32_t pere, const std::function<bool()>& action, bool sauter = fa
 uint32_t NombreFilsSP(uint32_t pere) { return pere != 0 ? NombreFilsServicePrevisionnel(pere) : 0; }
 bool RelationsMEFSP(uint32_t service, const std::function<bool()>& action)
 {
-    const auto& f = CrochetsDesServicesPrevisionnels().ParcourirRelationsMatiereMEF;
-    return f && service != 0 && f(service, action);
+    return service != 0 && PourChaqueRelationMatiereMEFDuService(service, action);
 }
 
 // A plain rewrite of the tree fields, outside any treatment code.
@@ -879,37 +878,6 @@ bool PourChaqueServiceDeLaDisciplineCourante(const std::function<bool()>& routin
     return PourChaqueServiceDeLaDiscipline(NumeroDuCourant(TableDiscipline), routine);
 }
 
-bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& routine, bool fils)
-{
-    if (classe == 0 || !HandleServicesSP())
-        return false;
-    const std::vector<uint32_t> peres = NumerosDeCle<TSP>(
-        TableServicePrevisionnel, IndexServicePrevisionnel::PereClasseMatiere,
-        [classe](TSP& s) {
-            s.EstPere = 1;
-            s.Classe = classe;
-            s.Matiere = 0;
-            s.ModaliteDElection = 0;
-        },
-        [classe](const TSP& s) { return s.EstPere == 1 && s.Classe == classe; });
-    XiPositionGuard garde(HandleServicesSP());
-    for (uint32_t n : peres) {
-        if (!XiLireArticle(HandleServicesSP(), n))
-            continue;
-        bool r = routine();
-        if (!r && fils)
-            r = FilsSP(n, routine);
-        if (r)
-            return true;
-    }
-    return false;
-}
-
-bool PourChaqueServiceDeLaClasseCourante(const std::function<bool()>& routine, bool fils)
-{
-    return PourChaqueServiceDeLaClasse(NumeroDuCourant(TableClasse), routine, fils);
-}
-
 bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
     return matiere != 0 && ParcourirValeur(TableServicePrevisionnel, IndexServicePrevisionnel::MatiereClasse,
@@ -1057,7 +1025,8 @@ namespace {
 
 std::vector<uint32_t> MEFsDeLaClasse(uint32_t classe)
 {
-    std::vector<uint32_t> mefs = K().MEFsDeClasse ? K().MEFsDeClasse(classe) : std::vector<uint32_t>{};
+    const auto& suivis = CrochetsDesMEF().MEFsDeClasse;
+    std::vector<uint32_t> mefs = suivis ? suivis(classe) : std::vector<uint32_t>{};
     std::sort(mefs.begin(), mefs.end());
     mefs.erase(std::unique(mefs.begin(), mefs.end()), mefs.end());
     return mefs;
@@ -1116,8 +1085,8 @@ bool VerifierRelationsMatiereMEFDuService(bool reparer, bool signaler)
         if (!reparer)
             return false;
         for (uint32_t r : inutiles)
-            if (K().SupprimerLienMatiereMEF)
-                K().SupprimerLienMatiereMEF(n, r);
+            if (ChercherLienServiceMatiereMEF(n, r))
+                SupprimerLienServiceMatiereMEF(true);
         if (!RelationsMEFSP(n, [] { return true; })) {
             if (mefs.empty()) {
                 XiLireArticle(HandleServicesSP(), n);
@@ -1143,12 +1112,12 @@ bool VerifierRelationsMatiereMEFDuService(bool reparer, bool signaler)
                 }
                 uint32_t libre = 0;
                 for (uint32_t r : a)
-                    if (!(K().RelationLieeDansLaClasse && K().RelationLieeDansLaClasse(r, classe))) {
+                    if (!RelationLieeAUnServiceDeLaClasse(r, classe)) {
                         libre = r;
                         break;
                     }
                 if (libre != 0) {
-                    lie = K().AjouterLienMatiereMEF && K().AjouterLienMatiereMEF(n, libre);
+                    lie = AjouterLienServiceMatiereMEF(n, libre);
                 } else if (dernier) {
                     XiLireArticle(HandleServicesSP(), n);
                     SupprimerServicePrevisionnel(true);
@@ -1279,8 +1248,7 @@ void RetablirLiensServicesPrevisionnels()
         uint32_t m = mef;
         if (!AppliquerTranslation(m, ContexteTable("MEF")) || !XiLireArticle(s, service))
             continue;
-        if (K().LierAuxRelationsDuMEF)
-            K().LierAuxRelationsDuMEF(m, false);
+        LierServiceAuxRelationsDuMEF(m, false);
     }
     MEFsAnciens().clear();
 }

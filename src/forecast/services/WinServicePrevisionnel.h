@@ -8,6 +8,8 @@
 // subject-MEF relations it comes from (WinRelationServiceMatiereMEF).
 
 #include "forecast/services/ArticleServicePrevisionnel.h"
+#include "forecast/services/WinRelationServiceMatiereMEF.h"
+#include "forecast/services/WinRelationServicesPrevisionnels.h"
 
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -17,11 +19,12 @@
 #include <string>
 #include <vector>
 
-// The forecast records of the other units of this folder, which fill these at start-up (the alignment operations
-// and the classes' MEF built later); with none filled a service has no alignment, no course link and its class
-// follows no MEF. Its children are walked, counted and linked by plain calls to WinRelationServicesPrevisionnels;
-// its forecast course follows its children and its switch as change steps (RangChangementServicePrevisionnel).
-// The subject alignment a service names is found, read and dumped through the table frame by its table's name.
+// What the services ask of the alignment operations, built later, which fill these at start-up; with none filled a
+// service has no alignment. The MEF a class follows are the MEF table's (CrochetsMEF). Its children and its
+// subject-MEF relations are walked, counted and linked by plain calls to WinRelationServicesPrevisionnels and
+// WinRelationServiceMatiereMEF; its forecast course follows its children and its switch as change steps
+// (RangChangementServicePrevisionnel). The subject alignment a service names is found, read and dumped through
+// the table frame by its table's name.
 struct CrochetsServicesPrevisionnels {
     // The forecast alignment of the service broken up: its course given to the service, the subject alignment
     // and the alignment deleted, the service's reference cleared.
@@ -30,22 +33,11 @@ struct CrochetsServicesPrevisionnels {
     std::function<void(uint32_t service, bool exclure)> QuitterAlignement;
     // The service out of its alignment with an own course copied from the aligned one.
     std::function<void(uint32_t service)> DetacherDeLAlignement;
-    // The MEFs a class follows, sorted.
-    std::function<std::vector<uint32_t>(uint32_t classe)> MEFsDeClasse;
-    // The links to subject-MEF relations (WinRelationServiceMatiereMEF): the relations of a service, each
-    // current; a link deleted or added; whether a service of the class holds the relation; the current service
-    // linked to the relations of a MEF.
-    std::function<bool(uint32_t service, const std::function<bool()>& action)> ParcourirRelationsMatiereMEF;
-    std::function<bool(uint32_t service, uint32_t relation)> SupprimerLienMatiereMEF;
-    std::function<bool(uint32_t service, uint32_t relation)> AjouterLienMatiereMEF;
-    std::function<bool(uint32_t relation, uint32_t classe)> RelationLieeDansLaClasse;
-    std::function<bool(uint32_t mef, bool durees)> LierAuxRelationsDuMEF;
     // After a merge, a subject alignment left without service deleted, and its alignment when it holds no other.
     std::function<void(uint32_t alignementMatiere)> RetirerAlignementMatiereVide;
 };
-VOK_CROCHETS(CrochetsServicesPrevisionnels, DefaireAlignement, QuitterAlignement, DetacherDeLAlignement, MEFsDeClasse,
-             ParcourirRelationsMatiereMEF, SupprimerLienMatiereMEF, AjouterLienMatiereMEF, RelationLieeDansLaClasse,
-             LierAuxRelationsDuMEF, RetirerAlignementMatiereVide);
+VOK_CROCHETS(CrochetsServicesPrevisionnels, DefaireAlignement, QuitterAlignement, DetacherDeLAlignement,
+             RetirerAlignementMatiereVide);
 CrochetsServicesPrevisionnels& CrochetsDesServicesPrevisionnels();
 
 void InscrireTableServicesPrevisionnels();
@@ -111,10 +103,7 @@ bool PourChaqueServiceDuProfesseur(uint32_t professeur, const std::function<bool
 bool PourChaqueServiceDuProfesseurCourant(const std::function<bool()>& routine);
 bool PourChaqueServiceDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine);
 bool PourChaqueServiceDeLaDisciplineCourante(const std::function<bool()>& routine);
-// The parents of the class by subject then election modality, each followed by its children with `fils`
-// (when the parent's answer was false).
-bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& routine, bool fils = false);
-bool PourChaqueServiceDeLaClasseCourante(const std::function<bool()>& routine, bool fils = false);
+// The services of a class: PourChaqueServiceDeLaClasse (WinRelationServicesPrevisionnels).
 bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine);
 bool PourChaqueServiceDeLaMatiereCourante(const std::function<bool()>& routine);
 bool PourChaqueServiceDeLaModalite(uint32_t modalite, const std::function<bool()>& routine);
