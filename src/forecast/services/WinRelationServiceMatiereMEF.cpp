@@ -228,7 +228,9 @@ bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
             };
             return VerifierAvecReparation(
                        reparer, signaler, LiensSMM::Premier.incorrect, impossible,
-                       [l, n] { return XiLireArticle(l, n) && Existe(TableServicePrevisionnel, l->ServicePrevisionnel); },
+                       [l, n] {
+                           return XiLireArticle(l, n) && Existe(TableServicePrevisionnel, l->ServicePrevisionnel);
+                       },
                        [] {}, TraceLienServiceMEF, supprimer) &&
                    VerifierAvecReparation(
                        reparer, signaler, LiensSMM::Second.incorrect, impossible,
