@@ -525,15 +525,6 @@ void InscrireCascadesServices()
 
 void InscrireCrochetsServices()
 {
-    CrochetsDesRelationsMatiereMEF().DureesServiceCourant = [](double& classe, double& dedoublee, double& reduite) {
-        const TSP* s = ServicePrevisionnelCourant();
-        if (!s || XiNumeroCourant(ServicePrevisionnelCourant()) == 0)
-            return false;
-        classe = s->DureeClasse;
-        dedoublee = s->DureeDedoublee;
-        reduite = s->DureeReduite;
-        return true;
-    };
     CrochetsLignesSelection& lignes = CrochetsDesLignesSelection();
     // A teacher's services count when switched on, for their whole weekly hours in minutes.
     lignes.ParcourirServicesProfesseur = [](uint32_t professeur,
@@ -607,6 +598,18 @@ double DureeTotaleServicePrevisionnel()
 {
     const TSP* s = ServiceCourantSP();
     return s ? s->DureeClasse + s->DureeDedoublee + s->DureeReduite : 0;
+}
+
+bool DureesServiceEgalesRelationCourante()
+{
+    const TSP* s = ServiceCourantSP();
+    const auto* r = Article<TRelationMatiereMEF>(TableRelationMatiereMEF);
+    if (!s || !r || RelationMatiereMEFCourante() == 0)
+        return false;
+    const auto egales = [](double a, double b) { return DureesEgales(AffecterDuree(a), AffecterDuree(b)); };
+    return egales(s->DureeClasse, r->DureeClasseEtablissement) &&
+           egales(s->DureeDedoublee, r->DureeDedoubleeEtablissement) &&
+           egales(s->DureeReduite, r->DureeReduiteEtablissement);
 }
 
 double DureeServicePrevisionnelDeGenre(uint8_t genre)

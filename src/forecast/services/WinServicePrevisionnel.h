@@ -57,6 +57,8 @@ TServicePrevisionnel LireServicePrevisionnel(uint32_t service);
 
 // ---- The current service ----
 double DureeTotaleServicePrevisionnel();
+// Its three durations are the current subject-MEF relation's school ones.
+bool DureesServiceEgalesRelationCourante();
 // Kind 0 whole class, 1 split, 2 reduced; 0 for any other kind.
 double DureeServicePrevisionnelDeGenre(uint8_t genre);
 std::string TexteDureeClasse();

@@ -212,7 +212,8 @@ void InitialiserPosteStructurePRV()
 bool AjouterPosteStructurePRV(uint32_t structure, uint32_t indice, uint32_t discipline, uint8_t genre,
                               uint32_t classe)
 {
-    if (!PosteCourant() || !Existe(TableStructurePRV, structure) || !DisciplineExiste(discipline) || !ClasseExiste(classe))
+    if (!PosteCourant() || !Existe(TableStructurePRV, structure) || !DisciplineExiste(discipline) ||
+        !ClasseExiste(classe))
         return false;
     return Creer(TableRelationDisciplineStructurePRV, [&](void* a) {
         TPoste& p = PosteDe(a);
