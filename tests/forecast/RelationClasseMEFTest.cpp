@@ -81,7 +81,7 @@ TEST_F(RelationClasseMEFTest, PairsRefuseThePlaceholderAndTwinsAndAreStoredIn12B
     EXPECT_EQ(MEFsSuivisParLaClasse(classe1), (std::vector<uint32_t>{mef1, mef2}));
     EXPECT_EQ(ClassesDe(mef1), (std::vector<uint32_t>{classe1, classe2}));
     EXPECT_EQ(CrochetsDesMEF().MEFsDeClasse(classe2), std::vector<uint32_t>{mef1});
-    EXPECT_EQ(CrochetsDesServicesPrevisionnels().MEFsDeClasse(classe1), (std::vector<uint32_t>{mef1, mef2}));
+    EXPECT_EQ(CrochetsDesMEF().MEFsDeClasse(classe1), (std::vector<uint32_t>{mef1, mef2}));
 
     ASSERT_TRUE(ChercherRelationClasseMEF(classe2, mef1));
     std::vector<uint8_t> attendu(12, 0);

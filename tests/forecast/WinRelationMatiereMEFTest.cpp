@@ -12,11 +12,13 @@
 #include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/services/WinServicePrevisionnel.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/base/Dictionnaire.h"
+#include "model/records/Classes.h"
 #include "model/records/Disciplines.h"
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
@@ -562,12 +564,16 @@ TEST_F(WinRelationMatiereMEFTest, WalksListsAndTextsOfTheRelations)
     EXPECT_EQ(TexteDureeClasseEtablissementRelationCourante(), "1h30");
     EXPECT_EQ(TexteDesactiveeRelationCourante(), cadre::TexteVraiFaux(false));
     EXPECT_TRUE(EffectifRelationCouranteEgalEffectifMEF());
-    // Stand for the forecast services, not built yet.
-    Installer(CrochetsDesRelationsMatiereMEF().DureesServiceCourant, [](double& classe, double& dedoublee, double& reduite) {
-        classe = 1.5 * Heure;
-        dedoublee = reduite = 0;
-        return true;
-    });
+    // A forecast service of 1 h 30 for the whole class has the relation's school durations.
+    {
+        XiPositionGuard garde(cadre::Handle(TableRelationMatiereMEF));
+        InitialiserServicePrevisionnel();
+        ServicePrevisionnelCourant()->Classe = ClasseSansNom();
+        ServicePrevisionnelCourant()->Matiere = Courante().Matiere;
+        ServicePrevisionnelCourant()->Discipline = DisciplineSansNom();
+        ServicePrevisionnelCourant()->DureeClasse = 1.5 * Heure;
+        ASSERT_TRUE(AjouterServicePrevisionnelCourant());
+    }
     EXPECT_TRUE(DureesServiceEgalesRelationCourante());
     std::vector<std::pair<uint32_t, uint32_t>> dernieres;
     Installer(CrochetsDesRelationsMatiereMEF().DerniereFilleSupprimee,

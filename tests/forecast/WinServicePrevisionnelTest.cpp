@@ -258,11 +258,10 @@ TEST_F(WinServicePrevisionnelTest, ALoadedBaseListsEachParentBeforeItsChildren)
 
 TEST_F(WinServicePrevisionnelTest, TheTreeOfParentsAndChildren)
 {
-    std::vector<uint32_t> coursRefaits;
-    // The forecast courses are not built yet: the request is noted.
-    TInstallationCrochet cours(CrochetsDesServicesPrevisionnels().CreerCoursPrevisionnel,
-                               std::function<void(uint32_t)>([&](uint32_t service) { coursRefaits.push_back(service); }));
-
+    const auto avecCours = [](uint32_t service) {
+        const uint32_t cours = BitUtilisationServicePrevisionnel::CoursPrevisionnel;
+        return cadre::UtilisationDe(TableServicePrevisionnel, service, cours);
+    };
     // Deleting a parent deletes its children first.
     {
         const uint32_t p = Service(classe1, maths);
@@ -273,8 +272,7 @@ TEST_F(WinServicePrevisionnelTest, TheTreeOfParentsAndChildren)
         EXPECT_EQ(NombreDeServicesPrevisionnels(), 0u);
         EXPECT_EQ(NombreRelationsServicesPrevisionnels(), 0u);
     }
-    // Deleting the last child leaves the count 0 and asks for the parent's course again.
-    coursRefaits.clear();
+    // Deleting the last child leaves the count 0 and gives the parent its forecast course again.
     {
         const uint32_t p = Service(classe1, maths, 3, 2);
         TServicePrevisionnel* s = ServicePrevisionnelCourant();
@@ -284,10 +282,10 @@ TEST_F(WinServicePrevisionnelTest, TheTreeOfParentsAndChildren)
         ASSERT_TRUE(SupprimerServicePrevisionnelDeNumero(f));
         EXPECT_EQ(+Lu(p).NombreDeFils, 1);
         EXPECT_EQ(+Lu(p).NombreDeGroupes, 1);
-        EXPECT_TRUE(coursRefaits.empty());
+        EXPECT_FALSE(avecCours(p));
         ASSERT_TRUE(SupprimerServicePrevisionnelDeNumero(h));
         EXPECT_EQ(+Lu(p).NombreDeFils, 0);
-        EXPECT_EQ(coursRefaits, std::vector<uint32_t>{p});
+        EXPECT_TRUE(avecCours(p));
         ASSERT_TRUE(SupprimerServicePrevisionnelDeNumero(p));
         EXPECT_FALSE(SupprimerServicePrevisionnelDeNumero(p));
     }

@@ -85,16 +85,15 @@ void TInfosAffichageServiceClassePrev::Remplir()
                 return false;
             },
             true);
-        auto& crochets = CrochetsDesServicesClassePrev();
         for (uint32_t service : services) {
             TLigneServiceClassePrev l;
             l.Service = service;
             l.PositionClasse = position;
             if (EstPereServiceClassePrev(service)) {
                 l.Pere = service;
-                l.NombreFils = crochets.NombreDeFils ? crochets.NombreDeFils(service) : 0;
+                l.NombreFils = NombreFilsServiceClassePrev(service);
             } else {
-                l.Pere = crochets.Pere ? crochets.Pere(service) : 0;
+                l.Pere = PereDuServiceClassePrev(service);
             }
             FLignes.push_back(l);
         }
@@ -200,13 +199,11 @@ std::string TInfosAffichageServiceClassePrev::TexteDiscipline(uint32_t service)
 std::string TInfosAffichageServiceClassePrev::TexteMefsService(uint32_t service)
 {
     std::set<std::pair<uint32_t, uint32_t>> mefs; // position in code order, MEF
-    auto& crochets = CrochetsDesServicesClassePrev();
-    if (crochets.ParcourirRelations)
-        crochets.ParcourirRelations(service, [&] {
-            if (const auto* r = Article<TRelationMatiereMEF>(TableRelationMatiereMEF); r && RelationMatiereMEFCourante())
-                mefs.emplace(PositionLSCP(TableMEF, r->MEF, 3), r->MEF);
-            return false;
-        });
+    PourChaqueRelationMatiereMefDuServiceClassePrev(service, [&] {
+        if (const auto* r = Article<TRelationMatiereMEF>(TableRelationMatiereMEF); r && RelationMatiereMEFCourante())
+            mefs.emplace(PositionLSCP(TableMEF, r->MEF, 3), r->MEF);
+        return false;
+    });
     std::string texte;
     for (const auto& [p, mef] : mefs)
         texte += (texte.empty() ? "" : ", ") + CodeMEF(mef);

@@ -1,12 +1,14 @@
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/tables/TablePrevision.h"
 
+#include "forecast/services/WinRelationServicesPrevisionnels.h"
 #include "forecast/services/WinServicePrevisionnel.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/Conversion.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
@@ -361,17 +363,34 @@ void InscrireTableCoursPrevisionnels()
                                      return ChercherCoursPrevisionnelDuService(service);
                                  });
                              });
-    CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
     // A service's course goes with it.
     InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::CoursPrevisionnel,
                              [](uint32_t service) {
                                  XiPositionGuard garde(Handle(TableServicePrevisionnel));
                                  SupprimerCoursDuService(service);
                              });
-    services.SupprimerCoursPrevisionnel = SupprimerCoursDuService;
-    services.CreerCoursPrevisionnel = [](uint32_t service) {
-        SansChangerCourant(TableCoursPrevisionnel, [service] { return CreerCoursPrevisionnelDeService(service, 0); });
-    };
+    // A parent that gains a child loses its own course; one left without children, or a parent without children
+    // switched on again with hours and no course, gets one made.
+    InscrireEtapeChangement(
+        TableServicePrevisionnel, RangChangementServicePrevisionnel::CoursPrevisionnel,
+        [](uint32_t service, const TChangement& c) {
+            const auto creer = [service] {
+                SansChangerCourant(TableCoursPrevisionnel,
+                                   [service] { return CreerCoursPrevisionnelDeService(service, 0); });
+            };
+            if (c.champ == offsetof(TServicePrevisionnel, NombreDeFils)) {
+                if (c.nouveau > c.ancien)
+                    SupprimerCoursDuService(service);
+                else if (NombreFilsServicePrevisionnel(service) == 0)
+                    creer();
+            } else if (c.champ == offsetof(TServicePrevisionnel, Desactive) && c.nouveau == 0) {
+                const TServicePrevisionnel* s = ServicePrevisionnelCourant();
+                const uint32_t cours = BitUtilisationServicePrevisionnel::CoursPrevisionnel;
+                if (s && s->EstPere && !UtilisationDe(TableServicePrevisionnel, service, cours) &&
+                    NombreFilsServicePrevisionnel(service) == 0 && DureeTotaleServicePrevisionnel() > 0)
+                    creer();
+            }
+        });
     // Bases before 13.0.5.7 kept own courses beside their alignments' ones.
     InscrireEtapeConversion(EtapeConversion::CoursEtAlignementsPrevisionnels,
                             [](const TContexteConversion&) { SupprimerCoursPropresDesServicesAlignes(); });

@@ -100,7 +100,6 @@ void InscrireCascadesRcm()
 void InscrireCrochetsRcm()
 {
     CrochetsDesMEF().MEFsDeClasse = MEFsSuivisParLaClasse;
-    CrochetsDesServicesPrevisionnels().MEFsDeClasse = MEFsSuivisParLaClasse;
     CrochetsDesLiensGEP().MatiereAuProgrammeMEFDeLaClasse = [](uint8_t modalite) -> uint8_t {
         const uint32_t matiere = NumeroDuCourant(TableMatiere);
         const bool auProgramme = PourChaqueMEFDeClasseCourante([&] {

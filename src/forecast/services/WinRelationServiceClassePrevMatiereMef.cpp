@@ -3,7 +3,7 @@
 
 #include "forecast/tables/WinRelationClassePrevMEF.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
-#include "forecast/services/WinServiceClassePrev.h"
+#include "forecast/services/ArticleServiceClassePrev.h"
 
 #include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
@@ -32,45 +32,13 @@ using LiensSCPM = AccesLiens<TLienSCPM, TableRelationServiceClassePrevMatiereMef
 
 TLienSCPM* LienCourantC() { return LienServiceClassePrevMatiereMefCourant(); }
 
-bool LiensDuServiceC(uint32_t service, const std::function<bool()>& action)
-{
-    return service != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationServiceClassePrevMatiereMef, IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
-               [service](void* a) { Poser32(a, LServiceC, service); },
-               [service](const void* a) { return Lire32(a, LServiceC) == service; }, LRelationC,
-               TableRelationMatiereMEF, action);
-}
-
-bool ServicesDeLaRelationC(uint32_t relation, const std::function<bool()>& action)
-{
-    return relation != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationServiceClassePrevMatiereMef, IndexRelationServiceClassePrevMatiereMef::RelationService,
-               [relation](void* a) { Poser32(a, LRelationC, relation); },
-               [relation](const void* a) { return Lire32(a, LRelationC) == relation; }, LServiceC,
-               TableServiceClassePrev, action);
-}
-
-bool EstLieC(uint32_t service, uint32_t relation)
-{
-    return SansChangerCourant(TableRelationServiceClassePrevMatiereMef,
-                              [&] { return ChercherLienServiceClassePrevMatiereMef(service, relation); });
-}
-
-bool DelierC(uint32_t service, uint32_t relation)
-{
-    return SansChangerCourant(TableRelationServiceClassePrevMatiereMef, [&] {
-        return ChercherLienServiceClassePrevMatiereMef(service, relation) && SupprimerLienServiceClassePrevMatiereMef(true);
-    });
-}
-
 std::string TraceLienC() { return TracerLienServiceClassePrevMatiereMefCourant(1); }
 
 // The relation's MEF is one the class of the service follows.
 bool MEFDeLaClasseC(const TLienSCPM& l)
 {
-    const uint32_t classe = ClassePrevServiceClassePrev(l.ServiceClassePrev);
+    const uint32_t classe = SurArticle(TableServiceClassePrev, l.ServiceClassePrev, 0u,
+                                      [](void* a) { return static_cast<TServiceClassePrev*>(a)->ClassePrev; });
     const uint32_t mef = SurArticle(TableRelationMatiereMEF, l.RelationMatiereMef, 0u,
                                     [](void* a) { return static_cast<TRelationMatiereMEF*>(a)->MEF; });
     return SansChangerCourant(TableRelationClassePrevMEF, [&] { return ChercherRelationClassePrevMEF(classe, mef); });
@@ -80,6 +48,39 @@ bool MEFDeLaClasseC(const TLienSCPM& l)
 } // namespace liens_classe_prev_matiere_mef
 
 using namespace liens_classe_prev_matiere_mef;
+
+bool PourChaqueLienMatiereMefDuServiceClassePrev(uint32_t service, const std::function<bool()>& action)
+{
+    return service != 0 &&
+           ParcourirDepuisCleAvecLien(
+               TableRelationServiceClassePrevMatiereMef, IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
+               [service](void* a) { Poser32(a, LServiceC, service); },
+               [service](const void* a) { return Lire32(a, LServiceC) == service; }, LRelationC,
+               TableRelationMatiereMEF, action);
+}
+
+bool PourChaqueLienServiceClassePrevDeLaRelation(uint32_t relation, const std::function<bool()>& action)
+{
+    return relation != 0 &&
+           ParcourirDepuisCleAvecLien(
+               TableRelationServiceClassePrevMatiereMef, IndexRelationServiceClassePrevMatiereMef::RelationService,
+               [relation](void* a) { Poser32(a, LRelationC, relation); },
+               [relation](const void* a) { return Lire32(a, LRelationC) == relation; }, LServiceC,
+               TableServiceClassePrev, action);
+}
+
+bool ServiceClassePrevLieARelation(uint32_t service, uint32_t relation)
+{
+    return SansChangerCourant(TableRelationServiceClassePrevMatiereMef,
+                              [&] { return ChercherLienServiceClassePrevMatiereMef(service, relation); });
+}
+
+bool DelierServiceClassePrevDeRelation(uint32_t service, uint32_t relation)
+{
+    return SansChangerCourant(TableRelationServiceClassePrevMatiereMef, [&] {
+        return ChercherLienServiceClassePrevMatiereMef(service, relation) && SupprimerLienServiceClassePrevMatiereMef(true);
+    });
+}
 
 // A pair the destination holds already is matched, not added.
 constinit const Table TableRelationServiceClassePrevMatiereMef =
@@ -95,14 +96,9 @@ void InscrireTableRelationsServiceClassePrevMatiereMef()
     InscrireDeclaration(TableRelationServiceClassePrevMatiereMef);
     InscrireEtapeSuppression(TableServiceClassePrev, RangSuppressionServiceClassePrev::RelationsMatiereMef,
                              [](uint32_t service) {
-                                 LiensDuServiceC(service, [] { return SupprimerLienServiceClassePrevMatiereMef(true), false; });
+                                 PourChaqueLienMatiereMefDuServiceClassePrev(
+                                     service, [] { return SupprimerLienServiceClassePrevMatiereMef(true), false; });
                              });
-    CrochetsServicesClassePrev& services = CrochetsDesServicesClassePrev();
-    services.ParcourirRelations = LiensDuServiceC;
-    services.ParcourirServicesDeRelation = ServicesDeLaRelationC;
-    services.Lier = AjouterLienServiceClassePrevMatiereMef;
-    services.EstLie = EstLieC;
-    services.Delier = DelierC;
 }
 
 TRelationServiceClassePrevMatiereMef* LienServiceClassePrevMatiereMefCourant()
@@ -124,7 +120,7 @@ bool ChercherLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation
 
 bool AjouterLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation)
 {
-    if (!LienCourantC() || !ServiceClassePrevExiste(service) || !RelationMatiereMEFExiste(relation))
+    if (!LienCourantC() || !Existe(TableServiceClassePrev, service) || !RelationMatiereMEFExiste(relation))
         return false;
     return Creer(TableRelationServiceClassePrevMatiereMef, [&](void* a) {
         Poser32(a, LServiceC, service);
@@ -134,7 +130,7 @@ bool AjouterLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation)
 
 bool ActionLierServiceClassePrevCourant()
 {
-    AjouterLienServiceClassePrevMatiereMef(NumeroServiceClassePrevCourant(), RelationMatiereMEFCourante());
+    AjouterLienServiceClassePrevMatiereMef(NumeroDuCourant(TableServiceClassePrev), RelationMatiereMEFCourante());
     return false;
 }
 
@@ -164,7 +160,7 @@ bool VerifierRelationsServiceClassePrevMatiereMef(bool reparer, bool signaler)
             };
             if (!VerifierAvecReparation(
                     reparer, signaler, LiensSCPM::Premier.incorrect, impossible,
-                    [&] { return relu() && ServiceClassePrevExiste(l->ServiceClassePrev); }, [] {}, TraceLienC,
+                    [&] { return relu() && Existe(TableServiceClassePrev, l->ServiceClassePrev); }, [] {}, TraceLienC,
                     supprimer) ||
                 !VerifierAvecReparation(
                     reparer, signaler, LiensSCPM::Second.incorrect, impossible,
@@ -182,8 +178,12 @@ bool VerifierRelationsServiceClassePrevMatiereMef(bool reparer, bool signaler)
             if (signaler)
                 Signaler(impossible + TraceLienC());
             // The service goes with its only link; otherwise the link alone.
-            if (NombreRelationsMatiereMefDuServiceClassePrev(service) <= 1)
-                SupprimerServiceClassePrevDeNumero(service);
+            uint32_t liens = 0;
+            PourChaqueLienMatiereMefDuServiceClassePrev(service, [&liens] { return ++liens, false; });
+            if (liens <= 1) {
+                if (Chercher(TableServiceClassePrev, service))
+                    SupprimerCourant(TableServiceClassePrev, true);
+            }
             else
                 supprimer();
             return false;

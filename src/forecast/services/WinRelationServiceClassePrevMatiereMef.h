@@ -33,6 +33,13 @@ bool ChercherLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation
 bool AjouterLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation);
 // Walk action: the current class service linked to the current subject-MEF relation (the walk goes on).
 bool ActionLierServiceClassePrevCourant();
+// The relations of a service, each current in the relation table, and the services of a relation, each current in
+// the service table, until the action answers true; whether a pair is linked, and its link deleted (false when
+// none), the current link kept.
+bool PourChaqueLienMatiereMefDuServiceClassePrev(uint32_t service, const std::function<bool()>& action);
+bool PourChaqueLienServiceClassePrevDeLaRelation(uint32_t relation, const std::function<bool()>& action);
+bool ServiceClassePrevLieARelation(uint32_t service, uint32_t relation);
+bool DelierServiceClassePrevDeRelation(uint32_t service, uint32_t relation);
 bool SupprimerLienServiceClassePrevMatiereMef(bool sansConfirmation = true);
 // Walk action: the current link's number added to a sorted list (the walk goes on).
 bool AjouterLienCourantALaListe(TListeCardinaux& liste);

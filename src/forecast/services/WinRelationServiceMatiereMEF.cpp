@@ -3,7 +3,8 @@
 
 #include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
-#include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/services/ArticleServicePrevisionnel.h"
+#include "forecast/services/WinRelationServicesPrevisionnels.h"
 
 #include "datafile/CadreTablesLiens.h"
 #include "datafile/CadreTablesOutils.h"
@@ -93,14 +94,6 @@ void InscrireTableRelationsServiceMatiereMEF()
                              [](uint32_t service) {
                                  LiensDuService(service, [] { return ActionSupprimerLienServiceMatiereMEF(); });
                              });
-    CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
-    services.ParcourirRelationsMatiereMEF = PourChaqueRelationMatiereMEFDuService;
-    services.SupprimerLienMatiereMEF = [](uint32_t service, uint32_t relation) {
-        return ChercherLienServiceMatiereMEF(service, relation) && SupprimerLienServiceMatiereMEF(true);
-    };
-    services.AjouterLienMatiereMEF = AjouterLienServiceMatiereMEF;
-    services.RelationLieeDansLaClasse = RelationLieeAUnServiceDeLaClasse;
-    services.LierAuxRelationsDuMEF = LierServiceAuxRelationsDuMEF;
 }
 
 TRelationServiceMatiereMEF* LienServiceMatiereMEFCourant() { return Article<TLienServiceMEF>(TableRelationServiceMatiereMEF); }
@@ -120,7 +113,7 @@ bool ChercherLienServiceMatiereMEF(uint32_t service, uint32_t relation)
 bool AjouterLienServiceMatiereMEF(uint32_t service, uint32_t relation)
 {
     TLienServiceMEF* l = LienCourantSMM();
-    if (!l || !ServicePrevisionnelExiste(service) || !RelationMatiereMEFExiste(relation))
+    if (!l || !Existe(TableServicePrevisionnel, service) || !RelationMatiereMEFExiste(relation))
         return false;
     return Creer(TableRelationServiceMatiereMEF, [&](void* a) {
         Poser32(a, LServiceMEF, service);
@@ -166,7 +159,7 @@ bool PourChaqueRelationMatiereMEFDuService(uint32_t service, const std::function
 
 bool PourChaqueRelationMatiereMEFDuServiceCourant(const std::function<bool()>& action)
 {
-    return PourChaqueRelationMatiereMEFDuService(NumeroServicePrevisionnelCourant(), action);
+    return PourChaqueRelationMatiereMEFDuService(NumeroDuCourant(TableServicePrevisionnel), action);
 }
 
 bool PourChaqueMatiereMEFDuService(uint32_t service, const std::function<bool()>& action)
@@ -183,19 +176,19 @@ bool PourChaqueMatiereMEFDuService(uint32_t service, const std::function<bool()>
 
 bool PourChaqueMatiereMEFDuServiceCourant(const std::function<bool()>& action)
 {
-    return PourChaqueMatiereMEFDuService(NumeroServicePrevisionnelCourant(), action);
+    return PourChaqueMatiereMEFDuService(NumeroDuCourant(TableServicePrevisionnel), action);
 }
 
 bool RelationLieeAUnServiceDeLaClasse(uint32_t relation, uint32_t classe)
 {
     return PourChaqueServiceDeLaRelationMatiereMEF(
-        relation, [classe] { return ServicePrevisionnelCourant()->Classe == classe; });
+        relation, [classe] { return Article<TServicePrevisionnel>(TableServicePrevisionnel)->Classe == classe; });
 }
 
 bool LierServiceAuxRelationsDuMEF(uint32_t mef, bool durees)
 {
-    const TServicePrevisionnel* s = ServicePrevisionnelCourant();
-    const uint32_t service = NumeroServicePrevisionnelCourant();
+    const TServicePrevisionnel* s = Article<TServicePrevisionnel>(TableServicePrevisionnel);
+    const uint32_t service = NumeroDuCourant(TableServicePrevisionnel);
     if (!s || service == 0)
         return false;
     const TServicePrevisionnel copie = *s;
@@ -235,7 +228,9 @@ bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
             };
             return VerifierAvecReparation(
                        reparer, signaler, LiensSMM::Premier.incorrect, impossible,
-                       [l, n] { return XiLireArticle(l, n) && ServicePrevisionnelExiste(l->ServicePrevisionnel); },
+                       [l, n] {
+                           return XiLireArticle(l, n) && Existe(TableServicePrevisionnel, l->ServicePrevisionnel);
+                       },
                        [] {}, TraceLienServiceMEF, supprimer) &&
                    VerifierAvecReparation(
                        reparer, signaler, LiensSMM::Second.incorrect, impossible,
@@ -245,7 +240,7 @@ bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
         reparer, signaler);
     // The links of each class's services to a MEF the class no longer follows: reported, and deleted only when
     // repairing. Without the class-MEF pairs nothing can be told.
-    const auto& mefsDeClasse = CrochetsDesServicesPrevisionnels().MEFsDeClasse;
+    const auto& mefsDeClasse = CrochetsDesMEF().MEFsDeClasse;
     if (!mefsDeClasse)
         return bon;
     XiPositionGuard garde(l);
@@ -262,7 +257,7 @@ bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
         PourChaqueServiceDeLaClasse(
             classe,
             [&] {
-                LiensDuService(NumeroServicePrevisionnelCourant(), [&] {
+                LiensDuService(NumeroDuCourant(TableServicePrevisionnel), [&] {
                     if (!std::binary_search(mefs.begin(), mefs.end(), MEFDeRelationSMM(l->RelationMatiereMEF)))
                         fautifs.push_back(XiNumeroCourant(l));
                     return false;

@@ -2,7 +2,7 @@
 #include "forecast/tables/TablePrevision.h"
 
 #include "forecast/services/PeresFilsServices.h"
-#include "forecast/services/WinServiceClassePrev.h"
+#include "forecast/services/ArticleServiceClassePrev.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
@@ -30,10 +30,6 @@ constexpr Index IndexPeresFilsC[] = {{true, PFC::ClePremier}, {false, PFC::CleFi
 
 TRelPFC* RelationPFCCourante() { return RelationServicesClassePrevCourante(); }
 
-uint32_t PereDeC(uint32_t fils) { return PFC::PereDe(fils, 0); }
-
-bool FilsDuPereC(uint32_t pere, const std::function<bool()>& action) { return PFC::ParcourirFils(pere, action); }
-
 std::string TraceRelationPFC() { return TracerRelationServicesClassePrevCourante(1); }
 
 } // namespace
@@ -57,11 +53,6 @@ void InscrireTableRelationsServicesClassePrev()
             AvecArticle(TableRelationServicesClassePrev, r, [] { return SupprimerRelationServicesClassePrev(true); });
         PFC::RelationsDuPere(service, [] { return SupprimerRelationServicesClassePrev(true), false; });
     });
-    CrochetsServicesClassePrev& services = CrochetsDesServicesClassePrev();
-    services.ParcourirFils = FilsDuPereC;
-    services.NombreDeFils = PFC::NombreDeFils;
-    services.Pere = PereDeC;
-    services.LierFils = AjouterRelationServicesClassePrev;
 }
 
 TRelationServicesClassePrev* RelationServicesClassePrevCourante() { return Article<TRelPFC>(TableRelationServicesClassePrev); }
@@ -79,9 +70,21 @@ bool SupprimerRelationServicesClassePrev(bool) { return SupprimerCourant(TableRe
 
 bool ChercherPereDuServiceClassePrev(uint32_t fils) { return PFC::ChercherPere(fils); }
 
-bool AUnPereServiceClassePrevCourant() { return ChercherPereDuServiceClassePrev(NumeroServiceClassePrevCourant()); }
+bool AUnPereServiceClassePrevCourant()
+{
+    return ChercherPereDuServiceClassePrev(NumeroDuCourant(TableServiceClassePrev));
+}
 
-uint32_t PereServiceClassePrevCourant() { return PereDeC(NumeroServiceClassePrevCourant()); }
+uint32_t PereServiceClassePrevCourant() { return PereDuFilsServiceClassePrev(NumeroDuCourant(TableServiceClassePrev)); }
+
+bool ParcourirFilsServiceClassePrev(uint32_t pere, const std::function<bool()>& action)
+{
+    return PFC::ParcourirFils(pere, action);
+}
+
+uint32_t NombreDeFilsServiceClassePrev(uint32_t pere) { return PFC::NombreDeFils(pere); }
+
+uint32_t PereDuFilsServiceClassePrev(uint32_t fils) { return PFC::PereDe(fils, 0); }
 
 bool VerifierRelationsServicesClassePrev(bool reparer, bool signaler)
 {

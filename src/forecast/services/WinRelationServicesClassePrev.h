@@ -34,6 +34,11 @@ bool ChercherPereDuServiceClassePrev(uint32_t fils);
 bool AUnPereServiceClassePrevCourant();
 // The parent's number (0 none), the current service kept.
 uint32_t PereServiceClassePrevCourant();
+// The children of a parent, each current in the service table, until the action answers true; their number; the
+// parent of a child (0 none).
+bool ParcourirFilsServiceClassePrev(uint32_t pere, const std::function<bool()>& action);
+uint32_t NombreDeFilsServiceClassePrev(uint32_t pere);
+uint32_t PereDuFilsServiceClassePrev(uint32_t fils);
 
 bool VerifierRelationsServicesClassePrev(bool reparer, bool signaler);
 // Fields: 0 number, 1 position, 2 Ident, 3 parent, 4 child.

@@ -1,13 +1,15 @@
 #include "forecast/services/WinRelationServicesPrevisionnels.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "forecast/services/PeresFilsServices.h"
-#include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/services/ArticleServicePrevisionnel.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
 #include "framework/time/ComparaisonCles.h"
+#include "model/records/Classes.h"
 
 #include <cstddef>
 #include <cstring>
@@ -50,7 +52,7 @@ bool PreparerFusionPereFils(void* article, const TypeTransfertBases&)
 // parent left without children gets its forecast course back.
 void RetirerDuPere(uint32_t service)
 {
-    TServicePrevisionnel* s = ServicePrevisionnelCourant();
+    auto* s = Article<TServicePrevisionnel>(TableServicePrevisionnel);
     if (!s)
         return;
     XiPositionGuard garde(s);
@@ -69,15 +71,15 @@ void RetirerDuPere(uint32_t service)
         SupprimerRelationServicesPrevisionnels(true);
         if (!XiLireArticle(s, pere))
             continue;
+        const int32_t avant = s->NombreDeFils;
         if (s->NombreDeFils > 0)
             --s->NombreDeFils;
         if (s->NombreDeGroupes > 0 && s->DureeDedoublee > 0)
             --s->NombreDeGroupes;
         if (XiModifier(s))
             MarkCurrentBaseModified();
-        if (NombreFilsServicePrevisionnel(pere) == 0)
-            if (const auto& creer = CrochetsDesServicesPrevisionnels().CreerCoursPrevisionnel)
-                creer(pere);
+        const uint16_t champ = offsetof(TServicePrevisionnel, NombreDeFils);
+        ChangerDansDependants(TableServicePrevisionnel, pere, {champ, -1, double(avant), double(s->NombreDeFils)});
     }
 }
 
@@ -100,10 +102,6 @@ void InscrireTableRelationsServicesPrevisionnels()
     VOK_UNITE_INSCRITE();
     PF::InscrireDeclaration();
     InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::Pere, RetirerDuPere);
-    CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
-    services.ParcourirFils = PourChaqueFilsServicePrevisionnel;
-    services.NombreDeFils = NombreFilsServicePrevisionnel;
-    services.LierFilsSeul = PF::LierSeul;
 }
 
 TRelationServicesPrevisionnels* RelationServicesPrevisionnelsCourante()
@@ -123,7 +121,7 @@ bool ChercherPereDuServicePrevisionnel(uint32_t fils) { return PF::ChercherPere(
 
 bool ChercherPereDuServicePrevisionnelCourant()
 {
-    return ChercherPereDuServicePrevisionnel(NumeroServicePrevisionnelCourant());
+    return ChercherPereDuServicePrevisionnel(NumeroDuCourant(TableServicePrevisionnel));
 }
 
 bool PourChaqueFilsServicePrevisionnel(uint32_t pere, const std::function<bool()>& action, bool sauterDesactives)
@@ -136,10 +134,12 @@ bool PourChaqueFilsServicePrevisionnel(uint32_t pere, const std::function<bool()
 
 bool PourChaqueFilsServicePrevisionnelCourant(const std::function<bool()>& action, bool sauterDesactives)
 {
-    return PourChaqueFilsServicePrevisionnel(NumeroServicePrevisionnelCourant(), action, sauterDesactives);
+    return PourChaqueFilsServicePrevisionnel(NumeroDuCourant(TableServicePrevisionnel), action, sauterDesactives);
 }
 
 uint32_t NombreFilsServicePrevisionnel(uint32_t pere) { return PF::NombreDeFils(pere); }
+
+bool LierFilsServicePrevisionnelSeul(uint32_t pere, uint32_t fils) { return PF::LierSeul(pere, fils); }
 
 bool PourChaqueRelationServicesPrevisionnels(int32_t index, const std::function<bool()>& action)
 {
@@ -156,3 +156,33 @@ bool VerifierRelationsServicesPrevisionnels(bool reparer, bool signaler)
     return VerifierChaqueArticle(TableRelationServicesPrevisionnels, PF::VerifierCourant, reparer, signaler);
 }
 
+bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& routine, bool fils)
+{
+    if (classe == 0 || !Handle(TableServicePrevisionnel))
+        return false;
+    const std::vector<uint32_t> peres = NumerosDeCle<TServicePrevisionnel>(
+        TableServicePrevisionnel, IndexServicePrevisionnel::PereClasseMatiere,
+        [classe](TServicePrevisionnel& s) {
+            s.EstPere = 1;
+            s.Classe = classe;
+            s.Matiere = 0;
+            s.ModaliteDElection = 0;
+        },
+        [classe](const TServicePrevisionnel& s) { return s.EstPere == 1 && s.Classe == classe; });
+    XiPositionGuard garde(Handle(TableServicePrevisionnel));
+    for (uint32_t n : peres) {
+        if (!XiLireArticle(Handle(TableServicePrevisionnel), n))
+            continue;
+        bool r = routine();
+        if (!r && fils)
+            r = PourChaqueFilsServicePrevisionnel(n, routine);
+        if (r)
+            return true;
+    }
+    return false;
+}
+
+bool PourChaqueServiceDeLaClasseCourante(const std::function<bool()>& routine, bool fils)
+{
+    return PourChaqueServiceDeLaClasse(NumeroDuCourant(TableClasse), routine, fils);
+}

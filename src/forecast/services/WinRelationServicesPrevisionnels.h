@@ -42,7 +42,13 @@ bool PourChaqueFilsServicePrevisionnel(uint32_t pere, const std::function<bool()
 bool PourChaqueFilsServicePrevisionnelCourant(const std::function<bool()>& action, bool sauterDesactives = false);
 // Switched-off children included.
 uint32_t NombreFilsServicePrevisionnel(uint32_t pere);
+// A plain link of a child to its parent that touches neither service (an old base's tree rebuilt).
+bool LierFilsServicePrevisionnelSeul(uint32_t pere, uint32_t fils);
 bool PourChaqueRelationServicesPrevisionnels(int32_t index, const std::function<bool()>& action);
+// The parents of the class by subject then election modality, each current, followed by its children with `fils`
+// (when the parent's answer was false), until the routine answers true; the current service kept.
+bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& routine, bool fils = false);
+bool PourChaqueServiceDeLaClasseCourante(const std::function<bool()>& routine, bool fils = false);
 
 bool VerifierRelationServicesPrevisionnelsCourante(bool reparer, bool signaler);
 bool VerifierRelationsServicesPrevisionnels(bool reparer, bool signaler);

@@ -8,6 +8,8 @@
 #include "forecast/tables/WinRelationClassePrevMEF.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/tables/WinRelationRelationsMatiereMEF.h"
+#include "forecast/services/WinRelationServiceClassePrevMatiereMef.h"
+#include "forecast/services/WinRelationServicesClassePrev.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -78,7 +80,6 @@ constexpr Disposition DispositionsSCP[] = {
 TSCP& ArticleSCP(void* a) { return *static_cast<TSCP*>(a); }
 const TSCP& ArticleSCP(const void* a) { return *static_cast<const TSCP*>(a); }
 void* HandleSCP() { return Handle(TableServiceClassePrev); }
-const CrochetsServicesClassePrev& KSCP() { return CrochetsDesServicesClassePrev(); }
 
 // A duration that is no number breaks every sum of hours.
 bool ApresLectureSCP(void* article, const Disposition&)
@@ -140,12 +141,12 @@ void SuivreSCP(uint16_t champ, double ancien, double nouveau, int32_t genre = -1
 
 bool FilsSCP(uint32_t pere, const std::function<bool()>& action)
 {
-    return pere != 0 && KSCP().ParcourirFils && KSCP().ParcourirFils(pere, action);
+    return pere != 0 && ParcourirFilsServiceClassePrev(pere, action);
 }
 
 bool RelationsSCP(uint32_t service, const std::function<bool()>& action)
 {
-    return service != 0 && KSCP().ParcourirRelations && KSCP().ParcourirRelations(service, action);
+    return service != 0 && PourChaqueLienMatiereMefDuServiceClassePrev(service, action);
 }
 
 std::vector<uint32_t> RelationsDuServiceSCP(uint32_t service)
@@ -158,8 +159,10 @@ std::vector<uint32_t> RelationsDuServiceSCP(uint32_t service)
 std::vector<uint32_t> ServicesDeLaRelationSCP(uint32_t relation)
 {
     std::vector<uint32_t> s;
-    if (relation != 0 && KSCP().ParcourirServicesDeRelation)
-        KSCP().ParcourirServicesDeRelation(relation, [&] { return s.push_back(NumeroServiceClassePrevCourant()), false; });
+    PourChaqueLienServiceClassePrevDeLaRelation(relation, [&] {
+        s.push_back(NumeroServiceClassePrevCourant());
+        return false;
+    });
     return s;
 }
 
@@ -335,12 +338,6 @@ constinit const Table TableServiceClassePrev = TablePrevision<TSCP, "ServiceClas
         .verifier = VerifierServicesClassePrev,
     });
 
-CrochetsServicesClassePrev& CrochetsDesServicesClassePrev()
-{
-    static CrochetsServicesClassePrev crochets;
-    return crochets;
-}
-
 namespace {
 
 void DeclarerTableServicesClassePrev(TNetBase& base)
@@ -460,15 +457,14 @@ bool ServiceDeStructure(uint32_t service, TServiceDeStructure& infos)
     infos.Effectif = s.Effectif;
     infos.ModaliteDElection = s.ModaliteDElection;
     infos.Desactive = s.Desactive != 0;
-    infos.AvecSousServices = s.EstPere != 0 && KSCP().NombreDeFils && KSCP().NombreDeFils(service) > 0;
+    infos.AvecSousServices = s.EstPere != 0 && NombreDeFilsServiceClassePrev(service) > 0;
     for (uint8_t genre = 0; genre < 3; ++genre)
         infos.Durees[genre] = DureeServiceClassePrevDeGenre(genre, service);
-    if (KSCP().ParcourirRelations)
-        KSCP().ParcourirRelations(service, [&infos] {
-            if (const TRelationMatiereMEF* r = RelationCouranteSCP())
-                infos.EffectifParGroupe = std::min(infos.EffectifParGroupe, r->EffectifParGroupe);
-            return false;
-        });
+    PourChaqueLienMatiereMefDuServiceClassePrev(service, [&infos] {
+        if (const TRelationMatiereMEF* r = RelationCouranteSCP())
+            infos.EffectifParGroupe = std::min(infos.EffectifParGroupe, r->EffectifParGroupe);
+        return false;
+    });
     return true;
 }
 
@@ -645,11 +641,9 @@ bool AjouterServiceClassePrev(uint32_t pere, uint32_t classePrev, uint32_t matie
         const uint32_t fils = XiNumeroCourant(s);
         {
             XiPositionGuard garde(s);
-            if (KSCP().LierFils)
-                KSCP().LierFils(pere, fils);
-            if (KSCP().Lier)
-                for (uint32_t r : RelationsDuServiceSCP(pere))
-                    KSCP().Lier(fils, r);
+            AjouterRelationServicesClassePrev(pere, fils);
+            for (uint32_t r : RelationsDuServiceSCP(pere))
+                AjouterLienServiceClassePrevMatiereMef(fils, r);
         }
         return XiLireArticle(s, fils);
     });
@@ -957,8 +951,8 @@ void RepartirRelationDansClassePrevCourante()
     if (cree && !AjouterServiceClassePrev(0, classe, r.Matiere, r.ModaliteDElection))
         return;
     const uint32_t service = NumeroServiceClassePrevCourant();
-    if (KSCP().EstLie && KSCP().Lier && !KSCP().EstLie(service, relation))
-        KSCP().Lier(service, relation);
+    if (!ServiceClassePrevLieARelation(service, relation))
+        AjouterLienServiceClassePrevMatiereMef(service, relation);
     ActualiserEffectifServiceClassePrevCourant();
     if (cree) {
         ModifierDureeClasseServiceClassePrev(r.DureeClasseEtablissement);
@@ -999,10 +993,8 @@ bool SeparerServiceClassePrevDeLaRelation()
     ModifierDureeDedoubleeServiceClassePrev(s.DureeDedoublee);
     ModifierPonderationServiceClassePrev(s.Ponderation);
     ModifierDisciplineServiceClassePrev(s.Discipline);
-    if (KSCP().Delier)
-        KSCP().Delier(ancien, relation);
-    if (KSCP().Lier)
-        KSCP().Lier(nouveau, relation);
+    DelierServiceClassePrevDeRelation(ancien, relation);
+    AjouterLienServiceClassePrevMatiereMef(nouveau, relation);
     AvecArticle(TableServiceClassePrev, ancien, [] { return ActualiserEffectifServiceClassePrevCourant(); });
     return Chercher(TableServiceClassePrev, nouveau) && (ActualiserEffectifServiceClassePrevCourant(), true);
 }
@@ -1039,7 +1031,7 @@ bool FusionnerServiceClassePrevCourant()
             ServiceClassePrevCourant()->Desactive == s.Desactive && ServiceClassePrevConformeASesRelations()) {
             const uint32_t e = NumeroServiceClassePrevCourant();
             const int32_t effectif = ServiceClassePrevCourant()->Effectif;
-            if (KSCP().Lier && KSCP().Lier(e, relation)) {
+            if (AjouterLienServiceClassePrevMatiereMef(e, relation)) {
                 ModifierEffectifServiceClassePrev(effectif + s.Effectif);
                 SupprimerServiceClassePrevDeNumero(n);
                 Chercher(TableServiceClassePrev, e);
@@ -1065,7 +1057,7 @@ void RetirerMEFDeLaClassePrev(uint32_t classePrev, uint32_t mef)
         bool retire = false;
         for (uint32_t s : services)
             for (uint32_t r : RelationsDuServiceSCP(s))
-                if (MEFDeRelationSCP(r) == mef && KSCP().Delier && KSCP().Delier(s, r) && s == p)
+                if (MEFDeRelationSCP(r) == mef && DelierServiceClassePrevDeRelation(s, r) && s == p)
                     retire = true;
         if (retire && NombreRelationsMatiereMefDuServiceClassePrev(p) == 0)
             SupprimerServiceClassePrevDeNumero(p);
@@ -1077,7 +1069,7 @@ void DetacherRelation(uint32_t relation)
     if (relation == 0)
         return;
     for (uint32_t s : ServicesDeLaRelationSCP(relation)) {
-        if (!ServiceClassePrevExiste(s) || !KSCP().Delier || !KSCP().Delier(s, relation))
+        if (!ServiceClassePrevExiste(s) || !DelierServiceClassePrevDeRelation(s, relation))
             continue;
         if (NombreRelationsMatiereMefDuServiceClassePrev(s) != 0)
             AvecArticle(TableServiceClassePrev, s, [] { return ActualiserEffectifServiceClassePrevCourant(); });
@@ -1279,7 +1271,7 @@ bool PourChaqueRelationEtMefDuServiceClassePrevCourant(const std::function<bool(
 
 bool PourChaqueServiceClassePrevDeLaRelationMatiereMef(uint32_t relation, const std::function<bool()>& routine)
 {
-    return relation != 0 && KSCP().ParcourirServicesDeRelation && KSCP().ParcourirServicesDeRelation(relation, routine);
+    return relation != 0 && PourChaqueLienServiceClassePrevDeLaRelation(relation, routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaRelationMatiereMefCourante(const std::function<bool()>& routine)
@@ -1299,11 +1291,11 @@ uint32_t NombreRelationsMatiereMefDuServiceClassePrevCourant()
     return NombreRelationsMatiereMefDuServiceClassePrev(NumeroServiceClassePrevCourant());
 }
 
-uint32_t NombreFilsServiceClassePrev(uint32_t pere) { return pere != 0 && KSCP().NombreDeFils ? KSCP().NombreDeFils(pere) : 0; }
+uint32_t NombreFilsServiceClassePrev(uint32_t pere) { return pere != 0 ? NombreDeFilsServiceClassePrev(pere) : 0; }
 
 uint32_t NombreFilsServiceClassePrevCourant() { return NombreFilsServiceClassePrev(NumeroServiceClassePrevCourant()); }
 
-uint32_t PereDuServiceClassePrev(uint32_t service) { return service != 0 && KSCP().Pere ? KSCP().Pere(service) : 0; }
+uint32_t PereDuServiceClassePrev(uint32_t service) { return service != 0 ? PereDuFilsServiceClassePrev(service) : 0; }
 
 // ---- Checks ---------------------------------------------------------------------------------------------------
 

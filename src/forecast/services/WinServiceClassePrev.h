@@ -5,10 +5,8 @@
 // one service linked to all of them (WinRelationServiceClassePrevMatiereMef); a parent service may be
 // divided into children (WinRelationServicesClassePrev), which take its hours and its links.
 
-#include "datafile/CadreTables.h"
-#include "datafile/EtapesChangement.h"
-#include "datafile/UniteTable.h"
-#include "framework/base/Crochets.h"
+#include "forecast/services/ArticleServiceClassePrev.h"
+
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -16,50 +14,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-
-#pragma pack(push, 1)
-struct TServiceClassePrev {
-    VOK_MEMBRES_TETE;
-    uint8_t EstPere;
-    uint32_t ClassePrev;
-    uint32_t Matiere;
-    uint32_t Discipline;
-    uint32_t Modalite; // 0 none
-    uint32_t Ponderation;
-    uint8_t Desactive;
-    int32_t Effectif;
-    double DureeClasse; // days
-    double DureeReduite;
-    double DureeDedoublee;
-    uint32_t Reserve; // kept through load and save
-    uint8_t ModaliteDElection;
-};
-#pragma pack(pop)
-
-extern const cadre::Table TableServiceClassePrev;
-
-// Stored sizes: before version 13 (whole minutes), and the one every save writes.
-constexpr uint32_t TailleServiceClassePrevAvant13 = 56;
-constexpr uint32_t TailleServiceClassePrev = 72;
-
-namespace IndexServiceClassePrev {
-constexpr int32_t Ident = 1, Position = 2, ClassePrev = 3, Matiere = 4, Discipline = 5, PereClasseMatiere = 6;
-}
-
-// Sets of duration kinds, one bit a kind (0 class, 1 split, 2 reduced).
-namespace GenresServiceClassePrev {
-constexpr uint8_t Classe = 1, Dedoublee = 2, Reduite = 4, Tous = 7;
-}
-
-// The order of the steps of a class service's deletion; the units that keep records of a service register
-// theirs.
-namespace RangSuppressionServiceClassePrev {
-constexpr int32_t Fils = 1, Pere = 2, RelationsMatiereMef = 3, Structures = 4;
-}
-// The follow-ups of a change of a class service and of a child made by hand (cadre::InscrireEtapeCreation):
-// its structures (WinStructureClassePrev).
-VOK_RANGS_CHANGEMENT(RangChangementServiceClassePrev, Structures);
-VOK_RANGS_CHANGEMENT(RangCreationServiceClassePrev, Structures);
 
 // What a structure reads of one of its class services.
 struct TServiceDeStructure {
@@ -79,29 +33,10 @@ struct TServiceDeStructure {
 // False for 0 and for a service that does not exist.
 bool ServiceDeStructure(uint32_t service, TServiceDeStructure& infos);
 
-// The links of the class services, kept by the two relation units of this folder, which fill these at
-// start-up. The forecast class structures, built later, which group the services by discipline and kind,
-// follow the services' changes as change steps (cadre::InscrireEtapeChangement: the field `offsetof(
-// TServiceClassePrev, ...)`; a duration's change gives its kind's bit of GenresServiceClassePrev as `genre`),
-// a child made by hand as a creation step (cadre::InscrireEtapeCreation) and a deletion at its rank below.
-struct CrochetsServicesClassePrev {
-    // The children of a parent, each current in the service table, until the action answers true.
-    std::function<bool(uint32_t pere, const std::function<bool()>& action)> ParcourirFils;
-    std::function<uint32_t(uint32_t pere)> NombreDeFils;
-    // The parent of a child (0 none), and a parent-child relation added.
-    std::function<uint32_t(uint32_t fils)> Pere;
-    std::function<bool(uint32_t pere, uint32_t fils)> LierFils;
-    // The subject-MEF relations of a service, each current in the relation table.
-    std::function<bool(uint32_t service, const std::function<bool()>& action)> ParcourirRelations;
-    // The services linked to a subject-MEF relation, each current in the service table.
-    std::function<bool(uint32_t relation, const std::function<bool()>& action)> ParcourirServicesDeRelation;
-    std::function<bool(uint32_t service, uint32_t relation)> Lier;
-    std::function<bool(uint32_t service, uint32_t relation)> EstLie;
-    std::function<bool(uint32_t service, uint32_t relation)> Delier;
-};
-VOK_CROCHETS(CrochetsServicesClassePrev, ParcourirFils, NombreDeFils, Pere, LierFils, ParcourirRelations,
-             ParcourirServicesDeRelation, Lier, EstLie, Delier);
-CrochetsServicesClassePrev& CrochetsDesServicesClassePrev();
+// The forecast class structures, built later, which group the services by discipline and kind, follow the
+// services' changes as change steps (cadre::InscrireEtapeChangement: the field `offsetof(TServiceClassePrev, ...)`;
+// a duration's change gives its kind's bit of GenresServiceClassePrev as `genre`), a child made by hand as a
+// creation step (cadre::InscrireEtapeCreation) and a deletion at its rank.
 
 void InscrireTableServicesClassePrev();
 
@@ -284,9 +219,3 @@ uint32_t PereDuServiceClassePrev(uint32_t service);
 // ---- Checks ----
 bool VerifierServiceClassePrevCourant(bool reparer, bool signaler);
 bool VerifierServicesClassePrev(bool reparer, bool signaler);
-
-// ---- Dump ----
-// Fields: 0 number, 1 position, 2 Ident, 3 EstPere ... 14 ModaliteDElection.
-inline constexpr cadre::TraceCourant<TableServiceClassePrev> TracerServiceClassePrevCourant{};
-// "%*sServiceClassePrev N°%d inconnu" for an unknown service.
-inline constexpr cadre::TraceNumero<TableServiceClassePrev> TracerServiceClassePrev{};

@@ -1,14 +1,17 @@
 #include "forecast/services/WinServicePrevisionnel.h"
 #include "forecast/tables/TablePrevision.h"
 
+#include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinModalite.h"
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/services/WinRelationServicesPrevisionnels.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/Conversion.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -229,21 +232,15 @@ constexpr Lien LiensServices[] = {
     {"Ponderation", MEMBRE(Ponderation), 4, true, &TablePonderation},
 };
 
-// The relation tables of this folder, through the hooks their units fill.
+// The relation tables of this folder.
 bool FilsSP(uint32_t pere, const std::function<bool()>& action, bool sauter = false)
 {
-    const auto& f = CrochetsDesServicesPrevisionnels().ParcourirFils;
-    return f && pere != 0 && f(pere, action, sauter);
+    return pere != 0 && PourChaqueFilsServicePrevisionnel(pere, action, sauter);
 }
-uint32_t NombreFilsSP(uint32_t pere)
-{
-    const auto& f = CrochetsDesServicesPrevisionnels().NombreDeFils;
-    return f && pere != 0 ? f(pere) : 0;
-}
+uint32_t NombreFilsSP(uint32_t pere) { return pere != 0 ? NombreFilsServicePrevisionnel(pere) : 0; }
 bool RelationsMEFSP(uint32_t service, const std::function<bool()>& action)
 {
-    const auto& f = CrochetsDesServicesPrevisionnels().ParcourirRelationsMatiereMEF;
-    return f && service != 0 && f(service, action);
+    return service != 0 && PourChaqueRelationMatiereMEFDuService(service, action);
 }
 
 // A plain rewrite of the tree fields, outside any treatment code.
@@ -381,10 +378,10 @@ bool CopierServicesPrevisionnels(TNetXi&, TNetXi& destination, TypeTransfertBase
             } else {
                 const uint32_t pere = hd->NumeroServicePere;
                 if (XiLireArticle(hd, pere)) {
-                    ++hd->NombreDeFils;
+                    const int32_t avant = hd->NombreDeFils++;
                     XiModifier(hd);
-                    if (K().SupprimerCoursPrevisionnel)
-                        K().SupprimerCoursPrevisionnel(pere);
+                    ChangerDansDependants(TableServicePrevisionnel, pere,
+                                          {MEMBRE(NombreDeFils), -1, double(avant), double(hd->NombreDeFils)});
                 }
                 XiLireArticle(hd, homologue);
             }
@@ -528,15 +525,6 @@ void InscrireCascadesServices()
 
 void InscrireCrochetsServices()
 {
-    CrochetsDesRelationsMatiereMEF().DureesServiceCourant = [](double& classe, double& dedoublee, double& reduite) {
-        const TSP* s = ServicePrevisionnelCourant();
-        if (!s || XiNumeroCourant(ServicePrevisionnelCourant()) == 0)
-            return false;
-        classe = s->DureeClasse;
-        dedoublee = s->DureeDedoublee;
-        reduite = s->DureeReduite;
-        return true;
-    };
     CrochetsLignesSelection& lignes = CrochetsDesLignesSelection();
     // A teacher's services count when switched on, for their whole weekly hours in minutes.
     lignes.ParcourirServicesProfesseur = [](uint32_t professeur,
@@ -610,6 +598,18 @@ double DureeTotaleServicePrevisionnel()
 {
     const TSP* s = ServiceCourantSP();
     return s ? s->DureeClasse + s->DureeDedoublee + s->DureeReduite : 0;
+}
+
+bool DureesServiceEgalesRelationCourante()
+{
+    const TSP* s = ServiceCourantSP();
+    const auto* r = Article<TRelationMatiereMEF>(TableRelationMatiereMEF);
+    if (!s || !r || RelationMatiereMEFCourante() == 0)
+        return false;
+    const auto egales = [](double a, double b) { return DureesEgales(AffecterDuree(a), AffecterDuree(b)); };
+    return egales(s->DureeClasse, r->DureeClasseEtablissement) &&
+           egales(s->DureeDedoublee, r->DureeDedoubleeEtablissement) &&
+           egales(s->DureeReduite, r->DureeReduiteEtablissement);
 }
 
 double DureeServicePrevisionnelDeGenre(uint8_t genre)
@@ -812,6 +812,7 @@ bool ModifierDesactiveServicePrevisionnel(bool desactive)
     if (!s)
         return false;
     const uint32_t n = NumeroServicePrevisionnelCourant();
+    const uint8_t avant = s->Desactive;
     return RunDataChange(Code(TableServicePrevisionnel, 2, 0x00), [&] {
         if (!ModifierCourant(TableServicePrevisionnel, 0x00,
                              [desactive](void* a) { S(a).Desactive = desactive ? 1 : 0; }))
@@ -820,9 +821,8 @@ bool ModifierDesactiveServicePrevisionnel(bool desactive)
         if (!XiLireArticle(HandleServicesSP(), n))
             return true;
         if (ServicePrevisionnelCourant()->EstPere) {
-            if (!desactive && !UtilisationDe(TableServicePrevisionnel, n, BitUtilisationServicePrevisionnel::CoursPrevisionnel) && NombreFilsSP(n) == 0 &&
-                DureeTotaleServicePrevisionnel() > 0 && K().CreerCoursPrevisionnel)
-                K().CreerCoursPrevisionnel(n);
+            ChangerDansDependants(TableServicePrevisionnel, n,
+                                  {MEMBRE(Desactive), -1, double(avant), double(desactive ? 1 : 0)});
             if (XiLireArticle(HandleServicesSP(), n))
                 DefaireAlignementServicePrevisionnel();
             FilsSP(n, [desactive] { return ModifierDesactiveServicePrevisionnel(desactive), false; });
@@ -879,37 +879,6 @@ bool PourChaqueServiceDeLaDiscipline(uint32_t discipline, const std::function<bo
 bool PourChaqueServiceDeLaDisciplineCourante(const std::function<bool()>& routine)
 {
     return PourChaqueServiceDeLaDiscipline(NumeroDuCourant(TableDiscipline), routine);
-}
-
-bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& routine, bool fils)
-{
-    if (classe == 0 || !HandleServicesSP())
-        return false;
-    const std::vector<uint32_t> peres = NumerosDeCle<TSP>(
-        TableServicePrevisionnel, IndexServicePrevisionnel::PereClasseMatiere,
-        [classe](TSP& s) {
-            s.EstPere = 1;
-            s.Classe = classe;
-            s.Matiere = 0;
-            s.ModaliteDElection = 0;
-        },
-        [classe](const TSP& s) { return s.EstPere == 1 && s.Classe == classe; });
-    XiPositionGuard garde(HandleServicesSP());
-    for (uint32_t n : peres) {
-        if (!XiLireArticle(HandleServicesSP(), n))
-            continue;
-        bool r = routine();
-        if (!r && fils)
-            r = FilsSP(n, routine);
-        if (r)
-            return true;
-    }
-    return false;
-}
-
-bool PourChaqueServiceDeLaClasseCourante(const std::function<bool()>& routine, bool fils)
-{
-    return PourChaqueServiceDeLaClasse(NumeroDuCourant(TableClasse), routine, fils);
 }
 
 bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
@@ -1059,7 +1028,8 @@ namespace {
 
 std::vector<uint32_t> MEFsDeLaClasse(uint32_t classe)
 {
-    std::vector<uint32_t> mefs = K().MEFsDeClasse ? K().MEFsDeClasse(classe) : std::vector<uint32_t>{};
+    const auto& suivis = CrochetsDesMEF().MEFsDeClasse;
+    std::vector<uint32_t> mefs = suivis ? suivis(classe) : std::vector<uint32_t>{};
     std::sort(mefs.begin(), mefs.end());
     mefs.erase(std::unique(mefs.begin(), mefs.end()), mefs.end());
     return mefs;
@@ -1118,8 +1088,8 @@ bool VerifierRelationsMatiereMEFDuService(bool reparer, bool signaler)
         if (!reparer)
             return false;
         for (uint32_t r : inutiles)
-            if (K().SupprimerLienMatiereMEF)
-                K().SupprimerLienMatiereMEF(n, r);
+            if (ChercherLienServiceMatiereMEF(n, r))
+                SupprimerLienServiceMatiereMEF(true);
         if (!RelationsMEFSP(n, [] { return true; })) {
             if (mefs.empty()) {
                 XiLireArticle(HandleServicesSP(), n);
@@ -1145,12 +1115,12 @@ bool VerifierRelationsMatiereMEFDuService(bool reparer, bool signaler)
                 }
                 uint32_t libre = 0;
                 for (uint32_t r : a)
-                    if (!(K().RelationLieeDansLaClasse && K().RelationLieeDansLaClasse(r, classe))) {
+                    if (!RelationLieeAUnServiceDeLaClasse(r, classe)) {
                         libre = r;
                         break;
                     }
                 if (libre != 0) {
-                    lie = K().AjouterLienMatiereMEF && K().AjouterLienMatiereMEF(n, libre);
+                    lie = AjouterLienServiceMatiereMEF(n, libre);
                 } else if (dernier) {
                     XiLireArticle(HandleServicesSP(), n);
                     SupprimerServicePrevisionnel(true);
@@ -1274,16 +1244,14 @@ void RetablirLiensServicesPrevisionnels()
         s->NumeroServicePere = s->EstPere ? n : pere;
         XiModifier(s);
         if (!s->EstPere && pere != 0 && pere != n && ServicePrevisionnelExiste(pere)) {
-            if (K().LierFilsSeul)
-                K().LierFilsSeul(pere, n);
+            LierFilsServicePrevisionnelSeul(pere, n);
         }
     }
     for (auto [service, mef] : MEFsAnciens()) {
         uint32_t m = mef;
         if (!AppliquerTranslation(m, ContexteTable("MEF")) || !XiLireArticle(s, service))
             continue;
-        if (K().LierAuxRelationsDuMEF)
-            K().LierAuxRelationsDuMEF(m, false);
+        LierServiceAuxRelationsDuMEF(m, false);
     }
     MEFsAnciens().clear();
 }

@@ -7,7 +7,7 @@
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/services/WinServi.h"
 #include "forecast/structures/WinStructureClassePrev.h"
-#include "forecast/structures/WinStructurePRV.h"
+#include "forecast/structures/ArticleStructurePRV.h"
 #include "framework/base/Version.h"
 #include "framework/codes/WinTranslation.h"
 #include "framework/time/ComparaisonCles.h"
@@ -155,8 +155,6 @@ void InscrireTableRelationDisciplineStructurePRV()
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableRelationDisciplineStructurePRV);
     InscrireCascadesPostes();
-    CrochetsDesStructuresPRV().NombrePostes = NombrePostesDeStructurePRV;
-    CrochetsDesStructuresPRV().AjusterPostes = AjusterPostesStructurePRV;
     // The service displays: the disciplines the slots hold, and a discipline's needs, the weighted
     // duration of the structure of each of its slots.
     CrochetsDesServicesAffiches().PourChaquePosteStructurePRV = [](const std::function<void(uint32_t)>& routine) {
@@ -177,6 +175,11 @@ double BesoinsTRMDDiscipline(uint32_t discipline)
         return besoins += BesoinPondereStructurePRV(s), false;
     });
     return besoins;
+}
+
+double BesoinPondereStructurePRV(const TStructurePRV& s)
+{
+    return AppliquerPonderation(TypeDuree{s.DureeMEF}, CoefficientPonderation(s.Ponderation)).Valeur;
 }
 
 // ---- Lookups ------------------------------------------------------------------------------------
@@ -209,7 +212,8 @@ void InitialiserPosteStructurePRV()
 bool AjouterPosteStructurePRV(uint32_t structure, uint32_t indice, uint32_t discipline, uint8_t genre,
                               uint32_t classe)
 {
-    if (!PosteCourant() || !StructurePRVExiste(structure) || !DisciplineExiste(discipline) || !ClasseExiste(classe))
+    if (!PosteCourant() || !Existe(TableStructurePRV, structure) || !DisciplineExiste(discipline) ||
+        !ClasseExiste(classe))
         return false;
     return Creer(TableRelationDisciplineStructurePRV, [&](void* a) {
         TPoste& p = PosteDe(a);
@@ -292,9 +296,9 @@ uint32_t NombrePostesDeStructurePRV(uint32_t structure, uint8_t genre)
     return uint32_t(NumerosPostes(structure, genre).size());
 }
 
-void AjusterPostesStructurePRV(uint8_t genre, uint32_t voulu)
+void AjusterPostesStructurePRV(uint8_t genre, uint32_t voulu, uint32_t discipline)
 {
-    const uint32_t structure = StructurePRVCourante();
+    const uint32_t structure = NumeroCourantPourPoste(TableStructurePRV);
     if (structure == 0)
         return;
     XiPositionGuard garde(Handle(TableStructurePRV));
@@ -303,9 +307,7 @@ void AjusterPostesStructurePRV(uint8_t genre, uint32_t voulu)
             SupprimerPosteStructurePRVCourant();
         return false;
     });
-    const auto& premiere = CrochetsDesStructuresPRV().DisciplinePremiereRelation;
-    uint32_t discipline = 0;
-    if (!premiere || !premiere(structure, discipline))
+    if (discipline == 0)
         return;
     const std::vector<uint32_t> presents = NumerosPostes(structure, genre);
     for (uint32_t i = 1; i <= voulu; ++i)
@@ -345,7 +347,7 @@ bool PourChaquePosteDeStructurePRV(uint32_t structure, const std::function<bool(
 
 bool PourChaquePosteDeStructurePRVCourante(const std::function<bool()>& routine)
 {
-    return PourChaquePosteDeStructurePRV(StructurePRVCourante(), routine);
+    return PourChaquePosteDeStructurePRV(NumeroCourantPourPoste(TableStructurePRV), routine);
 }
 
 bool PourChaquePosteDeDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -416,7 +418,7 @@ bool VerifierPosteStructurePRV(bool reparer, bool signaler)
     if (!p || PosteStructurePRVCourant() == 0)
         return true;
     const char* message = nullptr;
-    if (!StructurePRVExiste(p->StructurePRV))
+    if (!Existe(TableStructurePRV, p->StructurePRV))
         message = ReferencesPoste[0].incorrect;
     else if (!DisciplineExiste(p->Discipline))
         message = ReferencesPoste[1].incorrect;

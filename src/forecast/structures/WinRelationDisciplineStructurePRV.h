@@ -5,6 +5,8 @@
 // group and, for a class slot bound to a real class, which class it is. The needs windows read them
 // per discipline.
 
+#include "forecast/structures/ArticleStructurePRV.h"
+
 #include "datafile/CadreTables.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -13,7 +15,6 @@
 #include <string>
 
 class TFluxAncienFormat;
-struct TStructurePRV;
 
 #pragma pack(push, 1)
 struct TRelationDisciplineStructurePRV {
@@ -59,9 +60,9 @@ bool EffacerDisciplinePoste();
 void PropagerDisciplinePostes(uint32_t ancienne, uint32_t nouvelle);
 
 // The slots of kind `genre` of the current structure brought to `voulu`: those numbered above it
-// deleted, the missing numbers added with the discipline of the structure's first linked relation and
-// the placeholder class (none added without a link).
-void AjusterPostesStructurePRV(uint8_t genre, uint32_t voulu);
+// deleted, the missing numbers added with `discipline`, that of the structure's first linked relation, and
+// the placeholder class (none added for 0, a structure without a link).
+void AjusterPostesStructurePRV(uint8_t genre, uint32_t voulu, uint32_t discipline);
 uint32_t NombrePostesDeStructurePRV(uint32_t structure, uint8_t genre);
 
 // ---- Texts ----
@@ -75,6 +76,8 @@ bool PourChaquePosteStructurePRV(int32_t index, const std::function<bool()>& rou
 // durations of the structures of its slots, or those of its forecast class structures when the base computes its
 // structures from the forecast classes.
 double BesoinsTRMDDiscipline(uint32_t discipline);
+// The structure's hours (DureeMEF) weighted by its weighting.
+double BesoinPondereStructurePRV(const TStructurePRV& s);
 // Class slots then group slots, by number.
 bool PourChaquePosteDeStructurePRV(uint32_t structure, const std::function<bool()>& routine);
 bool PourChaquePosteDeStructurePRVCourante(const std::function<bool()>& routine);

@@ -732,6 +732,13 @@ void ReconstruirePostes(uint8_t genre, uint32_t voulu, const std::vector<uint32_
     for (uint32_t i = 1; i <= voulu; ++i)
         AjouterPosteStructurePRV(structure, i, discipline, genre, i <= classes.size() ? classes[i - 1] : ClasseSansNom());
 }
+
+// The discipline the current structure's new slots take: its first linked relation's; 0 without a link.
+uint32_t DisciplineDesNouveauxPostes()
+{
+    uint32_t discipline = 0;
+    return DisciplinePremiereRelationStructurePRV(discipline) ? discipline : 0;
+}
 } // namespace
 
 void SynchroniserPostesStructurePRV(bool* changement)
@@ -763,7 +770,7 @@ void SynchroniserPostesStructurePRV(bool* changement)
             if (changement)
                 *changement = true;
         } else {
-            AjusterPostesStructurePRV(GenrePosteClasse, voulu);
+            AjusterPostesStructurePRV(GenrePosteClasse, voulu, DisciplineDesNouveauxPostes());
         }
     } else if (uneDiscipline) {
         if (!(existants == l && changement)) {
@@ -774,7 +781,7 @@ void SynchroniserPostesStructurePRV(bool* changement)
             ReconstruirePostes(GenrePosteClasse, l, classes);
         }
     } else if (voulu == l) {
-        AjusterPostesStructurePRV(GenrePosteClasse, voulu);
+        AjusterPostesStructurePRV(GenrePosteClasse, voulu, DisciplineDesNouveauxPostes());
     } else {
         PourChaquePosteDeStructurePRV(structure, [] {
             if (Article<TRelationDisciplineStructurePRV>(TableRelationDisciplineStructurePRV)->GenreStructure ==
@@ -782,11 +789,11 @@ void SynchroniserPostesStructurePRV(bool* changement)
                 DetacherClassePoste();
             return false;
         });
-        AjusterPostesStructurePRV(GenrePosteClasse, voulu);
+        AjusterPostesStructurePRV(GenrePosteClasse, voulu, DisciplineDesNouveauxPostes());
         if (changement)
             *changement = true;
     }
-    AjusterPostesStructurePRV(GenrePosteGroupe, s.NombreGroupes);
+    AjusterPostesStructurePRV(GenrePosteGroupe, s.NombreGroupes, DisciplineDesNouveauxPostes());
 }
 
 bool ModifierNombreClassesEtPostes(uint32_t nombre, bool* changement)

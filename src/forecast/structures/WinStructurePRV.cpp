@@ -446,11 +446,6 @@ bool ModifierModaliteStructurePRV(uint8_t modalite)
     return ModifierStructure(0x14, [modalite](TStr& s) { s.Modalite = modalite; });
 }
 
-double BesoinPondereStructurePRV(const TStructurePRV& s)
-{
-    return AppliquerPonderation(TypeDuree{s.DureeMEF}, CoefficientPonderation(s.Ponderation)).Valeur;
-}
-
 // ---- Texts --------------------------------------------------------------------------------------
 
 std::string TexteDureeMEF()
@@ -591,16 +586,18 @@ bool Controler(bool reparer, bool signaler, const char* message, const std::func
     return false;
 }
 
-uint32_t NombrePostesDeGenre(uint32_t structure, uint8_t genre)
-{
-    const auto& nombre = CrochetsDesStructuresPRV().NombrePostes;
-    return nombre ? nombre(structure, genre) : 0;
-}
-
 bool PostesEnNombre(const TStr& s, uint8_t genre)
 {
     const uint32_t voulu = genre == GenrePosteClasse ? s.NombreClasses : s.NombreGroupes;
-    return NombrePostesDeGenre(StructurePRVCourante(), genre) == voulu;
+    return NombrePostesDeStructurePRV(StructurePRVCourante(), genre) == voulu;
+}
+
+// The discipline of the structure's first linked relation; 0 without a link.
+uint32_t DisciplineDesNouveauxPostes(uint32_t structure)
+{
+    const auto& premiere = CrochetsDesStructuresPRV().DisciplinePremiereRelation;
+    uint32_t discipline = 0;
+    return premiere && premiere(structure, discipline) ? discipline : 0;
 }
 
 constexpr const char* MessagePostes =
@@ -621,8 +618,8 @@ bool ControlerPostes(bool reparer, bool signaler)
         if (!reparer)
             return false;
         const TStr& s = *StrCourante();
-        if (const auto& ajuster = CrochetsDesStructuresPRV().AjusterPostes)
-            ajuster(genre, genre == GenrePosteClasse ? s.NombreClasses : s.NombreGroupes);
+        AjusterPostesStructurePRV(genre, genre == GenrePosteClasse ? s.NombreClasses : s.NombreGroupes,
+                                  DisciplineDesNouveauxPostes(structure));
         Chercher(TableStructurePRV, structure);
     }
     if (sain)

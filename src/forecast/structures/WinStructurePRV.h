@@ -6,6 +6,9 @@
 // that key make a structure; on top of it the forecast windows set the real head count and the
 // numbers of classes and groups, each class and group owning a slot (WinRelationDisciplineStructurePRV).
 
+#include "forecast/structures/ArticleStructurePRV.h"
+#include "forecast/structures/WinRelationDisciplineStructurePRV.h"
+
 #include "datafile/CadreTables.h"
 #include "framework/base/Crochets.h"
 
@@ -15,45 +18,10 @@
 
 class TFluxAncienFormat;
 
-#pragma pack(push, 1)
-struct TStructurePRV {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Niveau;      // 0 none
-    uint32_t Matiere;     // the mother relation's subject for a daughter, else the relation's own
-    uint32_t SousMatiere; // the relation's own subject
-    uint32_t Discipline;  // the placeholder discipline when none
-    uint32_t Ponderation;
-    double DureeMEF; // days
-    uint32_t EffectifReel;
-    uint32_t NombreClasses;
-    uint32_t NombreGroupes;
-    uint8_t GenreDuree; // 0 whole class, 1 split class, 2 reduced group
-    uint8_t Modalite;   // the modality of election
-};
-#pragma pack(pop)
-
-extern const cadre::Table TableStructurePRV;
-
-// Duration kinds.
-constexpr uint8_t GenreDureeClasse = 0, GenreDureeDedoublee = 1, GenreDureeReduite = 2;
-// Slot kinds (WinRelationDisciplineStructurePRV).
-constexpr uint8_t GenrePosteClasse = 0, GenrePosteGroupe = 1;
-
-// The order in which a deletion clears what belongs to the structure: its slots, then its links to the
-// subject-MEF relations (each registered by its own unit, cadre::InscrireEtapeSuppression).
-namespace RangSuppressionStructurePRV {
-constexpr int32_t Postes = 1, Liens = 2;
-} // namespace RangSuppressionStructurePRV
-
-// What the structures ask of their slots (WinRelationDisciplineStructurePRV, which builds on them) and of
-// their links to the subject-MEF relations, a unit built later in this folder; without the links a
-// structure is taken as linked and its new slots get no discipline of a relation.
+// What the structures ask of their links to the subject-MEF relations, a unit built later in this folder; without
+// the links a structure is taken as linked and its new slots get no discipline of a relation. Their slots are
+// counted and brought to their numbers by plain calls (WinRelationDisciplineStructurePRV).
 struct CrochetsStructuresPRV {
-    // The number of slots of a kind the structure has.
-    std::function<uint32_t(uint32_t structure, uint8_t genre)> NombrePostes;
-    // The slots of a kind of the current structure brought to the wanted count.
-    std::function<void(uint8_t genre, uint32_t voulu)> AjusterPostes;
     // The number of links of the structure.
     std::function<uint32_t(uint32_t structure)> NombreLiens;
     // The relations that match the current structure attached to it.
@@ -61,7 +29,7 @@ struct CrochetsStructuresPRV {
     // The discipline of the structure's first linked relation; false without a link.
     std::function<bool(uint32_t structure, uint32_t& discipline)> DisciplinePremiereRelation;
 };
-VOK_CROCHETS(CrochetsStructuresPRV, NombrePostes, AjusterPostes, NombreLiens, RattacherRelations, DisciplinePremiereRelation);
+VOK_CROCHETS(CrochetsStructuresPRV, NombreLiens, RattacherRelations, DisciplinePremiereRelation);
 CrochetsStructuresPRV& CrochetsDesStructuresPRV();
 
 void InscrireTableStructurePRV();
@@ -101,9 +69,6 @@ bool ModifierEffectifReelStructurePRV(uint32_t effectif);
 bool ModifierNombreClassesStructurePRV(uint32_t nombre);
 bool ModifierNombreGroupesStructurePRV(uint32_t nombre);
 bool ModifierModaliteStructurePRV(uint8_t modalite);
-
-// The structure's hours (DureeMEF) weighted by its weighting.
-double BesoinPondereStructurePRV(const TStructurePRV& s);
 
 // ---- Texts of the current structure ----
 // Empty for 0, else the duration in the display mode of the moment.

@@ -892,18 +892,6 @@ bool EffectifRelationCouranteEgalEffectifMEF()
     return r && RelationMatiereMEFCourante() != 0 && r->Effectif == ValeurEffectifMEF(r->MEF);
 }
 
-bool DureesServiceEgalesRelationCourante()
-{
-    const TRel* r = RelCourante();
-    const auto& durees = CrochetsDesRelationsMatiereMEF().DureesServiceCourant;
-    double classe = 0, dedoublee = 0, reduite = 0;
-    if (!r || RelationMatiereMEFCourante() == 0 || !durees || !durees(classe, dedoublee, reduite))
-        return false;
-    return DureesRelationEgales(classe, r->DureeClasseEtablissement) &&
-           DureesRelationEgales(dedoublee, r->DureeDedoubleeEtablissement) &&
-           DureesRelationEgales(reduite, r->DureeReduiteEtablissement);
-}
-
 bool RelationCouranteDuMEF(uint32_t mef) { return RelCourante() && RelCourante()->MEF == mef; }
 bool RelationCouranteDeLaPonderation(uint32_t p) { return RelCourante() && RelCourante()->Ponderation == p; }
 bool RelationCouranteDeLaDiscipline(uint32_t d) { return RelCourante() && RelCourante()->Discipline == d; }

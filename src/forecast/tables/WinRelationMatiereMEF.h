@@ -70,15 +70,13 @@ struct CrochetsRelationsMatiereMEF {
     // The head's last daughter deleted: the services of the classes of the MEF recomputed and the head
     // refreshed.
     std::function<void(uint32_t tete, uint32_t mef)> DerniereFilleSupprimee;
-    // The whole-class, split and reduced durations of the current forecast service; false without one.
-    std::function<bool(double& classe, double& dedoublee, double& reduite)> DureesServiceCourant;
     // A relation made from GEP takes the discipline of its subject's GEP subject under the GEP context.
     std::function<uint32_t(uint32_t matiere, uint32_t contexte)> MatiereGEPAssociee;
     std::function<uint32_t(uint32_t matiereGEP)> DisciplineGEPDeMatiereGEP;
     std::function<uint32_t()> DisciplineGEPSansNom;
 };
 VOK_CROCHETS(CrochetsRelationsMatiereMEF, FilleCreee, ServicesDeRelation,
-             ServicesDedoublesDeplaces, DerniereFilleSupprimee, DureesServiceCourant, MatiereGEPAssociee,
+             ServicesDedoublesDeplaces, DerniereFilleSupprimee, MatiereGEPAssociee,
              DisciplineGEPDeMatiereGEP, DisciplineGEPSansNom);
 CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF();
 
@@ -128,8 +126,6 @@ bool ChercherRelationMatiereMEFIdentique(uint32_t mef, uint32_t matiere, uint8_t
 // The subject of the current relation's head (its own for a head) and its own subject.
 void MatieresRelationCourante(uint32_t& matiereTete, uint32_t& matiere);
 bool EffectifRelationCouranteEgalEffectifMEF();
-// The current forecast service has the relation's three school durations.
-bool DureesServiceEgalesRelationCourante();
 bool RelationCouranteDuMEF(uint32_t mef);
 bool RelationCouranteDeLaPonderation(uint32_t ponderation);
 bool RelationCouranteDeLaDiscipline(uint32_t discipline);
