@@ -49,6 +49,30 @@ TQxSkinListe* ListePrevision(QWidget* parent, const char* nom, const TFormeListe
     return liste;
 }
 
+TQxSkinListe* ListeTotauxPrevision(QWidget* parent, const char* nom, TQxSkinListe* suivie, TFormeListePrevision forme,
+                                   int32_t decalage, std::function<void()> ensuite)
+{
+    forme.ColonnesFixes = forme.ColonnesFixes.value_or(0);
+    forme.LignesFixes = 0;
+    forme.Options = 0;
+    forme.Barres = TScrollStyle::ssHorizontal;
+    TQxSkinListe* totaux = ListePrevision(parent, nom, forme);
+    SuivreDefilementHorizontal(totaux, suivie, decalage, std::move(ensuite));
+    return totaux;
+}
+
+void SuivreDefilementHorizontal(TQxSkinListe* meneuse, TQxSkinListe* suivie, int32_t decalage,
+                                std::function<void()> ensuite)
+{
+    meneuse->OnTopLeftChanged = [meneuse, suivie, decalage, ensuite = std::move(ensuite)](QObject*) {
+        const int32_t voulue = meneuse->PremiereColonneVisible() + decalage;
+        if (suivie->PremiereColonneVisible() != voulue)
+            suivie->AffecterPremiereColonneVisible(voulue);
+        if (ensuite)
+            ensuite();
+    };
+}
+
 TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende, std::function<void()> clic)
 {
     auto* b = new TQxbsSkinButton(parent);

@@ -185,15 +185,9 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
         return nom == "1" && ligne >= 1 ? TexteCellule(nom, ligne - 1) : std::string();
     };
     LabelTotaux = fapt::Etiquette(PanelAffichagePrevisionTRMD, "LabelTotaux", "FicAffPrevisionTRMDTotaux");
-    ListeTotauxTRMD = ListePrevision(PanelAffichagePrevisionTRMD, "ListeTotauxTRMD",
-                                     {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = HauteurLigne, .Options = 0,
-                                      .Barres = TScrollStyle::ssHorizontal});
-    // The totals carry the sideways scroll bar: the table follows them, its discipline column staying.
-    ListeTotauxTRMD->OnTopLeftChanged = [this](QObject*) {
-        const int32_t voulue = ListeTotauxTRMD->PremiereColonneVisible() + 1;
-        if (ListeTRMD->PremiereColonneVisible() != voulue)
-            ListeTRMD->AffecterPremiereColonneVisible(voulue);
-    };
+    // The table follows the totals, its discipline column staying.
+    ListeTotauxTRMD = ListeTotauxPrevision(PanelAffichagePrevisionTRMD, "ListeTotauxTRMD", ListeTRMD,
+                                           {.HauteurLigne = HauteurLigne}, 1);
 
     PanelTotauxTRMD = PanneauSansBord(PanelAffichagePrevisionTRMD, "PanelTotauxTRMD");
     PanelTotauxTRMD->OnPreResize = [this](QObject*) { PanelTotauxTRMDPreResize(); };

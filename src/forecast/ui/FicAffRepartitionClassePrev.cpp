@@ -75,18 +75,10 @@ TFicheAffRepartitionClassePrev::TFicheAffRepartitionClassePrev(QWidget* parent) 
     ListeRepartition->SurRequeteModification = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
     ListeRepartition->Liste()->viewport()->installEventFilter(this);
 
-    ListeTotal = ListePrevision(PanelFenetreRepartitionClassePrev, "ListeTotal",
-                                {.ColonnesFixes = 1, .LignesFixes = 0, .Options = 0,
-                                 .Barres = TScrollStyle::ssHorizontal});
+    // The table follows the totals to the same MEF.
+    ListeTotal = ListeTotauxPrevision(PanelFenetreRepartitionClassePrev, "ListeTotal", ListeRepartition,
+                                      {.ColonnesFixes = 1}, 0, [this] { ListeRepartition->Liste()->Invalidate(); });
     ListeTotal->SurRequeteModification = ListeRepartition->SurRequeteModification;
-    // The totals carry the sideways scroll bar: the table follows them to the same MEF.
-    ListeTotal->OnTopLeftChanged = [this](QObject*) {
-        const int32_t voulue = ListeTotal->PremiereColonneVisible();
-        if (ListeRepartition->PremiereColonneVisible() != voulue) {
-            ListeRepartition->AffecterPremiereColonneVisible(voulue);
-            ListeRepartition->Liste()->Invalidate();
-        }
-    };
     PanelFenetreRepartitionClassePrev->hide();
 }
 

@@ -242,21 +242,11 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     ListeEffectif->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t& curseur) {
         return TexteConseil(ListeEffectif->Liste()->NomColonneVisible(int32_t(colonne)), ligne, curseur);
     };
-    ListeTotaux = ListePrevision(PanelListeEffectif, "ListeTotaux",
-                                 {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = HauteurLigne});
-    ListeTotaux->Liste()->SetColor(fsp::CouleurTotaux);
-    ListeTotaux->Liste()->SetVokOptions(0);
     // The sideways scroll bar is the totals', under them; the list keeps the vertical one.
-    ListeTotaux->SetScrollBars(TScrollStyle::ssHorizontal);
-    ListeTotaux->OnTopLeftChanged = [this](QObject*) {
-        if (ListeEffectif->PremiereColonneVisible() != ListeTotaux->PremiereColonneVisible())
-            ListeEffectif->AffecterPremiereColonneVisible(ListeTotaux->PremiereColonneVisible());
-    };
+    ListeTotaux = ListeTotauxPrevision(PanelListeEffectif, "ListeTotaux", ListeEffectif, {.HauteurLigne = HauteurLigne});
+    ListeTotaux->Liste()->SetColor(fsp::CouleurTotaux);
     // The totals stay under their columns when the list scrolls sideways.
-    ListeEffectif->OnTopLeftChanged = [this](QObject*) {
-        if (ListeTotaux->PremiereColonneVisible() != ListeEffectif->PremiereColonneVisible())
-            ListeTotaux->AffecterPremiereColonneVisible(ListeEffectif->PremiereColonneVisible());
-    };
+    SuivreDefilementHorizontal(ListeEffectif, ListeTotaux);
 
     PanelBtnCalculer = PanneauSansBord(PanelStructurePRV, "PanelBtnCalculer");
     BtnCalculNombreStructures = BoutonPrevision(PanelBtnCalculer, "BtnCalculNombreStructures",

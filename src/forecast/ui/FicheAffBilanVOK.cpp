@@ -178,14 +178,7 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
     FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) { return std::string(); };
     FListe->SurAutoriserHint = [](QObject*, uint32_t, const TypeNomColonne&) { return false; };
 
-    FTotaux = ListePrevision(FPanel, "ListeTotaux",
-                             {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = 23, .Options = 0,
-                              .Barres = TScrollStyle::ssHorizontal});
-    // The totals carry the sideways scroll bar: the rows follow them.
-    FTotaux->OnTopLeftChanged = [this](QObject*) {
-        if (FListe->PremiereColonneVisible() != FTotaux->PremiereColonneVisible())
-            FListe->AffecterPremiereColonneVisible(FTotaux->PremiereColonneVisible());
-    };
+    FTotaux = ListeTotauxPrevision(FPanel, "ListeTotaux", FListe, {.HauteurLigne = 23});
 }
 
 TFicheAffBilanVOK::~TFicheAffBilanVOK()

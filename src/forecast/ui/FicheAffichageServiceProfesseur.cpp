@@ -134,15 +134,8 @@ TFicheAffichageServiceProfesseur::TFicheAffichageServiceProfesseur(QWidget* pare
     ListeServices->Liste()->SetFixedRows(2);
     ListeServices->SetScrollBars(TScrollStyle::ssVertical);
 
-    ListeTotaux = ListePrevision(PanelAffichage, "ListeTotaux",
-                                 {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = 23, .Options = 0,
-                                  .Barres = TScrollStyle::ssHorizontal});
-    // The totals carry the sideways scroll bar: the table follows them.
-    ListeTotaux->OnTopLeftChanged = [this](QObject*) {
-        if (ListeServices->PremiereColonneVisible() != ListeTotaux->PremiereColonneVisible())
-            ListeServices->AffecterPremiereColonneVisible(ListeTotaux->PremiereColonneVisible());
-        PlacerChoixPonderation();
-    };
+    ListeTotaux = ListeTotauxPrevision(PanelAffichage, "ListeTotaux", ListeServices, {.HauteurLigne = 23}, 0,
+                                       [this] { PlacerChoixPonderation(); });
 
     ComboPonderation = ControleNomme<TQxbsSkinComboBox>(PanelAffichage, "ComboPonderation");
     ComboPonderation->addItem(QString::fromStdString(TraduireCle("FicAffServiceProfesseurEcart")));
