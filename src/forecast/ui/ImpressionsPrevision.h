@@ -1,7 +1,7 @@
 #pragma once
 
-// The settings the forecast's prints share: forms laying out their lines with no choice of resources, period or
-// options.
+// The settings the forecast's prints share: forms laying out their lines with no choice of period or options, and
+// of resources but the list's selection.
 
 #include "printing/ui/FicheImpLignesDisposees.h"
 
@@ -16,5 +16,15 @@ inline TParametresFicheImpListe ParametresImpPrevision(std::string cleFenetre, s
     TParametresFicheImpListe p = ParametresLignesDisposeesSansChoix(std::move(cleFenetre), std::move(clePage));
     p.LignesMinimum = lignesMinimum;
     p.Hauteur = hauteur;
+    return p;
+}
+
+// The same for a form that prints the list's selection or, without one, its extraction ("all" disabled).
+inline TParametresFicheImpListe ParametresImpPrevisionSelection(std::string cleFenetre, std::string clePage,
+                                                                int32_t hauteur, uint32_t lignesMinimum)
+{
+    TParametresFicheImpListe p = ParametresImpPrevision(std::move(cleFenetre), std::move(clePage), hauteur, lignesMinimum);
+    p.AvecRessources = true;
+    p.SansChoixTout = true;
     return p;
 }
