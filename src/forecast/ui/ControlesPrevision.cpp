@@ -8,6 +8,8 @@
 #include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 
+#include <QtCore/QEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 #include <utility>
@@ -71,6 +73,44 @@ void SuivreDefilementHorizontal(TQxSkinListe* meneuse, TQxSkinListe* suivie, int
         if (ensuite)
             ensuite();
     };
+}
+
+namespace {
+
+// The filter a control owns that takes its double clicks.
+class TFiltreDoubleClic : public QObject {
+public:
+    TFiltreDoubleClic(QWidget* controle, std::function<bool(const QMouseEvent&)> action)
+        : QObject(controle), FAction(std::move(action))
+    {
+        controle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::MouseButtonDblClick && FAction(*static_cast<QMouseEvent*>(evenement)))
+            return true;
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    std::function<bool(const QMouseEvent&)> FAction;
+};
+
+} // namespace
+
+void SurDoubleClic(QWidget* controle, std::function<void()> action)
+{
+    SurDoubleClic(controle, [action = std::move(action)](const QMouseEvent&) {
+        action();
+        return true;
+    });
+}
+
+void SurDoubleClic(QWidget* controle, std::function<bool(const QMouseEvent&)> action)
+{
+    new TFiltreDoubleClic(controle, std::move(action));
 }
 
 TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende, std::function<void()> clic)

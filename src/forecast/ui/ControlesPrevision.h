@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QMouseEvent;
 class QPainter;
 class QWidget;
 class TQxSkinListe;
@@ -62,6 +63,10 @@ TQxSkinListe* ListeTotauxPrevision(QWidget* parent, const char* nom, TQxSkinList
 // columns one has and the other lacks); `ensuite` runs after each scroll.
 void SuivreDefilementHorizontal(TQxSkinListe* meneuse, TQxSkinListe* suivie, int32_t decalage = 0,
                                 std::function<void()> ensuite = {});
+// A double click on the control runs `action` and goes no further; with a test of the event, only the double clicks
+// the test takes (answering true) are taken, the others going on to the control.
+void SurDoubleClic(QWidget* controle, std::function<void()> action);
+void SurDoubleClic(QWidget* controle, std::function<bool(const QMouseEvent&)> action);
 // A button with its caption; the click runs `clic` when given.
 TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende,
                                  std::function<void()> clic = {});

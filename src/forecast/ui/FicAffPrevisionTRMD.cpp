@@ -23,7 +23,6 @@
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
-#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
@@ -206,28 +205,13 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
     PanelHPoste = fapt::Valeur(t, "PanelHPoste");
     LabelEcartHPoste = fapt::Etiquette(t, "LabelEcartHPoste", "FicAffPrevisionTRMDLabelecartHPoste");
     PanelEcartTotaux = fapt::Valeur(t, "PanelEcartTotaux");
-    PanelTotalDGH->installEventFilter(this);
-    PanelHSASaisir->installEventFilter(this);
+    SurDoubleClic(PanelTotalDGH, [this] { PanelTotalDGHDblClick(); });
+    SurDoubleClic(PanelHSASaisir, [this] { PanelHSASaisirDblClick(); });
     // A read-only base: the allocation cannot be typed.
     PanelTotalDGH->setEnabled(!consultation);
     PanelHSASaisir->setEnabled(!consultation);
     DefinirColonnesTRMD();
     PanelAffichagePrevisionTRMD->hide();
-}
-
-bool TFicheAffichagePrevisionTRMD::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (evenement->type() == QEvent::MouseButtonDblClick) {
-        if (objet == PanelTotalDGH) {
-            PanelTotalDGHDblClick();
-            return true;
-        }
-        if (objet == PanelHSASaisir) {
-            PanelHSASaisirDblClick();
-            return true;
-        }
-    }
-    return TFormAffichageVOK::eventFilter(objet, evenement);
 }
 
 void TFicheAffichagePrevisionTRMD::Entrer()

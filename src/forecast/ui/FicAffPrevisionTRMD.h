@@ -60,9 +60,6 @@ public:
     TQxbsSkinPanelEdit* PanelHPoste = nullptr;
     TQxbsSkinPanelEdit* PanelEcartTotaux = nullptr;
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
 private:
     void DefinirColonnesTRMD();
     void DimensionnerColonnesTRMD();

@@ -20,7 +20,6 @@
 #include "framework/services/QxConstantes.h"
 #include "framework/base/Dictionnaire.h"
 
-#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -73,7 +72,14 @@ TFicheAffRepartitionClassePrev::TFicheAffRepartitionClassePrev(QWidget* parent) 
                                       {.ColonnesFixes = 1, .LignesFixes = farcp::LignesFixesFARCP,
                                        .Options = AvecModification, .Barres = TScrollStyle::ssVertical});
     ListeRepartition->SurRequeteModification = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
-    ListeRepartition->Liste()->viewport()->installEventFilter(this);
+    // The planned row and the class names are fixed cells: the table's own double click does not reach them.
+    SurDoubleClic(ListeRepartition->Liste()->viewport(), [this](const QMouseEvent& e) {
+        const TListCoord c = ListeRepartition->Liste()->CelluleAuPoint(int32_t(e.position().x()), int32_t(e.position().y()));
+        const bool fixe = e.button() == Qt::LeftButton && c.X >= 0 && (c.Y == 1 || (c.X == 0 && c.Y >= 0));
+        if (fixe)
+            ListeRepartitionDblClick(c.X, c.Y);
+        return fixe;
+    });
 
     // The table follows the totals to the same MEF.
     ListeTotal = ListeTotauxPrevision(PanelFenetreRepartitionClassePrev, "ListeTotal", ListeRepartition,
@@ -270,20 +276,6 @@ void TFicheAffRepartitionClassePrev::DessinerTotal(size_t k, TVokStringList* l, 
 }
 
 // ---- Entries ------------------------------------------------------------------------------------------------
-
-bool TFicheAffRepartitionClassePrev::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (objet == ListeRepartition->Liste()->viewport() && evenement->type() == QEvent::MouseButtonDblClick) {
-        const auto* e = static_cast<QMouseEvent*>(evenement);
-        const TListCoord c = ListeRepartition->Liste()->CelluleAuPoint(int32_t(e->position().x()), int32_t(e->position().y()));
-        // The planned row and the class names are fixed cells: the table's own double click does not reach them.
-        if (e->button() == Qt::LeftButton && c.X >= 0 && (c.Y == 1 || (c.X == 0 && c.Y >= 0))) {
-            ListeRepartitionDblClick(c.X, c.Y);
-            return true;
-        }
-    }
-    return TFormAffichageVOK::eventFilter(objet, evenement);
-}
 
 void TFicheAffRepartitionClassePrev::ListeRepartitionDblClick(int32_t colonne, int32_t ligne)
 {

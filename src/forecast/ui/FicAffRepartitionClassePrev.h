@@ -46,9 +46,6 @@ public:
     TQxSkinListe* ListeRepartition = nullptr;
     TQxSkinListe* ListeTotal = nullptr;
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
 private:
     void DessinerRepartition(size_t k, TVokStringList* liste, int32_t ligne, QRect& rect);
     void DessinerTotal(size_t k, TVokStringList* liste, QRect& rect);
