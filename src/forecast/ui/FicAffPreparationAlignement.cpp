@@ -287,10 +287,7 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFicheAffichag
         return fapa::ChoisirClassesDansLaSelection(positions, ComboNiveau);
     };
 
-    PanelAlignementClasse = PanneauSansBord(this, "PanelAlignementClasse");
-    FPanneau = PanelAlignementClasse;
-    PanelAlignementClasse->OnPreResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelAlignementClasse;
+    PanelAlignementClasse = CreerPanneau("PanelAlignementClasse", RetaillagePanneau::Avant);
 
     PanelTitreAlignementClasse = PanneauTitre(PanelAlignementClasse, "PanelTitreAlignementClasse");
     PanelChoixNiveau = PanneauSansBord(PanelTitreAlignementClasse, "PanelChoixNiveau");

@@ -59,9 +59,7 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
     resize(800, 500);
     RemplacerInstance(frsc::Instance);
 
-    PanelRecapitulatifServiceClasse = PanneauSansBord(this, "PanelRecapitulatifServiceClasse");
-    FPanneau = PanelRecapitulatifServiceClasse;
-    FControleHeberge = PanelRecapitulatifServiceClasse;
+    PanelRecapitulatifServiceClasse = CreerPanneau("PanelRecapitulatifServiceClasse", RetaillagePanneau::Aucun);
     PanelTitreRecapitulatifSericeClasse = PanneauTitre(PanelRecapitulatifServiceClasse,
                                                        "PanelTitreRecapitulatifSericeClasse");
     ComboNiveau = ControleNomme<TQxbsSkinComboBox>(PanelTitreRecapitulatifSericeClasse, "ComboNiveau");

@@ -165,10 +165,7 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
     resize(900, 500);
     const bool consultation = ModeConsultation();
 
-    PanelAffichagePrevisionTRMD = PanneauSansBord(this, "PanelAffichagePrevisionTRMD");
-    FPanneau = PanelAffichagePrevisionTRMD;
-    PanelAffichagePrevisionTRMD->OnPreResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelAffichagePrevisionTRMD;
+    PanelAffichagePrevisionTRMD = CreerPanneau("PanelAffichagePrevisionTRMD", RetaillagePanneau::Avant);
     TitreTRMD = PanneauTitre(PanelAffichagePrevisionTRMD, "TitreTRMD");
     TitreTRMD->SetCaption(QStringLiteral("TRMD"));
 

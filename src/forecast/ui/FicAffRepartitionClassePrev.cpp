@@ -62,10 +62,7 @@ TFicheAffRepartitionClassePrev::TFicheAffRepartitionClassePrev(QWidget* parent) 
     resize(800, 500);
     RemplacerInstance(farcp::Instance);
 
-    PanelFenetreRepartitionClassePrev = PanneauSansBord(this, "PanelFenetreRepartitionClassePrev");
-    FPanneau = PanelFenetreRepartitionClassePrev;
-    PanelFenetreRepartitionClassePrev->OnPreResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelFenetreRepartitionClassePrev;
+    PanelFenetreRepartitionClassePrev = CreerPanneau("PanelFenetreRepartitionClassePrev", RetaillagePanneau::Avant);
     QxPanelTitreRepartition = PanneauTitre(PanelFenetreRepartitionClassePrev, "QxPanelTitreRepartition");
 
     ListeRepartition = ListePrevision(PanelFenetreRepartitionClassePrev, "ListeRepartition",

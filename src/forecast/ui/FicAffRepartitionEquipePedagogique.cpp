@@ -232,10 +232,7 @@ TFicheRepartitionEquipePedagogique::TFicheRepartitionEquipePedagogique(QWidget* 
 {
     setObjectName(QStringLiteral("FicheRepartitionEquipePedagogique"));
     RemplacerInstance(fare::Instance);
-    TQxSkinPanel* fond = PanneauSansBord(this, "PanelRepartitionEquipePedagogique");
-    FPanneau = fond;
-    FControleHeberge = fond;
-    fond->OnPreResize = [this](QObject*) { Disposer(); };
+    TQxSkinPanel* fond = CreerPanneau("PanelRepartitionEquipePedagogique", RetaillagePanneau::Avant);
     PanelTitreListeEquipePedagogique = PanneauTitre(fond, "PanelTitreListeEquipePedagogique");
     PanelTitreListeEquipePedagogique->SetCaption(QStringLiteral("Équipe pédagogique"));
     PanelListeInfosClasse = PanneauSansBord(fond, "PanelListeInfosClasse");

@@ -126,10 +126,7 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(QWidget* parent) : TFiche
     FImageLigneActive = ImageRessource("LigneActive");
     FImageLigneDesactive = ImageRessource("LigneDesactive");
 
-    PanelFenetreServiceClassePrev = PanneauSansBord(this, "PanelFenetreServiceClassePrev");
-    FPanneau = PanelFenetreServiceClassePrev;
-    PanelFenetreServiceClassePrev->OnPostResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelFenetreServiceClassePrev;
+    PanelFenetreServiceClassePrev = CreerPanneau("PanelFenetreServiceClassePrev", RetaillagePanneau::Apres);
 
     PanelListeService = PanneauSansBord(PanelFenetreServiceClassePrev, "PanelListeService");
     PanelTitreService = PanneauTitre(PanelListeService, "PanelTitreService");

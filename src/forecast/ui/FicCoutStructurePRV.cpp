@@ -73,10 +73,7 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichag
     setObjectName(QStringLiteral("FicheCoutStructurePRV"));
     resize(900, 500);
 
-    PanelCoutStructurePRV = PanneauSansBord(this, "PanelCoutStructurePRV");
-    FPanneau = PanelCoutStructurePRV;
-    PanelCoutStructurePRV->OnPostResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelCoutStructurePRV;
+    PanelCoutStructurePRV = CreerPanneau("PanelCoutStructurePRV", RetaillagePanneau::Apres);
     PanelTitre = PanneauTitre(PanelCoutStructurePRV, "PanelTitre");
     PanelTitre->SetBoutonConfiguration(!ModeConsultation());
     PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };

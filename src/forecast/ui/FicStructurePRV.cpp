@@ -194,9 +194,7 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     resize(733, 471);
     const bool consultation = ModeConsultation();
 
-    PanelStructurePRV = PanneauSansBord(this, "PanelStructurePRV");
-    FPanneau = PanelStructurePRV;
-    FControleHeberge = PanelStructurePRV;
+    PanelStructurePRV = CreerPanneau("PanelStructurePRV", RetaillagePanneau::Aucun);
     PanelTitre = PanneauTitre(PanelStructurePRV, "PanelTitre");
     PanelTitre->SetCaption(QStringLiteral("Previsionnel"));
     PanelTitre->SetBoutonConfiguration(!consultation);

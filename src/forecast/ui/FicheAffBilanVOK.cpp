@@ -131,9 +131,7 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
 {
     setObjectName(QStringLiteral("FicheAffBilanVOK"));
     RemplacerInstance(fabv::Instance);
-    FPanel = PanneauSansBord(this, "PanelBilanVOK");
-    FPanneau = FPanel;
-    FControleHeberge = FPanel;
+    FPanel = CreerPanneau("PanelBilanVOK", RetaillagePanneau::Aucun);
 
     FTitre = PanneauTitre(FPanel, "PanelTitre");
     FTitre->SetCaption(QString::fromStdString(TraduireCle("FicAffBilanVOKTitre")));

@@ -31,6 +31,12 @@ protected:
     // The panel's content laid out to the panel's new size.
     virtual void Disposer() = 0;
 
+    // When the panel's content is laid out besides each placing: at each resize of the panel, before or after the
+    // panel takes its new size.
+    enum class RetaillagePanneau : uint8_t { Aucun, Avant, Apres };
+    // The panel that fills the display, made, named and hosted by the display.
+    TQxSkinPanel* CreerPanneau(const char* nom, RetaillagePanneau retaillage);
+
     // The panel that fills the display, given by the derived display once built.
     QWidget* FPanneau = nullptr;
 };

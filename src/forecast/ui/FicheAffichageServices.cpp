@@ -112,11 +112,9 @@ const TGenreFicheListe& GenreFicheServices() { return fas::GenreServices; }
 TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nombreNiveaux, QWidget* parent)
     : TFicheAffichagePrevision(parent), FAffichage(affichage)
 {
-    PanelAffichage = PanneauSansBord(this, fas::Professeurs(affichage) ? "PanelAffichageServiceProfesseur"
-                                                                       : "PanelAffichageServiceClasse");
-    FPanneau = PanelAffichage;
-    FControleHeberge = PanelAffichage;
-    PanelAffichage->OnPreResize = [this](QObject*) { Disposer(); };
+    PanelAffichage = CreerPanneau(fas::Professeurs(affichage) ? "PanelAffichageServiceProfesseur"
+                                                              : "PanelAffichageServiceClasse",
+                                  RetaillagePanneau::Avant);
     PanelTitreService = PanneauTitre(PanelAffichage, "PanelTitreService");
     PanelTitreService->SetBoutonConfiguration(true);
     PanelTitreService->OnConfigurationClick = [this](QObject*) { PanelTitreServiceConfigurationClick(); };

@@ -120,11 +120,8 @@ TFicheRepartitionParDiscipline::TFicheRepartitionParDiscipline(QWidget* parent) 
     setObjectName(QStringLiteral("FicheRepartitionParDiscipline"));
     resize(1000, 500);
     RemplacerInstance(frpd::Instance);
-    TQxSkinPanel* panel = PanneauSansBord(this, "PanelRepartitionParDiscipline");
-    panel->OnPreResize = [this](QObject*) { Disposer(); };
+    TQxSkinPanel* panel = CreerPanneau("PanelRepartitionParDiscipline", RetaillagePanneau::Avant);
     FPanel = panel;
-    FPanneau = panel;
-    FControleHeberge = panel;
 
     TitreDiscipline = frpd::CreerBandeau(panel, "TitreDiscipline");
     ListeInfosDiscipline = frpd::CreerListe(panel, "ListeInfosDiscipline", frpd::LignesTitres, TScrollStyle::ssVertical);
