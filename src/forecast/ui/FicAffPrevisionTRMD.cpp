@@ -165,11 +165,11 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
     resize(900, 500);
     const bool consultation = ModeConsultation();
 
-    PanelAffichagePrevisionTRMD = CreerPanneau("PanelAffichagePrevisionTRMD", RetaillagePanneau::Avant);
-    TitreTRMD = PanneauTitre(PanelAffichagePrevisionTRMD, "TitreTRMD");
-    TitreTRMD->SetCaption(QStringLiteral("TRMD"));
+    CreerPanneau("PanelAffichagePrevisionTRMD", RetaillagePanneau::Avant);
+    FTitre = PanneauTitre(FPanneau, "TitreTRMD");
+    FTitre->SetCaption(QStringLiteral("TRMD"));
 
-    ListeTRMD = ListePrevision(PanelAffichagePrevisionTRMD, "ListeTRMD",
+    ListeTRMD = ListePrevision(FPanneau, "ListeTRMD",
                                {.ColonnesFixes = 1, .LignesFixes = fapt::LignesTitres, .HauteurLigne = HauteurLigne,
                                 .CouleurFixe = CouleurFixe, .Options = AvecModification,
                                 .Barres = TScrollStyle::ssVertical});
@@ -180,12 +180,12 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
         const std::string nom = ListeTRMD->Liste()->NomColonneVisible(int32_t(colonne));
         return nom == "1" && ligne >= 1 ? TexteCellule(nom, ligne - 1) : std::string();
     };
-    LabelTotaux = fapt::Etiquette(PanelAffichagePrevisionTRMD, "LabelTotaux", "FicAffPrevisionTRMDTotaux");
+    LabelTotaux = fapt::Etiquette(FPanneau, "LabelTotaux", "FicAffPrevisionTRMDTotaux");
     // The table follows the totals, its discipline column staying.
-    ListeTotauxTRMD = ListeTotauxPrevision(PanelAffichagePrevisionTRMD, "ListeTotauxTRMD", ListeTRMD,
+    ListeTotauxTRMD = ListeTotauxPrevision(FPanneau, "ListeTotauxTRMD", ListeTRMD,
                                            {.HauteurLigne = HauteurLigne}, 1);
 
-    PanelTotauxTRMD = PanneauSansBord(PanelAffichagePrevisionTRMD, "PanelTotauxTRMD");
+    PanelTotauxTRMD = PanneauSansBord(FPanneau, "PanelTotauxTRMD");
     PanelTotauxTRMD->OnPreResize = [this](QObject*) { PanelTotauxTRMDPreResize(); };
     QWidget* t = PanelTotauxTRMD;
     LabelDotation = fapt::Etiquette(t, "LabelDotation", "FicAffPrevisionTRMDDotation");
@@ -208,12 +208,12 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
     PanelTotalDGH->setEnabled(!consultation);
     PanelHSASaisir->setEnabled(!consultation);
     DefinirColonnesTRMD();
-    PanelAffichagePrevisionTRMD->hide();
+    FPanneau->hide();
 }
 
 void TFicheAffichagePrevisionTRMD::Entrer()
 {
-    TitreTRMD->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " (" + LibelleMode() + ")"));
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " (" + LibelleMode() + ")"));
     DefinirColonnesTRMD();
     Actualiser(0);
 }
@@ -289,10 +289,10 @@ void TFicheAffichagePrevisionTRMD::DimensionnerColonnesTRMD()
 void TFicheAffichagePrevisionTRMD::Disposer()
 {
     DimensionnerColonnesTRMD();
-    const int32_t largeurPanel = PanelAffichagePrevisionTRMD->width();
-    const int32_t hauteurPanel = PanelAffichagePrevisionTRMD->height();
+    const int32_t largeurPanel = FPanneau->width();
+    const int32_t hauteurPanel = FPanneau->height();
     const int32_t largeur = std::min(std::max(0, largeurPanel - 16), ListeTRMD->LargeurNecessaire());
-    TitreTRMD->setGeometry(8, 0, largeur, 25);
+    FTitre->setGeometry(8, 0, largeur, 25);
     const int32_t hauteurTotaux = 19 + TQxSkinListe::HauteurAscenseur() + 4;
     const int32_t haut = 25 + 8;
     const int32_t basTotaux = std::max(haut, hauteurPanel - 68 - 8);

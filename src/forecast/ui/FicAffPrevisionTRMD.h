@@ -39,8 +39,6 @@ public:
     void PanelTotalDGHDblClick();
     void PanelHSASaisirDblClick();
 
-    TQxSkinPanel* PanelAffichagePrevisionTRMD = nullptr;
-    TQxSkinPanelTitre* TitreTRMD = nullptr;
     TQxSkinListe* ListeTRMD = nullptr;
     QLabel* LabelTotaux = nullptr;
     TQxSkinListe* ListeTotauxTRMD = nullptr;

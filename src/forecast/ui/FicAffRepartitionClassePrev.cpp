@@ -62,10 +62,10 @@ TFicheAffRepartitionClassePrev::TFicheAffRepartitionClassePrev(QWidget* parent) 
     resize(800, 500);
     RemplacerInstance(farcp::Instance);
 
-    PanelFenetreRepartitionClassePrev = CreerPanneau("PanelFenetreRepartitionClassePrev", RetaillagePanneau::Avant);
-    QxPanelTitreRepartition = PanneauTitre(PanelFenetreRepartitionClassePrev, "QxPanelTitreRepartition");
+    CreerPanneau("PanelFenetreRepartitionClassePrev", RetaillagePanneau::Avant);
+    FTitre = PanneauTitre(FPanneau, "QxPanelTitreRepartition");
 
-    ListeRepartition = ListePrevision(PanelFenetreRepartitionClassePrev, "ListeRepartition",
+    ListeRepartition = ListePrevision(FPanneau, "ListeRepartition",
                                       {.ColonnesFixes = 1, .LignesFixes = farcp::LignesFixesFARCP,
                                        .Options = AvecModification, .Barres = TScrollStyle::ssVertical});
     ListeRepartition->SurRequeteModification = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
@@ -79,10 +79,10 @@ TFicheAffRepartitionClassePrev::TFicheAffRepartitionClassePrev(QWidget* parent) 
     });
 
     // The table follows the totals to the same MEF.
-    ListeTotal = ListeTotauxPrevision(PanelFenetreRepartitionClassePrev, "ListeTotal", ListeRepartition,
+    ListeTotal = ListeTotauxPrevision(FPanneau, "ListeTotal", ListeRepartition,
                                       {.ColonnesFixes = 1}, 0, [this] { ListeRepartition->Liste()->Invalidate(); });
     ListeTotal->SurRequeteModification = ListeRepartition->SurRequeteModification;
-    PanelFenetreRepartitionClassePrev->hide();
+    FPanneau->hide();
 }
 
 TFicheAffRepartitionClassePrev::~TFicheAffRepartitionClassePrev()
@@ -93,7 +93,7 @@ TFicheAffRepartitionClassePrev::~TFicheAffRepartitionClassePrev()
 
 void TFicheAffRepartitionClassePrev::Entrer()
 {
-    QxPanelTitreRepartition->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
     Actualiser(0);
 }
 
@@ -123,12 +123,12 @@ void TFicheAffRepartitionClassePrev::Construire()
     if (FMefs->Lignes().empty()) {
         ListeRepartition->hide();
         ListeTotal->hide();
-        QxPanelTitreRepartition->hide();
-        PanelFenetreRepartitionClassePrev->SetCaption(QStringLiteral("La base ne contient aucun MEF"));
+        FTitre->hide();
+        FPanneau->SetCaption(QStringLiteral("La base ne contient aucun MEF"));
         return;
     }
-    PanelFenetreRepartitionClassePrev->SetCaption(QString());
-    QxPanelTitreRepartition->show();
+    FPanneau->SetCaption(QString());
+    FTitre->show();
     // The columns follow the MEF: an entry typed in a cell runs inside its column's routine, so the columns
     // are made again only when the MEF themselves changed.
     if (avant != apres || ListeRepartition->NombreColonnes() != int32_t(apres.size()) + 1) {
@@ -170,14 +170,14 @@ void TFicheAffRepartitionClassePrev::Construire()
 
 void TFicheAffRepartitionClassePrev::Disposer()
 {
-    const int32_t H = PanelFenetreRepartitionClassePrev->height();
-    const int32_t W = PanelFenetreRepartitionClassePrev->width();
-    const int32_t h = std::max(QxPanelTitreRepartition->sizeHint().height(), 22);
+    const int32_t H = FPanneau->height();
+    const int32_t W = FPanneau->width();
+    const int32_t h = std::max(FTitre->sizeHint().height(), 22);
     const int32_t w = std::min(ListeRepartition->LargeurNecessaire() + TQxSkinListe::LargeurAscenseur(), W);
     // One row over the sideways scroll bar.
     const int32_t t = std::min(ListeTotal->Liste()->DefaultRowHeight() + 1 + TQxSkinListe::HauteurAscenseur() + 4, H);
     ListeRepartition->setGeometry(0, h + 5, w, std::max(0, std::min(ListeRepartition->HauteurNecessaire(), H - h - t - 5)));
-    QxPanelTitreRepartition->setGeometry(0, 0, w, h);
+    FTitre->setGeometry(0, 0, w, h);
     ListeTotal->setGeometry(0, ListeRepartition->geometry().bottom(), std::max(0, w - TQxSkinListe::LargeurAscenseur() + 1), t);
     ListeRepartition->DisposerComposants();
     ListeTotal->DisposerComposants();

@@ -41,8 +41,6 @@ public:
 
     const TMefsClassesPrev* Mefs() const { return FMefs.get(); }
 
-    TQxSkinPanel* PanelFenetreRepartitionClassePrev = nullptr;
-    TQxSkinPanelTitre* QxPanelTitreRepartition = nullptr;
     TQxSkinListe* ListeRepartition = nullptr;
     TQxSkinListe* ListeTotal = nullptr;
 

@@ -15,6 +15,7 @@
 
 class QRect;
 class TQxSkinPanel;
+class TQxSkinPanelTitre;
 class TVokStringList;
 
 class TFicheAffichagePrevision : public TFormAffichageVOK {
@@ -22,6 +23,10 @@ public:
     using TFormAffichageVOK::TFormAffichageVOK;
 
     void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+
+    // The panel that fills the display, and the display's title panel.
+    TQxSkinPanel* Panneau() const { return FPanneau; }
+    TQxSkinPanelTitre* Bandeau() const { return FTitre; }
 
     // The displays' lists: their row height and the colour of their fixed rows (red 254, green 255, blue 217).
     static constexpr int32_t HauteurLigne = 19;
@@ -37,8 +42,9 @@ protected:
     // The panel that fills the display, made, named and hosted by the display.
     TQxSkinPanel* CreerPanneau(const char* nom, RetaillagePanneau retaillage);
 
-    // The panel that fills the display, given by the derived display once built.
-    QWidget* FPanneau = nullptr;
+    TQxSkinPanel* FPanneau = nullptr;
+    // Made by the derived display, on the panel or inside it.
+    TQxSkinPanelTitre* FTitre = nullptr;
 };
 
 // A cell of a totals row or column of the forecast's lists: the list's colour of rank `couleur` behind (its dark

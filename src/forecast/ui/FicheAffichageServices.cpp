@@ -112,16 +112,16 @@ const TGenreFicheListe& GenreFicheServices() { return fas::GenreServices; }
 TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nombreNiveaux, QWidget* parent)
     : TFicheAffichagePrevision(parent), FAffichage(affichage)
 {
-    PanelAffichage = CreerPanneau(fas::Professeurs(affichage) ? "PanelAffichageServiceProfesseur"
+    CreerPanneau(fas::Professeurs(affichage) ? "PanelAffichageServiceProfesseur"
                                                               : "PanelAffichageServiceClasse",
                                   RetaillagePanneau::Avant);
-    PanelTitreService = PanneauTitre(PanelAffichage, "PanelTitreService");
-    PanelTitreService->SetBoutonConfiguration(true);
-    PanelTitreService->OnConfigurationClick = [this](QObject*) { PanelTitreServiceConfigurationClick(); };
+    FTitre = PanneauTitre(FPanneau, "PanelTitreService");
+    FTitre->SetBoutonConfiguration(true);
+    FTitre->OnConfigurationClick = [this](QObject*) { PanelTitreServiceConfigurationClick(); };
 
     // The list stands in the display's own panel, beside the banner and what the kind adds.
-    FPanelListe = PanelAffichage;
-    FListe = ControleNomme<TQxSkinListe>(PanelAffichage, "ListeServices");
+    FPanelListe = FPanneau;
+    FListe = ControleNomme<TQxSkinListe>(FPanneau, "ListeServices");
     ListeServices = FListe;
     TVokStringList* l = ListeServices->Liste();
     l->SetFixedCols(0);
@@ -147,7 +147,7 @@ TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nomb
             return std::string();
         return fas::Modele().Texte(numero, FClesConseil[size_t(it - FNomsConseil.begin())]);
     };
-    PanelAffichage->hide();
+    FPanneau->hide();
 }
 
 TFicheAffichageServices::~TFicheAffichageServices()
@@ -172,7 +172,7 @@ std::string TFicheAffichageServices::TitreBanniere() const
 void TFicheAffichageServices::Entrer()
 {
     fas::Active = this;
-    PanelTitreService->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
     ReglagesServices().Affichage = FAffichage;
     ListeServices->SetNiveauCourant(Niveau());
     FLignesDesCours.clear();
@@ -207,7 +207,7 @@ void TFicheAffichageServices::ActualiserServices(bool recalculer)
     RemplirLignes(int32_t(fas::GenreServices.NombreLignes()), 0);
     SelectionnerLignesDesCours();
     AppliquerSelectionServices();
-    PanelTitreService->SetCaption(QString::fromStdString(TitreBanniere()));
+    FTitre->SetCaption(QString::fromStdString(TitreBanniere()));
     ApresActualisation();
     ListeServices->Liste()->viewport()->update();
 }
