@@ -8,6 +8,8 @@
 #include "framework/base/Dictionnaire.h"
 #include "lists/ui/FicSelec.h"
 
+#include <QtCore/QEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 #include <utility>
@@ -47,6 +49,68 @@ TQxSkinListe* ListePrevision(QWidget* parent, const char* nom, const TFormeListe
     if (forme.Barres)
         liste->SetScrollBars(*forme.Barres);
     return liste;
+}
+
+TQxSkinListe* ListeTotauxPrevision(QWidget* parent, const char* nom, TQxSkinListe* suivie, TFormeListePrevision forme,
+                                   int32_t decalage, std::function<void()> ensuite)
+{
+    forme.ColonnesFixes = forme.ColonnesFixes.value_or(0);
+    forme.LignesFixes = 0;
+    forme.Options = 0;
+    forme.Barres = TScrollStyle::ssHorizontal;
+    TQxSkinListe* totaux = ListePrevision(parent, nom, forme);
+    SuivreDefilementHorizontal(totaux, suivie, decalage, std::move(ensuite));
+    return totaux;
+}
+
+void SuivreDefilementHorizontal(TQxSkinListe* meneuse, TQxSkinListe* suivie, int32_t decalage,
+                                std::function<void()> ensuite)
+{
+    meneuse->OnTopLeftChanged = [meneuse, suivie, decalage, ensuite = std::move(ensuite)](QObject*) {
+        const int32_t voulue = meneuse->PremiereColonneVisible() + decalage;
+        if (suivie->PremiereColonneVisible() != voulue)
+            suivie->AffecterPremiereColonneVisible(voulue);
+        if (ensuite)
+            ensuite();
+    };
+}
+
+namespace {
+
+// The filter a control owns that takes its double clicks.
+class TFiltreDoubleClic : public QObject {
+public:
+    TFiltreDoubleClic(QWidget* controle, std::function<bool(const QMouseEvent&)> action)
+        : QObject(controle), FAction(std::move(action))
+    {
+        controle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::MouseButtonDblClick && FAction(*static_cast<QMouseEvent*>(evenement)))
+            return true;
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    std::function<bool(const QMouseEvent&)> FAction;
+};
+
+} // namespace
+
+void SurDoubleClic(QWidget* controle, std::function<void()> action)
+{
+    SurDoubleClic(controle, [action = std::move(action)](const QMouseEvent&) {
+        action();
+        return true;
+    });
+}
+
+void SurDoubleClic(QWidget* controle, std::function<bool(const QMouseEvent&)> action)
+{
+    new TFiltreDoubleClic(controle, std::move(action));
 }
 
 TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende, std::function<void()> clic)

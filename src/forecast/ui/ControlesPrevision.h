@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QMouseEvent;
 class QPainter;
 class QWidget;
 class TQxSkinListe;
@@ -54,6 +55,18 @@ TQxSkinPanel* PanneauSansBord(QWidget* parent, const char* nom);
 TQxSkinPanelTitre* PanneauTitre(QWidget* parent, const char* nom);
 // A list set in this order: fixed columns, fixed rows, row height, fixed colour, options, scroll bars.
 TQxSkinListe* ListePrevision(QWidget* parent, const char* nom, const TFormeListePrevision& forme);
+// A totals strip under the list `suivie`, carrying the sideways scroll bar (no fixed rows, no options): the list
+// follows its first visible column (see SuivreDefilementHorizontal).
+TQxSkinListe* ListeTotauxPrevision(QWidget* parent, const char* nom, TQxSkinListe* suivie, TFormeListePrevision forme,
+                                   int32_t decalage = 0, std::function<void()> ensuite = {});
+// After each scroll of `meneuse`, `suivie` shows from the same first visible column, `decalage` further (the fixed
+// columns one has and the other lacks); `ensuite` runs after each scroll.
+void SuivreDefilementHorizontal(TQxSkinListe* meneuse, TQxSkinListe* suivie, int32_t decalage = 0,
+                                std::function<void()> ensuite = {});
+// A double click on the control runs `action` and goes no further; with a test of the event, only the double clicks
+// the test takes (answering true) are taken, the others going on to the control.
+void SurDoubleClic(QWidget* controle, std::function<void()> action);
+void SurDoubleClic(QWidget* controle, std::function<bool(const QMouseEvent&)> action);
 // A button with its caption; the click runs `clic` when given.
 TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende,
                                  std::function<void()> clic = {});

@@ -287,13 +287,10 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFicheAffichag
         return fapa::ChoisirClassesDansLaSelection(positions, ComboNiveau);
     };
 
-    PanelAlignementClasse = PanneauSansBord(this, "PanelAlignementClasse");
-    FPanneau = PanelAlignementClasse;
-    PanelAlignementClasse->OnPreResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelAlignementClasse;
+    CreerPanneau("PanelAlignementClasse", RetaillagePanneau::Avant);
 
-    PanelTitreAlignementClasse = PanneauTitre(PanelAlignementClasse, "PanelTitreAlignementClasse");
-    PanelChoixNiveau = PanneauSansBord(PanelTitreAlignementClasse, "PanelChoixNiveau");
+    FTitre = PanneauTitre(FPanneau, "PanelTitreAlignementClasse");
+    PanelChoixNiveau = PanneauSansBord(FTitre, "PanelChoixNiveau");
     LabelTitreAlignementClasse = new QLabel(TexteTraduit("FicAffPreparationAlignementChoixNiveau"), PanelChoixNiveau);
     LabelTitreAlignementClasse->setObjectName(QStringLiteral("LabelTitreAlignementClasse"));
     ComboNiveau = ControleNomme<TQxbsSkinComboBox>(PanelChoixNiveau, "ComboNiveau");
@@ -302,7 +299,7 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFicheAffichag
             ComboNiveauChange(i);
     });
 
-    ListeAlignementClasse = ListePrevision(PanelAlignementClasse, "ListeAlignementClasse",
+    ListeAlignementClasse = ListePrevision(FPanneau, "ListeAlignementClasse",
                                            {.LignesFixes = 1, .HauteurLigne = 36, .Options = AvecModification,
                                             .Barres = TScrollStyle::ssBoth});
     ListeAlignementClasse->SurRequeteSelection = [](QObject*, TListCoord) { return false; };
@@ -319,7 +316,7 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFicheAffichag
             FPremiereColonneVisible = ListeAlignementClasse->PremiereColonneVisible();
     };
 
-    PanelBoutonSelection = PanneauSansBord(PanelAlignementClasse, "PanelBoutonSelection");
+    PanelBoutonSelection = PanneauSansBord(FPanneau, "PanelBoutonSelection");
     QWidget* b = PanelBoutonSelection;
     LabelAgirServices = new QLabel(TexteTraduit("FicAffPreparationAlignementLabelAgirServices"), b);
     LabelAgirNiveau = new QLabel(TexteTraduit("FicAffPreparationAlignementLabelAgirToutNiveau"), b);
@@ -343,7 +340,7 @@ TFicheAlignementClasse::TFicheAlignementClasse(QWidget* parent) : TFicheAffichag
     if (ModeConsultation())
         for (TQxbsSkinButton* bt : {BtnAligner, BtnSupprimerAlignement, BtnEnleverProf, BtnEnleverProfNiveau, BtnCreerCours})
             bt->setEnabled(false);
-    PanelAlignementClasse->hide();
+    FPanneau->hide();
 }
 
 TFicheAlignementClasse::~TFicheAlignementClasse()
@@ -368,7 +365,7 @@ void TFicheAlignementClasse::Entrer()
     RemplirComboNiveau();
     const TAffichage* objet = ObjetAffichage();
     ModeAlignement = objet != nullptr && objet->Identifiant() == "PROF" ? 0 : 1;
-    PanelTitreAlignementClasse->SetCaption(QString::fromStdString(Titre()));
+    FTitre->SetCaption(QString::fromStdString(Titre()));
     BtnEnleverProf->setVisible(ModeAlignement == 0);
     BtnEnleverProfNiveau->setVisible(ModeAlignement == 0);
     MettreAJourBoutonAligner();
@@ -390,12 +387,12 @@ void TFicheAlignementClasse::Sortir()
 
 void TFicheAlignementClasse::Disposer()
 {
-    const int32_t largeur = PanelAlignementClasse->width(), hauteur = PanelAlignementClasse->height();
-    PanelTitreAlignementClasse->setGeometry(5, 10, std::max(0, largeur - 10), 25);
+    const int32_t largeur = FPanneau->width(), hauteur = FPanneau->height();
+    FTitre->setGeometry(5, 10, std::max(0, largeur - 10), 25);
     LabelTitreAlignementClasse->adjustSize();
     const int32_t largeurCombo = 170;
     const int32_t largeurChoix = LabelTitreAlignementClasse->width() + 6 + largeurCombo + 4;
-    PanelChoixNiveau->setGeometry(std::max(0, PanelTitreAlignementClasse->width() - largeurChoix), 1, largeurChoix, 23);
+    PanelChoixNiveau->setGeometry(std::max(0, FTitre->width() - largeurChoix), 1, largeurChoix, 23);
     LabelTitreAlignementClasse->move(0, 4);
     ComboNiveau->setGeometry(LabelTitreAlignementClasse->width() + 6, 1, largeurCombo, 21);
     const int32_t hauteurBoutons = 64;
@@ -566,7 +563,7 @@ void TFicheAlignementClasse::Rafraichir(bool reconstruire)
 
 void TFicheAlignementClasse::ConstruireListeAlignementClasse()
 {
-    PanelAlignementClasse->setUpdatesEnabled(false);
+    FPanneau->setUpdatesEnabled(false);
     fapa::Selection.clear();
     ListeAlignementClasse->ViderSelection();
     ListeAlignementClasse->SupprimerColonnes();
@@ -605,7 +602,7 @@ void TFicheAlignementClasse::ConstruireListeAlignementClasse()
     }
     ListeAlignementClasse->Liste()->SetFixedCols(classes.Nombre > 0 ? 1 : 0);
     ListeAlignementClasse->InitialiserLignes(int32_t(LignesMatieres().size()), 2, 0);
-    PanelAlignementClasse->setUpdatesEnabled(true);
+    FPanneau->setUpdatesEnabled(true);
     Disposer();
 }
 

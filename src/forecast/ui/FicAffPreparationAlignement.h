@@ -82,8 +82,6 @@ public:
     // The hand choice of classes (sorted positions in the class name order); false keeps the classes.
     std::function<bool(std::vector<uint32_t>& positions)> ChoisirClasses;
 
-    TQxSkinPanel* PanelAlignementClasse = nullptr;
-    TQxSkinPanelTitre* PanelTitreAlignementClasse = nullptr;
     TQxSkinPanel* PanelChoixNiveau = nullptr;
     QLabel* LabelTitreAlignementClasse = nullptr;
     TQxbsSkinComboBox* ComboNiveau = nullptr;

@@ -59,18 +59,16 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
     resize(800, 500);
     RemplacerInstance(frsc::Instance);
 
-    PanelRecapitulatifServiceClasse = PanneauSansBord(this, "PanelRecapitulatifServiceClasse");
-    FPanneau = PanelRecapitulatifServiceClasse;
-    FControleHeberge = PanelRecapitulatifServiceClasse;
-    PanelTitreRecapitulatifSericeClasse = PanneauTitre(PanelRecapitulatifServiceClasse,
+    CreerPanneau("PanelRecapitulatifServiceClasse", RetaillagePanneau::Aucun);
+    FTitre = PanneauTitre(FPanneau,
                                                        "PanelTitreRecapitulatifSericeClasse");
-    ComboNiveau = ControleNomme<TQxbsSkinComboBox>(PanelTitreRecapitulatifSericeClasse, "ComboNiveau");
+    ComboNiveau = ControleNomme<TQxbsSkinComboBox>(FTitre, "ComboNiveau");
     connect(ComboNiveau, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!FRemplissage)
             ComboNiveauChange(i);
     });
-    PanelEspace = PanneauSansBord(PanelRecapitulatifServiceClasse, "PanelEspace");
-    PanelFond = PanneauSansBord(PanelRecapitulatifServiceClasse, "PanelFond");
+    PanelEspace = PanneauSansBord(FPanneau, "PanelEspace");
+    PanelFond = PanneauSansBord(FPanneau, "PanelFond");
     PanelFenetreRecapitulatifServiceClasse = PanneauSansBord(PanelFond, "PanelFenetreRecapitulatifServiceClasse");
     PanelFenetreRecapitulatifServiceClasse->OnPostResize = [this](QObject*) {
         PanelFenetreRecapitulatifServiceClassePostResize();
@@ -98,7 +96,7 @@ TFicheAffPreparationRecapitulatifServiceClasse::TFicheAffPreparationRecapitulati
     FModele = std::make_unique<TInfosAffichagePreparationRecapitulatifServiceClasse>(NiveauPreparation);
     FImageActive = ChargerImageRessource(TClasseGraphique::Png, "LigneActive");
     FImageDesactive = ChargerImageRessource(TClasseGraphique::Png, "LigneDesactive");
-    PanelRecapitulatifServiceClasse->hide();
+    FPanneau->hide();
 }
 
 TFicheAffPreparationRecapitulatifServiceClasse::~TFicheAffPreparationRecapitulatifServiceClasse()
@@ -109,7 +107,7 @@ TFicheAffPreparationRecapitulatifServiceClasse::~TFicheAffPreparationRecapitulat
 
 void TFicheAffPreparationRecapitulatifServiceClasse::Entrer()
 {
-    PanelTitreRecapitulatifSericeClasse->SetCaption(QString::fromStdString(
+    FTitre->SetCaption(QString::fromStdString(
         TitreAffichage("", 0, "") + " - " + TraduireCle("FicAffPreparationRecapitulatifServiceClasseTableauRecapitulatif")));
     RemplirComboNiveau();
     Actualiser(0);
@@ -133,11 +131,11 @@ void TFicheAffPreparationRecapitulatifServiceClasse::GetTailleNecessaire(const T
 
 void TFicheAffPreparationRecapitulatifServiceClasse::Disposer()
 {
-    const int32_t largeur = PanelRecapitulatifServiceClasse->width();
-    PanelTitreRecapitulatifSericeClasse->setGeometry(0, 0, largeur, frsc::HauteurTitre);
+    const int32_t largeur = FPanneau->width();
+    FTitre->setGeometry(0, 0, largeur, frsc::HauteurTitre);
     PanelEspace->setGeometry(0, frsc::HauteurTitre, largeur, frsc::HauteurEspace);
     const int32_t haut = frsc::HauteurTitre + frsc::HauteurEspace;
-    PanelFond->setGeometry(0, haut, largeur, std::max(0, PanelRecapitulatifServiceClasse->height() - haut));
+    PanelFond->setGeometry(0, haut, largeur, std::max(0, FPanneau->height() - haut));
     PanelFenetreRecapitulatifServiceClasse->setGeometry(0, 0, PanelFond->width(), PanelFond->height());
     PanelTitreRecapitulatifSericeClasseResize();
     PanelFenetreRecapitulatifServiceClassePostResize();
@@ -145,9 +143,9 @@ void TFicheAffPreparationRecapitulatifServiceClasse::Disposer()
 
 void TFicheAffPreparationRecapitulatifServiceClasse::PanelTitreRecapitulatifSericeClasseResize()
 {
-    const int32_t hauteur = std::min(21, std::max(0, PanelTitreRecapitulatifSericeClasse->height() - 4));
-    ComboNiveau->setGeometry(PanelTitreRecapitulatifSericeClasse->LargeurTitre() + 5,
-                             (PanelTitreRecapitulatifSericeClasse->height() - hauteur) / 2, 160, hauteur);
+    const int32_t hauteur = std::min(21, std::max(0, FTitre->height() - 4));
+    ComboNiveau->setGeometry(FTitre->LargeurTitre() + 5,
+                             (FTitre->height() - hauteur) / 2, 160, hauteur);
 }
 
 void TFicheAffPreparationRecapitulatifServiceClasse::PanelFenetreRecapitulatifServiceClassePostResize()

@@ -42,8 +42,6 @@ public:
     // The in-place request on a cell of the list (grid coordinates): a class cell's service switched.
     void ModifierCase(int32_t colonne, int32_t ligne);
 
-    TQxSkinPanel* PanelRecapitulatifServiceClasse = nullptr;
-    TQxSkinPanelTitre* PanelTitreRecapitulatifSericeClasse = nullptr;
     TQxbsSkinComboBox* ComboNiveau = nullptr;
     TQxSkinPanel* PanelEspace = nullptr;
     TQxSkinPanel* PanelFond = nullptr;

@@ -23,7 +23,6 @@
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
-#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
@@ -166,14 +165,11 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
     resize(900, 500);
     const bool consultation = ModeConsultation();
 
-    PanelAffichagePrevisionTRMD = PanneauSansBord(this, "PanelAffichagePrevisionTRMD");
-    FPanneau = PanelAffichagePrevisionTRMD;
-    PanelAffichagePrevisionTRMD->OnPreResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelAffichagePrevisionTRMD;
-    TitreTRMD = PanneauTitre(PanelAffichagePrevisionTRMD, "TitreTRMD");
-    TitreTRMD->SetCaption(QStringLiteral("TRMD"));
+    CreerPanneau("PanelAffichagePrevisionTRMD", RetaillagePanneau::Avant);
+    FTitre = PanneauTitre(FPanneau, "TitreTRMD");
+    FTitre->SetCaption(QStringLiteral("TRMD"));
 
-    ListeTRMD = ListePrevision(PanelAffichagePrevisionTRMD, "ListeTRMD",
+    ListeTRMD = ListePrevision(FPanneau, "ListeTRMD",
                                {.ColonnesFixes = 1, .LignesFixes = fapt::LignesTitres, .HauteurLigne = HauteurLigne,
                                 .CouleurFixe = CouleurFixe, .Options = AvecModification,
                                 .Barres = TScrollStyle::ssVertical});
@@ -184,18 +180,12 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
         const std::string nom = ListeTRMD->Liste()->NomColonneVisible(int32_t(colonne));
         return nom == "1" && ligne >= 1 ? TexteCellule(nom, ligne - 1) : std::string();
     };
-    LabelTotaux = fapt::Etiquette(PanelAffichagePrevisionTRMD, "LabelTotaux", "FicAffPrevisionTRMDTotaux");
-    ListeTotauxTRMD = ListePrevision(PanelAffichagePrevisionTRMD, "ListeTotauxTRMD",
-                                     {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = HauteurLigne, .Options = 0,
-                                      .Barres = TScrollStyle::ssHorizontal});
-    // The totals carry the sideways scroll bar: the table follows them, its discipline column staying.
-    ListeTotauxTRMD->OnTopLeftChanged = [this](QObject*) {
-        const int32_t voulue = ListeTotauxTRMD->PremiereColonneVisible() + 1;
-        if (ListeTRMD->PremiereColonneVisible() != voulue)
-            ListeTRMD->AffecterPremiereColonneVisible(voulue);
-    };
+    LabelTotaux = fapt::Etiquette(FPanneau, "LabelTotaux", "FicAffPrevisionTRMDTotaux");
+    // The table follows the totals, its discipline column staying.
+    ListeTotauxTRMD = ListeTotauxPrevision(FPanneau, "ListeTotauxTRMD", ListeTRMD,
+                                           {.HauteurLigne = HauteurLigne}, 1);
 
-    PanelTotauxTRMD = PanneauSansBord(PanelAffichagePrevisionTRMD, "PanelTotauxTRMD");
+    PanelTotauxTRMD = PanneauSansBord(FPanneau, "PanelTotauxTRMD");
     PanelTotauxTRMD->OnPreResize = [this](QObject*) { PanelTotauxTRMDPreResize(); };
     QWidget* t = PanelTotauxTRMD;
     LabelDotation = fapt::Etiquette(t, "LabelDotation", "FicAffPrevisionTRMDDotation");
@@ -212,33 +202,18 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
     PanelHPoste = fapt::Valeur(t, "PanelHPoste");
     LabelEcartHPoste = fapt::Etiquette(t, "LabelEcartHPoste", "FicAffPrevisionTRMDLabelecartHPoste");
     PanelEcartTotaux = fapt::Valeur(t, "PanelEcartTotaux");
-    PanelTotalDGH->installEventFilter(this);
-    PanelHSASaisir->installEventFilter(this);
+    SurDoubleClic(PanelTotalDGH, [this] { PanelTotalDGHDblClick(); });
+    SurDoubleClic(PanelHSASaisir, [this] { PanelHSASaisirDblClick(); });
     // A read-only base: the allocation cannot be typed.
     PanelTotalDGH->setEnabled(!consultation);
     PanelHSASaisir->setEnabled(!consultation);
     DefinirColonnesTRMD();
-    PanelAffichagePrevisionTRMD->hide();
-}
-
-bool TFicheAffichagePrevisionTRMD::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (evenement->type() == QEvent::MouseButtonDblClick) {
-        if (objet == PanelTotalDGH) {
-            PanelTotalDGHDblClick();
-            return true;
-        }
-        if (objet == PanelHSASaisir) {
-            PanelHSASaisirDblClick();
-            return true;
-        }
-    }
-    return TFormAffichageVOK::eventFilter(objet, evenement);
+    FPanneau->hide();
 }
 
 void TFicheAffichagePrevisionTRMD::Entrer()
 {
-    TitreTRMD->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " (" + LibelleMode() + ")"));
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " (" + LibelleMode() + ")"));
     DefinirColonnesTRMD();
     Actualiser(0);
 }
@@ -314,10 +289,10 @@ void TFicheAffichagePrevisionTRMD::DimensionnerColonnesTRMD()
 void TFicheAffichagePrevisionTRMD::Disposer()
 {
     DimensionnerColonnesTRMD();
-    const int32_t largeurPanel = PanelAffichagePrevisionTRMD->width();
-    const int32_t hauteurPanel = PanelAffichagePrevisionTRMD->height();
+    const int32_t largeurPanel = FPanneau->width();
+    const int32_t hauteurPanel = FPanneau->height();
     const int32_t largeur = std::min(std::max(0, largeurPanel - 16), ListeTRMD->LargeurNecessaire());
-    TitreTRMD->setGeometry(8, 0, largeur, 25);
+    FTitre->setGeometry(8, 0, largeur, 25);
     const int32_t hauteurTotaux = 19 + TQxSkinListe::HauteurAscenseur() + 4;
     const int32_t haut = 25 + 8;
     const int32_t basTotaux = std::max(haut, hauteurPanel - 68 - 8);

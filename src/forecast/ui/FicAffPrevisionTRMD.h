@@ -39,8 +39,6 @@ public:
     void PanelTotalDGHDblClick();
     void PanelHSASaisirDblClick();
 
-    TQxSkinPanel* PanelAffichagePrevisionTRMD = nullptr;
-    TQxSkinPanelTitre* TitreTRMD = nullptr;
     TQxSkinListe* ListeTRMD = nullptr;
     QLabel* LabelTotaux = nullptr;
     TQxSkinListe* ListeTotauxTRMD = nullptr;
@@ -59,9 +57,6 @@ public:
     TQxbsSkinPanelEdit* PanelEcartHSDGH = nullptr;
     TQxbsSkinPanelEdit* PanelHPoste = nullptr;
     TQxbsSkinPanelEdit* PanelEcartTotaux = nullptr;
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void DefinirColonnesTRMD();

@@ -20,7 +20,6 @@
 #include "framework/services/QxConstantes.h"
 #include "framework/base/Dictionnaire.h"
 
-#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -63,31 +62,27 @@ TFicheAffRepartitionClassePrev::TFicheAffRepartitionClassePrev(QWidget* parent) 
     resize(800, 500);
     RemplacerInstance(farcp::Instance);
 
-    PanelFenetreRepartitionClassePrev = PanneauSansBord(this, "PanelFenetreRepartitionClassePrev");
-    FPanneau = PanelFenetreRepartitionClassePrev;
-    PanelFenetreRepartitionClassePrev->OnPreResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelFenetreRepartitionClassePrev;
-    QxPanelTitreRepartition = PanneauTitre(PanelFenetreRepartitionClassePrev, "QxPanelTitreRepartition");
+    CreerPanneau("PanelFenetreRepartitionClassePrev", RetaillagePanneau::Avant);
+    FTitre = PanneauTitre(FPanneau, "QxPanelTitreRepartition");
 
-    ListeRepartition = ListePrevision(PanelFenetreRepartitionClassePrev, "ListeRepartition",
+    ListeRepartition = ListePrevision(FPanneau, "ListeRepartition",
                                       {.ColonnesFixes = 1, .LignesFixes = farcp::LignesFixesFARCP,
                                        .Options = AvecModification, .Barres = TScrollStyle::ssVertical});
     ListeRepartition->SurRequeteModification = [](QObject*, TListCoord) { return !cadre::ModeConsultation(); };
-    ListeRepartition->Liste()->viewport()->installEventFilter(this);
+    // The planned row and the class names are fixed cells: the table's own double click does not reach them.
+    SurDoubleClic(ListeRepartition->Liste()->viewport(), [this](const QMouseEvent& e) {
+        const TListCoord c = ListeRepartition->Liste()->CelluleAuPoint(int32_t(e.position().x()), int32_t(e.position().y()));
+        const bool fixe = e.button() == Qt::LeftButton && c.X >= 0 && (c.Y == 1 || (c.X == 0 && c.Y >= 0));
+        if (fixe)
+            ListeRepartitionDblClick(c.X, c.Y);
+        return fixe;
+    });
 
-    ListeTotal = ListePrevision(PanelFenetreRepartitionClassePrev, "ListeTotal",
-                                {.ColonnesFixes = 1, .LignesFixes = 0, .Options = 0,
-                                 .Barres = TScrollStyle::ssHorizontal});
+    // The table follows the totals to the same MEF.
+    ListeTotal = ListeTotauxPrevision(FPanneau, "ListeTotal", ListeRepartition,
+                                      {.ColonnesFixes = 1}, 0, [this] { ListeRepartition->Liste()->Invalidate(); });
     ListeTotal->SurRequeteModification = ListeRepartition->SurRequeteModification;
-    // The totals carry the sideways scroll bar: the table follows them to the same MEF.
-    ListeTotal->OnTopLeftChanged = [this](QObject*) {
-        const int32_t voulue = ListeTotal->PremiereColonneVisible();
-        if (ListeRepartition->PremiereColonneVisible() != voulue) {
-            ListeRepartition->AffecterPremiereColonneVisible(voulue);
-            ListeRepartition->Liste()->Invalidate();
-        }
-    };
-    PanelFenetreRepartitionClassePrev->hide();
+    FPanneau->hide();
 }
 
 TFicheAffRepartitionClassePrev::~TFicheAffRepartitionClassePrev()
@@ -98,7 +93,7 @@ TFicheAffRepartitionClassePrev::~TFicheAffRepartitionClassePrev()
 
 void TFicheAffRepartitionClassePrev::Entrer()
 {
-    QxPanelTitreRepartition->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
     Actualiser(0);
 }
 
@@ -128,12 +123,12 @@ void TFicheAffRepartitionClassePrev::Construire()
     if (FMefs->Lignes().empty()) {
         ListeRepartition->hide();
         ListeTotal->hide();
-        QxPanelTitreRepartition->hide();
-        PanelFenetreRepartitionClassePrev->SetCaption(QStringLiteral("La base ne contient aucun MEF"));
+        FTitre->hide();
+        FPanneau->SetCaption(QStringLiteral("La base ne contient aucun MEF"));
         return;
     }
-    PanelFenetreRepartitionClassePrev->SetCaption(QString());
-    QxPanelTitreRepartition->show();
+    FPanneau->SetCaption(QString());
+    FTitre->show();
     // The columns follow the MEF: an entry typed in a cell runs inside its column's routine, so the columns
     // are made again only when the MEF themselves changed.
     if (avant != apres || ListeRepartition->NombreColonnes() != int32_t(apres.size()) + 1) {
@@ -175,14 +170,14 @@ void TFicheAffRepartitionClassePrev::Construire()
 
 void TFicheAffRepartitionClassePrev::Disposer()
 {
-    const int32_t H = PanelFenetreRepartitionClassePrev->height();
-    const int32_t W = PanelFenetreRepartitionClassePrev->width();
-    const int32_t h = std::max(QxPanelTitreRepartition->sizeHint().height(), 22);
+    const int32_t H = FPanneau->height();
+    const int32_t W = FPanneau->width();
+    const int32_t h = std::max(FTitre->sizeHint().height(), 22);
     const int32_t w = std::min(ListeRepartition->LargeurNecessaire() + TQxSkinListe::LargeurAscenseur(), W);
     // One row over the sideways scroll bar.
     const int32_t t = std::min(ListeTotal->Liste()->DefaultRowHeight() + 1 + TQxSkinListe::HauteurAscenseur() + 4, H);
     ListeRepartition->setGeometry(0, h + 5, w, std::max(0, std::min(ListeRepartition->HauteurNecessaire(), H - h - t - 5)));
-    QxPanelTitreRepartition->setGeometry(0, 0, w, h);
+    FTitre->setGeometry(0, 0, w, h);
     ListeTotal->setGeometry(0, ListeRepartition->geometry().bottom(), std::max(0, w - TQxSkinListe::LargeurAscenseur() + 1), t);
     ListeRepartition->DisposerComposants();
     ListeTotal->DisposerComposants();
@@ -278,20 +273,6 @@ void TFicheAffRepartitionClassePrev::DessinerTotal(size_t k, TVokStringList* l, 
 }
 
 // ---- Entries ------------------------------------------------------------------------------------------------
-
-bool TFicheAffRepartitionClassePrev::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (objet == ListeRepartition->Liste()->viewport() && evenement->type() == QEvent::MouseButtonDblClick) {
-        const auto* e = static_cast<QMouseEvent*>(evenement);
-        const TListCoord c = ListeRepartition->Liste()->CelluleAuPoint(int32_t(e->position().x()), int32_t(e->position().y()));
-        // The planned row and the class names are fixed cells: the table's own double click does not reach them.
-        if (e->button() == Qt::LeftButton && c.X >= 0 && (c.Y == 1 || (c.X == 0 && c.Y >= 0))) {
-            ListeRepartitionDblClick(c.X, c.Y);
-            return true;
-        }
-    }
-    return TFormAffichageVOK::eventFilter(objet, evenement);
-}
 
 void TFicheAffRepartitionClassePrev::ListeRepartitionDblClick(int32_t colonne, int32_t ligne)
 {

@@ -41,13 +41,8 @@ public:
 
     const TMefsClassesPrev* Mefs() const { return FMefs.get(); }
 
-    TQxSkinPanel* PanelFenetreRepartitionClassePrev = nullptr;
-    TQxSkinPanelTitre* QxPanelTitreRepartition = nullptr;
     TQxSkinListe* ListeRepartition = nullptr;
     TQxSkinListe* ListeTotal = nullptr;
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void DessinerRepartition(size_t k, TVokStringList* liste, int32_t ligne, QRect& rect);

@@ -232,12 +232,9 @@ TFicheRepartitionEquipePedagogique::TFicheRepartitionEquipePedagogique(QWidget* 
 {
     setObjectName(QStringLiteral("FicheRepartitionEquipePedagogique"));
     RemplacerInstance(fare::Instance);
-    TQxSkinPanel* fond = PanneauSansBord(this, "PanelRepartitionEquipePedagogique");
-    FPanneau = fond;
-    FControleHeberge = fond;
-    fond->OnPreResize = [this](QObject*) { Disposer(); };
-    PanelTitreListeEquipePedagogique = PanneauTitre(fond, "PanelTitreListeEquipePedagogique");
-    PanelTitreListeEquipePedagogique->SetCaption(QStringLiteral("Équipe pédagogique"));
+    TQxSkinPanel* fond = CreerPanneau("PanelRepartitionEquipePedagogique", RetaillagePanneau::Avant);
+    FTitre = PanneauTitre(fond, "PanelTitreListeEquipePedagogique");
+    FTitre->SetCaption(QStringLiteral("Équipe pédagogique"));
     PanelListeInfosClasse = PanneauSansBord(fond, "PanelListeInfosClasse");
     ListeInfosClasse = ListePrevision(PanelListeInfosClasse, "ListeInfosClasse",
                                       {.ColonnesFixes = 0, .LignesFixes = 1, .HauteurLigne = 19, .Options = 0,
@@ -330,7 +327,7 @@ void TFicheRepartitionEquipePedagogique::ActualiserEquipePedagogique(bool recons
         PanelListeInfosClasse->show();
         nom = NomClasse(classe);
     }
-    PanelTitreListeEquipePedagogique->SetCaption(QString::fromStdString(
+    FTitre->SetCaption(QString::fromStdString(
         TitreAffichage(nom, int32_t(classes.size()), TraduireCle("WinConstClassesMin"))));
     Disposer();
 }
@@ -409,7 +406,7 @@ void TFicheRepartitionEquipePedagogique::Disposer()
     QWidget* fond = FPanneau;
     if (fond == nullptr)
         return;
-    PanelTitreListeEquipePedagogique->setGeometry(0, 0, fond->width(), fare::HauteurBanniere);
+    FTitre->setGeometry(0, 0, fond->width(), fare::HauteurBanniere);
     const int32_t haut = fare::HauteurBanniere + 6;
     PanelListeInfosClasse->setGeometry(0, haut, fond->width(), std::max(0, fond->height() - haut));
     DimensionnerColonnes();

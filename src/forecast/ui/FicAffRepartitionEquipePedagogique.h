@@ -65,7 +65,6 @@ public:
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
     void ActualiserEquipePedagogique(bool reconstruire);
 
-    TQxSkinPanelTitre* PanelTitreListeEquipePedagogique = nullptr;
     TQxSkinPanel* PanelListeInfosClasse = nullptr;
     TQxSkinListe* ListeInfosClasse = nullptr;
     QLabel* PanelTotal = nullptr;

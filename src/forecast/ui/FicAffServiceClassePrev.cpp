@@ -126,19 +126,16 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(QWidget* parent) : TFiche
     FImageLigneActive = ImageRessource("LigneActive");
     FImageLigneDesactive = ImageRessource("LigneDesactive");
 
-    PanelFenetreServiceClassePrev = PanneauSansBord(this, "PanelFenetreServiceClassePrev");
-    FPanneau = PanelFenetreServiceClassePrev;
-    PanelFenetreServiceClassePrev->OnPostResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelFenetreServiceClassePrev;
+    CreerPanneau("PanelFenetreServiceClassePrev", RetaillagePanneau::Apres);
 
-    PanelListeService = PanneauSansBord(PanelFenetreServiceClassePrev, "PanelListeService");
-    PanelTitreService = PanneauTitre(PanelListeService, "PanelTitreService");
+    PanelListeService = PanneauSansBord(FPanneau, "PanelListeService");
+    FTitre = PanneauTitre(PanelListeService, "PanelTitreService");
     ListeServiceClassePrev = ListePrevision(PanelListeService, "ListeServiceClassePrev",
                                             {.ColonnesFixes = 0, .LignesFixes = 1, .HauteurLigne = 16,
                                              .Options = AvecMultiSelec | AvecModification | AvecSuppression,
                                              .Barres = TScrollStyle::ssVertical});
 
-    PanelBouton = PanneauSansBord(PanelFenetreServiceClassePrev, "PanelBouton");
+    PanelBouton = PanneauSansBord(FPanneau, "PanelBouton");
     BoutonDetailler = BoutonPrevision(PanelBouton, "BoutonDetailler",
                                       TexteTraduit("FicAffServiceClassePrevDetaillerService"),
                                       [this] { BoutonDetaillerClick(); });
@@ -276,11 +273,11 @@ void TFicheAffServiceClassePrev::Actualiser(int32_t)
     if (Classe == 0) {
         PanelListeService->hide();
         PanelBouton->hide();
-        PanelFenetreServiceClassePrev->SetCaption(TexteTraduit("FicAffServiceClassePrevSelectionnerClasse"));
+        FPanneau->SetCaption(TexteTraduit("FicAffServiceClassePrevSelectionnerClasse"));
         return;
     }
-    PanelFenetreServiceClassePrev->SetCaption(QString());
-    PanelTitreService->SetCaption(QString::fromStdString(TitreAffichage(NomClassePrev(Classe), 1, "")));
+    FPanneau->SetCaption(QString());
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage(NomClassePrev(Classe), 1, "")));
     MemoriserSelection();
     Infos.AffecterClasse(Classe);
     ListeServiceClassePrev->InitialiserLignes(int32_t(Infos.NombreLignes()), 2, 0);
@@ -547,8 +544,8 @@ void TFicheAffServiceClassePrev::GetTailleNecessaire(const TypeTailleAffichage& 
 
 void TFicheAffServiceClassePrev::Disposer()
 {
-    const int32_t largeur = PanelFenetreServiceClassePrev->width();
-    const int32_t hauteur = PanelFenetreServiceClassePrev->height();
+    const int32_t largeur = FPanneau->width();
+    const int32_t hauteur = FPanneau->height();
     AppliquerTailles();
     int32_t necessaire = ListeServiceClassePrev->LargeurNecessaire() + TQxSkinListe::LargeurAscenseur();
     if (necessaire < largeur) {
@@ -559,7 +556,7 @@ void TFicheAffServiceClassePrev::Disposer()
     }
     const int32_t l1 = std::min(largeur, necessaire);
     PanelListeService->setGeometry(0, 0, l1, std::max(0, hauteur - fascp::HauteurBouton));
-    PanelTitreService->setGeometry(0, 0, l1, 22);
+    FTitre->setGeometry(0, 0, l1, 22);
     ListeServiceClassePrev->setGeometry(0, 27, l1, std::max(0, PanelListeService->height() - 27));
     ListeServiceClassePrev->DisposerComposants();
     PanelBouton->setGeometry(0, std::max(0, hauteur - fascp::HauteurBouton), l1, fascp::HauteurBouton);

@@ -52,9 +52,7 @@ public:
     TInfosAffichageServiceClassePrev Infos;
     std::vector<uint32_t> SelectionMemorisee;
 
-    TQxSkinPanel* PanelFenetreServiceClassePrev = nullptr;
     TQxSkinPanel* PanelListeService = nullptr;
-    TQxSkinPanelTitre* PanelTitreService = nullptr;
     TQxSkinListe* ListeServiceClassePrev = nullptr;
     TQxSkinPanel* PanelBouton = nullptr;
     TQxbsSkinButton* BoutonDetailler = nullptr;

@@ -29,7 +29,6 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 
-#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
@@ -301,11 +300,11 @@ TFicheAlignement::TFicheAlignement(QWidget* owner) : TQxSkinFormArrondie(owner)
     QWidget* zone = ZoneClient();
     LabelCouleur = new QLabel(TexteTraduit("FicAlignementCouleur"), zone);
     PanelCouleur = ControleNomme<TQxSkinPanel>(zone, "PanelCouleur");
-    PanelCouleur->installEventFilter(this);
+    SurDoubleClic(PanelCouleur, [this] { PanelCouleurDblClick(); });
     LabelMatiere = new QLabel(TexteTraduit("FicAlignementMatiereGenerique"), zone);
     PanelMatiere = ControleNomme<TQxSkinPanel>(zone, "PanelMatiere");
     PanelMatiere->SetAlignment(TAlignment::taLeftJustify);
-    PanelMatiere->installEventFilter(this);
+    SurDoubleClic(PanelMatiere, [this] { PanelMatiereDblClick(); });
 
     ListeService = ListePrevision(zone, "ListeService",
                                   {.ColonnesFixes = 0, .LignesFixes = 1, .HauteurLigne = 19,
@@ -346,21 +345,6 @@ TFicheAlignement::TFicheAlignement(QWidget* owner) : TQxSkinFormArrondie(owner)
     BtnEnlever->setEnabled(false);
     BtnAnnuler = BoutonPrevision(zone, "BtnAnnuler", QStringLiteral("Annuler"), TBoutonDialogue::Annuler);
     BtnValider = BoutonPrevision(zone, "BtnValider", QStringLiteral("Valider"), TBoutonDialogue::OK);
-}
-
-bool TFicheAlignement::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (evenement->type() == QEvent::MouseButtonDblClick) {
-        if (objet == PanelCouleur) {
-            PanelCouleurDblClick();
-            return true;
-        }
-        if (objet == PanelMatiere) {
-            PanelMatiereDblClick();
-            return true;
-        }
-    }
-    return TQxSkinFormArrondie::eventFilter(objet, evenement);
 }
 
 std::string TFicheAlignement::TexteMatiere() const

@@ -99,9 +99,6 @@ public:
     TQxbsSkinButton* BtnAnnuler = nullptr;
     TQxbsSkinButton* BtnValider = nullptr;
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
 private:
     void DessinerCellule(const std::string& colonne, int32_t ligne, QRect& rect, uint8_t etat);
     void Disposer();

@@ -73,15 +73,12 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichag
     setObjectName(QStringLiteral("FicheCoutStructurePRV"));
     resize(900, 500);
 
-    PanelCoutStructurePRV = PanneauSansBord(this, "PanelCoutStructurePRV");
-    FPanneau = PanelCoutStructurePRV;
-    PanelCoutStructurePRV->OnPostResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelCoutStructurePRV;
-    PanelTitre = PanneauTitre(PanelCoutStructurePRV, "PanelTitre");
-    PanelTitre->SetBoutonConfiguration(!ModeConsultation());
-    PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
+    CreerPanneau("PanelCoutStructurePRV", RetaillagePanneau::Apres);
+    FTitre = PanneauTitre(FPanneau, "PanelTitre");
+    FTitre->SetBoutonConfiguration(!ModeConsultation());
+    FTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
 
-    PanelCriteres = PanneauSansBord(PanelCoutStructurePRV, "PanelCriteres");
+    PanelCriteres = PanneauSansBord(FPanneau, "PanelCriteres");
     GroupBoxNiveaux = ControleNomme<TQxSkinGroupBox>(PanelCriteres, "GroupBoxNiveaux");
     GroupBoxNiveaux->SetCaption(QStringLiteral(" ") + TexteTraduit("FicCoutStructurePRVChoixNiveaux"));
     LabelNiveaux = ControleNomme<QLabel>(GroupBoxNiveaux, "LabelNiveaux");
@@ -96,7 +93,7 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichag
             ComboFamillesChange(i);
     });
 
-    PanelListesOuMessage = PanneauSansBord(PanelCoutStructurePRV, "PanelListesOuMessage");
+    PanelListesOuMessage = PanneauSansBord(FPanneau, "PanelListesOuMessage");
     LabelMessage = ControleNomme<QLabel>(PanelListesOuMessage, "LabelMessage");
     LabelMessage->setWordWrap(true);
     LabelMessage->setAlignment(Qt::AlignCenter);
@@ -140,7 +137,7 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichag
     connect(HorzScrollBar, &QScrollBar::valueChanged, this, [this](int v) { HorzScrollBarChange(v); });
     VertScrollBar->hide();
     HorzScrollBar->hide();
-    PanelCoutStructurePRV->hide();
+    FPanneau->hide();
     FCreation = false;
 }
 
@@ -151,7 +148,7 @@ std::string TFicheCoutStructurePRV::TitreCout() const
 
 void TFicheCoutStructurePRV::Entrer()
 {
-    PanelTitre->SetCaption(QString::fromStdString(TitreCout()));
+    FTitre->SetCaption(QString::fromStdString(TitreCout()));
     FDonnees = {};
     Actualiser(0);
 }
@@ -223,7 +220,7 @@ void TFicheCoutStructurePRV::PanelTitreConfigurationClick()
     if (ModeConsultation() || !ChoisirModeDeCalculStructure())
         return;
     RelireMode();
-    PanelTitre->SetCaption(QString::fromStdString(TitreCout()));
+    FTitre->SetCaption(QString::fromStdString(TitreCout()));
     Actualiser(0);
 }
 
@@ -417,7 +414,7 @@ void TFicheCoutStructurePRV::DessinerTotalGeneral(TVokStringList* l, int32_t lig
 
 void TFicheCoutStructurePRV::Disposer()
 {
-    const int32_t largeur = PanelCoutStructurePRV->width(), hauteur = PanelCoutStructurePRV->height();
+    const int32_t largeur = FPanneau->width(), hauteur = FPanneau->height();
     PanelCriteres->setGeometry(fcsp::Marge, 0, std::max(0, largeur - 2 * fcsp::Marge), fcsp::HauteurCriteres);
     GroupBoxNiveaux->setGeometry(0, 2, 220, fcsp::HauteurCriteres - 4);
     LabelNiveaux->setGeometry(10, 20, 170, 20);
@@ -439,7 +436,7 @@ void TFicheCoutStructurePRV::Retaillage()
         LabelMessage->setFixedWidth(std::min(l, 500));
         LabelMessage->adjustSize();
         LabelMessage->move((largeurPanel - LabelMessage->width()) / 2, std::max(0, (hauteurPanel - LabelMessage->height()) / 2));
-        PanelTitre->setGeometry(fcsp::Marge, fcsp::HauteurCriteres + 2, largeurTitre, 25);
+        FTitre->setGeometry(fcsp::Marge, fcsp::HauteurCriteres + 2, largeurTitre, 25);
         return;
     }
     const int32_t h = HauteurLigne;
@@ -492,7 +489,7 @@ void TFicheCoutStructurePRV::Retaillage()
                                std::max(0, largeur - fcsp::LargeurPremiere - 4), TQxSkinListe::HauteurAscenseur());
     FSynchronisation = false;
     largeurTitre = std::max(largeur + largeurTotaux, 300);
-    PanelTitre->setGeometry(fcsp::Marge, fcsp::HauteurCriteres + 2, std::min(largeurTitre, largeurPanel - 2 * fcsp::Marge), 25);
+    FTitre->setGeometry(fcsp::Marge, fcsp::HauteurCriteres + 2, std::min(largeurTitre, largeurPanel - 2 * fcsp::Marge), 25);
 }
 
 void TFicheCoutStructurePRV::ListeCoutStructureTopLeftChanged()

@@ -47,8 +47,6 @@ public:
     void VertScrollBarChange(int32_t position);
     void HorzScrollBarChange(int32_t position);
 
-    TQxSkinPanel* PanelCoutStructurePRV = nullptr;
-    TQxSkinPanelTitre* PanelTitre = nullptr;
     TQxSkinPanel* PanelCriteres = nullptr;
     TQxSkinGroupBox* GroupBoxNiveaux = nullptr;
     QLabel* LabelNiveaux = nullptr;

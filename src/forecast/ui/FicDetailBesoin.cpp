@@ -32,7 +32,6 @@
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
-#include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -130,7 +129,7 @@ TFicheDetailBesoin::TFicheDetailBesoin(uint32_t discipline, ModeDetailBesoin mod
     LabelRestitutionDeMoyens = new QLabel(TexteTraduit("FicDetailBesoinRestitutionDeMoyens"), zone);
     InputRestitutionDeMoyens = ControleNomme<TQxbsSkinPanelEdit>(zone, "InputRestitutionDeMoyens");
     InputRestitutionDeMoyens->SetAlignment(TAlignment::taRightJustify);
-    InputRestitutionDeMoyens->installEventFilter(this);
+    SurDoubleClic(InputRestitutionDeMoyens, [this] { InputRestitutionDeMoyensDblClick(); });
     InputRestitutionDeMoyens->setEnabled(!consultation);
     const bool restitution = mode == ModeDetailBesoin::ApportsProvisoires;
     LabelRestitutionDeMoyens->setVisible(restitution);
@@ -144,15 +143,6 @@ TFicheDetailBesoin::TFicheDetailBesoin(uint32_t discipline, ModeDetailBesoin mod
 }
 
 int32_t TFicheDetailBesoin::LignesFixes() const { return FMode == ModeDetailBesoin::ApportsProvisoires ? 2 : 1; }
-
-bool TFicheDetailBesoin::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (objet == InputRestitutionDeMoyens && evenement->type() == QEvent::MouseButtonDblClick) {
-        InputRestitutionDeMoyensDblClick();
-        return true;
-    }
-    return TQxSkinFormArrondie::eventFilter(objet, evenement);
-}
 
 // ---- Lines --------------------------------------------------------------------------------------------------
 

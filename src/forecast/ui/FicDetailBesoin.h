@@ -55,9 +55,6 @@ public:
     QLabel* LabelRestitutionDeMoyens = nullptr;
     TQxbsSkinPanelEdit* InputRestitutionDeMoyens = nullptr;
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
 private:
     void DefinirColonnes();
     void Disposer();

@@ -79,16 +79,8 @@ std::vector<TLigneImpBilanVOK> TFicheImpBilanVOK::DisposerLignes(uint32_t)
 void TFicheImpBilanVOK::DefinirColonnes(TQRVCLBande& bande)
 {
     bande.ViderColonnes();
-    const std::vector<double> largeurs = LargeursColonnes(Rapport().LargeurImprimable * 10);
-    // One routine for every cell, told its column (from 1).
-    const TDessinColonneDonnee dessin = [this](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
-                                               QRect& r, int32_t colonne) {
-        canevas.save();
-        DessinerCelluleBilan(b, ligne, etat, canevas, r, colonne);
-        canevas.restore();
-    };
-    for (size_t c = 0; c < largeurs.size(); ++c)
-        bande.AjouterColonneDessinee(0, 255, largeurs[c], dessin, int32_t(c + 1));
+    AjouterColonnesNumerotees(bande, LargeursColonnes(Rapport().LargeurImprimable * 10),
+                              std::bind_front(&TFicheImpBilanVOK::DessinerCelluleBilan, this));
 }
 
 void TFicheImpBilanVOK::DessinerCelluleBilan(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,

@@ -231,15 +231,12 @@ void TFicheImpCoutStructurePRV::DefinirColonnes(TQRVCLBande& bande)
     uint32_t fixes = 0;
     const std::vector<double> largeurs =
         LargeursColonnesCout(Rapport().LargeurImprimable * 10, Rapport().PoliceTaille, fixes);
-    for (size_t c = 0; c < largeurs.size(); ++c)
-        bande.AjouterColonne(0, 255, largeurs[c],
-                             [this, c, fixes](TQRVCLBande& b, uint32_t, TEtatLigne& etat, QPainter& canevas, QRect& r) {
-                                 if (!etat.LigneLue || FCourante == nullptr)
-                                     return;
-                                 canevas.save();
-                                 DessinerCellule(b, etat, canevas, r, int32_t(c + 1), fixes);
-                                 canevas.restore();
-                             });
+    AjouterColonnesNumerotees(bande, largeurs,
+                              [this, fixes](TQRVCLBande& b, uint32_t, TEtatLigne& etat, QPainter& canevas, QRect& r,
+                                            int32_t colonne) {
+                                  if (etat.LigneLue && FCourante != nullptr)
+                                      DessinerCellule(b, etat, canevas, r, colonne, fixes);
+                              });
 }
 
 void TFicheImpCoutStructurePRV::DessinerCellule(TQRVCLBande& bande, const TEtatLigne&, QPainter& canevas,

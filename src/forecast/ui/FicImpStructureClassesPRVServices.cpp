@@ -1,6 +1,7 @@
 #include "forecast/ui/FicImpStructureClassesPRVServices.h"
 
 #include "forecast/ui/ActiviteServiceImpression.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 #include "forecast/ui/InfosAffichageClassePrev.h"
 
 #include "forecast/displays/LignesServicesClassePrev.h"
@@ -134,20 +135,11 @@ std::vector<double> LargeursColonnesClassesPRVServices(double W, double n, doubl
 
 namespace fic_imp_structure_classes_prv_services {
 
+// A page holds at the least a header, its empty line, the titles and one service.
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
-    p.CleTitreFenetre = "FicImpStructureClassesPrvServicesTitreFenetre";
-    p.CleTitrePage = "FicImpStructureClassesPrvServices";
-    p.AvecOptions = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
-    // A header, its empty line, the titles and one service.
-    p.LignesMinimum = 4;
-    p.SansChoixTout = true;
-    p.Largeur = 553;
-    p.Hauteur = 523;
-    return p;
+    return ParametresImpPrevisionSelection("FicImpStructureClassesPrvServicesTitreFenetre",
+                                           "FicImpStructureClassesPrvServices", 523, 4);
 }
 
 bool ClasseReelle(uint32_t classe)

@@ -2,6 +2,7 @@
 
 #include "forecast/ui/ActiviteServiceImpression.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include "forecast/displays/WinAffMEF.h"
 
@@ -213,17 +214,9 @@ namespace fic_imp_structure_mef_services {
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p;
+    TParametresFicheImpListe p = ParametresImpPrevisionSelection("FicImpStructureMEFServicesTitreFenetre",
+                                                                 "FicImpStructureMEFServicesListeServices", 530, 5);
     p.GenreImpression = GenreImpressionColonnes::MEF;
-    p.CleTitreFenetre = "FicImpStructureMEFServicesTitreFenetre";
-    p.CleTitrePage = "FicImpStructureMEFServicesListeServices";
-    p.AvecOptions = false;
-    p.AvecPeriode = false;
-    p.LignesDisposees = true;
-    p.LignesMinimum = 5;
-    p.SansChoixTout = true;
-    p.Largeur = 553;
-    p.Hauteur = 530;
     return p;
 }
 

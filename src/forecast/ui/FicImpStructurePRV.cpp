@@ -169,15 +169,8 @@ std::vector<TLigneImpStructure> TFicheImpStructurePRV::LignesStructure() const
 void TFicheImpStructurePRV::DefinirColonnes(TQRVCLBande& bande)
 {
     bande.ViderColonnes();
-    const std::vector<double> largeurs =
-        LargeursColonnes(Rapport().LargeurImprimable * 10, FModele->PonderationsUtilisees());
-    for (size_t c = 0; c < largeurs.size(); ++c)
-        bande.AjouterColonne(0, 255, largeurs[c],
-                             [this, c](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& r) {
-                                 canevas.save();
-                                 DessinerCelluleStructure(b, ligne, etat, canevas, r, int32_t(c + 1));
-                                 canevas.restore();
-                             });
+    AjouterColonnesNumerotees(bande, LargeursColonnes(Rapport().LargeurImprimable * 10, FModele->PonderationsUtilisees()),
+                              std::bind_front(&TFicheImpStructurePRV::DessinerCelluleStructure, this));
 }
 
 void TFicheImpStructurePRV::DessinerTitres(TQRVCLBande& bande, uint32_t ligne, QPainter& canevas, const QRect& rect,

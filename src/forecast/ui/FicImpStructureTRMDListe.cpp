@@ -137,14 +137,8 @@ std::vector<TLigneImpTRMD> TFicheImpStructureTRMDListe::DisposerLignes(uint32_t)
 void TFicheImpStructureTRMDListe::DefinirColonnes(TQRVCLBande& bande)
 {
     bande.ViderColonnes();
-    const std::vector<double> largeurs = LargeursColonnes(Rapport().LargeurImprimable * 10);
-    for (size_t c = 0; c < largeurs.size(); ++c)
-        bande.AjouterColonne(0, 255, largeurs[c],
-                             [this, c](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas, QRect& r) {
-                                 canevas.save();
-                                 DessinerCelluleTRMD(b, ligne, etat, canevas, r, int32_t(c + 1));
-                                 canevas.restore();
-                             });
+    AjouterColonnesNumerotees(bande, LargeursColonnes(Rapport().LargeurImprimable * 10),
+                              std::bind_front(&TFicheImpStructureTRMDListe::DessinerCelluleTRMD, this));
 }
 
 void TFicheImpStructureTRMDListe::DessinerCelluleTRMD(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,

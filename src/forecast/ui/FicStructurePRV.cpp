@@ -194,21 +194,19 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     resize(733, 471);
     const bool consultation = ModeConsultation();
 
-    PanelStructurePRV = PanneauSansBord(this, "PanelStructurePRV");
-    FPanneau = PanelStructurePRV;
-    FControleHeberge = PanelStructurePRV;
-    PanelTitre = PanneauTitre(PanelStructurePRV, "PanelTitre");
-    PanelTitre->SetCaption(QStringLiteral("Previsionnel"));
-    PanelTitre->SetBoutonConfiguration(!consultation);
-    PanelTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
-    ComboNiveau = ControleNomme<TQxbsSkinComboBox>(PanelTitre, "ComboNiveau");
+    CreerPanneau("PanelStructurePRV", RetaillagePanneau::Aucun);
+    FTitre = PanneauTitre(FPanneau, "PanelTitre");
+    FTitre->SetCaption(QStringLiteral("Previsionnel"));
+    FTitre->SetBoutonConfiguration(!consultation);
+    FTitre->OnConfigurationClick = [this](QObject*) { PanelTitreConfigurationClick(); };
+    ComboNiveau = ControleNomme<TQxbsSkinComboBox>(FTitre, "ComboNiveau");
     connect(ComboNiveau, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!FRemplissageCombo)
             ComboNiveauChange(i);
     });
-    LabelTitreApresCombo = ControleNomme<QLabel>(PanelTitre, "LabelTitreApresCombo");
+    LabelTitreApresCombo = ControleNomme<QLabel>(FTitre, "LabelTitreApresCombo");
 
-    PanelListeEffectif = PanneauSansBord(PanelStructurePRV, "PanelListeEffectif");
+    PanelListeEffectif = PanneauSansBord(FPanneau, "PanelListeEffectif");
     PanelListeEffectif->OnPreResize = [this](QObject*) { Disposer(); };
     FPanelListe = PanelListeEffectif;
     FListe = ControleNomme<TQxSkinListe>(PanelListeEffectif, "ListeEffectif");
@@ -242,23 +240,13 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     ListeEffectif->SurAccederHint = [this](QObject*, uint32_t colonne, uint32_t ligne, TypeNomColonne&, int32_t& curseur) {
         return TexteConseil(ListeEffectif->Liste()->NomColonneVisible(int32_t(colonne)), ligne, curseur);
     };
-    ListeTotaux = ListePrevision(PanelListeEffectif, "ListeTotaux",
-                                 {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = HauteurLigne});
-    ListeTotaux->Liste()->SetColor(fsp::CouleurTotaux);
-    ListeTotaux->Liste()->SetVokOptions(0);
     // The sideways scroll bar is the totals', under them; the list keeps the vertical one.
-    ListeTotaux->SetScrollBars(TScrollStyle::ssHorizontal);
-    ListeTotaux->OnTopLeftChanged = [this](QObject*) {
-        if (ListeEffectif->PremiereColonneVisible() != ListeTotaux->PremiereColonneVisible())
-            ListeEffectif->AffecterPremiereColonneVisible(ListeTotaux->PremiereColonneVisible());
-    };
+    ListeTotaux = ListeTotauxPrevision(PanelListeEffectif, "ListeTotaux", ListeEffectif, {.HauteurLigne = HauteurLigne});
+    ListeTotaux->Liste()->SetColor(fsp::CouleurTotaux);
     // The totals stay under their columns when the list scrolls sideways.
-    ListeEffectif->OnTopLeftChanged = [this](QObject*) {
-        if (ListeTotaux->PremiereColonneVisible() != ListeEffectif->PremiereColonneVisible())
-            ListeTotaux->AffecterPremiereColonneVisible(ListeEffectif->PremiereColonneVisible());
-    };
+    SuivreDefilementHorizontal(ListeEffectif, ListeTotaux);
 
-    PanelBtnCalculer = PanneauSansBord(PanelStructurePRV, "PanelBtnCalculer");
+    PanelBtnCalculer = PanneauSansBord(FPanneau, "PanelBtnCalculer");
     BtnCalculNombreStructures = BoutonPrevision(PanelBtnCalculer, "BtnCalculNombreStructures",
                                                 TexteTraduit("FicStructurePRVCalculNombreStructures"),
                                                 [this] { BtnCalculNombreStructuresClick(); });
@@ -273,7 +261,7 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent)
     BoutonRegrouper->setEnabled(!consultation);
     BoutonDegrouper->setEnabled(!consultation);
     DefinirColonnesStructure();
-    PanelStructurePRV->hide();
+    FPanneau->hide();
 }
 
 TFicheStructurePRV::~TFicheStructurePRV() = default;
@@ -292,7 +280,7 @@ bool TFicheStructurePRV::NombreStructuresExcessif(const TLigneStructurePrev& l) 
 
 void TFicheStructurePRV::Entrer()
 {
-    PanelTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " -  " +
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " -  " +
                                                   TraduireCle("FicStructurePRVTitreBesoin")));
     FPositionsNiveaux.clear();
     TListeCardinaux positions{};
@@ -459,14 +447,14 @@ uint32_t TFicheStructurePRV::LigneDeStructure(uint32_t structure) const
 
 void TFicheStructurePRV::Disposer()
 {
-    const int32_t largeurPanel = PanelStructurePRV->width();
+    const int32_t largeurPanel = FPanneau->width();
     const int32_t hauteurTitre = 25, marge = 5, hauteurBoutons = 33;
-    PanelTitre->setGeometry(0, 0, largeurPanel, hauteurTitre);
-    ComboNiveau->setGeometry(PanelTitre->LargeurTitre() + 5, 2, 160, hauteurTitre - 4);
+    FTitre->setGeometry(0, 0, largeurPanel, hauteurTitre);
+    ComboNiveau->setGeometry(FTitre->LargeurTitre() + 5, 2, 160, hauteurTitre - 4);
     LabelTitreApresCombo->move(ComboNiveau->x() + ComboNiveau->width() + 5,
                                (hauteurTitre - LabelTitreApresCombo->height()) / 2);
     const int32_t haut = hauteurTitre + marge;
-    const int32_t bas = std::max(haut, PanelStructurePRV->height() - hauteurBoutons - marge);
+    const int32_t bas = std::max(haut, FPanneau->height() - hauteurBoutons - marge);
     PanelListeEffectif->setGeometry(0, haut, largeurPanel, bas - haut);
     PanelBtnCalculer->setGeometry(0, bas, largeurPanel, hauteurBoutons);
     BtnCalculNombreStructures->setGeometry(0, 4, 220, 25);

@@ -90,8 +90,6 @@ public:
     // cut to the badge's width and 2 pixels.
     bool SourisSurCartouche(const std::string& colonne, int32_t ligneGrille, QPoint point) const;
 
-    TQxSkinPanel* PanelStructurePRV = nullptr;
-    TQxSkinPanelTitre* PanelTitre = nullptr;
     TQxbsSkinComboBox* ComboNiveau = nullptr;
     QLabel* LabelTitreApresCombo = nullptr;
     TQxSkinPanel* PanelListeEffectif = nullptr;

@@ -131,11 +131,9 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
 {
     setObjectName(QStringLiteral("FicheAffBilanVOK"));
     RemplacerInstance(fabv::Instance);
-    FPanel = PanneauSansBord(this, "PanelBilanVOK");
-    FPanneau = FPanel;
-    FControleHeberge = FPanel;
+    FPanneau = CreerPanneau("PanelBilanVOK", RetaillagePanneau::Aucun);
 
-    FTitre = PanneauTitre(FPanel, "PanelTitre");
+    FTitre = PanneauTitre(FPanneau, "PanelTitre");
     FTitre->SetCaption(QString::fromStdString(TraduireCle("FicAffBilanVOKTitre")));
     FTitre->installEventFilter(this);
     FDates = ControleNomme<TFrameChoixDates>(FTitre, "ChoixDates");
@@ -145,7 +143,7 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
         FDates->PanelSaisieMois()->hide();
     FDates->SurChangementDates = [this](QObject*, double debut, double fin) { DatesModifiees(debut, fin); };
 
-    FPanelPeriode = PanneauSansBord(FPanel, "PanelPeriode");
+    FPanelPeriode = PanneauSansBord(FPanneau, "PanelPeriode");
     FDomaine = ControleNomme<TCustomDomaine>(FPanelPeriode, "ObjetDomaine");
     FDomaine->SetModeEdition(TypeModeEditionCustomDomaine::meDomaineCommeListe);
     FDomaine->SetOptions(Ocd_Nombres | Ocd_Rect3d);
@@ -165,7 +163,7 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
     FDomaine->SurCouleurCelluleActive = [](QObject*, int32_t semaine) { return CouleurSemaineActive(semaine); };
     FDomaine->SurCouleurCelluleInerte = [](QObject*, int32_t semaine) { return CouleurSemaineInerte(semaine, true); };
 
-    FListe = ListePrevision(FPanel, "ListeBilanVOK",
+    FListe = ListePrevision(FPanneau, "ListeBilanVOK",
                             {.ColonnesFixes = 0, .LignesFixes = 2, .HauteurLigne = 19,
                              .Barres = TScrollStyle::ssVertical});
     FListe->SetNombreNiveaux(3);
@@ -178,14 +176,7 @@ TFicheAffBilanVOK::TFicheAffBilanVOK(QWidget* parent)
     FListe->SurAccederInfoFantome = [](QObject*, int32_t, int32_t) { return std::string(); };
     FListe->SurAutoriserHint = [](QObject*, uint32_t, const TypeNomColonne&) { return false; };
 
-    FTotaux = ListePrevision(FPanel, "ListeTotaux",
-                             {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = 23, .Options = 0,
-                              .Barres = TScrollStyle::ssHorizontal});
-    // The totals carry the sideways scroll bar: the rows follow them.
-    FTotaux->OnTopLeftChanged = [this](QObject*) {
-        if (FListe->PremiereColonneVisible() != FTotaux->PremiereColonneVisible())
-            FListe->AffecterPremiereColonneVisible(FTotaux->PremiereColonneVisible());
-    };
+    FTotaux = ListeTotauxPrevision(FPanneau, "ListeTotaux", FListe, {.HauteurLigne = 23});
 }
 
 TFicheAffBilanVOK::~TFicheAffBilanVOK()
@@ -386,7 +377,7 @@ void TFicheAffBilanVOK::AjusterLargeursBilan()
     FTotaux->hide();
     for (size_t i = 0; i <= size_t(fabv::ColClasse); ++i)
         FListe->AffecterLargeurColonneNommee(fabv::Colonnes[i].Nom, fabv::LargeurTexte);
-    const int32_t surplus = FPanel->width() - FListe->LargeurNecessaire() - 2;
+    const int32_t surplus = FPanneau->width() - FListe->LargeurNecessaire() - 2;
     if (surplus > 0) {
         TTableElargissementsColonnes elargissement;
         for (size_t i = 0; i <= size_t(fabv::ColClasse); ++i)
@@ -403,7 +394,7 @@ void TFicheAffBilanVOK::AjusterLargeursBilan()
 
 void TFicheAffBilanVOK::Disposer()
 {
-    const int32_t largeur = FPanel->width(), hauteur = FPanel->height();
+    const int32_t largeur = FPanneau->width(), hauteur = FPanneau->height();
     FTitre->setGeometry(0, 0, largeur, fabv::HauteurTitre);
     FPanelPeriode->setGeometry(0, fabv::HauteurTitre, largeur, fabv::HauteurPeriode);
     FDomaine->setGeometry(4, 4, std::max(0, largeur - 8), fabv::HauteurPeriode - 8);

@@ -46,7 +46,6 @@ public:
     TQxSkinListe* Totaux() const { return FTotaux; }
     TCustomDomaine* ObjetDomaine() const { return FDomaine; }
     TFrameChoixDates* ChoixDates() const { return FDates; }
-    TQxSkinPanelTitre* PanelTitre() const { return FTitre; }
     // How many times the date frame was placed in the banner (one per pass of banner resizes).
     uint32_t NombrePlacementsChoixDates() const { return FPlacements; }
 
@@ -64,10 +63,8 @@ private:
     void DessinerTotal(const std::string& colonne, TVokStringList* liste, const QRect& rect);
 
     std::unique_ptr<TInfosAffichageBilanVOK> FModele;
-    TQxSkinPanel* FPanel = nullptr;
     TQxSkinPanel* FPanelPeriode = nullptr;
     TCustomDomaine* FDomaine = nullptr;
-    TQxSkinPanelTitre* FTitre = nullptr;
     TFrameChoixDates* FDates = nullptr;
     TQxSkinListe* FListe = nullptr;
     TQxSkinListe* FTotaux = nullptr;

@@ -25,6 +25,18 @@ void TFicheAffichagePrevision::Placer(const TypeTailleAffichage& tailles, const 
     Disposer();
 }
 
+TQxSkinPanel* TFicheAffichagePrevision::CreerPanneau(const char* nom, RetaillagePanneau retaillage)
+{
+    TQxSkinPanel* panneau = PanneauSansBord(this, nom);
+    FPanneau = panneau;
+    FControleHeberge = panneau;
+    if (retaillage == RetaillagePanneau::Avant)
+        panneau->OnPreResize = [this](QObject*) { Disposer(); };
+    else if (retaillage == RetaillagePanneau::Apres)
+        panneau->OnPostResize = [this](QObject*) { Disposer(); };
+    return panneau;
+}
+
 void DessinerCelluleTotalPrevision(TVokStringList* liste, const QRect& rect, const std::string& texte, uint16_t format,
                                    size_t couleur)
 {

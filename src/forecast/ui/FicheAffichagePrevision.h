@@ -15,6 +15,7 @@
 
 class QRect;
 class TQxSkinPanel;
+class TQxSkinPanelTitre;
 class TVokStringList;
 
 class TFicheAffichagePrevision : public TFormAffichageVOK {
@@ -22,6 +23,10 @@ public:
     using TFormAffichageVOK::TFormAffichageVOK;
 
     void Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle) override;
+
+    // The panel that fills the display, and the display's title panel.
+    TQxSkinPanel* Panneau() const { return FPanneau; }
+    TQxSkinPanelTitre* Bandeau() const { return FTitre; }
 
     // The displays' lists: their row height and the colour of their fixed rows (red 254, green 255, blue 217).
     static constexpr int32_t HauteurLigne = 19;
@@ -31,8 +36,15 @@ protected:
     // The panel's content laid out to the panel's new size.
     virtual void Disposer() = 0;
 
-    // The panel that fills the display, given by the derived display once built.
-    QWidget* FPanneau = nullptr;
+    // When the panel's content is laid out besides each placing: at each resize of the panel, before or after the
+    // panel takes its new size.
+    enum class RetaillagePanneau : uint8_t { Aucun, Avant, Apres };
+    // The panel that fills the display, made, named and hosted by the display.
+    TQxSkinPanel* CreerPanneau(const char* nom, RetaillagePanneau retaillage);
+
+    TQxSkinPanel* FPanneau = nullptr;
+    // Made by the derived display, on the panel or inside it.
+    TQxSkinPanelTitre* FTitre = nullptr;
 };
 
 // A cell of a totals row or column of the forecast's lists: the list's colour of rank `couleur` behind (its dark

@@ -120,7 +120,7 @@ void TFicheAffichageServiceClasse::GetTailleNecessaire(const TypeTailleAffichage
 
 void TFicheAffichageServiceClasse::Disposer()
 {
-    const int32_t largeurPanel = PanelAffichage->width(), hauteurPanel = PanelAffichage->height();
+    const int32_t largeurPanel = FPanneau->width(), hauteurPanel = FPanneau->height();
     if (!FApplicationColonnes && ListeServices->LargeurNecessaire() < largeurPanel && FTailles.EtapeLargeur <= 6) {
         TTableElargissementsColonnes elargissement;
         for (const char* nom : fasc::ColonnesElargies)
@@ -131,7 +131,7 @@ void TFicheAffichageServiceClasse::Disposer()
         FApplicationColonnes = false;
     }
     const int32_t largeur = std::min(ListeServices->LargeurNecessaire(), largeurPanel);
-    PanelTitreService->setGeometry(0, 0, largeur, fasc::HauteurBanniere);
+    FTitre->setGeometry(0, 0, largeur, fasc::HauteurBanniere);
     const int32_t haut = fasc::HauteurBanniere + 13 < hauteurPanel ? fasc::HauteurBanniere + 6 : fasc::HauteurBanniere;
     ListeServices->setGeometry(0, haut, largeur, std::max(0, hauteurPanel - haut));
 }

@@ -134,17 +134,10 @@ TFicheAffichageServiceProfesseur::TFicheAffichageServiceProfesseur(QWidget* pare
     ListeServices->Liste()->SetFixedRows(2);
     ListeServices->SetScrollBars(TScrollStyle::ssVertical);
 
-    ListeTotaux = ListePrevision(PanelAffichage, "ListeTotaux",
-                                 {.ColonnesFixes = 0, .LignesFixes = 0, .HauteurLigne = 23, .Options = 0,
-                                  .Barres = TScrollStyle::ssHorizontal});
-    // The totals carry the sideways scroll bar: the table follows them.
-    ListeTotaux->OnTopLeftChanged = [this](QObject*) {
-        if (ListeServices->PremiereColonneVisible() != ListeTotaux->PremiereColonneVisible())
-            ListeServices->AffecterPremiereColonneVisible(ListeTotaux->PremiereColonneVisible());
-        PlacerChoixPonderation();
-    };
+    ListeTotaux = ListeTotauxPrevision(FPanneau, "ListeTotaux", ListeServices, {.HauteurLigne = 23}, 0,
+                                       [this] { PlacerChoixPonderation(); });
 
-    ComboPonderation = ControleNomme<TQxbsSkinComboBox>(PanelAffichage, "ComboPonderation");
+    ComboPonderation = ControleNomme<TQxbsSkinComboBox>(FPanneau, "ComboPonderation");
     ComboPonderation->addItem(QString::fromStdString(TraduireCle("FicAffServiceProfesseurEcart")));
     ComboPonderation->addItem(QString::fromStdString(TraduireCle("FicAffServiceProfesseurPonderation")));
     ComboPonderation->setCurrentIndex(AffService::ReglagesAffService().ChoixAffichagePonderation != 0 ? 1 : 0);
@@ -252,7 +245,7 @@ void TFicheAffichageServiceProfesseur::GetTailleNecessaire(const TypeTailleAffic
 void TFicheAffichageServiceProfesseur::Disposer()
 {
     DimensionnerColonnes();
-    const int32_t largeurPanel = PanelAffichage->width(), hauteurPanel = PanelAffichage->height();
+    const int32_t largeurPanel = FPanneau->width(), hauteurPanel = FPanneau->height();
     if (const int32_t reste = largeurPanel - ListeServices->LargeurNecessaire(); reste > 0) {
         TTableElargissementsColonnes elargissement;
         for (const char* nom : {"1", "2", "3", "4"})
@@ -264,7 +257,7 @@ void TFicheAffichageServiceProfesseur::Disposer()
         }
     }
     const int32_t largeur = std::min(ListeServices->LargeurNecessaire(), largeurPanel);
-    PanelTitreService->setGeometry(0, 0, largeur, fasp::HauteurBanniere);
+    FTitre->setGeometry(0, 0, largeur, fasp::HauteurBanniere);
     const int32_t haut = fasp::HauteurBanniere + 6;
     const int32_t hauteur = std::max(0, hauteurPanel - fasp::HauteurBanniere - 46);
     ListeServices->setGeometry(0, haut, largeur, hauteur);

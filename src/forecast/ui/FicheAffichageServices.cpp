@@ -112,18 +112,16 @@ const TGenreFicheListe& GenreFicheServices() { return fas::GenreServices; }
 TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nombreNiveaux, QWidget* parent)
     : TFicheAffichagePrevision(parent), FAffichage(affichage)
 {
-    PanelAffichage = PanneauSansBord(this, fas::Professeurs(affichage) ? "PanelAffichageServiceProfesseur"
-                                                                       : "PanelAffichageServiceClasse");
-    FPanneau = PanelAffichage;
-    FControleHeberge = PanelAffichage;
-    PanelAffichage->OnPreResize = [this](QObject*) { Disposer(); };
-    PanelTitreService = PanneauTitre(PanelAffichage, "PanelTitreService");
-    PanelTitreService->SetBoutonConfiguration(true);
-    PanelTitreService->OnConfigurationClick = [this](QObject*) { PanelTitreServiceConfigurationClick(); };
+    CreerPanneau(fas::Professeurs(affichage) ? "PanelAffichageServiceProfesseur"
+                                                              : "PanelAffichageServiceClasse",
+                                  RetaillagePanneau::Avant);
+    FTitre = PanneauTitre(FPanneau, "PanelTitreService");
+    FTitre->SetBoutonConfiguration(true);
+    FTitre->OnConfigurationClick = [this](QObject*) { PanelTitreServiceConfigurationClick(); };
 
     // The list stands in the display's own panel, beside the banner and what the kind adds.
-    FPanelListe = PanelAffichage;
-    FListe = ControleNomme<TQxSkinListe>(PanelAffichage, "ListeServices");
+    FPanelListe = FPanneau;
+    FListe = ControleNomme<TQxSkinListe>(FPanneau, "ListeServices");
     ListeServices = FListe;
     TVokStringList* l = ListeServices->Liste();
     l->SetFixedCols(0);
@@ -149,7 +147,7 @@ TFicheAffichageServices::TFicheAffichageServices(uint8_t affichage, int32_t nomb
             return std::string();
         return fas::Modele().Texte(numero, FClesConseil[size_t(it - FNomsConseil.begin())]);
     };
-    PanelAffichage->hide();
+    FPanneau->hide();
 }
 
 TFicheAffichageServices::~TFicheAffichageServices()
@@ -174,7 +172,7 @@ std::string TFicheAffichageServices::TitreBanniere() const
 void TFicheAffichageServices::Entrer()
 {
     fas::Active = this;
-    PanelTitreService->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
     ReglagesServices().Affichage = FAffichage;
     ListeServices->SetNiveauCourant(Niveau());
     FLignesDesCours.clear();
@@ -209,7 +207,7 @@ void TFicheAffichageServices::ActualiserServices(bool recalculer)
     RemplirLignes(int32_t(fas::GenreServices.NombreLignes()), 0);
     SelectionnerLignesDesCours();
     AppliquerSelectionServices();
-    PanelTitreService->SetCaption(QString::fromStdString(TitreBanniere()));
+    FTitre->SetCaption(QString::fromStdString(TitreBanniere()));
     ApresActualisation();
     ListeServices->Liste()->viewport()->update();
 }

@@ -66,8 +66,6 @@ public:
     const std::vector<uint32_t>& LignesDesGroupes() const { return FLignesDesGroupes; }
     const std::vector<uint32_t>& CoursSelectionnes() const { return FCours; }
 
-    TQxSkinPanel* PanelAffichage = nullptr;
-    TQxSkinPanelTitre* PanelTitreService = nullptr;
     TQxSkinListe* ListeServices = nullptr;
 
 protected:

@@ -1,13 +1,18 @@
 #pragma once
 
-// The settings the forecast's prints share: forms laying out their lines with no choice of resources, period or
-// options.
+// What the forecast's prints share: the settings of forms laying out their lines with no choice of period or
+// options, and of resources but the list's selection; the band's columns drawn by one routine.
 
+#include "printing/lists/VclQrBande.h"
 #include "printing/ui/FicheImpLignesDisposees.h"
 
+#include <QtGui/QPainter>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The form's window and page title keys, its window's height, and the lines a page must hold together at the least.
 inline TParametresFicheImpListe ParametresImpPrevision(std::string cleFenetre, std::string clePage, int32_t hauteur,
@@ -17,4 +22,29 @@ inline TParametresFicheImpListe ParametresImpPrevision(std::string cleFenetre, s
     p.LignesMinimum = lignesMinimum;
     p.Hauteur = hauteur;
     return p;
+}
+
+// The same for a form that prints the list's selection or, without one, its extraction ("all" disabled).
+inline TParametresFicheImpListe ParametresImpPrevisionSelection(std::string cleFenetre, std::string clePage,
+                                                                int32_t hauteur, uint32_t lignesMinimum)
+{
+    TParametresFicheImpListe p = ParametresImpPrevision(std::move(cleFenetre), std::move(clePage), hauteur, lignesMinimum);
+    p.AvecRessources = true;
+    p.SansChoixTout = true;
+    return p;
+}
+
+// The band's columns of those widths, every line of each drawn by one routine told the column (from 1), the canvas
+// saved around it.
+inline void AjouterColonnesNumerotees(TQRVCLBande& bande, const std::vector<double>& largeurs,
+                                      const TDessinColonneDonnee& dessin)
+{
+    const TDessinColonneDonnee cellule = [dessin](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
+                                                  QRect& rect, int32_t colonne) {
+        canevas.save();
+        dessin(b, ligne, etat, canevas, rect, colonne);
+        canevas.restore();
+    };
+    for (size_t c = 0; c < largeurs.size(); ++c)
+        bande.AjouterColonneDessinee(0, 255, largeurs[c], cellule, int32_t(c + 1));
 }

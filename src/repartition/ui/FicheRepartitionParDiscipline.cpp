@@ -120,13 +120,10 @@ TFicheRepartitionParDiscipline::TFicheRepartitionParDiscipline(QWidget* parent) 
     setObjectName(QStringLiteral("FicheRepartitionParDiscipline"));
     resize(1000, 500);
     RemplacerInstance(frpd::Instance);
-    TQxSkinPanel* panel = PanneauSansBord(this, "PanelRepartitionParDiscipline");
-    panel->OnPreResize = [this](QObject*) { Disposer(); };
-    FPanel = panel;
+    TQxSkinPanel* panel = CreerPanneau("PanelRepartitionParDiscipline", RetaillagePanneau::Avant);
     FPanneau = panel;
-    FControleHeberge = panel;
 
-    TitreDiscipline = frpd::CreerBandeau(panel, "TitreDiscipline");
+    FTitre = frpd::CreerBandeau(panel, "TitreDiscipline");
     ListeInfosDiscipline = frpd::CreerListe(panel, "ListeInfosDiscipline", frpd::LignesTitres, TScrollStyle::ssVertical);
     ListeInfosDiscipline->SurSelection = [this](QObject*) { ListeInfosDisciplineSurSelection(); };
     ListeCumul = frpd::CreerListe(panel, "ListeCumul", 0, TScrollStyle::ssNone);
@@ -149,7 +146,7 @@ TFicheRepartitionParDiscipline::~TFicheRepartitionParDiscipline()
 void TFicheRepartitionParDiscipline::Entrer()
 {
     frpd::Affichee = this;
-    TitreDiscipline->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
     Actualiser(0);
 }
 
@@ -239,15 +236,15 @@ void TFicheRepartitionParDiscipline::DefinirColonnes()
 
 void TFicheRepartitionParDiscipline::Disposer()
 {
-    if (FPanel == nullptr)
+    if (FPanneau == nullptr)
         return;
-    const int32_t largeurPanel = FPanel->width(), hauteurPanel = FPanel->height();
+    const int32_t largeurPanel = FPanneau->width(), hauteurPanel = FPanneau->height();
     const int32_t ligne = ListeCumul->Liste()->DefaultRowHeight();
     const int32_t hauteurCumul = 2 * ligne + 4;
     const int32_t haut = frpd::HauteurTitre + frpd::Marge;
     const int32_t largeur =
         std::clamp(ListeInfosDiscipline->LargeurNecessaire(), 0, std::max(0, largeurPanel - 2 * frpd::Marge));
-    TitreDiscipline->setGeometry(frpd::Marge, 0, largeur, frpd::HauteurTitre);
+    FTitre->setGeometry(frpd::Marge, 0, largeur, frpd::HauteurTitre);
     const int32_t hauteurListe = std::max(0, hauteurPanel - haut - hauteurCumul - frpd::Marge);
     ListeInfosDiscipline->setGeometry(frpd::Marge, haut, largeur, hauteurListe);
     // The totals under columns 2 to 8.

@@ -44,7 +44,6 @@ public:
     std::string TexteCumul(const std::string& colonne, int32_t ligne) const;
     std::string TexteService(const std::string& colonne, size_t ligne) const;
 
-    TQxSkinPanelTitre* TitreDiscipline = nullptr;
     TQxSkinListe* ListeInfosDiscipline = nullptr;
     TQxSkinListe* ListeCumul = nullptr;
     TQxSkinPanelTitre* PanelTitreService = nullptr;
@@ -59,7 +58,6 @@ private:
     void DessinerCumul(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect);
     void DessinerService(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect, uint8_t etat);
 
-    QWidget* FPanel = nullptr;
     std::unique_ptr<TTableRepartitionDisciplines> FTable;
     std::vector<TLigneServiceProfesseur> FServices;
 };

@@ -138,12 +138,13 @@ TEST_F(FicAffPrevisionTRMDTest, TheRowTotalsAndGapsAndTheirColours)
     EXPECT_TRUE(Rouge(fiche->PanelEcartHSDGH));
 
     // The DGH typed below the needs: the total gap turns red; the HS part typed above the DGH: post hours red.
+    // Each is typed after a double click on its panel, as the user does.
     TaperEnsuite("3,00");
-    fiche->PanelTotalDGHDblClick();
+    QTest::mouseDClick(fiche->PanelTotalDGH, Qt::LeftButton);
     EXPECT_NEAR(InfosBase().TotalDGH, 3 * Heure, 1e-9);
     EXPECT_TRUE(Rouge(fiche->PanelEcartTotal));
     TaperEnsuite("5,00");
-    fiche->PanelHSASaisirDblClick();
+    QTest::mouseDClick(fiche->PanelHSASaisir, Qt::LeftButton);
     EXPECT_NEAR(InfosBase().TotalHSA, 5 * Heure, 1e-9);
     EXPECT_TRUE(Rouge(fiche->PanelHPoste));
     EXPECT_FALSE(Rouge(fiche->PanelEcartHSDGH));

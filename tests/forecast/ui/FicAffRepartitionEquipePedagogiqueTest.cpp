@@ -143,8 +143,8 @@ TEST_F(EquipePedagogiqueTest, TheDisplayShowsTheTeamOfTheOneSelectedClass)
     liste->CliquerLigne(1);
     QApplication::processEvents();
     EXPECT_FALSE(f->PanelListeInfosClasse->isHidden());
-    EXPECT_NE(f->PanelTitreListeEquipePedagogique->Caption().toStdString().find("6A"), std::string::npos)
-        << f->PanelTitreListeEquipePedagogique->Caption().toStdString();
+    EXPECT_NE(f->Bandeau()->Caption().toStdString().find("6A"), std::string::npos)
+        << f->Bandeau()->Caption().toStdString();
     affichage.reset();
     EXPECT_FALSE(affichee());
 }

@@ -134,7 +134,7 @@ TEST_F(FicCoutStructurePRVTest, TheChosenLevelsAreCostedInTheListsOrTheBackgroun
     Structure(b, fr, 2, 1);
     NiveauxChoisis() = {a, b};
     Ouvrir();
-    EXPECT_EQ(fiche->PanelTitre->Caption().toStdString().find(TraduireCle("FicStructurePRVTitreSelonMef")) != std::string::npos, true);
+    EXPECT_EQ(fiche->Bandeau()->Caption().toStdString().find(TraduireCle("FicStructurePRVTitreSelonMef")) != std::string::npos, true);
     EXPECT_EQ(fiche->LabelNiveaux->text(), QStringLiteral("(2 / 2)"));
     ASSERT_TRUE(fiche->PanelListes->isVisible());
     EXPECT_FALSE(fiche->LabelMessage->isVisible());

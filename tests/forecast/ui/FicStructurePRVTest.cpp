@@ -558,7 +558,7 @@ TEST_F(FicStructurePRVClassesTest, InConsultationModeNothingCanBeChanged)
 {
     const vok::test::GardeValeur<uint8_t> mode(ModeProgramme, ModesProgramme::Consultation);
     Ouvrir();
-    EXPECT_FALSE(fiche->PanelTitre->BoutonConfiguration());
+    EXPECT_FALSE(fiche->Bandeau()->BoutonConfiguration());
     EXPECT_FALSE(fiche->PanelBtnCalculer->isEnabled());
     ASSERT_TRUE(fiche->ListeEffectif->SelectionnerLigne(uint32_t(Ligne(partagee) - 1)));
     fiche->ListeEffectif->SurSelection(fiche->ListeEffectif);

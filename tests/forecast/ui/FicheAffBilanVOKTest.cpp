@@ -85,7 +85,7 @@ protected:
         auto* f = dynamic_cast<TFicheAffBilanVOK*>(affichage->Fiche());
         // Shown, as the program shows it: the list takes clicks and the banner its resizes.
         if (f != nullptr)
-            f->PanelTitre()->window()->show();
+            f->Bandeau()->window()->show();
         QApplication::processEvents();
         return f;
     }
@@ -177,7 +177,7 @@ TEST_F(FicheAffBilanVOKTest, ColumnsTotalsAndTheDateFrameInTheBanner)
     QApplication::processEvents();
     const uint32_t avant = f->NombrePlacementsChoixDates();
     for (int32_t l : {500, 600, 700})
-        f->PanelTitre()->resize(l, f->PanelTitre()->height());
+        f->Bandeau()->resize(l, f->Bandeau()->height());
     QApplication::processEvents();
     EXPECT_EQ(f->NombrePlacementsChoixDates(), avant + 1);
     EXPECT_GT(f->ChoixDates()->x(), 0);

@@ -189,7 +189,7 @@ TEST_F(FicheAffichageServicesTest, TheClassDepthShowsTotalsThenSubjectsThenCours
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->ListeServices->NiveauCourant(), 3);
     EXPECT_EQ(Genres(*f).size(), 9u);
-    EXPECT_NE(f->PanelTitreService->Caption().toStdString().find("(tous les cours)"), std::string::npos);
+    EXPECT_NE(f->Bandeau()->Caption().toStdString().find("(tous les cours)"), std::string::npos);
 }
 
 // A course row selects every row of its course and shows the course sheet; a subject total among the selection
@@ -318,7 +318,7 @@ TEST_F(FicheAffichageServicesTest, TheBannerTellsTheExtractedCoursesOption)
         ReglagesServices().SeulementCoursExtraits = extraits;
         TFicheAffichageServiceProfesseur* f = OuvrirProfesseurs();
         ASSERT_NE(f, nullptr);
-        const std::string titre = f->PanelTitreService->Caption().toStdString();
+        const std::string titre = f->Bandeau()->Caption().toStdString();
         EXPECT_NE(titre.find(extraits ? "(cours extraits)" : "(tous les cours)"), std::string::npos) << titre;
     }
 }

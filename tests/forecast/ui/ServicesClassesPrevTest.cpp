@@ -193,7 +193,7 @@ TEST_F(ServicesClassesPrevTest, TheServicesOfTheFirstSelectedClassOnly)
     EXPECT_EQ(f.Classe, 0u);
     EXPECT_FALSE(f.PanelListeService->isVisible());
     EXPECT_FALSE(f.PanelBouton->isVisible());
-    EXPECT_EQ(f.PanelFenetreServiceClassePrev->Caption(), TexteTraduit("FicAffServiceClassePrevSelectionnerClasse"));
+    EXPECT_EQ(f.Panneau()->Caption(), TexteTraduit("FicAffServiceClassePrevSelectionnerClasse"));
 }
 
 TEST_F(ServicesClassesPrevTest, TheSelectedServicesStaySelectedAfterASortByHeadCount)
@@ -428,7 +428,7 @@ TEST_F(ServicesClassesPrevTest, WithoutMefTheTableGivesWayToItsMessage)
     auto& f = OuvrirRepartition();
     EXPECT_FALSE(f.ListeRepartition->isVisible());
     EXPECT_FALSE(f.ListeTotal->isVisible());
-    EXPECT_EQ(f.PanelFenetreRepartitionClassePrev->Caption(), QStringLiteral("La base ne contient aucun MEF"));
+    EXPECT_EQ(f.Panneau()->Caption(), QStringLiteral("La base ne contient aucun MEF"));
 }
 
 } // namespace test_services_classes_prev
