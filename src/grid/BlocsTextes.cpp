@@ -2,11 +2,13 @@
 
 #include "controls/gfx/DessinCellule.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "forecast/tables/WinPonderation.h"
 #include "grid/Blocs.h"
 #include "grid/OrdresContenuBlocs.h"
 #include "grid/WinChoixAffichagePlanning.h"
 #include "model/records/Cours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/LibellesCours.h"
 #include "model/records/RessourcesParGenre.h"
 #include "model/courses/TableCours.h"
@@ -121,12 +123,11 @@ bool RubriqueComptee(uint8_t genreTexte, uint8_t rubrique)
 
 int32_t RassemblerRubriques(uint32_t cours, const TPointDeVueTextes& vue, TRubriquesCours& rubriques)
 {
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
+    // The course read once into a copy; its resources and site by number: the course table stays as it stands.
+    TCours copie{};
+    if (!LireCours(cours, copie))
         return 0;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return 0;
+    const TCours* c = &copie;
     const bool sites = BaseAvecPlusieursSites();
     const auto retenue = [&](uint8_t rubrique) {
         if (rubrique == RubriqueBloc::Site && !sites)
@@ -144,7 +145,7 @@ int32_t RassemblerRubriques(uint32_t cours, const TPointDeVueTextes& vue, TRubri
     }
 
     RessourcesParGenreLocales ressources;
-    AjouterRessourcesDuCours(vue.Semaines, ressources.r);
+    AjouterRessourcesDuCours(cours, vue.Semaines, ressources.r);
     static constexpr uint8_t RubriqueDeGenre[NombreGenresRessources] = {
         RubriqueBloc::Professeur, RubriqueBloc::Groupe, RubriqueBloc::Classe, RubriqueBloc::Classe, RubriqueBloc::Salle};
     for (uint8_t g = 0; g < NombreGenresRessources; ++g) {
@@ -175,7 +176,7 @@ int32_t RassemblerRubriques(uint32_t cours, const TPointDeVueTextes& vue, TRubri
     }
 
     if (retenue(RubriqueBloc::Site))
-        if (const uint32_t site = SiteDuCours(vue.Semaines); site != 0)
+        if (const uint32_t site = SiteDeCours(cours, vue.Semaines); site != 0)
             rubriques.AjouterElement(RubriqueBloc::Site, 0, site, 0, NomDuSite(site));
     // A weighting of 1 says nothing, unless one information is written or the option asks for it.
     const bool unitaires = vue.UneSeuleInfo || AfficherPonderationsUnitaires();
@@ -191,8 +192,8 @@ int32_t RassemblerRubriques(uint32_t cours, const TPointDeVueTextes& vue, TRubri
         const TListeCardinaux& parties = ressources.r.Listes[3];
         auto* table = static_cast<TPartieDeClasse*>(TableDeGenreRessource(3));
         for (uint32_t i = 0; table != nullptr && i < parties.Nombre; ++i) {
-            XiPositionGuard gardePartie(table);
-            if (XiLireArticle(table, parties.Elements[i]) && table->Classe == vue.Ressource) {
+            if (const XiArticleEnPlace<TPartieDeClasse> partie(table, parties.Elements[i]);
+                partie && partie->Classe == vue.Ressource) {
                 std::string nom;
                 NomRessource(3, parties.Elements[i], 0, nom, 0);
                 rubriques.Parties.push_back(nom);

@@ -341,14 +341,17 @@ void TVokJourneeRessource::AjouterCoursDeRessource(uint8_t genre, uint32_t resso
     const uint8_t statuts = StatutsMontres();
     if (statuts == 0)
         return;
-    TCours* c = TableCoursCourante();
-    ParcourirCoursDeRessourceParStatuts(genre, ressource, statuts, FSemaines, {}, [&]() -> int32_t {
-        uint32_t place = 0, duree = 0;
-        const uint32_t cours = XiNumeroCourant(c);
-        if (CoursMontrable(*c, cours, place, duree))
-            EntrerDansLignes(cours, place, duree);
+    // The courses met are copied where they lie, each read once; the checks below read other records.
+    std::vector<std::pair<uint32_t, TCours>> rencontres;
+    ParcourirCoursDeRessourceEnPlace(genre, ressource, statuts, FSemaines, {}, [&rencontres](const TCoursEnPlace& v) {
+        rencontres.emplace_back(v.Cours, *v.C);
         return 0;
     });
+    for (const auto& [cours, copie] : rencontres) {
+        uint32_t place = 0, duree = 0;
+        if (CoursMontrable(copie, cours, place, duree))
+            EntrerDansLignes(cours, place, duree);
+    }
 }
 
 void TVokJourneeRessource::AjouterSeancesComplexes(uint8_t genre, uint32_t ressource)
@@ -360,16 +363,14 @@ void TVokJourneeRessource::AjouterSeancesComplexes(uint8_t genre, uint32_t resso
     const uint32_t placePere = PlaceCours(pere);
     const uint32_t base = placePere < PlacesParSemaineGrille() ? placePere : 0;
     const uint32_t premiere = Courante().PremierePlace;
-    TCours* c = TableCoursCourante();
-    XiPositionGuard garde(c);
     for (uint32_t fils : ListerCoursFils(pere)) {
-        if (NombreOccurrencesRessourceDansCours(genre, ressource, fils, true, FSemaines) == 0 ||
-            !XiLireArticle(c, fils))
+        TCours c{};
+        if (NombreOccurrencesRessourceDansCours(genre, ressource, fils, true, FSemaines) == 0 || !LireCours(fils, c))
             continue;
         // A session's own place is counted from its father's.
-        const uint32_t place = base + c->Place;
-        const uint32_t duree = c->Duree;
-        const uint8_t periode = c->Periode;
+        const uint32_t place = base + c.Place;
+        const uint32_t duree = c.Duree;
+        const uint8_t periode = c.Periode;
         EntrerDansLignes(fils, place, duree);
         for (uint32_t p = place; p < place + duree; ++p) {
             if (p < premiere || p - premiere >= FLignes.size())

@@ -364,9 +364,9 @@ TEST_F(JourneeRessourceTest, UnknownCoursesLeaveTheCurrentRecord)
     EXPECT_EQ(Blocs(lundi), std::vector<std::string>{B(2, 2, 2, {c1})});
 }
 
-// A column's walk reads each course it meets once: a son's place, state and half and its father's looked at
-// where they lie.
-TEST_F(JourneeRessourceTest, AColumnReadsEachOfItsCoursesOnce)
+// A column's walk reads no course it meets by number: it copies each where it lies, and looks at a son's
+// place, state and half and its father's there too.
+TEST_F(JourneeRessourceTest, AColumnReadsNoneOfItsCoursesByNumber)
 {
     Placer(pere, 8, S::Toutes());
     TCours* t = TableCoursCourante();
@@ -374,18 +374,19 @@ TEST_F(JourneeRessourceTest, AColumnReadsEachOfItsCoursesOnce)
         uint8_t type;
         uint32_t ressource, jour, cours, lectures;
     } cas[] = {
-        {TypeGrille::Professeur, prof1, 0, c1, 1},
-        {TypeGrille::Classe, classe1, 1, fils1, 1},
-        // The father, a course of the class the walk meets and leaves out, once, whatever its sons ask of it.
-        {TypeGrille::Classe, classe1, 1, pere, 1},
+        {TypeGrille::Professeur, prof1, 0, c1, 0},
+        {TypeGrille::Classe, classe1, 1, fils1, 0},
+        // The father, a course of the class the walk meets and leaves out, whatever its sons ask of it.
+        {TypeGrille::Classe, classe1, 1, pere, 0},
     };
     for (const Cas& c : cas) {
         TVokJourneeRessource& j = Colonne(c.type, c.ressource, c.jour);
-        // The walk puts back the record current before it, which none of those is.
+        // The walk leaves current the record current before it, which none of those is.
         ASSERT_TRUE(XiLireArticle(t, c2));
         GardeValeur<XiLecturesDeArticle> suivi(XiArticleSuivi, {t, c.cours, 0});
         j.Recalculer();
         EXPECT_EQ(XiArticleSuivi.Lectures, c.lectures) << c.cours;
+        EXPECT_EQ(XiNumeroCourant(t), c2) << c.cours;
     }
     EXPECT_EQ(Lignes(Colonne(TypeGrille::Classe, classe1, 1))[0], std::vector<uint32_t>{fils1});
 }

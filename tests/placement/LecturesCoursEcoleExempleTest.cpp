@@ -1,8 +1,8 @@
 // What the check of a place reads on the example school: the course it asks about is read once, by the
 // check itself; the evaluation below it takes its course from that copy and its walks leave the course
-// table as they found it. The indirect kinds that read related courses into the work record (the subject
-// pairs, and the others where the occupancy does not hold a related course) put it back once after them:
-// those put-backs are counted apart. The school is taken with its subject pairs, which read most of them, and without.
+// table as they found it, the indirect kinds too (the subject pairs, and the others where the occupancy does
+// not hold a related course), which are handed each related course by copy. The school is taken with its
+// subject pairs, which read most related courses, and without.
 
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -51,17 +51,15 @@ TEST_P(LecturesCoursEcoleExemple, APlaceCheckReadsItsCourseOnce)
             evalues.push_back(XiNumeroCourant(t));
     ASSERT_GT(evalues.size(), 400u);
 
-    // Course number -> reads of it by its check besides the put-backs after related courses, where not one.
+    // Course number -> reads of it by its check, where not one.
     std::map<uint32_t, uint64_t> relus;
     TCours copieCours{};
     for (uint32_t cours : evalues) {
         ASSERT_TRUE(XiLireCopie(t, cours, copieCours));
         vok::test::GardeValeur<XiLecturesDeArticle> suivi(XiArticleSuivi, {t, cours, 0});
-        const uint64_t remis = TJeuDeContraintesCours::CoursRemisApresLiesLus;
         EXPECT_TRUE(CoursPeutEtrePlace(ContextePlacement(), cours, int32_t(copieCours.Place))) << cours;
-        const uint64_t apresLies = TJeuDeContraintesCours::CoursRemisApresLiesLus - remis;
-        if (XiArticleSuivi.Lectures != 1 + apresLies)
-            relus[cours] = XiArticleSuivi.Lectures - apresLies;
+        if (XiArticleSuivi.Lectures != 1)
+            relus[cours] = XiArticleSuivi.Lectures;
     }
     EXPECT_TRUE(relus.empty()) << relus.size() << " of " << evalues.size() << ": "
                                << ::testing::PrintToString(relus);

@@ -16,8 +16,8 @@ bool LireCours(uint32_t cours, TCours& copie);
 // record, as a change through the work record leaves it; false without a table or for a course that
 // cannot be read.
 bool ModifierCours(uint32_t cours, const std::function<void(TCours&)>& changer);
-// The site of course `cours` over the weeks (SiteDuCours: its own, else its rooms'), the course table's
-// position kept; 0 when it has none or cannot be read.
+// The site of course `cours` over the weeks (SiteDuCours: its own, else its rooms'), the course table left
+// as it stands; 0 when it has none or cannot be read.
 uint32_t SiteDeCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 
 // `routine` run with course `cours` made current, for the routines that read the current course, the

@@ -497,7 +497,24 @@ bool LireCours(uint32_t cours, TCours& copie)
 }
 uint32_t SiteDeCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines)
 {
-    return SurCours(cours, uint32_t{0}, [&] { return SiteDuCours(semaines); });
+    // What SiteDuCours gives of the current course, from a copy and a walk by number.
+    TCours c{};
+    if (!LireCours(cours, c))
+        return 0;
+    if (c.Site != 0)
+        return c.Site;
+    const CrochetsSites& sites = CrochetsDesSites();
+    if (!sites.SiteDeSalle)
+        return 0;
+    uint32_t site = 0;
+    ParcourirRessourcesDeGenreDuCours(
+        cours, GenreRessource::Salle,
+        [&](const TVisiteRessource& v) {
+            site = sites.SiteDeSalle(v.Ressource);
+            return site != 0 ? 1 : 0;
+        },
+        semaines, false, false, nullptr);
+    return site;
 }
 bool ModifierCours(uint32_t cours, const std::function<void(TCours&)>& changer)
 {

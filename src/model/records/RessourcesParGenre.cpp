@@ -11,6 +11,12 @@ void AjouterRessourcesDuCours(const TypeDomaineHebdomadaire& semaines, Ressource
                                       &r, false, semaines, false);
 }
 
+void AjouterRessourcesDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, RessourcesParGenre& r)
+{
+    ParcourirRessourcesDuCours(cours, [](const TVisiteRessource& v) { return int32_t(AjouterRessourceParGenre(v)); },
+                               &r, semaines, false, false);
+}
+
 namespace {
 
 DrapeauxParcours DrapeauxDeGenre(uint8_t genre)

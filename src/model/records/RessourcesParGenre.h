@@ -12,6 +12,8 @@
 
 // The resources of the current course whose relations meet the weeks.
 void AjouterRessourcesDuCours(const TypeDomaineHebdomadaire& semaines, RessourcesParGenre& r);
+// The same of course `cours`, the course table left as it stands.
+void AjouterRessourcesDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, RessourcesParGenre& r);
 // The current record of the genre's table with what it brings: a class its parts, a part its class.
 void AjouterRessourcesDeGenre(RessourcesParGenre& r, uint8_t genre);
 void RetirerRessourcesDeGenre(RessourcesParGenre& r, uint8_t genre);

@@ -262,10 +262,6 @@ void MatieresDeRessourceDansCoursCourant(uint8_t genre, uint32_t ressource, bool
     MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, matieres, semaines);
 }
 
-namespace {
-
-// The same of course n whose record is `cours`; a father's sons are read into copies, the course table left
-// as it stands.
 void MatieresDeRessourceDuCours(TRechercheMatieres& recherche, bool avecMatiereCours, std::vector<uint32_t>& matieres,
                                 const TypeDomaineHebdomadaire& semaines, uint32_t n, const TCours& cours)
 {
@@ -321,8 +317,6 @@ void MatieresDeRessourceDuCours(TRechercheMatieres& recherche, bool avecMatiereC
     if (avecMatiereCours || matiereCours)
         AjouterTrieInfoPoids(matieres, cours.Matiere);
 }
-
-} // namespace
 
 void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool avecMatiereCours,
                                          std::vector<uint32_t>& matieres, const TypeDomaineHebdomadaire& semaines)

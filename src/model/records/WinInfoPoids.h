@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+struct TCours;
+
 // What the class-subject relations, the precisions and the weights window answer; every member is optional.
 struct CrochetsInfoPoids {
     // The weight of the class-subject relation; false when the relation does not exist.
@@ -77,6 +79,10 @@ struct TRechercheMatieres {
 void PreparerRechercheMatieres(uint8_t genre, uint32_t ressource, TRechercheMatieres& recherche);
 void MatieresDeRessourceDansCoursCourant(TRechercheMatieres& recherche, bool avecMatiereCours,
                                          std::vector<uint32_t>& matieres, const TypeDomaineHebdomadaire& semaines);
+// The same of course n whose record is `cours` (a copy): a father's sons are read into copies, the course
+// table left as it stands.
+void MatieresDeRessourceDuCours(TRechercheMatieres& recherche, bool avecMatiereCours, std::vector<uint32_t>& matieres,
+                                const TypeDomaineHebdomadaire& semaines, uint32_t n, const TCours& cours);
 // The course's weight for the class (genre 2) or the class of the part (genre 3); see the unit. Cached
 // with `stocker`; a cached answer is a lookup without allocation.
 uint32_t PoidsDuCoursPourClasse(uint8_t genre, uint32_t ressource, uint32_t cours, bool stocker);

@@ -223,15 +223,15 @@ bool TContexteContraintesCours::ConstruireDomaine(uint32_t cours, bool avecParti
 
 bool TContexteContraintesCours::ChercherDomaine()
 {
-    TCours* t = TableCours();
-    const TRelationCoursRessource* r = TableRelations();
+    const TCours* t = ArticleLie();
+    const TRelationCoursRessource* r = RelationLiee();
     if (DomainesCours == nullptr || t == nullptr || r == nullptr)
         return false;
     const uint32_t pere = t->CoursPere;
     std::memset(DomainesCours, 0, sizeof(TEntreeDomaineCours));
     DomainesCours->Genre = r->GenreRessource;
     DomainesCours->Ressource = r->Ressource;
-    DomainesCours->Cours = pere != 0 && pere != PereCours ? pere : XiNumeroCourant(t);
+    DomainesCours->Cours = pere != 0 && pere != PereCours ? pere : NumeroLie();
     XiChercher(DomainesCours, 1);
     if (XiResultat == 1)
         return true;
@@ -258,8 +258,18 @@ void TContexteContraintesCours::ViderServices()
     ServicesVides = true;
 }
 
+uint32_t TContexteContraintesCours::NumeroLie() const
+{
+    if (CoursLie != nullptr)
+        return CoursLie->Numero;
+    TCours* t = TableCours();
+    return t != nullptr ? XiNumeroCourant(t) : 0;
+}
+
 uint32_t TContexteContraintesCours::PlaceCours() const
 {
+    if (CoursLie != nullptr)
+        return FilsDePereNonPlace ? CoursLie->Article.Place : PlaceDeCoursEnPlace(CoursLie->Article);
     TCours* t = TableCours();
     if (t == nullptr)
         return 0;
@@ -275,7 +285,10 @@ TOccupationRessources* TContexteContraintesCours::OccupationActualisee()
     return OccupationTenue;
 }
 
-bool TContexteContraintesCours::CoursHorsDuJour() const { return CoursHorsDuJour(TableCoursCourante()); }
+bool TContexteContraintesCours::CoursHorsDuJour() const
+{
+    return CoursHorsDuJour(CoursLie != nullptr ? &CoursLie->Article : TableCoursCourante());
+}
 
 bool TContexteContraintesCours::CoursHorsDuJour(const TCours* t) const
 {
@@ -298,7 +311,7 @@ bool TContexteContraintesCours::CoursHorsDuJour(uint32_t duree, uint32_t place, 
 
 TypeDomaineHebdomadaire TContexteContraintesCours::SemainesCours() const
 {
-    TCours* t = TableCours();
+    const TCours* t = ArticleLie();
     if (t == nullptr)
         return {};
     return FilsDePereNonPlace ? t->DomainePotentiel : t->DomaineCours;

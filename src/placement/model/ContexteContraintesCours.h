@@ -108,6 +108,23 @@ public:
     // For a room, the occurrences to use; under 0xFFFFFFFF, the classes counted for half-board.
     std::unique_ptr<TAssociationCardinalCardinal> ComptesImposes;
 
+    // The related course a walk of the indirect kinds hands them (its number, record and the relation that
+    // brought it), as copies: the walk leaves the work records of the course and relation tables where the
+    // evaluation set them. While one is handed the kinds read it through the accessors below, which
+    // otherwise give the tables' current records.
+    struct TCoursLie {
+        uint32_t Numero = 0;
+        TCours Article{};
+        TRelationCoursRessource Relation{};
+    };
+    const TCoursLie* CoursLie = nullptr;
+    const TCours* ArticleLie() const { return CoursLie != nullptr ? &CoursLie->Article : TableCours(); }
+    uint32_t NumeroLie() const;
+    const TRelationCoursRessource* RelationLiee() const
+    {
+        return CoursLie != nullptr ? &CoursLie->Relation : TableRelations();
+    }
+
     TTablesEvaluation Tables;
     void TenirTables() { Tables = {TableCoursCourante(), RelationCoursRessourceCourante(), true}; }
     // The copy of the evaluated course kept while the tables are held; `cours` must be Cours.
@@ -180,7 +197,7 @@ public:
     void ViderServices();
 
     // The current course's place and weeks (its own place and potential weeks while it is a son whose
-    // father is not placed).
+    // father is not placed); the related course's while one is handed.
     uint32_t PlaceCours() const;
     TypeDomaineHebdomadaire SemainesCours() const;
 
@@ -191,8 +208,8 @@ public:
     {
         return !Option(OptionsContexte::PlaceUnique) || PlacesParJour() == 0 || place / PlacesParJour() == JourUnique;
     }
-    // At one place only: whether the current course of the course table (a related course) starts and ends
-    // outside the place's day, or lasts nothing. False in the other modes.
+    // At one place only: whether the related course handed, else the current course of the course table,
+    // starts and ends outside the place's day, or lasts nothing. False in the other modes.
     bool CoursHorsDuJour() const;
     // The same for course `t` (read in place).
     bool CoursHorsDuJour(const TCours* t) const;

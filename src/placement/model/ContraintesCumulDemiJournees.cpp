@@ -116,7 +116,7 @@ int32_t SemaineAppariee(int32_t semaine)
 // The resource under evaluation is the related course's own (not one of its parts or its class).
 bool RelationDeLaRessource(const TContexteContraintesCours& c)
 {
-    const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    const TRelationCoursRessource* r = c.RelationLiee();
     return r != nullptr && r->GenreRessource == c.Genre && r->Ressource == c.Ressource;
 }
 
@@ -530,7 +530,7 @@ TDecompositionPlage TContrainteCumulDemiJournee::PartCoursLie(int64_t debut, int
 void TContrainteCumulDemiJournee::Appliquer(TValeursPlaces& valeurs, const S& semaines)
 {
     TContexteContraintesCours* c = ContexteCours();
-    const TCours* lie = TableCoursCourante();
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
     const TBornesCumul& b = FBornes;
     FSemainesApportees = MotSemaines(semaines);
     if (c == nullptr || lie == nullptr || lie->Duree == 0 || c->PlacesParJour() == 0 ||
@@ -1059,7 +1059,7 @@ bool TContrainteMaxHeureRessource::CoursLieRetenu() const
         return false;
     if (FClasse == 0)
         return RelationDeLaRessource(*c);
-    const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+    const TRelationCoursRessource* r = c->RelationLiee();
     return r != nullptr && ((r->GenreRessource == GClasse && r->Ressource == FClasse) ||
                             (r->GenreRessource == GPartie && std::binary_search(FParties.begin(), FParties.end(),
                                                                                 uint32_t(r->Ressource))));
@@ -1203,12 +1203,11 @@ void TContraintePoidsPedagogiques::ContributionCoursLie(int32_t, uint32_t, const
                                                         TValeursPlaces&, TDecompositionPlage& resultat)
 {
     const TContexteContraintesCours* c = ContexteCours();
-    TCours* lie = TableCoursCourante();
     resultat = comptes;
-    if (c == nullptr || lie == nullptr)
+    if (c == nullptr || c->ArticleLie() == nullptr)
         return;
     // Against a second resource the course's own subject counts as well.
-    const uint32_t poids = Poids(XiNumeroCourant(lie), c->Option(OptionsContexte::RessourceSeule));
+    const uint32_t poids = Poids(c->NumeroLie(), c->Option(OptionsContexte::RessourceSeule));
     for (size_t i : {CMatinBlocs, CVersMidi, CDedans, CMidiSuite, CApresMidiBlocs, COccupe})
         resultat.Comptes[i] *= poids;
 }

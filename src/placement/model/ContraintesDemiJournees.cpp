@@ -123,7 +123,7 @@ void TContrainteRepartitionDemiJournees::AllouerValeursIntermediaires(TValeursPl
 void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces&, const S& semaines)
 {
     const TContexteContraintesCours* c = ContexteCours();
-    const TCours* lie = TableCoursCourante();
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
     if (c == nullptr || lie == nullptr || lie->Duree == 0 || c->PlacesParJour() == 0)
         return;
     const uint32_t parJour = c->PlacesParJour();
@@ -389,7 +389,7 @@ void TContrainteJoursEcourtesGarantis::AllouerValeursIntermediaires(TValeursPlac
 void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces&, const S& semaines)
 {
     const TContexteContraintesCours* c = ContexteCours();
-    const TCours* lie = TableCoursCourante();
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
     if (c == nullptr || lie == nullptr || lie->Duree == 0 || c->PlacesParJour() == 0)
         return;
     const uint32_t parJour = c->PlacesParJour();
@@ -473,7 +473,7 @@ void TContrainteRemplacementDansTrou::AllouerValeursIntermediaires(TValeursPlace
 void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces&, const S& semaines)
 {
     const TContexteContraintesCours* c = ContexteCours();
-    const TCours* lie = TableCoursCourante();
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
     if (c == nullptr || lie == nullptr || lie->Duree == 0 || c->PlacesParJour() == 0 || FProchainDebut.empty())
         return;
     const uint32_t parJour = c->PlacesParJour();

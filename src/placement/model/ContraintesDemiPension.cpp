@@ -352,7 +352,7 @@ void TContrainteDeDemiPension::AllouerValeursIntermediaires(TValeursPlaces& vale
 void TContrainteDeDemiPension::Appliquer(TValeursPlaces& valeurs, const S& semaines)
 {
     TContexteContraintesCours* c = ContexteCours();
-    const TCours* lie = TableCoursCourante();
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
     TValeursIntermediaires* libres = ValeursIntermediaire(0);
     TValeursIntermediaires* affectes = ValeursIntermediaire(1);
     if (c == nullptr || lie == nullptr || lie->Duree == 0 || libres == nullptr || affectes == nullptr ||

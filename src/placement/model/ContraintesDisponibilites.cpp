@@ -5,6 +5,7 @@
 #include "placement/model/ContraintesDisponibilites.h"
 
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "model/records/Cours.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/MasqueCours.h"
@@ -418,32 +419,32 @@ uint32_t TypeOccupation(uint8_t etat)
                                              : DiagOccupe;
 }
 
-// Whether the course in question may push the related course (current in the course table) away.
-bool Deplacable(const TContexteContraintesCours& c, const TCours& lie, uint64_t semaines)
+// Whether the course in question may push the related course (`lie`, number `numero`) away. The father and
+// the chain of courses pushed away are read by copy: the course table stays as it stands.
+bool Deplacable(const TContexteContraintesCours& c, const TCours& lie, uint32_t numero, uint64_t semaines)
 {
     if (lie.Etat != EtatCours::Pose)
         return false;
     if (c.NonUrgence >= lie.NonUrgence && c.Duree < lie.Duree)
         return false;
     TCours* t = c.TableCours();
-    const uint32_t numero = XiNumeroCourant(t);
     const uint32_t pere = lie.Parente == ParenteCours::Fils && lie.CoursPere != 0 ? lie.CoursPere : numero;
     const uint64_t cloturees = SemainesCloturees(numero);
     if ((cloturees & semaines & MasqueSemainesAnnee) != 0 ||
         (!lie.Fractionnable && (cloturees & MotSemaines(lie.DomaineCours) & MasqueSemainesAnnee) != 0))
         return false;
-    XiPositionGuard garde(t);
-    if (!XiLireArticle(t, pere))
+    TCours lu{};
+    if (t == nullptr || !XiLireCopie(t, pere, lu))
         return false;
     // A complex course moves only when it is read as a whole.
-    if (t->Parente == ParenteCours::Pere && (AnalyserCoursComplexe(pere) & 1) == 0)
+    if (lu.Parente == ParenteCours::Pere && (AnalyserCoursComplexe(pere) & 1) == 0)
         return false;
     // It must not have pushed the course in question away before, and the chain must end.
-    uint32_t suivant = t->CoursDeposePar;
+    uint32_t suivant = lu.CoursDeposePar;
     for (int32_t pas = 0; suivant != 0; ++pas) {
-        if (suivant == c.Cours || suivant == pere || pas > 1000 || !XiLireArticle(t, suivant))
+        if (suivant == c.Cours || suivant == pere || pas > 1000 || !XiLireCopie(t, suivant, lu))
             return false;
-        suivant = t->CoursDeposePar;
+        suivant = lu.CoursDeposePar;
     }
     return true;
 }
@@ -453,7 +454,7 @@ bool Deplacable(const TContexteContraintesCours& c, const TCours& lie, uint64_t 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, const S& semaines)
 {
     const TContexteContraintesCours* c = ContexteCours();
-    TCours* lie = c != nullptr ? c->TableCours() : nullptr;
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
     if (c == nullptr || lie == nullptr || lie->Duree == 0)
         return;
     const uint64_t w = MotSemaines(semaines & SemainesDeAlternance(lie->Periode));
@@ -472,7 +473,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, con
     const TMasqueCours* masque = c->MasqueCours.get();
     uint64_t sortie = 0;
     // A course that the course in question may push away only weighs.
-    if (c->Option(OptionsContexte::Bousculement) && Deplacable(*c, *lie, w)) {
+    if (c->Option(OptionsContexte::Bousculement) && Deplacable(*c, *lie, c->NumeroLie(), w)) {
         valeurs.PenaliserDebutsSemaines(w, debut, true, type, {}, std::min(lie->NonUrgence, 0), masque, c->Duree,
                                         fin);
         return;
@@ -481,7 +482,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, con
     const auto& permutation = CrochetsDuPlacement().CoursDansPermutation;
     S s1, s2;
     if (c->Option(OptionsContexte::Permutation) && permutation &&
-        permutation(lie->Parente == ParenteCours::Fils ? lie->CoursPere : XiNumeroCourant(lie), s1, s2)) {
+        permutation(lie->Parente == ParenteCours::Fils ? lie->CoursPere : c->NumeroLie(), s1, s2)) {
         const uint32_t parJour = std::max(c->PlacesParJour(), 1u);
         const uint32_t jour = debut - debut % parJour;
         const uint32_t premier = debut >= jour + c->Duree - 1 ? debut - (c->Duree - 1) : jour;
@@ -568,7 +569,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& valeurs
 {
     const TContexteContraintesCours* c = ContexteCours();
     TValeursIntermediaires* vi = PremieresValeursIntermediaires();
-    TCours* lie = TableCoursCourante();
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
     if (FPlein || c == nullptr || vi == nullptr || lie == nullptr || lie->Duree == 0)
         return;
     const TypeInfosBase& infos = InfosBase();
@@ -664,8 +665,9 @@ void TContrainteRepartitionQuinzaineMemeMatiere::AllouerValeursIntermediaires(TV
 
 void TContrainteRepartitionQuinzaineMemeMatiere::Appliquer(TValeursPlaces&, const S& semaines)
 {
-    const TCours* lie = TableCoursCourante();
-    const TRelationCoursRessource* relation = RelationCoursRessourceCourante();
+    const TContexteContraintesCours* c = ContexteCours();
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
+    const TRelationCoursRessource* relation = c != nullptr ? c->RelationLiee() : nullptr;
     if (lie == nullptr || relation == nullptr || FMatiere == 0 || lie->Periode == PeriodeCours::SemaineAB ||
         lie->Etat == EtatCours::EnEchec || lie->Etat == EtatCours::NonPlace)
         return;

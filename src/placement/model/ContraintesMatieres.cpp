@@ -130,10 +130,11 @@ void CompterPereRencontre(const TContrainte& contrainte, uint64_t semaines)
 {
     // The subject constraints live in the course sets only.
     auto* jeu = static_cast<TJeuDeContraintesCours*>(contrainte.Jeu);
-    TCours* lie = TableCoursCourante();
-    if (jeu == nullptr || lie == nullptr)
+    const TContexteContraintesCours* c = jeu != nullptr ? &jeu->ContexteCours() : nullptr;
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
+    if (lie == nullptr)
         return;
-    const uint32_t n = XiNumeroCourant(lie);
+    const uint32_t n = c->NumeroLie();
     const uint32_t pereLu = lie->CoursPere;
     const uint32_t pere = lie->Parente == ParenteCours::Fils && pereLu != 0 ? pereLu : n;
     if (pere == 0 || !jeu->NoterPereRencontre(pere))
@@ -346,16 +347,16 @@ void GarderMatieres(TMatieresGardees& g, const TMatieresGardees::TEntree& nouvel
     ++g.EntreesTenues;
 }
 
-// The subjects the current course (read from its table, not a record being edited) teaches the search's
-// resource over the weeks, into the list emptied first: a kept answer while it holds.
-void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& recherche, bool avecMatiereCours,
-                                   std::vector<uint32_t>& matieres, const S& semaines)
+// The subjects course `cours` (its record `article`, read from its table, not a record being edited) teaches
+// the search's resource over the weeks, into the list emptied first: a kept answer while it holds.
+void MatieresGardeesDuCours(TMatieresGardees& g, TRechercheMatieres& recherche, bool avecMatiereCours, uint32_t cours,
+                            const TCours& article, std::vector<uint32_t>& matieres, const S& semaines)
 {
     matieres.clear();
-    TCours* t = TableCoursCourante();
-    const uint32_t cours = t != nullptr ? XiNumeroCourant(t) : 0;
-    if (!g.Actives || cours == 0 || g.Entrees.empty()) {
-        MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, matieres, semaines);
+    if (cours == 0)
+        return;
+    if (!g.Actives || g.Entrees.empty()) {
+        MatieresDeRessourceDuCours(recherche, avecMatiereCours, matieres, semaines, cours, article);
         return;
     }
     TVerificationMatieresGardees& v = *g.Verification;
@@ -366,14 +367,14 @@ void MatieresGardeesDuCoursCourant(TMatieresGardees& g, TRechercheMatieres& rech
         if (v.Active) {
             ++v.Verifiees;
             std::vector<uint32_t> refaites;
-            MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, refaites, semaines);
+            MatieresDeRessourceDuCours(recherche, avecMatiereCours, refaites, semaines, cours, article);
             if (refaites != matieres)
                 ++v.Differentes;
         }
         return;
     }
     ++v.Calculees;
-    MatieresDeRessourceDansCoursCourant(recherche, avecMatiereCours, matieres, semaines);
+    MatieresDeRessourceDuCours(recherche, avecMatiereCours, matieres, semaines, cours, article);
     // A course of many subjects for one resource is rare: it is looked up each time.
     if (matieres.size() > TMatieresGardees::MatieresParEntree)
         return;
@@ -570,7 +571,7 @@ void TContraintesMatieres::AllouerValeursIntermediaires(TValeursPlaces& valeurs,
         PreparerRechercheGardee(*FGardees, c->Genre, c->Ressource, *FRecherche);
         // A course not in the base is read from its record as it stands, never from what was kept.
         if (c->Cours != 0)
-            MatieresGardeesDuCoursCourant(*FGardees, *FRecherche, true, FMatieresCours, semaines);
+            MatieresGardeesDuCours(*FGardees, *FRecherche, true, c->Cours, *t, FMatieresCours, semaines);
         else
             MatieresDeRessourceDansCoursCourant(*FRecherche, true, FMatieresCours, semaines);
         if (FMatieresCours.empty() && t->Matiere != 0)
@@ -598,9 +599,12 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
     TContexteContraintesCours* c = ContexteCours();
     if (c == nullptr || FNombreCouples == 0)
         return;
+    const TCours* lie = c->ArticleLie();
+    if (lie == nullptr)
+        return;
     // A son course's related courses count without their own subject.
-    MatieresGardeesDuCoursCourant(*FGardees, *FRecherche, c->ParenteEvaluee != ParenteCours::Fils, FMatieresLie,
-                                  semaines);
+    MatieresGardeesDuCours(*FGardees, *FRecherche, c->ParenteEvaluee != ParenteCours::Fils, c->NumeroLie(), *lie,
+                           FMatieresLie, semaines);
     if (FMatieresLie.empty())
         return;
     auto enseigne = [&](uint32_t m) { return std::binary_search(FMatieresLie.begin(), FMatieresLie.end(), m); };
@@ -925,7 +929,7 @@ void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& valeurs, const S& se
         return;
     // The subject-spread weights: the pair's hours are better spread over the week.
     TContexteContraintesCours* c = ContexteCours();
-    const TCours* lie = TableCoursCourante();
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
     const int64_t w = InfosBase().CriteresPlacement[IndexPoidsEtalement];
     TJourLie j;
     if (c == nullptr || lie == nullptr || w == 0 || !JourDuCoursLie(*c, j))
@@ -1033,7 +1037,7 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& valeurs, const
     uint64_t parResume[4]{};
     PourChaqueSemaine(mot, [&](int32_t semaine) { parResume[k.Resume(semaine) & 3] |= MotSemaine(semaine); });
     TContexteContraintesCours* c = ContexteCours();
-    const TCours* coursLie = TableCoursCourante();
+    const TCours* coursLie = c != nullptr ? c->ArticleLie() : nullptr;
     const int64_t w = InfosBase().CriteresPlacement[IndexPoidsEtalement];
     for (uint8_t resume = 1; resume < 4; ++resume) {
         const uint64_t groupe = parResume[resume];
@@ -1088,7 +1092,7 @@ void TContrainteSuccessionMatieres::DelimiterViolation(uint32_t premiere, uint32
 void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, const S& semaines)
 {
     TContexteContraintesCours* c = ContexteCours();
-    const TCours* lie = TableCoursCourante();
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
     const TContrainteCoupleMatieres& k = CoupleDe(*this);
     const uint8_t drapeaux = k.DrapeauxCoursLie;
     const uint64_t mot = MotSemaines(semaines) & k.SemainesCouple();
@@ -1101,7 +1105,7 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& valeurs, const S& 
     const uint32_t n = j.ParJour;
     const uint32_t f = c->PlaceCours() % n, g = f + lie->Duree;
     const uint32_t m1 = k.Matiere1(), m2 = k.Matiere2();
-    const uint32_t coursLie = XiNumeroCourant(const_cast<TCours*>(lie)), cours = c->Cours;
+    const uint32_t coursLie = c->NumeroLie(), cours = c->Cours;
     const uint32_t type = c->TypeEffectif(DiagSuccessionMatiere);
     const bool apres = (drapeaux & DrapeauxCouple::Matiere1) != 0, avant = (drapeaux & DrapeauxCouple::Matiere2) != 0;
     const TExclusions exclusions = ExclusionsDuCache(*c, FExclusions);

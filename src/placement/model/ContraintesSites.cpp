@@ -168,7 +168,7 @@ void TContrainteSite::AllouerValeursIntermediaires(TValeursPlaces& valeurs, cons
 void TContrainteSite::Appliquer(TValeursPlaces& valeurs, const S& semaines)
 {
     const TContexteContraintesCours* c = ContexteCours();
-    TCours* lie = TableCoursCourante();
+    const TCours* lie = c != nullptr ? c->ArticleLie() : nullptr;
     if (c == nullptr || lie == nullptr || lie->Duree == 0 || c->PlacesParJour() == 0 || FCoursLies.empty())
         return;
     const TypeInfosBase& infos = InfosBase();
@@ -190,10 +190,10 @@ void TContrainteSite::Appliquer(TValeursPlaces& valeurs, const S& semaines)
     const uint32_t siteLie = lie->Site;
     const bool simple = lie->Parente == ParenteCours::Simple;
     {
-        XiPositionGuard garde(lie);
+        XiPositionGuard garde(c->TableCours());
         std::vector<TSalleLiee>* liste = &salles;
         ParcourirRessourcesDeGenreDuCours(
-            XiNumeroCourant(lie), GSalleContraintesSites,
+            c->NumeroLie(), GSalleContraintesSites,
             [liste](const TVisiteRessource& v) {
                 const uint32_t groupe = GroupeDeSallesDeSalle(v.Ressource);
                 liste->push_back({SiteDeSalle(v.Ressource), groupe != 0 ? SiteDeSalle(groupe) : 0,

@@ -2,6 +2,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "datafile/XiEnPlace.h"
 #include "datafile/XiEstampilles.h"
 #include "framework/base/Crochets.h"
@@ -219,7 +220,13 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
         if (TJeuDeContraintesCours::CoursLiesDepuisOccupation && (tenus || filtres) &&
             contexte->OccupationTenue != nullptr && !contexte->FilsDePereNonPlace)
             occupation = contexte->OccupationActualisee();
-        bool lus = false;
+        TContexteContraintesCours::TCoursLie lie;
+        // The related course handed to the kinds goes with the walk, also on an exception.
+        struct Remettre {
+            TContexteContraintesCours& c;
+            const TContexteContraintesCours::TCoursLie* avant;
+            ~Remettre() { c.CoursLie = avant; }
+        } remettre{*contexte, contexte->CoursLie};
         for (uint32_t relation : duJour ? liste->NumerosDuJour : liste->Numeros) {
             if (occupation != nullptr) {
                 uint32_t cours = 0;
@@ -245,20 +252,18 @@ void TContrainteIndirecteCours::AppliquerIndirecte(TRelationsContrainte* relatio
                     }
                 }
             }
-            if (!XiLireArticle(r, relation))
+            // Read by copy: the kinds take it from the context, the work records stay on the evaluated course.
+            if (!XiLireCopie(r, relation, lie.Relation) || !XiLireCopie(t, lie.Relation.Cours, lie.Article))
                 continue;
-            if (!lus) {
-                lus = true;
-                ++TJeuDeContraintesCours::CoursRemisApresLiesLus;
-            }
-            if (!XiLireArticle(t, r->Cours))
-                continue;
-            const S w = r->DomaineRelation & semaines & t->DomaineCours;
+            lie.Numero = lie.Relation.Cours;
+            const S w = lie.Relation.DomaineRelation & semaines & lie.Article.DomaineCours;
             if (w.EstVide())
                 continue;
             Violable.ReinitialiserViolable(valeurs, w);
             valeurs.IgnorerExclusions = false;
+            contexte->CoursLie = &lie;
             Appliquer(valeurs, w);
+            contexte->CoursLie = remettre.avant;
         }
     }
     Violable.ReinitialiserViolable(valeurs, semaines);

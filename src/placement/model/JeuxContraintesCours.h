@@ -90,8 +90,9 @@ public:
     TContexteContraintesCours* ContexteCours() const;
 
     void AllouerValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
-    // Walks the related courses (positions of the course and relation tables put back, also on an
-    // exception), calling Appliquer for each, then RendreValeursIntermediaires.
+    // Walks the related courses, calling Appliquer for each with the course and its relation read by copy and
+    // handed in the context (`TContexteContraintesCours::CoursLie`; the work records left as they stand, also
+    // on an exception), then RendreValeursIntermediaires.
     void AppliquerIndirecte(TRelationsContrainte* relations, TValeursPlaces& valeurs,
                             const TypeDomaineHebdomadaire& semaines) override;
     void RendreValeursIntermediaires(TValeursPlaces& valeurs, const TypeDomaineHebdomadaire& semaines) override;
@@ -167,9 +168,6 @@ public:
     static inline uint64_t CoursLiesTenusAppliques = 0;
     // The related courses left unread because the kind kept that they add nothing (`CoursLieSansApport`).
     static inline uint64_t CoursLiesEcartes = 0;
-    // The walks of related courses that read one of them into the work record, and so put the evaluated
-    // course back after them, counted.
-    static inline uint64_t CoursRemisApresLiesLus = 0;
 
     TListeCardinaux PartiesDeClasse{};
     TValeursPlaces* ValeursEnCours = nullptr;
