@@ -543,8 +543,7 @@ bool CoursAGrouper(uint32_t drapeaux, const SG& semaines)
         return false;
     if ((drapeaux & DrapeauxGroupement::TestEtablissement) != 0) {
         void* etablissements = cadre::Handle(TableEtablissement);
-        const auto& test = CrochetsDesEtatsCours().CoursDEtablissement;
-        if (etablissements && test && !test(XiNumeroCourant(etablissements)))
+        if (etablissements && !CoursCourantDEtablissement(XiNumeroCourant(etablissements)))
             return false;
     }
     if (r.Professeurs.size() <= 1)

@@ -9,6 +9,7 @@
 #include "datafile/EtatBase.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Xi.h"
+#include "datafile/Utilisateur.h"
 #include "framework/files/Disque.h"
 #include "platform/EcritureSure.h"
 #include "platform/GrandesZones.h"
@@ -346,7 +347,7 @@ bool TNetBase::Parcourir(std::span<const uint8_t> octets, ParcoursBase parcours,
             t->Repertoire = 0;
     // Segments already read, start to end: no byte of the file is read twice and no chain can loop.
     std::map<uint64_t, uint64_t> segmentsLus;
-    const bool superviseur = CrochetsDeLaBase().UtilisateurSuperviseur && CrochetsDeLaBase().UtilisateurSuperviseur();
+    const bool superviseur = EstSuperviseurCourant();
 
     for (uint32_t j = 1; j <= nombreEntrees; ++j) {
         const uint64_t debutEntree = debutRepertoire + uint64_t(j - 1) * prefixe.TailleEntree;
@@ -485,7 +486,7 @@ bool TNetBase::Charger(const std::string& nomFichier)
         }
     }
     if (SurApresChargement && !SurApresChargement()) {
-        if (!(CrochetsDeLaBase().UtilisateurSuperviseur && CrochetsDeLaBase().UtilisateurSuperviseur()))
+        if (!EstSuperviseurCourant())
             AfficherMessage(true, TraduireCle("NetBaseCe") + "\n" + TraduireCle("NetBasele"), "", true, 0,
                             BoutonsMessage::OK, GenreMessage::Alerte);
         return false;

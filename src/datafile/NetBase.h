@@ -338,15 +338,12 @@ struct CrochetsBase {
     std::vector<std::function<void(bool)>> ApresRestaurer;
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> DebutPhase;
     std::vector<std::function<bool(TNetBase*, TNetBase*, TypeTransfertBases&)>> FinPhase;
-    // The users base tells whether the current user is the supervisor (false without it).
-    std::function<bool()> UtilisateurSuperviseur;
     // Told when a table's records read and added differ.
     std::function<void(TNetBase&, TNetXi&, uint32_t lus, uint32_t ajoutes)> RapportChargement;
     VOK_PAR_MOMENTS(RapportChargement, "shell/FicTestsAffichage", "le banc d'essai des affichages (erreurs de lecture)");
 };
 VOK_CROCHETS(CrochetsBase, ApresCreation, AvantDestruction, ApresChargement, AvantDupliquer, ApresDupliquer,
-             AvantLiberer, ApresLiberer, AvantRestaurer, ApresRestaurer, DebutPhase, FinPhase, UtilisateurSuperviseur,
-             RapportChargement);
+             AvantLiberer, ApresLiberer, AvantRestaurer, ApresRestaurer, DebutPhase, FinPhase, RapportChargement);
 CrochetsBase& CrochetsDeLaBase();
 
 // Over the current base.

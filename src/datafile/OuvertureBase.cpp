@@ -9,6 +9,7 @@
 #include "datafile/EtatBase.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
+#include "datafile/Utilisateur.h"
 #include "framework/base/Patience.h"
 #include "framework/base/ChaineUnicode.h"
 #include "framework/base/DateUtils.h"
@@ -72,8 +73,7 @@ void PanneauDemarrage()
 
 void SelectionnerUtilisateur()
 {
-    if (CrochetsOuverture().SelectionnerUtilisateurCourant)
-        CrochetsOuverture().SelectionnerUtilisateurCourant();
+    SelectionnerUtilisateurCourant();
 }
 
 bool FusionEnCoursOuverture()

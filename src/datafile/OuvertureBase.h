@@ -116,8 +116,6 @@ struct CrochetsOuvertureBase {
     // Run before the save under a new name asks for the name (the about-the-base window, when wanted).
     std::function<void()> AvantEnregistrementSous;
     VOK_PAR_INTERFACE(AvantEnregistrementSous, "shell/Apropos", "la fenêtre « À propos »");
-    // The users base: the current user selected again.
-    std::function<void()> SelectionnerUtilisateurCourant;
     // The base's consultation permission (allowed when unset).
     std::function<bool()> ConsultationAutorisee;
     VOK_PAR_INTERFACE(ConsultationAutorisee, "shell/Consultation", "la consultation (mot de passe et droits)");
@@ -140,7 +138,7 @@ struct CrochetsOuvertureBase {
 };
 VOK_CROCHETS(CrochetsOuvertureBase, ConfirmerModeOuverture, SaisirMotDePasseConsultation, ToucheMajEnfoncee,
              AfficherPanneauDemarrage, ActualiserApresOuverture, EffacerEcranPrincipal, ActualiserTitre,
-             ActualiserMenu, ChoisirFichierEnregistrement, AvantEnregistrementSous, SelectionnerUtilisateurCourant,
+             ActualiserMenu, ChoisirFichierEnregistrement, AvantEnregistrementSous,
              ConsultationAutorisee, FusionEnCours, AjusterGestionEleves,
              LecteurAmovible, BasePrincipaleLiberee, ExporterApresEnregistrement,
              ExporterALaFermeture);

@@ -7,6 +7,7 @@
 #include "datafile/FichiersBase.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
+#include "datafile/Utilisateur.h"
 #include "framework/base/Patience.h"
 #include "platform/TexteAscii.h"
 #include "framework/files/VclFichi.h"
@@ -73,8 +74,7 @@ bool PrendreVerrou(const std::string& nom, bool test = false)
 
 void ChoisirUtilisateur()
 {
-    if (CrochetsOuverture().SelectionnerUtilisateurCourant)
-        CrochetsOuverture().SelectionnerUtilisateurCourant();
+    SelectionnerUtilisateurCourant();
 }
 
 void Actualiser(const std::function<void()>& crochet)

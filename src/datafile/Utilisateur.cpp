@@ -1,9 +1,6 @@
 #include "datafile/Utilisateur.h"
 
 #include "datafile/BaseUtilisateurs.h"
-#include "datafile/NetBase.h"
-#include "datafile/OuvertureBase.h"
-#include "framework/base/Crochets.h"
 #include "datafile/Xi.h"
 
 namespace {
@@ -41,9 +38,4 @@ bool UtilisateurCourantAdministrateur(uint32_t profil)
     return ChercherCourant() && AdministrateurDe(profil);
 }
 
-void InscrireUtilisateur()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsOuverture().SelectionnerUtilisateurCourant = [] { ChercherCourant(); };
-    CrochetsDeLaBase().UtilisateurSuperviseur = EstSuperviseurCourant;
-}
+void SelectionnerUtilisateurCourant() { ChercherCourant(); }

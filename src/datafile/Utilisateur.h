@@ -19,5 +19,5 @@ uint8_t NiveauUtilisateurCourant(uint32_t profil);
 // The current user administers the profile.
 bool UtilisateurCourantAdministrateur(uint32_t profil);
 
-// The opening and the saving select the current user again; the loader asks whether it is the supervisor.
-void InscrireUtilisateur();
+// The current user looked up again in the users base (the opening and the saving do it).
+void SelectionnerUtilisateurCourant();

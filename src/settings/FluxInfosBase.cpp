@@ -16,6 +16,7 @@
 #include "framework/time/OutilDuree.h"
 #include "framework/base/Dictionnaire.h"
 #include "settings/InfosBase.h"
+#include "settings/WinArchivageEtSauvegarde.h"
 
 using namespace octets;
 
@@ -406,8 +407,7 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
             *echec = EchecLectureInfosBase::TropRecente;
         return false;
     }
-    if (c.DeclarerTables)
-        c.DeclarerTables();
+    DeclarerToutesLesTables();
     if (c.ViderLogo)
         c.ViderLogo();
     LogoConserve.clear();
@@ -622,8 +622,8 @@ bool LireInfosBase(std::span<const uint8_t> section, const TypeVersion& v, Echec
             !in.Bool(r.ArchivageAutomatique) || !in.U8(r.MomentsArchivage) || !in.Skip(2) ||
             !in.I32(r.HeureArchivage) || !in.ShortString(r.DossierArchives, 255) || !in.I32(r.NombreArchives))
             return illisible();
-        if (Anterieure(v, 13) && c.DossierArchivesVersionPrecedente &&
-            r.DossierArchives == c.DossierArchivesVersionPrecedente())
+        // The parameters are read right after the header that set the version record.
+        if (Anterieure(v, 13) && r.DossierArchives == DossierArchivesDeVersion(EnteteBaseCourante().Majeure))
             r.DossierArchives = DossierArchivesParDefaut();
     }
     if (!in.ShortString(r.Commentaire, 255))
@@ -766,5 +766,4 @@ void InscrireParametresBase()
         CorrigerVueEleves();
         return false;
     });
-    CrochetsFluxInfosBase().DeclarerTables = DeclarerToutesLesTables;
 }

@@ -35,7 +35,6 @@ std::string DecoderMotDePasseCode(std::string_view forme);
 // Steps of other subsystems that the reader and the writer run between blocks; each one is absent until
 // its subsystem installs it.
 struct CrochetsInfosBase {
-    void (*DeclarerTables)() = nullptr;
     void (*NormaliserDatesAnnee)(TypeInfosBase&) = nullptr;
     void (*PreparerCalendrierAbsences)() = nullptr;
     void (*PreparerSemainesRemplacements)() = nullptr;
@@ -60,17 +59,14 @@ struct CrochetsInfosBase {
     VOK_PAR_INTERFACE(ChargerLogo, "settings/gfx/LogoEtablissement", "le logo de l'établissement");
     void (*ViderLogo)() = nullptr;
     VOK_PAR_INTERFACE(ViderLogo, "settings/gfx/LogoEtablissement", "le logo de l'établissement");
-    // The archive folder of the previous program version, replaced by the default in bases before 13.
-    std::string (*DossierArchivesVersionPrecedente)() = nullptr;
     // Clear text of a password in the older 16-character coded form.
     std::string (*DecoderMotDePasseAncien)(std::string_view forme) = DecoderMotDePasseCode;
     VOK_PAR_DECLARATION(DecoderMotDePasseAncien);
 };
-VOK_CROCHETS(CrochetsInfosBase, DeclarerTables, NormaliserDatesAnnee, PreparerCalendrierAbsences,
+VOK_CROCHETS(CrochetsInfosBase, NormaliserDatesAnnee, PreparerCalendrierAbsences,
              PreparerSemainesRemplacements, NormaliserCriteresPlacement, RelaxationAEcrire, ChargerRelaxation,
              ReinitialiserRelaxation, ChargerEtablissementAncien, ChargerValeurEtablissementAncienne,
-             MiseEnPlaceApresLecture, SauverLogo, ChargerLogo, ViderLogo, DossierArchivesVersionPrecedente,
-             DecoderMotDePasseAncien);
+             MiseEnPlaceApresLecture, SauverLogo, ChargerLogo, ViderLogo, DecoderMotDePasseAncien);
 
 CrochetsInfosBase& CrochetsFluxInfosBase();
 

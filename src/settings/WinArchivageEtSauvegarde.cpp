@@ -17,7 +17,6 @@
 #include "framework/time/VCLTimer.h"
 #include "framework/base/Dictionnaire.h"
 #include "platform/EcritureSure.h"
-#include "settings/FluxInfosBase.h"
 #include "settings/InfosBase.h"
 #include "framework/files/Registre.h"
 
@@ -529,10 +528,6 @@ void InscrireArchivage()
     });
     InscrireEtapeConversion(EtapeConversion::DossierArchives13,
                             [](const TContexteConversion& c) { RemplacerDossierArchivesDeVersion(c.Version); });
-    // The parameters are read right after the header that set the version record.
-    CrochetsFluxInfosBase().DossierArchivesVersionPrecedente = [] {
-        return DossierArchivesDeVersion(EnteteBaseCourante().Majeure);
-    };
 }
 
 void FinaliserArchivage()

@@ -282,7 +282,6 @@ void InscrireNoyauDeFichier()
 
     InscrireSauvegardeBase();
     InscrireBaseUtilisateurs();
-    InscrireUtilisateur();
     InscrireAncienFormat();
     InscrireConversionApresChargement();
     InscrireApresChargement();

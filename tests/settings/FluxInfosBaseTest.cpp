@@ -7,6 +7,7 @@
 #include "framework/containers/ArrayOfTDateTime.h"
 #include "framework/containers/ArrayTemplate.h"
 #include "framework/files/Codage.h"
+#include "framework/files/Registre.h"
 #include "framework/base/Dictionnaire.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
@@ -543,7 +544,8 @@ TEST_F(FluxInfosBaseTest, OlderCodedFormOfTheSystemIsDecoded)
 // A section of an older version, laid out by hand from the table of differences; a base before 11 holds
 // `etablissement` (blank when empty) and the establishment's date.
 Octets SectionAncienne(const TypeVersion& v, int32_t placesParJour, int32_t heures,
-                       const std::vector<uint8_t>& etablissement = {}, double dateEtablissement = 2.5)
+                       const std::vector<uint8_t>& etablissement = {}, double dateEtablissement = 2.5,
+                       const std::string& dossierArchives = "C:\\ARCH")
 {
     auto avant = [&](uint32_t a, uint32_t b = 0, uint32_t c = 0) {
         return VersionAnterieureA(v, a, b, c, 0, 3);
@@ -591,7 +593,7 @@ Octets SectionAncienne(const TypeVersion& v, int32_t placesParJour, int32_t heur
     for (int i = 0; i < heures; ++i)
         a.chaine("S", 3), a.bytes({1, 0});
     if (!avant(11)) {
-        a.bytes({0, 0}), a.i16(1), a.bytes({1, 4, 0, 0}), a.i32(600), a.chaine("C:\\ARCH", 255), a.i32(9);
+        a.bytes({0, 0}), a.i16(1), a.bytes({1, 4, 0, 0}), a.i32(600), a.chaine(dossierArchives, 255), a.i32(9);
     }
     a.chaine("Ancienne", 255);
     if (!avant(12))
@@ -649,6 +651,23 @@ TEST_F(FluxInfosBaseTest, OlderLayouts)
     EXPECT_EQ(r.FrequenceSauvegarde, 2) << "save settings keep their defaults";
     EXPECT_EQ(r.Commentaire, "Ancienne");
     EXPECT_EQ(r.OptionsRencontres, 2);
+
+    // A base before 13 that kept the archive folder of the program version that wrote it (as that version's
+    // installation folder is in the registry) is given the default folder; another folder stays.
+    {
+        vok::test::DossierTemporaire dossier;
+        RegistryStore::SetUserFile(dossier / "registre.ini");
+        RegistryStore::User().WriteString("Software\\Tarvesk\\VOK\\12.0\\Session", "Chemin executable", "D:\\VOK\\");
+        const TypeVersion sauve = EnteteBaseCourante();
+        EnteteBaseCourante().Majeure = 12;
+        Octets ancien = SectionAncienne(Version(12, 0, 6), 15, 7, {}, 2.5, "D:\\VOK\\ARCHIVES");
+        ASSERT_TRUE(LireInfosBase(ancien.o, Version(12, 0, 6)));
+        EXPECT_EQ(r.DossierArchives, DossierArchivesParDefaut());
+        ASSERT_TRUE(LireInfosBase(v12.o, Version(12, 0, 6)));
+        EXPECT_EQ(r.DossierArchives, "C:\\ARCH");
+        EnteteBaseCourante() = sauve;
+        RegistryStore::SetUserFile({});
+    }
 
     for (size_t coupe : {size_t(100), v12.size() - 1}) {
         EchecLectureInfosBase echec;

@@ -413,21 +413,13 @@ TEST_F(Archivage, ArchiveFolderOfAnOlderVersionIsReplacedByTheDefault)
     RegistryStore::SetUserFile({});
 }
 
-TEST_F(Archivage, TheKernelAndTheParametersReaderReachThisUnitFromTheStart)
+TEST_F(Archivage, TheKernelReachesThisUnitFromTheStart)
 {
     {
         SauvegardeAutoSuspendue pause;
         EXPECT_EQ(ProfondeurPauseSauvegarde(), 1);
     }
     EXPECT_EQ(ProfondeurPauseSauvegarde(), 0);
-
-    RegistryStore::SetUserFile(Racine / "registre.ini");
-    RegistryStore::User().WriteString("Software\\Tarvesk\\VOK\\12.0\\Session", "Chemin executable", "D:\\VOK\\");
-    const TypeVersion sauve = EnteteBaseCourante();
-    EnteteBaseCourante().Majeure = 12;
-    EXPECT_EQ(CrochetsFluxInfosBase().DossierArchivesVersionPrecedente(), "D:\\VOK\\ARCHIVES");
-    EnteteBaseCourante() = sauve;
-    RegistryStore::SetUserFile({});
 }
 
 } // namespace

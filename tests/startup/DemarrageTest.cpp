@@ -15,7 +15,6 @@
 #include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/records/Cours.h"
-#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/PartiesDeClasse.h"
@@ -179,17 +178,10 @@ TEST_F(DemarrageTest, AnOpenedBaseLosesItsSubstitutesWithoutResource)
         ASSERT_TRUE(EnregistrerBaseCourante());
         FixerNomBaseCourante("");
     }
-    // Whether the substitute without resource was already gone each time the displayed weeks were
-    // computed again: the load's own clean-up does it first.
-    std::vector<bool> parti;
-    TInstallationCrochet<std::function<void()>> domaine{CrochetsDesOperationsCours().CalculerCoursDansDomaine,
-                                                        [&] { parti.push_back(CoursDIdent(seul) == 0); }};
     ASSERT_TRUE(OuvrirBase(chemin, false)) << ::testing::PrintToString(messages.Textes());
     EXPECT_EQ(CoursDIdent(seul), 0u);
     EXPECT_NE(CoursDIdent(avecProfesseur), 0u);
     EXPECT_NE(CoursDIdent(normal), 0u);
-    ASSERT_FALSE(parti.empty());
-    EXPECT_TRUE(parti.front());
 }
 
 // An old-format file of version 9.0, as that version laid it out: little-endian words, fixed records.

@@ -19,6 +19,7 @@
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/WinCompactageCours.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -542,8 +543,7 @@ void RecalculerDomaineCoursDeSemaine(int32_t genre, const TypeDomaineHebdomadair
         } else if (c->Parente != ParenteCours::Fils || LireCoursPereDuCoursCourant())
             DeplacerCoursCourant();
     }
-    if (operations.CalculerCoursDansDomaine)
-        operations.CalculerCoursDansDomaine();
+    CalculerCoursDansDomaine();
 }
 
 // ---- One course ----

@@ -62,8 +62,6 @@ struct CrochetsOperationsCours {
     // ---- Main window ----
     std::function<void()> InvaliderDureesCours;
     VOK_PAR_INTERFACE(InvaliderDureesCours, "shell/workgroups/GroupesDeTravailVOK", "l'interface (GroupesDeTravailVOK)");
-    // Every course's DansDomaine for the displayed period (DomaineAffichage).
-    std::function<void()> CalculerCoursDansDomaine;
     // The live base checker switched on or off, answering its previous state.
     std::function<bool(bool actif)> FixerVerificateur;
     VOK_PAR_INTERFACE(FixerVerificateur, "shell/FicMenus", "l'interrupteur « Vérificateur de base actif »");
@@ -119,7 +117,7 @@ struct CrochetsOperationsCours {
 VOK_CROCHETS(CrochetsOperationsCours, SupprimerSeanceCourante, CoursPlacable, FixerOptionStricte,
              RecalculerOccupationCours, SupprimerSeances, EtatSeanceCourante, ControleCoursCourantAvantCalcul,
              PlacerCours, RecalculerDonneesContraintes, OccupationABProfesseur, InvaliderDureesCours,
-             CalculerCoursDansDomaine, FixerVerificateur, MettreAJourClesDeTriCours, ClesDeTriSurColonne,
+             FixerVerificateur, MettreAJourClesDeTriCours, ClesDeTriSurColonne,
              SuspendreListeCours, ReprendreListeCours, ModeRepartitionValide, AjusterRelationSemaineAB,
              MettreAJourRemplacementsCours, DecalerLiensEtAnnulations, SupprimerToutesLesAnnulations,
              NoterModificationRessourcesDuCours, RecalculerSessionsGenees, SupprimerConseilDuCours,

@@ -229,7 +229,6 @@ TDomaineAfficheRemis::~TDomaineAfficheRemis()
 void InscrireDomaineAffichage()
 {
     VOK_UNITE_INSCRITE();
-    CrochetsDesOperationsCours().CalculerCoursDansDomaine = CalculerCoursDansDomaine;
     CrochetsDesDomaines().ChangerDomaineAffichage = ChangerDomaineAffichage;
     // A course whose calendar changed: its family follows.
     CrochetsExternesDeLaTableCours().ApresCalendrier = [] { CalculerDansDomaineCoursEtFamille(nullptr); };

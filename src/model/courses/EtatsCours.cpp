@@ -864,9 +864,8 @@ bool CoursCourantHorsPeriode(uint32_t periode)
     if (Courant() == 0)
         return false;
     TypeDomaineHebdomadaire semaines = DomaineSemainesPeriode(periode);
-    const auto& c = CrochetsDesEtatsCours();
-    if (c.SemainesEffectives)
-        semaines = c.SemainesEffectives(semaines);
+    // Placed weeks count, a son's are its own.
+    semaines = SemainesEffectivesCoursCourant(semaines, false, true);
     if ((h->Parente == ParenteCours::Simple && !ModeAdmetSemaines(h->ModeRepartition, semaines)) ||
         TesterCalendrierCoursCourant(periode) == 0 || semaines.EstVide() || EstClotureePeriode(periode))
         return true;
@@ -1001,13 +1000,30 @@ uint32_t NombreCoursCoEnseignementPossibleDeListe(const TListeCardinaux& liste)
 
 // ---- Export state -------------------------------------------------------------------------------
 
+CrochetsEtatsCours::Comptes ComptesParPeriodeCoursCourant()
+{
+    CrochetsEtatsCours::Comptes n{};
+    n.maxClassesEtParties = NombreMaxClassesEtPartiesParPeriode();
+    n.minClassesEtParties = std::min(NombreMinClassesEtPartiesParPeriode(), n.maxClassesEtParties);
+    n.maxParties = NombreMaxPartiesParPeriode();
+    n.maxProfesseurs = NombreMaxProfesseursParPeriode();
+    n.minProfesseurs = std::min(NombreMinProfesseursParPeriode(), n.maxProfesseurs);
+    return n;
+}
+
+bool CoursCourantDEtablissement(uint32_t etablissement)
+{
+    return ParcourirClassesDuCoursCourant([etablissement] { return ClasseCouranteDEtablissement(etablissement); },
+                                          TypeDomaineHebdomadaire::Toutes());
+}
+
 uint32_t EvaluerCoursCourant()
 {
     TCours* h = TableCoursEtats();
     if (Courant() == 0 || h->StatutCours != 0)
         return 0;
     const auto& c = CrochetsDesEtatsCours();
-    const CrochetsEtatsCours::Comptes n = c.ComptesParPeriode ? c.ComptesParPeriode() : CrochetsEtatsCours::Comptes{};
+    const CrochetsEtatsCours::Comptes n = ComptesParPeriodeCoursCourant();
     const bool coEnseigne = TestCoursCourantSimple();
     uint32_t bits = 0;
     if (!CoursEstPlace(*h))
@@ -1025,7 +1041,7 @@ uint32_t EvaluerCoursCourant()
     if (c.RessourcesNonAttribuees && c.RessourcesNonAttribuees())
         bits |= h->Parente == ParenteCours::Pere ? 0x04 : 0x08;
     const uint32_t calendrier = h->DomainePotentiel == TypeDomaineHebdomadaire::Toutes() ? 0 : h->Calendrier;
-    if (c.CalendrierModifieFamille && c.CalendrierModifieFamille(calendrier))
+    if (CalendrierModifieFamille(calendrier))
         bits |= 0x400;
     if (h->ModeRepartition == 0 &&
         (ProfesseursDisjointsDansSemaines(TypeDomaineHebdomadaire::Toutes()) || coEnseigne) &&
@@ -1053,12 +1069,11 @@ void CompterCoursExportablesSolvane(ComptesExportSolvane& comptes)
 {
     comptes.total = 0;
     std::fill(std::begin(comptes.parStatut), std::end(comptes.parStatut), 0u);
-    const auto& c = CrochetsDesEtatsCours();
     ParcourirCoursSelonIndex(IndexCours::TriPere, [&] {
         const TCours& cours = *TableCoursEtats();
         if (cours.StatutCours != 0 || cours.Parente == ParenteCours::Fils)
             return 0;
-        if (comptes.parEtablissement && !(c.CoursDEtablissement && c.CoursDEtablissement(comptes.etablissement)))
+        if (comptes.parEtablissement && !CoursCourantDEtablissement(comptes.etablissement))
             return 0;
         ++comptes.total;
         if (cours.StatutExportationSolvane < 3)
@@ -1248,23 +1263,8 @@ void InstallerCrochetsEtatsCours()
 {
     VOK_UNITE_INSCRITE();
     CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
-    etats.ComptesParPeriode = [] {
-        CrochetsEtatsCours::Comptes n{};
-        n.maxClassesEtParties = NombreMaxClassesEtPartiesParPeriode();
-        n.minClassesEtParties = std::min(NombreMinClassesEtPartiesParPeriode(), n.maxClassesEtParties);
-        n.maxParties = NombreMaxPartiesParPeriode();
-        n.maxProfesseurs = NombreMaxProfesseursParPeriode();
-        n.minProfesseurs = std::min(NombreMinProfesseursParPeriode(), n.maxProfesseurs);
-        return n;
-    };
-    etats.CoursDEtablissement = [](uint32_t etablissement) {
-        return ParcourirClassesDuCoursCourant([etablissement] { return ClasseCouranteDEtablissement(etablissement); },
-                                              TypeDomaineHebdomadaire::Toutes());
-    };
-    // Placed weeks count, a son's are its own.
-    etats.SemainesEffectives = [](const TypeDomaineHebdomadaire& semaines) {
-        return SemainesEffectivesCoursCourant(semaines, false, true);
-    };
+    etats.ComptesParPeriode = ComptesParPeriodeCoursCourant;
+    etats.CoursDEtablissement = CoursCourantDEtablissement;
 }
 
 } // namespace
@@ -1290,7 +1290,6 @@ void InscrireEtatsCours()
     calendrier.RemplacerAlternanceCoursDuCalendrier = RemplacerAlternanceCoursDuCalendrier;
     calendrier.AlternanceSurCalendrierCloture = AlternanceSurCalendrierCloture;
     calendrier.DonnerCalendrierSansLibelle = DonnerCalendrierSansLibelle;
-    CrochetsDesEtatsCours().CalendrierModifieFamille = CalendrierModifieFamille;
 }
 
 void InscrireEtapesDesCours()

@@ -21,7 +21,8 @@ struct CrochetsEtatsCours {
     std::function<bool()> PrecisionsOuRelationsPropres;
     // The precision reset of the current course.
     std::function<void()> ReinitialiserPrecisions;
-    // Export state: per-period counts of the current course over the year's periods.
+    // Export state: per-period counts of the current course over the year's periods (what
+    // ComptesParPeriodeCoursCourant answers), for the exchange's readers.
     struct Comptes {
         uint32_t maxClassesEtParties, minClassesEtParties;
         uint32_t maxParties, minParties;
@@ -29,20 +30,21 @@ struct CrochetsEtatsCours {
     };
     std::function<Comptes()> ComptesParPeriode;
     std::function<bool()> RessourcesNonAttribuees;
-    std::function<bool(uint32_t calendrier)> CalendrierModifieFamille;
-    // The effective weeks of the current course within the weeks (placed state, without the sons).
-    std::function<TypeDomaineHebdomadaire(const TypeDomaineHebdomadaire& semaines)> SemainesEffectives;
     // The placement's reason threshold of the failures counted by NombreCoursEnEchecAnalyses.
     std::function<uint8_t()> SeuilRaisonEchec;
-    // Whether an establishment is one of those of the classes of the current course over the year.
+    // CoursCourantDEtablissement, for the exchange's and the repartition's readers.
     std::function<bool(uint32_t etablissement)> CoursDEtablissement;
     // The relations and precisions that follow an alternation are given its replacement.
     std::function<void(uint32_t alternance, uint32_t remplacement)> RemplacerAlternanceHorsCours;
 };
 VOK_CROCHETS(CrochetsEtatsCours, PrecisionsOuRelationsPropres, ReinitialiserPrecisions, ComptesParPeriode,
-             RessourcesNonAttribuees, CalendrierModifieFamille, SemainesEffectives, SeuilRaisonEchec,
-             CoursDEtablissement, RemplacerAlternanceHorsCours);
+             RessourcesNonAttribuees, SeuilRaisonEchec, CoursDEtablissement, RemplacerAlternanceHorsCours);
 CrochetsEtatsCours& CrochetsDesEtatsCours();
+
+// The per-period counts of the current course over the year's periods.
+CrochetsEtatsCours::Comptes ComptesParPeriodeCoursCourant();
+// Whether an establishment is one of those of the classes of the current course over the year.
+bool CoursCourantDEtablissement(uint32_t etablissement);
 
 // ---- Filters ----
 bool FiltreCoursPlacesDePeriode(const TCours& c, uint32_t periode);

@@ -19,6 +19,7 @@
 #include "model/courses/WinCompactageCours.h"
 #include "model/courses/WinCrsCo.h"
 #include "model/courses/WinRubri.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/records/Classes.h"
 #include "model/records/DonneesRessources.h"
 #include "model/records/Domaines.h"
@@ -505,8 +506,7 @@ void SupprimerSubstitutsSansRessource()
 bool RecalculerEtatsDerivesCours()
 {
     RecalculerAlternancesAutomatiques();
-    if (const auto& dansDomaine = CrochetsDesOperationsCours().CalculerCoursDansDomaine)
-        dansDomaine();
+    CalculerCoursDansDomaine();
     return true;
 }
 

@@ -17,7 +17,6 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsSalles.h"
 #include "model/records/Salles.h"
-#include "model/records/WinInfoPoids.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -1216,8 +1215,4 @@ void InscrireTableDisponibilites()
         AppliquerDisponibilitesParDefautCourante(GenreRessource::Professeur);
     };
     CrochetsDesClasses().ClasseCreee = [](uint32_t classe) { AppliquerDisponibilitesParDefaut(GenreRessource::Classe, classe); };
-    // The weights window counts the half-days of a class that some place free of hard unavailabilities opens.
-    CrochetsDesPoids().ClasseDisponible = [](uint32_t classe, uint32_t place, const TypeDomaineHebdomadaire& semaines) {
-        return !RessourceIndisponibleALaPlace(GenreRessource::Classe, classe, semaines, false, place);
-    };
 }

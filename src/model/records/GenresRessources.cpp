@@ -13,6 +13,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/RelationsPartiesDeClasse.h"
 #include "model/records/RelationsSalles.h"
+#include "model/records/Responsables.h"
 #include "model/records/Salles.h"
 
 #include <algorithm>
@@ -207,7 +208,7 @@ const cadre::Table* DescriptionDeGenreRessourceEx(uint8_t genre)
     case Eleve:
         return TableDeHook(CrochetsDesGenresRessources().TableEleve);
     case Responsable:
-        return TableDeHook(CrochetsDesGenresRessources().TableResponsable);
+        return &TableResponsable;
     default:
         return DescriptionDeGenreRessource(genre);
     }
@@ -254,7 +255,7 @@ std::string NomRessourceExCourante(uint8_t genre, int32_t forme, int32_t option)
     case Eleve:
         return c.NomEleveCourant ? c.NomEleveCourant() : std::string();
     case Responsable:
-        return c.NomResponsableCourant ? c.NomResponsableCourant() : std::string();
+        return NomCompletResponsableCourant();
     default:
         return std::string();
     }

@@ -31,15 +31,13 @@ enum class TGenreRessourceEx : uint8_t {
 constexpr uint8_t Octet(TGenreRessource g) { return uint8_t(g); }
 constexpr uint8_t Octet(TGenreRessourceEx g) { return uint8_t(g); }
 
-// The student and guardian tables, given by their units once built.
+// The student table and the display name of the current student, given by the students' operations once
+// built (the guardians' table and names are read from their unit).
 struct CrochetsGenresRessources {
     std::function<const cadre::Table*()> TableEleve;
-    std::function<const cadre::Table*()> TableResponsable;
-    // The display name of the current student or guardian.
     std::function<std::string()> NomEleveCourant;
-    std::function<std::string()> NomResponsableCourant;
 };
-VOK_CROCHETS(CrochetsGenresRessources, TableEleve, TableResponsable, NomEleveCourant, NomResponsableCourant);
+VOK_CROCHETS(CrochetsGenresRessources, TableEleve, NomEleveCourant);
 CrochetsGenresRessources& CrochetsDesGenresRessources();
 
 // ---- Dispatch (bit 7 ignored) ----

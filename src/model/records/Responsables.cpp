@@ -5,7 +5,6 @@
 #include "datafile/GroupesDeChamps.h"
 #include "datafile/MembresArticle.h"
 #include "datafile/NetBase.h"
-#include "model/records/GenresRessources.h"
 #include "datafile/Xi.h"
 #include "framework/codes/WinTraitement.h"
 #include "framework/codes/WinTranslation.h"
@@ -170,10 +169,6 @@ void InscrireTableResponsable()
 {
     VOK_UNITE_INSCRITE();
     InscrireDeclaration(TableResponsable);
-    // The guardians are the extended genre 6 of the resources.
-    CrochetsGenresRessources& genres = CrochetsDesGenresRessources();
-    genres.TableResponsable = [] { return &TableResponsable; };
-    genres.NomResponsableCourant = NomCompletResponsableCourant;
 }
 
 void InscrireCascadesResponsables()

@@ -10,6 +10,7 @@
 #include "framework/base/Dictionnaire.h"
 #include "model/records/Cours.h"
 #include "model/records/CrochetsCoursRessources.h"
+#include "model/records/Disponibilites.h"
 #include "model/records/Domaines.h"
 #include "model/records/JoursOuvres.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -477,7 +478,8 @@ TCapacitePoids CapacitePoidsClasse(uint32_t classe, int32_t mode)
         bool m = false, a = false, j = false;
         for (uint32_t i = 0; i < parJour; ++i) {
             const uint32_t place = uint32_t(jour) * parJour + i;
-            if (crochets.ClasseDisponible && !crochets.ClasseDisponible(classe, place, semaines))
+            // A place free of hard unavailabilities opens the half-day.
+            if (RessourceIndisponibleALaPlace(GenreRessource::Classe, classe, semaines, false, place))
                 continue;
             j = true;
             m = m || i < matin;

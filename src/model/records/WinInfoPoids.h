@@ -37,13 +37,11 @@ struct CrochetsInfoPoids {
     std::function<bool(uint32_t classe, uint32_t& demande)> DemandeDeClasse;
     std::function<void(uint32_t classe)> EffacerHeuresClasse;
     std::function<void(uint32_t classe, uint32_t matiere, double heures)> AjouterHeuresClasseMatiere;
-    // A class is available at a place over the weeks.
-    std::function<bool(uint32_t classe, uint32_t place, const TypeDomaineHebdomadaire& semaines)> ClasseDisponible;
 };
 VOK_CROCHETS(CrochetsInfoPoids, PoidsRelationClasseMatiere, ModifierPoidsRelationClasseMatiere,
              CreerRelationsClasseMatiereDuCours, ViderClassesTouchees, SupprimerRelationsClasseMatiereInutilisees,
              DansPartDuProfesseur, RafraichirFenetrePoids, DemandeDeClasse, EffacerHeuresClasse,
-             AjouterHeuresClasseMatiere, ClasseDisponible);
+             AjouterHeuresClasseMatiere);
 CrochetsInfoPoids& CrochetsDesPoids();
 
 // ---- Limits ----------------------------------------------------------------------------------------

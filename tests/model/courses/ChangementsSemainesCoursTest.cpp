@@ -6,6 +6,7 @@
 #include "model/calendar/Periodes.h"
 #include "model/calendar/Quinzaines.h"
 #include "model/courses/ChangementsSemainesCours.h"
+#include "model/courses/DomaineAffichage.h"
 #include "model/courses/EtatsCours.h"
 #include "model/courses/FixtureOperationsCours.h"
 
@@ -193,13 +194,18 @@ TEST_F(ChangementsSemainesCoursTest, NewWeeksOfWeekAReplaceOrUnplaceTheWeekACour
     Placer(vide, 2, Semaines(20, 20));
     const uint32_t b = Cours(Semaines(1, 10), PeriodeCours::SemaineB);
     Placer(b, 5, Semaines(1, 10) & InfosBase().SemainesQ2);
-    int32_t dansDomaine = 0;
-    Installer(CrochetsDesOperationsCours().CalculerCoursDansDomaine, [&] { ++dansDomaine; });
+    // The displayed courses are computed again: a flag left wrong is put right.
+    CalculerCoursDansDomaine();
+    const uint8_t dansDomaine = Lu(b).DansDomaine;
+    TCours* t = TableCoursCourante();
+    ASSERT_TRUE(XiLireArticle(t, b));
+    t->DansDomaine = uint8_t(!dansDomaine);
+    ASSERT_TRUE(XiModifier(t));
     CrochetsDesQuinzaines().RecalculerSemainesCoursFrequence(1, Semaines(1, 4));
     EXPECT_EQ(Lu(a).DomaineCours, Semaines(1, 4));
     EXPECT_EQ(+Lu(vide).Etat, EtatCours::NonPlace);
     EXPECT_EQ(Lu(b).DomaineCours, Semaines(1, 10) & InfosBase().SemainesQ2);
-    EXPECT_EQ(dansDomaine, 1);
+    EXPECT_EQ(Lu(b).DansDomaine, dansDomaine);
 }
 
 // After a new fortnight numbering, the placed fortnight courses holding every week of a period touched are

@@ -473,9 +473,8 @@ TEST_F(EtatsCoursDemarrageTest, ASubjectOfARelationAndTheEstablishmentsOfTheClas
     ParcourirCoursDeMatiere(maths, [&] { return vus.push_back(CoursCourant()), 0; }, false, true);
     EXPECT_EQ(vus, std::vector<uint32_t>{cours});
     const uint32_t principal = EtablissementParDefaut();
-    const auto& deLEtablissement = CrochetsDesEtatsCours().CoursDEtablissement;
-    EXPECT_TRUE(Sur(cours, [&] { return deLEtablissement(principal); }));
-    EXPECT_FALSE(Sur(autre, [&] { return deLEtablissement(principal); }));
+    EXPECT_TRUE(Sur(cours, [&] { return CoursCourantDEtablissement(principal); }));
+    EXPECT_FALSE(Sur(autre, [&] { return CoursCourantDEtablissement(principal); }));
 }
 
 // Courses hold weightings and modalities: such one is in use, and one deleted leaves its courses the
