@@ -62,12 +62,6 @@ struct CrochetsCommandesGrille {
     // The course sheet is driven by the pressed course block of a grid (its shape; null: by none), which gives
     // the place and the alternation of the course it shows.
     std::function<void(QWidget* bloc)> FixerSourceFicheCours;
-    // The solver's accomplice finder: the courses that must move with the course for it to take the place
-    // with that alternation over the weeks, each with the set of its levels (bit n: level n, 0 to 61); the
-    // accomplices per violation kind of the placement at start-up.
-    std::function<std::vector<std::pair<uint32_t, uint64_t>>(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                                                             uint32_t place, uint8_t alternance)>
-        CalculerComplices;
     // The confirmation with a title line and a bottom check box; the interface's box at start-up.
     std::function<bool(const std::string& titre, const std::string& message, const std::string& libelleCase,
                        bool& coche)>
@@ -83,7 +77,7 @@ struct CrochetsCommandesGrille {
 };
 VOK_CROCHETS(CrochetsCommandesGrille, SelectionListeCours, ActualiserListeCours, MontrerFicheCours,
              VerifierDureeCours, AlternanceCours, AmenagerSubstitution, ConfirmerAvecCaseACocher,
-             ConfirmerAvecTitreEtCase, ConfirmerAvecTitreEtCaseOuAnnuler, CalculerComplices, ApercuFicheCours, ApercuFicheCoursRemplacement, FixerSourceFicheCours, ConfirmerAvecDeuxCases,
+             ConfirmerAvecTitreEtCase, ConfirmerAvecTitreEtCaseOuAnnuler, ApercuFicheCours, ApercuFicheCoursRemplacement, FixerSourceFicheCours, ConfirmerAvecDeuxCases,
              MettreAJourSubstitutionsCours);
 CrochetsCommandesGrille& CrochetsDesCommandesGrille();
 

@@ -676,6 +676,9 @@ void TFicheAffPlanning::BtnConfigurerClick()
         DernierJourPlanning = d;
         NombreJoursVisibles = n + 1;
         ConstruireModeChoisi(FModeChoisi);
+    } else {
+        // The block display choices of the borrowed panel were applied at once: the blocks show them.
+        Grille()->RafraichirTousLesBlocs();
     }
 }
 
@@ -809,9 +812,5 @@ void InscrireFicheAffPlanning()
     CrochetsDesCommandesCours().MontrerCoursDansPlanning = [](uint32_t cours, bool semaines, bool jour, uint32_t place) {
         if (TFicheAffPlanning* fiche = FicheAffPlanning(); fiche != nullptr && PlanningAffiche())
             fiche->MontrerCours(cours, semaines, jour, place);
-    };
-    CrochetsDeConfigurerPlanning().RedessinerBlocsPlanning = [] {
-        if (TFicheAffPlanning* fiche = FicheAffPlanning(); fiche != nullptr && PlanningAffiche())
-            fiche->Grille()->RafraichirTousLesBlocs();
     };
 }

@@ -121,8 +121,6 @@ void TFicheConfigurerPlanning::done(int)
         if (FEmprunte && CrochetsDeConfigurerPlanning().RendreChoixAffichage)
             CrochetsDeConfigurerPlanning().RendreChoixAffichage();
         FEmprunte = false;
-        if (CrochetsDeConfigurerPlanning().RedessinerBlocsPlanning)
-            CrochetsDeConfigurerPlanning().RedessinerBlocsPlanning();
         // The rubric choices of the borrowed panel were applied at once: the base holds them now.
         MarquerBaseModifiee();
     }

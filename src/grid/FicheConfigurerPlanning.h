@@ -21,10 +21,8 @@ struct CrochetsConfigurerPlanning {
     std::function<int32_t(QWidget* hote)> EmprunterChoixAffichage;
     // Gives the panel back to its window and frees the window.
     std::function<void()> RendreChoixAffichage;
-    // The planning's blocks painted again, when the planning is open.
-    std::function<void()> RedessinerBlocsPlanning;
 };
-VOK_CROCHETS(CrochetsConfigurerPlanning, EmprunterChoixAffichage, RendreChoixAffichage, RedessinerBlocsPlanning);
+VOK_CROCHETS(CrochetsConfigurerPlanning, EmprunterChoixAffichage, RendreChoixAffichage);
 CrochetsConfigurerPlanning& CrochetsDeConfigurerPlanning();
 
 class TFicheConfigurerPlanning : public TQxSkinFormArrondie {

@@ -1176,10 +1176,8 @@ void TGrilleZoom::showEvent(QShowEvent* e)
     SetCreationBlocManuelle(creer(*this, substitutions));
 }
 
-// The solver's accomplices of the course at the place, each with the set of the violation kinds it takes
-// part in, one level a kind; the current course is put back.
-static std::vector<std::pair<uint32_t, uint64_t>> ComplicesParNiveau(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                                                                     uint32_t place, uint8_t alternance)
+std::vector<std::pair<uint32_t, uint64_t>> ComplicesParNiveau(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                              uint32_t place, uint8_t alternance)
 {
     std::vector<std::pair<uint32_t, uint64_t>> complices;
     TComplicesParType parType;
@@ -1209,7 +1207,6 @@ void InscrireGrilleZoom()
     VOK_INSCRIRE_CROCHETS(CrochetsDePlacementGrille);
     InscrireAdaptateurPlacementGrille();
     VOK_INSCRIRE_CROCHETS(CrochetsDesCommandesGrille);
-    CrochetsDesCommandesGrille().CalculerComplices = ComplicesParNiveau;
     // A course the placement takes off to make room leaves every open grid first.
     CrochetsDuPlacement().MettreAJourCoursDansLesGrilles = [](uint32_t cours) {
         MettreAJourCoursDansLesGrilles(cours, false);

@@ -138,6 +138,11 @@ VOK_CROCHETS(CrochetsPlacementGrille, OccupationAnnuelle, FlagsOccupationRessour
              ElargirCoursAbsences, CompteursPlace, ContexteAvecCompteurs, PlaceEstJourFerie);
 CrochetsPlacementGrille& CrochetsDePlacementGrille();
 
+// The solver's accomplices of the course at the place with that alternation over the weeks, each with the set
+// of the violation kinds it takes part in (bit n: level n, 0 to 61); the current course is put back.
+std::vector<std::pair<uint32_t, uint64_t>> ComplicesParNiveau(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                              uint32_t place, uint8_t alternance);
+
 // The state colours the cells take, darker with the colour-accessibility option.
 TColor CouleurCaseRougeFoncee();
 TColor CouleurCaseAmbre();

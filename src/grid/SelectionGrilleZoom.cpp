@@ -329,11 +329,8 @@ void TGrilleZoom::MontrerComplices()
     for (TGrilleZoom* g : AutresVolets(this))
         g->EffacerComplices();
     EffacerComplices();
-    const auto& crochets = CrochetsDesCommandesGrille();
-    if (!crochets.CalculerComplices)
-        return;
     const uint32_t pere = PereOuCoursSel(FCoursCourant);
-    for (const auto& [cours, niveaux] : crochets.CalculerComplices(FCoursCourant, SemainesGrille(), s->Place, s->Semaine)) {
+    for (const auto& [cours, niveaux] : ComplicesParNiveau(FCoursCourant, SemainesGrille(), s->Place, s->Semaine)) {
         if (cours == 0 || niveaux == 0 || PereOuCoursSel(cours) == pere)
             continue;
         auto it = std::find_if(FComplices.begin(), FComplices.end(), [c = cours](const auto& e) { return e.first == c; });

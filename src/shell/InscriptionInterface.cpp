@@ -227,7 +227,6 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheListeMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMenusTitresListes);
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaRepartitionClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursNonPlaces);
@@ -577,9 +576,9 @@ void InscrireUnitesDeLInterface()
     // The student list, the students' selection list under the class and group lists, and the parts of a
     // student; after the group list and the timetable window, whose members the selection list fills.
     InscrireListesEleves();
-    // The reference-list editor, its two hours commands and the choosers of the pupil sheet and guardians.
+    // The reference-list editor and its two hours commands.
     InscrireFicLstEdition(CrochetsDesCommandesEdition().Ressources.AffecterAHE,
-                          CrochetsDesCommandesEdition().Ressources.AffecterDecharge, CrochetsDesChoixNomenclatures());
+                          CrochetsDesCommandesEdition().Ressources.AffecterDecharge);
     // The plain list display and the teacher, subject and class distribution lists.
     InscrireListesProfesseursMatieres({CrochetsDesCommandesEdition().Ressources.ToutSelectionnerPoidsMatieres,
                                        CrochetsDesCommandesEdition().Ressources.AfficherPoidsPedagogique,

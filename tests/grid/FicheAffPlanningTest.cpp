@@ -374,14 +374,10 @@ TEST_F(FicheAffPlanningTest, TheConfigurationWindowKeepsTheRangeOrderedAndCloses
     f.DernierJourChange();
     EXPECT_EQ(f.PremierJour->currentIndex(), 0);
 
-    // Escape closes with OK, repaints the planning's blocks and marks the base modified.
-    int redessins = 0;
-    TInstallationCrochet<std::function<void()>> redessin{CrochetsDeConfigurerPlanning().RedessinerBlocsPlanning,
-                                                          [&] { ++redessins; }};
+    // Escape closes with OK and marks the base modified (the planning repaints its blocks once it returns).
     ToutesBasesModifiees = false;
     QTimer::singleShot(0, [&] { f.reject(); });
     EXPECT_EQ(f.AfficherModal(), QDialog::Accepted);
-    EXPECT_EQ(redessins, 1);
     EXPECT_TRUE(ToutesBasesModifiees);
 }
 

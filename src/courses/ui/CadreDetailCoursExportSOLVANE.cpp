@@ -14,7 +14,6 @@
 #include "courses/SelectionCours.h"
 #include "courses/StatutsExportCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
-#include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
@@ -261,8 +260,6 @@ constexpr Colonne Colonnes[] = {
     {"ColProfesseur", 130, "FicAffCoursServiceRepartProfesseur", nullptr},
     {"ColInformation", 180, "FicAffDetailCoursExportSOLVANEInformation", nullptr}};
 
-TRectangleCellule Rectangle(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
-
 } // namespace
 } // namespace detail_export
 
@@ -463,8 +460,7 @@ bool TCadreDetailCoursExportSOLVANE::ChargerCoursExport(uint32_t cours)
     std::vector<uint32_t> produits;
     try {
         if ((FBloqueurs & 0xC00) != 0) {
-            if (k.PiecesSurChangementsRessources)
-                produits = k.PiecesSurChangementsRessources(cours);
+            produits = de::PiecesSurChangementsRessources(cours);
         } else if ((FBloqueurs & 0x1000) != 0) {
             if (k.CoursDeLaRepartition)
                 produits = k.CoursDeLaRepartition(cours);
@@ -581,10 +577,7 @@ QWidget* CreerExplicationExportCours(uint16_t b, const QPoint& ecran)
                              300, ecran);
 }
 
-namespace detail_export {
-namespace {
-
-QWidget* CreerBoiteSTS(uint16_t diagnostics, const QPoint& ecran)
+QWidget* CreerBoiteSTSCours(uint16_t diagnostics, const QPoint& ecran)
 {
     const TEtatExportSTS e = EtatExportSTSCoursCourant();
     const char* premier = e.Statut == 2 ? "FicListeCoursSTSNonExportable"
@@ -595,11 +588,8 @@ QWidget* CreerBoiteSTS(uint16_t diagnostics, const QPoint& ecran)
     for (int32_t bit = 0; bit <= 8; ++bit)
         if ((diagnostics >> bit) & 1)
             lignes.push_back(texte ? texte(bit) : std::string());
-    return BoiteDeTextes(TraduireCle(premier), Joindre(lignes), 320, ecran);
+    return de::BoiteDeTextes(TraduireCle(premier), de::Joindre(lignes), 320, ecran);
 }
-
-} // namespace
-} // namespace detail_export
 
 void InscrireCadreDetailCoursExportSOLVANE()
 {
@@ -609,22 +599,5 @@ void InscrireCadreDetailCoursExportSOLVANE()
     statuts.ChoisirDansListe = de::ChoisirDansListe;
 
     CrochetsDetailCoursExport& detail = CrochetsDuDetailCoursExport();
-    detail.PiecesSurChangementsRessources = de::PiecesSurChangementsRessources;
     detail.FilsSansRepartition = de::FilsSansRepartition;
-
-    CrochetsListeCours& liste = CrochetsDeLaListeCours();
-    liste.ChoisirStatutSolvane = [] { ModifierStatutExportSolvane(true); };
-    liste.ImpressionMonoBlocPossible = ImpressionMonoBlocPossibleCoursCourant;
-    liste.ChoisirImpressionMonoBloc = [](const QRect& cellule) {
-        ModifierImpressionMonoBloc(false, de::Rectangle(cellule), -1);
-    };
-    liste.ChoisirImpressionSeancesProfs = [](const QRect& cellule) {
-        ModifierImpressionSeancesProfs(false, de::Rectangle(cellule));
-    };
-
-    CrochetsFicheListeCours& fiche = CrochetsDeLaFicheListeCours();
-    fiche.BloqueursExport = BloqueursExportCoursCourant;
-    fiche.CreerExplicationExport = CreerExplicationExportCours;
-    fiche.DiagnosticsSTS = [] { return EtatExportSTSCoursCourant().Diagnostics; };
-    fiche.CreerBoiteSTS = de::CreerBoiteSTS;
 }

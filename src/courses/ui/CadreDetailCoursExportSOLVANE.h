@@ -46,16 +46,15 @@ private:
     std::unique_ptr<TEtatSauve> FEtat;
 };
 
-// The transformations of the export, reached through hooks so that a test can make one fail.
+// The transformations of the export that a test makes fail half-way (the pieces of a course whose resources
+// change over the weeks are cut by a plain call).
 struct CrochetsDetailCoursExport {
-    // The pieces of a course whose resources change over the weeks, the sons of a father made ready: the
-    // courses listed; filled at start with the real routines.
-    std::function<std::vector<uint32_t>(uint32_t cours)> PiecesSurChangementsRessources;
+    // The sons of a father made ready: the courses listed; filled at start with the real routine.
     std::function<std::vector<uint32_t>(uint32_t pere)> FilsSansRepartition;
     // The courses the service repartition generates for a simple course with a distribution mode.
     std::function<std::vector<uint32_t>(uint32_t cours)> CoursDeLaRepartition;
 };
-VOK_CROCHETS(CrochetsDetailCoursExport, PiecesSurChangementsRessources, FilsSansRepartition, CoursDeLaRepartition);
+VOK_CROCHETS(CrochetsDetailCoursExport, FilsSansRepartition, CoursDeLaRepartition);
 CrochetsDetailCoursExport& CrochetsDuDetailCoursExport();
 
 // The cells of the export status, STS-Web status and print-mode columns of the course list, for the current
@@ -65,6 +64,8 @@ void DessinerCelluleExportCours(QPainter& peintre, int32_t colonne, const QRect&
 // The pop-up of a press on the status cell of the current course: the detail dialog, or the text box of its
 // blockers; null when there is nothing to show. Shown without modality, beside the point.
 QWidget* CreerExplicationExportCours(uint16_t bloqueurs, const QPoint& ecran);
+// The text box of the STS-Web diagnostics of the current course, shown without modality beside the point.
+QWidget* CreerBoiteSTSCours(uint16_t diagnostics, const QPoint& ecran);
 
-// Fills the course list's hooks of the export statuses and print modes.
+// Fills the choosers of the export statuses.
 void InscrireCadreDetailCoursExportSOLVANE();

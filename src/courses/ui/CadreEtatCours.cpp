@@ -6,7 +6,6 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/ListeCours.h"
-#include "courses/ui/CustomFicheListeCours.h"
 #include "framework/base/Crochets.h"
 #include "datafile/Xi.h"
 #include "model/courses/TableCours.h"
@@ -127,10 +126,4 @@ void EditerEtatCours()
     boite->ActiverBouton(QxBOK, cadre->OKPossible());
     if (boite->Executer() == ResultatModal(QxBOK) && cadre->OKPossible())
         ModifierEtatCours(true, cadre->Action(), true);
-}
-
-void InscrireCadreEtatCours()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsDeLaListeCours().EditerEtatCours = EditerEtatCours;
 }

@@ -52,5 +52,3 @@ private:
 // The click routine of the state cell: the dialog over the current course, modal; on OK the state command
 // runs on the selection with the chosen action.
 void EditerEtatCours();
-// Gives the course list its state cell's dialog.
-void InscrireCadreEtatCours();

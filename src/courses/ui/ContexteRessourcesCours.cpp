@@ -1,7 +1,6 @@
 #include "courses/ui/ContexteRessourcesCours.h"
 
 #include "courses/WinEdite.h"
-#include "courses/ui/FicheCours.h"
 #include "framework/base/Crochets.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "model/courses/WinRubri.h"
@@ -25,6 +24,5 @@ void InscrireContexteRessourcesCours()
         return ressource != 0;
     };
     contexte.GenreVue = [] { return EtatEditionCours().GenreEdite; };
-    CrochetsDeLaFicheCours().RetirerRessource = [](uint32_t ligne) { EnleverRessourceCoursCourant(ligne); };
     CrochetsDeFenetreGrilleZoom().ChoisirRessourceDuContexte = ChoisirRessourceDuContexteCours;
 }

@@ -1,4 +1,6 @@
+#include "courses/StatutsExportCours.h"
 #include "courses/ui/CustomFicheListeCours.h"
+#include "courses/ui/CadreEtatCours.h"
 
 #include "controls/lists/QxSelecStd.h"
 #include "controls/lists/QxSkinListe.h"
@@ -718,7 +720,7 @@ TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligne
     s.SemainesOuvertes =
         !(SemainesAnneeScolaire() - SemainesClotureesDesCalendriers(int32_t(RangDuCalendrier(h->Calendrier)))).EstVide();
     s.PreciserPermis = k.PreciserPermis && k.PreciserPermis();
-    s.MonoBlocPossible = k.ImpressionMonoBlocPossible && k.ImpressionMonoBlocPossible();
+    s.MonoBlocPossible = ImpressionMonoBlocPossibleCoursCourant();
     const bool fractionnable = h->Fractionnable != 0, interClasse = h->AvecInterClasse != 0;
     const TActionClicCours action = ModeleLignesCours().Editeur(cours, colonne, s);
     using A = TActionClicCours;
@@ -727,10 +729,6 @@ TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligne
         bool& EnCours;
         ~TFinClic() { EnCours = false; }
     } fin{FClicEnCours};
-    const auto appeler = [](const auto& membre, auto&&... arguments) {
-        if (membre)
-            membre(arguments...);
-    };
     switch (action) {
     case A::Duree:
         SaisirDureeCours(CelluleAEcran(cellule));
@@ -750,7 +748,7 @@ TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligne
             QTimer::singleShot(0, this, [preciser = k.Preciser] { preciser(); });
         break;
     case A::Etat:
-        appeler(k.EditerEtatCours);
+        EditerEtatCours();
         break;
     case A::Site:
         ModifierSiteCours();
@@ -771,13 +769,14 @@ TActionClicCours TCustomFicheListeCours::Cliquer(int32_t colonne, uint32_t ligne
         ModifierPonderationCours();
         break;
     case A::StatutSolvane:
-        appeler(k.ChoisirStatutSolvane);
+        ModifierStatutExportSolvane(true);
         break;
+    // The print-mode choosers open over the cell.
     case A::ImpressionMonoBloc:
-        appeler(k.ChoisirImpressionMonoBloc, cellule);
+        ModifierImpressionMonoBloc(false, {cellule.x(), cellule.y(), cellule.width(), cellule.height()}, -1);
         break;
     case A::ImpressionSeancesProfs:
-        appeler(k.ChoisirImpressionSeancesProfs, cellule);
+        ModifierImpressionSeancesProfs(false, {cellule.x(), cellule.y(), cellule.width(), cellule.height()});
         break;
     case A::Libelle:
         SaisirLibelleCours();

@@ -77,20 +77,12 @@ private:
 
 // What a cell click reaches of the windows built after the list base.
 struct CrochetsListeCours {
-    // The state frame of the current course, modal (the state cell).
-    std::function<void()> EditerEtatCours;
     // The resource columns: whether the main menu may specify the complex courses, and its command run once
     // the click is over.
     std::function<bool()> PreciserPermis;
     std::function<void()> Preciser;
-    // The export status and print-mode choosers of the current course, over the cell.
-    std::function<void()> ChoisirStatutSolvane;
-    std::function<bool()> ImpressionMonoBlocPossible;
-    std::function<void(const QRect& cellule)> ChoisirImpressionMonoBloc;
-    std::function<void(const QRect& cellule)> ChoisirImpressionSeancesProfs;
 };
-VOK_CROCHETS(CrochetsListeCours, EditerEtatCours, PreciserPermis, Preciser, ChoisirStatutSolvane,
-             ImpressionMonoBlocPossible, ChoisirImpressionMonoBloc, ChoisirImpressionSeancesProfs);
+VOK_CROCHETS(CrochetsListeCours, PreciserPermis, Preciser);
 CrochetsListeCours& CrochetsDeLaListeCours();
 
 // The period bars of a course in the rectangle: with the active period's frames and the closed periods'

@@ -198,7 +198,6 @@ void InscrireFenetresCours()
         return true;
     };
     AffichageCoursFils() = false;
-    InscrireCadreEtatCours();
     InscrireContexteRessourcesCours();
     InscrireWinLibre();
     InscrireFicheListeCours();

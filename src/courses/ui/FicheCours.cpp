@@ -12,6 +12,7 @@
 #include "courses/CellulesCours.h"
 #include "courses/CrochetsCommandesCours.h"
 #include "courses/FiltresCours.h"
+#include "courses/WinEdite.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
@@ -1143,8 +1144,7 @@ void TFicheCours::SupprimerLigne(int32_t liste, int32_t ligne, bool glisse, cons
                 return;
     if (ModeConsultation() || !FModifiable || liste == 1 || (glisse && frameGeometry().contains(depot)))
         return;
-    if (const auto& retirer = CrochetsDeLaFicheCours().RetirerRessource)
-        retirer(LigneGlobaleFicheCours(contexte, liste, ligne));
+    EnleverRessourceCoursCourant(LigneGlobaleFicheCours(contexte, liste, ligne));
 }
 
 void TFicheCours::FixerLegende(bool affichee)

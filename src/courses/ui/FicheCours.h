@@ -34,17 +34,13 @@ struct CrochetsFicheCours {
     // The shell's current workgroup (3 timetable, 7 councils; 0 unknown).
     std::function<uint8_t()> GroupeDeTravail;
     // The course editors: a resource of list 2 to 6's kind added to the selected courses after the user
-    // chose it (they refuse father courses themselves), and the resource of a row, counted over the six
-    // lists from 1, removed from them.
+    // chose it (they refuse father courses themselves). Filled by courses/ui/WinLibre.
     std::function<void(int32_t liste)> AjouterRessource;
-    // Filled by courses/ui/WinLibre.
-    std::function<void(uint32_t ligne)> RetirerRessource;
-    // Filled by courses/ui/ContexteRessourcesCours.
     // A resource of the current course that does not take part in it as its distribution mode expects
     // (for a room of a father: fewer sessions hold it than the course needs); its row gets the marker.
     std::function<bool(uint8_t genre, uint32_t ressource)> RessourceHorsRepartition;
 };
-VOK_CROCHETS(CrochetsFicheCours, GroupeDeTravail, AjouterRessource, RetirerRessource, RessourceHorsRepartition);
+VOK_CROCHETS(CrochetsFicheCours, GroupeDeTravail, AjouterRessource, RessourceHorsRepartition);
 CrochetsFicheCours& CrochetsDeLaFicheCours();
 
 // What the title and the information panel show for a context; an empty text is a hidden item.

@@ -1,3 +1,5 @@
+#include "courses/ui/CadreDetailCoursExportSOLVANE.h"
+#include "courses/StatutsExportCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "model/courses/LectureCours.h"
 
@@ -450,12 +452,11 @@ void TFicheListeCours::SourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifi
     TCours* h = TableCoursCourante();
     if (!h || ligne == 0)
         return;
-    const CrochetsFicheListeCours& k = CrochetsDeLaFicheListeCours();
     XiPositionGuard garde(h);
     if (!LireCoursDeLigne(ligne))
         return;
     if (colonne == ColonneCours::StatusExportSolvane && FPasEnPreparation && !FRelacheTot && !ExplicationOuverte()) {
-        const uint16_t bloqueurs = k.BloqueursExport ? k.BloqueursExport() : 0;
+        const uint16_t bloqueurs = BloqueursExportCoursCourant();
         if ((bloqueurs & (0x16D | 0x3C00 | 0x10)) != 0) {
             FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~AvecSuppression);
             FArreterExplication = Programmer(this, 10, [this] { ConstruireExplication(); });
@@ -464,17 +465,16 @@ void TFicheListeCours::SourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifi
         FColonneSTS = cellule.X;
         FLigneSTS = cellule.Y;
         FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~AvecSuppression);
-        const uint16_t diagnostics = k.DiagnosticsSTS ? k.DiagnosticsSTS() : 0;
+        const uint16_t diagnostics = EtatExportSTSCoursCourant().Diagnostics;
         if (diagnostics != 0) {
             const uint32_t cours = XiNumeroCourant(h);
             FArreterSTS = Programmer(this, 500, [this, cours, diagnostics] {
                 FArreterSTS = nullptr;
                 FermerBoiteSTS();
-                if (CrochetsDeLaFicheListeCours().CreerBoiteSTS)
-                    SurCours(cours, false, [&] {
-                        FBoiteSTS = CrochetsDeLaFicheListeCours().CreerBoiteSTS(diagnostics, QCursor::pos());
-                        return true;
-                    });
+                SurCours(cours, false, [&] {
+                    FBoiteSTS = CreerBoiteSTSCours(diagnostics, QCursor::pos());
+                    return true;
+                });
             });
         }
     }
@@ -484,9 +484,7 @@ void TFicheListeCours::ConstruireExplication()
 {
     FArreterExplication = nullptr;
     FPasEnPreparation = false;
-    const CrochetsFicheListeCours& k = CrochetsDeLaFicheListeCours();
-    if (k.CreerExplicationExport && k.BloqueursExport)
-        FExplication = k.CreerExplicationExport(k.BloqueursExport(), QCursor::pos());
+    FExplication = CreerExplicationExportCours(BloqueursExportCoursCourant(), QCursor::pos());
     FPasEnPreparation = true;
     if (FRelacheTot) {
         FRelacheTot = false;

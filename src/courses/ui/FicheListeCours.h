@@ -63,20 +63,11 @@ int32_t LignesASauterEdition(int32_t colonne, int32_t restantes, const std::func
 struct CrochetsFicheListeCours {
     // The column customisation window on a list (variant 0), then the definitions applied again.
     std::function<void(TQxSkinListe& liste, const std::function<void()>& appliquer)> PersonnaliserColonnes;
-    // The export blockers of the current course toward the sibling product (0 when it is not exported).
-    std::function<uint16_t()> BloqueursExport;
-    // The explanation window of the current course's blockers, shown without modality; null when there is
-    // nothing to explain.
-    std::function<QWidget*(uint16_t bloqueurs, const QPoint& ecran)> CreerExplicationExport;
-    // The STS-Web diagnostics of the current course (0 for none), and its box.
-    std::function<uint16_t()> DiagnosticsSTS;
-    std::function<QWidget*(uint16_t diagnostics, const QPoint& ecran)> CreerBoiteSTS;
     // Delays of the window (the explanation's 10 ms, the STS box's 500 ms), on a clock tests replace: runs
     // the routine once after the delay unless the returned stop is called first.
     std::function<std::function<void()>(QObject* porteur, int32_t ms, std::function<void()> routine)> Programmer;
 };
-VOK_CROCHETS(CrochetsFicheListeCours, PersonnaliserColonnes, BloqueursExport, CreerExplicationExport, DiagnosticsSTS,
-             CreerBoiteSTS, Programmer);
+VOK_CROCHETS(CrochetsFicheListeCours, PersonnaliserColonnes, Programmer);
 CrochetsFicheListeCours& CrochetsDeLaFicheListeCours();
 
 class TFicheListeCours : public TCustomFicheListeCours {

@@ -3,6 +3,7 @@
 #include "lists/LignesListe.h"
 #include "lists/NomenclaturesEditables.h"
 #include "lists/WinAffEleve.h"
+#include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/WinAffMatiere.h"
 
@@ -687,10 +688,10 @@ void TFicheAffichageInfosEleveIdent::Bouton(int32_t bouton)
     if (FEnSaisie || EntreeEnCours() || !ChoisirEleve())
         return;
     const uint32_t eleve = NumeroEleveCourant();
-    const CrochetsChoixNomenclatures& k = CrochetsDesChoixNomenclatures();
+    const QPoint ici = PositionChoixReference();
     // The entry chosen is the current record of its table; the student is read again after the window.
-    const auto choisi = [&](const std::function<bool()>& choisir, TypeListeEdition sorte, uint32_t& reference) {
-        if (!choisir || !choisir())
+    const auto choisi = [&](bool (*choisir)(QPoint), TypeListeEdition sorte, uint32_t& reference) {
+        if (!choisir(ici))
             return false;
         reference = EntreeCourante(sorte);
         return RendreEleveCourant(eleve);
@@ -698,16 +699,16 @@ void TFicheAffichageInfosEleveIdent::Bouton(int32_t bouton)
     uint32_t r = 0;
     bool change = false;
     switch (bouton) {
-    case 1: change = choisi(k.ChoisirLieu, TypeListeEdition::Lieux, r) && ModifierLieuEleveCourant(r); break;
-    case 2: change = choisi(k.ChoisirNationalite, TypeListeEdition::Pays, r) && ModifierPaysNatEleveCourant(r); break;
-    case 3: change = choisi(k.ChoisirPays, TypeListeEdition::Pays, r) && ModifierPaysEleveCourant(r); break;
-    case 4: change = choisi(k.ChoisirVille, TypeListeEdition::Villes, r) && ModifierVilleEleveCourant(r); break;
+    case 1: change = choisi(ChoisirLieu, TypeListeEdition::Lieux, r) && ModifierLieuEleveCourant(r); break;
+    case 2: change = choisi(ChoisirNationalite, TypeListeEdition::Pays, r) && ModifierPaysNatEleveCourant(r); break;
+    case 3: change = choisi(ChoisirPays, TypeListeEdition::Pays, r) && ModifierPaysEleveCourant(r); break;
+    case 4: change = choisi(ChoisirVille, TypeListeEdition::Villes, r) && ModifierVilleEleveCourant(r); break;
     case 5:
-        change = k.ChoisirFormation && k.ChoisirFormation(r) && RendreEleveCourant(eleve) &&
+        change = ChoisirFormation(ici, r) && RendreEleveCourant(eleve) &&
                  ModifierMEFEleveCourant(r);
         break;
-    case 6: change = choisi(k.ChoisirRegime, TypeListeEdition::Regimes, r) && ModifierRegimeEleveCourant(r); break;
-    case 7: change = choisi(k.ChoisirRegimeSortie, TypeListeEdition::RegimesSortie, r) && ModifierRegimeSortieEleveCourant(r); break;
+    case 6: change = choisi(ChoisirRegime, TypeListeEdition::Regimes, r) && ModifierRegimeEleveCourant(r); break;
+    case 7: change = choisi(ChoisirRegimeSortie, TypeListeEdition::RegimesSortie, r) && ModifierRegimeSortieEleveCourant(r); break;
     default: return;
     }
     if (change && bouton >= 5)

@@ -52,22 +52,13 @@ void SelectionnerRegimeSortie(QComboBox& combo, uint32_t regime);
 // The record of the combo's current item (0 for the item of none, or no item).
 uint32_t ReferenceDuCombo(const QComboBox& combo);
 
-// The choosers of the reference lists' editor, and the MEF of the forecast. Each chooser answers true when
-// closed with OK on a selected row, that entry then being the current record of its table (the MEF
-// chooser gives it back).
+// The MEF of the forecast, for the pupil sheet's combo (the reference lists' choosers are those of
+// FicLstEdition).
 struct CrochetsChoixNomenclatures {
-    std::function<bool()> ChoisirLieu;
-    std::function<bool()> ChoisirVille;
-    std::function<bool()> ChoisirNationalite;
-    std::function<bool()> ChoisirPays;
-    std::function<bool(uint32_t& mef)> ChoisirFormation;
-    std::function<bool()> ChoisirRegime;
-    std::function<bool()> ChoisirRegimeSortie;
     // The MEF in index order, each with its long label.
     std::function<std::vector<std::pair<uint32_t, std::string>>()> Formations;
 };
-VOK_CROCHETS(CrochetsChoixNomenclatures, ChoisirLieu, ChoisirVille, ChoisirNationalite, ChoisirPays, ChoisirFormation,
-             ChoisirRegime, ChoisirRegimeSortie, Formations);
+VOK_CROCHETS(CrochetsChoixNomenclatures, Formations);
 CrochetsChoixNomenclatures& CrochetsDesChoixNomenclatures();
 
 // ---- The sheet ---------------------------------------------------------------------------------------

@@ -6,8 +6,6 @@
 #include "lists/WinAffFamille.h"
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinColon.h"
-#include "lists/ui/WinAffMatiere.h"
-#include "lists/ui/WinAffProfesseur.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/PiecesDialogues.h"
 
@@ -96,6 +94,11 @@ std::vector<uint32_t> RessourcesSelectionnees()
 } // namespace fic_choix_famille
 
 using namespace fic_choix_famille;
+
+std::string TitreFamilleAffichee(uint8_t genre)
+{
+    return NomDeFamille(FamilleAfficheeColonne(ContexteCourantColonnes(), genre));
+}
 
 uint32_t FamilleAfficheeColonne(uint8_t contexte, uint8_t genre)
 {
@@ -320,13 +323,7 @@ void InscrireFenetreFamilles(std::function<void(uint8_t sorte)>& choisirFamille,
     VOK_UNITE_INSCRITE();
     GFamilleAffichee = std::move(familleAffichee);
     choisirFamille = [](uint8_t sorte) { ChoisirFamilleSelection(sorte, RessourcesSelectionnees()); };
-    // The family columns' titles and the subjects' sub-family: the family shown in the current context.
-    CrochetsDuDessinProfesseurs().TitreFamille = [] {
-        return NomDeFamille(FamilleAfficheeColonne(ContexteCourantColonnes(), 2));
-    };
-    CrochetsDeLaListeMatieresUI().TitreFamilleMatieres = [] {
-        return NomDeFamille(FamilleAfficheeColonne(ContexteCourantColonnes(), 1));
-    };
+    // The subjects' sub-family: the family shown in the current context.
     CrochetsDeLaListeMatieres().SousFamille = [](uint32_t matiere) {
         return NomSousFamilleDeRessource(FamilleAfficheeColonne(ContexteCourantColonnes(), 1), matiere);
     };

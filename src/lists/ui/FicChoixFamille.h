@@ -65,6 +65,9 @@ bool EditerFamilleDansListe(TVokStringList* liste, int32_t colonneGrille, int32_
 
 // The family shown in the family column of a context (workgroup) and a display genre, given by the shell.
 uint32_t FamilleAfficheeColonne(uint8_t contexte, uint8_t genre);
+// The title of a family column: the name of the family shown in the current context for a display genre
+// (1 subjects, 2 teachers).
+std::string TitreFamilleAffichee(uint8_t genre);
 
 // Fills the Edit menu's family command and the sub-family text of the student lists' family column; the
 // shell gives the families it shows.

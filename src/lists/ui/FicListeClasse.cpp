@@ -1,5 +1,6 @@
 #include "lists/ui/FicListeClasse.h"
 
+#include "lists/ui/FicheAffParties.h"
 #include "lists/ElevesEtLiens.h"
 #include "lists/LignesListe.h"
 #include "lists/WinAffClasse.h"
@@ -468,8 +469,7 @@ void TFicheListeClasses::ListeClassesSurDeplacement()
     LigneListeClasses l{};
     if (!LigneClasseALaPosition(ContenuListeClasses, FLigneDeplacee, l) || l.Sorte != SorteLigneClasse::Classe)
         return;
-    if (const auto& deposer = CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie)
-        deposer(QCursor::pos(), {l.Element & 0xFFFF});
+    DeposerClassesEnParties(QCursor::pos(), {l.Element & 0xFFFF});
 }
 
 void TFicheListeClasses::ListeClassesSurSelection()

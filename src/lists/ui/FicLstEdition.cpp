@@ -4,7 +4,6 @@
 
 #include "lists/LignesListe.h"
 #include "lists/WinAffProfesseur.h"
-#include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/PiecesDialogues.h"
@@ -730,19 +729,11 @@ bool EditerAHEAcademie(const std::vector<uint32_t>& professeurs, const std::stri
     return EditerAHE(T::AHEAcademie, professeurs, nomProfesseur);
 }
 
-void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<void()>& affecterDecharge,
-                           CrochetsChoixNomenclatures& choix)
+QPoint PositionChoixReference() { return FicheSelection()->geometry().topLeft(); }
+
+void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<void()>& affecterDecharge)
 {
     VOK_UNITE_INSCRITE();
-    // Where the selection window stands, shown or not.
-    const auto ici = [] { return FicheSelection()->geometry().topLeft(); };
-    choix.ChoisirLieu = [ici] { return ChoisirLieu(ici()); };
-    choix.ChoisirVille = [ici] { return ChoisirVille(ici()); };
-    choix.ChoisirNationalite = [ici] { return ChoisirNationalite(ici()); };
-    choix.ChoisirPays = [ici] { return ChoisirPays(ici()); };
-    choix.ChoisirFormation = [ici](uint32_t& mef) { return ChoisirFormation(ici(), mef); };
-    choix.ChoisirRegime = [ici] { return ChoisirRegime(ici()); };
-    choix.ChoisirRegimeSortie = [ici] { return ChoisirRegimeSortie(ici()); };
     CrochetsDeLaFicheSelection().EditerListeNomenclature = [](QPoint position, uint8_t type) {
         EditerListeNomenclature(position, std::string(), PreparerListeEditionParDefaut, true,
                                 static_cast<TypeListeEdition>(type));

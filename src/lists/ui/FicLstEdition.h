@@ -112,8 +112,9 @@ bool ChoisirRegimeSortie(QPoint position);
 bool EditerAHEEtablissement(const std::vector<uint32_t>& professeurs, const std::string& nomProfesseur);
 bool EditerAHEAcademie(const std::vector<uint32_t>& professeurs, const std::string& nomProfesseur);
 
-struct CrochetsChoixNomenclatures;
-// Fills the Edit menu's two hours commands (the selected teachers of the current display) and the choosers
-// of the pupil sheet and of the guardians, which open the list where the selection window stands.
-void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<void()>& affecterDecharge,
-                           CrochetsChoixNomenclatures& choix);
+// Where the choosers of the pupil sheet and of the guardians open their list: where the selection window
+// stands, shown or not.
+QPoint PositionChoixReference();
+
+// Fills the Edit menu's two hours commands (the selected teachers of the current display).
+void InscrireFicLstEdition(std::function<void()>& affecterAHE, std::function<void()>& affecterDecharge);

@@ -11,7 +11,6 @@
 #include "lists/ui/FicheAffEleves.h"
 #include "lists/ui/FicheAffichagePanneau.h"
 #include "lists/ui/FicheListeGenre.h"
-#include "lists/ui/FicheListeRepartitionClasses.h"
 #include "lists/ui/FicPiecesFenetres.h"
 
 #include "controls/forms/FichesFlottantes.h"
@@ -195,6 +194,12 @@ const TGenreFicheListe GenreParties = GenreListeParties(ColonnesParties, Colonne
 
 } // namespace fiche_aff_parties
 namespace fap = fiche_aff_parties;
+
+void DeposerClassesEnParties(QPoint ecran, const std::vector<uint32_t>& classes)
+{
+    if (TFicheAffParties* f = FicheAffParties(); f != nullptr && FicheAffPartiesActive())
+        f->DeposerClasse(ecran, classes);
+}
 
 bool FicheAffPartiesActive() { return DesignationsParties().FicheAffPartiesActive; }
 
@@ -999,9 +1004,5 @@ void InscrireFenetresParties()
     CrochetsDeLaFicheSelection().FichePartiesEnCreation = [] {
         const TFicheAffParties* f = FicheAffParties();
         return FicheAffPartiesActive() && f != nullptr && f->Mode() != 0;
-    };
-    CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie = [](QPoint ecran, const std::vector<uint32_t>& classes) {
-        if (TFicheAffParties* f = FicheAffParties(); f != nullptr && FicheAffPartiesActive())
-            f->DeposerClasse(ecran, classes);
     };
 }

@@ -136,6 +136,9 @@ private:
 // Set while the window is entered as a display or opened for a dialog.
 bool FicheAffPartiesActive();
 TFicheAffParties* FicheAffParties();
+// The classes dragged from a class list (their records) dropped at a point of the screen: on the parts list of
+// the parts window, when it is active, each becomes a part of its current partition.
+void DeposerClassesEnParties(QPoint ecran, const std::vector<uint32_t>& classes);
 
 // The dialogs' window: opened in mode 1 (the class of a complex course) or 2 (the classes given), closed
 // once the dialog ends. Nothing while one is open.

@@ -1,5 +1,6 @@
 #include "lists/ui/FicheListeRepartitionClasses.h"
 
+#include "lists/ui/FicheAffParties.h"
 #include "lists/WinAffClasse.h"
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
@@ -59,12 +60,6 @@ TRoutineDessinColonne RoutineTitre(const char* cle)
 } // namespace fiche_liste_repartition_classes
 namespace flrc = fiche_liste_repartition_classes;
 
-CrochetsRepartitionClasses& CrochetsDeLaRepartitionClasses()
-{
-    static CrochetsRepartitionClasses crochets;
-    return crochets;
-}
-
 TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent)
     : TCustomFicheListeClasses(GenreFicheClasses<flrc::OptionsContenu>, parent)
 {
@@ -91,9 +86,6 @@ TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent)
     FListe->SurSelection = [this](QObject*) { ListeRepartitionClassesSurSelection(); };
     FListe->SurTrierColonnes = [this](QObject*, TypeTrisChanges) { ListeRepartitionClassesSurTrierColonnes(); };
     FListe->SurDeplacement = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
-        const auto& deposer = CrochetsDeLaRepartitionClasses().DeposerClasseEnPartie;
-        if (!deposer)
-            return;
         // The dragged rows are the selected ones.
         std::vector<uint32_t> elements, classes;
         ElementsSelectionnes(elements);
@@ -103,7 +95,7 @@ TFicheListeRepartitionClasses::TFicheListeRepartitionClasses(QWidget* parent)
             if (DecoderElementClasse(code, classe, genreRessource, genreElement, partie) && genreElement == 2)
                 classes.push_back(classe);
         }
-        deposer(QCursor::pos(), classes);
+        DeposerClassesEnParties(QCursor::pos(), classes);
     };
     FListe->SurAfficherInfos = [this](QObject*) {
         if (BaseChargee(0))

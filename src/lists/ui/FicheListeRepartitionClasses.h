@@ -40,14 +40,6 @@ private:
     std::unique_ptr<GardePointeursClasses> FGardePointeurs;
 };
 
-// What the list reaches of later windows.
-struct CrochetsRepartitionClasses {
-    // The classes dragged from a class list (their records) dropped at a point of the screen: on the parts
-    // list of the parts window, each becomes a part of its current partition.
-    std::function<void(QPoint ecran, const std::vector<uint32_t>& classes)> DeposerClasseEnPartie;
-};
-VOK_CROCHETS(CrochetsRepartitionClasses, DeposerClasseEnPartie);
-CrochetsRepartitionClasses& CrochetsDeLaRepartitionClasses();
 
 // Enters the list class.
 void InscrireFicheListeRepartitionClasses();

@@ -3,6 +3,7 @@
 #include "lists/WinAffResponsable.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
 #include "lists/ui/FicAffSaisieInfosResponsable.h"
+#include "lists/ui/FicLstEdition.h"
 
 #include "controls/buttons/QxFlatBoutonImage.h"
 #include "controls/edits/QxbsSkinBoxCtrls.h"
@@ -372,9 +373,8 @@ void TFrameIdentiteResponsable::BoutonReference(bool pays)
 {
     if (TerminerSaisieEnCours(true) || !LireResponsable())
         return;
-    const CrochetsChoixNomenclatures& k = CrochetsDesChoixNomenclatures();
-    const std::function<bool()>& choisir = pays ? k.ChoisirPays : k.ChoisirVille;
-    if (choisir && choisir()) {
+    const QPoint ici = PositionChoixReference();
+    if (pays ? ChoisirPays(ici) : ChoisirVille(ici)) {
         const uint32_t choisi = pays ? PaysCourant() : VilleCourante();
         if (choisi != 0 && LireResponsable() &&
             (pays ? ModifierPaysResponsableCourant(choisi) : ModifierVilleResponsableCourant(choisi)))

@@ -4,6 +4,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicChoixFamille.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 
@@ -104,9 +105,8 @@ void DessinerTitreMatiere(TVokStringList* liste, int32_t colonne, QRect& rect)
         if (!image.isNull())
             p->drawImage(x, rect.top() + (rect.height() - image.height()) / 2, image);
         x += 15;
-        const auto& t = CrochetsDeLaListeMatieresUI().TitreFamilleMatieres;
         EcrireTexteCellule(*p, QRect(x, rect.top(), std::max(rect.right() - x, 0), rect.height()), 3, 2,
-                           QString::fromStdString(t ? t() : std::string()), DT_LEFT | DT_SINGLELINE);
+                           QString::fromStdString(TitreFamilleAffichee(1)), DT_LEFT | DT_SINGLELINE);
     } else if (indice != 0 && TitresDeColonne(GenreListeColonnes::Matieres, nom, court, longue)) {
         const QString titre = QFontMetrics(p->font()).horizontalAdvance(longue) <= rect.width() ? longue : court;
         // The code's title keeps the margin of its cells.
@@ -193,14 +193,24 @@ void SaisirEffectif(TVokStringList* liste, int32_t colonneGrille, int32_t ligne,
         EtatTriListes().TriMatieresEnAttente = true;
 }
 
+// The colour dialog: true with the colour chosen.
+bool ChoisirCouleur(uint32_t& couleur)
+{
+    TQxbsSkinColorDialog dialogue;
+    dialogue.Color = static_cast<TColor>(couleur);
+    if (!dialogue.Executer(nullptr))
+        return false;
+    couleur = static_cast<uint32_t>(dialogue.Color);
+    return true;
+}
+
 void SaisirCouleur(TVokStringList* liste, int32_t ligne, bool& continuer)
 {
     continuer = false;
     if (EstLigneCreationFicheListe(liste, ligne) || !AccederMatiereDeLigne(liste, ligne))
         return;
     uint32_t couleur = MatiereTable()->CouleurMatiere;
-    const auto& choisir = CrochetsDeLaListeMatieresUI().ChoisirCouleur;
-    if (!choisir || !choisir(couleur))
+    if (!ChoisirCouleur(couleur))
         return;
     CouleurMatiereChoisie(couleur, continuer);
 }
@@ -425,12 +435,11 @@ void ModifierCouleurMatieres()
 {
     TMatiere* h = MatiereTable();
     TypeInfosListe& infos = InfosGenre(GenreMatieres);
-    const auto& choisir = CrochetsDeLaListeMatieresUI().ChoisirCouleur;
-    if (h == nullptr || infos.Selection.Nombre == 0 || !choisir)
+    if (h == nullptr || infos.Selection.Nombre == 0)
         return;
     uint32_t couleur = SurArticleLu(h, infos.Selection.Elements[0], CouleurMatiereParDefaut,
                                     [h] { return uint32_t(h->CouleurMatiere); });
-    if (!choisir(couleur))
+    if (!ChoisirCouleur(couleur))
         return;
     if (infos.Selection.Nombre >= 2 &&
         AfficherMessage(true, TraduireCle("WinAffMatiereConfirmerModifCouleur"), "", true, 0,
@@ -485,14 +494,6 @@ void InscrireWinAffMatiere(std::function<void(uint8_t genre)>& toutSelectionner,
         TypeInfosListe& infos = InfosGenre(GenreMatieres);
         CopierListeCardinaux(matieres, infos.Selection);
         infos.Affichage->EcrireSelection(matieres);
-    };
-    CrochetsDeLaListeMatieresUI().ChoisirCouleur = [](uint32_t& couleur) {
-        TQxbsSkinColorDialog dialogue;
-        dialogue.Color = static_cast<TColor>(couleur);
-        if (!dialogue.Executer(nullptr))
-            return false;
-        couleur = static_cast<uint32_t>(dialogue.Color);
-        return true;
     };
     // Select all: the subjects; another genre, every row of its list window.
     toutSelectionner = [](uint8_t genre) {

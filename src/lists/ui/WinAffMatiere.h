@@ -72,15 +72,10 @@ int32_t ChoisirMatieres(std::vector<TMatiereChoisie>* choisies, bool multiSelect
 
 // What the subject list reaches of later windows.
 struct CrochetsListeMatieresUI {
-    // The colour dialog: true with the colour chosen.
-    std::function<bool(uint32_t& couleur)> ChoisirCouleur;
-    // The kind name of the family of the current context.
-    std::function<std::string()> TitreFamilleMatieres;
     // The dialog of the base's default head counts (pupils per structure): true when one changed.
     std::function<bool()> SaisirElevesParStructure;
 };
-VOK_CROCHETS(CrochetsListeMatieresUI, ChoisirCouleur, TitreFamilleMatieres,
-             SaisirElevesParStructure);
+VOK_CROCHETS(CrochetsListeMatieresUI, SaisirElevesParStructure);
 CrochetsListeMatieresUI& CrochetsDeLaListeMatieresUI();
 
 // Fills the subject hooks of the core and of the shell's Edit menu.

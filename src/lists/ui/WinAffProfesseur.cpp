@@ -24,6 +24,7 @@
 #include "framework/base/Dictionnaire.h"
 #include "lists/SuppressionProfesseurs.h"
 #include "lists/WinMatiere.h"
+#include "lists/ui/FicChoixFamille.h"
 #include "lists/ui/FicPiecesFenetres.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/LignesImpressionListes.h"
@@ -133,8 +134,7 @@ void DessinerTitreProf(TVokStringList* liste, int32_t colonne, QRect& rect, bool
         return;
     }
     if (indice == 4) {
-        const auto& t = CrochetsDuDessinProfesseurs().TitreFamille;
-        EcrireTitreAuCrayon(*p, rect, t ? t() : std::string());
+        EcrireTitreAuCrayon(*p, rect, TitreFamilleAffichee(2));
     } else {
         QString court, longue;
         TitresDeColonne(GenreListeColonnes::Professeurs, nom, court, longue);

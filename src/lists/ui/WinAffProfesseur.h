@@ -96,10 +96,8 @@ void SupprimerSelectionProfesseurs();
 struct CrochetsDessinProfesseurs {
     // The name of the council session chosen for the display; empty when none.
     std::function<std::string()> NomSessionConseils;
-    // The family title of the teacher family column.
-    std::function<std::string()> TitreFamille;
 };
-VOK_CROCHETS(CrochetsDessinProfesseurs, NomSessionConseils, TitreFamille);
+VOK_CROCHETS(CrochetsDessinProfesseurs, NomSessionConseils);
 CrochetsDessinProfesseurs& CrochetsDuDessinProfesseurs();
 
 // Fills the content's selection hook, the print content of teachers and the re-sorts of the family menus,

@@ -5,6 +5,7 @@
 #include "lists/WinColon.h"
 #include "lists/WinTri.h"
 #include "lists/ui/FicAffInfosEleveIdent.h"
+#include "lists/ui/FicLstEdition.h"
 #include "lists/ui/FicSelec.h"
 #include "lists/ui/FicheListeGenre.h"
 #include "lists/ui/WinAffProfesseur.h"
@@ -138,10 +139,10 @@ bool ChoisirCiviliteResp(bool& continuer)
 }
 
 // A chooser of the reference lists' editor: the entry chosen is the current record of its table.
-bool ChoisirReferenceResp(const std::function<bool()>& choisir, TypeListeEdition sorte, bool (*modifier)(uint32_t))
+bool ChoisirReferenceResp(bool (*choisir)(QPoint), TypeListeEdition sorte, bool (*modifier)(uint32_t))
 {
     const uint32_t responsable = NumeroResponsableCourant();
-    if (!choisir || !choisir())
+    if (!choisir(PositionChoixReference()))
         return false;
     const uint32_t choisi = EntreeCourante(sorte);
     return choisi != 0 && RendreResponsableCourant(responsable) && modifier(choisi);
@@ -158,11 +159,11 @@ void SaisirResp(TVokStringList* liste, int32_t colonneGrille, uint8_t colonne, i
     switch (colonne) {
     case C::Civilite: fait = ChoisirCiviliteResp(continuer); break;
     case C::Ville:
-        fait = ChoisirReferenceResp(CrochetsDesChoixNomenclatures().ChoisirVille, TypeListeEdition::Villes,
+        fait = ChoisirReferenceResp(ChoisirVille, TypeListeEdition::Villes,
                                     ModifierVilleResponsableCourant);
         break;
     case C::Pays:
-        fait = ChoisirReferenceResp(CrochetsDesChoixNomenclatures().ChoisirPays, TypeListeEdition::Pays,
+        fait = ChoisirReferenceResp(ChoisirPays, TypeListeEdition::Pays,
                                     ModifierPaysResponsableCourant);
         break;
     case C::AvecSMS: fait = ModifierAvecSMSResponsableCourant(RespUI()->AvecSMS == 0); break;

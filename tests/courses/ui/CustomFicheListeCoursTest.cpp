@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -161,16 +162,20 @@ TEST_F(CustomFicheListeCoursTest, AClickStartsItsCellsCommand)
 {
     CoursDe(trimestres);
     fiche->CompterLignes(Liste());
-    // Counts the state frame's openings in place of its modal dialog.
-    int32_t etats = 0;
-    Installer(CrochetsDeLaListeCours().EditerEtatCours, [&] { ++etats; });
-    EXPECT_EQ(fiche->Cliquer(ColonneCours::Etat, 1), TActionClicCours::Etat);
-    EXPECT_EQ(etats, 1);
-    EXPECT_EQ(fiche->Cliquer(ColonneCours::JourHeure, 1), TActionClicCours::Aucune);
-    EXPECT_EQ(fiche->Cliquer(ColonneCours::Etat, 2), TActionClicCours::Aucune) << "no such row";
-    fiche->LectureSeule = true;
-    EXPECT_EQ(fiche->Cliquer(ColonneCours::Etat, 1), TActionClicCours::Aucune);
-    EXPECT_EQ(etats, 1);
+    // The state cell opens the state dialog, which the user cancels.
+    const auto annuler = [](QWidget& modale) { QTest::keyClick(&modale, Qt::Key_Escape); };
+    EXPECT_EQ(RepondreAuxModales([&] { EXPECT_EQ(fiche->Cliquer(ColonneCours::Etat, 1), TActionClicCours::Etat); },
+                                 annuler),
+              1);
+    const int ouvertes = RepondreAuxModales(
+        [&] {
+            EXPECT_EQ(fiche->Cliquer(ColonneCours::JourHeure, 1), TActionClicCours::Aucune);
+            EXPECT_EQ(fiche->Cliquer(ColonneCours::Etat, 2), TActionClicCours::Aucune) << "no such row";
+            fiche->LectureSeule = true;
+            EXPECT_EQ(fiche->Cliquer(ColonneCours::Etat, 1), TActionClicCours::Aucune);
+        },
+        annuler);
+    EXPECT_EQ(ouvertes, 0);
 }
 
 } // namespace test_custom_fiche_liste_cours

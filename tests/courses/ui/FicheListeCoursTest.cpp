@@ -15,6 +15,7 @@
 #include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"
 #include "courses/PeriodesCours.h"
+#include "courses/StatutsExportCours.h"
 #include "courses/ui/FicheListeCours.h"
 #include "courses/ui/LiensListeCours.h"
 #include "datafile/CadreTables.h"
@@ -313,12 +314,9 @@ TEST_F(FicheListeCoursTest, TheExplanationWaitsItsDelayAndHoldsRefreshes)
     const int32_t statut = ColonneGrille(liste, ColonneCours::StatusExportSolvane);
     if (statut < 0)
         GTEST_SKIP() << "the export status column is not shown in this base";
-    Installer(CrochetsDeLaFicheListeCours().BloqueursExport, [] { return uint16_t(0x20); });
-    int32_t creees = 0;
-    Installer(CrochetsDeLaFicheListeCours().CreerExplicationExport, [&](uint16_t, const QPoint&) -> QWidget* {
-        ++creees;
-        return new QWidget;
-    });
+    // The courses of the list are not placed: their export stops at the service, which the explanation tells.
+    ASSERT_TRUE(ChercherCours(cours[0]));
+    ASSERT_NE(BloqueursExportCoursCourant() & BloqueurNonPlaceService, 0);
     fiche->show();
     QCoreApplication::processEvents();
     // The column lies beyond the window's width: scrolled into view, as the user would.
@@ -335,7 +333,6 @@ TEST_F(FicheListeCoursTest, TheExplanationWaitsItsDelayAndHoldsRefreshes)
     liste.OnMouseDown(&liste, Qt::LeftButton, {}, cellule.center().x(), cellule.center().y());
     ASSERT_EQ(delais.size(), 2u);
     delais[1].Routine();
-    EXPECT_EQ(creees, 1);
     EXPECT_TRUE(fiche->ExplicationOuverte());
     cours.push_back(CoursDe(trimestres));
     fiche->Actualiser(false);
@@ -600,8 +597,8 @@ TEST_F(FicheListeCoursTest, ThePeriodsAreTickedByClicksInTheSharedSelectionWindo
 TEST_F(FicheListeCoursTest, AClickOnACellOpensItsChooserOnce)
 {
     Installer(CrochetsDesCommandesCours().Choisir, choisirReel);
-    int32_t etats = 0;
-    Installer(CrochetsDeLaListeCours().EditerEtatCours, [&] { ++etats; });
+    // The state dialog, which the user cancels.
+    const auto annuler = [](QWidget& modale) { QTest::keyClick(&modale, Qt::Key_Escape); };
     TQxSkinListe& liste = *fiche->Liste();
     fiche->show();
     // The periods cell opens the shared selection window; the duration cell has a picker of its own.
@@ -636,15 +633,23 @@ TEST_F(FicheListeCoursTest, AClickOnACellOpensItsChooserOnce)
     QTest::mouseClick(vue, Qt::LeftButton, Qt::ControlModifier, point);
     QTest::qWait(80);
     EXPECT_EQ(titres.size(), 1u) << "a click with Ctrl selects";
-    QTest::mouseClick(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(etat, 2).center());
-    QTest::qWait(50);
-    EXPECT_EQ(etats, 1);
+    EXPECT_EQ(RepondreAuxModales(
+                  [&] {
+                      QTest::mouseClick(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(etat, 2).center());
+                      QTest::qWait(50);
+                  },
+                  annuler),
+              1);
     // A press on one cell released on another is no click.
-    QTest::mousePress(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(etat, 4).center());
-    surveiller();
-    QTest::mouseRelease(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(duree, 5).center());
-    QTest::qWait(80);
-    EXPECT_EQ(etats, 1);
+    EXPECT_EQ(RepondreAuxModales(
+                  [&] {
+                      QTest::mousePress(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(etat, 4).center());
+                      surveiller();
+                      QTest::mouseRelease(vue, Qt::LeftButton, {}, liste.Liste()->RectangleCellule(duree, 5).center());
+                      QTest::qWait(80);
+                  },
+                  annuler),
+              0);
     EXPECT_EQ(titres.size(), 1u);
 }
 

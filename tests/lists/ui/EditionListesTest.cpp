@@ -5,6 +5,7 @@
 #include "lists/WinAffProfesseur.h"
 #include "lists/WinMatiere.h"
 #include "lists/WinTri.h"
+#include "lists/ui/FicChoixFamille.h"
 #include "lists/ui/FicSelec.h"
 
 #include "controls/lists/QxSkinListe.h"
@@ -427,7 +428,7 @@ TEST_F(EditionListesTest, TheFamilyTitleNamesTheContextsFamilyKindBesideAPencil)
     ASSERT_FALSE(crayon.isEmpty());
     EXPECT_LE(crayon.right(), 17);
     ChoisirFamille(ContexteCourantColonnes(), 1, niveaux);
-    ASSERT_EQ(CrochetsDeLaListeMatieresUI().TitreFamilleMatieres(), "Niveaux");
+    ASSERT_EQ(TitreFamilleAffichee(1), "Niveaux");
     const auto [titre, _] = encre("liste-matieres-famille");
     EXPECT_LE(titre.left(), crayon.left());
     EXPECT_GT(titre.right(), 24);
