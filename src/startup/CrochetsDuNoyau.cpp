@@ -176,7 +176,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuTransfert);
     VOK_INSCRIRE_CROCHETS(CrochetsDesValeursDerivees);
     VOK_INSCRIRE_CROCHETS(CrochetsDuReferentiel);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsDivisionMEFGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesModalitesGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEFGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEF);
