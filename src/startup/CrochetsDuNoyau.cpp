@@ -313,7 +313,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuGroupeEtComposante);
     VOK_INSCRIRE_CROCHETS(CrochetsDesParametresSmtp);
     VOK_INSCRIRE_CROCHETS(CrochetsDuClientSMS);
-    VOK_INSCRIRE_CROCHETS(CrochetsDuSiteHTML);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLInventaireHTML);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPagesNavigation);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSourcesPublipostage);
