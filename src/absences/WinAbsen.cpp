@@ -168,10 +168,15 @@ CrochetsCalendrierAbsences& CrochetsDuCalendrierAbsences()
     return crochets;
 }
 
+std::function<double()>& HorlogeCalendrierAbsences()
+{
+    static std::function<double()> horloge = [] { return Now(); };
+    return horloge;
+}
+
 void InscrireCalendrierAbsences()
 {
     VOK_UNITE_INSCRITE();
-    CrochetsDuCalendrierAbsences().Aujourdhui = [] { return Now(); };
     CrochetsDesJoursFeries().PlaceCalendaire = [](int32_t place, int32_t semaine) -> int64_t {
         return PlaceCalendaire(uint32_t(std::max(place, 0)), semaine);
     };
@@ -470,7 +475,7 @@ TypeDomaineHebdomadaire& SemainesGrilleAbsenceClasse() { return Semaines(2); }
 void InitialiserSemainesAffichageAbsences()
 {
     const double origine = GrilleCourante().origine;
-    const auto& horloge = CrochetsDuCalendrierAbsences().Aujourdhui;
+    const auto& horloge = HorlogeCalendrierAbsences();
     const double aujourdhui = std::trunc(horloge ? horloge() : Now());
     const double dernier = origine + NombreJoursCalendrierAbsences - 1;
     int32_t semaine = 1;
@@ -505,7 +510,7 @@ TypeDomaineHebdomadaire DecalerDomaineAffichageAbsences(const TypeDomaineHebdoma
                 resultat.Inclure(w - v);
         return resultat;
     }
-    const auto& horloge = CrochetsDuCalendrierAbsences().Aujourdhui;
+    const auto& horloge = HorlogeCalendrierAbsences();
     const double aujourdhui = horloge ? horloge() : Now();
     const int32_t t = int32_t(std::trunc(aujourdhui - GrilleCourante().origine)) / 7 + 1;
     if (v < t && t <= c)

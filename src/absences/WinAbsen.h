@@ -19,8 +19,6 @@
 
 // What the calendar asks of the units above it in this folder.
 struct CrochetsCalendrierAbsences {
-    // Today's date and time (the clock of the initial display week).
-    std::function<double()> Aujourdhui;
     // The absences of a teacher (ABSENCE index 4: from the first place), each as its first and last
     // calendar places; the absence table's current record kept.
     std::function<void(uint32_t professeur, const std::function<void(uint32_t debut, uint32_t fin)>& absence)>
@@ -30,8 +28,10 @@ struct CrochetsCalendrierAbsences {
     std::function<void()> RafraichirListesApresAbsences;
     VOK_PAR_INTERFACE(RafraichirListesApresAbsences, "lists/ui/WinAffProfesseur", "la liste des professeurs");
 };
-VOK_CROCHETS(CrochetsCalendrierAbsences, Aujourdhui, ParcourirAbsencesProfesseur, RafraichirListesApresAbsences);
+VOK_CROCHETS(CrochetsCalendrierAbsences, ParcourirAbsencesProfesseur, RafraichirListesApresAbsences);
 CrochetsCalendrierAbsences& CrochetsDuCalendrierAbsences();
+// Today's date and time, the clock of the initial display week (the system's; a test sets another).
+std::function<double()>& HorlogeCalendrierAbsences();
 
 void InscrireCalendrierAbsences();
 

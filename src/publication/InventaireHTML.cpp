@@ -13,6 +13,7 @@
 #include "platform/LectureBornee.h"
 #include "publication/SauvegardeurXML.h"
 #include "publication/SiteHTML.h"
+#include "councils/WinSessionConseil.h"
 #include "publication/WinPublication.h"
 #include "platform/TexteAscii.h"
 #include "settings/InfosBase.h"
@@ -107,8 +108,7 @@ uint32_t RessourceDeGenreWeb(uint8_t genre, uint32_t ident)
     static constexpr uint8_t GenresEx[] = {0, 2, 3, 4, 5};
     if (genre < std::size(GenresEx))
         return RessourceExDIdent(GenresEx[genre], ident);
-    const auto& session = CrochetsDuSiteHTML().SessionConseilDIdent;
-    return session ? session(ident) : 0;
+    return SessionConseilDIdent(ident);
 }
 
 std::string NomDeRessourceWeb(uint8_t genre, uint32_t ressource, uint32_t ident)
@@ -116,8 +116,7 @@ std::string NomDeRessourceWeb(uint8_t genre, uint32_t ressource, uint32_t ident)
     static constexpr uint8_t GenresEx[] = {0, 2, 3, 4, 5};
     if (genre < std::size(GenresEx))
         return NomRessourceEx(GenresEx[genre], ressource, 2, 0);
-    const auto& nom = CrochetsDuSiteHTML().NomSessionConseil;
-    return nom ? nom(ident) : std::string();
+    return NomSessionConseilPubliee(ident);
 }
 
 // The date of an open day (its rank among the open days, from 0) of a week of the year.
@@ -263,8 +262,7 @@ bool AjouterFichierPublie(TFichierPublie* table, const std::string& nomFichier, 
     if (compagnon && categorie == CategoriePublication::SessionsConseil) {
         t->DateDebut = InfosBase().DateDebutAnnee + 7.0 * (PremiereSemaine(semaines) - 1) + n->JourDebut;
         t->DateFin = InfosBase().DateDebutAnnee + 7.0 * (DerniereSemaine(semaines) - 1) + n->JourFin;
-        const auto& modifiee = CrochetsDuSiteHTML().SessionModifieeDepuis;
-        t->Modifie = modifiee && modifiee(ressource, dateFichier) ? 1 : 0;
+        t->Modifie = SessionConseilModifieeDepuis(ressource, dateFichier) ? 1 : 0;
     } else if (compagnon) {
         const int32_t ouverts = NombreJoursOuvresBase();
         t->DateDebut = DateJourOuvre(PremiereSemaine(semaines), 0);

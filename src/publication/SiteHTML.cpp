@@ -329,17 +329,25 @@ std::string SuffixeNomImageDeRessource(uint8_t genre, uint32_t ident)
 {
     const uint8_t ex = sitehtml::GenreExDeGenreWeb(genre);
     if (ex == 0xFF) {
-        const auto& nom = CrochetsDuSiteHTML().NomSessionConseil;
-        return nom ? SuffixeNomImage(nom(ident)) : std::string();
+        return SuffixeNomImage(NomSessionConseilPubliee(ident));
     }
     const uint32_t ressource = RessourceExDIdent(ex, ident);
     return ressource == 0 ? std::string() : SuffixeNomImage(NomRessourceEx(ex, ressource, 2, 0));
 }
 
-CrochetsSiteHTML& CrochetsDuSiteHTML()
+std::string NomSessionConseilPubliee(uint32_t ident)
 {
-    static CrochetsSiteHTML crochets;
-    return crochets;
+    const uint32_t session = SessionConseilDIdent(ident);
+    return session != 0 ? LibelleSessionConseil(session) : std::string();
+}
+
+// A council's course whose last change is later than the published file makes the session's pages stale.
+bool SessionConseilModifieeDepuis(uint32_t session, double date)
+{
+    return ParcourirConseilsDeSession(session, [date] {
+        const TCours* c = TableCoursCourante();
+        return c != nullptr && c->DerniereModif > date;
+    });
 }
 
 // ---- the root
@@ -649,21 +657,6 @@ void RenommerImages()
 void InscrireSiteHTML()
 {
     VOK_UNITE_INSCRITE();
-    // The council sessions the site publishes, read from their tables.
-    CrochetsSiteHTML& k = CrochetsDuSiteHTML();
-    k.SessionConseilDIdent = [](uint32_t ident) { return ::SessionConseilDIdent(ident); };
-    k.NomSessionConseil = [](uint32_t ident) {
-        const uint32_t session = ::SessionConseilDIdent(ident);
-        return session != 0 ? LibelleSessionConseil(session) : std::string();
-    };
-    k.IdentDeSessionConseil = [](uint32_t session) { return IdentSessionConseil(session); };
-    // A council's course whose last change is later than the published file makes the session's pages stale.
-    k.SessionModifieeDepuis = [](uint32_t session, double date) {
-        return ParcourirConseilsDeSession(session, [date] {
-            const TCours* c = TableCoursCourante();
-            return c != nullptr && c->DerniereModif > date;
-        });
-    };
     // The pictures of a base written before 13.0.5.2 take their resource's name at the next supervision.
     InscrireEtapeApresChargement(EtapeApresChargement::ImagesHTML, [] {
         DemanderMiseAJourImages();

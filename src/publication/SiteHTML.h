@@ -41,19 +41,10 @@ std::string CodeTypePublication(uint8_t type);
 char LettreGenreWeb(uint8_t genre);
 std::optional<uint8_t> GenreWebDeLettre(char lettre);
 
-// What the council sessions (genre I) give the site, through their routines (filled at the site's start-up).
-struct CrochetsSiteHTML {
-    // The record of a session's Ident; 0 for none.
-    std::function<uint32_t(uint32_t ident)> SessionConseilDIdent;
-    // The session's name.
-    std::function<std::string(uint32_t ident)> NomSessionConseil;
-    // The Ident of a session's record; 0 for none.
-    std::function<uint32_t(uint32_t session)> IdentDeSessionConseil;
-    // Whether a council of the session has a course changed after the date.
-    std::function<bool(uint32_t session, double date)> SessionModifieeDepuis;
-};
-VOK_CROCHETS(CrochetsSiteHTML, SessionConseilDIdent, NomSessionConseil, IdentDeSessionConseil, SessionModifieeDepuis);
-CrochetsSiteHTML& CrochetsDuSiteHTML();
+// The council sessions (genre I) as the site names them: a session's name by its Ident (empty for none), and
+// whether a council of the session has a course changed after the date.
+std::string NomSessionConseilPubliee(uint32_t ident);
+bool SessionConseilModifieeDepuis(uint32_t session, double date);
 
 // ---- names and their codes ----
 

@@ -214,7 +214,6 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeFicheArrondie);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaGrilleAbsences);
     VOK_INSCRIRE_CROCHETS(CrochetsDuCourrierSubstituts);
-    VOK_INSCRIRE_CROCHETS(CrochetsDeAffStatDEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuDessinProfesseurs);
     VOK_INSCRIRE_CROCHETS(CrochetsDesFenetresClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAffEleves);

@@ -176,7 +176,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuTransfert);
     VOK_INSCRIRE_CROCHETS(CrochetsDesValeursDerivees);
     VOK_INSCRIRE_CROCHETS(CrochetsDuReferentiel);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsDivisionMEFGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesModalitesGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEFGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEF);
@@ -313,7 +312,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuGroupeEtComposante);
     VOK_INSCRIRE_CROCHETS(CrochetsDesParametresSmtp);
     VOK_INSCRIRE_CROCHETS(CrochetsDuClientSMS);
-    VOK_INSCRIRE_CROCHETS(CrochetsDuSiteHTML);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLInventaireHTML);
     VOK_INSCRIRE_CROCHETS(CrochetsDesPagesNavigation);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSourcesPublipostage);

@@ -63,7 +63,7 @@ protected:
 
     void Aujourdhui(double date)
     {
-        Installer(CrochetsDuCalendrierAbsences().Aujourdhui, [date] { return date; });
+        Installer(HorlogeCalendrierAbsences(), std::function<double()>([date] { return date; }));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "placement/model/WinContrainteMatiereClasse.h"
 #include "placement/model/WinDefViolations.h"
 #include "placement/model/WinGestionViolation.h"
+#include "placement/model/WinRelationAssouplissementMatiereRessource.h"
 #include "support/EcoleCalcul.h"
 
 #include <algorithm>
@@ -326,8 +327,8 @@ TEST_F(AnalyseEchecs, SubjectMaximaOfTheClass)
         Cours(2, {{GProf, Professeur("MATHS2")}, {GClasse, classe2}}, PeriodeCours::SemaineQ);
     matiere(hebdo);
     matiere(quinzaine2);
-    Installer(CrochetsDuPlacement().ExisteRelationAssouplissementMatiere,
-              [maths](uint8_t, uint8_t, uint32_t, uint32_t m) { return m == maths; });
+    // Mathematics ticked for the class's subject maximum of the day (the relaxations by subject).
+    ASSERT_TRUE(DefinirRelationAssouplissementMatiere(DiagMaximumHoraireMatiereJourneeAB, GClasse, classe2, true, maths));
 
     struct Contrainte {
         uint8_t Type;

@@ -5,7 +5,6 @@
 #include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
 #include "model/records/GenresRessources.h"
-#include "placement/model/CrochetsPlacement.h"
 #include "placement/model/TypesDiagnostics.h"
 #include "placement/model/WinRelationAssouplissementMatiereRessource.h"
 #include "support/BaseDeTest.h"
@@ -150,10 +149,9 @@ TEST_F(AssouplissementsMatieresTest, TheDefaultRecordGoesOnlyByForceAndEveryChan
 
 TEST_F(AssouplissementsMatieresTest, SettingAStateAlreadyHeldChangesNothing)
 {
-    // Kind 21 has no tick yet; the placement asks the table through its hook.
+    // Kind 21 has no tick yet.
     EXPECT_FALSE(ExisteRelationAssouplissementPourDiagnostic(DiagMaximumHoraireMatiereJourneeAB));
-    const auto& coche = CrochetsDuPlacement().ExisteRelationAssouplissementMatiere;
-    ASSERT_TRUE(coche);
+    const auto coche = ExisteRelationAssouplissementMatiere;
     EXPECT_FALSE(coche(DiagMaximumHoraireMatiereJourneeAB, GClasse, classe1, a));
 
     ASSERT_TRUE(DefinirRelationAssouplissementMatiere(DiagMaximumHoraireMatiereJourneeAB, GClasse, classe1, true, a));

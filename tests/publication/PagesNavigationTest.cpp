@@ -148,7 +148,9 @@ TEST_F(PagesNavigationTest, ASessionPageOpensItsPlanning)
         Page(CategorieSite(4).Dossier + "/" + NomPagePeriodes(GenreRessourceWeb::SessionConseil, IdentSession) + ".html");
     EXPECT_EQ(Occurrences(page, "<option"), 0u);
     EXPECT_NE(page.find("new Array (0);"), std::string::npos);
-    EXPECT_NE(page.find("onload=\"javascript:AfficherComplet('COI0000008S" + CodeSemaines(Semaines({5})) + "JD0JF2.html,')\""),
+    const std::string planning = NomFichierPublication(IdentSession, GenreRessourceWeb::SessionConseil,
+                                                       TypePublication::PlanningConseil, Semaines({5}));
+    EXPECT_NE(page.find("onload=\"javascript:AfficherComplet('" + planning + "JD0JF2.html,')\""),
               std::string::npos);
 }
 

@@ -1,12 +1,16 @@
 #include "publication/InventaireHTML.h"
 #include "publication/SiteHTML.h"
 
+#include "councils/WinConseilDeClasse.h"
+#include "councils/WinSessionConseil.h"
 #include "datafile/ApresChargement.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Xi.h"
 #include "model/calendar/Periodes.h"
+#include "model/courses/TableCours.h"
 #include "model/records/Calendriers.h"
+#include "model/records/Cours.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/Professeurs.h"
 #include "support/DossierTemporaire.h"
@@ -234,25 +238,33 @@ TEST_F(SiteHTMLTest, TheInventoryListsWhatIsPublished)
     EXPECT_TRUE(fs::exists(Dossier(CategoriePublication::Eleves) / nomEleve));
 }
 
-// A council planning is marked when its session changed after it was published (the councils stand behind hooks).
+// A council planning is marked when a council of its session changed after it was published.
 TEST_F(SiteHTMLTest, ACouncilPlanningIsMarkedWhenItsSessionChanged)
 {
     ASSERT_TRUE(CreerDossiersCategorie(CategoriePublication::SessionsConseil));
-    // Stands for the council sessions (councils/, not built yet): session 8, changed at day 1000.
-    TInstallationCrochet<std::function<uint32_t(uint32_t)>> session{CrochetsDuSiteHTML().SessionConseilDIdent,
-                                                                    [](uint32_t ident) { return ident == 8 ? 3u : 0u; }};
-    TInstallationCrochet<std::function<bool(uint32_t, double)>> modifiee{
-        CrochetsDuSiteHTML().SessionModifieeDepuis, [](uint32_t, double date) { return date < 1000; }};
+    // A council of the session whose course changed at day 1000.
+    ASSERT_TRUE(LireSessionConseil(Session));
+    uint32_t cours = 0;
+    ASSERT_TRUE(CreerCoursConseil(cours));
+    ASSERT_TRUE(CreerConseil(Session, cours));
+    ASSERT_TRUE(ChercherCours(cours));
+    TableCoursCourante()->DerniereModif = 1000;
+    ASSERT_TRUE(XiModifier(TableCoursCourante()));
     TFichierPublie* t = nullptr;
     InventorierFichiersXML(CategoriePublication::SessionsConseil);
     t = TableFichiersXML();
-    const std::string nom = "COI0000008S" + CodeSemaines(S::DeA(5, 5)) + "JD1JF3.xml";
+    const std::string nom = NomFichierPublication(IdentSession, GenreRessourceWeb::SessionConseil,
+                                                  TypePublication::PlanningConseil, S::DeA(5, 5)) +
+                            "JD1JF3.xml";
     ASSERT_TRUE(AjouterFichierPublie(t, nom, CategoriePublication::SessionsConseil, true, 900));
     EXPECT_EQ(t->Modifie, 1);
     EXPECT_EQ(double{t->DateDebut}, InfosBase().DateDebutAnnee + 7 * 4 + 1);
     ASSERT_TRUE(AjouterFichierPublie(t, nom, CategoriePublication::SessionsConseil, true, 2000));
     EXPECT_EQ(t->Modifie, 0);
-    EXPECT_FALSE(AjouterFichierPublie(t, "COI0000009S" + CodeSemaines(S::DeA(5, 5)) + "JD1JF3.xml",
+    EXPECT_FALSE(AjouterFichierPublie(t,
+                                      NomFichierPublication(IdentSession + 1, GenreRessourceWeb::SessionConseil,
+                                                            TypePublication::PlanningConseil, S::DeA(5, 5)) +
+                                          "JD1JF3.xml",
                                       CategoriePublication::SessionsConseil, true, 900));
 }
 

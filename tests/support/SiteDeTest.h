@@ -2,12 +2,11 @@
 
 // The school of the placement's tests in a base file of the test's own folder ("Ecole/college.vok"), its
 // published site beside it by default ("Ecole/college_Html"), the user's registry in the folder and every box
-// answered yes; and the files a publication leaves for two teachers, a class and a council session (the council
-// sessions stand behind the site's hooks: councils/ is not built yet).
+// answered yes; and the files a publication leaves for two teachers, a class and a council session of the base.
 
+#include "councils/WinSessionConseil.h"
 #include "datafile/FichiersBase.h"
 #include "datafile/Xi.h"
-#include "framework/base/Crochets.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Classes.h"
 #include "model/records/Professeurs.h"
@@ -36,7 +35,8 @@ class SiteDeTest : public EcolePlacement {
 protected:
     // Monday 17 September 2029, 10:00: week 3 of the school year.
     static constexpr double DateDesPages = 47378 + 10.0 / 24;
-    static constexpr uint32_t IdentSession = 8, Session = 3;
+    // The council session "Conseils du 1er trimestre" of weeks 5 and 6: its record and its Ident.
+    uint32_t Session = 0, IdentSession = 0;
 
     void SetUp() override
     {
@@ -44,6 +44,10 @@ protected:
         ASSERT_TRUE(FixerNomBaseCourante((dossier / "Ecole" / "college.vok").string()));
         std::filesystem::create_directories(dossier / "Ecole");
         FixerCheminIndexPublication("");
+        const double debut = InfosBase().DateDebutAnnee + 28;
+        ASSERT_TRUE(CreerSessionConseil("Conseils du 1er trimestre", 16, 2, debut, debut + 11, 8, 0, 0));
+        Session = XiNumeroCourant(cadre::Handle(TableSessionConseil));
+        IdentSession = IdentSessionConseil(Session);
     }
     void TearDown() override
     {
@@ -130,13 +134,6 @@ protected:
     RegistreDeTest registre{dossier / "registre.ini"};
     MessagesEnregistres messages{ResultatMessage::Oui};
     GardeValeur<std::function<double()>> horloge{HorlogeDesPages(), [] { return DateDesPages; }};
-    // Stands for the council sessions (councils/, not built yet): session 8 is record 3, unchanged since.
-    TInstallationCrochet<std::function<uint32_t(uint32_t)>> session{
-        CrochetsDuSiteHTML().SessionConseilDIdent, [](uint32_t ident) { return ident == IdentSession ? Session : 0u; }};
-    TInstallationCrochet<std::function<std::string(uint32_t)>> nomSession{
-        CrochetsDuSiteHTML().NomSessionConseil, [](uint32_t) { return std::string("Conseils du 1er trimestre"); }};
-    TInstallationCrochet<std::function<bool(uint32_t, double)>> modifiee{CrochetsDuSiteHTML().SessionModifieeDepuis,
-                                                                         [](uint32_t, double) { return false; }};
 };
 
 } // namespace vok::test

@@ -44,12 +44,6 @@ uint8_t CategorieColonne(const std::string& colonne)
 } // namespace fiche_aff_stat_dep
 namespace fasd = fiche_aff_stat_dep;
 
-CrochetsAffStatDEP& CrochetsDeAffStatDEP()
-{
-    static CrochetsAffStatDEP crochets;
-    return crochets;
-}
-
 TFicheAffStatDEP* FicheAffStatDEP()
 {
     return qobject_cast<TFicheAffStatDEP*>(fasd::Instance.data());
@@ -150,7 +144,7 @@ void TFicheAffStatDEP::Actualiser(int32_t)
 {
     FEdit->SetValue(NombreDemiJourneesParSemaineDEP());
     FEdit->setEnabled(!ModeConsultation());
-    FTitre->SetBoutonConfigurationEnabled(!ModeConsultation() && bool(CrochetsDeAffStatDEP().SaisirStatutDEP));
+    FTitre->SetBoutonConfigurationEnabled(!ModeConsultation());
     FAnnee = std::make_unique<TInfosAnneeDEP>(InfosBase().DateDebutAnnee, InfosBase().DateFinAnnee);
     FAnnee->Remplir();
     FPanelMessage->setVisible(!ExisteMotifAvecStatutDEP());
@@ -271,7 +265,7 @@ void TFicheAffStatDEP::QxPanelTitreStatDEPConfigurationClick()
 {
     if (ModeConsultation())
         return;
-    if (const auto& saisir = CrochetsDeAffStatDEP().SaisirStatutDEP; saisir && saisir())
+    if (SaisirStatutDEP())
         Actualiser(0);
 }
 
@@ -316,6 +310,5 @@ void TFicheAffStatDEP::PanelFenetreStatDEPPreResize()
 void InscrireFicheAffStatDEP()
 {
     VOK_UNITE_INSCRITE();
-    CrochetsDeAffStatDEP().SaisirStatutDEP = ::SaisirStatutDEP;
     InscrireClasseAffichage("TFicheAffStatDEP", [] { return std::make_unique<TFicheAffStatDEP>(); });
 }

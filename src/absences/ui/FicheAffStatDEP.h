@@ -6,7 +6,6 @@
 // closing-days editor; the number of worked half-days per week is entered above the list.
 
 #include "controls/lists/FormAffichageVOK.h"
-#include "framework/base/Crochets.h"
 
 #include <QtGui/QImage>
 
@@ -20,13 +19,6 @@ class TQxSkinListe;
 class TQxSkinPanelTitre;
 class TQxbsSkinNumericEdit;
 
-// What the display asks of the parameters in lists (a test may stand in for the dialog).
-struct CrochetsAffStatDEP {
-    // The reasons' DEP categories and the DEP threshold in a dialog; true when the user confirmed.
-    std::function<bool()> SaisirStatutDEP;
-};
-VOK_CROCHETS(CrochetsAffStatDEP, SaisirStatutDEP);
-CrochetsAffStatDEP& CrochetsDeAffStatDEP();
 
 class TFicheAffStatDEP : public TFormAffichageVOK {
     Q_OBJECT

@@ -63,10 +63,6 @@ struct CrochetsPlacement {
     // genre) over the weeks, after their constraints changed. Empty: no violation is kept.
     std::function<void(uint8_t genre, const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines)>
         MajAssouplissementRessources;
-    // Whether the subject is ticked for the kind of violation and the resource (the relaxations by
-    // subject). Empty: no subject is ticked, so no subject-pair violation is relaxed.
-    std::function<bool(uint8_t diagnostic, uint8_t genre, uint32_t ressource, uint32_t matiere)>
-        ExisteRelationAssouplissementMatiere;
     // The selection of a display genre emptied (the optimiser empties the courses' before it moves them).
     // Empty: no display keeps a selection.
     std::function<void(uint8_t genre)> ViderSelectionGenre;
@@ -87,6 +83,6 @@ VOK_CROCHETS(CrochetsPlacement, CoursDansPermutation, AbsencesDeRessource,
              SemainesPlacesDeDates, CompterServicesDemiPension, PlacerCoursDeSubstitution, VerifierSubstitutsSemaines,
              DecalerCoursSemaines, RetirerCoursSemaines, ChangementBase,
              ReplacerSubstitutsDuCours, NoterCoursModifie, MettreAJourCoursDansLesGrilles,
-             MarquerExportationAutomatique, MajAssouplissementRessources, ExisteRelationAssouplissementMatiere,
+             MarquerExportationAutomatique, MajAssouplissementRessources,
              ViderSelectionGenre, RedessinerGrilleCourante, RemettreMultiCalculALOuverture, FenetreDesEchecsAffichee);
 CrochetsPlacement& CrochetsDuPlacement();

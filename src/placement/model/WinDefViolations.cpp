@@ -16,7 +16,7 @@
 #include "placement/model/JeuxContraintesCours.h"
 #include "placement/model/ValeursPlacesAssouplies.h"
 #include "placement/model/WinContrainteMatiereClasse.h"
-#include "placement/model/CrochetsPlacement.h"
+#include "placement/model/WinRelationAssouplissementMatiereRessource.h"
 #include "settings/InfosBase.h"
 
 #include <algorithm>
@@ -186,8 +186,7 @@ bool TAssouplissementMatieres::EstMatiereAssouplie(uint8_t genre, uint32_t resso
             return false;
         genre = GClasseDefViolations;
     }
-    const auto& existe = CrochetsDuPlacement().ExisteRelationAssouplissementMatiere;
-    return existe && existe(Diagnostic(), genre, ressource, matiere);
+    return ExisteRelationAssouplissementMatiere(Diagnostic(), genre, ressource, matiere);
 }
 
 bool TAssouplissementMatieres::Concerne(const CleViolation& cle) const

@@ -11,7 +11,6 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/WinMatiere.h"
-#include "placement/model/CrochetsPlacement.h"
 #include "placement/model/TypesDiagnostics.h"
 
 #include <algorithm>
@@ -397,7 +396,6 @@ void InscrireTableRelationAssouplissementMatiereRessource()
     VOK_UNITE_INSCRITE();
     const Table& d = TableRelationAssouplissementMatiereRessource;
     InscrireDeclaration(d);
-    CrochetsDuPlacement().ExisteRelationAssouplissementMatiere = ExisteRelationAssouplissementMatiere;
     // A deleted class or subject takes its ticks with it, the default record included (it names the
     // placeholders, which go only when forced).
     auto supprimer = [](uint32_t) {

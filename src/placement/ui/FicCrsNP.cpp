@@ -588,8 +588,7 @@ bool TFicheCrsNonPlaces::CurseurSurGrille() const
 {
     if (!GrilleZoomAffichee())
         return false;
-    const auto& position = CrochetsDesCoursNonPlaces().PositionCurseur;
-    const QPoint p = position ? position() : QCursor::pos();
+    const QPoint p = QCursor::pos();
     const QRect fenetre = Modale || !fcnp::Attache ? frameGeometry() : fcnp::RectangleEcran(FPanelPere);
     if (fenetre.contains(p))
         return false;
@@ -865,7 +864,6 @@ void ActualiserCoursNonPlaces()
 void InscrireFicheCoursNonPlaces()
 {
     VOK_UNITE_INSCRITE();
-    CrochetsDesCoursNonPlaces().PositionCurseur = [] { return QCursor::pos(); };
     // Without the calculation dialog the run's progress goes to the window's gauge.
     CrochetsDuCalcul().JaugeCoursNonPlaces = [](int32_t pourcentage) {
         if (TFicheCrsNonPlaces* fiche = FicheCoursNonPlaces())

@@ -37,14 +37,12 @@ struct CrochetsCoursNonPlaces {
     std::function<void(const std::vector<uint32_t>& cours)> FixerSelectionAffichageCours;
     // The periods of the current course as the course list writes them. Empty: its number of weeks.
     std::function<std::string()> TextePeriodesCours;
-    // The mouse cursor, in screen coordinates.
-    std::function<QPoint()> PositionCurseur;
     // The current display is in that tab of that workgroup ("VOK", "PROF"); false without workgroups.
     std::function<bool(const std::string& groupe, const std::string& onglet)> EstOngletCourant;
 };
 VOK_CROCHETS(CrochetsCoursNonPlaces, AmenagementsDansSemaines, SupprimerAmenagements, PartiesEnLignesDansListeClasses,
              TrierListeCours, SelectionAffichageCours, FixerSelectionAffichageCours, TextePeriodesCours,
-             PositionCurseur, EstOngletCourant);
+             EstOngletCourant);
 CrochetsCoursNonPlaces& CrochetsDesCoursNonPlaces();
 
 class TFicheCrsNonPlaces : public TQxSkinFormArrondie {

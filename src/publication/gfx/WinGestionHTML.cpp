@@ -21,6 +21,7 @@
 #include "publication/InventaireHTML.h"
 #include "publication/SauvegardeurXML.h"
 #include "publication/SiteHTML.h"
+#include "councils/WinSessionConseil.h"
 #include "publication/TextesNoFrames.h"
 #include "publication/WinPublication.h"
 #include "settings/InfosBase.h"
@@ -102,8 +103,7 @@ bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& 
 std::string NomsRessource(uint8_t genreWeb, uint32_t ressource, uint32_t ident)
 {
     if (genreWeb == GenreRessourceWeb::SessionConseil) {
-        const auto& nom = CrochetsDuSiteHTML().NomSessionConseil;
-        return nom ? nom(ident) : std::string();
+        return NomSessionConseilPubliee(ident);
     }
     return NomRessourceEx(GenreImpressionDeGenreWeb(genreWeb), ressource, 2, 0);
 }
@@ -134,8 +134,7 @@ uint8_t GenreImpressionDeGenreWeb(uint8_t genreWeb)
 uint32_t IdentRessourceWeb(uint8_t genreWeb, uint32_t ressource)
 {
     if (genreWeb == GenreRessourceWeb::SessionConseil) {
-        const auto& ident = CrochetsDuSiteHTML().IdentDeSessionConseil;
-        return ident ? ident(ressource) : 0;
+        return IdentSessionConseil(ressource);
     }
     return genreWeb < GenreRessourceWeb::SessionConseil ? IdentRessourceEx(GenreImpressionDeGenreWeb(genreWeb), ressource)
                                                         : 0;
@@ -149,8 +148,7 @@ bool NomRessourcePage(const std::string& nomPage, std::string& nom, uint8_t& gen
     genreWeb = n->Genre;
     uint32_t ressource = 0;
     if (n->Genre == GenreRessourceWeb::SessionConseil) {
-        const auto& session = CrochetsDuSiteHTML().SessionConseilDIdent;
-        ressource = session ? session(n->Ident) : 0;
+        ressource = SessionConseilDIdent(n->Ident);
     } else {
         ressource = RessourceExDIdent(GenreImpressionDeGenreWeb(n->Genre), n->Ident);
     }

@@ -7,7 +7,6 @@
 #include "datafile/TableauIndices.h"
 #include "datafile/Xi.h"
 #include "framework/base/Dictionnaire.h"
-#include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/TableCours.h"
@@ -200,7 +199,7 @@ TEST_F(ClassesParcoursTest, WalksCountsAndFiltersByLevelCalendarMainTeacherAndDi
 
     // What the course model and the GEP relations read of the current class.
     ASSERT_TRUE(cadre::Chercher(TableClasse, sixA));
-    EXPECT_EQ(CrochetsDesRelationsDivisionMEFGEP().DivisionGEPDeLaClasseCourante(), d1);
+    EXPECT_EQ(DivisionGEPClasseCourante(), d1);
     EXPECT_EQ(CrochetsDesCours().RessourceCourante(G::Classe), sixA);
     EXPECT_EQ(CrochetsDesCours().RessourceCourante(G::Salle), 0u);
 }

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
 
@@ -102,13 +103,10 @@ protected:
     std::unique_ptr<TFicheCrsNonPlaces> fiche;
     std::unique_ptr<TFicheAffGrilleZoom> grille;
     uint8_t genreAffichage = 2;
-    QPoint curseur;
     CrochetsFenetreGrilleZoom& c = CrochetsDeFenetreGrilleZoom();
     TInstallationCrochet<decltype(c.GenreAffichage)> FGenre{c.GenreAffichage, [this] { return genreAffichage; }};
     TInstallationCrochet<decltype(c.FicheAffichageCourante)> FFiche{
         c.FicheAffichageCourante, [this]() -> TFormAffichageVOK* { return grille.get(); }};
-    TInstallationCrochet<decltype(CrochetsDesCoursNonPlaces().PositionCurseur)> FCurseur{
-        CrochetsDesCoursNonPlaces().PositionCurseur, [this] { return curseur; }};
     MessagesEnregistres messages{ResultatMessage::Oui};
 };
 
@@ -312,15 +310,15 @@ TEST_F(FicCrsNPTest, ARowDroppedOverAZoomGridTakesTheCourseAndInsideTheWindowNot
     Ouvrir(GProf, prof2);
     Selectionner(2);
     EXPECT_EQ(fiche->CouleurFantome(), 0x800000u);
-    curseur = fiche->mapToGlobal(QPoint(10, 10));
+    QCursor::setPos(fiche->mapToGlobal(QPoint(10, 10)));
     fiche->ListeCrsNPSurSuppression();
     EXPECT_TRUE(Contexte().empty());
     EXPECT_TRUE(fiche->isVisible());
     // Nowhere near a grid either.
-    curseur = QPoint(5000, 5000);
+    QCursor::setPos(QPoint(5000, 5000));
     fiche->ListeCrsNPSurSuppression();
     EXPECT_TRUE(Contexte().empty());
-    curseur = CentreGrille();
+    QCursor::setPos(CentreGrille());
     EXPECT_EQ(fiche->CouleurFantome(), 0x008000u);
     fiche->ListeCrsNPSurSuppression();
     EXPECT_EQ(Contexte(), (std::vector<uint32_t>{pere}));

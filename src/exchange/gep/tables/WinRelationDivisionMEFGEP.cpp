@@ -1,6 +1,5 @@
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
 #include "exchange/gep/tables/TableMiroirGEP.h"
-#include "framework/base/Crochets.h"
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
@@ -42,12 +41,6 @@ constinit const Table TableRelationDivisionMEFGEP = MiroirDivisionMEF::Decrire(
         .apresLecture = LiensDivisionMEF::TraduireBoutsDuFlux<LiensDivisionMEF::DispositionFluxPaire>,
     });
 
-CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP()
-{
-    static CrochetsRelationsDivisionMEFGEP crochets;
-    return crochets;
-}
-
 void InscrireTableRelationDivisionMEFGEP()
 {
     VOK_UNITE_INSCRITE();
@@ -57,7 +50,6 @@ void InscrireTableRelationDivisionMEFGEP()
                              RangSuppressionDivisionGEP::LiensMEF);
     InscrireRetraitLiens(TableRelationDivisionMEFGEP, 0, VOK_MEMBRE(TRelationDivisionMEFGEP, MEFGEP), TableMEFGEP,
                              RangSuppressionMEFGEP::RelationsDivisions);
-    CrochetsDesRelationsDivisionMEFGEP().DivisionGEPDeLaClasseCourante = DivisionGEPClasseCourante;
 }
 
 bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef)
@@ -76,8 +68,7 @@ bool ParcourirMEFsDeLaDivisionGEP(uint32_t division, const std::function<bool()>
 
 bool ParcourirMEFsDeLaClasseCourante(const std::function<bool()>& routine)
 {
-    const auto& c = CrochetsDesRelationsDivisionMEFGEP();
-    const uint32_t division = c.DivisionGEPDeLaClasseCourante ? c.DivisionGEPDeLaClasseCourante() : 0;
+    const uint32_t division = DivisionGEPClasseCourante();
     return division != 0 && ParcourirMEFsDeLaDivisionGEP(division, routine);
 }
 

@@ -3,7 +3,6 @@
 // Which GEP MEF each GEP division belongs to.
 
 #include "datafile/UniteTable.h"
-#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,13 +13,6 @@ class TFluxAncienFormat;
 VOK_ARTICLE_LIEN(TRelationDivisionMEFGEP, DivisionGEP, MEFGEP);
 
 VOK_UNITE_TABLE(TRelationDivisionMEFGEP, TableRelationDivisionMEFGEP, AccesRelationDivisionMEFGEP);
-
-// What the relations need of the classes: the GEP division of the current class (0 none).
-struct CrochetsRelationsDivisionMEFGEP {
-    std::function<uint32_t()> DivisionGEPDeLaClasseCourante;
-};
-VOK_CROCHETS(CrochetsRelationsDivisionMEFGEP, DivisionGEPDeLaClasseCourante);
-CrochetsRelationsDivisionMEFGEP& CrochetsDesRelationsDivisionMEFGEP();
 
 // Refused unless both records exist, and for a pair already there.
 bool AjouterRelationDivisionMEFGEP(uint32_t division, uint32_t mef);
