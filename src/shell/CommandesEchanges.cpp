@@ -81,7 +81,7 @@ void MessageEchange(const std::string& texte, const std::string& titre = {})
 
 bool ImprimanteInstalleeEchange()
 {
-    if (CrochetsEch().ImprimantesInstallees && !CrochetsEch().ImprimantesInstallees().empty())
+    if (!Printer().Printers().empty())
         return true;
     MessageEchange(TraduireCle("FicMenusAucuneImprimante"));
     return false;
@@ -347,7 +347,7 @@ void CmdImpressionSpecialeClick(TQxMenuItem*)
 
 void CmdImprimerMonoBlocClick(TQxMenuItem* element)
 {
-    CrochetsEch().AppliquerModeImpressionCours(ModeImpressionCoursDuTag(TagElement(element)));
+    ModifierImpressionMonoBloc(true, {}, ModeImpressionCoursDuTag(TagElement(element)));
 }
 
 void CmdImprimerCommandeSMSClick(TQxMenuItem*)
@@ -520,7 +520,7 @@ void InscrireCommandesEchanges()
     InscrireCommandeEchange("Imprimerleformatspcial1", CmdImpressionSpecialeClick, VOK_SI(ImprimerDefinition));
     for (const char* nom :
          {"CmdImprimerSeances", "CmdImprimerMonoBlocParties", "CmdImprimerMonoBlocGroupes", "CmdImprimerMonoBlocAucun"})
-        InscrireCommandeEchange(nom, CmdImprimerMonoBlocClick, VOK_SI(AppliquerModeImpressionCours));
+        InscrireCommandeEchange(nom, CmdImprimerMonoBlocClick, {});
     // The print of the teachers' sessions applied to the selected courses.
     InscrireCommandeEchange(
         "CmdImpressionSeancesProfs", [](TQxMenuItem*) { ModifierImpressionSeancesProfs(true, {}); }, {});
@@ -530,9 +530,7 @@ void InscrireCommandesEchanges()
                                             [] { return !AdresseCommandeSMS().empty(); }),
                              {}});
 
-    // What this unit owns of the hooks: the printer object's list, the kernel's establishment chooser, the
-    // workgroups' displays.
-    c.ImprimantesInstallees = [] { return Printer().Printers(); };
+    // What this unit owns of the hooks: the kernel's establishment chooser, the workgroups' displays.
     c.ChoisirEtablissement = []() -> std::optional<uint32_t> {
         uint32_t garde = 0;
         TArrayOfCardinal liste;

@@ -363,9 +363,9 @@ void InscrireEntreeFactice()
 TEST_F(CommandesEchangesTest, PrintEndsAnOpenEntryAndOnlyNeedsAPrinter)
 {
     InscrireEntreeFactice();
-    std::vector<std::string> imprimantes;
-    // Injects the system's printer list, which the test machine does not choose.
-    TInstallationCrochet liste(CrochetsDesCommandesEchanges().ImprimantesInstallees, [&] { return imprimantes; });
+    // A machine without any printer source at all, then one with the PDF destination alone.
+    std::optional<TInstallationPilotesImprimantes> pilotes;
+    pilotes.emplace(std::vector<std::shared_ptr<TPiloteImprimantes>>{});
     TDefinitionImpression& definitions = DefinitionsImpression();
     TQxMenuItem* imprimer = menus->Element("CmdImprimer1");
 
@@ -382,7 +382,8 @@ TEST_F(CommandesEchangesTest, PrintEndsAnOpenEntryAndOnlyNeedsAPrinter)
     EXPECT_TRUE(imprimer->isEnabled());
     EXPECT_TRUE(definitions.DrapeauHTML);
 
-    imprimantes = {"Salle des professeurs"};
+    pilotes.reset();
+    pilotes.emplace(std::vector<std::shared_ptr<TPiloteImprimantes>>{std::make_shared<TDestinationPdf>()});
     Executer("CmdImprimer1");
     EXPECT_FALSE(definitions.DrapeauHTML);
     Executer("CmdGenerationPagesHTML");
@@ -396,27 +397,29 @@ TEST_F(CommandesEchangesTest, WithoutAnyPrinterThePrintCommandReachesThePrintPat
 {
     // A machine whose CUPS lists no printer: the PDF destination alone, as the printer object lists it.
     TInstallationPilotesImprimantes sansImprimante({std::make_shared<TDestinationPdf>()});
-    EXPECT_EQ(CrochetsDesCommandesEchanges().ImprimantesInstallees(),
-              std::vector<std::string>{TDestinationPdf::NomPeripherique});
+    EXPECT_EQ(Printer().Printers(), std::vector<std::string>{TDestinationPdf::NomPeripherique});
     DefinitionsImpression().DrapeauHTML = true;
     Executer("CmdImprimer1");
     EXPECT_EQ(messages.Nombre(), 0u);
     EXPECT_FALSE(DefinitionsImpression().DrapeauHTML) << "la commande a mené aux définitions d'impression";
 }
 
+// The change of the selected courses' print mode itself is tests/courses/StatutsExportCoursTest's.
 TEST_F(CommandesEchangesTest, TheCoursePrintModeFollowsTheItemsTag)
 {
-    // Stands for the export statuses of the courses (courses/ui/CadreDetailCoursExportSOLVANE), not built yet.
-    TInstallationCrochet mode(CrochetsDesCommandesEchanges().AppliquerModeImpressionCours,
-                              [this](int32_t m) { Noter("mode", {m}); });
-    Executer("CmdImprimerSeances");
+    std::vector<int32_t> modes;
+    for (const char* nom :
+         {"CmdImprimerSeances", "CmdImprimerMonoBlocParties", "CmdImprimerMonoBlocGroupes", "CmdImprimerMonoBlocAucun"}) {
+        ASSERT_NE(menus->Element(nom), nullptr) << nom;
+        modes.push_back(ModeImpressionCoursDuTag(menus->Element(nom)->Tag));
+    }
+    EXPECT_EQ(modes, (std::vector<int32_t>{0, 5, 3, 1}));
+    // Without a course selected, the command reaches the course routine: every course of none is already so.
     Executer("CmdImprimerMonoBlocParties");
-    Executer("CmdImprimerMonoBlocGroupes");
-    Executer("CmdImprimerMonoBlocAucun");
-    std::vector<int64_t> modes;
-    for (const Appel& a : appels)
-        modes.push_back(a.Arguments[0]);
-    EXPECT_EQ(modes, (std::vector<int64_t>{0, 5, 3, 1}));
+    Executer("CmdImprimerSeances");
+    ASSERT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinAffCoursImpressionMonoBlocTousLesCoursDejaBons"));
+    EXPECT_EQ(messages.Recus[1].Texte, TraduireCle("WinAffCoursImpressionSeancesTousLesCoursDejaBons"));
 }
 
 TEST_F(CommandesEchangesTest, TheSMSOrderPageOpensOnlyAWebAddressFromTheSettings)
@@ -451,14 +454,16 @@ TEST_F(CommandesEchangesTest, ParameterItemsOpenTheirPageAndAnErrorIsToldInFrenc
     auto& c = CrochetsDesCommandesEchanges();
     TInstallationCrochet existe(c.GroupeParametresExiste,
                                 [](const std::string& g) { return g == "ETAB" || g == "PREF"; });
-    TInstallationCrochet horaires(c.FixerHorairesPourImpression,
-                                  [this](bool impression) { Noter("impression", {impression}); });
+    vok::test::GardeValeur<bool> horaires{HorairesPourImpression, false};
     std::vector<std::pair<std::string, std::string>> ouverts;
     bool echouer = false;
     TInstallationCrochet ouvrir(c.OuvrirParametres, [&](const std::string& groupe, const std::string& onglet) {
         if (echouer)
             throw std::runtime_error("bad_alloc");
         ouverts.emplace_back(groupe, onglet);
+        // The hours page opens on the printed hours or the screen's, as the item asks.
+        if (onglet == "HORAIRES")
+            Noter("impression", {HorairesPourImpression});
     });
     LierMenusOptions();
     Executer("CmdParamEtablissement");
