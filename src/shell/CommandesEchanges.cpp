@@ -388,13 +388,14 @@ std::optional<int32_t> EtablissementDeLaCommande(const TQxMenuItem* element)
     const int32_t tag = TagElement(element);
     if (tag != TagDemanderEtablissement)
         return tag;
-    const auto& choisir = CrochetsEch().ChoisirEtablissement;
-    const std::optional<uint32_t> choisi = choisir ? choisir() : std::nullopt;
-    if (!choisi)
+    // The kernel's chooser: the establishment kept, none when cancelled.
+    uint32_t choisi = 0;
+    TArrayOfCardinal autres;
+    if (!ChoisirEtablissementsATransferer(ModeConserverEtablissement, choisi, autres))
         return std::nullopt;
     if (CrochetsEch().AfficherMatieres)
         CrochetsEch().AfficherMatieres();
-    return static_cast<int32_t>(*choisi);
+    return static_cast<int32_t>(choisi);
 }
 
 void Planning1Click(int32_t tag)
@@ -530,14 +531,7 @@ void InscrireCommandesEchanges()
                                             [] { return !AdresseCommandeSMS().empty(); }),
                              {}});
 
-    // What this unit owns of the hooks: the kernel's establishment chooser, the workgroups' displays.
-    c.ChoisirEtablissement = []() -> std::optional<uint32_t> {
-        uint32_t garde = 0;
-        TArrayOfCardinal liste;
-        if (!ChoisirEtablissementsATransferer(ModeConserverEtablissement, garde, liste))
-            return std::nullopt;
-        return garde;
-    };
+    // What this unit owns of the hooks: the workgroups' displays.
     c.AfficherMatieres = [] {
         if (TInstanceApplicationTarvesk::Existe())
             ApplicationVok().AfficherAffichage("VOK", "MAT", false, "");

@@ -78,9 +78,7 @@ struct CrochetsCommandesEchanges {
     std::function<bool(const std::string& groupe)> GroupeParametresExiste;
     std::function<void(const std::string& groupe, const std::string& onglet)> OuvrirParametres;
 
-    // ---- The kernel and the workgroups, filled here: the establishments of a multi-establishment base chosen
-    // (the kept one, none when cancelled); the subject display shown; the path of the current display.
-    std::function<std::optional<uint32_t>()> ChoisirEtablissement;
+    // ---- The workgroups, filled here: the subject display shown; the path of the current display.
     std::function<void()> AfficherMatieres;
     std::function<std::string()> CheminAffichageCourant;
 };
@@ -90,8 +88,7 @@ VOK_CROCHETS(CrochetsCommandesEchanges, ExecuterAssistantGEP, ConstruireBaseDepu
              FixerDrapeauHTML, ImprimerAffichageCourant, PublierPagesHTML, ImprimerDefinition,
              ExecuterImpressionPlannings, ImprimerPlannings, RepertoireHTMLPret, GererPagesHTML, ChoisirPeriodeMajSMS,
              MettreAJourStatutsSMS, ActualiserSMSEnvoyes, CreerLettresTypesManquantes, FixerLettresTypesModifiables,
-             GroupeParametresExiste,
-             OuvrirParametres, ChoisirEtablissement, AfficherMatieres, CheminAffichageCourant);
+             GroupeParametresExiste, OuvrirParametres, AfficherMatieres, CheminAffichageCourant);
 CrochetsCommandesEchanges& CrochetsDesCommandesEchanges();
 
 // The tag that asks the user for the establishment in a multi-establishment base.

@@ -16,6 +16,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "datafile/TransfertEtablissements.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
@@ -174,12 +175,17 @@ TEST_F(CommandesEchangesTest, ASingleEstablishmentBaseNeverAsksAndSeveralTakeThe
 {
     ASSISTANT_GEP_ENREGISTRE;
     int32_t demandes = 0;
-    std::optional<uint32_t> choix;
-    // Stands for the user's answer in the kernel's establishment chooser.
-    TInstallationCrochet chooser(CrochetsDesCommandesEchanges().ChoisirEtablissement, [&] {
-        ++demandes;
-        return choix;
-    });
+    // The user at the kernel's establishment chooser: cancels, or keeps the second establishment.
+    bool garderSecond = false;
+    TInstallationCrochet chooser(CrochetsDuTransfert().AfficherMessageAvecChoix,
+                                 [&](const std::string&, const std::string&, std::vector<TChoixMessage>& choix) {
+                                     ++demandes;
+                                     if (!garderSecond || choix.size() != 2)
+                                         return 0;
+                                     choix[0].second = false;
+                                     choix[1].second = true;
+                                     return 1;
+                                 });
     int32_t matieres = 0;
     TInstallationCrochet affichage(CrochetsDesCommandesEchanges().AfficherMatieres, [&] { ++matieres; });
     const int64_t defaut = [] {
@@ -198,7 +204,7 @@ TEST_F(CommandesEchangesTest, ASingleEstablishmentBaseNeverAsksAndSeveralTakeThe
     // Asked: cancelled, the command stops; chosen, the subjects show and the command goes on with it.
     Executer("CmdImporterDonneesGEP", TagDemanderEtablissement);
     EXPECT_EQ(matieres, 0);
-    choix = second;
+    garderSecond = true;
     Executer("CmdImporterDonneesGEP", TagDemanderEtablissement);
     EXPECT_EQ(demandes, 2);
     EXPECT_EQ(matieres, 1);
