@@ -81,7 +81,7 @@ void MessageEchange(const std::string& texte, const std::string& titre = {})
 
 bool ImprimanteInstalleeEchange()
 {
-    if (CrochetsEch().ImprimantesInstallees && !CrochetsEch().ImprimantesInstallees().empty())
+    if (!Printer().Printers().empty())
         return true;
     MessageEchange(TraduireCle("FicMenusAucuneImprimante"));
     return false;
@@ -347,7 +347,7 @@ void CmdImpressionSpecialeClick(TQxMenuItem*)
 
 void CmdImprimerMonoBlocClick(TQxMenuItem* element)
 {
-    CrochetsEch().AppliquerModeImpressionCours(ModeImpressionCoursDuTag(TagElement(element)));
+    ModifierImpressionMonoBloc(true, {}, ModeImpressionCoursDuTag(TagElement(element)));
 }
 
 void CmdImprimerCommandeSMSClick(TQxMenuItem*)
@@ -388,13 +388,14 @@ std::optional<int32_t> EtablissementDeLaCommande(const TQxMenuItem* element)
     const int32_t tag = TagElement(element);
     if (tag != TagDemanderEtablissement)
         return tag;
-    const auto& choisir = CrochetsEch().ChoisirEtablissement;
-    const std::optional<uint32_t> choisi = choisir ? choisir() : std::nullopt;
-    if (!choisi)
+    // The kernel's chooser: the establishment kept, none when cancelled.
+    uint32_t choisi = 0;
+    TArrayOfCardinal autres;
+    if (!ChoisirEtablissementsATransferer(ModeConserverEtablissement, choisi, autres))
         return std::nullopt;
     if (CrochetsEch().AfficherMatieres)
         CrochetsEch().AfficherMatieres();
-    return static_cast<int32_t>(*choisi);
+    return static_cast<int32_t>(choisi);
 }
 
 void Planning1Click(int32_t tag)
@@ -520,7 +521,7 @@ void InscrireCommandesEchanges()
     InscrireCommandeEchange("Imprimerleformatspcial1", CmdImpressionSpecialeClick, VOK_SI(ImprimerDefinition));
     for (const char* nom :
          {"CmdImprimerSeances", "CmdImprimerMonoBlocParties", "CmdImprimerMonoBlocGroupes", "CmdImprimerMonoBlocAucun"})
-        InscrireCommandeEchange(nom, CmdImprimerMonoBlocClick, VOK_SI(AppliquerModeImpressionCours));
+        InscrireCommandeEchange(nom, CmdImprimerMonoBlocClick, {});
     // The print of the teachers' sessions applied to the selected courses.
     InscrireCommandeEchange(
         "CmdImpressionSeancesProfs", [](TQxMenuItem*) { ModifierImpressionSeancesProfs(true, {}); }, {});
@@ -530,16 +531,7 @@ void InscrireCommandesEchanges()
                                             [] { return !AdresseCommandeSMS().empty(); }),
                              {}});
 
-    // What this unit owns of the hooks: the printer object's list, the kernel's establishment chooser, the
-    // workgroups' displays.
-    c.ImprimantesInstallees = [] { return Printer().Printers(); };
-    c.ChoisirEtablissement = []() -> std::optional<uint32_t> {
-        uint32_t garde = 0;
-        TArrayOfCardinal liste;
-        if (!ChoisirEtablissementsATransferer(ModeConserverEtablissement, garde, liste))
-            return std::nullopt;
-        return garde;
-    };
+    // What this unit owns of the hooks: the workgroups' displays.
     c.AfficherMatieres = [] {
         if (TInstanceApplicationTarvesk::Existe())
             ApplicationVok().AfficherAffichage("VOK", "MAT", false, "");

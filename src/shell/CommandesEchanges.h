@@ -50,11 +50,9 @@ struct CrochetsCommandesEchanges {
     std::function<void()> VisualiserFichierSTSWeb;
     std::function<void(bool miseAJour)> ImporterElevesSconet;
 
-    // ---- Printing: the printers installed (the printer object's list, the PDF destination among them; filled here), the print of the current
-    // display, the HTML publication of the print definitions (the HTML flag set when true), a named
+    // ---- Printing: the print of the current display, the HTML publication of the print definitions (the HTML flag set when true), a named
     // definition, the planning print window with the item's tag (true when its plannings are to be printed)
     // and the plannings' print.
-    std::function<std::vector<std::string>()> ImprimantesInstallees;
     std::function<void(bool html)> FixerDrapeauHTML;
     std::function<void()> ImprimerAffichageCourant;
     std::function<void()> PublierPagesHTML;
@@ -75,38 +73,22 @@ struct CrochetsCommandesEchanges {
     // The switch that lets the default form letters be changed.
     std::function<void(bool modifiables)> FixerLettresTypesModifiables;
 
-    // ---- Courses: the print mode (0 each session, 1 grouped without name, 3 with group names, 5 with part
-    // names) applied to the selected courses.
-    std::function<void(int32_t mode)> AppliquerModeImpressionCours;
-    // The resident course window hidden when it shows (before the Options menu opens).
-    std::function<void()> CacherFicheCours;
-
-    // ---- Parameters: whether a parameter group exists, the hours-for-printing flag, the window opened on a
-    // group and tab (returns once closed; may throw).
+    // ---- Parameters: whether a parameter group exists, the window opened on a group and tab (returns once
+    // closed; may throw).
     std::function<bool(const std::string& groupe)> GroupeParametresExiste;
-    std::function<void(bool impression)> FixerHorairesPourImpression;
     std::function<void(const std::string& groupe, const std::string& onglet)> OuvrirParametres;
 
-    // ---- The kernel and the workgroups, filled here: the establishments of a multi-establishment base chosen
-    // (the kept one, none when cancelled); the subject display shown; the path of the current display.
-    std::function<std::optional<uint32_t>()> ChoisirEtablissement;
+    // ---- The workgroups, filled here: the subject display shown; the path of the current display.
     std::function<void()> AfficherMatieres;
     std::function<std::string()> CheminAffichageCourant;
-
-    // ---- The display test harness of the maker's menu (shell/FicTestsAffichage): started without waiting,
-    // asked to stop.
-    std::function<void()> LancerTestsAffichage;
-    std::function<void()> StopperTestsAffichage;
 };
 VOK_CROCHETS(CrochetsCommandesEchanges, ExecuterAssistantGEP, ConstruireBaseDepuisGEP, ImporterDeuxiemeBaseGEP,
              CorrespondancesGEPEtablies, ExecuterAssistantExportGEP, Exporter, ConfigurerExportationAutomatique,
              ImporterEnColonnes, ExporterEnColonnes, OperationSTSWeb, VisualiserFichierSTSWeb, ImporterElevesSconet,
-             ImprimantesInstallees, FixerDrapeauHTML, ImprimerAffichageCourant, PublierPagesHTML, ImprimerDefinition,
+             FixerDrapeauHTML, ImprimerAffichageCourant, PublierPagesHTML, ImprimerDefinition,
              ExecuterImpressionPlannings, ImprimerPlannings, RepertoireHTMLPret, GererPagesHTML, ChoisirPeriodeMajSMS,
              MettreAJourStatutsSMS, ActualiserSMSEnvoyes, CreerLettresTypesManquantes, FixerLettresTypesModifiables,
-             AppliquerModeImpressionCours, CacherFicheCours, GroupeParametresExiste, FixerHorairesPourImpression,
-             OuvrirParametres, ChoisirEtablissement, AfficherMatieres, CheminAffichageCourant, LancerTestsAffichage,
-             StopperTestsAffichage);
+             GroupeParametresExiste, OuvrirParametres, AfficherMatieres, CheminAffichageCourant);
 CrochetsCommandesEchanges& CrochetsDesCommandesEchanges();
 
 // The tag that asks the user for the establishment in a multi-establishment base.

@@ -1,10 +1,12 @@
 // The Options menu (parameter pages, consultation modes, language), the debug menus and the maker's menu.
 
+#include "settings/ui/FicParametresPrincipale.h"
 #include "shell/CommandesEchanges.h"
 #include "framework/base/Crochets.h"
 
 #include "controls/menus/QxPopupMenu.h"
 #include "councils/ui/FicRbCns.h"
+#include "courses/ui/FicheCours.h"
 #include "courses/ui/FicPreci.h"
 #include "courses/ui/FicheListeCours.h"
 #include "datafile/BaseCourante.h"
@@ -18,6 +20,7 @@
 #include "model/records/WinRelationCoursRessource.h"
 #include "repartition/Repartition.h"
 #include "shell/FicMenus.h"
+#include "shell/FicTestsAffichage.h"
 #include "shell/DisponibiliteEchanges.h"
 #include "shell/TableDesCommandes.h"
 
@@ -68,7 +71,7 @@ void CmdParametreClick(TQxMenuItem* element)
         return;
     try {
         if (page->Groupe == "ETAB" && page->Onglet == "HORAIRES")
-            CrochetsOpt().FixerHorairesPourImpression(element->objectName() != QLatin1String("CmdHoraires"));
+            HorairesPourImpression = element->objectName() != QLatin1String("CmdHoraires");
         CrochetsOpt().OuvrirParametres(page->Groupe, page->Onglet);
     } catch (const Exception& erreur) {
         // Our errors are French sentences; the user is told and the program goes on.
@@ -97,8 +100,7 @@ void CmdUneLangueClick(TQxMenuItem* element)
 // Before the Options menu opens: the resident course and council windows make way for the parameters.
 void MenuParametresClick()
 {
-    if (CrochetsOpt().CacherFicheCours)
-        CrochetsOpt().CacherFicheCours();
+    CacherFicheCours();
     CacherFicheConseils();
 }
 
@@ -207,7 +209,7 @@ void InscrireCommandesOptions()
 {
     VOK_UNITE_INSCRITE();
     const TDisponibiliteEchange parametres =
-        VOK_SI(GroupeParametresExiste, FixerHorairesPourImpression, OuvrirParametres);
+        VOK_SI(GroupeParametresExiste, OuvrirParametres);
     for (const TPageOptions& page : PagesOptions)
         InscrireCommandeEchange(page.Element, CmdParametreClick, parametres);
     // The base checker's switch is the main menu's.
@@ -256,10 +258,10 @@ void InscrireCommandesOptions()
     // The maker's menu.
     for (const char* nom : {"cmdTestAffichageLancer", "cmdTestAffichageLancerCh"})
         InscrireCommandeEchange(
-            nom, [](TQxMenuItem*) { CrochetsOpt().LancerTestsAffichage(); }, VOK_SI(LancerTestsAffichage));
+            nom, [](TQxMenuItem*) { LancerTestsAffichage(); }, {});
     for (const char* nom : {"cmdTestAffichageStopper", "cmdTestAffichageStopperCh"})
         InscrireCommandeEchange(
-            nom, [](TQxMenuItem*) { CrochetsOpt().StopperTestsAffichage(); }, VOK_SI(StopperTestsAffichage));
+            nom, [](TQxMenuItem*) { StopperTestsAffichage(); }, {});
     InscrireCommandeEchange("Lettrestypespardefautmodifiables", LettrestypespardefautmodifiablesClick,
                     VOK_SI(FixerLettresTypesModifiables));
     InscrireCommandeEchange("cmdCreationLettreTypeDefautManquante", CmdCreationLettreTypeDefautManquanteClick,

@@ -31,6 +31,7 @@
 #include "councils/ActionsConseils.h"
 #include "councils/ui/FicCalCn.h"
 #include "councils/ui/FicheAffichageCoursGenantSession.h"
+#include "courses/ui/FicheCours.h"
 #include "courses/EtatsSuppressionCours.h"
 #include "courses/FiltresCours.h"
 #include "courses/ListeCours.h"
@@ -325,7 +326,7 @@ void CmdOptimiserVokClick(TQxMenuItem* element)
 void CmdChercherDepositionner1Click(TQxMenuItem* element)
 {
     const int32_t n = TagPlacement(element);
-    cm::Appeler(CrochetsDesCommandesEchanges().CacherFicheCours);
+    CacherFicheCours();
     std::string question;
     if (n == 3)
         question = TraduireCle("FicMenusRechercheLongue") + FinLignePlacement;

@@ -36,6 +36,7 @@
 #include "model/records/Salles.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinEtablissement.h"
+#include "settings/PreferencesUtilisateur.h"
 #include "settings/InfosBase.h"
 #include "shell/ArbreMenus.h"
 #include "shell/EcranPrincipal.h"
@@ -424,7 +425,7 @@ TContexteMiseAJourMenus ConstruireContexteMiseAJourMenus(bool baseOuverte)
     }
     c.RessourceSite = ff::RessourceSite();
     c.LiensFacultatifs = Lire(k.LiensFacultatifs);
-    c.AfficherOngletRepartition = Lire(k.AfficherOngletRepartition);
+    c.AfficherOngletRepartition = PreferencesUtilisateur().AfficherOngletRepartition;
 
 
     if (EstMultiEtablissement())

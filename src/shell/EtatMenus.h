@@ -51,9 +51,8 @@ struct CrochetsEtatDesMenus {
     std::function<bool(uint8_t genre, uint8_t sorte)> ElementSelectionneDeSorte;
     std::function<bool()> ClasseSelectionneeAvecParties;
     std::function<bool()> SalleSelectionneeMultiple;
-    // The base's optional links of parts; the preference showing the repartition tab.
+    // The base's optional links of parts.
     std::function<bool()> LiensFacultatifs;
-    std::function<bool()> AfficherOngletRepartition;
 
     // ---- prints and publication
     // The print definitions allow printing in that context; their special print is available.
@@ -81,7 +80,7 @@ VOK_CROCHETS(CrochetsEtatDesMenus, ListeRencontresAffichee, GrilleRencontresAffi
              TableRencontresAffichee, AlignementClasseAffiche,
              RencontresSelectionneesContexte, LigneSelectionneeDesideratasRencontres,
              LigneSelectionneeListeRencontres, ClassesPrevAffichees, ListeAvecFocus, ElementSelectionneDeSorte,
-             ClasseSelectionneeAvecParties, SalleSelectionneeMultiple, LiensFacultatifs, AfficherOngletRepartition,
+             ClasseSelectionneeAvecParties, SalleSelectionneeMultiple, LiensFacultatifs,
              ImpressionPossible, ImpressionSpecialePossible, SessionRencontre,
              PreparationServiceAffichee, RessourcesSelectionneesIncompatibles, SalleSelectionneeDansGroupe,
              TestAlignement, OrdresMatieresAlignement);

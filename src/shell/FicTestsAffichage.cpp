@@ -22,7 +22,6 @@
 #include "platform/DossiersUtilisateur.h"
 #include "platform/EcritureSure.h"
 #include "shell/ApplicationVok.h"
-#include "shell/CommandesEchanges.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/FicMenus.h"
 #include "shell/FicheGlobale.h"
@@ -1040,12 +1039,4 @@ void StopperTestsAffichage()
 {
     if (GFicheTestsAffichage != nullptr)
         GFicheTestsAffichage->Stopper();
-}
-
-void InscrireFicTestsAffichage()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsCommandesEchanges& c = CrochetsDesCommandesEchanges();
-    c.LancerTestsAffichage = LancerTestsAffichage;
-    c.StopperTestsAffichage = StopperTestsAffichage;
 }

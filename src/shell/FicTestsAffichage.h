@@ -213,5 +213,3 @@ TFicheTestsAffichage* FicheTestsAffichage();
 void LancerTestsAffichage();
 // Asks the harness, when it exists, to stop at its next step.
 void StopperTestsAffichage();
-// The unit's line of the interface's start-up: the two commands of the maker's menu.
-void InscrireFicTestsAffichage();

@@ -660,8 +660,6 @@ void InscrireUnitesDeLInterface()
     InscrireCommandesPlacement();
     // The search for bases on the disks (File menu).
     InscrireRechercheBases();
-    // The display test harness of the maker's menu.
-    InscrireFicTestsAffichage();
     // The check for a newer version (start menu and File menu).
     InscrireMiseAJour();
     // The workgroups and the current display, as the grids and the kernel read them.

@@ -190,7 +190,6 @@ void InscrireLiensFenetres()
     // ---- The course sheet: hidden when a workgroup closes the base or an exchange starts, and told the
     // workgroup it stands in.
     CrochetsDesGroupesDeTravail().CacherFicheCours = [] { CacherFicheCours(); };
-    CrochetsDesCommandesEchanges().CacherFicheCours = [] { CacherFicheCours(); };
     CrochetsDesGroupesDeTravail().CacherFicheConseils = CacherFicheConseils;
     CrochetsDeLaFicheCours().GroupeDeTravail = [] { return NumeroGroupeDeTravailCourant; };
     // ---- The course creation window: where the user stands, and the timetable shown after a creation from a
@@ -454,9 +453,6 @@ void InscrireLiensFenetres()
     commandes.ReinitialiserGrilles = [] { RecalculerToutesLesGrilles(); };
     commandes.RemettreCoursDansGrilles = [](uint32_t cours) { MettreAJourCoursDansLesGrilles(cours, true); };
     // The print mode of the selected courses, from the main menu.
-    CrochetsDesCommandesEchanges().AppliquerModeImpressionCours = [](int32_t mode) {
-        ModifierImpressionMonoBloc(true, {}, mode);
-    };
     edition.VerifierPermutationGroupes = [] {
         TCours* h = TableCoursCourante();
         return h != nullptr ? PermutationGroupesPossible(XiNumeroCourant(h)) : int32_t(RefusPermutation::PasUnPere);

@@ -125,7 +125,6 @@ void InscrireLiensFenetresParametres()
 
     CrochetsCommandesEchanges& echanges = CrochetsDesCommandesEchanges();
     echanges.GroupeParametresExiste = GroupeParametresExiste;
-    echanges.FixerHorairesPourImpression = [](bool impression) { HorairesPourImpression = impression; };
     echanges.OuvrirParametres = [](const std::string& groupe, const std::string& onglet) {
         OuvrirParametres(false, groupe, onglet);
     };

@@ -28,7 +28,6 @@
 #include "settings/PreferencesUtilisateur.h"
 #include "controls/base/ApplicationTarvesk.h"
 #include "shell/ApplicationVok.h"
-#include "shell/EtatMenus.h"
 #include "shell/workgroups/AffichagesApplication.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
 
@@ -664,9 +663,6 @@ void InscrirePreferences()
     VOK_UNITE_INSCRITE();
     CrochetsDesFichiersBase().Configuration = {LirePreferences, EcrirePreferences, InitialiserPreferences};
     CrochetsDesGroupesDeTravail().AfficherOngletRepartition = [] {
-        return PreferencesUtilisateur().AfficherOngletRepartition;
-    };
-    CrochetsDeLEtatDesMenus().AfficherOngletRepartition = [] {
         return PreferencesUtilisateur().AfficherOngletRepartition;
     };
     CrochetsDeFenetreGrilleZoom().OptionAffichageGenre = fichier_preferences::OptionGrilleDuGenreDeListe;

@@ -16,6 +16,7 @@
 #include "model/records/Professeurs.h"
 #include "model/records/WinMatiere.h"
 #include "model/records/WinRelationCoursRessource.h"
+#include "datafile/TransfertEtablissements.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
 #include "datafile/FichiersBase.h"
@@ -174,12 +175,17 @@ TEST_F(CommandesEchangesTest, ASingleEstablishmentBaseNeverAsksAndSeveralTakeThe
 {
     ASSISTANT_GEP_ENREGISTRE;
     int32_t demandes = 0;
-    std::optional<uint32_t> choix;
-    // Stands for the user's answer in the kernel's establishment chooser.
-    TInstallationCrochet chooser(CrochetsDesCommandesEchanges().ChoisirEtablissement, [&] {
-        ++demandes;
-        return choix;
-    });
+    // The user at the kernel's establishment chooser: cancels, or keeps the second establishment.
+    bool garderSecond = false;
+    TInstallationCrochet chooser(CrochetsDuTransfert().AfficherMessageAvecChoix,
+                                 [&](const std::string&, const std::string&, std::vector<TChoixMessage>& choix) {
+                                     ++demandes;
+                                     if (!garderSecond || choix.size() != 2)
+                                         return 0;
+                                     choix[0].second = false;
+                                     choix[1].second = true;
+                                     return 1;
+                                 });
     int32_t matieres = 0;
     TInstallationCrochet affichage(CrochetsDesCommandesEchanges().AfficherMatieres, [&] { ++matieres; });
     const int64_t defaut = [] {
@@ -198,7 +204,7 @@ TEST_F(CommandesEchangesTest, ASingleEstablishmentBaseNeverAsksAndSeveralTakeThe
     // Asked: cancelled, the command stops; chosen, the subjects show and the command goes on with it.
     Executer("CmdImporterDonneesGEP", TagDemanderEtablissement);
     EXPECT_EQ(matieres, 0);
-    choix = second;
+    garderSecond = true;
     Executer("CmdImporterDonneesGEP", TagDemanderEtablissement);
     EXPECT_EQ(demandes, 2);
     EXPECT_EQ(matieres, 1);
@@ -363,9 +369,9 @@ void InscrireEntreeFactice()
 TEST_F(CommandesEchangesTest, PrintEndsAnOpenEntryAndOnlyNeedsAPrinter)
 {
     InscrireEntreeFactice();
-    std::vector<std::string> imprimantes;
-    // Injects the system's printer list, which the test machine does not choose.
-    TInstallationCrochet liste(CrochetsDesCommandesEchanges().ImprimantesInstallees, [&] { return imprimantes; });
+    // A machine without any printer source at all, then one with the PDF destination alone.
+    std::optional<TInstallationPilotesImprimantes> pilotes;
+    pilotes.emplace(std::vector<std::shared_ptr<TPiloteImprimantes>>{});
     TDefinitionImpression& definitions = DefinitionsImpression();
     TQxMenuItem* imprimer = menus->Element("CmdImprimer1");
 
@@ -382,7 +388,8 @@ TEST_F(CommandesEchangesTest, PrintEndsAnOpenEntryAndOnlyNeedsAPrinter)
     EXPECT_TRUE(imprimer->isEnabled());
     EXPECT_TRUE(definitions.DrapeauHTML);
 
-    imprimantes = {"Salle des professeurs"};
+    pilotes.reset();
+    pilotes.emplace(std::vector<std::shared_ptr<TPiloteImprimantes>>{std::make_shared<TDestinationPdf>()});
     Executer("CmdImprimer1");
     EXPECT_FALSE(definitions.DrapeauHTML);
     Executer("CmdGenerationPagesHTML");
@@ -396,27 +403,29 @@ TEST_F(CommandesEchangesTest, WithoutAnyPrinterThePrintCommandReachesThePrintPat
 {
     // A machine whose CUPS lists no printer: the PDF destination alone, as the printer object lists it.
     TInstallationPilotesImprimantes sansImprimante({std::make_shared<TDestinationPdf>()});
-    EXPECT_EQ(CrochetsDesCommandesEchanges().ImprimantesInstallees(),
-              std::vector<std::string>{TDestinationPdf::NomPeripherique});
+    EXPECT_EQ(Printer().Printers(), std::vector<std::string>{TDestinationPdf::NomPeripherique});
     DefinitionsImpression().DrapeauHTML = true;
     Executer("CmdImprimer1");
     EXPECT_EQ(messages.Nombre(), 0u);
     EXPECT_FALSE(DefinitionsImpression().DrapeauHTML) << "la commande a mené aux définitions d'impression";
 }
 
+// The change of the selected courses' print mode itself is tests/courses/StatutsExportCoursTest's.
 TEST_F(CommandesEchangesTest, TheCoursePrintModeFollowsTheItemsTag)
 {
-    // Stands for the export statuses of the courses (courses/ui/CadreDetailCoursExportSOLVANE), not built yet.
-    TInstallationCrochet mode(CrochetsDesCommandesEchanges().AppliquerModeImpressionCours,
-                              [this](int32_t m) { Noter("mode", {m}); });
-    Executer("CmdImprimerSeances");
+    std::vector<int32_t> modes;
+    for (const char* nom :
+         {"CmdImprimerSeances", "CmdImprimerMonoBlocParties", "CmdImprimerMonoBlocGroupes", "CmdImprimerMonoBlocAucun"}) {
+        ASSERT_NE(menus->Element(nom), nullptr) << nom;
+        modes.push_back(ModeImpressionCoursDuTag(menus->Element(nom)->Tag));
+    }
+    EXPECT_EQ(modes, (std::vector<int32_t>{0, 5, 3, 1}));
+    // Without a course selected, the command reaches the course routine: every course of none is already so.
     Executer("CmdImprimerMonoBlocParties");
-    Executer("CmdImprimerMonoBlocGroupes");
-    Executer("CmdImprimerMonoBlocAucun");
-    std::vector<int64_t> modes;
-    for (const Appel& a : appels)
-        modes.push_back(a.Arguments[0]);
-    EXPECT_EQ(modes, (std::vector<int64_t>{0, 5, 3, 1}));
+    Executer("CmdImprimerSeances");
+    ASSERT_EQ(messages.Nombre(), 2u);
+    EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("WinAffCoursImpressionMonoBlocTousLesCoursDejaBons"));
+    EXPECT_EQ(messages.Recus[1].Texte, TraduireCle("WinAffCoursImpressionSeancesTousLesCoursDejaBons"));
 }
 
 TEST_F(CommandesEchangesTest, TheSMSOrderPageOpensOnlyAWebAddressFromTheSettings)
@@ -451,14 +460,16 @@ TEST_F(CommandesEchangesTest, ParameterItemsOpenTheirPageAndAnErrorIsToldInFrenc
     auto& c = CrochetsDesCommandesEchanges();
     TInstallationCrochet existe(c.GroupeParametresExiste,
                                 [](const std::string& g) { return g == "ETAB" || g == "PREF"; });
-    TInstallationCrochet horaires(c.FixerHorairesPourImpression,
-                                  [this](bool impression) { Noter("impression", {impression}); });
+    vok::test::GardeValeur<bool> horaires{HorairesPourImpression, false};
     std::vector<std::pair<std::string, std::string>> ouverts;
     bool echouer = false;
     TInstallationCrochet ouvrir(c.OuvrirParametres, [&](const std::string& groupe, const std::string& onglet) {
         if (echouer)
             throw std::runtime_error("bad_alloc");
         ouverts.emplace_back(groupe, onglet);
+        // The hours page opens on the printed hours or the screen's, as the item asks.
+        if (onglet == "HORAIRES")
+            Noter("impression", {HorairesPourImpression});
     });
     LierMenusOptions();
     Executer("CmdParamEtablissement");

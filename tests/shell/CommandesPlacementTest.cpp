@@ -47,6 +47,7 @@
 #include "support/BaseDeTest.h"
 #include "support/EcoleCalcul.h"
 #include "councils/ui/FicCalCn.h"
+#include "courses/ui/FicheCours.h"
 #include "courses/ListeCours.h"
 #include "courses/SelectionCours.h"
 #include "courses/WinAffCoursDeRessource.h"
@@ -94,8 +95,6 @@ protected:
 
     TInstallationCrochet<CrochetsCommandesPlacement> placement{CrochetsDesCommandesPlacement(),
                                                                CrochetsDesCommandesPlacement()};
-    TInstallationCrochet<std::function<void()>> cacherFiche{CrochetsDesCommandesEchanges().CacherFicheCours,
-                                                            [this] { Appels.push_back("CacherFicheCours()"); }};
     // The placement windows hide it through the grid window's hook as they show.
     TInstallationCrochet<std::function<void()>> masquerFiche{CrochetsDeFenetreGrilleZoom().MasquerFicheCours,
                                                              [this] { Appels.push_back("MasquerFicheCours()"); }};
@@ -520,11 +519,18 @@ TEST_F(CommandesPlacementTest, StepByStepSearchKeepsTheUsersChoiceOfRelaxation)
     // No current course: the search finds nothing. The calculation dialog stands idle.
     LancerFicheCalcul(false);
     ASSERT_NE(FicheCalcul(), nullptr);
+    bool creee = false;
     for (const Cas& c : cas) {
         InfosBase().OptionsSolveur = c.Avant;
         FicheCalcul()->FixerEtat(TFicheCalcul::Repos);
         messages.Effacer();
         Appels.clear();
+        // The course sheet shows: the search hides it first.
+        if (FicheCours() == nullptr) {
+            CreerFicheCours();
+            creee = true;
+        }
+        FicheCours()->show();
         QString message;
         bool cocheeAuDebut = false;
         vok::test::RepondreAuxModales([&] { Lancer(c.Element); },
@@ -539,7 +545,8 @@ TEST_F(CommandesPlacementTest, StepByStepSearchKeepsTheUsersChoiceOfRelaxation)
                                           QTest::mouseClick(boite.Bouton(c.Oui ? QxBYes : QxBNo),
                                                             Qt::LeftButton, {}, QPoint(10, 10));
                                       });
-        EXPECT_EQ(Appels, V{"CacherFicheCours()"}) << c.Element;
+        EXPECT_FALSE(FicheCoursVisible()) << c.Element;
+        EXPECT_EQ(Appels, V{}) << c.Element;
         // The calculation dialog's idle state goes back to placing.
         ASSERT_NE(FicheCalcul(), nullptr);
         EXPECT_EQ(FicheCalcul()->Etat(), TFicheCalcul::Placement) << c.Element;
@@ -555,6 +562,8 @@ TEST_F(CommandesPlacementTest, StepByStepSearchKeepsTheUsersChoiceOfRelaxation)
     }
     FicheCalcul()->FixerEtat(TFicheCalcul::Repos);
     InfosBase().OptionsSolveur = 0;
+    if (creee)
+        LibererFicheCours();
 }
 
 // The question names the scope and the priority; the change itself, on the current session's hindering courses, is
