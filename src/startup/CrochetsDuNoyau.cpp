@@ -184,7 +184,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesImportesPrevision);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursPrevisionnels);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesStructuresPRV);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPatience);

@@ -33,8 +33,7 @@ using TRel = TRelationMatiereMEF;
 constexpr uint16_t LStructure = offsetof(TLien, StructurePRV), LRelation = offsetof(TLien, RelationMatiereMEF);
 static_assert(sizeof(TLien) == 16);
 
-constexpr int32_t IndexLienParStructure = 3;
-constexpr int32_t IndexLienParRelation = 4;
+constexpr int32_t IndexLienParStructure = IndexRelationStructureMatiereMEF::StructureRelation;
 
 constexpr PartieCle CleLien3[] = {{LStructure, 4, ComparerCardinaux}, {LRelation, 4, ComparerCardinaux}};
 constexpr PartieCle CleLien4[] = {{LRelation, 4, ComparerCardinaux}, {LStructure, 4, ComparerCardinaux}};
@@ -80,12 +79,6 @@ double DureeRelationDeGenre(const TRel& r, uint8_t genre)
     case GenreDureeReduite: return r.DureeReduiteEtablissement;
     default: return 0;
     }
-}
-
-uint32_t NumeroCourantLien(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
 }
 
 // The links of the relation taken first: (link, structure).
@@ -205,13 +198,6 @@ void InscrireCascadesLiens()
 
 void InscrireCrochetsLiens()
 {
-    CrochetsStructuresPRV& s = CrochetsDesStructuresPRV();
-    s.NombreLiens = NombreLiensDeStructurePRV;
-    s.RattacherRelations = RattacherRelationsAStructurePRV;
-    s.DisciplinePremiereRelation = [](uint32_t structure, uint32_t& discipline) {
-        return AvecArticle(TableStructurePRV, structure,
-                           [&discipline] { return DisciplinePremiereRelationStructurePRV(discipline); });
-    };
     // The links follow the relation's changes that reach them; a new discipline moves the structures of the old.
     InscrireEtapeChangement(TableRelationMatiereMEF, RangChangementRelationMatiereMEF::Structures,
                             [](uint32_t relation, const TChangement& c) {
@@ -290,70 +276,12 @@ void InscrireTableRelationStructureMatiereMEF()
 
 // ---- Links --------------------------------------------------------------------------------------
 
-uint32_t LienStructureRelationCourant() { return NumeroCourantLien(TableRelationStructureMatiereMEF); }
-
-bool AjouterLienStructureRelation(uint32_t structure, uint32_t relation)
-{
-    if (!LienStructureCourantArticle() || !StructurePRVExiste(structure) || !RelationMatiereMEFExiste(relation))
-        return false;
-    return Creer(TableRelationStructureMatiereMEF, [structure, relation](void* a) {
-        static_cast<TLien*>(a)->StructurePRV = structure;
-        static_cast<TLien*>(a)->RelationMatiereMEF = relation;
-    });
-}
-
-bool SupprimerLienStructureRelationCourant()
-{
-    return LienStructureRelationCourant() != 0 && SupprimerCourant(TableRelationStructureMatiereMEF, true);
-}
-
-bool ChercherLienStructureRelation(uint32_t structure, uint32_t relation)
-{
-    return ChercherCle<TLien>(TableRelationStructureMatiereMEF, IndexLienParStructure, [&](TLien& l) {
-        l.StructurePRV = structure;
-        l.RelationMatiereMEF = relation;
-    });
-}
-
-uint32_t NombreLiensDeStructurePRV(uint32_t structure)
-{
-    return structure == 0 ? 0
-                          : uint32_t(NumerosAvecValeur(TableRelationStructureMatiereMEF, IndexLienParStructure,
-                                                       LStructure, structure)
-                                         .size());
-}
-
 uint32_t NombreLiensStructurePRV() { return NombreLiensDeStructurePRV(StructurePRVCourante()); }
 bool StructurePRVAUnSeulLien() { return NombreLiensStructurePRV() == 1; }
-
-bool PourChaqueLienDeRelation(uint32_t relation, const std::function<bool()>& routine)
-{
-    return relation != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationStructureMatiereMEF, IndexLienParRelation,
-               [relation](void* a) { static_cast<TLien*>(a)->RelationMatiereMEF = relation; },
-               [relation](const void* a) { return static_cast<const TLien*>(a)->RelationMatiereMEF == relation; },
-               LStructure, TableStructurePRV, routine);
-}
 
 bool PourChaqueLienDeRelationCourante(const std::function<bool()>& routine)
 {
     return PourChaqueLienDeRelation(RelationMatiereMEFCourante(), routine);
-}
-
-bool PourChaqueLienDeStructurePRV(uint32_t structure, const std::function<bool()>& routine)
-{
-    return structure != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationStructureMatiereMEF, IndexLienParStructure,
-               [structure](void* a) { static_cast<TLien*>(a)->StructurePRV = structure; },
-               [structure](const void* a) { return static_cast<const TLien*>(a)->StructurePRV == structure; },
-               LRelation, TableRelationMatiereMEF, routine);
-}
-
-bool PourChaqueLienDeStructurePRVCourante(const std::function<bool()>& routine)
-{
-    return PourChaqueLienDeStructurePRV(StructurePRVCourante(), routine);
 }
 
 bool PourChaqueLienEtMEFDeStructurePRV(uint32_t structure, const std::function<bool()>& routine)
@@ -395,20 +323,6 @@ bool ReporterLienDedoubleSurRelation(uint32_t relation)
 }
 
 // ---- Matching relations -------------------------------------------------------------------------
-
-void RattacherRelationsAStructurePRV()
-{
-    const uint32_t structure = StructurePRVCourante();
-    if (structure == 0)
-        return;
-    const TStructurePRV s = *StructureDuLien();
-    XiPositionGuard garde(Handle(TableRelationMatiereMEF));
-    PourChaqueMEFDuNiveau(s.Niveau, [&s, structure] {
-        if (ChercherRelationMatiereMEF(MEFCourant(), s.Matiere, s.Modalite) && !RelationDuLien()->Desactivee)
-            AjouterLienStructureRelation(structure, RelationMatiereMEFCourante());
-        return false;
-    });
-}
 
 void RattacherRelationsAToutesStructuresPRV()
 {
@@ -633,11 +547,6 @@ uint32_t EffectifParGroupeMinimal()
     uint32_t minimum = 0xFFFFFFFF;
     PourChaqueLienDeStructurePRVCourante([&minimum] { return MinimumEffectifParGroupe(minimum); });
     return minimum;
-}
-
-bool DisciplinePremiereRelationStructurePRV(uint32_t& discipline)
-{
-    return PourChaqueLienDeStructurePRVCourante([&discipline] { return discipline = RelationDuLien()->Discipline, true; });
 }
 
 void CompterEffectifsMEFStructurePRV(uint32_t (&compteurs)[6])

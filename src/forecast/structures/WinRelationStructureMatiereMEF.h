@@ -8,6 +8,7 @@
 // above the structures and their slots.
 
 #include "datafile/CadreTables.h"
+#include "forecast/structures/LiensStructureMatiereMEF.h"
 #include "forecast/structures/WinStructurePRV.h"
 #include "framework/time/ListeCardinaux.h"
 
@@ -17,34 +18,14 @@
 
 class TFluxAncienFormat;
 
-#pragma pack(push, 1)
-struct TRelationStructureMatiereMEF {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t StructurePRV;
-    uint32_t RelationMatiereMEF;
-};
-#pragma pack(pop)
-
-extern const cadre::Table TableRelationStructureMatiereMEF;
-
+// The links' own records and walks: LiensStructureMatiereMEF.h.
 void InscrireTableRelationStructureMatiereMEF();
 
 // ---- Links ----
-uint32_t LienStructureRelationCourant();
-// False unless both exist, and when the pair is already linked. The new link is current.
-bool AjouterLienStructureRelation(uint32_t structure, uint32_t relation);
-bool SupprimerLienStructureRelationCourant();
-bool ChercherLienStructureRelation(uint32_t structure, uint32_t relation);
 uint32_t NombreLiensStructurePRV();
-uint32_t NombreLiensDeStructurePRV(uint32_t structure);
 bool StructurePRVAUnSeulLien();
-// Each link of the relation with the linked structure current (index 4).
-bool PourChaqueLienDeRelation(uint32_t relation, const std::function<bool()>& routine);
 bool PourChaqueLienDeRelationCourante(const std::function<bool()>& routine);
-// Each link of the structure with the linked relation current (index 3), and its MEF too.
-bool PourChaqueLienDeStructurePRV(uint32_t structure, const std::function<bool()>& routine);
-bool PourChaqueLienDeStructurePRVCourante(const std::function<bool()>& routine);
+// Each link of the structure with the linked relation and its MEF current.
 bool PourChaqueLienEtMEFDeStructurePRV(uint32_t structure, const std::function<bool()>& routine);
 bool PourChaqueLienEtMEFDeStructurePRVCourante(const std::function<bool()>& routine);
 // Walk routines (the walk goes on).
@@ -55,8 +36,7 @@ bool SupprimerLienOuStructure();
 bool ReporterLienDedoubleSurRelation(uint32_t relation);
 
 // ---- The relations that match a structure ----
-// Of every MEF of the current structure's level, its active relation of the structure's subject and modality.
-void RattacherRelationsAStructurePRV();
+// Those of every structure (RattacherRelationsAStructurePRV).
 void RattacherRelationsAToutesStructuresPRV();
 
 // ---- Following a change of the current relation (kind k: 0 class, 1 split, 2 reduced) ----
@@ -83,7 +63,6 @@ uint32_t EffectifStructurePRV();
 // 0xFFFFFFFF without a link.
 uint32_t EffectifParClasseMinimal();
 uint32_t EffectifParGroupeMinimal();
-bool DisciplinePremiereRelationStructurePRV(uint32_t& discipline);
 // Six counters: MEF head-count sums (whole, split), real head counts (whole, split), MEF counts (whole, split).
 void CompterEffectifsMEFStructurePRV(uint32_t (&compteurs)[6]);
 void RecalculerDisciplinesStructuresPRV();

@@ -1,4 +1,5 @@
 #include "forecast/structures/WinStructurePRV.h"
+#include "forecast/structures/LiensStructureMatiereMEF.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
@@ -312,12 +313,6 @@ const Table TableStructurePRV{
     .verifierCourant = VerifierStructurePRV,
 };
 
-CrochetsStructuresPRV& CrochetsDesStructuresPRV()
-{
-    static CrochetsStructuresPRV crochets;
-    return crochets;
-}
-
 void InscrireTableStructurePRV()
 {
     VOK_UNITE_INSCRITE();
@@ -595,9 +590,10 @@ bool PostesEnNombre(const TStr& s, uint8_t genre)
 // The discipline of the structure's first linked relation; 0 without a link.
 uint32_t DisciplineDesNouveauxPostes(uint32_t structure)
 {
-    const auto& premiere = CrochetsDesStructuresPRV().DisciplinePremiereRelation;
     uint32_t discipline = 0;
-    return premiere && premiere(structure, discipline) ? discipline : 0;
+    AvecArticle(TableStructurePRV, structure,
+                [&discipline] { return DisciplinePremiereRelationStructurePRV(discipline); });
+    return discipline;
 }
 
 constexpr const char* MessagePostes =
@@ -632,19 +628,13 @@ bool ControlerPostes(bool reparer, bool signaler)
     return false;
 }
 
-bool AUnLien(const TStr&)
-{
-    const auto& nombre = CrochetsDesStructuresPRV().NombreLiens;
-    return !nombre || nombre(StructurePRVCourante()) > 0;
-}
+bool AUnLien(const TStr&) { return NombreLiensDeStructurePRV(StructurePRVCourante()) > 0; }
 
 bool ControlerLiens(bool reparer, bool signaler)
 {
     return Controler(reparer, signaler, MessageLiens, AUnLien, [] {
-        if (const auto& rattacher = CrochetsDesStructuresPRV().RattacherRelations) {
-            XiPositionGuard garde(HandleStructures());
-            rattacher();
-        }
+        XiPositionGuard garde(HandleStructures());
+        RattacherRelationsAStructurePRV();
     });
 }
 

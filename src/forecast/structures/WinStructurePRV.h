@@ -10,7 +10,6 @@
 #include "forecast/structures/WinRelationDisciplineStructurePRV.h"
 
 #include "datafile/CadreTables.h"
-#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,19 +17,8 @@
 
 class TFluxAncienFormat;
 
-// What the structures ask of their links to the subject-MEF relations, a unit built later in this folder; without
-// the links a structure is taken as linked and its new slots get no discipline of a relation. Their slots are
-// counted and brought to their numbers by plain calls (WinRelationDisciplineStructurePRV).
-struct CrochetsStructuresPRV {
-    // The number of links of the structure.
-    std::function<uint32_t(uint32_t structure)> NombreLiens;
-    // The relations that match the current structure attached to it.
-    std::function<void()> RattacherRelations;
-    // The discipline of the structure's first linked relation; false without a link.
-    std::function<bool(uint32_t structure, uint32_t& discipline)> DisciplinePremiereRelation;
-};
-VOK_CROCHETS(CrochetsStructuresPRV, NombreLiens, RattacherRelations, DisciplinePremiereRelation);
-CrochetsStructuresPRV& CrochetsDesStructuresPRV();
+// The structures' check counts their slots and links, brings the slots to their numbers and attaches the matching
+// relations by plain calls (WinRelationDisciplineStructurePRV, LiensStructureMatiereMEF).
 
 void InscrireTableStructurePRV();
 
