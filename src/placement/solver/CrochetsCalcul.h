@@ -35,12 +35,9 @@ struct CrochetsCalcul {
     // A stop confirmed during a multi-calculation empties its remaining time. Empty: nothing shown.
     std::function<void()> EffacerTempsRestant;
     VOK_PAR_INTERFACE(EffacerTempsRestant, "placement/ui/FicMCalc", "l'interface (FicMCalc)");
-    // Milliseconds of a monotonic clock; tests put their own.
-    std::function<uint64_t()> CompteurTicks;
 };
 VOK_CROCHETS(CrochetsCalcul, ResoudreEchecs, FicheCalculEnCours, PasseResoluteur, PhaseOptimisation, AfficherCompteurs,
-             JaugeCoursNonPlaces, AppliquerToutesLesAbsences, CritereCoursImpairMultiCalcul, EffacerTempsRestant,
-             CompteurTicks);
+             JaugeCoursNonPlaces, AppliquerToutesLesAbsences, CritereCoursImpairMultiCalcul, EffacerTempsRestant);
 CrochetsCalcul& CrochetsDuCalcul();
 
 // The 300,000 ms of the current solver pass are over (the pass started at `DebutPasseResoluteur`).
@@ -49,5 +46,7 @@ bool ResolutionEcoulee(const TEtatCalcul& calcul);
 // Whether the run is stopped: by the stop button, or by the pass's time while the calculation window is
 // open (the time then stops it).
 bool ResolutionInterrompue(TEtatCalcul& calcul);
-// The milliseconds of the run's clock (`CompteurTicks`), 0 without it.
+// The run's clock: milliseconds of a monotonic clock (a test sets its own).
+std::function<uint64_t()>& CompteurTicks();
+// The milliseconds of the run's clock, 0 without it.
 uint64_t TicksCalcul();
