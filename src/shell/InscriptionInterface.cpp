@@ -342,7 +342,7 @@ void InscrireUnitesDeLInterface()
     InscrireImportSconet(CrochetsDesCommandesEchanges().ImporterElevesSconet);
     InscrireEchangesSTS(CrochetsDesCommandesEchanges().OperationSTSWeb);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLAssistantExportSTS);
-    InscrireAssistantExportSTS([](const std::string& groupe, const std::string& onglet, const std::string& affichage) { if (TInstanceApplicationTarvesk::Existe()) ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage); }, ActualiserFicheListeCours, [] { return CrochetsDesCommandesEchanges().CheminAffichageCourant ? CrochetsDesCommandesEchanges().CheminAffichageCourant() : std::string(); });
+    InscrireAssistantExportSTS([](const std::string& groupe, const std::string& onglet, const std::string& affichage) { if (TInstanceApplicationTarvesk::Existe()) ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage); }, [] { return CrochetsDesCommandesEchanges().CheminAffichageCourant ? CrochetsDesCommandesEchanges().CheminAffichageCourant() : std::string(); });
     InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
     InscrireSelecRessourcesGEP();
     InscrireGroupeGEP();
