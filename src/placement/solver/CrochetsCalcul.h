@@ -12,7 +12,8 @@
 // until then the run goes on with the answer written beside the member.
 struct CrochetsCalcul {
     // The failure solver for the course at the depth given (0: every failure of the calculation): true when it
-    // placed them.
+    // placed them. Filled by the solver's own unit; kept as a hook because the automatic run's tests put here a
+    // solver that throws, or one that counts the calls and checks the run's state at each.
     // Empty: the failure stands.
     std::function<bool(uint32_t cours, int32_t profondeur)> ResoudreEchecs;
     // The calculation dialog shows and runs the calculation. Empty: no dialog.
