@@ -258,7 +258,6 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaCompositionConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPublipostageFicheConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningSession);
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSessionsConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
