@@ -257,7 +257,6 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaCompositionConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPublipostageFicheConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDuPlanningSession);
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeSessionsConseils);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFenetreListeGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheAnneeScolaire);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheCalcul);
@@ -341,7 +340,7 @@ void InscrireUnitesDeLInterface()
     InscrireImportSconet(CrochetsDesCommandesEchanges().ImporterElevesSconet);
     InscrireEchangesSTS(CrochetsDesCommandesEchanges().OperationSTSWeb);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLAssistantExportSTS);
-    InscrireAssistantExportSTS([](const std::string& groupe, const std::string& onglet, const std::string& affichage) { if (TInstanceApplicationTarvesk::Existe()) ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage); }, ActualiserFicheListeCours, [] { return CrochetsDesCommandesEchanges().CheminAffichageCourant ? CrochetsDesCommandesEchanges().CheminAffichageCourant() : std::string(); });
+    InscrireAssistantExportSTS([](const std::string& groupe, const std::string& onglet, const std::string& affichage) { if (TInstanceApplicationTarvesk::Existe()) ApplicationVok().AfficherAffichage(groupe, onglet, false, affichage); }, [] { return CrochetsDesCommandesEchanges().CheminAffichageCourant ? CrochetsDesCommandesEchanges().CheminAffichageCourant() : std::string(); });
     InscrireImportationEnColonnes(CrochetsDesCommandesEchanges().ImporterEnColonnes);
     InscrireSelecRessourcesGEP();
     InscrireGroupeGEP();

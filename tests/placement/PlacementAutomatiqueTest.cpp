@@ -377,7 +377,7 @@ TEST_F(PlacementAuto, FailuresAreResetAndDisplacersForgotten)
 TEST_F(PlacementAuto, TheSolverPassEndsAfterFiveMinutes)
 {
     uint64_t maintenant = 1000;
-    Installer(CrochetsDuCalcul().CompteurTicks, [&] { return maintenant; });
+    Installer(CompteurTicks(), std::function<uint64_t()>([&] { return maintenant; }));
     ContextePlacement().Calcul.DebutPasseResoluteur = 1000;
     maintenant += 300000;
     EXPECT_FALSE(ResolutionEcoulee(ContextePlacement().Calcul));

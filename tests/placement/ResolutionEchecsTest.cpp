@@ -416,7 +416,7 @@ TEST_F(ResolutionEchecs, AStopPutsBackEveryCourseOfTheUnfinishedBranches)
     // The calculation window's resolution time runs out after a number of questions.
     uint64_t questions = 0, limite = 0;
     Installer(CrochetsDuCalcul().FicheCalculEnCours, [] { return true; });
-    Installer(CrochetsDuCalcul().CompteurTicks, [&] { return ++questions > limite ? uint64_t(1) << 40 : 0; });
+    Installer(CompteurTicks(), std::function<uint64_t()>([&] { return ++questions > limite ? uint64_t(1) << 40 : 0; }));
     ContextePlacement().Calcul.EnCours = true;
     for (limite = 1; limite <= 6; ++limite) {
         SCOPED_TRACE(limite);

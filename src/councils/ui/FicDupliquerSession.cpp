@@ -13,7 +13,6 @@
 #include "councils/WinDupliquerSession.h"
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
-#include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "councils/ui/WinAffSessionConseil.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
@@ -286,5 +285,4 @@ bool DupliquerSessionCourante() { return DupliquerSessionAvecFiche(SessionConsei
 void InscrireFicDupliquerSession()
 {
     VOK_UNITE_INSCRITE();
-    CrochetsDeLaListeSessionsConseils().DupliquerSession = DupliquerSessionCourante;
 }

@@ -11,7 +11,6 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "councils/WinPeriodeSessionConseil.h"
 #include "councils/WinSessionConseil.h"
-#include "councils/ui/FicheListeSessionsEtConseils.h"
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
@@ -248,7 +247,4 @@ void InscrireFicPerCns()
     VOK_UNITE_INSCRITE();
     GPeriodeDesListes = 0;
     CrochetsDesMenusTitresListes().NomsPeriodesSession = NomsPeriodesSession;
-    CrochetsDeLaListeSessionsConseils().ChoisirPeriodeSession = [](uint32_t, uint32_t& periode) {
-        return ChoisirPeriodeSession(periode);
-    };
 }

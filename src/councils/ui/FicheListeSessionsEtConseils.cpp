@@ -21,7 +21,9 @@
 #include "councils/WinSessionConseil.h"
 #include "councils/ui/AffichageListeConseils.h"
 #include "councils/ui/FicCompositionConseil.h"
+#include "councils/ui/FicDupliquerSession.h"
 #include "councils/ui/FicListeParticipantConseil.h"
+#include "councils/ui/FicPerCns.h"
 #include "councils/ui/FicSessi.h"
 #include "councils/ui/FicheAffichageBilanSession.h"
 #include "councils/ui/FicheAffichagePlanningConseil.h"
@@ -141,12 +143,6 @@ TFicheListeSessionsEtConseils* Instance = nullptr;
 
 } // namespace fiche_liste_sessions_conseils
 namespace flsc = fiche_liste_sessions_conseils;
-
-CrochetsListeSessionsConseils& CrochetsDeLaListeSessionsConseils()
-{
-    static CrochetsListeSessionsConseils crochets;
-    return crochets;
-}
 
 TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
     : TCustomFicheListeSessionsConseils(GenreFicheSessionsConseil(), parent)
@@ -490,7 +486,6 @@ void TFicheListeSessionsEtConseils::MettreAJourCommandes()
     const bool session = SessionConseilCourante() != 0;
     for (TQxbsSkinButton* b : {BtnCreer, BtnModifier, BtnDupliquer})
         b->setEnabled(session && !ModeConsultation());
-    BtnDupliquer->setEnabled(BtnDupliquer->isEnabled() && CrochetsDeLaListeSessionsConseils().DupliquerSession);
     // Over the participants' grid and planning, their list follows the session.
     const auto& estCourant = CrochetsDesAffichages().EstAffichageCourant;
     if (TFicheListeParticipantConseil* participants = FicheListeParticipantConseil();
@@ -605,8 +600,7 @@ void TFicheListeSessionsEtConseils::SaisirCellule(TVokStringList* liste, uint8_t
         break;
     case 7: {
         uint32_t periode = 0;
-        const auto& choisir = CrochetsDeLaListeSessionsConseils().ChoisirPeriodeSession;
-        if (choisir && choisir(session, periode) && LireSessionConseil(session) &&
+        if (ChoisirPeriodeSession(periode) && LireSessionConseil(session) &&
             ChangerPeriodeSessionConseilCourante(periode))
             ActualiserAffichages(true, true, true, 0);
         break;
@@ -656,7 +650,7 @@ void TFicheListeSessionsEtConseils::BtnModifierClick() { OuvrirFicheSessionCoura
 void TFicheListeSessionsEtConseils::BtnDupliquerClick()
 {
     // The copy is the current session: the list shows it selected.
-    if (const auto& dupliquer = CrochetsDeLaListeSessionsConseils().DupliquerSession; dupliquer && dupliquer())
+    if (DupliquerSessionCourante())
         SelectionnerSession(SessionConseilCourante());
 }
 

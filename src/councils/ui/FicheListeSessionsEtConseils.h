@@ -24,16 +24,6 @@ class TQxSkinPanelTitre;
 class TVokStringList;
 enum class TypeToucheDeValidation : uint8_t;
 
-// What the list asks of the windows built after it.
-struct CrochetsListeSessionsConseils {
-    // The period of the session chosen (its record); false when none was chosen.
-    std::function<bool(uint32_t session, uint32_t& periode)> ChoisirPeriodeSession;
-    // The current session duplicated; true when a copy was made (it is then current).
-    std::function<bool()> DupliquerSession;
-};
-VOK_CROCHETS(CrochetsListeSessionsConseils, ChoisirPeriodeSession, DupliquerSession);
-CrochetsListeSessionsConseils& CrochetsDeLaListeSessionsConseils();
-
 class TFicheListeSessionsEtConseils : public TCustomFicheListeSessionsConseils {
 public:
     explicit TFicheListeSessionsEtConseils(QWidget* parent = nullptr);

@@ -45,7 +45,7 @@ int32_t Demander(const std::string& texte, int32_t boutons)
 
 uint64_t TicksMultiCalcul()
 {
-    if (const auto& compteur = CrochetsDuCalcul().CompteurTicks)
+    if (const auto& compteur = CompteurTicks())
         return compteur();
     return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now().time_since_epoch())

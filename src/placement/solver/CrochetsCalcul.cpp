@@ -2,15 +2,27 @@
 
 #include "placement/moves/EtatCalcul.h"
 
+#include <chrono>
+
 CrochetsCalcul& CrochetsDuCalcul()
 {
     static CrochetsCalcul crochets;
     return crochets;
 }
 
+std::function<uint64_t()>& CompteurTicks()
+{
+    static std::function<uint64_t()> compteur = [] {
+        return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count());
+    };
+    return compteur;
+}
+
 uint64_t TicksCalcul()
 {
-    const auto& compteur = CrochetsDuCalcul().CompteurTicks;
+    const auto& compteur = CompteurTicks();
     return compteur ? compteur() : 0;
 }
 

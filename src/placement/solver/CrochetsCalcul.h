@@ -12,7 +12,8 @@
 // until then the run goes on with the answer written beside the member.
 struct CrochetsCalcul {
     // The failure solver for the course at the depth given (0: every failure of the calculation): true when it
-    // placed them.
+    // placed them. Filled by the solver's own unit; kept as a hook because the automatic run's tests put here a
+    // solver that throws, or one that counts the calls and checks the run's state at each.
     // Empty: the failure stands.
     std::function<bool(uint32_t cours, int32_t profondeur)> ResoudreEchecs;
     // The calculation dialog shows and runs the calculation. Empty: no dialog.
@@ -35,12 +36,9 @@ struct CrochetsCalcul {
     // A stop confirmed during a multi-calculation empties its remaining time. Empty: nothing shown.
     std::function<void()> EffacerTempsRestant;
     VOK_PAR_INTERFACE(EffacerTempsRestant, "placement/ui/FicMCalc", "l'interface (FicMCalc)");
-    // Milliseconds of a monotonic clock; tests put their own.
-    std::function<uint64_t()> CompteurTicks;
 };
 VOK_CROCHETS(CrochetsCalcul, ResoudreEchecs, FicheCalculEnCours, PasseResoluteur, PhaseOptimisation, AfficherCompteurs,
-             JaugeCoursNonPlaces, AppliquerToutesLesAbsences, CritereCoursImpairMultiCalcul, EffacerTempsRestant,
-             CompteurTicks);
+             JaugeCoursNonPlaces, AppliquerToutesLesAbsences, CritereCoursImpairMultiCalcul, EffacerTempsRestant);
 CrochetsCalcul& CrochetsDuCalcul();
 
 // The 300,000 ms of the current solver pass are over (the pass started at `DebutPasseResoluteur`).
@@ -49,5 +47,7 @@ bool ResolutionEcoulee(const TEtatCalcul& calcul);
 // Whether the run is stopped: by the stop button, or by the pass's time while the calculation window is
 // open (the time then stops it).
 bool ResolutionInterrompue(TEtatCalcul& calcul);
-// The milliseconds of the run's clock (`CompteurTicks`), 0 without it.
+// The run's clock: milliseconds of a monotonic clock (a test sets its own).
+std::function<uint64_t()>& CompteurTicks();
+// The milliseconds of the run's clock, 0 without it.
 uint64_t TicksCalcul();

@@ -693,11 +693,6 @@ void InscrirePlacementAutomatique(TContextePlacement& contexte)
     contexte.Choix = TChoixResoluteur{};
     contexte.Compteurs = TCompteursCalcul{};
     contexte.CritereCoursImpairManuel = false;
-    CrochetsDuCalcul().CompteurTicks = [] {
-        return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count());
-    };
     CrochetsFusion& fusion = CrochetsDeLaFusion();
     // The hooks of the lower layers reach the open base's context.
     fusion.PeutEtrePlace = [](uint32_t cours, int32_t place) { return CoursPeutEtrePlace(ContextePlacement(), cours, place); };

@@ -50,8 +50,7 @@ QString CadreCalcu(const char* cle)
 
 uint32_t TicksCalcu()
 {
-    const auto& compteur = CrochetsDuCalcul().CompteurTicks;
-    return compteur ? uint32_t(compteur()) : 0;
+    return uint32_t(TicksCalcul());
 }
 
 QPointer<TFicheCalcul>& FicheCalcu_()

@@ -252,10 +252,8 @@ TEST_F(DuplicationSessionTest, TheDuplicateButtonMakesTheCopyCurrent)
     const uint32_t k = Conseil(session, Classe("3A"));
     Placer(k, 3);
     FixerSessionConseilCourante(session);
-    const auto& dupliquer = CrochetsDeLaListeSessionsConseils().DupliquerSession;
-    ASSERT_TRUE(dupliquer);
     bool fait = false;
-    const int reponses = vok::test::RepondreAuxModales([&] { fait = dupliquer(); }, [&](QWidget& modale) {
+    const int reponses = vok::test::RepondreAuxModales([&] { fait = DupliquerSessionCourante(); }, [&](QWidget& modale) {
         auto* f = dynamic_cast<TFicheDupliquerSessionConseil*>(&modale);
         ASSERT_NE(f, nullptr);
         f->FixerNom("T2");
@@ -274,7 +272,7 @@ TEST_F(DuplicationSessionTest, TheDuplicateButtonMakesTheCopyCurrent)
     EXPECT_EQ(InfosGenre(10).Selection.Elements[0], copie);
 
     // Cancelled, nothing is made; in consultation the window does not open.
-    EXPECT_EQ(vok::test::RepondreAuxModales([&] { fait = dupliquer(); },
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { fait = DupliquerSessionCourante(); },
                                             [](QWidget& modale) {
                                                 dynamic_cast<TFicheDupliquerSessionConseil&>(modale).BtnAnnuler->Cliquer();
                                             }),
@@ -282,7 +280,7 @@ TEST_F(DuplicationSessionTest, TheDuplicateButtonMakesTheCopyCurrent)
     EXPECT_FALSE(fait);
     EXPECT_EQ(SessionConseilCourante(), copie);
     vok::test::ConsultationDeTest consultation(DroitsConsultation{});
-    EXPECT_EQ(vok::test::RepondreAuxModales([&] { fait = dupliquer(); }, [](QWidget& modale) { modale.close(); }), 0);
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { fait = DupliquerSessionCourante(); }, [](QWidget& modale) { modale.close(); }), 0);
     EXPECT_FALSE(fait);
     EXPECT_EQ(NombreSessionsConseil(), 2u);
 }

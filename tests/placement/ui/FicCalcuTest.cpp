@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         EcoleCalcul::SetUp();
-        Installer(CrochetsDuCalcul().CompteurTicks, [this] { return ticks; });
+        Installer(CompteurTicks(), std::function<uint64_t()>([this] { return ticks; }));
         for (uint32_t cours : {c1, c2, c3, c4, c9, c10, c11, pere, fils1, fils2})
             Modifier(cours, [](TCours& c) { c.ChoixSemaine = 3; });
     }

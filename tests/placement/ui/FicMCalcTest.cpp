@@ -273,7 +273,7 @@ TEST_F(FicMCalcTest, ASeriesShowsTheTimeLeftAfterEachRun)
     // Each run takes twenty minutes of the clock: 40 then 20 minutes left, nothing after the last. Seen,
     // with the gauge, as each run starts.
     uint64_t horloge = 1000;
-    Installer(CrochetsDuCalcul().CompteurTicks, [&horloge] { return horloge; });
+    Installer(CompteurTicks(), std::function<uint64_t()>([&horloge] { return horloge; }));
     std::vector<std::string> vus;
     Installer(CrochetsDeLaPompeMessages().Pompe, [&] {
         const uint64_t fin = 1000 + uint64_t(EtatMultiCalcul(ContextePlacement()).Compteur) * 20 * 60000;

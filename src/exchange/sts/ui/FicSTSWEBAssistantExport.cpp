@@ -17,6 +17,7 @@
 #include "exchange/gep/export/ui/FicEtGep.h"
 #include "exchange/sts/DiagnosticsSTS.h"
 #include "exchange/sts/ImportExport.h"
+#include "courses/ui/FicheListeCours.h"
 #include "forecast/tables/WinAHE.h"
 #include "lists/WinTri.h"
 #include "forecast/tables/WinRelationProfAHE.h"
@@ -619,8 +620,7 @@ void TFicheSTSWEBAssistantExport::EntrerControleCours(TFicheSTSWEBAssistantExpor
 
 bool TFicheSTSWEBAssistantExport::ControlerCours(TFicheSTSWEBAssistantExport& f)
 {
-    if (const auto& preparer = CrochetsDeLAssistantExportSTS().PreparerBaseExport)
-        preparer(f.Echange);
+    f.Echange.PreparerBaseExport();
     f.ExaminerCours(f.JaugeCtrlCours, MasqueControleCours, [&f](uint32_t cours, uint16_t d) {
         if ((d & (1u << 1)) != 0)
             return;
@@ -640,8 +640,7 @@ bool TFicheSTSWEBAssistantExport::ControlerCours(TFicheSTSWEBAssistantExport& f)
 
 bool TFicheSTSWEBAssistantExport::ControlerDates(TFicheSTSWEBAssistantExport& f)
 {
-    const auto& verifier = CrochetsDeLAssistantExportSTS().VerifierDonneesSTS;
-    const bool valide = !verifier || verifier(f.Echange);
+    const bool valide = f.Echange.VerifierDonneesSTS();
     const TEtablissement* e = EtablissementLu(f.Etablissement);
     const double date = e != nullptr ? e->DateFichiersGEP : 0;
     const double aujourdhui = f.Aujourdhui ? f.Aujourdhui() : Today();
@@ -689,18 +688,18 @@ void TFicheSTSWEBAssistantExport::EntrerControleConformite(TFicheSTSWEBAssistant
 
 bool TFicheSTSWEBAssistantExport::ControlerConformite(TFicheSTSWEBAssistantExport& f)
 {
-    const CrochetsAssistantExportSTS& c = CrochetsDeLAssistantExportSTS();
     // A record without a correspondent is kept, the count of those kept shown.
-    const auto retenir = [&f](const auto& avecCorrespondant, uint32_t n, std::vector<uint32_t>& retenus,
-                              QLabel* nombre) {
-        if (avecCorrespondant && !avecCorrespondant(f.Echange, n)) {
+    const auto retenir = [&f](bool (TImportExport::*avecCorrespondant)(uint32_t) const, uint32_t n,
+                              std::vector<uint32_t>& retenus, QLabel* nombre) {
+        if (!(f.Echange.*avecCorrespondant)(n)) {
             retenus.push_back(n);
             nombre->setText(Q(std::to_string(retenus.size())));
         }
     };
     // The named records of a table in its index 1, the gauge following.
     const auto controler = [&](const cadre::Table& table, bool (*sansNom)(), QProgressBar* jauge,
-                               const auto& avecCorrespondant, std::vector<uint32_t>& retenus, QLabel* nombre) {
+                               bool (TImportExport::*avecCorrespondant)(uint32_t) const, std::vector<uint32_t>& retenus,
+                               QLabel* nombre) {
         retenus.clear();
         const uint32_t total = SansFixes(NombreArticles(table), 1);
         uint32_t k = 0;
@@ -711,13 +710,14 @@ bool TFicheSTSWEBAssistantExport::ControlerConformite(TFicheSTSWEBAssistantExpor
             retenir(avecCorrespondant, n, retenus, nombre);
         });
     };
-    controler(TableMatiere, MatiereCouranteSansNom, f.JaugeMatiere, c.MatiereAvecCorrespondant, f.MatieresRetenues,
+    controler(TableMatiere, MatiereCouranteSansNom, f.JaugeMatiere, &TImportExport::MatiereAvecCorrespondant, f.MatieresRetenues,
               f.LabelCtrlConformiteMatiereNombre);
     f.ProfesseursRetenus.clear();
     f.PourChaqueProfesseurAControler(f.JaugeProf, [&](uint32_t professeur) {
-        retenir(c.ProfesseurAvecCorrespondant, professeur, f.ProfesseursRetenus, f.LabelCtrlConformiteProfNombre);
+        retenir(&TImportExport::ProfesseurAvecCorrespondant, professeur, f.ProfesseursRetenus,
+                f.LabelCtrlConformiteProfNombre);
     });
-    controler(TableClasse, NomClasseCouranteVide, f.JaugeClasse, c.ClasseAvecCorrespondant, f.ClassesRetenues,
+    controler(TableClasse, NomClasseCouranteVide, f.JaugeClasse, &TImportExport::ClasseAvecCorrespondant, f.ClassesRetenues,
               f.LabelCtrlConformiteClasseNombre);
     if (f.MatieresRetenues.empty() && f.ProfesseursRetenus.empty() && f.ClassesRetenues.empty())
         return true;
@@ -834,12 +834,11 @@ void TFicheSTSWEBAssistantExport::EntrerControleGroupes(TFicheSTSWEBAssistantExp
 bool TFicheSTSWEBAssistantExport::ControlerGroupes(TFicheSTSWEBAssistantExport& f)
 {
     f.repaint();
-    const auto& calculer = CrochetsDeLAssistantExportSTS().CalculerCodeGroupe;
     int32_t modifies = 0;
     PourChaqueArticle(groupes::TableGroupe, 1, [&](uint32_t groupe, uint32_t k, uint32_t n) {
         FixerJauge(f.JaugeCtrlGroupe, k, n);
         std::string code;
-        const bool nom = !calculer || calculer(f.Echange, groupe, code);
+        const bool nom = f.Echange.CalculerCodeGroupe(groupe, code);
         if (!nom || EffectifRessourceCourante(GenreRessource::Groupe) >= 100)
             ++modifies;
     });
@@ -871,8 +870,7 @@ void TFicheSTSWEBAssistantExport::EntrerCorrectionGroupes(TFicheSTSWEBAssistantE
     f.BtnRetour->hide();
     f.FixerFermer(T("FicSTSWEBAssistantFermer"));
     f.FixerSuivant(T("FicSTSWEBAssistantSuivant"), [&f] { f.Avancer(1); });
-    const auto& modifier = CrochetsDeLAssistantExportSTS().ModifierNoms;
-    const bool renommer = modifier && modifier(f.Echange);
+    const bool renommer = f.Echange.ModifierNoms;
     f.RadioCorrectionGroupeOui->setChecked(renommer);
     f.RadioCorrectionGroupeNon->setChecked(!renommer);
 
@@ -921,8 +919,7 @@ void TFicheSTSWEBAssistantExport::EntrerCorrectionGroupes(TFicheSTSWEBAssistantE
 
 void TFicheSTSWEBAssistantExport::RadioCorrectionGroupeClick()
 {
-    if (const auto& fixer = CrochetsDeLAssistantExportSTS().FixerModifierNoms)
-        fixer(Echange, RadioCorrectionGroupeOui->isChecked());
+    Echange.ModifierNoms = RadioCorrectionGroupeOui->isChecked();
 }
 
 // ---- 10. Contracts ------------------------------------------------------------------------------------------
@@ -934,14 +931,13 @@ void TFicheSTSWEBAssistantExport::EntrerControleContrats(TFicheSTSWEBAssistantEx
 
 bool TFicheSTSWEBAssistantExport::ControlerContrats(TFicheSTSWEBAssistantExport& f)
 {
-    const auto& differents = CrochetsDeLAssistantExportSTS().GroupeAvecContratsDifferents;
     f.GroupesRetenus.clear();
     f.Respirer();
     PourChaqueArticle(groupes::TableGroupe, 1, [&](uint32_t groupe, uint32_t k, uint32_t n) {
         if (groupes::NomGroupeCourantVide())
             return;
         FixerJauge(f.JaugeCtrlContrat, k, n);
-        if (differents && differents(f.Echange, groupe))
+        if (f.Echange.GroupeAvecContratsDifferents(groupe))
             f.GroupesRetenus.push_back(groupe);
     });
     return f.PoursuivreSansFautes(f.JaugeCtrlContrat, f.PanelCtrlContratResultat01,
@@ -994,10 +990,9 @@ void TFicheSTSWEBAssistantExport::EntrerEcriture(TFicheSTSWEBAssistantExport& f)
 
 bool TFicheSTSWEBAssistantExport::EcrireFichier(TFicheSTSWEBAssistantExport& f)
 {
-    const auto& exporter = CrochetsDeLAssistantExportSTS().Exporter;
-    std::unique_ptr<TErreurStatut> erreur(exporter ? exporter(f.Echange, f.NomFichier) : nullptr);
+    std::unique_ptr<TErreurStatut> erreur(f.Echange.Exporter(f.NomFichier));
     f.FixerFermer(T("FicSTSWEBAssistantTerminer"), [&f] { f.done(1); });
-    if (!exporter || erreur != nullptr) {
+    if (erreur != nullptr) {
         f.LabelEcritureFichier01->setText(Q(T("FicSTSWEBAssistantExportEchoue")));
         return false;
     }
@@ -1058,8 +1053,7 @@ void TFicheSTSWEBAssistantExport::ExtraireCours()
             if (c.AfficherAffichage)
                 c.AfficherAffichage("VOK", "COURS", "LISTE");
         } else if (AffichageCoursFils() == fils) {
-            if (c.ActualiserListeCours)
-                c.ActualiserListeCours();
+            ActualiserFicheListeCours();
         } else if (const auto& actualiser = CrochetsDuTriListes().ActualiserAffichages) {
             actualiser();
         }
@@ -1112,30 +1106,12 @@ void ExecuterAssistantExportSTS(TImportExport& echange)
 
 void InscrireAssistantExportSTS(
     std::function<void(const std::string&, const std::string&, const std::string&)> afficherAffichage,
-    std::function<void()> actualiserListeCours, std::function<std::string()> cheminAffichageCourant)
+    std::function<std::string()> cheminAffichageCourant)
 {
     VOK_UNITE_INSCRITE();
     CrochetsAssistantExportSTS& c = CrochetsDeLAssistantExportSTS();
     c.AfficherAffichage = std::move(afficherAffichage);
-    c.ActualiserListeCours = std::move(actualiserListeCours);
     c.CheminAffichageCourant = std::move(cheminAffichageCourant);
-    // The driver's own writer shows its progress and tells its failure.
-    c.Exporter = [](TImportExport& echange, const std::string& fichier) { return echange.Exporter(fichier); };
-    c.PreparerBaseExport = [](TImportExport& echange) { echange.PreparerBaseExport(); };
-    c.VerifierDonneesSTS = [](TImportExport& echange) { return echange.VerifierDonneesSTS(); };
-    c.MatiereAvecCorrespondant = [](TImportExport& echange, uint32_t m) { return echange.MatiereAvecCorrespondant(m); };
-    c.ProfesseurAvecCorrespondant = [](TImportExport& echange, uint32_t p) {
-        return echange.ProfesseurAvecCorrespondant(p);
-    };
-    c.ClasseAvecCorrespondant = [](TImportExport& echange, uint32_t k) { return echange.ClasseAvecCorrespondant(k); };
-    c.CalculerCodeGroupe = [](TImportExport& echange, uint32_t g, std::string& code) {
-        return echange.CalculerCodeGroupe(g, code);
-    };
-    c.GroupeAvecContratsDifferents = [](TImportExport& echange, uint32_t g) {
-        return echange.GroupeAvecContratsDifferents(g);
-    };
-    c.ModifierNoms = [](TImportExport& echange) { return echange.ModifierNoms; };
-    c.FixerModifierNoms = [](TImportExport& echange, bool modifier) { echange.ModifierNoms = modifier; };
     // Mode 8 of the File menu runs this wizard.
     FixerAssistantExportSTS(ExecuterAssistantExportSTS);
 }

@@ -22,34 +22,14 @@ class TImportExport;
 class TQxbsSkinButton;
 class TVokPanel;
 
-// What the wizard asks of the export's driver beyond what the driver gives today: the preparation of the base,
-// the checks of the STS-Web data, of a resource's correspondent and of a group's contracts, a group's code, and
-// the renaming choice for the groups.
+// What the wizard asks of the shell: a display of the main window shown, and the current display's workgroup and
+// tab ("VOK/COURS/LISTE"; empty when none).
 struct CrochetsAssistantExportSTS {
-    std::function<void(TImportExport& echange)> PreparerBaseExport;
-    std::function<bool(TImportExport& echange)> VerifierDonneesSTS;
-    std::function<bool(TImportExport& echange, uint32_t matiere)> MatiereAvecCorrespondant;
-    std::function<bool(TImportExport& echange, uint32_t professeur)> ProfesseurAvecCorrespondant;
-    std::function<bool(TImportExport& echange, uint32_t classe)> ClasseAvecCorrespondant;
-    // True when the code is the group's name in capitals; the code is kept in the driver's CodesGroupes.
-    std::function<bool(TImportExport& echange, uint32_t groupe, std::string& code)> CalculerCodeGroupe;
-    std::function<bool(TImportExport& echange, uint32_t groupe)> GroupeAvecContratsDifferents;
-    std::function<bool(TImportExport& echange)> ModifierNoms;
-    std::function<void(TImportExport& echange, bool modifier)> FixerModifierNoms;
-
-    // The file written (the driver's progress and failure message shown); none, or the error.
-    std::function<TErreurStatut*(TImportExport& echange, const std::string& fichier)> Exporter;
-    // A display of the main window shown, the course list refreshed (the shell's).
     std::function<void(const std::string& groupe, const std::string& onglet, const std::string& affichage)>
         AfficherAffichage;
-    std::function<void()> ActualiserListeCours;
-    // The current display's workgroup and tab ("VOK/COURS/LISTE"); empty when none.
     std::function<std::string()> CheminAffichageCourant;
 };
-VOK_CROCHETS(CrochetsAssistantExportSTS, PreparerBaseExport, VerifierDonneesSTS, MatiereAvecCorrespondant,
-             ProfesseurAvecCorrespondant, ClasseAvecCorrespondant, CalculerCodeGroupe, GroupeAvecContratsDifferents,
-             ModifierNoms, FixerModifierNoms, Exporter, AfficherAffichage, ActualiserListeCours,
-             CheminAffichageCourant);
+VOK_CROCHETS(CrochetsAssistantExportSTS, AfficherAffichage, CheminAffichageCourant);
 CrochetsAssistantExportSTS& CrochetsDeLAssistantExportSTS();
 
 // One page of the wizard. Behaviour: 1 shown when entered; 2 its check passed, the wizard goes on at once;
@@ -219,4 +199,4 @@ void ExecuterAssistantExportSTS(TImportExport& echange);
 // export of the file.
 void InscrireAssistantExportSTS(
     std::function<void(const std::string&, const std::string&, const std::string&)> afficherAffichage,
-    std::function<void()> actualiserListeCours, std::function<std::string()> cheminAffichageCourant);
+    std::function<std::string()> cheminAffichageCourant);

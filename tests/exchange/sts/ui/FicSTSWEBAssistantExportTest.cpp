@@ -1,10 +1,11 @@
-// The STS-Web export wizard over bases built by the test, its clock set by the test.
+// The STS-Web export wizard over bases built by the test and the export's driver, its clock set by the test.
 
 #include "exchange/sts/ui/FicSTSWEBAssistantExport.h"
 
 #include "controls/buttons/QxSkinBouton.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
+#include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/sts/ImportExport.h"
 #include "framework/base/ErreurStatut.h"
 #include "framework/base/Dictionnaire.h"
@@ -13,6 +14,7 @@
 #include "model/records/Groupes.h"
 #include "model/records/WinEtablissement.h"
 #include "settings/CrochetsParametres.h"
+#include "support/DossierTemporaire.h"
 #include "support/MessagesEnregistres.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,8 @@
 #include <cctype>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,30 +50,8 @@ protected:
     {
         FixtureOperationsCours::SetUp();
         Etablissement("0750001A", "0750001A", 2029, Jour, 0);
-        // The checks of the driver's export unit, not built yet: the test says what they find.
+        // The shell's, above this library: the test notes the displays asked for.
         CrochetsAssistantExportSTS& c = CrochetsDeLAssistantExportSTS();
-        Installer(c.PreparerBaseExport, [this](TImportExport&) { ++Preparations; });
-        Installer(c.VerifierDonneesSTS, [this](TImportExport&) { return DonneesValides; });
-        Installer(c.MatiereAvecCorrespondant, [](TImportExport&, uint32_t) { return true; });
-        Installer(c.ProfesseurAvecCorrespondant, [](TImportExport&, uint32_t) { return true; });
-        Installer(c.ClasseAvecCorrespondant, [](TImportExport&, uint32_t) { return true; });
-        Installer(c.GroupeAvecContratsDifferents, [](TImportExport&, uint32_t) { return false; });
-        Installer(c.CalculerCodeGroupe, [](TImportExport& e, uint32_t groupe, std::string& code) {
-            code = groupes::NomGroupe(groupe);
-            for (char& ch : code)
-                ch = char(std::toupper(static_cast<unsigned char>(ch)));
-            e.CodesGroupes[groupe] = code;
-            return true;
-        });
-        Installer(c.ModifierNoms, [this](TImportExport&) { return ModifierNoms; });
-        Installer(c.FixerModifierNoms, [this](TImportExport&, bool m) { ModifierNoms = m; });
-        // The writer answers as the test says (its file is checked by the writer's tests and in the program).
-        Installer(c.Exporter, [this](TImportExport& e, const std::string& fichier) -> TErreurStatut* {
-            Ecrits.push_back(fichier);
-            e.Anomalies = AnomaliesDeLExport;
-            e.NombrePonderationsNulles = 3;
-            return EchecDeLExport ? new TErreurStatut("disque plein", StatutSTS::Erreur) : nullptr;
-        });
         Installer(c.AfficherAffichage, [this](const std::string& g, const std::string& o, const std::string& a) {
             Affichages.push_back(g + "/" + o + "/" + a);
         });
@@ -112,12 +94,10 @@ protected:
     static std::string T(const char* cle) { return TraduireCle(cle); }
 
     TImportExport Echange;
+    DossierTemporaire Dossier{"vok-sts"};
     MessagesEnregistres Messages;
     double Aujourdhui = Jour;
-    bool DonneesValides = true, ModifierNoms = false, EchecDeLExport = false;
-    uint8_t AnomaliesDeLExport = 0;
-    int32_t Preparations = 0;
-    std::vector<std::string> Ecrits, Affichages, Parametres;
+    std::vector<std::string> Affichages, Parametres;
 };
 
 } // namespace assistant_sts_test
@@ -133,22 +113,24 @@ TEST_F(AssistantSTS, ACorrectBaseGoesFromTheWelcomePageToTheFileChoice)
     EXPECT_TRUE(Visible(f->BtnSuivant));
     f->BtnSuivantClick();
     EXPECT_EQ(f->NomPageCourante(), "PA_ChoixFichier");
-    EXPECT_EQ(Preparations, 1);
     EXPECT_TRUE(f->NomFichier.ends_with("/VOK_vers_STS_0750001A_2029.xml")) << f->NomFichier;
     // A base without a file yet proposes a folder of the user's, never one relative to the program's.
     EXPECT_TRUE(std::filesystem::path(f->NomFichier).is_absolute()) << f->NomFichier;
     EXPECT_EQ(f->EditChoixFichierFilePath->text().toStdString(), f->NomFichier);
     EXPECT_EQ(f->BtnSuivant->Caption().toStdString(), "Ecrire le fichier XML");
-    // Written: the result page stays with "Terminer" and the driver's warnings in their order.
-    AnomaliesDeLExport = (1 << 4) | (1 << 6);
+    // Written by the driver into the folder chosen: the result page stays with "Terminer".
+    f->NomFichier = (Dossier / "export.xml").string();
     f->BtnSuivantClick();
     EXPECT_EQ(f->NomPageCourante(), "PA_EcritureFichier");
-    EXPECT_EQ(Ecrits, std::vector<std::string>{f->NomFichier});
+    EXPECT_TRUE(std::filesystem::is_regular_file(Dossier / "export.xml"));
+    EXPECT_EQ(f->EditEcritureFichier->text().toStdString(), f->NomFichier);
     EXPECT_EQ(Texte(f->LabelEcritureFichier01), "La procédure d'export pour STSWEB est terminée dans VOK");
-    EXPECT_EQ(f->MemoResultatInfos->toPlainText().toStdString(),
-              "3 cours ont une pondération nulle. Ces cours ont été ignorés.\n"
-              "Une classe d'un établissement en zone non sensible ne peut avoir plus d'1 professeur principal.");
-    EXPECT_TRUE(Visible(f->MemoResultatInfos));
+    std::ifstream ecrit(Dossier / "export.xml");
+    const std::string debut((std::istreambuf_iterator<char>(ecrit)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(debut.starts_with("<?xml")) << debut.substr(0, 80);
+    // A base without warnings leaves the memo of the driver's warnings hidden.
+    EXPECT_TRUE(f->MemoResultatInfos->toPlainText().isEmpty());
+    EXPECT_FALSE(Visible(f->MemoResultatInfos));
     EXPECT_FALSE(Visible(f->BtnSuivant));
     EXPECT_EQ(f->BtnFermer->Caption().toStdString(), "Terminer");
     EXPECT_TRUE(Messages.Recus.empty());
@@ -157,9 +139,11 @@ TEST_F(AssistantSTS, ACorrectBaseGoesFromTheWelcomePageToTheFileChoice)
 // A failed write stays on its page with the failure, nothing else to do but end.
 TEST_F(AssistantSTS, AFailedWriteIsToldOnTheLastPage)
 {
-    EchecDeLExport = true;
     auto f = Fiche();
     f->BtnSuivantClick();
+    // A folder that cannot be made: its parent is a file.
+    std::ofstream(Dossier / "fichier") << "x";
+    f->NomFichier = (Dossier / "fichier" / "export.xml").string();
     f->BtnSuivantClick();
     EXPECT_EQ(f->NomPageCourante(), "PA_EcritureFichier");
     EXPECT_EQ(Texte(f->LabelEcritureFichier01), "La procédure d'export pour STSWEB a échoué");
@@ -227,7 +211,11 @@ TEST_F(AssistantSTS, TheDatePageWarnsOfOldDataAndStopsOnInvalidOnes)
         EXPECT_EQ(f->NomPageCourante(), "PA_ChoixFichier");
     }
     Aujourdhui = Jour;
-    DonneesValides = false;
+    // A GEP subject of the establishment with a code of 5 characters: the STS-Web data are invalid.
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("12345", "MATH", "Mathématiques", "");
+    cadre::Article<TMatiereGEP>(TableMatiereGEP)->Etablissement = Echange.Etablissement;
+    ASSERT_TRUE(AjouterMatiereGEP());
     auto f = Fiche();
     f->BtnSuivantClick();
     EXPECT_EQ(f->NomPageCourante(), "PA_CtrlDate");
@@ -292,7 +280,7 @@ TEST_F(AssistantSTS, AGroupOfMoreThan99StudentsIsListedWith99)
     EXPECT_EQ(f->LignesGroupes, (std::vector<std::string>{"G1", "120", "G1", "99"}));
     EXPECT_TRUE(f->RadioCorrectionGroupeNon->isChecked());
     f->RadioCorrectionGroupeOui->click();
-    EXPECT_TRUE(ModifierNoms);
+    EXPECT_TRUE(Echange.ModifierNoms);
     f->BtnSuivantClick();
     EXPECT_EQ(f->NomPageCourante(), "PA_ChoixFichier");
 }
