@@ -9,6 +9,7 @@
 #include "controls/gfx/Couleurs.h"
 #include "controls/gfx/SkinData.h"
 #include "datafile/OuvertureBase.h"
+#include "grid/FicheAffGrilleZoom.h"
 #include "shell/ApplicationVok.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/workgroups/AffichagesApplication.h"
@@ -195,8 +196,8 @@ void TEcranPrincipal::SuivreChargementGroupes()
     if (k.OublierDepartementPlanning)
         k.OublierDepartementPlanning();
     if (BaseChargee(0)) {
-        if (k.OublierVoletsGrille)
-            k.OublierVoletsGrille();
+        // What the timetable grid display remembered of its panes belongs to the base before.
+        OublierVoletsGrilleZoom();
         ChoisirPremieresFamilles();
         bool change = false;
         groupes->MettreAJourArborescence(change, true);

@@ -1114,8 +1114,7 @@ TEST_F(FicheAffGrilleZoomTest, TheMenusAndThePlacementReachTheWindowThroughTheSt
     IndiceZoom = 2;
     TypesGrillesZoom = {TypeGrille::Professeur, TypeGrille::Classe, TypeGrille::Salle, 0};
     RessourcesGrillesZoom = {prof1, classe1, salle1, 0};
-    ASSERT_TRUE(CrochetsDesGroupesDeTravail().OublierVoletsGrille);
-    CrochetsDesGroupesDeTravail().OublierVoletsGrille();
+    OublierVoletsGrilleZoom();
     EXPECT_EQ(IndiceZoom, 0);
     EXPECT_EQ(TypesGrillesZoom, (std::array<uint8_t, 4>{}));
     EXPECT_EQ(RessourcesGrillesZoom, (std::array<uint32_t, 4>{}));

@@ -148,10 +148,8 @@ struct CrochetsGroupesDeTravail {
     std::function<bool()> AfficherOngletRepartition;
     // The service-repartition work tables rebuilt on the base's current structure.
     std::function<void()> ReconstruireTablesRepartition;
-    // When the main base is loaded or closed: the department chosen for the department planning forgotten; when
-    // it is loaded, what the timetable grid display remembered of its panes forgotten too.
+    // When the main base is loaded or closed: the department chosen for the department planning forgotten.
     std::function<void()> OublierDepartementPlanning;
-    std::function<void()> OublierVoletsGrille;
     // When the base closes: the course and council sheets hidden, the course-resources context freed, the
     // councils planning reset.
     std::function<void()> CacherFicheCours;
@@ -163,7 +161,7 @@ struct CrochetsGroupesDeTravail {
     std::function<void()> LibererFicheMultiCalcul;
 };
 VOK_CROCHETS(CrochetsGroupesDeTravail, AfficherOngletRepartition, ReconstruireTablesRepartition,
-             OublierDepartementPlanning, OublierVoletsGrille, CacherFicheCours, CacherFicheConseils,
+             OublierDepartementPlanning, CacherFicheCours, CacherFicheConseils,
              LibererContexteRessourcesCours, ReinitialiserPlanningConseils, LibererFicheMultiCalcul);
 CrochetsGroupesDeTravail& CrochetsDesGroupesDeTravail();
 

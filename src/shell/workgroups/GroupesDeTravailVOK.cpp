@@ -678,11 +678,10 @@ uint8_t AffichageGrilleDeLAffichageCourant()
 void InscrireGroupesDeTravail()
 {
     VOK_UNITE_INSCRITE();
-    // The grid window's current display, and its panes forgotten with a new main base.
+    // The grid window's current display.
     CrochetsDeFenetreGrilleZoom().FicheAffichageCourante = []() -> TFormAffichageVOK* {
         return GroupesDeTravailVOK() != nullptr ? GroupesDeTravailVOK()->FicheAffichageCourante() : nullptr;
     };
-    CrochetsDesGroupesDeTravail().OublierVoletsGrille = OublierVoletsGrilleZoom;
     // The service exports run only over their own display.
     const auto estAffichageCourant = [](const std::string& groupe, const std::string& onglet,
                                         const std::string& affichage) {

@@ -10,9 +10,12 @@
 #include "controls/lists/FormAffichageVOK.h"
 #include "shell/workgroups/GroupesDeTravailVOK.h"
 #include "datafile/OuvertureBase.h"
+#include "grid/FicheAffGrilleZoom.h"
+#include "grid/JourneeRessource.h"
 #include "framework/files/VclFichi.h"
 #include "shell/workgroups/ArborescencesGroupes.h"
 #include "support/BaseDeTest.h"
+#include "support/GardeValeur.h"
 #include "support/MessagesEnregistres.h"
 #include "support/ui/Fenetres.h"
 
@@ -146,14 +149,19 @@ TEST_F(EcranGroupesDeTravailTest, TheDataWorkgroupsTabsShowUnderALoadedBase)
             ajoutees.push_back(nom);
         }
     vok::test::GardeEmplacementBase base(0);
-    // Recorders for the grid window and the resource lists, not built yet.
+    // A recorder for the department planning, not built yet; the grid display's panes are the real ones.
     std::vector<std::string> oublis;
     auto& k = CrochetsDesGroupesDeTravail();
     TInstallationCrochet departement(k.OublierDepartementPlanning, [&] { oublis.push_back("département"); });
-    TInstallationCrochet volets(k.OublierVoletsGrille, [&] { oublis.push_back("volets"); });
+    vok::test::GardeValeur indice(IndiceZoom, 2);
+    vok::test::GardeValeur types(TypesGrillesZoom, {TypeGrille::Professeur, TypeGrille::Classe, 0, 0});
+    vok::test::GardeValeur ressources(RessourcesGrillesZoom, {1, 2, 0, 0});
     EntreeFichierBase(0).SetCharge(true);
     Traiter();
-    EXPECT_EQ(oublis, (std::vector<std::string>{"département", "volets"}));
+    EXPECT_EQ(oublis, std::vector<std::string>{"département"});
+    EXPECT_EQ(IndiceZoom, 0);
+    EXPECT_EQ(TypesGrillesZoom, (std::array<uint8_t, 4>{}));
+    EXPECT_EQ(RessourcesGrillesZoom, (std::array<uint32_t, 4>{}));
     EXPECT_TRUE(ecran->QxControleGroupesDeTravail->isEnabled());
     EXPECT_TRUE(ecran->QxControleOngletsEtAffichages->isVisible());
     EXPECT_EQ(groupes->GroupeCourant(), groupes->GroupeVOK("VOK"));
