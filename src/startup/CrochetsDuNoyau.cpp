@@ -235,7 +235,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuParcoursRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPermutationGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesProfesseurs);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsGroupeComposante);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsPartiesDeClasse);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsRessourceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesResponsables);

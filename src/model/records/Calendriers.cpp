@@ -75,44 +75,6 @@ TCalendrier* CalendriersCourant() { return Article<TCalendrier>(TableCalendrier)
 bool FusionCalendriers(TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert);
 bool FInscritCalendriers = false;
 
-uint32_t CalendrierDeClasse(uint32_t classe)
-{
-    return SurArticle(TableClasse, classe, 0u, [](void* h) { return static_cast<const TClasse*>(h)->Calendrier; });
-}
-
-uint32_t ClasseDePartieCalendriers(uint32_t partie)
-{
-    return SurArticle(
-        TablePartieDeClasse, partie, 0u, [](void* h) { return static_cast<const TPartieDeClasse*>(h)->Classe; });
-}
-
-uint32_t CalendrierDeGroupe(uint32_t groupe)
-{
-    uint32_t classe = 0, partie = 0;
-    ParcourirComposantesDuGroupe(
-        groupe,
-        [&](const TVisiteRessource& v) {
-            uint32_t& plusBas = v.Genre == 2 ? classe : partie;
-            if ((v.Genre == 2 || v.Genre == 3) && v.Ressource != 0 && (plusBas == 0 || v.Ressource < plusBas))
-                plusBas = v.Ressource;
-            return false;
-        },
-        nullptr);
-    if (classe != 0)
-        return CalendrierDeClasse(classe);
-    return partie != 0 ? CalendrierDeClasse(ClasseDePartieCalendriers(partie)) : 0;
-}
-
-uint32_t CalendrierDeCalendriers(uint8_t genre, uint32_t ressource)
-{
-    switch (genre) {
-    case 1: return CalendrierDeGroupe(ressource);
-    case 2: return CalendrierDeClasse(ressource);
-    case 3: return CalendrierDeClasse(ClasseDePartieCalendriers(ressource));
-    default: return 0;
-    }
-}
-
 const Table* TableDeGenre(uint8_t genre)
 {
     switch (genre) {
@@ -210,7 +172,6 @@ void InscrireTableCalendriers()
                 texte += (texte.empty() ? "" : ",") + nom;
         return "[" + texte + "]";
     };
-    CrochetsDesRelationsGroupeComposante().CalendrierRessource = CalendrierRessource;
     // After the data passes, once classes and courses are in.
     if (!FInscritCalendriers)
         CrochetsDeLaBase().FinPhase.emplace_back(
@@ -370,7 +331,7 @@ bool ParcourirCalendriers(int32_t index, const std::function<bool()>& routine)
 uint32_t CalendrierRessourceCourante(uint8_t genre)
 {
     const Table* t = TableDeGenre(genre);
-    return t ? CalendrierDeCalendriers(genre, NumeroCourantDe(*t)) : 0;
+    return t ? CalendrierDeGenreRessource(genre, NumeroCourantDe(*t)) : 0;
 }
 
 uint32_t CalendrierRessource(uint8_t genre, uint32_t ressource)
@@ -378,7 +339,7 @@ uint32_t CalendrierRessource(uint8_t genre, uint32_t ressource)
     const Table* t = TableDeGenre(genre);
     if (!t || !Existe(*t, ressource))
         return 0;
-    return CalendrierDeCalendriers(genre, ressource);
+    return CalendrierDeGenreRessource(genre, ressource);
 }
 
 bool PeriodeCouranteDansCalendrierRessourceCourante(uint8_t genre)
@@ -395,7 +356,7 @@ bool PeriodeCouranteDansCalendrierRessource(uint8_t genre, uint32_t ressource)
         return true;
     if (!Existe(*t, ressource))
         return false;
-    return PeriodeCouranteDansCalendrier(CalendrierDeCalendriers(genre, ressource));
+    return PeriodeCouranteDansCalendrier(CalendrierDeGenreRessource(genre, ressource));
 }
 
 bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool verifierSemaines,
@@ -431,7 +392,7 @@ bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours
             const uint32_t autre = listes[g].Elements[i];
             if (g == genre && autre == laissee && laissee != 0)
                 continue;
-            compatible = CalendrierDeCalendriers(g, autre) == calendrier;
+            compatible = CalendrierDeGenreRessource(g, autre) == calendrier;
         }
     }
     for (TListeCardinaux& l : listes)
