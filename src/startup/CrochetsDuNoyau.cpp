@@ -227,7 +227,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaConversionClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDisciplinesGEP);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesSemainesCalendriers);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDomaines);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDonneesRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEleves);

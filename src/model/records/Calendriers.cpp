@@ -85,26 +85,6 @@ const Table* TableDeGenre(uint8_t genre)
     }
 }
 
-// The weeks of the current course under calendar N (the resource's) against those of its own
-// calendar C and of the extraction: N's periods must cover no closed week of N, and unless the course's
-// weeks are whole periods of N, N's periods within C's weeks must be the extraction less C's closed weeks.
-bool SemainesCompatiblesCalendrier(uint32_t calendrier)
-{
-    const CrochetsSemainesCalendriers& domaines = CrochetsDesSemainesCalendriers();
-    const int32_t rangCours = int32_t(CrochetsDesCoursRessources().RangCalendrierCoursCourant());
-    const int32_t rang = calendrier != 0 ? int32_t(RangDuCalendrier(calendrier)) : 0;
-    const TypeDomaineHebdomadaire& clotureesCours = domaines.SemainesClotureesDesCalendriers(rangCours);
-    const TypeDomaineHebdomadaire& cloturees = domaines.SemainesClotureesDesCalendriers(rang);
-    const TypeDomaineHebdomadaire extraction = cadre::SemainesExtraction() - clotureesCours;
-    if (!CrochetsDesCoursRessources().CoursCompatibleCalendrier(calendrier)) {
-        const TypeDomaineHebdomadaire domaine =
-            DomaineSemainesCalendrier(domaines.SemainesDesCalendriers(rangCours), calendrier);
-        if (!(domaine == extraction) || !(cloturees & domaine).EstVide())
-            return false;
-    }
-    return (cloturees & DomaineSemainesCalendrier(extraction, calendrier)).EstVide();
-}
-
 uint32_t NumeroCourantDe(const Table& t)
 {
     void* h = Handle(t);
@@ -135,11 +115,6 @@ void DeclarerTableCalendrier(TNetBase& base)
     t->SurTransfert = FusionCalendriers;
 }
 
-CrochetsSemainesCalendriers& CrochetsDesSemainesCalendriers()
-{
-    static CrochetsSemainesCalendriers crochets;
-    return crochets;
-}
 
 void InscrireTableCalendriers()
 {
@@ -359,49 +334,6 @@ bool PeriodeCouranteDansCalendrierRessource(uint8_t genre, uint32_t ressource)
     return PeriodeCouranteDansCalendrier(CalendrierDeGenreRessource(genre, ressource));
 }
 
-bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool verifierSemaines,
-    const TypeDomaineHebdomadaire& semaines, uint32_t laissee)
-{
-    if (NombreCalendriers() <= 1 || !TableDeGenre(genre))
-        return true;
-    const uint32_t coursAvant = CrochetsDesCoursRessources().CoursCourant();
-    struct Retour {
-        uint32_t cours;
-        ~Retour()
-        {
-            if (cours != 0)
-                CrochetsDesCoursRessources().ChercherCours(cours);
-        }
-    } retour{coursAvant};
-    if (!CrochetsDesCoursRessources().ChercherCours(cours))
-        return true;
-    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
-    if (laissee != 0) {
-        TypeDomaineHebdomadaire communes;
-        SemainesCommunesRessourceDuCoursCourant(genre, laissee, annee, communes);
-        communes = communes - DomaineSemainesCalendrier(semaines, CalendrierRessource(genre, laissee));
-        if (!communes.EstVide())
-            laissee = 0;
-    }
-    const uint32_t calendrier = CalendrierRessource(genre, ressource);
-    TListesParGenre listes{};
-    ListerRessourcesDuCoursCourantParGenre(false, false, false, listes, annee);
-    bool compatible = true;
-    for (uint8_t g : {uint8_t(1), uint8_t(2), uint8_t(3)}) {
-        for (uint32_t i = 0; compatible && i < listes[g].Nombre; ++i) {
-            const uint32_t autre = listes[g].Elements[i];
-            if (g == genre && autre == laissee && laissee != 0)
-                continue;
-            compatible = CalendrierDeGenreRessource(g, autre) == calendrier;
-        }
-    }
-    for (TListeCardinaux& l : listes)
-        LibererListeCardinaux(l);
-    if (!compatible || !verifierSemaines)
-        return compatible;
-    const TCours* c = TableCoursCourante();
-    return c->DomainePotentiel == annee || SemainesCompatiblesCalendrier(calendrier);
-}
 
 // ---- Edits --------------------------------------------------------------------------------------
 
