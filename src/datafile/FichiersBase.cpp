@@ -388,8 +388,3 @@ void EcrireConfigurationBase()
     }
 }
 
-bool ChargerBaseCourante()
-{
-    const std::function<bool()>& charger = CrochetsDesFichiersBase().ChargerBaseCourante;
-    return charger ? charger() : false;
-}

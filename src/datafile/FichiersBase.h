@@ -102,9 +102,8 @@ struct CrochetsFichiersBase {
     VOK_PAR_INTERFACE(Configuration, "shell/Preferences", "les préférences de l'utilisateur");
     TAvertissementNoyau Avertir;
     VOK_PAR_INTERFACE(Avertir, "shell/BlocPrincipal", "l'interface (BlocPrincipal)");
-    std::function<bool()> ChargerBaseCourante;
 };
-VOK_CROCHETS(CrochetsFichiersBase, Configuration, Avertir, ChargerBaseCourante);
+VOK_CROCHETS(CrochetsFichiersBase, Configuration, Avertir);
 CrochetsFichiersBase& CrochetsDesFichiersBase();
 
 // The settings file of a base: "<base>.CFG" beside the base file; and that of the current base.
@@ -124,6 +123,3 @@ bool LireConfigurationBase(bool consultation = false);
 // be read at the opening. With the discard flag set, the settings file is deleted afterwards.
 void EcrireConfigurationBase();
 
-// Loads the base of the current slot from the current base name, through the loading that the base
-// object installs; false without it.
-bool ChargerBaseCourante();

@@ -1162,11 +1162,3 @@ bool EnregistrerCopieBaseCourante()
     return base->Enregistrer(NomBaseCourante(), true);
 }
 
-void InscrireChargementBaseCourante()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsDesFichiersBase().ChargerBaseCourante = [] {
-        TNetBase* base = BaseCourante();
-        return base != nullptr && base->Charger(NomBaseCourante());
-    };
-}

@@ -284,8 +284,6 @@ std::string NomFichierSauvegardeBase(const std::string& nomFichier);
 // The open bases, one slot per base number; freed at exit.
 std::array<std::unique_ptr<TNetBase>, NombreBasesOuvertes>& BasesOuvertes();
 void LibererBasesOuvertes();
-// The loading of the current slot's base from its file name, which the base files' unit asks for.
-void InscrireChargementBaseCourante();
 int32_t NumeroDeBase(const TNetBase* base);
 TNetBase* BaseCourante();
 

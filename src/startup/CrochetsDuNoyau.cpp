@@ -224,7 +224,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaConversionClasses);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDisciplinesGEP);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesSemainesCalendriers);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDomaines);
     VOK_INSCRIRE_CROCHETS(CrochetsDesDonneesRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDesEleves);
@@ -232,7 +231,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDuParcoursRessources);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaPermutationGroupes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesProfesseurs);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsGroupeComposante);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsPartiesDeClasse);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsRessourceEleve);
     VOK_INSCRIRE_CROCHETS(CrochetsDesResponsables);

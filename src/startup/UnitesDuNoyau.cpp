@@ -285,7 +285,6 @@ void InscrireNoyauDeFichier()
     InscrireAncienFormat();
     InscrireConversionApresChargement();
     InscrireApresChargement();
-    InscrireChargementBaseCourante();
 }
 
 void InscrireParametres()

@@ -98,10 +98,7 @@ struct CrochetsOperationsCours {
     // The course-service links of the source course inserted again for the copy.
     std::function<void(uint32_t source, uint32_t copie)> CopierRelationsServiceGEP;
     // ---- Precisions ----
-    // The number of resources a precision stands for, and its change.
-    std::function<uint32_t(uint32_t precision)> NombreRessourcesPrecision;
-    std::function<void(uint32_t precision, uint32_t nombre)> FixerNombreRessourcesPrecision;
-    // A teacher's share of a course: the groups, classes and parts it teaches, its rooms, its subject
+    // PartDuProfesseurAuCours (PrecisionCours), for the forecast's and the lists' readers: a teacher's share of a course: the groups, classes and parts it teaches, its rooms, its subject
     // and weighting (0 when none), over the weeks.
     struct PartProfesseur {
         std::vector<std::pair<uint8_t, uint32_t>> Eleves;
@@ -121,7 +118,7 @@ VOK_CROCHETS(CrochetsOperationsCours, SupprimerSeanceCourante, CoursPlacable, Fi
              SuspendreListeCours, ReprendreListeCours, ModeRepartitionValide, AjusterRelationSemaineAB,
              MettreAJourRemplacementsCours, DecalerLiensEtAnnulations, SupprimerToutesLesAnnulations,
              NoterModificationRessourcesDuCours, RecalculerSessionsGenees, SupprimerConseilDuCours,
-             CopierRelationsServiceGEP, NombreRessourcesPrecision, FixerNombreRessourcesPrecision, PartDuProfesseur,
+             CopierRelationsServiceGEP, PartDuProfesseur,
              LibellePonderation);
 CrochetsOperationsCours& CrochetsDesOperationsCours();
 

@@ -22,6 +22,7 @@
 #include "model/records/Disciplines.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/Calendriers.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/ParcoursRessources.h"
@@ -89,24 +90,6 @@ void CompterRefus(const TypeTransfertBases& t)
         ++o->CoursNonImportes;
 }
 
-constexpr uint32_t CalendrierInconnu = 0xFFFFFFFFu;
-
-// The calendar of a group, class or part of the destination, current there: a part's is its class's;
-// a group's only through the unit that knows it.
-uint32_t CalendrierDeRessource(uint8_t genre, uint32_t ressource)
-{
-    if (const auto& calendrier = CrochetsDesRelationsGroupeComposante().CalendrierRessource)
-        return calendrier(genre, ressource);
-    if (genre == GenreRessource::Partie) {
-        ressource = ClasseDePartie(ressource);
-        genre = GenreRessource::Classe;
-    }
-    if (genre != GenreRessource::Classe)
-        return CalendrierInconnu;
-    return SurArticle(TableClasse, ressource, CalendrierInconnu,
-                      [](void* a) { return uint32_t(static_cast<TClasse*>(a)->Calendrier); });
-}
-
 // The largest course identifier of the destination before the merge, taken once for the walk.
 std::optional<uint32_t> FPlusGrandIdentifiant;
 
@@ -155,8 +138,8 @@ bool CalendrierRessourcesDifferentDe(TypeTransfertBases& t, uint32_t calendrier)
         const cadre::Table* table = DescriptionDeGenreRessource(r.genre);
         if (!table || !TraduireReference(numero, *table))
             continue;
-        const uint32_t sien = CalendrierDeRessource(r.genre, numero);
-        if (sien != CalendrierInconnu && sien != calendrier) {
+        // The group's, class's or part's calendar in the destination, current there.
+        if (CalendrierRessource(r.genre, numero) != calendrier) {
             CompterRefus(t);
             return true;
         }

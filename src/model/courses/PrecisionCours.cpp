@@ -1098,6 +1098,27 @@ void EffacerNomGroupeNonGEP()
     ModifierNomGroupeRelation(relation, "");
 }
 
+CrochetsOperationsCours::PartProfesseur PartDuProfesseurAuCours(uint32_t cours, uint32_t professeur, const S& semaines)
+{
+    CrochetsOperationsCours::PartProfesseur resultat;
+    PrecisionCoursLocale part;
+    ListerRessourcesPrecisionCours(PartCours::Eleves, cours, professeur, true, part.p, semaines, G::Professeur);
+    for (uint8_t g : {G::Groupe, G::Classe, G::Partie})
+        for (uint32_t i = 0; i < part.p.Ressources.Listes[g].Nombre; ++i)
+            resultat.Eleves.emplace_back(g, part.p.Ressources.Listes[g].Elements[i]);
+    ListerRessourcesPrecisionCours(PartCours::Salles, cours, professeur, true, part.p, semaines, G::Professeur);
+    for (uint32_t i = 0; i < part.p.Ressources.Listes[G::Salle].Nombre; ++i)
+        resultat.Salles.push_back(part.p.Ressources.Listes[G::Salle].Elements[i]);
+    ListerRessourcesPrecisionCours(PartCours::Matieres, cours, professeur, true, part.p, semaines, G::Professeur);
+    if (part.p.Matieres.Nombre > 0)
+        resultat.Matiere = part.p.Matieres.Elements[0];
+    ListerRessourcesPrecisionCours(PartCours::Ponderations, cours, professeur, true, part.p, semaines,
+                                   G::Professeur);
+    if (part.p.Ponderations.Nombre > 0)
+        resultat.Ponderation = part.p.Ponderations.Elements[0];
+    return resultat;
+}
+
 void InstallerCrochetsPrecisionCours()
 {
     VOK_UNITE_INSCRITE();
@@ -1136,25 +1157,7 @@ void InstallerCrochetsPrecisionCours()
         return false;
     };
     etats.ReinitialiserPrecisions = [] { ReinitialiserPrecisionsDuCours(CoursCourant(), false); };
-    CrochetsDesOperationsCours().PartDuProfesseur = [](uint32_t cours, uint32_t professeur, const S& semaines) {
-        CrochetsOperationsCours::PartProfesseur resultat;
-        PrecisionCoursLocale part;
-        ListerRessourcesPrecisionCours(PartCours::Eleves, cours, professeur, true, part.p, semaines, G::Professeur);
-        for (uint8_t g : {G::Groupe, G::Classe, G::Partie})
-            for (uint32_t i = 0; i < part.p.Ressources.Listes[g].Nombre; ++i)
-                resultat.Eleves.emplace_back(g, part.p.Ressources.Listes[g].Elements[i]);
-        ListerRessourcesPrecisionCours(PartCours::Salles, cours, professeur, true, part.p, semaines, G::Professeur);
-        for (uint32_t i = 0; i < part.p.Ressources.Listes[G::Salle].Nombre; ++i)
-            resultat.Salles.push_back(part.p.Ressources.Listes[G::Salle].Elements[i]);
-        ListerRessourcesPrecisionCours(PartCours::Matieres, cours, professeur, true, part.p, semaines, G::Professeur);
-        if (part.p.Matieres.Nombre > 0)
-            resultat.Matiere = part.p.Matieres.Elements[0];
-        ListerRessourcesPrecisionCours(PartCours::Ponderations, cours, professeur, true, part.p, semaines,
-                                       G::Professeur);
-        if (part.p.Ponderations.Nombre > 0)
-            resultat.Ponderation = part.p.Ponderations.Elements[0];
-        return resultat;
-    };
+    CrochetsDesOperationsCours().PartDuProfesseur = PartDuProfesseurAuCours;
     CrochetsDeLEquipePedagogique().ProfesseursPrecisionCours = [](uint8_t genre, uint32_t ressource, uint32_t cours,
                                                                   const S& semaines) {
         PrecisionCoursLocale part;

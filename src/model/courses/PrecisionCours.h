@@ -6,6 +6,7 @@
 
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/Semaines.h"
+#include "model/courses/CrochetsOperationsCours.h"
 #include "model/records/RessourcesParGenre.h"
 
 #include <cstdint>
@@ -32,6 +33,11 @@ namespace PartCours {
 constexpr uint8_t Professeurs = 0, Groupes = 1, Eleves = 2, Salles = 3, Matieres = 4, Ponderations = 5,
                   Alternances = 6, Sites = 7, Libelles = 8;
 }
+
+// A teacher's share of a course over the weeks: the groups, classes and parts it teaches, its rooms, its
+// subject and weighting (0 when none).
+CrochetsOperationsCours::PartProfesseur PartDuProfesseurAuCours(uint32_t cours, uint32_t professeur,
+                                                                const TypeDomaineHebdomadaire& semaines);
 
 void InitialiserPrecisionCours(TPrecisionCours& p);
 void LibererPrecisionCours(TPrecisionCours& p);

@@ -8,6 +8,7 @@
 #include "model/calendar/Alternances.h"
 #include "model/records/Cours.h"
 #include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/PrecisionCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/courses/TableCours.h"
@@ -138,17 +139,15 @@ std::vector<uint32_t> PrecisionsDeRelation(uint32_t cours, uint32_t relation, ui
 
 uint32_t Occurrences(uint32_t precision)
 {
-    const auto& nombre = CrochetsDesOperationsCours().NombreRessourcesPrecision;
-    return nombre ? nombre(precision) : 1;
+    return NombreRessourcesPrecision(precision);
 }
 
 // One occurrence less, the precision deleted when it had one.
 void RetirerOccurrence(uint32_t precision)
 {
     const uint32_t n = Occurrences(precision);
-    const auto& fixer = CrochetsDesOperationsCours().FixerNombreRessourcesPrecision;
-    if (n > 1 && fixer)
-        fixer(precision, n - 1);
+    if (n > 1)
+        FixerNombreRessourcesPrecision(precision, n - 1);
     else if (const auto& supprimer = CrochetsDesRelationsCoursRessource().SupprimerPrecision)
         supprimer(precision);
 }
@@ -285,13 +284,13 @@ void DonnerSalle(const CleLigne& cle, uint32_t professeur, uint32_t salle)
             if (!prise)
                 return;
         }
-        if (!relations.CreerPrecision || !relations.CreerPrecision(relation, cours, professeur, G::Salle, salle)) {
-            const std::vector<uint32_t> siennes = PrecisionsDeRelation(cours, relation, G::Salle, salle);
-            const auto& fixer = CrochetsDesOperationsCours().FixerNombreRessourcesPrecision;
-            if (siennes.empty() || !fixer)
-                return;
-            fixer(siennes.front(), Occurrences(siennes.front()) + 1);
-        }
+        const bool creee =
+            relations.CreerPrecision && relations.CreerPrecision(relation, cours, professeur, G::Salle, salle);
+        const std::vector<uint32_t> siennes = PrecisionsDeRelation(cours, relation, G::Salle, salle);
+        if (siennes.empty())
+            return;
+        // A new room precision stands for one occurrence, as the course editor makes it.
+        FixerNombreRessourcesPrecision(siennes.front(), creee ? 1 : Occurrences(siennes.front()) + 1);
         if (rl)
             ++rl->NbPris;
         MarkCurrentBaseModified();
@@ -740,7 +739,6 @@ void PrecisionsDuCoursCree(const TListeCardinaux& sources)
     RetirerToutesRessourcesDesLignes(seul);
     ConstruirePrecisionsProfesseurs(seul);
     LibererListeCardinaux(seul);
-    const auto& part = CrochetsDesOperationsCours().PartDuProfesseur;
     const S semaines = SemainesCourantes();
     std::vector<uint32_t> professeurs;
     for (uint32_t relation : RelationsDuCours(cree))
@@ -756,24 +754,22 @@ void PrecisionsDuCoursCree(const TListeCardinaux& sources)
             const uint32_t source = sources.Elements[i];
             if (!Existe(TableCours, source) || !RessourceDansCours(source, G::Professeur, professeur, semaines))
                 continue;
-            if (part) {
-                const CrochetsOperationsCours::PartProfesseur p = part(source, professeur, semaines);
-                for (const auto& [genre, ressource] : p.Eleves) {
-                    if (genre == G::Groupe) {
-                        RessourcesParGenreLocales composantes;
-                        ParcourirComposantesDuGroupe(ressource, AjouterRessourceParGenre, &composantes.r);
-                        for (uint8_t g : {G::Classe, G::Partie})
-                            for (uint32_t k = 0; k < composantes.r.Listes[g].Nombre; ++k)
-                                RecueillirClasseOuPartie(composantes.r.Listes[g].Elements[k], g, recueil.r);
-                    } else
-                        RecueillirClasseOuPartie(ressource, genre, recueil.r);
-                }
-                salles.insert(p.Salles.begin(), p.Salles.end());
-                if (matiere == 0)
-                    matiere = p.Matiere;
-                if (ponderation == 0)
-                    ponderation = p.Ponderation;
+            const CrochetsOperationsCours::PartProfesseur p = PartDuProfesseurAuCours(source, professeur, semaines);
+            for (const auto& [genre, ressource] : p.Eleves) {
+                if (genre == G::Groupe) {
+                    RessourcesParGenreLocales composantes;
+                    ParcourirComposantesDuGroupe(ressource, AjouterRessourceParGenre, &composantes.r);
+                    for (uint8_t g : {G::Classe, G::Partie})
+                        for (uint32_t k = 0; k < composantes.r.Listes[g].Nombre; ++k)
+                            RecueillirClasseOuPartie(composantes.r.Listes[g].Elements[k], g, recueil.r);
+                } else
+                    RecueillirClasseOuPartie(ressource, genre, recueil.r);
             }
+            salles.insert(p.Salles.begin(), p.Salles.end());
+            if (matiere == 0)
+                matiere = p.Matiere;
+            if (ponderation == 0)
+                ponderation = p.Ponderation;
             XiPositionGuard garde(c);
             if (XiLireArticle(c, source)) {
                 if (premiere) {

@@ -18,6 +18,7 @@
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/Calendriers.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinRelationCoursRessource.h"
 
@@ -60,23 +61,8 @@ S DansCalendrier(const S& semaines, uint32_t calendrier)
     return semaines & DomaineSemainesCalendrier(semaines, calendrier);
 }
 
-// A part's calendar is its class's; a group's only through the unit that knows it.
-uint32_t CalendrierDe(uint8_t genre, uint32_t ressource)
-{
-    if (const auto& calendrier = CrochetsDesRelationsGroupeComposante().CalendrierRessource)
-        return calendrier(genre, ressource);
-    if (genre == GenreRessource::Partie) {
-        ressource = ClasseDePartie(ressource);
-        genre = GenreRessource::Classe;
-    }
-    if (genre != GenreRessource::Classe)
-        return 0;
-    auto* h = cadre::Handle(TableClasse);
-    if (!h)
-        return 0;
-    XiPositionGuard garde(h);
-    return XiLireArticle(h, ressource) ? cadre::Article<TClasse>(TableClasse)->Calendrier : 0u;
-}
+// A part's calendar is its class's, a group's that of its lowest class.
+uint32_t CalendrierDe(uint8_t genre, uint32_t ressource) { return CalendrierRessource(genre, ressource); }
 
 // The routine run on a son course, the father read back after it.
 void SurCoursRemplacementRessource(uint32_t cours, const std::function<void()>& f)

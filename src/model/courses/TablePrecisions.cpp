@@ -356,6 +356,22 @@ void ChangerGenrePrecision(uint32_t precision, uint8_t genre)
         Modifier(0x0A, [genre](TPrecision& x) { x.GenreRessource = genre; });
 }
 
+uint32_t NombreRessourcesPrecision(uint32_t precision)
+{
+    return SurArticle(TablePrecision, precision, 0u,
+                      [](void* a) { return uint32_t(static_cast<const TPrecision*>(a)->NbRessources); });
+}
+
+void FixerNombreRessourcesPrecision(uint32_t precision, uint32_t nombre)
+{
+    TPrecision* p = H();
+    if (!p || precision == 0)
+        return;
+    XiPositionGuard garde(p);
+    if (XiLireArticle(p, precision))
+        ModifierNbRessourcesPrecisionCourante(int32_t(nombre));
+}
+
 namespace {
 
 // A resource become another (a class become a class part...): its precisions follow it; one that its
@@ -377,19 +393,6 @@ void InstallerCrochetsPrecisions()
     relations.PrecisionsDe = PrecisionsDe;
     relations.SupprimerPrecision = [](uint32_t precision) { SupprimerPrecision(precision); };
     relations.CreerPrecision = AjouterPrecision;
-    CrochetsOperationsCours& operations = CrochetsDesOperationsCours();
-    operations.NombreRessourcesPrecision = [](uint32_t precision) {
-        return SurArticle(TablePrecision, precision, 0u,
-                          [](void* a) { return uint32_t(static_cast<const TPrecision*>(a)->NbRessources); });
-    };
-    operations.FixerNombreRessourcesPrecision = [](uint32_t precision, uint32_t nombre) {
-        TPrecision* p = H();
-        if (!p || precision == 0)
-            return;
-        XiPositionGuard garde(p);
-        if (XiLireArticle(p, precision))
-            ModifierNbRessourcesPrecisionCourante(int32_t(nombre));
-    };
     CrochetsDeLaConversionClasses().ChangerGenrePrecisions = ChangerRessourceDesPrecisions;
 }
 

@@ -50,6 +50,9 @@ bool LireArticlePrecision(const uint8_t* fichier, TPrecision& p, uint32_t positi
 bool AjouterPrecision(uint32_t relation, uint32_t cours, uint32_t professeur, uint8_t genre, uint32_t ressource);
 // The work record added under the next Ident.
 bool InsererPrecision();
+// The number of resources a precision stands for (0 for none), and its change; the table stays as it stands.
+uint32_t NombreRessourcesPrecision(uint32_t precision);
+void FixerNombreRessourcesPrecision(uint32_t precision, uint32_t nombre);
 bool SupprimerPrecisionCourante();
 bool SupprimerPrecision(uint32_t precision);
 // From the end of the list; the deleted entries leave it. True when one at least was deleted.

@@ -75,44 +75,6 @@ TCalendrier* CalendriersCourant() { return Article<TCalendrier>(TableCalendrier)
 bool FusionCalendriers(TNetXi& source, TNetXi& destination, TypeTransfertBases& transfert);
 bool FInscritCalendriers = false;
 
-uint32_t CalendrierDeClasse(uint32_t classe)
-{
-    return SurArticle(TableClasse, classe, 0u, [](void* h) { return static_cast<const TClasse*>(h)->Calendrier; });
-}
-
-uint32_t ClasseDePartieCalendriers(uint32_t partie)
-{
-    return SurArticle(
-        TablePartieDeClasse, partie, 0u, [](void* h) { return static_cast<const TPartieDeClasse*>(h)->Classe; });
-}
-
-uint32_t CalendrierDeGroupe(uint32_t groupe)
-{
-    uint32_t classe = 0, partie = 0;
-    ParcourirComposantesDuGroupe(
-        groupe,
-        [&](const TVisiteRessource& v) {
-            uint32_t& plusBas = v.Genre == 2 ? classe : partie;
-            if ((v.Genre == 2 || v.Genre == 3) && v.Ressource != 0 && (plusBas == 0 || v.Ressource < plusBas))
-                plusBas = v.Ressource;
-            return false;
-        },
-        nullptr);
-    if (classe != 0)
-        return CalendrierDeClasse(classe);
-    return partie != 0 ? CalendrierDeClasse(ClasseDePartieCalendriers(partie)) : 0;
-}
-
-uint32_t CalendrierDeCalendriers(uint8_t genre, uint32_t ressource)
-{
-    switch (genre) {
-    case 1: return CalendrierDeGroupe(ressource);
-    case 2: return CalendrierDeClasse(ressource);
-    case 3: return CalendrierDeClasse(ClasseDePartieCalendriers(ressource));
-    default: return 0;
-    }
-}
-
 const Table* TableDeGenre(uint8_t genre)
 {
     switch (genre) {
@@ -121,26 +83,6 @@ const Table* TableDeGenre(uint8_t genre)
     case 3: return &TablePartieDeClasse;
     default: return nullptr;
     }
-}
-
-// The weeks of the current course under calendar N (the resource's) against those of its own
-// calendar C and of the extraction: N's periods must cover no closed week of N, and unless the course's
-// weeks are whole periods of N, N's periods within C's weeks must be the extraction less C's closed weeks.
-bool SemainesCompatiblesCalendrier(uint32_t calendrier)
-{
-    const CrochetsSemainesCalendriers& domaines = CrochetsDesSemainesCalendriers();
-    const int32_t rangCours = int32_t(CrochetsDesCoursRessources().RangCalendrierCoursCourant());
-    const int32_t rang = calendrier != 0 ? int32_t(RangDuCalendrier(calendrier)) : 0;
-    const TypeDomaineHebdomadaire& clotureesCours = domaines.SemainesClotureesDesCalendriers(rangCours);
-    const TypeDomaineHebdomadaire& cloturees = domaines.SemainesClotureesDesCalendriers(rang);
-    const TypeDomaineHebdomadaire extraction = cadre::SemainesExtraction() - clotureesCours;
-    if (!CrochetsDesCoursRessources().CoursCompatibleCalendrier(calendrier)) {
-        const TypeDomaineHebdomadaire domaine =
-            DomaineSemainesCalendrier(domaines.SemainesDesCalendriers(rangCours), calendrier);
-        if (!(domaine == extraction) || !(cloturees & domaine).EstVide())
-            return false;
-    }
-    return (cloturees & DomaineSemainesCalendrier(extraction, calendrier)).EstVide();
 }
 
 uint32_t NumeroCourantDe(const Table& t)
@@ -173,11 +115,6 @@ void DeclarerTableCalendrier(TNetBase& base)
     t->SurTransfert = FusionCalendriers;
 }
 
-CrochetsSemainesCalendriers& CrochetsDesSemainesCalendriers()
-{
-    static CrochetsSemainesCalendriers crochets;
-    return crochets;
-}
 
 void InscrireTableCalendriers()
 {
@@ -210,7 +147,6 @@ void InscrireTableCalendriers()
                 texte += (texte.empty() ? "" : ",") + nom;
         return "[" + texte + "]";
     };
-    CrochetsDesRelationsGroupeComposante().CalendrierRessource = CalendrierRessource;
     // After the data passes, once classes and courses are in.
     if (!FInscritCalendriers)
         CrochetsDeLaBase().FinPhase.emplace_back(
@@ -370,7 +306,7 @@ bool ParcourirCalendriers(int32_t index, const std::function<bool()>& routine)
 uint32_t CalendrierRessourceCourante(uint8_t genre)
 {
     const Table* t = TableDeGenre(genre);
-    return t ? CalendrierDeCalendriers(genre, NumeroCourantDe(*t)) : 0;
+    return t ? CalendrierDeGenreRessource(genre, NumeroCourantDe(*t)) : 0;
 }
 
 uint32_t CalendrierRessource(uint8_t genre, uint32_t ressource)
@@ -378,7 +314,7 @@ uint32_t CalendrierRessource(uint8_t genre, uint32_t ressource)
     const Table* t = TableDeGenre(genre);
     if (!t || !Existe(*t, ressource))
         return 0;
-    return CalendrierDeCalendriers(genre, ressource);
+    return CalendrierDeGenreRessource(genre, ressource);
 }
 
 bool PeriodeCouranteDansCalendrierRessourceCourante(uint8_t genre)
@@ -395,52 +331,9 @@ bool PeriodeCouranteDansCalendrierRessource(uint8_t genre, uint32_t ressource)
         return true;
     if (!Existe(*t, ressource))
         return false;
-    return PeriodeCouranteDansCalendrier(CalendrierDeCalendriers(genre, ressource));
+    return PeriodeCouranteDansCalendrier(CalendrierDeGenreRessource(genre, ressource));
 }
 
-bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool verifierSemaines,
-    const TypeDomaineHebdomadaire& semaines, uint32_t laissee)
-{
-    if (NombreCalendriers() <= 1 || !TableDeGenre(genre))
-        return true;
-    const uint32_t coursAvant = CrochetsDesCoursRessources().CoursCourant();
-    struct Retour {
-        uint32_t cours;
-        ~Retour()
-        {
-            if (cours != 0)
-                CrochetsDesCoursRessources().ChercherCours(cours);
-        }
-    } retour{coursAvant};
-    if (!CrochetsDesCoursRessources().ChercherCours(cours))
-        return true;
-    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
-    if (laissee != 0) {
-        TypeDomaineHebdomadaire communes;
-        SemainesCommunesRessourceDuCoursCourant(genre, laissee, annee, communes);
-        communes = communes - DomaineSemainesCalendrier(semaines, CalendrierRessource(genre, laissee));
-        if (!communes.EstVide())
-            laissee = 0;
-    }
-    const uint32_t calendrier = CalendrierRessource(genre, ressource);
-    TListesParGenre listes{};
-    ListerRessourcesDuCoursCourantParGenre(false, false, false, listes, annee);
-    bool compatible = true;
-    for (uint8_t g : {uint8_t(1), uint8_t(2), uint8_t(3)}) {
-        for (uint32_t i = 0; compatible && i < listes[g].Nombre; ++i) {
-            const uint32_t autre = listes[g].Elements[i];
-            if (g == genre && autre == laissee && laissee != 0)
-                continue;
-            compatible = CalendrierDeCalendriers(g, autre) == calendrier;
-        }
-    }
-    for (TListeCardinaux& l : listes)
-        LibererListeCardinaux(l);
-    if (!compatible || !verifierSemaines)
-        return compatible;
-    const TCours* c = TableCoursCourante();
-    return c->DomainePotentiel == annee || SemainesCompatiblesCalendrier(calendrier);
-}
 
 // ---- Edits --------------------------------------------------------------------------------------
 

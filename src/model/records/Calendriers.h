@@ -35,15 +35,6 @@ constexpr uint8_t Trimestriel = 0, Semestriel = 1, Personnalise = 2;
 // The order in which a deletion cleans what names the calendar; publications come last.
 VOK_RANGS_SUPPRESSION(RangSuppressionCalendrier, Classes, Periodes, Relations, Cours, Publications);
 
-// The weeks of each calendar rank as the domains of the base compute them (the open weeks, and the weeks
-// closed), given by the domains' unit, which is built on the calendars.
-struct CrochetsSemainesCalendriers {
-    std::function<const TypeDomaineHebdomadaire&(int32_t rang)> SemainesDesCalendriers;
-    std::function<const TypeDomaineHebdomadaire&(int32_t rang)> SemainesClotureesDesCalendriers;
-};
-VOK_CROCHETS(CrochetsSemainesCalendriers, SemainesDesCalendriers, SemainesClotureesDesCalendriers);
-CrochetsSemainesCalendriers& CrochetsDesSemainesCalendriers();
-
 // Installs the table, its hooks and the steps of its deletion.
 void InscrireTableCalendriers();
 void DeclarerTableCalendrier(TNetBase& base);
@@ -85,10 +76,6 @@ uint32_t CalendrierRessource(uint8_t genre, uint32_t ressource);
 // For groups, classes and parts: the displays' current period belongs to the resource's calendar.
 bool PeriodeCouranteDansCalendrierRessourceCourante(uint8_t genre);
 bool PeriodeCouranteDansCalendrierRessource(uint8_t genre, uint32_t ressource);
-// Whether the resource may join the course without mixing calendars; `laissee` (of the same genre)
-// is left out of the test when the weeks it shares with the course lie in its calendar's.
-bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool verifierSemaines,
-    const TypeDomaineHebdomadaire& semaines, uint32_t laissee);
 
 // ---- Edits ----
 void InitialiserCalendrier();

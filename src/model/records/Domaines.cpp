@@ -9,6 +9,11 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/records/Calendriers.h"
+#include "model/records/CrochetsCoursRessources.h"
+#include "model/records/ParcoursRelationsCoursRessource.h"
+#include "model/records/RelationsGroupeComposante.h"
+#include "model/records/Cours.h"
+#include "datafile/CadreTables.h"
 #include "settings/InfosBase.h"
 
 namespace {
@@ -49,6 +54,25 @@ int32_t DerniereDomaines(const TypeDomaineHebdomadaire& s)
         if (s.Contient(w))
             return w;
     return 0;
+}
+
+// The weeks of the current course under calendar N (the resource's) against those of its own
+// calendar C and of the extraction: N's periods must cover no closed week of N, and unless the course's
+// weeks are whole periods of N, N's periods within C's weeks must be the extraction less C's closed weeks.
+bool SemainesCompatiblesCalendrier(uint32_t calendrier)
+{
+    const int32_t rangCours = int32_t(CrochetsDesCoursRessources().RangCalendrierCoursCourant());
+    const int32_t rang = calendrier != 0 ? int32_t(RangDuCalendrier(calendrier)) : 0;
+    const TypeDomaineHebdomadaire& clotureesCours = SemainesClotureesDesCalendriers(rangCours);
+    const TypeDomaineHebdomadaire& cloturees = SemainesClotureesDesCalendriers(rang);
+    const TypeDomaineHebdomadaire extraction = cadre::SemainesExtraction() - clotureesCours;
+    if (!CrochetsDesCoursRessources().CoursCompatibleCalendrier(calendrier)) {
+        const TypeDomaineHebdomadaire domaine =
+            DomaineSemainesCalendrier(SemainesDesCalendriers(rangCours), calendrier);
+        if (!(domaine == extraction) || !(cloturees & domaine).EstVide())
+            return false;
+    }
+    return (cloturees & DomaineSemainesCalendrier(extraction, calendrier)).EstVide();
 }
 
 } // namespace
@@ -266,12 +290,54 @@ void ActualiserDomaines(bool relire)
     }
 }
 
+bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool verifierSemaines,
+    const TypeDomaineHebdomadaire& semaines, uint32_t laissee)
+{
+    // Only groups, classes and parts have a calendar.
+    if (NombreCalendriers() <= 1 || genre < 1 || genre > 3)
+        return true;
+    const uint32_t coursAvant = CrochetsDesCoursRessources().CoursCourant();
+    struct Retour {
+        uint32_t cours;
+        ~Retour()
+        {
+            if (cours != 0)
+                CrochetsDesCoursRessources().ChercherCours(cours);
+        }
+    } retour{coursAvant};
+    if (!CrochetsDesCoursRessources().ChercherCours(cours))
+        return true;
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Toutes();
+    if (laissee != 0) {
+        TypeDomaineHebdomadaire communes;
+        SemainesCommunesRessourceDuCoursCourant(genre, laissee, annee, communes);
+        communes = communes - DomaineSemainesCalendrier(semaines, CalendrierRessource(genre, laissee));
+        if (!communes.EstVide())
+            laissee = 0;
+    }
+    const uint32_t calendrier = CalendrierRessource(genre, ressource);
+    TListesParGenre listes{};
+    ListerRessourcesDuCoursCourantParGenre(false, false, false, listes, annee);
+    bool compatible = true;
+    for (uint8_t g : {uint8_t(1), uint8_t(2), uint8_t(3)}) {
+        for (uint32_t i = 0; compatible && i < listes[g].Nombre; ++i) {
+            const uint32_t autre = listes[g].Elements[i];
+            if (g == genre && autre == laissee && laissee != 0)
+                continue;
+            compatible = CalendrierDeGenreRessource(g, autre) == calendrier;
+        }
+    }
+    for (TListeCardinaux& l : listes)
+        LibererListeCardinaux(l);
+    if (!compatible || !verifierSemaines)
+        return compatible;
+    const TCours* c = TableCoursCourante();
+    return c->DomainePotentiel == annee || SemainesCompatiblesCalendrier(calendrier);
+}
+
 void InscrireDomaines()
 {
     VOK_UNITE_INSCRITE();
-    CrochetsSemainesCalendriers& calendriers = CrochetsDesSemainesCalendriers();
-    calendriers.SemainesDesCalendriers = SemainesDesCalendriers;
-    calendriers.SemainesClotureesDesCalendriers = SemainesClotureesDesCalendriers;
     auto& cours = CrochetsDesCours();
     // Computed at each call: the dates may change without telling.
     cours.SemainesAnneeScolaire = [] {

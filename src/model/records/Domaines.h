@@ -71,5 +71,10 @@ CrochetsDomaines& CrochetsDesDomaines();
 // filled again. A display that keeps its own weeks has them back at the end.
 void ActualiserDomaines(bool relire);
 
-// Installs the week sets in the hooks of the calendars, the school year and the base.
+// Whether the resource may join the course without mixing calendars; `laissee` (of the same genre)
+// is left out of the test when the weeks it shares with the course lie in its calendar's.
+bool CalendrierCompatibleCours(uint8_t genre, uint32_t ressource, uint32_t cours, bool verifierSemaines,
+    const TypeDomaineHebdomadaire& semaines, uint32_t laissee);
+
+// Installs the week sets in the hooks of the school year and the base.
 void InscrireDomaines();

@@ -77,6 +77,28 @@ void ApresEcritureRelationsGroupeComposante(const void* article, uint8_t* fichie
     octets::PutU32(fichier + 8, ident);
 }
 
+uint32_t CalendrierDeClasse(uint32_t classe)
+{
+    return SurArticle(TableClasse, classe, 0u, [](void* h) { return static_cast<const TClasse*>(h)->Calendrier; });
+}
+
+uint32_t CalendrierDeGroupe(uint32_t groupe)
+{
+    uint32_t classe = 0, partie = 0;
+    ParcourirComposantesDuGroupe(
+        groupe,
+        [&](const TVisiteRessource& v) {
+            uint32_t& plusBas = v.Genre == 2 ? classe : partie;
+            if ((v.Genre == 2 || v.Genre == 3) && v.Ressource != 0 && (plusBas == 0 || v.Ressource < plusBas))
+                plusBas = v.Ressource;
+            return false;
+        },
+        nullptr);
+    if (classe != 0)
+        return CalendrierDeClasse(classe);
+    return partie != 0 ? CalendrierDeClasse(ClasseDePartie(partie)) : 0;
+}
+
 // The group and the component come through their tables' merges; a group with a calendar takes only
 // components of the same calendar.
 bool PreparerFusionRelationsGroupeComposante(void* article, const TypeTransfertBases&)
@@ -89,13 +111,13 @@ bool PreparerFusionRelationsGroupeComposante(void* article, const TypeTransfertB
         return false;
     r.Groupe = groupe;
     r.Composante = composante;
-    const auto& calendrier = CrochetsDesRelationsGroupeComposante().CalendrierRessource;
-    if (calendrier) {
+    {
         // A group's calendar is read through its relations, in this very work record: the record
         // prepared is put back before the merge adds it.
         const TRelationGroupeComposante prepare = r;
-        const uint32_t duGroupe = calendrier(1, groupe);
-        const bool autreCalendrier = duGroupe != 0 && calendrier(prepare.GenreComposante, composante) != duGroupe;
+        const uint32_t duGroupe = CalendrierDeGenreRessource(1, groupe);
+        const bool autreCalendrier =
+            duGroupe != 0 && CalendrierDeGenreRessource(prepare.GenreComposante, composante) != duGroupe;
         r = prepare;
         if (autreCalendrier)
             return false;
@@ -215,6 +237,16 @@ constexpr Lien LiensRelationsGroupeComposante[] = {
 
 } // namespace
 
+uint32_t CalendrierDeGenreRessource(uint8_t genre, uint32_t ressource)
+{
+    switch (genre) {
+    case 1: return CalendrierDeGroupe(ressource);
+    case 2: return CalendrierDeClasse(ressource);
+    case 3: return CalendrierDeClasse(ClasseDePartie(ressource));
+    default: return 0;
+    }
+}
+
 const Table TableRelationGroupeComposante{
     .nom = "RELATIONGROUPECOMPOSANTE",
     .module = 0x1c,
@@ -236,12 +268,6 @@ const Table TableRelationGroupeComposante{
     .etat = EtatDe<TRelationGroupeComposante>,
     .verifier = VerifierTableRelationGroupeComposante,
 };
-
-CrochetsRelationsGroupeComposante& CrochetsDesRelationsGroupeComposante()
-{
-    static CrochetsRelationsGroupeComposante crochets;
-    return crochets;
-}
 
 void DeclarerTableRelationGroupeComposante(TNetBase& base)
 {

@@ -27,13 +27,9 @@ struct TRelationGroupeComposante {
 
 extern const cadre::Table TableRelationGroupeComposante;
 
-// What the units built after this one answer; until then the merge takes every relation.
-struct CrochetsRelationsGroupeComposante {
-    // The calendar of a resource (0 none).
-    std::function<uint32_t(uint8_t genre, uint32_t ressource)> CalendrierRessource;
-};
-VOK_CROCHETS(CrochetsRelationsGroupeComposante, CalendrierRessource);
-CrochetsRelationsGroupeComposante& CrochetsDesRelationsGroupeComposante();
+// The calendar of a group (that of its lowest class, else of its lowest part's class), a class or a part (genres
+// 1 to 3); 0 for none, another genre or an unknown record. The table's records stay as they stand.
+uint32_t CalendrierDeGenreRessource(uint8_t genre, uint32_t ressource);
 
 void InscrireTableRelationsGroupeComposante();
 // The step and use this table adds to the groups' own.

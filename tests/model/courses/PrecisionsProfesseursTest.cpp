@@ -2,12 +2,13 @@
 
 #include "model/courses/FixtureOperationsCours.h"
 #include "model/courses/PrecisionsProfesseurs.h"
+#include "model/courses/TablePrecisions.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/RelationsPartiesDeClasse.h"
+#include "model/records/WinRelationCoursRessource.h"
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 #include <vector>
 
@@ -16,38 +17,8 @@ namespace test_precisions_professeurs {
 using namespace vok::test;
 namespace G = GenreRessource;
 
-// The precisions of the courses, as the precision table will keep them.
-struct Precision {
-    uint32_t relation, cours, professeur;
-    uint8_t genre;
-    uint32_t ressource, nombre;
-};
-
 class PrecisionsProfesseursTest : public FixtureOperationsCours {
 protected:
-    void SetUp() override
-    {
-        FixtureOperationsCours::SetUp();
-        // The precision records stand apart from their table here: the test reads and counts them itself.
-        Installer(CrochetsDesRelationsCoursRessource().PrecisionsDe, [this](uint32_t cours, uint8_t genre, uint32_t ressource) {
-            std::vector<std::pair<uint32_t, uint32_t>> trouvees;
-            for (const auto& [n, p] : precisions)
-                if (p.cours == cours && p.genre == genre && p.ressource == ressource)
-                    trouvees.emplace_back(n, p.relation);
-            return trouvees;
-        });
-        Installer(CrochetsDesRelationsCoursRessource().SupprimerPrecision, [this](uint32_t n) { precisions.erase(n); });
-        Installer(CrochetsDesRelationsCoursRessource().CreerPrecision, [this](uint32_t relation, uint32_t cours, uint32_t professeur, uint8_t genre,
-                                  uint32_t ressource) {
-            for (const auto& [n, p] : precisions)
-                if (p.relation == relation && p.genre == genre && p.ressource == ressource)
-                    return false;
-            precisions[++dernier] = {relation, cours, professeur, genre, ressource, 1};
-            return true;
-        });
-        Installer(CrochetsDesOperationsCours().NombreRessourcesPrecision, [this](uint32_t n) { return precisions.at(n).nombre; });
-        Installer(CrochetsDesOperationsCours().FixerNombreRessourcesPrecision, [this](uint32_t n, uint32_t nombre) { precisions.at(n).nombre = nombre; });
-    }
     void TearDown() override
     {
         LibererPrecisionsProfesseurs();
@@ -82,17 +53,17 @@ protected:
                 return rl;
         return nullptr;
     }
-    // The precisions held, as (teacher, genre, resource, occurrences).
-    std::vector<std::tuple<uint32_t, uint8_t, uint32_t, uint32_t>> Tenues() const
+    // The precisions the course holds in the precision table, as (teacher, genre, resource, occurrences).
+    static std::vector<std::tuple<uint32_t, uint8_t, uint32_t, uint32_t>> Tenues(uint32_t cours)
     {
         std::vector<std::tuple<uint32_t, uint8_t, uint32_t, uint32_t>> t;
-        for (const auto& [n, p] : precisions)
-            t.emplace_back(p.professeur, p.genre, p.ressource, p.nombre);
+        ParcourirPrecisionsDuCours(cours, [&] {
+            const TPrecision* p = PrecisionCourante();
+            t.emplace_back(p->Professeur, p->GenreRessource, p->Ressource, uint32_t(p->NbRessources));
+            return false;
+        });
         return t;
     }
-
-    std::map<uint32_t, Precision> precisions;
-    uint32_t dernier = 0;
 };
 
 TEST_F(PrecisionsProfesseursTest, GroupNamesWeightingAndAlternationOfALine)
@@ -136,7 +107,7 @@ TEST_F(PrecisionsProfesseursTest, GivingAGroupInOneCourseWithdrawsItFromTheTeach
     Relation(cours, G::Professeur, martin);
     Relation(cours, G::Groupe, groupe);
     // Durand is excluded from the group: Martin takes it.
-    precisions[++dernier] = {relationDurand, cours, durand, G::Groupe, groupe, 1};
+    ASSERT_TRUE(AjouterPrecision(relationDurand, cours, durand, G::Groupe, groupe));
     Construire({cours});
     ASSERT_TRUE(Ligne(durand));
     EXPECT_EQ(RessourceLigne(G::Groupe, groupe)->NbPris, 0);
@@ -152,8 +123,8 @@ TEST_F(PrecisionsProfesseursTest, GivingAGroupInOneCourseWithdrawsItFromTheTeach
     EXPECT_EQ(TexteGroupesLigne(), "G1");
     ASSERT_TRUE(Ligne(martin));
     EXPECT_EQ(RessourceLigne(G::Groupe, groupe)->NbPris, 0);
-    EXPECT_EQ(Tenues(), (std::vector<std::tuple<uint32_t, uint8_t, uint32_t, uint32_t>>{
-                            {martin, G::Groupe, groupe, 1}}));
+    EXPECT_EQ(Tenues(cours), (std::vector<std::tuple<uint32_t, uint8_t, uint32_t, uint32_t>>{
+                                 {martin, G::Groupe, groupe, 0}}));
 }
 
 TEST_F(PrecisionsProfesseursTest, GivingARoomOfOneOccurrenceToASecondTeacherTakesItFromTheFirst)
@@ -165,7 +136,9 @@ TEST_F(PrecisionsProfesseursTest, GivingARoomOfOneOccurrenceToASecondTeacherTake
     const uint32_t relationDurand = Relation(cours, G::Professeur, durand);
     Relation(cours, G::Professeur, martin);
     Relation(cours, G::Salle, salle);
-    precisions[++dernier] = {relationDurand, cours, durand, G::Salle, salle, 1};
+    // Durand holds the room's one occurrence, as the course editor gives it.
+    ASSERT_TRUE(AjouterPrecision(relationDurand, cours, durand, G::Salle, salle));
+    FixerNombreRessourcesPrecision(NumeroPrecisionCourante(), 1);
     Construire({cours});
     ASSERT_TRUE(Ligne(durand));
     EXPECT_EQ(TexteSallesLigne(), "B12");
@@ -178,14 +151,14 @@ TEST_F(PrecisionsProfesseursTest, GivingARoomOfOneOccurrenceToASecondTeacherTake
     EXPECT_EQ(TexteSallesLigne(), "B12");
     ASSERT_TRUE(Ligne(durand));
     EXPECT_EQ(RessourceLigne(G::Salle, salle)->NbPris, 0);
-    EXPECT_EQ(Tenues(), (std::vector<std::tuple<uint32_t, uint8_t, uint32_t, uint32_t>>{
-                            {martin, G::Salle, salle, 1}}));
+    EXPECT_EQ(Tenues(cours), (std::vector<std::tuple<uint32_t, uint8_t, uint32_t, uint32_t>>{
+                                 {martin, G::Salle, salle, 1}}));
 
     // Withdrawn again: the last occurrence goes with its precision.
     ASSERT_TRUE(Ligne(martin));
     TListeCardinaux aucune{};
     AppliquerRessourcesLigne(G::Salle, aucune);
-    EXPECT_TRUE(precisions.empty());
+    EXPECT_TRUE(Tenues(cours).empty());
 }
 
 TEST_F(PrecisionsProfesseursTest, SubjectsAndGroupNamesGoBackToEveryRelationOfTheLine)
@@ -252,24 +225,15 @@ TEST_F(PrecisionsProfesseursTest, ACourseMadeFromOthersGivesEachTeacherItsShares
     const uint32_t martin = Professeur("Martin");
     const uint32_t a = Classe("6A");
     const uint32_t b = Classe("6B");
+    ASSERT_TRUE(CreerMatiere("MATH", "Mathématiques"));
+    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
+    // Durand teaches 6A mathematics, Martin 6B.
     const uint32_t sourceDurand = Cours(S::Toutes());
-    Relation(sourceDurand, G::Professeur, durand);
+    ASSERT_TRUE(ModifierMatiereRelation(Relation(sourceDurand, G::Professeur, durand), maths));
     Relation(sourceDurand, G::Classe, a);
     const uint32_t sourceMartin = Cours(S::Toutes());
     Relation(sourceMartin, G::Professeur, martin);
     Relation(sourceMartin, G::Classe, b);
-    ASSERT_TRUE(CreerMatiere("MATH", "Mathématiques"));
-    const uint32_t maths = XiNumeroCourant(cadre::Handle(TableMatiere));
-    Installer(CrochetsDesOperationsCours().PartDuProfesseur, [&](uint32_t cours, uint32_t professeur, const S&) {
-        CrochetsOperationsCours::PartProfesseur part;
-        if (cours == sourceDurand && professeur == durand) {
-            part.Eleves = {{G::Classe, a}};
-            part.Matiere = maths;
-        }
-        if (cours == sourceMartin && professeur == martin)
-            part.Eleves = {{G::Classe, b}};
-        return part;
-    });
     const uint32_t cree = Cours(S::Toutes());
     const uint32_t relationDurand = Relation(cree, G::Professeur, durand);
     const uint32_t relationMartin = Relation(cree, G::Professeur, martin);
@@ -283,8 +247,11 @@ TEST_F(PrecisionsProfesseursTest, ACourseMadeFromOthersGivesEachTeacherItsShares
     EXPECT_FALSE(PrecisionsProfesseursConstruites());
     // Each teacher is excluded from the class it does not teach.
     std::vector<std::tuple<uint32_t, uint8_t, uint32_t>> exclusions;
-    for (const auto& [n, p] : precisions)
-        exclusions.emplace_back(p.relation, p.genre, p.ressource);
+    ParcourirPrecisionsDuCours(cree, [&] {
+        const TPrecision* p = PrecisionCourante();
+        exclusions.emplace_back(p->RelationCoursRessource, p->GenreRessource, p->Ressource);
+        return false;
+    });
     std::sort(exclusions.begin(), exclusions.end());
     std::vector<std::tuple<uint32_t, uint8_t, uint32_t>> attendues{{relationDurand, G::Classe, b},
                                                                    {relationMartin, G::Classe, a}};

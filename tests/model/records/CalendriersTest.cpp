@@ -194,7 +194,6 @@ TEST_F(CalendriersTest, CalendarOfEachKindOfResource)
     EXPECT_EQ(CalendrierRessource(2, 999), 0u);
     ASSERT_TRUE(cadre::Chercher(TableClasse, a));
     EXPECT_EQ(CalendrierRessourceCourante(2), deux);
-    EXPECT_EQ(CrochetsDesRelationsGroupeComposante().CalendrierRessource(3, all), un);
 }
 
 TEST_F(CalendriersTest, DeletionCleansClassesAndPeriodsInOrder)
