@@ -6,12 +6,14 @@
 #include "controls/skin/QxSkinPanel.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
 #include "grid/FicheAffGrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/GrilleZoom.h"
 #include "model/records/Cours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/TableCours.h"
 #include "model/courses/TextesCours.h"
 #include "model/records/GenresRessources.h"
@@ -338,30 +340,28 @@ void TFichePermutationCours::RemplirLignes(int32_t cote)
         l.clear();
     const uint32_t cours = cote == 0 ? FSource : FCible;
     const TDiagnosticsApresPermutation& d = FDiagnostics[cote];
-    TCours* c = TableCoursCourante();
-    if (c == nullptr)
+    // The course and its relations read by copy: the tables stay as they stand.
+    TCours c{};
+    if (!LireCours(cours, c))
         return;
-    XiPositionGuard garde(c);
-    if (!XiLireArticle(c, cours))
-        return;
-    FPeriodes[cote] = c->Periode;
+    FPeriodes[cote] = c.Periode;
     TLigne matiere;
     // The subject's label (its code first when the preferences ask for codes), then its election modality.
-    TexteMatiereCoursCourant(matiere.Texte);
-    if (c->Matiere == MatiereSansNom() || matiere.Texte.empty())
+    TexteMatiereDuCours(c, matiere.Texte);
+    if (c.Matiere == MatiereSansNom() || matiere.Texte.empty())
         matiere.Texte = TraduireCle("WinConstMatiereNonEncoreDesignee");
     static constexpr const char* Modalites[5] = {"", " (S)", " (O)", " (F)", " (N)"};
-    if (c->ModaliteDElection >= 1 && c->ModaliteDElection <= 4)
-        matiere.Texte += Modalites[c->ModaliteDElection];
+    if (c.ModaliteDElection >= 1 && c.ModaliteDElection <= 4)
+        matiere.Texte += Modalites[c.ModaliteDElection];
     matiere.Rouge = !(d.Tous & MatieresEnConflit).EstVide();
     matiere.Diagnostics = d.SansRessource;
     FLignes[cote][0].push_back(matiere);
     void* h = cadre::Handle(TableRelationCoursRessource);
-    XiPositionGuard gardeRelations(h);
     for (uint32_t n : RelationsDuCours(cours)) {
-        if (!XiLireArticle(h, n))
+        TRelationCoursRessource lue{};
+        if (h == nullptr || !XiLireCopie(h, n, &lue, sizeof lue))
             continue;
-        const TRelationCoursRessource* r = RelationCoursRessourceCourante();
+        const TRelationCoursRessource* r = &lue;
         if (r->GenreRessource > 4)
             continue;
         static constexpr int32_t Listes[5] = {1, 2, 3, 4, 5}; // teachers, groups, classes, parts, rooms

@@ -22,6 +22,7 @@
 #include "datafile/OuvertureBase.h"
 #include "settings/InfosBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/base/Patience.h"
 #include "framework/base/Dictionnaire.h"
 #include "grid/CommandesGrille.h"
@@ -153,12 +154,12 @@ void TCustomFicheListeCours::LireSelection(TListeCardinaux& selection)
     TCours* h = TableCoursCourante();
     if (!liste || !h)
         return;
-    XiPositionGuard garde(h);
     std::vector<uint32_t> perimees;
     for (int32_t i = 1; i <= liste->NombreLignesSelectionnees(); ++i) {
         const uint32_t ligne = liste->LigneSelectionnee(i);
         const uint32_t cours = XiArticleALaPosition(h, ligne, IndexCours::Tri);
-        if (cours != 0 && XiLireArticle(h, cours) && h->DansDomaine)
+        // Looked at where it lies: the course table stays as it stands.
+        if (const XiArticleEnPlace<TCours> c(h, cours); cours != 0 && c && c->DansDomaine)
             AjouterDansListeTrieeSansDoublon(cours, selection);
         else
             perimees.push_back(ligne);

@@ -18,6 +18,8 @@
 #include "courses/ListeCours.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
+#include "datafile/XiEnPlace.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/base/Dictionnaire.h"
@@ -742,18 +744,19 @@ void TFicheListeCours::AfficherEntete()
     if (!court) {
         // Read when the header asks for it, not on every cell.
         double affiches = 0, domaine = 0, choisis = 0;
+        // By a cursor of its own and in place: the course table stays as it stands.
         if (TCours* h = TableCoursCourante()) {
-            XiPositionGuard garde(h);
-            for (bool encore = XiPremier(h, 0); encore; encore = XiSuivant(h, 0))
-                if (h->StatutCours == 0 && h->DansDomaine) {
-                    domaine += h->Duree;
-                    if (h->EstExtrait && h->Parente != ParenteCours::Fils)
-                        affiches += h->Duree;
+            XiCurseurDe<TCours> k(h, 0);
+            for (bool encore = k.Premier(); encore; encore = k.Suivant())
+                if (k->StatutCours == 0 && k->DansDomaine) {
+                    domaine += k->Duree;
+                    if (k->EstExtrait && k->Parente != ParenteCours::Fils)
+                        affiches += k->Duree;
                 }
             const TListeCardinaux& l = ContexteCoursCourant().Cours;
             for (uint32_t i = 0; i < l.Nombre; ++i)
-                if (XiLireArticle(h, l.Elements[i]))
-                    choisis += h->Duree;
+                if (const XiArticleEnPlace<TCours> c(h, l.Elements[i]); c)
+                    choisis += c->Duree;
         }
         d.DureeAffiches = Duree(affiches);
         d.DureeDomaine = Duree(domaine);

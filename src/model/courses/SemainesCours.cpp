@@ -57,7 +57,11 @@ TypeDomaineHebdomadaire SemainesCoursCourant()
 
 TypeDomaineHebdomadaire SemainesCours(uint32_t cours)
 {
-    return SurCoursSemainesCours(cours, TypeDomaineHebdomadaire{}, [] { return SemainesCoursCourant(); });
+    // As SemainesCoursCourant, from a copy: the course table stays as it stands.
+    TCours c{};
+    if (!LireCours(cours, c))
+        return {};
+    return c.DomainePotentiel & SemainesDesCalendriers(int32_t(RangCalendrierDe(c)));
 }
 
 TypeDomaineHebdomadaire SemainesEffectivesDe(const TCours& k, const TypeDomaineHebdomadaire& semaines,

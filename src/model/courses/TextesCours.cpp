@@ -282,8 +282,15 @@ void TexteSiteDuCours(const TypeDomaineHebdomadaire& semaines, std::string& text
 void TexteMatiereCoursCourant(std::string& texte)
 {
     texte.clear();
-    const TCours* c = TextesCoursCourant();
-    if (!c || c->Matiere == 0)
+    if (const TCours* c = TextesCoursCourant())
+        TexteMatiereDuCours(*c, texte);
+}
+
+void TexteMatiereDuCours(const TCours& cours, std::string& texte)
+{
+    texte.clear();
+    const TCours* c = &cours;
+    if (c->Matiere == 0)
         return;
     if (c->Matiere == 1) {
         texte = TraduireCle("WinConstMatiereNonEncoreDesignee");

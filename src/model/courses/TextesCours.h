@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+struct TCours;
+
 // What later units give the texts; every member is optional.
 struct CrochetsTextesCours {
     // The placement: a window of the calculation, the solver, the optimisation or the multi-calculation is
@@ -56,6 +58,8 @@ uint32_t EffectifDuCours(const TypeDomaineHebdomadaire& semaines);
 void TexteEffectifDuCours(const TypeDomaineHebdomadaire& semaines, std::string& texte);
 void TexteSiteDuCours(const TypeDomaineHebdomadaire& semaines, std::string& texte);
 void TexteMatiereCoursCourant(std::string& texte);
+// The same of a course's record (a copy).
+void TexteMatiereDuCours(const TCours& cours, std::string& texte);
 // With `marque`, " *" when a teacher has an alternation of its own.
 void TexteNombreSemainesDuCours(const TypeDomaineHebdomadaire& semaines, bool marque, std::string& texte);
 // Form 0 the code and the fraction in brackets, 1 the code, 2 the fraction.

@@ -639,8 +639,9 @@ void TCoursDansGrilleEmploi::Textes(const TOptionsImprimableGrille& options, Typ
     const bool cgp = rendu.ClasseGroupePartie.Actif != 0, autres = rendu.AutresClassesGroupes.Actif != 0;
     for (size_t i = 0; i < cellule.size(); ++i) {
         const uint32_t ci = cellule[i];
-        TCours ce{};
-        if (!LireCours(ci, ce))
+        // The cell's own course is the copy read above.
+        TCours ce = c;
+        if (ci != cours && !LireCours(ci, ce))
             continue;
         const uint32_t groupe = cellule.size() > 1 ? static_cast<uint32_t>(i + 1) : 0;
         ajout.PrecedentGenre = 6;
