@@ -130,6 +130,16 @@ TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString
     return b;
 }
 
+void PlacerBoutonsADroite(int32_t largeur, int32_t haut, int32_t hauteur,
+                          std::initializer_list<std::pair<QWidget*, int32_t>> boutons)
+{
+    int32_t droite = largeur - 10;
+    for (const auto& [bouton, largeurBouton] : boutons) {
+        bouton->setGeometry(droite - largeurBouton, haut, largeurBouton, hauteur);
+        droite -= largeurBouton + 6;
+    }
+}
+
 void MettreEnGras(QPainter& peintre, bool gras)
 {
     QFont police = peintre.font();
