@@ -1,9 +1,11 @@
 #pragma once
 
 // What the forecast's prints share: the settings of forms laying out their lines with no choice of period or
-// options, and of resources but the list's selection; the band's columns drawn by one routine.
+// options, and of resources but the list's selection; the band's columns drawn by one routine; the form with its own
+// frame of options and their set.
 
 #include "printing/lists/VclQrBande.h"
+#include "printing/ui/CadreOptionsImpression.h"
 #include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <QtGui/QPainter>
@@ -48,3 +50,15 @@ inline void AjouterColonnesNumerotees(TQRVCLBande& bande, const std::vector<doub
     for (size_t c = 0; c < largeurs.size(); ++c)
         bande.AjouterColonneDessinee(0, 255, largeurs[c], cellule, int32_t(c + 1));
 }
+
+// A print laying out its lines under its own frame of options, the options the frame's boxes are bound to its own.
+template <class TLigne, class TOptions>
+class TFicheImpPrevision : public TFicheImpLignesAvecOptions<TLigne> {
+public:
+    using TFicheImpLignesAvecOptions<TLigne>::TFicheImpLignesAvecOptions;
+
+    TOptions& Options() { return FOptions; }
+
+protected:
+    TOptions FOptions;
+};
