@@ -62,3 +62,27 @@ public:
 protected:
     TOptions FOptions;
 };
+
+// A print laying out its lines with no frame of its own, each of its cells drawn by one routine told the column (from
+// 1), on columns of the widths the form gives for the printable width.
+template <class TLigne>
+class TFicheImpCellulesNumerotees : public TFicheImpLignesDisposees<TLigne> {
+public:
+    using TFicheImpLignesDisposees<TLigne>::TFicheImpLignesDisposees;
+
+protected:
+    // The columns' widths (tenths of a millimetre) for the printable width W (tenths).
+    virtual std::vector<double> LargeursImprimees(double W) = 0;
+    virtual void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
+                                 const QRect& rect, int32_t colonne) = 0;
+
+    void DefinirColonnes(TQRVCLBande& bande) override
+    {
+        bande.ViderColonnes();
+        AjouterColonnesNumerotees(bande, LargeursImprimees(this->Rapport().LargeurImprimable * 10),
+                                  [this](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
+                                         QRect& rect, int32_t colonne) {
+                                      DessinerCellule(b, ligne, etat, canevas, rect, colonne);
+                                  });
+    }
+};
