@@ -12,6 +12,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <utility>
 
 TQxSkinPanel* PanneauSansBord(QWidget* parent, const char* nom)
@@ -128,6 +129,25 @@ TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString
     TQxbsSkinButton* b = BoutonPrevision(parent, nom, legende);
     DonnerRoleDialogue(*b, role);
     return b;
+}
+
+void DisposerFenetreListe(TQxSkinPanel* fenetre, TQxSkinPanelTitre* titre, QWidget* bouton, TQxSkinListe* liste,
+                          int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
+{
+    fenetre->setGeometry(x, y, largeur, hauteur);
+    titre->setGeometry(0, 0, largeur, 25);
+    bouton->move(3, std::max(0, (25 - bouton->height()) / 2));
+    liste->setGeometry(0, 27, largeur, std::max(0, hauteur - 27));
+}
+
+void PlacerBoutonsADroite(int32_t largeur, int32_t haut, int32_t hauteur,
+                          std::initializer_list<std::pair<QWidget*, int32_t>> boutons)
+{
+    int32_t droite = largeur - 10;
+    for (const auto& [bouton, largeurBouton] : boutons) {
+        bouton->setGeometry(droite - largeurBouton, haut, largeurBouton, hauteur);
+        droite -= largeurBouton + 6;
+    }
 }
 
 void MettreEnGras(QPainter& peintre, bool gras)

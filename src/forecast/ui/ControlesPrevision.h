@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QMouseEvent;
@@ -72,6 +74,15 @@ TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString
                                  std::function<void()> clic = {});
 // A dialog's button with its caption, given the role of that kind.
 TQxbsSkinButton* BoutonPrevision(QWidget* parent, const char* nom, const QString& legende, TBoutonDialogue role);
+
+// A window panel holding a list under its title, laid out at `x`, `y` in its parent, `largeur` by `hauteur`: the title
+// 25 pixels high with its button at its left, the list under it.
+void DisposerFenetreListe(TQxSkinPanel* fenetre, TQxSkinPanelTitre* titre, QWidget* bouton, TQxSkinListe* liste,
+                          int32_t x, int32_t y, int32_t largeur, int32_t hauteur);
+// A dialog's buttons in a row ending 10 pixels from the right edge `largeur`, from right to left 6 pixels apart, each
+// of its width, `haut` and `hauteur` theirs.
+void PlacerBoutonsADroite(int32_t largeur, int32_t haut, int32_t hauteur,
+                          std::initializer_list<std::pair<QWidget*, int32_t>> boutons);
 
 // The painter's font made bold, or no longer bold.
 void MettreEnGras(QPainter& peintre, bool gras = true);

@@ -313,10 +313,8 @@ void TFichePreparationService::Disposer()
     const int32_t largeurFond = PanelFondServicesPRV->width();
     const int32_t hauteur = std::max(0, PanelFondServicesPRV->height() - 35);
     const int32_t largeur = std::min(largeurFond, ListeServicesPRV->LargeurNecessaire() + 4);
-    PanelFenetreServicesPRV->setGeometry(0, 2, std::max(0, largeur), hauteur);
-    PanelTitreServicesPRV->setGeometry(0, 0, std::max(0, largeur), 25);
-    BtnMasquer->move(3, std::max(0, (25 - BtnMasquer->height()) / 2));
-    ListeServicesPRV->setGeometry(0, 27, std::max(0, largeur), std::max(0, hauteur - 27));
+    DisposerFenetreListe(PanelFenetreServicesPRV, PanelTitreServicesPRV, BtnMasquer, ListeServicesPRV, 0, 2,
+                         std::max(0, largeur), hauteur);
     PanelBouton->setGeometry(0, 2 + hauteur, std::max(0, largeur), 35);
     const int32_t demi = std::max(0, largeur / 2 - 1);
     BtnCreer->setGeometry(1, 4, demi, 25);

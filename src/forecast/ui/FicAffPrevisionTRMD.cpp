@@ -213,7 +213,7 @@ TFicheAffichagePrevisionTRMD::TFicheAffichagePrevisionTRMD(QWidget* parent)
 
 void TFicheAffichagePrevisionTRMD::Entrer()
 {
-    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " (" + LibelleMode() + ")"));
+    AfficherTitreEtMode();
     DefinirColonnesTRMD();
     Actualiser(0);
 }

@@ -108,8 +108,8 @@ TFicheAffectationProfesseur::TFicheAffectationProfesseur(const std::vector<uint3
     ListeService->DisposerComposants();
     const int32_t largeur = largeurListe + 20;
     const int32_t haut = 10 + hauteurListe + 10;
-    BtnValider->setGeometry(largeur - 10 - faprof::LargeurBouton, haut, faprof::LargeurBouton, faprof::HauteurBouton);
-    BtnAnnuler->setGeometry(BtnValider->x() - 6 - faprof::LargeurBouton, haut, faprof::LargeurBouton, faprof::HauteurBouton);
+    PlacerBoutonsADroite(largeur, haut, faprof::HauteurBouton,
+                         {{BtnValider, faprof::LargeurBouton}, {BtnAnnuler, faprof::LargeurBouton}});
     SetClientWidth(largeur);
     SetClientHeight(haut + faprof::HauteurBouton + 10);
 }

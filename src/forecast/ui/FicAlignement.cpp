@@ -440,9 +440,7 @@ void TFicheAlignement::Disposer()
     const int32_t hauteurListe = (lignes + 1) * 20 + 4;
     ListeService->setGeometry(10, 68, largeur - 20, hauteurListe);
     const int32_t haut = 68 + hauteurListe + 10;
-    BtnValider->setGeometry(largeur - 10 - 90, haut, 90, 25);
-    BtnAnnuler->setGeometry(BtnValider->x() - 6 - 90, haut, 90, 25);
-    BtnEnlever->setGeometry(BtnAnnuler->x() - 6 - 170, haut, 170, 25);
+    PlacerBoutonsADroite(largeur, haut, 25, {{BtnValider, 90}, {BtnAnnuler, 90}, {BtnEnlever, 170}});
     SetClientWidth(largeur);
     SetClientHeight(haut + 25 + 10);
 }

@@ -114,9 +114,8 @@ void TFicheCalculNombreStructures::PlacerControlesCalcul()
     }
     PanelCalcul->setGeometry(10, 10, largeur, y);
     const int32_t haut = PanelCalcul->y() + y + 12;
-    BtnCalculer->setGeometry(fcns::Largeur - 10 - fcns::LargeurBouton, haut, fcns::LargeurBouton, fcns::HauteurBouton);
-    BtnAnnuler->setGeometry(BtnCalculer->x() - 6 - fcns::LargeurBouton, haut, fcns::LargeurBouton,
-                            fcns::HauteurBouton);
+    PlacerBoutonsADroite(fcns::Largeur, haut, fcns::HauteurBouton,
+                         {{BtnCalculer, fcns::LargeurBouton}, {BtnAnnuler, fcns::LargeurBouton}});
     SetClientHeight(haut + fcns::HauteurBouton + 10);
 }
 

@@ -141,14 +141,9 @@ TFicheCoutStructurePRV::TFicheCoutStructurePRV(QWidget* parent) : TFicheAffichag
     FCreation = false;
 }
 
-std::string TFicheCoutStructurePRV::TitreCout() const
-{
-    return TitreAffichage("", 0, "") + " (" + LibelleMode() + ")";
-}
-
 void TFicheCoutStructurePRV::Entrer()
 {
-    FTitre->SetCaption(QString::fromStdString(TitreCout()));
+    AfficherTitreEtMode();
     FDonnees = {};
     Actualiser(0);
 }
@@ -220,7 +215,7 @@ void TFicheCoutStructurePRV::PanelTitreConfigurationClick()
     if (ModeConsultation() || !ChoisirModeDeCalculStructure())
         return;
     RelireMode();
-    FTitre->SetCaption(QString::fromStdString(TitreCout()));
+    AfficherTitreEtMode();
     Actualiser(0);
 }
 

@@ -34,7 +34,6 @@ public:
     void Actualiser(int32_t garderSelection) override;
 
     const TDonneesCoutStructure& Donnees() const { return FDonnees; }
-    std::string TitreCout() const;
     // The text of a main-list cell (grid coordinates), of a horizontal-total row, of a vertical-total cell.
     std::string TexteCoutStructure(int32_t colonne, int32_t ligne) const;
     std::string TexteTotauxHorz(int32_t ligne) const;

@@ -483,10 +483,8 @@ void TFicheDetailMEF::PanelFondDetailMefPreResize()
     const int32_t largeurPanel = PanelFondDetailMef->width(), hauteurPanel = PanelFondDetailMef->height();
     const int32_t hauteur = hauteurPanel - 33 > 0 ? hauteurPanel - 33 : hauteurPanel;
     const int32_t largeur = std::max(0, largeurPanel - 8);
-    PanelFenetreDetailMef->setGeometry(0, 0, largeur, hauteur);
-    PanelFondTitreMef->setGeometry(0, 0, largeur, 25);
-    BtnMasquerInutiles->move(3, std::max(0, (25 - BtnMasquerInutiles->height()) / 2));
-    ListeDetailMef->setGeometry(0, 27, largeur, std::max(0, hauteur - 27));
+    DisposerFenetreListe(PanelFenetreDetailMef, PanelFondTitreMef, BtnMasquerInutiles, ListeDetailMef, 0, 0, largeur,
+                         hauteur);
     // The columns share the width: the subject and the discipline columns take or give the most.
     const int32_t disponible = largeur - TQxSkinListe::LargeurAscenseur() - 4;
     auto pas = [](const std::string& nom) { return nom == fdm::Matiere ? 5 : nom == fdm::Discipline ? 4 : nom == fdm::Activation ? 0 : 1; };

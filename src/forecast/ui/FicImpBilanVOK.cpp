@@ -46,7 +46,7 @@ std::vector<TLigneImpBilanVOK> ConstruireImpressionBilanVOK(const TInfosAffichag
     return lignes;
 }
 
-TFicheImpBilanVOK::TFicheImpBilanVOK(QWidget* owner) : TFicheImpLignesDisposees(fibv::Parametres(), owner)
+TFicheImpBilanVOK::TFicheImpBilanVOK(QWidget* owner) : TFicheImpCellulesNumerotees(fibv::Parametres(), owner)
 {
     const TInfosAffichageBilanVOK* bilan = ModeleBilanAffiche();
     if (bilan == nullptr || bilan->NombreLignesAffichees() == 0)
@@ -76,15 +76,10 @@ std::vector<TLigneImpBilanVOK> TFicheImpBilanVOK::DisposerLignes(uint32_t)
     return ConstruireImpressionBilanVOK(*bilan);
 }
 
-void TFicheImpBilanVOK::DefinirColonnes(TQRVCLBande& bande)
-{
-    bande.ViderColonnes();
-    AjouterColonnesNumerotees(bande, LargeursColonnes(Rapport().LargeurImprimable * 10),
-                              std::bind_front(&TFicheImpBilanVOK::DessinerCelluleBilan, this));
-}
+std::vector<double> TFicheImpBilanVOK::LargeursImprimees(double W) { return LargeursColonnes(W); }
 
-void TFicheImpBilanVOK::DessinerCelluleBilan(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
-                                             QPainter& canevas, const QRect& rect, int32_t colonne)
+void TFicheImpBilanVOK::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
+                                        QPainter& canevas, const QRect& rect, int32_t colonne)
 {
     namespace F = FormatTexteBande;
     namespace B = BorduresBande;

@@ -4,7 +4,7 @@
 // their order, with their planned, given and gap hours, and the totals; a class line at the top of a page
 // recalls its subject and level in grey.
 
-#include "printing/ui/FicheImpLignesDisposees.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +28,7 @@ struct TLigneImpBilanVOK {
 // The shown rows of the summary, then its totals.
 std::vector<TLigneImpBilanVOK> ConstruireImpressionBilanVOK(const TInfosAffichageBilanVOK& bilan);
 
-class TFicheImpBilanVOK : public TFicheImpLignesDisposees<TLigneImpBilanVOK> {
+class TFicheImpBilanVOK : public TFicheImpCellulesNumerotees<TLigneImpBilanVOK> {
     Q_OBJECT
 
 public:
@@ -42,11 +42,11 @@ public:
 protected:
     void PreparerImpression() override;
     std::vector<TLigneImpBilanVOK> DisposerLignes(uint32_t R) override;
-    void DefinirColonnes(TQRVCLBande& bande) override;
+    std::vector<double> LargeursImprimees(double W) override;
 
 private:
-    void DessinerCelluleBilan(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
-                              const QRect& rect, int32_t colonne);
+    void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
+                         const QRect& rect, int32_t colonne) override;
 
     double FDebut = 0, FFin = 0;
 };

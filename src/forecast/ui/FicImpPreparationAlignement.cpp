@@ -316,7 +316,7 @@ std::vector<TLigneImpAlignement> ConstruireImpressionAlignement(const TDonneesIm
 // ---- the form ----
 
 TFicheImpPreparationAlignement::TFicheImpPreparationAlignement(QWidget* owner)
-    : TFicheImpLignesAvecOptions(fipa::Parametres(), "CadreAlignement", 64, owner)
+    : TFicheImpPrevision(fipa::Parametres(), "CadreAlignement", 64, owner)
 {
     // Nothing to print without a subject row or without a class.
     if (LignesMatieres().empty() || ClassesAlignement().Nombre == 0)

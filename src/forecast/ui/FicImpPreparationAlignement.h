@@ -5,7 +5,7 @@
 // hours, teachers and reduced or split marks. A content too wide for its place prints a numbered reference,
 // whose texts follow the table. The classes go in blocks of the chosen number a page.
 
-#include "printing/ui/CadreOptionsImpression.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include <cstdint>
 #include <functional>
@@ -115,14 +115,13 @@ struct TOptionsImpressionAlignement {
     int32_t NombreMaxClassesParPage = 5;
 };
 
-class TFicheImpPreparationAlignement : public TFicheImpLignesAvecOptions<TLigneImpAlignement> {
+class TFicheImpPreparationAlignement : public TFicheImpPrevision<TLigneImpAlignement, TOptionsImpressionAlignement> {
     Q_OBJECT
 
 public:
     explicit TFicheImpPreparationAlignement(QWidget* owner = nullptr);
     ~TFicheImpPreparationAlignement() override;
 
-    TOptionsImpressionAlignement& OptionsAlignement() { return FOptions; }
     TQxSkinCheckBox* CBNomProfesseur() const { return FNomProfesseur; }
     TQxSkinCheckBox* CBVolumeHoraire() const { return FVolumeHoraire; }
     TQxSkinCheckBox* CBHeuresEffReduit() const { return FReduit; }
@@ -149,7 +148,6 @@ private:
     void DessinerColonneClasse(TQRVCLBande& bande, uint32_t ligne, QPainter& canevas, const QRect& rect,
                                int32_t colonne);
 
-    TOptionsImpressionAlignement FOptions;
     TRenvois FRenvois;
     uint32_t FClassesBloc = 1;
     TQxSkinCheckBox* FNomProfesseur = nullptr;

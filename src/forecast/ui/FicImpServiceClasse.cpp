@@ -88,7 +88,7 @@ uint8_t Genre(const TLigneService& l)
 namespace fisc = fic_imp_service_classe;
 
 TFicheImpServiceClasse::TFicheImpServiceClasse(QWidget* owner)
-    : TFicheImpLignesAvecOptions(fisc::Parametres(), "CadreServiceClasse", 43, owner)
+    : TFicheImpPrevision(fisc::Parametres(), "CadreServiceClasse", 43, owner)
 {
     if (NombreLignesServicesVisibles() == 0)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");

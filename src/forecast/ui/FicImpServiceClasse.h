@@ -50,21 +50,20 @@ struct TColonneImpServiceClasse {
 std::vector<TColonneImpServiceClasse> ColonnesImpServiceClasse(double W, const TOptionsImpServiceClasse& options,
                                                                bool modalites);
 
-#include "printing/ui/CadreOptionsImpression.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 class QPainter;
 class QRect;
 class TQRVCLBande;
 class TQxSkinCheckBox;
 
-class TFicheImpServiceClasse : public TFicheImpLignesAvecOptions<TLigneImpServiceClasse> {
+class TFicheImpServiceClasse : public TFicheImpPrevision<TLigneImpServiceClasse, TOptionsImpServiceClasse> {
     Q_OBJECT
 
 public:
     explicit TFicheImpServiceClasse(QWidget* owner = nullptr);
     ~TFicheImpServiceClasse() override;
 
-    TOptionsImpServiceClasse& OptionsService() { return FOptions; }
     // The rows the display shows, read from the services table.
     static std::vector<TLigneImpServiceClasse> RangeesAffichees();
     const std::vector<TColonneImpServiceClasse>& ColonnesImprimees() const { return FColonnes; }
@@ -77,7 +76,6 @@ private:
     void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne,
                          bool derniereDePage);
 
-    TOptionsImpServiceClasse FOptions;
     std::vector<TColonneImpServiceClasse> FColonnes;
 };
 

@@ -181,7 +181,7 @@ std::vector<TColonneImpServiceProfesseur> ColonnesImpServiceProfesseur(double W,
 // ---- the form ----
 
 TFicheImpServiceProfesseur::TFicheImpServiceProfesseur(QWidget* owner)
-    : TFicheImpLignesAvecOptions(fispr::Parametres(), "CadreServiceProfesseur", 62, owner)
+    : TFicheImpPrevision(fispr::Parametres(), "CadreServiceProfesseur", 62, owner)
 {
     if (NombreLignesServicesVisibles() == 0)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");

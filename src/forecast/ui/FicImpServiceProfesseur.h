@@ -64,21 +64,20 @@ std::vector<TColonneImpServiceProfesseur> ColonnesImpServiceProfesseur(double W,
 // Whether the base shows the negative overtime (HSA−) column: no base parameter holds it yet, so off.
 bool& AffichageHSAMoins();
 
-#include "printing/ui/CadreOptionsImpression.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 class QPainter;
 class QRect;
 class TQRVCLBande;
 class TQxSkinCheckBox;
 
-class TFicheImpServiceProfesseur : public TFicheImpLignesAvecOptions<TLigneImpServiceProfesseur> {
+class TFicheImpServiceProfesseur : public TFicheImpPrevision<TLigneImpServiceProfesseur, TOptionsImpServiceProfesseur> {
     Q_OBJECT
 
 public:
     explicit TFicheImpServiceProfesseur(QWidget* owner = nullptr);
     ~TFicheImpServiceProfesseur() override;
 
-    TOptionsImpServiceProfesseur& OptionsService() { return FOptions; }
     TQxSkinCheckBox* CaseUnePageParDiscipline() const { return FParDiscipline; }
     TQxSkinCheckBox* CaseUnePageParProfesseur() const { return FParProfesseur; }
     TQxSkinCheckBox* CasePonderation() const { return FPonderation; }
@@ -100,7 +99,6 @@ private:
     // The index (from 1) of a printed column in the band, 0 when it is not printed.
     int32_t ColonneBande(size_t colonne) const;
 
-    TOptionsImpServiceProfesseur FOptions;
     std::vector<TColonneImpServiceProfesseur> FColonnes;
     TQxSkinCheckBox* FParDiscipline = nullptr;
     TQxSkinCheckBox* FParProfesseur = nullptr;

@@ -150,7 +150,7 @@ bool ClasseReelle(uint32_t classe)
 } // namespace fic_imp_structure_classes_prv_services
 
 TFicheImpStructureClassesPRVServices::TFicheImpStructureClassesPRVServices(QWidget* owner)
-    : TFicheImpLignesAvecOptions(ficps::Parametres(), "CadreServicesClassesPrev", 64, owner)
+    : TFicheImpPrevision(ficps::Parametres(), "CadreServicesClassesPrev", 64, owner)
 {
     bool reelle = false;
     PourChaqueClassePrev(0, [&] {

@@ -62,21 +62,20 @@ std::vector<TLigneImpClassesPRVServices> ConstruireImpressionClassesPRVServices(
 std::vector<double> LargeursColonnesClassesPRVServices(double W, double n, double m, size_t Lmax, size_t Dmax,
                                                        const TOptionsImpClassesPRVServices& options, bool noirEtBlanc);
 
-#include "printing/ui/CadreOptionsImpression.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 class QPainter;
 class QRect;
 class TQRVCLBande;
 class TQxSkinCheckBox;
 
-class TFicheImpStructureClassesPRVServices : public TFicheImpLignesAvecOptions<TLigneImpClassesPRVServices> {
+class TFicheImpStructureClassesPRVServices : public TFicheImpPrevision<TLigneImpClassesPRVServices, TOptionsImpClassesPRVServices> {
     Q_OBJECT
 
 public:
     explicit TFicheImpStructureClassesPRVServices(QWidget* owner = nullptr);
     ~TFicheImpStructureClassesPRVServices() override;
 
-    TOptionsImpClassesPRVServices& OptionsClasses() { return FOptions; }
     TQxSkinCheckBox* CBUneClasseParPage() const { return FUneClasseParPage; }
     TQxSkinCheckBox* CBAvecModalite() const { return FModalite; }
     // The forecast classes the panel's choice prints: the list's selection in its order, or every row.
@@ -93,7 +92,6 @@ private:
     void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne,
                          bool derniereDePage);
 
-    TOptionsImpClassesPRVServices FOptions;
     size_t FLmax = 0, FDmax = 0;
     // The text column (TexteClassesPRVImp) of each printed column after the activity one.
     std::vector<size_t> FColonnes;

@@ -273,7 +273,7 @@ std::vector<TLigneServiceMEF> LignesEnOrdre(const std::vector<uint32_t>& mefs)
 } // namespace fic_imp_structure_mef_services
 
 TFicheImpStructureMEFServices::TFicheImpStructureMEFServices(QWidget* owner)
-    : TFicheImpLignesAvecOptions(fimefs::Parametres(), "CadreServicesMEF", 64, owner)
+    : TFicheImpPrevision(fimefs::Parametres(), "CadreServicesMEF", 64, owner)
 {
     if (!ContenuListeMEFExiste() || ContenuListeMEF().empty())
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");

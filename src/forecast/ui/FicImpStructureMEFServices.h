@@ -75,21 +75,20 @@ std::vector<TLigneImpServicesMEF> ConstruireImpressionServicesMEF(const std::vec
 std::vector<double> LargeursColonnesServicesMEF(double P, double N9, double NW, size_t Lmax, size_t Dmax,
                                                 const TOptionsImpServicesMEF& options, bool noirEtBlanc);
 
-#include "printing/ui/CadreOptionsImpression.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 class QPainter;
 class QRect;
 class TQRVCLBande;
 class TQxSkinCheckBox;
 
-class TFicheImpStructureMEFServices : public TFicheImpLignesAvecOptions<TLigneImpServicesMEF> {
+class TFicheImpStructureMEFServices : public TFicheImpPrevision<TLigneImpServicesMEF, TOptionsImpServicesMEF> {
     Q_OBJECT
 
 public:
     explicit TFicheImpStructureMEFServices(QWidget* owner = nullptr);
     ~TFicheImpStructureMEFServices() override;
 
-    TOptionsImpServicesMEF& OptionsServices() { return FOptions; }
     TQxSkinCheckBox* CBUnMEFParPage() const { return FUnMEFParPage; }
     TQxSkinCheckBox* CBUneListeParMEF() const { return FUneListeParMEF; }
     void CheckBoxUneListeParMEFClick();
@@ -108,7 +107,6 @@ protected:
 private:
     void DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne);
 
-    TOptionsImpServicesMEF FOptions;
     size_t FLmax = 0, FDmax = 0;
     // The text column (TexteServicesMEFImp) of each printed column after the activation one.
     std::vector<size_t> FColonnes;

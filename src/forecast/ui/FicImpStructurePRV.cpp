@@ -44,7 +44,7 @@ TLigneImpStructure::TLigneImpStructure()
     Encres.fill(clBlack);
 }
 
-TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* owner) : TFicheImpLignesDisposees(fisp::Parametres(), owner)
+TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* owner) : TFicheImpCellulesNumerotees(fisp::Parametres(), owner)
 {
     FMode = ModeCalculStructure();
     if (fisp::ParClasse(FMode))
@@ -166,12 +166,7 @@ std::vector<TLigneImpStructure> TFicheImpStructurePRV::LignesStructure() const
     return lignes;
 }
 
-void TFicheImpStructurePRV::DefinirColonnes(TQRVCLBande& bande)
-{
-    bande.ViderColonnes();
-    AjouterColonnesNumerotees(bande, LargeursColonnes(Rapport().LargeurImprimable * 10, FModele->PonderationsUtilisees()),
-                              std::bind_front(&TFicheImpStructurePRV::DessinerCelluleStructure, this));
-}
+std::vector<double> TFicheImpStructurePRV::LargeursImprimees(double W) { return LargeursColonnes(W, FModele->PonderationsUtilisees()); }
 
 void TFicheImpStructurePRV::DessinerTitres(TQRVCLBande& bande, uint32_t ligne, QPainter& canevas, const QRect& rect,
                                            int32_t colonne)
@@ -229,8 +224,8 @@ void TFicheImpStructurePRV::DessinerTitres(TQRVCLBande& bande, uint32_t ligne, Q
                           BorduresBande::Toutes, clSilver, true, false, clBlack, true);
 }
 
-void TFicheImpStructurePRV::DessinerCelluleStructure(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
-                                                     QPainter& canevas, const QRect& rect, int32_t colonne)
+void TFicheImpStructurePRV::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
+                                            QPainter& canevas, const QRect& rect, int32_t colonne)
 {
     namespace F = FormatTexteBande;
     namespace B = BorduresBande;

@@ -4,7 +4,7 @@
 // shows, line for line as its model gives them, in the display's colours and marks, under the level's title
 // and two title lines, with the total needs last.
 
-#include "printing/ui/FicheImpLignesDisposees.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +34,7 @@ struct TLigneImpStructure {
     TLigneImpStructure();
 };
 
-class TFicheImpStructurePRV : public TFicheImpLignesDisposees<TLigneImpStructure> {
+class TFicheImpStructurePRV : public TFicheImpCellulesNumerotees<TLigneImpStructure> {
     Q_OBJECT
 
 public:
@@ -53,11 +53,11 @@ public:
 protected:
     void PreparerImpression() override;
     std::vector<TLigneImpStructure> DisposerLignes(uint32_t) override { return LignesStructure(); }
-    void DefinirColonnes(TQRVCLBande& bande) override;
+    std::vector<double> LargeursImprimees(double W) override;
 
 private:
-    void DessinerCelluleStructure(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
-                                  const QRect& rect, int32_t colonne);
+    void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
+                         const QRect& rect, int32_t colonne) override;
     void DessinerTitres(TQRVCLBande& bande, uint32_t ligne, QPainter& canevas, const QRect& rect, int32_t colonne);
 
     uint8_t FMode = 0;

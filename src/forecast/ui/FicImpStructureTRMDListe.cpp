@@ -100,7 +100,7 @@ std::vector<TLigneImpTRMD> ConstruireImpressionTRMD(const TTableTRMD& table, dou
 }
 
 TFicheImpStructureTRMDListe::TFicheImpStructureTRMDListe(QWidget* owner)
-    : TFicheImpLignesDisposees(fistl::Parametres(), owner), FTable(ConstruireTRMD(ModeCalculStructure()))
+    : TFicheImpCellulesNumerotees(fistl::Parametres(), owner), FTable(ConstruireTRMD(ModeCalculStructure()))
 {
     if (FTable.Lignes.empty())
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
@@ -134,15 +134,10 @@ std::vector<TLigneImpTRMD> TFicheImpStructureTRMDListe::DisposerLignes(uint32_t)
     return ConstruireImpressionTRMD(FTable, infos.TotalDGH, infos.TotalHSA);
 }
 
-void TFicheImpStructureTRMDListe::DefinirColonnes(TQRVCLBande& bande)
-{
-    bande.ViderColonnes();
-    AjouterColonnesNumerotees(bande, LargeursColonnes(Rapport().LargeurImprimable * 10),
-                              std::bind_front(&TFicheImpStructureTRMDListe::DessinerCelluleTRMD, this));
-}
+std::vector<double> TFicheImpStructureTRMDListe::LargeursImprimees(double W) { return LargeursColonnes(W); }
 
-void TFicheImpStructureTRMDListe::DessinerCelluleTRMD(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
-                                                      QPainter& canevas, const QRect& rect, int32_t colonne)
+void TFicheImpStructureTRMDListe::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
+                                                  QPainter& canevas, const QRect& rect, int32_t colonne)
 {
     namespace F = FormatTexteBande;
     namespace B = BorduresBande;

@@ -4,7 +4,7 @@
 // title rows, the totals, the allocation and the gaps, negative gaps in red.
 
 #include "forecast/displays/TableTRMD.h"
-#include "printing/ui/FicheImpLignesDisposees.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include <array>
 #include <cstdint>
@@ -32,7 +32,7 @@ struct TLigneImpTRMD {
 // the allocation, a blank line, the gaps.
 std::vector<TLigneImpTRMD> ConstruireImpressionTRMD(const TTableTRMD& table, double totalDGH, double hsDGH);
 
-class TFicheImpStructureTRMDListe : public TFicheImpLignesDisposees<TLigneImpTRMD> {
+class TFicheImpStructureTRMDListe : public TFicheImpCellulesNumerotees<TLigneImpTRMD> {
     Q_OBJECT
 
 public:
@@ -46,11 +46,11 @@ public:
 protected:
     void PreparerImpression() override;
     std::vector<TLigneImpTRMD> DisposerLignes(uint32_t R) override;
-    void DefinirColonnes(TQRVCLBande& bande) override;
+    std::vector<double> LargeursImprimees(double W) override;
 
 private:
-    void DessinerCelluleTRMD(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
-                             const QRect& rect, int32_t colonne);
+    void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
+                         const QRect& rect, int32_t colonne) override;
 
     TTableTRMD FTable;
 };

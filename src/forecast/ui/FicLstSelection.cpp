@@ -386,8 +386,8 @@ void TFicheListeSelection::Dimensionner(int32_t nombreLignes, const std::string&
         PanelFiltre->hide();
     }
     PanelBouton->setGeometry(0, y, largeur, fls::HauteurPanelBouton);
-    BtnValider->setGeometry(largeur - 10 - fls::LargeurBouton, 5, fls::LargeurBouton, fls::HauteurBouton);
-    BtnAnnuler->setGeometry(BtnValider->x() - 6 - fls::LargeurBouton, 5, fls::LargeurBouton, fls::HauteurBouton);
+    PlacerBoutonsADroite(largeur, 5, fls::HauteurBouton,
+                         {{BtnValider, fls::LargeurBouton}, {BtnAnnuler, fls::LargeurBouton}});
     y += fls::HauteurPanelBouton;
     SetClientWidth(largeur);
     SetClientHeight(std::max(300, y));

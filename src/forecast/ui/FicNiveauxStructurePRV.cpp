@@ -78,8 +78,8 @@ TFicheNiveauxStructurePRV::TFicheNiveauxStructurePRV(QWidget* bouton) : TQxSkinF
     const int32_t largeur = std::max(largeurListe, 2 * fnsp::LargeurBouton + 6) + 20;
     PanelNiveaux->setGeometry(10, 10, largeurListe, hauteurListe);
     const int32_t haut = 10 + hauteurListe + 10;
-    BtnValider->setGeometry(largeur - 10 - fnsp::LargeurBouton, haut, fnsp::LargeurBouton, fnsp::HauteurBouton);
-    BtnAnnuler->setGeometry(BtnValider->x() - 6 - fnsp::LargeurBouton, haut, fnsp::LargeurBouton, fnsp::HauteurBouton);
+    PlacerBoutonsADroite(largeur, haut, fnsp::HauteurBouton,
+                         {{BtnValider, fnsp::LargeurBouton}, {BtnAnnuler, fnsp::LargeurBouton}});
     SetClientWidth(largeur);
     SetClientHeight(haut + fnsp::HauteurBouton + 10);
 

@@ -7,6 +7,7 @@
 #include "controls/gfx/TexteTraduit.h"
 #include "controls/lists/QxSkinListe.h"
 #include "controls/lists/VokStringList.h"
+#include "controls/panels/QxSkinPanelTitre.h"
 #include "controls/skin/QxSkinPanel.h"
 #include "framework/base/Dictionnaire.h"
 
@@ -90,6 +91,11 @@ TFicheAffichageStructurePrevision::~TFicheAffichageStructurePrevision()
 bool TFicheAffichageStructurePrevision::ParClassesPrev() const { return FMode == ModeCalculStructurePrev::ClassesPrev; }
 
 void TFicheAffichageStructurePrevision::RelireMode() { FMode = ModeCalculStructure(); }
+
+void TFicheAffichageStructurePrevision::AfficherTitreEtMode()
+{
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " (" + LibelleMode() + ")"));
+}
 
 std::string TFicheAffichageStructurePrevision::LibelleMode() const
 {

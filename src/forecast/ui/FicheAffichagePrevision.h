@@ -72,6 +72,8 @@ protected:
     void RelireMode();
     // The mode as the titles name it: by class, by MEF.
     std::string LibelleMode() const;
+    // The title panel showing the display's title and its mode.
+    void AfficherTitreEtMode();
 
 private:
     QPointer<TFormAffichageVOK>& FInstance;

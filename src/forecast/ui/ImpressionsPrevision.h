@@ -1,9 +1,11 @@
 #pragma once
 
 // What the forecast's prints share: the settings of forms laying out their lines with no choice of period or
-// options, and of resources but the list's selection; the band's columns drawn by one routine.
+// options, and of resources but the list's selection; the band's columns drawn by one routine; the form with its own
+// frame of options and their set.
 
 #include "printing/lists/VclQrBande.h"
+#include "printing/ui/CadreOptionsImpression.h"
 #include "printing/ui/FicheImpLignesDisposees.h"
 
 #include <QtGui/QPainter>
@@ -48,3 +50,39 @@ inline void AjouterColonnesNumerotees(TQRVCLBande& bande, const std::vector<doub
     for (size_t c = 0; c < largeurs.size(); ++c)
         bande.AjouterColonneDessinee(0, 255, largeurs[c], cellule, int32_t(c + 1));
 }
+
+// A print laying out its lines under its own frame of options, the options the frame's boxes are bound to its own.
+template <class TLigne, class TOptions>
+class TFicheImpPrevision : public TFicheImpLignesAvecOptions<TLigne> {
+public:
+    using TFicheImpLignesAvecOptions<TLigne>::TFicheImpLignesAvecOptions;
+
+    TOptions& Options() { return FOptions; }
+
+protected:
+    TOptions FOptions;
+};
+
+// A print laying out its lines with no frame of its own, each of its cells drawn by one routine told the column (from
+// 1), on columns of the widths the form gives for the printable width.
+template <class TLigne>
+class TFicheImpCellulesNumerotees : public TFicheImpLignesDisposees<TLigne> {
+public:
+    using TFicheImpLignesDisposees<TLigne>::TFicheImpLignesDisposees;
+
+protected:
+    // The columns' widths (tenths of a millimetre) for the printable width W (tenths).
+    virtual std::vector<double> LargeursImprimees(double W) = 0;
+    virtual void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
+                                 const QRect& rect, int32_t colonne) = 0;
+
+    void DefinirColonnes(TQRVCLBande& bande) override
+    {
+        bande.ViderColonnes();
+        AjouterColonnesNumerotees(bande, LargeursImprimees(this->Rapport().LargeurImprimable * 10),
+                                  [this](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
+                                         QRect& rect, int32_t colonne) {
+                                      DessinerCellule(b, ligne, etat, canevas, rect, colonne);
+                                  });
+    }
+};

@@ -6,6 +6,7 @@
 #include "controls/skin/QxSkinControles.h"
 #include "controls/buttons/QxSkinGroupBox.h"
 #include "controls/skin/QxSkinPanel.h"
+#include "forecast/ui/ControlesPrevision.h"
 #include "controls/gfx/TexteTraduit.h"
 #include "datafile/OuvertureBase.h"
 #include "framework/base/AfficherMessage.h"
@@ -55,9 +56,7 @@ TFicheRepartiteur::TFicheRepartiteur(QWidget* owner) : TQxSkinFormArrondie(owner
     SetCaption(TexteTraduit("FicCalRepartitionTitre"));
     SetFermer(false);
     QWidget* zone = ZoneClient();
-    PanelProgression = new TQxSkinPanel(zone);
-    PanelProgression->SetBevelInner(TBevelCut::bvNone);
-    PanelProgression->SetBevelOuter(TBevelCut::bvNone);
+    PanelProgression = PanneauSansBord(zone, "PanelProgression");
     LabelTermine = new QLabel(PanelProgression);
     QFont gras = LabelTermine->font();
     gras.setBold(true);
@@ -69,9 +68,7 @@ TFicheRepartiteur::TFicheRepartiteur(QWidget* owner) : TQxSkinFormArrondie(owner
     JaugeProgression->SetMaxValue(100);
     JaugeProgression->SetShowProgressText(false);
 
-    PanelStatistiques = new TQxSkinPanel(zone);
-    PanelStatistiques->SetBevelInner(TBevelCut::bvNone);
-    PanelStatistiques->SetBevelOuter(TBevelCut::bvNone);
+    PanelStatistiques = PanneauSansBord(zone, "PanelStatistiques");
     const auto ligne = [this](QLabel*& libelle, QLabel*& valeur, const char* cle) {
         libelle = new QLabel(TexteTraduit(cle), PanelStatistiques);
         valeur = new QLabel(PanelStatistiques);

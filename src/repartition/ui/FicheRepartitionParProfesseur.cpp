@@ -17,6 +17,7 @@
 #include "forecast/tables/WinRelationProfMatiere.h"
 #include "forecast/tables/WinRelationProfNiveau.h"
 #include "forecast/tables/WinRelationProfsIncompatibles.h"
+#include "forecast/ui/ControlesPrevision.h"
 #include "framework/base/AfficherMessage.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/base/Dictionnaire.h"
@@ -498,10 +499,7 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent) 
 {
     setObjectName(QStringLiteral("FicheRepartitionParProfesseur"));
     frpp::Instance = this;
-    PanelRepartitionParProfesseur = new TQxSkinPanel(this);
-    PanelRepartitionParProfesseur->setObjectName(QStringLiteral("PanelRepartitionParProfesseur"));
-    PanelRepartitionParProfesseur->SetBevelInner(TBevelCut::bvNone);
-    PanelRepartitionParProfesseur->SetBevelOuter(TBevelCut::bvNone);
+    PanelRepartitionParProfesseur = PanneauSansBord(this, "PanelRepartitionParProfesseur");
     PanelRepartitionParProfesseur->SetBorderWidth(2);
     PanelRepartitionParProfesseur->OnPreResize = [this](QObject*) { Disposer(); };
     FControleHeberge = PanelRepartitionParProfesseur;

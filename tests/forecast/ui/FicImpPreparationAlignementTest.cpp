@@ -304,9 +304,9 @@ TEST_F(FicImpPreparationAlignementTest, TheDisplaysCellsWithTheOptionsContents)
     EXPECT_EQ(d.Rangees[0].Cellules[0].at(0).Professeurs.size(), ProfesseursDesServices().at(a).size());
     EXPECT_FALSE(cb.Professeurs.empty());
 
-    f.OptionsAlignement().AvecVolumeHoraire = false;
-    f.OptionsAlignement().AvecHeuresEffDedoublement = false;
-    f.OptionsAlignement().AvecNomProfesseur = false;
+    f.Options().AvecVolumeHoraire = false;
+    f.Options().AvecHeuresEffDedoublement = false;
+    f.Options().AvecNomProfesseur = false;
     d = f.Donnees();
     EXPECT_FALSE(d.AvecTotal);
     const TContenuSousCase& nu = d.Rangees[0].Cellules[1].at(0);
@@ -325,8 +325,8 @@ TEST_F(FicImpPreparationAlignementTest, OptionsReadOnShowAndWrittenOnClose)
         TFicheImpPreparationAlignement f;
         f.OptionsDefinition = &options;
         f.show();
-        EXPECT_FALSE(f.OptionsAlignement().AvecNomProfesseur);
-        EXPECT_TRUE(f.OptionsAlignement().AvecVolumeHoraire);
+        EXPECT_FALSE(f.Options().AvecNomProfesseur);
+        EXPECT_TRUE(f.Options().AvecVolumeHoraire);
         EXPECT_EQ(f.ComboBoxNombreClassesPage()->currentText(), QStringLiteral("3"));
         f.ComboBoxNombreClassesPage()->setCurrentIndex(6);
         f.close();

@@ -270,7 +270,7 @@ TEST_F(FicImpStructureMEFServicesFicheTest, TheExtractionPrintsEveryMefToPdf)
     f.CBUneListeParMEF()->SetChecked(false);
     f.CheckBoxUneListeParMEFClick();
     EXPECT_FALSE(f.CBUnMEFParPage()->isEnabled());
-    EXPECT_FALSE(f.OptionsServices().UnMEFParPage);
+    EXPECT_FALSE(f.Options().UnMEFParPage);
     f.CBUneListeParMEF()->SetChecked(true);
     f.CheckBoxUneListeParMEFClick();
     EXPECT_TRUE(f.CBUnMEFParPage()->isEnabled());

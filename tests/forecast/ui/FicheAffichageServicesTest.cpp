@@ -435,7 +435,7 @@ TEST_F(FicImpServiceClasseTest, TheClassServicesPrintToPdf)
         TFicheImpServiceClasse f;
         ASSERT_TRUE(f.Texte.empty());
         f.show();
-        f.OptionsService().UnePageParClasse = unePage;
+        f.Options().UnePageParClasse = unePage;
         ASSERT_TRUE(f.CliquerBouton(2));
         const std::string texte = TextePdf();
         for (const std::string& attendu : {std::string("6A"), std::string("6B"), std::string("Mathématiques"),
@@ -625,13 +625,13 @@ TEST_F(FicImpServiceProfesseurTest, TheOptionsFollowTheDisplay)
                   TraduireCle(choix != 0 ? "FicAffServiceProfesseurPonderation" : "FicAffServiceProfesseurEcart"));
         EXPECT_TRUE(f.CaseUnePageParProfesseur()->isEnabled());
         f.CaseUnePageParProfesseur()->Cliquer();
-        EXPECT_TRUE(f.OptionsService().UnePageParProfesseur);
+        EXPECT_TRUE(f.Options().UnePageParProfesseur);
         f.CaseUnePageParDiscipline()->Cliquer();
-        EXPECT_TRUE(f.OptionsService().UnePageParDiscipline);
-        EXPECT_FALSE(f.OptionsService().UnePageParProfesseur);
+        EXPECT_TRUE(f.Options().UnePageParDiscipline);
+        EXPECT_FALSE(f.Options().UnePageParProfesseur);
         EXPECT_FALSE(f.CaseUnePageParProfesseur()->Checked());
         f.CaseUnePageParProfesseur()->Cliquer();
-        EXPECT_FALSE(f.OptionsService().UnePageParDiscipline);
+        EXPECT_FALSE(f.Options().UnePageParDiscipline);
         EXPECT_FALSE(f.CaseUnePageParDiscipline()->Checked());
     }
     // Kept with the print's options, the teacher option is put off for a display of the disciplines alone.
@@ -642,9 +642,9 @@ TEST_F(FicImpServiceProfesseurTest, TheOptionsFollowTheDisplay)
     TFicheImpServiceProfesseur f;
     f.show();
     EXPECT_FALSE(f.CaseUnePageParProfesseur()->isEnabled());
-    EXPECT_FALSE(f.OptionsService().UnePageParProfesseur);
+    EXPECT_FALSE(f.Options().UnePageParProfesseur);
     f.CaseUnePageParDiscipline()->Cliquer();
-    ASSERT_TRUE(f.OptionsService().UnePageParDiscipline);
+    ASSERT_TRUE(f.Options().UnePageParDiscipline);
     f.ConstruireLignes(5);
     std::string niveaux;
     for (const TLigneImpServiceProfesseur& l : f.Lignes())
@@ -660,7 +660,7 @@ TEST_F(FicImpServiceProfesseurTest, TheTeacherServicesPrintToPdf)
         TFicheImpServiceProfesseur f;
         ASSERT_TRUE(f.Texte.empty());
         f.show();
-        f.OptionsService().UnePageParProfesseur = parProfesseur;
+        f.Options().UnePageParProfesseur = parProfesseur;
         ASSERT_TRUE(f.CliquerBouton(2));
         const std::string texte = TextePdf();
         const int32_t pages = int32_t(std::count(texte.begin(), texte.end(), '\f'));
